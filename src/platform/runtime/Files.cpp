@@ -1,0 +1,172 @@
+#include "platform/runtime/Files.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <mutex>
+
+#include "platform/runtime/Console.h"
+
+namespace fs = std::filesystem;
+
+namespace vt::runtime {
+
+namespace {
+std::mutex g_mu;
+std::string g_install;
+std::string g_storage;
+
+std::string exeDir() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path().string() : p.parent_path().string();
+}
+}  // namespace
+
+std::string Folders::installDir() {
+    std::lock_guard<std::mutex> l(g_mu);
+    if (g_install.empty()) g_install = (fs::path(exeDir()) / "assets").string();
+    return g_install;
+}
+
+std::string Folders::storageDir() {
+    std::lock_guard<std::mutex> l(g_mu);
+    if (g_storage.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg)
+            g_storage = (fs::path(xdg) / "vantor").string();
+        else
+            g_storage = (fs::path(home && *home ? home : "/tmp") / ".local/share/vantor").string();
+    }
+    return g_storage;
+}
+
+void Folders::setInstallDir(const std::string& dir) {
+    std::lock_guard<std::mutex> l(g_mu);
+    g_install = dir;
+}
+void Folders::setStorageDir(const std::string& dir) {
+    std::lock_guard<std::mutex> l(g_mu);
+    g_storage = dir;
+}
+
+bool Files::isSafeRelative(const std::string& rel) {
+    if (rel.find('\0') != std::string::npos) return false;
+    if (!rel.empty() && (rel[0] == '/' || rel[0] == '\\')) return false;
+    fs::path p(rel);
+    if (p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+std::string Files::resolve(Root root, const std::string& rel) {
+    if (!isSafeRelative(rel)) {
+        Console::write("[Files] refused path outside its root: " + rel);
+        return {};
+    }
+    fs::path base(Folders::dir(root));
+    return rel.empty() ? base.string() : (base / rel).string();
+}
+
+bool Files::exists(Root root, const std::string& rel) {
+    std::string p = resolve(root, rel);
+    std::error_code ec;
+    return !p.empty() && fs::exists(p, ec);
+}
+
+bool Files::isDirectory(Root root, const std::string& rel) {
+    std::string p = resolve(root, rel);
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+
+std::optional<Bytes> Files::read(Root root, const std::string& rel) {
+    std::string p = resolve(root, rel);
+    if (p.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes b;
+    in.seekg(0, std::ios::end);
+    auto n = in.tellg();
+    if (n < 0) return std::nullopt;
+    b.resize(static_cast<size_t>(n));
+    in.seekg(0);
+    if (n > 0 && !in.read(reinterpret_cast<char*>(b.data()), n)) return std::nullopt;
+    return b;
+}
+
+std::optional<std::string> Files::readText(Root root, const std::string& rel) {
+    auto b = read(root, rel);
+    if (!b) return std::nullopt;
+    return std::string(b->begin(), b->end());
+}
+
+bool Files::write(const std::string& rel, const uint8_t* data, size_t size) {
+    std::string p = resolve(Root::Storage, rel);
+    if (p.empty() || rel.empty()) return false;
+    std::error_code ec;
+    fs::path target(p);
+    fs::create_directories(target.parent_path(), ec);
+    static std::atomic<unsigned> serial{0};
+    fs::path tmp = target;
+    tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        if (size) out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::vector<DirEntry> Files::list(Root root, const std::string& rel) {
+    std::vector<DirEntry> out;
+    std::string p = resolve(root, rel);
+    std::error_code ec;
+    if (p.empty() || !fs::is_directory(p, ec)) return out;
+    for (const auto& e : fs::directory_iterator(p, ec)) out.push_back({e.path().filename().string(), e.is_directory(ec)});
+    std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return out;
+}
+
+bool Files::copy(Root from, const std::string& fromRel, const std::string& toRel) {
+    auto b = read(from, fromRel);
+    return b && write(toRel, *b);
+}
+
+bool Files::remove(const std::string& rel) {
+    std::string p = resolve(Root::Storage, rel);
+    if (p.empty() || rel.empty()) return false;
+    std::error_code ec;
+    return fs::remove_all(p, ec) > 0 && !ec;
+}
+
+bool Files::rename(const std::string& fromRel, const std::string& toRel) {
+    std::string a = resolve(Root::Storage, fromRel), b = resolve(Root::Storage, toRel);
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(fs::path(b).parent_path(), ec);
+    fs::rename(a, b, ec);
+    return !ec;
+}
+
+}  // namespace vt::runtime
