@@ -1,0 +1,129 @@
+#pragma once
+// Class-wide helpers of the framework: logging and log events, file lookup (storage before install folder), the
+// server clock offset, random numbers, device checks, throttles, formatting and small conveniences.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Date.h"
+#include "core/UtilityEvent.h"
+#include "platform/amf/Value.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Fn.h"
+
+namespace vt {
+
+// A file or folder found under one of the two roots.
+struct FileRef {
+    runtime::Root root = runtime::Root::Install;
+    std::string path;  // relative to the root
+    bool directory = false;
+    std::string nativePath() const { return runtime::Files::resolve(root, path); }
+    std::optional<runtime::Bytes> read() const { return runtime::Files::read(root, path); }
+    bool exists() const { return runtime::Files::exists(root, path); }
+};
+
+using UtilityListener = Fn<void(const UtilityEvent&)>;
+
+class Utility {
+public:
+    // The qualified class name of an object's dynamic type: namespace path, "::", class name.
+    static std::string qualifiedClassName(const std::type_info& t);
+    template <class T>
+    static std::string qualifiedClassName(const T* instance) {
+        return instance ? qualifiedClassName(typeid(*instance)) : std::string("null");
+    }
+
+    // --- logging
+    template <class T>
+    static void debug(const T* instance, const std::string& msg) {
+        if (!developmentMode()) return;
+        debugLine(qualifiedClassName(instance), msg);
+    }
+    static void debug(const std::string& className, const std::string& msg) {
+        if (!developmentMode()) return;
+        debugLine(className, msg);
+    }
+    template <class T>
+    static void error(const T* instance, const std::string& msg, const std::optional<std::string>& stackTrace = {}) {
+        errorLine(qualifiedClassName(instance), msg, stackTrace);
+    }
+    static void error(const std::string& className, const std::string& msg,
+                      const std::optional<std::string>& stackTrace = {}) {
+        errorLine(className, msg, stackTrace);
+    }
+    static void debugStatic(const std::string& strClazz, const std::string& msg);
+    static void printByteArray(const std::vector<uint8_t>* btArray);
+    static void addEventListener(const std::string& type, const UtilityListener& listener);
+    static void removeEventListener(const std::string& type, const UtilityListener& listener);
+
+    // --- files and text
+    static std::optional<FileRef> loadFile(const std::optional<std::string>& fullPath);
+    static std::map<std::string, FileRef> readAllSubFiles(const std::string& folderPath, bool useStorageDir = false);
+    static std::optional<std::string> readJsonString(const std::string& filePath, bool useStorageDir = true);
+    static std::string readAppName();
+    static std::string trim(const std::string& s);
+    static int32_t getStringLength(const std::string& str);
+    static bool checkEmail(const std::string& email);
+
+    // --- server clock
+    static void setServerTime(double time);
+    static double getServerTime();
+    static Date getServerDate();
+    static int32_t getRemainingSecond(double time, double presetSecond);
+    static int32_t getRemainingMinute(double time, double presetSecond);
+    static bool checkDayTimePoint(double lastTime, int hour, int minute, int second);
+
+    // --- random numbers
+    static int32_t randomInt(int32_t min, int32_t max);
+    static double randomNumber(double min, double max);
+    template <class T>
+    static std::optional<T> randomArray(const std::vector<T>& array) {
+        if (array.empty()) return std::nullopt;
+        if (array.size() == 1) return array[0];
+        return array[static_cast<size_t>(randomInt(0, static_cast<int32_t>(array.size()) - 1))];
+    }
+
+    // --- device
+    static bool isAndroid();
+    static bool isIOS();
+    // The runtime's platform and version text ("LNX 1,0,0" here); tests set it.
+    static std::string runtimeVersion;
+
+    // --- records
+    // Adds the numeric amounts of dest into src (see the header comment of the source).
+    static void mergeHashMapIntegerNumber(std::map<int32_t, amf::Value>& src, const std::map<int32_t, amf::Value>& dest);
+    template <class M>
+    static int32_t getHashMapLength(const M& map) {
+        return static_cast<int32_t>(map.size());
+    }
+    static int32_t getHashMapLength(const amf::Value& obj);
+
+    // --- throttles, stopwatch, formatting, requests
+    static bool checkTimeout(std::unordered_map<std::string, int64_t>& param, const std::string& key, double interval);
+    static void beginTimeTracker();
+    static void endTimeTracker(const std::string& title = "");
+    static std::string getTimeStrFromDate(const Date& date);
+    static std::string createURLRequestNoCache(const std::string& url, bool random = false,
+                                               const std::string& postfix = "");
+
+    // --- state, for tests
+    static double serverTimeOffset() { return serverOffset_; }
+    static void resetForTests();
+
+private:
+    static bool developmentMode();
+    static void debugLine(const std::string& className, const std::string& msg);
+    static void errorLine(const std::string& className, const std::string& msg,
+                          const std::optional<std::string>& stackTrace);
+    static void dispatch(const UtilityEvent& e);
+
+    static inline double serverOffset_ = 0;
+    static inline int64_t stopwatchStart_ = -1;
+};
+
+}  // namespace vt
