@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/GlobalTimer.h"
+#include "platform/runtime/Clock.h"
+#include "support/LogCapture.h"
+
+using namespace vt;
+
+namespace {
+// A 30 fps stage whose frames are stepped by hand; each step advances the manual clock by one frame's 33 ms
+// unless a test advances the clock itself.
+class GlobalTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = runtime::Clock::installManual();
+        GlobalTimer::instance().resetForTests();
+        GlobalTimer::instance().initialize(&frames);
+    }
+    void TearDown() override {
+        GlobalTimer::instance().resetForTests();
+        runtime::Clock::install(nullptr);
+    }
+    void step(int n = 1, int ms = 33) {
+        for (int i = 0; i < n; ++i) {
+            clock->advance(ms);
+            frames.raise();
+        }
+    }
+    GlobalTimer& timer() { return GlobalTimer::instance(); }
+
+    std::shared_ptr<runtime::ManualClock> clock;
+    runtime::ManualFrames frames{30};
+};
+
+struct Counter {
+    int calls = 0;
+    std::vector<int64_t> at;
+    void tick() {
+        ++calls;
+        at.push_back(runtime::Clock::processMs());
+    }
+};
+}  // namespace
+
+TEST_F(GlobalTimerTest, FrameDelaysRunAtTheNthFrame) {
+    struct Case { int delay; int runsAtFrame; };
+    for (Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}}) {
+        Counter k;
+        timer().addDelayedCallback(TimerFn(&k, &Counter::tick), c.delay);
+        for (int f = 1; f <= 5; ++f) {
+            step();
+            EXPECT_EQ(k.calls, f >= c.runsAtFrame ? 1 : 0) << "delay " << c.delay << " frame " << f;
+        }
+        EXPECT_FALSE(timer().hasCallback(TimerFn(&k, &Counter::tick)));
+    }
+}
+
+TEST_F(GlobalTimerTest, RealTimeIntervalBelowOneFrameIsRaisedToOneFrame) {
+    Counter k;
+    auto e = timer().addDelayedCallback(TimerFn(&k, &Counter::tick), 10, true);
+    EXPECT_NEAR(e->interval, 1000.0 / 30, 1e-9);
+    step(1, 20);  // 20 ms: less than a frame
+    EXPECT_EQ(k.calls, 0);
+    step(1, 20);
+    EXPECT_EQ(k.calls, 1);
+}
+
+TEST_F(GlobalTimerTest, LoopingRealTimeKeepsItsAverageRateOrRestartsFromEachRun) {
+    Counter avg, plain;
+    auto e = std::make_shared<GlobalTimerStruct>();
+    e->interval = 50;
+    e->bLoop = true;
+    timer().addCallback(TimerFn(&avg, &Counter::tick), e);
+    timer().addTimerCallback(TimerFn(&plain, &Counter::tick), 50);
+    step(30);  // 990 ms of 33 ms frames
+    // Average rate: anchored to 0 + k*50, never twice in one frame: 19 runs by 990 ms.
+    EXPECT_EQ(avg.calls, 19);
+    for (size_t i = 1; i < avg.at.size(); ++i) EXPECT_GT(avg.at[i], avg.at[i - 1]);
+    // Restarting from each run: due every second frame (66 ms).
+    EXPECT_EQ(plain.calls, 15);
+    EXPECT_EQ(plain.at[1] - plain.at[0], 66);
+}
+
+TEST_F(GlobalTimerTest, AverageRateCatchesUpOnceAFrameAfterAStall) {
+    Counter k;
+    auto e = std::make_shared<GlobalTimerStruct>();
+    e->interval = 50;
+    e->bLoop = true;
+    timer().addCallback(TimerFn(&k, &Counter::tick), e);
+    step(1, 300);  // a stall of six intervals
+    EXPECT_EQ(k.calls, 1);
+    step(5, 1);  // one catch-up run per frame event: reference times 100 .. 300
+    EXPECT_EQ(k.calls, 6);
+    step(1, 1);  // caught up: the next run is at 350
+    EXPECT_EQ(k.calls, 6);
+    step(1, 44);
+    EXPECT_EQ(k.calls, 7);
+}
+
+TEST_F(GlobalTimerTest, ThrowingEntryIsRemovedAloneAndCanBePutBack) {
+    test::LogCapture log;
+    int calls = 0;
+    bool fail = true;
+    TimerFn fn = TimerFn::keyed(this, 1, [&] {
+        ++calls;
+        if (fail) throw std::runtime_error("tick failed");
+    });
+    auto looping = std::make_shared<GlobalTimerStruct>();
+    looping->byRealTime = false;
+    looping->bLoop = true;
+    timer().addCallback(fn, looping);
+    auto other = std::make_shared<GlobalTimerStruct>();
+    other->byRealTime = false;
+    other->bLoop = true;
+    other->frameInterval = 2;
+    timer().addCallback(fn, other);
+    step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(looping->beDeleted);
+    EXPECT_TRUE(log.has("tick failed"));
+    EXPECT_TRUE(timer().hasCallback(fn));  // the second entry of the same function stays
+    fail = false;
+    step();
+    EXPECT_EQ(calls, 2);  // only `other` ran
+    timer().addCallbackAgain(looping);
+    EXPECT_FALSE(looping->beDeleted);
+    timer().addCallbackAgain(looping);  // already scheduled: nothing
+    EXPECT_EQ(timer().entryCount(), 2u);
+    std::string id = looping->cbId;
+    step();
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(looping->cbId, id);
+}
+
+TEST_F(GlobalTimerTest, RemovalDuringAFrameStopsDueEntriesOfThatFrame) {
+    Counter victim;
+    TimerFn victimFn(&victim, &Counter::tick);
+    // Earlier due time so the remover runs first.
+    auto remover = std::make_shared<GlobalTimerStruct>();
+    remover->byRealTime = false;
+    timer().addCallback(TimerFn::keyed(this, 2, [&] { timer().removeCallback(victimFn); }), remover);
+    clock->advance(5);
+    timer().addDelayedCallback(victimFn, 0);
+    timer().addDelayedCallback(victimFn, 0);
+    step();
+    EXPECT_EQ(victim.calls, 0);
+    EXPECT_FALSE(timer().hasCallback(victimFn));
+}
+
+TEST_F(GlobalTimerTest, SelfReschedulingRunsOncePerFrame) {
+    int calls = 0;
+    std::function<void()> again;
+    TimerFn fn = TimerFn::keyed(this, 3, [&] {
+        ++calls;
+        timer().addDelayedCallback(TimerFn::keyed(this, 3, [&] { again(); }), 1);
+    });
+    again = [&] { fn(amf::Value()); };
+    timer().addDelayedCallback(fn, 1);
+    for (int f = 1; f <= 4; ++f) {
+        step();
+        EXPECT_EQ(calls, f);
+    }
+}
+
+TEST_F(GlobalTimerTest, RemoveByIdAndHasCallback) {
+    Counter k;
+    TimerFn fn(&k, &Counter::tick);
+    auto a = timer().addDelayedCallback(fn, 5);
+    auto b = timer().addDelayedCallback(fn, 5);
+    EXPECT_EQ(a->cbId, "1");
+    EXPECT_EQ(b->cbId, "2");
+    timer().removeCallback(fn, a->cbId);
+    EXPECT_TRUE(a->beDeleted);
+    EXPECT_TRUE(timer().hasCallback(fn));
+    timer().removeCallback(fn, "999");  // an unknown id changes nothing
+    EXPECT_TRUE(timer().hasCallback(fn));
+    timer().removeCallback(fn);
+    EXPECT_FALSE(timer().hasCallback(fn));
+}
+
+TEST_F(GlobalTimerTest, ContextIsPassedAndReceivesTheId) {
+    std::vector<std::string> got;
+    TimerFn fn = TimerFn::keyed(this, 4, [&](const amf::Value& v) {
+        got.push_back(v.isUndefined() ? "none" : v.isNumber() ? std::to_string(v.toInt()) : "object");
+    });
+    auto ctx = amf::makeObject();
+    auto e = std::make_shared<GlobalTimerStruct>();
+    e->byRealTime = false;
+    e->context = amf::Value(ctx);
+    e->idInCxt = true;
+    timer().addCallback(fn, e);
+    EXPECT_EQ(ctx->find("timer_callback_id")->asString(), e->cbId);
+    timer().addDelayedCallback(fn, 0, false, amf::Value(0));
+    timer().addDelayedCallback(fn, 0);
+    step();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"0", "none", "object"}));
+}
+
+TEST_F(GlobalTimerTest, RefusalsAndDisposedFunction) {
+    test::LogCapture log;
+    timer().resetForTests();
+    Counter k;
+    auto e = timer().addDelayedCallback(TimerFn(&k, &Counter::tick), 1);
+    EXPECT_TRUE(log.has("请先调用GlobalTimer.instance.initialize()方法"));
+    EXPECT_TRUE(e->cbId.empty());
+    timer().initialize(nullptr);
+    EXPECT_TRUE(log.has("parameter 'stg' is null."));
+    timer().initialize(&frames);
+    timer().addCallback(nullptr, std::make_shared<GlobalTimerStruct>());
+    EXPECT_TRUE(log.has("参数fn为null，无法创建定时回调任务"));
+    timer().addCallback(TimerFn(&k, &Counter::tick), nullptr);
+    EXPECT_TRUE(log.has("参数tStruct为null，无法创建定时回调任务"));
+    auto neg = std::make_shared<GlobalTimerStruct>();
+    neg->byRealTime = false;
+    neg->frameInterval = -4;
+    timer().addCallback(TimerFn(&k, &Counter::tick), neg);
+    EXPECT_TRUE(log.has("试图按照frame计算延迟，但是frameInterval是负数：-4"));
+    EXPECT_EQ(neg->frameInterval, 0);
+    neg->dispose();  // dropped while scheduled: fails when due and is removed
+    step();
+    EXPECT_EQ(k.calls, 0);
+    EXPECT_EQ(timer().entryCount(), 0u);
+    EXPECT_TRUE(log.has("parameter 'fn' is null."));
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <set>
+#include <thread>
+
+#include "core/Utility.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Random.h"
+#include "support/LogCapture.h"
+#include "support/TempRoots.h"
+
+using namespace vt;
+
+namespace game::hero {
+struct Sample {};
+}  // namespace game::hero
+using game::hero::Sample;
+
+namespace {
+struct ZoneGuard {
+    explicit ZoneGuard(const char* tz) {
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ZoneGuard() {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+};
+}  // namespace
+
+TEST(UtilityLog, DebugOnlyInDevelopmentModeWithWorkerPrefix) {
+    Sample s;
+    {
+        test::LogCapture off(false);
+        int events = 0;
+        UtilityListener l = [&](const UtilityEvent&) { ++events; };
+        Utility::addEventListener(UtilityEvent::DEBUG, l);
+        Utility::debug(&s, "quiet");
+        EXPECT_TRUE(off.lines.empty());
+        EXPECT_EQ(events, 0);
+        Utility::removeEventListener(UtilityEvent::DEBUG, l);
+    }
+    test::LogCapture log;
+    std::string eventMsg;
+    UtilityListener l = [&](const UtilityEvent& e) { eventMsg = e.msg; };
+    Utility::addEventListener(UtilityEvent::DEBUG, l);
+    Utility::debug(&s, "hello");
+    EXPECT_EQ(log.lines.back(), "game.hero::Sample: hello");
+    EXPECT_EQ(eventMsg, "hello");
+    std::thread([&] { Utility::debug(std::string("vt.core::Worker"), "from worker"); }).join();
+    EXPECT_EQ(log.lines.back(), "[------Worker------]vt.core::Worker: from worker");
+    std::thread([&] { Utility::error(std::string("X"), "bad"); }).join();
+    EXPECT_EQ(log.lines.back(), "[ERROR]X: bad");  // never prefixed
+    Utility::debugStatic("Cls", "m");
+    EXPECT_EQ(log.lines.back(), "Cls:m");
+    Utility::removeEventListener(UtilityEvent::DEBUG, l);
+}
+
+TEST(UtilityLog, ErrorAlwaysWritesAndRaisesItsEvent) {
+    test::LogCapture log(false);
+    std::optional<std::string> trace = "x";
+    UtilityListener l = [&](const UtilityEvent& e) { trace = e.stackTrace; };
+    Utility::addEventListener(UtilityEvent::ERROR, l);
+    Utility::error(std::string("vt::A"), "oops");
+    EXPECT_EQ(log.lines.back(), "[ERROR]vt::A: oops");
+    EXPECT_FALSE(trace);
+    Utility::error(std::string("vt::A"), "oops", std::string("at f()"));
+    EXPECT_EQ(log.lines.back(), "[ERROR]vt::A: oops\nat f()");
+    EXPECT_EQ(*trace, "at f()");
+    Utility::removeEventListener(UtilityEvent::ERROR, l);
+}
+
+TEST(UtilityLog, QualifiedNameAndByteArray) {
+    EXPECT_EQ(Utility::qualifiedClassName(typeid(vt::FileRef)), "vt::FileRef");
+    EXPECT_EQ(Utility::qualifiedClassName(typeid(vt::runtime::ManualClock)), "vt.runtime::ManualClock");
+    test::LogCapture log(false);
+    std::vector<uint8_t> b{1, 255, 128, 0};
+    Utility::printByteArray(&b);
+    EXPECT_EQ(log.lines.back(), "4 [1,-1,-128,0]");
+    Utility::printByteArray(nullptr);
+    EXPECT_EQ(log.lines.back(), "null");
+}
+
+TEST(UtilityFiles, StorageBeforeInstallAndSubFiles) {
+    test::TempRoots roots;
+    roots.putInstall("cfg/a.json", "install");
+    roots.putStorage("cfg/a.json", "storage");
+    roots.putInstall("cfg/b.json", "b");
+    roots.putStorage("cfg/c.json", "c");
+    auto f = Utility::loadFile(std::string("cfg/a.json"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->root, runtime::Root::Storage);
+    EXPECT_FALSE(Utility::loadFile(std::nullopt));
+    EXPECT_FALSE(Utility::loadFile(std::string("cfg/none")));
+    EXPECT_EQ(*Utility::readJsonString("cfg/b.json"), "b");
+    {
+        test::LogCapture log;
+        EXPECT_FALSE(Utility::readJsonString("cfg/none.json"));
+        EXPECT_TRUE(log.has("vt::Utility: 指定的文件不存在，无法读取json对象，cfg/none.json"));
+    }
+    auto installOnly = Utility::readAllSubFiles("cfg");
+    EXPECT_EQ(installOnly.size(), 2u);
+    EXPECT_EQ(installOnly.at("a.json").root, runtime::Root::Install);
+    auto both = Utility::readAllSubFiles("cfg", true);
+    EXPECT_EQ(both.size(), 3u);
+    EXPECT_EQ(both.at("a.json").root, runtime::Root::Storage);
+    EXPECT_TRUE(Utility::readAllSubFiles("nothing").empty());
+    EXPECT_EQ(Utility::readAppName(), "RuvuDoda");
+    roots.putInstall("application.xml", "<application><id>x</id><name>Vantor</name></application>");
+    EXPECT_EQ(Utility::readAppName(), "Vantor");
+}
+
+TEST(UtilityText, TrimLengthEmail) {
+    EXPECT_EQ(Utility::trim("  a b \t\n"), "a b");
+    EXPECT_EQ(Utility::trim(""), "");
+    EXPECT_EQ(Utility::getStringLength("中文1"), 5);
+    EXPECT_EQ(Utility::getStringLength("abc"), 3);
+    struct Case { const char* email; bool ok; };
+    for (Case c : {Case{"a.b@c.de", true}, Case{"a_b-1@x.y.z", true}, Case{"a@b", false}, Case{"a..b@c.d", false},
+                   Case{"@c.d", false}, Case{"a@c..d", false}, Case{"a b@c.d", false}}) {
+        EXPECT_EQ(Utility::checkEmail(c.email), c.ok) << c.email;
+    }
+}
+
+TEST(UtilityClock, ServerTimeOffsetAndRemaining) {
+    auto clock = runtime::Clock::installManual(1'000'000);
+    Utility::resetForTests();
+    Utility::setServerTime(400'000);
+    EXPECT_EQ(Utility::getServerTime(), 400'000);
+    Utility::setServerTime(0);  // ignored
+    clock->advance(1500);
+    EXPECT_EQ(Utility::getServerTime(), 401'500);
+    EXPECT_EQ(Utility::getRemainingSecond(400'000, 10), 9);   // 8.5 s left, counted up
+    EXPECT_EQ(Utility::getRemainingSecond(400'000, 1), -0);   // -0.5 s rounds up to 0
+    EXPECT_EQ(Utility::getRemainingMinute(400'000, 100), 2);  // 99 s -> 2 minutes
+    Utility::resetForTests();
+    runtime::Clock::install(nullptr);
+}
+
+TEST(UtilityClock, DayTimePointTestsYesterdayWhenLaterToday) {
+    ZoneGuard tz("Asia/Shanghai");
+    int64_t now = runtime::Calendar::fromLocal(2016, 4, 10, 3, 0, 0);  // 03:00 local
+    auto clock = runtime::Clock::installManual(now);
+    Utility::resetForTests();
+    double yesterday5 = static_cast<double>(runtime::Calendar::fromLocal(2016, 4, 9, 5, 0, 0));
+    EXPECT_TRUE(Utility::checkDayTimePoint(yesterday5 - 1, 5, 0, 0));   // point 05:00 is later today: yesterday's
+    EXPECT_FALSE(Utility::checkDayTimePoint(yesterday5, 5, 0, 0));      // strict
+    EXPECT_TRUE(Utility::checkDayTimePoint(now - 7200'000.0, 2, 0, 0)); // 02:00 today passed since 01:00
+    EXPECT_FALSE(Utility::checkDayTimePoint(now - 1800'000.0, 2, 0, 0));
+    runtime::Clock::install(nullptr);
+}
+
+TEST(UtilityRandom, BoundsAndArray) {
+    auto old = runtime::Random::setSource(runtime::sequenceSource({0.0, 0.5, 0.999999}));
+    EXPECT_EQ(Utility::randomInt(1, 3), 1);
+    EXPECT_EQ(Utility::randomInt(1, 3), 2);
+    EXPECT_EQ(Utility::randomInt(1, 3), 3);
+    EXPECT_EQ(Utility::randomInt(0, 0), 0);
+    EXPECT_DOUBLE_EQ(Utility::randomNumber(10, 20), 15);
+    runtime::Random::setSource(old);
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) seen.insert(Utility::randomInt(1, 3));
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+    EXPECT_FALSE(Utility::randomArray(std::vector<int>{}));
+    EXPECT_EQ(*Utility::randomArray(std::vector<int>{7}), 7);
+}
+
+TEST(UtilityRecords, MergeCountsAndDevice) {
+    std::map<int32_t, amf::Value> src{{1, amf::Value(5)}, {2, amf::Value("x")}};
+    std::map<int32_t, amf::Value> dest{{1, amf::Value(2.5)}, {2, amf::Value(3)}, {3, amf::Value("skip")}, {4, amf::Value(1)}};
+    Utility::mergeHashMapIntegerNumber(src, dest);
+    EXPECT_DOUBLE_EQ(src[1].toNumber(), 7.5);
+    EXPECT_EQ(src[2].toNumber(), 3);  // src held no number: dest alone
+    EXPECT_FALSE(src.count(3));
+    EXPECT_EQ(src[4].toNumber(), 1);
+    EXPECT_EQ(Utility::getHashMapLength(src), 3);
+    std::string saved = Utility::runtimeVersion;
+    Utility::runtimeVersion = "AND 32,0,0";
+    EXPECT_TRUE(Utility::isAndroid());
+    EXPECT_FALSE(Utility::isIOS());
+    Utility::runtimeVersion = saved;
+}
+
+TEST(UtilityThrottle, CheckTimeoutPassesTwiceThenWaits) {
+    auto clock = runtime::Clock::installManual();
+    clock->advance(10'000);
+    std::unordered_map<std::string, int64_t> p;
+    EXPECT_TRUE(Utility::checkTimeout(p, "k", 500));
+    EXPECT_TRUE(Utility::checkTimeout(p, "k", 500));  // the first use stored 0
+    EXPECT_FALSE(Utility::checkTimeout(p, "k", 500));
+    clock->advance(499);
+    EXPECT_FALSE(Utility::checkTimeout(p, "k", 500));
+    clock->advance(1);
+    EXPECT_TRUE(Utility::checkTimeout(p, "k", 500));
+    test::LogCapture log;
+    Utility::beginTimeTracker();
+    clock->advance(42);
+    Utility::endTimeTracker("load");
+    EXPECT_EQ(log.lines.back(), ":【load】的时间间隙:42");
+    runtime::Clock::install(nullptr);
+}
+
+TEST(UtilityFormat, TimeStringsAndNoCacheAddresses) {
+    ZoneGuard tz("Asia/Shanghai");
+    EXPECT_EQ(Utility::getTimeStrFromDate(Date(runtime::Calendar::fromLocal(2015, 2, 7, 9, 5))), "2015/3/7 09:05");
+    EXPECT_EQ(Utility::getTimeStrFromDate(Date(runtime::Calendar::fromLocal(2015, 11, 25, 23, 40))), "2015/12/25 23:40");
+    test::LogCapture log;
+    EXPECT_EQ(Utility::createURLRequestNoCache("http://h/v", false, "12"), "http://h/v?12");
+    EXPECT_EQ(log.lines.back(), "Utility:createURLRequestNoCache, url:http://h/v?12");
+    EXPECT_EQ(Utility::createURLRequestNoCache("http://h/v"), "http://h/v?");
+    auto old = runtime::Random::setSource([] { return 0.25; });
+    EXPECT_EQ(Utility::createURLRequestNoCache("u", true), "u?0.25");
+    runtime::Random::setSource(old);
+}
