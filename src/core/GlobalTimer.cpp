@@ -50,6 +50,7 @@ void GlobalTimer::addCallback(const TimerFn& fn, const TimerEntry& t) {
         t->frameInterval = 0;
     }
     table_[fn].push_back(t);
+    track(t);
     std::string id = std::to_string(serial_++);
     if (!t->context.isNil() && t->idInCxt) t->context.set(TIMER_CALLBACK_ID, amf::Value(id));
     t->cbId = id;
@@ -62,6 +63,13 @@ void GlobalTimer::addCallbackAgain(const TimerEntry& t) {
     if (std::find(list.begin(), list.end(), t) != list.end()) return;
     t->beDeleted = false;
     list.push_back(t);
+    track(t);
+}
+
+void GlobalTimer::track(const TimerEntry& e) {
+    if (e->inScan_) return;
+    e->inScan_ = true;
+    scan_.push_back(e);
 }
 
 void GlobalTimer::removeCallback(const TimerFn& fn, const std::string& cbId) {
@@ -126,15 +134,25 @@ bool GlobalTimer::hasCallback(const TimerFn& fn) const {
 void GlobalTimer::onFrame() {
     const double now0 = static_cast<double>(runtime::Clock::processMs());
     due_.clear();
-    for (auto& [fn, list] : table_) {
-        for (auto& e : list) {
-            if (e->byRealTime) {
-                if (now0 - e->lastInvokeTime >= e->interval) due_.push_back(e);
-            } else {
-                ++e->frameCounter;
-                if (e->frameCounter >= e->frameInterval) due_.push_back(e);
-            }
+    bool removed = false;
+    for (auto& e : scan_) {
+        if (e->beDeleted) {
+            removed = true;
+            continue;
         }
+        if (e->byRealTime) {
+            if (now0 - e->lastInvokeTime >= e->interval) due_.push_back(e);
+        } else {
+            ++e->frameCounter;
+            if (e->frameCounter >= e->frameInterval) due_.push_back(e);
+        }
+    }
+    if (removed) {
+        std::erase_if(scan_, [](const TimerEntry& e) {
+            if (!e->beDeleted) return false;
+            e->inScan_ = false;
+            return true;
+        });
     }
     if (due_.empty()) return;
     const double fms = frameMs();
@@ -200,6 +218,8 @@ void GlobalTimer::resetForTests() {
     if (stage_) stage_->removeFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
     stage_ = nullptr;
     table_.clear();
+    for (auto& e : scan_) e->inScan_ = false;
+    scan_.clear();
     serial_ = 1;
     due_.clear();
 }
@@ -207,7 +227,7 @@ void GlobalTimer::resetForTests() {
 size_t GlobalTimer::entryCount() const {
     size_t n = 0;
     for (auto& [fn, list] : table_) n += list.size();
-    return n;
+    return n;  // the table is the truth; the scan list may still hold marked entries
 }
 
 }  // namespace vt

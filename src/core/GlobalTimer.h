@@ -37,10 +37,14 @@ private:
     GlobalTimer() = default;
     double frameMs() const;
     void removeEntry(const TimerFn& fn, const TimerEntry& e);
+    void track(const TimerEntry& e);
 
     runtime::FrameSource* stage_ = nullptr;
     std::unordered_map<TimerFn, std::vector<TimerEntry>, TimerFn::Hash> table_;
     static inline int64_t serial_ = 1;
+    // Every scheduled entry in one flat list, so a frame visits them without walking the table; removed entries
+    // are marked and dropped from it at the next frame.
+    std::vector<TimerEntry> scan_;
     std::vector<TimerEntry> due_;  // reused between frames
 };
 

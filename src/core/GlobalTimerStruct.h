@@ -29,6 +29,10 @@ public:
 
     const std::string& uuid() const { return cbId; }
     void dispose() { fn = nullptr; }
+
+private:
+    friend class GlobalTimer;
+    bool inScan_ = false;  // held in the scheduler's flat scan list
 };
 
 using TimerEntry = std::shared_ptr<GlobalTimerStruct>;
