@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -110,6 +111,24 @@ public:
     static std::string getTimeStrFromDate(const Date& date);
     static std::string createURLRequestNoCache(const std::string& url, bool random = false,
                                                const std::string& postfix = "");
+
+    // --- line lists, version files and version comparison (UtilityLists.cpp)
+    // The lines of a file: every CR and every LF ends a line; empty lines and lines starting with "#" are
+    // dropped; nothing is trimmed. A file that cannot be read gives no lines.
+    static std::vector<std::string> resolveResList(const FileRef& file);
+    static std::vector<std::string> splitResList(std::string_view bytes);
+    // The version for a platform key from the lines of a version file ("key=version" or a default line).
+    static std::optional<std::string> resolveLatestVersion(const std::vector<std::string>& list,
+                                                           const std::optional<std::string>& platform = std::nullopt);
+    // Whether dotted version `local` is older than `server`. A missing server version is never newer; a missing
+    // local version is older than any server version.
+    static bool isLocalVersionOld(const std::optional<std::string>& local, const std::optional<std::string>& server,
+                                  const std::string& seperator = ".");
+    // Whether this is a small-memory device (small hero art).
+    static bool needSmallRes();
+    static inline double totalMemoryMb = -1;                // megabytes; negative until read
+    static inline std::string memInfoSource = "/proc/meminfo";  // where the memory table is copied from
+    static inline std::string osDescription;                // the device's system description (model last)
 
     // --- state, for tests
     static double serverTimeOffset() { return serverOffset_; }
