@@ -1,0 +1,14 @@
+#pragma once
+// Base of the records nested in server messages from which runtime records are built.
+#include <string>
+
+#include "core/Data.h"
+
+namespace vt {
+
+class DynamicInfo : public Data {
+public:
+    std::string dataId;  // id of the design record; empty by default
+};
+
+}  // namespace vt
