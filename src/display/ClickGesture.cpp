@@ -1,0 +1,34 @@
+#include "display/ClickGesture.h"
+
+namespace vt {
+
+void ClickGesture::began(double x, double y, int64_t nowMs) {
+    pressTime_ = nowMs;
+    pressX_ = x;
+    pressY_ = y;
+}
+
+ClickGesture::Crossing ClickGesture::moved(double x, double y, bool inside) {
+    Crossing c = Crossing::None;
+    if (!inside && !out_) {
+        out_ = true;
+        c = Crossing::Left;
+    } else if (inside && out_) {
+        out_ = false;
+        c = Crossing::Entered;
+    }
+    const double dx = x - pressX_, dy = y - pressY_;
+    const double limit = static_cast<double>(clickCancelDistance) * clickCancelDistance;
+    if (dx * dx + dy * dy > limit) clickAllowed_ = false;
+    return c;
+}
+
+ClickGesture::Release ClickGesture::ended(int64_t nowMs) {
+    Release r;
+    r.hadPress = pressTime_ >= 0;
+    r.click = r.hadPress && nowMs - pressTime_ <= clickInterval && clickAllowed_;
+    clickAllowed_ = true;
+    return r;
+}
+
+}  // namespace vt
