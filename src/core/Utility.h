@@ -3,6 +3,7 @@
 // server clock offset, random numbers, device checks, throttles, formatting and small conveniences.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 #include "platform/runtime/Fn.h"
 
 namespace vt {
+
+struct XmlNode;
+class XMLInfo;
 
 // A file or folder found under one of the two roots.
 struct FileRef {
@@ -129,6 +133,11 @@ public:
     static inline double totalMemoryMb = -1;                // megabytes; negative until read
     static inline std::string memInfoSource = "/proc/meminfo";  // where the memory table is copied from
     static inline std::string osDescription;                // the device's system description (model last)
+
+    // --- layer names of motion descriptions (UtilityXml.cpp): the "symbolName" of the root's first grandchild,
+    // without everything up to its last "/". From XML a missing attribute gives ""; from the tree, nothing.
+    static std::optional<std::string> readSymbolName(const XmlNode& tweenXml);
+    static std::optional<std::string> readSymbolNameFromXmlInfo(const std::shared_ptr<XMLInfo>& tweenXml);
 
     // --- state, for tests
     static double serverTimeOffset() { return serverOffset_; }

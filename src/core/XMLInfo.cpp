@@ -1,0 +1,194 @@
+#include "core/XMLInfo.h"
+
+#include <cstdlib>
+
+namespace vt {
+
+namespace {
+
+XMLInfo::Attributes ownAttributes(const pugi::xml_node& n) {
+    XMLInfo::Attributes a;
+    for (auto attr : n.attributes()) a[attr.name()] = attr.value();
+    return a;
+}
+
+// Fills t with n's table; answers whether n's subtree holds an attribute.
+bool recordAttributes(const pugi::xml_node& n, XMLInfo::Table& t) {
+    bool childHolds = false;
+    int32_t i = 0;
+    for (auto c = n.first_child(); c; c = c.next_sibling(), ++i) {
+        auto ct = std::make_shared<XMLInfo::Table>();
+        if (recordAttributes(c, *ct)) {
+            t.children[i] = std::move(ct);
+            childHolds = true;
+        }
+    }
+    auto own = ownAttributes(n);
+    if (childHolds) {
+        if (!own.empty()) t.self = std::move(own);
+        return true;
+    }
+    bool holds = !own.empty();
+    t.named = std::move(own);
+    return holds;
+}
+
+std::optional<std::string> lookup(const XMLInfo::Attributes& a, const std::string& key) {
+    auto it = a.find(key);
+    if (it == a.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> ownOf(const XMLInfo::Table& t, const std::string& key) {
+    return t.self ? lookup(*t.self, key) : lookup(t.named, key);
+}
+
+amf::Value attributesToValue(const XMLInfo::Attributes& a) {
+    auto arr = amf::makeArray();
+    for (auto& [k, v] : a) arr->set(k, v);
+    return arr;
+}
+
+bool isIndex(const std::string& k, int32_t& out) {
+    if (k.empty() || k.size() > 9) return false;
+    for (char c : k)
+        if (c < '0' || c > '9') return false;
+    out = static_cast<int32_t>(std::strtol(k.c_str(), nullptr, 10));
+    return true;
+}
+
+XMLInfo::Attributes attributesFromValue(const amf::Value& v) {
+    XMLInfo::Attributes a;
+    const amf::Members* members = nullptr;
+    if (v.isArray()) members = &v.asArray()->assoc;
+    if (v.isObject()) members = &v.asObject()->members;
+    if (members)
+        for (auto& [k, val] : *members)
+            if (val.isString()) a[k] = val.asString();
+    return a;
+}
+
+}  // namespace
+
+void XMLInfo::Table::clear() {
+    for (auto& [i, c] : children)
+        if (c) c->clear();
+    children.clear();
+    self.reset();
+    named.clear();
+}
+
+XMLInfo::XMLInfo(const XmlNode& node, bool keepXml) {
+    if (!node) return;
+    name = XmlDocument::localName(node.node);
+    auto t = std::make_shared<Table>();
+    if (recordAttributes(node.node, *t)) attributes = std::move(t);
+    xml = node;
+    if (!keepXml) generateChildren();
+}
+
+const XMLInfoPtr& XMLInfo::empty() {
+    static const XMLInfoPtr e = std::make_shared<XMLInfo>();
+    return e;
+}
+
+std::optional<std::string> XMLInfo::attribute(const std::string& attrName) const {
+    if (!attributes) return std::nullopt;
+    return ownOf(*attributes, attrName);
+}
+
+std::optional<std::string> XMLInfo::childAttribute(const std::string& attrName,
+                                                   std::initializer_list<int32_t> path) const {
+    return childAttribute(attrName, std::vector<int32_t>(path));
+}
+
+std::optional<std::string> XMLInfo::childAttribute(const std::string& attrName, const std::vector<int32_t>& path) const {
+    if (attributes) {
+        const Table* t = attributes.get();
+        bool found = true;
+        for (int32_t i : path) {
+            auto it = t->children.find(i);
+            if (it == t->children.end() || !it->second) {
+                found = false;
+                break;
+            }
+            t = it->second.get();
+        }
+        if (found) return ownOf(*t, attrName);
+    }
+    const XMLInfo* info = this;
+    for (int32_t i : path) {
+        if (info->children && i >= 0 && static_cast<size_t>(i) < info->children->size() && (*info->children)[i])
+            info = (*info->children)[static_cast<size_t>(i)].get();
+        else
+            info = empty().get();
+    }
+    return info->attribute(attrName);
+}
+
+void XMLInfo::generateChildren() {
+    if (!xml) return;
+    auto list = std::make_shared<XMLInfoList>();
+    for (auto c = xml.node.first_child(); c; c = c.next_sibling())
+        list->push_back(std::make_shared<XMLInfo>(XmlNode{xml.doc, c}, true));
+    xml = XmlNode{};
+    if (list->empty()) return;
+    children = std::move(list);
+    if (attributes) {
+        for (auto& [i, c] : attributes->children)
+            if (c) c->clear();
+        attributes->children.clear();
+    }
+}
+
+std::shared_ptr<XMLInfoList> XMLInfo::readChildren(const std::optional<std::string>& filter) {
+    if (!children) generateChildren();
+    if (!children) return std::make_shared<XMLInfoList>();
+    if (!filter) return children;
+    auto out = std::make_shared<XMLInfoList>();
+    for (auto& c : *children)
+        if (c && c->name && *c->name == *filter) out->push_back(c);
+    return out;
+}
+
+void XMLInfo::dispose() {
+    if (attributes) attributes->clear();
+    attributes.reset();
+    if (children)
+        for (auto& c : *children)
+            if (c) c->dispose();
+    children.reset();
+    xml = XmlNode{};
+}
+
+amf::Value XMLInfo::tableToValue(const TablePtr& t) {
+    if (!t) return amf::Null{};
+    auto arr = amf::makeArray();
+    for (auto& [i, c] : t->children) arr->set(std::to_string(i), tableToValue(c));
+    if (t->self) arr->set("-1", attributesToValue(*t->self));
+    for (auto& [k, v] : t->named) arr->set(k, v);
+    return arr;
+}
+
+XMLInfo::TablePtr XMLInfo::tableFromValue(const amf::Value& v) {
+    if (!v.isArray() && !v.isObject()) return nullptr;
+    auto t = std::make_shared<Table>();
+    if (v.isArray()) {
+        const auto& dense = v.asArray()->dense;
+        for (size_t i = 0; i < dense.size(); ++i)
+            if (auto c = tableFromValue(dense[i])) t->children[static_cast<int32_t>(i)] = c;
+    }
+    const amf::Members& members = v.isArray() ? v.asArray()->assoc : v.asObject()->members;
+    for (auto& [k, val] : members) {
+        int32_t idx;
+        if (k == "-1")
+            t->self = attributesFromValue(val);
+        else if (isIndex(k, idx)) {
+            if (auto c = tableFromValue(val)) t->children[idx] = c;
+        } else if (val.isString())
+            t->named[k] = val.asString();
+    }
+    return t;
+}
+
+}  // namespace vt
