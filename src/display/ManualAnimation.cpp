@@ -82,7 +82,10 @@ void ManualAnimation::stop(bool triggerCallback) {
 void ManualAnimation::dispose() {
     stop(false);
     if (entry_) GlobalTimer::instance().removeCallback(timerCallback());
-    frameFn_ = nullptr;
+    if (stepping_)
+        dropFnAfterStep_ = true;
+    else
+        frameFn_ = nullptr;
     _content.reset();
     _cxt = amf::Value();
     _aniEvent.reset();
@@ -90,11 +93,24 @@ void ManualAnimation::dispose() {
 }
 
 void ManualAnimation::onTimer() {
+    // A step may dispose the animation, or drop its owner's last reference to it.
+    auto keepSelf = weak_from_this().lock();
     try {
         if (!frameFn_) throw std::runtime_error("ManualAnimation: no per-frame function");
         auto ev = std::static_pointer_cast<ManualAnimationEvent>(aniEvent());
+        stepping_ = true;
         frameFn_(ev);
+        stepping_ = false;
+        if (dropFnAfterStep_) {
+            dropFnAfterStep_ = false;
+            frameFn_ = nullptr;
+        }
     } catch (...) {
+        stepping_ = false;
+        if (dropFnAfterStep_) {
+            dropFnAfterStep_ = false;
+            frameFn_ = nullptr;
+        }
         // The scheduler logs the failure and drops the entry; without this the animation would stay "playing"
         // for ever without a step, and owners waiting for its end would wait for ever.
         auto failure = std::current_exception();

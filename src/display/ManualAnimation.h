@@ -47,6 +47,8 @@ private:
     void stopAfterFailedStep();
 
     AnimFrameFn frameFn_;
+    bool stepping_ = false;       // inside the per-frame function
+    bool dropFnAfterStep_ = false;  // disposed from inside it: the function is dropped once it has returned
     bool playing_ = false;
     bool paused_ = false;
     bool manual_ = false;
