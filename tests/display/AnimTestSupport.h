@@ -23,9 +23,9 @@ public:
         GlobalTimer::instance().resetForTests();
         runtime::Clock::install(nullptr);
     }
-    void step(int n = 1) {
+    void step(int n = 1, int ms = 33) {
         for (int i = 0; i < n; ++i) {
-            clock->advance(33);
+            clock->advance(ms);
             frames.raise();
         }
     }

@@ -1,0 +1,24 @@
+#pragma once
+// An endless alpha pulse: 0.05 per frame, turning at 0 and 1. The direction survives stop and start.
+#include "display/AnimTarget.h"
+#include "display/FrameTween.h"
+
+namespace vt {
+
+class UIAlphaAnimation : public FrameTween {
+public:
+    void showObj(AnimContent o) { _showObj = std::move(o); }
+    bool visible() const { return _showObj && _showObj->visible(); }
+    void visible(bool v) {
+        if (_showObj) _showObj->setVisible(v);
+    }
+    void start() { registerStep(); }
+    void stop() { unregisterStep(); }
+
+protected:
+    void step() override;
+    AnimContent _showObj;
+    bool _isUp = false;
+};
+
+}  // namespace vt

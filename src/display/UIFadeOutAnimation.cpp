@@ -1,0 +1,30 @@
+#include "display/UIFadeOutAnimation.h"
+
+namespace vt {
+
+UIFadeOutAnimation::UIFadeOutAnimation(int32_t frame) : _aniSumFrame(frame < 1 ? 1 : frame), _alphaDis(1.0 / _aniSumFrame) {}
+
+void UIFadeOutAnimation::start() {
+    if (!_showObj) return;
+    _showObj->setAlpha(1);
+    registerStep();
+}
+
+void UIFadeOutAnimation::step() {
+    if (!_showObj) {
+        unregisterStep();
+        return;
+    }
+    _showObj->setAlpha(_showObj->alpha() - _alphaDis);
+    if (++_curSumFrame < _aniSumFrame) return;
+    _showObj->setAlpha(0);
+    unregisterStep();
+    _curSumFrame = 0;
+    if (cbFinished) {
+        auto cb = cbFinished;
+        const amf::Value p = param;
+        cb(p);
+    }
+}
+
+}  // namespace vt
