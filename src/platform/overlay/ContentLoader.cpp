@@ -1,37 +1,18 @@
 #include "platform/overlay/ContentLoader.h"
 
-#include <png.h>
-
-#include <cstring>
-
 #include "platform/overlay/Bitmap.h"
 #include "platform/overlay/Tasks.h"
+#include "platform/image/ImageDecoder.h"
 
 namespace vt::overlay {
 
 BitmapDataPtr ContentLoader::decodePng(const uint8_t* data, size_t size, std::string* error) {
-    auto fail = [&](const std::string& why) -> BitmapDataPtr {
-        if (error) *error = why;
+    image::BitmapPtr decoded = image::ImageDecoder::decode(data, size, error);
+    if (!decoded || decoded->empty()) {
+        if (error && error->empty()) *error = "not a picture";
         return nullptr;
-    };
-    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return fail("not a PNG file");
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) return fail(image.message);
-    if (image.width == 0 || image.height == 0 || image.width > unsigned(MAX_SIDE) || image.height > unsigned(MAX_SIDE)) {
-        png_image_free(&image);
-        return fail("picture size out of range");
     }
-    image.format = PNG_FORMAT_RGBA;
-    auto bmp = std::make_shared<BitmapData>(int(image.width), int(image.height));
-    if (!png_image_finish_read(&image, nullptr, bmp->pixels(), 0, nullptr)) {
-        std::string why = image.message;
-        png_image_free(&image);
-        return fail(why);
-    }
-    bmp->touch();
-    return bmp;
+    return std::make_shared<BitmapData>(std::move(*decoded));
 }
 
 void ContentLoader::loadBytes(std::vector<uint8_t> bytes) {

@@ -15,9 +15,6 @@ namespace vt::overlay {
 
 class ContentLoader : public EventTarget, public std::enable_shared_from_this<ContentLoader> {
 public:
-    // Pictures larger than this on either side are refused rather than allocated.
-    static constexpr int MAX_SIDE = 8192;
-
     static std::shared_ptr<ContentLoader> create() { return std::shared_ptr<ContentLoader>(new ContentLoader()); }
 
     // Starts a load; an earlier load still pending is superseded. The loader stays alive until it reports.
@@ -26,7 +23,7 @@ public:
     const DisplayObjectPtr& content() const { return content_; }
     const std::string& error() const { return error_; }
 
-    // PNG bytes to pixels; null (and the reason) when they are not a usable picture.
+    // PNG bytes to pixels (through the image layer); null (and the reason) when they are not a usable picture.
     static BitmapDataPtr decodePng(const uint8_t* data, size_t size, std::string* error = nullptr);
 
 private:

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <png.h>
 #include <zlib.h>
 
-#include <cstring>
 #include <vector>
 
+#include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Bitmap.h"
 #include "platform/overlay/ContentLoader.h"
 #include "platform/overlay/Stage.h"
@@ -14,23 +13,7 @@ namespace vt::overlay {
 namespace {
 
 std::vector<uint8_t> png(int w, int h, uint32_t rgba) {
-    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = uint8_t(rgba >> 24), px[i + 1] = uint8_t(rgba >> 16), px[i + 2] = uint8_t(rgba >> 8);
-        px[i + 3] = uint8_t(rgba);
-    }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(w);
-    image.height = png_uint_32(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, px.data(), 0, nullptr);
-    std::vector<uint8_t> out(size);
-    EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, px.data(), 0, nullptr));
-    out.resize(size);
-    return out;
+    return image::ImageDecoder::encodePng(image::Bitmap(w, h, rgba));
 }
 
 // The same file claiming another size in its header (with a valid checksum), as a hostile file would.
