@@ -22,7 +22,11 @@ FontResolver::FontResolver() {
 }
 
 FontResolver::~FontResolver() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    fonts_.clear();
+    // Fontconfig keeps its configuration until told to let it go.
+    FcFini();
 }
 
 void FontResolver::setAlias(const std::string& gameName, const std::string& family) {
