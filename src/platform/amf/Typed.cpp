@@ -1,8 +1,9 @@
 #include "platform/amf/Typed.h"
 
+#include "platform/amf/ClassRegistry.h"
+
 namespace vt::amf {
 
-// The registry (Registry.h) answers this for registered classes; an unregistered class has no alias.
-std::string Typed::amfAlias() const { return {}; }
+std::string Typed::amfAlias() const { return ClassRegistry::instance().aliasOf(typeid(*this)); }
 
 }  // namespace vt::amf

@@ -1,23 +1,31 @@
 #pragma once
 // Base of every C++ class that travels as a registered AMF3 class (messages, records, design tables, settings).
-// Each class lists its members once in fields(); that one list serves both reading and writing.
+// Each class lists its members once in fields(); that one list serves both reading and writing:
+//     void fields(amf::Fields& f) override { Base::fields(f); f("code", code); f("rewards", rewards); }
+// Register the class with amf::registerClass<T>("alias") (ClassRegistry.h). Member types and the reading rules
+// are described in Fields.h.
 #include <string>
 
 #include "platform/amf/Value.h"
 
 namespace vt::amf {
 
-class Fields;  // the member visitor (reader or writer), Fields.h
+class Fields;  // the member visitor, Fields.h
 
 class Typed {
 public:
     virtual ~Typed() = default;
-    // The members in trait order: f("name", member); call the base class's fields() first.
+    // The members in trait order: f("name", member); call the base class's fields() first. Names must outlive
+    // the call (string literals). Called on const instances when writing: it must not change the object.
     virtual void fields(Fields& f) { (void)f; }
     // The class's registered alias; empty when the class is not registered.
     virtual std::string amfAlias() const;
-    // Whether members the class does not list are kept as dynamic members.
+    // Whether members the class does not list are kept (in dynamicMembers, read and written as the object's
+    // dynamic members). When false they are dropped on reading and the class is written as sealed.
     virtual bool amfDynamic() const { return false; }
+
+    // Members read from the bytes that fields() does not list; used only when amfDynamic() is true.
+    Members dynamicMembers;
 };
 
 }  // namespace vt::amf

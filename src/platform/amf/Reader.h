@@ -1,0 +1,165 @@
+#pragma once
+// AMF3 reader over untrusted bytes. One read() takes one value and leaves the bytes after it unread;
+// position() tells where it stopped. Consecutive reads on one Reader share the string, traits and object
+// reference tables, as the values of one message body do.
+//
+// Every length, count and reference is checked against the remaining bytes and the tables, nesting is bounded
+// (kMaxDepth), and nothing is allocated beyond what the remaining bytes can hold (a count of N needs N bytes).
+// Any fault raises DecodeError; the Reader is not usable after that.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/amf/DecodeError.h"
+#include "platform/amf/Markers.h"
+#include "platform/amf/Value.h"
+
+namespace vt::amf {
+
+class Fields;
+struct ClassInfo;
+
+// State shared by conversions from an already-read Value into C++ members (references, generic objects read
+// into typed classes): nesting depth and a budget of elements copied, so that a small buffer of references to
+// references cannot expand into an enormous tree of copies.
+class ConvertContext {
+public:
+    static constexpr int kMaxDepth = 256;
+    explicit ConvertContext(size_t budget) : budget_(budget) {}
+    void spend(size_t n);
+    void enter();
+    void leave() { --depth_; }
+    int depth() const { return depth_; }
+
+private:
+    size_t budget_;
+    int depth_ = 0;
+};
+
+class Reader {
+public:
+    static constexpr int kMaxDepth = ConvertContext::kMaxDepth;
+
+    explicit Reader(std::span<const uint8_t> bytes, size_t pos = 0);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // One complete value. Objects of registered classes come back as typed instances (Value::as<T>()),
+    // others as generic objects.
+    Value read();
+    // One value into a C++ member type (see Fields.h for the types and rules).
+    template <class T>
+    void readInto(T& out);
+
+    size_t position() const { return pos_; }
+    bool atEnd() const { return pos_ >= size_; }
+
+    // ---- for member codecs (Fields.h) ----
+    uint8_t peekMarker();          // the next marker, not consumed
+    void skip() { (void)read(); }  // one value dropped; the tables stay in step
+    bool takeBool();               // after peek: False or True
+    int32_t takeInt();             // after peek: Integer
+    double takeDouble();           // after peek: Double
+    std::string_view takeString(); // after peek: String; the view is valid while the input is
+    // After peek: Array. Inline arrays drop their associative part and give the dense count; the caller reads
+    // `count` values, then calls endArray. A reference gives the referenced value instead (isRef).
+    struct ArrayStart {
+        bool isRef = false;
+        Value ref;
+        size_t count = 0;
+        uint32_t slot = 0;
+    };
+    ArrayStart beginArray();
+    void endArray(const ArrayStart& a);
+    // After peek: Object, for a member declared as shared_ptr<T>. `make` builds a T for anonymous and
+    // unregistered class names (null when T is abstract); `fits` tells whether an instance is a T. Null when the
+    // value does not fit the member (it is still read).
+    TypedPtr takeTyped(TypedPtr (*make)(), bool (*fits)(const Typed&), const std::type_info& want);
+    ConvertContext& convert() { return convert_; }
+
+    // Fills a typed instance from a generic object (members by name).
+    static void fillFromObject(Typed& t, const Object& o, ConvertContext& cx);
+
+private:
+    struct Traits {
+        std::string_view className;
+        std::vector<std::string_view> names;
+        bool dynamic = false;
+        bool resolved = false;
+        const ClassInfo* cls = nullptr;
+        // Per class: sealed member i on the wire -> field index (-1: not a field).
+        const std::type_info* mappedType = nullptr;
+        size_t mappedFields = 0;
+        std::vector<int16_t> map;
+    };
+    enum class SlotState : uint8_t { Ready, LazyOpen, LazyDone };
+    // An object-table entry. Arrays read straight into C++ members are not kept as values; they are read again
+    // from `offset` (with the tables as they stood then) only if something refers to them.
+    struct Slot {
+        Value value;
+        uint32_t offset = 0, strMark = 0, traitMark = 0;
+        SlotState state = SlotState::Ready;
+    };
+
+    [[noreturn]] void fail(const char* what) const;
+    [[noreturn]] void fail(const std::string& what) const;
+    void need(size_t n) const {
+        if (n > size_ - pos_) failShort(n);
+    }
+    [[noreturn]] void failShort(size_t n) const;
+    uint8_t byte() {
+        need(1);
+        return data_[pos_++];
+    }
+    uint32_t u29();
+    double rawDouble();
+    size_t remaining() const { return size_ - pos_; }
+    void checkCount(uint64_t count, uint64_t bytesEach, const char* what) const;
+
+    std::string_view stringBody();
+    Traits& traitsFor(uint32_t header);
+    void resolve(Traits& t);
+    uint32_t addSlot(Value v);
+    const Value& referenced(uint32_t header, Type want, const char* what);
+    uint32_t strLimit() const;
+    uint32_t objLimit() const;
+    const Value& materialise(uint32_t index);
+
+    Value readValue(uint8_t m);
+    Value readXml(bool document);
+    Value readDate();
+    Value readArray();
+    Value readObject();
+    Value readObjectBody(Traits& t);
+    Value readByteArray();
+    Value readVectorInt(bool isUnsigned);
+    Value readVectorDouble();
+    Value readVectorObject();
+    Value readDictionary();
+    void readTypedBody(Typed& obj, Traits& t);
+    const std::vector<int16_t>& mapping(Traits& t, const Typed& obj, const Fields& f);
+    Fields& fieldsAt(int depth);
+
+    void enter();
+    void leave() { --depth_; }
+
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_;
+    int depth_ = 0;
+    std::vector<std::string_view> strings_;
+    std::vector<std::unique_ptr<Traits>> traits_;
+    std::vector<Slot> objects_;
+    std::vector<std::unique_ptr<Fields>> fieldsPool_;
+    // Re-reading a lazy slot: table indexes are replayed instead of appended.
+    bool replay_ = false;
+    uint32_t strCursor_ = 0, traitCursor_ = 0, objCursor_ = 0;
+    ConvertContext convert_;
+};
+
+}  // namespace vt::amf

@@ -1,0 +1,330 @@
+#include "platform/amf/Writer.h"
+
+#include <bit>
+#include <cstring>
+#include <functional>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Fields.h"
+
+namespace vt::amf {
+
+namespace {
+constexpr size_t kMaxLength = 0x0fffffff;  // what a U29 header with its flag bit can carry
+}
+
+Writer::Writer(std::vector<uint8_t>& out) : out_(out) { strHash_.assign(64, 0); }
+
+Writer::~Writer() = default;
+
+void Writer::putU29(uint32_t v) {
+    if (v < 0x80) {
+        put(static_cast<uint8_t>(v));
+    } else if (v < 0x4000) {
+        uint8_t b[2] = {uint8_t(0x80 | (v >> 7)), uint8_t(v & 0x7f)};
+        putRaw(b, 2);
+    } else if (v < 0x200000) {
+        uint8_t b[3] = {uint8_t(0x80 | (v >> 14)), uint8_t(0x80 | ((v >> 7) & 0x7f)), uint8_t(v & 0x7f)};
+        putRaw(b, 3);
+    } else {
+        uint8_t b[4] = {uint8_t(0x80 | ((v >> 22) & 0x7f)), uint8_t(0x80 | ((v >> 15) & 0x7f)),
+                        uint8_t(0x80 | ((v >> 8) & 0x7f)), uint8_t(v & 0xff)};
+        putRaw(b, 4);
+    }
+}
+
+void Writer::putRaw(const void* p, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    out_.insert(out_.end(), b, b + n);
+}
+
+void Writer::putDouble(double d) {
+    uint64_t bits = std::bit_cast<uint64_t>(d);
+    uint8_t b[8];
+    for (int i = 7; i >= 0; --i, bits >>= 8) b[i] = static_cast<uint8_t>(bits);
+    putRaw(b, 8);
+}
+
+uint32_t Writer::countHeader(size_t n, const char* what) {
+    if (n > kMaxLength) throw EncodeError(std::string("AMF3: ") + what + " too long to encode (" + std::to_string(n) + ")");
+    return static_cast<uint32_t>(n << 1 | 1);
+}
+
+void Writer::enter() {
+    if (depth_ >= kMaxDepth) throw EncodeError("AMF3: values nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    ++depth_;
+}
+
+namespace {
+struct Depth {
+    explicit Depth(int& d) : d(d) {}
+    ~Depth() { --d; }
+    int& d;
+};
+}  // namespace
+
+void Writer::writeInt(int64_t i) {
+    if (i >= marker::IntMin && i <= marker::IntMax) {
+        put(marker::Integer);
+        putU29(static_cast<uint32_t>(i) & 0x1fffffff);
+    } else {
+        writeDouble(static_cast<double>(i));
+    }
+}
+
+void Writer::writeDouble(double d) {
+    put(marker::Double);
+    putDouble(d);
+}
+
+void Writer::writeStringBody(std::string_view s) {
+    if (s.empty()) {
+        put(0x01);
+        return;
+    }
+    const size_t mask = strHash_.size() - 1;
+    size_t i = std::hash<std::string_view>{}(s) & mask;
+    for (;; i = (i + 1) & mask) {
+        uint32_t e = strHash_[i];
+        if (!e) break;
+        const auto [off, len] = strings_[e - 1];
+        if (len == s.size() && std::memcmp(out_.data() + off, s.data(), len) == 0) {
+            putU29((e - 1) << 1);
+            return;
+        }
+    }
+    putU29(countHeader(s.size(), "string"));
+    const uint32_t off = static_cast<uint32_t>(out_.size());
+    putRaw(s.data(), s.size());
+    if (strings_.size() >= kMaxLength) return;  // table full: later copies go inline
+    strings_.emplace_back(off, static_cast<uint32_t>(s.size()));
+    strHash_[i] = static_cast<uint32_t>(strings_.size());
+    if (strings_.size() * 2 > strHash_.size()) {
+        // Grow and re-insert, hashing the strings where they were written.
+        strHash_.assign(strHash_.size() * 2, 0);
+        const size_t m = strHash_.size() - 1;
+        for (size_t k = 0; k < strings_.size(); ++k) {
+            std::string_view t(reinterpret_cast<const char*>(out_.data() + strings_[k].first), strings_[k].second);
+            size_t j = std::hash<std::string_view>{}(t) & m;
+            while (strHash_[j]) j = (j + 1) & m;
+            strHash_[j] = static_cast<uint32_t>(k + 1);
+        }
+    }
+}
+
+bool Writer::objectRef(const std::shared_ptr<const void>& p) {
+    auto [it, added] = objects_.try_emplace(p.get(), objectCount_);
+    if (!added) {
+        putU29(it->second << 1);
+        return true;
+    }
+    ++objectCount_;
+    keep_.push_back(p);
+    return false;
+}
+
+Fields& Writer::fieldsAt(int depth) {
+    while (fieldsPool_.size() <= static_cast<size_t>(depth)) fieldsPool_.push_back(std::make_unique<Fields>());
+    return *fieldsPool_[depth];
+}
+
+void Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
+                          const std::vector<std::string_view>& names) {
+    auto [it, added] = genericTraits_.try_emplace(key, traitCount_);
+    if (!added) {
+        putU29(it->second << 2 | 1);
+        return;
+    }
+    ++traitCount_;
+    if (sealedCount > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
+    putU29(sealedCount << 4 | (dynamic ? 8u : 0u) | 3u);
+    writeStringBody(className);
+    for (std::string_view n : names) writeStringBody(n);
+}
+
+void Writer::writeTyped(const TypedPtr& p) {
+    put(marker::Object);
+    if (objectRef(p)) return;
+    enter();
+    Depth guard(depth_);
+    const Typed& t = *p;
+    Fields& f = fieldsAt(depth_);
+    f.clear();
+    const_cast<Typed&>(t).fields(f);
+    const bool dyn = t.amfDynamic();
+    const std::type_info& type = typeid(t);
+    uint32_t index;
+    bool known = false;
+    if (lastType_ && *lastType_ == type) {
+        index = lastTraits_;
+        known = true;
+    } else if (auto it = typedTraits_.find(type); it != typedTraits_.end()) {
+        index = it->second;
+        known = true;
+    } else {
+        index = traitCount_++;
+        typedTraits_.emplace(type, index);
+    }
+    lastType_ = &type;
+    lastTraits_ = index;
+    if (known) {
+        putU29(index << 2 | 1);
+    } else {
+        if (f.size() > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
+        putU29(static_cast<uint32_t>(f.size()) << 4 | (dyn ? 8u : 0u) | 3u);
+        writeStringBody(ClassRegistry::instance().aliasOf(type));
+        for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
+    }
+    for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
+    if (dyn) {
+        for (const auto& [k, v] : t.dynamicMembers) {
+            if (k.empty()) continue;
+            writeStringBody(k);
+            write(v);
+        }
+        put(0x01);
+    }
+}
+
+void Writer::beginDenseArray(size_t count) {
+    put(marker::Array);
+    ++objectCount_;
+    putU29(countHeader(count, "array"));
+    put(0x01);
+}
+
+void Writer::beginAnonymousObject() {
+    put(marker::Object);
+    ++objectCount_;
+    static const std::string key(std::string(1, '\0') + "d");
+    traitsHeader(key, 0, true, {}, {});
+}
+
+void Writer::write(const Value& v) {
+    switch (v.type()) {
+        case Type::Undefined: writeUndefined(); break;
+        case Type::Null: writeNull(); break;
+        case Type::Bool: writeBool(v.asBool()); break;
+        case Type::Int: writeInt(v.asInt()); break;
+        case Type::Double: writeDouble(v.asDouble()); break;
+        case Type::String: writeString(v.asString()); break;
+        case Type::Date: writeDate(v.asDate()); break;
+        case Type::Xml: writeXml(v.asXml()); break;
+        case Type::Array: writeArray(v.asArray()); break;
+        case Type::Object: writeObject(v.asObject()); break;
+        case Type::ByteArray: writeByteArray(v.asByteArray()); break;
+        case Type::VectorInt: writeNumVector(marker::VectorInt, v.asVectorInt()); break;
+        case Type::VectorUInt: writeNumVector(marker::VectorUInt, v.asVectorUInt()); break;
+        case Type::VectorDouble: writeNumVector(marker::VectorDouble, v.asVectorDouble()); break;
+        case Type::VectorObject: writeVectorObject(v.asVectorObject()); break;
+        case Type::Dictionary: writeDictionary(v.asDictionary()); break;
+        case Type::Typed: writeTyped(v.asTyped()); break;
+    }
+}
+
+void Writer::writeDate(const Date& d) {
+    put(marker::Date);
+    ++objectCount_;
+    put(0x01);
+    putDouble(d.ms);
+}
+
+void Writer::writeXml(const Xml& x) {
+    put(x.document ? marker::XmlDoc : marker::Xml);
+    ++objectCount_;
+    putU29(countHeader(x.text.size(), "XML text"));
+    putRaw(x.text.data(), x.text.size());
+}
+
+void Writer::writeArray(const ArrayPtr& a) {
+    put(marker::Array);
+    if (objectRef(a)) return;
+    enter();
+    Depth guard(depth_);
+    putU29(countHeader(a->dense.size(), "array"));
+    for (const auto& [k, v] : a->assoc) {
+        if (k.empty()) continue;  // the empty name ends the associative part
+        writeStringBody(k);
+        write(v);
+    }
+    put(0x01);
+    for (const Value& v : a->dense) write(v);
+}
+
+void Writer::writeObject(const ObjectPtr& o) {
+    put(marker::Object);
+    if (objectRef(o)) return;
+    enter();
+    Depth guard(depth_);
+    const bool dyn = o->dynamic || !o->members.empty();
+    std::string key = o->className;
+    key += '\0';
+    key += dyn ? 'd' : 's';
+    std::vector<std::string_view> names;
+    names.reserve(o->sealed.size());
+    for (const auto& [k, v] : o->sealed) {
+        key += '\0';
+        key += k;
+        names.push_back(k);
+    }
+    traitsHeader(key, static_cast<uint32_t>(names.size()), dyn, o->className, names);
+    for (const auto& [k, v] : o->sealed) write(v);
+    if (dyn) {
+        for (const auto& [k, v] : o->members) {
+            if (k.empty()) continue;
+            writeStringBody(k);
+            write(v);
+        }
+        put(0x01);
+    }
+}
+
+void Writer::writeByteArray(const ByteArrayPtr& b) {
+    put(marker::ByteArray);
+    if (objectRef(b)) return;
+    putU29(countHeader(b->data.size(), "byte array"));
+    putRaw(b->data.data(), b->data.size());
+}
+
+template <class V>
+void Writer::writeNumVector(uint8_t m, const std::shared_ptr<V>& v) {
+    put(m);
+    if (objectRef(v)) return;
+    putU29(countHeader(v->items.size(), "vector"));
+    put(v->fixed ? 1 : 0);
+    for (auto item : v->items) {
+        if constexpr (std::is_same_v<decltype(item), double>) {
+            putDouble(item);
+        } else {
+            uint32_t u = static_cast<uint32_t>(item);
+            uint8_t b[4] = {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)};
+            putRaw(b, 4);
+        }
+    }
+}
+
+void Writer::writeVectorObject(const VectorObjectPtr& v) {
+    put(marker::VectorObject);
+    if (objectRef(v)) return;
+    enter();
+    Depth guard(depth_);
+    putU29(countHeader(v->items.size(), "vector"));
+    put(v->fixed ? 1 : 0);
+    writeStringBody(v->typeName);
+    for (const Value& item : v->items) write(item);
+}
+
+void Writer::writeDictionary(const DictionaryPtr& d) {
+    put(marker::Dictionary);
+    if (objectRef(d)) return;
+    enter();
+    Depth guard(depth_);
+    putU29(countHeader(d->entries.size(), "dictionary"));
+    put(d->weakKeys ? 1 : 0);
+    for (const auto& [k, v] : d->entries) {
+        write(k);
+        write(v);
+    }
+}
+
+}  // namespace vt::amf

@@ -1,0 +1,98 @@
+#pragma once
+// AMF3 writer: appends values to a byte buffer. Strings are sent once and then by reference (by content);
+// objects, arrays, byte arrays, vectors, dictionaries and typed instances by identity; traits once per class.
+// Integers outside the 29-bit range go out as doubles. Consecutive writes share the tables, like the values
+// of one message body.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/amf/DecodeError.h"
+#include "platform/amf/Markers.h"
+#include "platform/amf/Value.h"
+
+namespace vt::amf {
+
+class Fields;
+
+class Writer {
+public:
+    static constexpr int kMaxDepth = 256;
+
+    explicit Writer(std::vector<uint8_t>& out);
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void write(const Value& v);
+    // One C++ member type (see Fields.h).
+    template <class T>
+    void writeAs(const T& v);
+
+    // ---- for member codecs (Fields.h) ----
+    void writeUndefined() { put(marker::Undefined); }
+    void writeNull() { put(marker::Null); }
+    void writeBool(bool b) { put(b ? marker::True : marker::False); }
+    void writeInt(int64_t i);
+    void writeDouble(double d);
+    void writeString(std::string_view s) {
+        put(marker::String);
+        writeStringBody(s);
+    }
+    // A string without marker (member names, keys): a reference when sent before.
+    void writeStringBody(std::string_view s);
+    void writeTyped(const TypedPtr& t);
+    // An array with an empty associative part; the caller writes `count` values after it.
+    void beginDenseArray(size_t count);
+    // An anonymous dynamic object; the caller writes name/value pairs (writeStringBody, then the value) and
+    // closes with endDynamicMembers.
+    void beginAnonymousObject();
+    void endDynamicMembers() { put(0x01); }
+
+private:
+    void put(uint8_t b) { out_.push_back(b); }
+    void putU29(uint32_t v);
+    void putRaw(const void* p, size_t n);
+    void putDouble(double d);
+    // Writes the object-table reference for p, or registers p (writing nothing) and answers false. Registered
+    // values are kept alive until the Writer goes, so a freed address is never mistaken for a written value.
+    bool objectRef(const std::shared_ptr<const void>& p);
+    uint32_t countHeader(size_t n, const char* what);
+    void traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
+                      const std::vector<std::string_view>& names);
+    void writeArray(const ArrayPtr& a);
+    void writeObject(const ObjectPtr& o);
+    void writeByteArray(const ByteArrayPtr& b);
+    void writeDate(const Date& d);
+    void writeXml(const Xml& x);
+    template <class V>
+    void writeNumVector(uint8_t m, const std::shared_ptr<V>& v);
+    void writeVectorObject(const VectorObjectPtr& v);
+    void writeDictionary(const DictionaryPtr& d);
+    void enter();
+    void leave() { --depth_; }
+    Fields& fieldsAt(int depth);
+
+    std::vector<uint8_t>& out_;
+    int depth_ = 0;
+    // String table: strings are found by content in the bytes already written (offset, length), through an
+    // open-addressed hash of indexes + 1.
+    std::vector<std::pair<uint32_t, uint32_t>> strings_;
+    std::vector<uint32_t> strHash_;
+    std::unordered_map<const void*, uint32_t> objects_;
+    std::vector<std::shared_ptr<const void>> keep_;
+    uint32_t objectCount_ = 0;
+    uint32_t traitCount_ = 0;
+    std::unordered_map<std::type_index, uint32_t> typedTraits_;
+    std::unordered_map<std::string, uint32_t> genericTraits_;
+    const std::type_info* lastType_ = nullptr;
+    uint32_t lastTraits_ = 0;
+    std::vector<std::unique_ptr<Fields>> fieldsPool_;
+};
+
+}  // namespace vt::amf

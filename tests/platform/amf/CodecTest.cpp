@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/amf/Codec.h"
+#include "TestValues.h"
+
+using namespace vt::amf;
+using vt::amf::test::fromHex;
+using vt::amf::test::toHex;
+
+namespace {
+ObjectPtr anon(Members sealed, Members dynamicMembers = {}, bool dynamic = false) {
+    auto o = makeObject();
+    o->dynamic = dynamic;
+    o->sealed = std::move(sealed);
+    o->members = std::move(dynamicMembers);
+    return o;
+}
+}  // namespace
+
+TEST(AmfCodec, KnownEncodings) {
+    auto shared = anon({}, {}, true);
+    auto x1 = anon({{"a", 1}});
+    auto x2 = anon({{"a", 2}});
+    auto mixed = makeArray({1});
+    mixed->assoc = {{"k", true}};
+    struct Case {
+        const char* what;
+        Value v;
+        const char* hex;
+    };
+    const std::vector<Case> cases = {
+        {"zero", 0, "0400"},
+        {"largest 1-byte int", 127, "047f"},
+        {"smallest 2-byte int", 128, "048100"},
+        {"largest 2-byte int", 16383, "04ff7f"},
+        {"smallest 3-byte int", 16384, "04818000"},
+        {"largest 3-byte int", 2097151, "04ffff7f"},
+        {"smallest 4-byte int", 2097152, "0480c08000"},
+        {"largest 29-bit int", (1 << 28) - 1, "04bfffffff"},
+        {"one past the 29-bit range goes as double", 1 << 28, "0541b0000000000000"},
+        {"minus one", -1, "04ffffffff"},
+        {"minus 129", -129, "04ffffff7f"},
+        {"smallest 29-bit int", -(1 << 28), "04c0808000"},
+        {"one below the 29-bit range goes as double", -(1 << 28) - 1, "05c1b0000001000000"},
+        {"int64 beyond int32", Value(int64_t{1} << 40), "054270000000000000"},
+        {"uint32 beyond int32", Value(uint32_t{4000000000u}), "0541edcd6500000000"},
+        {"integral double stays double", 17.0, "054031000000000000"},
+        {"empty string", "", "0601"},
+        {"CJK string", "烈焰斩", "0613e78388e784b0e696a9"},
+        {"string reference", makeArray({"ab", "ab"}), "0905010605616206" "00"},
+        {"empty strings never enter the table", makeArray({"", "a", "a"}), "090701060106036106" "00"},
+        {"object reference", makeArray({shared, shared}), "0905010a0b01010a02"},
+        {"traits reference", makeArray({x1, x2}), "0905010a13010361" "04010a010402"},
+        {"dense and associative parts", mixed, "0903036b03010401"},
+        {"dynamic members", anon({}, {{"x", Null{}}, {"y", 2}}, true), "0a0b010378010379040201"},
+        {"sealed and dynamic", anon({{"s", 0}}, {{"d", false}}, true), "0a1b010373040003640201"},
+        {"class name", [] { auto o = anon({{"id", "sk_1"}}); o->className = "vt.hero.Skill"; return Value(o); }(),
+         "0a131b76742e6865726f2e536b696c6c05696406" "09736b5f31"},
+        {"date", Date{1234567890000.0}, "08014271f71fb0450000"},
+        {"xml document", Xml{"<a/>", true}, "07093c612f3e"},
+        {"byte array", [] { auto b = std::make_shared<ByteArray>(); b->data = {1, 2, 3}; return Value(b); }(), "0c07010203"},
+        {"vector of int", [] { auto v = std::make_shared<VectorInt>(); v->items = {1, -1}; return Value(v); }(), "0d050000000001ffffffff"},
+        {"fixed vector of uint", [] { auto v = std::make_shared<VectorUInt>(); v->fixed = true; v->items = {4000000000u}; return Value(v); }(), "0e0301ee6b2800"},
+        {"dictionary", [] { auto d = std::make_shared<Dictionary>(); d->entries = {{1, "a"}}; return Value(d); }(), "11030004010603" "61"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toHex(encode(c.v)), c.hex) << c.what;
+        Value back = decode(fromHex(c.hex));
+        EXPECT_TRUE(back.equals(c.v)) << c.what;
+    }
+}
+
+TEST(AmfCodec, ReferenceIndexesPastOneByteUseLongerForms) {
+    // 70 distinct strings then a reference to the 65th (slot 64 needs a 2-byte U29); 40 classes of traits
+    // then a traits reference to slot 33.
+    auto a = makeArray();
+    for (int i = 0; i < 70; ++i) a->dense.emplace_back("s" + std::to_string(i));
+    a->dense.emplace_back("s64");
+    auto bytes = encode(a);
+    ASSERT_EQ(toHex({bytes.end() - 3, bytes.end()}), "068100");
+    EXPECT_TRUE(decode(bytes).equals(a));
+
+    auto objs = makeArray();
+    for (int i = 0; i < 40; ++i) objs->dense.emplace_back(anon({{"m" + std::to_string(i), i}}));
+    objs->dense.emplace_back(anon({{"m33", 0}}));
+    bytes = encode(objs);
+    // traits slot 33: (33 << 2 | 1) = 133 = 81 05
+    EXPECT_EQ(toHex({bytes.end() - 5, bytes.end()}), "0a81050400");
+    EXPECT_TRUE(decode(bytes).equals(objs));
+}
+
+TEST(AmfCodec, RoundTripsEveryKind) {
+    auto bytes = std::make_shared<ByteArray>();
+    bytes->data = {0, 255, 7};
+    auto vi = std::make_shared<VectorInt>();
+    vi->items = {std::numeric_limits<int32_t>::min(), 0, std::numeric_limits<int32_t>::max()};
+    auto vu = std::make_shared<VectorUInt>();
+    vu->items = {0, 0xffffffffu};
+    vu->fixed = true;
+    auto vd = std::make_shared<VectorDouble>();
+    vd->items = {-0.5, 1e300, std::numeric_limits<double>::infinity()};
+    auto vo = std::make_shared<VectorObject>();
+    vo->typeName = "vt.Thing";
+    vo->items = {Value(anon({{"a", 1}})), Null{}};
+    auto dict = std::make_shared<Dictionary>();
+    dict->weakKeys = true;
+    dict->entries = {{Value(makeArray()), "array key"}, {"k", 2.5}, {Null{}, Undefined{}}};
+    auto arr = makeArray({Undefined{}, Null{}, true, false, 0, -7, 3.25, "名字"});
+    arr->assoc = {{"when", Date{-1000.0}}, {"x", Xml{"<x/>", false}}};
+    auto typedName = anon({{"a", "b"}}, {{"dyn", 1}}, true);
+    typedName->className = "not.registered.Class";
+    Value all(makeArray({Value(arr), Value(bytes), Value(vi), Value(vu), Value(vd), Value(vo), Value(dict),
+                         Value(typedName), Value(anon({}))}));
+    Value back = decode(encode(all));
+    EXPECT_TRUE(back.equals(all));
+    EXPECT_EQ(back.asArray()->dense[7].asObject()->className, "not.registered.Class");
+
+    double nan = decode(encode(std::numeric_limits<double>::quiet_NaN())).asDouble();
+    EXPECT_TRUE(std::isnan(nan));
+}
+
+TEST(AmfCodec, SharedValuesStayShared) {
+    auto inner = makeArray({1, 2});
+    auto outer = makeArray({Value(inner), Value(inner)});
+    outer->dense.push_back(Value(outer));  // a cycle
+    Value back = decode(encode(outer));
+    const auto& d = back.asArray()->dense;
+    EXPECT_EQ(d[0].asArray(), d[1].asArray());
+    EXPECT_EQ(d[2].asArray(), back.asArray());
+    vt::amf::test::cutCycles(back);
+    outer->dense.clear();
+}
+
+TEST(AmfCodec, OneValuePerReadLeavesTheRestUnread) {
+    auto bytes = fromHex("0401" "0607666f6f" "ff");
+    size_t end = 0;
+    EXPECT_EQ(decode(bytes, &end).asInt(), 1);
+    EXPECT_EQ(end, 2u);
+    Reader r(bytes);
+    EXPECT_EQ(r.read().asInt(), 1);
+    EXPECT_EQ(r.read().asString(), "foo");
+    EXPECT_EQ(r.position(), 7u);
+    EXPECT_THROW(r.read(), DecodeError);  // the stray byte is only looked at when asked for
+}
+
+TEST(AmfCodec, WriterDoesNotMistakeAFreedAddressForAWrittenValue) {
+    std::vector<uint8_t> out;
+    Writer w(out);
+    for (int i = 0; i < 50; ++i) w.write(Value(makeArray({i})));  // each temporary dies after its write
+    Reader r(out);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(r.read().asArray()->dense.at(0).asInt(), i);
+}
+
+TEST(AmfCodec, EmptyNamesCannotEndMembersEarly) {
+    auto a = makeArray({1});
+    a->assoc = {{"", 5}, {"k", 6}};
+    auto o = anon({}, {{"", 1}, {"m", 2}}, true);
+    Value back = decode(encode(makeArray({Value(a), Value(o)})));
+    EXPECT_EQ(back.asArray()->dense[0].get("k").asInt(), 6);
+    EXPECT_EQ(back.asArray()->dense[1].get("m").asInt(), 2);
+}

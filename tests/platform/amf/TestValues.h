@@ -1,0 +1,75 @@
+#pragma once
+// Helpers shared by the AMF3 tests.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/amf/Value.h"
+
+namespace vt::amf::test {
+
+inline std::vector<uint8_t> fromHex(const std::string& hex) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+inline std::string toHex(const std::vector<uint8_t>& b) {
+    static const char d[] = "0123456789abcdef";
+    std::string s;
+    for (uint8_t c : b) {
+        s += d[c >> 4];
+        s += d[c & 15];
+    }
+    return s;
+}
+
+// Decoded graphs may refer back to themselves (shared_ptr cycles); tests cut them so nothing leaks.
+inline void cutCycles(const Value& v, std::set<const void*>& seen) {
+    auto visit = [&](const void* p) { return seen.insert(p).second; };
+    switch (v.type()) {
+        case Type::Array: {
+            auto a = v.asArray();
+            if (!visit(a.get())) return;
+            for (auto& e : a->dense) cutCycles(e, seen);
+            for (auto& [k, e] : a->assoc) cutCycles(e, seen);
+            a->dense.clear();
+            a->assoc.clear();
+            break;
+        }
+        case Type::Object: {
+            auto o = v.asObject();
+            if (!visit(o.get())) return;
+            for (auto& [k, e] : o->sealed) cutCycles(e, seen);
+            for (auto& [k, e] : o->members) cutCycles(e, seen);
+            o->sealed.clear();
+            o->members.clear();
+            break;
+        }
+        case Type::VectorObject: {
+            auto o = v.asVectorObject();
+            if (!visit(o.get())) return;
+            for (auto& e : o->items) cutCycles(e, seen);
+            o->items.clear();
+            break;
+        }
+        case Type::Dictionary: {
+            auto d = v.asDictionary();
+            if (!visit(d.get())) return;
+            for (auto& [k, e] : d->entries) {
+                cutCycles(k, seen);
+                cutCycles(e, seen);
+            }
+            d->entries.clear();
+            break;
+        }
+        default: break;
+    }
+}
+inline void cutCycles(const Value& v) {
+    std::set<const void*> seen;
+    cutCycles(v, seen);
+}
+
+}  // namespace vt::amf::test

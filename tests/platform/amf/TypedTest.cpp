@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Codec.h"
+#include "TestValues.h"
+
+using namespace vt::amf;
+using vt::amf::test::fromHex;
+using vt::amf::test::toHex;
+
+namespace {
+
+struct Item : Typed {
+    int32_t id = 0;
+    int32_t count = 0;
+    void fields(Fields& f) override {
+        f("id", id);
+        f("count", count);
+    }
+};
+
+struct Base : Typed {
+    int32_t code = 0;
+    void fields(Fields& f) override { f("code", code); }
+};
+
+struct Reward : Base {
+    bool flag = false;
+    uint32_t u = 0;
+    int64_t big = 0;
+    double amount = 0;
+    std::string name = "default";
+    Value any;
+    Date when;
+    std::vector<int32_t> list;
+    std::vector<std::string> tags;
+    std::vector<std::vector<double>> grid;
+    std::shared_ptr<Item> item;
+    std::shared_ptr<Reward> child;
+    std::vector<std::shared_ptr<Item>> items;
+    std::map<std::string, int32_t> counts;
+    std::map<int32_t, std::string> names;
+    ByteArrayPtr blob;
+    void fields(Fields& f) override {
+        Base::fields(f);
+        f("flag", flag);
+        f("u", u);
+        f("big", big);
+        f("amount", amount);
+        f("name", name);
+        f("any", any);
+        f("when", when);
+        f("list", list);
+        f("tags", tags);
+        f("grid", grid);
+        f("item", item);
+        f("child", child);
+        f("items", items);
+        f("counts", counts);
+        f("names", names);
+        f("blob", blob);
+    }
+};
+
+// Keeps members it does not list.
+struct Open : Typed {
+    int32_t a = 0;
+    void fields(Fields& f) override { f("a", a); }
+    bool amfDynamic() const override { return true; }
+};
+
+// Never registered: reads from anonymous objects, writes as one.
+struct Point : Typed {
+    double x = 0, y = 0;
+    void fields(Fields& f) override {
+        f("x", x);
+        f("y", y);
+    }
+};
+
+struct Holder : Typed {
+    std::vector<std::string> a;
+    Value b;
+    std::vector<Value> c;
+    std::shared_ptr<Point> p;
+    std::shared_ptr<Item> item;
+    std::vector<std::vector<std::vector<std::string>>> deep;
+    void fields(Fields& f) override {
+        f("a", a);
+        f("b", b);
+        f("c", c);
+        f("p", p);
+        f("item", item);
+        f("deep", deep);
+    }
+};
+
+struct Registered {
+    Registered() {
+        registerClass<Item>("vt.test.Item");
+        registerClass<Reward>("vt.test.Reward");
+        registerClass<Open>("vt.test.Open");
+        registerClass<Holder>("vt.test.Holder");
+    }
+};
+const Registered registered;
+
+ObjectPtr object(std::string cls, Members sealed, Members dyn = {}) {
+    auto o = makeObject(std::move(cls));
+    o->sealed = std::move(sealed);
+    o->members = std::move(dyn);
+    o->dynamic = !o->members.empty();
+    return o;
+}
+
+}  // namespace
+
+TEST(AmfTyped, AliasesAndRegisteringAgain) {
+    EXPECT_EQ(Item().amfAlias(), "vt.test.Item");
+    EXPECT_EQ(Point().amfAlias(), "");
+    registerClass<Item>("vt.test.Item");
+    EXPECT_EQ(Item().amfAlias(), "vt.test.Item");
+    ASSERT_NE(ClassRegistry::instance().find("vt.test.Item"), nullptr);
+    EXPECT_EQ(ClassRegistry::instance().find("vt.test.Nothing"), nullptr);
+}
+
+TEST(AmfTyped, ClassWritesItsMembersInListOrderAsSealedTraits) {
+    auto i = std::make_shared<Item>();
+    i->id = 7;
+    i->count = -1;
+    EXPECT_EQ(toHex(encodeAs(i)), "0a23" "197674" "2e746573742e4974656d" "056964" "0b636f756e74" "0407" "04ffffffff");
+    auto list = std::vector<std::shared_ptr<Item>>{i, std::make_shared<Item>(), i};
+    // second item: traits reference (01); third: object reference (slot 1; the array is slot 0)
+    EXPECT_EQ(toHex(encodeAs(list)).substr(0, 8), "0907010a");
+    EXPECT_EQ(toHex(encodeAs(list)).substr(toHex(encodeAs(list)).size() - 16), "0a0104000400" "0a02");
+}
+
+TEST(AmfTyped, EveryMemberKindRoundTrips) {
+    auto r = std::make_shared<Reward>();
+    r->code = 1022004;
+    r->flag = true;
+    r->u = 4000000000u;
+    r->big = -(int64_t{1} << 40);
+    r->amount = 2.5;
+    r->name = "奖励";
+    r->any = makeArray({1, "two"});
+    r->when = Date{86400000.0};
+    r->list = {1, -2, 1 << 29};
+    r->tags = {"a", "", "a"};
+    r->grid = {{1.5}, {}, {2, 3}};
+    r->item = std::make_shared<Item>();
+    r->item->id = 9;
+    r->child = std::make_shared<Reward>();
+    r->child->name = "kid";
+    r->items = {r->item, nullptr, std::make_shared<Item>()};
+    r->counts = {{"gold", 5}, {"gem", -1}};
+    r->names = {{3, "three"}, {-1, "minus"}};
+    r->blob = std::make_shared<ByteArray>();
+    r->blob->data = {1, 2};
+
+    auto back = decodeAs<Reward>(encodeAs(r));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->code, 1022004);
+    EXPECT_TRUE(back->flag);
+    EXPECT_EQ(back->u, 4000000000u);
+    EXPECT_EQ(back->big, -(int64_t{1} << 40));
+    EXPECT_EQ(back->amount, 2.5);
+    EXPECT_EQ(back->name, "奖励");
+    EXPECT_TRUE(back->any.equals(r->any));
+    EXPECT_EQ(back->when.ms, 86400000.0);
+    EXPECT_EQ(back->list, r->list);
+    EXPECT_EQ(back->tags, r->tags);
+    EXPECT_EQ(back->grid, r->grid);
+    ASSERT_TRUE(back->item);
+    EXPECT_EQ(back->item->id, 9);
+    ASSERT_TRUE(back->child);
+    EXPECT_EQ(back->child->name, "kid");
+    EXPECT_EQ(back->child->child, nullptr);
+    ASSERT_EQ(back->items.size(), 3u);
+    EXPECT_EQ(back->items[0], back->item) << "one instance written twice reads back as one";
+    EXPECT_EQ(back->items[1], nullptr);
+    EXPECT_EQ(back->counts, r->counts);
+    EXPECT_EQ(back->names, r->names);
+    ASSERT_TRUE(back->blob);
+    EXPECT_EQ(back->blob->data, r->blob->data);
+
+    // Read as a plain value it is a typed instance of the registered class.
+    Value v = decode(encodeAs(r));
+    ASSERT_TRUE(v.as<Reward>());
+    EXPECT_EQ(v.as<Reward>()->code, 1022004);
+}
+
+TEST(AmfTyped, ReadingIsLenient) {
+    // Members in another order, numbers of the other kind, a member of the wrong kind, an unknown member,
+    // a missing member, and dynamic members that name listed ones.
+    auto o = object("vt.test.Reward",
+                    {{"name", 5}, {"amount", 3}, {"code", 12.9}, {"u", -4}, {"big", 1e300}, {"unknown", "x"},
+                     {"list", makeArray({1.0, "no", 3})}},
+                    {{"flag", true}, {"tags", makeArray({"t"})}});
+    auto back = decodeAs<Reward>(encode(o));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, "default") << "wrong kind keeps the default";
+    EXPECT_EQ(back->amount, 3.0);
+    EXPECT_EQ(back->code, 12);
+    EXPECT_EQ(back->u, 0u);
+    EXPECT_EQ(back->big, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(back->list, (std::vector<int32_t>{1, 0, 3}));
+    EXPECT_TRUE(back->flag);
+    EXPECT_EQ(back->tags, std::vector<std::string>{"t"});
+    EXPECT_TRUE(back->dynamicMembers.empty()) << "not a dynamic class";
+
+    // Null for a string or vector keeps the value; null clears a record member.
+    auto nulls = object("vt.test.Reward", {{"name", Null{}}, {"list", Null{}}, {"item", Null{}}});
+    auto nullBytes = encode(nulls);
+    Reader rd(nullBytes);
+    Value typed = rd.read();
+    EXPECT_EQ(typed.as<Reward>()->name, "default");
+    EXPECT_EQ(typed.as<Reward>()->item, nullptr);
+
+    // A class that answers amfDynamic keeps what it does not list.
+    auto open = decodeAs<Open>(encode(object("vt.test.Open", {{"a", 1}, {"b", 2}}, {{"c", "three"}})));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->a, 1);
+    ASSERT_EQ(open->dynamicMembers.size(), 2u);
+    EXPECT_EQ(open->dynamicMembers[1].first, "c");
+    auto again = decode(encodeAs(open));
+    EXPECT_EQ(again.as<Open>()->dynamicMembers.size(), 2u);
+}
+
+TEST(AmfTyped, UnregisteredAndAnonymousObjects) {
+    // An unregistered class name reads back as a generic object with its name...
+    Value v = decode(encode(object("vt.test.Unknown", {{"x", 1}})));
+    ASSERT_TRUE(v.isObject());
+    EXPECT_EQ(v.asObject()->className, "vt.test.Unknown");
+    // ...and fills a member declared with a typed record, as an anonymous object does.
+    auto h = object("vt.test.Holder", {{"p", object("", {}, {{"y", 2}, {"x", 1}})}, {"item", object("who.Knows", {{"id", 4}})}});
+    auto back = decodeAs<Holder>(encode(h));
+    ASSERT_TRUE(back && back->p && back->item);
+    EXPECT_EQ(back->p->x, 1);
+    EXPECT_EQ(back->p->y, 2);
+    EXPECT_EQ(back->item->id, 4);
+    // A registered class of another type does not fit the member; the member keeps its value.
+    auto wrong = object("vt.test.Holder", {{"item", object("vt.test.Open", {{"a", 1}})}, {"a", makeArray({"ok"})}});
+    back = decodeAs<Holder>(encode(wrong));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->item, nullptr);
+    EXPECT_EQ(back->a, std::vector<std::string>{"ok"});
+    // An unregistered typed class goes out as an anonymous object.
+    auto p = std::make_shared<Point>();
+    p->x = 1.5;
+    Value g = decode(encodeAs(p));
+    ASSERT_TRUE(g.isObject());
+    EXPECT_EQ(g.asObject()->className, "");
+    EXPECT_EQ(g.get("x").asDouble(), 1.5);
+}
+
+TEST(AmfTyped, ReferencesToArraysReadIntoMembers) {
+    // b and c[1] refer to the array that was read straight into the member a; strings inside it and after it
+    // are references too, so re-reading it must replay the tables exactly.
+    auto shared = makeArray({"x", "y", "x"});
+    auto inner = object("", {{"p", "y"}});
+    auto h = object("vt.test.Holder", {{"a", shared}, {"b", shared}, {"c", makeArray({"y", Value(shared), Value(inner)})}});
+    auto bytes = encode(h);
+    auto back = decodeAs<Holder>(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->a, (std::vector<std::string>{"x", "y", "x"}));
+    ASSERT_TRUE(back->b.isArray());
+    EXPECT_TRUE(back->b.equals(shared));
+    ASSERT_EQ(back->c.size(), 3u);
+    EXPECT_EQ(back->c[1].asArray(), back->b.asArray()) << "both references give one array";
+    EXPECT_EQ(back->c[2].get("p").asString(), "y");
+
+    // An array whose element refers to the array itself while it is read into a member: refused.
+    // Holder{ c: [ <ref to c> ] }  (c's array is slot 1)
+    auto loop = makeArray();
+    loop->dense.emplace_back(loop);
+    auto self = encode(object("vt.test.Holder", {{"c", loop}}));
+    loop->dense.clear();
+    try {
+        decodeAs<Holder>(self);
+        ADD_FAILURE() << "accepted";
+    } catch (const DecodeError& e) {
+        EXPECT_NE(std::string(e.what()).find("still being read"), std::string::npos) << e.what();
+    }
+}
+
+TEST(AmfTyped, ReferencesCannotMultiplyIntoHugeCopies) {
+    // Level 0: an array of 8 strings; each further level is an array of 64 references to the level below.
+    // As values this is small and shared; copied into nested vectors it would be 8 * 64 * 64 strings.
+    auto l0 = makeArray();
+    for (int i = 0; i < 8; ++i) l0->dense.emplace_back(std::string(40, char('a' + i)));
+    auto l1 = makeArray();
+    for (int i = 0; i < 64; ++i) l1->dense.emplace_back(l0);
+    auto l2 = makeArray();
+    for (int i = 0; i < 64; ++i) l2->dense.emplace_back(l1);
+    auto l3 = makeArray();
+    for (int i = 0; i < 64; ++i) l3->dense.emplace_back(l2);
+    auto h = object("vt.test.Holder", {{"b", l0}, {"deep", l3}});
+    auto bytes = encode(h);
+    ASSERT_LT(bytes.size(), 2000u);
+    EXPECT_THROW(decodeAs<Holder>(bytes), DecodeError);
+    // As a plain value the same structure is fine: references share.
+    Value plain = decode(encode(l3));
+    auto leaf = [&](int i) { return plain.asArray()->dense[i].asArray()->dense[i].asArray()->dense[i].asArray(); };
+    EXPECT_EQ(leaf(63), leaf(0));
+}
