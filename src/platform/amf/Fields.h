@@ -52,11 +52,12 @@ public:
         void (*read)(Reader&, void*);
         void (*fromValue)(const Value&, void*, ConvertContext&);
         void (*write)(Writer&, const void*);
+        void (*reset)(void*);  // back to a default-made value
     };
 
     template <class T>
     void operator()(std::string_view name, T& member) {
-        entries_.push_back(Entry{name, &member, &readThunk<T>, &convertThunk<T>, &writeThunk<T>});
+        entries_.push_back(Entry{name, &member, &readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>});
     }
 
     size_t size() const { return entries_.size(); }
@@ -86,6 +87,11 @@ private:
     template <class T>
     static void writeThunk(Writer& w, const void* p) {
         FieldCodec<T>::write(w, *static_cast<const T*>(p));
+    }
+
+    template <class T>
+    static void resetThunk(void* p) {
+        *static_cast<T*>(p) = T{};
     }
 
     std::vector<Entry> entries_;
@@ -356,7 +362,13 @@ template <class T> struct FieldCodec<std::map<int32_t, T>> : MapCodec<int32_t, T
 
 template <class T>
 void Reader::readInto(T& out) {
-    FieldCodec<T>::read(*this, out);
+    const size_t mark = objectCount();
+    try {
+        FieldCodec<T>::read(*this, out);
+    } catch (...) {
+        abandon(mark);
+        throw;
+    }
 }
 template <class T>
 void Writer::writeAs(const T& v) {

@@ -193,7 +193,41 @@ const Value& Reader::referenced(uint32_t h, Type want, const char* what) {
 
 Value Reader::read() {
     if (pos_ >= size_) fail("truncated input: value expected");
-    return readValue(data_[pos_++]);
+    if (depth_ > 0 || replay_) return readValue(data_[pos_++]);
+    const size_t mark = objects_.size();
+    try {
+        return readValue(data_[pos_++]);
+    } catch (...) {
+        abandon(mark);
+        throw;
+    }
+}
+
+void Reader::abandon(size_t mark) {
+    for (size_t i = mark; i < objects_.size(); ++i) {
+        const Value& v = objects_[i].value;
+        switch (v.type()) {
+            case Type::Array:
+                v.asArray()->dense.clear();
+                v.asArray()->assoc.clear();
+                break;
+            case Type::Object:
+                v.asObject()->sealed.clear();
+                v.asObject()->members.clear();
+                break;
+            case Type::VectorObject: v.asVectorObject()->items.clear(); break;
+            case Type::Dictionary: v.asDictionary()->entries.clear(); break;
+            case Type::Typed: {
+                Typed& t = *v.asTyped();
+                Fields f;
+                t.fields(f);
+                for (size_t k = 0; k < f.size(); ++k) f[k].reset(f[k].addr);
+                t.dynamicMembers.clear();
+                break;
+            }
+            default: break;
+        }
+    }
 }
 
 uint8_t Reader::peekMarker() {

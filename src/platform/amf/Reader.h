@@ -84,6 +84,10 @@ public:
 
     // Fills a typed instance from a generic object (members by name).
     static void fillFromObject(Typed& t, const Object& o, ConvertContext& cx);
+    size_t objectCount() const { return objects_.size(); }
+    // After a failed read: empties the values it made (from object slot `mark` on), so that references back
+    // into them cannot leave shared_ptr cycles behind.
+    void abandon(size_t mark);
 
 private:
     struct Traits {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
@@ -56,10 +57,23 @@ std::vector<uint8_t> richMessage() {
                              Xml{"<x/>", true}, Value(row), Value(row), "s", -5, 1e9}));
 }
 
+// Rows hold rows; cut every chain so damaged input that made a row refer to itself does not leak.
+void cutRows(const std::shared_ptr<Row>& first, std::set<const void*>& seen) {
+    std::vector<std::shared_ptr<Row>> chain;
+    for (auto r = first; r && seen.insert(r.get()).second; r = r->next) chain.push_back(r);
+    for (auto& r : chain) r->next = nullptr;
+}
+void cutAll(const Value& v) {
+    std::set<const void*> rows;
+    cutCycles(v, [&](const TypedPtr& t) {
+        if (auto r = std::dynamic_pointer_cast<Row>(t)) cutRows(r, rows);
+    });
+}
+
 void expectDecodeError(const std::vector<uint8_t>& bytes, const std::string& what) {
     try {
         Value v = decode(bytes);
-        cutCycles(v);
+        cutAll(v);
         ADD_FAILURE() << what << ": accepted";
     } catch (const DecodeError&) {
     } catch (const std::exception& e) {
@@ -149,8 +163,10 @@ TEST(AmfMalformed, RandomDamageNeverBreaksTheReader) {
         }
         try {
             Value v = decode(b);
-            cutCycles(v);
+            cutAll(v);
             auto rows = decodeAs<std::vector<std::shared_ptr<Row>>>(b);
+            std::set<const void*> seen;
+            for (auto& r : rows) cutRows(r, seen);
             ++accepted;
         } catch (const DecodeError&) {
             ++refused;

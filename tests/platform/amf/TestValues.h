@@ -1,10 +1,12 @@
 #pragma once
 // Helpers shared by the AMF3 tests.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/amf/Fields.h"
 #include "platform/amf/Value.h"
 
 namespace vt::amf::test {
@@ -26,14 +28,16 @@ inline std::string toHex(const std::vector<uint8_t>& b) {
 }
 
 // Decoded graphs may refer back to themselves (shared_ptr cycles); tests cut them so nothing leaks.
-inline void cutCycles(const Value& v, std::set<const void*>& seen) {
+// Typed instances get their members reset; `typed` may first walk records that hold further records.
+inline void cutCycles(const Value& v, std::set<const void*>& seen,
+                      const std::function<void(const TypedPtr&)>& typed = {}) {
     auto visit = [&](const void* p) { return seen.insert(p).second; };
     switch (v.type()) {
         case Type::Array: {
             auto a = v.asArray();
             if (!visit(a.get())) return;
-            for (auto& e : a->dense) cutCycles(e, seen);
-            for (auto& [k, e] : a->assoc) cutCycles(e, seen);
+            for (auto& e : a->dense) cutCycles(e, seen, typed);
+            for (auto& [k, e] : a->assoc) cutCycles(e, seen, typed);
             a->dense.clear();
             a->assoc.clear();
             break;
@@ -41,8 +45,8 @@ inline void cutCycles(const Value& v, std::set<const void*>& seen) {
         case Type::Object: {
             auto o = v.asObject();
             if (!visit(o.get())) return;
-            for (auto& [k, e] : o->sealed) cutCycles(e, seen);
-            for (auto& [k, e] : o->members) cutCycles(e, seen);
+            for (auto& [k, e] : o->sealed) cutCycles(e, seen, typed);
+            for (auto& [k, e] : o->members) cutCycles(e, seen, typed);
             o->sealed.clear();
             o->members.clear();
             break;
@@ -50,7 +54,7 @@ inline void cutCycles(const Value& v, std::set<const void*>& seen) {
         case Type::VectorObject: {
             auto o = v.asVectorObject();
             if (!visit(o.get())) return;
-            for (auto& e : o->items) cutCycles(e, seen);
+            for (auto& e : o->items) cutCycles(e, seen, typed);
             o->items.clear();
             break;
         }
@@ -58,18 +62,29 @@ inline void cutCycles(const Value& v, std::set<const void*>& seen) {
             auto d = v.asDictionary();
             if (!visit(d.get())) return;
             for (auto& [k, e] : d->entries) {
-                cutCycles(k, seen);
-                cutCycles(e, seen);
+                cutCycles(k, seen, typed);
+                cutCycles(e, seen, typed);
             }
             d->entries.clear();
+            break;
+        }
+        case Type::Typed: {
+            auto t = v.asTyped();
+            if (!visit(t.get())) return;
+            if (typed) typed(t);
+            for (auto& [k, e] : t->dynamicMembers) cutCycles(e, seen, typed);
+            Fields f;
+            t->fields(f);
+            for (size_t i = 0; i < f.size(); ++i) f[i].reset(f[i].addr);
+            t->dynamicMembers.clear();
             break;
         }
         default: break;
     }
 }
-inline void cutCycles(const Value& v) {
+inline void cutCycles(const Value& v, const std::function<void(const TypedPtr&)>& typed = {}) {
     std::set<const void*> seen;
-    cutCycles(v, seen);
+    cutCycles(v, seen, typed);
 }
 
 }  // namespace vt::amf::test
