@@ -1,0 +1,41 @@
+// Per-frame cost of stepping many motions at once, each on its own object, from the scheduler.
+#include <benchmark/benchmark.h>
+
+#include "core/GlobalTimer.h"
+#include "core/XMLInfo.h"
+#include "display/AnimTestSupport.h"
+#include "display/GpuAnimation.h"
+#include "display/MotionXml.h"
+#include "platform/runtime/Clock.h"
+
+using namespace vt;
+
+static void BM_MotionsPlaying(benchmark::State& state) {
+    test::FrameStage stage;
+    // A 60-frame looping motion: move, scale, rotate and fade tweens with a key frame every 15 frames.
+    auto info = std::make_shared<XMLInfo>(test::parseXml(test::motionXml(
+        "x=\"10\" y=\"20\" scaleX=\"1\" scaleY=\"1\"",
+        {{"index=\"0\" tweenSnap=\"true\"", "alphaMultiplier=\"0\""},
+         {"index=\"15\" x=\"40\" scaleX=\"1.2\" scaleY=\"1.2\" tweenSnap=\"true\" rotation=\"30\""},
+         {"index=\"30\" x=\"80\" y=\"15\" tweenSnap=\"true\" rotation=\"90\" rotateDirection=\"cw\""},
+         {"index=\"45\" x=\"20\" y=\"40\" tweenSnap=\"true\"", "alphaMultiplier=\"0.5\""},
+         {"index=\"60\""}},
+        "duration=\"61\"", "left=\"0\" top=\"0\"", "x=\"0.5\" y=\"0.5\"")));
+    std::vector<std::shared_ptr<test::TestTarget>> objects;
+    std::vector<std::shared_ptr<GpuAnimation>> players;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto t = std::make_shared<test::TestTarget>();
+        t->width_ = 100;
+        t->height_ = 50;
+        auto a = std::make_shared<GpuAnimation>(t, info);
+        a->loop(true);
+        a->start();
+        objects.push_back(t);
+        players.push_back(a);
+    }
+    for (auto _ : state) stage.step();
+    for (auto& a : players) a->dispose();
+}
+BENCHMARK(BM_MotionsPlaying)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
