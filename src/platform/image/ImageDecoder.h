@@ -47,6 +47,8 @@ public:
     // Delivers the finished loads (those made before this call). Returns how many are still waiting.
     size_t poll();
     size_t pending() const { return queue_.size(); }
+    // Drops every waiting delivery.
+    void clear() { queue_.clear(); }
 
 private:
     struct Done {

@@ -24,6 +24,12 @@ bool MessageChannel::messageAvailable() const {
     return !queue_.empty();
 }
 
+bool MessageChannel::waitForMessage(int64_t waitMs) {
+    std::unique_lock<std::mutex> lock(mu_);
+    cv_.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return !queue_.empty() || closed_; });
+    return !queue_.empty();
+}
+
 std::optional<WorkerMessage> MessageChannel::receive(int64_t waitMs) {
     std::unique_lock<std::mutex> lock(mu_);
     auto ready = [this] { return !queue_.empty() || closed_; };

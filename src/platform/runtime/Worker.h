@@ -24,6 +24,8 @@ class MessageChannel {
 public:
     void send(WorkerMessage m);
     bool messageAvailable() const;
+    // Waits up to waitMs for a message without taking it; true when one is waiting.
+    bool waitForMessage(int64_t waitMs);
     // The next message; with waitMs > 0 waits that long for one (negative: until one comes or the channel
     // closes). Nothing when none came or the channel is closed and empty.
     std::optional<WorkerMessage> receive(int64_t waitMs = 0);
