@@ -1,0 +1,103 @@
+#include "platform/gpu/Context.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gpu/ConcreteTexture.h"
+#include "platform/gpu/GpuError.h"
+
+namespace vt::gpu {
+
+namespace {
+Context* g_current = nullptr;
+
+bool wantsHeadless() {
+    const char* drv = std::getenv("SDL_VIDEODRIVER");
+    if (drv && std::strcmp(drv, "offscreen") == 0) return true;
+    if (drv && *drv) return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return !(x && *x) && !(w && *w);
+}
+}  // namespace
+
+Context::Context(const ContextOptions& options) {
+    if (g_current) throw GpuError("a GPU context exists already");
+    headless_ = options.headless ? *options.headless : wantsHeadless();
+    if (headless_)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_SetHint("SDL_VIDEO_X11_FORCE_EGL", "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program handles Ctrl-C itself
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GpuError(std::string("SDL video could not start: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (headless_) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GpuError("no window: " + why);
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GpuError("no OpenGL ES 2 context: " + why);
+    }
+    SDL_GL_MakeCurrent(window_, gl_);
+    SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
+    const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    rendererName_ = r ? r : "";
+    g_current = this;
+}
+
+Context::~Context() {
+    // Textures that outlive the context keep their size but no GL name.
+    ConcreteTexture::contextLost();
+    g_current = nullptr;
+    SDL_GL_DeleteContext(gl_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Context* Context::current() { return g_current; }
+
+void Context::windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+
+void Context::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+
+void Context::swap() { SDL_GL_SwapWindow(window_); }
+
+void Context::simulateContextLoss() {
+    auto copy = listeners_;
+    for (auto& l : copy) l.lost();
+    ConcreteTexture::contextLost();
+    for (auto& l : copy) l.restored();
+    ConcreteTexture::contextRestored();
+}
+
+void Context::addLossListener(const void* key, std::function<void()> lost, std::function<void()> restored) {
+    removeLossListener(key);
+    listeners_.push_back({key, std::move(lost), std::move(restored)});
+}
+
+void Context::removeLossListener(const void* key) {
+    std::erase_if(listeners_, [key](const LossListener& l) { return l.key == key; });
+}
+
+}  // namespace vt::gpu

@@ -1,0 +1,78 @@
+#pragma once
+// The display as the program runs it: window and GPU context, renderer, stage and input. pumpEvents() turns
+// window events into stage events:
+//   mouse buttons and moves while pressed, and fingers  -> touch phases began, moved, ended (stage coordinates)
+//   Escape and the back key                             -> KeyboardEvent KEY_DOWN/KEY_UP, key code 16777238
+//   window size change                                  -> ResizeEvent on the stage (the stage keeps its size;
+//                                                          the picture is scaled to the window)
+//   window focus gained / lost                          -> "activate" / "deactivate" on the stage
+//   window closed                                       -> quitRequested()
+// nextFrame() raises the per-frame event and draws. run() is the frame loop at the stage's frame rate; tests
+// call nextFrame() by hand instead.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/gpu/Context.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
+
+union SDL_Event;
+
+namespace vt::gpu {
+
+class Engine {
+public:
+    struct Statistics {
+        double fps = 0;          // frames drawn in the last whole second
+        int drawCalls = 0;       // of the last frame
+        double frameCpuMs = 0;   // time the last frame took to step and draw
+    };
+
+    // A stage of stageWidth x stageHeight in a window of the options' size. GpuError without a context.
+    Engine(int stageWidth, int stageHeight, const ContextOptions& options = {});
+    ~Engine();
+
+    Stage& stage() { return *stage_; }
+    const StagePtr& stagePtr() const { return stage_; }
+    Renderer& renderer() { return *renderer_; }
+    Context& context() { return *context_; }
+    TouchProcessor& touchProcessor() { return *touch_; }
+
+    // Handles every pending window event. False once the window was closed.
+    bool pumpEvents();
+    void handleEvent(const SDL_Event& e);
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    // One frame: the per-frame event with the seconds passed, then drawing and presenting.
+    void nextFrame(double passedSeconds);
+    // Pumps events and steps frames at the stage's frame rate (read each frame) until the window closes or
+    // keepGoing answers false.
+    void run(const std::function<bool()>& keepGoing);
+
+    // Development readout: frame rate and draw calls; with showStats on it is kept in the window title.
+    Statistics statistics() const { return stats_; }
+    void setShowStats(bool on);
+    bool showStats() const { return showStats_; }
+
+    // As a lost device: GPU objects dropped and rebuilt, restore hooks run, then CONTEXT3D_CREATE on the stage.
+    void simulateContextLoss();
+
+private:
+    Point toStage(double windowX, double windowY) const;
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<Renderer> renderer_;
+    StagePtr stage_;
+    std::unique_ptr<TouchProcessor> touch_;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    bool showStats_ = false;
+    std::string title_;
+    Statistics stats_;
+    int framesThisSecond_ = 0;
+    int64_t secondStartMs_ = 0;
+};
+
+}  // namespace vt::gpu

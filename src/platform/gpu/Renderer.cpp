@@ -1,0 +1,363 @@
+#include "platform/gpu/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/gpu/ConcreteTexture.h"
+#include "platform/gpu/Context.h"
+#include "platform/gpu/DisplayObject.h"
+#include "platform/gpu/GpuError.h"
+#include "platform/gpu/Stage.h"
+#include "platform/image/ImageDecoder.h"
+
+namespace vt::gpu {
+
+namespace {
+constexpr size_t MAX_BATCH_QUADS = 16383;  // 16-bit indices
+
+const char* VERTEX_SHADER = R"(
+attribute vec2 aPos;
+attribute vec2 aUV;
+attribute vec4 aColor;
+uniform vec4 uProj;
+varying vec2 vUV;
+varying vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos.x * uProj.x + uProj.z, aPos.y * uProj.y + uProj.w, 0.0, 1.0);
+    vUV = aUV;
+    vColor = aColor;
+}
+)";
+
+const char* FRAGMENT_SHADER = R"(
+precision mediump float;
+uniform sampler2D uTex;
+varying vec2 vUV;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTex, vUV) * vColor;
+}
+)";
+
+unsigned compile(unsigned kind, const char* src) {
+    unsigned s = glCreateShader(kind);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    int ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        glDeleteShader(s);
+        throw GpuError(std::string("shader does not compile: ") + log);
+    }
+    return s;
+}
+
+BitmapData readPixels(int w, int h, bool unpremultiply) {
+    BitmapData out(w, h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<uint8_t> raw(size_t(w) * size_t(h) * 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL rows run from the bottom.
+    size_t row = size_t(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(raw.data() + size_t(h - 1 - y) * row, row, out.pixels.data() + size_t(y) * row);
+    if (unpremultiply)
+        for (size_t i = 0; i < out.pixels.size(); i += 4) {
+            unsigned a = out.pixels[i + 3];
+            if (a == 0 || a == 255) continue;
+            for (int c = 0; c < 3; ++c)
+                out.pixels[i + c] = uint8_t(std::min(255u, (out.pixels[i + c] * 255u + a / 2) / a));
+        }
+    return out;
+}
+}  // namespace
+
+RenderState RenderState::child(const DisplayObject& o) const {
+    RenderState s = *this;
+    s.matrix = o.transformationMatrix();
+    s.matrix.concat(matrix);
+    s.alpha = alpha * o.alpha();
+    if (o.blendModeId() != BlendMode::Auto) s.blend = o.blendModeId();
+    return s;
+}
+
+Renderer::Renderer(Context& context) : context_(context) {
+    if (Context::current() != &context) throw GpuError("Renderer: the context is not current");
+    createResources();
+    context_.addLossListener(this, [this] { destroyResources(); }, [this] { createResources(); });
+}
+
+Renderer::~Renderer() {
+    context_.removeLossListener(this);
+    destroyResources();
+}
+
+void Renderer::createResources() {
+    unsigned vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
+    unsigned fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, 0, "aPos");
+    glBindAttribLocation(program_, 1, "aUV");
+    glBindAttribLocation(program_, 2, "aColor");
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    int ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) throw GpuError("shader program does not link");
+    uProj_ = glGetUniformLocation(program_, "uProj");
+    uTex_ = glGetUniformLocation(program_, "uTex");
+
+    std::vector<uint16_t> idx(MAX_BATCH_QUADS * 6);
+    for (size_t q = 0; q < MAX_BATCH_QUADS; ++q) {
+        uint16_t b = uint16_t(q * 4);
+        uint16_t* p = &idx[q * 6];
+        p[0] = b, p[1] = uint16_t(b + 1), p[2] = uint16_t(b + 2), p[3] = uint16_t(b + 1), p[4] = uint16_t(b + 3),
+        p[5] = uint16_t(b + 2);
+    }
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 2), idx.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vbo_);
+
+    uint32_t white = 0xFFFFFFFF;
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+}
+
+void Renderer::destroyResources() {
+    if (program_) glDeleteProgram(program_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (white_) glDeleteTextures(1, &white_);
+    program_ = vbo_ = ibo_ = white_ = 0;
+}
+
+void Renderer::addAfterStageDraw(const DrawHook& hook) {
+    if (std::find(hooks_.begin(), hooks_.end(), hook) == hooks_.end()) hooks_.push_back(hook);
+}
+
+void Renderer::removeAfterStageDraw(const DrawHook& hook) { std::erase(hooks_, hook); }
+
+void Renderer::beginTarget(int width, int height) {
+    targetW_ = width;
+    targetH_ = height;
+    vertices_.clear();
+    batches_.clear();
+    glViewport(0, 0, width, height);
+}
+
+void Renderer::drawQuad(const RenderState& state, const Point local[4], const Point uv[4], const uint32_t rgb[4],
+                        const float alpha[4], ConcreteTexture* texture, bool smoothing) {
+    unsigned tex = white_;
+    if (texture) {
+        tex = texture->glName();
+        if (!tex) return;  // disposed: draws nothing
+    } else {
+        smoothing = false;
+    }
+    if (forceNoSmoothing_) smoothing = false;
+    int clip[4] = {0, 0, 0, 0};
+    if (state.clipped) {
+        // Whole pixels covering the clip, in GL's bottom-up rows.
+        int l = int(std::floor(state.clip.x)), t = int(std::floor(state.clip.y));
+        int r = int(std::ceil(state.clip.right())), b = int(std::ceil(state.clip.bottom()));
+        l = std::clamp(l, 0, targetW_), r = std::clamp(r, 0, targetW_);
+        t = std::clamp(t, 0, targetH_), b = std::clamp(b, 0, targetH_);
+        if (r <= l || b <= t) return;
+        clip[0] = l, clip[1] = targetH_ - b, clip[2] = r - l, clip[3] = b - t;
+    }
+    Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (!last || last->texture != tex || last->smoothing != smoothing || last->blend != state.blend ||
+        last->clipped != state.clipped || (state.clipped && !std::equal(clip, clip + 4, last->clip)) ||
+        last->quads >= MAX_BATCH_QUADS) {
+        Batch b{tex, smoothing, state.blend, state.clipped, {clip[0], clip[1], clip[2], clip[3]},
+                vertices_.size() / 4, 0};
+        batches_.push_back(b);
+        last = &batches_.back();
+    }
+    ++last->quads;
+    const Matrix& m = state.matrix;
+    for (int i = 0; i < 4; ++i) {
+        double a = alpha[i] * state.alpha;
+        uint32_t c = rgb[i];
+        uint32_t r = uint32_t(std::lround(((c >> 16) & 0xFF) * a));
+        uint32_t g = uint32_t(std::lround(((c >> 8) & 0xFF) * a));
+        uint32_t bl = uint32_t(std::lround((c & 0xFF) * a));
+        uint32_t al = uint32_t(std::lround(255 * a));
+        Vertex v;
+        v.x = float(m.a * local[i].x + m.c * local[i].y + m.tx);
+        v.y = float(m.b * local[i].x + m.d * local[i].y + m.ty);
+        v.u = float(uv[i].x);
+        v.v = float(uv[i].y);
+        v.rgba = r | (g << 8) | (bl << 16) | (al << 24);  // bytes R, G, B, A in memory
+        vertices_.push_back(v);
+    }
+}
+
+void Renderer::endTarget() {
+    int calls = 0;
+    if (!vertices_.empty()) {
+        glUseProgram(program_);
+        glUniform4f(uProj_, 2.0f / float(targetW_), -2.0f / float(targetH_), -1.0f, 1.0f);
+        glUniform1i(uTex_, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glEnable(GL_BLEND);
+        int blend = -1;
+        bool scissor = false;
+        for (const Batch& b : batches_) {
+            if (int(b.blend) != blend) {
+                unsigned src, dst;
+                BlendMode::factors(b.blend, src, dst);
+                glBlendFunc(src, dst);
+                blend = int(b.blend);
+            }
+            if (b.clipped) {
+                if (!scissor) glEnable(GL_SCISSOR_TEST);
+                scissor = true;
+                glScissor(b.clip[0], b.clip[1], b.clip[2], b.clip[3]);
+            } else if (scissor) {
+                glDisable(GL_SCISSOR_TEST);
+                scissor = false;
+            }
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+            if (b.texture != white_) {
+                int filter = b.smoothing ? GL_LINEAR : GL_NEAREST;
+                // The filter belongs to the GL picture, and images of one picture may differ in smoothing.
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            }
+            const char* base = reinterpret_cast<const char*>(b.firstQuad * 4 * sizeof(Vertex));
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + 8);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + 16);
+            glDrawElements(GL_TRIANGLES, GLsizei(b.quads * 6), GL_UNSIGNED_SHORT, nullptr);
+            ++calls;
+        }
+        if (scissor) glDisable(GL_SCISSOR_TEST);
+    }
+    lastDrawCalls_ = calls;
+    lastQuads_ = int(vertices_.size() / 4);
+    vertices_.clear();
+    batches_.clear();
+}
+
+void Renderer::renderStage(Stage& stage) {
+    int w = 0, h = 0;
+    context_.drawableSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    beginTarget(w, h);
+    uint32_t c = stage.color();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(float((c >> 16) & 0xFF) / 255.f, float((c >> 8) & 0xFF) / 255.f, float(c & 0xFF) / 255.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    forceNoSmoothing_ = stage.quality() == "low";
+    RenderState s;
+    s.matrix = Matrix(stage.stageWidth() > 0 ? double(w) / stage.stageWidth() : 1, 0, 0,
+                      stage.stageHeight() > 0 ? double(h) / stage.stageHeight() : 1, 0, 0);
+    stageState_ = s;
+    RenderState root = s.child(stage);
+    if (stage.hasVisibleArea()) stage.render(*this, root);
+    auto hooks = hooks_;
+    for (auto& hook : hooks) hook(*this);
+    endTarget();
+    forceNoSmoothing_ = false;
+}
+
+void Renderer::drawTexture(const Texture& texture, const Matrix& toStage, double alpha, BlendMode::Id blend,
+                           bool smoothing, uint32_t color) {
+    RenderState s = stageState_;
+    Matrix m = toStage;
+    m.concat(stageState_.matrix);
+    s.matrix = m;
+    s.alpha = alpha;
+    s.blend = blend == BlendMode::Auto ? BlendMode::Normal : blend;
+    double w = texture.width(), h = texture.height();
+    Point local[4] = {Point(0, 0), Point(w, 0), Point(0, h), Point(w, h)};
+    static const Point unit[4] = {Point(0, 0), Point(1, 0), Point(0, 1), Point(1, 1)};
+    Point uv[4];
+    for (int i = 0; i < 4; ++i) uv[i] = texture.uvMatrix().transformPoint(unit[i]);
+    uint32_t rgb[4] = {color, color, color, color};
+    float a[4] = {1, 1, 1, 1};
+    drawQuad(s, local, uv, rgb, a, texture.root(), smoothing);
+}
+
+void Renderer::renderObject(DisplayObject& object, const Matrix& toStage, double alpha) {
+    if (!object.visible() || alpha * object.alpha() == 0) return;
+    RenderState s = stageState_;
+    Matrix m = toStage;
+    m.concat(stageState_.matrix);
+    s.matrix = m;
+    s.alpha = alpha * object.alpha();
+    if (object.blendModeId() != BlendMode::Auto) s.blend = object.blendModeId();
+    object.render(*this, s);
+}
+
+BitmapData Renderer::drawToBitmapData(DisplayObject& object, int width, int height, std::optional<Matrix> transform) {
+    if (width <= 0 || height <= 0) return BitmapData();
+    unsigned tex = 0, fbo = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    BitmapData out;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        RenderState saved = stageState_;
+        beginTarget(width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        RenderState s;
+        s.matrix = transform ? *transform : Matrix();
+        s.alpha = object.alpha();
+        if (object.blendModeId() != BlendMode::Auto) s.blend = object.blendModeId();
+        stageState_ = RenderState();
+        if (object.visible()) object.render(*this, s);
+        endTarget();
+        out = readPixels(width, height, true);
+        stageState_ = saved;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &tex);
+    if (out.empty()) throw GpuError("drawToBitmapData: the render target could not be made");
+    return out;
+}
+
+BitmapData Renderer::readBackBuffer(bool straightAlpha) const {
+    int w = 0, h = 0;
+    context_.drawableSize(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return readPixels(w, h, straightAlpha);
+}
+
+bool Renderer::saveScreenshot(const std::string& path) const {
+    auto png = image::ImageDecoder::encodePng(readBackBuffer());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    return bool(out);
+}
+
+}  // namespace vt::gpu

@@ -1,0 +1,37 @@
+#include "platform/gpu/Stage.h"
+
+namespace vt::gpu {
+
+Stage::Stage(int width, int height, uint32_t color)
+    : runtime::ManualFrames(30),
+      stageWidth_(width),
+      stageHeight_(height),
+      fullScreenWidth_(width),
+      fullScreenHeight_(height),
+      color_(color) {
+    isStage_ = true;
+}
+
+void Stage::advanceTime(double passedSeconds) {
+    raise();
+    std::vector<DisplayObjectPtr> all;
+    collect(this, all);
+    EnterFrameEvent e(passedSeconds);
+    for (auto& o : all)
+        if (o->hasEventListener(Event::ENTER_FRAME) && o->stage() == this) o->dispatchEvent(e);
+}
+
+DisplayObject* Stage::hitTest(const Point& local, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (local.x < 0 || local.y < 0 || local.x >= stageWidth_ || local.y >= stageHeight_) return nullptr;
+    DisplayObject* hit = DisplayObjectContainer::hitTest(local, forTouch);
+    return hit ? hit : this;
+}
+
+Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
+    Matrix m = getTransformationMatrix(targetSpace);
+    Point a = m.transformPoint(0, 0), b = m.transformPoint(stageWidth_, stageHeight_);
+    return Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+}  // namespace vt::gpu
