@@ -1,0 +1,12 @@
+#include "core/NetServiceMessage.h"
+
+#include "platform/amf/Fields.h"
+
+namespace vt {
+
+void NetServiceMessage::fields(amf::Fields& f) {
+    NetMessage::fields(f);
+    f("serviceId", serviceId);
+}
+
+}  // namespace vt

@@ -1,0 +1,80 @@
+#pragma once
+// Message classes for the link's tests, after the shop's request, response and error reply, registered under
+// their numbers as feature modules register theirs.
+#include <string>
+#include <vector>
+
+#include "core/NetMessage.h"
+#include "core/NetServiceMessage.h"
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Fields.h"
+
+namespace vt::test {
+
+struct ShopBuyRequest : NetMessage {
+    int32_t goodsId = 0;
+    int32_t count = 1;
+    ShopBuyRequest() { msgNum = 1022004; }
+    void fields(amf::Fields& f) override {
+        NetMessage::fields(f);
+        f("goodsId", goodsId);
+        f("count", count);
+    }
+};
+
+struct ShopBuyResponse : NetMessage {
+    int32_t goodsId = 0;
+    std::string note;
+    ShopBuyResponse() { msgNum = 1022005; }
+    void fields(amf::Fields& f) override {
+        NetMessage::fields(f);
+        f("goodsId", goodsId);
+        f("note", note);
+    }
+};
+
+struct ShopError : NetMessage {
+    int32_t code = 0;
+    ShopError() { msgNum = 1022002; }
+    void fields(amf::Fields& f) override {
+        NetMessage::fields(f);
+        f("code", code);
+    }
+};
+
+// A zone login request: routed to a service.
+struct ZoneLoginRequest : NetServiceMessage {
+    std::string token;
+    ZoneLoginRequest() { msgNum = 1002001; }
+    void fields(amf::Fields& f) override {
+        NetServiceMessage::fields(f);
+        f("token", token);
+    }
+};
+
+// A nested record: registered like a message, not a message.
+struct ShopUserData : amf::Typed {
+    int32_t level = 0;
+    void fields(amf::Fields& f) override { f("level", level); }
+};
+
+inline void registerTestMessages() {
+    amf::registerClass<ShopBuyRequest>("1022004");
+    amf::registerClass<ShopBuyResponse>("1022005");
+    amf::registerClass<ShopError>("1022002");
+    amf::registerClass<ZoneLoginRequest>("1002001");
+    amf::registerClass<ShopUserData>("2022002");
+}
+
+// A generic object as the server writes one: class name = number, sealed msgNum and id, then the members.
+inline amf::Value serverObject(const std::string& className, int32_t msgNum,
+                               std::vector<std::pair<std::string, amf::Value>> members = {}) {
+    auto o = amf::makeObject(className);
+    o->dynamic = false;
+    o->sealed.push_back({"msgNum", amf::Value(msgNum)});
+    o->sealed.push_back({"id", amf::Value(std::to_string(msgNum))});
+    for (auto& m : members) o->sealed.push_back(std::move(m));
+    return amf::Value(o);
+}
+
+}  // namespace vt::test
