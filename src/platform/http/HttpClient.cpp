@@ -130,6 +130,13 @@ void HttpClient::cancel(RequestId id) {
     requests_.erase(it);
 }
 
+void HttpClient::waitForActivity(int waitMs) {
+    auto* m = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(m, &running);
+    if (running > 0 && waitMs > 0) curl_multi_poll(m, nullptr, 0, waitMs, nullptr);
+}
+
 size_t HttpClient::poll(int waitMs) {
     auto* m = static_cast<CURLM*>(multi_);
     std::vector<std::unique_ptr<Request>> done;

@@ -54,6 +54,8 @@ public:
     // requests. Returns the number of requests still unfinished.
     size_t poll(int waitMs = 0);
     size_t pending() const { return requests_.size(); }
+    // Waits at most waitMs for network activity without delivering anything (tests step frames with it).
+    void waitForActivity(int waitMs);
 
     // The event a libcurl result maps to (exposed for tests).
     static Event classify(int curlCode, long status);
