@@ -300,7 +300,7 @@ size_t TextField::indexAtPoint(double px, double py) const {
     long row = l.lineHeight > 0 ? long(std::floor((py - GUTTER) / l.lineHeight)) + (scrollV_ - 1) : 0;
     row = std::clamp(row, 0L, long(l.lines.size()) - 1);
     const Line& line = l.lines[size_t(row)];
-    double x = px - GUTTER - lineOffset(l, line);
+    double x = px - GUTTER - lineOffset(l, line) + (focused_ ? scrollX_ : 0);
     size_t best = 0;
     for (size_t m = 0; m < line.caretX.size(); ++m)
         if (std::abs(line.caretX[m] - x) < std::abs(line.caretX[best] - x)) best = m;
@@ -341,6 +341,7 @@ BitmapDataPtr TextField::rasterize(double scale) const {
         caretX = cl.caretX[std::min(caret_ - std::min(caret_, cl.first), cl.count)] + lineOffset(l, cl);
         if (focused_ && !wordWrap_ && caretX > inner) scrollX = caretX - inner;
     }
+    scrollX_ = scrollX / scale;
 
     auto blit = [&](SDL_Surface* s, double dx, double dy) {
         if (!s) return;

@@ -136,6 +136,7 @@ private:
     mutable BitmapDataPtr raster_;
     mutable uint64_t rasterVersion_ = 0;
     mutable double rasterScale_ = 0;
+    mutable double scrollX_ = 0;  // sideways scroll of the last drawing, field units
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -214,6 +214,9 @@ TEST(TextField, AFocusedLongLineScrollsToKeepTheCaretInView) {
     EXPECT_GE(i.maxX, 54);  // caret near the right edge
     EXPECT_LT(i.minX, 10);
     EXPECT_EQ(f->caretIndex(), 16u);
+    // A press on the scrolled field places the caret among the characters shown there, not the hidden ones.
+    stage->mouseDown(3, 10);
+    EXPECT_GT(f->caretIndex(), 5u);
 }
 
 }  // namespace
