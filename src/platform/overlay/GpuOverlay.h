@@ -1,0 +1,57 @@
+#pragma once
+// The overlay on the GPU layer: its stage has the GPU stage's size and coordinates, it is drawn after the GPU
+// stage each frame (every quad of its draw list as a textured quad, in drawable pixels so text stays sharp),
+// its handed-back work runs on the GPU stage's frame, and window events reach it through handleEvent.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/overlay/Stage.h"
+#include "platform/runtime/Fn.h"
+
+union SDL_Event;
+
+namespace vt::gpu {
+class ConcreteTexture;
+class Engine;
+class Renderer;
+}  // namespace vt::gpu
+
+namespace vt::overlay {
+
+class BitmapData;
+
+class GpuOverlay {
+public:
+    explicit GpuOverlay(gpu::Engine& engine);
+    ~GpuOverlay();
+    GpuOverlay(const GpuOverlay&) = delete;
+    GpuOverlay& operator=(const GpuOverlay&) = delete;
+
+    Stage& stage() { return *stage_; }
+    const StagePtr& stagePtr() const { return stage_; }
+
+    // Feeds a window event to the overlay (pointer in window coordinates). Answers whether it was the overlay's.
+    bool handleEvent(const SDL_Event& e);
+
+    // Textures held for the overlay's bitmaps (those drawn recently).
+    size_t textureCount() const { return textures_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<BitmapData> bitmap;
+        std::shared_ptr<gpu::ConcreteTexture> texture;
+        uint64_t version = 0;
+        uint64_t lastFrame = 0;
+    };
+    void draw(gpu::Renderer& r);
+    void onFrame();
+    gpu::ConcreteTexture* textureFor(const std::shared_ptr<BitmapData>& bmp);
+
+    gpu::Engine& engine_;
+    StagePtr stage_;
+    std::unordered_map<uint64_t, std::shared_ptr<Entry>> textures_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace vt::overlay

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/gpu/Engine.h"
+#include "platform/gpu/Quad.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/overlay/Bitmap.h"
+#include "platform/overlay/ContentLoader.h"
+#include "platform/overlay/GpuOverlay.h"
+#include "platform/overlay/Shape.h"
+#include "platform/overlay/Sprite.h"
+#include "platform/overlay/Tasks.h"
+#include "platform/overlay/TextField.h"
+
+namespace vt::overlay {
+namespace {
+
+// A GPU stage of 64 x 48 shown in a window twice that size, with a blue backdrop.
+class OnGpu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Tasks::clear();
+        gpu::ContextOptions o;
+        o.width = 128;
+        o.height = 96;
+        o.headless = true;
+        engine = std::make_unique<gpu::Engine>(64, 48, o);
+        auto backdrop = gpu::Quad::create(64, 48);
+        backdrop->setColor(0x0000FF);
+        engine->stage().addChild(backdrop);
+        overlay = std::make_unique<GpuOverlay>(*engine);
+    }
+    void TearDown() override {
+        overlay.reset();
+        engine.reset();
+        Tasks::clear();
+    }
+    // The window's pixel at stage point (x, y), as 0xRRGGBB.
+    uint32_t at(int x, int y) {
+        uint32_t p = back.pixel(2 * x, 2 * y);
+        return p >> 8;
+    }
+    void frame() {
+        engine->nextFrame(1.0 / 30);
+        back = engine->renderer().readBackBuffer();
+    }
+    std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t color) {
+        auto s = std::make_shared<Shape>();
+        s->graphics.beginFill(color);
+        s->graphics.drawRect(x, y, w, h);
+        return s;
+    }
+    std::unique_ptr<gpu::Engine> engine;
+    std::unique_ptr<GpuOverlay> overlay;
+    image::Bitmap back;
+};
+
+TEST_F(OnGpu, TheOverlayLiesAboveTheStageInStageCoordinates) {
+    auto layer = std::make_shared<Sprite>();
+    layer->setScale(2);  // scaled as a whole
+    overlay->stage().addChild(layer);
+    auto red = rect(0, 0, 5, 5, 0xFF0000);
+    red->setPosition(10, 4);
+    layer->addChild(red);
+    frame();
+    EXPECT_EQ(at(25, 12), 0xFF0000u);
+    EXPECT_EQ(at(19, 12), 0x0000FFu);
+    EXPECT_EQ(at(30, 12), 0x0000FFu);
+    EXPECT_EQ(at(25, 18), 0x0000FFu);
+    EXPECT_EQ(overlay->stage().stageWidth(), 64);
+}
+
+TEST_F(OnGpu, TextAndPicturesBecomeTexturesThatFollowTheirBitmaps) {
+    auto data = std::make_shared<BitmapData>(4, 4, 0xFF00FF00u);
+    auto pic = std::make_shared<Bitmap>(data);
+    pic->setPosition(40, 30);
+    overlay->stage().addChild(pic);
+    auto label = std::make_shared<TextField>();
+    label->setDefaultTextFormat(TextFormat("STHeitiTC-Medium", 14, 0xFFFFFFu));
+    label->setText("汉字");
+    label->setWidth(40);
+    label->setHeight(20);
+    overlay->stage().addChild(label);
+    frame();
+    EXPECT_EQ(at(41, 31), 0x00FF00u);
+    int white = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) white += at(x, y) == 0xFFFFFFu;
+    EXPECT_GT(white, 10);
+    EXPECT_EQ(overlay->textureCount(), 2u);
+
+    data->fillRect(0, 0, 4, 4, 0xFFFF0000u);  // changed pixels are uploaded again
+    frame();
+    EXPECT_EQ(at(41, 31), 0xFF0000u);
+
+    pic->removeFromParent();
+    pic.reset();
+    data.reset();
+    frame();
+    EXPECT_EQ(overlay->textureCount(), 1u);
+}
+
+TEST_F(OnGpu, TurnedQuadsAreClippedByTheirMask) {
+    auto holder = std::make_shared<Sprite>();
+    overlay->stage().addChild(holder);
+    auto turned = rect(-10, -10, 20, 20, 0xFFFFFF);
+    turned->setPosition(32, 24);
+    turned->setRotation(45);
+    holder->addChild(turned);
+    auto mask = rect(0, 0, 32, 48, 0);
+    overlay->stage().addChild(mask);
+    holder->setMask(mask);
+    frame();
+    EXPECT_EQ(at(30, 24), 0xFFFFFFu);
+    EXPECT_EQ(at(34, 24), 0x0000FFu);
+}
+
+TEST_F(OnGpu, LoadsFinishOnTheStageFrameAndPointerEventsAreMappedFromTheWindow) {
+    auto loader = ContentLoader::create();
+    int done = 0;
+    loader->addEventListener(Event::COMPLETE, [&](Event&) { ++done; });
+    loader->loadBytes(image::ImageDecoder::encodePng(image::Bitmap(2, 2, 0xFFFFFFFF)));
+    frame();
+    EXPECT_EQ(done, 1);
+
+    auto button = std::make_shared<Sprite>();
+    button->graphics.beginFill(0xFFFFFF);
+    button->graphics.drawRect(0, 0, 10, 10);
+    button->setPosition(50, 30);
+    overlay->stage().addChild(button);
+    int presses = 0;
+    button->addEventListener(Event::MOUSE_DOWN, [&](Event& e) {
+        ++presses;
+        EXPECT_DOUBLE_EQ(e.stageX, 55);
+    });
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 110;  // window pixels: stage (55, 35)
+    e.button.y = 70;
+    EXPECT_TRUE(overlay->handleEvent(e));
+    e.button.x = 10;
+    EXPECT_FALSE(overlay->handleEvent(e));
+    EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+}  // namespace vt::overlay
