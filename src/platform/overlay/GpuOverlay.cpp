@@ -15,15 +15,28 @@ namespace {
 constexpr uint64_t kKeepFrames = 120;
 }  // namespace
 
-GpuOverlay::GpuOverlay(gpu::Engine& engine)
+GpuOverlay::GpuOverlay(gpu::Engine& engine, bool watchWindow)
     : engine_(engine),
       stage_(std::make_shared<Stage>(engine.stage().stageWidth(), engine.stage().stageHeight())) {
     engine_.renderer().addAfterStageDraw(gpu::Renderer::DrawHook(this, &GpuOverlay::draw));
     engine_.stage().addFrameListener(Fn<void()>(this, &GpuOverlay::onFrame));
     SdlInput::install(*stage_);
+    if (watchWindow) {
+        SDL_AddEventWatch(&GpuOverlay::watch, this);
+        watching_ = true;
+    }
+}
+
+int GpuOverlay::watch(void* self, SDL_Event* e) {
+    // Only events of the display thread's own queue reach here; fingers arrive as mouse events as well.
+    if (e->type == SDL_MOUSEBUTTONDOWN || e->type == SDL_MOUSEBUTTONUP || e->type == SDL_MOUSEMOTION ||
+        e->type == SDL_TEXTINPUT || e->type == SDL_KEYDOWN)
+        static_cast<GpuOverlay*>(self)->handleEvent(*e);
+    return 1;
 }
 
 GpuOverlay::~GpuOverlay() {
+    if (watching_) SDL_DelEventWatch(&GpuOverlay::watch, this);
     engine_.renderer().removeAfterStageDraw(gpu::Renderer::DrawHook(this, &GpuOverlay::draw));
     engine_.stage().removeFrameListener(Fn<void()>(this, &GpuOverlay::onFrame));
     for (auto& [id, e] : textures_) e->texture->dispose();

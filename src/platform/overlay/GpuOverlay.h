@@ -1,7 +1,9 @@
 #pragma once
 // The overlay on the GPU layer: its stage has the GPU stage's size and coordinates, it is drawn after the GPU
 // stage each frame (every quad of its draw list as a textured quad, in drawable pixels so text stays sharp),
-// its handed-back work runs on the GPU stage's frame, and window events reach it through handleEvent.
+// its handed-back work runs on the GPU stage's frame, and window events reach it as SDL takes them in (an event
+// watch), before the GPU layer turns the same events into touches: both layers hear the pointer, as the overlay
+// lies over the stage without covering its input.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -23,7 +25,8 @@ class BitmapData;
 
 class GpuOverlay {
 public:
-    explicit GpuOverlay(gpu::Engine& engine);
+    // watchWindow: take window events by SDL's event watch (tests feed handleEvent by hand instead).
+    explicit GpuOverlay(gpu::Engine& engine, bool watchWindow = true);
     ~GpuOverlay();
     GpuOverlay(const GpuOverlay&) = delete;
     GpuOverlay& operator=(const GpuOverlay&) = delete;
@@ -44,6 +47,7 @@ private:
         uint64_t version = 0;
         uint64_t lastFrame = 0;
     };
+    static int watch(void* self, SDL_Event* e);
     void draw(gpu::Renderer& r);
     void onFrame();
     gpu::ConcreteTexture* textureFor(const std::shared_ptr<BitmapData>& bmp);
@@ -52,6 +56,7 @@ private:
     StagePtr stage_;
     std::unordered_map<uint64_t, std::shared_ptr<Entry>> textures_;
     uint64_t frame_ = 0;
+    bool watching_ = false;
 };
 
 }  // namespace vt::overlay

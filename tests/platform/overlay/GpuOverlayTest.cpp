@@ -31,7 +31,7 @@ protected:
         auto backdrop = gpu::Quad::create(64, 48);
         backdrop->setColor(0x0000FF);
         engine->stage().addChild(backdrop);
-        overlay = std::make_unique<GpuOverlay>(*engine);
+        overlay = std::make_unique<GpuOverlay>(*engine, false);
     }
     void TearDown() override {
         overlay.reset();
@@ -144,6 +144,29 @@ TEST_F(OnGpu, LoadsFinishOnTheStageFrameAndPointerEventsAreMappedFromTheWindow) 
     EXPECT_TRUE(overlay->handleEvent(e));
     e.button.x = 10;
     EXPECT_FALSE(overlay->handleEvent(e));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(OnGpu, WindowEventsReachTheOverlayThroughTheEventWatch) {
+    overlay.reset();
+    overlay = std::make_unique<GpuOverlay>(*engine);
+    auto button = std::make_shared<Sprite>();
+    button->graphics.beginFill(0xFFFFFF);
+    button->graphics.drawRect(0, 0, 10, 10);
+    overlay->stage().addChild(button);
+    int presses = 0;
+    button->addEventListener(Event::MOUSE_DOWN, [&](Event&) { ++presses; });
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 4;
+    e.button.y = 4;
+    SDL_PushEvent(&e);
+    engine->pumpEvents();
+    EXPECT_EQ(presses, 1);
+    overlay.reset();  // the watch goes with it
+    SDL_PushEvent(&e);
+    engine->pumpEvents();
     EXPECT_EQ(presses, 1);
 }
 
