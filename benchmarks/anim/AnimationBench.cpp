@@ -21,12 +21,10 @@ static void BM_MotionsPlaying(benchmark::State& state) {
          {"index=\"45\" x=\"20\" y=\"40\" tweenSnap=\"true\"", "alphaMultiplier=\"0.5\""},
          {"index=\"60\""}},
         "duration=\"61\"", "left=\"0\" top=\"0\"", "x=\"0.5\" y=\"0.5\"")));
-    std::vector<std::shared_ptr<test::TestTarget>> objects;
+    std::vector<gpu::QuadPtr> objects;
     std::vector<std::shared_ptr<GpuAnimation>> players;
     for (int i = 0; i < state.range(0); ++i) {
-        auto t = std::make_shared<test::TestTarget>();
-        t->width_ = 100;
-        t->height_ = 50;
+        auto t = stage.target(100, 50);
         auto a = std::make_shared<GpuAnimation>(t, info);
         a->loop(true);
         a->start();

@@ -289,7 +289,7 @@ void GpuAnimation::endOfMotion() {
     AnimContent c = _content;
     const bool remove = autoRemove_, disposeObj = autoRemove_ && disposeOnRemove_,
                clearCb = autoRemove_ && clearCbOnRemove_;
-    if (remove && c && c->hasParent()) c->removeFromParent();
+    if (remove && c && c->parent()) c->removeFromParent();
     ManualAnimation::stop(true);
     if (disposeObj && c) c->dispose();
     if (clearCb) clearAllCallback();
@@ -305,7 +305,7 @@ void GpuAnimation::stop(bool triggerCallback) {
 void GpuAnimation::applyStopFlags(const AnimContent& c) {
     if (autoRewind_ && c) rewind();
     if (!autoRemove_) return;
-    if (c && c->hasParent()) c->removeFromParent();
+    if (c && c->parent()) c->removeFromParent();
     if (disposeOnRemove_ && c) c->dispose();
     if (clearCbOnRemove_) clearAllCallback();
 }

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/AnimTarget.h"
 #include "display/AnimationBase.h"
 #include "display/ManualAnimationEvent.h"
 #include "platform/amf/Value.h"

@@ -3,11 +3,14 @@
 // animation, reused for every raise and step (its id is overwritten before each raise).
 #include <string>
 
-#include "display/AnimTarget.h"
 #include "display/DisplayEvent.h"
 #include "platform/amf/Value.h"
+#include "platform/gpu/DisplayObject.h"
 
 namespace vt {
+
+// The display object an animation moves.
+using AnimContent = gpu::DisplayObjectPtr;
 
 class ManualAnimationEvent : public DisplayEvent {
 public:

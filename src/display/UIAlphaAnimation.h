@@ -1,6 +1,6 @@
 #pragma once
 // An endless alpha pulse: 0.05 per frame, turning at 0 and 1. The direction survives stop and start.
-#include "display/AnimTarget.h"
+#include "display/ManualAnimationEvent.h"
 #include "display/FrameTween.h"
 
 namespace vt {

@@ -2,7 +2,7 @@
 // Fades an object in over N frames: alpha from 0, exactly 1 on step N, then cbFinished(param).
 #include <memory>
 
-#include "display/AnimTarget.h"
+#include "display/ManualAnimationEvent.h"
 #include "display/FrameTween.h"
 #include "platform/amf/Value.h"
 #include "platform/runtime/Fn.h"

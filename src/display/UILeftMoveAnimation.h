@@ -1,7 +1,7 @@
 #pragma once
 // Moves an object to a point by halving the distance each frame (whole pixels), placing it there on step N.
 // Stepped by real time, at most once per display frame.
-#include "display/AnimTarget.h"
+#include "display/ManualAnimationEvent.h"
 #include "display/FrameTween.h"
 #include "platform/runtime/Fn.h"
 

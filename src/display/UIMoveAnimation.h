@@ -1,6 +1,6 @@
 #pragma once
 // Eases an object down by a distance: each frame y += (target - y) * 0.2 + 1, until y reaches the target.
-#include "display/AnimTarget.h"
+#include "display/ManualAnimationEvent.h"
 #include "display/FrameTween.h"
 #include "platform/runtime/Fn.h"
 

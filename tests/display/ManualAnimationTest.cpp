@@ -12,7 +12,6 @@
 using namespace vt;
 using vt::test::EventLog;
 using vt::test::FrameStage;
-using vt::test::TestTarget;
 
 namespace {
 
@@ -50,7 +49,7 @@ protected:
         }
     }
     FrameStage stage;
-    std::shared_ptr<TestTarget> target = std::make_shared<TestTarget>();
+    gpu::QuadPtr target = stage.target();
 };
 
 class PanelModule : public Module {
@@ -300,9 +299,10 @@ TEST_F(ManualAnimationTest, TheBaseOperationsOnlyLog) {
 
 TEST_F(ManualAnimationTest, NullPerFrameFunctionIsLoggedAndTheAnimationHoldsNothing) {
     test::LogCapture cap;
+    const long before = target.use_count();
     ManualAnimation a(target, nullptr);
     EXPECT_TRUE(cap.has("构造手动动画失败！回调处理函数为null"));
-    EXPECT_EQ(target.use_count(), 1);
+    EXPECT_EQ(target.use_count(), before);
 }
 
 TEST_F(ManualAnimationTest, AStepThatThrowsStopsTheAnimationWithTheSchedulersLogLine) {

@@ -8,7 +8,6 @@
 using namespace vt;
 using vt::test::FrameStage;
 using vt::test::motionXml;
-using vt::test::TestTarget;
 
 namespace {
 
@@ -22,12 +21,12 @@ XMLInfoPtr slide(int last) {
 
 class MultiLayerAnimationTest : public ::testing::Test {
 protected:
-    std::shared_ptr<TestTarget> obj() {
-        objs.push_back(std::make_shared<TestTarget>());
+    gpu::QuadPtr obj() {
+        objs.push_back(stage.target());
         return objs.back();
     }
     FrameStage stage;
-    std::vector<std::shared_ptr<TestTarget>> objs;
+    std::vector<gpu::QuadPtr> objs;
 };
 
 }  // namespace
@@ -50,9 +49,9 @@ TEST_F(MultiLayerAnimationTest, FinishesOnceInTheFrameTheLongestLayerEnds) {
     for (frame = 1; frame <= 10; ++frame) stage.step();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(finishedOnFrame, 7);  // last index 5: steps 0..5, ends on step 6, the 7th frame
-    EXPECT_EQ(a->x_, 20);           // last key frame, not rewound
-    EXPECT_TRUE(a->inParent);
-    EXPECT_FALSE(c->inParent);  // its layer removes its object
+    EXPECT_EQ(a->x(), 20);           // last key frame, not rewound
+    EXPECT_TRUE(a->parent());
+    EXPECT_FALSE(c->parent());  // its layer removes its object
     EXPECT_FALSE(g->isPlaying());
 }
 
@@ -80,7 +79,7 @@ TEST_F(MultiLayerAnimationTest, StopHalfwayCallsFinishedFromInsideStopButNotAfte
     stage.step(3);
     g.stop();
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(a->x_, 20);  // where the stop found it
+    EXPECT_EQ(a->x(), 20);  // where the stop found it
     g.stop();
     EXPECT_EQ(finished, 1);
 
@@ -104,7 +103,7 @@ TEST_F(MultiLayerAnimationTest, DisposingFromTheFinishCallbackStopsThePass) {
     stage.step(5);
     EXPECT_FALSE(g);
     EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u);
-    EXPECT_EQ(second->x_, 20);
+    EXPECT_EQ(second->x(), 20);
 }
 
 TEST_F(MultiLayerAnimationTest, ALoopingGroupRestartsEveryLayerInTheSameFrame) {
@@ -118,15 +117,15 @@ TEST_F(MultiLayerAnimationTest, ALoopingGroupRestartsEveryLayerInTheSameFrame) {
     g.cbFinished = [&] { ++finished; };
     g.start();
     stage.step(4);  // steps 0..3 of the long layer
-    EXPECT_EQ(longLayer->x_, 30);
-    EXPECT_EQ(shortLayer->x_, 10);
+    EXPECT_EQ(longLayer->x(), 30);
+    EXPECT_EQ(shortLayer->x(), 10);
     stage.step();  // the long layer ends: all restart and take step 0 in this frame
-    EXPECT_EQ(longLayer->x_, 0);
-    EXPECT_EQ(shortLayer->x_, 0);
-    EXPECT_TRUE(shortLayer->visible_);
-    EXPECT_FALSE(leaving->inParent);  // not put back
+    EXPECT_EQ(longLayer->x(), 0);
+    EXPECT_EQ(shortLayer->x(), 0);
+    EXPECT_TRUE(shortLayer->visible());
+    EXPECT_FALSE(leaving->parent());  // not put back
     stage.step();
-    EXPECT_EQ(longLayer->x_, 10);
+    EXPECT_EQ(longLayer->x(), 10);
     stage.step(20);
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(g.isPlaying());
@@ -152,7 +151,7 @@ TEST_F(MultiLayerAnimationTest, ASecondStartDoesNotStepTwicePerFrame) {
     g.start();
     g.start();
     stage.step(3);  // steps 0, 1, 2
-    EXPECT_EQ(a->x_, 20);
+    EXPECT_EQ(a->x(), 20);
     EXPECT_EQ(GlobalTimer::instance().entryCount(), 1u);
 }
 
@@ -166,8 +165,8 @@ TEST_F(MultiLayerAnimationTest, DisposeStopsSilentlyAndLeavesTheObjects) {
     stage.step(2);
     g.dispose();
     EXPECT_EQ(finished, 0);
-    EXPECT_EQ(a->disposed, 0);
-    EXPECT_EQ(a->x_, 10);
+    EXPECT_FALSE(a->isDisposed());
+    EXPECT_EQ(a->x(), 10);
     EXPECT_TRUE(g.layers().empty());
     EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u);
 }

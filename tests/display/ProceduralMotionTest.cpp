@@ -7,17 +7,16 @@
 
 using namespace vt;
 using vt::test::FrameStage;
-using vt::test::TestTarget;
 
 namespace {
 
 class ProceduralMotionTest : public ::testing::Test {
 protected:
     void SetUp() override { CoreConstant::fps = 30; }
-    std::shared_ptr<TestTarget> at(double x, double y) {
-        auto t = std::make_shared<TestTarget>();
-        t->x_ = x;
-        t->y_ = y;
+    gpu::QuadPtr at(double x, double y) {
+        auto t = stage.target();
+        t->setX(x);
+        t->setY(y);
         return t;
     }
     FrameStage stage;
@@ -28,13 +27,13 @@ struct Trace {
     std::vector<std::pair<double, double>> path;
 };
 
-std::shared_ptr<FlyoutAnimation> flyout(const std::shared_ptr<TestTarget>& t, double dx, double dy, int speed,
+std::shared_ptr<FlyoutAnimation> flyout(const gpu::QuadPtr& t, double dx, double dy, int speed,
                                         Trace& tr) {
     auto f = std::make_shared<FlyoutAnimation>(t, dx, dy);
     f->speedInit(speed);
     f->cbPosChanged = [&tr, t] {
         ++tr.moved;
-        tr.path.emplace_back(t->x_, t->y_);
+        tr.path.emplace_back(t->x(), t->y());
     };
     f->cbFinished = [&tr] { ++tr.finished; };
     return f;
@@ -65,8 +64,8 @@ TEST_F(ProceduralMotionTest, FlyoutArrivals) {
         stage.step();
         EXPECT_EQ(tr.finished, 1) << c.what;
         EXPECT_EQ(tr.moved, c.movesBeforeArrival) << c.what;
-        EXPECT_DOUBLE_EQ(t->x_, c.dx) << c.what;
-        EXPECT_DOUBLE_EQ(t->y_, c.dy) << c.what;
+        EXPECT_DOUBLE_EQ(t->x(), c.dx) << c.what;
+        EXPECT_DOUBLE_EQ(t->y(), c.dy) << c.what;
         EXPECT_FALSE(f->isPlaying()) << c.what;
         stage.step(3);
         EXPECT_EQ(tr.finished, 1) << c.what;
@@ -80,15 +79,15 @@ TEST_F(ProceduralMotionTest, FlyoutKeepsMovingBothAxesUntilBothAreDone) {
     auto f = flyout(t, 1, 30, 300, tr);
     f->start();
     stage.step(2);
-    const double xWhenDone = t->x_;
+    const double xWhenDone = t->x();
     EXPECT_LT(std::abs(xWhenDone - 1), 1.0);
     stage.step();
-    EXPECT_GT(t->x_, xWhenDone);
+    EXPECT_GT(t->x(), xWhenDone);
     EXPECT_EQ(tr.finished, 0);
     stage.step();
     EXPECT_EQ(tr.finished, 1);
-    EXPECT_EQ(t->x_, 1);
-    EXPECT_EQ(t->y_, 30);
+    EXPECT_EQ(t->x(), 1);
+    EXPECT_EQ(t->y(), 30);
 }
 
 TEST_F(ProceduralMotionTest, FlyoutResetDestinationTurnsFromWhereItIs) {
@@ -98,14 +97,14 @@ TEST_F(ProceduralMotionTest, FlyoutResetDestinationTurnsFromWhereItIs) {
     f->start();
     stage.step(3);
     EXPECT_EQ(f->speedDirection(), 1);
-    EXPECT_NEAR(t->x_, 30, 1e-9);
+    EXPECT_NEAR(t->x(), 30, 1e-9);
     f->resetDestination(-70, 0);
     EXPECT_EQ(f->speedDirection(), -1);
     stage.step();
-    EXPECT_NEAR(t->x_, 20, 1e-9);
+    EXPECT_NEAR(t->x(), 20, 1e-9);
     stage.step(12);
     EXPECT_EQ(tr.finished, 1);
-    EXPECT_EQ(t->x_, -70);
+    EXPECT_EQ(t->x(), -70);
 }
 
 TEST_F(ProceduralMotionTest, FlyoutCallbacksGetTheContextAndCanDestroyOnFinish) {
@@ -119,7 +118,7 @@ TEST_F(ProceduralMotionTest, FlyoutCallbacksGetTheContextAndCanDestroyOnFinish) 
     f->start();
     stage.step();
     EXPECT_EQ(got, "unit-7");
-    EXPECT_EQ(t.use_count(), 1);  // disposed: the object is forgotten
+    EXPECT_EQ(t.use_count(), 2);  // disposed: only the test and the parent hold the object
     EXPECT_FALSE(f->cbFinished);
     stage.step(2);
 }
@@ -133,15 +132,15 @@ TEST_F(ProceduralMotionTest, ParabolaFliesUnderGravityAndLandsOnTheHorizon) {
     p->cbFinished = [&] { ++finished; };
     p->start();
     stage.step();
-    EXPECT_NEAR(t->x_, 2, 1e-9);
-    EXPECT_NEAR(t->y_, -10 + 100.0 / 30, 1e-9);
+    EXPECT_NEAR(t->x(), 2, 1e-9);
+    EXPECT_NEAR(t->y(), -10 + 100.0 / 30, 1e-9);
     int steps = 1;
     while (finished == 0 && steps < 100) {
         stage.step();
         ++steps;
     }
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(t->y_, 0);
+    EXPECT_EQ(t->y(), 0);
     EXPECT_FALSE(p->isPlaying());
 }
 
@@ -154,7 +153,7 @@ TEST_F(ProceduralMotionTest, ParabolaStartedBelowItsHorizonEndsOnItsFirstStep) {
     p->start();
     stage.step();
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(t->y_, 20);
+    EXPECT_EQ(t->y(), 20);
 }
 
 TEST_F(ProceduralMotionTest, ParabolaPauseForSometimeTwiceResumesAfterTheSecond) {
@@ -168,11 +167,11 @@ TEST_F(ProceduralMotionTest, ParabolaPauseForSometimeTwiceResumesAfterTheSecond)
     p->pauseForSometime(5);
     stage.step(4);
     EXPECT_FALSE(p->isPlaying());
-    EXPECT_EQ(t->x_, 0);
+    EXPECT_EQ(t->x(), 0);
     stage.step();
     EXPECT_TRUE(p->isPlaying());
     stage.step();
-    EXPECT_NEAR(t->x_, 1, 1e-9);
+    EXPECT_NEAR(t->x(), 1, 1e-9);
 }
 
 TEST_F(ProceduralMotionTest, ParabolaDisposePutsTheObjectOnTheHorizonAndDisposesIt) {
@@ -182,7 +181,7 @@ TEST_F(ProceduralMotionTest, ParabolaDisposePutsTheObjectOnTheHorizonAndDisposes
     p->start();
     p->pauseForSometime(3);
     p->dispose();
-    EXPECT_EQ(t->y_, 12);
-    EXPECT_EQ(t->disposed, 1);
+    EXPECT_EQ(t->y(), 12);
+    EXPECT_TRUE(t->isDisposed());
     EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u);
 }

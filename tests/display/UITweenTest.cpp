@@ -13,7 +13,6 @@
 
 using namespace vt;
 using vt::test::FrameStage;
-using vt::test::TestTarget;
 
 namespace {
 
@@ -29,7 +28,7 @@ struct Bar : PctTarget {
 class UITweenTest : public ::testing::Test {
 protected:
     FrameStage stage;
-    std::shared_ptr<TestTarget> obj = std::make_shared<TestTarget>();
+    gpu::QuadPtr obj = stage.target();
 };
 
 }  // namespace
@@ -41,31 +40,31 @@ TEST_F(UITweenTest, SevenFrameFadeInReachesExactlyOneOnStepSeven) {
     std::vector<amf::Value> got;
     fade.cbFinished = [&](const amf::Value& p) { got.push_back(p); };
     fade.start();
-    EXPECT_EQ(obj->alpha_, 0);
+    EXPECT_EQ(obj->alpha(), 0);
     for (int k = 1; k <= 6; ++k) {
         stage.step();
-        EXPECT_NEAR(obj->alpha_, k / 7.0, 1e-12) << "step " << k;
+        EXPECT_NEAR(obj->alpha(), k / 7.0, 1e-12) << "step " << k;
         EXPECT_TRUE(got.empty());
     }
     stage.step();
-    EXPECT_EQ(obj->alpha_, 1);
+    EXPECT_EQ(obj->alpha(), 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].isInt() || got[0].isNumber());
     EXPECT_FALSE(fade.isRunning());
 }
 
 TEST_F(UITweenTest, FadeOutStartsAtOneFromAnyAlphaAndEndsAtExactlyZero) {
-    obj->alpha_ = 0.3;
+    obj->setAlpha(0.3);
     UIFadeOutAnimation fade;
     fade.showObj(obj);
     int finished = 0;
     fade.cbFinished = [&] { ++finished; };
     fade.start();
-    EXPECT_EQ(obj->alpha_, 1);
+    EXPECT_EQ(obj->alpha(), 1);
     stage.step(6);
-    EXPECT_NEAR(obj->alpha_, 1 / 7.0, 1e-12);
+    EXPECT_NEAR(obj->alpha(), 1 / 7.0, 1e-12);
     stage.step();
-    EXPECT_EQ(obj->alpha_, 0);
+    EXPECT_EQ(obj->alpha(), 0);
     EXPECT_EQ(finished, 1);
 }
 
@@ -81,7 +80,7 @@ TEST_F(UITweenTest, AStoppedFadeKeepsItsCountAndASecondStartNeverStepsTwicePerFr
     fade.start();
     fade.start();
     stage.step(1);
-    EXPECT_NEAR(obj->alpha_, 1 / 7.0, 1e-12);  // one step per frame
+    EXPECT_NEAR(obj->alpha(), 1 / 7.0, 1e-12);  // one step per frame
     stage.step(2);
     EXPECT_EQ(finished, 0);
     stage.step();
@@ -95,7 +94,7 @@ TEST_F(UITweenTest, PulseGoesDownFirstAndTurnsAtZeroAndOne) {
     std::vector<double> a;
     for (int i = 0; i < 45; ++i) {
         stage.step();
-        a.push_back(obj->alpha_);
+        a.push_back(obj->alpha());
     }
     EXPECT_NEAR(a[0], 0.95, 1e-9);
     auto firstZero = std::find(a.begin(), a.end(), 0.0);
@@ -107,7 +106,7 @@ TEST_F(UITweenTest, PulseGoesDownFirstAndTurnsAtZeroAndOne) {
     for (double v : a) EXPECT_TRUE(v >= 0 && v <= 1) << v;
     pulse.stop();
     stage.step(3);
-    EXPECT_EQ(obj->alpha_, a.back());
+    EXPECT_EQ(obj->alpha(), a.back());
 }
 
 TEST_F(UITweenTest, MoveEasesDownAndLandsOnTheTarget) {
@@ -116,17 +115,17 @@ TEST_F(UITweenTest, MoveEasesDownAndLandsOnTheTarget) {
     move.cbFinished = [&] { ++finished; };
     move.star();
     stage.step();
-    EXPECT_DOUBLE_EQ(obj->y_, 26);
+    EXPECT_DOUBLE_EQ(obj->y(), 26);
     stage.step();
-    EXPECT_DOUBLE_EQ(obj->y_, 46.8);
+    EXPECT_DOUBLE_EQ(obj->y(), 46.8);
     int steps = 2;
-    while (obj->y_ < 125) {
+    while (obj->y() < 125) {
         stage.step();
         ++steps;
     }
     EXPECT_EQ(finished, 0);
     stage.step();
-    EXPECT_EQ(obj->y_, 125);
+    EXPECT_EQ(obj->y(), 125);
     EXPECT_EQ(finished, 1);
     EXPECT_LT(steps, 30);
 }
@@ -139,7 +138,7 @@ TEST_F(UITweenTest, LeftMoveHalvesInWholePixelsAndLandsOnStepN) {
     std::vector<double> xs;
     for (int i = 0; i < 10; ++i) {
         stage.step(1, 34);  // a full frame time between steps
-        xs.push_back(obj->x_);
+        xs.push_back(obj->x());
     }
     EXPECT_EQ(xs, (std::vector<double>{50, 75, 87, 93, 96, 98, 99, 99, 99, 100}));
     EXPECT_EQ(finished, 1);
@@ -150,9 +149,9 @@ TEST_F(UITweenTest, LeftMoveSkipsAFrameThatComesTooSoon) {
     move.star();
     stage.step(1, 34);
     stage.step(1, 10);
-    EXPECT_EQ(obj->x_, 50);
+    EXPECT_EQ(obj->x(), 50);
     stage.step(1, 30);
-    EXPECT_EQ(obj->x_, 75);
+    EXPECT_EQ(obj->x(), 75);
 }
 
 TEST_F(UITweenTest, NumberTexts) {
