@@ -6,6 +6,9 @@ void ClickGesture::began(double x, double y, int64_t nowMs) {
     pressTime_ = nowMs;
     pressX_ = x;
     pressY_ = y;
+    // A new touch starts inside its target: otherwise a touch that ended outside would hide the next one's
+    // leaving, and that one would click on a release outside.
+    out_ = false;
 }
 
 ClickGesture::Crossing ClickGesture::moved(double x, double y, bool inside) {

@@ -52,3 +52,12 @@ TEST(ClickGesture, LeavingAndEnteringAreReportedOnce) {
     EXPECT_EQ(g.moved(1, 0, true), ClickGesture::Crossing::Entered);
     EXPECT_EQ(g.moved(2, 0, true), ClickGesture::Crossing::None);
 }
+
+TEST(ClickGesture, ANewTouchStartsInside) {
+    ClickGesture g;
+    g.began(0, 0, 0);
+    EXPECT_EQ(g.moved(50, 0, false), ClickGesture::Crossing::Left);
+    g.ended(10);
+    g.began(0, 0, 20);
+    EXPECT_EQ(g.moved(50, 0, false), ClickGesture::Crossing::Left);
+}

@@ -1,0 +1,102 @@
+#include "display/GpuDisplayBase.h"
+
+#include "core/Utility.h"
+#include "display/GpuContentDisplayBase.h"
+
+namespace vt {
+
+GpuDisplayBase::GpuDisplayBase() = default;
+GpuDisplayBase::~GpuDisplayBase() = default;
+
+void GpuDisplayBase::setSize(double w, double h) {
+    setWidth(w);
+    setHeight(h);
+}
+
+void GpuDisplayBase::loadTextuer() {
+    if (content) content->loadTextuer();
+}
+
+void GpuDisplayBase::setContent(const std::shared_ptr<GpuContentDisplayBase>& c) {
+    content = c;
+    if (!c) return;
+    c->setPanel(this);
+    addChild(c);
+}
+
+void GpuDisplayBase::addCallback(const std::string& msgID, ICallback* cb) {
+    if (!table_) table_ = std::make_unique<vt::EventDispatcher>();
+    table_->registerCallback(msgID, cb);
+}
+
+ICallback* GpuDisplayBase::getCallback(const std::string& msgID) const {
+    return table_ ? table_->getCallback(msgID) : nullptr;
+}
+
+void GpuDisplayBase::removeCallback(const std::string& msgID) {
+    if (!table_) {
+        Utility::debug(this, "removeCallback() ：尚未添加任何callback");
+        return;
+    }
+    table_->removeCallback(msgID);
+}
+
+void GpuDisplayBase::invokeCallback(const MessagePtr& msg) {
+    if (!table_) {
+        Utility::debug(this, "invokeCallback() 无效：尚未注册任何callback");
+        return;
+    }
+    if (!msg) {
+        Utility::debug(this, "调用回调函数失败！msg为null");
+        return;
+    }
+    table_->invokeCallback(msg);
+}
+
+bool GpuDisplayBase::hasCallback(const std::string& type) const { return table_ && table_->hasCallback(type); }
+
+void GpuDisplayBase::dispose() {
+    if (table_) {
+        table_->dispose();
+        table_.reset();
+    }
+    fadeInCb_ = nullptr;
+    fadeOutCb_ = nullptr;
+    content.reset();
+    gpu::Sprite::dispose();
+}
+
+void GpuDisplayBase::addTop(GpuDisplayBase* obj, bool topIsBottom) {
+    if (!content || !obj) return;
+    isShowTop = true;
+    isAddBottom = topIsBottom;
+    content->addTop(obj);
+}
+
+void GpuDisplayBase::show() {
+    Utility::debug(this, "show() 未被重写");
+    panelFadeIn();
+}
+
+void GpuDisplayBase::hide() {
+    Utility::debug(this, "hide() 未被重写");
+    panelFadeOut();
+}
+
+void GpuDisplayBase::callback(const MessagePtr&) {}
+
+void GpuDisplayBase::panelFadeIn() { fadeInFinished(); }
+
+void GpuDisplayBase::fadeInFinished() {
+    // Held: the UI root's handler may drop the panel.
+    auto self = std::static_pointer_cast<GpuDisplayBase>(shared());
+    if (fadeInCb_) fadeInCb_(this);
+    if (cbUIFadeIn) cbUIFadeIn();
+}
+
+void GpuDisplayBase::panelFadeOut() {
+    auto self = std::static_pointer_cast<GpuDisplayBase>(shared());
+    if (fadeOutCb_) fadeOutCb_(this);
+}
+
+}  // namespace vt

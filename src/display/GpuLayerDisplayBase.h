@@ -1,0 +1,199 @@
+#pragma once
+// Base of every layered widget. A widget does not hold the pieces it shows: it owns thirteen draw layers and
+// puts each piece into the layer of its kind. Merging a widget into another (addChild) attaches each of its
+// layers under the parent's layer of the same name, so the pieces of one kind of every widget of a screen
+// follow each other in drawing order (one atlas after another, one batch each). Only a layer root (the
+// panel's content root, LayerSprite) shows its layers as its own children; other widgets are invisible by
+// themselves, and their display properties are passed on to their layers one by one.
+//
+// The property setters below hide those of the display object: set them through the widget's type.
+#include <array>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/ColorUtil.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/runtime/Fn.h"
+
+namespace vt {
+
+class GpuContentDisplayBase;
+class UIGrid9Manager;
+class UIGrid3Manager;
+class UITextField;
+class UIDummy;
+
+class GpuLayerDisplayBase : public gpu::Sprite {
+public:
+    // The five shared icon atlases, each with a layer of its own (the folder "art_assets/" + key).
+    static const std::array<std::string, 5>& iconKeys();
+
+    enum Layer {
+        Bottom,
+        Dynamic,
+        Equips,
+        HeroIcons,
+        Item,
+        Skill,
+        PetIcons,
+        Top,
+        TopDynamic,
+        TopPanel,
+        Text,
+        Ani,
+        AllTop,
+        LayerCount
+    };
+
+    GpuLayerDisplayBase();
+    ~GpuLayerDisplayBase() override = default;
+
+    // --- layers
+    const gpu::SpritePtr& textLayer() const { return layers_[Text]; }
+    const gpu::SpritePtr& topPanelLayer() const { return layers_[TopPanel]; }
+    const gpu::SpritePtr& allTopPanelLayer() const { return layers_[AllTop]; }
+    const gpu::SpritePtr& panelTopLayer() const { return layers_[Top]; }
+    const gpu::SpritePtr& panelBottomLayer() const { return layers_[Bottom]; }
+    const gpu::SpritePtr& dynamicLayer() const { return layers_[Dynamic]; }
+    const std::map<std::string, gpu::SpritePtr>& dynamicDict() const { return dynamicDict_; }
+    const gpu::SpritePtr& topDynamicLayer() const { return layers_[TopDynamic]; }
+    const gpu::SpritePtr& aniLayer() const { return layers_[Ani]; }
+    const gpu::SpritePtr& layer(Layer l) const { return layers_[l]; }
+    std::shared_ptr<GpuLayerDisplayBase> layerParent() const { return layerParent_.lock(); }
+    void setLayerParent(const std::shared_ptr<GpuLayerDisplayBase>& p) { layerParent_ = p; }
+
+    // --- property fan-outs (read from the bottom layer unless stated)
+    bool touchable() const;
+    void setTouchable(bool v);  // all thirteen layers
+    double x() const;
+    void setX(double v);  // all thirteen layers
+    double y() const;
+    void setY(double v);
+    // The rest leave the animation layer alone.
+    double scaleX() const;
+    void setScaleX(double v);
+    double scaleY() const;
+    void setScaleY(double v);
+    bool visible() const;
+    void setVisible(bool v);
+    double alpha() const;
+    void setAlpha(double v);
+    double rotation() const;
+    void setRotation(double v);
+    std::string blendMode() const;
+    void setBlendMode(const std::string& mode);
+    double pivotX() const;
+    void setPivotX(double v);
+    double pivotY() const;
+    void setPivotY(double v);
+    double skewX() const;
+    void setSkewX(double v);
+    double skewY() const;
+    void setSkewY(double v);
+    // Widest of the bottom, top, dynamic and text layers.
+    double width() const;
+    // From the smallest y to the largest bottom over the bottom, top, dynamic, top-dynamic and text layers.
+    double height() const;
+    // Each layer but the animation layer is scaled so that its own bounds take the size.
+    void setWidth(double w);
+    void setHeight(double h);
+
+    // Empty: widgets and contents replace them to fill or refresh themselves.
+    virtual void show() {}
+    virtual void hide() {}
+
+    // --- builders (each creates one standard element, puts it on its layer and returns it)
+    gpu::ImagePtr addBottomChild(GpuContentDisplayBase* c, const std::string& tStr, double x, double y,
+                                 double w = 0, double h = 0, double alpha = 1);
+    gpu::ImagePtr addTopChild(GpuContentDisplayBase* c, const std::string& tStr, double x, double y, double w = 0,
+                              double h = 0);
+    std::shared_ptr<UITextField> addText(const std::string& str, int32_t fontSize,
+                                         const std::optional<ColorSet>& color = std::nullopt, int32_t x = 0,
+                                         int32_t y = 0, int32_t mW = 0, double leading = 0, int32_t maxH = 0,
+                                         int32_t align = 0);
+    std::shared_ptr<UITextField> addNumber(const std::string& str, int32_t fontSize,
+                                           const std::optional<ColorSet>& color = std::nullopt, int32_t x = 0,
+                                           int32_t y = 0, bool isSkewX = false, int32_t align = 0);
+    std::shared_ptr<UIGrid9Manager> addUIGrid9(GpuContentDisplayBase* c, const std::string& tStr, int32_t w,
+                                               int32_t h, double x = 0, double y = 0, bool isTop = false);
+    std::shared_ptr<UIGrid3Manager> addUIGrid3(GpuContentDisplayBase* c, const std::string& tStr, int32_t w,
+                                               int32_t h, double x = 0, double y = 0, bool isBroadwise = true,
+                                               bool isTop = false);
+    std::shared_ptr<GpuLayerDisplayBase> addCommonBg(GpuContentDisplayBase* c, double w, double h, double x = 0,
+                                                     double y = 0, bool isTop = true, bool isShowTopBg = true);
+    std::shared_ptr<UIDummy> addDummy(GpuContentDisplayBase* c, int32_t x, int32_t y, double w, double h,
+                                      const Fn<void(UIDummy*, int32_t, int32_t)>& callback = {},
+                                      const std::string& name = "", double scale = 1);
+    gpu::DisplayObjectPtr addButton(GpuContentDisplayBase* c, const std::string& iconStr, const std::string& btnTxt,
+                                    int32_t x, int32_t y, int32_t w = 0, int32_t h = 84, bool isAdd = true,
+                                    const std::string& btnCommonStr = "button_common_grid9_0",
+                                    const std::string& btnHightlightStr = "button_highlight_grid9_0",
+                                    const std::string& btnDisabledStr = "button_disabled_grid9_0", bool isTop = true);
+    gpu::DisplayObjectPtr addCashButton(GpuContentDisplayBase* c, const std::string& iconStr,
+                                        const std::string& btnTxt, int32_t x, int32_t y, int32_t w = 0,
+                                        int32_t h = 84, bool isAdd = true, bool isTop = false,
+                                        const std::string& btnCommonStr = "button_common_yellow_grid9_0",
+                                        const std::string& btnHightlightStr = "button_highlight_yellow_grid9_0",
+                                        const std::string& btnDisabledStr = "button_disabled_grid9_0");
+    gpu::DisplayObjectPtr addRedButton(GpuContentDisplayBase* c, const std::string& iconStr,
+                                       const std::string& btnTxt, int32_t x, int32_t y, int32_t w = 0,
+                                       int32_t h = 84, bool isAdd = true,
+                                       const std::string& btnCommonStr = "button_common_red_grid9_0",
+                                       const std::string& btnHightlightStr = "button_highlight_red_grid9_0",
+                                       const std::string& btnDisabledStr = "button_disabled_grid9_0");
+    gpu::DisplayObjectPtr addGraphicalButton(GpuContentDisplayBase* c, const std::string& iconStr, int32_t x,
+                                             int32_t y, bool isAdd = true,
+                                             const std::string& btnCommonStr = "button_graphical_common_grid9_0",
+                                             const std::string& btnHighlightStr = "button_graphical_highlight_grid9_0",
+                                             int32_t iconDisX = 0, int32_t iconDisY = 0);
+    gpu::DisplayObjectPtr addTabButton(GpuContentDisplayBase* c, const std::string& iconStr,
+                                       const std::string& btnTxt, int32_t x, int32_t y, int32_t w = 172,
+                                       int32_t h = 80, int32_t top = 0, bool isAdd = true,
+                                       const std::string& btnCommonStr = "tab_bg_grid9_0",
+                                       const std::string& btnHightlightStr = "tab_select_bg_grid9_0",
+                                       const std::string& btnDisabledStr = "tab_bg_disabled_grid9_0");
+    gpu::DisplayObjectPtr addSwitch(GpuContentDisplayBase* c, const std::string& iconStr, const std::string& txt,
+                                    int32_t x, int32_t y);
+
+    // --- merging
+    // A layered widget: its layers join this widget's layers of the same name (answer: o). Any other object
+    // becomes a plain child of this widget's own container (answer: null, although it was added).
+    gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o);
+    // The same with each layer inserted at index of this widget's layer (appended when the layer is shorter).
+    gpu::DisplayObjectPtr addLayerChildAt(const gpu::DisplayObjectPtr& o, int index);
+    // Detaches a layered child's layers where they are attached directly; nothing is disposed. Plain objects
+    // are left in place (answer: null).
+    gpu::DisplayObjectPtr removeChild(const gpu::DisplayObjectPtr& child, bool dispose = false);
+    // Empties every layer (what other widgets merged into them included), without disposing; plain children stay.
+    void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false);
+
+    static std::shared_ptr<GpuLayerDisplayBase> asLayered(const gpu::DisplayObjectPtr& o) {
+        return std::dynamic_pointer_cast<GpuLayerDisplayBase>(o);
+    }
+
+protected:
+    std::array<gpu::SpritePtr, LayerCount> layers_;
+
+private:
+    template <class F>
+    void fanOut(bool withAni, F f) {
+        for (int i = 0; i < LayerCount; ++i)
+            if (withAni || i != Ani) f(*layers_[i]);
+    }
+    bool guarded(GpuContentDisplayBase* c) const;
+    gpu::ImagePtr placeImage(GpuContentDisplayBase* c, const std::string& tStr, double x, double y, double w,
+                             double h, const gpu::SpritePtr& layer);
+    std::shared_ptr<UITextField> makeText(const std::string& str, int32_t fontSize,
+                                          const std::optional<ColorSet>& color, int32_t x, int32_t y);
+
+    std::map<std::string, gpu::SpritePtr> dynamicDict_;
+    std::weak_ptr<GpuLayerDisplayBase> layerParent_;
+};
+
+using GpuLayerDisplayBasePtr = std::shared_ptr<GpuLayerDisplayBase>;
+
+}  // namespace vt

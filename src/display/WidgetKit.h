@@ -1,0 +1,44 @@
+#pragma once
+// The controls of the widget kit that the layered-widget builders create (the kit lives higher up and
+// installs its implementation at start-up). ButtonSpec carries the fields of the kit's button build record.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/gpu/Image.h"
+
+namespace vt {
+
+class GpuContentDisplayBase;
+class GpuLayerDisplayBase;
+
+struct ButtonSpec {
+    GpuContentDisplayBase* c = nullptr;
+    std::string btnCommonStr, btnHighlightStr, btnDisabledStr;
+    gpu::ImagePtr btnIcon;
+    int32_t iconDisX = 0, iconDisY = 0;
+    std::string btnTxt;
+    int32_t width = 0, height = 0;
+    int32_t txtTop = 0;
+    bool bgIsBroadwise = true;
+    bool isGraphical = false;
+};
+
+class WidgetKit {
+public:
+    virtual ~WidgetKit() = default;
+    // A layered button; its skins lie on its top layer when isTop, else on its bottom layer.
+    virtual gpu::DisplayObjectPtr createSimpleButton(const ButtonSpec& spec, GpuLayerDisplayBase* owner, bool isTop) = 0;
+    // A tab: a plain container.
+    virtual gpu::DisplayObjectPtr createTabButton(const ButtonSpec& spec, GpuLayerDisplayBase* owner) = 0;
+    // A switch: a plain container with its two skins, icon and caption.
+    virtual gpu::DisplayObjectPtr createSwitch(GpuContentDisplayBase* c, const std::string& onSkin,
+                                               const std::string& offSkin, const std::string& icon,
+                                               const std::string& caption, GpuLayerDisplayBase* owner) = 0;
+
+    // The installed kit, or null before the kit has started.
+    static WidgetKit* instance();
+    static void install(std::shared_ptr<WidgetKit> kit);
+};
+
+}  // namespace vt

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "display/GpuContentDisplayBase.h"
+#include "display/GpuLayerDisplayBase.h"
+#include "display/LayerSprite.h"
+#include "platform/gpu/Quad.h"
+
+using namespace vt;
+
+namespace {
+using L = GpuLayerDisplayBase;
+
+std::shared_ptr<L> widget() { return std::make_shared<L>(); }
+
+// A quad named after its widget and layer, placed in that layer of the widget.
+gpu::QuadPtr piece(const std::shared_ptr<L>& w, L::Layer layer, const std::string& name) {
+    auto q = gpu::Quad::create(10, 10);
+    q->setName(name);
+    w->layer(layer)->addChild(q);
+    return q;
+}
+
+// The names of the pieces drawn by a root layer, in drawing order.
+void collect(const gpu::DisplayObject* o, std::vector<std::string>& out) {
+    if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(o)) {
+        for (auto& ch : c->children()) collect(ch.get(), out);
+    } else {
+        out.push_back(o->name());
+    }
+}
+std::vector<std::string> drawOrder(const gpu::DisplayObject& root) {
+    std::vector<std::string> out;
+    collect(&root, out);
+    return out;
+}
+}  // namespace
+
+TEST(LayerWidget, MergedLayerOrderOfTwoWidgets) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    auto a = widget(), b = widget();
+    piece(a, L::Bottom, "a.frame");
+    piece(a, L::Top, "a.skin");
+    piece(a, L::Text, "a.text");
+    piece(b, L::Bottom, "b.frame");
+    piece(b, L::Top, "b.skin");
+    EXPECT_EQ(root->addChild(a), a);
+    root->addChild(b);
+    // Within a layer the later widget draws over the earlier; across layers, every lower-layer piece first.
+    EXPECT_EQ(drawOrder(*root), (std::vector<std::string>{"a.frame", "b.frame", "a.skin", "b.skin", "a.text"}));
+    EXPECT_EQ(a->layerParent(), root);
+}
+
+TEST(LayerWidget, ContentRootStacksThirteenLayers) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    std::vector<std::string> names;
+    for (auto& c : root->children()) names.push_back(c->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"panelBottomLayer", "dynamicLayer", "equips", "heroicons", "item",
+                                               "skill", "peticons", "panelTopLayer", "topDynamicLayer",
+                                               "topPanelLayer", "textLayer", "aniLayer", "allTopPanelLayer"}));
+    EXPECT_NEAR(root->alpha(), 0.999, 1e-9);
+    EXPECT_DOUBLE_EQ(root->aniLayer()->alpha(), 1);
+}
+
+TEST(LayerWidget, AddingToAnotherWidgetMovesThePieces) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    auto holder = widget(), w = widget();
+    root->addChild(holder);
+    root->addChild(w);
+    EXPECT_EQ(w->panelBottomLayer()->parent(), root->panelBottomLayer().get());
+    holder->addChild(w);
+    EXPECT_EQ(w->panelBottomLayer()->parent(), holder->panelBottomLayer().get());
+    EXPECT_EQ(root->panelBottomLayer()->numChildren(), 1);
+    EXPECT_EQ(w->layerParent(), holder);
+}
+
+TEST(LayerWidget, FanOutLeavesTheAnimationLayerAlone) {
+    auto w = widget();
+    w->setAlpha(0.5);
+    w->setVisible(false);
+    w->setScaleX(2);
+    w->setX(30);
+    for (int i = 0; i < L::LayerCount; ++i) {
+        const auto& l = w->layer(static_cast<L::Layer>(i));
+        EXPECT_DOUBLE_EQ(l->x(), 30) << i;
+        if (i == L::Ani) {
+            EXPECT_DOUBLE_EQ(l->alpha(), 1);
+            EXPECT_TRUE(l->visible());
+            EXPECT_DOUBLE_EQ(l->scaleX(), 1);
+        } else {
+            EXPECT_DOUBLE_EQ(l->alpha(), 0.5) << i;
+            EXPECT_FALSE(l->visible()) << i;
+            EXPECT_DOUBLE_EQ(l->scaleX(), 2) << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(w->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(w->gpu::Sprite::alpha(), 1);  // the widget's own container is untouched
+}
+
+TEST(LayerWidget, TouchabilityWhenBuiltAndAfterAssignment) {
+    auto w = widget();
+    for (int i : {L::Dynamic, L::TopDynamic, L::Text, L::Ani, L::Equips, L::PetIcons})
+        EXPECT_FALSE(w->layer(static_cast<L::Layer>(i))->touchable()) << i;
+    for (int i : {L::Bottom, L::Top, L::TopPanel, L::AllTop}) EXPECT_TRUE(w->layer(static_cast<L::Layer>(i))->touchable());
+    w->setTouchable(true);
+    for (int i = 0; i < L::LayerCount; ++i) EXPECT_TRUE(w->layer(static_cast<L::Layer>(i))->touchable()) << i;
+}
+
+TEST(LayerWidget, WidthAndHeightAreMeasuredOverTheirLayers) {
+    auto w = widget();
+    auto a = piece(w, L::Bottom, "a");
+    a->setY(5);
+    auto t = piece(w, L::Top, "t");
+    t->setWidth(40);
+    auto d = piece(w, L::TopDynamic, "d");  // counted in the height only
+    d->setWidth(100);
+    d->setY(50);
+    EXPECT_DOUBLE_EQ(w->width(), 40);
+    EXPECT_DOUBLE_EQ(w->height(), 60);  // 0 (empty layers sit at 0) .. 60
+    w->setWidth(80);
+    EXPECT_DOUBLE_EQ(w->panelTopLayer()->width(), 80);
+    EXPECT_DOUBLE_EQ(w->panelBottomLayer()->width(), 80);
+    EXPECT_DOUBLE_EQ(w->textLayer()->scaleX(), 1);  // empty bounds keep scale 1
+}
+
+TEST(LayerWidget, RemovalAndReAdding) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    auto w = widget();
+    piece(w, L::Bottom, "w.frame");
+    piece(w, L::Ani, "w.movie");
+    root->addChild(w);
+    auto plain = gpu::Quad::create(1, 1);
+    EXPECT_EQ(root->addChild(plain), nullptr);  // added although the answer is null
+    EXPECT_EQ(plain->parent(), root.get());
+    EXPECT_EQ(root->removeChild(w), w);
+    for (int i = 0; i < L::LayerCount; ++i) EXPECT_EQ(w->layer(static_cast<L::Layer>(i))->parent(), nullptr);
+    EXPECT_EQ(w->layerParent(), root);  // removal keeps it
+    EXPECT_EQ(root->removeChild(plain), nullptr);
+    EXPECT_EQ(plain->parent(), root.get());
+    root->addChild(w);
+    EXPECT_EQ(drawOrder(*root->panelBottomLayer()), std::vector<std::string>{"w.frame"});
+    root->removeChildren();
+    for (int i = 0; i < L::LayerCount; ++i) EXPECT_EQ(root->layer(static_cast<L::Layer>(i))->numChildren(), 0);
+    EXPECT_EQ(plain->parent(), root.get());
+}
+
+TEST(LayerWidget, AddLayerChildAtIndexPerLayer) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    auto a = widget(), b = widget();
+    piece(a, L::Bottom, "a");
+    piece(b, L::Bottom, "b");
+    root->addChild(a);
+    root->addLayerChildAt(b, 0);
+    EXPECT_EQ(drawOrder(*root->panelBottomLayer()), (std::vector<std::string>{"b", "a"}));
+    auto c = widget();
+    piece(c, L::Bottom, "c");
+    root->addLayerChildAt(c, 7);  // beyond every layer's count: appended
+    EXPECT_EQ(drawOrder(*root->panelBottomLayer()), (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST(LayerWidget, LayerSpriteShowsTenLayersOnly) {
+    auto s = LayerSprite::create();
+    EXPECT_EQ(s->numChildren(), 10);
+    auto w = widget();
+    piece(w, L::Bottom, "frame");
+    piece(w, L::TopDynamic, "icon");
+    piece(w, L::TopPanel, "over");
+    piece(w, L::Ani, "movie");
+    piece(w, L::AllTop, "avatar");
+    EXPECT_EQ(s->addChild(w), w);
+    EXPECT_EQ(drawOrder(*s), (std::vector<std::string>{"frame", "icon"}));
+    EXPECT_FALSE(w->layerParent());
+    auto plain = gpu::Quad::create(1, 1);
+    EXPECT_EQ(s->addChild(plain), nullptr);
+    EXPECT_EQ(plain->parent(), s->panelTopLayer().get());
+    EXPECT_EQ(s->addChild(nullptr), nullptr);
+    s->setX(12);
+    s->setScaleY(2);
+    for (auto& l : s->children()) {
+        EXPECT_DOUBLE_EQ(l->x(), 12);
+        EXPECT_DOUBLE_EQ(l->scaleY(), 2);
+    }
+    EXPECT_DOUBLE_EQ(s->x(), 12);
+    s->removeChildren();
+    EXPECT_EQ(drawOrder(*s), std::vector<std::string>{});
+}
