@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/NetMessageHelper.h"
+#include "support/FakeAppFrame.h"
+#include "support/LinkHarness.h"
+#include "support/LogCapture.h"
+#include "support/MessageRecorder.h"
+#include "support/TestMessages.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+struct ShopResetResponse : NetMessage {
+    ShopResetResponse() { msgNum = 1022003; }
+};
+
+class NetMessageHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerTestMessages();
+        amf::registerClass<ShopResetResponse>("1022003");
+        link = std::make_shared<TCPLink>();
+        TCPLink::resetSharedForTests(link);
+        ui = std::make_shared<FakeAppFrame>();
+        AppFrame::install(ui);
+        link->addCallback(1022005, &shopBuy);
+        link->addCallback(1022002, &shopError);
+        link->addConnectedCallback(LinkEventFn::keyed(this, 1, [this] { ++connects; }));
+        link->addClosedCallback(LinkEventFn::keyed(this, 2, [this] { ++closes; }));
+    }
+    void connectLink() {
+        int before = connects;
+        link->connect("127.0.0.1", peer.port());
+        ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return connects == before + 1 && peer.clientConnected(); }));
+    }
+    static NetMessagePtr buy(int32_t goods = 1) {
+        auto m = std::make_shared<ShopBuyRequest>();
+        m->goodsId = goods;
+        return m;
+    }
+    void reply(int32_t num) {
+        size_t before = link->dispatcher().queued();
+        peer.sendValue(serverObject(std::to_string(num), num));
+        ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return link->dispatcher().queued() == before + 1; }));
+    }
+    // Frames up to the given process time.
+    void until(int64_t ms) {
+        while (runtime::Clock::processMs() + 34 <= ms) h.frame();
+        if (runtime::Clock::processMs() < ms) h.frame(int(ms - runtime::Clock::processMs()));
+    }
+
+    LinkHarness h;
+    ZonePeer peer;
+    std::shared_ptr<TCPLink> link;
+    std::shared_ptr<FakeAppFrame> ui;
+    MessageRecorder shopBuy{"buy"}, shopError{"error"};
+    int connects = 0, closes = 0;
+};
+
+}  // namespace
+
+TEST_F(NetMessageHelperTest, ReplyRunsTheFeatureHandlerThenEndsTheWait) {
+    connectLink();
+    std::vector<std::string> order;
+    shopError.action = [&](const MessagePtr&) { order.push_back(ui->touchable ? "handler:touchable" : "handler:blocked"); };
+    NetMessageHelper::sendMsg(buy(), {1022005, 1022002});
+    EXPECT_FALSE(ui->touchable) << "touch is blocked at once";
+    EXPECT_EQ(link->getCallback(1022005), &NetMessageHelper::sharedReceiver());
+    EXPECT_EQ(NetMessageHelper::featureReceiver(1022002), &shopError);
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.frames.size() == 1; }));
+    until(136);
+    EXPECT_FALSE(ui->loading);
+    until(150);
+    EXPECT_TRUE(ui->loading) << "the spinner shows 150 ms after the request";
+
+    reply(1022002);
+    until(250);
+    EXPECT_EQ(order, (std::vector<std::string>{"handler:blocked"})) << "the feature's handler runs first";
+    EXPECT_EQ(shopError.got.size(), 1u);
+    EXPECT_FALSE(ui->loading);
+    EXPECT_TRUE(ui->touchable);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 0u);
+
+    // A later 1022005 only reaches the shop's handler; no watchdog is left to fire.
+    ui->calls.clear();
+    reply(1022005);
+    until(19000);
+    EXPECT_EQ(shopBuy.got.size(), 1u);
+    EXPECT_TRUE(ui->dialogs.empty());
+    EXPECT_EQ(ui->count("touchable:true"), 0u);
+    EXPECT_EQ(ui->count("showLoading"), 0u);
+}
+
+TEST_F(NetMessageHelperTest, AReplyWithinTheSpinnerDelayKeepsTheSpinnerHidden) {
+    connectLink();
+    peer.on(1022004, [](ZonePeer& p, const ZonePeer::ClientFrame&) { p.sendValue(serverObject("1022005", 1022005)); });
+    NetMessageHelper::sendMsg(buy(), {1022005, 1022002});
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return link->dispatcher().queued() == 1; }));
+    until(102);  // two dispatch passes in
+    EXPECT_EQ(shopBuy.got.size(), 1u);
+    until(1000);
+    EXPECT_EQ(ui->count("showLoading"), 0u);
+    EXPECT_TRUE(ui->touchable);
+}
+
+TEST_F(NetMessageHelperTest, ReleasingOneRequestLeavesTheOthersWatchdog) {
+    connectLink();
+    NetMessageHelper::sendMsg(buy(1), {1022005});
+    NetMessageHelper::sendMsg(buy(2), {1022002});
+    until(1000);
+    reply(1022005);
+    until(1100);
+    EXPECT_TRUE(ui->touchable) << "touch is the UI root's: any release restores it";
+    EXPECT_FALSE(ui->loading);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 1u);
+    until(17990);
+    EXPECT_TRUE(ui->dialogs.empty());
+    until(18034);
+    EXPECT_EQ(ui->dialogs.size(), 1u) << "the second request's watchdog";
+}
+
+TEST_F(NetMessageHelperTest, OneReplyEndsEveryRequestThatNamedItAndOneStepFurther) {
+    connectLink();
+    NetMessageHelper::sendMsg(buy(1), {1022005});
+    NetMessageHelper::sendMsg(buy(2), {1022005, 1022002});
+    NetMessageHelper::sendMsg(buy(3), {1022002});
+    reply(1022005);
+    until(100);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 0u) << "the list of the other number is dropped too";
+    until(20000);
+    EXPECT_TRUE(ui->dialogs.empty()) << "every watchdog was cancelled";
+}
+
+TEST_F(NetMessageHelperTest, ANumberWithoutReceiverIsNotTakenOver) {
+    LogCapture log;
+    connectLink();
+    NetMessageHelper::sendMsg(buy(), {1022003});
+    EXPECT_EQ(link->getCallback(1022003), nullptr);
+    EXPECT_EQ(NetMessageHelper::featureReceiver(1022003), nullptr);
+    reply(1022003);
+    until(200);
+    EXPECT_TRUE(log.has("消息没有注册对应的回调函数， [1022003]")) << "its arrival is only logged";
+    EXPECT_FALSE(ui->touchable) << "the request still waits";
+    until(18034);
+    EXPECT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_TRUE(ui->touchable);
+}
+
+TEST_F(NetMessageHelperTest, AHandlerThatAsksAgainForItsNumberIsReleasedByTheSameReply) {
+    connectLink();
+    shopBuy.action = [&](const MessagePtr&) { NetMessageHelper::sendMsg(buy(9), {1022005}); };
+    NetMessageHelper::sendMsg(buy(1), {1022005});
+    reply(1022005);
+    until(100);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
+    EXPECT_TRUE(ui->touchable);
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.frames.size() == 2; }));
+    until(20000);
+    EXPECT_TRUE(ui->dialogs.empty());
+}
+
+TEST_F(NetMessageHelperTest, WatchdogClosesOffersOneButtonAndReconnectsOnConfirm) {
+    LogCapture log;
+    connectLink();
+    NetMessageHelper::sendMsg(buy(), {1022005, 1022002});
+    until(17966);
+    EXPECT_TRUE(ui->dialogs.empty());
+    until(18034);
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].text, "网络不太给力呀，亲！");
+    EXPECT_TRUE(ui->dialogs[0].onConfirm);
+    EXPECT_FALSE(ui->dialogs[0].onCancel) << "one button";
+    EXPECT_FALSE(ui->loading);
+    EXPECT_TRUE(ui->touchable);
+    EXPECT_FALSE(link->isConnected());
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return !peer.clientConnected(); }));
+    EXPECT_EQ(closes, 0) << "the client's own close runs no closed callbacks";
+
+    ui->dialogs[0].onConfirm();
+    EXPECT_TRUE(ui->loading);
+    h.frame();
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return connects == 2; }));
+    EXPECT_EQ(peer.frames.size(), 1u) << "the request itself is not sent again";
+    // A late reply only repeats the release.
+    reply(1022005);
+    until(18200);
+    EXPECT_EQ(shopBuy.got.size(), 1u);
+    EXPECT_EQ(ui->dialogs.size(), 1u);
+}
+
+TEST_F(NetMessageHelperTest, ARequestSentOfflineHasNoWatchdogButTheSpinnerShows) {
+    LogCapture log;
+    connectLink();
+    link->disconnect();
+    peer.stopListening();
+    NetMessageHelper::sendMsg(buy(), {1022005});
+    EXPECT_EQ(link->queuedCount(), 1u);
+    EXPECT_TRUE(log.has("网络连接已经断开，连接中模式框的超时计时器不用启动了"));
+    until(150);
+    EXPECT_TRUE(ui->loading);
+    EXPECT_FALSE(ui->touchable);
+    // The link tries three times and gives up; the touch block does not outlast the failure dialog.
+    for (int i = 0; i < 5 && !ui->touchable; ++i) {
+        until(runtime::Clock::processMs() + 2040);
+        for (int k = 0; k < 200; ++k) link->poll(1);
+    }
+    EXPECT_TRUE(ui->touchable);
+    EXPECT_FALSE(ui->loading);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
+    EXPECT_TRUE(ui->dialogs.empty()) << "the failure dialog is the login code's, not the request's";
+}
+
+TEST_F(NetMessageHelperTest, ManualWaitsAndTheDefaultsOfRemoval) {
+    connectLink();
+    auto w = NetMessageHelper::startConnectWatchDog();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->hasWatchdog());
+    EXPECT_TRUE(w->hasSpinnerEntry());
+    EXPECT_FALSE(ui->touchable);
+    NetMessageHelper::removeConnectWatchDog(w);
+    EXPECT_FALSE(w->hasWatchdog());
+    EXPECT_FALSE(w->hasSpinnerEntry());
+    EXPECT_EQ(ui->count("hideLoading"), 1u);
+    EXPECT_FALSE(ui->touchable) << "manual removal keeps the touch block for the caller";
+    until(20000);
+    EXPECT_EQ(ui->count("showLoading"), 0u);
+    EXPECT_TRUE(ui->dialogs.empty());
+
+    auto w2 = NetMessageHelper::startConnectWatchDog(nullptr, 0);
+    EXPECT_TRUE(ui->loading) << "no delay: the spinner shows at once";
+    NetMessageHelper::removeConnectWatchDog(w2, false, false);
+    EXPECT_TRUE(ui->loading) << "hideDlg false leaves the spinner";
+    EXPECT_TRUE(ui->touchable);
+
+    LogCapture log;
+    NetMessageHelper::removeConnectWatchDog(nullptr);
+    EXPECT_TRUE(log.has("helper为null，无法清除网络连接定时器"));
+}
+
+TEST_F(NetMessageHelperTest, RemoveAllCallbackEndsEveryWait) {
+    connectLink();
+    NetMessageHelper::sendMsg(buy(1), {1022005});
+    NetMessageHelper::sendMsg(buy(2), {1022002});
+    NetMessageHelper::removeAllCallback();
+    EXPECT_TRUE(ui->touchable);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
+    EXPECT_EQ(link->getCallback(1022005), &NetMessageHelper::sharedReceiver()) << "registrations stay";
+    until(20000);
+    EXPECT_TRUE(ui->dialogs.empty());
+    reply(1022002);
+    until(20100);
+    EXPECT_EQ(shopError.got.size(), 1u) << "later replies still reach the feature through the shared receiver";
+}
+
+TEST_F(NetMessageHelperTest, AFailingFeatureHandlerLeavesTheWaitToTheWatchdog) {
+    LogCapture log;
+    connectLink();
+    shopBuy.action = [](const MessagePtr&) { throw std::runtime_error("shop handler broke"); };
+    NetMessageHelper::sendMsg(buy(), {1022005});
+    reply(1022005);
+    until(200);
+    EXPECT_EQ(log.count("shop handler broke"), 1u);
+    EXPECT_FALSE(ui->touchable);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 1u);
+    until(18034);
+    EXPECT_EQ(ui->dialogs.size(), 1u);
+}
+
+TEST_F(NetMessageHelperTest, WithoutExpectedNumbersOnlyTheLinkSends) {
+    connectLink();
+    NetMessageHelper::sendMsg(buy());
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.frames.size() == 1; }));
+    EXPECT_TRUE(ui->calls.empty());
+    EXPECT_EQ(link->getCallback(1022005), &shopBuy);
+}
