@@ -2,6 +2,7 @@
 // The root record: every design and runtime record has a text id.
 #include <string>
 
+#include "platform/amf/Fields.h"
 #include "platform/amf/Typed.h"
 
 namespace vt {
@@ -9,6 +10,7 @@ namespace vt {
 class Data : public amf::Typed {
 public:
     std::string id;
+    void fields(amf::Fields& f) override { f("id", id); }
 };
 
 // Base of every design record: its id is its key in its table.

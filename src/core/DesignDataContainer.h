@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Data.h"
+#include "core/OptionalField.h"
 
 namespace vt {
 
@@ -16,6 +17,7 @@ class DesignDataContainer : public amf::Typed {
 public:
     // Absent in a container made empty; keys are used exactly as stored.
     std::optional<DesignDataMap> mapDesignData;
+    void fields(amf::Fields& f) override { f("mapDesignData", mapDesignData); }
 
 protected:
     // The record stored under the id with white space removed from both ends; null for a null id, an unknown

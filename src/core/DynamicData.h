@@ -5,12 +5,17 @@
 
 #include "core/Data.h"
 #include "core/DynamicInfo.h"
+#include "core/OptionalField.h"
 
 namespace vt {
 
 class DynamicData : public Data {
 public:
     std::optional<std::string> dataId;  // absent until filled (unlike DynamicInfo's empty default)
+    void fields(amf::Fields& f) override {
+        Data::fields(f);
+        f("dataId", dataId);
+    }
 
 protected:
     // Copies id and dataId from the message record.

@@ -9,6 +9,10 @@ namespace vt {
 class DynamicInfo : public Data {
 public:
     std::string dataId;  // id of the design record; empty by default
+    void fields(amf::Fields& f) override {
+        Data::fields(f);
+        f("dataId", dataId);
+    }
 };
 
 }  // namespace vt

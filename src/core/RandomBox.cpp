@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "core/Utility.h"
+#include "platform/amf/ClassRegistry.h"
 #include "platform/runtime/Random.h"
 
 namespace vt {
+
+void RandomData::registerClassAlias() { amf::ClassRegistry::instance().add<RandomData>(ALIAS); }
+
+void RandomBox::registerClassAlias() {
+    amf::ClassRegistry::instance().add<RandomBox>(ALIAS);
+    RandomData::registerClassAlias();
+}
 
 void RandomBox::insert(const amf::Value& value, int32_t weight) {
     dataList.push_back(std::make_shared<RandomData>(value, weight));

@@ -14,6 +14,14 @@ class RandomBox : public DesignData {
 public:
     std::vector<std::shared_ptr<RandomData>> dataList;
 
+    static constexpr const char* ALIAS = "ruvudoda.RandomBox";
+    // Registers the box and its entry class under their design-data aliases.
+    static void registerClassAlias();
+    void fields(amf::Fields& f) override {
+        DesignData::fields(f);
+        f("dataList", dataList);
+    }
+
     int32_t size() const { return static_cast<int32_t>(dataList.size()); }
     // Appends an entry; the kept total weight is recomputed at the next single pick.
     void insert(const amf::Value& value, int32_t weight);

@@ -2,6 +2,7 @@
 
 #include "core/TimeRangeCalculate.h"
 #include "core/Utility.h"
+#include "platform/amf/ClassRegistry.h"
 
 namespace vt {
 
@@ -9,6 +10,8 @@ namespace {
 constexpr double MINUTE_MS = 60000;
 std::string text(const std::optional<std::string>& s) { return s ? *s : "null"; }
 }  // namespace
+
+void TimeRange::registerClassAlias() { amf::ClassRegistry::instance().add<TimeRange>(ALIAS); }
 
 TimeRange::TimeRange() = default;
 TimeRange::~TimeRange() = default;

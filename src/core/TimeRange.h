@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Date.h"
+#include "core/OptionalField.h"
 #include "platform/amf/Typed.h"
 
 namespace vt {
@@ -22,6 +23,18 @@ public:
 
     std::optional<std::string> year{"*"}, month{"*"}, day{"*"}, week{"*"}, hour{"*"}, minute{"*"};
     int32_t duration = 0;
+
+    static constexpr const char* ALIAS = "ruvudoda.data.TimeRange";
+    static void registerClassAlias();
+    void fields(amf::Fields& f) override {
+        f("year", year);
+        f("month", month);
+        f("day", day);
+        f("week", week);
+        f("hour", hour);
+        f("minute", minute);
+        f("duration", duration);
+    }
 
     std::optional<Date> readNextFireTimeDate(const Date& beginTime);
     std::optional<Date> readNextFireTime();

@@ -1,8 +1,81 @@
 #include "core/XMLInfo.h"
 
 #include <cstdlib>
+#include <sstream>
+
+#include "core/OptionalField.h"
+#include "platform/amf/ClassRegistry.h"
+
+namespace vt::amf {
+
+// The attribute table travels as an AMF array (XMLInfo::tableToValue).
+template <>
+struct FieldCodec<XMLInfo::TablePtr> {
+    static void read(Reader& r, XMLInfo::TablePtr& v) { v = XMLInfo::tableFromValue(r.read()); }
+    static void fromValue(const Value& x, XMLInfo::TablePtr& v, ConvertContext&) { v = XMLInfo::tableFromValue(x); }
+    static void write(Writer& w, const XMLInfo::TablePtr& v) { w.write(XMLInfo::tableToValue(v)); }
+};
+
+// The held node travels as XML text and is parsed again when read.
+template <>
+struct FieldCodec<XmlNode> {
+    static void read(Reader& r, XmlNode& v) {
+        fromValue(r.read(), v, r.convert());
+    }
+    static void fromValue(const Value& x, XmlNode& v, ConvertContext&) {
+        v = XmlNode{};
+        if (x.type() != Type::Xml) return;
+        try {
+            v = XmlDocument::parse(x.asXml().text)->root();
+        } catch (const XmlError&) {
+            // A node that does not parse is simply not held.
+        }
+    }
+    static void write(Writer& w, const XmlNode& v) {
+        if (!v) {
+            w.writeNull();
+            return;
+        }
+        std::ostringstream out;
+        v.node.print(out, "", pugi::format_raw);
+        w.write(Value(Xml{out.str(), false}));
+    }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<XMLInfoList>> {
+    static void read(Reader& r, std::shared_ptr<XMLInfoList>& v) {
+        fromValue(r.read(), v, r.convert());
+    }
+    static void fromValue(const Value& x, std::shared_ptr<XMLInfoList>& v, ConvertContext& cx) {
+        if (x.isNil()) {
+            v = nullptr;
+            return;
+        }
+        auto list = std::make_shared<XMLInfoList>();
+        FieldCodec<XMLInfoList>::fromValue(x, *list, cx);
+        v = std::move(list);
+    }
+    static void write(Writer& w, const std::shared_ptr<XMLInfoList>& v) {
+        if (v)
+            FieldCodec<XMLInfoList>::write(w, *v);
+        else
+            w.writeNull();
+    }
+};
+
+}  // namespace vt::amf
 
 namespace vt {
+
+void XMLInfo::registerClassAlias() { amf::ClassRegistry::instance().add<XMLInfo>(ALIAS); }
+
+void XMLInfo::fields(amf::Fields& f) {
+    f("attributes", attributes);
+    f("xml", xml);
+    f("children", children);
+    f("name", name);
+}
 
 namespace {
 

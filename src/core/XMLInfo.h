@@ -48,6 +48,10 @@ public:
     std::shared_ptr<XMLInfoList> readChildren(const std::optional<std::string>& filter = std::nullopt);
     void dispose();
 
+    static constexpr const char* ALIAS = "ruvudoda.res.XMLInfo";
+    static void registerClassAlias();
+    void fields(amf::Fields& f) override;
+
     // The info with nothing in it, ending failed walks.
     static const XMLInfoPtr& empty();
 
