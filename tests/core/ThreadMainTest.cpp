@@ -1,0 +1,156 @@
+#include "core/ThreadMain.h"
+
+#include <gtest/gtest.h>
+
+#include "core/CoreConstant.h"
+#include "core/GlobalTimer.h"
+#include "core/ResManager.h"
+#include "core/WorkerMessages.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameSource.h"
+#include "support/LogCapture.h"
+#include "support/TempRoots.h"
+
+using namespace vt;
+
+namespace {
+
+std::string png(int w, int h) {
+    auto b = image::ImageDecoder::encodePng(image::Bitmap(w, h, 0x10203040));
+    return std::string(b.begin(), b.end());
+}
+
+class ThreadMainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = runtime::Clock::installManual();
+        GlobalTimer::instance().resetForTests();
+        GlobalTimer::instance().initialize(&frames);
+        TaskMain::resetCounterForTests();
+        CoreConstant::ENABLE_MULTI_THREAD = true;
+    }
+    void TearDown() override {
+        ThreadMain::instance().resetForTests();
+        ResManager::instance().resetForTests();
+        CoreConstant::ENABLE_MULTI_THREAD = false;
+        GlobalTimer::instance().resetForTests();
+        runtime::Clock::install(nullptr);
+    }
+    // Steps frames until the condition holds, waiting (bounded) for the workers between frames.
+    template <class F>
+    void until(F done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            for (size_t a = 0; a < 2; ++a)
+                if (auto* ag = ThreadMain::instance().agent(a)) ag->waitForMessage(2);
+            clock->advance(33);
+            frames.raise();
+        }
+        ASSERT_TRUE(done());
+    }
+    static int count(const std::vector<int32_t>& codes, int32_t code) {
+        return static_cast<int>(std::count(codes.begin(), codes.end(), code));
+    }
+
+    test::TempRoots roots;
+    runtime::ManualFrames frames;
+    std::shared_ptr<runtime::ManualClock> clock;
+};
+
+}  // namespace
+
+TEST_F(ThreadMainTest, SwitchedOffAnswersAtOnce) {
+    CoreConstant::ENABLE_MULTI_THREAD = false;
+    test::LogCapture log;
+    bool inited = false;
+    ThreadMain::init([&] { inited = true; });
+    EXPECT_TRUE(inited);
+    int calls = 0;
+    ThreadMain::instance().loadImageRes("a.png", [&](const image::BitmapPtr& b) { calls += b ? 100 : 1; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.has("CoreConstant.ENABLE_MULTI_THREAD == false，无法启动worker线程！"));
+    EXPECT_FALSE(ThreadMain::instance().started());
+}
+
+TEST_F(ThreadMainTest, StartsTwoWorkersOnce) {
+    bool ready = false;
+    ThreadMain::init([&] { ready = true; });
+    EXPECT_TRUE(ThreadMain::instance().started());
+    until([&] { return ready; });
+    for (size_t i = 0; i < 2; ++i) {
+        auto codes = ThreadMain::instance().agent(i)->sentCodes();
+        EXPECT_EQ(codes, (std::vector<int32_t>{WorkerMessages::TO_WORKER_SYS_DEVELOPMENT_MODE,
+                                               WorkerMessages::TO_WORKER_SYS_SET_INDEX}));
+    }
+    auto* first = ThreadMain::instance().agent(0);
+    bool again = false;
+    ThreadMain::init([&] { again = true; });
+    EXPECT_TRUE(again);  // at once
+    EXPECT_EQ(ThreadMain::instance().agent(0), first);
+    EXPECT_FALSE(ThreadMain::instance().agent(2));
+}
+
+TEST_F(ThreadMainTest, LoadsAlternateAndEachWorkerTakesOneTaskAtATime) {
+    roots.putInstall("a.png", png(3, 1));
+    roots.putInstall("b.png", png(1, 4));
+    roots.putInstall("c.png", png(2, 2));
+    bool ready = false;
+    ThreadMain::init([&] { ready = true; });
+    until([&] { return ready; });
+    auto& tm = ThreadMain::instance();
+    std::vector<std::string> got;
+    int c0WhenADelivered = -1;
+    tm.loadImageRes("a.png", [&](const image::BitmapPtr& b) {
+        got.push_back("a" + std::to_string(b ? b->width * 10 + b->height : 0));
+        c0WhenADelivered = count(tm.agent(0)->sentCodes(), WorkerMessages::TO_WORKER_RESMANAGER_LOAD_IMAGE);
+    });
+    tm.loadImageRes("b.png", [&](const image::BitmapPtr& b) { got.push_back("b" + std::to_string(b ? b->width * 10 + b->height : 0)); });
+    tm.loadImageRes("c.png", [&](const image::BitmapPtr& b) {
+        got.push_back("c" + std::to_string(b ? b->width * 10 + b->height : 0));
+        EXPECT_EQ(b->pixel(1, 1), 0x10203040u);
+    });
+    EXPECT_EQ(tm.agent(0)->queued(), 2u);  // a and c
+    EXPECT_EQ(tm.agent(1)->queued(), 1u);  // b
+    EXPECT_EQ(count(tm.agent(0)->sentCodes(), WorkerMessages::TO_WORKER_RESMANAGER_LOAD_IMAGE), 1);
+    until([&] { return got.size() == 3; });
+    EXPECT_EQ(c0WhenADelivered, 1);  // c went to worker 0 only after a was delivered
+    auto codes0 = tm.agent(0)->sentCodes();
+    EXPECT_EQ(std::vector<int32_t>(codes0.begin() + 2, codes0.end()),
+              (std::vector<int32_t>{10100, 10101, 10100, 10101}));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"a31", "b14", "c22"}));
+}
+
+TEST_F(ThreadMainTest, UnreadableFilesGiveNullAndTheQueueGoesOn) {
+    roots.putInstall("bad.png", "garbage");
+    roots.putInstall("ok.png", png(2, 1));
+    std::vector<std::string> got;
+    // No init: the first load starts the pool.
+    auto& tm = ThreadMain::instance();
+    for (const char* u : {"missing.png", "x", "bad.png", "ok.png"})
+        tm.loadImageRes(u, [&, u](const image::BitmapPtr& b) { got.push_back(std::string(u) + (b ? "+" : "-")); });
+    until([&] { return got.size() == 4; });
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"bad.png-", "missing.png-", "ok.png+", "x-"}));
+}
+
+TEST_F(ThreadMainTest, TaskSerialNumbersGrowAcrossWorkers) {
+    TaskMain a, b, c;
+    EXPECT_EQ(a.uuid, 0);
+    EXPECT_EQ(b.uuid, 1);
+    EXPECT_EQ(c.uuid, 2);
+    EXPECT_EQ(std::get<int64_t>(*c.getValue(TaskMain::UUID_KEY)), 2);
+    c.dispose();
+    EXPECT_FALSE(c.getValue(TaskMain::UUID_KEY));
+}
+
+TEST_F(ThreadMainTest, ResourceCacheTakesTheWorkerPath) {
+    roots.putInstall("w.png", png(5, 3));
+    std::vector<std::string> got;
+    auto view = ResManager::instance().getDisplayRes("w.png", [&](const ImageViewPtr& v, const amf::Value&) {
+        got.push_back(v->hasPixels() ? std::to_string(v->bitmap->width) : "empty");
+    });
+    ASSERT_TRUE(view);
+    until([&] { return !got.empty(); });
+    EXPECT_EQ(got, std::vector<std::string>{"5"});
+}
