@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/XMLInfo.h"
+
 namespace vt {
 
 class DisplayHost {
@@ -24,6 +26,8 @@ public:
     // The UI scene size of the resolution translator (never less than the 1280 x 720 design).
     virtual double sceneWidth() { return 1280; }
     virtual double sceneHeight() { return 720; }
+    // The parsed common motion "panel_fade_in.xml" of the UI motion cache; none when it is not there.
+    virtual XMLInfoPtr commonFadeInXMLInfo() { return nullptr; }
     // Hides the panel of the UI root's mode layer.
     virtual void hideMode() {}
 

@@ -1,6 +1,9 @@
 #include "display/GpuDisplayBase.h"
 
 #include "core/Utility.h"
+#include "display/DisplayHost.h"
+#include "display/GpuAnimation.h"
+#include "display/GpuAnimationEvent.h"
 #include "display/GpuContentDisplayBase.h"
 
 namespace vt {
@@ -62,6 +65,10 @@ void GpuDisplayBase::dispose() {
     }
     fadeInCb_ = nullptr;
     fadeOutCb_ = nullptr;
+    if (fadeIn_) {
+        fadeIn_->disposeWithoutContent();
+        fadeIn_.reset();
+    }
     content.reset();
     gpu::Sprite::dispose();
 }
@@ -83,9 +90,45 @@ void GpuDisplayBase::hide() {
     panelFadeOut();
 }
 
-void GpuDisplayBase::callback(const MessagePtr&) {}
+void GpuDisplayBase::callback(const MessagePtr& msg) {
+    if (!msg || !fadeIn_) return;
+    const std::string id = msg->getId();
+    if (id == AnimationBase::EFFECT_EVENT_STARTED) {
+        // Scale and turn about the centre of the UI area without moving the panel.
+        auto& host = DisplayHost::instance();
+        const double cx = host.uiWidth() / 2, cy = host.uiHeight() / 2;
+        setPivotX(cx);
+        setPivotY(cy);
+        setX(x() + cx);
+        setY(y() + cy);
+        fadeIn_->xmlTransPt() = {cx, cy};
+    } else if (id == AnimationBase::EFFECT_EVENT_STOPED) {
+        auto* e = dynamic_cast<GpuAnimationEvent*>(msg.get());
+        if (!e || !e->gpuAni() || e->gpuAni()->name != "fadeIn") return;
+        fadeIn_->rewind();
+        fadeInFinished();
+    }
+}
 
-void GpuDisplayBase::panelFadeIn() { fadeInFinished(); }
+void GpuDisplayBase::panelFadeIn() {
+    if (!fadeIn_) {
+        auto info = DisplayHost::instance().commonFadeInXMLInfo();
+        if (!info) {
+            // Without the common motion the panel is shown as it stands.
+            Utility::debug(this, "panel_fade_in.xml 不存在，面板直接显示");
+            fadeInFinished();
+            return;
+        }
+        fadeIn_ = std::make_shared<GpuAnimation>(shared(), info);
+        fadeIn_->name = "fadeIn";
+        fadeIn_->autoRemove(false);
+        fadeIn_->autoRewind(false);
+        fadeIn_->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+        fadeIn_->addCallback(AnimationBase::EFFECT_EVENT_STARTED, this);
+    }
+    auto keep = fadeIn_;
+    keep->start();
+}
 
 void GpuDisplayBase::fadeInFinished() {
     // Held: the UI root's handler may drop the panel.
@@ -96,6 +139,7 @@ void GpuDisplayBase::fadeInFinished() {
 
 void GpuDisplayBase::panelFadeOut() {
     auto self = std::static_pointer_cast<GpuDisplayBase>(shared());
+    if (fadeIn_) fadeIn_->rewind();
     if (fadeOutCb_) fadeOutCb_(this);
 }
 

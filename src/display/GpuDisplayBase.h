@@ -15,6 +15,7 @@
 
 namespace vt {
 
+class GpuAnimation;
 class GpuContentDisplayBase;
 class GpuDisplayBase;
 
@@ -58,6 +59,8 @@ public:
 
     void panelFadeIn();
     void panelFadeOut();
+    // The fade-in motion, once the first fade-in has made it.
+    const std::shared_ptr<GpuAnimation>& fadeInMotion() const { return fadeIn_; }
 
     std::shared_ptr<GpuContentDisplayBase> content;
     bool isShowTop = false;
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<vt::EventDispatcher> table_;
     PanelFadeFn fadeInCb_, fadeOutCb_;
     void fadeInFinished();
+    std::shared_ptr<GpuAnimation> fadeIn_;
 };
 
 using GpuDisplayBasePtr = std::shared_ptr<GpuDisplayBase>;

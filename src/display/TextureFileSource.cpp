@@ -1,8 +1,9 @@
 #include "display/TextureFileSource.h"
 
+#include <sstream>
+
 #include "core/GlobalTimer.h"
-#include "core/Utility.h"
-#include "platform/image/ImageDecoder.h"
+#include "core/ResManager.h"
 
 namespace vt {
 
@@ -19,43 +20,27 @@ void TextureFileSource::install(std::shared_ptr<TextureFileSource> source) {
 }
 
 std::optional<std::string> TextureFileSource::readXml(const std::string& path) {
-    auto f = Utility::loadFile(path);
-    if (!f || f->directory) {
-        Utility::debug(std::string("vt::TextureFileSource"), "文件不存在：" + path);
-        return std::nullopt;
-    }
-    auto bytes = f->read();
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    auto doc = ResManager::instance().getXMLRes(path);
+    if (!doc) return std::nullopt;
+    std::ostringstream out;
+    doc->document().save(out, "", pugi::format_raw);
+    return out.str();
 }
 
-bool TextureFileSource::exists(const std::string& path) {
-    auto f = Utility::loadFile(path);
-    return f && !f->directory;
-}
+bool TextureFileSource::exists(const std::string& path) { return ResManager::instance().checkRes(path); }
 
 void TextureFileSource::requestImage(const std::string& path, ImageCallback cb) {
-    auto f = Utility::loadFile(path);
-    std::optional<runtime::Bytes> bytes;
-    if (f && !f->directory) bytes = f->read();
-    std::vector<uint8_t> data = bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>{};
-    // A missing file is answered by the loader as an image that does not decode.
-    image::ImageLoader::shared().load(data, [cb](const image::LoadResult& r) { cb(r.bitmap); });
-    if (!polling_) {
-        polling_ = true;
-        auto t = std::make_shared<GlobalTimerStruct>();
-        t->bLoop = true;
-        t->byRealTime = false;
-        t->frameInterval = 1;
-        GlobalTimer::instance().addCallback(TimerFn(this, &TextureFileSource::poll), t);
+    auto answered = std::make_shared<bool>(false);
+    auto view = ResManager::instance().getDisplayRes(path, [cb, answered](const ImageViewPtr& v, const amf::Value&) {
+        *answered = true;
+        cb(v && v->hasPixels() ? v->bitmap : nullptr);
+    });
+    if (!view && !*answered) {
+        // No such file: the cache makes no call, so the answer comes on the next frame from here.
+        GlobalTimer::instance().addDelayedCallback(TimerFn([cb] { cb(nullptr); }), 1);
     }
 }
 
-void TextureFileSource::poll() {
-    if (image::ImageLoader::shared().poll() == 0) {
-        polling_ = false;
-        GlobalTimer::instance().removeCallback(TimerFn(this, &TextureFileSource::poll));
-    }
-}
+void TextureFileSource::release(const std::string& path) { ResManager::instance().unloadRes(path, true); }
 
 }  // namespace vt

@@ -1,8 +1,7 @@
 #pragma once
-// Where the texture loaders read their files: atlas XML at once, sheet images asynchronously (the answer comes
-// on a later frame, null when the file is missing or does not decode). The default reads through the file
-// roots (storage folder first) and the shared image loader, which it polls from the frame while images are
-// pending; tests install their own.
+// Where the texture loaders read their files: through the resource cache (storage folder first), atlas XML at
+// once, sheet images asynchronously (the answer comes on a later frame, null when the file is missing or does
+// not decode). Tests install their own source to stage failures.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,13 +20,11 @@ public:
     virtual bool exists(const std::string& path);
     // Exactly one answer per request, never inside the call.
     virtual void requestImage(const std::string& path, ImageCallback cb);
+    // The image's pixels are no longer needed (they are on the GPU).
+    virtual void release(const std::string& path);
 
     static TextureFileSource& instance();
     static void install(std::shared_ptr<TextureFileSource> source);
-
-private:
-    void poll();
-    bool polling_ = false;
 };
 
 }  // namespace vt

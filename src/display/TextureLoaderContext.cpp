@@ -63,7 +63,7 @@ void TextureLoaderContext::onLoadTextureComplete(const image::BitmapPtr& bitmap,
             Utility::debug(this, "贴图资源加载失败：" + ctx.atlasKey + " " + e.what());
         }
         // The pixels are on the GPU now; the decoded copy is not kept.
-        bitmap->dispose();
+        TextureFileSource::instance().release(ctx.atlasKey);
     } else {
         // An image that cannot be read or decoded still counts as answered, so the folder and the queue go on.
         Utility::debug(this, "贴图资源加载失败：" + ctx.atlasKey);

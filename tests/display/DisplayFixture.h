@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GlobalTimer.h"
+#include "core/ResManager.h"
 #include "display/DisplayHost.h"
 #include "display/TextureFileSource.h"
 #include "display/TextureManager.h"
@@ -36,6 +37,7 @@ protected:
         TextureManager::instance().resetForTests();
         UICommonTextureManager::instance().resetForTests();
         UITextFieldTextureManager::instance().resetForTests();
+        ResManager::instance().resetForTests();
         TextureFileSource::install(nullptr);
         DisplayHost::install(nullptr);
     }
@@ -43,6 +45,7 @@ protected:
         TextureManager::instance().resetForTests();
         UICommonTextureManager::instance().resetForTests();
         UITextFieldTextureManager::instance().resetForTests();
+        ResManager::instance().resetForTests();
         image::ImageLoader::shared().poll();
         GlobalTimer::instance().resetForTests();
         TextureFileSource::install(nullptr);

@@ -12,17 +12,6 @@ protected:
     TextureManager& tm() { return TextureManager::instance(); }
 };
 
-// An answer source whose images fail, to see the folder finish anyway.
-struct FailingImages : TextureFileSource {
-    void requestImage(const std::string& path, ImageCallback cb) override {
-        if (path.find("bad") != std::string::npos) {
-            pending.push_back(cb);
-            return;
-        }
-        TextureFileSource::requestImage(path, cb);
-    }
-    std::vector<ImageCallback> pending;
-};
 }  // namespace
 
 TEST_F(TextureManagerTest, TextureFileNamesAndXmlPairs) {
