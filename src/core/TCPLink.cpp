@@ -163,17 +163,35 @@ void TCPLink::removeFrom(std::vector<LinkEventFn>& list, const LinkEventFn& fc) 
 }
 
 void TCPLink::callAll(const std::vector<LinkEventFn>& list, const net::SocketEvent& e) {
-    // A copy: a callback may add or remove callbacks.
+    // A copy: a callback may add or remove callbacks. Each runs in a guard of its own, so one that fails
+    // neither stops the others nor unwinds into the socket's event handling.
     std::vector<LinkEventFn> copy = list;
-    for (const auto& f : copy)
-        if (f) f(e);
+    for (const auto& f : copy) {
+        if (!f) continue;
+        try {
+            f(e);
+        } catch (const std::exception& ex) {
+            Utility::error("vt::TCPLink", ex.what());
+        } catch (...) {
+            Utility::error("vt::TCPLink", "unknown exception");
+        }
+    }
 }
 
 void TCPLink::poll(int waitMs) {
     if (socket_) socket_->poll(waitMs);
 }
 
-void TCPLink::pollSocket() { poll(0); }
+void TCPLink::pollSocket() {
+    // The scheduler drops an entry that throws; this one must keep running for the life of the link.
+    try {
+        poll(0);
+    } catch (const std::exception& ex) {
+        Utility::error(this, ex.what());
+    } catch (...) {
+        Utility::error(this, "unknown exception");
+    }
+}
 
 void TCPLink::onConnected(const net::SocketEvent& e) {
     Utility::debug(this, "Socket connected.");

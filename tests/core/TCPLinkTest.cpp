@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/Module.h"
 #include "core/TCPLink.h"
 #include "support/LinkHarness.h"
@@ -389,6 +391,30 @@ TEST_F(TCPLinkTest, EventCallbackListsHoldEachFunctionOnce) {
     connectLink();
     EXPECT_EQ(events.connected, 1);
     EXPECT_EQ(second.connected, 0);
+}
+
+TEST_F(TCPLinkTest, AFailingConnectionCallbackStopsNeitherTheOthersNorTheLink) {
+    LogCapture log;
+    MessageRecorder r;
+    link->addCallback(1022005, &r);
+    link->addConnectedCallback(LinkEventFn::keyed(this, 1, [] { throw std::runtime_error("login callback broke"); }));
+    EventCounter later;
+    link->addConnectedCallback(LinkEventFn(&later, &EventCounter::onConnected));
+    link->connect("127.0.0.1", peer.port());
+    // Driven by frames only: the link's own scheduler entry polls the socket.
+    for (int i = 0; i < 2000 && later.connected == 0; ++i) {
+        peer.poll(1);
+        h.frame(0);
+    }
+    EXPECT_EQ(later.connected, 1);
+    EXPECT_EQ(log.count("login callback broke"), 1u);
+    peer.sendBody(response(6));
+    for (int i = 0; i < 2000 && link->dispatcher().queued() == 0; ++i) {
+        peer.poll(1);
+        h.frame(0);
+    }
+    h.stepFrames(2);
+    EXPECT_EQ(goodsOf(r), (std::vector<int32_t>{6}));
 }
 
 TEST_F(TCPLinkTest, NullMessageIsOnlyLogged) {
