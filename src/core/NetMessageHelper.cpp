@@ -74,6 +74,9 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
                                                                         int32_t delay) {
     Utility::debugStatic(kClass, "启动连接模式框系列定时器...");
     if (!helper) helper = std::make_shared<NetMessageHelper>();
+    // An object started again keeps one spinner entry and one watchdog: the earlier ones would otherwise run
+    // unseen, and an orphaned watchdog closes the connection in the middle of a later wait.
+    helper->cancelEntries();
     GlobalTimer& timer = GlobalTimer::instance();
     if (delay > 0) {
         TimerEntry e = timer.addDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onSpinnerDue), delay, true);

@@ -238,6 +238,15 @@ TEST_F(NetMessageHelperTest, ManualWaitsAndTheDefaultsOfRemoval) {
     EXPECT_TRUE(ui->loading) << "hideDlg false leaves the spinner";
     EXPECT_TRUE(ui->touchable);
 
+    // Started twice, one object still has one watchdog: ending it leaves nothing to fire.
+    auto w3 = NetMessageHelper::startConnectWatchDog();
+    until(runtime::Clock::processMs() + 10000);
+    NetMessageHelper::startConnectWatchDog(w3);
+    NetMessageHelper::removeConnectWatchDog(w3, true, false);
+    until(runtime::Clock::processMs() + 30000);
+    EXPECT_TRUE(ui->dialogs.empty());
+    EXPECT_TRUE(link->isConnected());
+
     LogCapture log;
     NetMessageHelper::removeConnectWatchDog(nullptr);
     EXPECT_TRUE(log.has("helper为null，无法清除网络连接定时器"));
