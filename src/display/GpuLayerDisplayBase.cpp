@@ -166,9 +166,13 @@ namespace vt {
 namespace {
 constexpr double kSlant = 0.15;
 
+// Images are named after their texture, so screens and the tutorial can find them again.
 gpu::ImagePtr imageOf(GpuContentDisplayBase* c, const std::string& name) {
     auto t = c ? c->textureOf(name) : nullptr;
-    return t ? gpu::Image::create(t) : nullptr;
+    if (!t) return nullptr;
+    auto img = gpu::Image::create(t);
+    img->setName(name);
+    return img;
 }
 
 std::vector<gpu::ImagePtr> pieces(GpuContentDisplayBase* c, const std::string& prefix, int n) {
