@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Utility.h"
+#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -122,7 +123,7 @@ std::shared_ptr<DisplayEvent> GpuAnimation::aniEvent() {
 }
 
 void GpuAnimation::capture() {
-    auto& c = *_content;
+    DisplayProps c(_content.get());
     cap_.width = c.width();
     cap_.height = c.height();
     cap_.x = c.x();
@@ -178,7 +179,7 @@ GpuAnimation::KeyFrame GpuAnimation::readKeyFrame(int32_t child, const KeyFrame*
 }
 
 void GpuAnimation::apply(const KeyFrame& k, bool withVisibility) {
-    auto& c = *_content;
+    DisplayProps c(_content.get());
     double rot = cap_.rotation + base_.rotation + k.rotation + k.rotateTimes * 2 * kPi;
     if (mirrorX_ && mirrorY_) rot += kPi;
     c.setRotation(rot);
@@ -199,7 +200,7 @@ void GpuAnimation::apply(const KeyFrame& k, bool withVisibility) {
 void GpuAnimation::rewind() {
     // Before any capture there is no state to return to (restoring the defaults would move the object to 0, 0).
     if (!_content || !captured_) return;
-    auto& c = *_content;
+    DisplayProps c(_content.get());
     c.setPivotX(cap_.pivotX);
     c.setPivotY(cap_.pivotY);
     c.setX(cap_.x);
@@ -224,8 +225,9 @@ void GpuAnimation::start() {
         return;
     }
     if (isFirstTime_) capture();
-    _content->setPivotX(cap_.width * base_.pivotX);
-    _content->setPivotY(cap_.height * base_.pivotY);
+    DisplayProps c(_content.get());
+    c.setPivotX(cap_.width * base_.pivotX);
+    c.setPivotY(cap_.height * base_.pivotY);
     pending_ = readKeyFrame(1, nullptr);
     currFrame_ = 0;
     nextChild_ = 2;
@@ -259,7 +261,7 @@ void GpuAnimation::calculateFrame() {
         }
         pending_ = q;
     } else if (f < pending_.index) {
-        auto& c = *_content;
+        DisplayProps c(_content.get());
         c.setRotation(c.rotation() + dRot_);
         c.setX(c.x() + dx_ * txScale_ * mx());
         c.setY(c.y() + dy_ * tyScale_ * my());
@@ -289,7 +291,7 @@ void GpuAnimation::endOfMotion() {
     AnimContent c = _content;
     const bool remove = autoRemove_, disposeObj = autoRemove_ && disposeOnRemove_,
                clearCb = autoRemove_ && clearCbOnRemove_;
-    if (remove && c && c->parent()) c->removeFromParent();
+    if (remove && c && DisplayProps(c.get()).hasParent()) DisplayProps(c.get()).removeFromParent();
     ManualAnimation::stop(true);
     if (disposeObj && c) c->dispose();
     if (clearCb) clearAllCallback();
@@ -305,7 +307,7 @@ void GpuAnimation::stop(bool triggerCallback) {
 void GpuAnimation::applyStopFlags(const AnimContent& c) {
     if (autoRewind_ && c) rewind();
     if (!autoRemove_) return;
-    if (c && c->parent()) c->removeFromParent();
+    if (c && DisplayProps(c.get()).hasParent()) DisplayProps(c.get()).removeFromParent();
     if (disposeOnRemove_ && c) c->dispose();
     if (clearCbOnRemove_) clearAllCallback();
 }
@@ -321,7 +323,7 @@ void GpuAnimation::dispose() {
     if (_content) {
         AnimContent c = std::move(_content);
         _content.reset();
-        c->removeFromParent();
+        DisplayProps(c.get()).removeFromParent();
         c->dispose();
     }
     disposeWithoutContent();

@@ -2,6 +2,7 @@
 
 #include "core/GlobalTimer.h"
 #include "core/Utility.h"
+#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -57,7 +58,7 @@ void MultiLayerAnimation::startAll() {
         GpuAnimationPtr layer = _aniList[i];
         if (!layer->isFirstTime()) {
             layer->rewind();
-            if (layer->aniContent()) layer->aniContent()->setVisible(true);
+            if (layer->aniContent()) DisplayProps(layer->aniContent().get()).setVisible(true);
         }
         if (!layer->isPlaying()) layer->start();
     }

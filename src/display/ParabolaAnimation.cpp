@@ -2,6 +2,7 @@
 
 #include "core/CoreConstant.h"
 #include "core/GlobalTimer.h"
+#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -34,7 +35,7 @@ void ParabolaAnimation::pauseForSometime(int32_t frame) {
 void ParabolaAnimation::dispose() {
     GlobalTimer::instance().removeCallback(TimerFn(this, &ParabolaAnimation::resumeLater));
     if (_content) {
-        _content->setY(_horizonY);
+        DisplayProps(_content.get()).setY(_horizonY);
         _content->dispose();
         _content.reset();
     }
@@ -44,8 +45,8 @@ void ParabolaAnimation::dispose() {
 
 void ParabolaAnimation::onStep() {
     if (!_content) return;
-    if (_content->y() > _horizonY) {
-        _content->setY(_horizonY);
+    if (DisplayProps(_content.get()).y() > _horizonY) {
+        DisplayProps(_content.get()).setY(_horizonY);
         stop(false);
         if (cbFinished) {
             auto keepSelf = weak_from_this().lock();
@@ -56,8 +57,8 @@ void ParabolaAnimation::onStep() {
         return;
     }
     _speedY += _g / CoreConstant::fps;
-    _content->setX(_content->x() + _speedX);
-    _content->setY(_content->y() + _speedY);
+    DisplayProps(_content.get()).setX(DisplayProps(_content.get()).x() + _speedX);
+    DisplayProps(_content.get()).setY(DisplayProps(_content.get()).y() + _speedY);
 }
 
 }  // namespace vt

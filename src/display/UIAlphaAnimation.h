@@ -8,10 +8,8 @@ namespace vt {
 class UIAlphaAnimation : public FrameTween {
 public:
     void showObj(AnimContent o) { _showObj = std::move(o); }
-    bool visible() const { return _showObj && _showObj->visible(); }
-    void visible(bool v) {
-        if (_showObj) _showObj->setVisible(v);
-    }
+    bool visible() const;
+    void visible(bool v);
     void start() { registerStep(); }
     void stop() { unregisterStep(); }
 

@@ -1,12 +1,14 @@
 #include "display/UIFadeOutAnimation.h"
 
+#include "display/DisplayProps.h"
+
 namespace vt {
 
 UIFadeOutAnimation::UIFadeOutAnimation(int32_t frame) : _aniSumFrame(frame < 1 ? 1 : frame), _alphaDis(1.0 / _aniSumFrame) {}
 
 void UIFadeOutAnimation::start() {
     if (!_showObj) return;
-    _showObj->setAlpha(1);
+    DisplayProps(_showObj.get()).setAlpha(1);
     registerStep();
 }
 
@@ -15,9 +17,9 @@ void UIFadeOutAnimation::step() {
         unregisterStep();
         return;
     }
-    _showObj->setAlpha(_showObj->alpha() - _alphaDis);
+    DisplayProps(_showObj.get()).setAlpha(DisplayProps(_showObj.get()).alpha() - _alphaDis);
     if (++_curSumFrame < _aniSumFrame) return;
-    _showObj->setAlpha(0);
+    DisplayProps(_showObj.get()).setAlpha(0);
     unregisterStep();
     _curSumFrame = 0;
     if (cbFinished) {

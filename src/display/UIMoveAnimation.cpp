@@ -1,9 +1,11 @@
 #include "display/UIMoveAnimation.h"
 
+#include "display/DisplayProps.h"
+
 namespace vt {
 
 UIMoveAnimation::UIMoveAnimation(AnimContent obj, int32_t moveSum) : _target(std::move(obj)) {
-    if (_target) _targetY = static_cast<int32_t>(_target->y() + moveSum);
+    if (_target) _targetY = static_cast<int32_t>(DisplayProps(_target.get()).y() + moveSum);
 }
 
 void UIMoveAnimation::step() {
@@ -11,9 +13,9 @@ void UIMoveAnimation::step() {
         unregisterStep();
         return;
     }
-    const double y = _target->y();
+    const double y = DisplayProps(_target.get()).y();
     if (y >= _targetY) {
-        _target->setY(_targetY);
+        DisplayProps(_target.get()).setY(_targetY);
         unregisterStep();
         if (cbFinished) {
             auto cb = cbFinished;
@@ -21,7 +23,7 @@ void UIMoveAnimation::step() {
         }
         return;
     }
-    _target->setY(y + (_targetY - y) * 0.2 + 1);
+    DisplayProps(_target.get()).setY(y + (_targetY - y) * 0.2 + 1);
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "AnimTestSupport.h"
 #include "MotionXml.h"
 #include "display/GpuAnimation.h"
+#include "display/GpuLayerDisplayBase.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
@@ -467,4 +468,21 @@ TEST_F(GpuAnimationTest, ManualModeStepsOnlyWhenTheOwnerCalls) {
     a->calculateFrame();
     EXPECT_EQ(target->x(), 10);
     EXPECT_EQ(a->currFrame(), 2);
+}
+
+TEST_F(GpuAnimationTest, ALayeredWidgetIsMovedThroughItsDrawLayersAndLeavesItsLayeredParent) {
+    auto root = std::make_shared<GpuLayerDisplayBase>();
+    auto widget = std::make_shared<GpuLayerDisplayBase>();
+    widget->panelTopLayer()->addChild(gpu::Quad::create(40, 20));
+    root->addChild(widget);
+    ASSERT_EQ(widget->panelTopLayer()->parent(), root->panelTopLayer().get());
+    GpuAnimation a(parseXml(motionXml(kUnitSource, {{"index=\"0\" x=\"30\"", "alphaMultiplier=\"0.5\""}})), widget);
+    a.autoRewind(false);
+    a.start();
+    EXPECT_EQ(widget->x(), 30);
+    EXPECT_EQ(widget->panelTopLayer()->x(), 30);
+    EXPECT_EQ(widget->alpha(), 0.5);
+    EXPECT_EQ(widget->gpu::Sprite::x(), 0);  // the invisible container itself is not what moves
+    stage.step(2);
+    EXPECT_EQ(widget->panelTopLayer()->parent(), nullptr);  // autoRemove took it out of its layered parent
 }
