@@ -1,0 +1,107 @@
+// A small screen built with the builders inside a panel's content root, drawn by the headless renderer and
+// checked by its pixels and draw calls.
+#include <gtest/gtest.h>
+
+#include "display/DisplayFixture.h"
+#include "display/GpuContentDisplayBase.h"
+#include "display/GpuDisplayBase.h"
+#include "display/UIGrid9Manager.h"
+#include "platform/gpu/Engine.h"
+#include "widgets/UISimpleButton.h"
+#include "widgets/UIWidgetKit.h"
+
+using namespace vt;
+
+namespace {
+struct Rgb {
+    int r, g, b;
+};
+Rgb at(const image::Bitmap& bmp, int x, int y) {
+    const uint8_t* p = &bmp.pixels[(size_t(y) * size_t(bmp.width) + size_t(x)) * 4];
+    return {p[0], p[1], p[2]};
+}
+::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tol = 3) {
+    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
+                                         << "," << want.g << "," << want.b << ")";
+}
+
+struct DemoPanel : GpuDisplayBase {
+    DemoPanel() {
+        auto c = std::make_shared<GpuContentDisplayBase>();
+        c->setTexturePath("ui_assets/panel/demo");
+        c->registerTextuerLoadedComplete(Fn<void()>(this, &DemoPanel::build));
+        setContent(c);
+    }
+    void build() {
+        auto* c = content.get();
+        frame = c->addUIGrid9(c, "frame_grid9_0", 200, 100, 10, 10);
+        button = c->addButton(c, "icon", "AB", 20, 120, 120, 40);
+        c->addText("AB", 24, ColorUtil::pureYellow(), 240, 20);
+    }
+    void show() override {
+        ++shows;
+        panelFadeIn();
+    }
+    std::shared_ptr<UIGrid9Manager> frame;
+    gpu::DisplayObjectPtr button;
+    int shows = 0;
+};
+
+class ScreenRenderTest : public test::DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        gpu::ContextOptions o;
+        o.width = 320;
+        o.height = 180;
+        o.headless = true;
+        engine = std::make_unique<gpu::Engine>(320, 180, o);
+        engine->stage().setColor(0x000000);
+        UIWidgetKit::install();
+        std::vector<test::Region> r = {{"Dummy", 2, 2}, {"icon", 16, 16, 0x00FF00FF}};
+        for (int i = 1; i <= 9; ++i) r.push_back({"frame_grid9_0" + std::to_string(i), 10, 10, 0xFF0000FF});
+        for (const char* p : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) r.push_back({p + std::to_string(i), 12, 40, 0x0000FFFF});
+        putAtlas("ui_assets/panel/demo", "demo.png", r);
+        putAtlas("ui_assets/font", "font.png", {{"65", 10, 20}, {"66", 10, 20}});
+        bool font = false;
+        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([&] { font = true; }));
+        for (int i = 0; i < 5 && !font; ++i) step();
+        ASSERT_TRUE(font);
+    }
+    void TearDown() override {
+        WidgetKit::install(nullptr);
+        engine.reset();
+        DisplayFixture::TearDown();
+    }
+    image::Bitmap frameBitmap() {
+        engine->renderer().renderStage(engine->stage());
+        return engine->renderer().readBackBuffer();
+    }
+    std::unique_ptr<gpu::Engine> engine;
+};
+}  // namespace
+
+TEST_F(ScreenRenderTest, BuiltScreenShowsItsPiecesInBatches) {
+    auto panel = std::make_shared<DemoPanel>();
+    engine->stage().addChild(panel);
+    EXPECT_EQ(panel->shows, 0);
+    step(3);
+    ASSERT_EQ(panel->shows, 1);
+    ASSERT_TRUE(panel->frame);
+    ASSERT_TRUE(panel->button);
+    auto bmp = frameBitmap();
+    EXPECT_TRUE(near(at(bmp, 15, 15), {255, 0, 0}));     // frame corner
+    EXPECT_TRUE(near(at(bmp, 110, 60), {255, 0, 0}));    // stretched centre
+    EXPECT_TRUE(near(at(bmp, 212, 60), {0, 0, 0}));      // just right of the frame
+    EXPECT_TRUE(near(at(bmp, 25, 125), {0, 0, 255}));    // button skin
+    EXPECT_TRUE(near(at(bmp, 40, 140), {0, 255, 0}));    // its icon, 12 px in and centred
+    EXPECT_TRUE(near(at(bmp, 90, 140), {255, 255, 250}, 6)); // caption glyph in the white set, on the text layer
+    EXPECT_TRUE(near(at(bmp, 244, 32), {255, 255, 0}));  // yellow text
+    EXPECT_TRUE(near(at(bmp, 300, 170), {0, 0, 0}));
+    // The frame (bottom layer) and the button with its icon (top layer) come from one atlas with only empty
+    // layers between them, so they make one run; the glyphs of both texts (text layer) the second.
+    EXPECT_EQ(engine->renderer().drawCalls(), 2);
+}
