@@ -1,10 +1,12 @@
 #include "display/DisplayProps.h"
 
 #include "display/GpuLayerDisplayBase.h"
+#include "display/LayerSprite.h"
 
 namespace vt {
 
-DisplayProps::DisplayProps(gpu::DisplayObject* o) : o_(o), l_(dynamic_cast<GpuLayerDisplayBase*>(o)) {}
+DisplayProps::DisplayProps(gpu::DisplayObject* o)
+    : o_(o), l_(dynamic_cast<GpuLayerDisplayBase*>(o)), s_(l_ ? nullptr : dynamic_cast<LayerSprite*>(o)) {}
 
 #define VT_PROP(T, get, set)                                     \
     T DisplayProps::get() const { return l_ ? l_->get() : o_->get(); } \
@@ -12,18 +14,27 @@ DisplayProps::DisplayProps(gpu::DisplayObject* o) : o_(o), l_(dynamic_cast<GpuLa
         if (l_) l_->set(v);                                     \
         else o_->set(v);                                        \
     }
-VT_PROP(double, x, setX)
-VT_PROP(double, y, setY)
 VT_PROP(double, pivotX, setPivotX)
 VT_PROP(double, pivotY, setPivotY)
-VT_PROP(double, scaleX, setScaleX)
-VT_PROP(double, scaleY, setScaleY)
 VT_PROP(double, skewX, setSkewX)
 VT_PROP(double, skewY, setSkewY)
 VT_PROP(double, rotation, setRotation)
 VT_PROP(double, alpha, setAlpha)
 VT_PROP(bool, visible, setVisible)
 #undef VT_PROP
+
+#define VT_PLACE(get, set)                                                          \
+    double DisplayProps::get() const { return l_ ? l_->get() : s_ ? s_->get() : o_->get(); } \
+    void DisplayProps::set(double v) {                                              \
+        if (l_) l_->set(v);                                                         \
+        else if (s_) s_->set(v);                                                    \
+        else o_->set(v);                                                            \
+    }
+VT_PLACE(x, setX)
+VT_PLACE(y, setY)
+VT_PLACE(scaleX, setScaleX)
+VT_PLACE(scaleY, setScaleY)
+#undef VT_PLACE
 
 std::string DisplayProps::blendMode() const { return l_ ? l_->blendMode() : std::string(o_->blendMode()); }
 void DisplayProps::setBlendMode(const std::string& mode) {

@@ -1,7 +1,8 @@
 #pragma once
 // The display properties an animation reads and writes, on any display object. A layered widget hides the
 // display object's own setters behind fan-outs to its draw layers (and has its layered parent for a parent),
-// so the widget's own versions are used for it; every other object is used as it is.
+// and a layer sprite places and scales its ten layers itself, so their own versions are used for them; every
+// other object is used as it is.
 #include <string>
 
 #include "platform/gpu/DisplayObject.h"
@@ -9,6 +10,7 @@
 namespace vt {
 
 class GpuLayerDisplayBase;
+class LayerSprite;
 
 class DisplayProps {
 public:
@@ -48,6 +50,7 @@ public:
 private:
     gpu::DisplayObject* o_;
     GpuLayerDisplayBase* l_;
+    LayerSprite* s_;
 };
 
 }  // namespace vt
