@@ -1,6 +1,7 @@
 #include "core/BinBatchLoader.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/GlobalTimer.h"
 #include "core/Utility.h"
@@ -42,7 +43,11 @@ void BinBatchLoader::dispatch(const BinBatchLoaderEvent& e) {
     auto it = listeners_.find(e.type);
     if (it == listeners_.end()) return;
     auto copy = it->second;
-    for (auto& l : copy) l(e);
+    std::weak_ptr<bool> alive = alive_;
+    for (auto& l : copy) {
+        if (!alive.lock()) return;
+        l(e);
+    }
 }
 
 void BinBatchLoader::startNewLoading() {
@@ -65,13 +70,28 @@ void BinBatchLoader::startNewLoading() {
     ++position_;
     ++running_;
     if (!polling_) {
-        GlobalTimer::instance().addTimerCallback(TimerFn::keyed(this, 0x1119, [this] { onFrame(); }), 0);
+        // Every frame, while requests run.
+        auto t = std::make_shared<GlobalTimerStruct>();
+        t->byRealTime = false;
+        t->frameInterval = 1;
+        t->bLoop = true;
+        GlobalTimer::instance().addCallback(TimerFn::keyed(this, 0x1119, [this] { onFrame(); }), t);
         polling_ = GlobalTimer::instance().hasCallback(TimerFn::keyed(this, 0x1119, [] {}));
     }
 }
 
 void BinBatchLoader::onFrame() {
-    client_->poll(0);
+    // A loopback or nearby server answers within a frame: keep the transfers moving for a short budget so a
+    // finished file's slot is refilled at once instead of one round per frame.
+    std::weak_ptr<bool> alive = alive_;
+    // Real waiting time, whatever clock the game runs on.
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(frameBudgetMs);
+    http::HttpClient* client = client_;
+    while (true) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        client->poll(left > 0 ? static_cast<int>(left) : 0);
+        if (left <= 0 || !alive.lock() || names_.empty()) break;
+    }
 }
 
 void BinBatchLoader::onResponse(http::RequestId id, const http::Response& r) {
@@ -100,8 +120,10 @@ void BinBatchLoader::onComplete(const std::string& name, const http::Response& r
         while (running_ < limit_ && position_ < list_->size()) startNewLoading();
         dispatch({BinBatchLoaderEvent::PROGRESS, {}});
     } else {
+        std::weak_ptr<bool> alive = alive_;
         dispatch({BinBatchLoaderEvent::PROGRESS, {}});
-        if (running_ == 0) dispatch({BinBatchLoaderEvent::COMPLETE, {}});
+        // A "progress" listener may have destroyed the batch.
+        if (alive.lock() && running_ == 0) dispatch({BinBatchLoaderEvent::COMPLETE, {}});
     }
 }
 

@@ -36,6 +36,7 @@ public:
     int32_t maxRetryCount = 10;
     std::string resPostFix;
     int64_t requestTimeoutMs = 30000;  // one attempt; a stalled server counts as an I/O error
+    int64_t frameBudgetMs = 2;         // how long one frame may wait on the transfers
 
     // Starts up to maxConcurrentNum requests; the batch appends retried names to `list`. No event is raised
     // from inside load.
