@@ -35,7 +35,8 @@ function(vt_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;TZ=UTC")
+                       # One value per property: a list here would be split into separate arguments.
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "TZ=set:UTC")
 endfunction()
 
 # vt_benchmark(name DEPS targets...): one Google Benchmark program of the folder's *.cpp files.
