@@ -1,0 +1,203 @@
+// A screen of 40 layered widgets (buttons, 20-character texts, nine-slices, icons from two icon atlases) built
+// in one content root with the builders: the time to build it, and the draw calls of one frame against the
+// number of atlas-and-layer runs the screen holds.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/GlobalTimer.h"
+#include "core/ResManager.h"
+#include "display/GpuContentDisplayBase.h"
+#include "display/GpuDisplayBase.h"
+#include "display/TextureManager.h"
+#include "display/UITextFieldTextureManager.h"
+#include "display/UIUtil.h"
+#include "platform/gpu/Engine.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/FrameSource.h"
+#include "widgets/UIWidgetKit.h"
+
+using namespace vt;
+
+namespace {
+
+struct Region {
+    std::string name;
+    int w, h;
+    uint32_t rgba;
+};
+
+void putAtlas(const std::string& root, const std::string& folder, const std::string& file,
+              const std::vector<Region>& regions) {
+    int w = 1, h = 1;
+    for (const auto& r : regions) {
+        w += r.w + 1;
+        h = std::max(h, r.h);
+    }
+    image::Bitmap bmp(w, h, 0);
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + file + "\">\n";
+    int x = 0;
+    for (const auto& r : regions) {
+        for (int yy = 0; yy < r.h; ++yy)
+            for (int xx = 0; xx < r.w; ++xx) bmp.setPixel(x + xx, yy, r.rgba);
+        xml += "<SubTexture name=\"" + r.name + "\" x=\"" + std::to_string(x) + "\" y=\"0\" width=\"" +
+               std::to_string(r.w) + "\" height=\"" + std::to_string(r.h) + "\"/>\n";
+        x += r.w + 1;
+    }
+    xml += "</TextureAtlas>";
+    std::filesystem::create_directories(root + "/" + folder);
+    auto png = image::ImageDecoder::encodePng(bmp);
+    std::ofstream(root + "/" + folder + "/" + file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                           std::streamsize(png.size()));
+    std::ofstream(root + "/" + folder + "/" + TextureManager::xmlNameOf(file)) << xml;
+}
+
+class World {
+public:
+    World() {
+        char tmpl[] = "/tmp/vantor-bench-XXXXXX";
+        base_ = mkdtemp(tmpl);
+        runtime::Folders::setInstallDir(base_);
+        runtime::Folders::setStorageDir(base_ + "/storage");
+        clock_ = runtime::Clock::installManual();
+        GlobalTimer::instance().resetForTests();
+        GlobalTimer::instance().initialize(&frames_);
+        gpu::ContextOptions o;
+        o.width = 1280;
+        o.height = 720;
+        o.headless = true;
+        engine = std::make_unique<gpu::Engine>(1280, 720, o);
+        UIWidgetKit::install();
+
+        std::vector<Region> panel = {{"Dummy", 2, 2, 0xFFFFFFFF}};
+        for (int i = 1; i <= 9; ++i) panel.push_back({"frame_grid9_0" + std::to_string(i), 10, 10, 0x884400FF});
+        for (const char* p : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) panel.push_back({p + std::to_string(i), 12, 84, 0x2244AAFF});
+        putAtlas(base_, "ui_assets/panel/bench", "bench.png", panel);
+        std::vector<Region> font;
+        for (int c = 65; c <= 84; ++c) font.push_back({std::to_string(c), 14, 22, 0xFFFFFFFF});
+        putAtlas(base_, "ui_assets/font", "font.png", font);
+        putAtlas(base_, "art_assets/equips", "equips.png", {{"sword", 48, 48, 0xCCCCCCFF}, {"shield", 48, 48, 0x999999FF}});
+        putAtlas(base_, "art_assets/item", "item.png", {{"potion", 48, 48, 0xCC2222FF}, {"scroll", 48, 48, 0xEEDD99FF}});
+
+        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([] {}));
+        equips = load("art_assets/equips");
+        items = load("art_assets/item");
+        panelMap = load("ui_assets/panel/bench");
+    }
+    ~World() {
+        engine.reset();
+        TextureManager::instance().resetForTests();
+        UITextFieldTextureManager::instance().resetForTests();
+        ResManager::instance().resetForTests();
+        GlobalTimer::instance().resetForTests();
+        runtime::Clock::install(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(base_, ec);
+    }
+    TextureMapPtr load(const std::string& folder) {
+        TextureMapPtr out;
+        bool done = false;
+        TextureManager::instance().loadTextures(folder, TextureLoadedFn([&](const TextureMapPtr& m) {
+                                                    out = m;
+                                                    done = true;
+                                                }),
+                                                true);
+        for (int i = 0; i < 20 && !done; ++i) step();
+        for (int i = 0; i < 3; ++i) step();
+        return out;
+    }
+    void step() {
+        clock_->advance(33);
+        frames_.raise();
+    }
+
+    // 40 widgets: 10 buttons, 10 texts, 10 framed slices, 10 icons (five of each icon atlas).
+    void build(GpuContentDisplayBase& c) {
+        for (int i = 0; i < 10; ++i) {
+            const int col = i % 5, row = i / 5;
+            c.addButton(&c, "", "ABCD", 20 + col * 250, 20 + row * 100, 200, 84);
+            auto text = std::make_shared<GpuLayerDisplayBase>();
+            text->addText("ABCDEFGHIJKLMNOPQRST", 20, std::nullopt, 20 + col * 250, 230 + row * 40);
+            c.addChild(text);
+            auto frame = std::make_shared<GpuLayerDisplayBase>();
+            frame->addUIGrid9(&c, "frame_grid9_0", 220, 90, 10 + col * 250, 320 + row * 100);
+            c.addChild(frame);
+            auto icon = std::make_shared<GpuLayerDisplayBase>();
+            const bool equip = i % 2 == 0;
+            auto img = UIUtil::getAtlasImage(equip ? equips : items, equip ? "sword" : "potion");
+            img->setX(30 + col * 250);
+            img->setY(540 + row * 70);
+            icon->dynamicDict().at(equip ? "equips" : "item")->addChild(img);
+            c.addChild(icon);
+        }
+    }
+
+    // Atlas-and-layer runs: in each layer of the root, the number of distinct atlases drawn there.
+    static int runs(GpuContentDisplayBase& c) {
+        int total = 0;
+        for (const auto& layer : c.children()) {
+            std::set<const void*> atlases;
+            std::function<void(const gpu::DisplayObject&)> walk = [&](const gpu::DisplayObject& o) {
+                if (!o.visible() || o.alpha() == 0) return;
+                if (auto* img = dynamic_cast<const gpu::Image*>(&o)) atlases.insert(img->texture()->root());
+                if (auto* cont = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
+                    for (auto& ch : cont->children()) walk(*ch);
+            };
+            walk(*layer);
+            total += static_cast<int>(atlases.size());
+        }
+        return total;
+    }
+
+    std::unique_ptr<gpu::Engine> engine;
+    TextureMapPtr equips, items, panelMap;
+
+private:
+    std::string base_;
+    std::shared_ptr<runtime::ManualClock> clock_;
+    runtime::ManualFrames frames_{30};
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+}  // namespace
+
+static void BM_BuildScreenOf40Widgets(benchmark::State& state) {
+    auto& w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto c = std::make_shared<GpuContentDisplayBase>();
+        c->setMapPanelToAtlas(w.panelMap);
+        state.ResumeTiming();
+        w.build(*c);
+        state.PauseTiming();
+        c->dispose();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildScreenOf40Widgets)->Unit(benchmark::kMillisecond);
+
+static void BM_RenderScreenOf40Widgets(benchmark::State& state) {
+    auto& w = world();
+    auto panel = std::make_shared<GpuDisplayBase>();
+    auto c = std::make_shared<GpuContentDisplayBase>();
+    c->setMapPanelToAtlas(w.panelMap);
+    w.build(*c);
+    panel->addChild(c);
+    w.engine->stage().addChild(panel);
+    for (auto _ : state) w.engine->renderer().renderStage(w.engine->stage());
+    state.counters["draw_calls"] = w.engine->renderer().drawCalls();
+    state.counters["atlas_layer_runs"] = World::runs(*c);
+    state.counters["quads"] = w.engine->renderer().quadCount();
+    panel->removeFromParent(true);
+}
+BENCHMARK(BM_RenderScreenOf40Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
