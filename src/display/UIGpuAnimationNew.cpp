@@ -1,0 +1,67 @@
+#include "display/UIGpuAnimationNew.h"
+
+#include "display/DisplayProps.h"
+#include "display/GpuLayerDisplayBase.h"
+#include "display/UIXmlInfoManager.h"
+
+namespace vt {
+
+UIGpuAnimationNew::UIGpuAnimationNew(GpuContentDisplayBase*, const std::string& url, gpu::DisplayObjectPtr aniObj,
+                                     int32_t xmlAniW, int32_t xmlAniH, bool rewind, bool loop)
+    : _aniObj(std::move(aniObj)) {
+    auto info = UIXmlInfoManager::instance().readCommonXmlInfo(url + ".xml");
+    _widget = std::dynamic_pointer_cast<GpuLayerDisplayBase>(_aniObj);
+    gpu::DisplayObjectPtr target = _aniObj;
+    if (_widget) {
+        _aniSp = std::make_shared<GpuLayerDisplayBase>();
+        target = _aniSp;
+    }
+    _uiAni = std::make_shared<GpuAnimation>(target, info);
+    _uiAni->autoRewind(rewind);
+    _uiAni->loop(loop);
+    if (_aniObj) {
+        DisplayProps measured(_aniObj.get());
+        if (xmlAniW != 0) {
+            _uiAni->contentXScale(measured.width() / xmlAniW);
+            _uiAni->txScale(measured.width() / xmlAniW);
+        }
+        if (xmlAniH != 0) {
+            _uiAni->contentYScale(measured.height() / xmlAniH);
+            _uiAni->tyScale(measured.height() / xmlAniH);
+        }
+    }
+    _uiAni->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+}
+
+UIGpuAnimationNew::~UIGpuAnimationNew() {
+    if (_uiAni) _uiAni->removeCallback(AnimationBase::EFFECT_EVENT_STOPED);
+}
+
+void UIGpuAnimationNew::start() {
+    if (_widget && _aniSp) {
+        _parent = _widget->layerParent();
+        if (_parent) {
+            _parent->addChild(_aniSp);
+            _aniSp->addChild(_widget);
+        }
+    }
+    self_ = weak_from_this().lock();
+    _uiAni->start();
+}
+
+void UIGpuAnimationNew::stop() { _uiAni->stop(); }
+
+void UIGpuAnimationNew::callback(const MessagePtr& msg) {
+    if (!msg || msg->getId() != AnimationBase::EFFECT_EVENT_STOPED) return;
+    auto keep = std::move(self_);
+    if (_widget && _aniSp && _parent) {
+        _parent->removeChild(_aniSp);
+        _parent->addChild(_widget);  // on top of the parent's layers, without the motion's transform
+    }
+    if (cbFinished) {
+        auto cb = cbFinished;
+        cb(_aniObj);
+    }
+}
+
+}  // namespace vt
