@@ -6,11 +6,65 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace vt::test {
 
-HttpTestServer::HttpTestServer() {
+namespace {
+
+// A self-signed certificate for 127.0.0.1 (as its subject alternative name) and its key.
+void makeCertificate(SSL_CTX* ctx, std::string& caFile) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX v3;
+    X509V3_set_ctx_nodb(&v3);
+    X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
+    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
+        X509_add_ext(cert, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    X509_sign(cert, key, EVP_sha256());
+    SSL_CTX_use_certificate(ctx, cert);
+    SSL_CTX_use_PrivateKey(ctx, key);
+    char path[] = "/tmp/vantor-test-ca-XXXXXX";
+    int fd = mkstemp(path);
+    FILE* f = fdopen(fd, "w");
+    PEM_write_X509(f, cert);
+    fclose(f);
+    caFile = path;
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+}  // namespace
+
+HttpTestServer::HttpTestServer(Mode mode) : mode_(mode) {
+    // A TLS write to a client that hung up must fail, not end the test process.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (mode_ == Mode::Tls) {
+        SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+        makeCertificate(ctx, caFile_);
+        tls_ = ctx;
+    }
     listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
     setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -40,9 +94,13 @@ HttpTestServer::~HttpTestServer() {
     ::close(listenFd_);
     ::close(wakePipe_[0]);
     ::close(wakePipe_[1]);
+    if (tls_) SSL_CTX_free(static_cast<SSL_CTX*>(tls_));
+    if (!caFile_.empty()) std::remove(caFile_.c_str());
 }
 
-std::string HttpTestServer::base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string HttpTestServer::base() const {
+    return std::string(mode_ == Mode::Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
+}
 
 void HttpTestServer::put(const std::string& path, std::string body) {
     std::lock_guard<std::mutex> lock(mu_);
@@ -93,16 +151,34 @@ void HttpTestServer::acceptLoop() {
 }
 
 void HttpTestServer::serve(int fd) {
+    SSL* ssl = nullptr;
+    if (tls_) {
+        ssl = SSL_new(static_cast<SSL_CTX*>(tls_));
+        SSL_set_fd(ssl, fd);
+        if (SSL_accept(ssl) <= 0) {  // a client that refused our certificate ends here
+            SSL_free(ssl);
+            ::close(fd);
+            return;
+        }
+    }
+    auto recvSome = [&](char* b, size_t n) -> ssize_t {
+        if (ssl) return SSL_read(ssl, b, static_cast<int>(n));
+        return ::recv(fd, b, n, 0);
+    };
+    auto sendSome = [&](const char* b, size_t n) -> ssize_t {
+        if (ssl) return SSL_write(ssl, b, static_cast<int>(n));
+        return ::send(fd, b, n, MSG_NOSIGNAL);
+    };
     // Read the request head (GET has no body).
     std::string head;
     char buf[4096];
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 200) <= 0) {
+        if ((!ssl || SSL_pending(ssl) == 0) && ::poll(&p, 1, 200) <= 0) {
             if (stopping_) break;
             continue;
         }
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        ssize_t n = recvSome(buf, sizeof buf);
         if (n <= 0) break;
         head.append(buf, static_cast<size_t>(n));
     }
@@ -151,12 +227,16 @@ void HttpTestServer::serve(int fd) {
     if (reply) {
         size_t off = 0;
         while (off < response.size()) {
-            ssize_t n = ::send(fd, response.data() + off, response.size() - off, MSG_NOSIGNAL);
+            ssize_t n = sendSome(response.data() + off, response.size() - off);
             if (n <= 0) break;
             off += static_cast<size_t>(n);
         }
     }
     --active_;
+    if (ssl) {
+        SSL_shutdown(ssl);
+        SSL_free(ssl);
+    }
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
 }

@@ -15,14 +15,18 @@ namespace vt::test {
 
 class HttpTestServer {
 public:
-    HttpTestServer();
+    enum class Mode { Plain, Tls };
+    // Tls: HTTPS with a fresh self-signed certificate for 127.0.0.1 (see caFile()).
+    explicit HttpTestServer(Mode mode = Mode::Plain);
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
     uint16_t port() const { return port_; }
-    // "http://127.0.0.1:<port>/"
+    // "http://127.0.0.1:<port>/" ("https://" in TLS mode)
     std::string base() const;
+    // TLS mode: a PEM file holding the server's certificate, to trust it as a CA.
+    const std::string& caFile() const { return caFile_; }
 
     // Serves body at path ("/a/b.png"; the query is ignored for matching).
     void put(const std::string& path, std::string body);
@@ -46,6 +50,9 @@ private:
     void acceptLoop();
     void serve(int fd);
 
+    Mode mode_;
+    void* tls_ = nullptr;  // SSL_CTX
+    std::string caFile_;
     int listenFd_ = -1;
     int wakePipe_[2] = {-1, -1};
     uint16_t port_ = 0;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <mutex>
 
@@ -47,7 +48,12 @@ struct HttpClient::Request {
 };
 
 HttpClient::HttpClient() {
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(curlInit, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // libcurl is told not to touch signals (CURLOPT_NOSIGNAL); a TLS write to a peer that went away would
+        // then end the process with SIGPIPE, so the process ignores it and sees the error instead.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
     multi_ = curl_multi_init();
 }
 

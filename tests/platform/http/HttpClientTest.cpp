@@ -145,3 +145,32 @@ TEST(HttpClient, CallbackMayStartTheNextRequest) {
     drain(client);
     EXPECT_EQ(order, (std::vector<std::string>{"one", "two"}));
 }
+
+TEST(HttpClient, HttpsCertificateFailureIsASecurityError) {
+    HttpTestServer server(HttpTestServer::Mode::Tls);
+    server.put("/secure", "S");
+    HttpClient client;
+    std::map<std::string, Response> got;
+    // Not trusted: a self-signed certificate fails verification.
+    client.get(server.base() + "secure", [&](const Response& r) { got["untrusted"] = r; });
+    // Trusted through its certificate: fetched.
+    Options trusted;
+    trusted.caFile = server.caFile();
+    client.get(server.base() + "secure", [&](const Response& r) { got["trusted"] = r; }, trusted);
+    // Trusted, but asked under another host name than the certificate's.
+    client.get("https://localhost:" + std::to_string(server.port()) + "/secure",
+               [&](const Response& r) { got["wrong host"] = r; }, trusted);
+    drain(client);
+    EXPECT_EQ(got["untrusted"].event, Event::SecurityError) << got["untrusted"].message;
+    EXPECT_EQ(got["wrong host"].event, Event::SecurityError) << got["wrong host"].message;
+    EXPECT_EQ(got["trusted"].event, Event::Complete) << got["trusted"].message;
+    EXPECT_EQ(text(got["trusted"]), "S");
+    // A plain-HTTP server spoken to over https fails the handshake: an input/output error, not a certificate one.
+    HttpTestServer plain;
+    Options quick;
+    quick.timeoutMs = 500;  // the plain server waits for a request line that never comes
+    client.get("https://127.0.0.1:" + std::to_string(plain.port()) + "/x", [&](const Response& r) { got["plain"] = r; },
+               quick);
+    drain(client);
+    EXPECT_EQ(got["plain"].event, Event::IOError) << got["plain"].message;
+}
