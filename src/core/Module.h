@@ -6,6 +6,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/Message.h"
+#include "platform/amf/ClassRegistry.h"
 
 namespace vt {
 
@@ -19,6 +20,17 @@ public:
     virtual void initDesignData() {}
     virtual void initNetwork() {}
     virtual void initUICallback() {}
+
+    // Registers T with the AMF3 serializer under the decimal text of the message number (1007002 -> "1007002").
+    template <class T>
+    static void registerMessageClass(int type) {
+        amf::registerClass<T>(std::to_string(type));
+    }
+    // Registers T under its qualified alias ("vt.hero.HeroContainer"), as Utility::registerClassAlias does.
+    template <class T>
+    static void registerDesignClassAlias(const std::string& alias) {
+        amf::registerClass<T>(alias);
+    }
 
     void callback(const MessagePtr& msg) override;
 

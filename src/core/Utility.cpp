@@ -8,7 +8,9 @@
 #include <regex>
 
 #include "core/CoreConstant.h"
+#include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
+#include "platform/zip/Zip.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Random.h"
 
@@ -218,6 +220,31 @@ void Utility::mergeHashMapIntegerNumber(std::map<int32_t, amf::Value>& src, cons
         else
             src[key] = v;
     }
+}
+
+void Utility::copyFieldValue(const amf::Typed& src, amf::Typed& dest) {
+    amf::Fields from, to;
+    const_cast<amf::Typed&>(src).fields(from);  // fields() only lists members; writing never changes them
+    dest.fields(to);
+    std::vector<uint8_t> buf;
+    for (size_t i = 0; i < from.size(); ++i) {
+        int j = to.find(from[i].name, i);
+        if (j < 0) continue;
+        buf.clear();
+        {
+            amf::Writer w(buf);
+            from[i].write(w, from[i].addr);
+        }
+        if (buf.empty() || buf[0] == amf::marker::Null || buf[0] == amf::marker::Undefined) continue;
+        amf::Reader r(buf);
+        to[static_cast<size_t>(j)].read(r, to[static_cast<size_t>(j)].addr);
+    }
+}
+
+std::vector<uint8_t> Utility::compressObjToByteArray(const amf::Value& obj) { return zip::compress(amf::encode(obj)); }
+
+amf::Value Utility::decompressByteArrayToObj(const std::vector<uint8_t>& ba) {
+    return amf::decode(zip::uncompress(ba, maxDecompressedBytes));
 }
 
 int32_t Utility::getHashMapLength(const amf::Value& obj) {

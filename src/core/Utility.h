@@ -13,6 +13,8 @@
 
 #include "core/Date.h"
 #include "core/UtilityEvent.h"
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Fields.h"
 #include "platform/amf/Value.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Fn.h"
@@ -99,7 +101,35 @@ public:
     // The runtime's platform and version text ("LNX 1,0,0" here); tests set it.
     static std::string runtimeVersion;
 
-    // --- records
+    // --- serialization and records
+    // Registers T with the AMF3 serializer under its qualified name, package path and class joined with dots
+    // ("ruvudoda.RandomBox", "vt.server.ServerContainer").
+    template <class T>
+    static void registerClassAlias(const std::string& alias) {
+        amf::registerClass<T>(alias);
+    }
+    // The names of T's members (its own and inherited, as fields() lists them), computed once per class.
+    template <class T>
+    static const std::vector<std::string>& getAllField() {
+        static const std::vector<std::string> names = [] {
+            T probe{};
+            amf::Fields f;
+            probe.fields(f);
+            std::vector<std::string> out;
+            for (size_t i = 0; i < f.size(); ++i) out.emplace_back(f[i].name);
+            return out;
+        }();
+        return names;
+    }
+    // For every member of src's class that dest's class also has, copies src's value into dest, except null
+    // values (zero, false and empty texts are copied).
+    static void copyFieldValue(const amf::Typed& src, amf::Typed& dest);
+    // obj written as one AMF3 value, then compressed with zlib.
+    static std::vector<uint8_t> compressObjToByteArray(const amf::Value& obj);
+    // The reverse; the inflated size is bounded by maxDecompressedBytes (a malformed or hostile buffer raises).
+    static amf::Value decompressByteArrayToObj(const std::vector<uint8_t>& ba);
+    static inline size_t maxDecompressedBytes = size_t{64} << 20;
+
     // Adds the numeric amounts of dest into src (see the header comment of the source).
     static void mergeHashMapIntegerNumber(std::map<int32_t, amf::Value>& src, const std::map<int32_t, amf::Value>& dest);
     template <class M>
