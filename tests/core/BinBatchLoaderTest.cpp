@@ -1,4 +1,5 @@
 #include "core/BinBatchLoader.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,16 @@ TEST_F(BinBatchLoaderTest, RefusedConnectionsAreRetriedToo) {
     server.refuse("/hangup");
     batch->maxRetryCount = 2;
     batch->load(server.base(), std::make_shared<Names>(Names{"ok", "hangup"}));
-    until([&] { return std::count(events.begin(), events.end(), "ioError") > 0; });
+    // The two run side by side: the refusals may end before or after "ok" arrives.
+    until([&] {
+        return std::count(events.begin(), events.end(), "ioError") > 0 &&
+               std::count(events.begin(), events.end(), "progress") > 0;
+    });
     EXPECT_EQ(server.count("/hangup"), 3);  // first attempt and two queued again
     settle();
-    EXPECT_EQ(events, (Names{"progress", "ioError"}));
+    Names sorted = events;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (Names{"ioError", "progress"}));
     EXPECT_EQ(batch->runningCount(), 1);  // the failed request stays counted: the batch never completes
 }
 
