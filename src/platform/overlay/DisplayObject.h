@@ -97,6 +97,7 @@ public:
     // Used by the display list.
     void attach(DisplayObjectContainer* parent);
     virtual void setStage(Stage* s);
+    void setStageSilently(Stage* s) { stage_ = s; }
 
 protected:
     virtual void onTransformChanged() {}

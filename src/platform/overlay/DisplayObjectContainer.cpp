@@ -6,8 +6,21 @@
 
 namespace vt::overlay {
 
+namespace {
+// A tree that outlives its stage forgets it without events: the stage is gone and hears nothing any more.
+void forgetStage(DisplayObject& o, Stage* gone) {
+    if (!gone || o.stage() != gone) return;
+    o.setStageSilently(nullptr);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children()) forgetStage(*child, gone);
+}
+}  // namespace
+
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& c : children_) c->attach(nullptr);
+    for (auto& c : children_) {
+        c->attach(nullptr);
+        forgetStage(*c, c->stage());
+    }
 }
 
 bool DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {

@@ -61,6 +61,23 @@ TEST(DisplayTree, StageEventsReachEveryObjectOnTheWayInAndOut) {
               log);
 }
 
+TEST(DisplayTree, ObjectsOutlivingTheirStageForgetIt) {
+    auto child = std::make_shared<Sprite>(), grandchild = std::make_shared<Sprite>();
+    child->addChild(grandchild);
+    {
+        auto stage = std::make_shared<Stage>();
+        auto mid = std::make_shared<Sprite>();
+        stage->addChild(mid);
+        mid->addChild(child);
+        stage->setFocus(grandchild.get());
+    }
+    EXPECT_EQ(child->stage(), nullptr);
+    EXPECT_EQ(grandchild->stage(), nullptr);
+    auto other = std::make_shared<Stage>();
+    other->addChild(child);  // nothing reaches the old stage
+    EXPECT_EQ(grandchild->stage(), other.get());
+}
+
 TEST(DisplayTree, ListenersHaveIdentityAndMayRemoveThemselves) {
     struct Counter {
         int n = 0;
