@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/Utility.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/HttpTestServer.h"
 
@@ -92,6 +94,26 @@ void BM_LineList100k(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_LineList100k)->Unit(benchmark::kMillisecond);
+
+// The same list read from a file of the storage folder, as the callers do.
+void BM_ResolveResListFile100k(benchmark::State& s) {
+    char dir[] = "/tmp/vantor-bench-XXXXXX";
+    std::string root = mkdtemp(dir);
+    std::string old = runtime::Folders::storageDir();
+    runtime::Folders::setStorageDir(root);
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "art_assets/scenes/bg_" + std::to_string(i) + ".png\r\n";
+    runtime::Files::writeText("list.txt", text);
+    FileRef ref{runtime::Root::Storage, "list.txt", false};
+    for (auto _ : s) {
+        auto lines = Utility::resolveResList(ref);
+        if (lines.size() != 100000) s.SkipWithError("wrong line count");
+    }
+    runtime::Files::remove("list.txt");
+    runtime::Folders::setStorageDir(old);
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_ResolveResListFile100k)->Unit(benchmark::kMillisecond);
 
 void BM_BatchDownload200x64KiB(benchmark::State& s) {
     test::HttpTestServer server;
