@@ -13,6 +13,8 @@ GpuMain& GpuMain::instance() {
 void GpuMain::start(double screenWidth, double screenHeight) {
     UiConstant::UI_URL_BASE = "ui_assets/" + Constant::CLIENT_CURRENT_LANGUAGE;
     resolutionUI_.setScreenSize(screenWidth, screenHeight);
+    layer2d_->setScaleX(resolutionUI_.scale());
+    layer2d_->setScaleY(resolutionUI_.scale());
 }
 
 }  // namespace vt

@@ -21,6 +21,7 @@ public:
     double sceneWidth() override { return GpuMain::instance().resolutionUI().sceneWidth(); }
     double sceneHeight() override { return GpuMain::instance().resolutionUI().sceneHeight(); }
     XMLInfoPtr commonFadeInXMLInfo() override { return UIMain::instance()->commonFadeInXMLInfo(); }
+    overlay::DisplayObjectContainer* layer2d() override { return GpuMain::instance().layer2d().get(); }
 };
 
 std::shared_ptr<UIMain>& slot() {

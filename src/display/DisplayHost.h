@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/XMLInfo.h"
+#include "platform/overlay/DisplayObjectContainer.h"
 
 namespace vt {
 
@@ -28,6 +29,8 @@ public:
     virtual double sceneHeight() { return 720; }
     // The parsed common motion "panel_fade_in.xml" of the UI motion cache; none when it is not there.
     virtual XMLInfoPtr commonFadeInXMLInfo() { return nullptr; }
+    // The classic overlay container over the GPU display (scaled by the UI scale), or null.
+    virtual overlay::DisplayObjectContainer* layer2d() { return nullptr; }
     // Hides the panel of the UI root's mode layer.
     virtual void hideMode() {}
 

@@ -160,6 +160,7 @@ void GpuLayerDisplayBase::removeChildren(int, int, bool) {
 #include "display/UIGrid9Manager.h"
 #include "display/UITextField.h"
 #include "display/WidgetKit.h"
+#include "display/DisplayHost.h"
 
 namespace vt {
 
@@ -531,6 +532,22 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::addSwitch(GpuContentDisplayBase* c, c
     sw->setY(y);
     layers_[Top]->addChild(sw);
     return sw;
+}
+
+std::shared_ptr<overlay::TextField> GpuLayerDisplayBase::addTextField2D(double w, double h, double size,
+                                                                    uint32_t color, bool isPassword) {
+    auto f = std::make_shared<overlay::TextField>();
+    f->setHeight(h);
+    f->setWidth(w);
+    f->setDisplayAsPassword(isPassword);
+    f->setType(overlay::TextField::INPUT);
+    overlay::TextFormat fmt;
+    fmt.size = size;
+    fmt.color = color;
+    f->setDefaultTextFormat(fmt);
+    if (auto* layer = DisplayHost::instance().layer2d()) layer->addChild(f);
+    else Utility::debug(this, "2D层不存在，输入框未加入显示列表");
+    return f;
 }
 
 }  // namespace vt

@@ -17,6 +17,7 @@
 #include "display/ColorUtil.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/overlay/TextField.h"
 #include "platform/runtime/Fn.h"
 
 namespace vt {
@@ -158,6 +159,11 @@ public:
                                        const std::string& btnDisabledStr = "tab_bg_disabled_grid9_0");
     gpu::DisplayObjectPtr addSwitch(GpuContentDisplayBase* c, const std::string& iconStr, const std::string& txt,
                                     int32_t x, int32_t y);
+
+    // A classic input field of the overlay, put on the GPU root's classic container (not part of the widget;
+    // it stays there until its owner removes it).
+    std::shared_ptr<overlay::TextField> addTextField2D(double w, double h, double size, uint32_t color,
+                                                       bool isPassword = false);
 
     // --- merging
     // A layered widget: its layers join this widget's layers of the same name (answer: o). Any other object

@@ -23,6 +23,21 @@ std::vector<gpu::ImagePtr> slicePieces(const TextureMapPtr& map, const std::stri
 }
 }  // namespace
 
+std::shared_ptr<UI2DTextField> UIUtil::getTextField2D(double w, double h, double fontSize, const std::string& align,
+                                                      bool password, uint32_t color) {
+    auto f = std::make_shared<UI2DTextField>();
+    f->setHeight(h);
+    f->setWidth(w);
+    f->setDisplayAsPassword(password);
+    f->setType(overlay::TextField::INPUT);
+    overlay::TextFormat fmt;
+    fmt.size = fontSize;
+    fmt.color = color;
+    fmt.align = align;
+    f->setDefaultTextFormat(fmt);
+    return f;
+}
+
 gpu::ImagePtr UIUtil::getImage(const GpuContentDisplayBase* content, const std::string& name) {
     return content ? getAtlasImage(content->mapPanelToAtlas(), name) : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "display/ColorUtil.h"
 #include "display/TextureLoaderContext.h"
 #include "platform/gpu/Image.h"
+#include "display/UI2DTextField.h"
 
 namespace vt {
 
@@ -31,6 +32,12 @@ public:
                                                       int32_t w, int32_t h, bool horizontal = true);
     static std::shared_ptr<UIGrid3Manager> getAtlasUIGrid3(const TextureMapPtr& map, const std::string& prefix,
                                                            int32_t w, int32_t h, bool horizontal = true);
+
+    // A new input field of the classic overlay: height, width, password mode, input kind, then a default
+    // format of the size, colour and alignment ("left", "center" or "right"). Not placed anywhere.
+    static std::shared_ptr<UI2DTextField> getTextField2D(double w, double h, double fontSize = 24,
+                                                         const std::string& align = "left", bool password = false,
+                                                         uint32_t color = 0xFFFFFF);
 
     // The text-table word of the quality; "" outside 0..5.
     static std::string getQualityTxt(int32_t quality);
