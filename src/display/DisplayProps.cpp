@@ -2,11 +2,15 @@
 
 #include "display/GpuLayerDisplayBase.h"
 #include "display/LayerSprite.h"
+#include "display/UITextField.h"
 
 namespace vt {
 
 DisplayProps::DisplayProps(gpu::DisplayObject* o)
-    : o_(o), l_(dynamic_cast<GpuLayerDisplayBase*>(o)), s_(l_ ? nullptr : dynamic_cast<LayerSprite*>(o)) {}
+    : o_(o),
+      l_(dynamic_cast<GpuLayerDisplayBase*>(o)),
+      s_(l_ ? nullptr : dynamic_cast<LayerSprite*>(o)),
+      t_(l_ || s_ ? nullptr : dynamic_cast<UITextField*>(o)) {}
 
 #define VT_PROP(T, get, set)                                     \
     T DisplayProps::get() const { return l_ ? l_->get() : o_->get(); } \
@@ -20,21 +24,28 @@ VT_PROP(double, skewX, setSkewX)
 VT_PROP(double, skewY, setSkewY)
 VT_PROP(double, rotation, setRotation)
 VT_PROP(double, alpha, setAlpha)
-VT_PROP(bool, visible, setVisible)
 #undef VT_PROP
 
-#define VT_PLACE(get, set)                                                          \
-    double DisplayProps::get() const { return l_ ? l_->get() : s_ ? s_->get() : o_->get(); } \
-    void DisplayProps::set(double v) {                                              \
-        if (l_) l_->set(v);                                                         \
-        else if (s_) s_->set(v);                                                    \
-        else o_->set(v);                                                            \
+#define VT_PLACE(T, get, set)                                                     \
+    T DisplayProps::get() const { return l_ ? l_->get() : s_ ? s_->get() : o_->get(); } \
+    void DisplayProps::set(T v) {                                                \
+        if (l_) l_->set(v);                                                      \
+        else if (s_) s_->set(v);                                                 \
+        else if (t_) t_->set(v);                                                 \
+        else o_->set(v);                                                         \
     }
-VT_PLACE(x, setX)
-VT_PLACE(y, setY)
-VT_PLACE(scaleX, setScaleX)
-VT_PLACE(scaleY, setScaleY)
+VT_PLACE(double, x, setX)
+VT_PLACE(double, y, setY)
+VT_PLACE(double, scaleX, setScaleX)
+VT_PLACE(double, scaleY, setScaleY)
 #undef VT_PLACE
+
+bool DisplayProps::visible() const { return l_ ? l_->visible() : o_->visible(); }
+void DisplayProps::setVisible(bool v) {
+    if (l_) l_->setVisible(v);
+    else if (t_) t_->setVisible(v);
+    else o_->setVisible(v);
+}
 
 std::string DisplayProps::blendMode() const { return l_ ? l_->blendMode() : std::string(o_->blendMode()); }
 void DisplayProps::setBlendMode(const std::string& mode) {

@@ -1,8 +1,9 @@
 #pragma once
 // The display properties an animation reads and writes, on any display object. A layered widget hides the
 // display object's own setters behind fan-outs to its draw layers (and has its layered parent for a parent),
-// and a layer sprite places and scales its ten layers itself, so their own versions are used for them; every
-// other object is used as it is.
+// a layer sprite places and scales its ten layers itself, and a bitmap-font text field moves its icons along and
+// keeps the scale its font size gives, so their own versions are used for them; every other object is used as
+// it is.
 #include <string>
 
 #include "platform/gpu/DisplayObject.h"
@@ -11,6 +12,7 @@ namespace vt {
 
 class GpuLayerDisplayBase;
 class LayerSprite;
+class UITextField;
 
 class DisplayProps {
 public:
@@ -51,6 +53,7 @@ private:
     gpu::DisplayObject* o_;
     GpuLayerDisplayBase* l_;
     LayerSprite* s_;
+    UITextField* t_;
 };
 
 }  // namespace vt

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "display/UITextField.h"
+
 namespace vt {
 
 namespace {
@@ -12,7 +14,7 @@ double cutToTenths(double v) { return std::trunc(v * 10 + (v >= 0 ? 1e-9 : -1e-9
 bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 }  // namespace
 
-UINumberAnimation::UINumberAnimation(std::shared_ptr<TextTarget> text, double addNum, std::string leftTxt,
+UINumberAnimation::UINumberAnimation(std::shared_ptr<UITextField> text, double addNum, std::string leftTxt,
                                      std::string reightTxt)
     : _targetObj(std::move(text)), _addNum(addNum), _leftTxt(std::move(leftTxt)), _rightTxt(std::move(reightTxt)) {}
 

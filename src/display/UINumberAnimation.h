@@ -4,13 +4,14 @@
 #include <string>
 
 #include "display/FrameTween.h"
-#include "display/TextTarget.h"
 
 namespace vt {
 
+class UITextField;
+
 class UINumberAnimation : public FrameTween {
 public:
-    UINumberAnimation(std::shared_ptr<TextTarget> text, double addNum, std::string leftTxt = "",
+    UINumberAnimation(std::shared_ptr<UITextField> text, double addNum, std::string leftTxt = "",
                       std::string reightTxt = "");
     void play() { registerStep(); }
     void stop() { unregisterStep(); }
@@ -24,7 +25,7 @@ public:
 
 protected:
     void step() override;
-    std::shared_ptr<TextTarget> _targetObj;
+    std::shared_ptr<UITextField> _targetObj;
     double _addNum;
     std::string _leftTxt, _rightTxt;
     int32_t _curNum = 0;

@@ -6,6 +6,7 @@
 #include "MotionXml.h"
 #include "display/GpuAnimation.h"
 #include "display/GpuLayerDisplayBase.h"
+#include "display/UITextField.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
@@ -485,4 +486,16 @@ TEST_F(GpuAnimationTest, ALayeredWidgetIsMovedThroughItsDrawLayersAndLeavesItsLa
     EXPECT_EQ(widget->gpu::Sprite::x(), 0);  // the invisible container itself is not what moves
     stage.step(2);
     EXPECT_EQ(widget->panelTopLayer()->parent(), nullptr);  // autoRemove took it out of its layered parent
+}
+
+TEST_F(GpuAnimationTest, ATextFieldTakesItsIconsAlongAndKeepsItsFontScale) {
+    auto field = UITextField::create();
+    stage.parent->addChild(field);
+    stage.parent->addChild(field->iconSp());
+    GpuAnimation a(parseXml(motionXml("x=\"0\" y=\"0\" scaleX=\"2\" scaleY=\"2\"", {{"index=\"0\" x=\"30\""}})), field);
+    a.autoRewind(false);
+    a.start();
+    EXPECT_EQ(field->x(), 30);
+    EXPECT_EQ(field->iconSp()->x(), 30);
+    EXPECT_EQ(field->scaleX(), 1);
 }

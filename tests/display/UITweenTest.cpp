@@ -9,6 +9,7 @@
 #include "display/UINumberAnimation.h"
 #include "display/UIPctLineAnimation.h"
 #include "display/UIProgressAnimation.h"
+#include "display/UITextField.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
@@ -16,10 +17,6 @@ using vt::test::FrameStage;
 
 namespace {
 
-struct Text : TextTarget {
-    std::vector<std::string> shown;
-    void setText(const std::string& t) override { shown.push_back(t); }
-};
 struct Bar : PctTarget {
     std::vector<double> pct;
     void setPct(double p) override { pct.push_back(p); }
@@ -164,16 +161,21 @@ TEST_F(UITweenTest, NumberTexts) {
     for (const Case& c : {Case{"100 from 0, whole", 0, 100, true, {"0", "6", "30", "100"}},
                           Case{"3 from 10, tenths", 10, 3, false, {"10.0", "10.2", "11.0", "13.0"}},
                           Case{"2.5 from 0, tenths", 0, 2.5, false, {"0.0", "0.1", "0.5", "2.5"}}}) {
-        auto text = std::make_shared<Text>();
+        auto text = UITextField::create();
         UINumberAnimation n(text, c.add, "+", " exp");
         n.starNum = c.from;
         n.isInt = c.isInt;
         n.play();
-        stage.step(17);
-        ASSERT_EQ(text->shown.size(), 16u) << c.what;
+        std::vector<std::string> shown;
+        for (int i = 0; i < 17; ++i) {
+            stage.step();
+            shown.push_back(text->text().value_or("(none)"));
+        }
+        EXPECT_EQ(shown[16], shown[15]) << c.what;  // no step after the last
         const int at[] = {0, 1, 5, 15};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(text->shown[at[i]], "+" + c.expectAt[i] + " exp") << c.what;
-        if (c.isInt) EXPECT_EQ(text->shown[14], "+84 exp");
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[at[i]], "+" + c.expectAt[i] + " exp") << c.what;
+        if (c.isInt) EXPECT_EQ(shown[14], "+84 exp");
+        EXPECT_FALSE(n.isRunning()) << c.what;
     }
 }
 
