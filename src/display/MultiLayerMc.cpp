@@ -1,6 +1,7 @@
 #include "display/MultiLayerMc.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/GlobalTimer.h"
 #include "core/ResManager.h"
@@ -219,17 +220,41 @@ void MultiLayerMc::start(bool reAdd) {
 void MultiLayerMc::frameStep() {
     if (layers_.empty()) return;
     auto keepSelf = weak_from_this().lock();
-    for (size_t i = layers_.size(); i-- > 0;) {
-        if (i >= layers_.size()) continue;
-        GpuAnimationPtr p = layers_[i];
-        p->calculateFrame();
-        if (disposed_) return;
-        if (restart_) {
-            restart_ = false;
-            i = layers_.size();
+    try {
+        for (size_t i = layers_.size(); i-- > 0;) {
+            if (i >= layers_.size()) continue;
+            GpuAnimationPtr p = layers_[i];
+            p->calculateFrame();
+            if (disposed_) return;
+            if (restart_) {
+                restart_ = false;
+                i = layers_.size();
+            }
         }
+        if (cbEnterFrame) cbEnterFrame();
+    } catch (...) {
+        // The scheduler logs the failure and drops the entry; the movie must not stay "playing" without a step.
+        auto failure = std::current_exception();
+        stopAfterFailedStep();
+        std::rethrow_exception(failure);
     }
-    if (cbEnterFrame) cbEnterFrame();
+}
+
+void MultiLayerMc::stopAfterFailedStep() {
+    if (disposed_) return;
+    failed_ = true;  // ends the movie instead of looping it again
+    try {
+        for (size_t i = 0; i < layers_.size(); ++i) {
+            GpuAnimationPtr p = layers_[i];
+            if (p->isPlaying()) p->stop();
+            if (disposed_) return;
+        }
+    } catch (...) {
+        // The failure being reported is the step's.
+    }
+    failed_ = false;
+    playing_ = false;
+    GlobalTimer::instance().removeCallback(stepFn());
 }
 
 void MultiLayerMc::callback(const MessagePtr& msg) {
@@ -241,7 +266,7 @@ void MultiLayerMc::callback(const MessagePtr& msg) {
     }
     if (endedCount_ < layers_.size()) return;
     auto keepSelf = weak_from_this().lock();
-    if (loop && !removed_) {
+    if (loop && !removed_ && !failed_) {
         if (cbLoopFinished) {
             auto cb = cbLoopFinished;
             cb(this, paramLoopFinished, firstLoop_);

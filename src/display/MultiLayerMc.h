@@ -80,6 +80,7 @@ protected:
 
 private:
     void frameStep();
+    void stopAfterFailedStep();
     void resumeLater() { resume(); }
     TimerFn stepFn() { return TimerFn(this, &MultiLayerMc::frameStep); }
 
@@ -92,6 +93,7 @@ private:
     bool removed_ = false;
     bool restart_ = false;
     bool disposed_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace vt

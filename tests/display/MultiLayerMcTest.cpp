@@ -286,3 +286,25 @@ TEST_F(MultiLayerMcTest, AutoRemoveLeavesTheParentAndMayDispose) {
     EXPECT_TRUE(mc->isDisposed());
     EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u);
 }
+
+TEST_F(MultiLayerMcTest, AFailingFrameStopsTheMovieWithTheSchedulersLogLine) {
+    test::LogCapture log;
+    writeMovie(roots, "mov", {{"a", 8}, {"b", 8}});
+    auto mc = fromInfo("mov");
+    mc->loop = true;
+    int finished = 0;
+    mc->cbFinished([&](MultiLayerMc*, const amf::Value&) { ++finished; });
+    int frameCalls = 0;
+    mc->cbEnterFrame = [&] {
+        if (++frameCalls == 3) throw std::runtime_error("frame hook broke");
+    };
+    screen->addChild(mc);
+    frames(3);
+    EXPECT_FALSE(mc->isPlaying());
+    EXPECT_TRUE(log.has("frame hook broke"));
+    EXPECT_EQ(finished, 1);  // its owner hears the end instead of waiting for ever
+    EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u);
+    frames(3);
+    EXPECT_EQ(frameCalls, 3);
+    mc->dispose();
+}
