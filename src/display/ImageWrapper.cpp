@@ -21,7 +21,7 @@ std::shared_ptr<ImageWrapper> ImageWrapper::create(const ImageView& view, const 
                                                    double tx, double ty, double scaleX, double scaleY) {
     if (!view.hasPixels()) throw gpu::GpuError("ImageWrapper: the image view has no pixels");
     if (scaleX == scaleY && scaleX != 0)
-        return make(TextureAgent::fromBitmapData(*view.bitmap, url, false, false, 1 / scaleX));
+        return make(TextureAgent::fromBitmap(view, url, false, false, 1 / scaleX));
     image::Bitmap copy = *view.bitmap;
     auto shown = std::make_shared<overlay::Bitmap>(std::make_shared<overlay::BitmapData>(std::move(copy)));
     return create(*shown, url, tx, ty, scaleX, scaleY);

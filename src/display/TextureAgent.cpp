@@ -2,6 +2,7 @@
 
 #include "core/Utility.h"
 #include "display/TextureFileSource.h"
+#include "platform/gpu/GpuError.h"
 
 namespace vt {
 
@@ -15,6 +16,13 @@ gpu::ConcreteTexturePtr TextureAgent::fromBitmapData(const image::Bitmap& bitmap
     agent->_texture = texture;
     texture->setOnRestore([agent] { agent->onRestore(); });
     return texture;
+}
+
+gpu::ConcreteTexturePtr TextureAgent::fromBitmap(const ImageView& view, const std::optional<std::string>& url,
+                                                 bool generateMipMaps, bool optimizeForRenderToTexture, double scale,
+                                                 const std::string& format) {
+    if (!view.hasPixels()) throw gpu::GpuError("TextureAgent: the image view has no pixels");
+    return fromBitmapData(*view.bitmap, url, generateMipMaps, optimizeForRenderToTexture, scale, format);
 }
 
 void TextureAgent::onRestore() {

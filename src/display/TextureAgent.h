@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ImageView.h"
 #include "platform/gpu/ConcreteTexture.h"
 #include "platform/image/Bitmap.h"
 
@@ -13,6 +14,10 @@ namespace vt {
 
 class TextureAgent : public std::enable_shared_from_this<TextureAgent> {
 public:
+    // From the bitmap of an image view (which must hold pixels).
+    static gpu::ConcreteTexturePtr fromBitmap(const ImageView& view, const std::optional<std::string>& url,
+                                              bool generateMipMaps = false, bool optimizeForRenderToTexture = false,
+                                              double scale = 1, const std::string& format = "bgra");
     static gpu::ConcreteTexturePtr fromBitmapData(const image::Bitmap& bitmap, const std::optional<std::string>& url,
                                                   bool generateMipMaps = false, bool optimizeForRenderToTexture = false,
                                                   double scale = 1, const std::string& format = "bgra");
