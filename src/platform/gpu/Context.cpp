@@ -34,6 +34,10 @@ Context::Context(const ContextOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program handles Ctrl-C itself
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw GpuError(std::string("SDL video could not start: ") + SDL_GetError());
+    // One extra load of the GL library that is never undone: closing a window would otherwise unload the
+    // driver, and a later context would load it all again.
+    static bool glLoaded = false;
+    if (!glLoaded && SDL_GL_LoadLibrary(nullptr) == 0) glLoaded = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -72,7 +76,9 @@ Context::~Context() {
     g_current = nullptr;
     SDL_GL_DeleteContext(gl_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL video (and with it the EGL display and the GL driver) stays up for the rest of the process: a
+    // next context starts faster, and the driver's own allocations stay reachable instead of showing as
+    // leaks of an unloaded library in leak checks.
 }
 
 Context* Context::current() { return g_current; }

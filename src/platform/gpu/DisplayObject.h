@@ -101,6 +101,8 @@ public:
     virtual void render(Renderer& renderer, const RenderState& state) = 0;
 
     static bool pointInPolygon(const Point& p, const std::vector<Point>& polygon);
+    // This object as a container, or null (cheaper than a cast on every visit of a tree walk).
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
 
 protected:
     DisplayObject() = default;

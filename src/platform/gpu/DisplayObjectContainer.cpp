@@ -16,7 +16,7 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::collect(DisplayObject* o, std::vector<DisplayObjectPtr>& out) {
     out.push_back(o->shared());
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+    if (auto* c = o->asContainer())
         for (auto& ch : c->children_) collect(ch.get(), out);
 }
 
@@ -32,7 +32,7 @@ void DisplayObjectContainer::broadcastEventWith(const std::string& type) {
 }
 
 static void broadcastTo(DisplayObject* o, const char* type) {
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o)) {
+    if (auto* c = o->asContainer()) {
         c->broadcastEventWith(type);
         return;
     }
@@ -46,7 +46,7 @@ DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child)
 
 DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index) {
     if (!child) throw GpuError("addChildAt: null child");
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this))
+    if (auto* c = child->asContainer(); c && c->contains(this))
         throw GpuError("addChildAt: a container cannot be added to itself or to one of its descendants");
     if (child->parent_ == this) {
         setChildIndex(child, index);

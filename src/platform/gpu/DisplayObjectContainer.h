@@ -50,6 +50,7 @@ public:
     // Delivers the event to the container and every descendant (each its own target, no bubbling).
     void broadcastEvent(Event& event);
     void broadcastEventWith(const std::string& type);
+    DisplayObjectContainer* asContainer() override { return this; }
 
 protected:
     DisplayObjectContainer() = default;

@@ -26,6 +26,7 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
+    if (listeners_.empty()) return false;
     auto it = listeners_.find(type);
     return it != listeners_.end() && !it->second.empty();
 }

@@ -125,7 +125,8 @@ void Renderer::createResources() {
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 2), idx.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &vbo_);
+    glGenBuffers(VBO_COUNT, vbos_);
+    for (auto& b : vboBytes_) b = 0;
 
     uint32_t white = 0xFFFFFFFF;
     glGenTextures(1, &white_);
@@ -137,10 +138,11 @@ void Renderer::createResources() {
 
 void Renderer::destroyResources() {
     if (program_) glDeleteProgram(program_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vbos_[0]) glDeleteBuffers(VBO_COUNT, vbos_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (white_) glDeleteTextures(1, &white_);
-    program_ = vbo_ = ibo_ = white_ = 0;
+    program_ = ibo_ = white_ = 0;
+    for (auto& b : vbos_) b = 0;
 }
 
 void Renderer::addAfterStageDraw(const DrawHook& hook) {
@@ -191,10 +193,11 @@ void Renderer::drawQuad(const RenderState& state, const Point local[4], const Po
     for (int i = 0; i < 4; ++i) {
         double a = alpha[i] * state.alpha;
         uint32_t c = rgb[i];
-        uint32_t r = uint32_t(std::lround(((c >> 16) & 0xFF) * a));
-        uint32_t g = uint32_t(std::lround(((c >> 8) & 0xFF) * a));
-        uint32_t bl = uint32_t(std::lround((c & 0xFF) * a));
-        uint32_t al = uint32_t(std::lround(255 * a));
+        // Premultiplied colour; + 0.5 rounds (all values are non-negative).
+        uint32_t r = uint32_t(((c >> 16) & 0xFF) * a + 0.5);
+        uint32_t g = uint32_t(((c >> 8) & 0xFF) * a + 0.5);
+        uint32_t bl = uint32_t((c & 0xFF) * a + 0.5);
+        uint32_t al = uint32_t(255 * a + 0.5);
         Vertex v;
         v.x = float(m.a * local[i].x + m.c * local[i].y + m.tx);
         v.y = float(m.b * local[i].x + m.d * local[i].y + m.ty);
@@ -212,8 +215,18 @@ void Renderer::endTarget() {
         glUniform4f(uProj_, 2.0f / float(targetW_), -2.0f / float(targetH_), -1.0f, 1.0f);
         glUniform1i(uTex_, 0);
         glActiveTexture(GL_TEXTURE0);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+        // A few buffers in turn, each kept at its size: no new GPU allocation per frame and no wait for the
+        // draw that still reads the previous frame's vertices.
+        vboIndex_ = (vboIndex_ + 1) % VBO_COUNT;
+        unsigned vbo = vbos_[vboIndex_];
+        size_t bytes = vertices_.size() * sizeof(Vertex);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        if (bytes > vboBytes_[vboIndex_]) {
+            size_t cap = std::max<size_t>(bytes + bytes / 2, 64 * 1024);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(cap), nullptr, GL_DYNAMIC_DRAW);
+            vboBytes_[vboIndex_] = cap;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);

@@ -105,7 +105,11 @@ private:
     void endTarget();
 
     Context& context_;
-    unsigned program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    static constexpr int VBO_COUNT = 3;
+    unsigned program_ = 0, ibo_ = 0, white_ = 0;
+    unsigned vbos_[VBO_COUNT] = {};
+    size_t vboBytes_[VBO_COUNT] = {};
+    int vboIndex_ = 0;
     int uProj_ = -1, uTex_ = -1;
     int targetW_ = 0, targetH_ = 0;
     bool forceNoSmoothing_ = false;

@@ -14,11 +14,20 @@ Stage::Stage(int width, int height, uint32_t color)
 
 void Stage::advanceTime(double passedSeconds) {
     raise();
-    std::vector<DisplayObjectPtr> all;
-    collect(this, all);
+    // Only the objects that listen are held; the walk itself visits by plain pointers.
+    std::vector<DisplayObjectPtr> listening;
+    std::vector<DisplayObject*> todo{this};
+    const std::string type = Event::ENTER_FRAME;
+    while (!todo.empty()) {
+        DisplayObject* o = todo.back();
+        todo.pop_back();
+        if (o->hasEventListener(type)) listening.push_back(o->shared());
+        if (auto* c = o->asContainer())
+            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) todo.push_back(it->get());
+    }
     EnterFrameEvent e(passedSeconds);
-    for (auto& o : all)
-        if (o->hasEventListener(Event::ENTER_FRAME) && o->stage() == this) o->dispatchEvent(e);
+    for (auto& o : listening)
+        if (o->stage() == this) o->dispatchEvent(e);  // a listener may take others off the stage
 }
 
 DisplayObject* Stage::hitTest(const Point& local, bool forTouch) {

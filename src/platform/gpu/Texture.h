@@ -56,3 +56,6 @@ protected:
 using TexturePtr = std::shared_ptr<Texture>;
 
 }  // namespace vt::gpu
+
+// The factories answer concrete textures: callers need the full type to use them as textures.
+#include "platform/gpu/ConcreteTexture.h"
