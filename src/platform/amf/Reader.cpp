@@ -34,7 +34,12 @@ void ConvertContext::enter() {
 
 Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     : data_(bytes.data()), size_(bytes.size()), pos_(pos < bytes.size() ? pos : bytes.size()),
-      convert_(bytes.size() * 8 + 4096) {}
+      convert_(bytes.size() * 8 + 4096) {
+    // Tables in proportion to the input (a design table averages a slot per ~100 bytes, a string per ~50),
+    // so large inputs do not spend their time regrowing them.
+    objects_.reserve(remaining() / 64);
+    strings_.reserve(remaining() / 32);
+}
 
 Reader::~Reader() = default;
 
@@ -67,7 +72,9 @@ struct Depth {
 };
 }  // namespace
 
-uint32_t Reader::u29() {
+void Reader::failEnd() const { fail("truncated input: value expected"); }
+
+uint32_t Reader::u29Long() {
     uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
         uint8_t b = byte();
@@ -75,14 +82,6 @@ uint32_t Reader::u29() {
         v = (v << 7) | (b & 0x7f);
     }
     return (v << 8) | byte();
-}
-
-double Reader::rawDouble() {
-    need(8);
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits = (bits << 8) | data_[pos_ + i];
-    pos_ += 8;
-    return std::bit_cast<double>(bits);
 }
 
 uint32_t Reader::strLimit() const { return replay_ ? strCursor_ : static_cast<uint32_t>(strings_.size()); }
@@ -228,28 +227,6 @@ void Reader::abandon(size_t mark) {
             default: break;
         }
     }
-}
-
-uint8_t Reader::peekMarker() {
-    if (pos_ >= size_) fail("truncated input: value expected");
-    return data_[pos_];
-}
-
-bool Reader::takeBool() { return data_[pos_++] == marker::True; }
-
-int32_t Reader::takeInt() {
-    ++pos_;
-    return int29(u29());
-}
-
-double Reader::takeDouble() {
-    ++pos_;
-    return rawDouble();
-}
-
-std::string_view Reader::takeString() {
-    ++pos_;
-    return stringBody();
 }
 
 Value Reader::readValue(uint8_t m) {

@@ -6,7 +6,9 @@
 // Every length, count and reference is checked against the remaining bytes and the tables, nesting is bounded
 // (kMaxDepth), and nothing is allocated beyond what the remaining bytes can hold (a count of N needs N bytes).
 // Any fault raises DecodeError; the Reader is not usable after that.
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -60,12 +62,25 @@ public:
     bool atEnd() const { return pos_ >= size_; }
 
     // ---- for member codecs (Fields.h) ----
-    uint8_t peekMarker();          // the next marker, not consumed
+    // The next marker, not consumed.
+    uint8_t peekMarker() {
+        if (pos_ >= size_) failEnd();
+        return data_[pos_];
+    }
     void skip() { (void)read(); }  // one value dropped; the tables stay in step
-    bool takeBool();               // after peek: False or True
-    int32_t takeInt();             // after peek: Integer
-    double takeDouble();           // after peek: Double
-    std::string_view takeString(); // after peek: String; the view is valid while the input is
+    bool takeBool() { return data_[pos_++] == marker::True; }  // after peek: False or True
+    int32_t takeInt() {                                          // after peek: Integer
+        ++pos_;
+        return static_cast<int32_t>(u29() << 3) >> 3;
+    }
+    double takeDouble() {  // after peek: Double
+        ++pos_;
+        return rawDouble();
+    }
+    std::string_view takeString() {  // after peek: String; the view is valid while the input is
+        ++pos_;
+        return stringBody();
+    }
     // After peek: Array. Inline arrays drop their associative part and give the dense count; the caller reads
     // `count` values, then calls endArray. A reference gives the referenced value instead (isRef).
     struct ArrayStart {
@@ -120,8 +135,20 @@ private:
         need(1);
         return data_[pos_++];
     }
-    uint32_t u29();
-    double rawDouble();
+    [[noreturn]] void failEnd() const;
+    uint32_t u29() {
+        if (pos_ < size_ && data_[pos_] < 0x80) return data_[pos_++];
+        return u29Long();
+    }
+    uint32_t u29Long();
+    double rawDouble() {
+        need(8);
+        uint64_t bits;
+        std::memcpy(&bits, data_ + pos_, 8);
+        pos_ += 8;
+        if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+        return std::bit_cast<double>(bits);
+    }
     size_t remaining() const { return size_ - pos_; }
     void checkCount(uint64_t count, uint64_t bytesEach, const char* what) const;
 

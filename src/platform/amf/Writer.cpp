@@ -13,7 +13,10 @@ namespace {
 constexpr size_t kMaxLength = 0x0fffffff;  // what a U29 header with its flag bit can carry
 }
 
-Writer::Writer(std::vector<uint8_t>& out) : out_(out) { strHash_.assign(64, 0); }
+Writer::Writer(std::vector<uint8_t>& out) : out_(out) {
+    strHash_.assign(64, 0);
+    objHash_.resize(64);
+}
 
 Writer::~Writer() = default;
 
@@ -77,19 +80,49 @@ void Writer::writeDouble(double d) {
     putDouble(d);
 }
 
+namespace {
+uint64_t mix(uint64_t a, uint64_t b) {
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+// A quick multiply-mix hash over 8-byte words; the table only needs a good spread, not a stable digest.
+uint32_t hashOf(std::string_view s) {
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = mix(h ^ w, 0xbf58476d1ce4e5b9ull);
+    }
+    uint64_t w = 0;
+    for (size_t k = 0; k < n; ++k) w |= uint64_t(uint8_t(p[k])) << (8 * k);
+    h = mix(h ^ w, 0x94d049bb133111ebull);
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+size_t hashOf(const void* p) {
+    auto u = reinterpret_cast<uintptr_t>(p);
+    return static_cast<size_t>((u >> 4) * 0x9e3779b97f4a7c15ull >> 20);
+}
+}  // namespace
+
 void Writer::writeStringBody(std::string_view s) {
     if (s.empty()) {
         put(0x01);
         return;
     }
-    const size_t mask = strHash_.size() - 1;
-    size_t i = std::hash<std::string_view>{}(s) & mask;
+    const uint32_t h = hashOf(s);
+    const uint64_t tag = uint64_t{h} << 32;
+    size_t mask = strHash_.size() - 1;
+    size_t i = h & mask;
     for (;; i = (i + 1) & mask) {
-        uint32_t e = strHash_[i];
+        const uint64_t e = strHash_[i];
         if (!e) break;
-        const auto [off, len] = strings_[e - 1];
+        if ((e & 0xffffffff00000000ull) != tag) continue;
+        const uint32_t index = static_cast<uint32_t>(e) - 1;
+        const auto [off, len] = strings_[index];
         if (len == s.size() && std::memcmp(out_.data() + off, s.data(), len) == 0) {
-            putU29((e - 1) << 1);
+            putU29(index << 1);
             return;
         }
     }
@@ -98,28 +131,45 @@ void Writer::writeStringBody(std::string_view s) {
     putRaw(s.data(), s.size());
     if (strings_.size() >= kMaxLength) return;  // table full: later copies go inline
     strings_.emplace_back(off, static_cast<uint32_t>(s.size()));
-    strHash_[i] = static_cast<uint32_t>(strings_.size());
+    strHash_[i] = tag | strings_.size();
     if (strings_.size() * 2 > strHash_.size()) {
-        // Grow and re-insert, hashing the strings where they were written.
-        strHash_.assign(strHash_.size() * 2, 0);
-        const size_t m = strHash_.size() - 1;
-        for (size_t k = 0; k < strings_.size(); ++k) {
-            std::string_view t(reinterpret_cast<const char*>(out_.data() + strings_[k].first), strings_[k].second);
-            size_t j = std::hash<std::string_view>{}(t) & m;
-            while (strHash_[j]) j = (j + 1) & m;
-            strHash_[j] = static_cast<uint32_t>(k + 1);
+        // Grow; the slots carry their hash, so nothing is hashed again.
+        std::vector<uint64_t> old(strHash_.size() * 2, 0);
+        old.swap(strHash_);
+        mask = strHash_.size() - 1;
+        for (uint64_t e : old) {
+            if (!e) continue;
+            size_t j = (e >> 32) & mask;
+            while (strHash_[j]) j = (j + 1) & mask;
+            strHash_[j] = e;
         }
     }
 }
 
-bool Writer::objectRef(const std::shared_ptr<const void>& p) {
-    auto [it, added] = objects_.try_emplace(p.get(), objectCount_);
-    if (!added) {
-        putU29(it->second << 1);
-        return true;
+bool Writer::sharedRef(const void* key, std::shared_ptr<const void> keep) {
+    size_t mask = objHash_.size() - 1;
+    size_t i = hashOf(key) & mask;
+    for (;; i = (i + 1) & mask) {
+        const auto& e = objHash_[i];
+        if (!e.first) break;
+        if (e.first == key) {
+            putU29(e.second << 1);
+            return true;
+        }
     }
-    ++objectCount_;
-    keep_.push_back(p);
+    objHash_[i] = {key, objectCount_++};
+    keep_.push_back(std::move(keep));
+    if (++identities_ * 2 > objHash_.size()) {
+        std::vector<std::pair<const void*, uint32_t>> old(objHash_.size() * 2);
+        old.swap(objHash_);
+        mask = objHash_.size() - 1;
+        for (const auto& e : old) {
+            if (!e.first) continue;
+            size_t j = hashOf(e.first) & mask;
+            while (objHash_[j].first) j = (j + 1) & mask;
+            objHash_[j] = e;
+        }
+    }
     return false;
 }
 
@@ -142,12 +192,9 @@ void Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool dyn
     for (std::string_view n : names) writeStringBody(n);
 }
 
-void Writer::writeTyped(const TypedPtr& p) {
-    put(marker::Object);
-    if (objectRef(p)) return;
+void Writer::writeTypedBody(const Typed& t) {
     enter();
     Depth guard(depth_);
-    const Typed& t = *p;
     Fields& f = fieldsAt(depth_);
     f.clear();
     const_cast<Typed&>(t).fields(f);
@@ -155,18 +202,22 @@ void Writer::writeTyped(const TypedPtr& p) {
     const std::type_info& type = typeid(t);
     uint32_t index;
     bool known = false;
-    if (lastType_ && *lastType_ == type) {
-        index = lastTraits_;
-        known = true;
-    } else if (auto it = typedTraits_.find(type); it != typedTraits_.end()) {
-        index = it->second;
-        known = true;
-    } else {
-        index = traitCount_++;
-        typedTraits_.emplace(type, index);
+    for (const auto& [seen, traits] : recentTypes_)
+        if (seen && *seen == type) {
+            index = traits;
+            known = true;
+            break;
+        }
+    if (!known) {
+        if (auto it = typedTraits_.find(type); it != typedTraits_.end()) {
+            index = it->second;
+            known = true;
+        } else {
+            index = traitCount_++;
+            typedTraits_.emplace(type, index);
+        }
+        recentTypes_[recentNext_++ & 3] = {&type, index};
     }
-    lastType_ = &type;
-    lastTraits_ = index;
     if (known) {
         putU29(index << 2 | 1);
     } else {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +47,11 @@ public:
     }
     // A string without marker (member names, keys): a reference when sent before.
     void writeStringBody(std::string_view s);
-    void writeTyped(const TypedPtr& t);
+    template <class T>
+    void writeTyped(const std::shared_ptr<T>& t) {
+        put(marker::Object);
+        if (!objectRef(t)) writeTypedBody(*t);
+    }
     // An array with an empty associative part; the caller writes `count` values after it.
     void beginDenseArray(size_t count);
     // An anonymous dynamic object; the caller writes name/value pairs (writeStringBody, then the value) and
@@ -61,7 +66,17 @@ private:
     void putDouble(double d);
     // Writes the object-table reference for p, or registers p (writing nothing) and answers false. Registered
     // values are kept alive until the Writer goes, so a freed address is never mistaken for a written value.
-    bool objectRef(const std::shared_ptr<const void>& p);
+    // A value nobody else owns cannot turn up again and takes its slot without being registered.
+    template <class P>
+    bool objectRef(const std::shared_ptr<P>& p) {
+        if (p.use_count() <= 1) {
+            ++objectCount_;
+            return false;
+        }
+        return sharedRef(p.get(), p);
+    }
+    bool sharedRef(const void* key, std::shared_ptr<const void> keep);
+    void writeTypedBody(const Typed& t);
     uint32_t countHeader(size_t n, const char* what);
     void traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
                       const std::vector<std::string_view>& names);
@@ -81,17 +96,19 @@ private:
     std::vector<uint8_t>& out_;
     int depth_ = 0;
     // String table: strings are found by content in the bytes already written (offset, length), through an
-    // open-addressed hash of indexes + 1.
+    // open-addressed hash whose slots hold the upper hash bits and the index + 1 (0: free).
     std::vector<std::pair<uint32_t, uint32_t>> strings_;
-    std::vector<uint32_t> strHash_;
-    std::unordered_map<const void*, uint32_t> objects_;
+    std::vector<uint64_t> strHash_;
+    // Object table by identity: open-addressed (address, index); null address: free.
+    std::vector<std::pair<const void*, uint32_t>> objHash_;
     std::vector<std::shared_ptr<const void>> keep_;
     uint32_t objectCount_ = 0;
+    uint32_t identities_ = 0;
     uint32_t traitCount_ = 0;
     std::unordered_map<std::type_index, uint32_t> typedTraits_;
     std::unordered_map<std::string, uint32_t> genericTraits_;
-    const std::type_info* lastType_ = nullptr;
-    uint32_t lastTraits_ = 0;
+    std::pair<const std::type_info*, uint32_t> recentTypes_[4] = {};  // a few classes in turn skip the map
+    uint32_t recentNext_ = 0;
     std::vector<std::unique_ptr<Fields>> fieldsPool_;
 };
 
