@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -44,7 +45,36 @@ bool Engine::pumpEvents() {
     return !quit_;
 }
 
+void Engine::addEventFilter(const EventFilter& filter) {
+    if (filter && std::find(filters_.begin(), filters_.end(), filter) == filters_.end()) filters_.push_back(filter);
+}
+
+void Engine::removeEventFilter(const EventFilter& filter) { std::erase(filters_, filter); }
+
+bool Engine::claimed(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_FINGERDOWN: break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
+            if (mouseDown_) return false;  // the stage's own touch
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (touch_->isDown(1 + int(e.tfinger.fingerId & 0x3FFFFFFF))) return false;
+            break;
+        default: return false;  // window events and the rest are never claimed
+    }
+    auto copy = filters_;
+    for (auto& f : copy)
+        if (f(e)) return true;
+    return false;
+}
+
 void Engine::handleEvent(const SDL_Event& e) {
+    if (!filters_.empty() && claimed(e)) return;
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_MOUSEBUTTONDOWN:

@@ -7,11 +7,15 @@
 //                                                          the picture is scaled to the window)
 //   window focus gained / lost                          -> "activate" / "deactivate" on the stage
 //   window closed                                       -> quitRequested()
+// Event filters (the classic overlay above the stage) see every input event first; one that answers true claims
+// it and the stage does not get it. The moves and the end of a touch the stage already holds still reach the
+// stage, so its touches always end; window events (size, focus, close) are never claimed.
 // nextFrame() raises the per-frame event and draws. run() is the frame loop at the stage's frame rate; tests
 // call nextFrame() by hand instead.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Renderer.h"
@@ -43,6 +47,9 @@ public:
     // Handles every pending window event. False once the window was closed.
     bool pumpEvents();
     void handleEvent(const SDL_Event& e);
+    using EventFilter = Fn<bool(const SDL_Event&)>;
+    void addEventFilter(const EventFilter& filter);
+    void removeEventFilter(const EventFilter& filter);
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -62,6 +69,8 @@ public:
 
 private:
     Point toStage(double windowX, double windowY) const;
+    bool claimed(const SDL_Event& e);
+    std::vector<EventFilter> filters_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<Renderer> renderer_;
     StagePtr stage_;

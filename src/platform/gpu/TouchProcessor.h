@@ -19,6 +19,7 @@ public:
     // Ends every touch where it is (the window lost focus).
     void cancelAll();
     size_t activeTouches() const { return touches_.size(); }
+    bool isDown(int id) const { return touches_.count(id) != 0; }
 
 private:
     Stage& stage_;

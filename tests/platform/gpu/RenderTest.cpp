@@ -571,3 +571,58 @@ TEST_F(Render, LowQualityTurnsSmoothingOff) {
     EXPECT_GT(smoothMid, 20);
     EXPECT_EQ(lowMid, 0);
 }
+
+TEST_F(Render, EventFiltersClaimInputButNotTheStagesOwnTouches) {
+    auto target = Quad::create(W, H);
+    stage().addChild(target);
+    std::vector<TouchPhase> phases;
+    target->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        phases.push_back(e.as<TouchEvent>()->getTouch(target.get())->phase);
+    });
+    int keys = 0;
+    stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](Event&) { ++keys; });
+    bool claim = true;
+    int seen = 0;
+    Engine::EventFilter filter = [&](const SDL_Event&) {
+        ++seen;
+        return claim;
+    };
+    engine->addEventFilter(filter);
+    auto mouse = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x, e.button.y = y;
+        }
+        engine->handleEvent(e);
+    };
+    // A press the filter claims (the overlay's dialog) never reaches the stage, nor its release.
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
+    mouse(SDL_MOUSEBUTTONUP, 5, 5);
+    EXPECT_TRUE(phases.empty());
+    // A touch the stage holds keeps its moves and end, whatever the filter says.
+    claim = false;
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
+    claim = true;
+    mouse(SDL_MOUSEMOTION, 6, 6);
+    mouse(SDL_MOUSEBUTTONUP, 6, 6);
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::BEGAN, TouchPhase::MOVED, TouchPhase::ENDED}));
+    // Keys can be claimed (typing into a field); closing the window cannot.
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_ESCAPE;
+    engine->handleEvent(k);
+    EXPECT_EQ(keys, 0);
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    engine->handleEvent(q);
+    EXPECT_TRUE(engine->quitRequested());
+    int before = seen;
+    engine->removeEventFilter(filter);
+    engine->handleEvent(k);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(seen, before);
+}
