@@ -8,6 +8,7 @@
 
 #include "platform/gpu/Event.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Console.h"
 
 namespace vt::gpu {
 
@@ -156,9 +157,12 @@ void Engine::nextFrame(double passedSeconds) {
         framesThisSecond_ = 0;
         secondStartMs_ = now;
         if (showStats_) {
-            std::string t = title_ + " - " + std::to_string(int(stats_.fps + 0.5)) + " fps, " +
-                            std::to_string(stats_.drawCalls) + " draw calls";
-            SDL_SetWindowTitle(context_->window(), t.c_str());
+            std::string readout =
+                std::to_string(int(stats_.fps + 0.5)) + " fps, " + std::to_string(stats_.drawCalls) + " draw calls";
+            if (context_->headless())
+                runtime::Console::write("gpu: " + readout);  // no title to show it in
+            else
+                SDL_SetWindowTitle(context_->window(), (title_ + " - " + readout).c_str());
         }
     }
 }

@@ -59,7 +59,8 @@ public:
     // keepGoing answers false.
     void run(const std::function<bool()>& keepGoing);
 
-    // Development readout: frame rate and draw calls; with showStats on it is kept in the window title.
+    // Development readout: frame rate and draw calls; with showStats on it is kept in the window title, or
+    // written to the debug console once a second when headless.
     Statistics statistics() const { return stats_; }
     void setShowStats(bool on);
     bool showStats() const { return showStats_; }

@@ -16,6 +16,8 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Console.h"
 
 using namespace vt::gpu;
 using vt::image::Bitmap;
@@ -625,4 +627,27 @@ TEST_F(Render, EventFiltersClaimInputButNotTheStagesOwnTouches) {
     engine->handleEvent(k);
     EXPECT_EQ(keys, 1);
     EXPECT_EQ(seen, before);
+}
+
+TEST_F(Render, StatisticsCountFramesPerSecondAndDrawCalls) {
+    auto clock = vt::runtime::Clock::installManual();
+    engine.reset();  // the engine starts its second on the manual clock
+    ContextOptions o;
+    o.width = W, o.height = H, o.headless = true;
+    engine = std::make_unique<Engine>(W, H, o);
+    std::vector<std::string> lines;
+    auto old = vt::runtime::Console::setSink([&](const std::string& l) { lines.push_back(l); });
+    engine->setShowStats(true);
+    stage().addChild(Quad::create(4, 4));
+    stage().addChild(Image::create(Texture::fromBitmapData(solid(2, 2, 0xFFFFFFFF))));
+    for (int i = 0; i < 10; ++i) {
+        clock->advance(100);  // ten frames a second
+        engine->nextFrame(0.1);
+    }
+    vt::runtime::Console::setSink(old);
+    vt::runtime::Clock::install(nullptr);
+    EXPECT_NEAR(engine->statistics().fps, 10, 1e-9);
+    EXPECT_EQ(engine->statistics().drawCalls, 2);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "gpu: 10 fps, 2 draw calls");
 }
