@@ -33,8 +33,15 @@ void GpuContentDisplayBase::staging() {
     if (!textureComplete_) {
         // Set before the request: a folder without atlases answers inside it.
         textureComplete_ = true;
-        TextureManager::instance().loadTextures(texturePath_,
-                                                TextureLoadedFn(this, &GpuContentDisplayBase::onTexturesLoaded), true);
+        // Weak: the screen may be dropped before its folder arrives.
+        std::weak_ptr<gpu::DisplayObject> weak = shared();
+        TextureManager::instance().loadTextures(
+            texturePath_,
+            TextureLoadedFn([weak](const TextureMapPtr& map) {
+                auto self = std::static_pointer_cast<GpuContentDisplayBase>(weak.lock());
+                if (self && !self->isDisposed()) self->onTexturesLoaded(map);
+            }),
+            true);
         return;
     }
     if (panel_) panel_->show();

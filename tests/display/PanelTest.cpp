@@ -243,3 +243,19 @@ TEST_F(PanelTest, BackgroundSwitches) {
     }
     SharedBackground::setCurrent(nullptr);
 }
+
+TEST_F(PanelTest, ScreenDroppedBeforeItsFolderArrivesIsLeftAlone) {
+    putAtlas("ui/panel/w", "w.png", {{"frame", 8, 8}});
+    int loaded = 0;
+    {
+        auto p = Panel::make("ui/panel/w");
+        p->content->registerTextuerLoadedComplete(Fn<void()>([&] { ++loaded; }));
+        p->content->loadTextuer();
+        p->dispose();
+    }
+    auto other = Panel::make("ui/panel/w");
+    other->content->loadTextuer();  // queued behind the dropped one's request
+    step(4);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(other->shows, 1);
+}
