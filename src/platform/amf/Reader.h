@@ -5,7 +5,8 @@
 //
 // Every length, count and reference is checked against the remaining bytes and the tables, nesting is bounded
 // (kMaxDepth), and nothing is allocated beyond what the remaining bytes can hold (a count of N needs N bytes).
-// Any fault raises DecodeError; the Reader is not usable after that.
+// Any fault raises DecodeError; the Reader is not usable after that. The Reader keeps views into the bytes:
+// they must outlive it (and strings read through takeString).
 #include <bit>
 #include <cstddef>
 #include <cstring>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 #include "platform/amf/DecodeError.h"
 #include "platform/amf/Markers.h"
+#include "platform/amf/Typed.h"
 #include "platform/amf/Value.h"
 
 namespace vt::amf {
@@ -49,8 +51,15 @@ public:
     void writeStringBody(std::string_view s);
     template <class T>
     void writeTyped(const std::shared_ptr<T>& t) {
+        static_assert(std::is_base_of_v<Typed, T>, "typed instances derive from amf::Typed");
         put(marker::Object);
-        if (!objectRef(t)) writeTypedBody(*t);
+        const Typed* key = t.get();  // one key for an instance whatever pointer type it arrives as
+        if (t.use_count() <= 1) {
+            ++objectCount_;
+            writeTypedBody(*key);
+        } else if (!sharedRef(key, t)) {
+            writeTypedBody(*key);
+        }
     }
     // An array with an empty associative part; the caller writes `count` values after it.
     void beginDenseArray(size_t count);

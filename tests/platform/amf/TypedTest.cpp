@@ -304,3 +304,36 @@ TEST(AmfTyped, ReferencesCannotMultiplyIntoHugeCopies) {
     auto leaf = [&](int i) { return plain.asArray()->dense[i].asArray()->dense[i].asArray()->dense[i].asArray(); };
     EXPECT_EQ(leaf(63), leaf(0));
 }
+
+namespace {
+struct Other {
+    virtual ~Other() = default;
+    int pad = 0;
+};
+// Typed is not the first base: a shared_ptr<Twice> and a TypedPtr to one instance hold different addresses.
+struct Twice : Other, Typed {
+    int32_t v = 0;
+    void fields(Fields& f) override { f("v", v); }
+};
+struct Pair : Typed {
+    std::shared_ptr<Twice> a;
+    Value b;
+    void fields(Fields& f) override {
+        f("a", a);
+        f("b", b);
+    }
+};
+}  // namespace
+
+TEST(AmfTyped, OneInstanceIsOneObjectWhicheverPointerHoldsIt) {
+    registerClass<Twice>("vt.test.Twice");
+    registerClass<Pair>("vt.test.Pair");
+    auto p = std::make_shared<Pair>();
+    p->a = std::make_shared<Twice>();
+    p->a->v = 3;
+    p->b = Value(p->a);
+    auto back = decodeAs<Pair>(encodeAs(p));
+    ASSERT_TRUE(back && back->a);
+    EXPECT_EQ(back->a->v, 3);
+    EXPECT_EQ(back->b.as<Twice>(), back->a);
+}
