@@ -5,10 +5,10 @@
 // the Reader matches members by name (the wire order may differ; the mapping is worked out once per traits).
 //
 // Member types:
-//   bool, int32_t, uint32_t, int64_t, double       numbers read from either the int or the double marker;
+//   bool, int32_t, uint32_t, int64_t, double, float numbers read from either the int or the double marker;
 //                                                  int32/uint32/int64 truncate and clamp, NaN gives 0.
-//                                                  Written as int when they fit 29 bits (double members: always
-//                                                  as double), otherwise as double.
+//                                                  Written as int when they fit 29 bits (double and float
+//                                                  members: always as double), otherwise as double.
 //   std::string, amf::Date, amf::Value, amf::ByteArrayPtr
 //   std::vector<T> of any member type              written as an array (dense part only); read from an array
 //                                                  (the associative part is dropped) or a typed vector.
@@ -166,6 +166,7 @@ template <> struct FieldCodec<int32_t> : NumberCodec<int32_t> {};
 template <> struct FieldCodec<uint32_t> : NumberCodec<uint32_t> {};
 template <> struct FieldCodec<int64_t> : NumberCodec<int64_t> {};
 template <> struct FieldCodec<double> : NumberCodec<double> {};
+template <> struct FieldCodec<float> : NumberCodec<float> {};
 
 template <>
 struct FieldCodec<bool> {

@@ -337,3 +337,38 @@ TEST(AmfTyped, OneInstanceIsOneObjectWhicheverPointerHoldsIt) {
     EXPECT_EQ(back->a->v, 3);
     EXPECT_EQ(back->b.as<Twice>(), back->a);
 }
+
+namespace {
+struct Maps : Typed {
+    std::map<int32_t, std::string> byId;
+    std::map<std::string, double> byName;
+    float f = 0;
+    void fields(Fields& f_) override {
+        f_("byId", byId);
+        f_("byName", byName);
+        f_("f", f);
+    }
+};
+}  // namespace
+
+// Maps are written as anonymous objects but read from each shape a server uses for a keyed table.
+TEST(AmfTyped, MapsReadFromObjectsArraysAndDictionaries) {
+    auto arr = makeArray({"zero", "one"});
+    arr->assoc = {{"7", "seven"}, {"x", "not a number key"}};
+    auto dict = std::make_shared<Dictionary>();
+    dict->entries = {{Value("hp"), Value(5)}, {Value(3), Value(1.5)}};
+    auto o = makeObject();
+    o->members = {{"byId", arr}, {"byName", dict}, {"f", 0.25}};
+    auto back = decodeAs<std::shared_ptr<Maps>>(encode(o));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->byId, (std::map<int32_t, std::string>{{0, "zero"}, {1, "one"}, {7, "seven"}}));
+    EXPECT_EQ(back->byName, (std::map<std::string, double>{{"hp", 5}}));
+    EXPECT_EQ(back->f, 0.25f);
+
+    auto obj = makeObject();
+    obj->members = {{"byName", [] { auto x = makeObject(); x->members = {{"a", 1}, {"b", "no"}}; return Value(x); }()}};
+    back = decodeAs<std::shared_ptr<Maps>>(encode(obj));
+    EXPECT_EQ(back->byName, (std::map<std::string, double>{{"a", 1}, {"b", 0}})) << "a value of the wrong kind keeps the default";
+    auto again = decodeAs<std::shared_ptr<Maps>>(encodeAs(back));
+    EXPECT_EQ(again->byName, back->byName);
+}
