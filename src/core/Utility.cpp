@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "core/CoreConstant.h"
+#include "core/XmlDocument.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/zip/Zip.h"
@@ -141,11 +142,16 @@ std::optional<std::string> Utility::readJsonString(const std::string& filePath, 
 
 std::string Utility::readAppName() {
     // The application descriptor: "application.xml" in the install folder.
+    // Only a child of the root counts: file types and icons nest "name" elements of their own.
     auto text = runtime::Files::readText(runtime::Root::Install, "application.xml");
     if (text) {
-        std::smatch m;
-        static const std::regex nameRe(R"(<name(\s[^>]*)?>([^<]*)</name>)");
-        if (std::regex_search(*text, m, nameRe)) return m[2].str();
+        try {
+            XmlNode root = XmlDocument::parse(*text)->root();
+            for (auto c = root.node.first_child(); c; c = c.next_sibling())
+                if (XmlDocument::localName(c) == std::optional<std::string>("name")) return c.text().get();
+        } catch (const XmlError&) {
+            // A damaged descriptor names nothing.
+        }
     }
     return "RuvuDoda";
 }

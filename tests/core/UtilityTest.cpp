@@ -111,6 +111,15 @@ TEST(UtilityFiles, StorageBeforeInstallAndSubFiles) {
     EXPECT_EQ(Utility::readAppName(), "RuvuDoda");
     roots.putInstall("application.xml", "<application><id>x</id><name>Vantor</name></application>");
     EXPECT_EQ(Utility::readAppName(), "Vantor");
+    // A nested "name" (of a file type) before the top-level one is not the application's name.
+    roots.putInstall("application.xml",
+                     "<application xmlns=\"urn:app\"><fileTypes><fileType><name>doc</name></fileType></fileTypes>"
+                     "<name>Vantor</name></application>");
+    EXPECT_EQ(Utility::readAppName(), "Vantor");
+    roots.putInstall("application.xml", "<application><fileType><name>doc</name></fileType></application>");
+    EXPECT_EQ(Utility::readAppName(), "RuvuDoda");
+    roots.putInstall("application.xml", "<application><name>broken");
+    EXPECT_EQ(Utility::readAppName(), "RuvuDoda");
 }
 
 TEST(UtilityText, TrimLengthEmail) {
