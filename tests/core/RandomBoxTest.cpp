@@ -105,3 +105,20 @@ TEST(RandomBox, HugeWeightsDoNotWrap) {
     RandomGuard g([] { return 0.75; });
     EXPECT_EQ(texts(b.random(1)), std::vector<std::string>{"b"});
 }
+
+TEST(RandomBox, NullEntryOfAFileIsNeverPickedAndDrawsAsAbsent) {
+    // A design file may hold a null element in dataList: it weighs nothing and must not bring the draw down.
+    RandomBox b;
+    b.insert(std::string("a"), 1);
+    b.dataList.push_back(nullptr);
+    b.insert(std::string("c"), 0);
+    RandomGuard g([] { return 0.5; });
+    EXPECT_EQ(texts(b.random(1)), std::vector<std::string>{"a"});
+    auto two = b.random(2);
+    ASSERT_TRUE(two);
+    ASSERT_EQ(two->size(), 2u);
+    EXPECT_EQ((*two)[0].toString("?"), "a");
+    auto all = b.random(3);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 3u);
+}
