@@ -14,8 +14,9 @@ namespace {
 constexpr int64_t PAYLOAD_WAIT_MS = 5000;  // the payload follows its code at once
 }
 
-WorkerAgent::WorkerAgent(std::function<void()> cbInited, int32_t idx) : index_(idx), cbInited_(std::move(cbInited)) {
-    worker_ = std::make_unique<runtime::Worker>(&ThreadWorker::run);
+WorkerAgent::WorkerAgent(std::function<void()> cbInited, int32_t idx, runtime::Worker::Program program)
+    : index_(idx), cbInited_(std::move(cbInited)) {
+    worker_ = std::make_unique<runtime::Worker>(program ? std::move(program) : runtime::Worker::Program(&ThreadWorker::run));
     toWorker_ = worker_->createMessageChannel();
     toMain_ = worker_->createMessageChannel();
     worker_->setSharedProperty(ThreadWorker::MAIN_TO_WORKER, toWorker_);
@@ -82,10 +83,13 @@ void WorkerAgent::onLoaded(TaskParams p) {
         Utility::debug(this, "严重错误！多线程加载任务错位！队首uuid:" +
                                  (queue_.empty() ? std::string("null") : std::to_string(queue_.front()->uuid)) +
                                  "，worker回传uuid:" + std::to_string(received));
-        return;
+        if (queue_.empty()) return;
+        // The worker has one task at a time, so this reply ends the head task (its parameters were lost on
+        // the way): the head is answered without pixels and the queue goes on, instead of waiting forever.
+    } else {
+        queue_.front()->param = std::move(p);
     }
     auto head = queue_.front();
-    head->param = std::move(p);
     std::weak_ptr<WorkerAgent> self = weak_from_this();
     GlobalTimer::instance().addDelayedCallback(TimerFn([self, head](const amf::Value&) {
                                                    if (auto a = self.lock()) a->complete(head);

@@ -15,7 +15,8 @@ namespace vt {
 
 class WorkerAgent : public std::enable_shared_from_this<WorkerAgent> {
 public:
-    WorkerAgent(std::function<void()> cbInited, int32_t idx);
+    // program: what the worker thread runs (the image worker; tests stand in a scripted peer).
+    WorkerAgent(std::function<void()> cbInited, int32_t idx, runtime::Worker::Program program = {});
     ~WorkerAgent();
     void loadImageRes(const std::string& url, const BitmapCallback& cb);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include "core/CoreConstant.h"
 #include "core/GlobalTimer.h"
 #include "core/ResManager.h"
@@ -153,4 +155,44 @@ TEST_F(ThreadMainTest, ResourceCacheTakesTheWorkerPath) {
     ASSERT_TRUE(view);
     until([&] { return !got.empty(); });
     EXPECT_EQ(got, std::vector<std::string>{"5"});
+}
+
+TEST_F(ThreadMainTest, AReplyThatLostItsTaskEndsTheHeadWithoutPixelsAndTheQueueGoesOn) {
+    // A scripted worker whose replies carry a serial number no task has: the agent must not wait forever.
+    auto program = [](runtime::Worker& w) {
+        auto in = std::any_cast<runtime::ChannelPtr>(w.getSharedProperty("mainToWorker"));
+        auto out = std::any_cast<runtime::ChannelPtr>(w.getSharedProperty("workerToMain"));
+        out->send(WorkerMessages::TO_MAIN_SYS_WORKER_READY);
+        while (auto m = in->receive(-1)) {
+            const int32_t* code = std::any_cast<int32_t>(&*m);
+            if (!code) continue;
+            if (*code == WorkerMessages::TO_WORKER_SYS_DEVELOPMENT_MODE || *code == WorkerMessages::TO_WORKER_SYS_SET_INDEX)
+                in->receive(5000);
+            if (*code == WorkerMessages::TO_WORKER_RESMANAGER_LOAD_IMAGE) {
+                auto p = in->receive(5000);
+                TaskParams params = p ? std::any_cast<TaskParams>(*p) : TaskParams{};
+                params[TaskMain::UUID_KEY] = int64_t(999);
+                out->send(WorkerMessages::TO_MAIN_RESMANAGER_IMAGE_LOADED);
+                out->send(params);
+            }
+        }
+    };
+    test::LogCapture log;
+    bool ready = false;
+    auto agent = std::make_shared<WorkerAgent>([&] { ready = true; }, 0, program);
+    std::vector<std::string> got;
+    agent->loadImageRes("a.png", [&](const image::BitmapPtr& b) { got.push_back(b ? "a+" : "a-"); });
+    agent->loadImageRes("b.png", [&](const image::BitmapPtr& b) { got.push_back(b ? "b+" : "b-"); });
+    for (int i = 0; i < 2000 && got.size() < 2; ++i) {
+        agent->waitForMessage(2);
+        clock->advance(34);
+        frames.raise();
+    }
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(got, (std::vector<std::string>{"a-", "b-"}));
+    EXPECT_TRUE(log.has("严重错误！多线程加载任务错位！队首uuid:0，worker回传uuid:999"));
+    EXPECT_TRUE(log.has("队首uuid:1，worker回传uuid:999"));
+    // The first load went out before the worker was ready; the channel keeps the order.
+    EXPECT_EQ(agent->sentCodes(), (std::vector<int32_t>{10100, 10000, 10001, 10101, 10100, 10101}));
+    EXPECT_EQ(agent->queued(), 0u);
 }
