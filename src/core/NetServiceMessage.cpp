@@ -1,5 +1,6 @@
 #include "core/NetServiceMessage.h"
 
+#include "core/OptionalField.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

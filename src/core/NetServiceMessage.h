@@ -1,5 +1,6 @@
 #pragma once
 // A message the server routes to a named service ("account", a zone's service id, a co-op fight's service).
+#include <optional>
 #include <string>
 
 #include "core/NetMessage.h"
@@ -8,8 +9,8 @@ namespace vt {
 
 class NetServiceMessage : public NetMessage {
 public:
-    // Empty until the caller sets it (in the constructor or just before sending).
-    std::string serviceId;
+    // Absent (null on the wire) until the caller sets it, in the constructor or just before sending.
+    std::optional<std::string> serviceId;
 
     void fields(amf::Fields& f) override;
 };
