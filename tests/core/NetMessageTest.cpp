@@ -31,6 +31,19 @@ public:
 private:
     uint8_t tag_;
 };
+
+// A record whose constructor sets a number other than the one it is registered under.
+struct MisnumberedRecord : NetMessage {
+    MisnumberedRecord() { msgNum = 7; }
+};
+
+// The class name of the typed object at the start of AMF3 bytes: marker, traits, then the name inline.
+std::string wireClassName(const std::vector<uint8_t>& b) {
+    if (b.size() < 3 || b[0] != 0x0a || (b[1] & 0x83) != 0x03 || !(b[2] & 1)) return "<not an inline typed object>";
+    size_t len = b[2] >> 1;
+    if (b.size() < 3 + len) return "<short>";
+    return std::string(b.begin() + 3, b.begin() + 3 + static_cast<std::ptrdiff_t>(len));
+}
 }  // namespace
 
 TEST_F(NetMessageTest, IdIsTheNumberAsTextFromTheFirstReadOn) {
@@ -66,6 +79,18 @@ TEST_F(NetMessageTest, WrittenUnderItsAliasWithNumberAndIdAsMembers) {
     EXPECT_NE(text.find("id"), std::string::npos);
 }
 
+TEST_F(NetMessageTest, TheRegisteredAliasIsTheClassNameOnTheWireWhateverMsgNumSays) {
+    amf::registerClass<MisnumberedRecord>("2022009");
+    EXPECT_EQ(wireClassName(ser.serialize(amf::Value(std::make_shared<ShopBuyRequest>()))->data), "1022004");
+
+    auto odd = std::make_shared<MisnumberedRecord>();
+    auto bytes = ser.serialize(amf::Value(odd));
+    EXPECT_EQ(wireClassName(bytes->data), "2022009");
+    auto back = ser.deserialize(bytes).as<MisnumberedRecord>();
+    ASSERT_TRUE(back) << "read back under its registered number";
+    EXPECT_EQ(back->msgNum, 7) << "msgNum travels as an ordinary member";
+}
+
 TEST_F(NetMessageTest, ServiceIdTravelsWithTheMessage) {
     auto m = std::make_shared<ZoneLoginRequest>();
     m->serviceId = "zone_101";
@@ -74,6 +99,12 @@ TEST_F(NetMessageTest, ServiceIdTravelsWithTheMessage) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->serviceId, "zone_101");
     EXPECT_EQ(back->token, "t");
+
+    auto unset = std::make_shared<ZoneLoginRequest>();
+    auto bytes = ser.serialize(amf::Value(unset));
+    auto again = ser.deserialize(bytes).as<ZoneLoginRequest>();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->serviceId.has_value()) << "an unset service id travels as null, not as empty text";
 }
 
 TEST_F(NetMessageTest, UnregisteredNumberReadsAsAGenericObject) {
