@@ -288,3 +288,32 @@ TEST_F(NetMessageHelperTest, WithoutExpectedNumbersOnlyTheLinkSends) {
     EXPECT_TRUE(ui->calls.empty());
     EXPECT_EQ(link->getCallback(1022005), &shopBuy);
 }
+
+TEST_F(NetMessageHelperTest, TheWaitWritesItsDevelopmentLogLines) {
+    LogCapture log;
+    connectLink();
+    NetMessageHelper::sendMsg(buy(), {1022005});
+    auto at = [&](const std::string& text) {
+        for (size_t i = 0; i < log.lines.size(); ++i)
+            if (log.lines[i].find(text) != std::string::npos) return int(i);
+        return -1;
+    };
+    int started = at("启动连接模式框系列定时器..."), blocked = at("挡住了ui事件");
+    EXPECT_GE(started, 0);
+    EXPECT_GT(blocked, started);
+    reply(1022005);
+    until(100);
+    int removed = at("移除连接模式框系列定时器，手动移除:false"), restored = at("恢复了ui事件");
+    EXPECT_GT(removed, blocked);
+    EXPECT_GT(restored, removed);
+
+    NetMessageHelper::removeConnectWatchDog(NetMessageHelper::startConnectWatchDog());
+    EXPECT_TRUE(log.has("移除连接模式框系列定时器，手动移除:true"));
+
+    // The shared receiver called for something that is not a message, or for a number it never took over.
+    NetMessageHelper::sharedReceiver().callback(std::make_shared<Message>());
+    EXPECT_TRUE(log.has("网络消息为null"));
+    auto reset = std::make_shared<ShopResetResponse>();
+    NetMessageHelper::sharedReceiver().callback(reset);
+    EXPECT_TRUE(log.has("收到了消息：1022003，但是找不到处理器，什么路子啊?！"));
+}
