@@ -317,3 +317,22 @@ TEST_F(NetMessageHelperTest, TheWaitWritesItsDevelopmentLogLines) {
     NetMessageHelper::sharedReceiver().callback(reset);
     EXPECT_TRUE(log.has("收到了消息：1022003，但是找不到处理器，什么路子啊?！"));
 }
+
+TEST_F(NetMessageHelperTest, AFeatureThatRegistersAgainIsTakenOverAfreshByTheNextRequest) {
+    connectLink();
+    NetMessageHelper::sendMsg(buy(1), {1022005});
+    reply(1022005);
+    until(100);
+    ASSERT_EQ(shopBuy.got.size(), 1u);
+    // The module list registers the shop again (after a logout): its new receiver stands on the link.
+    MessageRecorder reRegistered("again");
+    link->addCallback(1022005, &reRegistered);
+    NetMessageHelper::sendMsg(buy(2), {1022005});
+    EXPECT_EQ(link->getCallback(1022005), &NetMessageHelper::sharedReceiver());
+    EXPECT_EQ(NetMessageHelper::featureReceiver(1022005), &reRegistered);
+    reply(1022005);
+    until(200);
+    EXPECT_EQ(reRegistered.got.size(), 1u);
+    EXPECT_EQ(shopBuy.got.size(), 1u) << "the old receiver is no longer called";
+    EXPECT_TRUE(ui->touchable);
+}
