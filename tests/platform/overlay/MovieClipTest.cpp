@@ -66,8 +66,9 @@ TEST(MovieClip, ObjectsSharedByTwoFramesStayOnStageAndTakeTheNewOrder) {
     stage->addChild(mc);
     std::vector<std::string> log;
     for (const auto& o : {back, hero, flash}) {
-        o->addEventListener(Event::ADDED_TO_STAGE, [&log, o](Event&) { log.push_back("+" + o->name); });
-        o->addEventListener(Event::REMOVED_FROM_STAGE, [&log, o](Event&) { log.push_back("-" + o->name); });
+        const std::string n = o->name;
+        o->addEventListener(Event::ADDED_TO_STAGE, [&log, n](Event&) { log.push_back("+" + n); });
+        o->addEventListener(Event::REMOVED_FROM_STAGE, [&log, n](Event&) { log.push_back("-" + n); });
     }
     mc->gotoAndStop(2);
     EXPECT_EQ(shown(*mc), (std::vector<std::string>{"hero", "back", "flash"}));
