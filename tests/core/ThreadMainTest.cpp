@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <mutex>
 
 #include "core/CoreConstant.h"
 #include "core/GlobalTimer.h"
@@ -10,6 +12,7 @@
 #include "core/WorkerMessages.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Console.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
@@ -195,4 +198,40 @@ TEST_F(ThreadMainTest, AReplyThatLostItsTaskEndsTheHeadWithoutPixelsAndTheQueueG
     // The first load went out before the worker was ready; the channel keeps the order.
     EXPECT_EQ(agent->sentCodes(), (std::vector<int32_t>{10100, 10000, 10001, 10101, 10100, 10101}));
     EXPECT_EQ(agent->queued(), 0u);
+}
+
+TEST_F(ThreadMainTest, WorkerLinesCarryThePrefixAndTheWorkerIndex) {
+    // Workers write from their own threads: this sink locks, and its lines outlive the test body.
+    struct Lines {
+        std::mutex mu;
+        std::vector<std::string> lines;
+        bool has(const std::string& text) {
+            std::lock_guard<std::mutex> l(mu);
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string& s) { return s == text; });
+        }
+    };
+    auto captured = std::make_shared<Lines>();
+    bool oldMode = CoreConstant::DEVELOPMENT_MODE;
+    CoreConstant::DEVELOPMENT_MODE = true;
+    auto oldSink = runtime::Console::setSink([captured](const std::string& l) {
+        std::lock_guard<std::mutex> g(captured->mu);
+        captured->lines.push_back(l);
+    });
+    roots.putInstall("p.png", png(1, 1));
+    bool ready = false;
+    ThreadMain::init([&] { ready = true; });
+    until([&] { return ready; });
+    image::BitmapPtr got;
+    bool done = false;
+    ThreadMain::instance().loadImageRes("p.png", [&](const image::BitmapPtr& b) {
+        got = b;
+        done = true;
+    });
+    until([&] { return done; });
+    runtime::Console::setSink(oldSink);
+    CoreConstant::DEVELOPMENT_MODE = oldMode;
+    EXPECT_TRUE(got);
+    // The greeting comes with the mode, before the worker is told its index.
+    EXPECT_TRUE(captured->has("[------Worker------]vt::ThreadWorker: [-1]\t-------------------Hello Worker!--------------------"));
+    EXPECT_TRUE(captured->has("[------Worker------]vt::ThreadWorker: [0]\t加载：p.png"));
 }
