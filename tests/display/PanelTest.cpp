@@ -26,15 +26,18 @@ struct FadeHost : DisplayHost {
     XMLInfoPtr info;
 };
 
-// A panel with a content root, as concrete panels make themselves.
+// A panel with a content root, as concrete panels make themselves. Panels are disposed by their owner (the UI
+// root); here the fixture is the owner and disposes every panel made at the end of the test.
 struct Panel : GpuDisplayBase {
     static std::shared_ptr<Panel> make(const std::string& folder = "") {
         auto p = std::make_shared<Panel>();
         auto c = std::make_shared<GpuContentDisplayBase>();
         c->setTexturePath(folder);
         p->setContent(c);
+        made.push_back(p);
         return p;
     }
+    static inline std::vector<std::shared_ptr<Panel>> made;
     void show() override {
         ++shows;
         panelFadeIn();
@@ -64,6 +67,11 @@ protected:
             {{"index=\"0\" tweenSnap=\"true\" scaleX=\"0.5\" scaleY=\"0.5\"", "alphaMultiplier=\"0\""},
              {"index=\"4\""}})));
         DisplayHost::install(host);
+    }
+    void TearDown() override {
+        for (auto& p : Panel::made) p->dispose();
+        Panel::made.clear();
+        DisplayFixture::TearDown();
     }
     std::shared_ptr<FadeHost> host;
 };
