@@ -1,30 +1,12 @@
 #pragma once
 // Fades an object out over N frames: alpha from 1, exactly 0 on step N, then cbFinished(param).
-#include <memory>
-
-#include "display/ManualAnimationEvent.h"
-#include "display/FrameTween.h"
-#include "platform/amf/Value.h"
-#include "platform/runtime/Fn.h"
+#include "display/UIAlphaFadeAnimation.h"
 
 namespace vt {
 
-class UIFadeOutAnimation : public FrameTween {
+class UIFadeOutAnimation : public UIAlphaFadeAnimation {
 public:
-    explicit UIFadeOutAnimation(int32_t frame = 7);
-    void showObj(AnimContent o) { _showObj = std::move(o); }
-    void start();
-    void stop() { unregisterStep(); }
-
-    amf::Value param{amf::Null{}};
-    Fn<void(const amf::Value&)> cbFinished;
-
-protected:
-    void step() override;
-    AnimContent _showObj;
-    int32_t _aniSumFrame;
-    int32_t _curSumFrame = 0;
-    double _alphaDis;
+    explicit UIFadeOutAnimation(int32_t frame = 7) : UIAlphaFadeAnimation(frame, 1, 0) {}
 };
 
 }  // namespace vt

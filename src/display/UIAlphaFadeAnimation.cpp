@@ -1,25 +1,29 @@
-#include "display/UIFadeInAnimation.h"
+#include "display/UIAlphaFadeAnimation.h"
 
 #include "display/DisplayProps.h"
 
 namespace vt {
 
-UIFadeInAnimation::UIFadeInAnimation(int32_t frame) : _aniSumFrame(frame < 1 ? 1 : frame), _alphaDis(1.0 / _aniSumFrame) {}
+UIAlphaFadeAnimation::UIAlphaFadeAnimation(int32_t frame, double fromAlpha, double toAlpha)
+    : _aniSumFrame(frame < 1 ? 1 : frame),
+      _alphaDis((toAlpha - fromAlpha) / _aniSumFrame),
+      _fromAlpha(fromAlpha),
+      _toAlpha(toAlpha) {}
 
-void UIFadeInAnimation::start() {
+void UIAlphaFadeAnimation::start() {
     if (!_showObj) return;
-    DisplayProps(_showObj.get()).setAlpha(0);
+    DisplayProps(_showObj.get()).setAlpha(_fromAlpha);
     registerStep();
 }
 
-void UIFadeInAnimation::step() {
+void UIAlphaFadeAnimation::step() {
     if (!_showObj) {
         unregisterStep();
         return;
     }
     DisplayProps(_showObj.get()).setAlpha(DisplayProps(_showObj.get()).alpha() + _alphaDis);
     if (++_curSumFrame < _aniSumFrame) return;
-    DisplayProps(_showObj.get()).setAlpha(1);
+    DisplayProps(_showObj.get()).setAlpha(_toAlpha);
     unregisterStep();
     _curSumFrame = 0;
     if (cbFinished) {
