@@ -3,7 +3,7 @@
 // keeps its map.
 #include <memory>
 
-#include "display/TextureLoaderContext.h"
+#include "display/OnceTextureFolder.h"
 
 namespace vt {
 
@@ -14,17 +14,14 @@ public:
     // cb() once the common folder is ready; a later call (also while the first load runs) one frame later.
     void loadTextures(const Fn<void()>& cb);
     // Empty until the folder has loaded.
-    const TextureMap& mapTxtAtlas() const { return *map_; }
-    TextureMapPtr mapPtr() const { return map_; }
+    const TextureMap& mapTxtAtlas() const { return *folder_.map(); }
+    TextureMapPtr mapPtr() const { return folder_.map(); }
 
     void resetForTests();
 
 private:
-    UICommonTextureManager();
-    void onLoaded(const TextureMapPtr& map);
-    bool started_ = false;
-    Fn<void()> cb_;
-    TextureMapPtr map_;
+    UICommonTextureManager() = default;
+    OnceTextureFolder folder_;
 };
 
 }  // namespace vt

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "display/TextureLoaderContext.h"
+#include "display/OnceTextureFolder.h"
 #include "platform/gpu/Texture.h"
 
 namespace vt {
@@ -19,7 +19,7 @@ public:
     // The first call loads the font and calls cb when it is ready; every later call schedules cb one frame
     // later, whether or not the first load has finished.
     void loadTextures(const Fn<void()>& cb);
-    const TextureMap& mapTxtAtlas() const { return *map_; }
+    const TextureMap& mapTxtAtlas() const { return *folder_.map(); }
     // The glyph texture of a code, or null.
     gpu::TexturePtr glyph(int32_t code) const;
     // Width at scale 1 of every glyph 33..125 that exists; empty until the font has loaded.
@@ -29,10 +29,8 @@ public:
 
 private:
     UITextFieldTextureManager();
-    void onLoaded(const TextureMapPtr& map);
-    bool started_ = false;
-    Fn<void()> cb_;
-    TextureMapPtr map_;
+    void measureLatin();
+    OnceTextureFolder folder_;
     std::map<int32_t, double> enWeight_;
 };
 
