@@ -73,6 +73,17 @@ GpuAnimation::GpuAnimation(const XmlNode& xml, AnimContent content, XMLInfoPtr x
     duration_ = integer(info_->attribute("duration"), 0);
 }
 
+void GpuAnimation::fitAuthoredSize(double w, double h, int32_t authoredW, int32_t authoredH) {
+    if (authoredW != 0) {
+        contentXScale_ = w / authoredW;
+        txScale_ = w / authoredW;
+    }
+    if (authoredH != 0) {
+        contentYScale_ = h / authoredH;
+        tyScale_ = h / authoredH;
+    }
+}
+
 void GpuAnimation::mirrorX(bool v) {
     if (isPlaying()) {
         Utility::debug(this, "动画正在播放，无法设置mirrorX属性");

@@ -32,6 +32,8 @@ public:
     void tyScale(double v) { tyScale_ = v; }
     void contentXScale(double v) { contentXScale_ = v; }
     void contentYScale(double v) { contentYScale_ = v; }
+    // Scales content and moves from the motion's authored size to w x h; an authored side of 0 leaves that axis.
+    void fitAuthoredSize(double w, double h, int32_t authoredW, int32_t authoredH);
     void disposeOnRemove(bool v) { disposeOnRemove_ = v; }
     void clearCbOnRemove(bool v) { clearCbOnRemove_ = v; }
     void mirrorX(bool v);

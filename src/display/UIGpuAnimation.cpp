@@ -31,14 +31,7 @@ UIGpuAnimation::UIGpuAnimation(GpuContentDisplayBase* c, const std::string& url,
     _uiAni->loop(isLoop);
     if (_target) {
         DisplayProps measured(_target.get());
-        if (xmlAniW != 0) {
-            _uiAni->contentXScale(measured.width() / xmlAniW);
-            _uiAni->txScale(measured.width() / xmlAniW);
-        }
-        if (xmlAniH != 0) {
-            _uiAni->contentYScale(measured.height() / xmlAniH);
-            _uiAni->tyScale(measured.height() / xmlAniH);
-        }
+        _uiAni->fitAuthoredSize(measured.width(), measured.height(), xmlAniW, xmlAniH);
     }
     _uiAni->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
 }

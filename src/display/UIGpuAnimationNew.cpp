@@ -21,14 +21,7 @@ UIGpuAnimationNew::UIGpuAnimationNew(GpuContentDisplayBase*, const std::string& 
     _uiAni->loop(loop);
     if (_aniObj) {
         DisplayProps measured(_aniObj.get());
-        if (xmlAniW != 0) {
-            _uiAni->contentXScale(measured.width() / xmlAniW);
-            _uiAni->txScale(measured.width() / xmlAniW);
-        }
-        if (xmlAniH != 0) {
-            _uiAni->contentYScale(measured.height() / xmlAniH);
-            _uiAni->tyScale(measured.height() / xmlAniH);
-        }
+        _uiAni->fitAuthoredSize(measured.width(), measured.height(), xmlAniW, xmlAniH);
     }
     _uiAni->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
 }
