@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/amf/ClassRegistry.h"
+#include "platform/amf/DepthGuard.h"
 #include "platform/amf/Fields.h"
 
 namespace vt::amf {
@@ -63,14 +64,6 @@ void Reader::enter() {
     if (depth_ >= kMaxDepth) fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels");
     ++depth_;
 }
-
-namespace {
-struct Depth {
-    explicit Depth(int& d) : d(d) {}
-    ~Depth() { --d; }
-    int& d;
-};
-}  // namespace
 
 void Reader::failEnd() const { fail("truncated input: value expected"); }
 
@@ -280,7 +273,7 @@ Value Reader::readArray() {
     uint32_t h = u29();
     if (!(h & 1)) return referenced(h, Type::Array, "array");
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     auto a = std::make_shared<Array>();
     uint32_t slot = addSlot(Value(a));
     for (;;) {
@@ -306,7 +299,7 @@ Value Reader::readObject() {
 
 Value Reader::readObjectBody(Traits& t) {
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     if (t.cls) {
         TypedPtr inst = t.cls->make();
         uint32_t slot = addSlot(Value(inst));
@@ -428,7 +421,7 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(), bool (*fits)(const Typed&), const
         return v.isTyped() && fits(*v.asTyped()) ? v.asTyped() : nullptr;
     }
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     addSlot(Value(inst));
     readTypedBody(*inst, t);
     return inst;
@@ -528,7 +521,7 @@ Value Reader::readVectorObject() {
     uint32_t n = h >> 1;
     bool fixed = byte() != 0;
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     auto v = std::make_shared<VectorObject>();
     v->fixed = fixed;
     uint32_t slot = addSlot(Value(v));
@@ -546,7 +539,7 @@ Value Reader::readDictionary() {
     bool weak = byte() != 0;
     checkCount(n, 2, "dictionary entrie");
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     auto d = std::make_shared<Dictionary>();
     d->weakKeys = weak;
     uint32_t slot = addSlot(Value(d));

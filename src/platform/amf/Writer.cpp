@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/amf/ClassRegistry.h"
+#include "platform/amf/DepthGuard.h"
 #include "platform/amf/Fields.h"
 
 namespace vt::amf {
@@ -57,14 +58,6 @@ void Writer::enter() {
     if (depth_ >= kMaxDepth) throw EncodeError("AMF3: values nested deeper than " + std::to_string(kMaxDepth) + " levels");
     ++depth_;
 }
-
-namespace {
-struct Depth {
-    explicit Depth(int& d) : d(d) {}
-    ~Depth() { --d; }
-    int& d;
-};
-}  // namespace
 
 void Writer::writeInt(int64_t i) {
     if (i >= marker::IntMin && i <= marker::IntMax) {
@@ -194,7 +187,7 @@ void Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool dyn
 
 void Writer::writeTypedBody(const Typed& t) {
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     Fields& f = fieldsAt(depth_);
     f.clear();
     const_cast<Typed&>(t).fields(f);
@@ -291,7 +284,7 @@ void Writer::writeArray(const ArrayPtr& a) {
     put(marker::Array);
     if (objectRef(a)) return;
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     putU29(countHeader(a->dense.size(), "array"));
     for (const auto& [k, v] : a->assoc) {
         if (k.empty()) continue;  // the empty name ends the associative part
@@ -306,7 +299,7 @@ void Writer::writeObject(const ObjectPtr& o) {
     put(marker::Object);
     if (objectRef(o)) return;
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     const bool dyn = o->dynamic || !o->members.empty();
     std::string key = o->className;
     key += '\0';
@@ -358,7 +351,7 @@ void Writer::writeVectorObject(const VectorObjectPtr& v) {
     put(marker::VectorObject);
     if (objectRef(v)) return;
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     putU29(countHeader(v->items.size(), "vector"));
     put(v->fixed ? 1 : 0);
     writeStringBody(v->typeName);
@@ -369,7 +362,7 @@ void Writer::writeDictionary(const DictionaryPtr& d) {
     put(marker::Dictionary);
     if (objectRef(d)) return;
     enter();
-    Depth guard(depth_);
+    DepthGuard guard(depth_);
     putU29(countHeader(d->entries.size(), "dictionary"));
     put(d->weakKeys ? 1 : 0);
     for (const auto& [k, v] : d->entries) {
