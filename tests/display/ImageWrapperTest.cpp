@@ -7,6 +7,7 @@
 #include "display/TextureManager.h"
 #include "platform/gpu/Engine.h"
 #include "platform/overlay/Shape.h"
+#include "support/HeadlessGl.h"
 
 using namespace vt;
 
@@ -15,11 +16,7 @@ class ImageWrapperTest : public test::DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        gpu::ContextOptions o;
-        o.width = 64;
-        o.height = 32;
-        o.headless = true;
-        engine = std::make_unique<gpu::Engine>(64, 32, o);
+        engine = test::headlessEngine(64, 32);
         engine->stage().setColor(0x000000);
         image::Bitmap red(8, 8, 0xFF0000FF);
         auto png = image::ImageDecoder::encodePng(red);

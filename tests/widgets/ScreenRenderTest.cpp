@@ -7,6 +7,7 @@
 #include "display/GpuDisplayBase.h"
 #include "display/UIGrid9Manager.h"
 #include "platform/gpu/Engine.h"
+#include "support/HeadlessGl.h"
 #include "widgets/UISimpleButton.h"
 #include "widgets/UIWidgetKit.h"
 
@@ -53,11 +54,7 @@ class ScreenRenderTest : public test::DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        gpu::ContextOptions o;
-        o.width = 320;
-        o.height = 180;
-        o.headless = true;
-        engine = std::make_unique<gpu::Engine>(320, 180, o);
+        engine = test::headlessEngine(320, 180);
         engine->stage().setColor(0x000000);
         UIWidgetKit::install();
         std::vector<test::Region> r = {{"Dummy", 2, 2}, {"icon", 16, 16, 0x00FF00FF}};

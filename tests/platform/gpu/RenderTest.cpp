@@ -18,6 +18,7 @@
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Console.h"
+#include "support/HeadlessGl.h"
 
 using namespace vt::gpu;
 using vt::image::Bitmap;
@@ -49,12 +50,8 @@ class Render : public ::testing::Test {
 protected:
     static constexpr int W = 64, H = 48;
     void SetUp() override {
-        ContextOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
         // Fails the test loudly when no GL context can be made.
-        engine = std::make_unique<Engine>(W, H, o);
+        engine = vt::test::headlessEngine(W, H);
         stage().setColor(0x000000);
     }
     void TearDown() override { engine.reset(); }
@@ -462,9 +459,7 @@ TEST_F(Render, DisposedTextureDrawsNothingAndIsNotRestored) {
 TEST_F(Render, TextureMadeBeforeTheContextIsUploadedOnFirstDraw) {
     engine.reset();
     auto tex = Texture::fromBitmapData(solid(2, 2, 0x00FFFFFF));  // no context now: pixels wait
-    ContextOptions o;
-    o.width = W, o.height = H, o.headless = true;
-    engine = std::make_unique<Engine>(W, H, o);
+    engine = vt::test::headlessEngine(W, H);
     auto img = Image::create(tex);
     img->setScaleX(4), img->setScaleY(4);
     stage().addChild(img);
@@ -474,9 +469,7 @@ TEST_F(Render, TextureMadeBeforeTheContextIsUploadedOnFirstDraw) {
 TEST_F(Render, WindowEventsBecomeStageEvents) {
     // The stage is 128 x 96 in a 64 x 48 window: window coordinates are doubled.
     engine.reset();
-    ContextOptions o;
-    o.width = W, o.height = H, o.headless = true;
-    engine = std::make_unique<Engine>(2 * W, 2 * H, o);
+    engine = vt::test::headlessEngine(2 * W, 2 * H, W, H);
     auto target = Quad::create(40, 40);
     target->setX(20), target->setY(20);
     stage().addChild(target);
@@ -632,9 +625,7 @@ TEST_F(Render, EventFiltersClaimInputButNotTheStagesOwnTouches) {
 TEST_F(Render, StatisticsCountFramesPerSecondAndDrawCalls) {
     auto clock = vt::runtime::Clock::installManual();
     engine.reset();  // the engine starts its second on the manual clock
-    ContextOptions o;
-    o.width = W, o.height = H, o.headless = true;
-    engine = std::make_unique<Engine>(W, H, o);
+    engine = vt::test::headlessEngine(W, H);
     std::vector<std::string> lines;
     auto old = vt::runtime::Console::setSink([&](const std::string& l) { lines.push_back(l); });
     engine->setShowStats(true);

@@ -14,6 +14,7 @@
 #include "platform/overlay/Sprite.h"
 #include "platform/overlay/Tasks.h"
 #include "platform/overlay/TextField.h"
+#include "support/HeadlessGl.h"
 
 namespace vt::overlay {
 namespace {
@@ -23,11 +24,7 @@ class OnGpu : public ::testing::Test {
 protected:
     void SetUp() override {
         Tasks::clear();
-        gpu::ContextOptions o;
-        o.width = 128;
-        o.height = 96;
-        o.headless = true;
-        engine = std::make_unique<gpu::Engine>(64, 48, o);
+        engine = test::headlessEngine(64, 48, 128, 96);
         auto backdrop = gpu::Quad::create(64, 48);
         backdrop->setColor(0x0000FF);
         engine->stage().addChild(backdrop);
