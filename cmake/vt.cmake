@@ -27,16 +27,10 @@ function(vt_library name)
   endif()
 endfunction()
 
-# vt_test(name [NO_LEAK_CHECK] DEPS targets...): one GoogleTest program of the folder's *.cpp files, discovered
-# by CTest. NO_LEAK_CHECK is for programs that render through Mesa's software GL: the driver keeps what it
-# allocates until it is unloaded at exit, where the leak checker can no longer name it. AddressSanitizer and
-# UndefinedBehaviorSanitizer still check those programs.
+# vt_test(name DEPS targets...): one GoogleTest program of the folder's *.cpp files, discovered by CTest.
 function(vt_test name)
-  cmake_parse_arguments(A "NO_LEAK_CHECK" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(A_NO_LEAK_CHECK)
-    list(APPEND srcs ${PROJECT_SOURCE_DIR}/cmake/NoLeakCheck.cpp)
-  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
