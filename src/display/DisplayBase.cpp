@@ -25,42 +25,18 @@ void DisplayBase::setSize(double w, double h) {
     placeholder_->setHeight(h);
 }
 
-void DisplayBase::addCallback(const std::string& msgID, ICallback* cb) {
-    if (!dispatcher_) dispatcher_ = std::make_unique<EventDispatcher>();
-    dispatcher_->registerCallback(msgID, cb);
-}
+void DisplayBase::addCallback(const std::string& msgID, ICallback* cb) { events_.add(msgID, cb); }
 
-ICallback* DisplayBase::getCallback(const std::string& msgID) const {
-    return dispatcher_ ? dispatcher_->getCallback(msgID) : nullptr;
-}
+ICallback* DisplayBase::getCallback(const std::string& msgID) const { return events_.get(msgID); }
 
-void DisplayBase::removeCallback(const std::string& msgID) {
-    if (!dispatcher_) {
-        Utility::debug(this, "removeCallback() ：尚未添加任何callback");
-        return;
-    }
-    dispatcher_->removeCallback(msgID);
-}
+void DisplayBase::removeCallback(const std::string& msgID) { events_.remove(msgID, typeid(*this)); }
 
-void DisplayBase::invokeCallback(const MessagePtr& msg) {
-    if (!dispatcher_) {
-        Utility::debug(this, "invokeCallback() 无效：尚未注册任何callback");
-        return;
-    }
-    if (!msg) {
-        Utility::debug(this, "调用回调函数失败！msg为null");
-        return;
-    }
-    dispatcher_->invokeCallback(msg);
-}
+void DisplayBase::invokeCallback(const MessagePtr& msg) { events_.invoke(msg, typeid(*this)); }
 
-bool DisplayBase::hasCallback(const std::string& type) const {
-    return dispatcher_ && dispatcher_->hasCallback(type);
-}
+bool DisplayBase::hasCallback(const std::string& type) const { return events_.has(type); }
 
 void DisplayBase::destroy() {
-    if (dispatcher_) dispatcher_->dispose();
-    dispatcher_.reset();
+    events_.dispose();
 }
 
 }  // namespace vt

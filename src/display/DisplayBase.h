@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "core/Message.h"
+#include "display/UIEventTable.h"
 #include "platform/overlay/Shape.h"
 #include "platform/overlay/Sprite.h"
 
@@ -50,7 +50,7 @@ protected:
 private:
     void resized(overlay::Event& e) { onResize(e); }
 
-    std::unique_ptr<EventDispatcher> dispatcher_;
+    UIEventTable events_;
     std::shared_ptr<overlay::Shape> placeholder_;
     bool status_ = false;
 };

@@ -27,42 +27,18 @@ void GpuDisplayBase::setContent(const std::shared_ptr<GpuContentDisplayBase>& c)
     addChild(c);
 }
 
-void GpuDisplayBase::addCallback(const std::string& msgID, ICallback* cb) {
-    if (!table_) table_ = std::make_unique<vt::EventDispatcher>();
-    table_->registerCallback(msgID, cb);
-}
+void GpuDisplayBase::addCallback(const std::string& msgID, ICallback* cb) { events_.add(msgID, cb); }
 
-ICallback* GpuDisplayBase::getCallback(const std::string& msgID) const {
-    return table_ ? table_->getCallback(msgID) : nullptr;
-}
+ICallback* GpuDisplayBase::getCallback(const std::string& msgID) const { return events_.get(msgID); }
 
-void GpuDisplayBase::removeCallback(const std::string& msgID) {
-    if (!table_) {
-        Utility::debug(this, "removeCallback() ：尚未添加任何callback");
-        return;
-    }
-    table_->removeCallback(msgID);
-}
+void GpuDisplayBase::removeCallback(const std::string& msgID) { events_.remove(msgID, typeid(*this)); }
 
-void GpuDisplayBase::invokeCallback(const MessagePtr& msg) {
-    if (!table_) {
-        Utility::debug(this, "invokeCallback() 无效：尚未注册任何callback");
-        return;
-    }
-    if (!msg) {
-        Utility::debug(this, "调用回调函数失败！msg为null");
-        return;
-    }
-    table_->invokeCallback(msg);
-}
+void GpuDisplayBase::invokeCallback(const MessagePtr& msg) { events_.invoke(msg, typeid(*this)); }
 
-bool GpuDisplayBase::hasCallback(const std::string& type) const { return table_ && table_->hasCallback(type); }
+bool GpuDisplayBase::hasCallback(const std::string& type) const { return events_.has(type); }
 
 void GpuDisplayBase::dispose() {
-    if (table_) {
-        table_->dispose();
-        table_.reset();
-    }
+    events_.dispose();
     fadeInCb_ = nullptr;
     fadeOutCb_ = nullptr;
     if (fadeIn_) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "core/Message.h"
+#include "display/UIEventTable.h"
 #include "display/DisplayEvent.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Fn.h"
@@ -72,7 +72,7 @@ protected:
     void setContent(const std::shared_ptr<GpuContentDisplayBase>& c);
 
 private:
-    std::unique_ptr<vt::EventDispatcher> table_;
+    UIEventTable events_;
     PanelFadeFn fadeInCb_, fadeOutCb_;
     void fadeInFinished();
     std::shared_ptr<GpuAnimation> fadeIn_;
