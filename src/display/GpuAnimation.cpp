@@ -110,21 +110,20 @@ void GpuAnimation::aniContent(AnimContent c) {
     if (_aniEvent) std::static_pointer_cast<ManualAnimationEvent>(_aniEvent)->aniContent = _content;
 }
 
+bool GpuAnimation::refuseContentUpdate() const {
+    if (!isFirstTime_) return false;
+    Utility::debug(this, isPlaying() ? "动画正在播放，不要设置显示初值！此次设定无效"
+                                     : "动画还未播放过，调用updataContent() 方法不会有效果的，因为start的时候会被覆盖！");
+    return true;
+}
+
 void GpuAnimation::updateContentX(double x) {
-    if (isFirstTime_) {
-        Utility::debug(this, isPlaying() ? "动画正在播放，不要设置显示初值！此次设定无效"
-                                         : "动画还未播放过，调用updataContent() 方法不会有效果的，因为start的时候会被覆盖！");
-        return;
-    }
+    if (refuseContentUpdate()) return;
     cap_.x = x;
 }
 
 void GpuAnimation::updateContentY(double y) {
-    if (isFirstTime_) {
-        Utility::debug(this, isPlaying() ? "动画正在播放，不要设置显示初值！此次设定无效"
-                                         : "动画还未播放过，调用updataContent() 方法不会有效果的，因为start的时候会被覆盖！");
-        return;
-    }
+    if (refuseContentUpdate()) return;
     cap_.y = y;
 }
 

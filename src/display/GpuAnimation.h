@@ -62,6 +62,8 @@ protected:
     std::shared_ptr<DisplayEvent> aniEvent() override;
 
 private:
+    // While the next start would still capture the object afresh, an update would be lost: logs why, refuses.
+    bool refuseContentUpdate() const;
     struct KeyFrame {
         int32_t index = 0;
         double x = 0, y = 0, scaleX = 1, scaleY = 1, skewX = 0, skewY = 0, rotation = 0;  // angles in radians
