@@ -43,6 +43,26 @@ Rgba at(const Bitmap& bmp, int x, int y) {
                                          << want.a << ")";
 }
 
+// A left-button press or release, or a move, at window point (x, y).
+SDL_Event mouseEvent(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x, e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event keyDownEvent(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    return e;
+}
+
 // A bitmap of w x h in one straight RGBA colour (0xRRGGBBAA).
 Bitmap solid(int w, int h, uint32_t rgba) { return Bitmap(w, h, rgba); }
 
@@ -488,39 +508,20 @@ TEST_F(Render, WindowEventsBecomeStageEvents) {
     stage().addEventListener(Event::ACTIVATE, [&](Event&) { other.push_back("activate"); });
     stage().addEventListener(Event::DEACTIVATE, [&](Event&) { other.push_back("deactivate"); });
 
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 15, e.button.y = 15;
-    engine->handleEvent(e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = 40, e.motion.y = 5;
-    engine->handleEvent(e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 41, e.button.y = 6;
-    engine->handleEvent(e);
+    engine->handleEvent(mouseEvent(SDL_MOUSEBUTTONDOWN, 15, 15));
+    engine->handleEvent(mouseEvent(SDL_MOUSEMOTION, 40, 5));
+    engine->handleEvent(mouseEvent(SDL_MOUSEBUTTONUP, 41, 6));
     // A move without a pressed button is no touch.
-    e = SDL_Event{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = 15, e.motion.y = 15;
-    engine->handleEvent(e);
+    engine->handleEvent(mouseEvent(SDL_MOUSEMOTION, 15, 15));
     ASSERT_EQ(touches.size(), 3u);
     EXPECT_EQ(touches[0], std::make_pair(TouchPhase::BEGAN, Point(30, 30)));
     EXPECT_EQ(touches[1], std::make_pair(TouchPhase::MOVED, Point(80, 10)));
     EXPECT_EQ(touches[2], std::make_pair(TouchPhase::ENDED, Point(82, 12)));
 
-    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_a}) {
-        e = SDL_Event{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = k;
-        engine->handleEvent(e);
-    }
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_a}) engine->handleEvent(keyDownEvent(k));
     EXPECT_EQ(keys, (std::vector<unsigned>{16777238u, 16777238u}));
 
-    e = SDL_Event{};
+    SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     e.window.data1 = 800, e.window.data2 = 600;
@@ -583,17 +584,7 @@ TEST_F(Render, EventFiltersClaimInputButNotTheStagesOwnTouches) {
         return claim;
     };
     engine->addEventFilter(filter);
-    auto mouse = [&](Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x, e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x, e.button.y = y;
-        }
-        engine->handleEvent(e);
-    };
+    auto mouse = [&](Uint32 type, int x, int y) { engine->handleEvent(mouseEvent(type, x, y)); };
     // A press the filter claims (the overlay's dialog) never reaches the stage, nor its release.
     mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
     mouse(SDL_MOUSEBUTTONUP, 5, 5);
@@ -606,9 +597,7 @@ TEST_F(Render, EventFiltersClaimInputButNotTheStagesOwnTouches) {
     mouse(SDL_MOUSEBUTTONUP, 6, 6);
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::BEGAN, TouchPhase::MOVED, TouchPhase::ENDED}));
     // Keys can be claimed (typing into a field); closing the window cannot.
-    SDL_Event k{};
-    k.type = SDL_KEYDOWN;
-    k.key.keysym.sym = SDLK_ESCAPE;
+    const SDL_Event k = keyDownEvent(SDLK_ESCAPE);
     engine->handleEvent(k);
     EXPECT_EQ(keys, 0);
     SDL_Event q{};
