@@ -444,8 +444,8 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::addButton(GpuContentDisplayBase* c, c
     if (!guarded(c)) return nullptr;
     auto* k = kit();
     if (!k) return nullptr;
-    auto spec = buttonSpec(c, iconStr, btnTxt, w, h, btnCommonStr, btnHightlightStr, btnDisabledStr);
-    auto btn = k->createSimpleButton(spec, this, isTop);
+    auto rec = buttonSpec(c, iconStr, btnTxt, w, h, btnCommonStr, btnHightlightStr, btnDisabledStr);
+    auto btn = k->createSimpleButton(rec, this, isTop);
     if (!btn) return nullptr;
     if (auto lw = asLayered(btn)) {
         lw->setX(x);
@@ -480,17 +480,17 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::addGraphicalButton(GpuContentDisplayB
     if (!guarded(c)) return nullptr;
     auto* k = kit();
     if (!k) return nullptr;
-    auto spec = buttonSpec(c, iconStr, "", 107, 97, btnCommonStr, btnHighlightStr,
+    auto rec = buttonSpec(c, iconStr, "", 107, 97, btnCommonStr, btnHighlightStr,
                            "button_graphical_disabled_grid9_0");
-    if (spec.btnIcon) {
-        spec.btnIcon->setX(iconDisX);
-        spec.btnIcon->setY(iconDisY);
+    if (rec.btnIcon) {
+        rec.btnIcon->setX(iconDisX);
+        rec.btnIcon->setY(iconDisY);
     }
-    spec.iconDisX = iconDisX;
-    spec.iconDisY = iconDisY;
-    spec.bgIsBroadwise = false;
-    spec.isGraphical = true;
-    auto btn = k->createSimpleButton(spec, this, true);
+    rec.iconDisX = iconDisX;
+    rec.iconDisY = iconDisY;
+    rec.bgIsBroadwise = false;
+    rec.isGraphical = true;
+    auto btn = k->createSimpleButton(rec, this, true);
     if (!btn) return nullptr;
     if (auto lw = asLayered(btn)) {
         lw->setSkewX(kSlant);
@@ -510,9 +510,9 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::addTabButton(GpuContentDisplayBase* c
     if (!guarded(c)) return nullptr;
     auto* k = kit();
     if (!k) return nullptr;
-    auto spec = buttonSpec(c, iconStr, btnTxt, w, h, btnCommonStr, btnHightlightStr, btnDisabledStr);
-    spec.txtTop = top;
-    auto tab = k->createTabButton(spec, this);
+    auto rec = buttonSpec(c, iconStr, btnTxt, w, h, btnCommonStr, btnHightlightStr, btnDisabledStr);
+    rec.txtTop = top;
+    auto tab = k->createTabButton(rec, this);
     if (!tab) return nullptr;
     tab->setX(x);
     tab->setY(y);

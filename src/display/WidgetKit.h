@@ -28,9 +28,9 @@ class WidgetKit {
 public:
     virtual ~WidgetKit() = default;
     // A layered button; its skins lie on its top layer when isTop, else on its bottom layer.
-    virtual gpu::DisplayObjectPtr createSimpleButton(const ButtonSpec& spec, GpuLayerDisplayBase* owner, bool isTop) = 0;
+    virtual gpu::DisplayObjectPtr createSimpleButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner, bool isTop) = 0;
     // A tab: a plain container.
-    virtual gpu::DisplayObjectPtr createTabButton(const ButtonSpec& spec, GpuLayerDisplayBase* owner) = 0;
+    virtual gpu::DisplayObjectPtr createTabButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner) = 0;
     // A switch: a plain container with its two skins, icon and caption.
     virtual gpu::DisplayObjectPtr createSwitch(GpuContentDisplayBase* c, const std::string& onSkin,
                                                const std::string& offSkin, const std::string& icon,

@@ -28,12 +28,12 @@ SimpleButtonUiData record(const ButtonSpec& s) {
 }
 }  // namespace
 
-gpu::DisplayObjectPtr UIWidgetKit::createSimpleButton(const ButtonSpec& spec, GpuLayerDisplayBase* owner, bool isTop) {
-    return UISimpleButton::create(record(spec), owner, isTop);
+gpu::DisplayObjectPtr UIWidgetKit::createSimpleButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner, bool isTop) {
+    return UISimpleButton::create(record(rec), owner, isTop);
 }
 
-gpu::DisplayObjectPtr UIWidgetKit::createTabButton(const ButtonSpec& spec, GpuLayerDisplayBase* owner) {
-    return UITabButton::create(record(spec), owner);
+gpu::DisplayObjectPtr UIWidgetKit::createTabButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner) {
+    return UITabButton::create(record(rec), owner);
 }
 
 gpu::DisplayObjectPtr UIWidgetKit::createSwitch(GpuContentDisplayBase* c, const std::string& onSkin,

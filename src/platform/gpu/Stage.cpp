@@ -16,14 +16,14 @@ void Stage::advanceTime(double passedSeconds) {
     raise();
     // Only the objects that listen are held; the walk itself visits by plain pointers.
     std::vector<DisplayObjectPtr> listening;
-    std::vector<DisplayObject*> todo{this};
+    std::vector<DisplayObject*> pending{this};
     const std::string type = Event::ENTER_FRAME;
-    while (!todo.empty()) {
-        DisplayObject* o = todo.back();
-        todo.pop_back();
+    while (!pending.empty()) {
+        DisplayObject* o = pending.back();
+        pending.pop_back();
         if (o->hasEventListener(type)) listening.push_back(o->shared());
         if (auto* c = o->asContainer())
-            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) todo.push_back(it->get());
+            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) pending.push_back(it->get());
     }
     EnterFrameEvent e(passedSeconds);
     for (auto& o : listening)
