@@ -18,16 +18,14 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/HttpTestServer.h"
+#include "support/ZoneGuard.h"
 
 using namespace vt;
 
 namespace {
 
-struct Zone {
-    Zone() {
-        setenv("TZ", "Asia/Shanghai", 1);
-        tzset();
-    }
+struct Zone : test::ZoneGuard {
+    Zone() : ZoneGuard("Asia/Shanghai") {}
 };
 
 TimeRange daily() {

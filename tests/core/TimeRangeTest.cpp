@@ -8,6 +8,7 @@
 #include "core/Utility.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
+#include "support/ZoneGuard.h"
 
 using namespace vt;
 
@@ -15,16 +16,13 @@ namespace {
 
 // Schedules are read in local time: every test runs in a zone 8 hours east of UTC.
 struct Zone {
+    test::ZoneGuard tz{"Asia/Shanghai"};
     Zone() {
-        setenv("TZ", "Asia/Shanghai", 1);
-        tzset();
         clock = runtime::Clock::installManual(at(2015, 7, 15, 12, 34));
         Utility::resetForTests();
     }
     ~Zone() {
         runtime::Clock::install(nullptr);
-        setenv("TZ", "UTC", 1);
-        tzset();
     }
     static int64_t at(int y, int mon, int d, int h = 12, int mi = 34, int s = 0, int ms = 0) {
         return runtime::Calendar::fromLocal(y, mon - 1, d, h, mi, s, ms);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Random.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
+#include "support/ZoneGuard.h"
 
 using namespace vt;
 
@@ -19,16 +20,7 @@ struct Sample {};
 using game::hero::Sample;
 
 namespace {
-struct ZoneGuard {
-    explicit ZoneGuard(const char* tz) {
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-};
+using test::ZoneGuard;
 }  // namespace
 
 TEST(UtilityLog, DebugOnlyInDevelopmentModeWithWorkerPrefix) {

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Random.h"
+#include "support/ZoneGuard.h"
 
 using namespace vt::runtime;
 
@@ -20,8 +21,7 @@ TEST(Clock, ManualClockDrivesProcessAndDeviceTime) {
 }
 
 TEST(Calendar, LocalFieldsRoundTripInFixedZone) {
-    setenv("TZ", "Asia/Shanghai", 1);
-    tzset();
+    vt::test::ZoneGuard tz("Asia/Shanghai");
     int64_t t = Calendar::fromLocal(2015, 2, 7, 9, 5, 0, 123);  // 7 March 2015 09:05 local
     EXPECT_EQ(t, 1425690300123);
     LocalTime l = Calendar::local(t);
@@ -34,8 +34,6 @@ TEST(Calendar, LocalFieldsRoundTripInFixedZone) {
     EXPECT_EQ(l.weekday, 6);
     LocalTime before = Calendar::local(-1);  // just before 1970 keeps its milliseconds positive
     EXPECT_EQ(before.milliseconds, 999);
-    setenv("TZ", "UTC", 1);
-    tzset();
 }
 
 TEST(Random, ReplaceableSourceAndSecureBytes) {
