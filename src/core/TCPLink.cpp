@@ -231,14 +231,16 @@ void TCPLink::breakConnection(const std::string& why) {
 void TCPLink::onReceiveData(const net::SocketEvent&) {
     received_ += static_cast<int64_t>(socket_->readBytes(inbound_));
     const int32_t limit = LinkSettings::current().maxFrameLength;
-    // Unread bytes start at inPos_; a length field waits until more than its 4 bytes are there.
-    while (inbound_.size() - inPos_ > 4) {
+    // Unread bytes start at inPos_. A length is judged as soon as its 4 bytes are there, so a bad one closes at
+    // once; a valid one waits until more than its 4 bytes are there, and for the whole body.
+    while (inbound_.size() - inPos_ >= 4) {
         int32_t len = getInt(inbound_.data() + inPos_);
         if (len < 0 || len > limit) {
             breakConnection("server frame length " + std::to_string(len) + " outside 0.." + std::to_string(limit));
             return;
         }
-        if (static_cast<size_t>(len) > inbound_.size() - inPos_ - 4) break;
+        const size_t unread = inbound_.size() - inPos_;
+        if (unread == 4 || static_cast<size_t>(len) > unread - 4) break;
         const uint8_t* body = inbound_.data() + inPos_ + 4;
         inPos_ += 4 + static_cast<size_t>(len);
         receiveBody(body, static_cast<size_t>(len));

@@ -287,12 +287,16 @@ TEST_F(TCPLinkTest, AFrameReachesOnlyTheHandlerOfItsOwnClass) {
 }
 
 TEST_F(TCPLinkTest, FrameLengthOutsideTheLimitBreaksTheConnection) {
+    // A bad length is judged when its 4 bytes are there, whether or not anything follows it.
     struct Row {
         int32_t length;
         int32_t limit;
-    } rows[] = {{-1, LinkSettings::DEFAULT_MAX_FRAME_LENGTH},
-                {LinkSettings::DEFAULT_MAX_FRAME_LENGTH + 1, LinkSettings::DEFAULT_MAX_FRAME_LENGTH},
-                {1025, 1024}};
+        std::vector<uint8_t> after;
+    } rows[] = {{-1, LinkSettings::DEFAULT_MAX_FRAME_LENGTH, {1, 2, 3}},
+                {-1, LinkSettings::DEFAULT_MAX_FRAME_LENGTH, {}},
+                {LinkSettings::DEFAULT_MAX_FRAME_LENGTH + 1, LinkSettings::DEFAULT_MAX_FRAME_LENGTH, {1, 2, 3}},
+                {1025, 1024, {1, 2, 3}},
+                {1025, 1024, {}}};
     for (const auto& row : rows) {
         LogCapture log;
         LinkSettings::current().maxFrameLength = row.limit;
@@ -302,7 +306,8 @@ TEST_F(TCPLinkTest, FrameLengthOutsideTheLimitBreaksTheConnection) {
         int closedBefore = events.closed;
         auto bytes = ZonePeer::frameOf(response(1));
         uint32_t u = uint32_t(row.length);
-        bytes.insert(bytes.end(), {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u), 1, 2, 3});
+        bytes.insert(bytes.end(), {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)});
+        bytes.insert(bytes.end(), row.after.begin(), row.after.end());
         peer.sendRaw(bytes);
         ASSERT_TRUE(pump([&] { return events.closed == closedBefore + 1; })) << row.length;
         EXPECT_TRUE(log.has("Socket Error: server frame length " + std::to_string(row.length)));
