@@ -258,7 +258,7 @@ void TcpSocket::pollConnected(short revents) {
     int err = 0;
     while (got < kReadPerPoll) {
         size_t old = in_.size();
-        in_.resize(old + kReadChunk);
+        in_.resize(old + kReadChunk);  // unset bytes: nothing is filled only to be overwritten
         ssize_t n = ::recv(fd_, in_.data() + old, kReadChunk, 0);
         in_.resize(old + (n > 0 ? static_cast<size_t>(n) : 0));
         if (n > 0) {

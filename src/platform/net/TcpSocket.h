@@ -5,9 +5,11 @@
 // close() or the write operations.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Fn.h"
@@ -102,7 +104,20 @@ private:
     int64_t deadline_ = 0;
     std::string peer_;  // "host:port", for event texts
 
-    std::vector<uint8_t> in_;
+    // Bytes grown without a value are left unset, so the buffer can grow by a chunk before each recv without
+    // zero-filling what recv is about to overwrite.
+    template <class T>
+    struct UnsetAllocator : std::allocator<T> {
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... A>
+        void construct(U* p, A&&... a) {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+    };
+    std::vector<uint8_t, UnsetAllocator<uint8_t>> in_;
     size_t inPos_ = 0;
     std::vector<uint8_t> out_;
     size_t outPos_ = 0;
