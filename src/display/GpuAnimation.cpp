@@ -48,12 +48,15 @@ int blendId(const std::optional<std::string>& s) {
 double turn(double next, double current, int32_t times, const std::string& direction) {
     if (direction.empty()) return next - current + 2 * kPi * times;
     double d = next - current;
+    // fmod, not a loop of 2π steps: a damaged rotation of 1e300 would need more steps than time allows.
     if (direction == "cw") {
-        while (d < 0) d += 2 * kPi;
+        if (d < 0) d = std::fmod(d, 2 * kPi);
+        if (d < 0) d += 2 * kPi;
         return d + 2 * kPi * times;
     }
     if (direction == "ccw") {
-        while (d > 0) d -= 2 * kPi;
+        if (d > 0) d = std::fmod(d, 2 * kPi);
+        if (d > 0) d -= 2 * kPi;
         return d - 2 * kPi * times;
     }
     return 0;
@@ -190,7 +193,7 @@ GpuAnimation::KeyFrame GpuAnimation::readKeyFrame(int32_t child, const KeyFrame*
 
 void GpuAnimation::apply(const KeyFrame& k, bool withVisibility) {
     DisplayProps c(_content.get());
-    double rot = cap_.rotation + base_.rotation + k.rotation + k.rotateTimes * 2 * kPi;
+    double rot = cap_.rotation + base_.rotation + k.rotation + 2 * kPi * k.rotateTimes;  // in double: int overflows
     if (mirrorX_ && mirrorY_) rot += kPi;
     c.setRotation(rot);
     c.setScaleX(cap_.scaleX * base_.scaleX * k.scaleX);

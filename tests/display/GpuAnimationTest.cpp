@@ -188,6 +188,25 @@ TEST_F(GpuAnimationTest, RotationTweensTurnByDirectionAndTimes) {
     }
 }
 
+// Damaged descriptions: a huge rotation against the tween's direction must not spin the turn computation
+// forever, and many whole turns are counted in double (in int they overflow).
+TEST_F(GpuAnimationTest, HugeRotationsAndTurnCountsEndAndStayFinite) {
+    for (const std::string attrs : {"rotation=\"1e300\" rotateDirection=\"cw\"",
+                                    "rotation=\"-1e300\" rotateDirection=\"ccw\"",
+                                    "rotateTimes=\"2000000000\" rotateDirection=\"cw\""}) {
+        auto t = stage.target();
+        GpuAnimation a(parseXml(motionXml(kUnitSource, {{"index=\"0\" tweenSnap=\"true\" " + attrs},
+                                                        {"index=\"4\" rotation=\"10\""}})),
+                       t);
+        a.autoRewind(false);
+        a.start();
+        EXPECT_TRUE(std::isfinite(t->rotation())) << attrs;
+        if (attrs.starts_with("rotateTimes")) EXPECT_NEAR(angleDiff(t->rotation(), 0), 0, 1e-3);
+        stage.step(6);
+        EXPECT_NEAR(angleDiff(t->rotation(), deg(10)), 0, 1e-3) << attrs;
+    }
+}
+
 TEST_F(GpuAnimationTest, AbsentSkewOfALaterKeyFrameCarriesOnlyAcrossTweens) {
     for (bool tween : {false, true}) {
         auto t = stage.target();
