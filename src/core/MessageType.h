@@ -4,6 +4,7 @@
 // ways (CS_); kind 2 nested records (D_, plus the lottery show response); kind 3 the one system notice (SYS_).
 // The names are the server's, odd spellings included. Feature code may write the numbers themselves.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -600,8 +601,12 @@ public:
         std::string_view name;
         int32_t number;
     };
+    // Type and size spelled out: deducing them from hundreds of initialisers exceeds clang's nesting limit.
+#define VT_MESSAGE_TYPE_ONE(name, number) +1
+    static constexpr size_t COUNT = 0 VT_MESSAGE_TYPES(VT_MESSAGE_TYPE_ONE);
+#undef VT_MESSAGE_TYPE_ONE
 #define VT_MESSAGE_TYPE_ENTRY(name, number) Entry{#name, number},
-    static constexpr std::array ENTRIES = {VT_MESSAGE_TYPES(VT_MESSAGE_TYPE_ENTRY)};
+    static constexpr std::array<Entry, COUNT> ENTRIES = {{VT_MESSAGE_TYPES(VT_MESSAGE_TYPE_ENTRY)}};
 #undef VT_MESSAGE_TYPE_ENTRY
 
     static constexpr int32_t kindOf(int32_t number) { return number / 1000000; }

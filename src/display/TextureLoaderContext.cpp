@@ -41,7 +41,8 @@ void TextureLoaderContext::startLoading() {
     // Counted before any request, so that no answer can see a partial count.
     loading = total = static_cast<int32_t>(requests.size());
     for (auto& [file, ctx] : requests) {
-        source.requestImage(file, [self, ctx](const image::BitmapPtr& bmp) { self->onLoadTextureComplete(bmp, ctx); });
+        // An init-capture: a structured binding cannot be captured by name everywhere we build.
+        source.requestImage(file, [self, ctx = ctx](const image::BitmapPtr& bmp) { self->onLoadTextureComplete(bmp, ctx); });
     }
 }
 
