@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/CoreConstant.h"
-#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -16,8 +15,8 @@ FlyoutAnimation::FlyoutAnimation(AnimContent content, double destX, double destY
 
 void FlyoutAnimation::takeStartPoint() {
     if (!_content) return;
-    _initX = DisplayProps(_content.get()).x();
-    _initY = DisplayProps(_content.get()).y();
+    _initX = _content->x();
+    _initY = _content->y();
 }
 
 void FlyoutAnimation::speedInit(int32_t pixelsPerSecond) {
@@ -47,7 +46,7 @@ void FlyoutAnimation::resetDestination(double dX, double dY) {
 
 void FlyoutAnimation::resetDestinationX(double dX) {
     _destX = dX;
-    if (_content) _initX = DisplayProps(_content.get()).x();
+    if (_content) _initX = _content->x();
     computeSpeed();
 }
 
@@ -70,11 +69,11 @@ void FlyoutAnimation::onStep() {
         return remaining < step || (dest - init) * (pos - dest) >= 0;
     };
     // Without a positive speed the object would never get there: it arrives at once.
-    const bool arrived = _speedInit <= 0 || (axisDone(DisplayProps(_content.get()).x(), _destX, _initX, _speedX) &&
-                                             axisDone(DisplayProps(_content.get()).y(), _destY, _initY, _speedY));
+    const bool arrived = _speedInit <= 0 || (axisDone(_content->x(), _destX, _initX, _speedX) &&
+                                             axisDone(_content->y(), _destY, _initY, _speedY));
     if (arrived) {
-        DisplayProps(_content.get()).setX(_destX);
-        DisplayProps(_content.get()).setY(_destY);
+        _content->setX(_destX);
+        _content->setY(_destY);
         stop(false);
         auto keepSelf = weak_from_this().lock();
         if (cbFinished) {
@@ -85,8 +84,8 @@ void FlyoutAnimation::onStep() {
         if (destroyOnFinish) dispose();
         return;
     }
-    DisplayProps(_content.get()).setX(DisplayProps(_content.get()).x() + _speedX);
-    DisplayProps(_content.get()).setY(DisplayProps(_content.get()).y() + _speedY);
+    _content->setX(_content->x() + _speedX);
+    _content->setY(_content->y() + _speedY);
     if (cbPosChanged) cbPosChanged(_cxt);
 }
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/Utility.h"
-#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -136,7 +135,7 @@ std::shared_ptr<DisplayEvent> GpuAnimation::aniEvent() {
 }
 
 void GpuAnimation::capture() {
-    DisplayProps c(_content.get());
+    gpu::DisplayObject& c = *_content;
     cap_.width = c.width();
     cap_.height = c.height();
     cap_.x = c.x();
@@ -192,7 +191,7 @@ GpuAnimation::KeyFrame GpuAnimation::readKeyFrame(int32_t child, const KeyFrame*
 }
 
 void GpuAnimation::apply(const KeyFrame& k, bool withVisibility) {
-    DisplayProps c(_content.get());
+    gpu::DisplayObject& c = *_content;
     double rot = cap_.rotation + base_.rotation + k.rotation + 2 * kPi * k.rotateTimes;  // in double: int overflows
     if (mirrorX_ && mirrorY_) rot += kPi;
     c.setRotation(rot);
@@ -213,7 +212,7 @@ void GpuAnimation::apply(const KeyFrame& k, bool withVisibility) {
 void GpuAnimation::rewind() {
     // Before any capture there is no state to return to (restoring the defaults would move the object to 0, 0).
     if (!_content || !captured_) return;
-    DisplayProps c(_content.get());
+    gpu::DisplayObject& c = *_content;
     c.setPivotX(cap_.pivotX);
     c.setPivotY(cap_.pivotY);
     c.setX(cap_.x);
@@ -238,7 +237,7 @@ void GpuAnimation::start() {
         return;
     }
     if (isFirstTime_) capture();
-    DisplayProps c(_content.get());
+    gpu::DisplayObject& c = *_content;
     c.setPivotX(cap_.width * base_.pivotX);
     c.setPivotY(cap_.height * base_.pivotY);
     pending_ = readKeyFrame(1, nullptr);
@@ -274,7 +273,7 @@ void GpuAnimation::calculateFrame() {
         }
         pending_ = q;
     } else if (f < pending_.index) {
-        DisplayProps c(_content.get());
+        gpu::DisplayObject& c = *_content;
         c.setRotation(c.rotation() + dRot_);
         c.setX(c.x() + dx_ * txScale_ * mx());
         c.setY(c.y() + dy_ * tyScale_ * my());
@@ -304,7 +303,7 @@ void GpuAnimation::endOfMotion() {
     AnimContent c = _content;
     const bool remove = autoRemove_, disposeObj = autoRemove_ && disposeOnRemove_,
                clearCb = autoRemove_ && clearCbOnRemove_;
-    if (remove && c && DisplayProps(c.get()).hasParent()) DisplayProps(c.get()).removeFromParent();
+    if (remove && c) c->removeFromParent();
     ManualAnimation::stop(true);
     if (disposeObj && c) c->dispose();
     if (clearCb) clearAllCallback();
@@ -320,7 +319,7 @@ void GpuAnimation::stop(bool triggerCallback) {
 void GpuAnimation::applyStopFlags(const AnimContent& c) {
     if (autoRewind_ && c) rewind();
     if (!autoRemove_) return;
-    if (c && DisplayProps(c.get()).hasParent()) DisplayProps(c.get()).removeFromParent();
+    if (c) c->removeFromParent();
     if (disposeOnRemove_ && c) c->dispose();
     if (clearCbOnRemove_) clearAllCallback();
 }
@@ -336,7 +335,7 @@ void GpuAnimation::dispose() {
     if (_content) {
         AnimContent c = std::move(_content);
         _content.reset();
-        DisplayProps(c.get()).removeFromParent();
+        c->removeFromParent();
         c->dispose();
     }
     disposeWithoutContent();

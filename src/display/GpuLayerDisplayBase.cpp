@@ -66,7 +66,7 @@ double GpuLayerDisplayBase::rotation() const { return layers_[Bottom]->rotation(
 void GpuLayerDisplayBase::setRotation(double v) {
     fanOut(false, [v](gpu::Sprite& l) { l.setRotation(v); });
 }
-std::string GpuLayerDisplayBase::blendMode() const { return layers_[Bottom]->blendMode(); }
+const char* GpuLayerDisplayBase::blendMode() const { return layers_[Bottom]->blendMode(); }
 void GpuLayerDisplayBase::setBlendMode(const std::string& mode) {
     fanOut(false, [&mode](gpu::Sprite& l) { l.setBlendMode(mode); });
 }
@@ -134,6 +134,19 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::addLayerChildAt(const gpu::DisplayObj
         else mine->addChild(w->layers_[l]);
     }
     return w;
+}
+
+void GpuLayerDisplayBase::removeFromParent(bool dispose) {
+    // Merged: the layers hang under the other widget's layers instead of under this widget.
+    auto* holder = layers_[Bottom]->parent();
+    if (holder && holder != this) {
+        if (auto p = layerParent()) {
+            p->removeChild(shared());
+            if (dispose) this->dispose();
+            return;
+        }
+    }
+    gpu::Sprite::removeFromParent(dispose);
 }
 
 gpu::DisplayObjectPtr GpuLayerDisplayBase::removeChild(const gpu::DisplayObjectPtr& child, bool) {

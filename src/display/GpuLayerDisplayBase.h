@@ -5,8 +5,6 @@
 // follow each other in drawing order (one atlas after another, one batch each). Only a layer root (the
 // panel's content root, LayerSprite) shows its layers as its own children; other widgets are invisible by
 // themselves, and their display properties are passed on to their layers one by one.
-//
-// The property setters below hide those of the display object: set them through the widget's type.
 #include <array>
 #include <map>
 #include <optional>
@@ -68,40 +66,40 @@ public:
     void setLayerParent(const std::shared_ptr<GpuLayerDisplayBase>& p) { layerParent_ = p; }
 
     // --- property fan-outs (read from the bottom layer unless stated)
-    bool touchable() const;
-    void setTouchable(bool v);  // all thirteen layers
-    double x() const;
-    void setX(double v);  // all thirteen layers
-    double y() const;
-    void setY(double v);
+    bool touchable() const override;
+    void setTouchable(bool v) override;  // all thirteen layers
+    double x() const override;
+    void setX(double v) override;  // all thirteen layers
+    double y() const override;
+    void setY(double v) override;
     // The rest leave the animation layer alone.
-    double scaleX() const;
-    void setScaleX(double v);
-    double scaleY() const;
-    void setScaleY(double v);
-    bool visible() const;
-    void setVisible(bool v);
-    double alpha() const;
-    void setAlpha(double v);
-    double rotation() const;
-    void setRotation(double v);
-    std::string blendMode() const;
-    void setBlendMode(const std::string& mode);
-    double pivotX() const;
-    void setPivotX(double v);
-    double pivotY() const;
-    void setPivotY(double v);
-    double skewX() const;
-    void setSkewX(double v);
-    double skewY() const;
-    void setSkewY(double v);
+    double scaleX() const override;
+    void setScaleX(double v) override;
+    double scaleY() const override;
+    void setScaleY(double v) override;
+    bool visible() const override;
+    void setVisible(bool v) override;
+    double alpha() const override;
+    void setAlpha(double v) override;
+    double rotation() const override;
+    void setRotation(double v) override;
+    const char* blendMode() const override;
+    void setBlendMode(const std::string& mode) override;
+    double pivotX() const override;
+    void setPivotX(double v) override;
+    double pivotY() const override;
+    void setPivotY(double v) override;
+    double skewX() const override;
+    void setSkewX(double v) override;
+    double skewY() const override;
+    void setSkewY(double v) override;
     // Widest of the bottom, top, dynamic and text layers.
-    double width() const;
+    double width() const override;
     // From the smallest y to the largest bottom over the bottom, top, dynamic, top-dynamic and text layers.
-    double height() const;
+    double height() const override;
     // Each layer but the animation layer is scaled so that its own bounds take the size.
-    void setWidth(double w);
-    void setHeight(double h);
+    void setWidth(double w) override;
+    void setHeight(double h) override;
 
     // Empty: widgets and contents replace them to fill or refresh themselves.
     virtual void show() {}
@@ -171,6 +169,8 @@ public:
     gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o);
     // The same with each layer inserted at index of this widget's layer (appended when the layer is shorter).
     gpu::DisplayObjectPtr addLayerChildAt(const gpu::DisplayObjectPtr& o, int index);
+    // A widget merged into another leaves that widget (its layer parent) instead of its own container.
+    void removeFromParent(bool dispose = false) override;
     // Detaches a layered child's layers where they are attached directly; nothing is disposed. Plain objects
     // are left in place (answer: null).
     gpu::DisplayObjectPtr removeChild(const gpu::DisplayObjectPtr& child, bool dispose = false);

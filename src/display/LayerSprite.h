@@ -22,16 +22,16 @@ public:
     const gpu::SpritePtr& topDynamicLayer() const { return topDynamic_; }
     const std::map<std::string, gpu::SpritePtr>& dynamicDict() const { return dynamicDict_; }
 
-    // Set on all ten layers; read from the bottom layer. The hidden setters of the display object would move
-    // the container itself, which holds the layers, so they are replaced here.
-    double x() const { return bottom_->x(); }
-    void setX(double v);
-    double y() const { return bottom_->y(); }
-    void setY(double v);
-    double scaleX() const { return bottom_->scaleX(); }
-    void setScaleX(double v);
-    double scaleY() const { return bottom_->scaleY(); }
-    void setScaleY(double v);
+    // Set on all ten layers; read from the bottom layer. The display object's own setters would move the
+    // container itself, which holds the layers, so they are replaced here.
+    double x() const override { return bottom_->x(); }
+    void setX(double v) override;
+    double y() const override { return bottom_->y(); }
+    void setY(double v) override;
+    double scaleX() const override { return bottom_->scaleX(); }
+    void setScaleX(double v) override;
+    double scaleY() const override { return bottom_->scaleY(); }
+    void setScaleY(double v) override;
 
     // A layered widget: its bottom, dynamic, top, top-dynamic, text and icon layers join ours (answer: it).
     // Any other object goes to the top layer (answer: null); null is ignored.

@@ -2,7 +2,6 @@
 
 #include "core/GlobalTimer.h"
 #include "core/Utility.h"
-#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -58,7 +57,7 @@ void MultiLayerAnimation::startAll() {
         GpuAnimationPtr layer = _aniList[i];
         if (!layer->isFirstTime()) {
             layer->rewind();
-            if (layer->aniContent()) DisplayProps(layer->aniContent().get()).setVisible(true);
+            if (layer->aniContent()) layer->aniContent()->setVisible(true);
         }
         if (!layer->isPlaying()) layer->start();
     }

@@ -2,7 +2,6 @@
 
 #include "core/CoreConstant.h"
 #include "core/GlobalTimer.h"
-#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -35,7 +34,7 @@ void ParabolaAnimation::pauseForSometime(int32_t frame) {
 void ParabolaAnimation::dispose() {
     GlobalTimer::instance().removeCallback(TimerFn(this, &ParabolaAnimation::resumeLater));
     if (_content) {
-        DisplayProps(_content.get()).setY(_horizonY);
+        _content->setY(_horizonY);
         _content->dispose();
         _content.reset();
     }
@@ -45,8 +44,8 @@ void ParabolaAnimation::dispose() {
 
 void ParabolaAnimation::onStep() {
     if (!_content) return;
-    if (DisplayProps(_content.get()).y() > _horizonY) {
-        DisplayProps(_content.get()).setY(_horizonY);
+    if (_content->y() > _horizonY) {
+        _content->setY(_horizonY);
         stop(false);
         if (cbFinished) {
             auto keepSelf = weak_from_this().lock();
@@ -57,8 +56,8 @@ void ParabolaAnimation::onStep() {
         return;
     }
     _speedY += _g / CoreConstant::fps;
-    DisplayProps(_content.get()).setX(DisplayProps(_content.get()).x() + _speedX);
-    DisplayProps(_content.get()).setY(DisplayProps(_content.get()).y() + _speedY);
+    _content->setX(_content->x() + _speedX);
+    _content->setY(_content->y() + _speedY);
 }
 
 }  // namespace vt

@@ -1,24 +1,23 @@
 #include "display/UIAlphaAnimation.h"
 
-#include "display/DisplayProps.h"
 
 namespace vt {
 
-bool UIAlphaAnimation::visible() const { return _showObj && DisplayProps(_showObj.get()).visible(); }
+bool UIAlphaAnimation::visible() const { return _showObj && _showObj->visible(); }
 
 void UIAlphaAnimation::visible(bool v) {
-    if (_showObj) DisplayProps(_showObj.get()).setVisible(v);
+    if (_showObj) _showObj->setVisible(v);
 }
 
 void UIAlphaAnimation::step() {
     if (!_showObj) return;
-    DisplayProps(_showObj.get()).setAlpha(DisplayProps(_showObj.get()).alpha() + (_isUp ? 0.05 : -0.05));
-    if (!_isUp && DisplayProps(_showObj.get()).alpha() <= 0) {
-        DisplayProps(_showObj.get()).setAlpha(0);
+    _showObj->setAlpha(_showObj->alpha() + (_isUp ? 0.05 : -0.05));
+    if (!_isUp && _showObj->alpha() <= 0) {
+        _showObj->setAlpha(0);
         _isUp = true;
     }
-    if (_isUp && DisplayProps(_showObj.get()).alpha() >= 1) {
-        DisplayProps(_showObj.get()).setAlpha(1);
+    if (_isUp && _showObj->alpha() >= 1) {
+        _showObj->setAlpha(1);
         _isUp = false;
     }
 }

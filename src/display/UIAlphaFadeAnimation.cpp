@@ -1,6 +1,5 @@
 #include "display/UIAlphaFadeAnimation.h"
 
-#include "display/DisplayProps.h"
 
 namespace vt {
 
@@ -12,7 +11,7 @@ UIAlphaFadeAnimation::UIAlphaFadeAnimation(int32_t frame, double fromAlpha, doub
 
 void UIAlphaFadeAnimation::start() {
     if (!_showObj) return;
-    DisplayProps(_showObj.get()).setAlpha(_fromAlpha);
+    _showObj->setAlpha(_fromAlpha);
     registerStep();
 }
 
@@ -21,9 +20,9 @@ void UIAlphaFadeAnimation::step() {
         unregisterStep();
         return;
     }
-    DisplayProps(_showObj.get()).setAlpha(DisplayProps(_showObj.get()).alpha() + _alphaDis);
+    _showObj->setAlpha(_showObj->alpha() + _alphaDis);
     if (++_curSumFrame < _aniSumFrame) return;
-    DisplayProps(_showObj.get()).setAlpha(_toAlpha);
+    _showObj->setAlpha(_toAlpha);
     unregisterStep();
     _curSumFrame = 0;
     if (cbFinished) {

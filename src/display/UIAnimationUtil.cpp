@@ -1,6 +1,5 @@
 #include "display/UIAnimationUtil.h"
 
-#include "display/DisplayProps.h"
 #include "display/GpuContentDisplayBase.h"
 #include "display/LayerSprite.h"
 #include "display/UIXmlInfoManager.h"
@@ -28,11 +27,11 @@ MultiLayerAnimationPtr UIAnimationUtil::getMultiLayerAni(GpuContentDisplayBase* 
             target = sp;
         }
         if (!target) continue;
-        DisplayProps t(target.get());
+        gpu::DisplayObject& t = *target;
         if (isSetXY) {
             if (d->obj && d->obj != target) {
-                DisplayProps(d->obj.get()).setX(0);
-                DisplayProps(d->obj.get()).setY(0);
+                d->obj->setX(0);
+                d->obj->setY(0);
             }
             t.setX(d->x);
             t.setY(d->y);

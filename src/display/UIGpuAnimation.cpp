@@ -1,6 +1,5 @@
 #include "display/UIGpuAnimation.h"
 
-#include "display/DisplayProps.h"
 #include "display/GpuContentDisplayBase.h"
 #include "display/LayerSprite.h"
 #include "display/UIXmlInfoManager.h"
@@ -19,7 +18,7 @@ UIGpuAnimation::UIGpuAnimation(GpuContentDisplayBase* c, const std::string& url,
         _target = sp;
     }
     if (_target) {
-        DisplayProps t(_target.get());
+        gpu::DisplayObject& t = *_target;
         _target->setName(name);
         if (x != 0) t.setX(x);
         if (y != 0) t.setY(y);
@@ -30,7 +29,7 @@ UIGpuAnimation::UIGpuAnimation(GpuContentDisplayBase* c, const std::string& url,
     _uiAni->autoRewind(rewind);
     _uiAni->loop(isLoop);
     if (_target) {
-        DisplayProps measured(_target.get());
+        gpu::DisplayObject& measured = *_target;
         _uiAni->fitAuthoredSize(measured.width(), measured.height(), xmlAniW, xmlAniH);
     }
     _uiAni->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);

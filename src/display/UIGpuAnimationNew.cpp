@@ -1,6 +1,5 @@
 #include "display/UIGpuAnimationNew.h"
 
-#include "display/DisplayProps.h"
 #include "display/GpuLayerDisplayBase.h"
 #include "display/UIXmlInfoManager.h"
 
@@ -20,7 +19,7 @@ UIGpuAnimationNew::UIGpuAnimationNew(GpuContentDisplayBase*, const std::string& 
     _uiAni->autoRewind(rewind);
     _uiAni->loop(loop);
     if (_aniObj) {
-        DisplayProps measured(_aniObj.get());
+        gpu::DisplayObject& measured = *_aniObj;
         _uiAni->fitAuthoredSize(measured.width(), measured.height(), xmlAniW, xmlAniH);
     }
     _uiAni->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);

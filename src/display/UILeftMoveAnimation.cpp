@@ -1,6 +1,5 @@
 #include "display/UILeftMoveAnimation.h"
 
-#include "display/DisplayProps.h"
 
 #include <cmath>
 
@@ -14,11 +13,11 @@ void UILeftMoveAnimation::step() {
         unregisterStep();
         return;
     }
-    DisplayProps(_obj.get()).setX(DisplayProps(_obj.get()).x() + std::trunc((_targetX - DisplayProps(_obj.get()).x()) / 2));
-    DisplayProps(_obj.get()).setY(DisplayProps(_obj.get()).y() + std::trunc((_targetY - DisplayProps(_obj.get()).y()) / 2));
+    _obj->setX(_obj->x() + std::trunc((_targetX - _obj->x()) / 2));
+    _obj->setY(_obj->y() + std::trunc((_targetY - _obj->y()) / 2));
     if (++_curNum < _sumFrame) return;
-    DisplayProps(_obj.get()).setX(_targetX);
-    DisplayProps(_obj.get()).setY(_targetY);
+    _obj->setX(_targetX);
+    _obj->setY(_targetY);
     unregisterStep();
     _curNum = 0;
     if (cbMoveFinished) {

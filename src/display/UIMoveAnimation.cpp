@@ -1,11 +1,10 @@
 #include "display/UIMoveAnimation.h"
 
-#include "display/DisplayProps.h"
 
 namespace vt {
 
 UIMoveAnimation::UIMoveAnimation(AnimContent obj, int32_t moveSum) : _target(std::move(obj)) {
-    if (_target) _targetY = static_cast<int32_t>(DisplayProps(_target.get()).y() + moveSum);
+    if (_target) _targetY = static_cast<int32_t>(_target->y() + moveSum);
 }
 
 void UIMoveAnimation::step() {
@@ -13,9 +12,9 @@ void UIMoveAnimation::step() {
         unregisterStep();
         return;
     }
-    const double y = DisplayProps(_target.get()).y();
+    const double y = _target->y();
     if (y >= _targetY) {
-        DisplayProps(_target.get()).setY(_targetY);
+        _target->setY(_targetY);
         unregisterStep();
         if (cbFinished) {
             auto cb = cbFinished;
@@ -23,7 +22,7 @@ void UIMoveAnimation::step() {
         }
         return;
     }
-    DisplayProps(_target.get()).setY(y + (_targetY - y) * 0.2 + 1);
+    _target->setY(y + (_targetY - y) * 0.2 + 1);
 }
 
 }  // namespace vt

@@ -1,7 +1,6 @@
 #include "display/UIPanelCommonAnimation.h"
 
 #include "display/DisplayHost.h"
-#include "display/DisplayProps.h"
 #include "display/GpuContentDisplayBase.h"
 #include "display/GpuDisplayBase.h"
 #include "display/UIUtil.h"

@@ -56,11 +56,11 @@ public:
     const std::vector<gpu::ImagePtr>& glyphImages() const { return glyphs_; }
 
     // Move and show the icon container with the field. Scales are ignored: sizes come from the font size.
-    void setX(double v);
-    void setY(double v);
-    void setVisible(bool v);
-    void setScaleX(double) {}
-    void setScaleY(double) {}
+    void setX(double v) override;
+    void setY(double v) override;
+    void setVisible(bool v) override;
+    void setScaleX(double) override {}
+    void setScaleY(double) override {}
     void dispose() override;
 
 protected:

@@ -3,7 +3,6 @@
 #include "AnimTestSupport.h"
 #include "MotionXml.h"
 #include "display/DisplayHost.h"
-#include "display/DisplayProps.h"
 #include "display/GpuContentDisplayBase.h"
 #include "display/GpuDisplayBase.h"
 #include "display/LayerSprite.h"
@@ -120,8 +119,8 @@ TEST_F(UIMotionUtilTest, APlainObjectIsWrappedOnTheAnimationLayerAndDisposedAtTh
     auto target = ani->target();
     EXPECT_EQ(target->name(), "pane");
     EXPECT_EQ(target->parent(), content->aniLayer().get());
-    EXPECT_EQ(DisplayProps(target.get()).y(), 35);
-    EXPECT_EQ(DisplayProps(target.get()).x(), 0);
+    EXPECT_EQ(target->y(), 35);
+    EXPECT_EQ(target->x(), 0);
     bool disposedInCallback = true, inLayerInCallback = true;
     ani->cbFinished = [&](const gpu::DisplayObjectPtr& t) {
         disposedInCallback = t->isDisposed();
@@ -144,7 +143,7 @@ TEST_F(UIMotionUtilTest, StoppingAPlainObjectsMotionCallsBackBeforeRewindAndRemo
     double xSeen = -1;
     bool inPlace = false;
     ani.cbFinished = [&](const gpu::DisplayObjectPtr& t) {
-        xSeen = DisplayProps(t.get()).x();
+        xSeen = t->x();
         inPlace = t->parent() == content->aniLayer().get();
     };
     ani.start();
@@ -152,7 +151,7 @@ TEST_F(UIMotionUtilTest, StoppingAPlainObjectsMotionCallsBackBeforeRewindAndRemo
     ani.stop();
     EXPECT_TRUE(inPlace);
     EXPECT_EQ(xSeen, 20 + 20);
-    EXPECT_EQ(DisplayProps(target.get()).x(), 0);  // rewound
+    EXPECT_EQ(target->x(), 0);  // rewound
     EXPECT_EQ(target->parent(), nullptr);
     EXPECT_TRUE(target->isDisposed());
 }

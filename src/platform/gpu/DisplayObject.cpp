@@ -120,15 +120,15 @@ double DisplayObject::height() const { return getBounds(parent_).height; }
 
 void DisplayObject::setWidth(double w) {
     // Measured at scale 1 on this axis; an object without width keeps scale 1.
-    setScaleX(1);
-    double actual = width();
-    if (actual != 0) setScaleX(w / actual);
+    DisplayObject::setScaleX(1);
+    double actual = DisplayObject::width();
+    if (actual != 0) DisplayObject::setScaleX(w / actual);
 }
 
 void DisplayObject::setHeight(double h) {
-    setScaleY(1);
-    double actual = height();
-    if (actual != 0) setScaleY(h / actual);
+    DisplayObject::setScaleY(1);
+    double actual = DisplayObject::height();
+    if (actual != 0) DisplayObject::setScaleY(h / actual);
 }
 
 Point DisplayObject::localToGlobal(const Point& local) const {

@@ -27,36 +27,39 @@ class DisplayObject : public EventDispatcher {
 public:
     ~DisplayObject() override;
 
-    double x() const { return x_; }
-    double y() const { return y_; }
-    double pivotX() const { return pivotX_; }
-    double pivotY() const { return pivotY_; }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
-    double skewX() const { return skewX_; }
-    double skewY() const { return skewY_; }
-    double rotation() const { return rotation_; }
-    double alpha() const { return alpha_; }
-    bool visible() const { return visible_; }
-    bool touchable() const { return touchable_; }
-    void setX(double v);
-    void setY(double v);
-    void setPivotX(double v);
-    void setPivotY(double v);
-    void setScaleX(double v);
-    void setScaleY(double v);
-    void setSkewX(double v);
-    void setSkewY(double v);
+    // The display properties are virtual: a layered widget passes them on to its draw layers, a layer root
+    // places and scales its layers instead of itself, a bitmap-font text field moves its icons along. The
+    // renderer, hit tests and bounds read the object's own values (qualified calls), never these.
+    virtual double x() const { return x_; }
+    virtual double y() const { return y_; }
+    virtual double pivotX() const { return pivotX_; }
+    virtual double pivotY() const { return pivotY_; }
+    virtual double scaleX() const { return scaleX_; }
+    virtual double scaleY() const { return scaleY_; }
+    virtual double skewX() const { return skewX_; }
+    virtual double skewY() const { return skewY_; }
+    virtual double rotation() const { return rotation_; }
+    virtual double alpha() const { return alpha_; }
+    virtual bool visible() const { return visible_; }
+    virtual bool touchable() const { return touchable_; }
+    virtual void setX(double v);
+    virtual void setY(double v);
+    virtual void setPivotX(double v);
+    virtual void setPivotY(double v);
+    virtual void setScaleX(double v);
+    virtual void setScaleY(double v);
+    virtual void setSkewX(double v);
+    virtual void setSkewY(double v);
     // Kept in [-pi, pi].
-    void setRotation(double v);
+    virtual void setRotation(double v);
     // Clamped to [0, 1].
-    void setAlpha(double v);
-    void setVisible(bool v) { visible_ = v; }
-    void setTouchable(bool v) { touchable_ = v; }
+    virtual void setAlpha(double v);
+    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setTouchable(bool v) { touchable_ = v; }
 
     // One of the BlendMode names; GpuError for any other text.
-    const char* blendMode() const { return BlendMode::name(blend_); }
-    void setBlendMode(const std::string& name);
+    virtual const char* blendMode() const { return BlendMode::name(blend_); }
+    virtual void setBlendMode(const std::string& name);
     BlendMode::Id blendModeId() const { return blend_; }
 
     const std::string& name() const { return name_; }
@@ -76,10 +79,10 @@ public:
     // The bounding box of the object in targetSpace.
     virtual Rectangle getBounds(const DisplayObject* targetSpace) const = 0;
     Rectangle bounds() const;
-    double width() const;
-    double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     Point localToGlobal(const Point& local) const;
     Point globalToLocal(const Point& global) const;
@@ -91,7 +94,8 @@ public:
     void setHitArea(std::vector<Point> polygon) { hitArea_ = std::move(polygon); }
     const std::vector<Point>& hitArea() const { return hitArea_; }
 
-    void removeFromParent(bool dispose = false);
+    // Virtual for a layered widget merged into another, which leaves that widget's layers instead.
+    virtual void removeFromParent(bool dispose = false);
     // Removes every listener; containers dispose their children too.
     virtual void dispose();
     bool isDisposed() const { return disposed_; }

@@ -54,7 +54,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
     }
     if (index < 0 || index > numChildren()) throw GpuError("addChildAt: index out of range");
     DisplayObjectPtr keep = child;
-    child->removeFromParent();
+    child->DisplayObject::removeFromParent();
     index = std::min(index, numChildren());  // listeners of the removal may have changed this container
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
@@ -158,7 +158,7 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
 }
 
 DisplayObject* DisplayObjectContainer::hitTest(const Point& local, bool forTouch) {
-    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (forTouch && (!DisplayObject::visible() || !DisplayObject::touchable())) return nullptr;
     if (!hitArea().empty()) return pointInPolygon(local, hitArea()) ? this : nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* c = children_[size_t(i)].get();

@@ -81,7 +81,7 @@ RenderState RenderState::child(const DisplayObject& o) const {
     RenderState s = *this;
     s.matrix = o.transformationMatrix();
     s.matrix.concat(matrix);
-    s.alpha = alpha * o.alpha();
+    s.alpha = alpha * o.DisplayObject::alpha();
     if (o.blendModeId() != BlendMode::Auto) s.blend = o.blendModeId();
     return s;
 }
@@ -313,12 +313,12 @@ void Renderer::drawTexture(const Texture& texture, const Matrix& toStage, double
 }
 
 void Renderer::renderObject(DisplayObject& object, const Matrix& toStage, double alpha) {
-    if (!object.visible() || alpha * object.alpha() == 0) return;
+    if (!object.DisplayObject::visible() || alpha * object.DisplayObject::alpha() == 0) return;
     RenderState s = stageState_;
     Matrix m = toStage;
     m.concat(stageState_.matrix);
     s.matrix = m;
-    s.alpha = alpha * object.alpha();
+    s.alpha = alpha * object.DisplayObject::alpha();
     if (object.blendModeId() != BlendMode::Auto) s.blend = object.blendModeId();
     object.render(*this, s);
 }
@@ -343,10 +343,10 @@ BitmapData Renderer::drawToBitmapData(DisplayObject& object, int width, int heig
         glClear(GL_COLOR_BUFFER_BIT);
         RenderState s;
         s.matrix = transform ? *transform : Matrix();
-        s.alpha = object.alpha();
+        s.alpha = object.DisplayObject::alpha();
         if (object.blendModeId() != BlendMode::Auto) s.blend = object.blendModeId();
         stageState_ = RenderState();
-        if (object.visible()) object.render(*this, s);
+        if (object.DisplayObject::visible()) object.render(*this, s);
         endTarget();
         out = readPixels(width, height, true);
         stageState_ = saved;

@@ -31,7 +31,7 @@ void Stage::advanceTime(double passedSeconds) {
 }
 
 DisplayObject* Stage::hitTest(const Point& local, bool forTouch) {
-    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (forTouch && (!DisplayObject::visible() || !DisplayObject::touchable())) return nullptr;
     if (local.x < 0 || local.y < 0 || local.x >= stageWidth_ || local.y >= stageHeight_) return nullptr;
     DisplayObject* hit = DisplayObjectContainer::hitTest(local, forTouch);
     return hit ? hit : this;
