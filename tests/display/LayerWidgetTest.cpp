@@ -183,3 +183,39 @@ TEST(LayerWidget, LayerSpriteShowsTenLayersOnly) {
     s->removeChildren();
     EXPECT_EQ(drawOrder(*s), std::vector<std::string>{});
 }
+
+// Code that knows only the display object (motions, tweens) reaches the layers, not the invisible holder.
+TEST(LayerWidget, PropertiesSetThroughThePlainDisplayObject) {
+    auto w = widget();
+    auto s = LayerSprite::create();
+    struct Case {
+        gpu::DisplayObject& o;
+        const gpu::SpritePtr& layer;
+    } cases[] = {{*w, w->panelBottomLayer()}, {*s, s->panelBottomLayer()}};
+    for (auto& c : cases) {
+        c.o.setX(12);
+        c.o.setY(-4);
+        c.o.setScaleX(2);
+        EXPECT_DOUBLE_EQ(c.layer->x(), 12);
+        EXPECT_DOUBLE_EQ(c.layer->y(), -4);
+        EXPECT_DOUBLE_EQ(c.layer->scaleX(), 2);
+        EXPECT_DOUBLE_EQ(c.o.x(), 12);
+        EXPECT_DOUBLE_EQ(c.o.gpu::DisplayObject::x(), 0);  // the holder itself stays where it is
+    }
+    gpu::DisplayObject& o = *w;
+    o.setAlpha(0.25);
+    o.setBlendMode("add");
+    EXPECT_DOUBLE_EQ(w->panelTopLayer()->alpha(), 0.25);
+    EXPECT_STREQ(o.blendMode(), "add");
+    EXPECT_DOUBLE_EQ(w->aniLayer()->alpha(), 1);
+}
+
+// A widget merged into another leaves that widget when told to leave its parent.
+TEST(LayerWidget, MergedWidgetLeavesItsLayerParent) {
+    auto holder = widget(), w = widget();
+    piece(w, L::Bottom, "w.frame");
+    holder->addChild(w);
+    static_cast<gpu::DisplayObject&>(*w).removeFromParent();
+    EXPECT_EQ(holder->panelBottomLayer()->numChildren(), 0);
+    EXPECT_EQ(w->panelBottomLayer()->parent(), nullptr);
+}

@@ -85,6 +85,22 @@ TEST_F(UITextFieldTest, AlignmentPlacesFieldAndIconsFromTheAnchor) {
     EXPECT_FALSE(t->iconSp()->visible());
 }
 
+// A motion that knows only the display object moves the icons along and leaves the font's scale alone.
+TEST_F(UITextFieldTest, PlainDisplayObjectSettersKeepIconsAlongAndScaleFixed) {
+    auto t = UITextField::create();
+    gpu::DisplayObject& o = *t;
+    o.setX(30);
+    o.setY(8);
+    o.setVisible(false);
+    o.setScaleX(3);
+    o.setScaleY(3);
+    EXPECT_DOUBLE_EQ(t->iconSp()->x(), 30);
+    EXPECT_DOUBLE_EQ(t->iconSp()->y(), 8);
+    EXPECT_FALSE(t->iconSp()->visible());
+    EXPECT_DOUBLE_EQ(t->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(t->scaleY(), 1);
+}
+
 TEST_F(UITextFieldTest, NullTextEmptiesTheField) {
     auto t = UITextField::create();
     t->setText("AB[cash]");
