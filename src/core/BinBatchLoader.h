@@ -43,6 +43,12 @@ public:
     void load(const std::string& urlBase, std::shared_ptr<std::vector<std::string>> list, int32_t maxConcurrentNum = 5);
     // Null while some name has not been started; otherwise the results in order of arrival.
     const std::vector<BinBatchLoaderInfo>* result() const;
+    // Moves the results out (a large batch is not copied); the batch keeps none afterwards.
+    std::vector<BinBatchLoaderInfo> takeResult() {
+        auto out = std::move(results_);
+        results_.clear();
+        return out;
+    }
 
     void addEventListener(const std::string& type, const BinBatchListener& l);
     void removeEventListener(const std::string& type, const BinBatchListener& l);
