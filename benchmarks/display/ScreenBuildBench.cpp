@@ -120,12 +120,12 @@ public:
     void build(GpuContentDisplayBase& c) {
         for (int i = 0; i < 10; ++i) {
             const int col = i % 5, row = i / 5;
-            c.addButton(&c, "", "ABCD", 20 + col * 250, 20 + row * 100, 200, 84);
+            c.addButton(&c, {.text = "ABCD", .x = 20 + col * 250, .y = 20 + row * 100, .width = 200, .height = 84});
             auto text = std::make_shared<GpuLayerDisplayBase>();
-            text->addText("ABCDEFGHIJKLMNOPQRST", 20, std::nullopt, 20 + col * 250, 230 + row * 40);
+            text->addText({.text = "ABCDEFGHIJKLMNOPQRST", .fontSize = 20, .x = 20 + col * 250, .y = 230 + row * 40});
             c.addChild(text);
             auto frame = std::make_shared<GpuLayerDisplayBase>();
-            frame->addUIGrid9(&c, "frame_grid9_0", 220, 90, 10 + col * 250, 320 + row * 100);
+            frame->addUIGrid9(&c, {.texture = "frame_grid9_0", .width = 220, .height = 90, .x = 10.0 + col * 250, .y = 320.0 + row * 100});
             c.addChild(frame);
             auto icon = std::make_shared<GpuLayerDisplayBase>();
             const bool equip = i % 2 == 0;

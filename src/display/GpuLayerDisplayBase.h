@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/ColorUtil.h"
+#include "display/LayerBuilderArgs.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/overlay/TextField.h"
@@ -105,63 +106,31 @@ public:
     virtual void show() {}
     virtual void hide() {}
 
-    // --- builders (each creates one standard element, puts it on its layer and returns it)
-    gpu::ImagePtr addBottomChild(GpuContentDisplayBase* c, const std::string& tStr, double x, double y,
-                                 double w = 0, double h = 0, double alpha = 1);
-    gpu::ImagePtr addTopChild(GpuContentDisplayBase* c, const std::string& tStr, double x, double y, double w = 0,
-                              double h = 0);
-    std::shared_ptr<UITextField> addText(const std::string& str, int32_t fontSize,
-                                         const std::optional<ColorSet>& color = std::nullopt, int32_t x = 0,
-                                         int32_t y = 0, int32_t mW = 0, double leading = 0, int32_t maxH = 0,
-                                         int32_t align = 0);
-    std::shared_ptr<UITextField> addNumber(const std::string& str, int32_t fontSize,
-                                           const std::optional<ColorSet>& color = std::nullopt, int32_t x = 0,
-                                           int32_t y = 0, bool isSkewX = false, int32_t align = 0);
-    std::shared_ptr<UIGrid9Manager> addUIGrid9(GpuContentDisplayBase* c, const std::string& tStr, int32_t w,
-                                               int32_t h, double x = 0, double y = 0, bool isTop = false);
-    std::shared_ptr<UIGrid3Manager> addUIGrid3(GpuContentDisplayBase* c, const std::string& tStr, int32_t w,
-                                               int32_t h, double x = 0, double y = 0, bool isBroadwise = true,
-                                               bool isTop = false);
-    std::shared_ptr<GpuLayerDisplayBase> addCommonBg(GpuContentDisplayBase* c, double w, double h, double x = 0,
-                                                     double y = 0, bool isTop = true, bool isShowTopBg = true);
-    std::shared_ptr<UIDummy> addDummy(GpuContentDisplayBase* c, int32_t x, int32_t y, double w, double h,
-                                      const Fn<void(UIDummy*, int32_t, int32_t)>& callback = {},
-                                      const std::string& name = "", double scale = 1);
-    gpu::DisplayObjectPtr addButton(GpuContentDisplayBase* c, const std::string& iconStr, const std::string& btnTxt,
-                                    int32_t x, int32_t y, int32_t w = 0, int32_t h = 84, bool isAdd = true,
-                                    const std::string& btnCommonStr = "button_common_grid9_0",
-                                    const std::string& btnHightlightStr = "button_highlight_grid9_0",
-                                    const std::string& btnDisabledStr = "button_disabled_grid9_0", bool isTop = true);
-    gpu::DisplayObjectPtr addCashButton(GpuContentDisplayBase* c, const std::string& iconStr,
-                                        const std::string& btnTxt, int32_t x, int32_t y, int32_t w = 0,
-                                        int32_t h = 84, bool isAdd = true, bool isTop = false,
-                                        const std::string& btnCommonStr = "button_common_yellow_grid9_0",
-                                        const std::string& btnHightlightStr = "button_highlight_yellow_grid9_0",
-                                        const std::string& btnDisabledStr = "button_disabled_grid9_0");
-    gpu::DisplayObjectPtr addRedButton(GpuContentDisplayBase* c, const std::string& iconStr,
-                                       const std::string& btnTxt, int32_t x, int32_t y, int32_t w = 0,
-                                       int32_t h = 84, bool isAdd = true,
-                                       const std::string& btnCommonStr = "button_common_red_grid9_0",
-                                       const std::string& btnHightlightStr = "button_highlight_red_grid9_0",
-                                       const std::string& btnDisabledStr = "button_disabled_grid9_0");
-    gpu::DisplayObjectPtr addGraphicalButton(GpuContentDisplayBase* c, const std::string& iconStr, int32_t x,
-                                             int32_t y, bool isAdd = true,
-                                             const std::string& btnCommonStr = "button_graphical_common_grid9_0",
-                                             const std::string& btnHighlightStr = "button_graphical_highlight_grid9_0",
-                                             int32_t iconDisX = 0, int32_t iconDisY = 0);
-    gpu::DisplayObjectPtr addTabButton(GpuContentDisplayBase* c, const std::string& iconStr,
-                                       const std::string& btnTxt, int32_t x, int32_t y, int32_t w = 172,
-                                       int32_t h = 80, int32_t top = 0, bool isAdd = true,
-                                       const std::string& btnCommonStr = "tab_bg_grid9_0",
-                                       const std::string& btnHightlightStr = "tab_select_bg_grid9_0",
-                                       const std::string& btnDisabledStr = "tab_bg_disabled_grid9_0");
-    gpu::DisplayObjectPtr addSwitch(GpuContentDisplayBase* c, const std::string& iconStr, const std::string& txt,
-                                    int32_t x, int32_t y);
+    // --- builders (each creates one standard element, puts it on its layer and returns it; those given a
+    // content build nothing, answering null, until the content's atlas map is loaded). Defined in
+    // GpuLayerBuilders.cpp; the records and their defaults are in LayerBuilderArgs.h.
+    gpu::ImagePtr addBottomChild(GpuContentDisplayBase* c, const ImageArgs& a);
+    gpu::ImagePtr addTopChild(GpuContentDisplayBase* c, const ImageArgs& a);
+    std::shared_ptr<UITextField> addText(const TextArgs& a);
+    std::shared_ptr<UITextField> addNumber(const NumberArgs& a);
+    std::shared_ptr<UIGrid9Manager> addUIGrid9(GpuContentDisplayBase* c, const Grid9Args& a);
+    std::shared_ptr<UIGrid3Manager> addUIGrid3(GpuContentDisplayBase* c, const Grid3Args& a);
+    std::shared_ptr<GpuLayerDisplayBase> addCommonBg(GpuContentDisplayBase* c, const CommonBgArgs& a);
+    std::shared_ptr<UIDummy> addDummy(GpuContentDisplayBase* c, const DummyArgs& a);
+    // Skins left out: "button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0", on the
+    // top layer.
+    gpu::DisplayObjectPtr addButton(GpuContentDisplayBase* c, const ButtonArgs& a);
+    // Skins left out: the yellow ones, on the bottom layer.
+    gpu::DisplayObjectPtr addCashButton(GpuContentDisplayBase* c, const ButtonArgs& a);
+    // Skins left out: the red ones, on the top layer.
+    gpu::DisplayObjectPtr addRedButton(GpuContentDisplayBase* c, const ButtonArgs& a);
+    gpu::DisplayObjectPtr addGraphicalButton(GpuContentDisplayBase* c, const GraphicalButtonArgs& a);
+    gpu::DisplayObjectPtr addTabButton(GpuContentDisplayBase* c, const TabButtonArgs& a);
+    gpu::DisplayObjectPtr addSwitch(GpuContentDisplayBase* c, const SwitchArgs& a);
 
     // A classic input field of the overlay, put on the GPU root's classic container (not part of the widget;
     // it stays there until its owner removes it).
-    std::shared_ptr<overlay::TextField> addTextField2D(double w, double h, double size, uint32_t color,
-                                                       bool isPassword = false);
+    std::shared_ptr<overlay::TextField> addTextField2D(const TextField2DArgs& a);
 
     // --- merging
     // A layered widget: its layers join this widget's layers of the same name (answer: o). Any other object
@@ -191,10 +160,9 @@ private:
             if (withAni || i != Ani) f(*layers_[i]);
     }
     bool guarded(GpuContentDisplayBase* c) const;
-    gpu::ImagePtr placeImage(GpuContentDisplayBase* c, const std::string& tStr, double x, double y, double w,
-                             double h, const gpu::SpritePtr& layer);
-    std::shared_ptr<UITextField> makeText(const std::string& str, int32_t fontSize,
-                                          const std::optional<ColorSet>& color, int32_t x, int32_t y);
+    gpu::ImagePtr placeImage(GpuContentDisplayBase* c, const ImageArgs& a, const gpu::SpritePtr& layer);
+    gpu::DisplayObjectPtr placeButton(GpuContentDisplayBase* c, const ButtonArgs& a, const char* common,
+                                      const char* highlight, bool onTop);
 
     std::map<std::string, gpu::SpritePtr> dynamicDict_;
     std::weak_ptr<GpuLayerDisplayBase> layerParent_;

@@ -1,6 +1,6 @@
 #pragma once
 // The controls of the widget kit that the layered-widget builders create (the kit lives higher up and
-// installs its implementation at start-up). ButtonSpec carries the fields of the kit's button build record.
+// installs its implementation at start-up). ButtonRecord is what the kit is asked to build a button from.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ namespace vt {
 class GpuContentDisplayBase;
 class GpuLayerDisplayBase;
 
-struct ButtonSpec {
+struct ButtonRecord {
     GpuContentDisplayBase* c = nullptr;
     std::string btnCommonStr, btnHighlightStr, btnDisabledStr;
     gpu::ImagePtr btnIcon;
@@ -28,9 +28,9 @@ class WidgetKit {
 public:
     virtual ~WidgetKit() = default;
     // A layered button; its skins lie on its top layer when isTop, else on its bottom layer.
-    virtual gpu::DisplayObjectPtr createSimpleButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner, bool isTop) = 0;
+    virtual gpu::DisplayObjectPtr createSimpleButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner, bool isTop) = 0;
     // A tab: a plain container.
-    virtual gpu::DisplayObjectPtr createTabButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner) = 0;
+    virtual gpu::DisplayObjectPtr createTabButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner) = 0;
     // A switch: a plain container with its two skins, icon and caption.
     virtual gpu::DisplayObjectPtr createSwitch(GpuContentDisplayBase* c, const std::string& onSkin,
                                                const std::string& offSkin, const std::string& icon,

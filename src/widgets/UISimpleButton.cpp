@@ -63,8 +63,11 @@ void UISimpleButton::build(const SimpleButtonUiData& d) {
     if (!d.btnTxt.empty()) {
         const double left = icon_ && !d.isGraphical ? icon_->x() + icon_->width() : 0;
         const double centre = left + (w - left) / 2;
-        caption_ = addText(d.btnTxt, kCaptionSize, std::nullopt, static_cast<int32_t>(centre),
-                           static_cast<int32_t>((h - 24) / 2) + d.txtTop, 0, 0, 0, UITextField::TEXT_ALIGN_CENTER);
+        caption_ = addText({.text = d.btnTxt,
+                            .fontSize = kCaptionSize,
+                            .x = static_cast<int32_t>(centre),
+                            .y = static_cast<int32_t>((h - 24) / 2) + d.txtTop,
+                            .align = UITextField::TEXT_ALIGN_CENTER});
     }
 }
 

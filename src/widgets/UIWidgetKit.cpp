@@ -9,7 +9,7 @@
 namespace vt {
 
 namespace {
-SimpleButtonUiData record(const ButtonSpec& s) {
+SimpleButtonUiData record(const ButtonRecord& s) {
     SimpleButtonUiData d;
     d.c = s.c;
     d.btnCommonStr = s.btnCommonStr;
@@ -28,11 +28,11 @@ SimpleButtonUiData record(const ButtonSpec& s) {
 }
 }  // namespace
 
-gpu::DisplayObjectPtr UIWidgetKit::createSimpleButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner, bool isTop) {
+gpu::DisplayObjectPtr UIWidgetKit::createSimpleButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner, bool isTop) {
     return UISimpleButton::create(record(rec), owner, isTop);
 }
 
-gpu::DisplayObjectPtr UIWidgetKit::createTabButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner) {
+gpu::DisplayObjectPtr UIWidgetKit::createTabButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner) {
     return UITabButton::create(record(rec), owner);
 }
 

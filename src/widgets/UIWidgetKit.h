@@ -6,8 +6,8 @@ namespace vt {
 
 class UIWidgetKit : public WidgetKit {
 public:
-    gpu::DisplayObjectPtr createSimpleButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner, bool isTop) override;
-    gpu::DisplayObjectPtr createTabButton(const ButtonSpec& rec, GpuLayerDisplayBase* owner) override;
+    gpu::DisplayObjectPtr createSimpleButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner, bool isTop) override;
+    gpu::DisplayObjectPtr createTabButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner) override;
     gpu::DisplayObjectPtr createSwitch(GpuContentDisplayBase* c, const std::string& onSkin, const std::string& offSkin,
                                        const std::string& icon, const std::string& caption,
                                        GpuLayerDisplayBase* owner) override;

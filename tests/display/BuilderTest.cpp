@@ -13,13 +13,13 @@ using namespace vt;
 namespace {
 // Records what the builders ask of the widget kit; buttons are bare layered widgets.
 struct RecordingKit : WidgetKit {
-    gpu::DisplayObjectPtr createSimpleButton(const ButtonSpec& s, GpuLayerDisplayBase*, bool top) override {
-        specs.push_back(s);
+    gpu::DisplayObjectPtr createSimpleButton(const ButtonRecord& s, GpuLayerDisplayBase*, bool top) override {
+        buttonRecords.push_back(s);
         isTop.push_back(top);
         return std::make_shared<GpuLayerDisplayBase>();
     }
-    gpu::DisplayObjectPtr createTabButton(const ButtonSpec& s, GpuLayerDisplayBase*) override {
-        specs.push_back(s);
+    gpu::DisplayObjectPtr createTabButton(const ButtonRecord& s, GpuLayerDisplayBase*) override {
+        buttonRecords.push_back(s);
         return gpu::Sprite::create();
     }
     gpu::DisplayObjectPtr createSwitch(GpuContentDisplayBase*, const std::string& on, const std::string& off,
@@ -27,7 +27,7 @@ struct RecordingKit : WidgetKit {
         switches.push_back(on + "|" + off + "|" + icon);
         return gpu::Sprite::create();
     }
-    std::vector<ButtonSpec> specs;
+    std::vector<ButtonRecord> buttonRecords;
     std::vector<bool> isTop;
     std::vector<std::string> switches;
 };
@@ -78,37 +78,37 @@ protected:
 TEST_F(BuilderTest, GuardedBuildersNeedALoadedMap) {
     auto bare = std::make_shared<GpuContentDisplayBase>();
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    EXPECT_FALSE(w->addBottomChild(bare.get(), "icon", 0, 0));
-    EXPECT_FALSE(w->addTopChild(nullptr, "icon", 0, 0));
-    EXPECT_FALSE(w->addUIGrid9(bare.get(), "frame_grid9_0", 50, 50));
-    EXPECT_FALSE(w->addUIGrid3(bare.get(), "bar_grid9_0", 50, 30));
-    EXPECT_FALSE(w->addCommonBg(bare.get(), 300, 300));
-    EXPECT_FALSE(w->addDummy(bare.get(), 0, 0, 10, 10));
-    EXPECT_FALSE(w->addButton(bare.get(), "icon", "ok", 0, 0));
-    EXPECT_FALSE(w->addSwitch(bare.get(), "icon", "ok", 0, 0));
-    EXPECT_TRUE(w->addText("x", 20));  // texts are not guarded
-    EXPECT_TRUE(kit->specs.empty());
+    EXPECT_FALSE(w->addBottomChild(bare.get(), {.texture = "icon"}));
+    EXPECT_FALSE(w->addTopChild(nullptr, {.texture = "icon"}));
+    EXPECT_FALSE(w->addUIGrid9(bare.get(), {.texture = "frame_grid9_0", .width = 50, .height = 50}));
+    EXPECT_FALSE(w->addUIGrid3(bare.get(), {.texture = "bar_grid9_0", .width = 50, .height = 30}));
+    EXPECT_FALSE(w->addCommonBg(bare.get(), {.width = 300, .height = 300}));
+    EXPECT_FALSE(w->addDummy(bare.get(), {.width = 10, .height = 10}));
+    EXPECT_FALSE(w->addButton(bare.get(), {.icon = "icon", .text = "ok"}));
+    EXPECT_FALSE(w->addSwitch(bare.get(), {.icon = "icon", .text = "ok"}));
+    EXPECT_TRUE(w->addText({.text = "x", .fontSize = 20}));  // texts are not guarded
+    EXPECT_TRUE(kit->buttonRecords.empty());
 }
 
 TEST_F(BuilderTest, ImagesOnTheirLayers) {
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    EXPECT_FALSE(w->addTopChild(content.get(), "small_quality_1", 0, 0));  // never drawn, though present
-    auto q = w->addTopChild(content.get(), "small_quality_2", 3, 4, 20, 0);
+    EXPECT_FALSE(w->addTopChild(content.get(), {.texture = "small_quality_1"}));  // never drawn, though present
+    auto q = w->addTopChild(content.get(), {.texture = "small_quality_2", .x = 3, .y = 4, .width = 20});
     ASSERT_TRUE(q);
     EXPECT_EQ(q->parent(), w->panelTopLayer().get());
     EXPECT_DOUBLE_EQ(q->width(), 20);
     EXPECT_DOUBLE_EQ(q->height(), 4);
-    auto b = w->addBottomChild(content.get(), "icon", 1.5, 2, 0, 0, 0.3);
+    auto b = w->addBottomChild(content.get(), {.texture = "icon", .x = 1.5, .y = 2, .alpha = 0.3});
     ASSERT_TRUE(b);
     EXPECT_EQ(b->parent(), w->panelBottomLayer().get());
     EXPECT_DOUBLE_EQ(b->x(), 1.5);
     EXPECT_DOUBLE_EQ(b->alpha(), 0.3);
-    EXPECT_FALSE(w->addBottomChild(content.get(), "missing", 0, 0));
+    EXPECT_FALSE(w->addBottomChild(content.get(), {.texture = "missing"}));
 }
 
 TEST_F(BuilderTest, SlicesFromTheirPrefix) {
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    auto g = w->addUIGrid9(content.get(), "frame_grid9_0", 200, 100, 5, 6, true);
+    auto g = w->addUIGrid9(content.get(), {.texture = "frame_grid9_0", .width = 200, .height = 100, .x = 5, .y = 6, .onTop = true});
     ASSERT_TRUE(g);
     EXPECT_EQ(g->parent(), w->panelTopLayer().get());
     ASSERT_EQ(g->numChildren(), 9);
@@ -116,7 +116,7 @@ TEST_F(BuilderTest, SlicesFromTheirPrefix) {
     EXPECT_DOUBLE_EQ(g->images()[4]->height(), 80);
     EXPECT_DOUBLE_EQ(g->images()[8]->x(), 190);
     EXPECT_DOUBLE_EQ(g->width(), 200);
-    auto t = w->addUIGrid3(content.get(), "bar_grid9_0", 100, 999);
+    auto t = w->addUIGrid3(content.get(), {.texture = "bar_grid9_0", .width = 100, .height = 999});
     ASSERT_TRUE(t);
     EXPECT_EQ(t->parent(), w->panelBottomLayer().get());
     EXPECT_DOUBLE_EQ(t->images()[1]->width(), 76);
@@ -137,7 +137,7 @@ TEST_F(BuilderTest, CommonBgEdgesHighlightAndTiles) {
     for (auto c : {Case{300, 300, 269, 269, 276}, Case{301, 301, 283, 283, 277}, Case{692, 200, 283, 169, 700},
                    Case{691, 200, 283, 169, 667}}) {
         auto w = std::make_shared<GpuLayerDisplayBase>();
-        auto b = w->addCommonBg(content.get(), c.w, c.h);
+        auto b = w->addCommonBg(content.get(), {.width = c.w, .height = c.h});
         ASSERT_TRUE(b);
         auto ys = named(b->panelBottomLayer(), "bg_border_y");
         ASSERT_EQ(ys.size(), 2u);
@@ -156,7 +156,7 @@ TEST_F(BuilderTest, CommonBgEdgesHighlightAndTiles) {
 
 TEST_F(BuilderTest, CommonBgTilesAreCutNotScaled) {
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    auto b = w->addCommonBg(content.get(), 577, 182);
+    auto b = w->addCommonBg(content.get(), {.width = 577, .height = 182});
     auto tiles = named(b->panelBottomLayer(), "common_bg_texture_grid9");
     ASSERT_EQ(tiles.size(), 3u);
     auto* last = static_cast<gpu::Image*>(tiles[2]);
@@ -169,11 +169,11 @@ TEST_F(BuilderTest, CommonBgTilesAreCutNotScaled) {
 
 TEST_F(BuilderTest, CommonBgLayersAndStrips) {
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    auto top = w->addCommonBg(content.get(), 400, 300);
+    auto top = w->addCommonBg(content.get(), {.width = 400, .height = 300});
     EXPECT_EQ(named(top->panelTopLayer(), "bg_top_arrow_grid9").size(), 2u);
     EXPECT_EQ(named(top->panelTopLayer(), "bg_bottom_arrow_grid9").size(), 2u);
     EXPECT_EQ(named(top->panelBottomLayer(), "bg_bottom_arrow_grid9").size(), 0u);
-    auto low = w->addCommonBg(content.get(), 400, 300, 7, 8, false, false);
+    auto low = w->addCommonBg(content.get(), {.width = 400, .height = 300, .x = 7, .y = 8, .onTop = false, .showTopBg = false});
     EXPECT_EQ(low->panelTopLayer()->numChildren(), 0);
     EXPECT_EQ(named(low->panelBottomLayer(), "bg_top_arrow_grid9").size(), 0u);
     EXPECT_EQ(named(low->panelBottomLayer(), "bg_bottom_arrow_grid9").size(), 2u);
@@ -185,9 +185,9 @@ TEST_F(BuilderTest, CommonBgLayersAndStrips) {
 
 TEST_F(BuilderTest, ButtonFamilyRecords) {
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    auto b = w->addButton(content.get(), "icon", "OK", 10, 20);
+    auto b = w->addButton(content.get(), {.icon = "icon", .text = "OK", .x = 10, .y = 20});
     ASSERT_TRUE(b);
-    auto& s = kit->specs.back();
+    auto& s = kit->buttonRecords.back();
     EXPECT_EQ(s.width, 0);
     EXPECT_EQ(s.height, 84);
     EXPECT_TRUE(s.btnIcon);
@@ -196,20 +196,25 @@ TEST_F(BuilderTest, ButtonFamilyRecords) {
     EXPECT_EQ(GpuLayerDisplayBase::asLayered(b)->layerParent(), w);
     EXPECT_DOUBLE_EQ(GpuLayerDisplayBase::asLayered(b)->x(), 10);
 
-    w->addButton(content.get(), "", "", 0, 0, 0, 0, false);
-    EXPECT_EQ(kit->specs.back().height, 0);
-    EXPECT_FALSE(kit->specs.back().btnIcon);
+    w->addButton(content.get(), {.height = 0, .add = false});
+    EXPECT_EQ(kit->buttonRecords.back().height, 0);
+    EXPECT_FALSE(kit->buttonRecords.back().btnIcon);
 
-    w->addCashButton(content.get(), "missing", "buy", 0, 0);
+    w->addCashButton(content.get(), {.icon = "missing", .text = "buy"});
     EXPECT_FALSE(kit->isTop.back());
-    EXPECT_EQ(kit->specs.back().btnHighlightStr, "button_highlight_yellow_grid9_0");
-    EXPECT_FALSE(kit->specs.back().btnIcon);
-    w->addRedButton(content.get(), "icon", "x", 0, 0);
+    EXPECT_EQ(kit->buttonRecords.back().btnHighlightStr, "button_highlight_yellow_grid9_0");
+    EXPECT_FALSE(kit->buttonRecords.back().btnIcon);
+    w->addRedButton(content.get(), {.icon = "icon", .text = "x"});
     EXPECT_TRUE(kit->isTop.back());
 
-    auto g = w->addGraphicalButton(content.get(), "icon", 5, 6, true, "button_graphical_common_grid9_0",
-                                   "button_graphical_highlight_grid9_0", 3, 4);
-    auto& gs = kit->specs.back();
+    auto g = w->addGraphicalButton(content.get(), {.icon = "icon",
+                                                  .x = 5,
+                                                  .y = 6,
+                                                  .common = "button_graphical_common_grid9_0",
+                                                  .highlight = "button_graphical_highlight_grid9_0",
+                                                  .iconOffsetX = 3,
+                                                  .iconOffsetY = 4});
+    auto& gs = kit->buttonRecords.back();
     EXPECT_EQ(gs.width, 107);
     EXPECT_EQ(gs.height, 97);
     EXPECT_FALSE(gs.bgIsBroadwise);
@@ -218,26 +223,26 @@ TEST_F(BuilderTest, ButtonFamilyRecords) {
     EXPECT_DOUBLE_EQ(gs.btnIcon->x(), 3);
     EXPECT_DOUBLE_EQ(GpuLayerDisplayBase::asLayered(g)->skewX(), 0.15);
 
-    auto tab = w->addTabButton(content.get(), "icon", "tab", 1, 2);
-    EXPECT_EQ(kit->specs.back().width, 172);
-    EXPECT_EQ(kit->specs.back().height, 80);
+    auto tab = w->addTabButton(content.get(), {.icon = "icon", .text = "tab", .x = 1, .y = 2});
+    EXPECT_EQ(kit->buttonRecords.back().width, 172);
+    EXPECT_EQ(kit->buttonRecords.back().height, 80);
     EXPECT_EQ(tab->parent(), w->panelTopLayer().get());
     EXPECT_DOUBLE_EQ(tab->skewX(), 0.15);
 
-    auto sw = w->addSwitch(content.get(), "icon", "on", 3, 4);
+    auto sw = w->addSwitch(content.get(), {.icon = "icon", .text = "on", .x = 3, .y = 4});
     EXPECT_EQ(kit->switches.back(), "button_graphical_common|button_graphical_disabled|icon");
     EXPECT_EQ(sw->parent(), w->panelTopLayer().get());
 }
 
 TEST_F(BuilderTest, DummyAreaOnTheTopLayer) {
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    auto d = w->addDummy(content.get(), 10, 20, 50, 40, DummyFn([] {}), "spot");
+    auto d = w->addDummy(content.get(), {.x = 10, .y = 20, .width = 50, .height = 40, .onClick = DummyFn([] {}), .name = "spot"});
     ASSERT_TRUE(d);
     EXPECT_EQ(d->parent(), w->panelTopLayer().get());
     EXPECT_DOUBLE_EQ(d->width(), 50);
     EXPECT_EQ(d->name(), "spot");
     EXPECT_TRUE(d->dispatcher());
-    auto still = w->addDummy(content.get(), 0, 0, 5, 5);
+    auto still = w->addDummy(content.get(), {.width = 5, .height = 5});
     EXPECT_FALSE(still->dispatcher());  // no callback: no touch
 }
 

@@ -100,7 +100,7 @@ TEST_F(ClassicTextTest, BuilderPutsTheFieldOnTheClassicLayer) {
     auto host = std::make_shared<Host>();
     DisplayHost::install(host);
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    auto f = w->addTextField2D(100, 30, 20, 0xFF0000, true);
+    auto f = w->addTextField2D({.width = 100, .height = 30, .size = 20, .color = 0xFF0000, .password = true});
     EXPECT_EQ(f->parent(), host->layer.get());
     EXPECT_TRUE(f->displayAsPassword());
     EXPECT_EQ(f->defaultTextFormat().size, 20);

@@ -185,9 +185,9 @@ TEST_F(PanelTest, ContentLoadsItsFolderOnFirstStagingThenShowsAtOnce) {
     std::vector<std::string> order;
     p->content->registerTextuerLoadedComplete(Fn<void()>([&] {
         order.push_back("loaded:" + std::to_string(p->shows));
-        EXPECT_TRUE(p->content->addBottomChild(p->content.get(), "frame", 0, 0));
+        EXPECT_TRUE(p->content->addBottomChild(p->content.get(), {.texture = "frame"}));
     }));
-    EXPECT_FALSE(p->content->addBottomChild(p->content.get(), "frame", 0, 0));  // no map yet
+    EXPECT_FALSE(p->content->addBottomChild(p->content.get(), {.texture = "frame"}));  // no map yet
     stage->addChild(p);
     EXPECT_TRUE(p->content->textureComplete());
     EXPECT_EQ(p->shows, 0);

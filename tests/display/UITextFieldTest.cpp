@@ -128,12 +128,12 @@ TEST_F(UITextFieldTest, EnglishModePreWrapsAtWords) {
 
 TEST_F(UITextFieldTest, BuildersPutFieldAndIconsOnTheirLayers) {
     auto w = std::make_shared<GpuLayerDisplayBase>();
-    auto t = w->addText("中[cash]", 24, std::nullopt, 10, 20);
+    auto t = w->addText({.text = "中[cash]", .fontSize = 24, .x = 10, .y = 20});
     EXPECT_EQ(t->parent(), w->textLayer().get());
     EXPECT_EQ(t->iconSp()->parent(), w->panelTopLayer().get());
     EXPECT_DOUBLE_EQ(t->iconSp()->y(), 20);
     EXPECT_EQ(t->fontSize(), 24);
-    auto n = w->addNumber("12", 24, ColorUtil::yellow(), 0, 0, true);
+    auto n = w->addNumber({.text = "12", .fontSize = 24, .color = ColorUtil::yellow(), .slanted = true});
     EXPECT_EQ(n->fontSize(), 22);
     EXPECT_NEAR(n->glyphScaleX(), 0.91, 1e-9);
     EXPECT_NEAR(n->numberScale(), 0.75, 1e-9);

@@ -37,9 +37,9 @@ struct DemoPanel : GpuDisplayBase {
     }
     void build() {
         auto* c = content.get();
-        frame = c->addUIGrid9(c, "frame_grid9_0", 200, 100, 10, 10);
-        button = c->addButton(c, "icon", "AB", 20, 120, 120, 40);
-        c->addText("AB", 24, ColorUtil::pureYellow(), 240, 20);
+        frame = c->addUIGrid9(c, {.texture = "frame_grid9_0", .width = 200, .height = 100, .x = 10, .y = 10});
+        button = c->addButton(c, {.icon = "icon", .text = "AB", .x = 20, .y = 120, .width = 120, .height = 40});
+        c->addText({.text = "AB", .fontSize = 24, .color = ColorUtil::pureYellow(), .x = 240, .y = 20});
     }
     void show() override {
         ++shows;

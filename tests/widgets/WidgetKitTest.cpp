@@ -37,7 +37,13 @@ protected:
 
 TEST_F(WidgetKitTest, ButtonSkinsOnTheChosenLayer) {
     auto b = std::static_pointer_cast<UISimpleButton>(
-        content->addButton(content.get(), "icon", "AB", 0, 0, 100, 40, true, "btn_grid9_0", "btn_grid9_0", "skin"));
+        content->addButton(content.get(), {.icon = "icon",
+                                           .text = "AB",
+                                           .width = 100,
+                                           .height = 40,
+                                           .common = "btn_grid9_0",
+                                           .highlight = "btn_grid9_0",
+                                           .disabled = "skin"}));
     ASSERT_TRUE(b);
     EXPECT_TRUE(b->skinsOnTop());
     auto slice = std::dynamic_pointer_cast<UIGrid3Manager>(b->commonSkin());
@@ -53,14 +59,23 @@ TEST_F(WidgetKitTest, ButtonSkinsOnTheChosenLayer) {
     EXPECT_EQ(b->panelTopLayer()->parent(), content->panelTopLayer().get());
 
     auto low = std::static_pointer_cast<UISimpleButton>(
-        content->addCashButton(content.get(), "", "", 0, 0, 100, 40, true, false, "skin", "skin", "skin"));
+        content->addCashButton(content.get(), {.width = 100,
+                                               .height = 40,
+                                               .common = "skin",
+                                               .highlight = "skin",
+                                               .disabled = "skin",
+                                               .onTop = false}));
     EXPECT_EQ(low->commonSkin()->parent(), low->panelBottomLayer().get());
     EXPECT_FALSE(low->caption());
 }
 
 TEST_F(WidgetKitTest, GraphicalButtonAddsTheMirroredOverlay) {
     auto g = std::static_pointer_cast<UISimpleButton>(
-        content->addGraphicalButton(content.get(), "icon", 0, 0, true, "skin", "skin", 5, 6));
+        content->addGraphicalButton(content.get(), {.icon = "icon",
+                                                    .common = "skin",
+                                                    .highlight = "skin",
+                                                    .iconOffsetX = 5,
+                                                    .iconOffsetY = 6}));
     int overlays = 0;
     for (auto& ch : g->panelTopLayer()->children()) {
         auto img = std::dynamic_pointer_cast<gpu::Image>(ch);
@@ -73,13 +88,19 @@ TEST_F(WidgetKitTest, GraphicalButtonAddsTheMirroredOverlay) {
 
 TEST_F(WidgetKitTest, TabAndSwitchArePlainContainers) {
     auto tab = std::dynamic_pointer_cast<UITabButton>(content->addTabButton(
-        content.get(), "icon", "AB", 0, 0, 172, 80, 0, true, "tab_grid9_0", "tab_grid9_0", "tab_grid9_0"));
+        content.get(), {.icon = "icon",
+                        .text = "AB",
+                        .width = 172,
+                        .height = 80,
+                        .common = "tab_grid9_0",
+                        .highlight = "tab_grid9_0",
+                        .disabled = "tab_grid9_0"}));
     ASSERT_TRUE(tab);
     auto nine = std::dynamic_pointer_cast<UIGrid9Manager>(tab->commonSkin());
     ASSERT_TRUE(nine);
     EXPECT_DOUBLE_EQ(nine->width(), 172);
     EXPECT_DOUBLE_EQ(nine->height(), 80);
-    auto sw = std::dynamic_pointer_cast<UISwitch>(content->addSwitch(content.get(), "icon", "AB", 1, 2));
+    auto sw = std::dynamic_pointer_cast<UISwitch>(content->addSwitch(content.get(), {.icon = "icon", .text = "AB", .x = 1, .y = 2}));
     ASSERT_TRUE(sw);
     EXPECT_TRUE(sw->onSkin());
     EXPECT_FALSE(sw->offSkin()->visible());
