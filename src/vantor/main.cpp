@@ -7,6 +7,7 @@
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Console.h"
+#include "widgets/UIWidgetKit.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -43,6 +44,8 @@ int main() {
     std::signal(SIGTERM, onSignal);
     vt::runtime::Threads::markMainThread();
     vt::runtime::Console::write("vantor: starting");
+    // The layered-widget builders of the display framework make their buttons, tabs and switches through it.
+    vt::UIWidgetKit::install();
     int64_t frames = 0;
     try {
         vt::gpu::ContextOptions options;
