@@ -48,8 +48,9 @@ long long patternValue(const std::string& text) {
 enum class Kind { Year, Month, Day, Week, Hour, Minute };
 
 // The written values of a pattern ("*" handled by the caller), before range checks. Month values are as
-// written (1..12).
-std::vector<long long> written(const std::string& p, Kind kind, long long upper) {
+// written (1..12). A step starts at its first value on the step that is not below `lower`, so a damaged
+// start such as -1000000000 expands only over the field's range.
+std::vector<long long> written(const std::string& p, Kind kind, long long lower, long long upper) {
     std::vector<long long> out;
     size_t slash = p.find('/');
     if (slash != std::string::npos && slash > 0) {
@@ -61,7 +62,8 @@ std::vector<long long> written(const std::string& p, Kind kind, long long upper)
         } else if (b <= 0) {
             out.push_back(a);  // a step that does not advance gives its first value only
         } else {
-            for (long long v = a; v <= upper; v += b) out.push_back(v);
+            long long v = a < lower ? a + (lower - a + b - 1) / b * b : a;
+            for (; v <= upper; v += b) out.push_back(v);
         }
         return out;
     }
@@ -102,7 +104,7 @@ void fill(std::array<bool, N>& set, const std::optional<std::string>& p, Kind ki
         return;
     }
     // Values outside the field's range (negative, a day or month of 0, single values above it) match nothing.
-    for (long long v : written(*p, kind, upper))
+    for (long long v : written(*p, kind, lower, upper))
         if (v >= lower && v <= upper) set[static_cast<size_t>(v + offset)] = true;
 }
 
@@ -133,7 +135,7 @@ TimeRangeCalculate::TimeRangeCalculate(const TimeRange& r) {
     yearStar_ = isStar(r.year);
     weekStar_ = isStar(r.week);
     if (!yearStar_) {
-        for (long long v : written(*r.year, Kind::Year, 0))
+        for (long long v : written(*r.year, Kind::Year, 0, 0))
             if (v >= 1 && v <= 100000) years_.push_back(static_cast<int>(v));
         std::sort(years_.begin(), years_.end());
         years_.erase(std::unique(years_.begin(), years_.end()), years_.end());
