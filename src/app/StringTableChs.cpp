@@ -7,11 +7,17 @@
 namespace vt {
 
 namespace {
-constexpr std::array kFields = {
+// Size spelled out: deducing it from over a thousand initialisers exceeds clang's nesting limit.
+constexpr size_t kFieldCount = 0
+#define VT_TEXT(key, text) +1
+#include "app/StringTableChsTexts.inc"
+#undef VT_TEXT
+    ;
+constexpr std::array<StringTableChs::Field, kFieldCount> kFields = {{
 #define VT_TEXT(key, text) StringTableChs::Field{#key, &StringTableChs::key},
 #include "app/StringTableChsTexts.inc"
 #undef VT_TEXT
-};
+}};
 
 // Open-addressed hash index of the keys (FNV-1a, linear probing), built once: a lookup hashes the key once and
 // compares it in full about once, where a binary search would compare long shared prefixes a dozen times.
