@@ -153,6 +153,10 @@ uint32_t Reader::addSlot(Value v) {
 const Value& Reader::materialise(uint32_t i) {
     Slot& s = objects_[i];
     if (s.state == SlotState::Ready) return s.value;
+    if (s.state == SlotState::Reading) {
+        if (cycles_) return s.value;
+        fail("reference to object " + std::to_string(i) + " whose reading has not finished (a cycle)");
+    }
     if (s.state == SlotState::LazyOpen) fail("reference to an array that is still being read into a member");
     // Read the array again from where it started, with the tables as they stood then.
     const size_t pos = pos_;
@@ -275,7 +279,7 @@ Value Reader::readArray() {
     enter();
     DepthGuard guard(depth_);
     auto a = std::make_shared<Array>();
-    uint32_t slot = addSlot(Value(a));
+    uint32_t slot = openSlot(Value(a));
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
@@ -286,6 +290,7 @@ Value Reader::readArray() {
     checkCount(n, 1, "array element");
     a->dense.reserve(n);
     for (uint32_t i = 0; i < n; ++i) a->dense.push_back(read());
+    closeSlot(slot);
     return objects_[slot].value;
 }
 
@@ -302,13 +307,14 @@ Value Reader::readObjectBody(Traits& t) {
     DepthGuard guard(depth_);
     if (t.cls) {
         TypedPtr inst = t.cls->make();
-        uint32_t slot = addSlot(Value(inst));
+        uint32_t slot = openSlot(Value(inst));
         readTypedBody(*inst, t);
+        closeSlot(slot);
         return objects_[slot].value;
     }
     auto o = makeObject(std::string(t.className));
     o->dynamic = t.dynamic;
-    uint32_t slot = addSlot(Value(o));
+    uint32_t slot = openSlot(Value(o));
     checkCount(t.names.size(), 1, "sealed value");
     o->sealed.reserve(t.names.size());
     for (std::string_view name : t.names) {
@@ -322,6 +328,7 @@ Value Reader::readObjectBody(Traits& t) {
             Value v = read();
             o->members.emplace_back(std::string(k), std::move(v));
         }
+    closeSlot(slot);
     return objects_[slot].value;
 }
 
@@ -422,8 +429,9 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(), bool (*fits)(const Typed&), const
     }
     enter();
     DepthGuard guard(depth_);
-    addSlot(Value(inst));
+    uint32_t slot = openSlot(Value(inst));
     readTypedBody(*inst, t);
+    closeSlot(slot);
     return inst;
 }
 
@@ -524,11 +532,12 @@ Value Reader::readVectorObject() {
     DepthGuard guard(depth_);
     auto v = std::make_shared<VectorObject>();
     v->fixed = fixed;
-    uint32_t slot = addSlot(Value(v));
+    uint32_t slot = openSlot(Value(v));
     v->typeName = std::string(stringBody());
     checkCount(n, 1, "vector item");
     v->items.reserve(n);
     for (uint32_t i = 0; i < n; ++i) v->items.push_back(read());
+    closeSlot(slot);
     return objects_[slot].value;
 }
 
@@ -542,13 +551,14 @@ Value Reader::readDictionary() {
     DepthGuard guard(depth_);
     auto d = std::make_shared<Dictionary>();
     d->weakKeys = weak;
-    uint32_t slot = addSlot(Value(d));
+    uint32_t slot = openSlot(Value(d));
     d->entries.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         Value k = read();
         Value v = read();
         d->entries.emplace_back(std::move(k), std::move(v));
     }
+    closeSlot(slot);
     return objects_[slot].value;
 }
 

@@ -7,6 +7,10 @@
 // (kMaxDepth), and nothing is allocated beyond what the remaining bytes can hold (a count of N needs N bytes).
 // Any fault raises DecodeError; the Reader is not usable after that. The Reader keeps views into the bytes:
 // they must outlive it (and strings read through takeString).
+//
+// A reference to a container whose reading has not finished (a value that would hold itself) is refused unless
+// acceptCycles(true) was called: such graphs are shared_ptr cycles that nothing frees, and no message, table or
+// setting of the client needs one.
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -61,6 +65,8 @@ public:
 
     size_t position() const { return pos_; }
     bool atEnd() const { return pos_ >= size_; }
+    // Reads values that refer back to a container that holds them; the caller must break the cycles.
+    void acceptCycles(bool on) { cycles_ = on; }
 
     // ---- for member codecs (Fields.h) ----
     // The next marker, not consumed.
@@ -117,7 +123,8 @@ private:
         size_t mappedFields = 0;
         std::vector<int16_t> map;
     };
-    enum class SlotState : uint8_t { Ready, LazyOpen, LazyDone };
+    // Reading: a container whose members are still being read (a reference to it would make a cycle).
+    enum class SlotState : uint8_t { Ready, Reading, LazyOpen, LazyDone };
     // An object-table entry. Arrays read straight into C++ members are not kept as values; they are read again
     // from `offset` (with the tables as they stood then) only if something refers to them.
     struct Slot {
@@ -157,6 +164,15 @@ private:
     Traits& traitsFor(uint32_t header);
     void resolve(Traits& t);
     uint32_t addSlot(Value v);
+    // A container's slot, marked as being read until closeSlot.
+    uint32_t openSlot(Value v) {
+        uint32_t i = addSlot(std::move(v));
+        if (!replay_) objects_[i].state = SlotState::Reading;
+        return i;
+    }
+    void closeSlot(uint32_t i) {
+        if (objects_[i].state == SlotState::Reading) objects_[i].state = SlotState::Ready;
+    }
     const Value& referenced(uint32_t header, Type want, const char* what);
     uint32_t strLimit() const;
     uint32_t objLimit() const;
@@ -190,6 +206,7 @@ private:
     std::vector<std::unique_ptr<Fields>> fieldsPool_;
     // Re-reading a lazy slot: table indexes are replayed instead of appended.
     bool replay_ = false;
+    bool cycles_ = false;
     uint32_t strCursor_ = 0, traitCursor_ = 0, objCursor_ = 0;
     ConvertContext convert_;
 };

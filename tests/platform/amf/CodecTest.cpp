@@ -126,12 +126,22 @@ TEST(AmfCodec, SharedValuesStayShared) {
     auto inner = makeArray({1, 2});
     auto outer = makeArray({Value(inner), Value(inner)});
     outer->dense.push_back(Value(outer));  // a cycle
-    Value back = decode(encode(outer));
+    const auto bytes = encode(outer);
+    outer->dense.clear();
+    // Refused by default: the array refers to itself before its reading has finished.
+    try {
+        decode(bytes);
+        ADD_FAILURE() << "a cycle was accepted";
+    } catch (const DecodeError& e) {
+        EXPECT_STREQ(e.what(), "AMF3: reference to object 0 whose reading has not finished (a cycle) (at byte 14)");
+    }
+    Reader r(bytes);
+    r.acceptCycles(true);
+    Value back = r.read();
     const auto& d = back.asArray()->dense;
     EXPECT_EQ(d[0].asArray(), d[1].asArray());
     EXPECT_EQ(d[2].asArray(), back.asArray());
     vt::amf::test::cutCycles(back);
-    outer->dense.clear();
 }
 
 TEST(AmfCodec, OneValuePerReadLeavesTheRestUnread) {

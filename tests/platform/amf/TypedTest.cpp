@@ -284,6 +284,33 @@ TEST(AmfTyped, ReferencesToArraysReadIntoMembers) {
     }
 }
 
+// A value that holds itself, wherever typed reading would drop it (an unknown member, a member of another
+// kind, an element of a vector member, a shared_ptr member), is refused: dropped, it would be a shared_ptr
+// cycle that nothing frees.
+TEST(AmfTyped, ValuesThatHoldThemselvesAreRefusedWhereverTheyAre) {
+    struct Case {
+        const char* what;
+        std::string member;
+        bool inArray;
+    };
+    for (const Case& c : {Case{"unknown member", "nobody", false}, Case{"member of another kind", "a", false},
+                          Case{"element of a vector member", "c", true}, Case{"shared_ptr member", "p", false},
+                          Case{"any-value member", "b", false}}) {
+        auto self = object("", {}, {});
+        self->dynamic = true;
+        self->members.emplace_back("me", Value(self));
+        Value held = c.inArray ? Value(makeArray({Value(self)})) : Value(self);
+        auto bytes = encode(object("vt.test.Holder", {{c.member, held}}));
+        self->members.clear();
+        try {
+            auto back = decodeAs<Holder>(bytes);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const DecodeError& e) {
+            EXPECT_NE(std::string(e.what()).find("whose reading has not finished"), std::string::npos) << c.what;
+        }
+    }
+}
+
 TEST(AmfTyped, ReferencesCannotMultiplyIntoHugeCopies) {
     // Level 0: an array of 8 strings; each further level is an array of 64 references to the level below.
     // As values this is small and shared; copied into nested vectors it would be 8 * 64 * 64 strings.

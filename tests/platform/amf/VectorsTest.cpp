@@ -176,6 +176,7 @@ TEST(AmfVectors, EveryRowDecodesToItsTreeOrIsRefused) {
         const auto bytes = fromHex(row["hex"]);
         const bool mustFail = row["expect"].is_string() || externalizable(row);
         Reader r(bytes);
+        r.acceptCycles(true);  // the format's own vectors include values that hold themselves
         if (mustFail) {
             try {
                 for (size_t i = 0; i < row["values_hex"].size(); ++i) cutCycles(r.read());
@@ -226,6 +227,7 @@ TEST(AmfVectors, RowsReencodeByteForByte) {
         SCOPED_TRACE(id);
         const auto bytes = fromHex(row["hex"]);
         Reader r(bytes);
+        r.acceptCycles(true);
         std::vector<uint8_t> out;
         {
             Writer w(out);
@@ -236,4 +238,27 @@ TEST(AmfVectors, RowsReencodeByteForByte) {
         }
         EXPECT_EQ(toHex(out), row["hex"].get<std::string>()) << row["note"].get<std::string>();
     }
+}
+
+// The client's own reads refuse a value that refers to a container still being read: every row with a cycle,
+// with an error that names the offset; the rows without one read as before.
+TEST(AmfVectors, CyclesAreRefusedUnlessAskedFor) {
+    int cyclic = 0;
+    for (const auto& row : vectors()) {
+        if (row["expect"].is_string() || externalizable(row)) continue;
+        const bool hasCycle = row["expect"].dump().find("\"cycle\"") != std::string::npos;
+        SCOPED_TRACE(row["id"].get<std::string>());
+        const auto bytes = fromHex(row["hex"]);
+        Reader r(bytes);
+        try {
+            for (size_t i = 0; i < row["values_hex"].size(); ++i) (void)r.read();
+            EXPECT_FALSE(hasCycle) << "accepted";
+        } catch (const DecodeError& e) {
+            EXPECT_TRUE(hasCycle) << e.what();
+            EXPECT_NE(std::string(e.what()).find("whose reading has not finished"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("(at byte "), std::string::npos) << e.what();
+        }
+        cyclic += hasCycle;
+    }
+    EXPECT_GT(cyclic, 0);
 }
