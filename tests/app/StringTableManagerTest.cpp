@@ -48,7 +48,7 @@ protected:
         StringTableManager::instance().init();
     }
     StringTableManager& t = StringTableManager::instance();
-    const StringTableChs builtIn;
+    const StringTableChs builtIn{};
 };
 
 }  // namespace
