@@ -109,14 +109,18 @@ void GpuDisplayBase::panelFadeIn() {
 void GpuDisplayBase::fadeInFinished() {
     // Held: the UI root's handler may drop the panel.
     auto self = std::static_pointer_cast<GpuDisplayBase>(shared());
-    if (fadeInCb_) fadeInCb_(this);
-    if (cbUIFadeIn) cbUIFadeIn();
+    // Copies: the handler may dispose the panel, which clears the members while they run.
+    auto fadeIn = fadeInCb_;
+    if (fadeIn) fadeIn(this);
+    auto uiFadeIn = cbUIFadeIn;
+    if (uiFadeIn) uiFadeIn();
 }
 
 void GpuDisplayBase::panelFadeOut() {
     auto self = std::static_pointer_cast<GpuDisplayBase>(shared());
     if (fadeIn_) fadeIn_->rewind();
-    if (fadeOutCb_) fadeOutCb_(this);
+    auto fadeOut = fadeOutCb_;  // the handler may dispose the panel
+    if (fadeOut) fadeOut(this);
 }
 
 }  // namespace vt

@@ -1,100 +1,459 @@
+// The UI root: its layers, the panel dictionary and cache, the full-screen switch and its stack, the overlay
+// layers, the spinner, the touch switch and the tutorial layers.
 #include <gtest/gtest.h>
 
-#include "app/Constant.h"
-#include "app/GpuMain.h"
+#include "app/ILoadingPanel.h"
+#include "core/AppFrame.h"
 #include "app/StringTableManager.h"
-#include "app/UIMain.h"
-#include "app/UIResolution.h"
-#include "app/UiConstant.h"
 #include "display/DisplayEvent.h"
 #include "display/DisplayHost.h"
 #include "display/UIUtil.h"
 #include "support/LogCapture.h"
+#include "app/AppFixture.h"
 
 using namespace vt;
+using vt::test::TestPanel;
 
 namespace {
-struct Module : ICallback {
+
+struct Receiver : ICallback {
     void callback(const MessagePtr& m) override { got.push_back(m->getId()); }
     std::vector<std::string> got;
 };
 
-struct EventPanel : GpuDisplayBase {
-    std::vector<std::string> eventList() const override { return {"e_a", "e_b"}; }
-    void setSize(double w, double h) override {
-        sizedW = w;
-        sizedH = h;
+class UIMainTest : public test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        root = UIMain::instance();
+        root->setSize(1280, 720);
     }
-    double sizedW = -1, sizedH = -1;
+    void TearDown() override {
+        root.reset();
+        AppTest::TearDown();
+    }
+    // Registers a recording panel class for each id.
+    void panels(std::initializer_list<std::string> ids) {
+        for (const auto& id : ids)
+            root->registerPanelClass(id, [this, id] {
+                auto p = std::make_shared<TestPanel>(id, &log);
+                made[id].push_back(p);
+                return p;
+            });
+    }
+    std::shared_ptr<TestPanel> panel(const std::string& id) {
+        return std::dynamic_pointer_cast<TestPanel>(root->cachedPanel(id));
+    }
+    std::vector<std::string> layerNames() const {
+        std::vector<std::string> out;
+        for (auto& c : root->uiMainLayer()->children()) out.push_back(c.get() == root->topLayer().get() ? "top"
+                                                                     : c.get() == root->modeLayer().get() ? "mode"
+                                                                     : c.get() == root->aniLayer().get() ? "ani"
+                                                                     : c->name());
+        return out;
+    }
+
+    std::shared_ptr<UIMain> root;
+    std::vector<std::string> log;
+    std::map<std::string, std::vector<std::shared_ptr<TestPanel>>> made;
 };
 
-class UIMainTest : public ::testing::Test {
-protected:
-    void SetUp() override { UIMain::resetForTests(); }
-    void TearDown() override { UIMain::resetForTests(); }
-};
 }  // namespace
 
-TEST_F(UIMainTest, UiSizeIsRaisedToWholeNumbers) {
-    auto& root = UIMain::instance();
-    EXPECT_EQ(root->uiWidth(), 0);
-    root->setSize(1280.2, 720);
-    EXPECT_EQ(root->uiWidth(), 1281);
-    EXPECT_EQ(root->uiHeight(), 720);
-    EXPECT_DOUBLE_EQ(DisplayHost::instance().uiWidth(), 1281);
+TEST_F(UIMainTest, LayersStackInTheirFixedOrder) {
+    ASSERT_EQ(root->numChildren(), 2);
+    EXPECT_EQ(root->getChildAt(0), root->uiMainLayer());
+    EXPECT_EQ(root->getChildAt(1), root->logoutLayer());
+    EXPECT_EQ(layerNames(), (std::vector<std::string>{"_bgLayer", "_bottomLayer", "_topBLayer", "_panelLayer",
+                                                      "_homePanelLayer", "_topTLayer", "_guideShield",
+                                                      "_quickGuideLayer", "_guideLayer", "top", "mode", "ani",
+                                                      "_progressLayer", "_loadingLayer"}));
+    EXPECT_EQ(root->topLayer()->name(), "");
 }
 
-TEST_F(UIMainTest, PanelsTakeASnapshotOfTheRootsTable) {
-    test::LogCapture log;
-    auto& root = UIMain::instance();
-    root->setSize(1280, 720);
-    root->registerPanelClass("P", [] { return std::make_shared<EventPanel>(); });
-    Module first, later, late;
-    // Made before anything was bound: an empty snapshot.
+TEST_F(UIMainTest, DictionaryHoldsEveryPanelIdWithItsClass) {
+    EXPECT_EQ(root->classDict().size(), UiConstant::panelIds().size());
+    for (const auto& id : UiConstant::panelIds()) EXPECT_TRUE(root->classDict().count(id)) << id;
+    EXPECT_EQ(root->classDict().at("PanelCreatUser"), "ui.user.create.PanelCreateUser");
+    EXPECT_EQ(root->classDict().at(UiConstant::PANEL_HOME), "ui.home.PanelHome");
+    // A factory registered by class name serves the id of that class.
+    root->registerPanelClass("ui.user.create.PanelCreateUser", [] { return std::make_shared<TestPanel>(); });
+    EXPECT_TRUE(root->hasPanelClass("PanelCreatUser"));
+    test::LogCapture cap;
+    EXPECT_EQ(root->getPanel("PanelHero"), nullptr);  // in the dictionary, no class built
+    EXPECT_EQ(root->getPanel("NoSuchPanel"), nullptr);
+    EXPECT_TRUE(cap.has("无法创建"));
+}
+
+TEST_F(UIMainTest, UiSizeIsRaisedToWholeNumbersAndGivenToNewPanels) {
+    root->setSize(1280.2, 720);
+    EXPECT_DOUBLE_EQ(root->uiWidth(), 1281);
+    EXPECT_DOUBLE_EQ(DisplayHost::instance().uiWidth(), 1281);
+    panels({"PanelHero"});
+    auto p = panel("PanelHero");
+    EXPECT_EQ(p, nullptr);
+    p = std::dynamic_pointer_cast<TestPanel>(root->getPanel("PanelHero"));
+    EXPECT_DOUBLE_EQ(p->sizedW, 1281);
+    EXPECT_DOUBLE_EQ(p->sizedH, 720);
+}
+
+TEST_F(UIMainTest, PanelsTakeASnapshotOfTheRootsBindings) {
+    test::LogCapture cap;
+    root->registerPanelClass("P", [] {
+        auto p = std::make_shared<TestPanel>();
+        p->events = {"e_a", "e_b"};
+        return p;
+    });
+    Receiver first, later, late;
     auto early = root->getPanel("P");
     early->invokeCallback(std::make_shared<DisplayEvent>("e_a"));
-    EXPECT_TRUE(log.has("invokeCallback() 无效：尚未注册任何callback"));
-    root->dropPanel("P");
+    EXPECT_TRUE(cap.has("invokeCallback() 无效：尚未注册任何callback"));
+    root->delPanel("P");
     root->addCallback("e_a", &first);
-    root->addCallback("e_a", &later);  // bound later: takes the name over
-    root->addCallback("e_c", &first);  // not in the panel's list
+    root->addCallback("e_a", &later);  // the later binding takes the name over
     auto p = root->getPanel("P");
-    EXPECT_EQ(p, root->getPanel("P"));
-    EXPECT_DOUBLE_EQ(std::static_pointer_cast<EventPanel>(p)->sizedW, 1280);
-    root->addCallback("e_b", &late);  // after creation: not delivered by this panel
+    root->addCallback("e_b", &late);  // after creation: this panel never delivers it
     p->invokeCallback(std::make_shared<DisplayEvent>("e_a"));
     p->invokeCallback(std::make_shared<DisplayEvent>("e_b"));
     EXPECT_EQ(later.got, std::vector<std::string>{"e_a"});
     EXPECT_TRUE(first.got.empty());
     EXPECT_TRUE(late.got.empty());
-    EXPECT_FALSE(p->hasCallback("e_c"));
-    root->dropPanel("P");
+    root->delPanel("P");
     root->getPanel("P")->invokeCallback(std::make_shared<DisplayEvent>("e_b"));
     EXPECT_EQ(late.got, std::vector<std::string>{"e_b"});
-    EXPECT_EQ(root->getPanel("none"), nullptr);
 }
 
-TEST_F(UIMainTest, FrameAnswersTheDisplayFramework) {
-    UIMain::instance();
+TEST_F(UIMainTest, ShowPanelSwitchesThroughTheFadeHandshake) {
+    panels({"PanelHome", "PanelHero", "PanelEquip"});
+    auto home = root->showPanel("PanelHome");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->parent(), root->homePanelLayer().get());
+    home->show();  // its content would call it once loaded
+    EXPECT_EQ(root->curPanel(), "PanelHome");
+    EXPECT_TRUE(root->panelLayer()->touchable());
+
+    // The old panel fades out later: until then the panel layers take no touch.
+    panel("PanelHome")->holdHide = true;
+    auto hero = root->showPanel("PanelHero", true);
+    EXPECT_EQ(root->newPanelID(), "PanelHero");
+    EXPECT_EQ(root->curPanel(), "PanelHome");
+    EXPECT_FALSE(root->panelLayer()->touchable());
+    EXPECT_FALSE(root->topBLayer()->touchable());
+    EXPECT_EQ(hero->parent(), root->panelLayer().get());
+    hero->show();  // faded in before the old one left: still locked
+    EXPECT_FALSE(root->panelLayer()->touchable());
+    panel("PanelHome")->finishHide();
+    EXPECT_EQ(root->curPanel(), "PanelHero");
+    EXPECT_TRUE(root->panelLayer()->touchable());
+    EXPECT_EQ(root->homePanelLayer()->numChildren(), 0);
+    EXPECT_EQ(root->panelStack(), (std::vector<std::string>{"PanelHome", "PanelHero"}));
+
+    // Asking again for the panel just asked for changes nothing.
+    EXPECT_EQ(root->showPanel("PanelHero"), nullptr);
+    // After hideAllPanel the same id shows again without touching the stack or hiding anything.
+    const int hidesBefore = panel("PanelHero")->hides;
+    root->hideAllPanel();
+    EXPECT_FALSE(root->bgLayer()->visible());
+    EXPECT_EQ(root->showPanel("PanelHero"), hero);
+    EXPECT_TRUE(root->bgLayer()->visible());
+    EXPECT_EQ(panel("PanelHero")->hides, hidesBefore);
+    EXPECT_EQ(root->panelStack(), (std::vector<std::string>{"PanelHome", "PanelHero"}));
+
+    // Showing a known id moves it to the end of the stack.
+    root->showPanel("PanelEquip");
+    root->showPanel("PanelHome");
+    EXPECT_EQ(root->panelStack(), (std::vector<std::string>{"PanelHero", "PanelEquip", "PanelHome"}));
+}
+
+TEST_F(UIMainTest, ReturnPanelReleasesThePanelsAboveTheTarget) {
+    panels({"PanelHome", "PanelHero", "PanelEquip"});
+    for (const char* id : {"PanelHome", "PanelHero", "PanelEquip"}) root->getPanel(id)->show(), root->showPanel(id);
+    auto equip = panel("PanelEquip");
+    root->returnPanel("PanelHero");
+    EXPECT_EQ(root->panelStack(), (std::vector<std::string>{"PanelHome", "PanelHero"}));
+    EXPECT_FALSE(root->hasPanel("PanelEquip"));
+    EXPECT_EQ(equip->clears, 1);
+    EXPECT_TRUE(equip->isDisposed());
+    EXPECT_EQ(equip->parent(), nullptr);
+    EXPECT_EQ(panel("PanelHero")->parent(), root->panelLayer().get());
+    EXPECT_EQ(root->curPanel(), "PanelHero");
+
+    // Returning to the current id hides and shows it again and releases nothing.
+    auto hero = panel("PanelHero");
+    root->returnPanel("PanelHero");
+    EXPECT_EQ(panel("PanelHero"), hero);
+    EXPECT_EQ(hero->parent(), root->panelLayer().get());
+    EXPECT_EQ(root->panelStack().size(), 2u);
+}
+
+TEST_F(UIMainTest, TheCurrentPanelReleasedByReturnIsDestroyedOnlyWhenItHasFadedOut) {
+    panels({"PanelHome", "PanelHero"});
+    root->showPanel("PanelHome");
+    panel("PanelHome")->show();
+    root->showPanel("PanelHero");
+    auto hero = panel("PanelHero");
+    hero->holdHide = true;
+    root->returnPanel("PanelHome");
+    EXPECT_FALSE(root->hasPanel("PanelHero"));
+    EXPECT_FALSE(hero->isDisposed());  // still on its layer, fading out
+    EXPECT_EQ(hero->parent(), root->panelLayer().get());
+    hero->finishHide();
+    EXPECT_TRUE(hero->isDisposed());
+    EXPECT_EQ(hero->parent(), nullptr);
+    EXPECT_EQ(root->curPanel(), "PanelHome");
+}
+
+TEST_F(UIMainTest, ReturnHomeFreesTheIconFoldersAndRefreshesHome) {
+    panels({"PanelHome", "PanelHero"});
+    int refreshed = 0, shownBg = 0;
+    UIMain::hooks().refreshHome = [&] { ++refreshed; };
+    UIMain::hooks().showHomeBackground = [&] { ++shownBg; };
+    UIMain::hooks().homeBackgroundFadedOut = [] { return true; };
+    std::function<void()> fadeDone;
+    UIMain::hooks().fadeInHomeBackground = [&](std::function<void()> done) { fadeDone = std::move(done); };
+    root->showPanel("PanelHome");
+    root->showPanel("PanelHero");
+    root->addUIBackground(gpu::Sprite::create());
+    root->returnPanel("PanelHome");
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(shownBg, 1);
+    EXPECT_FALSE(root->homePanelLayer()->touchable());
+    ASSERT_TRUE(fadeDone);
+    fadeDone();
+    EXPECT_TRUE(root->homePanelLayer()->touchable());
+    EXPECT_EQ(root->bgLayer()->numChildren(), 0);
+    EXPECT_EQ(UIMain::clearTextureAry(),
+              (std::vector<std::string>{"battlelist", "bonus", "equips", "heroicons", "item", "skill", "peticons"}));
+}
+
+TEST_F(UIMainTest, ReturnToAnIdNotOnTheStackChangesNothing) {
+    panels({"PanelHome", "PanelHero"});
+    root->showPanel("PanelHome");
+    root->showPanel("PanelHero");
+    test::LogCapture cap;
+    root->returnPanel("PanelEquip");
+    EXPECT_TRUE(cap.has("不在面板栈中"));
+    EXPECT_EQ(root->panelStack(), (std::vector<std::string>{"PanelHome", "PanelHero"}));
+    EXPECT_TRUE(root->hasPanel("PanelHome"));
+    EXPECT_TRUE(root->hasPanel("PanelHero"));
+    EXPECT_EQ(root->newPanelID(), "PanelHero");
+}
+
+TEST_F(UIMainTest, UpperPanelAndShowUpperPanel) {
+    panels({"PanelHome", "PanelHero"});
+    root->showPanel("PanelHome");
+    EXPECT_EQ(root->upperPanel(), "");
+    test::LogCapture cap;
+    root->showUpperPanel();
+    EXPECT_TRUE(cap.has("当前没有可返回的上一级面板"));
+    root->showPanel("PanelHero");
+    EXPECT_EQ(root->upperPanel(), "PanelHome");
+    root->showUpperPanel();
+    EXPECT_EQ(root->panelStack(), std::vector<std::string>{"PanelHome"});
+}
+
+TEST_F(UIMainTest, OneShotPanelsAreFreedWhenLeftAndTheCoverWhenHomeTakesOver) {
+    panels({"PanelInit", "PanelCover", "PanelHome", "PanelFightResult", "PanelHero"});
+    root->showPanel("PanelInit");
+    auto init = panel("PanelInit");
+    root->showPanel("PanelCover");
+    EXPECT_FALSE(root->hasPanel("PanelInit"));
+    EXPECT_TRUE(init->isDisposed());
+    EXPECT_EQ(root->panelStack().front(), "PanelInit");  // the id stays
+    root->showPanel("PanelHome");
+    EXPECT_FALSE(root->hasPanel("PanelCover"));
+    root->showPanel("PanelFightResult");
+    root->showPanel("PanelHero");
+    EXPECT_FALSE(root->hasPanel("PanelFightResult"));
+    root->returnPanel("PanelFightResult");  // a new one is built
+    EXPECT_TRUE(root->hasPanel("PanelFightResult"));
+    EXPECT_EQ(made["PanelFightResult"].size(), 2u);
+}
+
+TEST_F(UIMainTest, TipsNeverGetTheSwitchCallbacks) {
+    panels({"PanelTips"});
+    auto tips = root->getPanel("PanelTips");
+    EXPECT_FALSE(tips->fadeInCb());
+    EXPECT_FALSE(tips->fadeOutCb());
+}
+
+TEST_F(UIMainTest, DelAllPanelKeepsCoverAndInitAndClearsTheLayerNames) {
+    panels({"PanelInit", "PanelCover", "PanelHome", "PanelHero", "PanelCommonGetBonus", "PanelTips", "PanelUserLvup"});
+    root->getPanel("PanelInit");
+    root->getPanel("PanelCover");
+    root->showPanel("PanelHome");
+    root->showPanel("PanelHero");
+    root->showTop("PanelCommonGetBonus");
+    root->showMode("PanelTips");
+    root->showAniLayer("PanelUserLvup");
+    root->delAllPanel();
+    EXPECT_TRUE(root->panelStack().empty());
+    EXPECT_TRUE(root->hasPanel("PanelInit"));
+    EXPECT_TRUE(root->hasPanel("PanelCover"));
+    for (const char* id : {"PanelHome", "PanelHero", "PanelCommonGetBonus", "PanelTips", "PanelUserLvup"})
+        EXPECT_FALSE(root->hasPanel(id)) << id;
+    EXPECT_EQ(root->topLayer()->name(), "");
+    EXPECT_EQ(root->modeLayer()->name(), "");
+    EXPECT_EQ(root->aniLayer()->name(), "");
+    // A later hideTop acts on nothing destroyed.
+    root->hideTop();
+    root->hideAniLayer();
+    EXPECT_EQ(root->topLayer()->numChildren(), 0);
+}
+
+TEST_F(UIMainTest, TopAndModeLayers) {
+    panels({"PanelCommonGetBonus", "PanelCommonConfirm", "PanelTips", "PanelMarquee"});
+    GpuMain::layer2d()->setVisible(true);
+    root->showMode("PanelTips");
+    root->showTop("PanelCommonConfirm");  // closes the bubble first
+    EXPECT_EQ(root->modeLayer()->numChildren(), 0);
+    EXPECT_EQ(root->topLayer()->name(), "PanelCommonConfirm");
+    EXPECT_FALSE(GpuMain::layer2d()->visible());
+    root->showMode("PanelTips");  // a bubble over a top dialog leaves the dialog
+    EXPECT_EQ(root->topLayer()->numChildren(), 1);
+    root->hideMode();
+    EXPECT_EQ(root->topLayer()->name(), "PanelCommonConfirm");
+    EXPECT_TRUE(GpuMain::layer2d()->visible());  // shown again unconditionally
+    root->showTop("PanelCommonGetBonus");
+    auto bonus = panel("PanelCommonGetBonus");
+    root->hideTop();
+    EXPECT_FALSE(root->hasPanel("PanelCommonGetBonus"));
+    EXPECT_TRUE(bonus->isDisposed());
+    root->showTop("PanelCommonGetBonus");
+    EXPECT_NE(panel("PanelCommonGetBonus"), bonus);
+    root->showTop("PanelMarquee", false);
+    EXPECT_EQ(root->topLayer()->name(), "PanelMarquee");
+}
+
+TEST_F(UIMainTest, AnimationBottomAndLogoutLayers) {
+    panels({"PanelUserLvup", "PanelCommonGetCard", "PanelBlack", "PanelCommonConfirm"});
+    std::vector<std::string> sounds;
+    UIMain::hooks().playId = [&](const std::string& id) { sounds.push_back(id); };
+    root->showAniLayer("PanelUserLvup");
+    EXPECT_FALSE(root->aniLayer()->touchable());
+    root->showAniLayer("PanelCommonGetCard", true);
+    EXPECT_TRUE(root->aniLayer()->touchable());
+    EXPECT_EQ(sounds, std::vector<std::string>{"PanelCommonGetCard"});
+    root->hideAniLayer();
+    EXPECT_FALSE(root->hasPanel("PanelCommonGetCard"));
+    root->showBottom("PanelBlack");
+    EXPECT_EQ(root->bottomLayer()->numChildren(), 1);
+    root->hideBottom();
+    EXPECT_EQ(root->bottomLayer()->numChildren(), 0);
+    root->showLogout("PanelCommonConfirm");
+    const int hides = panel("PanelCommonConfirm")->hides;
+    root->hideLogout();
+    EXPECT_EQ(root->logoutLayer()->numChildren(), 0);
+    EXPECT_EQ(panel("PanelCommonConfirm")->hides, hides);  // not hidden, only taken off
+}
+
+namespace {
+// A spinner that keeps one pending callback, as the loading screen does.
+class SpinnerPanel : public TestPanel, public ILoadingPanel {
+public:
+    void setTimer(int32_t ms) override { timer = ms; }
+    void registerFadeInFinishedCallback(const Fn<void()>& fn) override {
+        if (pending) {
+            auto p = pending;
+            pending = nullptr;
+            p();
+        }
+        pending = fn;
+    }
+    void hide() override {
+        TestPanel::hide();
+        if (pending) {
+            auto p = pending;
+            pending = nullptr;
+            p();
+        }
+    }
+    int32_t timer = -1;
+    Fn<void()> pending;
+};
+}  // namespace
+
+TEST_F(UIMainTest, SpinnerBlocksEveryLayerButLogoutAndNeverLosesACallback) {
+    std::shared_ptr<SpinnerPanel> spinner;
+    root->registerPanelClass("PanelLoading", [&] { return spinner = std::make_shared<SpinnerPanel>(); });
+    int a = 0, b = 0;
+    root->showLoading([&] { ++a; }, 150);
+    EXPECT_FALSE(root->uiMainLayer()->touchable());
+    EXPECT_TRUE(root->logoutLayer()->touchable());
+    EXPECT_EQ(spinner->timer, 150);
+    root->showLoading([&] { ++b; });  // a runs now, the spinner is placed once
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(root->loadingLayer()->numChildren(), 1);
+    root->hideLoading();
+    EXPECT_EQ(b, 1);
+    EXPECT_TRUE(root->uiMainLayer()->touchable());
+    EXPECT_EQ(root->loadingLayer()->numChildren(), 0);
+    root->hideLoading();  // without a spinner shown: no error
+    EXPECT_EQ(a + b, 2);
+}
+
+TEST_F(UIMainTest, RootTouchSwitchAndItsLock) {
+    root->setRootTouchable(false);
+    EXPECT_FALSE(root->touchable());
+    // The confirm dialog: touchable and locked while shown.
+    root->setRootTouchable(true);
+    root->setUiTouchableCanSet(false);
+    root->setRootTouchable(false);  // the request sender blocks meanwhile: stored only
+    EXPECT_TRUE(root->touchable());
+    EXPECT_FALSE(root->uiTouchable());
+    root->setUiTouchableCanSet(true);
+    EXPECT_TRUE(root->touchable());  // unlocking does not apply
+    root->setRootTouchable(root->uiTouchable());
+    EXPECT_FALSE(root->touchable());
+    // The core reaches the switch through the frame it installs.
+    AppFrame::current().setTouchable(true);
+    EXPECT_TRUE(root->touchable());
+}
+
+TEST_F(UIMainTest, ShieldNeedsTheCommonDummyImage) {
+    test::LogCapture cap;
+    root->setGuideMode(true);  // the common atlas is not loaded: no shield
+    EXPECT_FALSE(root->guideMode());
+    EXPECT_TRUE(cap.has("UIMain：目前处于新手引导屏幕模式"));
+    root->setGuideMode(false);
+    EXPECT_EQ(cap.count("UIMain：目前处于新手引导屏幕模式"), 2u);
+}
+
+TEST_F(UIMainTest, HighlightWaitsForTheSpinnerAndItsFrames) {
+    panels({"PanelGuide", "PanelLoading"});
+    root->showLoading();
+    root->showGuide(std::make_shared<GuideUiData>(), 10, 20, nullptr, 0, 0, 10);
+    step(20);
+    EXPECT_EQ(root->guideLayer()->numChildren(), 0);  // waits for hideLoading
+    root->hideLoading();
+    step(9);
+    EXPECT_EQ(root->guideLayer()->numChildren(), 0);
+    step(1);
+    EXPECT_EQ(root->guideLayer()->numChildren(), 1);
+    // hideGuide during the delay: it never shows.
+    root->hideGuide();
+    root->showGuide(std::make_shared<GuideUiData>(), 10, 20, nullptr, 0, 0, 5);
+    step(2);
+    root->hideGuide();
+    step(10);
+    EXPECT_EQ(root->guideLayer()->numChildren(), 0);
+    EXPECT_FALSE(root->guideShow());
+}
+
+TEST_F(UIMainTest, UIBackgroundLayer) {
+    root->addUIBackground(gpu::Sprite::create());
+    root->addUIBackground(gpu::Sprite::create());
+    EXPECT_EQ(root->bgLayer()->numChildren(), 2);
+    root->removeUIBackground();
+    EXPECT_EQ(root->bgLayer()->numChildren(), 0);
+}
+
+TEST_F(UIMainTest, FrameAnswersTheDisplayFrameworkAndTheCore) {
     EXPECT_EQ(UIUtil::getQualityTxt(3), "紫色");
     EXPECT_EQ(DisplayHost::instance().text("NETWORK_CANNOT_CONNECT"), "网络不太给力呀，亲！");
-    Constant::CLIENT_CURRENT_LANGUAGE = "en";
-    GpuMain::instance().start(1920, 1080);
+    EXPECT_EQ(AppFrame::current().text("NETWORK_CANNOT_CONNECT"), "网络不太给力呀，亲！");
+    UiConstant::setLanguageFolders("en");
     EXPECT_EQ(DisplayHost::instance().uiUrlBase(), "ui_assets/en");
-    EXPECT_EQ(DisplayHost::instance().clientLanguage(), "en");
-    Constant::CLIENT_CURRENT_LANGUAGE = "zh-CN";
-    UiConstant::UI_URL_BASE = "ui_assets/";
-}
-
-TEST(UIResolution, ExpandModeNeverShrinksTheDesign) {
-    struct Row {
-        double w, h, sceneW, sceneH;
-    };
-    for (auto r : {Row{1280, 720, 1280, 720}, Row{2560, 1440, 1280, 720}, Row{1024, 768, 1280, 960},
-                   Row{2436, 1125, 2436.0 * 720 / 1125, 720}, Row{0, 0, 1280, 720}}) {
-        UIResolution u;
-        u.setScreenSize(r.w, r.h);
-        EXPECT_NEAR(u.sceneWidth(), r.sceneW, 1e-9) << r.w;
-        EXPECT_NEAR(u.sceneHeight(), r.sceneH, 1e-9) << r.h;
-    }
+    EXPECT_EQ(UiConstant::UI_SRC_BASE, "panel/en");
 }

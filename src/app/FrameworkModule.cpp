@@ -1,0 +1,42 @@
+#include "app/FrameworkModule.h"
+
+#include <map>
+
+#include "core/RandomBox.h"
+#include "core/RandomData.h"
+#include "core/TimeRange.h"
+#include "core/XMLInfo.h"
+
+namespace vt {
+
+namespace {
+std::map<std::string, std::function<void()>>& extra() {
+    static std::map<std::string, std::function<void()>> m;
+    return m;
+}
+}  // namespace
+
+void FrameworkModule::addDesignAlias(const std::string& name, std::function<void()> registration) {
+    extra()[name] = std::move(registration);
+}
+
+void FrameworkModule::resetForTests() { extra().clear(); }
+
+void FrameworkModule::initDesignData() {
+    RandomData::registerClassAlias();
+    RandomBox::registerClassAlias();
+    // Design records carry schedules and motion trees as well.
+    TimeRange::registerClassAlias();
+    XMLInfo::registerClassAlias();
+    for (const auto& [name, reg] : extra())
+        if (reg) reg();
+}
+
+void FrameworkModule::initNetwork() {
+    registerMessageClass<SPing>(SPing::MSG_NUM);
+    addGameNetCallback(SPing::MSG_NUM, MessageFn(this, &FrameworkModule::onPing));
+}
+
+void FrameworkModule::onPing(const MessagePtr&) { Utility::debug(this, "收到了server的ping消息"); }
+
+}  // namespace vt

@@ -1,0 +1,51 @@
+#pragma once
+// The publisher platform layer as the game logic uses it: preparation, start, the exit question and the
+// platform's own user services. The manager reports to the login module through its events (one listener per
+// event type may be added; each is called with the event's parameters).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/amf/Value.h"
+
+namespace vt {
+
+class IPlatformManager {
+public:
+    // The end of the platform's initialisation (parameters: none).
+    static constexpr const char* EVENT_INIT_FINISHED = "platform_init_finished";
+
+    using Listener = std::function<void(const amf::Value& params)>;
+
+    virtual ~IPlatformManager() = default;
+
+    // Before the update check.
+    virtual void preInit() = 0;
+    // Starts the platform layer; its end raises EVENT_INIT_FINISHED.
+    virtual void init() = 0;
+    // True when the platform runs its own exit flow; false when the game is to ask itself.
+    virtual bool exit() = 0;
+    // Whether a login through the platform has succeeded and not been forgotten.
+    virtual bool isLogined() const = 0;
+    // The platforms the game may share to (none for a manager without a share service).
+    virtual std::vector<std::string> shareTargets() const = 0;
+    virtual void share(const std::string& target, const std::string& text) = 0;
+    virtual void openBrowser(const std::string& url) = 0;
+
+    void addEventListener(const std::string& type, Listener fn) { listeners_[type] = std::move(fn); }
+    void removeEventListener(const std::string& type) { listeners_.erase(type); }
+
+protected:
+    void dispatch(const std::string& type, const amf::Value& params = amf::Null{}) {
+        auto it = listeners_.find(type);
+        if (it == listeners_.end()) return;
+        auto fn = it->second;  // the listener may replace itself
+        fn(params);
+    }
+
+private:
+    std::map<std::string, Listener> listeners_;
+};
+
+}  // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+// The platform manager of a build started without the launcher (platform key "talvLocal"): no publisher SDK
+// behind it. preInit does nothing; init ends with the init-finished event (on the next frame, as a platform
+// answers); exit answers false, so the game asks itself, and forgets the login state; there are no share
+// targets, and sharing or opening the browser only writes a log line.
+#include "app/IPlatformManager.h"
+
+namespace vt {
+
+class TalvLocalPlatformManager : public IPlatformManager {
+public:
+    static constexpr const char* CLASS_NAME = "vt.updater.shell.platform.talv.TalvLocalPlatformManager";
+    ~TalvLocalPlatformManager() override;
+
+    void preInit() override {}
+    void init() override;
+    bool exit() override;
+    bool isLogined() const override { return logined_; }
+    std::vector<std::string> shareTargets() const override { return {}; }
+    void share(const std::string& target, const std::string& text) override;
+    void openBrowser(const std::string& url) override;
+
+    // The login module marks a successful local login.
+    void setLogined(bool v) { logined_ = v; }
+
+private:
+    void onInitFinished(const amf::Value&);
+    bool logined_ = false;
+};
+
+}  // namespace vt

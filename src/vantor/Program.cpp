@@ -1,0 +1,55 @@
+#include "vantor/Program.h"
+
+#include <exception>
+
+#include "app/GameMain.h"
+#include "app/GpuMain.h"
+#include "vantor/ModuleTable.h"
+
+namespace vt {
+
+Program::Program(const ProgramOptions& options) {
+    gpu::ContextOptions c;
+    c.width = options.width;
+    c.height = options.height;
+    c.headless = options.headless;
+    engine_ = std::make_unique<gpu::Engine>(options.width, options.height, c);
+    overlay_ = std::make_unique<overlay::GpuOverlay>(*engine_, options.watchWindow);
+    GameMain::setModuleOrder(moduleTable());
+    entry_ = std::make_unique<Vantor>(engine_->stage(), &overlay_->stage(), engine_.get());
+    entry_->addedToStage();
+}
+
+Program::~Program() {
+    engine_->stage().dispatchEventWith(GpuMain::EXITING);
+    entry_.reset();
+    GpuMain::shutdown();
+    overlay_.reset();
+    engine_.reset();
+}
+
+void Program::step(double passedSeconds) {
+    try {
+        engine_->pumpEvents();
+        engine_->nextFrame(passedSeconds);
+    } catch (const std::exception& e) {
+        Vantor::reportUncaught(e);
+    } catch (...) {
+        Vantor::reportUncaught(std::string("unknown error"));
+    }
+}
+
+void Program::run(const std::function<bool()>& keepGoing) {
+    for (;;) {
+        try {
+            engine_->run(keepGoing);
+            return;
+        } catch (const std::exception& e) {
+            Vantor::reportUncaught(e);
+        } catch (...) {
+            Vantor::reportUncaught(std::string("unknown error"));
+        }
+    }
+}
+
+}  // namespace vt
