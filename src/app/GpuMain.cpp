@@ -67,6 +67,8 @@ void GpuMain::resetForTests() {
 void GpuMain::shutdown() {
     resetForTests();
     UIMain::resetForTests();
+    // The scheduler leaves the stage with the display (the stage goes with the engine after this).
+    GlobalTimer::instance().resetForTests();
 }
 
 // --- construction

@@ -1,0 +1,202 @@
+// The entry and the GPU root: the wait for a settled screen, the construction order and layers, the splash and
+// the hand-over, and the back key with its exit question.
+#include <gtest/gtest.h>
+
+#include "app/TalvLocalPlatformManager.h"
+#include "app/Vantor.h"
+#include "core/ResManager.h"
+#include "platform/image/ImageDecoder.h"
+#include "support/LogCapture.h"
+#include "app/AppFixture.h"
+
+using namespace vt;
+
+namespace {
+
+class GpuMainTest : public test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        stage = gpu::Stage::create(1024, 768);
+        stage->setFullScreenSize(1024, 768);
+        GpuMain::setHandOver([this] { ++handOvers; });
+    }
+    void TearDown() override {
+        entry.reset();
+        GpuMain::resetForTests();
+        ResManager::instance().resetForTests();
+        AppTest::TearDown();
+    }
+    void frame(int n = 1, int ms = 33) {
+        for (int i = 0; i < n; ++i) {
+            clock->advance(ms);
+            stage->advanceTime(ms / 1000.0);
+        }
+    }
+    void startEntry() {
+        entry = std::make_unique<Vantor>(*stage, &classic);
+        entry->addedToStage();
+        frame(2);
+        ASSERT_TRUE(entry->started());
+    }
+    GpuMain& root() { return *GpuMain::gpuInst()->root(); }
+    void backKey() {
+        gpu::KeyboardEvent k(gpu::KeyboardEvent::KEY_DOWN, gpu::KeyboardEvent::BACK);
+        stage->dispatchEvent(k);
+        lastPrevented = k.isDefaultPrevented();
+    }
+
+    gpu::StagePtr stage;
+    overlay::Stage classic{1024, 768};
+    std::unique_ptr<Vantor> entry;
+    int handOvers = 0;
+    bool lastPrevented = false;
+};
+
+}  // namespace
+
+TEST_F(GpuMainTest, TheDisplayStartsOnTheSecondFrameAfterTheLastResize) {
+    entry = std::make_unique<Vantor>(*stage, &classic);
+    entry->addedToStage();
+    frame();
+    EXPECT_FALSE(entry->started());
+    stage->setFullScreenSize(1920, 1080);
+    gpu::ResizeEvent r(1920, 1080);
+    stage->dispatchEvent(r);
+    EXPECT_EQ(stage->stageWidth(), 1920);  // the stage takes the full-screen size
+    frame();
+    stage->dispatchEvent(r);  // a second resize in the next frame
+    frame();
+    EXPECT_FALSE(entry->started());
+    frame();
+    EXPECT_TRUE(entry->started());
+    ASSERT_TRUE(GpuMain::gpuInst());
+    EXPECT_EQ(GpuMain::gpuInst()->root()->parent(), stage.get());
+    EXPECT_DOUBLE_EQ(GpuMain::resolutionUI().virtualScale(), 1.5);
+}
+
+TEST_F(GpuMainTest, RootStacksItsLayersAndSizesTheUIRoot) {
+    Properties::instance().setProperty(Constant::PROPERTIES_KEY_LANGUE, amf::Value("en"), false);
+    int initialised = 0;
+    struct Counting : BaseModule {
+        int* n = nullptr;
+        void initUICallback() override { ++*n; }
+    };
+    GameMain::setModuleOrder({{"FrameworkModule", [&] {
+                                   auto m = BaseModule::readModule<Counting>();
+                                   m->n = &initialised;
+                                   return m;
+                               }}});
+    startEntry();
+    EXPECT_EQ(Constant::CLIENT_CURRENT_LANGUAGE, "en");
+    EXPECT_EQ(UiConstant::UI_URL_BASE, "ui_assets/en");
+    EXPECT_EQ(UiConstant::UI_SRC_BASE, "panel/en");
+    ASSERT_EQ(root().numChildren(), 4);
+    EXPECT_EQ(root().getChildAt(0), GpuMain::layer0());
+    EXPECT_EQ(root().getChildAt(1), GpuMain::layerUIBg());
+    EXPECT_EQ(root().getChildAt(2), GpuMain::layer1());
+    EXPECT_EQ(root().getChildAt(3), UIMain::instance());
+    EXPECT_DOUBLE_EQ(root().alpha(), 0.999999);
+    // 1024 x 768 expands to 1280 x 960 at 0.8.
+    EXPECT_DOUBLE_EQ(UIMain::instance()->uiWidth(), 1280);
+    EXPECT_DOUBLE_EQ(UIMain::instance()->uiHeight(), 960);
+    EXPECT_DOUBLE_EQ(UIMain::instance()->scaleX(), 0.8);
+    EXPECT_EQ(Constant::UIMAIN_HEIGHT, 960);
+    EXPECT_DOUBLE_EQ(Constant::UIMAIN_SCALE_Y, 0.8);
+    EXPECT_DOUBLE_EQ(GpuMain::layer2d()->scaleX(), 0.8);
+    EXPECT_EQ(GpuMain::layer2d()->parent(), &classic);
+    EXPECT_EQ(GpuMain::resolutionDefault().sceneWidth(), 960);
+    EXPECT_EQ(initialised, 1);
+    // No splash picture: the hand-over comes one frame later.
+    EXPECT_EQ(handOvers, 0);
+    frame();
+    EXPECT_EQ(handOvers, 1);
+    frame(5);
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(GpuMainTest, APortraitSplashIsTurnedCoversTheScreenAndStaysFor1200ms) {
+    image::Bitmap pic(60, 100, 0xFF0000FF);
+    auto png = image::ImageDecoder::encodePng(pic);
+    roots->putInstall("swfs/splash.png", std::string(png.begin(), png.end()));
+    startEntry();
+    for (int i = 0; i < 10 && !root().splash(); ++i) frame();
+    ASSERT_TRUE(root().splash());
+    auto holder = root().splash();
+    EXPECT_EQ(holder->parent(), &classic);
+    // Turned, the picture is 100 x 60: sx = 10.24, sy = 12.8, so it is scaled by sy and centred in x.
+    EXPECT_DOUBLE_EQ(holder->scaleX(), 12.8);
+    EXPECT_DOUBLE_EQ(holder->x(), (1024 - 100 * 12.8) / 2);
+    frame(30);  // 990 ms
+    EXPECT_TRUE(root().splash());
+    EXPECT_EQ(handOvers, 0);
+    frame(10);
+    EXPECT_FALSE(root().splash());
+    EXPECT_EQ(holder->parent(), nullptr);
+    frame(2);
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(GpuMainTest, BackKeyOnTheInitScreenDoesNothing) {
+    startEntry();
+    int asked = 0;
+    GpuMain::exitConfirm().show = [&](const std::string&, std::function<void()>, std::function<void()>) { ++asked; };
+    UIMain::instance()->setCurPanel(std::string("PanelInit"));
+    backKey();
+    EXPECT_TRUE(lastPrevented);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(root().existPanelShowed());
+}
+
+TEST_F(GpuMainTest, BackKeyTwiceOpensThenClosesTheExitQuestion) {
+    UIMain::instance()->registerPanelClass("PanelCommonConfirm", [] { return std::make_shared<test::TestPanel>(); });
+    startEntry();
+    std::string text;
+    std::function<void()> ok, cancel;
+    int hides = 0;
+    GpuMain::exitConfirm().show = [&](const std::string& t, std::function<void()> o, std::function<void()> c) {
+        text = t;
+        ok = std::move(o);
+        cancel = std::move(c);
+        UIMain::instance()->showLogout("PanelCommonConfirm");
+    };
+    GpuMain::exitConfirm().hide = [&] {
+        ++hides;
+        UIMain::instance()->hideLogout();
+    };
+    UIMain::instance()->setCurPanel(std::string("PanelHome"));
+    backKey();
+    EXPECT_TRUE(lastPrevented);
+    EXPECT_EQ(text, "你真的舍得离我而去么~？");
+    EXPECT_TRUE(root().existPanelShowed());
+    backKey();
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(root().existPanelShowed());
+    // Another dialog closing the logout layer closes the question for the back key as well.
+    backKey();
+    EXPECT_TRUE(root().existPanelShowed());
+    UIMain::instance()->hideLogout();
+    EXPECT_FALSE(root().existPanelShowed());
+    backKey();  // opens again rather than "closing" a question that is gone
+    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(root().existPanelShowed());
+    // OK raises the exiting event and quits.
+    int quits = 0;
+    GpuMain::setQuitApplication([&] { ++quits; });
+    ok();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(GpuMainTest, APlatformWithItsOwnExitFlowTakesTheBackKey) {
+    struct OwnExit : TalvLocalPlatformManager {
+        bool exit() override { return true; }
+    };
+    GameMain::registerPlatformManagerClass(TalvLocalPlatformManager::CLASS_NAME, [] { return std::make_shared<OwnExit>(); });
+    startEntry();
+    int asked = 0;
+    GpuMain::exitConfirm().show = [&](const std::string&, std::function<void()>, std::function<void()>) { ++asked; };
+    UIMain::instance()->setCurPanel(std::string("PanelHome"));
+    backKey();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(lastPrevented);
+}

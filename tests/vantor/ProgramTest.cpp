@@ -1,0 +1,67 @@
+// The program started headless reaches the hand-over to the start-up flow with every layer on the stage.
+#include <gtest/gtest.h>
+
+#include "app/BaseModule.h"
+#include "app/FrameworkModule.h"
+#include "app/GameMain.h"
+#include "app/GpuMain.h"
+#include "app/UIMain.h"
+#include "core/GlobalTimer.h"
+#include "platform/runtime/Clock.h"
+#include "support/LogCapture.h"
+#include "support/TempRoots.h"
+#include "vantor/ModuleTable.h"
+#include "vantor/Program.h"
+
+using namespace vt;
+
+TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
+    test::TempRoots roots;
+    auto clock = runtime::Clock::installManual();
+    test::LogCapture cap;
+    int handOvers = 0;
+    GpuMain::setHandOver([&] { ++handOvers; });
+    {
+        ProgramOptions o;
+        o.headless = true;
+        o.watchWindow = false;
+        Program program(o);
+        for (int i = 0; i < 10 && handOvers == 0; ++i) {
+            clock->advance(33);
+            program.step(0.033);
+        }
+        EXPECT_EQ(handOvers, 1);
+        EXPECT_TRUE(cap.has("主程序初始化完毕，进入游戏！"));
+        auto* inst = GpuMain::gpuInst();
+        ASSERT_TRUE(inst);
+        auto& stage = program.engine().stage();
+        EXPECT_EQ(inst->root()->stage(), &stage);
+        for (const auto& l : {GpuMain::layer0(), GpuMain::layerUIBg(), GpuMain::layer1()})
+            EXPECT_EQ(l->stage(), &stage);
+        auto& ui = UIMain::instance();
+        EXPECT_EQ(ui->stage(), &stage);
+        for (const gpu::DisplayObjectPtr& l :
+             std::initializer_list<gpu::DisplayObjectPtr>{ui->bgLayer(), ui->bottomLayer(), ui->topBLayer(),
+                                                          ui->panelLayer(), ui->homePanelLayer(), ui->topTLayer(),
+                                                          ui->guideShield(), ui->quickGuideLayer(), ui->guideLayer(),
+                                                          ui->topLayer(), ui->modeLayer(), ui->aniLayer(),
+                                                          ui->progressLayer(), ui->loadingLayer(), ui->logoutLayer()})
+            EXPECT_EQ(l->stage(), &stage);
+        EXPECT_EQ(GpuMain::layer2d()->parent(), &program.overlay().stage());
+        // The program's table was set up: the framework module answers the ping.
+        EXPECT_TRUE(BaseModule::hasModule<FrameworkModule>());
+        EXPECT_EQ(GameMain::moduleOrder().size(), moduleTable().size());
+        // An error at the top of a frame is reported and the program goes on.
+        stage.addFrameListener(Fn<void()>::keyed(&stage, 7, [] { throw std::runtime_error("frame boom"); }));
+        clock->advance(33);
+        program.step(0.033);
+        stage.removeFrameListener(Fn<void()>::keyed(&stage, 7, [] {}));
+        EXPECT_TRUE(cap.has("frame boom"));
+        clock->advance(33);
+        program.step(0.033);
+    }
+    GameMain::resetForTests();
+    BaseModule::resetForTests();
+    GlobalTimer::instance().resetForTests();
+    runtime::Clock::install(nullptr);
+}
