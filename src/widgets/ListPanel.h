@@ -68,10 +68,10 @@ public:
     void setItemData(ListItemDataListPtr data);
 
     // The window pass, then every layer moves to v.
-    void setY(double v);
-    double y() const { return GpuLayerDisplayBase::y(); }
-    void setTouchable(bool v);
-    bool touchable() const { return GpuLayerDisplayBase::touchable(); }
+    void setY(double v) override;
+    double y() const override { return GpuLayerDisplayBase::y(); }
+    void setTouchable(bool v) override;
+    bool touchable() const override { return GpuLayerDisplayBase::touchable(); }
 
     void dispose() override;
     void destroy() { hide(); }

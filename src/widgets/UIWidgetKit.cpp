@@ -28,7 +28,8 @@ SimpleButtonUiData record(const ButtonRecord& s) {
 }
 }  // namespace
 
-gpu::DisplayObjectPtr UIWidgetKit::createSimpleButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner, bool isTop) {
+gpu::DisplayObjectPtr UIWidgetKit::createSimpleButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner,
+                                                      bool isTop) {
     return UISimpleButton::create(record(rec), owner, isTop);
 }
 

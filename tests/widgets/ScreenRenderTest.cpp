@@ -94,8 +94,8 @@ TEST_F(ScreenRenderTest, BuiltScreenShowsItsPiecesInBatches) {
     EXPECT_TRUE(near(at(bmp, 110, 60), {255, 0, 0}));    // stretched centre
     EXPECT_TRUE(near(at(bmp, 212, 60), {0, 0, 0}));      // just right of the frame
     EXPECT_TRUE(near(at(bmp, 25, 125), {0, 0, 255}));    // button skin
-    EXPECT_TRUE(near(at(bmp, 40, 140), {0, 255, 0}));    // its icon, 12 px in and centred
-    EXPECT_TRUE(near(at(bmp, 90, 140), {255, 255, 250}, 6)); // caption glyph in the white set, on the text layer
+    EXPECT_TRUE(near(at(bmp, 66, 140), {0, 255, 0}));    // its icon, icon and caption centred together
+    EXPECT_TRUE(near(at(bmp, 85, 140), {255, 255, 250}, 6)); // caption glyph, 7 px right of the icon, in the white set, on the text layer
     EXPECT_TRUE(near(at(bmp, 244, 32), {255, 255, 0}));  // yellow text
     EXPECT_TRUE(near(at(bmp, 300, 170), {0, 0, 0}));
     // The frame (bottom layer) and the button with its icon (top layer) come from one atlas with only empty
