@@ -15,9 +15,10 @@
 //   std::shared_ptr<T>, T derived from Typed       a nested record, null allowed. A registered class name builds
 //                                                  the registered class (when it is a T); an anonymous or
 //                                                  unregistered class name builds a T.
-//   std::map<std::string, T>, std::map<int32_t, T> written as an anonymous dynamic object (int keys in decimal);
-//                                                  read from an object's members, an array's associative and
-//                                                  dense parts (index keys) or a dictionary.
+//   std::map<std::string, T>, std::map<int32_t, T> written as an anonymous dynamic object (int keys in decimal,
+//                                                  the key "" as its one sealed member); read from an object's
+//                                                  members, an array's associative and dense parts (index keys)
+//                                                  or a dictionary.
 // Reading is lenient, as the server is the authority on content: a member missing from the bytes keeps its
 // value, and so does a member whose value has the wrong kind (a string for an int, null for a string or a
 // vector); null does clear a shared_ptr or ByteArrayPtr member. Wire members the class does not list are
@@ -345,11 +346,15 @@ struct MapCodec {
         }
     }
     static void write(Writer& w, const std::map<K, T>& v) {
-        w.beginAnonymousObject();
+        // The key "" sorts first; it goes out as the object's one sealed member (it cannot be a dynamic one).
+        const bool emptyKey = [&] {
+            if constexpr (std::is_same_v<K, std::string>) return !v.empty() && v.begin()->first.empty();
+            else return false;
+        }();
+        w.beginAnonymousObject(emptyKey);
         for (const auto& [k, val] : v) {
             if constexpr (std::is_same_v<K, std::string>) {
-                if (k.empty()) continue;  // the empty name ends the members
-                w.writeStringBody(k);
+                if (!k.empty()) w.writeStringBody(k);
             } else {
                 w.writeStringBody(std::to_string(k));
             }

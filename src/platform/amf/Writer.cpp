@@ -193,6 +193,29 @@ void Writer::writeTypedBody(const Typed& t) {
     const_cast<Typed&>(t).fields(f);
     const bool dyn = t.amfDynamic();
     const std::type_info& type = typeid(t);
+    // Dynamic members named "" cannot be written as dynamic members (the empty name ends them): they become
+    // extra sealed members of traits of their own, which the reader gives back as dynamic members.
+    size_t emptyNamed = 0;
+    if (dyn)
+        for (const auto& [k, v] : t.dynamicMembers) emptyNamed += k.empty();
+    if (emptyNamed) {
+        if (f.size() + emptyNamed > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
+        ++traitCount_;
+        putU29(static_cast<uint32_t>(f.size() + emptyNamed) << 4 | 8u | 3u);
+        writeStringBody(ClassRegistry::instance().aliasOf(type));
+        for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
+        for (size_t i = 0; i < emptyNamed; ++i) writeStringBody("");
+        for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
+        for (const auto& [k, v] : t.dynamicMembers)
+            if (k.empty()) write(v);
+        for (const auto& [k, v] : t.dynamicMembers) {
+            if (k.empty()) continue;
+            writeStringBody(k);
+            write(v);
+        }
+        put(0x01);
+        return;
+    }
     uint32_t index;
     bool known = false;
     for (const auto& [seen, traits] : recentTypes_)
@@ -222,7 +245,6 @@ void Writer::writeTypedBody(const Typed& t) {
     for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
     if (dyn) {
         for (const auto& [k, v] : t.dynamicMembers) {
-            if (k.empty()) continue;
             writeStringBody(k);
             write(v);
         }
@@ -237,11 +259,14 @@ void Writer::beginDenseArray(size_t count) {
     put(0x01);
 }
 
-void Writer::beginAnonymousObject() {
+void Writer::beginAnonymousObject(bool emptyName) {
     put(marker::Object);
     ++objectCount_;
     static const std::string key(std::string(1, '\0') + "d");
-    traitsHeader(key, 0, true, {}, {});
+    static const std::string keyEmpty(key + std::string(1, '\0'));
+    static const std::vector<std::string_view> emptyNames = {""};
+    if (emptyName) traitsHeader(keyEmpty, 1, true, {}, emptyNames);
+    else traitsHeader(key, 0, true, {}, {});
 }
 
 void Writer::write(const Value& v) {
@@ -311,9 +336,18 @@ void Writer::writeObject(const ObjectPtr& o) {
         key += k;
         names.push_back(k);
     }
+    // A dynamic member named "" cannot be written as one (the empty name ends them): it goes out as a sealed
+    // member, which the reader accepts.
+    for (const auto& [k, v] : o->members)
+        if (k.empty()) {
+            key += '\0';
+            names.push_back(k);
+        }
     traitsHeader(key, static_cast<uint32_t>(names.size()), dyn, o->className, names);
     for (const auto& [k, v] : o->sealed) write(v);
     if (dyn) {
+        for (const auto& [k, v] : o->members)
+            if (k.empty()) write(v);
         for (const auto& [k, v] : o->members) {
             if (k.empty()) continue;
             writeStringBody(k);

@@ -64,8 +64,9 @@ public:
     // An array with an empty associative part; the caller writes `count` values after it.
     void beginDenseArray(size_t count);
     // An anonymous dynamic object; the caller writes name/value pairs (writeStringBody, then the value) and
-    // closes with endDynamicMembers.
-    void beginAnonymousObject();
+    // closes with endDynamicMembers. The empty name cannot be a dynamic member (it ends them): with
+    // `emptyName` the object gets one sealed member named "", whose value the caller writes first.
+    void beginAnonymousObject(bool emptyName = false);
     void endDynamicMembers() { put(0x01); }
 
 private:

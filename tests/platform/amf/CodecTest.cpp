@@ -171,4 +171,5 @@ TEST(AmfCodec, EmptyNamesCannotEndMembersEarly) {
     Value back = decode(encode(makeArray({Value(a), Value(o)})));
     EXPECT_EQ(back.asArray()->dense[0].get("k").asInt(), 6);
     EXPECT_EQ(back.asArray()->dense[1].get("m").asInt(), 2);
+    EXPECT_EQ(back.asArray()->dense[1].get("").asInt(), 1) << "written as a sealed member, which the reader accepts";
 }

@@ -227,6 +227,40 @@ TEST(AmfTyped, ReadingIsLenient) {
     EXPECT_EQ(again.as<Open>()->dynamicMembers.size(), 2u);
 }
 
+// Members and map keys named "" that the reader accepts (as sealed names) survive a read and a write, in
+// typed records that keep unknown members and in maps; two records of one class, one with
+// and one without such a member, keep their own traits.
+TEST(AmfTyped, MembersNamedEmptySurviveReadingAndWritingAgain) {
+    auto wire = object("vt.test.Open", {{"a", 1}, {"", "blank"}}, {{"c", 3}});
+    auto open = decodeAs<Open>(encode(wire));
+    ASSERT_TRUE(open);
+    auto plain = std::make_shared<Open>();
+    plain->a = 7;
+    plain->dynamicMembers = {{"d", 4}};
+    auto both = decode(encode(makeArray({Value(std::static_pointer_cast<Typed>(open)),
+                                         Value(std::static_pointer_cast<Typed>(plain)),
+                                         Value(std::static_pointer_cast<Typed>(open))})));
+    const auto& d = both.asArray()->dense;
+    auto names = [](const Members& m) {
+        std::string s;
+        for (const auto& [k, v] : m) s += "[" + k + "]=" + (v.isInt() ? std::to_string(v.asInt()) : v.asString()) + " ";
+        return s;
+    };
+    auto again = d[0].as<Open>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->a, 1);
+    EXPECT_EQ(names(again->dynamicMembers), "[]=blank [c]=3 ");
+    EXPECT_EQ(d[1].as<Open>()->a, 7);
+    EXPECT_EQ(names(d[1].as<Open>()->dynamicMembers), "[d]=4 ");
+    EXPECT_EQ(d[2].as<Open>(), again) << "the second mention is a reference";
+
+    auto reward = std::make_shared<Reward>();
+    reward->counts = {{"", 5}, {"gold", 6}};
+    auto rb = decodeAs<Reward>(encodeAs(reward));
+    ASSERT_TRUE(rb);
+    EXPECT_EQ(rb->counts, (std::map<std::string, int32_t>{{"", 5}, {"gold", 6}}));
+}
+
 TEST(AmfTyped, UnregisteredAndAnonymousObjects) {
     // An unregistered class name reads back as a generic object with its name...
     Value v = decode(encode(object("vt.test.Unknown", {{"x", 1}})));
