@@ -128,6 +128,9 @@ std::optional<std::set<int32_t>> TCPLink::flushMsgs() {
 }
 
 void TCPLink::reconnect() {
+    // One series at a time: while an attempt is scheduled or a connection is pending, the failure of that
+    // connection decides what comes next, so a further request (another send while offline) adds nothing.
+    if (attemptScheduled_ || pending_) return;
     if (counter_ >= MAX_RECONNECT_TIME) {
         Utility::debug(this, "发生致命错误！无法连接服务器，重试次数已用尽。");
         return;
@@ -135,10 +138,14 @@ void TCPLink::reconnect() {
     Utility::debug(this, "正在试图重新连接服务器");
     int32_t delay = counter_ == 0 ? 0 : RECONNECT_INTERVAL;
     GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TCPLink::onReconnectDue), delay, true);
+    attemptScheduled_ = true;
     ++counter_;
 }
 
-void TCPLink::onReconnectDue() { connect(serverIP_, serverPort_); }
+void TCPLink::onReconnectDue() {
+    attemptScheduled_ = false;
+    connect(serverIP_, serverPort_);
+}
 
 void TCPLink::addCallback(int32_t msgNum, ICallback* cb) { _dispatcher->registerCallback(std::to_string(msgNum), cb); }
 
@@ -203,6 +210,11 @@ void TCPLink::onConnected(const net::SocketEvent& e) {
     pending_ = false;
     counter_ = 0;
     closed_ = false;
+    // Connected by a direct connect while an attempt waited: the attempt is no longer wanted.
+    if (attemptScheduled_) {
+        GlobalTimer::instance().removeCallback(TimerFn(this, &TCPLink::onReconnectDue));
+        attemptScheduled_ = false;
+    }
     callAll(cbConnecteds, e);
 }
 

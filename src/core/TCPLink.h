@@ -1,6 +1,7 @@
 #pragma once
-// The client's one connection to the zone server. It connects with a time-out, retries a failed connection a
-// bounded number of times, queues messages sent while offline until the login code flushes them, seals each
+// The client's one connection to the zone server. It connects with a time-out, retries a failed connection in
+// one series at a time (at most three attempts, 2000 ms apart, then the error callbacks once; a send during a
+// series only queues), queues messages sent while offline until the login code flushes them, seals each
 // message into a client frame, cuts the server's stream into frames, decodes each into the class registered for
 // its number and hands it to the dispatcher, which delivers it on its next 50 ms pass. The socket is polled
 // from the frame loop by a scheduler entry of the link's own.
@@ -72,6 +73,8 @@ public:
 
     // --- state, for tests and diagnostics
     int32_t reconnectCounter() const { return counter_; }
+    // An attempt of the current reconnection series is scheduled and not yet due.
+    bool isAttemptScheduled() const { return attemptScheduled_; }
     size_t queuedCount() const { return queue_.size(); }
     bool isPending() const { return pending_; }
     bool isClosed() const { return closed_; }
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<SimpleSecureSocket> socket_;
     TimerEntry pollEntry_;
     int32_t counter_ = 0;
+    bool attemptScheduled_ = false;
     std::string serverIP_;
     int32_t serverPort_ = 0;
     std::deque<NetMessagePtr> queue_;

@@ -135,15 +135,14 @@ TEST_F(TCPLinkTest, OfflineQueueWaitsForFlushMsgs) {
 
     for (int g : {1, 2, 3}) link->sendMsg(buy(g));
     EXPECT_EQ(link->queuedCount(), 3u);
-    EXPECT_EQ(link->reconnectCounter(), 3) << "every queued message asks for an attempt";
-    EXPECT_EQ(log.count("正在试图重新连接服务器"), 3u);
-    h.frame();  // the first attempt runs on the next frame
+    EXPECT_EQ(link->reconnectCounter(), 1) << "the sends share one attempt";
+    EXPECT_EQ(log.count("正在试图重新连接服务器"), 1u);
+    h.frame();  // the attempt runs on the next frame
     EXPECT_TRUE(link->isPending());
     ASSERT_TRUE(pump([&] { return events.connected == 2; }));
     EXPECT_EQ(link->reconnectCounter(), 0);
-    // The later attempts find the link connected and only log.
     h.stepFrames(60);
-    EXPECT_TRUE(log.has("Socket already connnected!"));
+    EXPECT_FALSE(log.has("Socket already connnected!")) << "no surplus attempt";
     EXPECT_EQ(peer.connections(), 2);
     EXPECT_EQ(link->queuedCount(), 3u) << "nothing leaves the queue on connection";
 
@@ -208,6 +207,52 @@ TEST_F(TCPLinkTest, ThreeAttemptsThenTheErrorCallbacksOnce) {
     link->reconnect();
     h.frame();
     ASSERT_TRUE(pump([&] { return events.connected == 1; }));
+}
+
+// An outage met by several sends: one series of three attempts 2000 ms apart, then the error callbacks once;
+// the sends during the series only queue.
+TEST_F(TCPLinkTest, SendsDuringAnOutageShareOneSeriesOfAttempts) {
+    LogCapture log;
+    connectLink();
+    peer.stopListening();
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return events.closed == 1; }));
+    auto failed = [&](int n) { return pump([&] { return log.count("Socket Error: ") == size_t(n); }); };
+    for (int g : {1, 2, 3}) link->sendMsg(buy(g));
+    EXPECT_EQ(link->reconnectCounter(), 1);
+    h.frame();  // attempt 1: on the next frame
+    EXPECT_TRUE(link->isPending());
+    link->sendMsg(buy(4));  // while the attempt is pending
+    ASSERT_TRUE(failed(1));
+    EXPECT_EQ(events.errors, 0) << "the first failure is not the end of the series";
+    for (int attempt = 2; attempt <= 3; ++attempt) {
+        EXPECT_EQ(link->reconnectCounter(), attempt);
+        EXPECT_TRUE(link->isAttemptScheduled());
+        link->sendMsg(buy(4 + attempt));  // while the next attempt waits
+        h.stepFrames(58);                 // 1,972 ms: not due yet
+        EXPECT_FALSE(link->isPending()) << attempt;
+        h.frame();
+        EXPECT_TRUE(link->isPending()) << attempt;
+        ASSERT_TRUE(failed(attempt));
+    }
+    EXPECT_EQ(events.errors, 1);
+    h.stepFrames(200);
+    for (int i = 0; i < 10; ++i) link->poll(1);
+    EXPECT_EQ(events.errors, 1) << "once per failed series";
+    EXPECT_EQ(log.count("Socket Error: "), 3u);
+    EXPECT_EQ(log.count("正在试图重新连接服务器"), 3u);
+    EXPECT_EQ(link->queuedCount(), 6u) << "every send was kept";
+
+    // After the series a send queues and only logs; resetCounter lets the next send start a new series.
+    link->sendMsg(buy(8));
+    EXPECT_TRUE(log.has("发生致命错误！无法连接服务器，重试次数已用尽。"));
+    EXPECT_FALSE(link->isAttemptScheduled());
+    link->resetCounter();
+    peer.startListening();
+    link->sendMsg(buy(9));
+    h.frame();
+    ASSERT_TRUE(pump([&] { return events.connected == 2; }));
+    EXPECT_EQ(link->queuedCount(), 8u);
 }
 
 TEST_F(TCPLinkTest, ServerFramesAreCutWhateverTheWrites) {
