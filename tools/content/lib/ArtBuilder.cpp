@@ -1,0 +1,143 @@
+#include "ArtBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Canvas.h"
+#include "platform/image/ImageDecoder.h"
+
+namespace vt::content {
+
+namespace {
+
+using nlohmann::json;
+
+std::pair<uint32_t, uint32_t> fillOf(const json& spec, const char* key, uint32_t fallback) {
+    auto it = spec.find(key);
+    if (it == spec.end()) return {fallback, fallback};
+    if (it->is_string()) {
+        const uint32_t c = parseColor(it->get<std::string>());
+        return {c, c};
+    }
+    if (it->is_array() && it->size() == 2)
+        return {parseColor((*it)[0].get<std::string>()), parseColor((*it)[1].get<std::string>())};
+    throw PackError(std::string("\"") + key + "\" is neither a colour nor a pair of colours");
+}
+
+// One box with the sprite's style: fill, border, gloss, and an optional inset box.
+void drawBox(Canvas& c, const json& spec, const Box& b, bool ellipse) {
+    const double radius = spec.value("radius", 0.0);
+    const auto [top, bottom] = fillOf(spec, "fill", 0x00000000);
+    if (ellipse) c.fillEllipse(b, top, bottom);
+    else c.fillRoundRect(b, radius, top, bottom);
+    if (auto inset = spec.find("inset"); inset != spec.end()) {
+        const double pad = inset->value("pad", 4.0);
+        drawBox(c, *inset, Box{b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, ellipse);
+    }
+    if (spec.value("gloss", false) && !ellipse) c.glossRoundRect(b, radius);
+    if (spec.contains("border")) {
+        const uint32_t border = parseColor(spec["border"].get<std::string>());
+        const double width = spec.value("borderWidth", 2.0);
+        if (ellipse) c.strokeEllipse(b, width, border);
+        else c.strokeRoundRect(b, radius, width, border);
+    }
+}
+
+}  // namespace
+
+image::Bitmap ArtBuilder::label(const json& spec, const std::string& text, int defaultSize) {
+    const int size = spec.value("labelSize", spec.value("size", defaultSize));
+    const uint32_t color = parseColor(spec.value("labelColor", spec.value("color", std::string("#FFFFFF"))));
+    const uint32_t outline = parseColor(spec.value("labelOutline", spec.value("outline", std::string("#00000000"))));
+    const int width = spec.value("outlineWidth", 2);
+    std::lock_guard<std::mutex> lock(textLock_);
+    return text_.line(text, size, color, spec.value("bold", false), outline, width);
+}
+
+image::Bitmap ArtBuilder::picture(const json& s) {
+    const std::string shape = s.value("shape", std::string("rect"));
+    if (shape == "label") return label(s, s.at("label").get<std::string>(), 24);
+    const int32_t w = s.at("w").get<int32_t>(), h = s.at("h").get<int32_t>();
+    if (w <= 0 || h <= 0) throw PackError("picture \"" + s.value("name", std::string()) + "\" has no size");
+    image::Bitmap bmp(w, h);
+    Canvas c(bmp);
+    if (shape == "rect" || shape == "ellipse") drawBox(c, s, Box{0, 0, double(w), double(h)}, shape == "ellipse");
+    else if (shape != "empty") throw PackError("unknown shape \"" + shape + "\"");
+    auto place = [&](const image::Bitmap& t, double dx, double dy) {
+        c.draw(t, int32_t((w - t.width) / 2 + dx), int32_t((h - t.height) / 2 + dy));
+    };
+    if (s.contains("label")) place(label(s, s["label"].get<std::string>(), 24), s.value("labelDx", 0.0), s.value("labelDy", 0.0));
+    if (auto cap = s.find("caption"); cap != s.end())
+        place(label(*cap, cap->at("text").get<std::string>(), 16), cap->value("dx", 0.0), cap->value("dy", 0.0));
+    return bmp;
+}
+
+void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
+    if (auto d = entry.find("digits"); d != entry.end()) {
+        const std::string prefix = d->at("prefix").get<std::string>();
+        const auto names = d->value("names", json::object());
+        // Each character as its own picture: decode UTF-8 so that full-width characters stay whole.
+        const std::string chars = d->at("chars").get<std::string>();
+        for (size_t i = 0; i < chars.size();) {
+            const unsigned char c0 = static_cast<unsigned char>(chars[i]);
+            const size_t len = c0 < 0x80 ? 1 : c0 < 0xE0 ? 2 : c0 < 0xF0 ? 3 : 4;
+            const std::string ch = chars.substr(i, len);
+            i += len;
+            const std::string name = prefix + (names.contains(ch) ? names[ch].get<std::string>() : ch);
+            out.push_back({name, label(*d, ch, 28)});
+        }
+        return;
+    }
+    const bool three = entry.contains("slices3");
+    const json& s = three ? entry["slices3"] : entry.at("slices9");
+    const std::string prefix = s.at("prefix").get<std::string>();
+    const int32_t cap = s.value("cap", s.value("corner", 8)), mid = s.value("middle", 8);
+    const int32_t w = 2 * cap + mid, h = three ? s.at("h").get<int32_t>() : 2 * cap + mid;
+    json box = s;
+    box["w"] = w;
+    box["h"] = h;
+    box.erase("prefix");
+    const image::Bitmap whole = picture(box);
+    auto cut = [&](int32_t x, int32_t y, int32_t cw, int32_t ch) {
+        image::Bitmap part(cw, ch);
+        for (int32_t yy = 0; yy < ch; ++yy)
+            for (int32_t xx = 0; xx < cw; ++xx) part.setPixel(xx, yy, whole.pixel(x + xx, y + yy));
+        return part;
+    };
+    const int32_t xs[3] = {0, cap, cap + mid}, ws[3] = {cap, mid, cap};
+    if (three) {
+        for (int i = 0; i < 3; ++i) out.push_back({prefix + std::to_string(i + 1), cut(xs[i], 0, ws[i], h)});
+        return;
+    }
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            out.push_back({prefix + std::to_string(row * 3 + col + 1), cut(xs[col], xs[row], ws[col], ws[row])});
+}
+
+std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
+    std::vector<Sprite> out;
+    for (const auto& entry : atlas.at("sprites")) {
+        if (entry.contains("digits") || entry.contains("slices3") || entry.contains("slices9")) {
+            family(entry, out);
+            continue;
+        }
+        out.push_back({entry.at("name").get<std::string>(), picture(entry)});
+    }
+    return out;
+}
+
+void ArtBuilder::build(const json& atlas, const std::filesystem::path& outDir) {
+    if (atlas.contains("file")) {
+        const auto bmp = picture(atlas.at("picture"));
+        const auto png = image::ImageDecoder::encodePng(bmp);
+        const auto path = outDir / atlas["file"].get<std::string>();
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        return;
+    }
+    AtlasPacker::write(outDir / atlas.at("folder").get<std::string>(), atlas.at("sheet").get<std::string>(), sprites(atlas));
+}
+
+}  // namespace vt::content

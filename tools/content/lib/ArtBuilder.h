@@ -1,0 +1,42 @@
+#pragma once
+// Draws the pictures of one atlas description (content/art/*.json) and writes the atlas:
+//   {"folder": "ui_assets/panel/init", "sheet": "PanelInit", "sprites": [ ... ]}
+// Each entry of "sprites" is one picture
+//   {"name": "btn_bg", "w": 395, "h": 79, "shape": "rect" | "ellipse" | "label", "radius": 12,
+//    "fill": ["#top", "#bottom"] | "#colour", "border": "#colour", "borderWidth": 3, "gloss": true,
+//    "inset": {"pad": 6, "radius": 8, "fill": [...], "border": "#..."},   (a second box inside the first)
+//    "label": "text", "labelSize": 28, "labelColor": "#fff", "labelOutline": "#000", "outlineWidth": 2,
+//    "bold": true, "labelDx": 0, "labelDy": 0, "caption": {"text": "...", "size": 16, "color": "#...", "dy": 30}}
+// or a family of pictures:
+//   {"digits": {"prefix": "number_", "chars": "0123456789%", "names": {"%": "pct"}, "size": 30, ...}}
+//   {"slices3": {"prefix": "bar_0", "cap": 8, "middle": 8, "h": 12, ...box style}}   -> bar_01, bar_02, bar_03
+//   {"slices9": {"prefix": "panel_bg_0", "corner": 16, "middle": 8, ...box style}}   -> panel_bg_01 .. 09
+// A description with "file" instead of "sheet" writes its single picture as that PNG file (the splash).
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+#include "AtlasPacker.h"
+#include "TextRaster.h"
+
+namespace vt::content {
+
+class ArtBuilder {
+public:
+    // Text rendering goes through one font cache that is not thread-safe: callers share the mutex.
+    ArtBuilder(TextRaster& text, std::mutex& textLock) : text_(text), textLock_(textLock) {}
+
+    std::vector<Sprite> sprites(const nlohmann::json& atlas);
+    image::Bitmap picture(const nlohmann::json& sprite);
+    // Writes the atlas (or the single picture) below outDir.
+    void build(const nlohmann::json& atlas, const std::filesystem::path& outDir);
+
+private:
+    image::Bitmap label(const nlohmann::json& spec, const std::string& text, int defaultSize);
+    void family(const nlohmann::json& entry, std::vector<Sprite>& out);
+    TextRaster& text_;
+    std::mutex& textLock_;
+};
+
+}  // namespace vt::content
