@@ -1,0 +1,34 @@
+#pragma once
+// The server-clock countdown shown as the whole seconds left followed by the seconds word; at the end, and on
+// stop, it hides its text and calls the end callback.
+#include <cstdint>
+#include <memory>
+
+#include "display/UITextField.h"
+#include "platform/runtime/Fn.h"
+
+namespace vt {
+
+class UICountdownServerSec {
+public:
+    UICountdownServerSec(double endTime, std::shared_ptr<UITextField> txt);
+    ~UICountdownServerSec();
+    UICountdownServerSec(const UICountdownServerSec&) = delete;
+    UICountdownServerSec& operator=(const UICountdownServerSec&) = delete;
+
+    void start();
+    void stop();
+    void setEndTime(double t);
+    Fn<void()> cbCountDownEnd;
+
+private:
+    void onTick();
+    void show(int64_t left);
+    void end();
+    void cancel();
+
+    double endTime_;
+    std::shared_ptr<UITextField> txt_;
+};
+
+}  // namespace vt
