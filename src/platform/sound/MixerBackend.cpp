@@ -1,0 +1,268 @@
+#include "platform/sound/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/runtime/Console.h"
+
+namespace vt::sound {
+
+// Which of our channels each mixer channel and the music play, and the ends the audio thread reported.
+struct MixerBackend::Shared {
+    std::mutex lock;
+    std::array<ChannelId, kMixerChannels> byMixerChannel{};
+    ChannelId music = 0;
+    std::vector<ChannelId> ended;
+};
+
+MixerBackend::Shared& MixerBackend::shared() {
+    static Shared s;
+    return s;
+}
+
+void MixerBackend::onChannelFinished(int channel) {
+    auto& s = shared();
+    std::lock_guard<std::mutex> g(s.lock);
+    if (channel < 0 || channel >= kMixerChannels) return;
+    if (ChannelId id = s.byMixerChannel[static_cast<size_t>(channel)]; id != 0) {
+        s.byMixerChannel[static_cast<size_t>(channel)] = 0;
+        s.ended.push_back(id);
+    }
+}
+
+void MixerBackend::onMusicFinished() {
+    auto& s = shared();
+    std::lock_guard<std::mutex> g(s.lock);
+    if (s.music != 0) {
+        s.ended.push_back(s.music);
+        s.music = 0;
+    }
+}
+
+MixerBackend::MixerBackend() = default;
+
+MixerBackend::~MixerBackend() {
+    if (!opened_) return;
+    {
+        auto& s = shared();
+        std::lock_guard<std::mutex> g(s.lock);
+        s.byMixerChannel.fill(0);
+        s.music = 0;
+        s.ended.clear();
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [id, p] : playing_)
+        if (p.partial) Mix_FreeChunk(p.partial);
+    for (auto& [id, l] : sounds_) {
+        if (l.music) Mix_FreeMusic(l.music);
+        if (l.chunk) Mix_FreeChunk(l.chunk);
+    }
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerBackend::open(std::string& error) {
+    if (opened_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("audio unavailable: ") + SDL_GetError();
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        error = std::string("audio device unavailable: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq_, &format, &channels_);
+    bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+    Mix_AllocateChannels(kMixerChannels);
+    Mix_ChannelFinished(&MixerBackend::onChannelFinished);
+    Mix_HookMusicFinished(&MixerBackend::onMusicFinished);
+    opened_ = true;
+    return true;
+}
+
+SoundId MixerBackend::load(const std::string& nativePath, bool streamed) {
+    const SoundId id = nextId_++;
+    std::string error;
+    if (!open(error)) {
+        ownEvents_.push_back({BackendEvent::Kind::LoadError, id, error});
+        return id;
+    }
+    Loaded l;
+    if (streamed)
+        l.music = Mix_LoadMUS(nativePath.c_str());
+    else
+        l.chunk = Mix_LoadWAV(nativePath.c_str());
+    if (!l.music && !l.chunk) {
+        ownEvents_.push_back({BackendEvent::Kind::LoadError, id, std::string("cannot load ") + nativePath + ": " +
+                                                                     Mix_GetError()});
+        return id;
+    }
+    sounds_[id] = l;
+    return id;
+}
+
+double MixerBackend::lengthMs(const Mix_Chunk* c) const {
+    const double frameBytes = static_cast<double>(channels_ * bytesPerSample_);
+    if (!c || frameBytes <= 0 || freq_ <= 0) return 0;
+    return c->alen / frameBytes * 1000.0 / freq_;
+}
+
+void MixerBackend::unload(SoundId sound) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return;
+    std::vector<ChannelId> ids;
+    for (auto& [id, p] : playing_)
+        if (p.sound == sound) ids.push_back(id);
+    for (ChannelId id : ids) stop(id);
+    if (it->second.music) Mix_FreeMusic(it->second.music);
+    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    sounds_.erase(it);
+}
+
+ChannelId MixerBackend::play(SoundId sound, double startMs, int32_t loops, double volume) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return 0;
+    const int vol = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+    const ChannelId id = nextId_++;
+    Playing p;
+    p.sound = sound;
+    p.startMs = startMs;
+    p.started = std::chrono::steady_clock::now();
+    if (Mix_Music* m = it->second.music) {
+        // Replacing the music: the old one ends without an end event.
+        for (auto& [other, q] : playing_)
+            if (q.mixerChannel == -1) {
+                stop(other);
+                break;
+            }
+        {
+            auto& s = shared();
+            std::lock_guard<std::mutex> g(s.lock);
+            s.music = id;
+        }
+        Mix_VolumeMusic(vol);
+        // Mix_FadeInMusicPos counts plays, not repeats (0 and 1 both play once).
+        if (Mix_FadeInMusicPos(m, loops + 1, 0, startMs / 1000.0) != 0) {
+            auto& s = shared();
+            std::lock_guard<std::mutex> g(s.lock);
+            s.music = 0;
+            return 0;
+        }
+        playing_[id] = p;
+        return id;
+    }
+    Mix_Chunk* base = it->second.chunk;
+    Mix_Chunk* chunk = base;
+    p.lengthMs = lengthMs(base);
+    if (startMs > 0) {
+        const Uint32 frameBytes = static_cast<Uint32>(channels_ * bytesPerSample_);
+        const Uint32 offset = static_cast<Uint32>(startMs / 1000.0 * freq_) * frameBytes;
+        if (offset >= base->alen) return 0;
+        p.partial = Mix_QuickLoad_RAW(base->abuf + offset, base->alen - offset);
+        if (!p.partial) return 0;
+        chunk = p.partial;
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, loops);
+    if (channel < 0 || channel >= kMixerChannels) {
+        if (p.partial) Mix_FreeChunk(p.partial);
+        return 0;
+    }
+    Mix_Volume(channel, vol);
+    {
+        auto& s = shared();
+        std::lock_guard<std::mutex> g(s.lock);
+        s.byMixerChannel[static_cast<size_t>(channel)] = id;
+    }
+    p.mixerChannel = channel;
+    playing_[id] = p;
+    return id;
+}
+
+void MixerBackend::stop(ChannelId channel) {
+    auto it = playing_.find(channel);
+    if (it == playing_.end()) return;
+    auto& s = shared();
+    if (it->second.mixerChannel == -1) {
+        {
+            std::lock_guard<std::mutex> g(s.lock);
+            if (s.music == channel) s.music = 0;
+        }
+        Mix_HaltMusic();
+    } else {
+        const int mc = it->second.mixerChannel;
+        bool ours;
+        {
+            std::lock_guard<std::mutex> g(s.lock);
+            ours = s.byMixerChannel[static_cast<size_t>(mc)] == channel;
+            if (ours) s.byMixerChannel[static_cast<size_t>(mc)] = 0;
+        }
+        if (ours) Mix_HaltChannel(mc);
+    }
+    release(channel);
+}
+
+void MixerBackend::release(ChannelId id) {
+    auto it = playing_.find(id);
+    if (it == playing_.end()) return;
+    if (it->second.partial) Mix_FreeChunk(it->second.partial);
+    playing_.erase(it);
+}
+
+double MixerBackend::position(ChannelId channel) const {
+    auto it = playing_.find(channel);
+    if (it == playing_.end()) return 0;
+    const Playing& p = it->second;
+    if (p.mixerChannel == -1) {
+        auto s = sounds_.find(p.sound);
+        if (s != sounds_.end() && s->second.music) {
+            const double pos = Mix_GetMusicPosition(s->second.music);
+            if (pos >= 0) return pos * 1000.0;
+        }
+    }
+    // Chunks have no position query: the time since the start, within the sound's length.
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p.started).count();
+    double pos = p.startMs + elapsed;
+    if (p.lengthMs > 0 && pos > p.lengthMs) pos = std::fmod(pos, p.lengthMs);
+    return pos;
+}
+
+void MixerBackend::setVolume(ChannelId channel, double volume) {
+    auto it = playing_.find(channel);
+    if (it == playing_.end()) return;
+    const int vol = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+    if (it->second.mixerChannel == -1)
+        Mix_VolumeMusic(vol);
+    else
+        Mix_Volume(it->second.mixerChannel, vol);
+}
+
+std::vector<BackendEvent> MixerBackend::poll() {
+    std::vector<BackendEvent> out;
+    out.swap(ownEvents_);
+    std::vector<ChannelId> ended;
+    {
+        auto& s = shared();
+        std::lock_guard<std::mutex> g(s.lock);
+        ended.swap(s.ended);
+    }
+    for (ChannelId id : ended) {
+        if (!playing_.count(id)) continue;  // stopped meanwhile
+        release(id);
+        out.push_back({BackendEvent::Kind::ChannelEnd, id, ""});
+    }
+    return out;
+}
+
+}  // namespace vt::sound

@@ -1,0 +1,64 @@
+#pragma once
+// The SDL2_mixer backend. Streamed sounds are Mix_Music (one plays at a time: starting one stops the other),
+// the others are decoded chunks played on mixer channels, 32 of them, so effects overlap. The audio device
+// opens on the first load; where there is none, loads fail with the device's error. SDL reports channel ends
+// on its audio thread: they are queued under a lock and handed over by poll().
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/sound/Backend.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace vt::sound {
+
+class MixerBackend : public Backend {
+public:
+    MixerBackend();
+    ~MixerBackend() override;
+
+    SoundId load(const std::string& nativePath, bool streamed) override;
+    void unload(SoundId sound) override;
+    ChannelId play(SoundId sound, double startMs, int32_t loops, double volume) override;
+    void stop(ChannelId channel) override;
+    double position(ChannelId channel) const override;
+    void setVolume(ChannelId channel, double volume) override;
+    std::vector<BackendEvent> poll() override;
+
+    static constexpr int kMixerChannels = 32;
+
+private:
+    struct Loaded {
+        Mix_Music* music = nullptr;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Playing {
+        SoundId sound = 0;
+        int mixerChannel = -1;           // -1 for the music
+        Mix_Chunk* partial = nullptr;    // a chunk started past its beginning, freed when the channel goes
+        double startMs = 0, lengthMs = 0;
+        std::chrono::steady_clock::time_point started;
+        double lastMs = 0;
+    };
+    bool open(std::string& error);
+    void release(ChannelId id);
+    double lengthMs(const Mix_Chunk* c) const;
+    static void onChannelFinished(int channel);
+    static void onMusicFinished();
+
+    bool opened_ = false;
+    int freq_ = 0, channels_ = 0, bytesPerSample_ = 0;
+    int64_t nextId_ = 1;
+    std::unordered_map<SoundId, Loaded> sounds_;
+    std::unordered_map<ChannelId, Playing> playing_;
+    std::vector<BackendEvent> ownEvents_;
+
+    // Shared with the audio thread.
+    struct Shared;
+    static Shared& shared();
+};
+
+}  // namespace vt::sound
