@@ -1,0 +1,107 @@
+#pragma once
+// The cover, the title screen between start-up and the game: the game logo (first as a movie, then as a still
+// picture), the version, the rights notice and the login block with either the login buttons or, after a
+// platform login, the tap-to-enter state. It decides nothing: it raises its UI events for the login module
+// and is driven by the start-up flow and the login module. Every setter may be called before the screen is
+// built: the content remembers the state and applies it when its folder has loaded.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/GpuContentDisplayBase.h"
+#include "display/GpuDisplayBase.h"
+#include "display/GpuEventDispatcher.h"
+#include "display/MultiLayerMc.h"
+#include "platform/gpu/Sprite.h"
+
+namespace vt {
+
+class CoverContent : public GpuContentDisplayBase {
+public:
+    static std::shared_ptr<CoverContent> create();
+
+    // "panel/cover" when it holds the atlas "PanelCover", else "ui_assets/panel/cover" (tested each time).
+    static std::string folder();
+
+    void setSize(double w, double h) override;
+    void hide();
+    void showPanel(bool isLogin);
+    void showLogo(bool isShowLogo = true);
+    void curAccount(const std::string& s) { account_ = s; }
+    void curServer(const std::string& s) { server_ = s; }
+    void version(const std::string& s);
+    void quickLoginVisible(bool v);
+    void accountLoginVisible(bool v);
+    void facebookVisible(bool v) { facebook_ = v; }
+    void dispose() override;
+
+    bool built() const { return mapPanelToAtlas() != nullptr; }
+    // What the screen shows now.
+    enum class State { NotBuilt, LogoMovie, StillLogo, Buttons, Account };
+    State state() const { return state_; }
+    const std::string& versionText() const { return version_; }
+    int32_t versionGlyphs() const { return versionRow_ ? versionRow_->numChildren() : 0; }
+    const gpu::SpritePtr& buttonsBlock() const { return buttons_; }
+
+protected:
+    CoverContent();
+
+private:
+    void build();
+    void buildLogin();
+    void showStillLogo();
+    void onLogoEnd(MultiLayerMc*, const amf::Value&);
+    void drawVersion();
+    void raise(const std::string& type);
+    gpu::DisplayObjectPtr picture(const std::string& name, double x, double y);
+    gpu::SpritePtr touchArea(double w, double h, const std::string& event);
+
+    double w_ = 1280, h_ = 720;
+    std::string account_, server_, version_;
+    bool showLogo_ = false, isLogin_ = false, showPanelAsked_ = false;
+    bool quick_ = true, accountBtn_ = true, facebook_ = false;
+    State state_ = State::NotBuilt;
+    gpu::SpritePtr stillLogo_, logoBlock_, login_, holder_, buttons_, versionRow_;
+    gpu::DisplayObjectPtr quickBtn_, accountBtnObj_;
+    MultiLayerMcPtr logoMovie_;
+    std::string tapEvent_;
+    std::vector<GpuEventDispatcherPtr> touches_;
+};
+
+class PanelCover : public GpuDisplayBase {
+public:
+    static constexpr const char* ID = "PanelCover";
+    static constexpr const char* EVENT_VISITORS_LOGIN = "event_panel_cover_visitors_login_click";
+    static constexpr const char* EVENT_LOGIN = "event_panel_cover_login_click";
+    static constexpr const char* EVENT_FACEBOOK_LOGIN = "event_panel_cover_facebook_login_click";
+    static constexpr const char* EVENT_CLICK = "event_panel_cover_click";
+    static constexpr const char* EVENT_LOGOUT = "event_panel_cover_logout_click";
+    static constexpr const char* EVENT_SELECT_SERVER = "event_panel_cover_select_server_click";
+
+    static std::shared_ptr<PanelCover> create();
+
+    void setSize(double w, double h) override;
+    std::vector<std::string> eventList() const override {
+        return {EVENT_VISITORS_LOGIN, EVENT_LOGIN, EVENT_FACEBOOK_LOGIN, EVENT_CLICK, EVENT_LOGOUT, EVENT_SELECT_SERVER};
+    }
+    void clearPanel() override;
+    void show() override;
+    void hide() override;
+    void showPanel(bool isLogin) { content_->showPanel(isLogin); }
+    void showLogo(bool isShowLogo = true) { content_->showLogo(isShowLogo); }
+    void curAccount(const std::string& s) { content_->curAccount(s); }
+    void curServer(const std::string& s) { content_->curServer(s); }
+    void version(const std::string& s) { content_->version(s); }
+    void quickLoginVisible(bool v) { content_->quickLoginVisible(v); }
+    void accountLoginVisible(bool v) { content_->accountLoginVisible(v); }
+    void facebookVisible(bool v) { content_->facebookVisible(v); }
+    const std::shared_ptr<CoverContent>& coverContent() const { return content_; }
+
+protected:
+    PanelCover() = default;
+
+private:
+    std::shared_ptr<CoverContent> content_;
+};
+
+}  // namespace vt

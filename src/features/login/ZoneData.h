@@ -1,0 +1,34 @@
+#pragma once
+// One zone of the server list (a design record keyed by its id). Serialized as "vt.server.zone.ZoneData".
+#include <cstdint>
+#include <string>
+
+#include "core/Data.h"
+
+namespace vt {
+
+class ZoneData : public DesignData {
+public:
+    static constexpr const char* ALIAS = "vt.server.zone.ZoneData";
+
+    std::string name;
+    int32_t index = 0;
+    int32_t type = 0;    // 1 new zone, 2 recommended
+    int32_t status = 0;  // 1 maintenance
+    std::string ip;
+    int32_t port = 0;
+    std::string zoneId;
+
+    void fields(amf::Fields& f) override {
+        DesignData::fields(f);
+        f("name", name);
+        f("index", index);
+        f("type", type);
+        f("status", status);
+        f("ip", ip);
+        f("port", port);
+        f("zoneId", zoneId);
+    }
+};
+
+}  // namespace vt
