@@ -1,12 +1,19 @@
 #include "vantor/ModuleTable.h"
 
 #include "app/FrameworkModule.h"
+#include "features/login/LoginModule.h"
+#include "features/login/ServerContainer.h"
+#include "features/startup/LogoModule.h"
 
 namespace vt {
 
 std::vector<GameMain::ModuleEntry> moduleTable() {
+    // The server list's classes live above the frame; the framework module registers them with its own.
+    FrameworkModule::addDesignAlias("ServerContainer", [] { ServerContainer::registerClassAliases(); });
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
+        {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
+        {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
     };
 }
 

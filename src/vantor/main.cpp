@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/GpuMain.h"
-#include "platform/gpu/Quad.h"
+#include "features/startup/LogoModule.h"
 #include "platform/runtime/Console.h"
 #include "vantor/Program.h"
 #include "widgets/UIWidgetKit.h"
@@ -12,19 +12,6 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
-
-// Until the start-up flow installs its entry, the hand-over ends on a plain backdrop in the start-up layer.
-void placeholderHandOver() {
-    auto* inst = vt::GpuMain::gpuInst();
-    if (!inst) return;
-    auto backdrop = vt::gpu::Quad::create(inst->stage().stageWidth(), inst->stage().stageHeight());
-    backdrop->setVertexColor(0, 0x1B2A49);
-    backdrop->setVertexColor(1, 0x1B2A49);
-    backdrop->setVertexColor(2, 0x465881);
-    backdrop->setVertexColor(3, 0x465881);
-    vt::GpuMain::layer1()->addChild(backdrop);
-    vt::runtime::Console::write("vantor: start-up flow not built yet; the frame is up");
-}
 }  // namespace
 
 int main() {
@@ -36,7 +23,8 @@ int main() {
     vt::UIWidgetKit::install();
     int64_t frames = 0;
     try {
-        vt::GpuMain::setHandOver(placeholderHandOver);
+        // The splash hands over to the start-up flow.
+        vt::GpuMain::setHandOver([] { vt::LogoModule::instance()->showPanelLogo(); });
         vt::Program program;
         vt::runtime::Console::write(std::string("vantor: display ") +
                                     (program.engine().context().headless() ? "headless" : "in a window") + " (" +

@@ -259,7 +259,8 @@ TEST_F(InitialUpdateCheckerTest, ThreeFailingServersAreTriedFourThreeAndThreeTim
     host->cdn = CdnInfo{bases, std::nullopt};
     roots.putInstall("versions/codeVersion", "1.0\n");
     checker().checkCodeUpdate(true);
-    // The clock moves 100 ms a frame; note when each request arrives.
+    // The clock moves 100 ms a frame; note when each request reaches its server (a frame or two after it was
+    // sent, as the server runs on its own threads: hence the margins).
     std::vector<int64_t> at;
     int seen = 0;
     for (int i = 0; i < 400 && errors.empty(); ++i) {
@@ -276,10 +277,10 @@ TEST_F(InitialUpdateCheckerTest, ThreeFailingServersAreTriedFourThreeAndThreeTim
     for (size_t i = 0; i + 1 < at.size(); ++i) {
         int64_t gap = at[i + 1] - at[i];
         if (longGap[i]) {
-            EXPECT_GE(gap, 2000) << "before request " << i + 2;
-            EXPECT_LE(gap, 2400) << "before request " << i + 2;
+            EXPECT_GE(gap, 1700) << "before request " << i + 2;
+            EXPECT_LE(gap, 2500) << "before request " << i + 2;
         } else {
-            EXPECT_LE(gap, 400) << "before request " << i + 2;
+            EXPECT_LE(gap, 700) << "before request " << i + 2;
         }
     }
     for (int i = 0; i < 100; ++i) step(100);

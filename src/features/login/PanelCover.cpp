@@ -67,7 +67,7 @@ void CoverContent::build() {
     logoBlock_ = gpu::Sprite::create();
     logoBlock_->setTouchable(false);
     const std::string movieName = folder() == "panel/cover" ? "panel_login_gamelogo_dremlo" : "panel_login_gamelogo";
-    if (auto info = UIXmlInfoManager::instance().readCommonInfoMulti(movieName)) {
+    if (auto info = UIXmlInfoManager::instance().readCommonInfoMulti(movieName); info && !info->mapLayers.empty()) {
         logoMovie_ = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
         logoMovie_->setTouchable(false);
         logoMovie_->setX(dx + 8);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GlobalTimer.h"
 #include "display/DisplayEvent.h"
 #include "display/TextureManager.h"
 #include "display/UIXmlInfoManager.h"
@@ -23,7 +24,7 @@ void LogoContent::setSize(double w, double h) {
 
 MultiLayerMcPtr LogoContent::makeMovie(const std::string& name) {
     auto info = UIXmlInfoManager::instance().readCommonInfoMulti(name);
-    if (!info) return nullptr;
+    if (!info || info->mapLayers.empty()) return nullptr;
     auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
     mc->setX(w_ / 2);
     mc->setY(h_ / 2 - 40);
@@ -43,14 +44,15 @@ void LogoContent::build() {
         img->setY(h_ - 80);
         panelBottomLayer()->addChild(img);
     }
+    built_ = true;
     if (hidePending_) {
         hideLogo();
         return;
     }
     movie_ = makeMovie("panel_logo_fadeIn");
     if (!movie_) {
-        // Without the movie the logo has nothing to wait for: the flow goes on at once.
-        raise(PanelLogo::EVENT_PANEL_LOGO_FADE_IN_ANI_FINISHED);
+        // Without the movie the logo has nothing to wait for: the flow goes on at the next frame.
+        raiseLater(PanelLogo::EVENT_PANEL_LOGO_FADE_IN_ANI_FINISHED);
         return;
     }
     movie_->keepOnEnd = true;
@@ -61,7 +63,7 @@ void LogoContent::build() {
 void LogoContent::onFadeInEnd(MultiLayerMc*, const amf::Value&) { raise(PanelLogo::EVENT_PANEL_LOGO_FADE_IN_ANI_FINISHED); }
 
 void LogoContent::hideLogo() {
-    if (!mapPanelToAtlas()) {
+    if (!built_) {
         hidePending_ = true;  // asked before the folder arrived: fade out once built
         return;
     }
@@ -73,7 +75,11 @@ void LogoContent::hideLogo() {
     panelTopLayer()->removeChildren();
     movie_ = makeMovie("panel_logo_fadeOut");
     if (!movie_) {
-        onFadeOutEnd(nullptr, amf::Null{});
+        GlobalTimer::instance().addDelayedCallback(TimerFn([weak = std::weak_ptr<gpu::DisplayObject>(shared())] {
+                                                       if (auto self = std::static_pointer_cast<LogoContent>(weak.lock()))
+                                                           if (!self->isDisposed()) self->onFadeOutEnd(nullptr, amf::Null{});
+                                                   }),
+                                                   1);
         return;
     }
     movie_->cbFinished(MultiLayerMc::FinishFn(this, &LogoContent::onFadeOutEnd));
@@ -84,6 +90,14 @@ void LogoContent::onFadeOutEnd(MultiLayerMc*, const amf::Value&) {
     auto keep = shared();
     raise(PanelLogo::EVENT_PANEL_LOGO_FADE_OUT_ANI_FINISHED);
     TextureManager::instance().clearPath(FOLDER);
+}
+
+void LogoContent::raiseLater(const std::string& type) {
+    GlobalTimer::instance().addDelayedCallback(TimerFn([weak = std::weak_ptr<gpu::DisplayObject>(shared()), type] {
+                                                   if (auto self = std::static_pointer_cast<LogoContent>(weak.lock()))
+                                                       if (!self->isDisposed()) self->raise(type);
+                                               }),
+                                               1);
 }
 
 void LogoContent::raise(const std::string& type) {

@@ -32,10 +32,12 @@ private:
     void onFadeInEnd(MultiLayerMc*, const amf::Value&);
     void onFadeOutEnd(MultiLayerMc*, const amf::Value&);
     void raise(const std::string& type);
+    void raiseLater(const std::string& type);
 
     double w_ = 1280, h_ = 720;
     MultiLayerMcPtr movie_;
     bool hidePending_ = false;
+    bool built_ = false;
 };
 
 class PanelLogo : public GpuDisplayBase {

@@ -1,0 +1,272 @@
+#include "features/startup/LogoModule.h"
+
+#include <algorithm>
+
+#include "app/AnalyticsMangerShell.h"
+#include "app/GameMain.h"
+#include "app/GpuMain.h"
+#include "app/LoginXmlInfoManager.h"
+#include "app/StringTableManager.h"
+#include "app/UIMain.h"
+#include "app/scene/SceneManager.h"
+#include "core/GlobalTimer.h"
+#include "display/TextureManager.h"
+#include "display/UICommonTextureManager.h"
+#include "display/UITextFieldTextureManager.h"
+#include "features/home/Background.h"
+#include "features/login/LoginModule.h"
+#include "features/login/PanelCover.h"
+#include "features/login/PanelLogo.h"
+#include "features/startup/PanelInit.h"
+#include "features/startup/StartupUpdateHost.h"
+#include "platform/runtime/Clock.h"
+
+namespace vt {
+
+namespace {
+std::shared_ptr<LogoModule>& slot() {
+    static std::shared_ptr<LogoModule> s = std::make_shared<LogoModule>();
+    return s;
+}
+// The home background of the start-up (the home screen shows it later).
+std::shared_ptr<Background>& homeBackground() {
+    static std::shared_ptr<Background> b;
+    return b;
+}
+}  // namespace
+
+const std::shared_ptr<LogoModule>& LogoModule::instance() { return slot(); }
+
+void LogoModule::resetForTests() {
+    slot() = std::make_shared<LogoModule>();
+    homeBackground().reset();
+}
+
+void LogoModule::initUICallback() {
+    auto ui = UIMain::instance();
+    ui->registerPanelClass(PanelLogo::ID, [] { return PanelLogo::create(); });
+    ui->registerPanelClass(PanelInit::ID, [] { return PanelInit::create(); });
+    bindGameUI(PanelLogo::EVENT_PANEL_LOGO_FADE_IN_ANI_FINISHED, MessageFn(this, &LogoModule::onLogoFadeIn));
+    bindGameUI(PanelLogo::EVENT_PANEL_LOGO_FADE_OUT_ANI_FINISHED, MessageFn(this, &LogoModule::onLogoFadeOut));
+    LoginModule::setReloadData([] { LogoModule::instance()->checkDataUpdate(); });
+}
+
+void LogoModule::fit(gpu::DisplayObject& mc, double sw, double sh, double vs) {
+    const double r = 1280.0 / 960.0;
+    double sx, sy, x = 0, y = 0;
+    if (r * sh > sw) {
+        sx = sy = sh / 960;
+        x = (sw - 1280 * sx) / 2;
+    } else if (r * sh < sw) {
+        sx = sy = sw / 1280;
+        y = (sh - 960 * sx) / 2;
+    } else {
+        sx = sw / 1280;
+        sy = sh / 960;
+    }
+    // The start-up layer is not scaled: scene units become stage pixels here.
+    mc.setX(x * vs);
+    mc.setY(y * vs);
+    mc.setScaleX(sx * vs);
+    mc.setScaleY(sy * vs);
+}
+
+MultiLayerMcPtr LogoModule::play(const InfoMultiLayerMcPtr& info, bool loop) {
+    // A movie without layers would never end: the step it stands for is skipped instead.
+    if (!info || info->mapLayers.empty()) return nullptr;
+    auto mc = MultiLayerMc::createFromXmlInfo(info, LoginXmlInfoManager::mapTextures);
+    mc->loop = loop;
+    auto& res = GpuMain::resolutionDefault();
+    fit(*mc, res.sceneWidth(), res.sceneHeight(), res.virtualScale());
+    GpuMain::layer1()->addChild(mc);
+    current_ = mc;
+    return mc;
+}
+
+void LogoModule::disposeLater(MultiLayerMcPtr mc, int32_t frames) {
+    if (!mc) return;
+    GlobalTimer::instance().addDelayedCallback(TimerFn([mc] { mc->dispose(); }), frames);
+}
+
+// 1.
+void LogoModule::showPanelLogo() {
+    stage_ = Stage::Logo;
+    AnalyticsMangerShell::startLevel("logo");
+    UIMain::instance()->showPanel(PanelLogo::ID);
+}
+
+// 2.
+void LogoModule::onLogoFadeIn(const MessagePtr&) {
+    LoginXmlInfoManager::init(true);
+    TextureManager::instance().loadTextures(LoginXmlInfoManager::urlTexturesLoading(),
+                                            TextureLoadedFn(this, &LogoModule::onStartupTextures), true);
+}
+
+// 3.
+void LogoModule::onStartupTextures(const TextureMapPtr& map) {
+    LoginXmlInfoManager::mapTextures = map;
+    if (auto logo = std::dynamic_pointer_cast<PanelLogo>(UIMain::instance()->getPanel(PanelLogo::ID))) logo->hideLogo();
+}
+
+// 4.
+void LogoModule::onLogoFadeOut(const MessagePtr&) {
+    stage_ = Stage::Loading;
+    auto mc = play(LoginXmlInfoManager::instance()->infoLoading, false);
+    if (!mc) {
+        onLoadingFinished(nullptr, amf::Null{});
+        return;
+    }
+    mc->cbFinished(MultiLayerMc::FinishFn(this, &LogoModule::onLoadingFinished));
+}
+
+// 5.
+void LogoModule::onLoadingFinished(MultiLayerMc*, const amf::Value&) {
+    auto finished = current_;
+    loadingLoop_ = play(LoginXmlInfoManager::instance()->infoLoadingLoop, true);
+    if (loadingLoop_) loadingLoop_->cbLoopFinished = MultiLayerMc::LoopFn(this, &LogoModule::onLoadingCycle);
+    disposeLater(finished, 5);
+    UIMain::instance()->showPanel(PanelInit::ID);
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::checkDataUpdate), 1);
+}
+
+// 7.
+void LogoModule::checkDataUpdate() {
+    stage_ = Stage::Checking;
+    _timeStartLoadingRes = runtime::Clock::processMs();
+    // A server list that cannot be read is shown to the player by the frame; the start-up stops there.
+    if (!GameMain::instance().loadServerContainer()) return;
+    if (auto pm = GameMain::instance().platformManager()) pm->preInit();
+    AnalyticsMangerShell::onEvent("loading_begin");
+    setProgress(0);
+    auto& checker = InitialUpdateChecker::instance();
+    checker.setHost(std::make_shared<StartupUpdateHost>());
+    checker.cbPercent([this](int32_t p) { onPercent(p); });
+    checker.cbError([this](const UpdateCheckError& e) { onUpdateError(e); });
+    checker.checkCodeUpdate();
+}
+
+// 8.
+void LogoModule::onPercent(int32_t p) {
+    setProgress(p * 0.7 / 100);
+    if (p < 100) return;
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::loadResources), 1);
+    AnalyticsMangerShell::onEvent("loading_finish");
+}
+
+void LogoModule::onUpdateError(const UpdateCheckError&) {
+    auto& texts = StringTableManager::instance();
+    StartupUpdateHost().show2dConfirm(texts.getValue("NETWORK_CANNOT_CONNECT"), texts.getValue("UI_CONFIRM_BTN_TXT"), [] {
+        StartupUpdateHost::hideConfirm();
+        InitialUpdateChecker::instance().checkCodeUpdate();
+    });
+}
+
+void LogoModule::setProgress(double p) {
+    _percent = p;
+    if (auto init = std::dynamic_pointer_cast<PanelInit>(UIMain::instance()->getPanel(PanelInit::ID))) init->progressPct(p);
+}
+
+// 9.
+void LogoModule::loadResources() {
+    stage_ = Stage::Resources;
+    GameMain::instance().loadDesignData();
+    setProgress(_percent + _resWeight);
+    StringTableManager::instance().init();
+    // All four pending before the first starts: one that answers at once cannot end the wait early.
+    for (const char* k : {UI_BG_LOADED, FONT_TEXTURE_LOADED, COMMON_RES, HOME_BACKGROUND}) _mapFlags[k] = false;
+    auto& res = GpuMain::resolutionDefault();
+    SceneManager::instance().setScreen({GpuMain::layerUIBg(), res.sceneWidth(), res.sceneHeight(), res.virtualScale()});
+    SceneManager::instance().init([this] { onStep(UI_BG_LOADED); });
+    UITextFieldTextureManager::instance().loadTextures(Fn<void()>([this] { onStep(FONT_TEXTURE_LOADED); }));
+    UICommonTextureManager::instance().loadTextures(Fn<void()>([this] { onStep(COMMON_RES); }));
+    if (!Background::instance()) homeBackground() = Background::create();
+    onStep(HOME_BACKGROUND);
+}
+
+// 10.
+void LogoModule::onStep(const std::string& key) {
+    auto it = _mapFlags.find(key);
+    if (it == _mapFlags.end() || it->second) return;
+    it->second = true;
+    setProgress(_percent + _resWeight);
+    Utility::debug(this, "更新进度：" + std::to_string(static_cast<int>(std::min(1.0, _percent) * 100)) + "/100");
+    if (!std::all_of(_mapFlags.begin(), _mapFlags.end(), [](const auto& f) { return f.second; })) return;
+    if (_resLoaded || !loadingLoop_) {
+        _resLoaded = true;
+        startPlatform();
+        return;
+    }
+    _resLoaded = true;
+    stage_ = Stage::WaitingForCycle;
+}
+
+// 12.
+void LogoModule::onLoadingCycle(MultiLayerMc* mc, const amf::Value&, bool) {
+    if (!_resLoaded || mc != loadingLoop_.get() || stage_ != Stage::WaitingForCycle) return;
+    auto loop = loadingLoop_;
+    loop->pause();
+    loop->cbLoopFinished = nullptr;
+    loadingLoop_.reset();
+    disposeLater(loop, 60);
+    startPlatform();
+}
+
+// 13.
+void LogoModule::startPlatform() {
+    stage_ = Stage::WaitingForFloor;
+    if (auto pm = GameMain::instance().platformManager()) pm->init();
+    int64_t passed = runtime::Clock::processMs() - _timeStartLoadingRes;
+    if (passed < INIT_FLOOR_MS)
+        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::showCover),
+                                                   static_cast<int32_t>(INIT_FLOOR_MS - passed), true);
+    else
+        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::showCover), 1);
+}
+
+// 14.
+void LogoModule::showCover() {
+    // removeLoginMc freed the start-up textures: a reload brings them back before the logo plays.
+    if (!TextureManager::instance().isLoaded(LoginXmlInfoManager::urlTexturesLoading())) {
+        TextureManager::instance().loadTextures(LoginXmlInfoManager::urlTexturesLoading(),
+                                                TextureLoadedFn([this](const TextureMapPtr& map) {
+                                                    LoginXmlInfoManager::mapTextures = map;
+                                                    buildCover();
+                                                }),
+                                                true);
+        return;
+    }
+    buildCover();
+}
+
+void LogoModule::buildCover() {
+    stage_ = Stage::Cover;
+    auto mc = play(LoginXmlInfoManager::instance()->infoLogo, false);
+    if (mc) mc->cbFinished(MultiLayerMc::FinishFn(this, &LogoModule::onLogoFinished));
+    LoginModule::instance()->showPanleCover();
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::showCoverLogo), 1);
+    AnalyticsMangerShell::finishLevel("logo");
+    logoMissing_ = !mc;
+}
+
+void LogoModule::showCoverLogo() {
+    if (auto cover = LoginModule::instance()->cover()) cover->showLogo();
+    // Without the logo animation there is nothing to wait for.
+    if (logoMissing_) onLogoFinished(nullptr, amf::Null{});
+}
+
+// 15.
+void LogoModule::onLogoFinished(MultiLayerMc*, const amf::Value&) {
+    stage_ = Stage::Login;
+    auto finished = current_;
+    play(LoginXmlInfoManager::instance()->infoLogoLoop, true);
+    if (finished != current_) disposeLater(finished, 5);
+    LoginModule::instance()->startLogin();
+}
+
+void LogoModule::removeLoginMc() {
+    if (current_) current_->dispose();
+    current_.reset();
+    TextureManager::instance().clearPath(LoginXmlInfoManager::urlTexturesLoading());
+}
+
+}  // namespace vt

@@ -1,0 +1,61 @@
+#include "features/startup/StartupUpdateHost.h"
+
+#include "app/ClassicNotice.h"
+#include "app/Constant.h"
+#include "app/GpuMain.h"
+#include "app/StringTableManager.h"
+#include "app/UIMain.h"
+#include "features/login/LoginModule.h"
+#include "features/login/ServerContainer.h"
+#include "platform/overlay/Event.h"
+#include "platform/runtime/Browser.h"
+
+namespace vt {
+
+namespace {
+StartupUpdateHost::ConfirmFn& confirmFn() {
+    static StartupUpdateHost::ConfirmFn f;
+    return f;
+}
+}  // namespace
+
+void StartupUpdateHost::setConfirm(ConfirmFn fn) { confirmFn() = std::move(fn); }
+
+void StartupUpdateHost::hideConfirm() { ClassicNotice::hide(); }
+
+std::optional<CdnInfo> StartupUpdateHost::cdnData() {
+    auto servers = ServerContainer::instance();
+    if (!servers || !servers->cdnData) return std::nullopt;
+    return CdnInfo{servers->cdnData->cdnList, servers->cdnData->updateUrl(Constant::CLIENT_CURRENT_PLATFORM)};
+}
+
+std::string StartupUpdateHost::platformKey() { return Constant::CLIENT_CURRENT_PLATFORM; }
+
+void StartupUpdateHost::showLoading(int32_t delayMs) { UIMain::instance()->showLoading(nullptr, delayMs); }
+
+void StartupUpdateHost::hideLoading() { UIMain::instance()->hideLoading(); }
+
+void StartupUpdateHost::show2dConfirm(const std::string& text, const std::string& confirmLabel,
+                                      std::function<void()> onConfirm) {
+    if (confirmFn()) {
+        confirmFn()(text, confirmLabel, std::move(onConfirm));
+        return;
+    }
+    // Until the shared screens' classic confirm is installed: the frame's notice, whose press confirms.
+    auto holder = ClassicNotice::show(confirmLabel.empty() ? text : text + "\n\n" + confirmLabel);
+    if (holder && onConfirm) {
+        holder->addEventListener(overlay::Event::MOUSE_UP, overlay::Listener([onConfirm](overlay::Event&) { onConfirm(); }));
+    }
+}
+
+void StartupUpdateHost::setRootTouchable(bool touchable) {
+    if (auto* inst = GpuMain::gpuInst()) inst->stage().setTouchable(touchable);
+}
+
+void StartupUpdateHost::clearLoginStarted() { LoginModule::instance()->startLogined = false; }
+
+std::string StartupUpdateHost::text(const std::string& key) { return StringTableManager::instance().getValue(key); }
+
+bool StartupUpdateHost::openUrl(const std::string& url) { return runtime::Browser::open(url); }
+
+}  // namespace vt
