@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/SoundContainer.h"
+#include "app/StringTableContainer.h"
 #include "core/RandomBox.h"
 #include "core/RandomData.h"
 #include "core/TimeRange.h"
@@ -28,6 +30,8 @@ void FrameworkModule::initDesignData() {
     // Design records carry schedules and motion trees as well.
     TimeRange::registerClassAlias();
     XMLInfo::registerClassAlias();
+    StringTableContainer::registerClassAliases();
+    SoundContainer::registerClassAliases();
     for (const auto& [name, reg] : extra())
         if (reg) reg();
 }

@@ -3,6 +3,7 @@
 #include "app/AnalyticsMangerShell.h"
 #include "app/Constant.h"
 #include "app/GameMain.h"
+#include "app/SoundManager.h"
 #include "app/StringTableManager.h"
 #include "app/UIMain.h"
 #include "app/UiConstant.h"
@@ -96,6 +97,10 @@ void GpuMain::construct() {
     // 4. Touch points, keep-awake and uncached HTTP are how the platform layers already work here.
     // 5. The scheduler runs on the stage's frames from now on.
     GlobalTimer::instance().initialize(&stage);
+    // Sound: the music stops in the background and starts again on return; panels play their music.
+    SoundManager::instance().listenTo(stage);
+    UIMain::hooks().playPanelId = [](const std::string& id) { SoundManager::instance().playPanelId(id); };
+    UIMain::hooks().playId = [](const std::string& id) { SoundManager::instance().playId(id); };
 
     // 6. Resolution rules.
     resolutionDefault() = ResolutionTranslator(ResolutionTranslator::TRANSLATE_TYPE_SHRINK, 1280, 720);

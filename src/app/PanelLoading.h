@@ -2,12 +2,13 @@
 // The busy spinner panel that the UI root shows while the UI waits (art of a screen, a server reply).
 #include <memory>
 
+#include "app/ILoadingPanel.h"
 #include "app/LoadingContent.h"
 #include "display/GpuDisplayBase.h"
 
 namespace vt {
 
-class PanelLoading : public GpuDisplayBase {
+class PanelLoading : public GpuDisplayBase, public ILoadingPanel {
 public:
     PanelLoading();
     // Keeps the UI size and places the content at y = int((height - 90) / 2).
@@ -15,7 +16,9 @@ public:
     void show() override;
     void hide() override;
     void timer(int32_t ms);
-    void registerFadeInFinishedCallback(const Fn<void()>& fn);
+    void setTimer(int32_t ms) override { timer(ms); }
+    // A callback still waiting runs first (null included: no waiting caller is dropped).
+    void registerFadeInFinishedCallback(const Fn<void()>& fn) override;
     const std::shared_ptr<LoadingContent>& loadingContent() const { return content_; }
 
 private:

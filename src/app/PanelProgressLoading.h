@@ -3,21 +3,24 @@
 // its content.
 #include <memory>
 
+#include "app/IProgressLoadingPanel.h"
 #include "app/ProgressLoadingContent.h"
 #include "display/GpuDisplayBase.h"
 
 namespace vt {
 
-class PanelProgressLoading : public GpuDisplayBase {
+class PanelProgressLoading : public GpuDisplayBase, public IProgressLoadingPanel {
 public:
     PanelProgressLoading();
     void setSize(double w, double h) override;
     void show() override;
     void hide() override;
     void clearPanel() override;
-    void registerFadeInFinishedCallback(const Fn<void()>& fn) { content_->registerFadeInFinishedCallback(fn); }
+    void registerFadeInFinishedCallback(const Fn<void()>& fn) override { content_->registerFadeInFinishedCallback(fn); }
     void registerShowBlackCallback(const Fn<void()>& fn) { content_->cbShowBlack = fn; }
-    void registerFadeOutFinishedCallback(const Fn<void()>& fn) { content_->cbFadeOut = fn; }
+    void registerBlackCallback(const Fn<void()>& fn) override { registerShowBlackCallback(fn); }
+    void registerFadeOutFinishedCallback(const Fn<void()>& fn) override { content_->cbFadeOut = fn; }
+    void setShowBg(bool v) override { isShowBg(v); }
     void text(const std::string& tip) { content_->text(tip); }
     void progress(bool on) { content_->progress(on); }
     void progressPct(double fraction) { content_->progressPct(fraction); }

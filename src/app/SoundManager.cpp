@@ -47,17 +47,24 @@ void SoundManager::resetForTests() {
 SoundManager::SoundManager() {
     musicEnable_ = storedSwitch(MUSIC_SETTING);
     soundEnable_ = storedSwitch(SOUND_SETTING);
-    // The platform's channel-end and load-error events are handed over once per frame.
+    schedulePump();
+}
+
+// The platform's channel-end and load-error events are handed over once per frame.
+void SoundManager::schedulePump() {
+    const TimerFn fn(this, &SoundManager::pumpSound);
+    if (GlobalTimer::instance().hasCallback(fn)) return;
     auto pump = std::make_shared<GlobalTimerStruct>();
     pump->byRealTime = false;
     pump->frameInterval = 1;
     pump->bLoop = true;
-    GlobalTimer::instance().addCallback(TimerFn(this, &SoundManager::pumpSound), pump);
+    GlobalTimer::instance().addCallback(fn, pump);
 }
 
 void SoundManager::pumpSound() { sound::SoundSystem::pump(); }
 
 void SoundManager::listenTo(gpu::EventDispatcher& stage) {
+    schedulePump();  // the scheduler may have been attached to this stage only now
     stage.addEventListener(gpu::Event::ACTIVATE, gpu::Listener(this, &SoundManager::onActivate));
     stage.addEventListener(gpu::Event::DEACTIVATE, gpu::Listener(this, &SoundManager::onDeactivate));
 }

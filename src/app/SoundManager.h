@@ -65,7 +65,8 @@ public:
     // The application's background and return.
     void onDeactivate();
     void onActivate();
-    // Listens for the stage's "activate" and "deactivate" events.
+    // Listens for the stage's "activate" and "deactivate" events (and hands the platform's sound events over
+    // on the stage's frames).
     void listenTo(gpu::EventDispatcher& stage);
 
     // --- state, read by tests
@@ -89,6 +90,7 @@ private:
     void onSoundComplete(GameSound& snd);
     void onIOError(const std::shared_ptr<GameSound>& snd, const std::string& text);
     void pumpSound();
+    void schedulePump();
 
     struct Delayed {
         TimerFn fn;

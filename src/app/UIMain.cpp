@@ -10,6 +10,8 @@
 #include "app/IGuidePanel.h"
 #include "app/IHomePanel.h"
 #include "app/ILoadingPanel.h"
+#include "app/PanelLoading.h"
+#include "app/PanelProgressLoading.h"
 #include "app/IProgressLoadingPanel.h"
 #include "app/IQuickGuidePanel.h"
 #include "app/ITopBarPanel.h"
@@ -106,6 +108,9 @@ const std::vector<std::string>& UIMain::clearTextureAry() {
 
 UIMain::UIMain() {
     initClassDict();
+    // The frame's own waiting screens.
+    registerPanelClass("ui.loading.PanelLoading", [] { return std::make_shared<PanelLoading>(); });
+    registerPanelClass("ui.loading.PanelProgressLoading", [] { return std::make_shared<PanelProgressLoading>(); });
     logoutLayer_ = makeLayer("");
     uiMainLayer_ = makeSprite("_uiMainLayer");
     bgLayer_ = makeSprite("_bgLayer");

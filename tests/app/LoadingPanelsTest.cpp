@@ -5,6 +5,7 @@
 #include "app/PanelProgressLoading.h"
 #include "app/StringTableContainer.h"
 #include "app/StringTableManager.h"
+#include "app/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/ImageWrapper.h"
 #include "display/MotionXml.h"
@@ -225,4 +226,21 @@ TEST_F(LoadingPanelsTest, ProgressScreenBeforeItsBuildAndAfterClearPanel) {
     EXPECT_FALSE(c->mapPanelToAtlas());
     stage(*p, c);  // loads and builds again
     EXPECT_TRUE(c->mapPanelToAtlas());
+}
+
+TEST_F(LoadingPanelsTest, TheUiRootMakesTheseScreensAndItsSpinnerCallbackRunsAtTheHide) {
+    UIMain::resetForTests();
+    auto& root = UIMain::instance();
+    root->setSize(1280, 720);
+    int calls = 0;
+    root->showLoading([&] { ++calls; }, 1000);
+    auto spinner = std::dynamic_pointer_cast<PanelLoading>(root->cachedPanel("PanelLoading"));
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->loadingContent()->delay(), 1000);
+    root->showLoading();  // a second caller: the first is released, never dropped
+    EXPECT_EQ(calls, 1);
+    root->hideLoading();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PanelProgressLoading>(root->createPanel("PanelProgressLoading", false)));
+    UIMain::resetForTests();
 }

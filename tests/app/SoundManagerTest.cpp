@@ -5,6 +5,7 @@
 #include "app/SoundManager.h"
 #include "core/GlobalTimer.h"
 #include "core/Properties.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/runtime/Clock.h"
 #include "platform/sound/RecordingBackend.h"
 #include "support/LogCapture.h"
@@ -321,4 +322,16 @@ TEST_F(SoundManagerTest, DelayedPlaysRunAfterTheirDelayOrAreCancelled) {
     sm().stopDelayPlayFile("bgm_home");
     step(5);
     EXPECT_EQ(plays("click") + plays("logo"), 0u);
+}
+
+TEST_F(SoundManagerTest, TheStagesFocusEventsDriveTheBackground) {
+    auto stage = gpu::Sprite::create();
+    sm().listenTo(*stage);
+    sm().playFile("bgm_home", true);
+    stage->dispatchEventWith(gpu::Event::DEACTIVATE);
+    EXPECT_FALSE(sm().activate());
+    EXPECT_EQ(playing("bgm_home"), 0u);
+    stage->dispatchEventWith(gpu::Event::ACTIVATE);
+    EXPECT_EQ(playing("bgm_home"), 1u);
+    stage->removeEventListeners();
 }
