@@ -1,0 +1,60 @@
+#pragma once
+// The view records of heroes, armor, trinkets, skills, pets, pet gems, astrolabe heroes and artifacts, as the
+// cards read them. The data model fills them (and may extend them with fields of its own).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "widgets/ListItemData.h"
+
+namespace vt {
+
+// Base of every view record a card takes: the small icon's texture name.
+class CardUiData : public ListItemData {
+public:
+    std::string smallResID;
+};
+
+class HeroUiData : public CardUiData {
+public:
+    std::string commonResID;  // the bust picture
+    int32_t quality = 1;
+    int32_t star = 0;
+    int32_t maxStar = 0;
+    int32_t heroType = 0;
+    int32_t level = 1;
+    int32_t strengthenLv = 0;
+    std::string name;
+    int32_t curExp = 0;
+    int32_t maxExp = 0;
+    std::string attRes;  // attribute icon; empty when none
+};
+
+class EquipUiData : public CardUiData {
+public:
+    int32_t quality = 1;
+};
+
+class TrinketUiData : public CardUiData {
+public:
+    int32_t quality = 1;
+};
+
+class SkillUiData : public CardUiData {};
+class RoziviPetUiData : public CardUiData {};
+class ItemPetGemUiData : public CardUiData {};
+
+class AstrolabeHeroUiData : public CardUiData {
+public:
+    int32_t quality = 1;
+    int32_t state = 0;  // 0 active point, 1 hero owned and point not active, 2 hero not owned
+};
+
+class ArtifactUiData : public ListItemData {
+public:
+    std::string res;           // picture name
+    int32_t advancedLevel = 1;  // 1 to 7
+    bool isActivation = false;
+};
+
+}  // namespace vt

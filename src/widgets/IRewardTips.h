@@ -1,0 +1,29 @@
+#pragma once
+// What a reward card asks of the shared tips bubble: show it beside a card (in UI root units), and take it
+// away. The shared tips screen implements IRewardTipsPanel; the default answer fetches that screen from the
+// UI root and puts it on the mode layer. Tests install their own.
+#include <cstdint>
+#include <memory>
+
+namespace vt {
+
+class RewardUiData;
+
+class IRewardTipsPanel {
+public:
+    virtual ~IRewardTipsPanel() = default;
+    virtual void showTips(const RewardUiData& data, int32_t x, int32_t y, int32_t cardWidth) = 0;
+};
+
+class IRewardTips {
+public:
+    virtual ~IRewardTips() = default;
+    virtual void show(const RewardUiData& data, int32_t x, int32_t y, int32_t cardWidth);
+    virtual void hide();
+
+    static IRewardTips& instance();
+    // Null restores the default.
+    static void install(std::shared_ptr<IRewardTips> t);
+};
+
+}  // namespace vt
