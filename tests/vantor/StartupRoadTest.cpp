@@ -21,6 +21,9 @@
 #include "features/startup/PanelInit.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
+#include "display/MovieFolders.h"
+#include "display/TextureManager.h"
+#include "platform/image/ImageDecoder.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
@@ -79,6 +82,36 @@ protected:
         }
         return clock->processMs();
     }
+    // An atlas of plain 8 x 8 pictures.
+    void writeAtlas(const std::string& folder, const std::vector<std::string>& names) {
+        image::Bitmap bmp(static_cast<int>(names.size()) * 9 + 1, 8, 0xFF8040FF);
+        std::string xml = "<TextureAtlas imagePath=\"sheet.png\">";
+        for (size_t i = 0; i < names.size(); ++i)
+            xml += "<SubTexture name=\"" + names[i] + "\" x=\"" + std::to_string(i * 9) +
+                   "\" y=\"0\" width=\"8\" height=\"8\"/>";
+        xml += "</TextureAtlas>";
+        auto png = image::ImageDecoder::encodePng(bmp);
+        roots.putInstall(folder + "/sheet.png", std::string(png.begin(), png.end()));
+        roots.putInstall(folder + "/sheet.xml", xml);
+    }
+    // The four start-up animations as folders (no snapshot), each one layer of the given length in frames.
+    void writeStartupArt(int loadingLoopFrames) {
+        writeAtlas("art_assets/common/textures_loading", {"ld", "ll", "lg", "lo"});
+        test::writeMovie(roots, "art_assets/common/loading", {{"ld", 5}});
+        test::writeMovie(roots, "art_assets/common/loading_loop", {{"ll", loadingLoopFrames - 1}});
+        test::writeMovie(roots, "art_assets/common/logo", {{"lg", 5}});
+        test::writeMovie(roots, "art_assets/common/logo_loop", {{"lo", 10}});
+    }
+    // Steps 33 ms frames until the flow reaches the stage (bounded); the clock then.
+    int64_t runTo(Program& program, LogoModule::Stage stage, int maxFrames = 1500) {
+        for (int i = 0; i < maxFrames && LogoModule::instance()->stage() != stage; ++i) {
+            client.waitForActivity(1);
+            clock->advance(33);
+            program.step(0.033);
+        }
+        EXPECT_EQ(LogoModule::instance()->stage(), stage);
+        return clock->processMs();
+    }
     static ProgramOptions headless() {
         ProgramOptions o;
         o.headless = true;
@@ -120,5 +153,80 @@ TEST_F(StartupRoadTest, WithoutAContentServerTheRoadEndsOnTheCover) {
         auto cover = LoginModule::instance()->cover();
         ASSERT_TRUE(cover);
         EXPECT_TRUE(LoginModule::instance()->startLogined);
+    }
+}
+
+TEST_F(StartupRoadTest, TheLoadingLoopEndsItsCycleAndAReloadBringsTheLogoArtBack) {
+    writeServerList({});
+    // A 4-second loading loop: the resources and the floor are done long before its first cycle ends.
+    writeStartupArt(120);
+    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    {
+        Program program(headless());
+        int64_t checkStart = runTo(program, LogoModule::Stage::Checking);
+        ASSERT_TRUE(LogoModule::instance()->currentMc());
+        int64_t cycleStart = checkStart;
+        runTo(program, LogoModule::Stage::WaitingForCycle);
+        EXPECT_TRUE(LogoModule::instance()->resLoaded());
+        int64_t cover = runTo(program, LogoModule::Stage::Cover);
+        // The loop played its whole cycle (about 4 s) before the flow went on.
+        EXPECT_GE(cover - cycleStart, 3500);
+        runTo(program, LogoModule::Stage::Login);
+        EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));
+        EXPECT_TRUE(LogoModule::instance()->currentMc()->loop);  // the logo loop plays behind the cover
+
+        // The home screen frees the start-up art; a logout that reloads shows the init screen again and the
+        // cover follows the four loads and the floor directly, with the logo art loaded again.
+        LogoModule::instance()->removeLoginMc();
+        EXPECT_FALSE(TextureManager::instance().isLoaded(LoginXmlInfoManager::urlTexturesLoading()));
+        LoginModule::instance()->logout(true);
+        int64_t again = runTo(program, LogoModule::Stage::Checking, 10);
+        int64_t cover2 = runTo(program, LogoModule::Stage::Cover);
+        EXPECT_GE(cover2 - again, 2000 - 33);
+        EXPECT_LE(cover2 - again, 2000 + 300);
+        EXPECT_TRUE(TextureManager::instance().isLoaded(LoginXmlInfoManager::urlTexturesLoading()));
+        ASSERT_TRUE(LogoModule::instance()->currentMc());
+        EXPECT_GT(LogoModule::instance()->currentMc()->numChildren(), 0);
+        runTo(program, LogoModule::Stage::Login);
+        EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));
+    }
+}
+
+TEST_F(StartupRoadTest, AnUpdateFromTheContentServerFillsTheFirstSeventyPercent) {
+    test::HttpTestServer server;
+    writeServerList({server.base().substr(0, server.base().size() - 1)});
+    server.put("/versions/codeVersion", "1.0\n");
+    server.put("/versions/version", "v1\nv2\n");
+    server.put("/versions/v2", "data_bin/extra.txt\n");
+    server.put("/data_bin/extra.txt", "fetched");
+    InitialUpdateChecker::instance().setHttpClient(&client);
+    std::vector<double> seen;
+    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    {
+        Program program(headless());
+        runTo(program, LogoModule::Stage::Checking);
+        for (int i = 0; i < 600 && LogoModule::instance()->stage() == LogoModule::Stage::Checking; ++i) {
+            client.waitForActivity(2);
+            clock->advance(33);
+            program.step(0.033);
+            if (seen.empty() || seen.back() != LogoModule::instance()->percent()) seen.push_back(LogoModule::instance()->percent());
+        }
+        runTo(program, LogoModule::Stage::Login);
+        EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));
+        ASSERT_FALSE(seen.empty());
+        // 100 from the check is 0.7 of the bar; the five steps add 0.06 each.
+        EXPECT_NEAR(LogoModule::instance()->percent(), 1.0, 1e-9);
+        EXPECT_EQ(Utility::loadFile(std::string("data_bin/extra.txt"))->root, runtime::Root::Storage);
+    }
+}
+
+TEST_F(StartupRoadTest, ProgressReportsMapToTheFirstSeventyPercent) {
+    struct Case {
+        int32_t report;
+        double fraction;
+    };
+    for (const Case& c : {Case{0, 0}, Case{35, 0.245}, Case{99, 0.693}}) {
+        LogoModule::instance()->onPercent(c.report);
+        EXPECT_NEAR(LogoModule::instance()->percent(), c.fraction, 1e-12) << c.report;
     }
 }

@@ -32,6 +32,8 @@ public:
     void showPanelLogo();
     void checkDataUpdate();
     void removeLoginMc();
+    // The update check's progress report p (0..100): the first 70 % of the bar; at 100 the resources follow.
+    void onPercent(int32_t p);
 
     double percent() const { return _percent; }
     bool resLoaded() const { return _resLoaded; }
@@ -53,7 +55,6 @@ private:
     void disposeLater(MultiLayerMcPtr mc, int32_t frames);
     void onLoadingFinished(MultiLayerMc*, const amf::Value&);
     void onLoadingCycle(MultiLayerMc*, const amf::Value&, bool);
-    void onPercent(int32_t p);
     void onUpdateError(const UpdateCheckError& e);
     void loadResources();
     void onStep(const std::string& key);
