@@ -5,6 +5,7 @@
 
 #include "app/GpuMain.h"
 #include "features/startup/LogoModule.h"
+#include "features/system/DebugMessagePanel.h"
 #include "platform/runtime/Console.h"
 #include "vantor/Program.h"
 #include "widgets/UIWidgetKit.h"
@@ -25,6 +26,7 @@ int main() {
     try {
         // The splash hands over to the start-up flow.
         vt::GpuMain::setHandOver([] { vt::LogoModule::instance()->showPanelLogo(); });
+        vt::GpuMain::setDebugOverlay(vt::DebugMessagePanel::instance());
         vt::Program program;
         vt::runtime::Console::write(std::string("vantor: display ") +
                                     (program.engine().context().headless() ? "headless" : "in a window") + " (" +

@@ -2,7 +2,11 @@
 // layers, the spinner, the touch switch and the tutorial layers.
 #include <gtest/gtest.h>
 
+#include "app/IBattleGuidePanel.h"
+#include "app/IGuideFunctionPanel.h"
+#include "app/IGuidePanel.h"
 #include "app/ILoadingPanel.h"
+#include "app/IProgressLoadingPanel.h"
 #include "core/AppFrame.h"
 #include "app/StringTableManager.h"
 #include "display/DisplayEvent.h"
@@ -456,4 +460,244 @@ TEST_F(UIMainTest, FrameAnswersTheDisplayFrameworkAndTheCore) {
     UiConstant::setLanguageFolders("en");
     EXPECT_EQ(DisplayHost::instance().uiUrlBase(), "ui_assets/en");
     EXPECT_EQ(UiConstant::UI_SRC_BASE, "panel/en");
+}
+
+namespace {
+// A highlight panel that records what it was given.
+class GuidePanel : public TestPanel, public IGuidePanel {
+public:
+    void setGuideInfo(const GuideUiDataPtr& d, double x, double y, double w, double h, bool isChange) override {
+        info = {x, y, w, h};
+        change = isChange;
+        data = d;
+    }
+    void registerClickMouseAreaCallback(const Fn<void()>& fn) override { tap = fn; }
+    void showBlackBg(bool isCircle, double x, double y, int32_t type, double w, double h, bool isChange) override {
+        mask = {x, y, w, h};
+        maskCircle = isCircle;
+        maskType = type;
+        (void)isChange;
+    }
+    void showGuideHandMove(double x, double y, const GuideUiDataPtr&) override { hand = {x, y}; }
+    void hideGuideHandMove() override { hand.clear(); }
+    void setAutoObj(const gpu::DisplayObjectPtr& o) override { autoObj = o; }
+    std::vector<double> info, mask, hand;
+    bool change = false, maskCircle = true;
+    int32_t maskType = -1;
+    GuideUiDataPtr data;
+    Fn<void()> tap;
+    gpu::DisplayObjectPtr autoObj;
+};
+
+class BattleCard : public IBattleGuideCard {
+public:
+    gpu::DisplayObjectPtr display() override { return sprite; }
+    void setGuide(bool v) override { guided = v; }
+    void setChangingLeader(bool v) override { changing = v; }
+    void setCbGuideMouseDown(const Fn<void()>& fn) override { down = fn; }
+    void setCbGuideChangeHero(const Fn<void(const std::string&)>& fn) override { change = fn; }
+    std::shared_ptr<gpu::Sprite> sprite = gpu::Sprite::create();
+    bool guided = false, changing = true;
+    Fn<void()> down;
+    Fn<void(const std::string&)> change;
+};
+
+class BattlePanel : public TestPanel, public IBattleGuidePanel {
+public:
+    double getX(const std::string&) override { return 40; }
+    std::shared_ptr<IBattleGuideCard> getBattleHero(const std::string& id) override {
+        return id == "7" ? card : nullptr;
+    }
+    void showBattleHero(const std::shared_ptr<IBattleGuideCard>&) override { ++putBack; }
+    std::shared_ptr<BattleCard> card = std::make_shared<BattleCard>();
+    int putBack = 0;
+};
+}  // namespace
+
+TEST_F(UIMainTest, BattleHighlightsPlaceTheirTargets) {
+    std::shared_ptr<GuidePanel> guide;
+    std::shared_ptr<BattlePanel> battle;
+    root->registerPanelClass("PanelGuide", [&] { return guide = std::make_shared<GuidePanel>(); });
+    root->registerPanelClass("PanelBattle", [&] { return battle = std::make_shared<BattlePanel>(); });
+    std::vector<int32_t> clicked;
+    auto cb = [&](const amf::Value& v) { clicked.push_back(v.isInt() ? v.asInt() : -1); };
+    auto data = std::make_shared<GuideUiData>();
+    data->isCircle = true;
+    // X = 310 + 40, Y = 720 - 105.
+    root->showBattleGuide(data, "7", cb, true);
+    EXPECT_EQ(guide->info, (std::vector<double>{350 + 186, 615 - 4, 108, 105}));
+    EXPECT_EQ(guide->mask, (std::vector<double>{350 + 190, 615, 98, 95}));
+    EXPECT_FALSE(guide->maskCircle);
+    EXPECT_EQ(guide->maskType, 2);
+    EXPECT_FALSE(data->isCircle);
+    EXPECT_TRUE(root->guideShow());
+    EXPECT_EQ(guide->parent(), root->guideLayer().get());
+    guide->tap();
+    EXPECT_EQ(clicked, std::vector<int32_t>{7});
+    root->showBattleGuide(data, "7", cb);
+    EXPECT_EQ(guide->info, (std::vector<double>{346, 611, 200, 105}));
+    // The drag demonstration lifts the card into a container at (175, 305).
+    root->showBattleGuide(data, "7", cb, false, true);
+    EXPECT_EQ(guide->hand, (std::vector<double>{300, 365}));
+    EXPECT_EQ(guide->mask, (std::vector<double>{310, 605, 340, 130}));
+    ASSERT_TRUE(guide->autoObj);
+    EXPECT_DOUBLE_EQ(guide->autoObj->x(), 175);
+    EXPECT_DOUBLE_EQ(guide->autoObj->y(), 305);
+    EXPECT_TRUE(battle->card->guided);
+    EXPECT_FALSE(battle->card->changing);
+    battle->card->down();
+    EXPECT_TRUE(guide->hand.empty());
+    battle->card->change("7");
+    EXPECT_FALSE(battle->card->guided);
+    EXPECT_EQ(battle->putBack, 1);
+    EXPECT_FALSE(root->guideShow());
+    EXPECT_EQ(clicked, (std::vector<int32_t>{7, 7}));
+    // A hero without a card lifts nothing.
+    root->showBattleGuide(data, "9", cb, false, true);
+    EXPECT_EQ(root->guideLayer()->numChildren(), 1);
+}
+
+TEST_F(UIMainTest, AutoBattleHighlightAtItsDefaultSize) {
+    std::shared_ptr<GuidePanel> guide;
+    root->registerPanelClass("PanelGuide", [&] { return guide = std::make_shared<GuidePanel>(); });
+    amf::Value got = std::string("unset");
+    root->showAutoBattleGuide(std::make_shared<GuideUiData>(), 500, 300, [&](const amf::Value& v) { got = v; });
+    EXPECT_EQ(guide->info, (std::vector<double>{464, 261, 100, 100}));
+    EXPECT_TRUE(guide->change);
+    guide->tap();
+    EXPECT_TRUE(got.isUndefined());  // no parameter: called without one
+    root->showAutoBattleGuide(std::make_shared<GuideUiData>(), 500, 300, [&](const amf::Value& v) { got = v; },
+                              amf::Value(int32_t(3)), 51, 51);
+    EXPECT_EQ(guide->info, (std::vector<double>{489, 286, 51, 51}));
+    guide->tap();
+    EXPECT_EQ(got.asInt(), 3);
+}
+
+TEST_F(UIMainTest, ShowGuideTapCallsTheClientCallback) {
+    std::shared_ptr<GuidePanel> guide;
+    root->registerPanelClass("PanelGuide", [&] { return guide = std::make_shared<GuidePanel>(); });
+    int taps = 0;
+    root->showGuide(std::make_shared<GuideUiData>(), 10, 20, [&] { ++taps; }, 30, 40);
+    EXPECT_EQ(guide->info, (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_EQ(guide->parent(), root->guideLayer().get());
+    guide->tap();
+    EXPECT_EQ(taps, 1);
+    // The spinner takes the highlight away; hiding it brings it back.
+    panels({"PanelLoading"});
+    root->showLoading();
+    EXPECT_EQ(root->guideLayer()->numChildren(), 0);
+    root->hideLoading();
+    EXPECT_EQ(guide->parent(), root->guideLayer().get());
+}
+
+namespace {
+class ProgressPanel : public TestPanel, public IProgressLoadingPanel {
+public:
+    void setShowBg(bool v) override { bg = v; }
+    void registerFadeInFinishedCallback(const Fn<void()>& fn) override { fadeIn = fn; }
+    void registerBlackCallback(const Fn<void()>& fn) override { black = fn; }
+    void registerFadeOutFinishedCallback(const Fn<void()>& fn) override { fadeOut = fn; }
+    void hide() override { ++hides; }  // fades out later
+    bool bg = true;
+    Fn<void()> fadeIn, black, fadeOut;
+};
+}  // namespace
+
+TEST_F(UIMainTest, ProgressScreenBlocksTopAndPanelLayersUntilHidden) {
+    std::shared_ptr<ProgressPanel> screen;
+    root->registerPanelClass("PanelProgressLoading", [&] { return screen = std::make_shared<ProgressPanel>(); });
+    int shown = 0, gone = 0;
+    root->showProgressLoading([&] { ++shown; }, false);
+    EXPECT_FALSE(screen->bg);
+    EXPECT_TRUE(screen->fadeIn);
+    EXPECT_EQ(screen->parent(), root->progressLayer().get());
+    EXPECT_FALSE(root->topLayer()->touchable());
+    EXPECT_FALSE(root->panelLayer()->touchable());
+    root->hideProgressLoading([&] { ++gone; });
+    EXPECT_TRUE(root->panelLayer()->touchable());
+    EXPECT_FALSE(screen->fadeIn);
+    ASSERT_TRUE(screen->fadeOut);
+    EXPECT_EQ(gone, 0);
+    screen->fadeOut();
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(root->progressLayer()->numChildren(), 0);
+    EXPECT_FALSE(screen->fadeOut);
+    auto first = screen;
+    root->clearProgressLoading();
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_FALSE(root->hasPanel("PanelProgressLoading"));
+}
+
+TEST_F(UIMainTest, InitResLoadsBehindTheSpinner) {
+    panels({"PanelLoading"});
+    std::string asked;
+    std::function<void()> loaded;
+    UIMain::hooks().loadTextures = [&](const std::string& path, std::function<void()> done) {
+        asked = path;
+        loaded = std::move(done);
+    };
+    int finished = 0;
+    root->initRes("art_assets/heroicons", [&] { ++finished; });
+    EXPECT_EQ(asked, "art_assets/heroicons");  // no spinner class with a fade-in: loads at once
+    EXPECT_FALSE(root->uiMainLayer()->touchable());
+    loaded();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(root->uiMainLayer()->touchable());
+}
+
+TEST_F(UIMainTest, ShakeRestartsOnASecondCall) {
+    panels({"PanelFightResult"});
+    auto info = std::make_shared<XMLInfo>();
+    int asked = 0;
+    UIMain::hooks().battleMotion = [&](const std::string& name) {
+        ++asked;
+        EXPECT_EQ(name, "screen_shake_win.xml");
+        return info;
+    };
+    root->shakeOnce("PanelFightResult");
+    root->shakeOnce("PanelFightResult");
+    EXPECT_EQ(asked, 1);  // built once and reused
+    EXPECT_TRUE(root->hasPanel("PanelFightResult"));
+}
+
+namespace {
+class NoticePanel : public TestPanel, public IGuideFunctionPanel {
+public:
+    void setOpenInfo(const std::string& t, int32_t ty, bool b, const amf::Value&) override {
+        text = t;
+        type = ty;
+        background = b;
+    }
+    void registerHideFinishedCallback(const Fn<void()>& fn) override { done = fn; }
+    std::string text;
+    int32_t type = 0;
+    bool background = false;
+    Fn<void()> done;
+};
+}  // namespace
+
+TEST_F(UIMainTest, FunctionOpenedNoticeShowsItsBackgroundForBuildings) {
+    std::shared_ptr<NoticePanel> notice;
+    root->registerPanelClass("PanelGuideFunction", [&] { return notice = std::make_shared<NoticePanel>(); });
+    root->showGuideOpenFunction("开放", UiConstant::HOME_ENTRANCE_ARENA);
+    EXPECT_TRUE(notice->background);
+    EXPECT_EQ(notice->parent(), root->guideLayer().get());
+    EXPECT_FALSE(root->guideShow());  // not a highlight
+    root->showGuideOpenFunction("开放", UiConstant::HOME_BTN_BATTLE);
+    EXPECT_FALSE(notice->background);
+    // A spinner takes it away and it does not come back.
+    panels({"PanelLoading"});
+    root->showLoading();
+    root->hideLoading();
+    EXPECT_EQ(root->guideLayer()->numChildren(), 0);
+}
+
+TEST_F(UIMainTest, QuickHintsLiveOnTheHomeScreenOnly) {
+    panels({"PanelQuickGuide", "PanelHome", "PanelHero"});
+    root->showQuickGuide(UiConstant::GUIDE_QUICK_01, amf::Null{});
+    EXPECT_EQ(root->quickGuideLayer()->numChildren(), 1);
+    root->showPanel("PanelHome");
+    EXPECT_EQ(root->quickGuideLayer()->numChildren(), 1);
+    root->showPanel("PanelHero");
+    EXPECT_EQ(root->quickGuideLayer()->numChildren(), 0);
 }
