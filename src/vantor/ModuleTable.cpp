@@ -1,6 +1,7 @@
 #include "vantor/ModuleTable.h"
 
 #include "app/FrameworkModule.h"
+#include "features/frame/ConfirmModule.h"
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
@@ -14,6 +15,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
+        {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
     };
 }
 
