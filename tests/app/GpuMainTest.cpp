@@ -200,3 +200,16 @@ TEST_F(GpuMainTest, APlatformWithItsOwnExitFlowTakesTheBackKey) {
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(lastPrevented);
 }
+
+TEST_F(GpuMainTest, ANewEntryReplacesTheRunningDisplay) {
+    startEntry();
+    auto first = GpuMain::gpuInst()->root();
+    Vantor second(*stage, &classic);
+    second.addedToStage();
+    frame(2);
+    ASSERT_TRUE(second.started());
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_NE(GpuMain::gpuInst()->root(), first);
+    EXPECT_EQ(GpuMain::gpuInst()->root()->parent(), stage.get());
+}
