@@ -1,0 +1,132 @@
+#pragma once
+// What the data model asks of the controllers above it. The model library may not include them, so it declares
+// the few calls it makes and the higher libraries install their implementations at start-up (tests install
+// recording fakes). Until something is installed each link does nothing and answers its empty value.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/amf/Value.h"
+
+namespace vt {
+
+class Hero;
+class RewardUiData;
+class DSocietyInfo;
+
+// The new-hero card show: either an owned hero or a granted fragment record, with the design's text.
+struct NewCardShow {
+    std::shared_ptr<Hero> hero;            // a new hero
+    std::shared_ptr<RewardUiData> reward;  // fragments granted instead
+    std::string text;
+    bool setShareSettings = false;  // the share settings are set before the show opens
+};
+
+// The shared screens and the frame: top bar, confirm dialog, card and level-up shows, sound, tutorial hint.
+class UserScreensLink {
+public:
+    virtual ~UserScreensLink() = default;
+    virtual void refreshTop() {}
+    // The "cash too short" question; its OK opens the top-up screen.
+    virtual void offerTopUp(const std::string& text) { (void)text; }
+    virtual void showNewCard(const NewCardShow& show) { (void)show; }
+    virtual void showLevelUp(int32_t oldLevel, int32_t newLevel) { (void)oldLevel, (void)newLevel; }
+    virtual void levelOpenGuide() {}
+    // Runs fn after the given number of frames (the level hint waits while a battle is shown).
+    virtual void afterFrames(int32_t frames, std::function<void()> fn) { (void)frames, fn(); }
+    virtual std::optional<std::string> curPanel() { return std::nullopt; }
+    virtual void playFile(const std::string& name) { (void)name; }
+    virtual void changeMusicSystemSetting(bool on) { (void)on; }
+    virtual void changeSoundSystemSetting(bool on) { (void)on; }
+};
+
+// The usage-analytics facade and the platform layer's role reports.
+class ReportsLink {
+public:
+    virtual ~ReportsLink() = default;
+    virtual void useCoin(const std::string& item, int32_t count, double price) { (void)item, (void)count, (void)price; }
+    virtual void bonus(double coins, int32_t trigger) { (void)coins, (void)trigger; }
+    virtual void setPlayerLevel(int32_t level) { (void)level; }
+    virtual void flush() {}
+    virtual void userLevelChangeResponse(int32_t oldLevel, int32_t newLevel) { (void)oldLevel, (void)newLevel; }
+};
+
+// The guild and ranking controllers.
+class SocietyLink {
+public:
+    virtual ~SocietyLink() = default;
+    virtual void setSocietyInfoData(const std::shared_ptr<DSocietyInfo>& info) { (void)info; }
+    virtual void setApplyList(const amf::Value& applyList) { (void)applyList; }
+    // The current guild's name; none when the player has no guild.
+    virtual std::optional<std::string> mySocietyName() { return std::nullopt; }
+    virtual void setArtifactBattleRank(int32_t rank) { (void)rank; }
+};
+
+// Design values of the features whose tables the model does not own: the world map, the arena, the artifact
+// trial and the VIP table. Until a table is installed the values are those of an empty table.
+class FeatureRulesLink {
+public:
+    virtual ~FeatureRulesLink() = default;
+    virtual int32_t forestActionPointMax() { return 0; }
+    virtual int32_t forestActionPointResumeTime() { return 0; }  // seconds per point; 0: no regeneration
+    virtual std::string forestResetTime() { return ""; }
+    virtual int32_t arenaFreeChallengeAmount() { return 0; }
+    virtual int32_t artifactFightAmountMax() { return 0; }
+    virtual std::string artifactResetTime() { return ""; }
+    // The total top-up cash that VIP level needs; none when the level has no record.
+    virtual std::optional<int32_t> vipTotalCash(int32_t level) { (void)level; return std::nullopt; }
+};
+
+// The story-line and tower tables of the campaign feature, as far as the progress queries read them.
+struct ChapterDesign {
+    std::string id;
+    int32_t idx = 0;
+    bool bElite = false;
+    std::vector<std::string> instanceIds;  // its stages, in order
+};
+struct StageDesign {
+    std::string id;
+    std::optional<std::string> preInstId;
+    int32_t userLv = 0;
+    int32_t challengeTimes = -1;
+};
+struct TowerStageDesign {
+    std::string groupId;
+    std::string id;
+    int32_t instanceIdx = 0;
+};
+class CampaignLink {
+public:
+    virtual ~CampaignLink() = default;
+    virtual std::optional<ChapterDesign> readChapterData(const std::string& chapterId) { (void)chapterId; return {}; }
+    virtual std::optional<ChapterDesign> readChapterDataByIdx(int32_t idx, bool elite) { (void)idx, (void)elite; return {}; }
+    virtual std::optional<StageDesign> readInstanceData(const std::string& chapterId, const std::string& stageId) {
+        (void)chapterId, (void)stageId;
+        return {};
+    }
+    virtual std::optional<TowerStageDesign> readTowerInstanceById(const std::string& groupId, const std::string& stageId) {
+        (void)groupId, (void)stageId;
+        return {};
+    }
+};
+
+class ModelLinks {
+public:
+    static UserScreensLink& screens();
+    static ReportsLink& reports();
+    static SocietyLink& society();
+    static FeatureRulesLink& rules();
+    static CampaignLink& campaign();
+    // Null puts back the link that does nothing.
+    static void install(std::shared_ptr<UserScreensLink> l);
+    static void install(std::shared_ptr<ReportsLink> l);
+    static void install(std::shared_ptr<SocietyLink> l);
+    static void install(std::shared_ptr<FeatureRulesLink> l);
+    static void install(std::shared_ptr<CampaignLink> l);
+    static void resetForTests();
+};
+
+}  // namespace vt

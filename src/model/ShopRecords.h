@@ -1,0 +1,110 @@
+#pragma once
+// Per-shop purchase state (2022001, 2022002) and the mystery shop's state (2010001, 2010003).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/amf/Fields.h"
+
+namespace vt {
+
+class DShopSlotInfo : public amf::Typed {
+public:
+    std::string goodsId;
+    int32_t remainButTimes = 0;
+    int32_t uiPos = 0;
+    void fields(amf::Fields& f) override {
+        f("goodsId", goodsId);
+        f("remainButTimes", remainButTimes);
+        f("uiPos", uiPos);
+    }
+    bool amfDynamic() const override { return true; }
+};
+
+class DUserShopInfo : public amf::Typed {
+public:
+    std::string shopId;
+    int32_t shopRemainResetTimes = 0;
+    double lastFreeResetTime = 0;
+    std::vector<std::shared_ptr<DShopSlotInfo>> dataList;
+    void fields(amf::Fields& f) override {
+        f("shopId", shopId);
+        f("shopRemainResetTimes", shopRemainResetTimes);
+        f("lastFreeResetTime", lastFreeResetTime);
+        f("dataList", dataList);
+    }
+    bool amfDynamic() const override { return true; }
+};
+
+struct ShopSlot {
+    std::string goodsId;
+    int32_t remainButTimes = 0;
+    int32_t uiPos = 0;
+};
+
+class UserShopData {
+public:
+    std::string shopId;
+    int32_t shopRemainResetTimes = 0;
+    double lastFreeResetTime = 0;
+    std::vector<ShopSlot> dataList;
+    void initByMsg(const DUserShopInfo& info) {
+        dataList.clear();
+        for (const auto& s : info.dataList)
+            if (s) dataList.push_back({s->goodsId, s->remainButTimes, s->uiPos});
+        shopRemainResetTimes = info.shopRemainResetTimes;
+        lastFreeResetTime = info.lastFreeResetTime;
+        shopId = info.shopId;
+    }
+};
+using UserShopDataPtr = std::shared_ptr<UserShopData>;
+
+class DMShopSlotInfo : public amf::Typed {
+public:
+    std::string goodsId;
+    bool purchased = false;
+    int32_t uiPos = 0;
+    void fields(amf::Fields& f) override {
+        f("goodsId", goodsId);
+        f("purchased", purchased);
+        f("uiPos", uiPos);
+    }
+    bool amfDynamic() const override { return true; }
+};
+
+class DUserMShopInfo : public amf::Typed {
+public:
+    int32_t shopCashResetTimes = 0;
+    double lastFreeResetTime = 0;
+    std::vector<std::shared_ptr<DMShopSlotInfo>> dataList;
+    void fields(amf::Fields& f) override {
+        f("shopCashResetTimes", shopCashResetTimes);
+        f("lastFreeResetTime", lastFreeResetTime);
+        f("dataList", dataList);
+    }
+    bool amfDynamic() const override { return true; }
+};
+
+struct MysteryShopSlot {
+    std::string goodsId;
+    bool purchased = false;
+    int32_t uiPos = 0;
+};
+
+class UserMysteryShopData {
+public:
+    int32_t shopCashResetTimes = 0;
+    double lastFreeResetTime = 0;
+    std::vector<MysteryShopSlot> dataList;
+    void initByMsg(const DUserMShopInfo* info) {
+        if (!info) return;
+        dataList.clear();
+        for (const auto& s : info->dataList)
+            if (s) dataList.push_back({s->goodsId, s->purchased, s->uiPos});
+        shopCashResetTimes = info->shopCashResetTimes;
+        lastFreeResetTime = info->lastFreeResetTime;
+    }
+};
+
+}  // namespace vt

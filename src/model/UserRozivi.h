@@ -1,0 +1,79 @@
+#pragma once
+// The player's dragon and its pets (records 2007001 and 2007002 and their runtime records).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/amf/Fields.h"
+#include "platform/amf/Typed.h"
+
+namespace vt {
+
+class DRoziviPetInfo : public amf::Typed {
+public:
+    int32_t index = 0;
+    int32_t level = 1;
+    std::vector<bool> gems;
+    int32_t advancedLevel = 0;
+    std::vector<std::string> elementList;
+    amf::Value skillList;
+    void fields(amf::Fields& f) override {
+        f("index", index);
+        f("level", level);
+        f("gems", gems);
+        f("advancedLevel", advancedLevel);
+        f("elementList", elementList);
+        f("skillList", skillList);
+    }
+    bool amfDynamic() const override { return true; }
+};
+
+class DRoziviInfo : public amf::Typed {
+public:
+    int32_t exp = 0;
+    int32_t level = 1;
+    std::vector<std::shared_ptr<DRoziviPetInfo>> pets;  // null where a pet is not activated
+    int32_t cashTrainAmount = 0;
+    double lastActionTime = 0;
+    int32_t elementSoul = 0;
+    void fields(amf::Fields& f) override {
+        f("exp", exp);
+        f("level", level);
+        f("pets", pets);
+        f("cashTrainAmount", cashTrainAmount);
+        f("lastActionTime", lastActionTime);
+        f("elementSoul", elementSoul);
+    }
+    bool amfDynamic() const override { return true; }
+};
+
+class UserRoziviPet {
+public:
+    int32_t index = 0;
+    int32_t level = 1;
+    std::vector<bool> gems;
+    int32_t advancedLevel = 0;
+    std::vector<std::string> elementList;
+    amf::Value skillList;
+    void initByMsg(const DRoziviPetInfo& info);
+};
+using UserRoziviPetPtr = std::shared_ptr<UserRoziviPet>;
+
+class UserRozivi {
+public:
+    int32_t exp = 0;
+    int32_t level = 1;
+    int32_t cashTrainAmount = 0;
+    double lastActionTime = 0;
+    int32_t elementSoul = 0;
+    std::vector<UserRoziviPetPtr> pets;  // by pet index; empty entries for inactive pets
+
+    // Copies the dragon, rebuilds the pet list and asks the current player record to rebuild its heroes.
+    void initByMsg(const DRoziviInfo* info);
+    // Refused (false, nothing changes) when the soul would go below 0.
+    bool changeElementSoul(int32_t change);
+};
+using UserRoziviPtr = std::shared_ptr<UserRozivi>;
+
+}  // namespace vt

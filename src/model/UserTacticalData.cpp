@@ -1,0 +1,54 @@
+#include "model/UserTacticalData.h"
+
+#include <cmath>
+
+#include "model/User.h"
+#include "model/UserManager.h"
+
+namespace vt {
+
+void UserTacticalData::setSlot(size_t i, HeroPtr h) {
+    if (heroSlots.size() <= i) heroSlots.resize(i + 1);
+    heroSlots[i] = std::move(h);
+}
+
+void UserTacticalData::initByMsgInfo(const DUserTacticalInfo& info) {
+    id = info.id;
+    const auto& user = UserManager::instance().user;
+    if (info.heroIdSlots) {
+        const auto& ids = *info.heroIdSlots;
+        for (size_t s = 0; s < ids.size(); ++s) setSlot(s, ids[s] && user ? user->readHero(*ids[s]) : nullptr);
+    }
+    recordRoziviPets(info.roziviPetIdxSlots);
+}
+
+void UserTacticalData::recordRoziviPets(const std::optional<std::vector<amf::Value>>& idx) {
+    roziviPetSlots.clear();
+    if (!idx) return;
+    const auto& user = UserManager::instance().user;
+    for (size_t t = 0; t < idx->size(); ++t) {
+        const amf::Value& v = (*idx)[t];
+        double p = v.isInt() ? v.asInt() : v.isDouble() ? v.asDouble() : -1;
+        if (std::isnan(p)) p = -1;
+        UserRoziviPetPtr pet;
+        if (p >= 0 && user && user->rozivi) {
+            const auto& pets = user->rozivi->pets;
+            const auto at = static_cast<size_t>(p);
+            if (at < pets.size()) pet = pets[at];
+        }
+        for (size_t s = 2 * t; s <= 2 * t + 1; ++s)
+            if (auto h = slot(s)) h->roziviPet = pet;
+        roziviPetSlots.push_back(pet);
+    }
+}
+
+std::shared_ptr<UserTacticalData> UserTacticalData::clone(std::shared_ptr<UserTacticalData> target) const {
+    if (!target) target = std::make_shared<UserTacticalData>();
+    target->heroSlots = heroSlots;
+    target->roziviPets = roziviPets;
+    target->roziviPetSlots = roziviPetSlots;
+    target->roziviLevel = roziviLevel;
+    return target;
+}
+
+}  // namespace vt

@@ -1,0 +1,51 @@
+#pragma once
+// A formation: six hero slots (three teams of a lead in the even slot and a substitute in the odd one) and
+// three pet slots, one per team; and the saved-formation record 2012001 it is filled from.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/OptionalField.h"
+#include "model/Hero.h"
+#include "model/UserRozivi.h"
+
+namespace vt {
+
+class DUserTacticalInfo : public amf::Typed {
+public:
+    std::string id;
+    std::optional<std::vector<std::optional<std::string>>> heroIdSlots;  // null entries for empty slots
+    std::optional<std::vector<amf::Value>> roziviPetIdxSlots;             // pet index per pet slot; -1: none
+    void fields(amf::Fields& f) override {
+        f("id", id);
+        f("heroIdSlots", heroIdSlots);
+        f("roziviPetIdxSlots", roziviPetIdxSlots);
+    }
+    bool amfDynamic() const override { return true; }
+};
+
+class UserTacticalData {
+public:
+    static constexpr int32_t MAX_NUM_HERO_SLOTS = 6;
+    static constexpr int32_t MAX_NUM_PET_SLOTS = 3;
+
+    std::string id;
+    int32_t roziviLevel = 0;
+    std::vector<UserRoziviPetPtr> roziviPets;
+    std::vector<HeroPtr> heroSlots;            // null or past the end: an empty slot
+    std::vector<UserRoziviPetPtr> roziviPetSlots;
+
+    // Fills one of the current player's own formations: heroes and pets resolved through the current record.
+    void initByMsgInfo(const DUserTacticalInfo& info);
+    // Puts the current player's pets into the pet slots and onto the heroes of each team.
+    void recordRoziviPets(const std::optional<std::vector<amf::Value>>& idx);
+    // Copies the slot lists (new lists, the same heroes and pets) and the dragon level into the target.
+    std::shared_ptr<UserTacticalData> clone(std::shared_ptr<UserTacticalData> target) const;
+    HeroPtr slot(size_t i) const { return i < heroSlots.size() ? heroSlots[i] : nullptr; }
+    void setSlot(size_t i, HeroPtr h);
+};
+using UserTacticalDataPtr = std::shared_ptr<UserTacticalData>;
+
+}  // namespace vt
