@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "app/Constant.h"
+#include "app/StringTableManager.h"
 #include "core/Utility.h"
 #include "model/EquipContainer.h"
 #include "model/HeroContainer.h"
 #include "model/ItemContainer.h"
-#include "model/ModelTexts.h"
 #include "model/User.h"
 #include "model/UserManager.h"
 
@@ -66,10 +66,10 @@ RewardUiDataPtr RewardData::readUiData() const {
     };
     switch (type) {
         case Constant::ITEM_TYPE_CURRENCY_CASH:
-            if (ui->name.empty()) ui->name = ModelTexts::COMMON_CASH();
+            if (ui->name.empty()) ui->name = StringTableManager::instance().getValue("COMMON_CASH");
             break;
         case Constant::ITEM_TYPE_CURRENCY_MONEY:
-            if (ui->name.empty()) ui->name = ModelTexts::COMMON_MONEY();
+            if (ui->name.empty()) ui->name = StringTableManager::instance().getValue("COMMON_MONEY");
             break;
         case 601: case 602: case 603: case 604: case 605: case 608: {
             auto item = ItemContainer::instance()->readItem(type, rewardDataID);
@@ -123,7 +123,7 @@ RewardUiDataPtr RewardData::readUiData() const {
             if (ui->name.empty()) {
                 if (frag && !frag->name.empty()) ui->name = frag->name;
                 else
-                    ui->name = ModelTexts::replace(ModelTexts::HERO_FRAGMENT_NAME(), "{hero_name}", r1->name);
+                    ui->name = StringTableManager::replaceString2(StringTableManager::instance().getValue("HERO_FRAGMENT_NAME"), "{hero_name}", r1->name);
             }
             const std::string fragDes = frag && !frag->description.empty() ? frag->description : r1->description;
             if (ui->description.empty()) ui->description = fragDes;

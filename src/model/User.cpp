@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/StringTableManager.h"
 #include "core/Utility.h"
-#include "model/ModelTexts.h"
 #include "model/UserContainer.h"
 #include "model/UserManager.h"
 
@@ -192,7 +192,7 @@ bool User::changeCash(int64_t change, const std::optional<std::string>& reason) 
 
 bool User::checkCash(int64_t amount) {
     if (cash_ >= amount) return true;
-    ModelLinks::screens().offerTopUp(ModelTexts::TOPUP_TIPS_CASH_NOT_ENOUGH());
+    ModelLinks::screens().offerTopUp(StringTableManager::instance().getValue("TOPUP_TIPS_CASH_NOT_ENOUGH"));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "app/StringTableManager.h"
 #include "core/GlobalTimer.h"
 #include "model/ActionType.h"
 #include "platform/runtime/Clock.h"
@@ -61,7 +62,8 @@ TEST_F(UserWalletTest, CheckCashOffersTheTopUpWhenShort) {
     EXPECT_TRUE(user->checkCash(10));
     EXPECT_TRUE(screens->topUpOffers.empty());
     EXPECT_FALSE(user->checkCash(11));
-    EXPECT_EQ(screens->topUpOffers, std::vector<std::string>{"钻石不足，是否现在充值？"});
+    EXPECT_EQ(screens->topUpOffers, std::vector<std::string>{StringTableManager::instance().getValue("TOPUP_TIPS_CASH_NOT_ENOUGH")});
+    EXPECT_FALSE(screens->topUpOffers[0].empty());
 }
 
 TEST_F(UserWalletTest, MoneyIsRefusedBelowZeroCappedAndNeverReported) {
