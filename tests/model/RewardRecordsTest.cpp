@@ -99,7 +99,7 @@ TEST_F(RewardRecordsTest, ViewsTakeNamesIconsAndQualityByType) {
         auto v = own.readUiData();
         ASSERT_TRUE(v);
         EXPECT_EQ(v->name, "own");
-        EXPECT_FALSE(v->smallResID);
+        EXPECT_TRUE(v->smallResID.empty());
     }
 }
 
