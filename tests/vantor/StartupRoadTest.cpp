@@ -16,6 +16,7 @@
 #include "core/Properties.h"
 #include "core/Utility.h"
 #include "features/login/LoginModule.h"
+#include "features/login/PanelCover.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
 #include "features/startup/PanelInit.h"
@@ -153,6 +154,22 @@ TEST_F(StartupRoadTest, WithoutAContentServerTheRoadEndsOnTheCover) {
         auto cover = LoginModule::instance()->cover();
         ASSERT_TRUE(cover);
         EXPECT_TRUE(LoginModule::instance()->startLogined);
+        for (int i = 0; i < 60; ++i) {
+            clock->advance(33);
+            program.step(0.033);
+        }
+        EXPECT_EQ(cover->coverContent()->state(), CoverContent::State::Buttons);
+
+        // A logout without reload: back on the same cover with its login buttons, the modules set up again.
+        LoginModule::instance()->logout(false);
+        for (int i = 0; i < 10; ++i) {
+            clock->advance(33);
+            program.step(0.033);
+        }
+        EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));
+        EXPECT_EQ(LoginModule::instance()->cover(), cover);
+        EXPECT_EQ(cover->coverContent()->state(), CoverContent::State::Buttons);
+        EXPECT_EQ(LogoModule::instance()->stage(), LogoModule::Stage::Login);
     }
 }
 

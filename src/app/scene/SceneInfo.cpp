@@ -18,7 +18,13 @@ void SceneInfo::fields(amf::Fields& f) {
 }
 
 void SceneInfo::init() {
-    if (auto doc = ResManager::instance().getXMLRes(xmlUrl, false)) xmlInfoStage = std::make_shared<XMLInfo>(doc->root());
+    try {
+        if (auto doc = ResManager::instance().getXMLRes(xmlUrl, false)) xmlInfoStage = std::make_shared<XMLInfo>(doc->root());
+    } catch (const std::exception& e) {
+        // A damaged description leaves the scene without layers; the rest of the start-up goes on.
+        Utility::debug(this, "场景描述文件无法解析：" + xmlUrl + " " + e.what());
+        xmlInfoStage.reset();
+    }
     const std::string base = pathAnimations();
     for (const auto& [entry, file] : Utility::readAllSubFiles(base)) {
         if (!file.directory) continue;

@@ -103,12 +103,11 @@ void SceneInfoManager::preLoadSceneInfos(bool useSnapshot) {
                 else
                     Utility::debug(this, "多余的场景主XML文件：" + file);
             }
-            if (!info->xmlUrl.empty()) {
-                info->init();
+            if (!info->xmlUrl.empty()) info->init();
+            if (info->xmlInfoStage)
                 resolveTextures(*info);
-            } else {
+            else
                 info.reset();
-            }
         }
         if (info)
             mapInfos_[folder] = info;

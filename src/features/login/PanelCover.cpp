@@ -58,6 +58,7 @@ void CoverContent::raise(const std::string& type) {
 }
 
 void CoverContent::build() {
+    built_ = true;
     const double dx = std::trunc((w_ - 1280) / 2), dy = std::trunc((h_ - 720) / 2);
     stillLogo_ = gpu::Sprite::create();
     stillLogo_->setTouchable(false);

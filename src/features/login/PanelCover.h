@@ -35,7 +35,7 @@ public:
     void facebookVisible(bool v) { facebook_ = v; }
     void dispose() override;
 
-    bool built() const { return mapPanelToAtlas() != nullptr; }
+    bool built() const { return built_; }
     // What the screen shows now.
     enum class State { NotBuilt, LogoMovie, StillLogo, Buttons, Account };
     State state() const { return state_; }
@@ -61,6 +61,7 @@ private:
     bool showLogo_ = false, isLogin_ = false, showPanelAsked_ = false;
     bool quick_ = true, accountBtn_ = true, facebook_ = false;
     State state_ = State::NotBuilt;
+    bool built_ = false;
     gpu::SpritePtr stillLogo_, logoBlock_, login_, holder_, buttons_, versionRow_;
     gpu::DisplayObjectPtr quickBtn_, accountBtnObj_;
     MultiLayerMcPtr logoMovie_;

@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "app/GpuMain.h"
 #include "app/LoginXmlInfoManager.h"
+#include "app/SoundManager.h"
 #include "app/StringTableManager.h"
 #include "app/UIMain.h"
 #include "app/scene/SceneManager.h"
@@ -93,6 +94,7 @@ void LogoModule::showPanelLogo() {
     stage_ = Stage::Logo;
     AnalyticsMangerShell::startLevel("logo");
     UIMain::instance()->showPanel(PanelLogo::ID);
+    SoundManager::instance().playFile("logo", false, false);
 }
 
 // 2.

@@ -318,3 +318,64 @@ TEST_F(StateClipTest, InvalidPlacesAreRefusedAndDepthZeroIsOnTop) {
     EXPECT_EQ(clip->getChildAt(1), top);
     clip->dispose();
 }
+
+TEST_F(SceneTest, MoviesAndStateClipsComeFromTheAnimationsFolder) {
+    const std::string url = kScenes + "anim";
+    // A tween movie "flag" and a state clip "door" with two movies.
+    test::writeMovie(roots, url + "/animations/flag", {{"sky", 3}});
+    test::writeMovie(roots, url + "/animations/door/open", {{"hill", 3}});
+    test::writeMovie(roots, url + "/animations/door/shut", {{"tree", 3}});
+    const std::string state = "<Element type=\"movie clip\" aniType=\"state\" itemName=\"door\" name=\"door1\" depth=\"1\""
+                              " x=\"100\" y=\"0\" scaleX=\"1\" scaleY=\"1\">"
+                              "<Movie itemName=\"shut\" name=\"s\" frame=\"1\" depth=\"0\" loop=\"true\" scaleX=\"1\" scaleY=\"1\"/>"
+                              "<Movie itemName=\"open\" name=\"o\" frame=\"2\" depth=\"0\" loop=\"true\" scaleX=\"1\" scaleY=\"1\"/>"
+                              "</Element>";
+    const std::string far = "<Element type=\"movie clip\" aniType=\"state\" itemName=\"door\" name=\"door2\" depth=\"2\""
+                            " x=\"1200\" y=\"0\" scaleX=\"1\" scaleY=\"1\">"
+                            "<Movie itemName=\"shut\" name=\"s\" frame=\"1\" depth=\"0\" loop=\"true\" scaleX=\"1\" scaleY=\"1\"/>"
+                            "<Movie itemName=\"open\" name=\"o\" frame=\"2\" depth=\"0\" loop=\"true\" scaleX=\"1\" scaleY=\"1\"/>"
+                            "</Element>";
+    auto info = writeScene("anim", anchor(1280, 720) + "<Layer name=\"bg\" isBg=\"true\">"
+                                   "<Element type=\"movie clip\" aniType=\"tween\" itemName=\"flag\" name=\"f\" depth=\"0\""
+                                   " loop=\"true\" scaleX=\"1\" scaleY=\"1\"/>" + state + far +
+                                   "<Element type=\"movie clip\" aniType=\"spin\" name=\"x\" depth=\"3\"/></Layer>");
+    EXPECT_TRUE(info->readMcInfo(std::nullopt, "flag"));
+    EXPECT_TRUE(info->readMcInfo(std::string("door"), "open"));
+    EXPECT_FALSE(info->readMcInfo(std::string("window"), "open"));
+    test::LogCapture log;
+    auto stage = build("anim");
+    EXPECT_TRUE(log.has("无法识别的动画类型：spin"));
+    screen->addChild(stage);
+    auto layer = stage->sceneLayers().at(0);
+    ASSERT_EQ(layer->stateMcs().size(), 2u);
+    auto door1 = layer->stateMcs().at("door1"), door2 = layer->stateMcs().at("door2");
+    EXPECT_EQ(door1->getChildAt(0)->name(), "s");
+    // Only clips between 256 and 1024 on the screen advance.
+    stage->forwardStateAni({}, nullptr, true, 256, 1024);
+    EXPECT_EQ(door1->getChildAt(0)->name(), "s");
+    stage->forwardStateAni({}, nullptr, true, 0, 1024);
+    EXPECT_EQ(door1->getChildAt(0)->name(), "o");
+    EXPECT_EQ(door2->getChildAt(0)->name(), "s");
+    stage->forwardStateAni({"door2", "none"});
+    EXPECT_EQ(door2->getChildAt(0)->name(), "o");
+    stage->dispose();
+}
+
+TEST_F(SceneTest, TheFolderScanReadsEveryScene) {
+    writeScene("snap", anchor(1280, 720), true);
+    writeScene("plain", anchor(2560, 720), false);
+    roots.putInstall(kScenes + "plain/z_extra.xml", "<Stage/>");
+    roots.putInstall(kScenes + "broken/broken.xml", "not xml");
+    test::LogCapture log;
+    SceneInfoManager::instance().preLoadSceneInfos(true);
+    auto& infos = SceneInfoManager::instance().mapInfos();
+    ASSERT_EQ(infos.count("snap"), 1u);
+    ASSERT_EQ(infos.count("plain"), 1u);
+    EXPECT_EQ(infos.at("plain")->xmlUrl, kScenes + "plain/plain.xml");
+    EXPECT_FALSE(infos.at("plain")->mapTextureToAtlasName.empty());
+    EXPECT_TRUE(log.has("多余的场景主XML文件：z_extra.xml"));
+    EXPECT_EQ(infos.count("broken"), 0u);
+    EXPECT_TRUE(log.has("场景目录分析失败，art_assets/scenes/broken"));
+    SceneInfoManager::instance().preLoadSceneInfos(true);
+    EXPECT_TRUE(log.has("已经预加载过场景资源了，不要反复加载！"));
+}
