@@ -1,0 +1,333 @@
+// The generated install folder: every picture, glyph, motion, snapshot, table and sound that the start-up road
+// and the built subsystems read is there, in the form their readers take, and the tables agree with the art.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "ContentBuilder.h"
+#include "TextRaster.h"
+#include "app/StringTableContainer.h"
+#include "core/Utility.h"
+#include "display/MultiLayerMc.h"
+#include "display/UIXmlInfoManager.h"
+#include "platform/amf/Codec.h"
+#include "platform/gpu/TextureAtlas.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/zip/Zip.h"
+#include "support/TempRoots.h"
+
+namespace vt::content {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kAssets = VT_ASSETS_DIR;
+
+std::vector<uint8_t> bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+std::string textOf(const fs::path& p) {
+    auto b = bytesOf(p);
+    return std::string(b.begin(), b.end());
+}
+
+// Texture name -> (sheet width, height, region) for every atlas of a folder.
+struct Folder {
+    std::map<std::string, gpu::Rectangle> regions;
+};
+Folder atlasFolder(const std::string& rel) {
+    Folder f;
+    for (const auto& e : fs::directory_iterator(kAssets / rel)) {
+        if (e.path().extension() != ".png") continue;
+        const auto xml = e.path().parent_path() / (e.path().stem().string() + ".xml");
+        if (!fs::exists(xml)) continue;
+        for (const auto& [name, r] : gpu::TextureAtlas::parse(textOf(xml))) f.regions[name] = r.region;
+    }
+    return f;
+}
+
+amf::ObjectPtr table(const std::string& file) {
+    const auto v = amf::decode(bytesOf(kAssets / "data_bin" / file));
+    if (!v.isObject()) return nullptr;
+    return v.asObject();
+}
+const amf::Object& obj(const amf::Value* v) {
+    static const amf::Object empty;
+    return v && v->isObject() ? *v->asObject() : empty;
+}
+std::string str(const amf::Object& o, const char* key) {
+    const auto* v = o.find(key);
+    return v && v->isString() ? v->asString() : "";
+}
+
+TEST(SampleContent, EveryAtlasRegionLiesInsideItsSheet) {
+    size_t atlases = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kAssets)) {
+        if (e.path().extension() != ".xml") continue;
+        const auto png = e.path().parent_path() / (e.path().stem().string() + ".png");
+        const std::string text = textOf(e.path());
+        if (text.find("<TextureAtlas") == std::string::npos) continue;
+        ++atlases;
+        ASSERT_TRUE(fs::exists(png)) << e.path();
+        auto bmp = image::ImageDecoder::decode(bytesOf(png));
+        ASSERT_TRUE(bmp) << png;
+        for (const auto& [name, r] : gpu::TextureAtlas::parse(text)) {
+            EXPECT_GE(r.region.x, 0) << name;
+            EXPECT_GE(r.region.y, 0) << name;
+            EXPECT_LE(r.region.x + r.region.width, bmp->width) << e.path() << " " << name;
+            EXPECT_LE(r.region.y + r.region.height, bmp->height) << e.path() << " " << name;
+        }
+    }
+    EXPECT_GE(atlases, 10u);
+}
+
+TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
+    const std::pair<const char*, std::vector<std::string>> wanted[] = {
+        {"ui_assets/panel/logo", {"black_grid9", "game_tips", "logo_main", "logo_main_glow"}},
+        {"ui_assets/panel/init", {"init_txt_zh-CN", "init_txt_en", "progress_bg_grid9_01", "progress_bg_grid9_02",
+                                  "progress_bg_grid9_03", "progress_grid9", "number_0", "number_9", "number_pct",
+                                  "copyright_txt", "game_tips"}},
+        {"ui_assets/panel/cover", {"logob", "LOGO", "copyright", "version", "version_num_0", "version_num_point",
+                                   "version_num_left", "version_num_right", "btn_bg", "visitors_login_txt",
+                                   "click_screen_txt_zh-CN", "logout_icon", "select_server_icon", "txt_bg_grid9_01",
+                                   "txt_bg_grid9_03", "txt_btn_bg"}},
+        {"art_assets/common/textures_loading", {"startup_sky", "startup_ring", "startup_glow"}},
+    };
+    for (const auto& [folder, names] : wanted) {
+        const Folder f = atlasFolder(folder);
+        for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << folder << " lacks " << n;
+    }
+    // The pictures the screens place by the design's numbers have those sizes.
+    const Folder init = atlasFolder("ui_assets/panel/init");
+    EXPECT_EQ(init.regions.at("progress_grid9").width, 320);
+    EXPECT_EQ(atlasFolder("ui_assets/panel/cover").regions.at("btn_bg").width, 395);
+    EXPECT_EQ(atlasFolder("ui_assets/panel/cover").regions.at("btn_bg").height, 79);
+    // The splash covers a 1280 x 720 screen.
+    auto splash = image::ImageDecoder::decode(bytesOf(kAssets / "swfs/splash.png"));
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->width, 1280);
+    EXPECT_EQ(splash->height, 720);
+}
+
+TEST(SampleContent, TheBitmapFontHoldsEveryCharacterTheSystemFontCanDraw) {
+    const Folder font = atlasFolder("ui_assets/font");
+    ContentBuilder builder(VT_CONTENT_DIR, "/nonexistent");
+    TextRaster text;
+    size_t missingFromSystem = 0;
+    for (char16_t u : builder.fontCharacters()) {
+        const bool drawable = !text.glyph(uint16_t(u), ContentBuilder::FONT_PIXELS).empty();
+        if (!drawable) {
+            ++missingFromSystem;
+            continue;
+        }
+        EXPECT_TRUE(font.regions.count(std::to_string(unsigned(u)))) << "glyph " << unsigned(u);
+    }
+    // Latin, digits, the blank and characters of the built-in texts and of the sample data.
+    for (int code : {32, 48, 57, 65, 97, 37, 0x7F51 /*网*/, 0x786E /*确*/, 0x827E /*艾*/, 0xFF0C /*，*/})
+        EXPECT_TRUE(font.regions.count(std::to_string(code))) << code;
+    EXPECT_LT(missingFromSystem, 5u);
+    // Glyphs share the em box height, so a line keeps one baseline.
+    EXPECT_EQ(font.regions.at("20013").height, ContentBuilder::FONT_PIXELS);
+    EXPECT_EQ(font.regions.at("65").height, ContentBuilder::FONT_PIXELS);
+}
+
+class SnapshotTest : public ::testing::Test {
+protected:
+    void SetUp() override { runtime::Folders::setInstallDir(kAssets.string()); }
+    test::TempRoots roots;  // an empty storage folder; the install folder is the generated one
+};
+
+TEST_F(SnapshotTest, TheUiMotionSnapshotGivesWhatItsFoldersGive) {
+    UIXmlInfoManager::resetForTests();
+    UIXmlInfoManager::init(true);
+    auto& snap = UIXmlInfoManager::instance();
+    for (const char* m : {"panel_fade_in.xml", "panel_fade_out.xml", "alpha_fade_in.xml", "fade_in_loop.xml"})
+        EXPECT_TRUE(snap.readCommonXmlInfo(m)) << m;
+    for (const char* mc : {"panel_logo_fadeIn", "panel_logo_fadeOut", "panel_login_gamelogo"}) {
+        auto info = snap.readCommonInfoMulti(mc);
+        ASSERT_TRUE(info && info->xmlInfoConfig) << mc;
+        EXPECT_FALSE(info->mapLayers.empty()) << mc;
+    }
+    const auto motions = snap.mapCommonInfo.size(), movies = snap.mapCommonInfoMulti.size();
+    UIXmlInfoManager::resetForTests();
+    UIXmlInfoManager::init(false);
+    EXPECT_EQ(UIXmlInfoManager::instance().mapCommonInfo.size(), motions);
+    EXPECT_EQ(UIXmlInfoManager::instance().mapCommonInfoMulti.size(), movies);
+    UIXmlInfoManager::resetForTests();
+}
+
+// Every layer of a movie draws a texture of the atlas folder the movie is built on.
+TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
+    const std::pair<const char*, const char*> movies[] = {
+        {"ui_assets/multilayer/panel_logo_fadeIn", "ui_assets/panel/logo"},
+        {"ui_assets/multilayer/panel_logo_fadeOut", "ui_assets/panel/logo"},
+        {"ui_assets/multilayer/panel_login_gamelogo", "ui_assets/panel/cover"},
+        {"art_assets/common/loading", "art_assets/common/textures_loading"},
+        {"art_assets/common/loading_loop", "art_assets/common/textures_loading"},
+        {"art_assets/common/logo", "art_assets/common/textures_loading"},
+        {"art_assets/common/logo_loop", "art_assets/common/textures_loading"},
+        {"art_assets/scenes/ui_bg_main/animations/clouds", "art_assets/scenes/ui_bg_main/textures"},
+    };
+    for (const auto& [movie, folder] : movies) {
+        const Folder atlas = atlasFolder(folder);
+        auto info = MultiLayerMc::loadXmlInfoFromPath(movie);
+        ASSERT_FALSE(info->mapLayers.empty()) << movie;
+        for (const auto& [layer, motion] : info->mapLayers) {
+            const auto symbol = Utility::readSymbolNameFromXmlInfo(motion);
+            ASSERT_TRUE(symbol) << movie << "/" << layer;
+            EXPECT_TRUE(atlas.regions.count(*symbol)) << movie << "/" << layer << " draws " << *symbol;
+        }
+    }
+}
+
+TEST_F(SnapshotTest, TheStartUpAndSceneSnapshotsAreCompressedDescriptions) {
+    const auto login = amf::decode(zip::uncompress(bytesOf(kAssets / "art_assets/common/LoginXmlInfoManager.amf3"), 1 << 24));
+    ASSERT_TRUE(login.isObject());
+    EXPECT_EQ(login.asObject()->className, "vt.game.LoginXmlInfoManager");
+    for (const char* field : {"infoLoading", "infoLoadingLoop", "infoLogo", "infoLogoLoop"}) {
+        const auto* v = login.asObject()->find(field);
+        ASSERT_TRUE(v) << field;
+        auto info = v->as<InfoMultiLayerMc>();
+        ASSERT_TRUE(info && info->xmlInfoConfig) << field;
+        EXPECT_GE(info->mapLayers.size(), 4u) << field;
+    }
+    const auto list = Utility::splitResList(textOf(kAssets / "art_assets/scenes/ui_bg.txt"));
+    ASSERT_FALSE(list.empty());
+    for (const auto& name : list) {
+        const auto scene = amf::decode(zip::uncompress(bytesOf(kAssets / "art_assets/scenes" / name / "stage.amf3"), 1 << 24));
+        ASSERT_TRUE(scene.isObject()) << name;
+        const auto& o = *scene.asObject();
+        EXPECT_EQ(o.className, "vt.scene.SceneInfo");
+        EXPECT_EQ(str(o, "name"), name);
+        EXPECT_EQ(str(o, "sceneUrl"), "art_assets/scenes/" + name);
+        auto stage = o.find("xmlInfoStage")->as<XMLInfo>();
+        ASSERT_TRUE(stage);
+        // The children were built before the XML was let go, so the reader can walk the layers.
+        auto layers = stage->readChildren("Layer");
+        ASSERT_GE(layers->size(), 2u);
+        EXPECT_EQ((*layers)[0]->attribute("isAnchor"), "true");
+        EXPECT_EQ((*layers)[0]->attribute("refWidth"), "1280");
+        EXPECT_FALSE((*layers)[1]->readChildren("Element")->empty());
+        EXPECT_TRUE(obj(o.find("mapMcInfo")).find("clouds"));
+    }
+}
+
+TEST(SampleContent, TheDesignListNamesTablesThatReadIntoTheirClasses) {
+    for (const auto& name : Utility::splitResList(textOf(kAssets / "data_bin/list.txt"))) {
+        auto t = table(name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_TRUE(t->className.rfind("vt.", 0) == 0) << name << " is " << t->className;
+        EXPECT_TRUE(t->find("mapDesignData")) << name;
+    }
+    // The text table's words read through the real container.
+    StringTableContainer::registerClassAliases();
+    auto words = amf::decode(bytesOf(kAssets / "data_bin/StringTableContainer")).template as<StringTableContainer>();
+    ASSERT_TRUE(words);
+    auto en = words->readStringTableData("en");
+    ASSERT_TRUE(en);
+    EXPECT_EQ(en->words.at("UI_CONFIRM_BTN_TXT").asString(), "OK");
+    EXPECT_TRUE(words->readStringTableData("zh-CN"));
+}
+
+TEST(SampleContent, TheServerListHasTheLocalZoneAndNoContentServer) {
+    auto servers = table("ServerContainer");
+    ASSERT_TRUE(servers);
+    EXPECT_EQ(servers->className, "vt.server.ServerContainer");
+    const auto& cdn = obj(servers->find("cdnData"));
+    EXPECT_EQ(cdn.className, "vt.server.CDNData");
+    ASSERT_TRUE(cdn.find("cdnList"));
+    EXPECT_TRUE(cdn.find("cdnList")->asArray()->dense.empty()) << "no update service: the start-up uses the installed data";
+    const auto& zone = obj(obj(servers->find("mapDesignData")).find("zone_101"));
+    EXPECT_EQ(zone.className, "vt.server.zone.ZoneData");
+    EXPECT_EQ(str(zone, "ip"), "127.0.0.1");
+    EXPECT_EQ(zone.find("port")->asInt(), 20241);
+    EXPECT_EQ(zone.find("type")->asInt(), 1);
+    EXPECT_FALSE(str(zone, "name").empty());
+}
+
+TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
+    const auto heroes = table("HeroContainer"), skills = table("SkillContainer"), items = table("ItemContainer"),
+               equips = table("EquipContainer");
+    const auto& skillMap = obj(skills->find("mapDesignData"));
+    const auto& equipMap = obj(equips->find("mapDesignData"));
+    const Folder heroIcons = atlasFolder("art_assets/heroicons"), itemIcons = atlasFolder("art_assets/item"),
+                 equipIcons = atlasFolder("art_assets/equips"), skillIcons = atlasFolder("art_assets/skill");
+    const auto& heroMap = obj(heroes->find("mapDesignData"));
+    EXPECT_GE(heroMap.members.size(), 20u);
+    for (const auto& [id, v] : heroMap.members) {
+        const auto& h = obj(&v);
+        EXPECT_EQ(h.className, "vt.hero.HeroData");
+        EXPECT_EQ(str(h, "id"), id);
+        for (const auto& [q, qv] : obj(h.find("qualityDatas")).members) {
+            const auto& icons = obj(obj(&qv).find("icons"));
+            for (const char* k : {"1", "2"}) EXPECT_TRUE(heroIcons.regions.count(str(icons, k))) << id << " quality " << q;
+        }
+        for (const char* list : {"spHeroSkillList", "manualHeroSkillList", "passiveHeroSkillList"})
+            for (const auto& s : h.find(list)->asArray()->dense)
+                EXPECT_TRUE(skillMap.find(str(obj(&s), "skillId"))) << id << " " << list;
+        for (const auto& e : h.find("equips")->asArray()->dense) EXPECT_TRUE(equipMap.find(e.asString())) << id;
+    }
+    for (const auto& [id, v] : skillMap.members) EXPECT_TRUE(skillIcons.regions.count(str(obj(&v), "resIcon"))) << id;
+    for (const auto& [id, v] : equipMap.members) {
+        EXPECT_TRUE(equipIcons.regions.count(str(obj(obj(&v).find("icons")), "1"))) << id;
+        const std::string next = str(obj(&v), "evolveDataId");
+        if (!next.empty()) EXPECT_TRUE(equipMap.find(next)) << id << " evolves into " << next;
+    }
+    for (const char* kind : {"mapDesignData", "heroExps", "mapTreasureBox", "favours"}) {
+        const auto& m = obj(items->find(kind));
+        EXPECT_FALSE(m.members.empty()) << kind;
+        for (const auto& [id, v] : m.members)
+            EXPECT_TRUE(itemIcons.regions.count(str(obj(obj(&v).find("icons")), "1"))) << kind << " " << id;
+    }
+    const auto vip = table("VipContainer");
+    const auto& levels = obj(obj(obj(vip->find("mapDesignData")).find("1")).find("vipPrivilegeData"));
+    // Readers expect a record for every level up to the top one.
+    for (int lv = 0; lv <= 12; ++lv) EXPECT_TRUE(levels.find(std::to_string(lv))) << "VIP " << lv;
+}
+
+TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
+    const auto sounds = table("SoundContainer");
+    const auto& map = obj(sounds->find("mapDesignData"));
+    for (const char* id : {"ButtonClick", "PanelBgDefault", "FightWin", "FightFail", "FightBgDefault"}) EXPECT_TRUE(map.find(id)) << id;
+    std::set<std::string> files{"logo"};
+    for (const auto& [id, v] : map.members) files.insert(str(obj(&v), "filename"));
+    for (const auto& f : files) {
+        const auto mp3 = bytesOf(kAssets / "musics" / (f + ".mp3"));
+        ASSERT_GT(mp3.size(), 1000u) << f;
+        EXPECT_TRUE(mp3[0] == 0xFF && (mp3[1] & 0xE0) == 0xE0) << f;
+    }
+}
+
+TEST(SampleContent, TheDeploymentSettingsKeepTheSaltOutAndTheDefaultZone) {
+    std::istringstream conf(textOf(kAssets / "deployment.conf"));
+    std::map<std::string, std::string> values;
+    for (std::string line; std::getline(conf, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto eq = line.find('=');
+        ASSERT_NE(eq, std::string::npos) << line;
+        values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    EXPECT_FALSE(values.count("account_md5_salt")) << "a secret of the deployment, never shipped in the sample";
+    EXPECT_EQ(values["default_server_ip"], "127.0.0.1");
+    EXPECT_EQ(values["default_server_port"], "20241");
+    EXPECT_EQ(values["default_account_id"], "account");
+    EXPECT_EQ(values["default_zone_id"], "zone_101");
+    EXPECT_EQ(Utility::splitResList(textOf(kAssets / "versions/codeVersion")).size(), 1u);
+}
+
+TEST(SampleContent, TheGeneratorRefusesToEmptyAFolderItDidNotMake) {
+    test::TempRoots roots;
+    const fs::path foreign = fs::path(roots.base) / "foreign";
+    fs::create_directories(foreign);
+    std::ofstream(foreign / "precious.txt") << "keep";
+    ContentBuilder builder(VT_CONTENT_DIR, foreign);
+    EXPECT_THROW(builder.build(1), ContentError);
+    EXPECT_TRUE(fs::exists(foreign / "precious.txt"));
+}
+
+}  // namespace
+}  // namespace vt::content
