@@ -76,6 +76,21 @@ TEST(AtlasPacker, TheAtlasXmlReadsBackAsThePlacedRegions) {
     }
 }
 
+TEST(AtlasPacker, APictureStandsAtItsPlaceInsideItsFrame) {
+    std::vector<Sprite> sprites{{"logo", solid(560, 220), Frame{360, 40, 1280, 720}}, {"plain", solid(8, 8)}};
+    const auto regions = gpu::TextureAtlas::parse(atlas::JsonToGpuXml::toXml(AtlasPacker::sheetJson(AtlasPacker::pack(sprites)), "s"));
+    ASSERT_EQ(regions.size(), 2u);
+    EXPECT_EQ(regions[0].second.region.width, 560) << "only the picture is packed";
+    ASSERT_TRUE(regions[0].second.frame);
+    EXPECT_EQ(regions[0].second.frame->x, -360);
+    EXPECT_EQ(regions[0].second.frame->y, -40);
+    EXPECT_EQ(regions[0].second.frame->width, 1280);
+    EXPECT_EQ(regions[0].second.frame->height, 720);
+    EXPECT_FALSE(regions[1].second.frame);
+    EXPECT_THROW(AtlasPacker::pack({{"out", solid(600, 10), Frame{700, 0, 1280, 720}}}), PackError);
+    EXPECT_THROW(AtlasPacker::pack({{"neg", solid(6, 10), Frame{-1, 0, 1280, 720}}}), PackError);
+}
+
 TEST(AtlasPacker, RefusesWhatCannotBeASheet) {
     EXPECT_THROW(AtlasPacker::pack({{"a", solid(4, 4)}, {"a", solid(5, 5)}}), PackError);
     EXPECT_THROW(AtlasPacker::pack({{"empty", image::Bitmap()}}), PackError);

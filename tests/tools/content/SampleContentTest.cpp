@@ -14,6 +14,7 @@
 #include "core/Utility.h"
 #include "display/MultiLayerMc.h"
 #include "display/UIXmlInfoManager.h"
+#include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/image/ImageDecoder.h"
@@ -137,7 +138,12 @@ TEST(SampleContent, TheBitmapFontHoldsEveryCharacterTheSystemFontCanDraw) {
 
 class SnapshotTest : public ::testing::Test {
 protected:
-    void SetUp() override { runtime::Folders::setInstallDir(kAssets.string()); }
+    void SetUp() override {
+        runtime::Folders::setInstallDir(kAssets.string());
+        // The snapshots' classes, as the start-up registers them before reading.
+        XMLInfo::registerClassAlias();
+        amf::registerClass<InfoMultiLayerMc>(InfoMultiLayerMc::ALIAS);
+    }
     test::TempRoots roots;  // an empty storage folder; the install folder is the generated one
 };
 

@@ -86,7 +86,14 @@ void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
             const std::string ch = chars.substr(i, len);
             i += len;
             const std::string name = prefix + (names.contains(ch) ? names[ch].get<std::string>() : ch);
-            out.push_back({name, label(*d, ch, 28)});
+            image::Bitmap glyph = label(*d, ch, 28);
+            if (auto cell = d->find("cell"); cell != d->end()) {
+                // Centred in a cell of fixed size, so counters that overlap their pictures keep even gaps.
+                image::Bitmap boxed((*cell)[0].get<int32_t>(), (*cell)[1].get<int32_t>());
+                Canvas(boxed).draw(glyph, (boxed.width - glyph.width) / 2, (boxed.height - glyph.height) / 2);
+                glyph = std::move(boxed);
+            }
+            out.push_back({name, std::move(glyph), std::nullopt});
         }
         return;
     }
@@ -108,12 +115,12 @@ void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
     };
     const int32_t xs[3] = {0, cap, cap + mid}, ws[3] = {cap, mid, cap};
     if (three) {
-        for (int i = 0; i < 3; ++i) out.push_back({prefix + std::to_string(i + 1), cut(xs[i], 0, ws[i], h)});
+        for (int i = 0; i < 3; ++i) out.push_back({prefix + std::to_string(i + 1), cut(xs[i], 0, ws[i], h), std::nullopt});
         return;
     }
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            out.push_back({prefix + std::to_string(row * 3 + col + 1), cut(xs[col], xs[row], ws[col], ws[row])});
+            out.push_back({prefix + std::to_string(row * 3 + col + 1), cut(xs[col], xs[row], ws[col], ws[row]), std::nullopt});
 }
 
 std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
@@ -123,7 +130,13 @@ std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
             family(entry, out);
             continue;
         }
-        out.push_back({entry.at("name").get<std::string>(), picture(entry)});
+        Sprite sprite{entry.at("name").get<std::string>(), picture(entry), std::nullopt};
+        if (auto place = entry.find("place"); place != entry.end()) {
+            if (!place->is_array() || place->size() != 4) throw PackError("\"place\" is not [x, y, frame width, frame height]");
+            sprite.frame = Frame{(*place)[0].get<int32_t>(), (*place)[1].get<int32_t>(), (*place)[2].get<int32_t>(),
+                                 (*place)[3].get<int32_t>()};
+        }
+        out.push_back(std::move(sprite));
     }
     return out;
 }

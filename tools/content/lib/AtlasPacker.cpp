@@ -30,6 +30,9 @@ Sheet AtlasPacker::pack(const std::vector<Sprite>& sprites) {
     int32_t widest = 1;
     for (const auto& s : sprites) {
         if (!names.insert(s.name).second) throw PackError("two pictures named \"" + s.name + "\"");
+        if (s.frame && (s.frame->x < 0 || s.frame->y < 0 || s.frame->x + s.bitmap.width > s.frame->width ||
+                        s.frame->y + s.bitmap.height > s.frame->height))
+            throw PackError("picture \"" + s.name + "\" does not fit inside its frame");
         if (s.bitmap.empty()) throw PackError("picture \"" + s.name + "\" is empty");
         if (s.bitmap.width + 2 * PADDING > MAX_SIDE) throw PackError("picture \"" + s.name + "\" is too wide");
         area += int64_t(s.bitmap.width + PADDING) * (s.bitmap.height + PADDING);
@@ -53,7 +56,7 @@ Sheet AtlasPacker::pack(const std::vector<Sprite>& sprites) {
             y += shelf + PADDING;
             shelf = 0;
         }
-        sheet.placements[i] = Placement{sprites[i].name, x, y, b.width, b.height};
+        sheet.placements[i] = Placement{sprites[i].name, x, y, b.width, b.height, sprites[i].frame};
         x += b.width + PADDING;
         shelf = std::max(shelf, b.height);
     }
@@ -64,11 +67,16 @@ Sheet AtlasPacker::pack(const std::vector<Sprite>& sprites) {
 std::string AtlasPacker::sheetJson(const Sheet& sheet) {
     nlohmann::json frames = nlohmann::json::array();
     for (const auto& p : sheet.placements) {
-        frames.push_back({{"filename", p.name},
-                          {"rotated", false},
-                          {"trimmed", false},
-                          {"frame", {{"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}}},
-                          {"sourceSize", {{"w", p.w}, {"h", p.h}}}});
+        nlohmann::json f{{"filename", p.name},
+                         {"rotated", false},
+                         {"trimmed", p.frame.has_value()},
+                         {"frame", {{"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}}},
+                         {"sourceSize", {{"w", p.w}, {"h", p.h}}}};
+        if (p.frame) {
+            f["spriteSourceSize"] = {{"x", p.frame->x}, {"y", p.frame->y}, {"w", p.w}, {"h", p.h}};
+            f["sourceSize"] = {{"w", p.frame->width}, {"h", p.frame->height}};
+        }
+        frames.push_back(std::move(f));
     }
     return nlohmann::json{{"frames", frames}, {"meta", {{"size", {{"w", sheet.width}, {"h", sheet.height}}}}}}.dump();
 }

@@ -2,6 +2,7 @@
 // Packs named pictures into one sheet and writes the sheet as PNG with its atlas XML (through the art tool's
 // converter, from the sprite-sheet JSON a packer exports), the pair the texture manager loads from a folder.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,14 +17,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A picture that stands at a place inside a larger, otherwise empty frame (a logo placed on the 1280 x 720
+// design): only the picture is packed, and the atlas records the frame as the packers' trim.
+struct Frame {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Sprite {
     std::string name;
     image::Bitmap bitmap;
+    std::optional<Frame> frame;
 };
 
 struct Placement {
     std::string name;
     int32_t x = 0, y = 0, w = 0, h = 0;
+    std::optional<Frame> frame;
 };
 
 struct Sheet {

@@ -160,7 +160,7 @@ void ContentBuilder::buildFont() const {
     for (char16_t u : fontCharacters()) {
         image::Bitmap g = text.glyph(uint16_t(u), FONT_PIXELS);
         if (g.empty()) continue;  // the system font has no such character: the text widget skips it
-        glyphs.push_back({std::to_string(unsigned(u)), std::move(g)});
+        glyphs.push_back({std::to_string(unsigned(u)), std::move(g), std::nullopt});
     }
     AtlasPacker::write(out_ / "ui_assets" / "font", "font", glyphs);
 }

@@ -1,0 +1,193 @@
+// The whole start-up road on the generated install folder, headless at 1280 x 720 on the manual clock: splash,
+// logo, init screen and cover. A screenshot of each stop goes to the build folder (road-screenshots/) and is
+// checked by its pixels: each stop shows its own pictures, none is blank or black, and text is drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "app/BaseModule.h"
+#include "app/GameMain.h"
+#include "app/GpuMain.h"
+#include "app/InitialUpdateChecker.h"
+#include "app/LoginXmlInfoManager.h"
+#include "app/UIMain.h"
+#include "app/scene/SceneInfoManager.h"
+#include "app/scene/SceneManager.h"
+#include "core/GlobalTimer.h"
+#include "core/Properties.h"
+#include "features/login/LoginModule.h"
+#include "features/login/ServerContainer.h"
+#include "features/startup/LogoModule.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Clock.h"
+#include "support/LogCapture.h"
+#include "support/TempRoots.h"
+#include "vantor/Program.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int W = 1280, H = 720;
+
+// What a screenshot holds, in numbers a check can hold to.
+struct Look {
+    double lit = 0;       // share of pixels brighter than near-black
+    size_t colours = 0;   // distinct colours (at 4 bits a channel)
+};
+Look lookOf(const image::Bitmap& b) {
+    Look l;
+    std::set<uint32_t> colours;
+    size_t lit = 0;
+    for (int32_t y = 0; y < b.height; y += 2)
+        for (int32_t x = 0; x < b.width; x += 2) {
+            const uint32_t p = b.pixel(x, y);
+            const uint32_t r = p >> 24, g = (p >> 16) & 0xFF, bl = (p >> 8) & 0xFF;
+            if (r + g + bl > 60) ++lit;
+            colours.insert((r >> 4) << 8 | (g >> 4) << 4 | (bl >> 4));
+        }
+    l.lit = double(lit) / double((b.width / 2) * (b.height / 2));
+    l.colours = colours.size();
+    return l;
+}
+// Pixels of the box that pass the test.
+size_t count(const image::Bitmap& b, int x0, int y0, int x1, int y1, const std::function<bool(uint32_t, uint32_t, uint32_t)>& f) {
+    size_t n = 0;
+    for (int y = std::max(0, y0); y < std::min(b.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x) {
+            const uint32_t p = b.pixel(x, y);
+            if (f(p >> 24, (p >> 16) & 0xFF, (p >> 8) & 0xFF)) ++n;
+        }
+    return n;
+}
+// Share of pixels that differ clearly between two screenshots.
+double difference(const image::Bitmap& a, const image::Bitmap& b) {
+    size_t n = 0, all = 0;
+    for (int32_t y = 0; y < a.height; y += 2)
+        for (int32_t x = 0; x < a.width; x += 2, ++all) {
+            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+            int d = 0;
+            for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
+            if (d > 60) ++n;
+        }
+    return double(n) / double(all);
+}
+bool gold(uint32_t r, uint32_t g, uint32_t b) { return r > 200 && g > 120 && b < 110 && r > g; }
+bool green(uint32_t r, uint32_t g, uint32_t b) { return g > 140 && g > r + 20 && g > b + 40; }
+bool light(uint32_t r, uint32_t g, uint32_t b) { return r > 220 && g > 215 && b > 170; }
+
+class SampleRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
+        clock = runtime::Clock::installManual();
+        Properties::resetForTests();
+        InitialUpdateChecker::resetForTests();
+        LogoModule::resetForTests();
+        LoginModule::resetForTests();
+        LoginXmlInfoManager::resetForTests();
+        SceneInfoManager::resetForTests();
+        ServerContainer::resetForTests();
+        fs::create_directories(shots);
+    }
+    void TearDown() override {
+        SceneManager::resetForTests();
+        LogoModule::resetForTests();
+        LoginModule::resetForTests();
+        InitialUpdateChecker::resetForTests();
+        ServerContainer::resetForTests();
+        GameMain::resetForTests();
+        BaseModule::resetForTests();
+        GlobalTimer::instance().resetForTests();
+        Properties::resetForTests();
+        runtime::Clock::install(nullptr);
+    }
+    void frame(Program& p) {
+        clock->advance(33);
+        p.step(0.033);
+    }
+    image::Bitmap screen(Program& p) { return p.engine().renderer().readBackBuffer(); }
+    void save(const image::Bitmap& b, const std::string& name) {
+        const auto png = image::ImageDecoder::encodePng(b);
+        std::ofstream(shots / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+
+    test::TempRoots roots;  // the storage folder; the install folder is the generated one
+    std::shared_ptr<runtime::ManualClock> clock;
+    const fs::path shots = VT_SCREENSHOT_DIR;
+};
+
+TEST_F(SampleRoadTest, TheRoadShowsTheLogoTheInitScreenAndTheCover) {
+    test::LogCapture log;
+    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    ProgramOptions options;
+    options.width = W;
+    options.height = H;
+    options.headless = true;
+    options.watchWindow = false;
+    Program program(options);
+    auto stage = [] { return LogoModule::instance()->stage(); };
+
+    // The splash, then the logo: of the logo's frames, the one where it stands fully shown.
+    image::Bitmap splash, logo, init, cover;
+    for (int i = 0; i < 20 && stage() == LogoModule::Stage::Idle; ++i) {
+        frame(program);
+        if (i == 5) splash = screen(program);
+    }
+    double best = -1;
+    for (int i = 0; i < 600 && (stage() == LogoModule::Stage::Idle || stage() == LogoModule::Stage::Logo); ++i) {
+        frame(program);
+        auto s = screen(program);
+        const size_t g = count(s, W / 2 - 300, H / 2 - 200, W / 2 + 300, H / 2 + 120, gold);
+        if (stage() == LogoModule::Stage::Logo && double(g) > best) best = double(g), logo = std::move(s);
+    }
+    ASSERT_NE(stage(), LogoModule::Stage::Logo) << "the logo never faded out";
+    // The init screen while the data check and the resources run, up to the floor.
+    for (int i = 0; i < 900 && stage() != LogoModule::Stage::Cover && stage() != LogoModule::Stage::Login; ++i) {
+        frame(program);
+        if (stage() == LogoModule::Stage::WaitingForFloor || stage() == LogoModule::Stage::WaitingForCycle)
+            init = screen(program);
+    }
+    ASSERT_TRUE(stage() == LogoModule::Stage::Cover || stage() == LogoModule::Stage::Login);
+    // The cover once its logo movie has played and the login has started.
+    for (int i = 0; i < 300 && stage() != LogoModule::Stage::Login; ++i) frame(program);
+    ASSERT_EQ(stage(), LogoModule::Stage::Login);
+    for (int i = 0; i < 90; ++i) frame(program);
+    cover = screen(program);
+    EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));
+
+    for (auto* b : {&splash, &logo, &init, &cover}) ASSERT_FALSE(b->empty());
+    save(splash, "0-splash");
+    save(logo, "1-logo");
+    save(init, "2-init");
+    save(cover, "3-cover");
+
+    // None is blank or black.
+    for (const auto& [name, b] : {std::pair{"logo", &logo}, {"init", &init}, {"cover", &cover}}) {
+        const Look l = lookOf(*b);
+        EXPECT_GT(l.lit, 0.05) << name << " is black";
+        EXPECT_GT(l.colours, 40u) << name << " is flat";
+    }
+    // Each stop shows its own pictures: the logo's gold frame in the middle of a black screen...
+    EXPECT_GT(count(logo, W / 2 - 300, H / 2 - 200, W / 2 + 300, H / 2 + 120, gold), 5000u);
+    EXPECT_LT(lookOf(logo).lit, 0.6) << "the logo stands on black";
+    // ...the init screen's progress bar filled in green at (496, 541), 320 wide, with the percent digits below...
+    EXPECT_GT(count(init, 500, 541, 810, 549, green), 1500u);
+    EXPECT_GT(count(init, 600, 560, 720, 600, light), 30u) << "the percent digits";
+    // ...and the cover's still logo at the top and the account-login button in the bottom half.
+    EXPECT_GT(count(cover, 300, 0, 980, 360, gold), 5000u);
+    EXPECT_GT(count(cover, (W - 420) / 2, H - 260, (W + 420) / 2, H - 150, gold), 3000u);
+    // The stops differ from each other.
+    EXPECT_GT(difference(logo, init), 0.3);
+    EXPECT_GT(difference(init, cover), 0.1);
+    // Text is drawn: the caption above the bar and the tips line are light text on the init screen.
+    EXPECT_GT(count(init, 495, 470, 900, 520, light), 100u) << "the caption";
+    // No picture the road asked for was missing.
+    EXPECT_FALSE(log.has("贴图资源加载失败"));
+    EXPECT_FALSE(log.has("读取失败"));
+}
+
+}  // namespace
+}  // namespace vt
