@@ -2,6 +2,7 @@
 
 #include "app/FrameworkModule.h"
 #include "features/frame/ConfirmModule.h"
+#include "features/frame/MainModule.h"
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
@@ -16,6 +17,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
+        {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
     };
 }
 

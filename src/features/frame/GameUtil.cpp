@@ -1,6 +1,13 @@
 #include "features/frame/GameUtil.h"
 
+#include <cstdio>
+#include <unordered_map>
+
 #include "core/Utility.h"
+#include "model/DRewardInfo.h"
+#include "model/FullTime.h"
+#include "model/RewardData.h"
+#include "widgets/RewardUiData.h"
 #include "display/ImageWrapper.h"
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/overlay/Shape.h"
@@ -25,6 +32,51 @@ gpu::DisplayObjectPtr drawn(overlay::Shape& shape, const std::string& url) {
     return ImageWrapper::create(shape, url);
 }
 }  // namespace
+
+GameUtil::RewardUiList GameUtil::mergeRewards(const std::vector<std::shared_ptr<DRewardInfo>>& infoList) {
+    RewardUiList out;
+    std::unordered_map<std::string, std::shared_ptr<RewardUiData>> byKey;
+    for (const auto& info : infoList) {
+        if (!info) continue;
+        const std::string key = info->readPrimaryKey();
+        auto it = byKey.find(key);
+        if (it == byKey.end()) {
+            auto ui = info->readUiData();
+            if (!ui) continue;
+            ui->curAmount = 0;
+            ui->designAmount = 0;
+            it = byKey.emplace(key, ui).first;
+            out.push_back(ui);
+        }
+        it->second->curAmount += info->amount;
+        it->second->designAmount += info->amount;
+    }
+    return out;
+}
+
+GameUtil::RewardUiList GameUtil::createRewardUiDataArrayForRewardData(
+    const std::vector<std::shared_ptr<RewardData>>& rewardDatas) {
+    RewardUiList out;
+    for (const auto& r : rewardDatas)
+        if (r)
+            if (auto ui = r->readUiData()) out.push_back(ui);
+    return out;
+}
+
+GameUtil::RewardUiList GameUtil::createRewardUiDataArrayForDRewardInfo(
+    const std::vector<std::shared_ptr<DRewardInfo>>& drewardInfos) {
+    RewardUiList out;
+    for (const auto& r : drewardInfos)
+        if (r)
+            if (auto ui = r->readUiData()) out.push_back(ui);
+    return out;
+}
+
+std::string GameUtil::getTimeStrFromFullTime(const FullTime& date) {
+    char hm[32];
+    std::snprintf(hm, sizeof hm, "%02d:%02d", date.hour, date.minute);
+    return std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day) + " " + hm;
+}
 
 std::string GameUtil::printAllChildren(const gpu::DisplayObjectContainer* obj, int32_t depth) {
     std::string out = std::to_string(depth) + dashes(depth);

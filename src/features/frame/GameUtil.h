@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gpu/DisplayObject.h"
 
@@ -12,9 +13,25 @@ namespace vt {
 namespace gpu {
 class DisplayObjectContainer;
 }
+class DRewardInfo;
+class FullTime;
+class RewardData;
+class RewardUiData;
 
 class GameUtil {
 public:
+    using RewardUiList = std::vector<std::shared_ptr<RewardUiData>>;
+
+    // One new display record per merge key (design id, type, level, star, quality, strengthen count), in
+    // order of first appearance, each holding the summed amount in both amounts; the input is not changed.
+    // Records without a display record (an item missing from the design data) are left out.
+    static RewardUiList mergeRewards(const std::vector<std::shared_ptr<DRewardInfo>>& infoList);
+    // One display record per record, in order, without merging; records without one are left out.
+    static RewardUiList createRewardUiDataArrayForRewardData(const std::vector<std::shared_ptr<RewardData>>& rewardDatas);
+    static RewardUiList createRewardUiDataArrayForDRewardInfo(const std::vector<std::shared_ptr<DRewardInfo>>& drewardInfos);
+    // "2015/3/7 09:05": year, month and day unpadded, hour and minute with two digits.
+    static std::string getTimeStrFromFullTime(const FullTime& date);
+
     // A text tree of a container (a debugging aid): each line is the depth, "---" marks and the name of a
     // container or the text form of another child, ended by "\r\n".
     static std::string printAllChildren(const gpu::DisplayObjectContainer* obj, int32_t depth = 0);
