@@ -62,8 +62,13 @@ void CoverContent::build() {
     const double dx = std::trunc((w_ - 1280) / 2), dy = std::trunc((h_ - 720) / 2);
     stillLogo_ = gpu::Sprite::create();
     stillLogo_->setTouchable(false);
+    // Centred on the top of the 1280 x 720 design.
     for (const char* n : {"logob", "LOGO"})
-        if (auto p = picture(n, dx, dy)) stillLogo_->addChild(p);
+        if (auto p = picture(n, 0, 0)) {
+            p->setX(dx + std::trunc((1280 - p->width()) / 2));
+            p->setY(dy + 40);
+            stillLogo_->addChild(p);
+        }
 
     logoBlock_ = gpu::Sprite::create();
     logoBlock_->setTouchable(false);
@@ -111,8 +116,14 @@ void CoverContent::buildLogin() {
     accountBtnObj_ = accountBtn;
     auto guest = gpu::Sprite::create();
     guest->setY(90);
-    if (auto p = picture("visitors_login_txt", 0, 30)) guest->addChild(p);
-    guest->addChild(touchArea(287, 100, PanelCover::EVENT_VISITORS_LOGIN));
+    auto guestArea = touchArea(287, 100, PanelCover::EVENT_VISITORS_LOGIN);
+    guestArea->setX(std::trunc((395 - 287) / 2.0));
+    if (auto p = picture("visitors_login_txt", 0, 0)) {
+        p->setX(std::trunc((395 - p->width()) / 2));
+        p->setY(std::trunc((100 - p->height()) / 2));
+        guest->addChild(p);
+    }
+    guest->addChild(guestArea);
     buttons_->addChild(guest);
     quickBtn_ = guest;
     holder_ = gpu::Sprite::create();
