@@ -4,6 +4,7 @@
 
 #include "app/GameMain.h"
 #include "app/GpuMain.h"
+#include "features/frame/ConfirmModule.h"
 #include "vantor/ModuleTable.h"
 
 namespace vt {
@@ -16,6 +17,13 @@ Program::Program(const ProgramOptions& options) {
     engine_ = std::make_unique<gpu::Engine>(options.width, options.height, c);
     overlay_ = std::make_unique<overlay::GpuOverlay>(*engine_, options.watchWindow);
     GameMain::setModuleOrder(moduleTable());
+    // The back key's exit question is the confirm module's dialog on the logout layer.
+    GpuMain::exitConfirm().show = [](const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
+        ConfirmModule::instance()->showLogoutPanel(
+            text, ConfirmModule::ConfirmFn([ok](const amf::Value&) { if (ok) ok(); }),
+            ConfirmModule::ConfirmFn([cancel](const amf::Value&) { if (cancel) cancel(); }));
+    };
+    GpuMain::exitConfirm().hide = [] { ConfirmModule::instance()->hidePanel(); };
     entry_ = std::make_unique<Vantor>(engine_->stage(), &overlay_->stage(), engine_.get());
     entry_->addedToStage();
 }

@@ -51,6 +51,16 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
         // The program's table was set up: the framework module answers the ping.
         EXPECT_TRUE(BaseModule::hasModule<FrameworkModule>());
         EXPECT_EQ(GameMain::moduleOrder().size(), moduleTable().size());
+        // The back key away from the init screen asks the exit question on the logout layer; again closes it.
+        ui->setCurPanel(std::string("PanelHome"));
+        gpu::KeyboardEvent back(gpu::KeyboardEvent::KEY_DOWN, gpu::KeyboardEvent::BACK);
+        stage.dispatchEvent(back);
+        EXPECT_TRUE(inst->root()->existPanelShowed());
+        EXPECT_EQ(ui->logoutLayer()->numChildren(), 1);
+        gpu::KeyboardEvent again(gpu::KeyboardEvent::KEY_DOWN, gpu::KeyboardEvent::BACK);
+        stage.dispatchEvent(again);
+        EXPECT_FALSE(inst->root()->existPanelShowed());
+        EXPECT_EQ(ui->logoutLayer()->numChildren(), 0);
         // An error at the top of a frame is reported and the program goes on.
         stage.addFrameListener(Fn<void()>::keyed(&stage, 7, [] { throw std::runtime_error("frame boom"); }));
         clock->advance(33);
