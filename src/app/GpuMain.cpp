@@ -94,7 +94,9 @@ void GpuMain::construct() {
     UiConstant::setLanguageFolders(Constant::CLIENT_CURRENT_LANGUAGE);
     Constant::APP_NAME = Utility::readAppName();
 
-    // 4. Touch points, keep-awake and uncached HTTP are how the platform layers already work here.
+    // 4. Touch points, keep-awake and uncached HTTP are how the platform layers already work here: the display
+    // turns mouse and fingers into touch points, SDL keeps the screen awake unless told otherwise, and the HTTP
+    // layer keeps no response cache.
     // 5. The scheduler runs on the stage's frames from now on.
     GlobalTimer::instance().initialize(&stage);
     // Sound: the music stops in the background and starts again on return; panels play their music.

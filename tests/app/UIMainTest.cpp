@@ -7,6 +7,7 @@
 #include "app/IGuidePanel.h"
 #include "app/ILoadingPanel.h"
 #include "app/IProgressLoadingPanel.h"
+#include "app/ITopBarPanel.h"
 #include "core/AppFrame.h"
 #include "app/StringTableManager.h"
 #include "display/DisplayEvent.h"
@@ -700,4 +701,68 @@ TEST_F(UIMainTest, QuickHintsLiveOnTheHomeScreenOnly) {
     EXPECT_EQ(root->quickGuideLayer()->numChildren(), 1);
     root->showPanel("PanelHero");
     EXPECT_EQ(root->quickGuideLayer()->numChildren(), 0);
+}
+
+namespace {
+class TopBar : public TestPanel, public ITopBarPanel {
+public:
+    void setHelpVisible(bool v) override { help = v; }
+    void setBackHomeVisible(bool v) override { backHome = v; }
+    void setShareVisible(bool v) override { share = v; }
+    void setShareType(const std::string& t, const amf::Value&) override { shareType = t; }
+    void showAni() override { ++entries; }
+    void registerHideFinishedCallback(const Fn<void()>& fn) override { hideDone = fn; }
+    void hide() override { ++exits; }  // its exit motion ends later, in hideDone
+    bool help = true, backHome = true, share = true;
+    std::string shareType = "x";
+    int entries = 0, exits = 0;
+    Fn<void()> hideDone;
+};
+// A screen that records the top bar it was given, as a content would.
+class ScreenPanel : public TestPanel {
+public:
+    void addTop(GpuDisplayBase* bar, bool topIsBottom) override {
+        isShowTop = bar != nullptr;
+        isAddBottom = topIsBottom;
+    }
+};
+}  // namespace
+
+TEST_F(UIMainTest, TopBarRule) {
+    std::shared_ptr<TopBar> bar;
+    root->registerPanelClass("PanelTop", [&] { return bar = std::make_shared<TopBar>(); });
+    for (const char* id : {"PanelHome", "PanelHero", "PanelEquip", "PanelBag"})
+        root->registerPanelClass(id, [] { return std::make_shared<ScreenPanel>(); });
+    auto layer2dChild = std::make_shared<overlay::Sprite>();
+    GpuMain::layer2d()->addChild(layer2dChild);
+    root->showPanel("PanelHome", true, false);  // above the home screen
+    EXPECT_EQ(GpuMain::layer2d()->numChildren(), 0u);  // the home screen empties the classic layer
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->parent(), root->topTLayer().get());
+    EXPECT_EQ(bar->entries, 1);
+    EXPECT_FALSE(bar->help || bar->backHome || bar->share);
+    EXPECT_EQ(bar->shareType, "");
+    EXPECT_FALSE(bar->fadeOutCb());  // the bar's own hide never completes a switch
+    EXPECT_TRUE(root->getPanel("PanelHome")->isShowTop);
+    root->showPanel("PanelHero", true);  // moves below; no second entry motion
+    EXPECT_EQ(bar->parent(), root->topBLayer().get());
+    EXPECT_EQ(root->topTLayer()->numChildren(), 0);
+    EXPECT_EQ(bar->entries, 1);
+    EXPECT_TRUE(root->getPanel("PanelHero")->isAddBottom);
+    // A panel without the bar hides it; its exit end empties the lower bar layer.
+    root->showPanel("PanelEquip");
+    EXPECT_EQ(bar->exits, 1);
+    ASSERT_TRUE(bar->hideDone);
+    bar->hideDone();
+    EXPECT_EQ(root->topBLayer()->numChildren(), 0);
+    // Returning to a panel that showed the bar brings it back on its layer.
+    root->returnPanel("PanelHero");
+    EXPECT_EQ(bar->parent(), root->topBLayer().get());
+    EXPECT_EQ(bar->entries, 2);
+    // A panel that once showed the bar keeps it: asked without, the bar is not hidden.
+    root->hideAllPanel();
+    root->showPanel("PanelHome", true, false);
+    const int exits = bar->exits;
+    root->showPanel("PanelHero");
+    EXPECT_EQ(bar->exits, exits);
 }
