@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "core/Utility.h"
 #include "platform/runtime/Clock.h"
@@ -29,6 +30,26 @@ void GlobalTimer::initialize(runtime::FrameSource* stg) {
     stage_->addFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
 }
 
+GlobalTimer::Group& GlobalTimer::groupOf(const TimerFn& fn) {
+    auto [it, fresh] = index_.try_emplace(fn, groups_.size());
+    if (fresh) groups_.push_back(Group{fn, {}});
+    return groups_[it->second];
+}
+
+void GlobalTimer::dropGroup(size_t at) {
+    index_.erase(groups_[at].fn);
+    if (at + 1 != groups_.size()) {
+        groups_[at] = std::move(groups_.back());
+        index_[groups_[at].fn] = at;
+    }
+    groups_.pop_back();
+}
+
+void GlobalTimer::append(const TimerFn& fn, const TimerEntry& e) {
+    groupOf(fn).entries.push_back(e);
+    e->addOrder_ = ++addOrder_;
+}
+
 void GlobalTimer::addCallback(const TimerFn& fn, const TimerEntry& t) {
     if (!stage_) {
         Utility::debug(this, "请先调用GlobalTimer.instance.initialize()方法");
@@ -49,8 +70,7 @@ void GlobalTimer::addCallback(const TimerFn& fn, const TimerEntry& t) {
         Utility::debug(this, "试图按照frame计算延迟，但是frameInterval是负数：" + std::to_string(t->frameInterval));
         t->frameInterval = 0;
     }
-    table_[fn].push_back(t);
-    track(t);
+    append(fn, t);
     std::string id = std::to_string(serial_++);
     if (!t->context.isNil() && t->idInCxt) t->context.set(TIMER_CALLBACK_ID, amf::Value(id));
     t->cbId = id;
@@ -59,50 +79,43 @@ void GlobalTimer::addCallback(const TimerFn& fn, const TimerEntry& t) {
 
 void GlobalTimer::addCallbackAgain(const TimerEntry& t) {
     if (!t || !t->fn) return;
-    auto& list = table_[t->fn];
-    if (std::find(list.begin(), list.end(), t) != list.end()) return;
+    auto it = index_.find(t->fn);
+    if (it != index_.end()) {
+        const auto& list = groups_[it->second].entries;
+        if (std::find(list.begin(), list.end(), t) != list.end()) return;
+    }
     t->beDeleted = false;
-    list.push_back(t);
-    track(t);
-}
-
-void GlobalTimer::track(const TimerEntry& e) {
-    if (e->inScan_) return;
-    e->inScan_ = true;
-    scan_.push_back(e);
+    append(t->fn, t);
 }
 
 void GlobalTimer::removeCallback(const TimerFn& fn, const std::string& cbId) {
+    auto takeOut = [this](size_t g, const std::string& id) {
+        auto& list = groups_[g].entries;
+        for (auto e = list.begin(); e != list.end(); ++e)
+            if ((*e)->cbId == id) {
+                (*e)->beDeleted = true;
+                list.erase(e);
+                if (list.empty()) dropGroup(g);
+                return true;
+            }
+        return false;
+    };
     if (!fn) {
         Utility::debug(this, "parameter 'fn' is null.");
         if (cbId.empty()) return;
-        for (auto it = table_.begin(); it != table_.end(); ++it) {
-            auto& list = it->second;
-            for (auto e = list.begin(); e != list.end(); ++e)
-                if ((*e)->cbId == cbId) {
-                    (*e)->beDeleted = true;
-                    list.erase(e);
-                    if (list.empty()) table_.erase(it);
-                    return;
-                }
-        }
+        for (size_t g = 0; g < groups_.size(); ++g)
+            if (takeOut(g, cbId)) return;
         return;
     }
-    auto it = table_.find(fn);
-    if (it == table_.end()) return;
-    auto& list = it->second;
+    auto it = index_.find(fn);
+    if (it == index_.end()) return;
     if (!cbId.empty()) {
-        for (auto e = list.begin(); e != list.end(); ++e)
-            if ((*e)->cbId == cbId) {
-                (*e)->beDeleted = true;
-                list.erase(e);
-                break;
-            }
-        if (list.empty()) table_.erase(it);
+        takeOut(it->second, cbId);
         return;
     }
-    for (auto& e : list) e->beDeleted = true;
-    table_.erase(it);
+    const size_t g = it->second;
+    for (auto& e : groups_[g].entries) e->beDeleted = true;
+    dropGroup(g);
 }
 
 TimerEntry GlobalTimer::addDelayedCallback(const TimerFn& fn, int32_t delay, bool byRealTime, const amf::Value& param) {
@@ -118,49 +131,56 @@ TimerEntry GlobalTimer::addDelayedCallback(const TimerFn& fn, int32_t delay, boo
 }
 
 void GlobalTimer::addTimerCallback(const TimerFn& fn, int32_t interval, const amf::Value& ctx) {
+    (void)addOwnedTimerCallback(fn, interval, ctx).release();
+}
+
+TimerHandle GlobalTimer::addOwnedCallback(const TimerFn& fn, const TimerEntry& tStruct) {
+    addCallback(fn, tStruct);
+    return TimerHandle(fn, tStruct);
+}
+
+TimerHandle GlobalTimer::addOwnedDelayedCallback(const TimerFn& fn, int32_t delay, bool byRealTime,
+                                                 const amf::Value& param) {
+    return TimerHandle(fn, addDelayedCallback(fn, delay, byRealTime, param));
+}
+
+TimerHandle GlobalTimer::addOwnedTimerCallback(const TimerFn& fn, int32_t interval, const amf::Value& ctx) {
     auto t = std::make_shared<GlobalTimerStruct>();
     t->bLoop = true;
     t->keepAvgTime = false;
     t->interval = interval;
     t->context = ctx;
     addCallback(fn, t);
+    return TimerHandle(fn, t);
 }
 
 bool GlobalTimer::hasCallback(const TimerFn& fn) const {
-    auto it = table_.find(fn);
-    return it != table_.end() && !it->second.empty();
+    auto it = index_.find(fn);
+    return it != index_.end() && !groups_[it->second].entries.empty();
 }
 
 void GlobalTimer::onFrame() {
     const double now0 = static_cast<double>(runtime::Clock::processMs());
     due_.clear();
-    bool removed = false;
-    for (auto& e : scan_) {
-        if (e->beDeleted) {
-            removed = true;
-            continue;
+    for (auto& g : groups_)
+        for (auto& e : g.entries) {
+            if (e->beDeleted) continue;
+            if (e->byRealTime) {
+                if (now0 - e->lastInvokeTime >= e->interval) due_.push_back(e);
+            } else {
+                ++e->frameCounter;
+                if (e->frameCounter >= e->frameInterval) due_.push_back(e);
+            }
         }
-        if (e->byRealTime) {
-            if (now0 - e->lastInvokeTime >= e->interval) due_.push_back(e);
-        } else {
-            ++e->frameCounter;
-            if (e->frameCounter >= e->frameInterval) due_.push_back(e);
-        }
-    }
-    if (removed) {
-        std::erase_if(scan_, [](const TimerEntry& e) {
-            if (!e->beDeleted) return false;
-            e->inScan_ = false;
-            return true;
-        });
-    }
     if (due_.empty()) return;
     const double fms = frameMs();
     auto estimate = [fms](const TimerEntry& e) {
         return e->byRealTime ? e->lastInvokeTime + e->interval : e->lastInvokeTime + e->frameInterval * fms;
     };
-    std::stable_sort(due_.begin(), due_.end(),
-                     [&](const TimerEntry& a, const TimerEntry& b) { return estimate(a) < estimate(b); });
+    std::sort(due_.begin(), due_.end(), [&](const TimerEntry& a, const TimerEntry& b) {
+        const double ea = estimate(a), eb = estimate(b);
+        return ea < eb || (ea == eb && a->addOrder_ < b->addOrder_);
+    });
     // Hold the list: callbacks may schedule (and so reuse due_) only from the next frame.
     std::vector<TimerEntry> run;
     run.swap(due_);
@@ -169,19 +189,24 @@ void GlobalTimer::onFrame() {
         const double now = static_cast<double>(runtime::Clock::processMs());
         const double elapsed = now - e->lastInvokeTime;
         TimerFn fn = e->fn;
-        try {
-            if (!fn) {
-                Utility::debug(this, "parameter 'fn' is null.");
-                throw std::runtime_error("scheduled function is null");
+        // Only a disposed entry has lost its function (a null one is refused when added).
+        bool failed = true;
+        std::string message;
+        if (!fn) {
+            Utility::debug(this, "parameter 'fn' is null.");
+            message = "scheduled function is null";
+        } else {
+            try {
+                fn(e->context.isNil() ? amf::Value() : e->context);
+                failed = false;
+            } catch (const std::exception& ex) {
+                message = ex.what();
+            } catch (...) {
+                message = "unknown exception";
             }
-            fn(e->context.isNil() ? amf::Value() : e->context);
-        } catch (const std::exception& ex) {
-            Utility::debug(this, std::string(ex.what()) + "\r\n");
-            e->beDeleted = true;
-            removeEntry(fn, e);
-            continue;
-        } catch (...) {
-            Utility::debug(this, std::string("unknown exception") + "\r\n");
+        }
+        if (failed) {
+            Utility::debug(this, message + "\r\n");
             e->beDeleted = true;
             removeEntry(fn, e);
             continue;
@@ -199,35 +224,65 @@ void GlobalTimer::onFrame() {
     if (due_.empty()) due_.swap(run);  // keep the capacity
 }
 
-void GlobalTimer::removeEntry(const TimerFn& fn, const TimerEntry& e) {
-    // Removes this very entry (by id), also when its function was dropped.
-    for (auto it = table_.begin(); it != table_.end(); ++it) {
-        if (fn && !(it->first == fn)) continue;
-        auto& list = it->second;
+bool GlobalTimer::removeEntry(const TimerFn& fn, const TimerEntry& e) {
+    auto takeOut = [&](size_t g) {
+        auto& list = groups_[g].entries;
         auto pos = std::find(list.begin(), list.end(), e);
-        if (pos != list.end()) {
-            list.erase(pos);
-            if (list.empty()) table_.erase(it);
-            return;
-        }
-        if (fn) return;
+        if (pos == list.end()) return false;
+        list.erase(pos);
+        if (list.empty()) dropGroup(g);
+        return true;
+    };
+    if (fn) {
+        auto it = index_.find(fn);
+        return it != index_.end() && takeOut(it->second);
     }
+    for (size_t g = 0; g < groups_.size(); ++g)
+        if (takeOut(g)) return true;
+    return false;
 }
 
 void GlobalTimer::resetForTests() {
     if (stage_) stage_->removeFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
     stage_ = nullptr;
-    table_.clear();
-    for (auto& e : scan_) e->inScan_ = false;
-    scan_.clear();
+    groups_.clear();
+    index_.clear();
     serial_ = 1;
+    addOrder_ = 0;
     due_.clear();
 }
 
 size_t GlobalTimer::entryCount() const {
     size_t n = 0;
-    for (auto& [fn, list] : table_) n += list.size();
-    return n;  // the table is the truth; the scan list may still hold marked entries
+    for (const auto& g : groups_) n += g.entries.size();
+    return n;
+}
+
+TimerHandle::TimerHandle(TimerHandle&& o) noexcept : fn_(std::move(o.fn_)), entry_(std::move(o.entry_)) {
+    o.entry_.reset();
+}
+
+TimerHandle& TimerHandle::operator=(TimerHandle&& o) noexcept {
+    if (this != &o) {
+        reset();
+        fn_ = std::move(o.fn_);
+        entry_ = std::move(o.entry_);
+        o.entry_.reset();
+    }
+    return *this;
+}
+
+void TimerHandle::reset() {
+    if (!entry_) return;
+    // The function it was added under: the entry's own may have been dropped by dispose.
+    if (GlobalTimer::instance().removeEntry(fn_ ? fn_ : entry_->fn, entry_)) entry_->beDeleted = true;
+    entry_.reset();
+    fn_ = nullptr;
+}
+
+TimerEntry TimerHandle::release() {
+    fn_ = nullptr;
+    return std::move(entry_);
 }
 
 }  // namespace vt

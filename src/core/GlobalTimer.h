@@ -11,6 +11,32 @@
 
 namespace vt {
 
+// Owns one scheduled entry: destroying or resetting the handle takes that very entry out of the scheduler
+// (as removeCallback does, so it does not run later in the frame event either). Move-only. For entries that
+// live exactly as long as their owner; an owner whose entries come and go keeps using removeCallback.
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    TimerHandle(TimerHandle&& o) noexcept;
+    TimerHandle& operator=(TimerHandle&& o) noexcept;
+    TimerHandle(const TimerHandle&) = delete;
+    TimerHandle& operator=(const TimerHandle&) = delete;
+    ~TimerHandle() { reset(); }
+
+    void reset();
+    // Gives the entry up without removing it (the handle is empty afterwards).
+    TimerEntry release();
+    // The entry (also when the scheduler refused it or it has run and gone).
+    const TimerEntry& entry() const { return entry_; }
+    explicit operator bool() const { return entry_ != nullptr; }
+
+private:
+    friend class GlobalTimer;
+    TimerHandle(TimerFn fn, TimerEntry e) : fn_(std::move(fn)), entry_(std::move(e)) {}
+    TimerFn fn_;
+    TimerEntry entry_;
+};
+
 class GlobalTimer {
 public:
     static constexpr const char* TIMER_CALLBACK_ID = "timer_callback_id";
@@ -26,6 +52,13 @@ public:
     void addTimerCallback(const TimerFn& fn, int32_t interval, const amf::Value& ctx = amf::Null{});
     bool hasCallback(const TimerFn& fn) const;
 
+    // The same three adds, giving the handle that owns the entry.
+    [[nodiscard]] TimerHandle addOwnedCallback(const TimerFn& fn, const TimerEntry& tStruct);
+    [[nodiscard]] TimerHandle addOwnedDelayedCallback(const TimerFn& fn, int32_t delay, bool byRealTime = false,
+                                                      const amf::Value& param = amf::Null{});
+    [[nodiscard]] TimerHandle addOwnedTimerCallback(const TimerFn& fn, int32_t interval,
+                                                    const amf::Value& ctx = amf::Null{});
+
     // The frame handler (subscribed to the stage's per-frame event).
     void onFrame();
 
@@ -34,17 +67,27 @@ public:
     size_t entryCount() const;
 
 private:
+    friend class TimerHandle;
     GlobalTimer() = default;
     double frameMs() const;
-    void removeEntry(const TimerFn& fn, const TimerEntry& e);
-    void track(const TimerEntry& e);
+    // A function's entries in the order they were added.
+    struct Group {
+        TimerFn fn;
+        std::vector<TimerEntry> entries;
+    };
+    Group& groupOf(const TimerFn& fn);
+    void dropGroup(size_t at);
+    void append(const TimerFn& fn, const TimerEntry& e);
+    // Takes this very entry out (marked); with a null fn it is searched in every group.
+    bool removeEntry(const TimerFn& fn, const TimerEntry& e);
 
     runtime::FrameSource* stage_ = nullptr;
-    std::unordered_map<TimerFn, std::vector<TimerEntry>, TimerFn::Hash> table_;
+    // The one owner of every scheduled entry, grouped by function in a dense array that a frame walks
+    // straight through; the index only says where each function's group lies.
+    std::vector<Group> groups_;
+    std::unordered_map<TimerFn, size_t, TimerFn::Hash> index_;
     static inline int64_t serial_ = 1;
-    // Every scheduled entry in one flat list, so a frame visits them without walking the table; removed entries
-    // are marked and dropped from it at the next frame.
-    std::vector<TimerEntry> scan_;
+    uint64_t addOrder_ = 0;  // breaks ties of the due order: earlier (re)added first
     std::vector<TimerEntry> due_;  // reused between frames
 };
 

@@ -32,7 +32,7 @@ public:
 
 private:
     friend class GlobalTimer;
-    bool inScan_ = false;  // held in the scheduler's flat scan list
+    uint64_t addOrder_ = 0;  // when it was last (re)scheduled
 };
 
 using TimerEntry = std::shared_ptr<GlobalTimerStruct>;

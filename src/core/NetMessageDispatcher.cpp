@@ -9,16 +9,12 @@
 namespace vt {
 
 NetMessageDispatcher::NetMessageDispatcher() {
-    entry_ = std::make_shared<GlobalTimerStruct>();
-    entry_->bLoop = true;
-    entry_->byRealTime = true;
-    entry_->interval = DISPATCH_INTERVAL;
-    entry_->keepAvgTime = true;
-    GlobalTimer::instance().addCallback(TimerFn(this, &NetMessageDispatcher::dispatchPass), entry_);
-}
-
-NetMessageDispatcher::~NetMessageDispatcher() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &NetMessageDispatcher::dispatchPass));
+    auto entry = std::make_shared<GlobalTimerStruct>();
+    entry->bLoop = true;
+    entry->byRealTime = true;
+    entry->interval = DISPATCH_INTERVAL;
+    entry->keepAvgTime = true;
+    pass_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &NetMessageDispatcher::dispatchPass), entry);
 }
 
 void NetMessageDispatcher::push(const NetMessagePtr& msg) {

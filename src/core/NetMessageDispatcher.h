@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/EventDispatcher.h"
-#include "core/GlobalTimerStruct.h"
+#include "core/GlobalTimer.h"
 #include "core/NetMessage.h"
 
 namespace vt {
@@ -17,7 +17,7 @@ public:
 
     // Schedules the pass; the scheduler must already be attached to the frame event.
     NetMessageDispatcher();
-    ~NetMessageDispatcher() override;
+    ~NetMessageDispatcher() override = default;
     NetMessageDispatcher(const NetMessageDispatcher&) = delete;
     NetMessageDispatcher& operator=(const NetMessageDispatcher&) = delete;
 
@@ -32,7 +32,7 @@ private:
     void guarded(F&& call);
 
     std::deque<NetMessagePtr> queue_;
-    TimerEntry entry_;
+    TimerHandle pass_;  // the 50 ms pass, as long as the dispatcher lives
 };
 
 }  // namespace vt

@@ -22,12 +22,12 @@ WorkerAgent::WorkerAgent(std::function<void()> cbInited, int32_t idx, runtime::W
     worker_->setSharedProperty(ThreadWorker::MAIN_TO_WORKER, toWorker_);
     worker_->setSharedProperty(ThreadWorker::WORKER_TO_MAIN, toMain_);
     // The worker's messages are read on the main thread, once per frame.
-    GlobalTimer::instance().addTimerCallback(TimerFn::keyed(this, 0x1116, [this] { pollMessages(); }), 0);
+    poll_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn::keyed(this, 0x1116, [this] { pollMessages(); }), 0);
     worker_->start();
 }
 
 WorkerAgent::~WorkerAgent() {
-    GlobalTimer::instance().removeCallback(TimerFn::keyed(this, 0x1116, [] {}));
+    poll_.reset();  // before the worker goes
     worker_->terminate();
 }
 

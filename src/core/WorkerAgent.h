@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GlobalTimer.h"
 #include "core/TaskMain.h"
 #include "core/TaskParams.h"
 #include "platform/runtime/Worker.h"
@@ -41,6 +42,7 @@ private:
     std::function<void()> cbInited_;
     std::deque<std::shared_ptr<TaskMain>> queue_;
     std::vector<int32_t> sent_;
+    TimerHandle poll_;  // reads the worker's messages once per frame, as long as the agent lives
 };
 
 }  // namespace vt

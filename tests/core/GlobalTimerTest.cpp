@@ -225,3 +225,57 @@ TEST_F(GlobalTimerTest, RefusalsAndDisposedFunction) {
     EXPECT_EQ(timer().entryCount(), 0u);
     EXPECT_TRUE(log.has("parameter 'fn' is null."));
 }
+
+TEST_F(GlobalTimerTest, HandleRemovesItsOwnEntryWhenDestroyed) {
+    Counter k;
+    TimerFn fn(&k, &Counter::tick);
+    auto other = timer().addDelayedCallback(fn, 1);  // same function, not owned: stays
+    {
+        TimerHandle h = timer().addOwnedTimerCallback(fn, 0);
+        TimerHandle moved = std::move(h);
+        EXPECT_FALSE(h);
+        EXPECT_EQ(timer().entryCount(), 2u);
+        step(1, 40);  // more than the one frame the loop's interval is raised to
+        EXPECT_EQ(k.calls, 2);  // the one-shot and the loop
+        EXPECT_TRUE(timer().hasCallback(fn));
+    }
+    EXPECT_FALSE(timer().hasCallback(fn));
+    step(1, 40);
+    EXPECT_EQ(k.calls, 2);
+
+    // Each of the three adds gives one; a handle whose one-shot has run and gone removes nothing else.
+    auto e = std::make_shared<GlobalTimerStruct>();
+    e->byRealTime = false;
+    e->bLoop = true;
+    TimerHandle looping = timer().addOwnedCallback(fn, e);
+    TimerHandle once = timer().addOwnedDelayedCallback(fn, 0);
+    step();
+    EXPECT_EQ(k.calls, 4);
+    once.reset();
+    EXPECT_TRUE(timer().hasCallback(fn));
+    looping = TimerHandle();  // assigning over a handle removes its entry
+    EXPECT_FALSE(timer().hasCallback(fn));
+    EXPECT_TRUE(e->beDeleted);
+}
+
+TEST_F(GlobalTimerTest, HandleResetDuringAFrameStopsItsDueEntry) {
+    Counter victim;
+    TimerHandle owned;
+    auto first = std::make_shared<GlobalTimerStruct>();
+    first->byRealTime = false;
+    timer().addCallback(TimerFn::keyed(this, 5, [&] { owned.reset(); }), first);
+    clock->advance(5);  // a later due time: runs second
+    owned = timer().addOwnedDelayedCallback(TimerFn(&victim, &Counter::tick), 0);
+    step();
+    EXPECT_EQ(victim.calls, 0);
+    EXPECT_EQ(timer().entryCount(), 0u);
+}
+
+TEST_F(GlobalTimerTest, EqualDueTimesRunInTheOrderTheyWereAdded) {
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i)
+        timer().addDelayedCallback(TimerFn::keyed(this, 10 + i, [&order, i] { order.push_back(i); }), 1);
+    timer().removeCallback(TimerFn::keyed(this, 11, [] {}));  // a gap in the middle moves no one
+    step();
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4}));
+}
