@@ -30,17 +30,40 @@ void GlobalTimer::initialize(runtime::FrameSource* stg) {
     stage_->addFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
 }
 
+void GlobalTimer::EntryList::push_back(const TimerEntry& e) {
+    if (!first_) first_ = e;
+    else more_.push_back(e);
+}
+
+void GlobalTimer::EntryList::erase(size_t i) {
+    if (i > 0) {
+        more_.erase(more_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    } else if (more_.empty()) {
+        first_.reset();
+    } else {
+        first_ = std::move(more_.front());
+        more_.erase(more_.begin());
+    }
+}
+
+size_t GlobalTimer::EntryList::find(const TimerEntry& e) const {
+    const size_t n = size();
+    for (size_t i = 0; i < n; ++i)
+        if ((*this)[i] == e) return i;
+    return n;
+}
+
 GlobalTimer::Group& GlobalTimer::groupOf(const TimerFn& fn) {
     auto [it, fresh] = index_.try_emplace(fn, groups_.size());
-    if (fresh) groups_.push_back(Group{fn, {}});
+    if (fresh) groups_.push_back(Group{&it->first, {}});
     return groups_[it->second];
 }
 
 void GlobalTimer::dropGroup(size_t at) {
-    index_.erase(groups_[at].fn);
+    index_.erase(*groups_[at].fn);
     if (at + 1 != groups_.size()) {
         groups_[at] = std::move(groups_.back());
-        index_[groups_[at].fn] = at;
+        index_[*groups_[at].fn] = at;
     }
     groups_.pop_back();
 }
@@ -82,7 +105,7 @@ void GlobalTimer::addCallbackAgain(const TimerEntry& t) {
     auto it = index_.find(t->fn);
     if (it != index_.end()) {
         const auto& list = groups_[it->second].entries;
-        if (std::find(list.begin(), list.end(), t) != list.end()) return;
+        if (list.find(t) != list.size()) return;
     }
     t->beDeleted = false;
     append(t->fn, t);
@@ -91,10 +114,10 @@ void GlobalTimer::addCallbackAgain(const TimerEntry& t) {
 void GlobalTimer::removeCallback(const TimerFn& fn, const std::string& cbId) {
     auto takeOut = [this](size_t g, const std::string& id) {
         auto& list = groups_[g].entries;
-        for (auto e = list.begin(); e != list.end(); ++e)
-            if ((*e)->cbId == id) {
-                (*e)->beDeleted = true;
-                list.erase(e);
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]->cbId == id) {
+                list[i]->beDeleted = true;
+                list.erase(i);
                 if (list.empty()) dropGroup(g);
                 return true;
             }
@@ -114,7 +137,8 @@ void GlobalTimer::removeCallback(const TimerFn& fn, const std::string& cbId) {
         return;
     }
     const size_t g = it->second;
-    for (auto& e : groups_[g].entries) e->beDeleted = true;
+    const auto& list = groups_[g].entries;
+    for (size_t i = 0; i < list.size(); ++i) list[i]->beDeleted = true;
     dropGroup(g);
 }
 
@@ -162,16 +186,16 @@ bool GlobalTimer::hasCallback(const TimerFn& fn) const {
 void GlobalTimer::onFrame() {
     const double now0 = static_cast<double>(runtime::Clock::processMs());
     due_.clear();
-    for (auto& g : groups_)
-        for (auto& e : g.entries) {
-            if (e->beDeleted) continue;
-            if (e->byRealTime) {
-                if (now0 - e->lastInvokeTime >= e->interval) due_.push_back(e);
-            } else {
-                ++e->frameCounter;
-                if (e->frameCounter >= e->frameInterval) due_.push_back(e);
-            }
+    auto visit = [this, now0](const TimerEntry& e) {
+        if (e->beDeleted) return;
+        if (e->byRealTime) {
+            if (now0 - e->lastInvokeTime >= e->interval) due_.push_back(e);
+        } else {
+            ++e->frameCounter;
+            if (e->frameCounter >= e->frameInterval) due_.push_back(e);
         }
+    };
+    for (const auto& g : groups_) g.entries.forEach(visit);
     if (due_.empty()) return;
     const double fms = frameMs();
     auto estimate = [fms](const TimerEntry& e) {
@@ -227,8 +251,8 @@ void GlobalTimer::onFrame() {
 bool GlobalTimer::removeEntry(const TimerFn& fn, const TimerEntry& e) {
     auto takeOut = [&](size_t g) {
         auto& list = groups_[g].entries;
-        auto pos = std::find(list.begin(), list.end(), e);
-        if (pos == list.end()) return false;
+        const size_t pos = list.find(e);
+        if (pos == list.size()) return false;
         list.erase(pos);
         if (list.empty()) dropGroup(g);
         return true;

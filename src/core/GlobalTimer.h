@@ -70,10 +70,31 @@ private:
     friend class TimerHandle;
     GlobalTimer() = default;
     double frameMs() const;
-    // A function's entries in the order they were added.
+    // A function's entries in the order they were added. The first is held inline: most functions have one,
+    // and a frame then reads it without a further hop through memory.
+    class EntryList {
+    public:
+        bool empty() const { return !first_; }
+        size_t size() const { return first_ ? 1 + more_.size() : 0; }
+        const TimerEntry& operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+        template <class F>
+        void forEach(F&& f) const {
+            if (!first_) return;
+            f(first_);
+            for (const auto& e : more_) f(e);
+        }
+        void push_back(const TimerEntry& e);
+        void erase(size_t i);
+        // The position of this very entry, or size().
+        size_t find(const TimerEntry& e) const;
+
+    private:
+        TimerEntry first_;
+        std::vector<TimerEntry> more_;
+    };
     struct Group {
-        TimerFn fn;
-        std::vector<TimerEntry> entries;
+        const TimerFn* fn;  // the key of its index node (nodes stay put), keeping the array small to walk
+        EntryList entries;
     };
     Group& groupOf(const TimerFn& fn);
     void dropGroup(size_t at);
