@@ -107,18 +107,33 @@ void ListPanel::dispatchListEvent(const char* type, int32_t page) {
 
 // --- rows
 
-bool ListPanel::isAttached(const ListItem& row) const { return row.parent() == layer(Bottom).get(); }
+bool ListPanel::isAttached(const ListItem& row) const {
+    return row.parent() == layer(Bottom).get() && row.gpu::DisplayObject::visible();
+}
+
+// A row scrolled out of the window stays in the layers but is hidden: hiding and showing it again on every
+// move costs no allocation, where taking its eleven pieces out of the tree and back does.
+void ListPanel::setRowShown(ListItem& row, bool v) {
+    row.gpu::DisplayObject::setVisible(v);
+    for (Layer l : kRowLayers) row.layer(l)->gpu::DisplayObject::setVisible(v);
+}
 
 void ListPanel::attach(ListItem& row) {
-    if (!isAttached(row)) layer(Bottom)->addChild(row.shared());
+    if (row.parent() != layer(Bottom).get()) layer(Bottom)->addChild(row.shared());
     for (Layer l : kRowLayers)
         if (row.layer(l)->parent() != layer(l).get()) layer(l)->addChild(row.layer(l));
+    if (!row.gpu::DisplayObject::visible()) setRowShown(row, true);
 }
 
 void ListPanel::detach(ListItem& row) {
-    if (isAttached(row)) layer(Bottom)->removeChild(&row);
+    if (row.parent() == layer(Bottom).get()) layer(Bottom)->removeChild(&row);
     for (Layer l : kRowLayers)
         if (row.layer(l)->parent() == layer(l).get()) layer(l)->removeChild(row.layer(l));
+    setRowShown(row, true);
+}
+
+void ListPanel::hideRow(ListItem& row) {
+    if (isAttached(row)) setRowShown(row, false);
 }
 
 void ListPanel::placeItem(ListItem& row, int32_t i) const {
@@ -177,7 +192,7 @@ void ListPanel::clearList() {
     if (displayerModel == DISPLAY_MODEL_MEMORY) {
         for (auto& row : items_) {
             if (!row) continue;
-            if (isAttached(*row)) {
+            if (row->parent() == layer(Bottom).get()) {
                 detach(*row);
                 objectPool_.push_back(row);
             } else {
@@ -371,7 +386,7 @@ void ListPanel::setY(double v) {
             auto& slot = items_[size_t(i)];
             if (slot) {
                 if (inWindow(*slot, v)) attach(*slot);
-                else detach(*slot);
+                else hideRow(*slot);
                 continue;
             }
             slot = createItem(i);

@@ -77,7 +77,8 @@ public:
     void destroy() { hide(); }
     void hide() override {}
 
-    // Whether a row is attached (its object lies in the list's bottom layer).
+    // Whether a row is attached: its object lies in the list's bottom layer and is not hidden for being out
+    // of the window.
     bool isAttached(const ListItem& row) const;
     int32_t curItemNo() const { return curItemNo_; }
     int32_t showIndexBegin() const { return showIndexBegin_; }
@@ -109,6 +110,8 @@ private:
     bool inWindow(const ListItem& row, double v) const;
     void attach(ListItem& row);
     void detach(ListItem& row);
+    void hideRow(ListItem& row);
+    void setRowShown(ListItem& row, bool v);
     void armPress(ListItem& row);
     void poolRange(int32_t begin, int32_t end);
     void shiftRange(int32_t begin, int32_t end, double dx);

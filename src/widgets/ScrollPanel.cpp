@@ -396,7 +396,8 @@ void ScrollPanel::calculateScrollBar() {
     setBarHeight(h);
     setBodyX(0);
     bar_->setVisible(true);
-    gpu::DisplayObjectContainer::addChild(bar_);  // on top of the view's children
+    if (children().empty() || children().back() != bar_)
+        gpu::DisplayObjectContainer::addChild(bar_);  // on top of the view's children
     double barY = 2 - (C - 4 - h) * (bodyY() / (I - (C - 4)));
     if (barY + h > C - 4) h = C - 4 - barY;
     if (barY < 2) {
@@ -467,6 +468,17 @@ void ScrollPanel::refreshPageNumber() {
             arrowSp_->addChild(a);
         }
     }
+}
+
+gpu::Rectangle ScrollPanel::getBounds(const gpu::DisplayObject* targetSpace) const {
+    gpu::Rectangle b = touchQuad_ ? touchQuad_->getBounds(targetSpace) : gpu::Sprite::getBounds(targetSpace);
+    for (const auto* extra : {&pageSp_, &arrowSp_}) {
+        if (!*extra || (*extra)->numChildren() == 0) continue;
+        const gpu::Rectangle r = (*extra)->getBounds(targetSpace);
+        const double x0 = std::min(b.x, r.x), y0 = std::min(b.y, r.y);
+        b = gpu::Rectangle(x0, y0, std::max(b.right(), r.right()) - x0, std::max(b.bottom(), r.bottom()) - y0);
+    }
+    return b;
 }
 
 void ScrollPanel::setPageIsVisible(bool v) {

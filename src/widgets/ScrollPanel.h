@@ -55,6 +55,9 @@ public:
     void show() override {}
     void hide() override { stopRoll(); }
     void dispose() override;
+    // The view's extent is its window (the touch quad, with the page dots and arrows): the body beyond the
+    // mask does not count, and measuring it would walk every row of a long list on every move.
+    gpu::Rectangle getBounds(const gpu::DisplayObject* targetSpace) const override;
     void setPageIsVisible(bool v);
     void setArrowVisible(bool v);
 

@@ -8,6 +8,8 @@
 #include "display/UIGrid9Manager.h"
 #include "platform/gpu/Engine.h"
 #include "support/HeadlessGl.h"
+#include "widgets/ListPanel.h"
+#include "widgets/ScrollPanel.h"
 #include "widgets/UISimpleButton.h"
 #include "widgets/UIWidgetKit.h"
 
@@ -101,4 +103,51 @@ TEST_F(ScreenRenderTest, BuiltScreenShowsItsPiecesInBatches) {
     // The frame (bottom layer) and the button with its icon (top layer) come from one atlas with only empty
     // layers between them, so they make one run; the glyphs of both texts (text layer) the second.
     EXPECT_EQ(engine->renderer().drawCalls(), 2);
+}
+
+namespace {
+// A row of one coloured bar from the screen's atlas, drawn when it learns its index: red for even entries,
+// green for odd ones.
+struct BarRow : ListItem {
+    void setIndex(int32_t i) override {
+        ListItem::setIndex(i);
+        removeChildren();
+        addBottomChild(_content, {.texture = i % 2 ? "green" : "red"});
+    }
+};
+}  // namespace
+
+TEST_F(ScreenRenderTest, AListScreenShowsTheRowsInItsWindowOnly) {
+    putAtlas("ui_assets/panel/list", "list.png", {{"red", 200, 40, 0xFF0000FF}, {"green", 200, 40, 0x00FF00FF}});
+    TextureMapPtr map;
+    loadFolder("ui_assets/panel/list", &map);
+    auto c = std::make_shared<GpuContentDisplayBase>();
+    c->setMapPanelToAtlas(map);
+    engine->stage().addChild(c);
+    auto data = std::make_shared<ListItemDataList>();
+    for (int i = 0; i < 10; ++i) data->push_back(std::make_shared<ListItemData>());
+    auto list = std::make_shared<ListPanel>(data, ListItemClass::of<BarRow>("BarRow"), nullptr, c.get(), 200, 50);
+    list->isGlobalTimer = false;
+    auto view = ScrollPanel::create(list, gpu::Sprite::create(), 200, 120, 0, false);
+    view->setX(10);
+    view->setY(10);
+    c->addChild(view);
+    list->showList();
+
+    auto bmp = frameBitmap();
+    EXPECT_TRUE(near(at(bmp, 100, 30), {255, 0, 0}));   // row 0
+    EXPECT_TRUE(near(at(bmp, 100, 55), {0, 0, 0}));     // the 10 px gap under its bar
+    EXPECT_TRUE(near(at(bmp, 100, 80), {0, 255, 0}));   // row 1
+    EXPECT_TRUE(near(at(bmp, 100, 125), {255, 0, 0}));  // row 2, cut by the window at 130
+    EXPECT_TRUE(near(at(bmp, 100, 140), {0, 0, 0}));
+    EXPECT_TRUE(near(at(bmp, 215, 30), {0, 0, 0}));     // right of the window
+    EXPECT_EQ(engine->renderer().drawCalls(), 1);       // every row's bar from one atlas in one layer
+
+    list->setY(-50);  // scrolled by one row: row 1 on top
+    bmp = frameBitmap();
+    EXPECT_TRUE(near(at(bmp, 100, 30), {0, 255, 0}));
+    EXPECT_TRUE(near(at(bmp, 100, 80), {255, 0, 0}));
+    EXPECT_TRUE(near(at(bmp, 100, 125), {0, 255, 0}));
+    view->dispose();
+    list->dispose();
 }
