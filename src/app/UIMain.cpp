@@ -106,11 +106,19 @@ const std::vector<std::string>& UIMain::clearTextureAry() {
     return a;
 }
 
+namespace {
+std::vector<std::function<void(UIMain&)>>& panelRegistrars() {
+    static std::vector<std::function<void(UIMain&)>> r;
+    return r;
+}
+}  // namespace
+
 UIMain::UIMain() {
     initClassDict();
     // The frame's own waiting screens.
     registerPanelClass("ui.loading.PanelLoading", [] { return std::make_shared<PanelLoading>(); });
     registerPanelClass("ui.loading.PanelProgressLoading", [] { return std::make_shared<PanelProgressLoading>(); });
+    for (const auto& r : panelRegistrars()) r(*this);
     logoutLayer_ = makeLayer("");
     uiMainLayer_ = makeSprite("_uiMainLayer");
     bgLayer_ = makeSprite("_bgLayer");
@@ -140,6 +148,12 @@ UIMain::UIMain() {
 }
 
 bool UIMain::exists() { return static_cast<bool>(slot()); }
+
+void UIMain::addPanelClasses(const std::function<void(UIMain&)>& registrar) {
+    if (!registrar) return;
+    panelRegistrars().push_back(registrar);
+    if (exists()) registrar(*instance());
+}
 
 const std::shared_ptr<UIMain>& UIMain::instance() {
     auto& s = slot();

@@ -79,6 +79,9 @@ public:
     // The factory of a panel class: key is a qualified class name of the dictionary or a panel id (its class
     // is then the dictionary's, or the id itself for an id the dictionary lacks).
     void registerPanelClass(const std::string& key, PanelFactory factory);
+    // Libraries above the frame (the shared screens) hand in their panel classes once at start-up; every root
+    // made afterwards (and the present one) registers them.
+    static void addPanelClasses(const std::function<void(UIMain&)>& registrar);
     bool hasPanelClass(const std::string& id) const;
     // The cached panel of the id, else created (with the switch callbacks when isPanel, except "PanelTips").
     // Null, with a log line, for an id without class.

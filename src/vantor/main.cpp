@@ -7,6 +7,7 @@
 #include "features/startup/LogoModule.h"
 #include "features/system/DebugMessagePanel.h"
 #include "platform/runtime/Console.h"
+#include "screens/SharedScreens.h"
 #include "vantor/Program.h"
 #include "widgets/UIWidgetKit.h"
 
@@ -22,6 +23,7 @@ int main() {
     vt::runtime::Console::write("vantor: starting");
     // The layered-widget builders of the display framework make their buttons, tabs and switches through it.
     vt::UIWidgetKit::install();
+    vt::SharedScreens::install();
     int64_t frames = 0;
     try {
         // The splash hands over to the start-up flow.
