@@ -26,8 +26,13 @@ LoadingContent::~LoadingContent() { cancelDelay(); }
 
 void LoadingContent::dispose() {
     cancelDelay();
-    fadeIn_.reset();
     fadeInCb_ = nullptr;
+    if (fadeIn_) {
+        // A running motion holds itself until its end: end it quietly before letting it go.
+        fadeIn_->cbFinished = nullptr;
+        fadeIn_->stop();
+        fadeIn_.reset();
+    }
     GpuContentDisplayBase::dispose();
 }
 

@@ -28,11 +28,19 @@ ProgressLoadingContent::~ProgressLoadingContent() { cancelSteps(); }
 void ProgressLoadingContent::dispose() {
     cancelSteps();
     disposePicture();
-    curtain_.reset();
     cbFadeOut = nullptr;
     cbShowBlack = nullptr;
     fadeInCb_ = nullptr;
+    stopCurtainQuietly();
     GpuContentDisplayBase::dispose();
+}
+
+// A running motion holds itself until its end: end it, without the screen's callbacks, before letting it go.
+void ProgressLoadingContent::stopCurtainQuietly() {
+    if (!curtain_) return;
+    curtain_->cbFinished = nullptr;
+    curtain_->stop();
+    curtain_.reset();
 }
 
 void ProgressLoadingContent::setSize(double w, double h) {
@@ -234,8 +242,7 @@ void ProgressLoadingContent::clearPanel() {
     setTextureComplete(false);
     setMapPanelToAtlas(nullptr);
     disposePicture();
-    if (curtain_) curtain_->stop();
-    curtain_.reset();
+    stopCurtainQuietly();
     loadingLayer_->removeChildren();
     tip_.reset();
     bar_.reset();

@@ -66,6 +66,7 @@ private:
     void disposePicture();
     void emptyDrawLayers();
     void removeLoadingLayer();
+    void stopCurtainQuietly();
 
     int32_t w_ = 1280, h_ = 720;
     bool built_ = false;
