@@ -130,6 +130,11 @@ HeroManager& HeroManager::instance() {
 
 HeroPtr HeroManager::createHero(const std::string& dataId, const std::string& uid, int32_t level, int32_t star,
                                 int32_t strengthen, const User* owner) {
+    return make(dataId, uid, level, star, strengthen, owner, true);
+}
+
+HeroPtr HeroManager::make(const std::string& dataId, const std::string& uid, int32_t level, int32_t star,
+                          int32_t strengthen, const User* owner, bool rebuild) {
     auto h = std::make_shared<Hero>();
     h->id = uid;
     h->dataId = dataId;
@@ -140,14 +145,15 @@ HeroPtr HeroManager::createHero(const std::string& dataId, const std::string& ui
         Utility::debug(this, "createHero error! Hero Data is null! dataId:" + dataId);
         return h;
     }
-    h->rebuildAttributes(owner);
+    if (rebuild) h->rebuildAttributes(owner);
     return h;
 }
 
 HeroPtr HeroManager::createHeroByInfo(const DHeroInfo& info, const User* owner) {
-    auto h = createHero(info.dataId, info.id, info.level, info.star, info.strengthen, owner);
+    // The table is rebuilt once at the end; the factory's first computation would be overwritten.
+    auto h = make(info.dataId, info.id, info.level, info.star, info.strengthen, owner, false);
     h->initByMsg(info, owner);
-    h->rebuildAttributes(owner);
+    if (info.attributes) h->rebuildAttributes(owner);  // without a server table initByMsg has just computed it
     return h;
 }
 

@@ -69,6 +69,10 @@ public:
     HeroPtr createHero(const std::string& dataId, const std::string& uid, int32_t level, int32_t star,
                        int32_t strengthen, const User* owner);
     HeroPtr createHeroByInfo(const DHeroInfo& info, const User* owner);
+
+private:
+    HeroPtr make(const std::string& dataId, const std::string& uid, int32_t level, int32_t star, int32_t strengthen,
+                 const User* owner, bool rebuild);
 };
 
 }  // namespace vt

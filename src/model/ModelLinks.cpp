@@ -1,16 +1,40 @@
 #include "model/ModelLinks.h"
 
+#include "app/SoundManager.h"
+#include "app/UIMain.h"
+#include "core/GlobalTimer.h"
+
 namespace vt {
 
 namespace {
+// What the application frame itself offers: the current panel, sounds and the frame clock. The shared screens
+// and the top bar come with the modules that install the full link.
+class AppScreensLink : public UserScreensLink {
+public:
+    void afterFrames(int32_t frames, std::function<void()> fn) override {
+        GlobalTimer::instance().addDelayedCallback(TimerFn([fn = std::move(fn)](const amf::Value&) { fn(); }), frames);
+    }
+    std::optional<std::string> curPanel() override {
+        return UIMain::exists() ? UIMain::instance()->curPanel() : std::nullopt;
+    }
+    void playFile(const std::string& name) override { SoundManager::instance().playFile(name); }
+    void changeMusicSystemSetting(bool on) override { SoundManager::instance().changeMusicSystemSetting(on); }
+    void changeSoundSystemSetting(bool on) override { SoundManager::instance().changeSoundSystemSetting(on); }
+};
+
+template <class T>
+std::shared_ptr<T> makeDefault() {
+    if constexpr (std::is_same_v<T, UserScreensLink>) return std::make_shared<AppScreensLink>();
+    else return std::make_shared<T>();
+}
 template <class T>
 std::shared_ptr<T>& slot() {
-    static std::shared_ptr<T> s = std::make_shared<T>();
+    static std::shared_ptr<T> s = makeDefault<T>();
     return s;
 }
 template <class T>
 void put(std::shared_ptr<T> l) {
-    slot<T>() = l ? std::move(l) : std::make_shared<T>();
+    slot<T>() = l ? std::move(l) : makeDefault<T>();
 }
 }  // namespace
 

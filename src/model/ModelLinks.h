@@ -1,7 +1,8 @@
 #pragma once
 // What the data model asks of the controllers above it. The model library may not include them, so it declares
 // the few calls it makes and the higher libraries install their implementations at start-up (tests install
-// recording fakes). Until something is installed each link does nothing and answers its empty value.
+// recording fakes). Until something is installed a link does what the application frame alone can (the current
+// panel, sounds, frame delays) and otherwise nothing, answering its empty value.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     virtual void showLevelUp(int32_t oldLevel, int32_t newLevel) { (void)oldLevel, (void)newLevel; }
     virtual void levelOpenGuide() {}
     // Runs fn after the given number of frames (the level hint waits while a battle is shown).
-    virtual void afterFrames(int32_t frames, std::function<void()> fn) { (void)frames, fn(); }
+    virtual void afterFrames(int32_t frames, std::function<void()> fn) = 0;
     virtual std::optional<std::string> curPanel() { return std::nullopt; }
     virtual void playFile(const std::string& name) { (void)name; }
     virtual void changeMusicSystemSetting(bool on) { (void)on; }
