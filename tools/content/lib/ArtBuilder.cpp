@@ -30,8 +30,9 @@ std::pair<uint32_t, uint32_t> fillOf(const json& spec, const char* key, uint32_t
 void drawBox(Canvas& c, const json& spec, const Box& b, bool ellipse) {
     const double radius = spec.value("radius", 0.0);
     const auto [top, bottom] = fillOf(spec, "fill", 0x00000000);
-    if (ellipse) c.fillEllipse(b, top, bottom);
-    else c.fillRoundRect(b, radius, top, bottom);
+    const bool across = spec.value("across", false);
+    if (ellipse) c.fillEllipse(b, top, bottom, across);
+    else c.fillRoundRect(b, radius, top, bottom, across);
     if (auto inset = spec.find("inset"); inset != spec.end()) {
         const double pad = inset->value("pad", 4.0);
         drawBox(c, *inset, Box{b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, ellipse);
@@ -150,7 +151,13 @@ void ArtBuilder::build(const json& atlas, const std::filesystem::path& outDir) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         return;
     }
-    AtlasPacker::write(outDir / atlas.at("folder").get<std::string>(), atlas.at("sheet").get<std::string>(), sprites(atlas));
+    // One atlas may serve several folders (the same common pictures for every language).
+    const auto all = sprites(atlas);
+    if (auto folders = atlas.find("folders"); folders != atlas.end()) {
+        for (const auto& f : *folders) AtlasPacker::write(outDir / f.get<std::string>(), atlas.at("sheet").get<std::string>(), all);
+        return;
+    }
+    AtlasPacker::write(outDir / atlas.at("folder").get<std::string>(), atlas.at("sheet").get<std::string>(), all);
 }
 
 }  // namespace vt::content

@@ -1,9 +1,10 @@
 #pragma once
 // Draws the pictures of one atlas description (content/art/*.json) and writes the atlas:
-//   {"folder": "ui_assets/panel/init", "sheet": "PanelInit", "sprites": [ ... ]}
+//   {"folder": "ui_assets/panel/init", "sheet": "PanelInit", "sprites": [ ... ]}   ("folders": [...] for several)
 // Each entry of "sprites" is one picture
 //   {"name": "btn_bg", "w": 395, "h": 79, "shape": "rect" | "ellipse" | "label", "radius": 12,
-//    "fill": ["#top", "#bottom"] | "#colour", "border": "#colour", "borderWidth": 3, "gloss": true,
+//    "fill": ["#top", "#bottom"] | "#colour", "across": true (left to right instead), "border": "#colour",
+//    "borderWidth": 3, "gloss": true,
 //    "inset": {"pad": 6, "radius": 8, "fill": [...], "border": "#..."},   (a second box inside the first)
 //    "label": "text", "labelSize": 28, "labelColor": "#fff", "labelOutline": "#000", "outlineWidth": 2,
 //    "bold": true, "labelDx": 0, "labelDy": 0, "caption": {"text": "...", "size": 16, "color": "#...", "dy": 30},

@@ -69,35 +69,37 @@ void Canvas::blend(int32_t x, int32_t y, uint32_t rgba, double coverage) {
 }
 
 template <class Coverage>
-void Canvas::fillShape(const Box& b, uint32_t top, uint32_t bottom, Coverage cov) {
+void Canvas::fillShape(const Box& b, uint32_t top, uint32_t bottom, bool across, Coverage cov) {
     const int32_t x0 = int32_t(std::floor(b.x)), y0 = int32_t(std::floor(b.y));
     const int32_t x1 = int32_t(std::ceil(b.x + b.w)), y1 = int32_t(std::ceil(b.y + b.h));
     for (int32_t y = y0; y < y1; ++y) {
-        const double t = b.h > 1 ? std::clamp((y + 0.5 - b.y) / b.h, 0.0, 1.0) : 0.0;
-        const uint32_t c = lerpColor(top, bottom, t);
-        for (int32_t x = x0; x < x1; ++x) blend(x, y, c, cov(x + 0.5, y + 0.5));
+        for (int32_t x = x0; x < x1; ++x) {
+            const double t = across ? (b.w > 1 ? std::clamp((x + 0.5 - b.x) / b.w, 0.0, 1.0) : 0.0)
+                                    : (b.h > 1 ? std::clamp((y + 0.5 - b.y) / b.h, 0.0, 1.0) : 0.0);
+            blend(x, y, lerpColor(top, bottom, t), cov(x + 0.5, y + 0.5));
+        }
     }
 }
 
-void Canvas::fillRoundRect(const Box& b, double radius, uint32_t top, uint32_t bottom) {
+void Canvas::fillRoundRect(const Box& b, double radius, uint32_t top, uint32_t bottom, bool across) {
     const double r = clampRadius(b, radius);
-    fillShape(b, top, bottom, [&](double px, double py) { return edge(roundRectDistance(b, r, px, py)); });
+    fillShape(b, top, bottom, across, [&](double px, double py) { return edge(roundRectDistance(b, r, px, py)); });
 }
 
 void Canvas::strokeRoundRect(const Box& b, double radius, double width, uint32_t rgba) {
     const double r = clampRadius(b, radius);
-    fillShape(b, rgba, rgba, [&](double px, double py) {
+    fillShape(b, rgba, rgba, false, [&](double px, double py) {
         const double d = roundRectDistance(b, r, px, py);
         return std::min(edge(d), edge(-(d + width)));
     });
 }
 
-void Canvas::fillEllipse(const Box& b, uint32_t top, uint32_t bottom) {
-    fillShape(b, top, bottom, [&](double px, double py) { return edge(ellipseDistance(b, px, py)); });
+void Canvas::fillEllipse(const Box& b, uint32_t top, uint32_t bottom, bool across) {
+    fillShape(b, top, bottom, across, [&](double px, double py) { return edge(ellipseDistance(b, px, py)); });
 }
 
 void Canvas::strokeEllipse(const Box& b, double width, uint32_t rgba) {
-    fillShape(b, rgba, rgba, [&](double px, double py) {
+    fillShape(b, rgba, rgba, false, [&](double px, double py) {
         const double d = ellipseDistance(b, px, py);
         return std::min(edge(d), edge(-(d + width)));
     });

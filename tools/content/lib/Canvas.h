@@ -23,11 +23,12 @@ public:
     // Blends one colour over a pixel with the given coverage (0..1); pixels outside the bitmap are ignored.
     void blend(int32_t x, int32_t y, uint32_t rgba, double coverage = 1.0);
 
-    // A rounded box (radius clamped to half the shorter side) filled top to bottom from one colour to another.
-    void fillRoundRect(const Box& b, double radius, uint32_t top, uint32_t bottom);
+    // A rounded box (radius clamped to half the shorter side) filled top to bottom (or, across, left to right)
+    // from one colour to another.
+    void fillRoundRect(const Box& b, double radius, uint32_t top, uint32_t bottom, bool across = false);
     // Its outline, `width` pixels wide, inside the box.
     void strokeRoundRect(const Box& b, double radius, double width, uint32_t rgba);
-    void fillEllipse(const Box& b, uint32_t top, uint32_t bottom);
+    void fillEllipse(const Box& b, uint32_t top, uint32_t bottom, bool across = false);
     void strokeEllipse(const Box& b, double width, uint32_t rgba);
     // A lighter band over the upper part of the shape, as light falling on a raised surface.
     void glossRoundRect(const Box& b, double radius);
@@ -36,7 +37,7 @@ public:
 
 private:
     template <class Coverage>
-    void fillShape(const Box& b, uint32_t top, uint32_t bottom, Coverage cov);
+    void fillShape(const Box& b, uint32_t top, uint32_t bottom, bool across, Coverage cov);
     image::Bitmap& bmp_;
 };
 
