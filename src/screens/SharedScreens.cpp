@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/UIMain.h"
+#include "screens/PanelBlack.h"
 #include "screens/PanelInput.h"
 #include "screens/PanelMarquee.h"
+#include "screens/PanelUserLvup.h"
 
 namespace vt {
 
@@ -15,6 +17,8 @@ void SharedScreens::install() {
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.common.marquee.PanelMarquee", [] { return std::make_shared<PanelMarquee>(); });
         ui.registerPanelClass("ui.common.input.PanelInput", [] { return std::make_shared<PanelInput>(); });
+        ui.registerPanelClass("ui.common.userlvup.PanelUserLvup", [] { return std::make_shared<PanelUserLvup>(); });
+        ui.registerPanelClass("ui.black.PanelBlack", [] { return std::make_shared<PanelBlack>(); });
     });
 }
 
