@@ -8,6 +8,7 @@
 #include "display/UIXmlInfoManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
+#include "widgets/UIAutoNumber.h"
 
 namespace vt {
 
@@ -100,10 +101,12 @@ void CoverContent::buildLogin() {
     login_->addChild(touchArea(w_, h_, "tap"));
     if (auto p = picture("copyright", w_ - 330, 13)) login_->addChild(p);
     if (auto p = picture("version", 23, 18)) login_->addChild(p);
-    versionRow_ = gpu::Sprite::create();
-    versionRow_->setX(70);
-    versionRow_->setY(18);
-    login_->addChild(versionRow_);
+    versionLabel_ = UIAutoNumber::create(this);
+    versionLabel_->initRes("version_num_");
+    versionLabel_->dis = 14;
+    versionLabel_->setX(70);
+    versionLabel_->setY(18);
+    login_->addChild(versionLabel_);
     drawVersion();
 
     buttons_ = gpu::Sprite::create();
@@ -131,19 +134,8 @@ void CoverContent::buildLogin() {
 }
 
 void CoverContent::drawVersion() {
-    if (!versionRow_) return;
-    versionRow_->removeChildren();
-    const std::string text = version_.empty() ? "0.9.900" : version_;
-    double x = 0;
-    for (char c : text) {
-        std::string key = c == '.' ? "point" : c == '(' ? "left" : c == ')' ? "right" : std::string(1, c);
-        auto tex = textureOf("version_num_" + key);
-        if (!tex) break;  // the label ends at the first character without a picture
-        auto img = gpu::Image::create(tex);
-        img->setX(x);
-        versionRow_->addChild(img);
-        x += 14;
-    }
+    // The label ends at the first character without a picture.
+    if (versionLabel_) versionLabel_->setStr(version_.empty() ? "0.9.900" : version_);
 }
 
 void CoverContent::version(const std::string& s) {

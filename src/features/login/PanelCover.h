@@ -13,6 +13,7 @@
 #include "display/GpuEventDispatcher.h"
 #include "display/MultiLayerMc.h"
 #include "platform/gpu/Sprite.h"
+#include "widgets/UIAutoNumber.h"
 
 namespace vt {
 
@@ -40,7 +41,7 @@ public:
     enum class State { NotBuilt, LogoMovie, StillLogo, Buttons, Account };
     State state() const { return state_; }
     const std::string& versionText() const { return version_; }
-    int32_t versionGlyphs() const { return versionRow_ ? versionRow_->numChildren() : 0; }
+    int32_t versionGlyphs() const { return versionLabel_ ? versionLabel_->row()->numChildren() : 0; }
     const gpu::SpritePtr& buttonsBlock() const { return buttons_; }
 
 protected:
@@ -62,7 +63,8 @@ private:
     bool quick_ = true, accountBtn_ = true, facebook_ = false;
     State state_ = State::NotBuilt;
     bool built_ = false;
-    gpu::SpritePtr stillLogo_, logoBlock_, login_, holder_, buttons_, versionRow_;
+    gpu::SpritePtr stillLogo_, logoBlock_, login_, holder_, buttons_;
+    std::shared_ptr<UIAutoNumber> versionLabel_;
     gpu::DisplayObjectPtr quickBtn_, accountBtnObj_;
     MultiLayerMcPtr logoMovie_;
     std::string tapEvent_;

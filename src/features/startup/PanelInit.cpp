@@ -6,6 +6,7 @@
 #include "core/ResManager.h"
 #include "display/TextureManager.h"
 #include "platform/gpu/Quad.h"
+#include "widgets/UIAutoNumber.h"
 
 namespace vt {
 
@@ -58,12 +59,14 @@ void InitContent::build() {
         q->setVisible(false);
         bar_ = q;
     }
-    digitRow_ = gpu::Sprite::create();
-    digitRow_->setScaleX(0.8);
-    digitRow_->setScaleY(0.8);
-    digitRow_->setX(496 + dx + 160 - 33);
-    digitRow_->setY(565 + dy);
-    panelTopLayer()->addChild(digitRow_);
+    digitWidget_ = UIAutoNumber::create(this);
+    digitWidget_->initRes("number_");
+    digitWidget_->dis = 10;
+    digitWidget_->setScaleX(0.8);
+    digitWidget_->setScaleY(0.8);
+    digitWidget_->setX(496 + dx + 160 - 33);
+    digitWidget_->setY(565 + dy);
+    panelTopLayer()->addChild(digitWidget_);
     if (auto c = put("copyright_txt", w_ - 400, h_ - 190, bottom)) (void)c;
     if (auto t = put("game_tips", 80, h_ - 100, bottom)) t->setAlpha(0.8);
     refresh();
@@ -82,17 +85,7 @@ void InitContent::refresh() {
 
 void InitContent::drawDigits(const std::string& text) {
     digits_ = text;
-    digitRow_->removeChildren();
-    // Each glyph overlaps the row by the digit spacing of 10.
-    double width = 0;
-    for (char c : text) {
-        auto tex = textureOf(std::string("number_") + (c == '%' ? std::string("pct") : std::string(1, c)));
-        if (!tex) break;
-        auto img = gpu::Image::create(tex);
-        img->setX(digitRow_->numChildren() == 0 ? 0 : width - 10);
-        digitRow_->addChild(img);
-        width = img->x() + img->width();
-    }
+    digitWidget_->setStr(text);
 }
 
 void InitContent::show() {

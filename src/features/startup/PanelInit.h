@@ -9,6 +9,7 @@
 #include "display/GpuDisplayBase.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "widgets/UIAutoNumber.h"
 
 namespace vt {
 
@@ -30,7 +31,7 @@ public:
     double barWidth() const { return bar_ ? bar_->width() : 0; }
     // The text the digits show ("24%"), empty before the build.
     const std::string& digits() const { return digits_; }
-    const gpu::SpritePtr& digitRow() const { return digitRow_; }
+    const gpu::SpritePtr& digitRow() const { return digitWidget_->row(); }
 
 protected:
     InitContent();
@@ -44,7 +45,7 @@ private:
     double fraction_ = 0;
     std::string folder_;
     gpu::DisplayObjectPtr bar_;
-    gpu::SpritePtr digitRow_;
+    std::shared_ptr<UIAutoNumber> digitWidget_;
     std::string digits_;
 };
 
