@@ -259,12 +259,13 @@ TEST_F(InitialUpdateCheckerTest, ThreeFailingServersAreTriedFourThreeAndThreeTim
     host->cdn = CdnInfo{bases, std::nullopt};
     roots.putInstall("versions/codeVersion", "1.0\n");
     checker().checkCodeUpdate(true);
-    // The clock moves 100 ms a frame; note when each request reaches its server (a frame or two after it was
-    // sent, as the server runs on its own threads: hence the margins).
+    // The clock moves 100 ms a frame, and each frame waits for the answer of the request it sent before the
+    // clock moves on; note the time of each request.
     std::vector<int64_t> at;
     int seen = 0;
     for (int i = 0; i < 400 && errors.empty(); ++i) {
         step(100);
+        for (int k = 0; k < 400 && client.pending() > 0; ++k) client.poll(5);
         int now = server.count("/versions/codeVersion") + second.count("/versions/codeVersion") +
                   third.count("/versions/codeVersion");
         for (; seen < now; ++seen) at.push_back(clock->processMs());
@@ -277,16 +278,17 @@ TEST_F(InitialUpdateCheckerTest, ThreeFailingServersAreTriedFourThreeAndThreeTim
     for (size_t i = 0; i + 1 < at.size(); ++i) {
         int64_t gap = at[i + 1] - at[i];
         if (longGap[i]) {
-            EXPECT_GE(gap, 1700) << "before request " << i + 2;
-            EXPECT_LE(gap, 2500) << "before request " << i + 2;
+            EXPECT_GE(gap, 2000) << "before request " << i + 2;
+            EXPECT_LE(gap, 2100) << "before request " << i + 2;
         } else {
-            EXPECT_LE(gap, 700) << "before request " << i + 2;
+            EXPECT_LE(gap, 100) << "before request " << i + 2;
         }
     }
     for (int i = 0; i < 100; ++i) step(100);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].type, "ioError");
     EXPECT_TRUE(percents.empty());
+    EXPECT_EQ(host->showLoadingCalls, 1);
     EXPECT_EQ(host->hideLoadingCalls, 1);
 }
 
