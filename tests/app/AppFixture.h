@@ -21,7 +21,11 @@
 #include "core/Properties.h"
 #include "core/ServerInfo.h"
 #include "core/TCPLink.h"
+#include "core/ResManager.h"
+#include "display/TextureManager.h"
+#include "display/UICommonTextureManager.h"
 #include "display/UIXmlInfoManager.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/gpu/Event.h"
 #include "platform/runtime/Clock.h"
 #include "support/TempRoots.h"
@@ -45,6 +49,10 @@ inline void resetFrame() {
     ServerInfo::resetForTests();
     TCPLink::resetSharedForTests();
     UIXmlInfoManager::resetForTests();
+    TextureManager::instance().resetForTests();
+    UICommonTextureManager::instance().resetForTests();
+    ResManager::instance().resetForTests();
+    image::ImageLoader::shared().poll();
     GlobalTimer::instance().resetForTests();
 }
 

@@ -213,3 +213,36 @@ TEST_F(GpuMainTest, ANewEntryReplacesTheRunningDisplay) {
     EXPECT_NE(GpuMain::gpuInst()->root(), first);
     EXPECT_EQ(GpuMain::gpuInst()->root()->parent(), stage.get());
 }
+
+TEST_F(GpuMainTest, InDevelopmentModeTheDebugOverlayLiesOnTheClassicOverlayAtTheUIScale) {
+    struct Overlay : IDebugOverlay {
+        std::shared_ptr<overlay::Sprite> s = std::make_shared<overlay::Sprite>();
+        std::vector<std::string> texts;
+        std::shared_ptr<overlay::DisplayObject> display() override { return s; }
+        void addErrorText(const std::string& t) override { texts.push_back(t); }
+    };
+    auto dbg = std::make_shared<Overlay>();
+    GpuMain::setDebugOverlay(dbg);
+    {
+        test::LogCapture dev(true);
+        startEntry();
+    }
+    EXPECT_EQ(dbg->s->parent(), &classic);
+    EXPECT_DOUBLE_EQ(dbg->s->scaleX(), 0.8);
+    // Anything thrown that is not an error object is appended to it as text.
+    Vantor::reportUncaught(std::string("thrown text"));
+    EXPECT_EQ(dbg->texts, std::vector<std::string>{"thrown text"});
+}
+
+TEST_F(GpuMainTest, OutsideDevelopmentModeTheDebugOverlayStaysOff) {
+    struct Overlay : IDebugOverlay {
+        std::shared_ptr<overlay::Sprite> s = std::make_shared<overlay::Sprite>();
+        std::shared_ptr<overlay::DisplayObject> display() override { return s; }
+        void addErrorText(const std::string&) override {}
+    };
+    auto dbg = std::make_shared<Overlay>();
+    GpuMain::setDebugOverlay(dbg);
+    test::LogCapture quiet(false);
+    startEntry();
+    EXPECT_EQ(dbg->s->parent(), nullptr);
+}

@@ -9,6 +9,7 @@
 #include "app/IProgressLoadingPanel.h"
 #include "app/ITopBarPanel.h"
 #include "core/AppFrame.h"
+#include "platform/gpu/Quad.h"
 #include "app/StringTableManager.h"
 #include "display/DisplayEvent.h"
 #include "display/DisplayHost.h"
@@ -765,4 +766,67 @@ TEST_F(UIMainTest, TopBarRule) {
     const int exits = bar->exits;
     root->showPanel("PanelHero");
     EXPECT_EQ(bar->exits, exits);
+}
+
+TEST_F(UIMainTest, ShieldSwallowsTouchesBelowTheTutorialLayers) {
+    // The common atlas with its "Dummy" image.
+    UiConstant::setLanguageFolders("zh-CN");
+    image::Bitmap sheet(8, 8, 0xFFFFFFFF);
+    auto png = image::ImageDecoder::encodePng(sheet);
+    roots->putInstall("ui_assets/zh-CN/commonRes/common.png", std::string(png.begin(), png.end()));
+    roots->putInstall("ui_assets/zh-CN/commonRes/common.xml",
+                      "<TextureAtlas imagePath=\"common.png\"><SubTexture name=\"Dummy\" x=\"0\" y=\"0\" "
+                      "width=\"8\" height=\"8\"/></TextureAtlas>");
+    bool loaded = false;
+    UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+    for (int i = 0; i < 10 && !loaded; ++i) step();
+    ASSERT_TRUE(loaded);
+    // A full-screen panel and a top dialog, each a full-size quad.
+    auto full = [](const char*) {
+        auto p = std::make_shared<TestPanel>();
+        p->addChild(gpu::Quad::create(1280, 720));
+        return p;
+    };
+    root->registerPanelClass("PanelHero", [&] { return full("PanelHero"); });
+    root->registerPanelClass("PanelTips", [&] { return full("PanelTips"); });
+    root->showPanel("PanelHero");
+    auto hero = root->getPanel("PanelHero");
+    const gpu::Point at(640, 360);
+    auto hitIn = [&](gpu::DisplayObject* o, const gpu::DisplayObjectContainer* c) {
+        for (auto* p = o; p; p = p->parent())
+            if (p == c) return true;
+        return false;
+    };
+    EXPECT_TRUE(hitIn(root->hitTest(at, true), hero.get()));
+    root->setGuideMode(true);
+    EXPECT_TRUE(root->guideMode());
+    auto* hit = root->hitTest(at, true);
+    EXPECT_TRUE(hitIn(hit, root->guideShield().get()));
+    EXPECT_DOUBLE_EQ(root->guideShield()->getChildAt(0)->width(), 1280);
+    // The top layer above the shield stays reachable.
+    root->showTop("PanelTips");
+    EXPECT_TRUE(hitIn(root->hitTest(at, true), root->topLayer().get()));
+    root->hideTop();
+    root->setGuideMode(false);
+    EXPECT_FALSE(root->guideMode());
+    EXPECT_TRUE(hitIn(root->hitTest(at, true), hero.get()));
+    // delAllPanel takes the shield down too.
+    root->setGuideMode(true);
+    root->delAllPanel();
+    EXPECT_FALSE(root->guideMode());
+}
+
+TEST(UIMainMotions, TheRootReadsTheCommonFadeInFromTheUIMotionFolder) {
+    test::TempRoots roots;
+    test::resetFrame();
+    roots.putInstall("ui_assets/actions/panel_fade_in.xml",
+                     "<Motion xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" "
+                     "x=\"0\" y=\"0\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"10\" height=\"10\"/>"
+                     "</dimensions><transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source>"
+                     "</source><Keyframe index=\"0\"><tweens><SimpleEase ease=\"0\"/></tweens></Keyframe>"
+                     "<Keyframe index=\"5\"><tweens><SimpleEase ease=\"0\"/></tweens></Keyframe></Motion>");
+    auto& root = UIMain::instance();
+    EXPECT_TRUE(root->commonFadeInXMLInfo());
+    EXPECT_EQ(DisplayHost::instance().commonFadeInXMLInfo(), root->commonFadeInXMLInfo());
+    test::resetFrame();
 }
