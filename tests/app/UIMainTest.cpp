@@ -830,3 +830,38 @@ TEST(UIMainMotions, TheRootReadsTheCommonFadeInFromTheUIMotionFolder) {
     EXPECT_EQ(DisplayHost::instance().commonFadeInXMLInfo(), root->commonFadeInXMLInfo());
     test::resetFrame();
 }
+
+TEST(UIMainMotions, TheTopLayerFadeLeavesTheLayerWhereItWas) {
+    test::TempRoots roots;
+    test::resetFrame();
+    auto clock = runtime::Clock::installManual();
+    runtime::ManualFrames frames;
+    GlobalTimer::instance().initialize(&frames);
+    roots.putInstall("ui_assets/actions/panel_fade_in.xml",
+                     "<Motion xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" "
+                     "x=\"0\" y=\"0\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"10\" height=\"10\"/>"
+                     "</dimensions><transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source>"
+                     "</source><Keyframe index=\"0\" scaleX=\"0.5\" scaleY=\"0.5\"><tweens><SimpleEase ease=\"0\"/>"
+                     "</tweens></Keyframe><Keyframe index=\"5\"><tweens><SimpleEase ease=\"0\"/></tweens></Keyframe>"
+                     "</Motion>");
+    auto root = UIMain::instance();
+    root->setSize(1280, 720);
+    root->registerPanelClass("PanelTips", [] { return std::make_shared<TestPanel>(); });
+    for (int round = 0; round < 2; ++round) {
+        root->showTop("PanelTips");
+        clock->advance(33);
+        frames.raise();
+        EXPECT_LT(root->topLayer()->scaleX(), 1) << "the fade runs";
+        for (int i = 0; i < 20; ++i) {
+            clock->advance(33);
+            frames.raise();
+        }
+        const auto& l = root->topLayer();
+        EXPECT_NEAR(l->x() - l->pivotX() * l->scaleX(), 0, 1e-9) << round;
+        EXPECT_NEAR(l->y() - l->pivotY() * l->scaleY(), 0, 1e-9) << round;
+        EXPECT_NEAR(l->scaleX(), 1, 1e-9) << round;
+    }
+    root.reset();
+    test::resetFrame();
+    runtime::Clock::install(nullptr);
+}
