@@ -20,7 +20,9 @@
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
 #include "features/startup/PanelInit.h"
+#include "app/SoundManager.h"
 #include "platform/amf/Codec.h"
+#include "platform/sound/RecordingBackend.h"
 #include "platform/runtime/Clock.h"
 #include "display/MovieFolders.h"
 #include "display/TextureManager.h"
@@ -47,8 +49,13 @@ protected:
         ServerContainer::resetForTests();
         roots.putInstall("versions/codeVersion", "1.0\n");
         roots.putInstall("versions/version", "v1\n");
+        roots.putInstall("musics/logo.mp3", "mp3");
+        SoundManager::resetForTests();
+        sound::SoundSystem::install(sounds);
     }
     void TearDown() override {
+        SoundManager::resetForTests();
+        sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
         SceneManager::resetForTests();
         LogoModule::resetForTests();
         LoginModule::resetForTests();
@@ -123,6 +130,7 @@ protected:
     test::TempRoots roots;
     std::shared_ptr<runtime::ManualClock> clock;
     http::HttpClient client;
+    std::shared_ptr<sound::RecordingBackend> sounds = std::make_shared<sound::RecordingBackend>();
 };
 
 }  // namespace
@@ -143,6 +151,8 @@ TEST_F(StartupRoadTest, WithoutAContentServerTheRoadEndsOnTheCover) {
             for (auto& l : log.lines) std::cerr << l << "\n";
         ASSERT_EQ(LogoModule::instance()->stage(), LogoModule::Stage::Checking);
         checkStart = clock->processMs();
+        // The logo's sound played once, as an effect.
+        EXPECT_EQ(sounds->playsOf("logo.mp3").size(), 1u);
         int64_t end = runToCover(program);
         ASSERT_EQ(LogoModule::instance()->stage(), LogoModule::Stage::Login);
         EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));

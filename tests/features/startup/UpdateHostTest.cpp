@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/Constant.h"
+#include "features/login/ServerContainer.h"
+#include "features/startup/StartupUpdateHost.h"
+#include "platform/amf/Codec.h"
+
+using namespace vt;
+
+namespace {
+
+// A server list as its file holds it, decoded through the registered names.
+std::shared_ptr<ServerContainer> decoded(const std::vector<std::string>& cdn, std::map<std::string, std::string> pages) {
+    ServerContainer::registerClassAliases();
+    auto list = std::make_shared<ServerContainer>();
+    list->cdnData = std::make_shared<CDNData>();
+    list->cdnData->cdnList = cdn;
+    if (!pages.empty()) list->cdnData->platformUpdates = pages;
+    auto zone = std::make_shared<ZoneData>();
+    zone->id = "zone_101";
+    zone->name = "本地服";
+    list->mapDesignData = DesignDataMap{{"zone_101", zone}};
+    return amf::decode(amf::encode(amf::Value(list))).as<ServerContainer>();
+}
+
+}  // namespace
+
+TEST(StartupUpdateHostTest, ContentServersAndTheStorePageComeFromTheServerList) {
+    struct Case {
+        std::map<std::string, std::string> pages;
+        std::optional<std::string> url;
+    };
+    const std::string key = Constant::CLIENT_CURRENT_PLATFORM;
+    for (const Case& c : {Case{{{key, "https://a/own"}, {"all", "https://a/all"}}, "https://a/own"},
+                          Case{{{"other", "https://a/other"}, {"all", "https://a/all"}}, "https://a/all"},
+                          Case{{{"other", "https://a/other"}}, std::nullopt}, Case{{}, std::nullopt}}) {
+        auto list = decoded({"http://cdn1", "http://cdn2"}, c.pages);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(list->setInstance(list));
+        ASSERT_EQ(ServerContainer::instance(), list);
+        EXPECT_EQ(list->readZoneData("zone_101")->name, "本地服");
+        EXPECT_FALSE(list->readZoneData(" zone_101"));
+        auto cdn = StartupUpdateHost().cdnData();
+        ASSERT_TRUE(cdn);
+        EXPECT_EQ(cdn->cdnList, (std::vector<std::string>{"http://cdn1", "http://cdn2"}));
+        EXPECT_EQ(cdn->updateUrl, c.url);
+    }
+    ServerContainer::resetForTests();
+    EXPECT_FALSE(StartupUpdateHost().cdnData());
+}
