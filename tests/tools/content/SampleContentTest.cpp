@@ -97,6 +97,22 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
                                    "click_screen_txt_zh-CN", "logout_icon", "select_server_icon", "txt_bg_grid9_01",
                                    "txt_bg_grid9_03", "txt_btn_bg"}},
         {"art_assets/common/textures_loading", {"startup_sky", "startup_ring", "startup_glow"}},
+        {"ui_assets/panel/loading", {"txt_bg_grid9_01", "txt_bg_grid9_05", "txt_bg_grid9_09"}},
+        {"ui_assets/panel/progress", {"mask_a_grid9", "mask_b", "progress_bar_bg", "progress_bar_grid9"}},
+        // What the widget kit, the top bar and the confirm dialogs take from the common folder of each language.
+        {"ui_assets/zh-CN/commonRes", {"cash_icon", "money_icon", "energy_icon", "share_icon", "inpour_cash_btn",
+                                       "btn_back_graphic_icon", "btn_back_home_graphic_icon",
+                                       "btn_help_special_graphic_icon", "blue_bevel_grid9_01", "blue_bevel_grid9_03",
+                                       "button_common_grid9_01", "button_common_grid9_02", "button_common_grid9_03",
+                                       "button_highlight_red_grid9_02", "button_common_yellow_grid9_03",
+                                       "button_disabled_grid9_01", "button_graphical_texture", "bg_grid9_01",
+                                       "bg_grid9_09", "bg_shadow_grid9_02", "bg_border_arrow", "bg_border_x",
+                                       "bg_border_y", "confirm_bg_grid9", "black_grid9", "line_grid9_x",
+                                       "line_grid9_x_02", "reward_title", "small_quality_2", "small_quality_6",
+                                       "hero_quality_bg_grid9_35", "hero_quality_bg_4_grid9_02", "mini_star",
+                                       "hero_type_1", "hero_type_4", "number_0", "number_pct", "number_36_9",
+                                       "scroll_bar_grid9_05", "check_box_on", "check_box_off", "item_grid9_05",
+                                       "tab_bg_select_grid9_02", "left_tab_highlight_grid9_03", "progress_grid9_01"}},
     };
     for (const auto& [folder, names] : wanted) {
         const Folder f = atlasFolder(folder);
@@ -151,9 +167,10 @@ TEST_F(SnapshotTest, TheUiMotionSnapshotGivesWhatItsFoldersGive) {
     UIXmlInfoManager::resetForTests();
     UIXmlInfoManager::init(true);
     auto& snap = UIXmlInfoManager::instance();
-    for (const char* m : {"panel_fade_in.xml", "panel_fade_out.xml", "alpha_fade_in.xml", "fade_in_loop.xml"})
+    for (const char* m : {"panel_fade_in.xml", "panel_fade_out.xml", "alpha_fade_in.xml", "fade_in_loop.xml",
+                          "loading_fade_in.xml", "loading.xml"})
         EXPECT_TRUE(snap.readCommonXmlInfo(m)) << m;
-    for (const char* mc : {"panel_logo_fadeIn", "panel_logo_fadeOut", "panel_login_gamelogo"}) {
+    for (const char* mc : {"panel_logo_fadeIn", "panel_logo_fadeOut", "panel_login_gamelogo", "panel_loading_ani"}) {
         auto info = snap.readCommonInfoMulti(mc);
         ASSERT_TRUE(info && info->xmlInfoConfig) << mc;
         EXPECT_FALSE(info->mapLayers.empty()) << mc;
@@ -172,6 +189,7 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_logo_fadeIn", "ui_assets/panel/logo"},
         {"ui_assets/multilayer/panel_logo_fadeOut", "ui_assets/panel/logo"},
         {"ui_assets/multilayer/panel_login_gamelogo", "ui_assets/panel/cover"},
+        {"ui_assets/multilayer/panel_loading_ani", "ui_assets/panel/loading"},
         {"art_assets/common/loading", "art_assets/common/textures_loading"},
         {"art_assets/common/loading_loop", "art_assets/common/textures_loading"},
         {"art_assets/common/logo", "art_assets/common/textures_loading"},
