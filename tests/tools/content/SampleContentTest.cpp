@@ -13,6 +13,10 @@
 #include "app/StringTableContainer.h"
 #include "core/Utility.h"
 #include "display/MultiLayerMc.h"
+#include "model/EquipContainer.h"
+#include "model/HeroContainer.h"
+#include "model/ItemContainer.h"
+#include "model/ModelTypes.h"
 #include "display/UIXmlInfoManager.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
@@ -311,6 +315,34 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     const auto& levels = obj(obj(obj(vip->find("mapDesignData")).find("1")).find("vipPrivilegeData"));
     // Readers expect a record for every level up to the top one.
     for (int lv = 0; lv <= 12; ++lv) EXPECT_TRUE(levels.find(std::to_string(lv))) << "VIP " << lv;
+}
+
+// The data model's own records read the tables: the generic objects carry the class names and members they
+// register.
+TEST(SampleContent, TheDataModelReadsTheHeroItemAndEquipmentTables) {
+    ModelTypes::registerAll();
+    auto heroes = amf::decode(bytesOf(kAssets / "data_bin/HeroContainer")).template as<HeroContainer>();
+    ASSERT_TRUE(heroes);
+    auto hero = heroes->readHeroData("h001");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->maxLevel, 90);
+    auto q1 = hero->readQualityData(1);
+    ASSERT_TRUE(q1);
+    EXPECT_EQ(q1->name, "艾林");
+    EXPECT_EQ(q1->icon("1"), "hero_h001_s");
+    EXPECT_EQ(heroes->readLevelExp(10), 50 * 10 + 5 * 100);
+    EXPECT_TRUE(heroes->readHeroStarData("h001", 2));
+    auto items = amf::decode(bytesOf(kAssets / "data_bin/ItemContainer")).template as<ItemContainer>();
+    ASSERT_TRUE(items);
+    auto ore = items->readItem(601, "i001");
+    ASSERT_TRUE(ore);
+    EXPECT_EQ(ore->name, "铁矿石");
+    auto equips = amf::decode(bytesOf(kAssets / "data_bin/EquipContainer")).template as<EquipContainer>();
+    ASSERT_TRUE(equips);
+    auto helmet = equips->readEquipData("e010");
+    ASSERT_TRUE(helmet);
+    EXPECT_EQ(helmet->type, 0);
+    EXPECT_TRUE(equips->readTrinketData("r001"));
 }
 
 TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
