@@ -4,6 +4,8 @@
 #include "app/Constant.h"
 #include "app/GpuMain.h"
 #include "app/UIMain.h"
+#include "features/frame/ConfirmModule.h"
+#include "features/frame/FrameLinks.h"
 #include "features/frame/GameUtil.h"
 #include "features/frame/MainModule.h"
 #include "model/DRewardInfo.h"
@@ -17,6 +19,7 @@
 #include "screens/ShareManager.h"
 #include "support/LogCapture.h"
 #include "widgets/RewardUiData.h"
+#include "widgets/WidgetSound.h"
 
 using namespace vt;
 
@@ -218,4 +221,30 @@ TEST(GameUtil, TimeTextPadsOnlyHourAndMinute) {
         t.minute = c.mi;
         EXPECT_EQ(GameUtil::getTimeStrFromFullTime(t), c.want);
     }
+}
+
+TEST_F(MainModuleTest, TheFrameAnswersTheModelAndTheWidgets) {
+    FrameLinks::install();
+    start();
+    auto u = userWith({});
+    u->setMoney(42);  // the model asks the frame to refresh the top bar
+    EXPECT_EQ(bar()->money, 42);
+
+    std::vector<std::string> calls;
+    MainModule::hooks().showTopUp = [&] { calls.push_back("topup"); };
+    ConfirmModule::instance()->initialize();
+    ModelLinks::screens().offerTopUp("cash too short");
+    auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->text(), "cash too short");
+    EXPECT_TRUE(d->showsCancel());
+    d->onClickOk();
+    EXPECT_EQ(calls, std::vector<std::string>{"topup"});
+
+    test::LogCapture log;
+    WidgetSound::playId(WidgetSound::TYPE_BUTTON_CLICK);  // through the sound manager
+    EXPECT_TRUE(log.has("playId:ButtonClick"));
+    ModelLinks::install(std::shared_ptr<UserScreensLink>());
+    WidgetSound::player() = nullptr;
+    ConfirmModule::resetForTests();
 }
