@@ -21,8 +21,35 @@ Vantor::~Vantor() {
     stage_.removeEventListener(gpu::Event::RESIZE, gpu::Listener(this, &Vantor::onResize));
 }
 
-void Vantor::addUncaughtErrorListener() {
-    // The frame loop of the program catches what a frame throws and calls reportUncaught.
+namespace {
+bool& hookInstalled() {
+    static bool installed = false;
+    return installed;
+}
+}  // namespace
+
+void Vantor::addUncaughtErrorListener() { hookInstalled() = true; }
+
+bool Vantor::uncaughtErrorListenerInstalled() { return hookInstalled(); }
+
+void Vantor::resetForTests() { hookInstalled() = false; }
+
+void Vantor::runGuarded(const std::function<void()>& work) {
+    if (!hookInstalled()) {
+        work();
+        return;
+    }
+    try {
+        work();
+    } catch (const std::exception& e) {
+        reportUncaught(e);
+    } catch (const std::string& s) {
+        reportUncaught(s);
+    } catch (const char* s) {
+        reportUncaught(std::string(s ? s : "null"));
+    } catch (...) {
+        reportUncaught(std::string("unknown error"));
+    }
 }
 
 void Vantor::reportUncaught(const std::exception& e) { Utility::error(std::string("vt::Vantor"), e.what()); }

@@ -7,6 +7,7 @@
 //   each frame            the GPU display starts on the second frame after the last resize
 // Errors that reach the top of the frame loop are reported here (reportUncaught) and the program goes on.
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,9 +32,14 @@ public:
     bool started() const { return started_; }
     int32_t framesBeforeStart() const { return framesBeforeStart_; }
 
-    // The uncaught-error hook: an exception is reported with Utility::error; anything else thrown is appended
-    // to the debug overlay as text.
+    // The uncaught-error hook: once installed (by the constructor), runGuarded reports what its work throws
+    // instead of letting it end the program: an exception with Utility::error, anything else thrown as text
+    // on the debug overlay. Before, it lets the error through.
     static void addUncaughtErrorListener();
+    static bool uncaughtErrorListenerInstalled();
+    static void runGuarded(const std::function<void()>& work);
+    // Tests: the hook off again.
+    static void resetForTests();
     static void reportUncaught(const std::exception& e);
     static void reportUncaught(const std::string& thrown);
 

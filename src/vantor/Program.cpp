@@ -37,27 +37,19 @@ Program::~Program() {
 }
 
 void Program::step(double passedSeconds) {
-    try {
+    Vantor::runGuarded([&] {
         engine_->pumpEvents();
         engine_->nextFrame(passedSeconds);
-    } catch (const std::exception& e) {
-        Vantor::reportUncaught(e);
-    } catch (...) {
-        Vantor::reportUncaught(std::string("unknown error"));
-    }
+    });
 }
 
 void Program::run(const std::function<bool()>& keepGoing) {
-    for (;;) {
-        try {
-            engine_->run(keepGoing);
-            return;
-        } catch (const std::exception& e) {
-            Vantor::reportUncaught(e);
-        } catch (...) {
-            Vantor::reportUncaught(std::string("unknown error"));
-        }
-    }
+    // A frame that throws is reported by the entry's hook and the loop starts again with the next frame.
+    bool done = false;
+    while (!done) Vantor::runGuarded([&] {
+        engine_->run(keepGoing);
+        done = true;
+    });
 }
 
 }  // namespace vt

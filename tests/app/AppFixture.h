@@ -17,6 +17,7 @@
 #include "app/GpuMain.h"
 #include "app/UIMain.h"
 #include "app/UiConstant.h"
+#include "app/Vantor.h"
 #include "core/GlobalTimer.h"
 #include "core/Properties.h"
 #include "core/ServerInfo.h"
@@ -34,6 +35,7 @@ namespace vt::test {
 
 inline void resetFrame() {
     ClassicNotice::hide();
+    Vantor::resetForTests();
     GpuMain::resetForTests();
     UIMain::resetForTests();
     UIMain::hooks() = {};

@@ -246,3 +246,21 @@ TEST_F(GpuMainTest, OutsideDevelopmentModeTheDebugOverlayStaysOff) {
     startEntry();
     EXPECT_EQ(dbg->s->parent(), nullptr);
 }
+
+TEST(VantorHook, UncaughtErrorsAreReportedOnlyOnceTheEntryInstalledItsHook) {
+    Vantor::resetForTests();
+    EXPECT_THROW(Vantor::runGuarded([] { throw std::runtime_error("early"); }), std::runtime_error);
+    auto stage = gpu::Stage::create(100, 100);
+    {
+        test::LogCapture cap(false);
+        Vantor entry(*stage, nullptr);
+        EXPECT_TRUE(Vantor::uncaughtErrorListenerInstalled());
+        EXPECT_NO_THROW(Vantor::runGuarded([] { throw std::runtime_error("late"); }));
+        EXPECT_TRUE(cap.has("[ERROR]"));
+        EXPECT_TRUE(cap.has("late"));
+        cap.clear();
+        EXPECT_NO_THROW(Vantor::runGuarded([] { throw 42; }));
+        EXPECT_TRUE(cap.has("unknown error"));
+    }
+    Vantor::resetForTests();
+}
