@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/UIMain.h"
+#include "screens/PanelAutoSell.h"
 #include "screens/PanelBlack.h"
 #include "screens/PanelInput.h"
 #include "screens/PanelMarquee.h"
@@ -19,6 +20,7 @@ void SharedScreens::install() {
         ui.registerPanelClass("ui.common.input.PanelInput", [] { return std::make_shared<PanelInput>(); });
         ui.registerPanelClass("ui.common.userlvup.PanelUserLvup", [] { return std::make_shared<PanelUserLvup>(); });
         ui.registerPanelClass("ui.black.PanelBlack", [] { return std::make_shared<PanelBlack>(); });
+        ui.registerPanelClass("ui.common.sell.PanelAutoSell", [] { return std::make_shared<PanelAutoSell>(); });
     });
 }
 
