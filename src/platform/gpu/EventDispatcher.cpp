@@ -1,49 +1,23 @@
 #include "platform/gpu/EventDispatcher.h"
 
-#include <algorithm>
-
 namespace vt::gpu {
 
 void EventDispatcher::addEventListener(const std::string& type, const Listener& listener) {
-    if (!listener) return;
-    auto& list = listeners_[type];
-    if (std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
+    listeners_.add(type, listener);
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const Listener& listener) {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
-    auto& list = it->second;
-    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-    if (list.empty()) listeners_.erase(it);
+    listeners_.remove(type, listener);
 }
 
-void EventDispatcher::removeEventListeners(const std::string& type) {
-    if (type.empty())
-        listeners_.clear();
-    else
-        listeners_.erase(type);
-}
+void EventDispatcher::removeEventListeners(const std::string& type) { listeners_.removeAll(type); }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
-    if (listeners_.empty()) return false;
-    auto it = listeners_.find(type);
-    return it != listeners_.end() && !it->second.empty();
-}
+bool EventDispatcher::hasEventListener(const std::string& type) const { return listeners_.has(type); }
 
 void EventDispatcher::invokeListeners(Event& event) {
-    auto it = listeners_.find(event.type());
-    if (it == listeners_.end()) return;
-    auto copy = it->second;  // listeners may change the table
+    if (!listeners_.has(event.type())) return;
     event.currentTarget_ = this;
-    for (auto& l : copy) {
-        // Skip one removed by an earlier listener of this same delivery.
-        auto now = listeners_.find(event.type());
-        if (now == listeners_.end()) break;
-        if (std::find(now->second.begin(), now->second.end(), l) == now->second.end()) continue;
-        l(event);
-        if (event.stopsImmediatePropagation()) break;
-    }
+    listeners_.call(event.type(), [&event] { return event.stopsImmediatePropagation(); }, event);
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {

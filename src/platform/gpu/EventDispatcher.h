@@ -1,13 +1,12 @@
 #pragma once
-// Listeners by event type. A listener is a vt::Fn, so removeEventListener finds "the same function" made again
-// from the same object and method. Adding a listener twice keeps one.
-#include <map>
+// Listeners by event type (the shared listener table). A listener is a vt::Fn, so removeEventListener finds
+// "the same function" made again from the same object and method. Adding a listener twice keeps one.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/gpu/Event.h"
 #include "platform/runtime/Fn.h"
+#include "platform/runtime/ListenerTable.h"
 
 namespace vt::gpu {
 
@@ -38,7 +37,7 @@ protected:
     void invokeListeners(Event& event);
 
 private:
-    std::map<std::string, std::vector<Listener>, std::less<>> listeners_;
+    runtime::ListenerTable<Listener> listeners_;
 };
 
 }  // namespace vt::gpu

@@ -1,12 +1,11 @@
 #pragma once
 // Listener tables of overlay objects. A listener is a vt::Fn, so the same (object, method) registered twice is one
 // listener and can be removed again by making the same Fn.
-#include <map>
 #include <string>
-#include <vector>
 
 #include "platform/overlay/Event.h"
 #include "platform/runtime/Fn.h"
+#include "platform/runtime/ListenerTable.h"
 
 namespace vt::overlay {
 
@@ -19,7 +18,7 @@ public:
     void addEventListener(const std::string& type, const Listener& listener);
     void removeEventListener(const std::string& type, const Listener& listener);
     bool hasEventListener(const std::string& type) const;
-    void removeAllEventListeners() { listeners_.clear(); }
+    void removeAllEventListeners() { listeners_.removeAll(); }
 
 protected:
     // Calls this object's listeners for the event's type, in order of registration. A listener added during
@@ -27,11 +26,7 @@ protected:
     void notify(Event& e);
 
 private:
-    struct Entry {
-        Listener fn;
-        bool removed = false;
-    };
-    std::map<std::string, std::vector<std::shared_ptr<Entry>>> listeners_;
+    runtime::ListenerTable<Listener> listeners_;
 };
 
 }  // namespace vt::overlay
