@@ -1,6 +1,7 @@
 #include "model/UserManager.h"
 
 #include "core/Utility.h"
+#include "model/ModelLinks.h"
 #include "model/User.h"
 #include "model/UserContainer.h"
 
@@ -12,7 +13,16 @@ UserManager& UserManager::instance() {
 }
 
 void UserManager::initUserByMsg(const DUserInfo& info) {
-    if (!user || user->id != info.id) user = std::make_shared<User>();
+    if (!user || user->id != info.id) {
+        // Another player: what the controllers hold of the previous one (guild, trial rank) must not carry over
+        // when this record lacks it.
+        if (user) {
+            ModelLinks::society().setSocietyInfoData(nullptr);
+            ModelLinks::society().setApplyList(amf::Value(amf::Null{}));
+            ModelLinks::society().setArtifactBattleRank(-1);
+        }
+        user = std::make_shared<User>();
+    }
     // Held in a local too: a step of the fill may replace `user` (a nested login record).
     auto filling = user;
     filling->initByMsg(info);

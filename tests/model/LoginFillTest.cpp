@@ -220,6 +220,21 @@ TEST_F(LoginFillTest, AnotherPlayerGetsAFreshRecordWithNothingOfTheFirst) {
     EXPECT_TRUE(u.readTacticalData("slots_default")->heroSlots.empty());
 }
 
+TEST_F(LoginFillTest, AnotherPlayerDoesNotInheritTheFirstPlayersGuildOrTrialRank) {
+    auto first = rich("p1");
+    first->societyInfo = std::make_shared<DSocietyInfo>();
+    first->societyInfo->name = "Knights";
+    UserManager::instance().initUserByMsg(*first);
+    EXPECT_EQ(current().readUserInfoUiData()->societyName, "Knights");
+    auto other = rich("p2");
+    other->artifactBattle.reset();
+    UserManager::instance().initUserByMsg(*other);
+    EXPECT_EQ(current().readUserInfoUiData()->societyName, "");
+    EXPECT_EQ(society->ranks.back(), -1);
+    UserManager::instance().initUserByMsg(*other);  // the same player again: nothing is cleared
+    EXPECT_EQ(society->ranks.size(), 2u);
+}
+
 TEST_F(LoginFillTest, RecordsNamingMissingDesignsAreLoggedAndSkipped) {
     LogCapture log;
     auto u = rich();
