@@ -5,12 +5,75 @@
 #include "core/ResManager.h"
 #include "display/DisplayEvent.h"
 #include "display/TextureManager.h"
+#include "app/Constant.h"
+#include "display/UITextField.h"
 #include "display/UIXmlInfoManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
-#include "widgets/UIAutoNumber.h"
 
 namespace vt {
+
+std::shared_ptr<LoginCurAccountInfo> LoginCurAccountInfo::create(GpuContentDisplayBase* content, const std::string& icon) {
+    auto s = std::shared_ptr<LoginCurAccountInfo>(new LoginCurAccountInfo());
+    s->content_ = content;
+    s->bg_ = gpu::Sprite::create();
+    s->addChild(s->bg_);
+    if (auto t = content->textureOf("txt_btn_bg")) {
+        auto img = gpu::Image::create(t);
+        img->setX(5);
+        img->setY(std::trunc((64 - img->height()) / 2));
+        s->addChild(img);
+    }
+    if (auto t = content->textureOf(icon)) {
+        auto img = gpu::Image::create(t);
+        img->setX(13 + std::trunc((62 - img->width()) / 2));
+        img->setY(5 + std::trunc((65 - img->height()) / 2));
+        s->addChild(img);
+    }
+    s->text_ = UITextField::create();
+    s->text_->setFontSize(20);
+    s->text_->setX(90);
+    s->addChild(s->text_);
+    auto q = gpu::Quad::create(45, 75);
+    q->setAlpha(0);
+    s->touchQuad_ = q;
+    s->addChild(q);
+    s->touch_ = GpuEventDispatcher::create(q.get());
+    std::weak_ptr<gpu::DisplayObject> weak = s->shared();
+    s->touch_->onMouseUp(TouchFn([weak](gpu::DisplayObject*, double, double) {
+        auto self = std::static_pointer_cast<LoginCurAccountInfo>(weak.lock());
+        if (self && self->click_) self->click_();
+    }));
+    return s;
+}
+
+void LoginCurAccountInfo::setText(const std::string& text) {
+    text_->setText(text);
+    text_->setY(8 + std::trunc((65 - text_->height()) / 2));
+    width_ = text_->width() + 130;
+    // The background: a horizontal three-slice stretched to the text.
+    bg_->removeChildren();
+    auto l = content_->textureOf("txt_bg_grid9_01"), m = content_->textureOf("txt_bg_grid9_02"),
+         r = content_->textureOf("txt_bg_grid9_03");
+    if (l && m && r) {
+        auto li = gpu::Image::create(l), mi = gpu::Image::create(m), ri = gpu::Image::create(r);
+        mi->setX(li->width());
+        mi->setWidth(std::max(0.0, width_ - li->width() - ri->width()));
+        mi->setHeight(65);
+        li->setHeight(65);
+        ri->setHeight(65);
+        ri->setX(width_ - ri->width());
+        for (auto& i : {li, mi, ri}) bg_->addChild(i);
+    }
+    // The whole strip is the button.
+    touchQuad_->setWidth(width_);
+}
+
+void LoginCurAccountInfo::dispose() {
+    if (touch_) touch_->dispose();
+    touch_.reset();
+    gpu::Sprite::dispose();
+}
 
 std::shared_ptr<CoverContent> CoverContent::create() { return std::shared_ptr<CoverContent>(new CoverContent()); }
 
@@ -101,12 +164,10 @@ void CoverContent::buildLogin() {
     login_->addChild(touchArea(w_, h_, "tap"));
     if (auto p = picture("copyright", w_ - 330, 13)) login_->addChild(p);
     if (auto p = picture("version", 23, 18)) login_->addChild(p);
-    versionLabel_ = UIAutoNumber::create(this);
-    versionLabel_->initRes("version_num_");
-    versionLabel_->dis = 14;
-    versionLabel_->setX(70);
-    versionLabel_->setY(18);
-    login_->addChild(versionLabel_);
+    versionRow_ = gpu::Sprite::create();
+    versionRow_->setX(70);
+    versionRow_->setY(18);
+    login_->addChild(versionRow_);
     drawVersion();
 
     buttons_ = gpu::Sprite::create();
@@ -131,11 +192,68 @@ void CoverContent::buildLogin() {
     quickBtn_ = guest;
     holder_ = gpu::Sprite::create();
     login_->addChild(holder_);
+
+    accountBlock_ = gpu::Sprite::create();
+    if (auto hint = picture("click_screen_txt_" + Constant::CLIENT_CURRENT_LANGUAGE, 0, h_ - 220)) {
+        hint->setX(std::trunc((w_ - hint->width()) / 2));
+        hint->setTouchable(false);
+        hint->setVisible(false);
+        tapHint_ = hint;
+        accountBlock_->addChild(hint);
+    }
+    accountStrip_ = LoginCurAccountInfo::create(this, "logout_icon");
+    accountStrip_->onClick([this] { raise(PanelCover::EVENT_LOGOUT); });
+    accountBlock_->addChild(accountStrip_);
+    zoneStrip_ = LoginCurAccountInfo::create(this, "select_server_icon");
+    zoneStrip_->setX(10);
+    zoneStrip_->setY(h_ - 86);
+    zoneStrip_->onClick([this] { raise(PanelCover::EVENT_SELECT_SERVER); });
+    accountBlock_->addChild(zoneStrip_);
+    if (!account_.empty()) accountStrip_->setText(account_);
+    if (!server_.empty()) zoneStrip_->setText(server_);
+    placeAccountStrip();
+}
+
+void CoverContent::placeAccountStrip() {
+    if (!accountStrip_) return;
+    // Right-aligned 10 from the right edge, however long the account name.
+    accountStrip_->setX(w_ - accountStrip_->stripWidth() - 10);
+    accountStrip_->setY(h_ - 86);
+}
+
+void CoverContent::curAccount(const std::string& s) {
+    account_ = s;
+    if (accountStrip_) {
+        accountStrip_->setText(s);
+        placeAccountStrip();
+    }
+}
+
+void CoverContent::curServer(const std::string& s) {
+    server_ = s;
+    if (zoneStrip_) zoneStrip_->setText(s);
+}
+
+void CoverContent::showTapHint() {
+    if (!tapHint_) return;
+    tapHint_->setVisible(true);
 }
 
 void CoverContent::drawVersion() {
-    // The label ends at the first character without a picture.
-    if (versionLabel_) versionLabel_->setStr(version_.empty() ? "0.9.900" : version_);
+    if (!versionRow_) return;
+    versionRow_->removeChildren();
+    const std::string text = version_.empty() ? "0.9.900" : version_;
+    // One glyph every 14 units; the label ends at the first character without a picture.
+    double x = 0;
+    for (char c : text) {
+        std::string key = c == '.' ? "point" : c == '(' ? "left" : c == ')' ? "right" : std::string(1, c);
+        auto tex = textureOf("version_num_" + key);
+        if (!tex) break;
+        auto img = gpu::Image::create(tex);
+        img->setX(x);
+        versionRow_->addChild(img);
+        x += 14;
+    }
 }
 
 void CoverContent::version(const std::string& s) {
@@ -184,16 +302,22 @@ void CoverContent::showPanel(bool isLogin) {
     panelTopLayer()->addChild(stillLogo_);
     holder_->removeChildren();
     tapEvent_ = isLogin ? PanelCover::EVENT_CLICK : "";
-    if (!isLogin) holder_->addChild(buttons_);
+    auto block = isLogin ? accountBlock_ : buttons_;
+    holder_->addChild(block);
     panelTopLayer()->addChild(login_);
     state_ = isLogin ? State::Account : State::Buttons;
+    // The blocks' fade-in motion is not played yet: the account block's end step follows at once.
+    if (isLogin) showTapHint();
 }
 
 void CoverContent::hide() {
+    if (built_) showTapHint();
     if (panel() && panel()->fadeOutCb()) panel()->fadeOutCb()(panel());
 }
 
 void CoverContent::dispose() {
+    if (accountStrip_) accountStrip_->dispose();
+    if (zoneStrip_) zoneStrip_->dispose();
     for (auto& t : touches_) t->dispose();
     touches_.clear();
     if (logoMovie_) logoMovie_->cbFinished(nullptr);

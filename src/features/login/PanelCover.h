@@ -4,6 +4,7 @@
 // platform login, the tap-to-enter state. It decides nothing: it raises its UI events for the login module
 // and is driven by the start-up flow and the login module. Every setter may be called before the screen is
 // built: the content remembers the state and applies it when its folder has loaded.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,33 @@
 #include "display/GpuEventDispatcher.h"
 #include "display/MultiLayerMc.h"
 #include "platform/gpu/Sprite.h"
-#include "widgets/UIAutoNumber.h"
 
 namespace vt {
+
+class UITextField;
+
+// One strip of the account block: an icon button and a text on a stretchable background; the whole strip
+// takes the release once it has a text.
+class LoginCurAccountInfo : public gpu::Sprite {
+public:
+    static std::shared_ptr<LoginCurAccountInfo> create(GpuContentDisplayBase* content, const std::string& icon);
+    void setText(const std::string& text);
+    double stripWidth() const { return width_; }
+    void onClick(std::function<void()> fn) { click_ = std::move(fn); }
+    void dispose() override;
+
+protected:
+    LoginCurAccountInfo() = default;
+
+private:
+    GpuContentDisplayBase* content_ = nullptr;
+    gpu::SpritePtr bg_;
+    std::shared_ptr<UITextField> text_;
+    gpu::DisplayObjectPtr touchQuad_;
+    GpuEventDispatcherPtr touch_;
+    std::function<void()> click_;
+    double width_ = 130;
+};
 
 class CoverContent : public GpuContentDisplayBase {
 public:
@@ -28,8 +53,8 @@ public:
     void hide();
     void showPanel(bool isLogin);
     void showLogo(bool isShowLogo = true);
-    void curAccount(const std::string& s) { account_ = s; }
-    void curServer(const std::string& s) { server_ = s; }
+    void curAccount(const std::string& s);
+    void curServer(const std::string& s);
     void version(const std::string& s);
     void quickLoginVisible(bool v);
     void accountLoginVisible(bool v);
@@ -41,8 +66,11 @@ public:
     enum class State { NotBuilt, LogoMovie, StillLogo, Buttons, Account };
     State state() const { return state_; }
     const std::string& versionText() const { return version_; }
-    int32_t versionGlyphs() const { return versionLabel_ ? versionLabel_->row()->numChildren() : 0; }
+    int32_t versionGlyphs() const { return versionRow_ ? versionRow_->numChildren() : 0; }
     const gpu::SpritePtr& buttonsBlock() const { return buttons_; }
+    const std::shared_ptr<LoginCurAccountInfo>& accountStrip() const { return accountStrip_; }
+    const std::shared_ptr<LoginCurAccountInfo>& zoneStrip() const { return zoneStrip_; }
+    const gpu::DisplayObjectPtr& tapHint() const { return tapHint_; }
 
 protected:
     CoverContent();
@@ -54,6 +82,8 @@ private:
     void onLogoEnd(MultiLayerMc*, const amf::Value&);
     void drawVersion();
     void raise(const std::string& type);
+    void placeAccountStrip();
+    void showTapHint();
     gpu::DisplayObjectPtr picture(const std::string& name, double x, double y);
     gpu::SpritePtr touchArea(double w, double h, const std::string& event);
 
@@ -64,7 +94,10 @@ private:
     State state_ = State::NotBuilt;
     bool built_ = false;
     gpu::SpritePtr stillLogo_, logoBlock_, login_, holder_, buttons_;
-    std::shared_ptr<UIAutoNumber> versionLabel_;
+    gpu::SpritePtr versionRow_;
+    gpu::SpritePtr accountBlock_;
+    std::shared_ptr<LoginCurAccountInfo> accountStrip_, zoneStrip_;
+    gpu::DisplayObjectPtr tapHint_;
     gpu::DisplayObjectPtr quickBtn_, accountBtnObj_;
     MultiLayerMcPtr logoMovie_;
     std::string tapEvent_;

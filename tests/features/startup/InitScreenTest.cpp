@@ -69,7 +69,10 @@ protected:
     void SetUp() override {
         DisplayFixture::SetUp();
         std::vector<test::Region> r{{"logob", 8, 8}, {"LOGO", 8, 8}, {"btn_bg", 8, 8}, {"visitors_login_txt", 8, 8},
-                                    {"version_num_point", 4, 8}, {"version_num_left", 4, 8}};
+                                    {"version_num_point", 4, 8}, {"version_num_left", 4, 8},
+                                    {"txt_bg_grid9_01", 10, 65}, {"txt_bg_grid9_02", 10, 65}, {"txt_bg_grid9_03", 10, 65},
+                                    {"txt_btn_bg", 50, 50}, {"logout_icon", 30, 30}, {"select_server_icon", 30, 30},
+                                    {"click_screen_txt_zh-CN", 253, 34}};
         for (char d = '0'; d <= '9'; ++d) r.push_back({std::string("version_num_") + d, 4, 8});
         putAtlas("ui_assets/panel/cover", "PanelCover.png", r);
     }
@@ -110,6 +113,28 @@ TEST_F(CoverTest, LogoThenLoginButtons) {
     EXPECT_EQ(content->state(), CoverContent::State::StillLogo);
     panel->showPanel(true);
     EXPECT_EQ(content->state(), CoverContent::State::Account);
+    panel->showPanel(false);
+    EXPECT_EQ(content->state(), CoverContent::State::Buttons);
+    panel->dispose();
+}
+
+TEST_F(CoverTest, TheAccountBlockShowsTheStripsAndTheTapHint) {
+    auto panel = built();
+    auto content = panel->coverContent();
+    panel->curServer("本地服");
+    panel->showPanel(true);
+    EXPECT_EQ(content->state(), CoverContent::State::Account);
+    step(40);
+    ASSERT_TRUE(content->tapHint());
+    EXPECT_TRUE(content->tapHint()->visible());
+    // The account strip keeps its right edge 10 from the screen's edge, whatever the name's length.
+    panel->curAccount("a");
+    double shortWidth = content->accountStrip()->stripWidth();
+    EXPECT_DOUBLE_EQ(content->accountStrip()->x() + shortWidth, 1280 - 10);
+    panel->curAccount("a much longer account name");
+    EXPECT_DOUBLE_EQ(content->accountStrip()->x() + content->accountStrip()->stripWidth(), 1280 - 10);
+    EXPECT_DOUBLE_EQ(content->zoneStrip()->x(), 10);
+    EXPECT_DOUBLE_EQ(content->zoneStrip()->y(), 720 - 86);
     panel->showPanel(false);
     EXPECT_EQ(content->state(), CoverContent::State::Buttons);
     panel->dispose();
