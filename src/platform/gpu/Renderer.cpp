@@ -325,20 +325,47 @@ void Renderer::renderObject(DisplayObject& object, const Matrix& toStage, double
     object.render(*this, s);
 }
 
+namespace {
+// The texture and frame buffer of one off-screen draw: however the draw ends, both are deleted and the
+// screen's frame buffer is bound again.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) {
+        glGenTextures(1, &tex_);
+        glBindTexture(GL_TEXTURE_2D, tex_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenFramebuffers(1, &fbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex_, 0);
+    }
+    ~OffscreenTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &fbo_);
+        glDeleteTextures(1, &tex_);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    bool complete() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+private:
+    unsigned tex_ = 0, fbo_ = 0;
+};
+}  // namespace
+
 BitmapData Renderer::drawToBitmapData(DisplayObject& object, int width, int height, std::optional<Matrix> transform) {
     if (width <= 0 || height <= 0) return BitmapData();
-    unsigned tex = 0, fbo = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
     BitmapData out;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        RenderState saved = stageState_;
+    {
+        OffscreenTarget target(width, height);
+        if (!target.complete()) throw GpuError("drawToBitmapData: the render target could not be made");
+        // The stage's state comes back also when the object's drawing throws.
+        struct Restore {
+            RenderState& state;
+            RenderState saved;
+            ~Restore() { state = saved; }
+        } restore{stageState_, stageState_};
         beginTarget(width, height);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
@@ -351,11 +378,7 @@ BitmapData Renderer::drawToBitmapData(DisplayObject& object, int width, int heig
         if (object.DisplayObject::visible()) object.render(*this, s);
         endTarget();
         out = readPixels(width, height, true);
-        stageState_ = saved;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteTextures(1, &tex);
     if (out.empty()) throw GpuError("drawToBitmapData: the render target could not be made");
     return out;
 }

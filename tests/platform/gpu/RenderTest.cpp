@@ -2,6 +2,7 @@
 // drawing into bitmaps and restoring after a lost context. A machine without a GL context fails here.
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -408,6 +409,24 @@ TEST_F(Render, DrawsADisplayObjectIntoABitmap) {
     b = engine->renderer().drawToBitmapData(*s, 16, 16, m);
     EXPECT_TRUE(near(at(b, 11, 9), {0, 255, 0, 128}, 3));
     EXPECT_TRUE(near(at(b, 3, 2), {0, 0, 0, 0}));
+}
+
+// A drawing that throws leaves the screen's frame buffer bound and the next frame drawn as usual.
+TEST_F(Render, DrawIntoABitmapThatThrowsLeavesTheScreenTargetBound) {
+    struct Throwing : DisplayObject {
+        Rectangle getBounds(const DisplayObject*) const override { return Rectangle(0, 0, 1, 1); }
+        void render(Renderer&, const RenderState&) override { throw GpuError("broken"); }
+    };
+    Throwing bad;
+    EXPECT_THROW(engine->renderer().drawToBitmapData(bad, 8, 8), GpuError);
+    GLint bound = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, 0);
+    auto q = Quad::create(W, H, 0x2040C0);
+    stage().addChild(q);
+    frame();
+    Bitmap shot = engine->renderer().readBackBuffer();
+    EXPECT_TRUE(near(at(shot, 1, 1), {0x20, 0x40, 0xC0, 255}));
 }
 
 TEST_F(Render, ScreenshotToPngAndTextureFromPng) {
