@@ -185,10 +185,9 @@ void ProgressLoadingContent::hide() {
     cancelSteps();
     if (built_ && showBg_) {
         aniLayer()->addChild(curtainHolder_);
-        if (curtain_) {
-            curtain_->stop();
-            curtain_->start();
-        }
+        // A sweep still running from the show goes on (starting it again does nothing); its end then runs the
+        // hide's end handler.
+        if (curtain_) curtain_->start();
         if (bar_) bar_->setWidth(0);
         progress_ = 0;
         barOn_ = false;

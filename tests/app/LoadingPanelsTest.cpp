@@ -244,3 +244,19 @@ TEST_F(LoadingPanelsTest, TheUiRootMakesTheseScreensAndItsSpinnerCallbackRunsAtT
     EXPECT_TRUE(std::dynamic_pointer_cast<PanelProgressLoading>(root->createPanel("PanelProgressLoading", false)));
     UIMain::resetForTests();
 }
+
+TEST_F(LoadingPanelsTest, AHideDuringTheShowsSweepEndsWithThatSweep) {
+    auto p = make<PanelProgressLoading>();
+    auto c = p->progressContent();
+    stage(*p, c);  // the sweep in runs for 20 frames
+    step(5);
+    int outs = 0;
+    p->registerFadeOutFinishedCallback([&] { ++outs; });
+    p->hide();
+    EXPECT_EQ(outs, 0);  // not cut short
+    step(12);
+    EXPECT_FALSE(c->loadingLayerShown());
+    EXPECT_EQ(outs, 0);
+    step(5);
+    EXPECT_EQ(outs, 1);  // the sweep's end
+}
