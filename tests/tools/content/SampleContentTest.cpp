@@ -293,19 +293,22 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
         for (const auto& [q, qv] : obj(h.find("qualityDatas")).members) {
             const auto& icons = obj(obj(&qv).find("icons"));
             for (const char* k : {"1", "2"}) EXPECT_TRUE(heroIcons.regions.count(str(icons, k))) << id << " quality " << q;
+            // The large card shows the bust picture of the common icon id.
+            EXPECT_TRUE(fs::exists(kAssets / "art_assets/bust" / (str(icons, "2") + ".png"))) << id;
         }
         for (const char* list : {"spHeroSkillList", "manualHeroSkillList", "passiveHeroSkillList"})
             for (const auto& s : h.find(list)->asArray()->dense)
                 EXPECT_TRUE(skillMap.find(str(obj(&s), "skillId"))) << id << " " << list;
         for (const auto& e : h.find("equips")->asArray()->dense) EXPECT_TRUE(equipMap.find(e.asString())) << id;
     }
+    EXPECT_TRUE(fs::exists(kAssets / "art_assets/bust/herodefault.png"));
     for (const auto& [id, v] : skillMap.members) EXPECT_TRUE(skillIcons.regions.count(str(obj(&v), "resIcon"))) << id;
     for (const auto& [id, v] : equipMap.members) {
         EXPECT_TRUE(equipIcons.regions.count(str(obj(obj(&v).find("icons")), "1"))) << id;
         const std::string next = str(obj(&v), "evolveDataId");
         if (!next.empty()) EXPECT_TRUE(equipMap.find(next)) << id << " evolves into " << next;
     }
-    for (const char* kind : {"mapDesignData", "heroExps", "mapTreasureBox", "favours"}) {
+    for (const char* kind : {"mapDesignData", "heroExps", "mapTreasureBox", "favours", "petGems"}) {
         const auto& m = obj(items->find(kind));
         EXPECT_FALSE(m.members.empty()) << kind;
         for (const auto& [id, v] : m.members)

@@ -66,6 +66,13 @@ image::Bitmap ArtBuilder::picture(const json& s) {
     Canvas c(bmp);
     if (shape == "rect" || shape == "ellipse") drawBox(c, s, Box{0, 0, double(w), double(h)}, shape == "ellipse");
     else if (shape != "empty") throw PackError("unknown shape \"" + shape + "\"");
+    // Further shapes drawn over the first, each at its own box (a figure on a card, a gem on a ring).
+    for (const auto& layer : s.value("layers", json::array())) {
+        const std::string ls = layer.value("shape", std::string("rect"));
+        if (ls != "rect" && ls != "ellipse") throw PackError("unknown layer shape \"" + ls + "\"");
+        drawBox(c, layer, Box{layer.value("x", 0.0), layer.value("y", 0.0), layer.at("w").get<double>(), layer.at("h").get<double>()},
+                ls == "ellipse");
+    }
     auto place = [&](const image::Bitmap& t, double dx, double dy) {
         c.draw(t, int32_t((w - t.width) / 2 + dx), int32_t((h - t.height) / 2 + dy));
     };
@@ -143,12 +150,17 @@ std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
 }
 
 void ArtBuilder::build(const json& atlas, const std::filesystem::path& outDir) {
-    if (atlas.contains("file")) {
-        const auto bmp = picture(atlas.at("picture"));
-        const auto png = image::ImageDecoder::encodePng(bmp);
-        const auto path = outDir / atlas["file"].get<std::string>();
+    auto single = [&](const json& entry) {
+        const auto png = image::ImageDecoder::encodePng(picture(entry.at("picture")));
+        const auto path = outDir / entry.at("file").get<std::string>();
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        if (!out) throw PackError("cannot write " + path.string());
+    };
+    if (atlas.contains("file")) return single(atlas);
+    if (auto files = atlas.find("files"); files != atlas.end()) {
+        for (const auto& f : *files) single(f);
         return;
     }
     // One atlas may serve several folders (the same common pictures for every language).

@@ -8,12 +8,14 @@
 //    "inset": {"pad": 6, "radius": 8, "fill": [...], "border": "#..."},   (a second box inside the first)
 //    "label": "text", "labelSize": 28, "labelColor": "#fff", "labelOutline": "#000", "outlineWidth": 2,
 //    "bold": true, "labelDx": 0, "labelDy": 0, "caption": {"text": "...", "size": 16, "color": "#...", "dy": 30},
-//    "place": [x, y, frame width, frame height]}   (the picture stands at x, y of an otherwise empty frame)
+//    "place": [x, y, frame width, frame height],   (the picture stands at x, y of an otherwise empty frame)
+//    "layers": [{"shape": "ellipse", "x": 10, "y": 20, "w": 50, "h": 50, ...box style}, ...]}   (drawn on top)
 // or a family of pictures:
 //   {"digits": {"prefix": "number_", "chars": "0123456789%", "names": {"%": "pct"}, "size": 30, "cell": [w, h], ...}}
 //   {"slices3": {"prefix": "bar_0", "cap": 8, "middle": 8, "h": 12, ...box style}}   -> bar_01, bar_02, bar_03
 //   {"slices9": {"prefix": "panel_bg_0", "corner": 16, "middle": 8, ...box style}}   -> panel_bg_01 .. 09
-// A description with "file" instead of "sheet" writes its single picture as that PNG file (the splash).
+// A description with "file" and "picture" instead of "sheet" writes that one picture as a PNG file (the
+// splash); one with "files": [{"file": ..., "picture": ...}, ...] writes several.
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
