@@ -10,6 +10,7 @@
 
 #include "ContentBuilder.h"
 #include "TextRaster.h"
+#include "app/DeploymentSettings.h"
 #include "app/StringTableContainer.h"
 #include "core/Utility.h"
 #include "display/MultiLayerMc.h"
@@ -23,6 +24,7 @@
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/zip/Zip.h"
+#include "support/LogCapture.h"
 #include "support/TempRoots.h"
 
 namespace vt::content {
@@ -362,19 +364,14 @@ TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
 }
 
 TEST(SampleContent, TheDeploymentSettingsKeepTheSaltOutAndTheDefaultZone) {
-    std::istringstream conf(textOf(kAssets / "deployment.conf"));
-    std::map<std::string, std::string> values;
-    for (std::string line; std::getline(conf, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const auto eq = line.find('=');
-        ASSERT_NE(eq, std::string::npos) << line;
-        values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    EXPECT_FALSE(values.count("account_md5_salt")) << "a secret of the deployment, never shipped in the sample";
-    EXPECT_EQ(values["default_server_ip"], "127.0.0.1");
-    EXPECT_EQ(values["default_server_port"], "20241");
-    EXPECT_EQ(values["default_account_id"], "account");
-    EXPECT_EQ(values["default_zone_id"], "zone_101");
+    test::LogCapture log;
+    const auto settings = DeploymentSettings::parse(textOf(kAssets / DeploymentSettings::FILE_NAME));
+    EXPECT_FALSE(settings.accountMd5Salt) << "a secret of the deployment, never shipped in the sample";
+    EXPECT_EQ(settings.defaultServerIp, "127.0.0.1");
+    EXPECT_EQ(settings.defaultServerPort, 20241);
+    EXPECT_EQ(settings.defaultAccountId, "account");
+    EXPECT_EQ(settings.defaultZoneId, "zone_101");
+    EXPECT_TRUE(log.lines.empty()) << "every line of the file is understood: " << (log.lines.empty() ? "" : log.lines[0]);
     EXPECT_EQ(Utility::splitResList(textOf(kAssets / "versions/codeVersion")).size(), 1u);
 }
 
