@@ -1,11 +1,9 @@
 #pragma once
 // An owned (or another player's) hero: level, star, strengthen step, favour, worn armor and trinkets, skills,
 // artifact, its pet and its attribute table. This is the least the player record needs; the full attribute
-// rule, skill building and growth come with the hero tables.
-//
-// Attribute table here: the sum of the worn trinkets' base attributes and armor design attributes is not yet
-// modelled; the table holds the server's table, or the worn trinkets' base attributes plus the owner's shared
-// addition when rebuilt. The fighting number is kept as set.
+// rule, skill building and growth come with the hero tables. Until then a rebuilt table is the worn trinkets'
+// base attributes plus the owner's shared addition, a hero read from a record with a table keeps the server's,
+// and the fighting number is kept as set.
 #include <array>
 #include <cstdint>
 #include <map>

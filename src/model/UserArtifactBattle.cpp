@@ -1,9 +1,9 @@
 #include "model/UserArtifactBattle.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/Utility.h"
+#include "model/DayTime.h"
 #include "model/ModelLinks.h"
 
 namespace vt {
@@ -34,20 +34,12 @@ void UserArtifactBattle::initByMsgInfo(const DUserArtifactBattleInfo* info) {
 }
 
 void UserArtifactBattle::checkReset() {
-    const std::string t = ModelLinks::rules().artifactResetTime();
-    if (t.empty()) {
+    int h, m, sec;
+    if (!splitDayTime(ModelLinks::rules().artifactResetTime(), h, m, sec)) {
         Utility::debug(this, "checkReset: no reset time");
         return;
     }
-    int parts[3] = {0, 0, 0};
-    size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
-        size_t end = t.find(':', start);
-        parts[i] = std::atoi(t.substr(start, end == std::string::npos ? std::string::npos : end - start).c_str());
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    if (!Utility::checkDayTimePoint(lastResetTime, parts[0], parts[1], parts[2])) return;
+    if (!Utility::checkDayTimePoint(lastResetTime, h, m, sec)) return;
     fightRemainAmount = ModelLinks::rules().artifactFightAmountMax();
     fightBuyCount = 0;
     resetAmount = 0;

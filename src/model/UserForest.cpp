@@ -2,29 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/Utility.h"
+#include "model/DayTime.h"
 #include "model/ModelLinks.h"
 
 namespace vt {
-
-namespace {
-// "H:M:S" as three numbers, a missing part 0; none for an empty text.
-bool splitTime(const std::string& t, int& h, int& m, int& s) {
-    if (t.empty()) return false;
-    int parts[3] = {0, 0, 0};
-    size_t start = 0;
-    for (int i = 0; i < 3 && start <= t.size(); ++i) {
-        size_t end = t.find(':', start);
-        parts[i] = std::atoi(t.substr(start, end == std::string::npos ? std::string::npos : end - start).c_str());
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    h = parts[0], m = parts[1], s = parts[2];
-    return true;
-}
-}  // namespace
 
 void UserForest::initByMsg(const DUserForestInfo* info) {
     if (!info) return;
@@ -37,7 +20,7 @@ void UserForest::initByMsg(const DUserForestInfo* info) {
 
 void UserForest::checkReset() {
     int h, m, s;
-    if (!splitTime(ModelLinks::rules().forestResetTime(), h, m, s)) return;
+    if (!splitDayTime(ModelLinks::rules().forestResetTime(), h, m, s)) return;
     if (Utility::checkDayTimePoint(lastResetTime, h, m, s)) {
         lastResetTime = Utility::getServerTime();
         actionPointBuyCount = 0;

@@ -315,3 +315,23 @@ TEST_F(LoginFillTest, UserTableLookups) {
     EXPECT_EQ(t.readMaxExp(1), 100);
     EXPECT_EQ(t.readMaxExp(2), 0);
 }
+
+TEST_F(LoginFillTest, DragonStepRebuildsThePreviousHeroesAndTheAstrolabeStepTheNewOnes) {
+    // Which heroes the record holds each time the shared addition is asked for during a refill.
+    std::vector<size_t> heldAtRefresh;
+    UserAstrolabe::additionRule = [&](const UserAstrolabe&, const User& owner) {
+        heldAtRefresh.push_back(owner.allHeroes.size());
+        return AttributeMap{};
+    };
+    auto first = rich();
+    first->allHeroes.resize(2);
+    UserManager::instance().initUserByMsg(*first);
+    heldAtRefresh.clear();
+    auto again = rich();
+    again->allHeroes.resize(5);
+    again->astrolabeInfo = std::make_shared<DUserAstrolabeInfo>();
+    UserManager::instance().initUserByMsg(*again);
+    ASSERT_FALSE(heldAtRefresh.empty());
+    EXPECT_EQ(heldAtRefresh.front(), 2u);  // the dragon's fill, before the heroes are replaced
+    EXPECT_EQ(heldAtRefresh.back(), 5u);   // the astrolabe step, after
+}

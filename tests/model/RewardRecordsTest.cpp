@@ -174,3 +174,27 @@ TEST_F(RewardRecordsTest, RewardRecordRoundTripsAndKeepsUnknownMembers) {
     ASSERT_EQ(back->dynamicMembers.size(), 1u);
     EXPECT_EQ(back->dynamicMembers[0].second.asString(), "kept");
 }
+
+TEST_F(RewardRecordsTest, CreatedObjectsRecordsComeBackTypedFromTheWire) {
+    auto r = std::make_shared<DRewardInfo>();
+    r->type = 400;
+    r->rewardDataID = "h1";
+    r->uuidlist = {"u1"};
+    auto hero = std::make_shared<DHeroInfo>();
+    hero->id = "u1";
+    hero->favourLevel = 6;
+    r->datas["u1"] = amf::Value(std::static_pointer_cast<amf::Typed>(hero));
+    auto trinket = std::make_shared<DTrinketInfo>();
+    trinket->id = "t1";
+    trinket->level = 4;
+    r->datas["t1"] = amf::Value(std::static_pointer_cast<amf::Typed>(trinket));
+    auto back = amf::decodeAs<DRewardInfo>(amf::encodeAs(std::shared_ptr<DRewardInfo>(r)));
+    ASSERT_TRUE(back);
+    auto h = back->readData<DHeroInfo>("u1");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->favourLevel, 6);
+    EXPECT_FALSE(back->readData<DHeroInfo>("t1"));  // another class
+    ASSERT_TRUE(back->readData<DTrinketInfo>("t1"));
+    EXPECT_EQ(back->readData<DTrinketInfo>("t1")->level, 4);
+    EXPECT_FALSE(back->readData<DTrinketInfo>("none"));
+}
