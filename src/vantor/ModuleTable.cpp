@@ -7,6 +7,7 @@
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
+#include "features/tutorial/GuideContainer.h"
 
 namespace vt {
 
@@ -15,6 +16,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FrameworkModule::addDesignAlias("ServerContainer", [] { ServerContainer::registerClassAliases(); });
     // The data model's and the widgets' calls into the frame (top bar, top-up question, sound).
     FrameLinks::install();
+    // The tutorial table: its function-open records name the help pages of the top bar's help button.
+    FrameworkModule::addDesignAlias("GuideContainer", [] { GuideContainer::registerClassAliases(); });
+    MainModule::hooks().helpVisible = [](int32_t type) { return GuideContainer::helpVisibleOf(type); };
+    MainModule::hooks().helpRes = [](int32_t type) { return GuideContainer::helpResOf(type); };
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},

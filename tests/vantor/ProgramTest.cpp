@@ -7,6 +7,7 @@
 #include "app/GpuMain.h"
 #include "app/UIMain.h"
 #include "core/GlobalTimer.h"
+#include "platform/amf/ClassRegistry.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
@@ -51,6 +52,9 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
         // The program's table was set up: the framework module answers the ping.
         EXPECT_TRUE(BaseModule::hasModule<FrameworkModule>());
         EXPECT_EQ(GameMain::moduleOrder().size(), moduleTable().size());
+        // The framework module registered the design aliases of the higher libraries too.
+        EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.guide.GuideContainer"));
+        EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.server.ServerContainer"));
         // The back key away from the init screen asks the exit question on the logout layer; again closes it.
         ui->setCurPanel(std::string("PanelHome"));
         gpu::KeyboardEvent back(gpu::KeyboardEvent::KEY_DOWN, gpu::KeyboardEvent::BACK);
