@@ -150,7 +150,7 @@ TEST(SampleContent, TheBitmapFontHoldsEveryCharacterTheSystemFontCanDraw) {
         EXPECT_TRUE(font.regions.count(std::to_string(unsigned(u)))) << "glyph " << unsigned(u);
     }
     // Latin, digits, the blank and characters of the built-in texts and of the sample data.
-    for (int code : {32, 48, 57, 65, 97, 37, 0x7F51 /*网*/, 0x786E /*确*/, 0x827E /*艾*/, 0xFF0C /*，*/})
+    for (int code : {32, 48, 57, 65, 81, 97, 122, 37, 126, 0x2605 /*★*/, 0x7F51 /*网*/, 0x786E /*确*/, 0x827E /*艾*/, 0xFF0C /*，*/})
         EXPECT_TRUE(font.regions.count(std::to_string(code))) << code;
     EXPECT_LT(missingFromSystem, 5u);
     // Glyphs share the em box height, so a line keeps one baseline.
