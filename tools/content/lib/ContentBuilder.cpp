@@ -141,6 +141,10 @@ void ContentBuilder::prepareOutput() {
         fs::remove_all(out_);
     }
     fs::create_directories(out_);
+    writeMarker();
+}
+
+void ContentBuilder::writeMarker() const {
     writeString(out_ / MARKER, "made by content-gen from the sources in content/; rebuilt on every change\n");
 }
 
@@ -320,6 +324,8 @@ void ContentBuilder::build(unsigned jobs) {
     tasks.push_back([this] { buildMotions(); });
     runAll(std::move(tasks), jobs);
     buildSnapshots();
+    // Written again at the end: the build takes the marker's time as the time the folder was complete.
+    writeMarker();
 }
 
 }  // namespace vt::content

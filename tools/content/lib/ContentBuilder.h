@@ -41,6 +41,7 @@ public:
 
 private:
     void prepareOutput();
+    void writeMarker() const;
     void buildFont() const;
     void buildData(const std::filesystem::path& json) const;
     void buildSound(const std::filesystem::path& json) const;
