@@ -11,7 +11,9 @@
 #include "ContentBuilder.h"
 #include "TextRaster.h"
 #include "app/DeploymentSettings.h"
+#include "app/SoundContainer.h"
 #include "app/StringTableContainer.h"
+#include "features/login/ServerContainer.h"
 #include "core/Utility.h"
 #include "display/MultiLayerMc.h"
 #include "model/EquipContainer.h"
@@ -348,6 +350,31 @@ TEST(SampleContent, TheDataModelReadsTheHeroItemAndEquipmentTables) {
     ASSERT_TRUE(helmet);
     EXPECT_EQ(helmet->type, 0);
     EXPECT_TRUE(equips->readTrinketData("r001"));
+}
+
+// The frame's own classes read the server list and the sound table.
+TEST(SampleContent, TheServerListAndTheSoundTableReadIntoTheFramesClasses) {
+    ServerContainer::registerClassAliases();
+    auto servers = amf::decode(bytesOf(kAssets / "data_bin/ServerContainer")).template as<ServerContainer>();
+    ASSERT_TRUE(servers);
+    auto zone = servers->readZoneData("zone_101");
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->name, "本地一区");
+    ASSERT_TRUE(servers->cdnData);
+    EXPECT_TRUE(servers->cdnData->cdnList.empty());
+    EXPECT_FALSE(servers->cdnData->updateUrl("talvLocal"));
+    SoundContainer::registerClassAliases();
+    auto sounds = amf::decode(bytesOf(kAssets / "data_bin/SoundContainer")).template as<SoundContainer>();
+    ASSERT_TRUE(sounds);
+    auto click = sounds->readSoundData("ButtonClick");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->filename, "button_click");
+    EXPECT_TRUE(click->cache);
+    auto music = sounds->readSoundData("PanelBgDefault");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->loop);
+    ASSERT_TRUE(sounds->options);
+    EXPECT_DOUBLE_EQ(sounds->options->musicVolume, 0.8);
 }
 
 TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
