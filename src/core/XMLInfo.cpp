@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <unordered_set>
 
 #include "core/OptionalField.h"
 #include "platform/amf/ClassRegistry.h"
@@ -11,8 +12,8 @@ namespace vt::amf {
 // The attribute table travels as an AMF array (XMLInfo::tableToValue).
 template <>
 struct FieldCodec<XMLInfo::TablePtr> {
-    static void read(Reader& r, XMLInfo::TablePtr& v) { v = XMLInfo::tableFromValue(r.read()); }
-    static void fromValue(const Value& x, XMLInfo::TablePtr& v, ConvertContext&) { v = XMLInfo::tableFromValue(x); }
+    static void read(Reader& r, XMLInfo::TablePtr& v) { v = XMLInfo::tableFromValue(r.read(), r.convert()); }
+    static void fromValue(const Value& x, XMLInfo::TablePtr& v, ConvertContext& cx) { v = XMLInfo::tableFromValue(x, cx); }
     static void write(Writer& w, const XMLInfo::TablePtr& v) { w.write(XMLInfo::tableToValue(v)); }
 };
 
@@ -85,13 +86,14 @@ XMLInfo::Attributes ownAttributes(const pugi::xml_node& n) {
     return a;
 }
 
-// Fills t with n's table; answers whether n's subtree holds an attribute.
-bool recordAttributes(const pugi::xml_node& n, XMLInfo::Table& t) {
+// Fills t with n's table; answers whether n's subtree holds an attribute. Parsed documents are at most
+// XmlDocument::kMaxDepth deep; the bound is checked again here for nodes from anywhere else.
+bool recordAttributes(const pugi::xml_node& n, XMLInfo::Table& t, int depth = 0) {
     bool childHolds = false;
     int32_t i = 0;
-    for (auto c = n.first_child(); c; c = c.next_sibling(), ++i) {
+    for (auto c = n.first_child(); c && depth < XmlDocument::kMaxDepth; c = c.next_sibling(), ++i) {
         auto ct = std::make_shared<XMLInfo::Table>();
-        if (recordAttributes(c, *ct)) {
+        if (recordAttributes(c, *ct, depth + 1)) {
             t.children[i] = std::move(ct);
             childHolds = true;
         }
@@ -176,27 +178,29 @@ std::optional<std::string> XMLInfo::childAttribute(const std::string& attrName,
 }
 
 std::optional<std::string> XMLInfo::childAttribute(const std::string& attrName, const std::vector<int32_t>& path) const {
-    if (attributes) {
-        const Table* t = attributes.get();
-        bool found = true;
-        for (int32_t i : path) {
-            auto it = t->children.find(i);
-            if (it == t->children.end() || !it->second) {
-                found = false;
-                break;
-            }
-            t = it->second.get();
-        }
-        if (found) return ownOf(*t, attrName);
-    }
+    // From each info on the way, the rest of the path is asked of its table first and only then of its built
+    // child infos, so a path answers the same before and after readChildren() at any level.
     const XMLInfo* info = this;
-    for (int32_t i : path) {
-        if (info->children && i >= 0 && static_cast<size_t>(i) < info->children->size() && (*info->children)[i])
-            info = (*info->children)[static_cast<size_t>(i)].get();
-        else
-            info = empty().get();
+    for (size_t k = 0;; ++k) {
+        if (info->attributes) {
+            const Table* t = info->attributes.get();
+            bool found = true;
+            for (size_t j = k; j < path.size(); ++j) {
+                auto it = t->children.find(path[j]);
+                if (it == t->children.end() || !it->second) {
+                    found = false;
+                    break;
+                }
+                t = it->second.get();
+            }
+            if (found) return ownOf(*t, attrName);
+        }
+        if (k == path.size()) return std::nullopt;
+        const int32_t i = path[k];
+        if (!info->children || i < 0 || static_cast<size_t>(i) >= info->children->size() || !(*info->children)[i])
+            return std::nullopt;
+        info = (*info->children)[static_cast<size_t>(i)].get();
     }
-    return info->attribute(attrName);
 }
 
 void XMLInfo::generateChildren() {
@@ -225,13 +229,25 @@ std::shared_ptr<XMLInfoList> XMLInfo::readChildren(const std::optional<std::stri
 }
 
 void XMLInfo::dispose() {
-    if (attributes) attributes->clear();
-    attributes.reset();
-    if (children)
-        for (auto& c : *children)
-            if (c) c->dispose();
-    children.reset();
-    xml = XmlNode{};
+    // Without recursion, and each info once: decoded infos may share children or hold themselves.
+    std::vector<XMLInfo*> todo{this};
+    std::unordered_set<XMLInfo*> seen{this};
+    std::vector<XMLInfoPtr> keep;  // children stay alive until visited, whoever else let go of them
+    while (!todo.empty()) {
+        XMLInfo* info = todo.back();
+        todo.pop_back();
+        if (info->attributes) info->attributes->clear();
+        info->attributes.reset();
+        if (auto list = std::move(info->children)) {
+            info->children.reset();
+            for (auto& c : *list)
+                if (c && seen.insert(c.get()).second) {
+                    todo.push_back(c.get());
+                    keep.push_back(c);
+                }
+        }
+        info->xml = XmlNode{};
+    }
 }
 
 amf::Value XMLInfo::tableToValue(const TablePtr& t) {
@@ -244,23 +260,33 @@ amf::Value XMLInfo::tableToValue(const TablePtr& t) {
 }
 
 XMLInfo::TablePtr XMLInfo::tableFromValue(const amf::Value& v) {
+    amf::ConvertContext cx(size_t{1} << 22);
+    return tableFromValue(v, cx);
+}
+
+XMLInfo::TablePtr XMLInfo::tableFromValue(const amf::Value& v, amf::ConvertContext& cx) {
     if (!v.isArray() && !v.isObject()) return nullptr;
+    const amf::Members& members = v.isArray() ? v.asArray()->assoc : v.asObject()->members;
+    cx.spend(1 + members.size() + (v.isArray() ? v.asArray()->dense.size() : 0));
+    cx.enter();
     auto t = std::make_shared<Table>();
     if (v.isArray()) {
         const auto& dense = v.asArray()->dense;
         for (size_t i = 0; i < dense.size(); ++i)
-            if (auto c = tableFromValue(dense[i])) t->children[static_cast<int32_t>(i)] = c;
+            if (auto c = tableFromValue(dense[i], cx)) t->children[static_cast<int32_t>(i)] = c;
     }
-    const amf::Members& members = v.isArray() ? v.asArray()->assoc : v.asObject()->members;
     for (auto& [k, val] : members) {
         int32_t idx;
-        if (k == "-1")
+        if (k == "-1") {
+            if (val.isArray()) cx.spend(val.asArray()->assoc.size());
+            if (val.isObject()) cx.spend(val.asObject()->members.size());
             t->self = attributesFromValue(val);
-        else if (isIndex(k, idx)) {
-            if (auto c = tableFromValue(val)) t->children[idx] = c;
+        } else if (isIndex(k, idx)) {
+            if (auto c = tableFromValue(val, cx)) t->children[idx] = c;
         } else if (val.isString())
             t->named[k] = val.asString();
     }
+    cx.leave();
     return t;
 }
 

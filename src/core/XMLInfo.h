@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/XmlDocument.h"
+#include "platform/amf/Reader.h"
 #include "platform/amf/Typed.h"
 #include "platform/amf/Value.h"
 
@@ -58,6 +59,8 @@ public:
     // The table in its stored form (an AMF array) and back; a reader finds index entries as elements or as
     // associative entries under their decimal text.
     static amf::Value tableToValue(const TablePtr& t);
+    // Bounded in depth and in total work by `cx` (shared references must not expand into huge copies).
+    static TablePtr tableFromValue(const amf::Value& v, amf::ConvertContext& cx);
     static TablePtr tableFromValue(const amf::Value& v);
 
 private:

@@ -1,6 +1,7 @@
 #include "core/XmlDocument.h"
 
 #include <cstring>
+#include <string>
 
 namespace vt {
 
@@ -11,6 +12,21 @@ std::shared_ptr<XmlDocument> XmlDocument::parse(const std::string& text) {
     pugi::xml_parse_result r = d->doc_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) throw XmlError(std::string("malformed XML: ") + r.description() + " at offset " + std::to_string(r.offset));
     if (!d->doc_.document_element()) throw XmlError("malformed XML: no root element");
+    // Depth first without recursion: the parser itself does not recurse, and neither may this check.
+    int depth = 0;
+    for (pugi::xml_node n = d->doc_.first_child(); n;) {
+        if (depth >= kMaxDepth) throw XmlError("malformed XML: nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (pugi::xml_node c = n.first_child()) {
+            n = c;
+            ++depth;
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+        }
+        if (n) n = n.next_sibling();
+    }
     return d;
 }
 

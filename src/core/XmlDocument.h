@@ -26,7 +26,11 @@ struct XmlNode {
 
 class XmlDocument : public std::enable_shared_from_this<XmlDocument> {
 public:
-    // Raises XmlError with the parser's reason and offset on malformed text or an empty document.
+    // Deeper nesting is refused, so that every walk over a parsed document is bounded.
+    static constexpr int kMaxDepth = 256;
+
+    // Raises XmlError with the parser's reason and offset on malformed text, an empty document or elements
+    // nested deeper than kMaxDepth.
     static std::shared_ptr<XmlDocument> parse(const std::string& text);
     // The root element.
     XmlNode root() const;

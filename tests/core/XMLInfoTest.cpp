@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Utility.h"
+#include "platform/amf/Codec.h"
 
 using namespace vt;
 
@@ -68,11 +69,39 @@ TEST(XMLInfo, ChildrenBuiltOnDemandMoveDeepLookupsToInfos) {
     EXPECT_EQ((*bs)[0]->attribute("v"), S("1"));
     EXPECT_FALSE(i->xml);
     EXPECT_TRUE(i->attributes->children.empty());
-    EXPECT_EQ(i->childAttribute("v", {2}), S("1"));          // through the child info
-    EXPECT_EQ(i->childAttribute("w", {0, 0}), std::nullopt);  // until child 0 builds its own children
+    EXPECT_EQ(i->childAttribute("v", {2}), S("1"));      // through the child info
+    EXPECT_EQ(i->childAttribute("w", {0, 0}), S("in"));  // the child info's own table answers the rest
     (*all)[0]->readChildren();
-    EXPECT_EQ(i->childAttribute("w", {0, 0}), S("in"));      // now through two infos
+    EXPECT_EQ(i->childAttribute("w", {0, 0}), S("in"));  // now through two infos
     EXPECT_EQ(i->childAttribute("w", {0, 7}), std::nullopt);
+}
+
+// Every path answers the same whichever infos have built their children.
+TEST(XMLInfo, ChildAttributeAnswersTheSameBeforeAndAfterReadChildren) {
+    const std::string xml = "<r k=\"0\"><a v=\"a\"><b v=\"ab\"><c v=\"abc\"/></b>t</a><d><e v=\"de\"/></d></r>";
+    const std::vector<std::pair<std::string, std::vector<int32_t>>> queries = {
+        {"k", {}}, {"v", {0}}, {"v", {0, 0}}, {"v", {0, 0, 0}}, {"v", {0, 1}}, {"v", {1, 0}},
+        {"v", {1}}, {"v", {0, 0, 0, 0}}, {"v", {2}}, {"v", {-1}}, {"k", {0}}};
+    auto answers = [&](const XMLInfoPtr& i) {
+        std::vector<S> out;
+        for (const auto& [name, path] : queries) out.push_back(i->childAttribute(name, path));
+        return out;
+    };
+    const auto before = answers(info(xml));
+    EXPECT_EQ(before[3], S("abc"));
+    EXPECT_EQ(before[5], S("de"));
+    // Children built at the root only, along one branch, and everywhere.
+    for (int levels : {1, 2, 3}) {
+        auto i = info(xml);
+        std::vector<XMLInfoPtr> layer{i};
+        for (int l = 0; l < levels; ++l) {
+            std::vector<XMLInfoPtr> next;
+            for (auto& x : layer)
+                for (auto& c : *x->readChildren()) next.push_back(c);
+            layer = next;
+        }
+        EXPECT_EQ(answers(i), before) << levels << " levels built";
+    }
 }
 
 TEST(XMLInfo, WithoutXmlAnswersFromTablesOnlyAndDisposeEmptiesAll) {
@@ -106,6 +135,63 @@ TEST(XMLInfo, TableTravelsAsAnArrayInEitherIndexForm) {
     XMLInfo d;
     d.attributes = XMLInfo::tableFromValue(dense);
     EXPECT_EQ(d.childAttribute("v", {0}), S("dense"));
+}
+
+TEST(XmlDocument, NestingIsBounded) {
+    auto nested = [](int depth) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += "<n a=\"1\">";
+        for (int i = 0; i < depth; ++i) s += "</n>";
+        return s;
+    };
+    auto deepest = XmlDocument::parse(nested(XmlDocument::kMaxDepth));
+    EXPECT_EQ(XMLInfo(deepest->root()).childAttribute("a", std::vector<int32_t>(XmlDocument::kMaxDepth - 1, 0)), S("1"));
+    for (int depth : {XmlDocument::kMaxDepth + 1, 20000}) {
+        try {
+            XmlDocument::parse(nested(depth));
+            ADD_FAILURE() << depth << " levels accepted";
+        } catch (const XmlError& e) {
+            EXPECT_NE(std::string(e.what()).find("nested deeper than 256 levels"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Tables from decoded values: shared references may not expand into huge copies, and a table that holds
+// itself (a graph built in code) ends at the depth bound instead of the stack's end.
+TEST(XMLInfo, TablesFromValuesAreBoundedInDepthAndWork) {
+    auto level = amf::makeArray({amf::Value(std::string("leaf"))});
+    for (int i = 0; i < 40; ++i) level = amf::makeArray({amf::Value(level), amf::Value(level)});  // 2^40 paths
+    amf::ConvertContext cx(100000);
+    EXPECT_THROW(XMLInfo::tableFromValue(amf::Value(level), cx), amf::DecodeError);
+    // The same through the typed reader: a small snapshot, refused rather than copied out.
+    auto rec = amf::makeObject(XMLInfo::ALIAS);
+    rec->sealed = {{"attributes", amf::Value(level)}};
+    XMLInfo::registerClassAlias();
+    const auto bytes = amf::encode(amf::Value(rec));
+    EXPECT_LT(bytes.size(), 300u);
+    EXPECT_THROW(amf::decode(bytes), amf::DecodeError);
+
+    auto self = amf::makeArray();
+    self->dense.emplace_back(self);
+    EXPECT_THROW(XMLInfo::tableFromValue(amf::Value(self)), amf::DecodeError);
+    self->dense.clear();
+}
+
+// Infos decoded from a snapshot may share children or hold themselves: dispose visits each once and ends.
+TEST(XMLInfo, DisposeEndsOnSharedAndSelfHoldingInfos) {
+    auto shared = info("<s v=\"1\"/>");
+    auto root = std::make_shared<XMLInfo>();
+    root->children = std::make_shared<XMLInfoList>(XMLInfoList{shared, shared, root});
+    XMLInfoPtr chain = root;
+    for (int i = 0; i < 60; ++i) {
+        auto up = std::make_shared<XMLInfo>();
+        up->children = std::make_shared<XMLInfoList>(XMLInfoList{chain, chain});  // 2^60 paths
+        chain = up;
+    }
+    chain->dispose();
+    EXPECT_FALSE(root->children) << "the cycle is cut";
+    EXPECT_EQ(shared->attribute("v"), std::nullopt);
+    EXPECT_FALSE(chain->children);
 }
 
 TEST(XMLInfo, SymbolNameReaders) {
