@@ -1,5 +1,8 @@
 #include "display/InfoMultiLayerMc.h"
 
+#include <unordered_set>
+#include <vector>
+
 #include "platform/amf/Fields.h"
 
 namespace vt {
@@ -12,12 +15,26 @@ void InfoMultiLayerMc::fields(amf::Fields& f) {
 }
 
 void InfoMultiLayerMc::dispose() {
-    if (xmlInfoConfig) xmlInfoConfig->dispose();
-    xmlInfoConfig.reset();
-    for (auto it = mapLayers.begin(); it != mapLayers.end(); it = mapLayers.erase(it))
-        if (it->second) it->second->dispose();
-    for (auto it = mapInfoSubMc.begin(); it != mapInfoSubMc.end(); it = mapInfoSubMc.erase(it))
-        if (it->second) it->second->dispose();
+    // Without recursion, and each description once: decoded descriptions may share sub-movies or hold
+    // themselves.
+    std::vector<InfoMultiLayerMc*> todo{this};
+    std::unordered_set<InfoMultiLayerMc*> seen{this};
+    std::vector<std::shared_ptr<InfoMultiLayerMc>> keep;  // alive until visited
+    while (!todo.empty()) {
+        InfoMultiLayerMc* info = todo.back();
+        todo.pop_back();
+        if (info->xmlInfoConfig) info->xmlInfoConfig->dispose();
+        info->xmlInfoConfig.reset();
+        for (auto it = info->mapLayers.begin(); it != info->mapLayers.end(); it = info->mapLayers.erase(it))
+            if (it->second) it->second->dispose();
+        auto subs = std::move(info->mapInfoSubMc);
+        info->mapInfoSubMc.clear();
+        for (auto& [name, sub] : subs)
+            if (sub && seen.insert(sub.get()).second) {
+                todo.push_back(sub.get());
+                keep.push_back(sub);
+            }
+    }
 }
 
 }  // namespace vt

@@ -47,17 +47,26 @@ void UIXmlInfoManager::init(bool amf3Mode) {
     auto snapshot = Utility::loadFile(std::string(SNAPSHOT));
     if (amf3Mode && snapshot && !snapshot->directory) {
         slot().reset();
-        auto bytes = snapshot->read();
-        if (!bytes) {
-            Utility::debugStatic("vt::UIXmlInfoManager", "无法读取：" + snapshot->path);
-            return;
-        }
-        try {
-            amf::Value v = amf::decode(*bytes);
-            if (auto m = v.as<UIXmlInfoManager>()) slot() = m;
-            else Utility::debugStatic("vt::UIXmlInfoManager", "快照中的对象不是UIXmlInfoManager：" + snapshot->path);
-        } catch (const std::exception& e) {
-            Utility::debugStatic("vt::UIXmlInfoManager", "快照解码失败：" + snapshot->path + " " + e.what());
+        // The storage folder's snapshot first; when it cannot be used (a damaged download), the install
+        // folder's, so that one bad file does not stop every start-up.
+        for (runtime::Root root : {runtime::Root::Storage, runtime::Root::Install}) {
+            FileRef file{root, SNAPSHOT, false};
+            if (!file.exists() || runtime::Files::isDirectory(root, SNAPSHOT)) continue;
+            auto bytes = file.read();
+            if (!bytes) {
+                Utility::debugStatic("vt::UIXmlInfoManager", "无法读取：" + file.nativePath());
+                continue;
+            }
+            try {
+                amf::Value v = amf::decode(*bytes);
+                if (auto m = v.as<UIXmlInfoManager>()) {
+                    slot() = m;
+                    return;
+                }
+                Utility::debugStatic("vt::UIXmlInfoManager", "快照中的对象不是UIXmlInfoManager：" + file.nativePath());
+            } catch (const std::exception& e) {
+                Utility::debugStatic("vt::UIXmlInfoManager", "快照解码失败：" + file.nativePath() + " " + e.what());
+            }
         }
         return;
     }

@@ -164,3 +164,41 @@ TEST_F(UIXmlInfoManagerTest, WithNothingEveryLookupIsNull) {
     EXPECT_FALSE(UIXmlInfoManager::instance().readCommonXmlInfo("panel_fade_in.xml"));
     EXPECT_FALSE(UIXmlInfoManager::instance().readCommonInfoMulti("panel_home_new"));
 }
+
+// A damaged snapshot in the storage folder (a download that went wrong) falls back to the installed one.
+TEST_F(UIXmlInfoManagerTest, ADamagedStorageSnapshotFallsBackToTheInstalledOne) {
+    test::LogCapture log;
+    auto good = std::make_shared<UIXmlInfoManager>();
+    auto info = std::make_shared<XMLInfo>(test::parseXml(fade(0.5)));
+    info->xml = XmlNode{};
+    good->mapCommonInfo["installed.xml"] = info;
+    UIXmlInfoManager::init(false);  // registers the aliases for writing
+    auto b = amf::encode(amf::Value(good));
+    roots.putInstall(UIXmlInfoManager::SNAPSHOT, std::string(b.begin(), b.end()));
+    auto wrong = amf::encode(amf::Value(std::string("not a cache")));
+    for (const std::string& bytes : {std::string(b.begin(), b.begin() + b.size() / 2), std::string(wrong.begin(), wrong.end())}) {
+        roots.putStorage(UIXmlInfoManager::SNAPSHOT, bytes);
+        UIXmlInfoManager::resetForTests();
+        UIXmlInfoManager::init(true);
+        EXPECT_TRUE(UIXmlInfoManager::instance().readCommonXmlInfo("installed.xml"));
+    }
+    EXPECT_TRUE(log.has("快照解码失败："));
+    EXPECT_TRUE(log.has("快照中的对象不是UIXmlInfoManager："));
+}
+
+// A damaged snapshot's descriptions may share sub-movies many times over: disposing one ends at once.
+TEST_F(UIXmlInfoManagerTest, DisposingSharedSubMovieDescriptionsVisitsEachOnce) {
+    auto bottom = std::make_shared<InfoMultiLayerMc>();
+    bottom->xmlInfoConfig = std::make_shared<XMLInfo>(test::parseXml("<Document><Layer name=\"a\"/></Document>"));
+    auto top = bottom;
+    for (int i = 0; i < 60; ++i) {
+        auto up = std::make_shared<InfoMultiLayerMc>();
+        up->mapInfoSubMc = {{"l", top}, {"r", top}};  // 2^60 paths down
+        top = up;
+    }
+    bottom->mapInfoSubMc["loop"] = top;  // and back up
+    top->dispose();
+    EXPECT_TRUE(top->mapInfoSubMc.empty());
+    EXPECT_FALSE(bottom->xmlInfoConfig);
+    EXPECT_TRUE(bottom->mapInfoSubMc.empty()) << "the cycle is cut";
+}
