@@ -38,6 +38,64 @@ XMLInfoPtr readInfo(const std::string& path) {
 
 std::string attr(const XMLInfoPtr& info, const char* name) { return info ? info->attribute(name).value_or("") : ""; }
 
+// The movie folders being read, outermost first. A sub-movie that names its own folder (".") or one already on
+// this path ("..") would make the reading recurse until the path outgrows the system's limit.
+constexpr size_t kMaxSubMovieDepth = 32;
+
+std::vector<std::string>& foldersOnPath() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+// The folder path with "." and empty parts dropped and ".." taken back.
+std::string normalFolder(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string part = path.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..") parts.pop_back();
+            else parts.push_back(part);
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : "/") + p;
+    return out;
+}
+
+// Held while one movie folder is read; refused (logged) when the folder is already being read.
+class FolderOnPath {
+public:
+    explicit FolderOnPath(const std::string& path) {
+        auto& folders = foldersOnPath();
+        const std::string folder = normalFolder(path);
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end()) {
+            Utility::debugStatic(kClass, "子动画目录指向自身或上级目录，已拒绝：" + path);
+            return;
+        }
+        if (folders.size() >= kMaxSubMovieDepth) {
+            Utility::debugStatic(kClass, "子动画嵌套超过" + std::to_string(kMaxSubMovieDepth) + "层，已拒绝：" + path);
+            return;
+        }
+        folders.push_back(folder);
+        held_ = true;
+    }
+    ~FolderOnPath() {
+        if (held_) foldersOnPath().pop_back();
+    }
+    FolderOnPath(const FolderOnPath&) = delete;
+    FolderOnPath& operator=(const FolderOnPath&) = delete;
+    bool refused() const { return !held_; }
+
+private:
+    bool held_ = false;
+};
+
 }  // namespace
 
 MultiLayerMcPtr MultiLayerMc::create() { return MultiLayerMcPtr(new MultiLayerMc()); }
@@ -60,6 +118,8 @@ void MultiLayerMc::enableBlendMode(bool v) {
 
 InfoMultiLayerMcPtr MultiLayerMc::loadXmlInfoFromPath(const std::string& path, const std::string& basePath) {
     auto info = std::make_shared<InfoMultiLayerMc>();
+    FolderOnPath onPath(path);
+    if (onPath.refused()) return info;
     auto doc = readXml(path + "/config.xml");
     if (!doc) return info;
     info->xmlInfoConfig = std::make_shared<XMLInfo>(doc->root());
@@ -104,6 +164,8 @@ MultiLayerMcPtr MultiLayerMc::createFromXmlInfo(const InfoMultiLayerMcPtr& info,
 MultiLayerMcPtr MultiLayerMc::createFromPath(const std::string& path, const TextureMapPtr& mapTexture,
                                              MultiLayerMcPtr mc, const std::string& basePath) {
     if (!mc) mc = create();
+    FolderOnPath onPath(path);
+    if (onPath.refused()) return mc;
     auto doc = readXml(path + "/config.xml");
     if (!doc) return mc;
     std::vector<pugi::xml_node> layers;

@@ -214,6 +214,31 @@ TEST_F(MultiLayerMcTest, SubMoviesPlayInsideTheirParentAndAreDisposedWithIt) {
     }
 }
 
+// A sub-movie naming its own folder, or one already being read, is refused with a log line on both roads;
+// the movie keeps its other layers and the refused layer gets an empty sub-movie.
+TEST_F(MultiLayerMcTest, SubMoviesNamingAFolderOnTheirPathAreRefused) {
+    writeMovie(roots, "mov", {{"a", 2}, {"self", 2, "ani_content=\".\""}, {"sub", 2, "ani_content=\"inner\""}});
+    writeMovie(roots, "mov/inner", {{"glow", 1}, {"up", 1, "ani_content=\"..\""}, {"again", 1, "ani_content=\"./\""}});
+    for (bool viaInfo : {false, true}) {
+        test::LogCapture log;
+        auto mc = viaInfo ? fromInfo("mov") : MultiLayerMc::createFromPath("mov", map);
+        ASSERT_EQ(mc->layers().size(), 3u) << viaInfo;
+        auto self = std::dynamic_pointer_cast<MultiLayerMc>(mc->layers()[1]->aniContent());
+        ASSERT_TRUE(self);
+        EXPECT_TRUE(self->layers().empty());
+        auto inner = std::dynamic_pointer_cast<MultiLayerMc>(mc->layers()[0]->aniContent());
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(inner->layers().size(), 3u);
+        EXPECT_TRUE(log.has("子动画目录指向自身或上级目录，已拒绝：mov/.")) << viaInfo;
+        if (viaInfo) {
+            EXPECT_TRUE(log.has("子动画目录指向自身或上级目录，已拒绝：mov/inner/.."));
+            EXPECT_TRUE(log.has("子动画目录指向自身或上级目录，已拒绝：mov/inner/./"));
+        }
+        EXPECT_EQ(log.count("已拒绝"), 3u);
+        mc->dispose();
+    }
+}
+
 TEST_F(MultiLayerMcTest, PauseForSometimeCountsFromTheLastCall) {
     writeMovie(roots, "mov", {{"a", 40}});
     auto mc = fromInfo("mov");
