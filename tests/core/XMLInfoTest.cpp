@@ -96,8 +96,10 @@ TEST(XMLInfo, ChildAttributeAnswersTheSameBeforeAndAfterReadChildren) {
         std::vector<XMLInfoPtr> layer{i};
         for (int l = 0; l < levels; ++l) {
             std::vector<XMLInfoPtr> next;
-            for (auto& x : layer)
-                for (auto& c : *x->readChildren()) next.push_back(c);
+            for (auto& x : layer) {
+                auto kids = x->readChildren();
+                next.insert(next.end(), kids->begin(), kids->end());
+            }
             layer = next;
         }
         EXPECT_EQ(answers(i), before) << levels << " levels built";
