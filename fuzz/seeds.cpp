@@ -1,0 +1,184 @@
+// Writes a few well-formed inputs for every fuzz target into CORPUS/<target>/ (made by our own code, as the
+// tests make their fixtures), so that each run starts from inputs that reach deep into its decoder.
+// Usage: fuzz_seeds CORPUS_DIR. Existing corpus files are kept.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/RandomBox.h"
+#include "core/TimeRange.h"
+#include "core/XMLInfo.h"
+#include "core/XmlDocument.h"
+#include "display/InfoMultiLayerMc.h"
+#include "display/MotionXml.h"
+#include "display/UIXmlInfoManager.h"
+#include "platform/amf/Codec.h"
+#include "platform/zip/Zip.h"
+#include "support/TestMessages.h"
+
+using namespace vt;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+std::filesystem::path root;
+
+void put(const std::string& target, const std::string& name, const Bytes& bytes) {
+    auto dir = root / target;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / ("seed-" + name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                  static_cast<std::streamsize>(bytes.size()));
+}
+void put(const std::string& target, const std::string& name, const std::string& text) {
+    put(target, name, Bytes(text.begin(), text.end()));
+}
+Bytes with(uint8_t first, Bytes rest) {
+    rest.insert(rest.begin(), first);
+    return rest;
+}
+Bytes with(uint8_t first, const std::string& rest) { return with(first, Bytes(rest.begin(), rest.end())); }
+
+amf::Value obj(const std::string& cls, amf::Members sealed, amf::Members dyn = {}) {
+    auto o = amf::makeObject(cls);
+    o->sealed = std::move(sealed);
+    o->members = std::move(dyn);
+    o->dynamic = !o->members.empty();
+    return amf::Value(o);
+}
+
+const std::string kMotion = test::motionXml(
+    "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" symbolName=\"anim/a\"",
+    {{"index=\"0\" tweenSnap=\"true\" rotation=\"10\" rotateDirection=\"cw\" rotateTimes=\"1\"", "alphaMultiplier=\"0.5\""},
+     {"index=\"4\" x=\"40\" blendMode=\"add\""}, {"index=\"8\" blank=\"true\""}},
+    "duration=\"9\"");
+const std::string kConfig =
+    "<Document><Layer name=\"top\"/><Layer name=\"sub\" ani_content=\"inner\"/><Layer name=\"p\" dummy=\"1\"/></Document>";
+
+XMLInfoPtr info(const std::string& xml) {
+    auto i = std::make_shared<XMLInfo>(XmlDocument::parse(xml)->root());
+    i->xml = XmlNode{};
+    return i;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds CORPUS_DIR\n";
+        return 2;
+    }
+    root = argv[1];
+    RandomBox::registerClassAlias();
+    TimeRange::registerClassAlias();
+    UIXmlInfoManager::init(false);
+    test::registerTestMessages();
+
+    // Generic values of every kind, shared references and a dictionary included.
+    auto shared = amf::makeArray({1, 2.5, "two"});
+    auto dict = std::make_shared<amf::Dictionary>();
+    dict->entries = {{amf::Value(1), amf::Value("one")}, {amf::Value("k"), amf::Value(shared)}};
+    auto vi = std::make_shared<amf::VectorInt>();
+    vi->items = {1, -2, 3};
+    auto bytes = std::make_shared<amf::ByteArray>();
+    bytes->data = {0, 1, 2, 255};
+    const amf::Value rich(amf::makeArray({amf::Value(shared), amf::Value(shared), obj("", {{"a", 1}}, {{"b", "x"}}),
+                                          obj("some.Class", {{"when", amf::Date{1e12}}}), amf::Value(dict),
+                                          amf::Value(vi), amf::Value(bytes), amf::Xml{"<x a=\"1\"/>", true},
+                                          amf::Null{}, true, -7, 1e300}));
+    put("fuzz_amf_value", "rich", amf::encode(rich));
+    put("fuzz_amf_value", "two-values", [&] {
+        auto b = amf::encode(amf::Value("first"));
+        auto c = amf::encode(rich);
+        b.insert(b.end(), c.begin(), c.end());
+        return b;
+    }());
+
+    // Typed records: the fuzz record's members by name, and the framework's records.
+    auto leaf = obj("fuzz.Leaf", {{"id", 3}, {"name", "leaf"}});
+    put("fuzz_amf_typed", "everything",
+        with(0, amf::encode(obj("fuzz.Everything",
+                                {{"flag", true}, {"u", 7}, {"big", 1e12}, {"amount", 2.5}, {"name", "n"},
+                                 {"any", amf::Value(shared)}, {"when", amf::Date{5}},
+                                 {"list", amf::Value(amf::makeArray({1, 2}))},
+                                 {"grid", amf::Value(amf::makeArray({amf::Value(amf::makeArray({"a", "b"}))}))},
+                                 {"leaf", leaf}, {"child", obj("fuzz.Everything", {{"name", "kid"}})},
+                                 {"open", obj("fuzz.Open", {{"a", 1}, {"extra", 2}})},
+                                 {"leaves", amf::Value(amf::makeArray({leaf, leaf}))},
+                                 {"counts", obj("", {}, {{"gold", 5}})}, {"byId", obj("", {}, {{"3", leaf}})},
+                                 {"blob", amf::Value(bytes)}, {"maybe", obj("", {}, {{"x", leaf}})}}))));
+    auto range = std::make_shared<TimeRange>();
+    range->week = "1,3,5";
+    range->hour = "0/6";
+    range->minute = "30";
+    range->duration = 90;
+    put("fuzz_amf_typed", "time-range", with(1, amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(range)))));
+    auto box = std::make_shared<RandomBox>();
+    box->insert(amf::Value("gold"), 10);
+    box->insert(amf::Value(7), 30);
+    put("fuzz_amf_typed", "random-box", with(2, amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(box)))));
+    auto motion = info(kMotion);
+    put("fuzz_amf_typed", "xml-info", with(3, amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(motion)))));
+    auto movie = std::make_shared<InfoMultiLayerMc>();
+    movie->xmlInfoConfig = std::make_shared<XMLInfo>(XmlDocument::parse(kConfig)->root(), false);
+    movie->mapLayers = {{"top", motion}, {"sub", motion}};
+    auto inner = std::make_shared<InfoMultiLayerMc>();
+    inner->xmlInfoConfig = info("<Document><Layer name=\"a\"/></Document>");
+    inner->mapLayers = {{"a", motion}};
+    movie->mapInfoSubMc = {{"inner", inner}};
+    put("fuzz_amf_typed", "movie", with(4, amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(movie)))));
+    auto cache = std::make_shared<UIXmlInfoManager>();
+    cache->mapCommonInfo = {{"panel_fade_in.xml", motion}};
+    cache->mapCommonInfoMulti = {{"panel_home", movie}};
+    const Bytes cacheBytes = amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(cache)));
+    put("fuzz_amf_typed", "motion-cache", with(5, cacheBytes));
+
+    // Server frames: two messages, an unregistered number and a frame of nothing.
+    Bytes frames;
+    for (const amf::Value& v : {test::serverObject("1022005", 1022005, {{"goodsId", amf::Value(4)}, {"note", amf::Value("n")}}),
+                                test::serverObject("1022002", 1022002, {{"code", amf::Value(17)}}),
+                                test::serverObject("1099001", 1099001)}) {
+        auto body = amf::encode(v);
+        uint32_t n = uint32_t(body.size());
+        frames.insert(frames.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+        frames.insert(frames.end(), body.begin(), body.end());
+    }
+    frames.insert(frames.end(), {0, 0, 0, 0});
+    put("fuzz_link_frames", "frames", frames);
+
+    put("fuzz_lists", "version-file", "android\n# platforms\nandroid=1.2.10\nios=1.2.9\n1.0.0\r\n");
+    put("fuzz_lists", "res-list", "ui_assets/a.png\r\n\r\nui_assets/b.xml\n#skip\n2.0.0.1\n");
+
+    put("fuzz_atlas_xml", "atlas",
+        "<TextureAtlas imagePath=\"a.png\"><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"10\" height=\"12\"/>"
+        "<SubTexture name=\"b\" x=\"10\" y=\"0\" width=\"20\" height=\"8\" frameX=\"-1\" frameY=\"-2\" frameWidth=\"22\""
+        " frameHeight=\"12\" rotated=\"true\"/></TextureAtlas>");
+
+    put("fuzz_motion", "motion", with(1, kMotion));
+    put("fuzz_motion", "movie", with(0, kConfig + std::string(1, '\0') + kMotion));
+
+    {  // design tables with boxes, schedules and XML infos; the motion cache's snapshot
+        amf::Members records;
+        for (int i = 0; i < 2; ++i)
+            records.emplace_back(std::to_string(i), obj("fuzz.EventData", {{"id", std::to_string(i)},
+                                                                          {"rewards", amf::Value(std::static_pointer_cast<amf::Typed>(box))},
+                                                                          {"openTime", amf::Value(std::static_pointer_cast<amf::Typed>(range))},
+                                                                          {"layout", amf::Value(std::static_pointer_cast<amf::Typed>(motion))}}));
+        const Bytes table = amf::encode(obj("fuzz.EventContainer", {{"mapDesignData", obj("", {}, records)}}));
+        put("fuzz_design", "table-zlib", with(0, zip::compress(table)));
+        put("fuzz_design", "table", with(1, table));
+        put("fuzz_design", "snapshot", with(2, cacheBytes));
+    }
+
+    put("fuzz_settings", "store",
+        amf::encode(obj("", {}, {{"music", true}, {"10001@lastZone", "zone_7"}, {"volume", 0.5}})));
+
+    put("fuzz_sprite_json", "sheet",
+        R"({"frames":[{"filename":"plain","frame":{"x":1,"y":2,"w":30,"h":40},"sourceSize":{"w":30,"h":40}},)"
+        R"({"filename":"turned","rotated":true,"frame":{"x":4,"y":8,"w":30,"h":50},"sourceSize":{"w":30,"h":50}},)"
+        R"({"filename":"trim","trimmed":true,"frame":{"x":100,"y":50,"w":20,"h":10},)"
+        R"("spriteSourceSize":{"x":5,"y":6,"w":20,"h":10},"sourceSize":{"w":40,"h":30}}],"meta":{"image":"s.png"}})");
+    return 0;
+}
