@@ -161,11 +161,14 @@ TEST_F(SoundManagerTest, FailedLoadsAreRetriedOneFrameApartThenReportedOnce) {
     rec->failLoads("hit.mp3", "Error #2032");
     test::LogCapture log;
     EXPECT_TRUE(sm().playFile("hit"));  // loading streams: the play starts before the failure is known
-    step();                              // the failure arrives; the retry is due one frame later
-    EXPECT_EQ(loads("hit"), 1u);
+    std::vector<size_t> perFrame;
+    for (int i = 0; i < 10; ++i) {
+        step();
+        perFrame.push_back(loads("hit"));
+    }
+    // Each failure arrives on a frame; the new load follows one frame later.
+    EXPECT_EQ(perFrame, (std::vector<size_t>{1, 2, 2, 3, 3, 4, 4, 4, 4, 4}));
     EXPECT_FALSE(sm().soundMap().count("musics/hit"));
-    for (int i = 0; i < 10; ++i) step();
-    EXPECT_EQ(loads("hit"), 4u);
     EXPECT_EQ(log.count("Sound file load fail! try count:"), 3u);
     EXPECT_EQ(log.count("[ERROR]"), 1u);
     EXPECT_TRUE(log.has("Sound file load error: Error #2032"));
