@@ -10,6 +10,8 @@
 #include "features/frame/MainModule.h"
 #include "model/DRewardInfo.h"
 #include "model/FullTime.h"
+#include "model/RewardData.h"
+#include "app/StringTableManager.h"
 #include "model/Hero.h"
 #include "model/User.h"
 #include "model/UserContainer.h"
@@ -204,6 +206,23 @@ TEST(GameUtil, MergeRewardsByTheFullKeyWithoutChangingTheInput) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->designAmount, 2);
     EXPECT_EQ(list[1]->designAmount, 3);
+}
+
+TEST(GameUtil, DesignRewardsBecomeDisplayRecordsOneByOne) {
+    UserManager::instance().resetForTests();
+    auto money = std::make_shared<RewardData>();
+    money->type = Constant::ITEM_TYPE_CURRENCY_MONEY;
+    money->rewardDataID = "m";
+    money->amountMin = money->amountMax = 7;
+    auto missing = std::make_shared<RewardData>();
+    missing->type = 601;
+    missing->rewardDataID = "nothing";
+    test::LogCapture log(false);
+    auto list = GameUtil::createRewardUiDataArrayForRewardData({money, missing, money});
+    ASSERT_EQ(list.size(), 2u);  // no merging; the missing item is left out
+    EXPECT_EQ(list[0]->designAmount, 7);
+    EXPECT_EQ(list[0]->name, StringTableManager::instance().COMMON_MONEY);
+    EXPECT_NE(list[0], list[1]);
 }
 
 TEST(GameUtil, TimeTextPadsOnlyHourAndMinute) {
