@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Constant.h"
+#include "app/UIMain.h"
 #include "core/GlobalTimer.h"
 #include "core/Utility.h"
 #include "widgets/ScrollPanel.h"
@@ -398,7 +399,11 @@ void ListPanel::setY(double v) {
     GpuLayerDisplayBase::setY(v);
 }
 
-void ListPanel::setTouchable(bool v) { GpuLayerDisplayBase::setTouchable(v); }
+void ListPanel::setTouchable(bool v) {
+    GpuLayerDisplayBase::setTouchable(v);
+    // A list made untouchable (a drag of its scroll view has begun) closes the UI root's top dialog.
+    if (!v && UIMain::exists()) UIMain::instance()->hideTop();
+}
 
 // --- entries
 

@@ -117,9 +117,8 @@ void ScrollPanel::unlistenBody() {
 
 bool ScrollPanel::bodyTouchable() const { return list_ ? list_->touchable() : body_->touchable(); }
 void ScrollPanel::setBodyTouchable(bool v) {
-    if (list_) list_->setTouchable(v);
+    if (list_) list_->setTouchable(v);  // a list closes the top dialog itself
     else body_->setTouchable(v);
-    if (!v && list_) DisplayHost::instance().hideMode();
 }
 double ScrollPanel::bodyY() const { return list_ ? list_->y() : body_->y(); }
 void ScrollPanel::setBodyY(double v) {

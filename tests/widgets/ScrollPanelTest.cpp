@@ -235,3 +235,11 @@ TEST_F(ScrollPanelTest, BadArgumentsBuildAViewThatDoesNothing) {
     up(5, 5);
     a->removeFromParent(true);
 }
+
+TEST_F(ScrollPanelTest, TheStandardThumbKeepsItsMinimumHeight) {
+    auto bar = UIScrollBar::create(nullptr);
+    bar->setBarHeight(10);
+    EXPECT_DOUBLE_EQ(bar->barHeight(), 21);
+    bar->setBarHeight(200);
+    EXPECT_DOUBLE_EQ(bar->barHeight(), 200);
+}
