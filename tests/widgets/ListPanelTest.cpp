@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "widgets/ListPanel.h"
+#include "widgets/ScrollPanel.h"
 #include "widgets/WidgetFixture.h"
 
 using namespace vt;
@@ -293,4 +294,17 @@ TEST_F(ListPanelTest, AnEntryMayNameItsRowClass) {
     list->showList();
     EXPECT_TRUE(dynamic_cast<OtherRow*>(list->itemList()[1].get()));
     EXPECT_FALSE(dynamic_cast<OtherRow*>(list->itemList()[0].get()));
+}
+
+TEST_F(ListPanelTest, AListFilledBeforeStagingInAScrollViewAttachesItsWholeRange) {
+    make(10);
+    list->isGlobalTimer = false;
+    auto view = ScrollPanel::create(list, gpu::Sprite::create(), 100, 100, 0, false);
+    list->showList();  // not on the stage yet: every row of the range attached
+    EXPECT_EQ(attached(), 10);
+    stage->addChild(view);  // staged inside the view: from now on only the window
+    EXPECT_FALSE(list->showAll);
+    list->setY(-200);
+    EXPECT_LT(attached(), 10);
+    view->dispose();
 }

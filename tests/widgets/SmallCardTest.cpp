@@ -169,3 +169,24 @@ TEST_F(SmallCardTest, CircleHeadIconName) {
     EXPECT_EQ(ShareSmallUICard::circleIconName("hero1s"), "hero1c");
     EXPECT_EQ(ShareSmallUICard::circleIconName("sc_hero"), "_heroc");
 }
+
+TEST_F(SmallCardTest, AHeroCardShowsAtMostSevenStarsFromTheRight) {
+    putAtlas("ui/hero", "hero.png", {{"mini_star", 10, 10}});
+    TextureMapPtr map;
+    loadFolder("ui/hero", &map);
+    auto c = std::make_shared<GpuContentDisplayBase>();
+    c->setMapPanelToAtlas(map);
+    auto h = std::make_shared<HeroUiData>();
+    h->star = 9;
+    h->smallResID = "hero1s";
+    card->initHeroUiData(h, c.get());
+    std::vector<double> xs;
+    for (auto& ch : card->inner()->panelTopLayer()->children())
+        if (ch->width() == 10) xs.push_back(ch->x());
+    ASSERT_EQ(xs.size(), 7u);
+    EXPECT_DOUBLE_EQ(xs.front(), 33);  // 110 - 11 x 7
+    EXPECT_DOUBLE_EQ(xs.back(), 99);
+    step(5);
+    ASSERT_TRUE(card->iconImage());
+    EXPECT_DOUBLE_EQ(card->iconImage()->width(), 60);  // a hero card keeps the icon's own size
+}
