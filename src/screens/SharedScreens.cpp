@@ -5,6 +5,7 @@
 #include "app/UIMain.h"
 #include "screens/PanelAutoSell.h"
 #include "screens/PanelBlack.h"
+#include "screens/PanelCommonGetBonus.h"
 #include "screens/PanelInput.h"
 #include "screens/PanelMarquee.h"
 #include "screens/PanelUserLvup.h"
@@ -21,6 +22,8 @@ void SharedScreens::install() {
         ui.registerPanelClass("ui.common.userlvup.PanelUserLvup", [] { return std::make_shared<PanelUserLvup>(); });
         ui.registerPanelClass("ui.black.PanelBlack", [] { return std::make_shared<PanelBlack>(); });
         ui.registerPanelClass("ui.common.sell.PanelAutoSell", [] { return std::make_shared<PanelAutoSell>(); });
+        ui.registerPanelClass("ui.common.getbonus.PanelCommonGetBonus",
+                              [] { return std::make_shared<PanelCommonGetBonus>(); });
     });
 }
 

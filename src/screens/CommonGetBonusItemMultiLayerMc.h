@@ -1,0 +1,34 @@
+#pragma once
+// A reward card's pop-in movie: layer 0 with the symbol "icon" gets a holder carrying the card. It keeps its last
+// frame, then reports its index and removes and disposes itself.
+#include <cstdint>
+#include <memory>
+
+#include "display/MultiLayerMc.h"
+
+namespace vt {
+
+class ShareSmallUICard;
+
+class CommonGetBonusItemMultiLayerMc : public MultiLayerMc {
+public:
+    static std::shared_ptr<CommonGetBonusItemMultiLayerMc> create(int32_t index);
+
+    void createNormalLayer(const std::string& layerName, const XmlNode& xmlLayer, const TextureMapPtr& mapTexture,
+                           const XMLInfoPtr& xmlInfoLayer, double scale,
+                           const TextureMapPtr& mapTexture2 = nullptr) override;
+    void invokeFinishCb() override;
+
+    std::shared_ptr<ShareSmallUICard> item;
+    int32_t index = 0;
+    Fn<void(CommonGetBonusItemMultiLayerMc*, int32_t)> cbAniFinished;
+    const gpu::SpritePtr& holder() const { return holder_; }
+
+protected:
+    CommonGetBonusItemMultiLayerMc() = default;
+
+private:
+    gpu::SpritePtr holder_ = gpu::Sprite::create();
+};
+
+}  // namespace vt
