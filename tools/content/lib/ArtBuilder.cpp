@@ -149,27 +149,36 @@ std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
     return out;
 }
 
+void ArtBuilder::buildFile(const json& entry, const std::filesystem::path& outDir) {
+    const auto png = image::ImageDecoder::encodePng(picture(entry.at("picture")));
+    const auto path = outDir / entry.at("file").get<std::string>();
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (!out) throw PackError("cannot write " + path.string());
+}
+
 void ArtBuilder::build(const json& atlas, const std::filesystem::path& outDir) {
-    auto single = [&](const json& entry) {
-        const auto png = image::ImageDecoder::encodePng(picture(entry.at("picture")));
-        const auto path = outDir / entry.at("file").get<std::string>();
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        if (!out) throw PackError("cannot write " + path.string());
-    };
-    if (atlas.contains("file")) return single(atlas);
+    if (atlas.contains("file")) return buildFile(atlas, outDir);
     if (auto files = atlas.find("files"); files != atlas.end()) {
-        for (const auto& f : *files) single(f);
+        for (const auto& f : *files) buildFile(f, outDir);
         return;
     }
-    // One atlas may serve several folders (the same common pictures for every language).
-    const auto all = sprites(atlas);
-    if (auto folders = atlas.find("folders"); folders != atlas.end()) {
-        for (const auto& f : *folders) AtlasPacker::write(outDir / f.get<std::string>(), atlas.at("sheet").get<std::string>(), all);
-        return;
+    // One atlas may serve several folders (the same common pictures for every language): packed once, copied.
+    const std::string sheet = atlas.at("sheet").get<std::string>();
+    std::vector<std::string> folders;
+    if (auto list = atlas.find("folders"); list != atlas.end())
+        for (const auto& f : *list) folders.push_back(f.get<std::string>());
+    else
+        folders.push_back(atlas.at("folder").get<std::string>());
+    if (folders.empty()) throw PackError("an atlas without a folder");
+    AtlasPacker::write(outDir / folders[0], sheet, sprites(atlas));
+    for (size_t i = 1; i < folders.size(); ++i) {
+        std::filesystem::create_directories(outDir / folders[i]);
+        for (const char* ext : {".png", ".xml"})
+            std::filesystem::copy_file(outDir / folders[0] / (sheet + ext), outDir / folders[i] / (sheet + ext),
+                                       std::filesystem::copy_options::overwrite_existing);
     }
-    AtlasPacker::write(outDir / atlas.at("folder").get<std::string>(), atlas.at("sheet").get<std::string>(), all);
 }
 
 }  // namespace vt::content

@@ -33,8 +33,10 @@ public:
 
     std::vector<Sprite> sprites(const nlohmann::json& atlas);
     image::Bitmap picture(const nlohmann::json& sprite);
-    // Writes the atlas (or the single picture) below outDir.
+    // Writes the atlas (or the single pictures) below outDir.
     void build(const nlohmann::json& atlas, const std::filesystem::path& outDir);
+    // One {"file": ..., "picture": ...} entry.
+    void buildFile(const nlohmann::json& entry, const std::filesystem::path& outDir);
 
 private:
     image::Bitmap label(const nlohmann::json& spec, const std::string& text, int defaultSize);

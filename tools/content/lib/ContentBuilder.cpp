@@ -158,14 +158,26 @@ std::u16string ContentBuilder::fontCharacters() const {
     return std::u16string(units.begin(), units.end());
 }
 
-void ContentBuilder::buildFont() const {
-    TextRaster text;
+void ContentBuilder::buildFont(unsigned jobs) const {
+    const std::u16string chars = fontCharacters();
+    // Glyphs are drawn in slices side by side, each with fonts of its own, then packed in character order.
+    const size_t slices = std::max<size_t>(1, std::min<size_t>(jobs, chars.size() / 64 + 1));
+    std::vector<std::vector<Sprite>> parts(slices);
+    std::vector<std::function<void()>> work;
+    for (size_t k = 0; k < slices; ++k)
+        work.push_back([&, k] {
+            TextRaster text;
+            for (size_t i = k; i < chars.size(); i += slices) {
+                image::Bitmap g = text.glyph(uint16_t(chars[i]), FONT_PIXELS);
+                if (g.empty()) continue;  // the system font has no such character: the text widget skips it
+                parts[k].push_back({std::to_string(unsigned(chars[i])), std::move(g), std::nullopt});
+            }
+        });
+    runAll(std::move(work), unsigned(slices));
     std::vector<Sprite> glyphs;
-    for (char16_t u : fontCharacters()) {
-        image::Bitmap g = text.glyph(uint16_t(u), FONT_PIXELS);
-        if (g.empty()) continue;  // the system font has no such character: the text widget skips it
-        glyphs.push_back({std::to_string(unsigned(u)), std::move(g), std::nullopt});
-    }
+    for (auto& part : parts)
+        for (auto& g : part) glyphs.push_back(std::move(g));
+    std::sort(glyphs.begin(), glyphs.end(), [](const Sprite& a, const Sprite& b) { return std::stoul(a.name) < std::stoul(b.name); });
     AtlasPacker::write(out_ / "ui_assets" / "font", "font", glyphs);
 }
 
@@ -299,25 +311,31 @@ void ContentBuilder::buildSnapshots() const {
 
 void ContentBuilder::build(unsigned jobs) {
     prepareOutput();
-    TextRaster text;
-    std::mutex textLock;
-    ArtBuilder art(text, textLock);
     std::vector<std::function<void()>> tasks;
     // The font first: it is the longest single job.
-    tasks.push_back([this, &textLock] {
-        std::lock_guard<std::mutex> g(textLock);
-        buildFont();
-    });
-    for (const auto& p : filesUnder(content_ / "art", ".json"))
-        tasks.push_back([p, &art, this] {
+    tasks.push_back([this, jobs] { buildFont(jobs); });
+    for (const auto& p : filesUnder(content_ / "art", ".json")) {
+        // Each atlas (and each single picture of a list of them) draws with fonts of its own, so they are
+        // drawn side by side.
+        const json art = readJson(p);
+        auto draw = [p, this](const json& what, bool single) {
             try {
-                art.build(readJson(p), out_);
+                TextRaster text;
+                std::mutex textLock;
+                ArtBuilder builder(text, textLock);
+                if (single) builder.buildFile(what, out_);
+                else builder.build(what, out_);
             } catch (const ContentError&) {
                 throw;
             } catch (const std::exception& e) {
                 throw ContentError(where(p, e));
             }
-        });
+        };
+        if (auto files = art.find("files"); files != art.end() && files->is_array())
+            for (const auto& f : *files) tasks.push_back([draw, f] { draw(f, true); });
+        else
+            tasks.push_back([draw, art] { draw(art, false); });
+    }
     for (const auto& p : filesUnder(content_ / "data", ".json")) tasks.push_back([p, this] { buildData(p); });
     for (const auto& p : filesUnder(content_ / "sounds", ".json")) tasks.push_back([p, this] { buildSound(p); });
     tasks.push_back([this] { copyFiles(); });

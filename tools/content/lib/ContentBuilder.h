@@ -42,7 +42,7 @@ public:
 private:
     void prepareOutput();
     void writeMarker() const;
-    void buildFont() const;
+    void buildFont(unsigned jobs) const;
     void buildData(const std::filesystem::path& json) const;
     void buildSound(const std::filesystem::path& json) const;
     void copyFiles() const;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/overlay/FontResolver.h"
 
@@ -30,20 +31,42 @@ image::Bitmap toBitmap(SDL_Surface* s, uint32_t rgba) {
 }
 }  // namespace
 
+// Font lookup (fontconfig) and opening (a new FreeType face) are not safe from several threads at once;
+// drawing with faces of one's own is.
+std::mutex& fontLock() {
+    static std::mutex m;
+    return m;
+}
+
 TextRaster::TextRaster() {
+    std::lock_guard<std::mutex> g(fontLock());
     auto& fr = overlay::FontResolver::instance();
     if (!fr.ready()) throw FontError("SDL2_ttf could not be started");
     fr.setAlias(kAlias, FAMILY);
-    if (!font(24, false)) throw FontError(std::string("no font found for ") + FAMILY);
+    for (bool bold : {false, true}) {
+        auto face = fr.resolve(kAlias, bold);
+        if (face.file.empty()) face = fr.fallback(bold);
+        (bold ? bold_ : regular_) = FaceFile{face.file, face.index, face.syntheticBold};
+    }
+    if (regular_.file.empty()) throw FontError(std::string("no font found for ") + FAMILY);
+}
+
+TextRaster::~TextRaster() {
+    std::lock_guard<std::mutex> g(fontLock());
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
 TTF_Font* TextRaster::font(int pixelSize, bool bold) {
-    auto& fr = overlay::FontResolver::instance();
-    auto face = fr.resolve(kAlias, bold);
-    if (face.file.empty()) face = fr.fallback(bold);
-    if (face.file.empty()) return nullptr;
-    TTF_Font* f = fr.open(face, pixelSize);
-    if (f && bold && face.syntheticBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (auto it = fonts_.find({pixelSize, bold}); it != fonts_.end()) return it->second;
+    const FaceFile& face = bold && !bold_.file.empty() ? bold_ : regular_;
+    TTF_Font* f = nullptr;
+    {
+        std::lock_guard<std::mutex> g(fontLock());
+        f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    }
+    if (!f) return nullptr;
+    if (bold && (face.syntheticBold || bold_.file.empty())) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    fonts_[{pixelSize, bold}] = f;
     return f;
 }
 

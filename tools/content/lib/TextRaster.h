@@ -1,7 +1,11 @@
 #pragma once
 // Text drawn by a system font (found through fontconfig, opened with SDL2_ttf) into RGBA bitmaps: whole lines
 // for the labels of the art, and single characters cut to the font's em box for the bitmap font.
+// Each instance opens its own font objects, so instances may draw on different threads at once (one
+// instance is used by one thread at a time); finding and opening fonts is serialized inside.
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +27,9 @@ public:
 
     // Throws FontError when no font can be found or opened.
     TextRaster();
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
 
     // One line of text in one colour, trimmed to the ink's rows and the pen's advance; with an outline colour
     // (alpha above 0), ringed by `outline` pixels of it.
@@ -34,7 +41,14 @@ public:
     image::Bitmap glyph(uint16_t code, int pixelSize);
 
 private:
+    struct FaceFile {
+        std::string file;
+        int index = 0;
+        bool syntheticBold = false;
+    };
     TTF_Font* font(int pixelSize, bool bold);
+    FaceFile regular_, bold_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
 }  // namespace vt::content
