@@ -10,23 +10,14 @@
 
 #include "ContentBuilder.h"
 #include "TextRaster.h"
-#include "app/DeploymentSettings.h"
-#include "app/SoundContainer.h"
-#include "app/StringTableContainer.h"
-#include "features/login/ServerContainer.h"
 #include "core/Utility.h"
 #include "display/MultiLayerMc.h"
-#include "model/EquipContainer.h"
-#include "model/HeroContainer.h"
-#include "model/ItemContainer.h"
-#include "model/ModelTypes.h"
 #include "display/UIXmlInfoManager.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/zip/Zip.h"
-#include "support/LogCapture.h"
 #include "support/TempRoots.h"
 
 namespace vt::content {
@@ -59,9 +50,11 @@ Folder atlasFolder(const std::string& rel) {
     return f;
 }
 
+// A table as generic objects: this program registers none of the tables' classes (the readers' tests live in
+// readers/), so every table decodes as objects of its class names.
 amf::ObjectPtr table(const std::string& file) {
     const auto v = amf::decode(bytesOf(kAssets / "data_bin" / file));
-    if (!v.isObject()) return nullptr;
+    if (!v.isObject()) return std::make_shared<amf::Object>();
     return v.asObject();
 }
 const amf::Object& obj(const amf::Value* v) {
@@ -255,14 +248,6 @@ TEST(SampleContent, TheDesignListNamesTablesThatReadIntoTheirClasses) {
         EXPECT_TRUE(t->className.rfind("vt.", 0) == 0) << name << " is " << t->className;
         EXPECT_TRUE(t->find("mapDesignData")) << name;
     }
-    // The text table's words read through the real container.
-    StringTableContainer::registerClassAliases();
-    auto words = amf::decode(bytesOf(kAssets / "data_bin/StringTableContainer")).template as<StringTableContainer>();
-    ASSERT_TRUE(words);
-    auto en = words->readStringTableData("en");
-    ASSERT_TRUE(en);
-    EXPECT_EQ(en->words.at("UI_CONFIRM_BTN_TXT").asString(), "OK");
-    EXPECT_TRUE(words->readStringTableData("zh-CN"));
 }
 
 TEST(SampleContent, TheServerListHasTheLocalZoneAndNoContentServer) {
@@ -322,84 +307,6 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     const auto& levels = obj(obj(obj(vip->find("mapDesignData")).find("1")).find("vipPrivilegeData"));
     // Readers expect a record for every level up to the top one.
     for (int lv = 0; lv <= 12; ++lv) EXPECT_TRUE(levels.find(std::to_string(lv))) << "VIP " << lv;
-}
-
-// The data model's own records read the tables: the generic objects carry the class names and members they
-// register.
-TEST(SampleContent, TheDataModelReadsTheHeroItemAndEquipmentTables) {
-    ModelTypes::registerAll();
-    auto heroes = amf::decode(bytesOf(kAssets / "data_bin/HeroContainer")).template as<HeroContainer>();
-    ASSERT_TRUE(heroes);
-    auto hero = heroes->readHeroData("h001");
-    ASSERT_TRUE(hero);
-    EXPECT_EQ(hero->maxLevel, 90);
-    auto q1 = hero->readQualityData(1);
-    ASSERT_TRUE(q1);
-    EXPECT_EQ(q1->name, "艾林");
-    EXPECT_EQ(q1->icon("1"), "hero_h001_s");
-    EXPECT_EQ(heroes->readLevelExp(10), 50 * 10 + 5 * 100);
-    EXPECT_TRUE(heroes->readHeroStarData("h001", 2));
-    auto items = amf::decode(bytesOf(kAssets / "data_bin/ItemContainer")).template as<ItemContainer>();
-    ASSERT_TRUE(items);
-    auto ore = items->readItem(601, "i001");
-    ASSERT_TRUE(ore);
-    EXPECT_EQ(ore->name, "铁矿石");
-    auto equips = amf::decode(bytesOf(kAssets / "data_bin/EquipContainer")).template as<EquipContainer>();
-    ASSERT_TRUE(equips);
-    auto helmet = equips->readEquipData("e010");
-    ASSERT_TRUE(helmet);
-    EXPECT_EQ(helmet->type, 0);
-    EXPECT_TRUE(equips->readTrinketData("r001"));
-}
-
-// The frame's own classes read the server list and the sound table.
-TEST(SampleContent, TheServerListAndTheSoundTableReadIntoTheFramesClasses) {
-    ServerContainer::registerClassAliases();
-    auto servers = amf::decode(bytesOf(kAssets / "data_bin/ServerContainer")).template as<ServerContainer>();
-    ASSERT_TRUE(servers);
-    auto zone = servers->readZoneData("zone_101");
-    ASSERT_TRUE(zone);
-    EXPECT_EQ(zone->name, "本地一区");
-    ASSERT_TRUE(servers->cdnData);
-    EXPECT_TRUE(servers->cdnData->cdnList.empty());
-    EXPECT_FALSE(servers->cdnData->updateUrl("talvLocal"));
-    SoundContainer::registerClassAliases();
-    auto sounds = amf::decode(bytesOf(kAssets / "data_bin/SoundContainer")).template as<SoundContainer>();
-    ASSERT_TRUE(sounds);
-    auto click = sounds->readSoundData("ButtonClick");
-    ASSERT_TRUE(click);
-    EXPECT_EQ(click->filename, "button_click");
-    EXPECT_TRUE(click->cache);
-    auto music = sounds->readSoundData("PanelBgDefault");
-    ASSERT_TRUE(music);
-    EXPECT_TRUE(music->loop);
-    ASSERT_TRUE(sounds->options);
-    EXPECT_DOUBLE_EQ(sounds->options->musicVolume, 0.8);
-}
-
-TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
-    const auto sounds = table("SoundContainer");
-    const auto& map = obj(sounds->find("mapDesignData"));
-    for (const char* id : {"ButtonClick", "PanelBgDefault", "FightWin", "FightFail", "FightBgDefault"}) EXPECT_TRUE(map.find(id)) << id;
-    std::set<std::string> files{"logo"};
-    for (const auto& [id, v] : map.members) files.insert(str(obj(&v), "filename"));
-    for (const auto& f : files) {
-        const auto mp3 = bytesOf(kAssets / "musics" / (f + ".mp3"));
-        ASSERT_GT(mp3.size(), 1000u) << f;
-        EXPECT_TRUE(mp3[0] == 0xFF && (mp3[1] & 0xE0) == 0xE0) << f;
-    }
-}
-
-TEST(SampleContent, TheDeploymentSettingsKeepTheSaltOutAndTheDefaultZone) {
-    test::LogCapture log;
-    const auto settings = DeploymentSettings::parse(textOf(kAssets / DeploymentSettings::FILE_NAME));
-    EXPECT_FALSE(settings.accountMd5Salt) << "a secret of the deployment, never shipped in the sample";
-    EXPECT_EQ(settings.defaultServerIp, "127.0.0.1");
-    EXPECT_EQ(settings.defaultServerPort, 20241);
-    EXPECT_EQ(settings.defaultAccountId, "account");
-    EXPECT_EQ(settings.defaultZoneId, "zone_101");
-    EXPECT_TRUE(log.lines.empty()) << "every line of the file is understood: " << (log.lines.empty() ? "" : log.lines[0]);
-    EXPECT_EQ(Utility::splitResList(textOf(kAssets / "versions/codeVersion")).size(), 1u);
 }
 
 TEST(SampleContent, TheGeneratorRefusesToEmptyAFolderItDidNotMake) {

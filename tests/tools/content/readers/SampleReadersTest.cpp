@@ -1,0 +1,133 @@
+// The generated tables and settings read through the client's own classes: the text table, the sound table and
+// the server list of the application frame, the data model's hero, item and equipment tables, the deployment
+// settings. (A separate program from the generic checks: registering these classes changes what decoding
+// builds.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/DeploymentSettings.h"
+#include "app/SoundContainer.h"
+#include "app/StringTableContainer.h"
+#include "core/Utility.h"
+#include "features/login/ServerContainer.h"
+#include "model/EquipContainer.h"
+#include "model/HeroContainer.h"
+#include "model/ItemContainer.h"
+#include "model/ModelTypes.h"
+#include "platform/amf/Codec.h"
+#include "support/LogCapture.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kAssets = VT_ASSETS_DIR;
+
+std::vector<uint8_t> bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+std::string textOf(const fs::path& p) {
+    auto b = bytesOf(p);
+    return std::string(b.begin(), b.end());
+}
+
+TEST(SampleContent, TheTextTablesWordsReadThroughTheRealContainer) {
+    StringTableContainer::registerClassAliases();
+    auto words = amf::decode(bytesOf(kAssets / "data_bin/StringTableContainer")).template as<StringTableContainer>();
+    ASSERT_TRUE(words);
+    auto en = words->readStringTableData("en");
+    ASSERT_TRUE(en);
+    EXPECT_EQ(en->words.at("UI_CONFIRM_BTN_TXT").asString(), "OK");
+    EXPECT_TRUE(words->readStringTableData("zh-CN"));
+}
+
+// The data model's own records read the tables: the generic objects carry the class names and members they
+// register.
+TEST(SampleContent, TheDataModelReadsTheHeroItemAndEquipmentTables) {
+    ModelTypes::registerAll();
+    auto heroes = amf::decode(bytesOf(kAssets / "data_bin/HeroContainer")).template as<HeroContainer>();
+    ASSERT_TRUE(heroes);
+    auto hero = heroes->readHeroData("h001");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->maxLevel, 90);
+    auto q1 = hero->readQualityData(1);
+    ASSERT_TRUE(q1);
+    EXPECT_EQ(q1->name, "艾林");
+    EXPECT_EQ(q1->icon("1"), "hero_h001_s");
+    EXPECT_EQ(heroes->readLevelExp(10), 50 * 10 + 5 * 100);
+    EXPECT_TRUE(heroes->readHeroStarData("h001", 2));
+    auto items = amf::decode(bytesOf(kAssets / "data_bin/ItemContainer")).template as<ItemContainer>();
+    ASSERT_TRUE(items);
+    auto ore = items->readItem(601, "i001");
+    ASSERT_TRUE(ore);
+    EXPECT_EQ(ore->name, "铁矿石");
+    auto equips = amf::decode(bytesOf(kAssets / "data_bin/EquipContainer")).template as<EquipContainer>();
+    ASSERT_TRUE(equips);
+    auto helmet = equips->readEquipData("e010");
+    ASSERT_TRUE(helmet);
+    EXPECT_EQ(helmet->type, 0);
+    EXPECT_TRUE(equips->readTrinketData("r001"));
+}
+
+// The frame's own classes read the server list and the sound table.
+TEST(SampleContent, TheServerListAndTheSoundTableReadIntoTheFramesClasses) {
+    ServerContainer::registerClassAliases();
+    auto servers = amf::decode(bytesOf(kAssets / "data_bin/ServerContainer")).template as<ServerContainer>();
+    ASSERT_TRUE(servers);
+    auto zone = servers->readZoneData("zone_101");
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->name, "本地一区");
+    ASSERT_TRUE(servers->cdnData);
+    EXPECT_TRUE(servers->cdnData->cdnList.empty());
+    EXPECT_FALSE(servers->cdnData->updateUrl("talvLocal"));
+    SoundContainer::registerClassAliases();
+    auto sounds = amf::decode(bytesOf(kAssets / "data_bin/SoundContainer")).template as<SoundContainer>();
+    ASSERT_TRUE(sounds);
+    auto click = sounds->readSoundData("ButtonClick");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->filename, "button_click");
+    EXPECT_TRUE(click->cache);
+    auto music = sounds->readSoundData("PanelBgDefault");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->loop);
+    ASSERT_TRUE(sounds->options);
+    EXPECT_DOUBLE_EQ(sounds->options->musicVolume, 0.8);
+}
+
+TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
+    SoundContainer::registerClassAliases();
+    auto sounds = amf::decode(bytesOf(kAssets / "data_bin/SoundContainer")).template as<SoundContainer>();
+    ASSERT_TRUE(sounds && sounds->mapDesignData);
+    for (const char* id : {"ButtonClick", "PanelBgDefault", "FightWin", "FightFail", "FightBgDefault"})
+        EXPECT_TRUE(sounds->readSoundData(id)) << id;
+    std::set<std::string> files{"logo"};
+    for (const auto& [id, v] : *sounds->mapDesignData) {
+        auto record = std::dynamic_pointer_cast<SoundData>(v);
+        ASSERT_TRUE(record) << id;
+        files.insert(record->filename);
+    }
+    for (const auto& f : files) {
+        const auto mp3 = bytesOf(kAssets / "musics" / (f + ".mp3"));
+        ASSERT_GT(mp3.size(), 1000u) << f;
+        EXPECT_TRUE(mp3[0] == 0xFF && (mp3[1] & 0xE0) == 0xE0) << f;
+    }
+}
+
+TEST(SampleContent, TheDeploymentSettingsKeepTheSaltOutAndTheDefaultZone) {
+    test::LogCapture log;
+    const auto settings = DeploymentSettings::parse(textOf(kAssets / DeploymentSettings::FILE_NAME));
+    EXPECT_FALSE(settings.accountMd5Salt) << "a secret of the deployment, never shipped in the sample";
+    EXPECT_EQ(settings.defaultServerIp, "127.0.0.1");
+    EXPECT_EQ(settings.defaultServerPort, 20241);
+    EXPECT_EQ(settings.defaultAccountId, "account");
+    EXPECT_EQ(settings.defaultZoneId, "zone_101");
+    EXPECT_TRUE(log.lines.empty()) << "every line of the file is understood: " << (log.lines.empty() ? "" : log.lines[0]);
+    EXPECT_EQ(Utility::splitResList(textOf(kAssets / "versions/codeVersion")).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vt
