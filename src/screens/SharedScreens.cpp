@@ -8,6 +8,7 @@
 #include "screens/PanelCommonGetBonus.h"
 #include "screens/PanelInput.h"
 #include "screens/PanelMarquee.h"
+#include "screens/PanelTips.h"
 #include "screens/PanelUserLvup.h"
 
 namespace vt {
@@ -22,6 +23,7 @@ void SharedScreens::install() {
         ui.registerPanelClass("ui.common.userlvup.PanelUserLvup", [] { return std::make_shared<PanelUserLvup>(); });
         ui.registerPanelClass("ui.black.PanelBlack", [] { return std::make_shared<PanelBlack>(); });
         ui.registerPanelClass("ui.common.sell.PanelAutoSell", [] { return std::make_shared<PanelAutoSell>(); });
+        ui.registerPanelClass("ui.common.tips.PanelTips", [] { return std::make_shared<PanelTips>(); });
         ui.registerPanelClass("ui.common.getbonus.PanelCommonGetBonus",
                               [] { return std::make_shared<PanelCommonGetBonus>(); });
     });
