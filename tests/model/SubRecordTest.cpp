@@ -170,3 +170,18 @@ TEST_F(SubRecordTest, SchoolShopAndTopUpRecords) {
     EXPECT_EQ(user->topUpData->firstTopUpRecords, (std::map<std::string, double>{{"p1", 9}, {"p2", 7}}));
     EXPECT_TRUE(user->topUpData->buyGiftRecords.at(3));
 }
+
+TEST_F(SubRecordTest, CarnivalCountersCopyWholeAndKeepUnknownMembers) {
+    DUserSevenDayCrazyInfo info;
+    info.currentDay = 3;
+    info.viewClosed = true;
+    info.passInstanceList = {"cha01_ins01"};
+    info.dynamicMembers.emplace_back("laterCounter", amf::Value(5));
+    user->sevenDayCrazyInfo->initMsg(&info);
+    EXPECT_EQ(user->sevenDayCrazyInfo->currentDay, 3);
+    EXPECT_TRUE(user->sevenDayCrazyInfo->viewClosed);
+    EXPECT_EQ(user->sevenDayCrazyInfo->passInstanceList, std::vector<std::string>{"cha01_ins01"});
+    EXPECT_EQ(user->sevenDayCrazyInfo->dynamicMembers.size(), 1u);
+    user->sevenDayCrazyInfo->initMsg(nullptr);
+    EXPECT_EQ(user->sevenDayCrazyInfo->currentDay, 3);
+}
