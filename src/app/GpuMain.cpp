@@ -12,6 +12,9 @@
 #include "core/Properties.h"
 #include "core/ResManager.h"
 #include "core/Utility.h"
+#include "platform/runtime/Screen.h"
+
+#include <SDL.h>
 
 namespace vt {
 
@@ -34,6 +37,14 @@ struct Statics {
 Statics& statics() {
     static Statics s;
     return s;
+}
+
+// The screen's dots per inch as the display reports it (none headless: the runtime keeps its baseline).
+double displayDpi(const gpu::Context& context) {
+    float ddpi = 0;
+    if (context.window() && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(context.window()), &ddpi, nullptr, nullptr) == 0)
+        return ddpi;
+    return 0;
 }
 
 }  // namespace
@@ -133,6 +144,7 @@ void GpuMain::construct() {
     Constant::UIMAIN_HEIGHT = static_cast<int32_t>(ui->uiHeight());
     Constant::UIMAIN_SCALE_X = scale;
     Constant::UIMAIN_SCALE_Y = scale;
+    if (auto* engine = inst->engine()) runtime::Screen::setDpi(displayDpi(engine->context()));
     addChild(ui);
 
     // 11. Development overlay and statistics.
