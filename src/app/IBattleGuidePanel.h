@@ -1,23 +1,11 @@
 #pragma once
-// What the tutorial's battle highlights use of the battle panel and its hero cards (the battle screens
-// implement these).
+// What the tutorial's battle highlights use of the battle panel (the battle screen implements it).
 #include <memory>
 #include <string>
 
-#include "platform/gpu/DisplayObject.h"
-#include "platform/runtime/Fn.h"
+#include "app/IBattleGuideCard.h"
 
 namespace vt {
-
-class IBattleGuideCard {
-public:
-    virtual ~IBattleGuideCard() = default;
-    virtual gpu::DisplayObjectPtr display() = 0;
-    virtual void setGuide(bool v) = 0;  // the guided mark
-    virtual void setChangingLeader(bool v) = 0;
-    virtual void setCbGuideMouseDown(const Fn<void()>& fn) = 0;
-    virtual void setCbGuideChangeHero(const Fn<void(const std::string&)>& fn) = 0;
-};
 
 class IBattleGuidePanel {
 public:
