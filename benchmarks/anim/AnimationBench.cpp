@@ -4,9 +4,9 @@
 #include "core/GlobalTimer.h"
 #include "core/XMLInfo.h"
 #include "display/AnimTestSupport.h"
-#include "display/GpuAnimation.h"
+#include "display/anim/GpuAnimation.h"
 #include "display/MotionXml.h"
-#include "display/MultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Clock.h"
 

@@ -12,9 +12,9 @@
 
 #include "core/GlobalTimer.h"
 #include "core/ResManager.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/TextureManager.h"
-#include "display/UITextFieldTextureManager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UITextFieldTextureManager.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "platform/image/ImageDecoder.h"

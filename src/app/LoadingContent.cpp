@@ -3,12 +3,12 @@
 #include "app/StringTableContainer.h"
 #include "app/StringTableManager.h"
 #include "core/GlobalTimer.h"
-#include "display/GpuLayerDisplayBase.h"
-#include "display/MultiLayerMc.h"
-#include "display/UIGpuAnimationNew.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UITextField.h"
-#include "display/UIXmlInfoManager.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIGpuAnimationNew.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
+#include "display/anim/UIXmlInfoManager.h"
 
 namespace vt {
 

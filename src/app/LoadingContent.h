@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {
 

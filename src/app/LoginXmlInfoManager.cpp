@@ -2,7 +2,7 @@
 
 #include "core/Utility.h"
 #include "core/XMLInfo.h"
-#include "display/MultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 
 namespace vt {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "display/InfoMultiLayerMc.h"
-#include "display/TextureLoaderContext.h"
+#include "display/anim/InfoMultiLayerMc.h"
+#include "display/texture/TextureLoaderContext.h"
 #include "platform/amf/Typed.h"
 
 namespace vt {

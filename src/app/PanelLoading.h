@@ -4,7 +4,7 @@
 
 #include "app/ILoadingPanel.h"
 #include "app/LoadingContent.h"
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 
 #include "app/IProgressLoadingPanel.h"
 #include "app/ProgressLoadingContent.h"
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 
 namespace vt {
 

@@ -3,12 +3,12 @@
 #include "app/Constant.h"
 #include "core/GlobalTimer.h"
 #include "core/ResManager.h"
-#include "display/GpuLayerDisplayBase.h"
-#include "display/ImageWrapper.h"
-#include "display/TextureManager.h"
-#include "display/UIGpuAnimationNew.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/texture/ImageWrapper.h"
+#include "display/texture/TextureManager.h"
+#include "display/anim/UIGpuAnimationNew.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "platform/gpu/Image.h"
 
 namespace vt {

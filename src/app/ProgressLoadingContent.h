@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {
 

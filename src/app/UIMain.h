@@ -25,7 +25,7 @@
 
 #include "app/GuideUiData.h"
 #include "core/XMLInfo.h"
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "platform/amf/Value.h"
 #include "platform/gpu/Sprite.h"
 

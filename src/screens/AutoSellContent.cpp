@@ -1,7 +1,7 @@
 #include "screens/AutoSellContent.h"
 
 #include "app/UiConstant.h"
-#include "display/UIGrid9Manager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "screens/AutoSellInfo.h"
 
 namespace vt {

@@ -3,7 +3,7 @@
 // loaded; an amount given before that is shown once the dialog exists.
 #include <memory>
 
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "widgets/RewardUiData.h"
 
 namespace vt {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayEvent.h"
+#include "display/panel/DisplayEvent.h"
 
 namespace vt {
 

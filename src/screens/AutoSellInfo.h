@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Message.h"
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/RewardUiData.h"
 
 namespace vt {

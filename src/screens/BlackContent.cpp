@@ -1,6 +1,6 @@
 #include "screens/BlackContent.h"
 
-#include "display/UIGrid9Manager.h"
+#include "display/geom/UIGrid9Manager.h"
 
 namespace vt {
 

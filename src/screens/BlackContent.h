@@ -1,7 +1,7 @@
 #pragma once
 // The cinematic bars of a scripted battle scene: one across the top edge, one whose top stands 214 above the
 // bottom edge. The art folder does not depend on the language.
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "screens/CommonGetBonusItemMoveAni.h"
 #include "screens/CommonGetBonusNameAni.h"
 #include "widgets/RewardUiData.h"

@@ -3,7 +3,7 @@
 #include "app/UIMain.h"
 #include "app/UiConstant.h"
 #include "core/GlobalTimer.h"
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/CommonGetBonusAnimation.h"
 
 namespace vt {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "widgets/RewardUiData.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "screens/CommonGetBonusHeadMultiLayerMc.h"
 
 #include "core/Utility.h"
-#include "display/LayerSprite.h"
+#include "display/panel/LayerSprite.h"
 
 namespace vt {
 

@@ -3,7 +3,7 @@
 // The shake movie plays at every arrival; the hide movie ends the show.
 #include <memory>
 
-#include "display/MultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/MultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "screens/CommonGetBonusNameAni.h"
 
-#include "display/UIGpuAnimationNew.h"
+#include "display/anim/UIGpuAnimationNew.h"
 
 namespace vt {
 

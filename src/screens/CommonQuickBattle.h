@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "screens/QuickBattleUiData.h"
 
 namespace vt {

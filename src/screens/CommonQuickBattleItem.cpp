@@ -1,9 +1,9 @@
 #include "screens/CommonQuickBattleItem.h"
 
 #include "app/StringTableManager.h"
-#include "display/ColorUtil.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UITextField.h"
+#include "display/text/ColorUtil.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
 #include "widgets/CardUiData.h"
 #include "widgets/ShareSmallUICard.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "platform/runtime/Fn.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "screens/MarqueeAni.h"
 
 #include "core/GlobalTimer.h"
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

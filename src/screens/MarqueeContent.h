@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/AutoSellContent.h"
 
 namespace vt {

@@ -2,7 +2,7 @@
 // The black bars shown on the UI root's bottom layer while a scripted battle scene plays; no UI events.
 #include <memory>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/BlackContent.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "screens/PanelCommonConfirm.h"
 
 #include "app/UIMain.h"
-#include "display/DisplayEvent.h"
+#include "display/panel/DisplayEvent.h"
 
 namespace vt {
 

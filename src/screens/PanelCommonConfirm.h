@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "platform/amf/Value.h"
 
 namespace vt {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/CommonGetBonusContent.h"
 
 namespace vt {

@@ -3,7 +3,7 @@
 // calls (after the frame's exit motion, which comes with the shared screens).
 #include <string>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 
 namespace vt {
 

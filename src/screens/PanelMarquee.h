@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/MarqueeContent.h"
 
 namespace vt {

@@ -2,7 +2,7 @@
 // The tips bubble shown on the mode layer while a card is pressed; it raises no UI events.
 #include <memory>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/TipsContent.h"
 #include "widgets/IRewardTips.h"
 

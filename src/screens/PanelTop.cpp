@@ -1,6 +1,6 @@
 #include "screens/PanelTop.h"
 
-#include "display/DisplayEvent.h"
+#include "display/panel/DisplayEvent.h"
 #include "screens/TopShareEvent.h"
 
 namespace vt {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/ITopBarPanel.h"
-#include "display/GpuDisplayBase.h"
-#include "display/ITopBar.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/ITopBar.h"
 #include "platform/amf/Value.h"
 
 namespace vt {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/UserLvupContent.h"
 
 namespace vt {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "display/DisplayEvent.h"
+#include "display/panel/DisplayEvent.h"
 #include "platform/amf/Value.h"
 #include "widgets/ListItemData.h"
 

@@ -1,8 +1,8 @@
 #include "screens/TabContent.h"
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuDisplayBase.h"
-#include "display/UIUtil.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/UIUtil.h"
 #include "screens/TabItem.h"
 #include "widgets/ListPanel.h"
 #include "widgets/ScrollPanel.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "screens/TabUiData.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "screens/TabItem.h"
 
-#include "display/ColorUtil.h"
-#include "display/UITextField.h"
+#include "display/text/ColorUtil.h"
+#include "display/text/UITextField.h"
 #include "widgets/UILeftTab.h"
 
 namespace vt {

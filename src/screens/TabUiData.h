@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayEvent.h"
+#include "display/panel/DisplayEvent.h"
 #include "widgets/ListItemData.h"
 
 namespace vt {

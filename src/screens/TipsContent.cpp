@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/UiConstant.h"
-#include "display/ColorUtil.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/text/ColorUtil.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "platform/gpu/Image.h"
 
 namespace vt {

@@ -2,7 +2,7 @@
 // The top bar's share event: what the shown screen offers to share and its parameter.
 #include <string>
 
-#include "display/DisplayEvent.h"
+#include "display/panel/DisplayEvent.h"
 #include "platform/amf/Value.h"
 
 namespace vt {

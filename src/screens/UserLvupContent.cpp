@@ -2,7 +2,7 @@
 
 #include "app/UIMain.h"
 #include "app/UiConstant.h"
-#include "display/UIXmlInfoManager.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "screens/UserLvupMultiLayerMc.h"
 #include "widgets/UIAutoNumber.h"
 

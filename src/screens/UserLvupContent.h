@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "platform/amf/Value.h"
 
 namespace vt {

@@ -3,7 +3,7 @@
 // the old and the new level's digits. A movie that lacks either layer simply has no holder there.
 #include <memory>
 
-#include "display/MultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 
 namespace vt {
 

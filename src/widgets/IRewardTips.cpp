@@ -1,7 +1,7 @@
 #include "widgets/IRewardTips.h"
 
 #include "app/UIMain.h"
-#include "display/DisplayHost.h"
+#include "display/panel/DisplayHost.h"
 
 namespace vt {
 

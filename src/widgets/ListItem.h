@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "display/GpuEventDispatcher.h"
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuEventDispatcher.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/ListItemData.h"
 
 namespace vt {

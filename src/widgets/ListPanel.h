@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/ListItem.h"
 #include "widgets/ListItemData.h"
 #include "widgets/ListPanelEvent.h"

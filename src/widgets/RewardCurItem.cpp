@@ -1,8 +1,8 @@
 #include "widgets/RewardCurItem.h"
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetTint.h"
 
 namespace vt {

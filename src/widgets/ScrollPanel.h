@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "core/GlobalTimerStruct.h"
-#include "display/GpuDisplayBase.h"
-#include "display/GpuEventDispatcher.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/GpuEventDispatcher.h"
 #include "platform/gpu/Quad.h"
 #include "widgets/ScrollPanelEvent.h"
 #include "widgets/ScrollStepRecord.h"

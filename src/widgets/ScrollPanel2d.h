@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/DisplayBase.h"
+#include "display/classic/DisplayBase.h"
 #include "platform/overlay/Event.h"
 #include "platform/overlay/Shape.h"
 #include "widgets/ScrollStepRecord.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/GpuDisplayBase.h"
-#include "display/GpuEventDispatcher.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/GpuEventDispatcher.h"
 #include "platform/gpu/Quad.h"
 #include "widgets/ScrollStepRecord.h"
 

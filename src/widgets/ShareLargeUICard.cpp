@@ -1,10 +1,10 @@
 #include "widgets/ShareLargeUICard.h"
 
 #include "core/ResManager.h"
-#include "display/ImageWrapper.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/texture/ImageWrapper.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetTint.h"
 
 namespace vt {

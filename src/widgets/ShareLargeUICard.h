@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/ImageView.h"
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/CardUiData.h"
 
 namespace vt {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "display/UIGrid3Manager.h"
-#include "display/UIUtil.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetTint.h"
 
 namespace vt {

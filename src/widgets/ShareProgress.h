@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "display/ColorUtil.h"
-#include "display/PctTarget.h"
+#include "display/text/ColorUtil.h"
+#include "display/tween/PctTarget.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 

@@ -4,12 +4,12 @@
 
 #include "app/Constant.h"
 #include "core/GlobalTimer.h"
-#include "display/TextureManager.h"
-#include "display/UIDummy.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/texture/TextureManager.h"
+#include "display/panel/UIDummy.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/IRewardTips.h"
 #include "widgets/WidgetTint.h"
 

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "display/GpuLayerDisplayBase.h"
-#include "display/TextureLoaderContext.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/texture/TextureLoaderContext.h"
 #include "platform/amf/Value.h"
 #include "widgets/CardUiData.h"
 #include "widgets/RewardUiData.h"

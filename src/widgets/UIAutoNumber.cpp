@@ -1,8 +1,8 @@
 #include "widgets/UIAutoNumber.h"
 
 #include "core/Utility.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/UIUtil.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetTint.h"
 
 namespace vt {

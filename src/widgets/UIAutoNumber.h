@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "display/ColorUtil.h"
+#include "display/text/ColorUtil.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {

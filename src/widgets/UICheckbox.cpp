@@ -1,7 +1,7 @@
 #include "widgets/UICheckbox.h"
 
-#include "display/UIDummy.h"
-#include "display/UIUtil.h"
+#include "display/panel/UIDummy.h"
+#include "display/panel/UIUtil.h"
 
 namespace vt {
 

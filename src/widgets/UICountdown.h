@@ -3,7 +3,7 @@
 // isChangeTextColor it turns red under ten minutes.
 #include <optional>
 
-#include "display/ColorUtil.h"
+#include "display/text/ColorUtil.h"
 #include "widgets/UICountdownServerMin.h"
 
 namespace vt {

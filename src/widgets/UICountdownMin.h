@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 #include "platform/runtime/Fn.h"
 #include "widgets/PauseClock.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 #include "platform/runtime/Fn.h"
 
 namespace vt {

@@ -2,7 +2,7 @@
 // The device's clock as hh:mm (24-hour), refreshed every 10 seconds.
 #include <memory>
 
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/PctTarget.h"
+#include "display/tween/PctTarget.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 

@@ -1,9 +1,9 @@
 #include "widgets/UILeftTab.h"
 
-#include "display/UIDummy.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/panel/UIDummy.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/UILevelOpen.h"
 #include "widgets/WidgetTint.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 
 namespace vt {
 

@@ -4,9 +4,9 @@
 
 #include "app/Constant.h"
 #include "app/StringTableManager.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 
 namespace vt {
 

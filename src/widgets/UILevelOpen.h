@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 
 namespace vt {
 

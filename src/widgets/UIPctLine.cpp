@@ -1,6 +1,6 @@
 #include "widgets/UIPctLine.h"
 
-#include "display/UIUtil.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetTint.h"
 
 namespace vt {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "display/ColorUtil.h"
-#include "display/PctTarget.h"
+#include "display/text/ColorUtil.h"
+#include "display/tween/PctTarget.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 

@@ -3,9 +3,9 @@
 #include "app/Constant.h"
 #include "core/GlobalTimer.h"
 #include "core/Utility.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 
 namespace vt {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "display/TextureLoaderContext.h"
+#include "display/texture/TextureLoaderContext.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Fn.h"
 

@@ -1,13 +1,13 @@
 #include "widgets/UIPropNum.h"
 
-#include "display/DisplayHost.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/TextureManager.h"
-#include "display/UICommonTextureManager.h"
-#include "display/UIDummy.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/panel/DisplayHost.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "display/panel/UIDummy.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/UISimpleButton.h"
 
 namespace vt {

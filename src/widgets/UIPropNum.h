@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/GpuLayerDisplayBase.h"
-#include "display/TextureLoaderContext.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/texture/TextureLoaderContext.h"
 #include "widgets/RewardUiData.h"
 
 namespace vt {

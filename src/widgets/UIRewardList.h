@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/RewardUiData.h"
 #include "widgets/ShareSmallUICard.h"
 

@@ -1,7 +1,7 @@
 #include "widgets/UIScrollBar.h"
 
-#include "display/UIGrid9Manager.h"
-#include "display/UIUtil.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIUtil.h"
 
 namespace vt {
 

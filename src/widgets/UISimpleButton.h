@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/GpuEventDispatcher.h"
-#include "display/GpuLayerDisplayBase.h"
-#include "display/UITextField.h"
+#include "display/panel/GpuEventDispatcher.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/text/UITextField.h"
 #include "widgets/SimpleButtonUiData.h"
 
 namespace vt {

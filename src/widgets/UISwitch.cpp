@@ -1,9 +1,9 @@
 #include "widgets/UISwitch.h"
 
 #include "app/StringTableManager.h"
-#include "display/ColorUtil.h"
-#include "display/GpuLayerDisplayBase.h"
-#include "display/UIUtil.h"
+#include "display/text/ColorUtil.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetSound.h"
 
 namespace vt {

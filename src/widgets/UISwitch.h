@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "display/GpuEventDispatcher.h"
-#include "display/UITextField.h"
+#include "display/panel/GpuEventDispatcher.h"
+#include "display/text/UITextField.h"
 #include "platform/amf/Value.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"

@@ -1,10 +1,10 @@
 #include "widgets/UITabButton.h"
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuLayerDisplayBase.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UIUtil.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIUtil.h"
 
 namespace vt {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/GpuEventDispatcher.h"
-#include "display/UITextField.h"
+#include "display/panel/GpuEventDispatcher.h"
+#include "display/text/UITextField.h"
 #include "platform/gpu/Sprite.h"
 #include "widgets/SimpleButtonUiData.h"
 

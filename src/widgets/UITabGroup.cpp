@@ -1,7 +1,7 @@
 #include "widgets/UITabGroup.h"
 
-#include "display/UIGrid3Manager.h"
-#include "display/UIUtil.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetTint.h"
 
 namespace vt {

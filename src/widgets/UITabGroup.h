@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/UITabButton.h"
 
 namespace vt {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 #include "platform/runtime/Fn.h"
 
 namespace vt {

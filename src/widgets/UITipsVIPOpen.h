@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/GpuLayerDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 
 namespace vt {
 

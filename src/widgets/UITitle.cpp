@@ -1,6 +1,6 @@
 #include "widgets/UITitle.h"
 
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 
 namespace vt {
 

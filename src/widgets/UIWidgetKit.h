@@ -1,6 +1,6 @@
 #pragma once
 // The widget kit's answers to the layered-widget builders: buttons, tabs and switches.
-#include "display/WidgetKit.h"
+#include "display/panel/WidgetKit.h"
 
 namespace vt {
 

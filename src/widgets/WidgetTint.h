@@ -1,6 +1,6 @@
 #pragma once
 // Paints a four-corner colour set (top-left, top-right, bottom-left, bottom-right) on a quad or image.
-#include "display/ColorUtil.h"
+#include "display/text/ColorUtil.h"
 #include "platform/gpu/Quad.h"
 
 namespace vt {

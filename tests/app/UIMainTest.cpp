@@ -11,9 +11,9 @@
 #include "core/AppFrame.h"
 #include "platform/gpu/Quad.h"
 #include "app/StringTableManager.h"
-#include "display/DisplayEvent.h"
-#include "display/DisplayHost.h"
-#include "display/UIUtil.h"
+#include "display/panel/DisplayEvent.h"
+#include "display/panel/DisplayHost.h"
+#include "display/panel/UIUtil.h"
 #include "support/LogCapture.h"
 #include "app/AppFixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GlobalTimer.h"
-#include "display/ManualAnimationEvent.h"
+#include "display/anim/ManualAnimationEvent.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Clock.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/UIDummy.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UIUtil.h"
-#include "display/WidgetKit.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/UIDummy.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIUtil.h"
+#include "display/panel/WidgetKit.h"
 
 using namespace vt;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/ClickGesture.h"
+#include "display/panel/ClickGesture.h"
 
 using namespace vt;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CoreConstant.h"
-#include "display/DisplayBase.h"
-#include "display/DisplayEvent.h"
+#include "display/classic/DisplayBase.h"
+#include "display/panel/DisplayEvent.h"
 #include "platform/overlay/Stage.h"
 #include "support/LogCapture.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "display/MPoint.h"
-#include "display/MRect.h"
+#include "display/geom/MPoint.h"
+#include "display/geom/MRect.h"
 #include "platform/amf/Codec.h"
 
 namespace vt {

@@ -4,9 +4,9 @@
 
 #include "AnimTestSupport.h"
 #include "MotionXml.h"
-#include "display/GpuAnimation.h"
-#include "display/GpuLayerDisplayBase.h"
-#include "display/UITextField.h"
+#include "display/anim/GpuAnimation.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/text/UITextField.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

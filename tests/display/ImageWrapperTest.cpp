@@ -3,8 +3,8 @@
 
 #include "DisplayFixture.h"
 #include "core/ResManager.h"
-#include "display/ImageWrapper.h"
-#include "display/TextureManager.h"
+#include "display/texture/ImageWrapper.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/Engine.h"
 #include "platform/overlay/Shape.h"
 #include "support/HeadlessGl.h"

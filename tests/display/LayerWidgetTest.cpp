@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuLayerDisplayBase.h"
-#include "display/LayerSprite.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "display/panel/LayerSprite.h"
 #include "platform/gpu/Quad.h"
 
 using namespace vt;

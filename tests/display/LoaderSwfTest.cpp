@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/LoaderSwf.h"
+#include "display/classic/LoaderSwf.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Bitmap.h"
 #include "platform/overlay/Tasks.h"

@@ -5,8 +5,8 @@
 #include "AnimTestSupport.h"
 #include "core/EventDispatcher.h"
 #include "core/Module.h"
-#include "display/DisplayEvent.h"
-#include "display/ManualAnimation.h"
+#include "display/panel/DisplayEvent.h"
+#include "display/anim/ManualAnimation.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

@@ -2,7 +2,7 @@
 
 #include "AnimTestSupport.h"
 #include "MotionXml.h"
-#include "display/MultiLayerAnimation.h"
+#include "display/anim/MultiLayerAnimation.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

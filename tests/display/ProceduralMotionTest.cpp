@@ -2,8 +2,8 @@
 
 #include "AnimTestSupport.h"
 #include "core/CoreConstant.h"
-#include "display/FlyoutAnimation.h"
-#include "display/ParabolaAnimation.h"
+#include "display/anim/FlyoutAnimation.h"
+#include "display/anim/ParabolaAnimation.h"
 
 using namespace vt;
 using vt::test::FrameStage;

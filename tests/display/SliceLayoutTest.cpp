@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/CommonBgLayout.h"
-#include "display/SliceLayout.h"
+#include "display/geom/CommonBgLayout.h"
+#include "display/geom/SliceLayout.h"
 
 using namespace vt;
 

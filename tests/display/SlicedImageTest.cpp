@@ -3,7 +3,7 @@
 #include "DisplayFixture.h"
 #include "core/XMLInfo.h"
 #include "core/XmlDocument.h"
-#include "display/SlicedImage.h"
+#include "display/geom/SlicedImage.h"
 
 using namespace vt;
 

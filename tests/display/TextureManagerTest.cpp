@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "display/TextureManager.h"
-#include "display/UICommonTextureManager.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UICommonTextureManager.h"
 
 using namespace vt;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuEventDispatcher.h"
-#include "display/UIDummy.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuEventDispatcher.h"
+#include "display/panel/UIDummy.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/UITextField.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/text/UITextField.h"
 
 using namespace vt;
 

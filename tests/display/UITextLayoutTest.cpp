@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/UITextLayout.h"
+#include "display/text/UITextLayout.h"
 
 using namespace vt;
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "AnimTestSupport.h"
-#include "display/UIAlphaAnimation.h"
-#include "display/UIFadeInAnimation.h"
-#include "display/UIFadeOutAnimation.h"
-#include "display/UILeftMoveAnimation.h"
-#include "display/UIMoveAnimation.h"
-#include "display/UINumberAnimation.h"
-#include "display/UIPctLineAnimation.h"
-#include "display/UIProgressAnimation.h"
-#include "display/UITextField.h"
+#include "display/tween/UIAlphaAnimation.h"
+#include "display/tween/UIFadeInAnimation.h"
+#include "display/tween/UIFadeOutAnimation.h"
+#include "display/tween/UILeftMoveAnimation.h"
+#include "display/tween/UIMoveAnimation.h"
+#include "display/tween/UINumberAnimation.h"
+#include "display/tween/UIPctLineAnimation.h"
+#include "display/tween/UIProgressAnimation.h"
+#include "display/text/UITextField.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

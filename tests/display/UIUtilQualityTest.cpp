@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "display/ColorUtil.h"
-#include "display/DisplayHost.h"
-#include "display/UIUtil.h"
+#include "display/text/ColorUtil.h"
+#include "display/panel/DisplayHost.h"
+#include "display/panel/UIUtil.h"
 
 using namespace vt;
 

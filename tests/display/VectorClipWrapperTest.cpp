@@ -5,7 +5,7 @@
 
 #include "AnimTestSupport.h"
 #include "core/GlobalTimer.h"
-#include "display/VectorClipWrapper.h"
+#include "display/classic/VectorClipWrapper.h"
 #include "platform/overlay/Shape.h"
 #include "platform/overlay/Stage.h"
 

@@ -10,7 +10,7 @@
 #include "screens/AutoSellInfo.h"
 #include "screens/PanelAutoSell.h"
 #include "widgets/UICheckbox.h"
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 #include "widgets/UIPropNum.h"
 #include "widgets/UISimpleButton.h"
 #include "widgets/UIWidgetKit.h"

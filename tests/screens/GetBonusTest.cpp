@@ -7,7 +7,7 @@
 #include "app/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
-#include "display/UIXmlInfoManager.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "screens/CommonGetBonusAnimation.h"
 #include "screens/CommonGetBonusHeadMultiLayerMc.h"
 #include "screens/PanelCommonGetBonus.h"

@@ -4,8 +4,8 @@
 
 #include "app/GpuMain.h"
 #include "display/DisplayFixture.h"
-#include "display/UI2DTextField.h"
-#include "display/UITextFieldTextureManager.h"
+#include "display/classic/UI2DTextField.h"
+#include "display/texture/UITextFieldTextureManager.h"
 #include "platform/overlay/Sprite.h"
 #include "screens/PanelInput.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/DisplayFixture.h"
-#include "display/UITextField.h"
+#include "display/text/UITextField.h"
 #include "screens/MarqueeAni.h"
 #include "screens/PanelMarquee.h"
 #include "app/UIMain.h"

@@ -5,8 +5,8 @@
 
 #include "app/StringTableManager.h"
 #include "display/DisplayFixture.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/UITextField.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/text/UITextField.h"
 #include "screens/CommonQuickBattle.h"
 #include "screens/CommonQuickBattleItem.h"
 #include "widgets/ListPanel.h"

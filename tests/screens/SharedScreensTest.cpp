@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/SharedBackground.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/SharedBackground.h"
 #include "features/home/Background.h"
 #include "screens/PanelTop.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "display/DisplayFixture.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "screens/TabContent.h"
 #include "screens/TabItem.h"
 #include "widgets/ListPanel.h"

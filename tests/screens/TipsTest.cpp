@@ -2,8 +2,8 @@
 
 #include "app/UiConstant.h"
 #include "display/DisplayFixture.h"
-#include "display/UITextField.h"
-#include "display/UITextFieldTextureManager.h"
+#include "display/text/UITextField.h"
+#include "display/texture/UITextFieldTextureManager.h"
 #include "screens/PanelTips.h"
 
 using namespace vt;

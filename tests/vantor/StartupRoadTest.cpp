@@ -25,7 +25,7 @@
 #include "platform/sound/RecordingBackend.h"
 #include "platform/runtime/Clock.h"
 #include "display/MovieFolders.h"
-#include "display/TextureManager.h"
+#include "display/texture/TextureManager.h"
 #include "platform/image/ImageDecoder.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"

@@ -1,10 +1,10 @@
 // Digit numbers, amounts and bars: glyph placement, bar geometry and the fill rules.
 #include <gtest/gtest.h>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UITextField.h"
-#include "display/UIUtil.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/text/UITextField.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/ShareProgress.h"
 #include "widgets/UIAutoNumber.h"
 #include "widgets/UIHp.h"

@@ -3,7 +3,7 @@
 
 #include "app/StringTableManager.h"
 #include "core/Utility.h"
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "widgets/UICountdown.h"
 #include "widgets/UICountdownAutoSec.h"
 #include "widgets/UICountdownMin.h"

@@ -1,10 +1,10 @@
 // Large hero and artifact cards, the reward grid and the reward rows.
 #include <gtest/gtest.h>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/ImageWrapper.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UITextField.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/texture/ImageWrapper.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/text/UITextField.h"
 #include "platform/image/ImageDecoder.h"
 #include "widgets/RewardCurItem.h"
 #include "widgets/ShareLargeUICard.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Constant.h"
-#include "display/UIGrid9Manager.h"
-#include "display/UITextField.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
 #include "widgets/UIPlotDialog.h"
 #include "widgets/WidgetFixture.h"
 

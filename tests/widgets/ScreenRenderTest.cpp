@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "display/DisplayFixture.h"
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuDisplayBase.h"
-#include "display/UIGrid9Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "platform/gpu/Engine.h"
 #include "support/HeadlessGl.h"
 #include "widgets/ListPanel.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/GpuContentDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "widgets/ListPanel.h"
 #include "widgets/ScrollPanel.h"
 #include "widgets/UIScrollBar.h"

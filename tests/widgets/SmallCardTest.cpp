@@ -2,9 +2,9 @@
 // press tip.
 #include <gtest/gtest.h>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/UIDummy.h"
-#include "display/UITextField.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/UIDummy.h"
+#include "display/text/UITextField.h"
 #include "widgets/IRewardTips.h"
 #include "widgets/ShareSmallUICard.h"
 #include "widgets/WidgetFixture.h"

@@ -1,10 +1,10 @@
 // Buttons, badges, tabs, switches and checkboxes built from a small atlas, driven by scripted touches.
 #include <gtest/gtest.h>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/UIDummy.h"
-#include "display/UIGrid3Manager.h"
-#include "display/UIGrid9Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/UIDummy.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "widgets/UICheckbox.h"
 #include "widgets/UILeftTab.h"
 #include "widgets/UILevelOpen.h"

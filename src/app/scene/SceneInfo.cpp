@@ -2,7 +2,7 @@
 
 #include "core/ResManager.h"
 #include "core/Utility.h"
-#include "display/MultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 #include "platform/runtime/Files.h"
 
 namespace vt {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/XMLInfo.h"
-#include "display/InfoMultiLayerMc.h"
-#include "display/TextureLoaderContext.h"
+#include "display/anim/InfoMultiLayerMc.h"
+#include "display/texture/TextureLoaderContext.h"
 #include "platform/amf/Typed.h"
 #include "platform/amf/Value.h"
 

@@ -1,7 +1,7 @@
 #include "app/scene/SceneInfoManager.h"
 
 #include "core/Utility.h"
-#include "display/TextureManager.h"
+#include "display/texture/TextureManager.h"
 
 namespace vt {
 

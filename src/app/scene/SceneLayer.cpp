@@ -5,8 +5,8 @@
 
 #include "app/scene/SceneStage.h"
 #include "core/Utility.h"
-#include "display/MultiLayerMc.h"
-#include "display/TextureManager.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 
 namespace vt {

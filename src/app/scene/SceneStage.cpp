@@ -5,7 +5,7 @@
 
 #include "app/scene/SceneInfoManager.h"
 #include "core/Utility.h"
-#include "display/TextureManager.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/Event.h"
 
 namespace vt {

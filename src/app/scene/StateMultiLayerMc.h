@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "display/MultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {

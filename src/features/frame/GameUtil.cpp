@@ -8,7 +8,7 @@
 #include "model/FullTime.h"
 #include "model/RewardData.h"
 #include "widgets/RewardUiData.h"
-#include "display/ImageWrapper.h"
+#include "display/texture/ImageWrapper.h"
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/overlay/Shape.h"
 

@@ -3,7 +3,7 @@
 // are shown; no motion is played.
 #include <memory>
 
-#include "display/SharedBackground.h"
+#include "display/panel/SharedBackground.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {

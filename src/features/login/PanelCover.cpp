@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/ResManager.h"
-#include "display/DisplayEvent.h"
-#include "display/TextureManager.h"
+#include "display/panel/DisplayEvent.h"
+#include "display/texture/TextureManager.h"
 #include "app/Constant.h"
-#include "display/UITextField.h"
-#include "display/UIXmlInfoManager.h"
+#include "display/text/UITextField.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuDisplayBase.h"
-#include "display/GpuEventDispatcher.h"
-#include "display/MultiLayerMc.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/GpuEventDispatcher.h"
+#include "display/anim/MultiLayerMc.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {

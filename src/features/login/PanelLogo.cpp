@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/GlobalTimer.h"
-#include "display/DisplayEvent.h"
-#include "display/TextureManager.h"
-#include "display/UIXmlInfoManager.h"
+#include "display/panel/DisplayEvent.h"
+#include "display/texture/TextureManager.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "platform/gpu/Image.h"
 
 namespace vt {

@@ -12,8 +12,8 @@
 
 #include "app/BaseModule.h"
 #include "app/InitialUpdateChecker.h"
-#include "display/MultiLayerMc.h"
-#include "display/TextureLoaderContext.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/texture/TextureLoaderContext.h"
 
 namespace vt {
 

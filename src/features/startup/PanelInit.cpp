@@ -4,7 +4,7 @@
 
 #include "app/Constant.h"
 #include "core/ResManager.h"
-#include "display/TextureManager.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/Quad.h"
 #include "widgets/UIAutoNumber.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "display/GpuContentDisplayBase.h"
-#include "display/GpuDisplayBase.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "widgets/UIAutoNumber.h"

@@ -4,7 +4,7 @@
 #include "app/GpuMain.h"
 #include "app/StringTableManager.h"
 #include "app/UIMain.h"
-#include "display/DisplayEvent.h"
+#include "display/panel/DisplayEvent.h"
 #include "features/frame/ConfirmModule.h"
 #include "widgets/RewardUiData.h"
 

@@ -1,0 +1,69 @@
+#include "display/classic/VectorClipWrapper.h"
+
+#include <algorithm>
+
+#include "core/GlobalTimer.h"
+#include "platform/runtime/Clock.h"
+
+namespace vt {
+
+VectorClipWrapper::VectorClipWrapper(overlay::MovieClipPtr clip) : _mc(std::move(clip)) {
+    if (_mc) addChild(_mc);
+    addEventListener(overlay::Event::ADDED_TO_STAGE, overlay::Listener(this, &VectorClipWrapper::onAddedToStage));
+    addEventListener(overlay::Event::REMOVED_FROM_STAGE,
+                     overlay::Listener(this, &VectorClipWrapper::onRemovedFromStage));
+    // The entry is made once and only parked here: staging registers this same entry again.
+    _tStruct = std::make_shared<GlobalTimerStruct>();
+    _tStruct->bLoop = true;
+    _tStruct->byRealTime = false;
+    _tStruct->frameInterval = 1;
+    const TimerFn fn(this, &VectorClipWrapper::onFrame);
+    GlobalTimer::instance().addCallback(fn, _tStruct);
+    GlobalTimer::instance().removeCallback(fn);
+    if (_mc) _mc->gotoAndStop(_currFrame);
+}
+
+VectorClipWrapper::~VectorClipWrapper() {
+    // A wrapper whose stage went away without telling it may still be scheduled.
+    GlobalTimer::instance().removeCallback(TimerFn(this, &VectorClipWrapper::onFrame));
+}
+
+void VectorClipWrapper::onAddedToStage(overlay::Event&) {
+    _timestamp = runtime::Clock::processMs();
+    if (!_tStruct) return;
+    if (_tStruct->fn) {
+        GlobalTimer::instance().addCallbackAgain(_tStruct);
+    } else {
+        // Made before the scheduler was attached, the entry was refused and has no function to register again.
+        GlobalTimer::instance().addCallback(TimerFn(this, &VectorClipWrapper::onFrame), _tStruct);
+    }
+}
+
+void VectorClipWrapper::onRemovedFromStage(overlay::Event&) {
+    GlobalTimer::instance().removeCallback(TimerFn(this, &VectorClipWrapper::onFrame));
+}
+
+void VectorClipWrapper::onFrame() {
+    if (!_mc) return;
+    const int64_t now = runtime::Clock::processMs();
+    // Whole clip frames of 1000/45 ms, in integers: elapsed * 45 / 1000, halves upward.
+    const int64_t scaled = (now - _timestamp) * CLIP_FPS;
+    if (scaled < 1000) return;
+    const int64_t n = (scaled + 500) / 1000;
+    _currFrame = int32_t(std::min<int64_t>(int64_t(_currFrame) + n, _mc->totalFrames()));
+    _mc->gotoAndStop(_currFrame);
+    _timestamp = now;
+}
+
+void VectorClipWrapper::dispose() {
+    _mc.reset();
+    removeChildren();
+    removeEventListener(overlay::Event::ADDED_TO_STAGE, overlay::Listener(this, &VectorClipWrapper::onAddedToStage));
+    removeEventListener(overlay::Event::REMOVED_FROM_STAGE,
+                        overlay::Listener(this, &VectorClipWrapper::onRemovedFromStage));
+    GlobalTimer::instance().removeCallback(TimerFn(this, &VectorClipWrapper::onFrame));
+    if (_tStruct) _tStruct->dispose();
+    _tStruct.reset();
+}
+
+}  // namespace vt

@@ -1,0 +1,18 @@
+#include "display/texture/UICommonTextureManager.h"
+
+#include "display/panel/DisplayHost.h"
+
+namespace vt {
+
+UICommonTextureManager& UICommonTextureManager::instance() {
+    static UICommonTextureManager m;
+    return m;
+}
+
+void UICommonTextureManager::loadTextures(const Fn<void()>& cb) {
+    folder_.load(DisplayHost::instance().uiUrlBase() + "/commonRes", cb);
+}
+
+void UICommonTextureManager::resetForTests() { folder_.reset(); }
+
+}  // namespace vt
