@@ -8,7 +8,7 @@
 #include "display/geom/UIGrid9Manager.h"
 #include "platform/overlay/Sprite.h"
 #include "platform/overlay/TextFormat.h"
-#include "platform/overlay/Utf8.h"
+#include "platform/runtime/Utf8.h"
 #include "widgets/UISimpleButton.h"
 
 namespace vt {
@@ -29,25 +29,25 @@ void InputContent::setSize(double w, double h) {
 
 int32_t InputContent::count(const std::string& text) {
     int32_t n = 0;
-    for (char32_t c : overlay::utf8::decode(text)) n += ideograph(c) ? 2 : 1;
+    for (char32_t c : utf8::decode(text)) n += ideograph(c) ? 2 : 1;
     return n;
 }
 
 int32_t InputContent::weight(const std::string& text) {
-    auto cps = overlay::utf8::decode(text);
+    auto cps = utf8::decode(text);
     return !cps.empty() && cps.front() > 255 ? 2 : 1;
 }
 
 std::string InputContent::cutToCount(const std::string& text, int32_t maxCount) {
     std::u32string kept;
     int32_t n = 0;
-    for (char32_t c : overlay::utf8::decode(text)) {
+    for (char32_t c : utf8::decode(text)) {
         int32_t add = ideograph(c) ? 2 : 1;
         if (n + add > maxCount) break;
         n += add;
         kept.push_back(c);
     }
-    return overlay::utf8::encode(kept);
+    return utf8::encode(kept);
 }
 
 void InputContent::makeField() {
@@ -107,13 +107,13 @@ void InputContent::hide() {
 void InputContent::onTextChanged() {
     if (!field_) return;
     std::string text = field_->overlay::TextField::text();
-    int32_t len = static_cast<int32_t>(overlay::utf8::decode(text).size());
+    int32_t len = static_cast<int32_t>(utf8::decode(text).size());
     // A paste (several characters in one change) may jump past the maximum: it is cut to fit, so no opener is
     // handed more than it allows. Typing one character at a time is governed by the field's limit below.
     if (len - lastLength_ > 1 && count(text) > maxChar) {
         text = cutToCount(text, maxChar);
         field_->setText(text);
-        len = static_cast<int32_t>(overlay::utf8::decode(text).size());
+        len = static_cast<int32_t>(utf8::decode(text).size());
     }
     lastLength_ = len;
     const int32_t n = count(text);

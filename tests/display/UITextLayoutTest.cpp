@@ -215,5 +215,8 @@ TEST(UITextLayout, SubstitutedCodesUseOtherGlyphs) {
 TEST(UITextLayout, Utf16RoundTripAndBadBytes) {
     EXPECT_EQ(UITextLayout::toUtf8(UITextLayout::toUtf16("a中😀")), "a中😀");
     EXPECT_EQ(UITextLayout::toUtf16("a\xC3"), u"a\uFFFD");
+    // Overlong forms are no characters: one replacement per byte, as the classic text fields read them.
+    EXPECT_EQ(UITextLayout::toUtf16("\xC0\x80"), u"\uFFFD\uFFFD");
+    EXPECT_EQ(UITextLayout::toUtf16("\xE0\x80\xAF"), u"\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(UITextLayout::toUtf16("中").size(), 1u);
 }

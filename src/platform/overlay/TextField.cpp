@@ -8,7 +8,7 @@
 #include "platform/overlay/Event.h"
 #include "platform/overlay/FontResolver.h"
 #include "platform/overlay/Pixels.h"
-#include "platform/overlay/Utf8.h"
+#include "platform/runtime/Utf8.h"
 
 namespace vt::overlay {
 

@@ -1,9 +1,10 @@
 #pragma once
-// UTF-8 to code points and back. Malformed bytes read as U+FFFD, one per byte, so text never loses its length
-// unexpectedly and never reads past its end.
+// UTF-8 to code points and back, the one decoder of every text the client shows. Malformed bytes (overlong
+// forms, surrogates, values past U+10FFFF, cut sequences) read as U+FFFD, one per byte, so text never loses its
+// length unexpectedly and never reads past its end.
 #include <string>
 
-namespace vt::overlay::utf8 {
+namespace vt::utf8 {
 
 inline std::u32string decode(const std::string& s) {
     std::u32string out;
@@ -64,4 +65,4 @@ inline std::string encode(const std::u32string& s) {
     return out;
 }
 
-}  // namespace vt::overlay::utf8
+}  // namespace vt::utf8
