@@ -17,8 +17,14 @@ using namespace vt;
 
 namespace {
 
+// The shows, sounds and stored sound switches are the screens' and the sound system's costs, not the record's.
+struct SilentScreens : UserScreensLink {
+    void afterFrames(int32_t, std::function<void()>) override {}
+};
+
 void designs() {
     ModelTypes::registerAll();
+    ModelLinks::install(std::make_shared<SilentScreens>());
     auto table = std::make_shared<UserContainer>();
     table->expList = std::vector<int32_t>(100, 1000);
     table->energyMax = 120;
