@@ -100,6 +100,7 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
         {"art_assets/common/textures_loading", {"startup_sky", "startup_ring", "startup_glow"}},
         {"ui_assets/panel/loading", {"txt_bg_grid9_01", "txt_bg_grid9_05", "txt_bg_grid9_09"}},
         {"ui_assets/panel/progress", {"mask_a_grid9", "mask_b", "progress_bar_bg", "progress_bar_grid9"}},
+        {"ui_assets/panel/black", {"top_grid91", "top_grid95", "top_grid99", "bottom_grid91", "bottom_grid99"}},
         // What the widget kit, the top bar and the confirm dialogs take from the common folder of each language.
         {"ui_assets/zh-CN/commonRes", {"cash_icon", "money_icon", "energy_icon", "share_icon", "inpour_cash_btn",
                                        "btn_back_graphic_icon", "btn_back_home_graphic_icon",
