@@ -335,3 +335,22 @@ TEST_F(LoginFillTest, DragonStepRebuildsThePreviousHeroesAndTheAstrolabeStepTheN
     EXPECT_EQ(heldAtRefresh.front(), 2u);  // the dragon's fill, before the heroes are replaced
     EXPECT_EQ(heldAtRefresh.back(), 5u);   // the astrolabe step, after
 }
+
+TEST_F(LoginFillTest, MembersOfTheWrongKindAreIgnoredAndTheRestFills) {
+    auto o = amf::makeObject("2003001");
+    o->set("id", amf::Value(std::string("p9")));
+    o->set("money", amf::Value(std::string("lots")));
+    o->set("allHeroes", amf::Value(std::string("oops")));
+    o->set("level", amf::Value(4));
+    o->set("rozivi", amf::Value(7));
+    o->set("materials", amf::Value(true));
+    auto info = amf::decodeAs<DUserInfo>(amf::encode(amf::Value(o)));
+    ASSERT_TRUE(info);
+    UserManager::instance().initUserByMsg(*info);
+    EXPECT_EQ(current().id, "p9");
+    EXPECT_EQ(current().level, 4);
+    EXPECT_EQ(current().money(), 0);
+    EXPECT_TRUE(current().allHeroes.empty());
+    ASSERT_TRUE(current().rozivi);
+    EXPECT_TRUE(current().rozivi->pets.empty());
+}
