@@ -101,6 +101,7 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
         {"ui_assets/panel/loading", {"txt_bg_grid9_01", "txt_bg_grid9_05", "txt_bg_grid9_09"}},
         {"ui_assets/panel/progress", {"mask_a_grid9", "mask_b", "progress_bar_bg", "progress_bar_grid9"}},
         {"ui_assets/panel/black", {"top_grid91", "top_grid95", "top_grid99", "bottom_grid91", "bottom_grid99"}},
+        {"ui_assets/panel/common/getbonus", {"blackbg_grid91", "blackbg_grid95", "blackbg_grid99"}},
         // What the widget kit, the top bar and the confirm dialogs take from the common folder of each language.
         {"ui_assets/zh-CN/commonRes", {"cash_icon", "money_icon", "energy_icon", "share_icon", "inpour_cash_btn",
                                        "btn_back_graphic_icon", "btn_back_home_graphic_icon",
@@ -192,6 +193,9 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_logo_fadeOut", "ui_assets/panel/logo"},
         {"ui_assets/multilayer/panel_login_gamelogo", "ui_assets/panel/cover"},
         {"ui_assets/multilayer/panel_loading_ani", "ui_assets/panel/loading"},
+        {"ui_assets/multilayer/panel_getbonus_item", "ui_assets/panel/common/getbonus"},
+        {"ui_assets/multilayer/panel_getbonus_playershake", "ui_assets/panel/common/getbonus"},
+        {"ui_assets/multilayer/panel_getbonus_playerhide", "ui_assets/panel/common/getbonus"},
         {"art_assets/common/loading", "art_assets/common/textures_loading"},
         {"art_assets/common/loading_loop", "art_assets/common/textures_loading"},
         {"art_assets/common/logo", "art_assets/common/textures_loading"},
@@ -205,6 +209,8 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         for (const auto& [layer, motion] : info->mapLayers) {
             const auto symbol = Utility::readSymbolNameFromXmlInfo(motion);
             ASSERT_TRUE(symbol) << movie << "/" << layer;
+            // The rewards show fills these two layers with the card and the player's head itself.
+            if (*symbol == "icon" || *symbol == "head") continue;
             EXPECT_TRUE(atlas.regions.count(*symbol)) << movie << "/" << layer << " draws " << *symbol;
         }
     }
