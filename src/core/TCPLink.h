@@ -63,8 +63,6 @@ public:
     void removeClosedCallback(const LinkEventFn& fc) { removeFrom(cbCloseds, fc); }
     void removeErrorCallback(const LinkEventFn& fc) { removeFrom(cbErrors, fc); }
 
-    std::vector<LinkEventFn> cbConnecteds, cbCloseds, cbErrors;
-
     const std::string& serverIP() const { return serverIP_; }
     int32_t serverPort() const { return serverPort_; }
 
@@ -85,6 +83,9 @@ public:
     SimpleSecureSocket* socket() { return socket_.get(); }
 
 private:
+    // Reached through the add and remove operations only, which keep each function once.
+    std::vector<LinkEventFn> cbConnecteds, cbCloseds, cbErrors;
+
     static void addOnce(std::vector<LinkEventFn>& list, const LinkEventFn& fc);
     static void removeFrom(std::vector<LinkEventFn>& list, const LinkEventFn& fc);
     static void callAll(const std::vector<LinkEventFn>& list, const net::SocketEvent& e);
