@@ -114,7 +114,7 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
                                        "line_grid9_x_02", "reward_title", "small_quality_2", "small_quality_6",
                                        "hero_quality_bg_grid9_35", "hero_quality_bg_4_grid9_02", "mini_star",
                                        "hero_type_1", "hero_type_4", "number_0", "number_pct", "number_36_9",
-                                       "scroll_bar_grid9_05", "check_box_on", "check_box_off", "item_grid9_05",
+                                       "scroll_bar_grid9_05", "yellow_texture_0", "yellow_texture_9", "check_box_on", "check_box_off", "item_grid9_05",
                                        "tab_bg_select_grid9_02", "left_tab_highlight_grid9_03", "progress_grid9_01"}},
     };
     for (const auto& [folder, names] : wanted) {
@@ -173,11 +173,19 @@ TEST_F(SnapshotTest, TheUiMotionSnapshotGivesWhatItsFoldersGive) {
     for (const char* m : {"panel_fade_in.xml", "panel_fade_out.xml", "alpha_fade_in.xml", "fade_in_loop.xml",
                           "loading_fade_in.xml", "loading.xml"})
         EXPECT_TRUE(snap.readCommonXmlInfo(m)) << m;
-    for (const char* mc : {"panel_logo_fadeIn", "panel_logo_fadeOut", "panel_login_gamelogo", "panel_loading_ani"}) {
+    for (const char* mc : {"panel_logo_fadeIn", "panel_logo_fadeOut", "panel_login_gamelogo", "panel_loading_ani",
+                           "panel_getbonus_item", "panel_getbonus_playershake", "panel_getbonus_playerhide",
+                           "panel_userlv"}) {
         auto info = snap.readCommonInfoMulti(mc);
         ASSERT_TRUE(info && info->xmlInfoConfig) << mc;
         EXPECT_FALSE(info->mapLayers.empty()) << mc;
     }
+    // The level-up show puts the levels into the fifth and sixth layers counted from the bottom, named "1" and
+    // "2" (layers are built bottom first).
+    auto lv = snap.readCommonInfoMulti("panel_userlv")->xmlInfoConfig->readChildren("Layer");
+    ASSERT_GE(lv->size(), 6u);
+    EXPECT_EQ((*lv)[lv->size() - 1 - 4]->attribute("name"), "1");
+    EXPECT_EQ((*lv)[lv->size() - 1 - 5]->attribute("name"), "2");
     const auto motions = snap.mapCommonInfo.size(), movies = snap.mapCommonInfoMulti.size();
     UIXmlInfoManager::resetForTests();
     UIXmlInfoManager::init(false);
@@ -194,6 +202,7 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_login_gamelogo", "ui_assets/panel/cover"},
         {"ui_assets/multilayer/panel_loading_ani", "ui_assets/panel/loading"},
         {"ui_assets/multilayer/panel_getbonus_item", "ui_assets/panel/common/getbonus"},
+        {"ui_assets/multilayer/panel_userlv", "ui_assets/zh-CN/commonRes"},
         {"ui_assets/multilayer/panel_getbonus_playershake", "ui_assets/panel/common/getbonus"},
         {"ui_assets/multilayer/panel_getbonus_playerhide", "ui_assets/panel/common/getbonus"},
         {"art_assets/common/loading", "art_assets/common/textures_loading"},
