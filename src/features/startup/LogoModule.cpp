@@ -86,7 +86,17 @@ MultiLayerMcPtr LogoModule::play(const InfoMultiLayerMcPtr& info, bool loop) {
 
 void LogoModule::disposeLater(MultiLayerMcPtr mc, int32_t frames) {
     if (!mc) return;
-    GlobalTimer::instance().addDelayedCallback(TimerFn([mc] { mc->dispose(); }), frames);
+    // The module keeps the movie; the scheduler entry only names it, so clearing the scheduler never runs a
+    // movie's destructor (which unschedules) from inside the scheduler.
+    retiring_.push_back(mc);
+    std::weak_ptr<MultiLayerMc> weak = mc;
+    GlobalTimer::instance().addDelayedCallback(TimerFn([this, weak] {
+                                                   auto m = weak.lock();
+                                                   if (!m) return;
+                                                   std::erase(retiring_, m);
+                                                   m->dispose();
+                                               }),
+                                               frames);
 }
 
 // 1.

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/BaseModule.h"
 #include "app/InitialUpdateChecker.h"
@@ -67,6 +68,7 @@ private:
 
     MultiLayerMcPtr current_;
     MultiLayerMcPtr loadingLoop_;
+    std::vector<MultiLayerMcPtr> retiring_;  // replaced movies waiting for their delayed dispose
     double _resWeight = 0.06;
     double _percent = 0;
     int64_t _timeStartLoadingRes = 0;
