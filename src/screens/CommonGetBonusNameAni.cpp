@@ -7,6 +7,10 @@ namespace vt {
 CommonGetBonusNameAni::CommonGetBonusNameAni(GpuContentDisplayBase* c, gpu::SpritePtr line)
     : c_(c), line_(std::move(line)) {}
 
+CommonGetBonusNameAni::~CommonGetBonusNameAni() {
+    if (motion_) motion_->stop();
+}
+
 void CommonGetBonusNameAni::start() {
     motion_ = std::make_shared<UIGpuAnimationNew>(c_, MOTION, line_, 171, 24, true);
     motion_->autoRemove(true);

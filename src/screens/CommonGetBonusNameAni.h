@@ -14,6 +14,8 @@ class CommonGetBonusNameAni {
 public:
     static constexpr const char* MOTION = "forest_bonus_item";
     CommonGetBonusNameAni(GpuContentDisplayBase* c, gpu::SpritePtr line);
+    // A line still rising when its show goes ends with it (the motion would otherwise keep itself and the line).
+    ~CommonGetBonusNameAni();
     void start();
     const gpu::SpritePtr& line() const { return line_; }
 
