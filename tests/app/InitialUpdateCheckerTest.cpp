@@ -260,12 +260,13 @@ TEST_F(InitialUpdateCheckerTest, ThreeFailingServersAreTriedFourThreeAndThreeTim
     roots.putInstall("versions/codeVersion", "1.0\n");
     checker().checkCodeUpdate(true);
     // The clock moves 100 ms a frame, and each frame waits for the answer of the request it sent before the
-    // clock moves on; note the time of each request.
+    // clock moves on; note the time of each request. The wait ends on the answer, not after a real-time budget
+    // (a loaded machine answers late); the client's own transfer time-out bounds it.
     std::vector<int64_t> at;
     int seen = 0;
     for (int i = 0; i < 400 && errors.empty(); ++i) {
         step(100);
-        for (int k = 0; k < 400 && client.pending() > 0; ++k) client.poll(5);
+        while (client.pending() > 0) client.poll(50);
         int now = server.count("/versions/codeVersion") + second.count("/versions/codeVersion") +
                   third.count("/versions/codeVersion");
         for (; seen < now; ++seen) at.push_back(clock->processMs());
