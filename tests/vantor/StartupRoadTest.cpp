@@ -216,6 +216,12 @@ TEST_F(StartupRoadTest, TheLoadingLoopEndsItsCycleAndAReloadBringsTheLogoArtBack
         EXPECT_GT(LogoModule::instance()->currentMc()->numChildren(), 0);
         runTo(program, LogoModule::Stage::Login);
         EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));
+
+        // The finished logo animation waits 5 frames for its dispose. Emptying the start-up layer and then the
+        // scheduler (as the program's end does) must not run the movie's destructor inside the scheduler.
+        GpuMain::layer1()->removeChildren();
+        GlobalTimer::instance().resetForTests();
+        LogoModule::resetForTests();
     }
 }
 
