@@ -34,12 +34,9 @@ int weekdayOf(int y, int m0, int d) {
 
 // A pattern value: the text read as a number and cut to a whole number; anything else reads as 0.
 long long patternValue(const std::string& text) {
-    std::string t = Utility::trim(text);
-    if (t.empty()) return 0;
-    char* end = nullptr;
-    double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || !std::isfinite(v)) return 0;
-    v = std::trunc(v);
+    const auto parsed = Utility::parseNumber(text);
+    if (!parsed || !std::isfinite(*parsed)) return 0;
+    const double v = std::trunc(*parsed);
     if (v > 1e9) return 1000000000;
     if (v < -1e9) return -1000000000;
     return static_cast<long long>(v);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 
@@ -162,6 +163,15 @@ std::string Utility::trim(const std::string& s) {
     while (b < e && isSpace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && isSpace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
+}
+
+std::optional<double> Utility::parseNumber(const std::string& text) {
+    const std::string t = trim(text);
+    if (t.empty()) return 0.0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return std::nullopt;
+    return v;
 }
 
 int32_t Utility::getStringLength(const std::string& str) {

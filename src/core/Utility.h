@@ -74,6 +74,9 @@ public:
     static std::optional<std::string> readJsonString(const std::string& filePath, bool useStorageDir = true);
     static std::string readAppName();
     static std::string trim(const std::string& s);
+    // The whole text, white space around it trimmed, as a decimal number; blank text reads as 0; anything
+    // else (a number with more after it included) is no number. Callers apply their own default and range.
+    static std::optional<double> parseNumber(const std::string& text);
     static int32_t getStringLength(const std::string& str);
     static bool checkEmail(const std::string& email);
 

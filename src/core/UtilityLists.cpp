@@ -17,13 +17,9 @@ const char* const NULL_PLATFORM_KEY = "NULL_PLATFORM_KEY";
 
 // A version part: read as a number and cut to a whole number; anything that is not a number counts as 0.
 double versionPart(const std::string& text) {
-    std::string t = Utility::trim(text);
-    if (t.empty()) return 0;
-    const char* begin = t.c_str();
-    char* end = nullptr;
-    double v = std::strtod(begin, &end);
-    if (end != begin + t.size() || !std::isfinite(v)) return 0;
-    return std::trunc(v);
+    const auto v = Utility::parseNumber(text);
+    if (!v || !std::isfinite(*v)) return 0;
+    return std::trunc(*v);
 }
 
 std::vector<std::string> split(const std::string& s, const std::string& sep) {

@@ -216,3 +216,14 @@ TEST(UtilityFormat, TimeStringsAndNoCacheAddresses) {
     EXPECT_EQ(Utility::createURLRequestNoCache("u", true), "u?0.25");
     runtime::Random::setSource(old);
 }
+
+TEST(UtilityText, ParseNumberReadsTheWholeTrimmedText) {
+    struct Case {
+        const char* text;
+        std::optional<double> want;
+    } cases[] = {
+        {"12", 12.0},   {" -3.5\t", -3.5}, {"1e3", 1000.0}, {"", 0.0},  {"  \n", 0.0},
+        {"12px", {}},   {"1 2", {}},       {"abc", {}},     {".", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utility::parseNumber(c.text), c.want) << '"' << c.text << '"';
+}

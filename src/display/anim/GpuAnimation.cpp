@@ -16,15 +16,8 @@ const char* const kBlendNames[] = {"add", "auto", "erase", "multiply", "none", "
 
 // A decimal text as a number: absent or empty gives the default, a malformed text gives NaN.
 double number(const std::optional<std::string>& s, double dflt) {
-    if (!s) return dflt;
-    const char* b = s->c_str();
-    while (*b == ' ' || *b == '\t' || *b == '\n' || *b == '\r') ++b;
-    if (!*b) return s->empty() ? dflt : 0;  // only white space reads as 0
-    char* end = nullptr;
-    double v = std::strtod(b, &end);
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
-    if (*end) return std::numeric_limits<double>::quiet_NaN();
-    return v;
+    if (!s || s->empty()) return dflt;  // only white space reads as 0
+    return Utility::parseNumber(*s).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 int32_t integer(const std::optional<std::string>& s, int32_t dflt) {

@@ -9,7 +9,7 @@
 namespace vt {
 
 namespace {
-double number(const std::optional<std::string>& s) { return s ? std::strtod(s->c_str(), nullptr) : 0; }
+double number(const std::optional<std::string>& s) { return s ? Utility::parseNumber(*s).value_or(0) : 0; }
 }  // namespace
 
 std::shared_ptr<SlicedImage> SlicedImage::create(const XmlNode& element, const TextureMapPtr& map,
