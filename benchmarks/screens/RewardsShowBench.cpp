@@ -18,33 +18,19 @@
 #include "platform/runtime/FrameSource.h"
 #include "screens/CommonGetBonusAnimation.h"
 #include "screens/PanelCommonGetBonus.h"
+#include "support/AtlasFiles.h"
 #include "widgets/UIWidgetKit.h"
 
 using namespace vt;
 
 namespace {
 
+// Square regions of one size each, white.
 void putAtlas(const std::string& root, const std::string& folder, const std::string& file,
               const std::vector<std::pair<std::string, int>>& regions) {
-    int w = 1, h = 1;
-    for (const auto& [name, size] : regions) {
-        w += size + 1;
-        h = std::max(h, size);
-    }
-    image::Bitmap bmp(w, h, 0xFFFFFFFF);
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + file + "\">\n";
-    int x = 0;
-    for (const auto& [name, size] : regions) {
-        xml += "<SubTexture name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"0\" width=\"" +
-               std::to_string(size) + "\" height=\"" + std::to_string(size) + "\"/>\n";
-        x += size + 1;
-    }
-    xml += "</TextureAtlas>";
-    std::filesystem::create_directories(root + "/" + folder);
-    auto png = image::ImageDecoder::encodePng(bmp);
-    std::ofstream(root + "/" + folder + "/" + file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    std::ofstream(root + "/" + folder + "/" + TextureManager::xmlNameOf(file)) << xml;
+    std::vector<test::AtlasRegion> r;
+    for (const auto& [name, size] : regions) r.push_back({name, size, size});
+    test::writeAtlasFolder(root, folder, file, r);
 }
 
 void BM_RewardsShow20Cards_Frame(benchmark::State& state) {

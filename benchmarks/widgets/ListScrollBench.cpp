@@ -25,6 +25,7 @@
 #include "widgets/ListPanel.h"
 #include "widgets/RewardItem.h"
 #include "widgets/ScrollPanel.h"
+#include "support/AtlasFiles.h"
 #include "widgets/UIWidgetKit.h"
 
 namespace {
@@ -43,35 +44,11 @@ using namespace vt;
 
 namespace {
 
-struct Region {
-    std::string name;
-    int w, h;
-    uint32_t rgba;
-};
+using Region = test::AtlasRegion;
 
 void putAtlas(const std::string& root, const std::string& folder, const std::string& file,
               const std::vector<Region>& regions) {
-    int w = 1, h = 1;
-    for (const auto& r : regions) {
-        w += r.w + 1;
-        h = std::max(h, r.h);
-    }
-    image::Bitmap bmp(w, h, 0);
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + file + "\">\n";
-    int x = 0;
-    for (const auto& r : regions) {
-        for (int yy = 0; yy < r.h; ++yy)
-            for (int xx = 0; xx < r.w; ++xx) bmp.setPixel(x + xx, yy, r.rgba);
-        xml += "<SubTexture name=\"" + r.name + "\" x=\"" + std::to_string(x) + "\" y=\"0\" width=\"" +
-               std::to_string(r.w) + "\" height=\"" + std::to_string(r.h) + "\"/>\n";
-        x += r.w + 1;
-    }
-    xml += "</TextureAtlas>";
-    std::filesystem::create_directories(root + "/" + folder);
-    auto png = image::ImageDecoder::encodePng(bmp);
-    std::ofstream(root + "/" + folder + "/" + file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    std::ofstream(root + "/" + folder + "/" + TextureManager::xmlNameOf(file)) << xml;
+    test::writeAtlasFolder(root, folder, file, regions);
 }
 
 class World {
