@@ -14,8 +14,8 @@
 #include "core/RandomBox.h"
 #include "core/TimeRange.h"
 #include "core/XMLInfo.h"
-#include "display/InfoMultiLayerMc.h"
-#include "display/UIXmlInfoManager.h"
+#include "display/anim/InfoMultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 

@@ -11,7 +11,7 @@
 #include "core/TimeRange.h"
 #include "core/Utility.h"
 #include "core/XMLInfo.h"
-#include "display/UIXmlInfoManager.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"

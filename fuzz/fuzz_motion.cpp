@@ -8,9 +8,9 @@
 #include "core/XMLInfo.h"
 #include "core/XmlDocument.h"
 #include "display/AnimTestSupport.h"
-#include "display/GpuAnimation.h"
-#include "display/InfoMultiLayerMc.h"
-#include "display/MultiLayerMc.h"
+#include "display/anim/GpuAnimation.h"
+#include "display/anim/InfoMultiLayerMc.h"
+#include "display/anim/MultiLayerMc.h"
 #include "platform/gpu/Stage.h"
 
 using namespace vt;
