@@ -3,6 +3,7 @@
 #include "app/SoundManager.h"
 #include "app/UIMain.h"
 #include "core/GlobalTimer.h"
+#include "model/VipContainer.h"
 
 namespace vt {
 
@@ -41,6 +42,11 @@ void put(std::shared_ptr<T> l) {
 UserScreensLink& ModelLinks::screens() { return *slot<UserScreensLink>(); }
 ReportsLink& ModelLinks::reports() { return *slot<ReportsLink>(); }
 SocietyLink& ModelLinks::society() { return *slot<SocietyLink>(); }
+std::optional<int32_t> FeatureRulesLink::vipTotalCash(int32_t level) {
+    auto p = VipContainer::instance()->readVipPrivilegeData(level);
+    return p ? std::optional<int32_t>(p->totalCash) : std::nullopt;
+}
+
 FeatureRulesLink& ModelLinks::rules() { return *slot<FeatureRulesLink>(); }
 CampaignLink& ModelLinks::campaign() { return *slot<CampaignLink>(); }
 void ModelLinks::install(std::shared_ptr<UserScreensLink> l) { put(std::move(l)); }

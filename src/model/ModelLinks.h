@@ -77,8 +77,9 @@ public:
     virtual int32_t arenaFreeChallengeAmount() { return 0; }
     virtual int32_t artifactFightAmountMax() { return 0; }
     virtual std::string artifactResetTime() { return ""; }
-    // The total top-up cash that VIP level needs; none when the level has no record.
-    virtual std::optional<int32_t> vipTotalCash(int32_t level) { (void)level; return std::nullopt; }
+    // The total top-up cash that VIP level needs; none when the level has no record. The data model's own VIP
+    // table answers unless a feature installs other rules.
+    virtual std::optional<int32_t> vipTotalCash(int32_t level);
 };
 
 // The story-line and tower tables of the campaign feature, as far as the progress queries read them.

@@ -9,6 +9,7 @@
 #include "model/ItemContainer.h"
 #include "model/UserContainer.h"
 #include "model/UserFightData.h"
+#include "model/VipContainer.h"
 
 namespace vt {
 
@@ -29,6 +30,9 @@ void ModelTypes::registerAll() {
     Utility::registerClassAlias<ItemContainer>("vt.item.ItemContainer");
     Utility::registerClassAlias<ItemBasicData>("vt.item.ItemNormalData");
     Utility::registerClassAlias<ItemRuneData>("vt.item.ItemRuneData");
+    // The VIP table's records that its own module leaves to the top-up feature.
+    Utility::registerClassAlias<VipData>("vt.vip.VipData");
+    Utility::registerClassAlias<VipGiftBag>("vt.vip.VipGiftBag");
 
     Module::registerMessageClass<DUserInfo>(2003001);
     Module::registerMessageClass<DRewardInfo>(2003002);

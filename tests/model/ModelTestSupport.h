@@ -18,6 +18,7 @@
 #include "model/User.h"
 #include "model/UserContainer.h"
 #include "model/UserManager.h"
+#include "model/VipContainer.h"
 #include "support/LogCapture.h"
 
 namespace vt::test {
@@ -137,6 +138,7 @@ protected:
         DesignInstance<HeroContainer>::resetForTests();
         DesignInstance<EquipContainer>::resetForTests();
         DesignInstance<ItemContainer>::resetForTests();
+        DesignInstance<VipContainer>::resetForTests();
         EnergyRegeneration::instance().resetForTests();
         UserAstrolabe::additionRule = nullptr;
     }
