@@ -269,11 +269,16 @@ bool GlobalTimer::removeEntry(const TimerFn& fn, const TimerEntry& e) {
 void GlobalTimer::resetForTests() {
     if (stage_) stage_->removeFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
     stage_ = nullptr;
+    // The functions die only once the table is empty: one may hold the last reference to an object whose
+    // destructor removes its own entries, which must not reach a table half cleared.
+    auto groups = std::move(groups_);
+    auto index = std::move(index_);
+    auto due = std::move(due_);
     groups_.clear();
     index_.clear();
+    due_.clear();
     serial_ = 1;
     addOrder_ = 0;
-    due_.clear();
 }
 
 size_t GlobalTimer::entryCount() const {

@@ -279,3 +279,35 @@ TEST_F(GlobalTimerTest, EqualDueTimesRunInTheOrderTheyWereAdded) {
     step();
     EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4}));
 }
+
+TEST_F(GlobalTimerTest, ResetSurvivesAnEntryWhoseReleaseRemovesAnotherEntry) {
+    // A one-shot's function holds the last reference to an object that unschedules itself when destroyed (a movie
+    // disposed later): the reset destroys that function while it clears the table.
+    struct SelfUnscheduling {
+        Counter k;
+        ~SelfUnscheduling() { GlobalTimer::instance().removeCallback(TimerFn(&k, &Counter::tick)); }
+    };
+    for (bool stepFirst : {true, false}) {
+        SCOPED_TRACE(stepFirst);
+        timer().resetForTests();
+        timer().initialize(&frames);
+        auto owner = std::make_shared<SelfUnscheduling>();
+        Counter other;
+        auto addStep = [&] {
+            auto e = std::make_shared<GlobalTimerStruct>();
+            e->byRealTime = false;
+            e->bLoop = true;
+            timer().addCallback(TimerFn(&owner->k, &Counter::tick), e);
+        };
+        if (stepFirst) addStep();
+        timer().addDelayedCallback(TimerFn([owner] {}), 5);
+        timer().addDelayedCallback(TimerFn(&other, &Counter::tick), 5);
+        if (!stepFirst) addStep();
+        owner.reset();
+        timer().resetForTests();
+        EXPECT_EQ(timer().entryCount(), 0u);
+        timer().initialize(&frames);
+        step(6);
+        EXPECT_EQ(other.calls, 0);
+    }
+}
