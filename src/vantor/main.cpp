@@ -7,6 +7,8 @@
 #include "features/startup/LogoModule.h"
 #include "features/system/DebugMessagePanel.h"
 #include "platform/runtime/Console.h"
+#include "features/startup/StartupUpdateHost.h"
+#include "screens/Panel2dConfirm.h"
 #include "screens/SharedScreens.h"
 #include "vantor/Program.h"
 #include "widgets/UIWidgetKit.h"
@@ -24,6 +26,13 @@ int main() {
     // The layered-widget builders of the display framework make their buttons, tabs and switches through it.
     vt::UIWidgetKit::install();
     vt::SharedScreens::install();
+    // The update check's dialogs are the shared screens' classic-overlay confirm.
+    vt::StartupUpdateHost::setConfirm([](const std::string& text, const std::string& label, std::function<void()> onConfirm) {
+        vt::Fn<void()> confirm;
+        if (onConfirm) confirm = vt::Fn<void()>([onConfirm] { onConfirm(); });
+        vt::Panel2dConfirm::instance().show2dConfirm(text, label, "", confirm);
+    });
+    vt::StartupUpdateHost::setHideConfirm([] { vt::Panel2dConfirm::instance().hide2dConfirm(); });
     int64_t frames = 0;
     try {
         // The splash hands over to the start-up flow.

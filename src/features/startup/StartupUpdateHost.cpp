@@ -21,7 +21,19 @@ StartupUpdateHost::ConfirmFn& confirmFn() {
 
 void StartupUpdateHost::setConfirm(ConfirmFn fn) { confirmFn() = std::move(fn); }
 
-void StartupUpdateHost::hideConfirm() { ClassicNotice::hide(); }
+namespace {
+std::function<void()>& hideFn() {
+    static std::function<void()> f;
+    return f;
+}
+}  // namespace
+
+void StartupUpdateHost::setHideConfirm(std::function<void()> fn) { hideFn() = std::move(fn); }
+
+void StartupUpdateHost::hideConfirm() {
+    if (hideFn()) hideFn()();
+    ClassicNotice::hide();
+}
 
 std::optional<CdnInfo> StartupUpdateHost::cdnData() {
     auto servers = ServerContainer::instance();

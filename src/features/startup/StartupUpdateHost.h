@@ -14,6 +14,8 @@ public:
     // How a classic-overlay confirm is shown (text, confirm label, confirm callback or empty for none).
     using ConfirmFn = std::function<void(const std::string&, const std::string&, std::function<void()>)>;
     static void setConfirm(ConfirmFn fn);
+    // How the installed confirm is closed again (with setConfirm).
+    static void setHideConfirm(std::function<void()> fn);
     // Closes the confirm shown last.
     static void hideConfirm();
 
