@@ -40,7 +40,21 @@ public:
     int32_t quality = 1;
 };
 
-class SkillUiData : public CardUiData {};
+class SkillUiData : public CardUiData {
+public:
+    std::string id;
+    std::string dataId;
+    int32_t level = 1;
+    std::string description;
+    std::string name;
+    int32_t limitOpenQuality = 0;  // 1: always open
+    int32_t limitOpenStar = 0;     // 0: no star needed
+    bool isAstrolabeSkill = false;
+    bool limitAstrolabeOpen = false;
+    std::string commonResID;
+    bool inSlot = false;
+    int32_t power = 1;  // a leader skill's rage-bar units in battle
+};
 class RoziviPetUiData : public CardUiData {};
 class ItemPetGemUiData : public CardUiData {};
 
