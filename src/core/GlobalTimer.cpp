@@ -60,7 +60,11 @@ GlobalTimer::Group& GlobalTimer::groupOf(const TimerFn& fn) {
 }
 
 void GlobalTimer::dropGroup(size_t at) {
-    index_.erase(*groups_[at].fn);
+    // The group's entries die only once the table is whole again: a function may hold the last reference to an
+    // object whose destructor removes its own entries.
+    Group gone = std::move(groups_[at]);
+    const TimerFn key = *gone.fn;
+    index_.erase(key);
     if (at + 1 != groups_.size()) {
         groups_[at] = std::move(groups_.back());
         index_[*groups_[at].fn] = at;
@@ -117,6 +121,7 @@ void GlobalTimer::removeCallback(const TimerFn& fn, const std::string& cbId) {
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i]->cbId == id) {
                 list[i]->beDeleted = true;
+                const TimerEntry keep = list[i];  // dies after the table is whole again, as in dropGroup
                 list.erase(i);
                 if (list.empty()) dropGroup(g);
                 return true;

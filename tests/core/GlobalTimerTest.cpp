@@ -311,3 +311,25 @@ TEST_F(GlobalTimerTest, ResetSurvivesAnEntryWhoseReleaseRemovesAnotherEntry) {
         EXPECT_EQ(other.calls, 0);
     }
 }
+
+// A function that holds the last reference to an object whose destructor removes other entries: dropped with
+// its function's entries, it finds the table whole.
+TEST_F(GlobalTimerTest, AFunctionDyingWithItsEntriesMayRemoveOthers) {
+    Counter victim, bystander;
+    TimerFn victimFn(&victim, &Counter::tick), bystanderFn(&bystander, &Counter::tick);
+    struct Remover {
+        TimerFn victim;
+        ~Remover() { GlobalTimer::instance().removeCallback(victim); }
+    };
+    {
+        auto r = std::make_shared<Remover>(Remover{victimFn});
+        timer().addDelayedCallback(TimerFn::keyed(this, 30, [r] {}), 5);
+    }
+    timer().addDelayedCallback(victimFn, 5);
+    timer().addDelayedCallback(bystanderFn, 1);  // the last group, moved into the dropped one's place
+    timer().removeCallback(TimerFn::keyed(this, 30, [] {}));
+    EXPECT_FALSE(timer().hasCallback(victimFn));
+    EXPECT_EQ(timer().entryCount(), 1u);
+    step();
+    EXPECT_EQ(bystander.calls, 1);
+}
