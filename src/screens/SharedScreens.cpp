@@ -6,6 +6,7 @@
 #include "screens/PanelAutoSell.h"
 #include "screens/PanelBlack.h"
 #include "screens/PanelCommonGetBonus.h"
+#include "screens/PanelHelp.h"
 #include "screens/PanelInput.h"
 #include "screens/PanelMarquee.h"
 #include "screens/PanelTips.h"
@@ -23,6 +24,7 @@ void SharedScreens::install() {
         ui.registerPanelClass("ui.common.userlvup.PanelUserLvup", [] { return std::make_shared<PanelUserLvup>(); });
         ui.registerPanelClass("ui.black.PanelBlack", [] { return std::make_shared<PanelBlack>(); });
         ui.registerPanelClass("ui.common.sell.PanelAutoSell", [] { return std::make_shared<PanelAutoSell>(); });
+        ui.registerPanelClass("ui.help.PanelHelp", [] { return std::make_shared<PanelHelp>(); });
         ui.registerPanelClass("ui.common.tips.PanelTips", [] { return std::make_shared<PanelTips>(); });
         ui.registerPanelClass("ui.common.getbonus.PanelCommonGetBonus",
                               [] { return std::make_shared<PanelCommonGetBonus>(); });

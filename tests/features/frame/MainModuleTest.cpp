@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/GlobalTimer.h"
+#include "platform/runtime/FrameSource.h"
+
 #include "app/BaseModule.h"
 #include "app/Constant.h"
 #include "app/GpuMain.h"
@@ -181,8 +184,12 @@ TEST_F(MainModuleTest, HelpButtonsAndTheHelpPage) {
     ASSERT_TRUE(help);
     EXPECT_EQ(help->parent(), root->topLayer().get());
     EXPECT_EQ(help->page(), "help_4.png");
-    help->onClickClose();
+    runtime::ManualFrames frames{30};
+    GlobalTimer::instance().initialize(&frames);
+    help->onClickClose();  // the frame fades out, then the top layer closes
+    for (int i = 0; i < 5 && root->topLayer()->numChildren() > 0; ++i) frames.raise();
     EXPECT_EQ(root->topLayer()->numChildren(), 0);
+    GlobalTimer::instance().resetForTests();
 
     mm.showHelp(0);
     bar()->onClickHelp();  // no help type: nothing shows
