@@ -14,9 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-std::pair<uint32_t, uint32_t> fillOf(const json& spec, const char* key, uint32_t fallback) {
-    auto it = spec.find(key);
-    if (it == spec.end()) return {fallback, fallback};
+std::pair<uint32_t, uint32_t> fillOf(const json& desc, const char* key, uint32_t fallback) {
+    auto it = desc.find(key);
+    if (it == desc.end()) return {fallback, fallback};
     if (it->is_string()) {
         const uint32_t c = parseColor(it->get<std::string>());
         return {c, c};
@@ -27,20 +27,20 @@ std::pair<uint32_t, uint32_t> fillOf(const json& spec, const char* key, uint32_t
 }
 
 // One box with the sprite's style: fill, border, gloss, and an optional inset box.
-void drawBox(Canvas& c, const json& spec, const Box& b, bool ellipse) {
-    const double radius = spec.value("radius", 0.0);
-    const auto [top, bottom] = fillOf(spec, "fill", 0x00000000);
-    const bool across = spec.value("across", false);
+void drawBox(Canvas& c, const json& desc, const Box& b, bool ellipse) {
+    const double radius = desc.value("radius", 0.0);
+    const auto [top, bottom] = fillOf(desc, "fill", 0x00000000);
+    const bool across = desc.value("across", false);
     if (ellipse) c.fillEllipse(b, top, bottom, across);
     else c.fillRoundRect(b, radius, top, bottom, across);
-    if (auto inset = spec.find("inset"); inset != spec.end()) {
+    if (auto inset = desc.find("inset"); inset != desc.end()) {
         const double pad = inset->value("pad", 4.0);
         drawBox(c, *inset, Box{b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, ellipse);
     }
-    if (spec.value("gloss", false) && !ellipse) c.glossRoundRect(b, radius);
-    if (spec.contains("border")) {
-        const uint32_t border = parseColor(spec["border"].get<std::string>());
-        const double width = spec.value("borderWidth", 2.0);
+    if (desc.value("gloss", false) && !ellipse) c.glossRoundRect(b, radius);
+    if (desc.contains("border")) {
+        const uint32_t border = parseColor(desc["border"].get<std::string>());
+        const double width = desc.value("borderWidth", 2.0);
         if (ellipse) c.strokeEllipse(b, width, border);
         else c.strokeRoundRect(b, radius, width, border);
     }
@@ -48,13 +48,13 @@ void drawBox(Canvas& c, const json& spec, const Box& b, bool ellipse) {
 
 }  // namespace
 
-image::Bitmap ArtBuilder::label(const json& spec, const std::string& text, int defaultSize) {
-    const int size = spec.value("labelSize", spec.value("size", defaultSize));
-    const uint32_t color = parseColor(spec.value("labelColor", spec.value("color", std::string("#FFFFFF"))));
-    const uint32_t outline = parseColor(spec.value("labelOutline", spec.value("outline", std::string("#00000000"))));
-    const int width = spec.value("outlineWidth", 2);
+image::Bitmap ArtBuilder::label(const json& desc, const std::string& text, int defaultSize) {
+    const int size = desc.value("labelSize", desc.value("size", defaultSize));
+    const uint32_t color = parseColor(desc.value("labelColor", desc.value("color", std::string("#FFFFFF"))));
+    const uint32_t outline = parseColor(desc.value("labelOutline", desc.value("outline", std::string("#00000000"))));
+    const int width = desc.value("outlineWidth", 2);
     std::lock_guard<std::mutex> lock(textLock_);
-    return text_.line(text, size, color, spec.value("bold", false), outline, width);
+    return text_.line(text, size, color, desc.value("bold", false), outline, width);
 }
 
 image::Bitmap ArtBuilder::picture(const json& s) {

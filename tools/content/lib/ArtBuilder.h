@@ -39,7 +39,7 @@ public:
     void buildFile(const nlohmann::json& entry, const std::filesystem::path& outDir);
 
 private:
-    image::Bitmap label(const nlohmann::json& spec, const std::string& text, int defaultSize);
+    image::Bitmap label(const nlohmann::json& desc, const std::string& text, int defaultSize);
     void family(const nlohmann::json& entry, std::vector<Sprite>& out);
     TextRaster& text_;
     std::mutex& textLock_;
