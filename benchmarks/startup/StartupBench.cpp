@@ -25,6 +25,7 @@
 #include "features/startup/LogoModule.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Files.h"
+#include "support/RoadState.h"
 #include "vantor/Program.h"
 
 using namespace vt;
@@ -69,13 +70,7 @@ static void BM_StartToCover(benchmark::State& state) {
         fs::remove_all(scratch / "storage");
         fs::create_directories(scratch / "storage");
         runtime::Folders::setStorageDir((scratch / "storage").string());
-        Properties::resetForTests();
-        InitialUpdateChecker::resetForTests();
-        LogoModule::resetForTests();
-        LoginModule::resetForTests();
-        LoginXmlInfoManager::resetForTests();
-        SceneInfoManager::resetForTests();
-        ServerContainer::resetForTests();
+        test::resetRoadBeforeRun();
         GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
         auto start = std::chrono::steady_clock::now();
         {

@@ -30,6 +30,7 @@
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
+#include "support/RoadState.h"
 #include "vantor/Program.h"
 
 using namespace vt;
@@ -40,13 +41,7 @@ class StartupRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clock = runtime::Clock::installManual();
-        Properties::resetForTests();
-        InitialUpdateChecker::resetForTests();
-        LogoModule::resetForTests();
-        LoginModule::resetForTests();
-        LoginXmlInfoManager::resetForTests();
-        SceneInfoManager::resetForTests();
-        ServerContainer::resetForTests();
+        test::resetRoadBeforeRun();
         roots.putInstall("versions/codeVersion", "1.0\n");
         roots.putInstall("versions/version", "v1\n");
         roots.putInstall("musics/logo.mp3", "mp3");
@@ -56,16 +51,7 @@ protected:
     void TearDown() override {
         SoundManager::resetForTests();
         sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
-        SceneManager::resetForTests();
-        LogoModule::resetForTests();
-        LoginModule::resetForTests();
-        InitialUpdateChecker::resetForTests();
-        ServerContainer::resetForTests();
-        GameMain::resetForTests();
-        BaseModule::resetForTests();
-        GlobalTimer::instance().resetForTests();
-        Properties::resetForTests();
-        runtime::Clock::install(nullptr);
+        test::resetRoadAfterRun();
     }
     // The server list: one local zone and the given content servers.
     void writeServerList(const std::vector<std::string>& cdn) {

@@ -24,6 +24,7 @@
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
+#include "support/RoadState.h"
 #include "vantor/Program.h"
 
 namespace vt {
@@ -83,26 +84,11 @@ protected:
     void SetUp() override {
         runtime::Folders::setInstallDir(VT_ASSETS_DIR);
         clock = runtime::Clock::installManual();
-        Properties::resetForTests();
-        InitialUpdateChecker::resetForTests();
-        LogoModule::resetForTests();
-        LoginModule::resetForTests();
-        LoginXmlInfoManager::resetForTests();
-        SceneInfoManager::resetForTests();
-        ServerContainer::resetForTests();
+        test::resetRoadBeforeRun();
         fs::create_directories(shots);
     }
     void TearDown() override {
-        SceneManager::resetForTests();
-        LogoModule::resetForTests();
-        LoginModule::resetForTests();
-        InitialUpdateChecker::resetForTests();
-        ServerContainer::resetForTests();
-        GameMain::resetForTests();
-        BaseModule::resetForTests();
-        GlobalTimer::instance().resetForTests();
-        Properties::resetForTests();
-        runtime::Clock::install(nullptr);
+        test::resetRoadAfterRun();
     }
     void frame(Program& p) {
         clock->advance(33);
