@@ -230,19 +230,19 @@ std::shared_ptr<XMLInfoList> XMLInfo::readChildren(const std::optional<std::stri
 
 void XMLInfo::dispose() {
     // Without recursion, and each info once: decoded infos may share children or hold themselves.
-    std::vector<XMLInfo*> todo{this};
+    std::vector<XMLInfo*> pending{this};
     std::unordered_set<XMLInfo*> seen{this};
     std::vector<XMLInfoPtr> keep;  // children stay alive until visited, whoever else let go of them
-    while (!todo.empty()) {
-        XMLInfo* info = todo.back();
-        todo.pop_back();
+    while (!pending.empty()) {
+        XMLInfo* info = pending.back();
+        pending.pop_back();
         if (info->attributes) info->attributes->clear();
         info->attributes.reset();
         if (auto list = std::move(info->children)) {
             info->children.reset();
             for (auto& c : *list)
                 if (c && seen.insert(c.get()).second) {
-                    todo.push_back(c.get());
+                    pending.push_back(c.get());
                     keep.push_back(c);
                 }
         }

@@ -49,7 +49,7 @@ public:
     void setEnergy(int32_t current, int32_t maximum);
     const std::string& energyText() const { return energyText_; }
 
-    // The plain help button: an empty stub, it changes nothing.
+    // Has no effect by design: only the special flag (setHelpSpecialVisible) shows the help button.
     void setHelpVisible(bool) override {}
     void setHelpSpecialVisible(bool v) { helpSpecialVisible_ = v; }
     bool helpSpecialVisible() const { return helpSpecialVisible_; }

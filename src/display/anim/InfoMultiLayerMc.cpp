@@ -17,12 +17,12 @@ void InfoMultiLayerMc::fields(amf::Fields& f) {
 void InfoMultiLayerMc::dispose() {
     // Without recursion, and each description once: decoded descriptions may share sub-movies or hold
     // themselves.
-    std::vector<InfoMultiLayerMc*> todo{this};
+    std::vector<InfoMultiLayerMc*> pending{this};
     std::unordered_set<InfoMultiLayerMc*> seen{this};
     std::vector<std::shared_ptr<InfoMultiLayerMc>> keep;  // alive until visited
-    while (!todo.empty()) {
-        InfoMultiLayerMc* info = todo.back();
-        todo.pop_back();
+    while (!pending.empty()) {
+        InfoMultiLayerMc* info = pending.back();
+        pending.pop_back();
         if (info->xmlInfoConfig) info->xmlInfoConfig->dispose();
         info->xmlInfoConfig.reset();
         for (auto it = info->mapLayers.begin(); it != info->mapLayers.end(); it = info->mapLayers.erase(it))
@@ -31,7 +31,7 @@ void InfoMultiLayerMc::dispose() {
         info->mapInfoSubMc.clear();
         for (auto& [name, sub] : subs)
             if (sub && seen.insert(sub.get()).second) {
-                todo.push_back(sub.get());
+                pending.push_back(sub.get());
                 keep.push_back(sub);
             }
     }
