@@ -8,6 +8,8 @@
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
 #include "features/tutorial/GuideContainer.h"
+#include "model/SkillModule.h"
+#include "model/VipModule.h"
 
 namespace vt {
 
@@ -25,6 +27,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
+        {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
+        {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
     };
 }

@@ -55,6 +55,9 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
         // The framework module registered the design aliases of the higher libraries too.
         EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.guide.GuideContainer"));
         EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.server.ServerContainer"));
+        // The data model's modules registered their tables.
+        EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.skill.SkillContainer"));
+        EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.vip.VipContainer"));
         // The back key away from the init screen asks the exit question on the logout layer; again closes it.
         ui->setCurPanel(std::string("PanelHome"));
         gpu::KeyboardEvent back(gpu::KeyboardEvent::KEY_DOWN, gpu::KeyboardEvent::BACK);
