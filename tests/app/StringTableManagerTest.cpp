@@ -6,6 +6,7 @@
 #include "app/Constant.h"
 #include "app/StringTableContainer.h"
 #include "app/StringTableManager.h"
+#include "display/text/TextEscape.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"
 
@@ -133,6 +134,24 @@ TEST_F(StringTableTest, ReplaceString2ReplacesFirstOccurrencesPairByPair) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
     EXPECT_EQ(StringTableManager::replaceString2(std::optional<std::string>(), "{a}", 1), std::nullopt);
+}
+
+TEST_F(StringTableTest, EscapedPlayerTextIsNotFilledByLaterPairs) {
+    struct Case {
+        std::string name;
+        std::string want;  // after unescaping
+    };
+    const Case cases[] = {
+        {"{zoneName}", "{zoneName}@S1 {zoneName}"},  // the zone pair finds the text's own token, not the name's
+        {"$num", "$num@S1 {zoneName}"},
+        {"[$minute]", "[$minute]@S1 {zoneName}"},
+    };
+    for (const auto& c : cases) {
+        const std::string filled = StringTableManager::replaceString2(
+            "{userName}@{zoneName} {zoneName}", "{userName}", TextEscape::escape(c.name), "{zoneName}", "S1", "$num", 5,
+            "[$minute]", 9);
+        EXPECT_EQ(TextEscape::unescape(filled), c.want) << c.name;
+    }
 }
 
 TEST_F(StringTableTest, ReplaceStringWalksTheMapInItsOrderAndSkipsNullValues) {

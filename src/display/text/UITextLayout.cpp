@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "display/text/TextEscape.h"
 #include "platform/runtime/Utf8.h"
 
 namespace vt {
@@ -155,7 +156,7 @@ std::u16string UITextLayout::initEn(const std::u16string& text, double sx, int32
         }
         int32_t wordW = 0;
         for (char16_t c : copy) {
-            auto it = enWeight.find(c);
+            auto it = enWeight.find(TextEscape::plain(c));  // escaped player text is as wide as it reads
             wordW = cut(wordW + (it == enWeight.end() ? 0.0 : it->second));
         }
         wordW = cut(wordW + 6);
@@ -366,6 +367,8 @@ UITextLayout::Result UITextLayout::layout(const std::string& raw, const Params& 
     if (english) text = initEn(text, p.scaleX, p.multilineW, enWeight);
     auto ranges = initColor(text);
     auto icons = initIcon(text);
+    // Escaped player text passed the markup and icon scans untouched; from here on it draws as written.
+    TextEscape::unescapeUnits(text);
     return place(text, ranges, icons, p, glyphs);
 }
 
