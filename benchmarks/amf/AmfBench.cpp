@@ -1,5 +1,12 @@
-// A design table of 20,000 typed records (about 6 MB of AMF3): decoding into the C++ records, encoding them,
-// and decoding into plain values for comparison.
+// A design table of 20,000 typed records (about 6 MB of AMF3, shaped like the client's larger tables: an
+// anonymous object of six doubles, four short strings, a Chinese name and a 60-character description per row):
+// decoding it into the C++ records and into plain values, and encoding the records.
+//
+// Decoding is timed with the free of what it made, as the client pays both. Each decode runs twice:
+//   cold - the heap's free memory is handed back to the kernel before every iteration (outside the timing),
+//          so the decode meets fresh pages, as the client does when it loads its tables at start-up;
+//   warm - the memory of the previous iteration is still mapped, as for every later message.
+// The allocator runs with the settings the program itself uses (runtime::tuneAllocator).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -7,9 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
+#include "platform/runtime/Allocator.h"
 
 using namespace vt::amf;
 
@@ -31,55 +40,68 @@ struct Stats : Typed {
 struct DesignRow : Typed {
     std::string id;
     std::string name;
+    std::string desc;
     int32_t level = 0, star = 0, quality = 0, price = 0;
-    double weight = 0, rate = 0;
+    double weight = 0;
     std::vector<std::string> tags;
     std::shared_ptr<Stats> stats;
     void fields(Fields& f) override {
         f("id", id);
         f("name", name);
+        f("desc", desc);
         f("level", level);
         f("star", star);
         f("quality", quality);
         f("price", price);
         f("weight", weight);
-        f("rate", rate);
         f("tags", tags);
         f("stats", stats);
     }
 };
 
 using Table = std::vector<std::shared_ptr<DesignRow>>;
+constexpr size_t kRows = 20000;
 
 Table makeTable() {
     registerClass<DesignRow>("vt.bench.DesignRow");
     static const char* const syllables[] = {"烈", "焰", "斩", "青", "龙", "白", "虎", "玄", "武", "朱", "雀", "天",
                                             "剑", "客", "云", "霄", "风", "雷", "破", "军", "星", "月", "影", "魂"};
     Table t;
-    for (int i = 0; i < 20000; ++i) {
+    for (size_t i = 0; i < kRows; ++i) {
         auto r = std::make_shared<DesignRow>();
-        char id[32];
-        std::snprintf(id, sizeof id, "equip_%06d", i);
-        r->id = id;
-        for (int k = 0; k < 20; ++k) r->name += syllables[(i * 7 + k * 13 + k * k) % 24];
-        r->level = i % 120;
-        r->star = i % 7;
-        r->quality = 100000 + i;
-        r->price = i * 1000 - 5000000;
-        r->weight = i * 0.25;
-        r->rate = 1.0 / (i + 3);
-        for (int k = 0; k < 4; ++k) {
-            char tag[64];
-            std::snprintf(tag, sizeof tag, "drop_source_%06d_%d_map%d_stage_boss_room", i, k, (i + k) % 97);
-            r->tags.push_back(tag);
-        }
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "equip_%06zu", i);
+        r->id = buf;
+        // Names and descriptions differ from row to row, as in real tables.
+        uint64_t seed = 0x9e3779b97f4a7c15ull * (i + 1);
+        auto pick = [&] {
+            seed ^= seed >> 29;
+            seed *= 0xbf58476d1ce4e5b9ull;
+            return syllables[(seed >> 40) % 24];
+        };
+        for (size_t k = 0; k < 8; ++k) r->name += pick();
+        for (size_t k = 0; k < 60; ++k) r->desc += pick();
+        r->level = static_cast<int32_t>(i % 120);
+        r->star = static_cast<int32_t>(i % 7);
+        r->quality = static_cast<int32_t>(100000 + i);
+        r->price = static_cast<int32_t>(i * 1000) - 5000000;
+        r->weight = static_cast<double>(i) * 0.25;
+        // Short strings, some repeating across rows (they travel as string references).
+        std::snprintf(buf, sizeof buf, "icon_%05zu", i);
+        r->tags.push_back(buf);
+        std::snprintf(buf, sizeof buf, "type_%zu", i % 12);
+        r->tags.push_back(buf);
+        std::snprintf(buf, sizeof buf, "drop_%zu", i % 997);
+        r->tags.push_back(buf);
+        std::snprintf(buf, sizeof buf, "map_%04zu", i % 3000);
+        r->tags.push_back(buf);
         r->stats = std::make_shared<Stats>();
-        r->stats->hp = 1000 + i * 1.5;
-        r->stats->atk = 200 + i * 0.75;
-        r->stats->def = 150.5 + i;
+        r->stats->hp = 1000 + static_cast<double>(i) * 1.5;
+        r->stats->atk = 200 + static_cast<double>(i) * 0.75;
+        r->stats->def = 150.5 + static_cast<double>(i);
         r->stats->spd = 3.125;
-        r->stats->crit = 0.05 + (i % 10) * 0.01;
-        r->stats->dodge = 0.1 / (i % 5 + 1);
+        r->stats->crit = 0.05 + static_cast<double>(i % 10) * 0.01;
+        r->stats->dodge = 0.1 / static_cast<double>(i % 5 + 1);
         t.push_back(r);
     }
     return t;
@@ -93,22 +115,72 @@ const std::vector<uint8_t>& bytes() {
     static const std::vector<uint8_t> b = encodeAs(table());
     return b;
 }
+// The same bytes under an alias nobody registered: the rows read as generic objects.
+const std::vector<uint8_t>& genericBytes() {
+    static const std::vector<uint8_t> g = [] {
+        std::vector<uint8_t> b = bytes();
+        const std::string from = "vt.bench.DesignRow", to = "vt.bench.DesignRoW";
+        auto it = std::search(b.begin(), b.end(), from.begin(), from.end());
+        std::copy(to.begin(), to.end(), it);
+        return b;
+    }();
+    return g;
+}
+
+size_t heapInUse() {
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Before an iteration: the cold case gives the freed memory back to the kernel.
+void prepareHeap(benchmark::State& state, bool cold) {
+    if (!cold) return;
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
+void label(benchmark::State& state, bool cold, const char* target) {
+    state.SetLabel(std::string(cold ? "cold heap" : "warm heap") + ", target " + target);
+}
 
 void BM_DecodeTyped(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
     const auto& b = bytes();
     for (auto _ : state) {
+        prepareHeap(state, cold);
         auto rows = decodeAs<Table>(b);
-        if (rows.size() != 20000 || rows[19999]->tags.size() != 4 || !rows[5]->stats) state.SkipWithError("bad decode");
+        if (rows.size() != kRows || rows[kRows - 1]->tags.size() != 4 || !rows[5]->stats)
+            state.SkipWithError("bad decode");
         benchmark::DoNotOptimize(rows);
-        // Freeing the records is not part of decoding them.
-        state.PauseTiming();
         rows = {};
-        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
     state.counters["input_MB"] = static_cast<double>(b.size()) / 1e6;
+    label(state, cold, ">= 1 GB/s (decode + free)");
 }
-BENCHMARK(BM_DecodeTyped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeTyped)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeValue(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    const auto& g = genericBytes();
+    for (auto _ : state) {
+        prepareHeap(state, cold);
+        Value v = decode(g);
+        if (!v.isArray() || v.asArray()->dense.size() != kRows) state.SkipWithError("bad decode");
+        benchmark::DoNotOptimize(v);
+        v = Value();
+    }
+    // The tree's size: heap in use while one decoded tree is alive.
+    const size_t before = heapInUse();
+    Value v = decode(g);
+    const size_t after = heapInUse();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * g.size()));
+    state.counters["input_MB"] = static_cast<double>(g.size()) / 1e6;
+    state.counters["tree_x_input"] = static_cast<double>(after - before) / static_cast<double>(g.size());
+    label(state, cold, ">= 600 MB/s (decode + free), tree_x_input <= 3");
+}
+BENCHMARK(BM_DecodeValue)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeTyped(benchmark::State& state) {
     const auto& t = table();
@@ -124,9 +196,11 @@ void BM_EncodeTyped(benchmark::State& state) {
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    state.SetLabel("target >= 1 GB/s");
 }
 BENCHMARK(BM_EncodeTyped)->Unit(benchmark::kMillisecond);
 
+// The plain call, with the output growing as it is written.
 void BM_EncodeTypedGrowing(benchmark::State& state) {
     const auto& t = table();
     for (auto _ : state) {
@@ -134,36 +208,14 @@ void BM_EncodeTypedGrowing(benchmark::State& state) {
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes().size()));
+    state.SetLabel("target >= 1 GB/s");
 }
 BENCHMARK(BM_EncodeTypedGrowing)->Unit(benchmark::kMillisecond);
-
-void BM_DecodeValue(benchmark::State& state) {
-    const auto& b = bytes();
-    // As plain values the rows are generic objects: read them under an alias nobody registered.
-    std::vector<uint8_t> generic = b;
-    const std::string from = "vt.bench.DesignRow", to = "vt.bench.DesignRoW";
-    auto it = std::search(generic.begin(), generic.end(), from.begin(), from.end());
-    std::copy(to.begin(), to.end(), it);
-    for (auto _ : state) {
-        Value v = decode(generic);
-        benchmark::DoNotOptimize(v);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
-}
-BENCHMARK(BM_DecodeValue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Each iteration should meet the heap as a client meets it when it loads its tables. Without this, glibc
-    // hands the freed records back to the kernel after every iteration (the next one pays page faults for fresh
-    // memory) and settles the previous iteration's frees (fastbin consolidation) inside the next decode.
-    // VT_BENCH_COLD_HEAP=1 measures with the allocator's defaults.
-    if (!std::getenv("VT_BENCH_COLD_HEAP")) {
-        mallopt(M_TRIM_THRESHOLD, 512 << 20);
-        mallopt(M_MMAP_THRESHOLD, 256 << 20);
-        mallopt(M_MXFAST, 0);
-    }
+    vt::runtime::tuneAllocator(argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,7 @@
 #include "app/GpuMain.h"
 #include "features/startup/LogoModule.h"
 #include "features/system/DebugMessagePanel.h"
+#include "platform/runtime/Allocator.h"
 #include "platform/runtime/Console.h"
 #include "features/startup/StartupUpdateHost.h"
 #include "screens/Panel2dConfirm.h"
@@ -18,7 +19,8 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+    vt::runtime::tuneAllocator(argv);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     vt::runtime::Threads::markMainThread();
