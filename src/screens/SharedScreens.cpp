@@ -10,6 +10,7 @@
 #include "screens/PanelInput.h"
 #include "screens/PanelMarquee.h"
 #include "screens/PanelTips.h"
+#include "screens/PanelTop.h"
 #include "screens/PanelUserLvup.h"
 
 namespace vt {
@@ -25,6 +26,7 @@ void SharedScreens::install() {
         ui.registerPanelClass("ui.black.PanelBlack", [] { return std::make_shared<PanelBlack>(); });
         ui.registerPanelClass("ui.common.sell.PanelAutoSell", [] { return std::make_shared<PanelAutoSell>(); });
         ui.registerPanelClass("ui.help.PanelHelp", [] { return std::make_shared<PanelHelp>(); });
+        ui.registerPanelClass("ui.top.PanelTop", [] { return std::make_shared<PanelTop>(); });
         ui.registerPanelClass("ui.common.tips.PanelTips", [] { return std::make_shared<PanelTips>(); });
         ui.registerPanelClass("ui.common.getbonus.PanelCommonGetBonus",
                               [] { return std::make_shared<PanelCommonGetBonus>(); });

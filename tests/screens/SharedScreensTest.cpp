@@ -15,10 +15,10 @@ TEST(PanelTop, ContentHandsItsBackCallbackToTheBar) {
     auto bar = std::make_shared<PanelTop>();
     content->addTop(bar.get());
     EXPECT_EQ(content->topPanel(), bar.get());
-    bar->onBackReleased();
+    bar->topContent()->clickBack();
     EXPECT_EQ(backs, 1);
     bar->registerClickBackCallback(nullptr);
-    bar->onBackReleased();
+    bar->topContent()->clickBack();
     EXPECT_EQ(backs, 1);
 }
 

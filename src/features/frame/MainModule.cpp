@@ -42,11 +42,11 @@ MainModule::Hooks& MainModule::hooks() {
 }
 
 void MainModule::initUICallback() {
-    bindGameUI(PanelTop::EVENT_INPOUR_CASH, MessageFn(this, &MainModule::onClickInpourCashBtn));
-    bindGameUI(PanelTop::EVENT_BUY_ENERGY, MessageFn(this, &MainModule::onClickBuyEnergyBtn));
-    bindGameUI(PanelTop::EVENT_INPOUR_MONEY, MessageFn(this, &MainModule::onClickBuyMoneyBtn));
-    bindGameUI(PanelTop::EVENT_HELP, MessageFn(this, &MainModule::onClickHelpBtn));
-    bindGameUI(PanelTop::EVENT_SHARE, MessageFn(this, &MainModule::onClickShareBtn));
+    bindGameUI(PanelTop::EVENT_PANEL_TOP_INPOUR_CASH_CLICK, MessageFn(this, &MainModule::onClickInpourCashBtn));
+    bindGameUI(PanelTop::EVENT_PANEL_TOP_BUY_ENERGY_CLICK, MessageFn(this, &MainModule::onClickBuyEnergyBtn));
+    bindGameUI(PanelTop::EVENT_PANEL_TOP_INPOUR_MONEY_CLICK, MessageFn(this, &MainModule::onClickBuyMoneyBtn));
+    bindGameUI(PanelTop::EVENT_PANEL_TOP_HELP_CLICK, MessageFn(this, &MainModule::onClickHelpBtn));
+    bindGameUI(PanelTop::EVENT_PANEL_TOP_SHARE_CLICK, MessageFn(this, &MainModule::onClickShareBtn));
     // The least top bar and help frame, until the shared screens register theirs.
     auto& root = UIMain::instance();
     if (!root->hasPanelClass("PanelTop")) root->registerPanelClass("PanelTop", [] { return std::make_shared<PanelTop>(); });
@@ -61,8 +61,8 @@ void MainModule::refreshTop() {
     if (!user) return;
     const int32_t energyMax = UserContainer::instance()->energyMax;
     if (auto bar = topBar()) {
-        bar->money = user->money();
-        bar->cash = user->cash();
+        bar->setMoney(user->money());
+        bar->setCash(user->cash());
         bar->setEnergy(user->energy(), energyMax);
     }
     GpuDisplayBasePtr keep;
@@ -92,7 +92,7 @@ int32_t MainModule::fightingOfSixStrongest() {
 void MainModule::refreshFighting() {
     if (!UserManager::instance().user) return;
     const int32_t fighting = fightingOfSixStrongest();
-    if (auto bar = topBar()) bar->fighting = fighting;
+    if (auto bar = topBar()) bar->setFighting(fighting);
     GpuDisplayBasePtr keep;
     if (auto* home = homeScreen(keep)) home->setFighting(fighting);
 }

@@ -24,6 +24,8 @@
 #include "screens/ShareManager.h"
 #include "support/LogCapture.h"
 #include "widgets/RewardUiData.h"
+#include "widgets/UISimpleButton.h"
+#include "widgets/UIWidgetKit.h"
 #include "widgets/WidgetSound.h"
 
 using namespace vt;
@@ -107,7 +109,7 @@ TEST_F(MainModuleTest, FightingPowerIsTheSumOfTheSixStrongest) {
         EXPECT_EQ(MainModule::fightingOfSixStrongest(), c.want) << c.what;
         MainModule::instance()->refreshFighting();
         ASSERT_TRUE(bar());
-        EXPECT_EQ(bar()->fighting, c.want) << c.what;
+        EXPECT_EQ(bar()->fighting(), c.want) << c.what;
         ASSERT_TRUE(home);
         EXPECT_EQ(home->fighting, c.want) << c.what;
     }
@@ -123,9 +125,10 @@ TEST_F(MainModuleTest, RefreshTopCopiesTheCurrenciesOnlyWithAPlayer) {
     u->setEnergy(30);
     UserContainer::instance()->energyMax = 120;
     MainModule::instance()->refreshTop();
-    EXPECT_EQ(bar()->money, 1234.5);
-    EXPECT_EQ(bar()->cash, 77);
-    EXPECT_EQ(bar()->energyText(), "30/120");
+    EXPECT_EQ(bar()->money(), 1234.5);
+    EXPECT_EQ(bar()->cash(), 77);
+    EXPECT_EQ(bar()->energy(), 30);
+    EXPECT_EQ(bar()->topContent()->energyCap(), 120);
     ASSERT_TRUE(home);
     EXPECT_EQ(home->money, 1234.5);
     EXPECT_EQ(home->cash, 77);
@@ -153,15 +156,15 @@ TEST_F(MainModuleTest, TheBarsButtonsReachTheirFeatures) {
     EXPECT_TRUE(b->shareOpen());
     EXPECT_TRUE(MainModule::instance()->shareOpen());
 
-    b->onClickCash();
-    b->onClickEnergy();
-    b->moneyShopOpen = true;
-    b->onClickMoney();  // the shop is not open yet for the tutorial: nothing
+    auto& top = *b->topContent();
+    top.clickCash();
+    top.clickEnergy();
+    top.clickMoney();  // the shop is not open yet for the tutorial: nothing
     moneyOpen = true;
-    b->onClickMoney();
+    top.clickMoney();
     b->setShareType("HeroProperty", amf::Value(std::string("1001")));
     test::LogCapture log;
-    b->onClickShare();
+    top.clickShare();
     EXPECT_EQ(calls, (std::vector<std::string>{"topup", "energy:true", "store:shop_money"}));
     EXPECT_EQ(shared, std::vector<std::string>{"2:HeroProperty:1001"});
     EXPECT_TRUE(log.has("分享类型：HeroProperty,分享数据：1001"));
@@ -171,28 +174,34 @@ TEST_F(MainModuleTest, HelpButtonsAndTheHelpPage) {
     MainModule::hooks().helpVisible = [](int32_t type) { return type == 3; };
     MainModule::hooks().helpRes = [](int32_t type) { return "help_" + std::to_string(type) + ".png"; };
     start();
+    // The bar's buttons exist once it is built (here from a folder without art).
+    UIWidgetKit::install();
+    bar()->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
+    bar()->topContent()->build();
+    auto help = [&] { return bar()->topContent()->button(TopContent::HELP); };
+    ASSERT_TRUE(help());
     auto& mm = *MainModule::instance();
     EXPECT_EQ(mm.helpType(), -1);
     mm.showHelp(3, true);
-    EXPECT_TRUE(bar()->helpSpecialVisible());
+    EXPECT_TRUE(help()->visible());
     mm.showHelp(4, true);  // no page for the type
-    EXPECT_FALSE(bar()->helpSpecialVisible());
+    EXPECT_FALSE(help()->visible());
 
-    bar()->onClickHelp();  // type 4 > 0: the frame opens on the top-dialog layer
+    bar()->topContent()->clickHelp();  // type 4 > 0: the frame opens on the top-dialog layer
     auto& root = UIMain::instance();
-    auto help = std::dynamic_pointer_cast<PanelHelp>(root->cachedPanel("PanelHelp"));
-    ASSERT_TRUE(help);
-    EXPECT_EQ(help->parent(), root->topLayer().get());
-    EXPECT_EQ(help->page(), "help_4.png");
+    auto page = std::dynamic_pointer_cast<PanelHelp>(root->cachedPanel("PanelHelp"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->parent(), root->topLayer().get());
+    EXPECT_EQ(page->page(), "help_4.png");
     runtime::ManualFrames frames{30};
     GlobalTimer::instance().initialize(&frames);
-    help->onClickClose();  // the frame fades out, then the top layer closes
+    page->onClickClose();  // the frame fades out, then the top layer closes
     for (int i = 0; i < 5 && root->topLayer()->numChildren() > 0; ++i) frames.raise();
     EXPECT_EQ(root->topLayer()->numChildren(), 0);
     GlobalTimer::instance().resetForTests();
 
     mm.showHelp(0);
-    bar()->onClickHelp();  // no help type: nothing shows
+    bar()->topContent()->clickHelp();  // no help type: nothing shows
     EXPECT_EQ(root->topLayer()->numChildren(), 0);
 }
 
@@ -254,7 +263,7 @@ TEST_F(MainModuleTest, TheFrameAnswersTheModelAndTheWidgets) {
     start();
     auto u = userWith({});
     u->setMoney(42);  // the model asks the frame to refresh the top bar
-    EXPECT_EQ(bar()->money, 42);
+    EXPECT_EQ(bar()->money(), 42);
 
     std::vector<std::string> calls;
     MainModule::hooks().showTopUp = [&] { calls.push_back("topup"); };
