@@ -4,12 +4,15 @@
 // event type may be added; each is called with the event's parameters).
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/amf/Value.h"
 
 namespace vt {
+
+class NetMessage;
 
 class IPlatformManager {
 public:
@@ -32,6 +35,8 @@ public:
     virtual std::vector<std::string> shareTargets() const = 0;
     virtual void share(const std::string& target, const std::string& text) = 0;
     virtual void openBrowser(const std::string& url) = 0;
+    // After a create-player reply; a manager without a publisher does nothing.
+    virtual void userCreateResponse(bool success, const std::shared_ptr<NetMessage>& reply) { (void)success, (void)reply; }
 
     void addEventListener(const std::string& type, Listener fn) { listeners_[type] = std::move(fn); }
     void removeEventListener(const std::string& type) { listeners_.erase(type); }

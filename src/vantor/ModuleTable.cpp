@@ -7,7 +7,10 @@
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
+#include "features/system/SensitiveWordContainer.h"
+#include "features/system/SystemModule.h"
 #include "features/tutorial/GuideContainer.h"
+#include "features/user/UserModule.h"
 #include "model/SkillModule.h"
 #include "model/VipModule.h"
 
@@ -22,14 +25,18 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FrameworkModule::addDesignAlias("GuideContainer", [] { GuideContainer::registerClassAliases(); });
     MainModule::hooks().helpVisible = [](int32_t type) { return GuideContainer::helpVisibleOf(type); };
     MainModule::hooks().helpRes = [](int32_t type) { return GuideContainer::helpResOf(type); };
+    // The word filter's table of the player-name checks.
+    FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
+        {"UserModule", [] { return std::static_pointer_cast<Module>(UserModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
+        {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
     };
 }
 

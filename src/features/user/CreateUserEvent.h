@@ -1,0 +1,15 @@
+#pragma once
+// The create-player screen's confirm: the typed nickname.
+#include <string>
+
+#include "display/panel/DisplayEvent.h"
+
+namespace vt {
+
+class CreateUserEvent : public DisplayEvent {
+public:
+    explicit CreateUserEvent(const std::string& type, std::string nick = "") : DisplayEvent(type), nickName(std::move(nick)) {}
+    std::string nickName;
+};
+
+}  // namespace vt

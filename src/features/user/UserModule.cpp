@@ -1,0 +1,227 @@
+#include "features/user/UserModule.h"
+
+#include "app/GameMain.h"
+#include "app/StringTableManager.h"
+#include "app/UIMain.h"
+#include "core/NetMessageHelper.h"
+#include "core/Properties.h"
+#include "display/text/UITextLayout.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UITextFieldTextureManager.h"
+#include "features/frame/ConfirmModule.h"
+#include "features/system/SensitiveWordManager.h"
+#include "features/system/SystemModule.h"
+#include "features/user/CreateUserEvent.h"
+#include "features/user/IPanelCreateUser.h"
+#include "features/user/IPanelUserInfo.h"
+#include "features/user/UserChangeAvatarEvent.h"
+#include "model/ActionType.h"
+#include "model/EnergyRegeneration.h"
+#include "model/ModelLinks.h"
+#include "model/ModelTypes.h"
+#include "model/User.h"
+#include "model/UserContainer.h"
+#include "model/UserManager.h"
+#include "model/UserMessages.h"
+
+namespace vt {
+
+namespace {
+
+template <class Panel>
+Panel* panelAs(const GpuDisplayBasePtr& p) {
+    return dynamic_cast<Panel*>(p.get());
+}
+
+void showDialog(const std::string& text) { ConfirmModule::instance()->showPanel(text); }
+
+}  // namespace
+
+std::function<void()>& UserModule::showHome() {
+    static std::function<void()> fn;
+    return fn;
+}
+
+void UserModule::initDesignData() {
+    // The login record and everything nested in it, the user design table and the model's other records.
+    ModelTypes::registerAll();
+}
+
+void UserModule::initNetwork() {
+    registerMessageClass<CUserCreateRequest>(CUserCreateRequest::MSG_NUM);
+    registerMessageClass<SUserCreateResponse>(SUserCreateResponse::MSG_NUM);
+    registerMessageClass<CUserChangeNameRequest>(CUserChangeNameRequest::MSG_NUM);
+    registerMessageClass<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM);
+    registerMessageClass<CUserChangeIconRequest>(CUserChangeIconRequest::MSG_NUM);
+    registerMessageClass<SUserChangeIconResponse>(SUserChangeIconResponse::MSG_NUM);
+    registerMessageClass<SConfirmShowResponse>(SConfirmShowResponse::MSG_NUM);
+    addGameNetCallback(SUserCreateResponse::MSG_NUM, MessageFn(this, &UserModule::onUserCreatenResponse));
+    addGameNetCallback(SUserChangeNameResponse::MSG_NUM, MessageFn(this, &UserModule::onUserChangeNameResponse));
+    addGameNetCallback(SUserChangeIconResponse::MSG_NUM, MessageFn(this, &UserModule::onUserChangeIconResponse));
+    addGameNetCallback(SConfirmShowResponse::MSG_NUM, MessageFn(this, &UserModule::onConfirmShowResponse));
+}
+
+void UserModule::initUICallback() {
+    bindGameUI(EVENT_RANDOM_NAME, MessageFn(this, &UserModule::onClickRandomName));
+    bindGameUI(EVENT_CONFIRM_CREATE, MessageFn(this, &UserModule::onClickConfirmCreatUser));
+    bindGameUI(EVENT_CHANGE_AVATAR, MessageFn(this, &UserModule::onClickChangeAvatar));
+    bindGameUI(EVENT_CONFIRM_AVATAR, MessageFn(this, &UserModule::onClickConfirmChangeAvatar));
+    bindGameUI(EVENT_SYSTEM_TAB, MessageFn(this, &UserModule::onClickSystemTab));
+    bindGameUI(EVENT_LANGUAGE_TAB, MessageFn(this, &UserModule::onClickLanguageTab));
+}
+
+// --- screens
+
+void UserModule::createNewUser() {
+    auto panel = UIMain::instance()->showPanel(PANEL_CREATE_USER);
+    if (auto* screen = panelAs<IPanelCreateUser>(panel)) screen->setNickName(UserManager::instance().readRandomName());
+    TextureManager::instance().loadTextures(CREATE_USER_TEXTURES, TextureLoadedFn([](const TextureMapPtr&) {
+        // The screen may have been replaced while its textures loaded.
+        if (auto* screen = panelAs<IPanelCreateUser>(UIMain::instance()->cachedPanel(PANEL_CREATE_USER)))
+            screen->showAni();
+    }));
+}
+
+void UserModule::showPanel() {
+    UIMain::instance()->showPanel(PANEL_USER_INFO, true);
+    fillUserInfo();
+}
+
+void UserModule::fillUserInfo() {
+    auto user = UserManager::instance().user;
+    auto* screen = panelAs<IPanelUserInfo>(UIMain::instance()->cachedPanel(PANEL_USER_INFO));
+    if (!user || !screen) return;
+    screen->setUserDetailInfo(user->readUserInfoUiData());
+    auto table = UserContainer::current();
+    screen->setChangeNickCost(table ? table->readChangNameCost(user->changeNameTime) : 0);
+}
+
+void UserModule::onClickRandomName(const MessagePtr&) {
+    if (auto* screen = panelAs<IPanelCreateUser>(UIMain::instance()->cachedPanel(PANEL_CREATE_USER)))
+        screen->setNickName(UserManager::instance().readRandomName());
+}
+
+void UserModule::onClickChangeAvatar(const MessagePtr&) {
+    auto user = UserManager::instance().user;
+    auto* screen = panelAs<IPanelUserInfo>(UIMain::instance()->cachedPanel(PANEL_USER_INFO));
+    if (user && screen) screen->showUserAvatarList(user->readHeroAvatarUiData());
+}
+
+void UserModule::onClickSystemTab(const MessagePtr&) {
+    auto system = SystemModule::instance();
+    system->showPanel();
+    system->returnPanel = SystemModule::DEFAULT_SYSTEMPANEL;
+}
+
+void UserModule::onClickLanguageTab(const MessagePtr&) {
+    auto system = SystemModule::instance();
+    system->showLanguagePanel();
+    system->returnPanel = SystemModule::DEFAULT_SYSTEMPANEL;
+}
+
+// --- names
+
+bool UserModule::fontDrawsAll(const std::string& name) {
+    const auto& font = UITextFieldTextureManager::instance();
+    for (char16_t unit : UITextLayout::toUtf16(name))
+        if (!font.glyph(static_cast<int32_t>(unit))) return false;
+    return true;
+}
+
+bool UserModule::nameAllowed(const std::string& name) {
+    return !name.empty() && !SensitiveWordManager::instance().checkSensitiveWord(name);
+}
+
+void UserModule::onClickConfirmCreatUser(const MessagePtr& msg) {
+    auto event = std::dynamic_pointer_cast<CreateUserEvent>(msg);
+    const std::string name = event ? event->nickName : "";
+    Utility::debug(this, "onClickConfirmCreatUser, " + name);
+    // The glyph test comes first: a name the font cannot draw gets its own text even with a forbidden word.
+    if (!fontDrawsAll(name)) {
+        showDialog(StringTableManager::instance().CHANGE_NAME_ERROR_NOT_VALID_STR);
+        return;
+    }
+    if (!nameAllowed(name)) {
+        showDialog(StringTableManager::instance().CHANGE_NAME_ERROR_NOT_VALID);
+        return;
+    }
+    auto request = std::make_shared<CUserCreateRequest>();
+    request->name = name;
+    NetMessageHelper::sendMsg(request, {SUserCreateResponse::MSG_NUM});
+}
+
+void UserModule::onClickChangeName(const std::string& newName) {
+    if (!nameAllowed(newName)) {
+        showDialog(StringTableManager::instance().CHANGE_NAME_ERROR_NOT_VALID);
+        return;
+    }
+    auto request = std::make_shared<CUserChangeNameRequest>();
+    request->newName = newName;
+    NetMessageHelper::sendMsg(request, {SUserChangeNameResponse::MSG_NUM});
+}
+
+void UserModule::onClickConfirmChangeAvatar(const MessagePtr& msg) {
+    auto event = std::dynamic_pointer_cast<UserChangeAvatarEvent>(msg);
+    auto request = std::make_shared<CUserChangeIconRequest>();
+    request->iconDataId = event ? event->avatarId : "";
+    NetMessageHelper::sendMsg(request, {SUserChangeIconResponse::MSG_NUM});
+}
+
+// --- replies
+
+void UserModule::onUserCreatenResponse(const MessagePtr& msg) {
+    auto reply = std::dynamic_pointer_cast<SUserCreateResponse>(msg);
+    if (!reply) return;
+    auto platform = GameMain::instance().platformManager();
+    if (reply->state != SUserCreateResponse::STATE_SUCCESS || !reply->user) {
+        // A success without a player record cannot be installed: it counts as a refusal.
+        Utility::debug(this, "onUserCreatenResponse fail, state:" + std::to_string(reply->state));
+        if (platform) platform->userCreateResponse(false, reply);
+        return;
+    }
+    Utility::debug(this, "onUserCreatenResponse success, user:" + reply->user->toString());
+    Properties::instance().accountId = reply->user->id;
+    UserManager::instance().initUserByMsg(*reply->user);
+    auto user = UserManager::instance().user;
+    user->energyRecTime = reply->regenEnergyTime;
+    if (auto& home = showHome())
+        home();
+    else
+        UIMain::instance()->showPanel("PanelHome");
+    // Restarting the tick leaves exactly one running.
+    EnergyRegeneration::instance().start();
+    ModelLinks::reports().setPlayerLevel(user->level);
+    ModelLinks::reports().flush();
+    if (platform) platform->userCreateResponse(true, reply);
+}
+
+void UserModule::onUserChangeNameResponse(const MessagePtr& msg) {
+    auto reply = std::dynamic_pointer_cast<SUserChangeNameResponse>(msg);
+    auto user = UserManager::instance().user;
+    if (!reply) return;
+    if (reply->status != SUserChangeNameResponse::SUCCESS) {
+        showDialog(StringTableManager::instance().CHANGE_NAME_FAIL);
+        return;
+    }
+    if (!user) return;
+    user->name = reply->newName;
+    user->changeNameTime = reply->usedChangeTime;
+    user->setCash(reply->userCash, std::string(ActionType::CHANGE_NAME));
+}
+
+void UserModule::onUserChangeIconResponse(const MessagePtr& msg) {
+    auto reply = std::dynamic_pointer_cast<SUserChangeIconResponse>(msg);
+    auto user = UserManager::instance().user;
+    if (!reply || !user || reply->status != SUserChangeIconResponse::SUCCESS) return;
+    user->userIcon = reply->icon;
+    fillUserInfo();
+}
+
+void UserModule::onConfirmShowResponse(const MessagePtr& msg) {
+    NetMessageHelper::removeAllCallback();
+    auto push = std::dynamic_pointer_cast<SConfirmShowResponse>(msg);
+    if (!push || !push->tips) return;
+    ConfirmModule::instance()->showPanel(*push->tips, nullptr, nullptr, push->title.value_or(""));
+}
+
+}  // namespace vt
