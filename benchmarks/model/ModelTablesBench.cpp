@@ -2,6 +2,7 @@
 // levels) from their AMF3 bytes, and the lookups afterwards.
 #include <benchmark/benchmark.h>
 
+#include "model/ItemContainer.h"
 #include "model/SkillContainer.h"
 #include "model/SkillModule.h"
 #include "model/VipContainer.h"
@@ -67,7 +68,59 @@ std::vector<uint8_t> vipTableBytes() {
     return amf::encode(amf::Value(t));
 }
 
+// 5,000 items over the seven kinds: mostly normal items with two drop sources, then boxes, experience items,
+// pet gems and runes with attribute tables, elements and favour gifts.
+std::vector<uint8_t> itemTableBytes(int32_t count) {
+    auto t = amf::makeObject("vt.item.ItemContainer");
+    const char* tables[] = {"mapDesignData", "mapTreasureBox", "heroExps", "petGems", "runes", "elements", "favours"};
+    const char* classes[] = {"ItemNormalData", "ItemTreasureBoxData", "ItemHeroExpData", "ItemPetGemData",
+                             "ItemRuneData", "ItemElementData", "ItemHeroFavourData"};
+    amf::ObjectPtr maps[7];
+    for (auto& m : maps) m = amf::makeObject();
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t kind = i % 10 < 4 ? 0 : 1 + i % 6;
+        auto o = amf::makeObject(std::string("vt.item.") + classes[kind]);
+        const std::string id = "it" + std::to_string(100000 + i);
+        o->set("id", amf::Value(id));
+        o->set("name", amf::Value("item " + id));
+        o->set("description", amf::Value(std::string(60, 'd')));
+        o->set("quality", amf::Value(i % 6));
+        o->set("maxAmount", amf::Value(9999));
+        o->set("index", amf::Value(i % 500));
+        auto icons = amf::makeObject();
+        icons->set("1", amf::Value("icon_" + id));
+        icons->set("2", amf::Value("icon_" + id));
+        o->set("icons", amf::Value(icons));
+        auto attrs = amf::makeObject();
+        attrs->set("2", amf::Value(50));
+        attrs->set("37", amf::Value(0.05));
+        switch (kind) {
+            case 0: {
+                std::vector<amf::Value> sources;
+                for (int32_t s = 0; s < 2; ++s) {
+                    auto src = amf::makeObject("vt.item.ItemSource");
+                    src->set("chapterId", amf::Value("cha0" + std::to_string(s + 1)));
+                    src->set("instanceId", amf::Value(std::string("ins01_0") + std::to_string(s + 1)));
+                    sources.emplace_back(src);
+                }
+                o->set("outputSource", amf::Value(amf::makeArray(std::move(sources))));
+                break;
+            }
+            case 1: o->set("isLottery", amf::Value(i % 3 == 0)); break;
+            case 2: o->set("addExp", amf::Value(100)); break;
+            case 3: o->set("attributes", amf::Value(attrs)); break;
+            case 4: o->set("runeAttributes", amf::Value(attrs)); break;
+            case 5: o->set("elementExpList", amf::Value(amf::makeArray({amf::Value(0), amf::Value(10), amf::Value(30)}))); break;
+            default: o->set("addPoint", amf::Value(20)); break;
+        }
+        maps[kind]->set(id, amf::Value(o));
+    }
+    for (int k = 0; k < 7; ++k) t->set(tables[k], amf::Value(maps[k]));
+    return amf::encode(amf::Value(t));
+}
+
 void registerAll() {
+    ItemContainer::registerClassAliases();
     SkillModule().initDesignData();
     VipModule().initDesignData();
     amf::registerClass<VipData>("vt.vip.VipData");
@@ -99,3 +152,26 @@ static void BM_SkillOrBuffLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SkillOrBuffLookup);
+
+static void BM_ReadItemTable(benchmark::State& state) {
+    registerAll();
+    const auto items = itemTableBytes(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        auto t = amf::decodeAs<ItemContainer>(items);
+        benchmark::DoNotOptimize(t);
+    }
+    state.counters["item_bytes"] = static_cast<double>(items.size());
+    state.SetLabel("target: hero 1,000 rows + items + 3,000 skills < 50 ms together");
+}
+BENCHMARK(BM_ReadItemTable)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+static void BM_ItemLookup(benchmark::State& state) {
+    registerAll();
+    auto t = amf::decodeAs<ItemContainer>(itemTableBytes(5000));
+    int32_t i = 0;
+    for (auto _ : state) {
+        auto d = t->readItem(601, "it" + std::to_string(100000 + (i++ % 500) * 10));  // normal items
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_ItemLookup);

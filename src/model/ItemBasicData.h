@@ -1,6 +1,6 @@
 #pragma once
-// Item design records, as far as the reward views and the rune queries read them (the item tables' own
-// operations come with the item feature).
+// Base of every item design record: the texts, type, quality, icons and bag order that all item kinds share,
+// and the card view built from them. Each kind (ItemData.h) presets its own type.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "core/Data.h"
 #include "core/OptionalField.h"
+#include "widgets/RewardUiData.h"
 
 namespace vt {
 
@@ -33,22 +34,16 @@ public:
         f("index", index);
     }
     bool amfDynamic() const override { return true; }
-};
 
-class ItemRuneData : public ItemBasicData {
-public:
-    ItemRuneData() { type = 604; }
-    int32_t level = 0;
-    std::map<std::string, double> runeAttributes;
-    std::string nextRuneId;
-    int32_t runeHoleType = 0;
-    void fields(amf::Fields& f) override {
-        ItemBasicData::fields(f);
-        f("level", level);
-        f("runeAttributes", runeAttributes);
-        f("nextRuneId", nextRuneId);
-        f("runeHoleType", runeHoleType);
-    }
+    // The icon id under the key ("1" small, "2" common); empty when the record has none. The id names a
+    // picture in an icon atlas, so one that is not a plain file name is replaced by the type's default
+    // picture, with an error line.
+    std::string icon(const char* key) const;
+
+    // A new card view filled by initUiData; kinds with a view of their own override it.
+    virtual RewardUiDataPtr readRewardUiData() const;
+    // Type, name, design id, quality, texts, sort index and both icons; the amounts keep their defaults.
+    void initUiData(RewardUiData& view) const;
 };
 
 }  // namespace vt

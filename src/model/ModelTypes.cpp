@@ -28,7 +28,7 @@ void ModelTypes::registerAll() {
     Utility::registerClassAlias<EquipData>("vt.equip.EquipData");
     Utility::registerClassAlias<TrinketData>("vt.equip.TrinketData");
     Utility::registerClassAlias<ItemContainer>("vt.item.ItemContainer");
-    Utility::registerClassAlias<ItemBasicData>("vt.item.ItemNormalData");
+    Utility::registerClassAlias<ItemNormalData>("vt.item.ItemNormalData");
     Utility::registerClassAlias<ItemRuneData>("vt.item.ItemRuneData");
     // The VIP table's records that its own module leaves to the top-up feature.
     Utility::registerClassAlias<VipData>("vt.vip.VipData");

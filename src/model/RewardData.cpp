@@ -80,8 +80,8 @@ RewardUiDataPtr RewardData::readUiData() const {
             if (!item->icons) {
                 Utility::debug(this, "ItemData.icons not exist, dataId:" + rewardDataID);
             } else {
-                ui->smallResID = icon(item->icons, "1");
-                ui->commonResID = icon(item->icons, "2");
+                ui->smallResID = item->icon("1");
+                ui->commonResID = item->icon("2");
             }
             ui->quality = item->quality;
             if (ui->name.empty()) ui->name = item->name;

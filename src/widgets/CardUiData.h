@@ -2,6 +2,7 @@
 // The view records of heroes, armor, trinkets, skills, pets, pet gems, astrolabe heroes and artifacts, as the
 // cards read them. The data model fills them (and may extend them with fields of its own).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -56,7 +57,18 @@ public:
     int32_t power = 1;  // a leader skill's rage-bar units in battle
 };
 class RoziviPetUiData : public CardUiData {};
-class ItemPetGemUiData : public CardUiData {};
+class ItemPetGemUiData : public CardUiData {
+public:
+    static constexpr int32_t GEM_INSERTED = 0, GEM_CAN_INSERT = 1, GEM_NOT_INSERT = 2, GEM_CAN_BUILDUP = 3;
+    std::string name;
+    std::string dataId;
+    std::string description;
+    int32_t state = GEM_NOT_INSERT;
+    int32_t haveNum = 0;
+    int32_t buildupNeedNum = 0;
+    std::string commonResID;
+    std::map<int32_t, double> attributes;  // attribute id -> value
+};
 
 class AstrolabeHeroUiData : public CardUiData {
 public:

@@ -68,7 +68,7 @@ TEST_F(MaterialsTest, FillTurnsNegativeCountsIntoZeroAndMakesMissingTypesOnAskin
 
 TEST_F(MaterialsTest, CardViewsSkipUsedUpEntriesAndComeInTextOrder) {
     auto item = [&](const std::string& id) {
-        auto d = std::make_shared<ItemBasicData>();
+        auto d = std::make_shared<ItemNormalData>();
         d->id = id;
         d->name = "item " + id;
         d->quality = 3;
