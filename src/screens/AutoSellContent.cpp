@@ -1,8 +1,8 @@
 #include "screens/AutoSellContent.h"
 
 #include "app/UiConstant.h"
-#include "display/geom/UIGrid9Manager.h"
 #include "screens/AutoSellInfo.h"
+#include "screens/DialogBackdrop.h"
 
 namespace vt {
 
@@ -17,13 +17,7 @@ void AutoSellContent::setSize(double w, double h) {
 }
 
 void AutoSellContent::build() {
-    const auto w = static_cast<int32_t>(w_);
-    addUIGrid9(this, {.texture = "confirm_bg_grid9", .width = w, .height = 60});
-    if (auto bottom = addUIGrid9(this, {.texture = "confirm_bg_grid9", .width = w, .height = 60, .y = h_})) {
-        bottom->setScaleY(-1);  // the same edge mirrored along the bottom
-    }
-    if (auto veil = addUIGrid9(this, {.texture = "black_grid9", .width = w, .height = static_cast<int32_t>(h_)}))
-        veil->setAlpha(0.8);
+    addDialogBackdrop(*this, w_, h_);
     info_ = AutoSellInfo::create(this);
     info_->setX((w_ - AutoSellInfo::WIDTH) / 2);
     info_->setY((h_ - AutoSellInfo::HEIGHT) / 2);

@@ -1,94 +1,128 @@
 #include "screens/PanelCommonConfirm.h"
 
+#include "app/StringTableManager.h"
 #include "app/UIMain.h"
-#include "display/panel/DisplayEvent.h"
 
 namespace vt {
 
-void PanelCommonConfirm::begin(Form f, const ConfirmFn& ok, const ConfirmFn& cancel, const amf::Value& param) {
-    form_ = f;
-    ok_ = ok;
-    cancel_ = cancel;
-    param_ = param;
-    text_.clear();
-    title_.clear();
-    okText_.clear();
-    cancelText_.clear();
-    okColor_ = cancelColor_ = BTN_COLOR_COMMON;
-    buyData_.reset();
-    items_.clear();
-    waiting_ = true;
-}
+namespace {
+const std::string kEmpty;
+const std::vector<std::shared_ptr<RewardUiData>> kNoItems;
+const std::shared_ptr<RewardUiData> kNoItem;
+const amf::Value kNull{amf::Null{}};
+}  // namespace
+
+PanelCommonConfirm::PanelCommonConfirm() : content_(std::make_shared<CommonConfirmContent>()) { setContent(content_); }
+
+void PanelCommonConfirm::setSize(double w, double h) { content_->setSize(w, h); }
 
 void PanelCommonConfirm::showTipsConfirm(const std::string& text, const std::string& title, const ConfirmFn& okCb,
                                          const ConfirmFn& cancelCb, const std::string& okText,
                                          const std::string& cancelText, int32_t okColor, int32_t cancelColor,
                                          const amf::Value& param) {
-    begin(Form::Tips, okCb, cancelCb, param);
-    text_ = text;
-    title_ = title;
-    okText_ = okText;
-    cancelText_ = cancelText;
-    okColor_ = okColor;
-    cancelColor_ = cancelColor;
+    form_ = Form::Tips;
+    content_->showTipsConfirm({.text = text, .title = title, .okText = okText, .cancelText = cancelText,
+                               .okColor = okColor, .cancelColor = cancelColor},
+                              okCb, cancelCb, param);
     show();
 }
 
 void PanelCommonConfirm::showConsumeConfirm(const std::string& title, const std::shared_ptr<RewardUiData>& buyData,
                                             const std::vector<std::shared_ptr<RewardUiData>>& costAry,
                                             const ConfirmFn& okCb, const ConfirmFn& cancelCb, const amf::Value& param) {
-    begin(Form::Consume, okCb, cancelCb, param);
-    title_ = title;
-    buyData_ = buyData;
-    items_ = costAry;
+    form_ = Form::Consume;
+    content_->showConsumeConfirm(title, buyData, costAry, okCb, cancelCb, param);
     show();
 }
 
 void PanelCommonConfirm::showRewardConfirm(const std::vector<std::shared_ptr<RewardUiData>>& rewardAry,
                                            const ConfirmFn& okCb, const amf::Value& param) {
-    begin(Form::Reward, okCb, nullptr, param);
-    items_ = rewardAry;
+    form_ = Form::Reward;
+    content_->showRewardConfirm(rewardAry, okCb, param);
     show();
 }
 
+void PanelCommonConfirm::onClickOk() {
+    if (auto* f = form_ == Form::None ? nullptr : content_->form()) f->onConfirm();
+}
+
+void PanelCommonConfirm::onClickCancel() {
+    // The reward list has no cancel button.
+    if (form_ == Form::Reward) return;
+    if (auto* f = form_ == Form::None ? nullptr : content_->form()) f->onCancel();
+}
+
+bool PanelCommonConfirm::waiting() const {
+    auto* f = form_ == Form::None ? nullptr : content_->form();
+    return f && f->waiting();
+}
+
+void PanelCommonConfirm::dropForm() {
+    if (auto* f = form_ == Form::None ? nullptr : content_->form()) f->dropRequest();
+}
+
+std::pair<PanelCommonConfirm::ConfirmFn, amf::Value> PanelCommonConfirm::takeCancel() {
+    if (auto* f = form_ == Form::None ? nullptr : content_->form()) return f->takeCancel();
+    return {nullptr, amf::Value()};
+}
+
+const std::string& PanelCommonConfirm::text() const {
+    return form_ == Form::Tips ? content_->tips()->request().text : kEmpty;
+}
+
+const std::string& PanelCommonConfirm::title() const {
+    if (form_ == Form::Tips) return content_->tips()->request().title;
+    if (form_ == Form::Consume) return content_->consume()->title();
+    return kEmpty;
+}
+
 bool PanelCommonConfirm::showsOk() const {
-    // Purchase questions always ask; a message without any callback still gets one closing OK.
-    if (form_ == Form::Consume || form_ == Form::Reward) return true;
-    return static_cast<bool>(ok_) || !cancel_;
+    if (form_ == Form::None) return false;
+    if (form_ != Form::Tips) return true;
+    for (const auto& [slot, b] : content_->tips()->buttons())
+        if (slot.confirm) return true;
+    return false;
 }
 
 bool PanelCommonConfirm::showsCancel() const {
     if (form_ == Form::Consume) return true;
-    if (form_ == Form::Reward) return false;
-    return static_cast<bool>(cancel_);
+    if (form_ != Form::Tips) return false;
+    for (const auto& [slot, b] : content_->tips()->buttons())
+        if (!slot.confirm) return true;
+    return false;
 }
 
-void PanelCommonConfirm::onClickOk() { press(ok_); }
-void PanelCommonConfirm::onClickCancel() { press(cancel_); }
-
-void PanelCommonConfirm::press(ConfirmFn cb) {
-    if (!waiting_) return;  // a button answers once
-    const amf::Value param = param_;
-    param_ = amf::Null{};
-    waiting_ = false;
-    ok_ = nullptr;
-    cancel_ = nullptr;
-    auto keep = weak_from_this().lock();  // closing may release the dialog
-    invokeCallback(std::make_shared<DisplayEvent>(HIDE_PANEL));
-    if (cb) cb(param.isNil() ? amf::Value() : param);
+const std::string& PanelCommonConfirm::okText() const {
+    if (form_ == Form::Tips) return content_->tips()->request().okText;
+    return form_ == Form::None ? kEmpty : StringTableManager::instance().UI_CONFIRM_BTN_TXT;
 }
 
-void PanelCommonConfirm::dropForm() {
-    waiting_ = false;
-    ok_ = nullptr;
-    cancel_ = nullptr;
-    param_ = amf::Null{};
+const std::string& PanelCommonConfirm::cancelText() const {
+    if (form_ == Form::Tips) return content_->tips()->request().cancelText;
+    return form_ == Form::Consume ? StringTableManager::instance().UI_CANCEL_BTN_TXT : kEmpty;
 }
 
-std::pair<PanelCommonConfirm::ConfirmFn, amf::Value> PanelCommonConfirm::takeCancel() {
-    std::pair<ConfirmFn, amf::Value> out{cancel_, param_.isNil() ? amf::Value() : param_};
-    dropForm();
-    return out;
+int32_t PanelCommonConfirm::okColor() const {
+    return form_ == Form::Tips ? content_->tips()->request().okColor : BTN_COLOR_COMMON;
+}
+
+int32_t PanelCommonConfirm::cancelColor() const {
+    return form_ == Form::Tips ? content_->tips()->request().cancelColor : BTN_COLOR_COMMON;
+}
+
+const std::shared_ptr<RewardUiData>& PanelCommonConfirm::buyData() const {
+    return form_ == Form::Consume ? content_->consume()->buyData() : kNoItem;
+}
+
+const std::vector<std::shared_ptr<RewardUiData>>& PanelCommonConfirm::items() const {
+    if (form_ == Form::Consume) return content_->consume()->costs();
+    if (form_ == Form::Reward) return content_->reward()->rewards();
+    return kNoItems;
+}
+
+const amf::Value& PanelCommonConfirm::param() const {
+    auto* f = form_ == Form::None ? nullptr : content_->form();
+    return f ? f->param() : kNull;
 }
 
 void PanelCommonConfirm::show() {

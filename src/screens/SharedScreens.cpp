@@ -5,6 +5,7 @@
 #include "app/UIMain.h"
 #include "screens/PanelAutoSell.h"
 #include "screens/PanelBlack.h"
+#include "screens/PanelCommonConfirm.h"
 #include "screens/PanelCommonGetBonus.h"
 #include "screens/PanelHelp.h"
 #include "screens/PanelInput.h"
@@ -28,6 +29,8 @@ void SharedScreens::install() {
         ui.registerPanelClass("ui.help.PanelHelp", [] { return std::make_shared<PanelHelp>(); });
         ui.registerPanelClass("ui.top.PanelTop", [] { return std::make_shared<PanelTop>(); });
         ui.registerPanelClass("ui.common.tips.PanelTips", [] { return std::make_shared<PanelTips>(); });
+        ui.registerPanelClass("ui.common.confirm.PanelCommonConfirm",
+                              [] { return std::make_shared<PanelCommonConfirm>(); });
         ui.registerPanelClass("ui.common.getbonus.PanelCommonGetBonus",
                               [] { return std::make_shared<PanelCommonGetBonus>(); });
     });

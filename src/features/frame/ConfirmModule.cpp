@@ -24,7 +24,7 @@ std::shared_ptr<ConfirmModule> ConfirmModule::instance() {
 void ConfirmModule::resetForTests() { slot().reset(); }
 
 void ConfirmModule::initUICallback() {
-    bindGameUI(PanelCommonConfirm::HIDE_PANEL, MessageFn(this, &ConfirmModule::onHideConfirmPanel));
+    bindGameUI(PanelCommonConfirm::PANEL_COMMON_CONFIRM_HIDE_PANEL, MessageFn(this, &ConfirmModule::onHideConfirmPanel));
     auto& root = UIMain::instance();
     if (!root->hasPanelClass(PANEL_ID))
         root->registerPanelClass(PANEL_ID, [] { return std::make_shared<PanelCommonConfirm>(); });
