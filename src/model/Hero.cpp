@@ -51,7 +51,7 @@ void Hero::initByMsg(const DHeroInfo& info, const User* owner) {
     for (const auto& e : info.equips) {
         if (!e) continue;
         auto piece = EquipManager::instance().createEquipByInfo(*e);
-        int32_t slot = piece->design ? piece->design->type : -1;
+        int32_t slot = piece->type();
         if (slot >= 0 && slot < 3) equips[static_cast<size_t>(slot)] = piece;
     }
     for (const auto& t : info.trinkets) {

@@ -14,7 +14,7 @@
 #include "core/DynamicData.h"
 #include "model/DHeroInfo.h"
 #include "model/Skill.h"
-#include "model/Trinket.h"
+#include "model/EquipManager.h"
 
 namespace vt {
 

@@ -1,50 +1,88 @@
 #include "model/Trinket.h"
 
-#include "core/Utility.h"
 #include "model/RewardData.h"
 
 namespace vt {
+
+namespace {
+// The level option's growth fraction; 0 when the table has no option for the level.
+double addPercentOf(int32_t level) {
+    auto option = EquipContainer::instance()->readTinkLevelOption(level);
+    return option ? option->addPercent : 0;
+}
+}  // namespace
 
 void Trinket::initByMsg(const DTrinketInfo& info) {
     DynamicData::initByMsg(info);
     baseAttributes = info.baseAttributes;
     level = info.level;
+    auto d = readDesignData();
+    const int32_t wear = d ? d->limitWearLevel : -1;
+    const int32_t q = d ? d->quality : -1;
     randomAttributes.clear();
-    for (const auto& a : info.randomAttributes)
-        if (a) randomAttributes.push_back({a->type, a->value});
+    for (const auto& a : info.randomAttributes) {
+        if (!a) continue;
+        AttributeValue v;
+        initAttributeValueByMsg(v, *a, wear, q);
+        randomAttributes.push_back(v);
+    }
+}
+
+std::shared_ptr<TrinketData> Trinket::readDesignData() const {
+    return dataId ? EquipContainer::instance()->readTrinketData(*dataId) : nullptr;
+}
+
+int32_t Trinket::type() const {
+    auto d = readDesignData();
+    return d ? d->type : -1;
+}
+int32_t Trinket::limitWearLevel() const {
+    auto d = readDesignData();
+    return d ? d->limitWearLevel : 0;
+}
+int32_t Trinket::quality() const {
+    auto d = readDesignData();
+    return d ? d->quality : 0;
+}
+
+AttributeMap Trinket::finalAttributes() const {
+    AttributeMap out = baseAttributes;
+    if (level > 0) {
+        const double grow = 1 + addPercentOf(level);
+        for (auto& [k, v] : out) v *= grow;
+    }
+    for (const auto& r : randomAttributes) out[r.type] += r.value;
+    return out;
+}
+
+TrinketUiDataPtr Trinket::readUiData() const {
+    auto ui = std::make_shared<TrinketUiData>();
+    ui->id = id;
+    ui->dataId = dataId.value_or("");
+    ui->strengthenLv = level;
+    ui->attributes = baseAttributes;
+    ui->randomAttributes = randomAttributes;
+    if (level > 1) {
+        const double part = addPercentOf(level);
+        for (const auto& [k, v] : baseAttributes) {
+            AttributeValue a;
+            a.type = k;
+            a.value = v * part;
+            ui->strengthenAttributes.push_back(a);
+        }
+    }
+    ui->isStrengthenMax = level >= EquipContainer::instance()->opts().trinketStrengthenLevel;
+    if (auto d = readDesignData()) {
+        ui->limitWearLevel = d->limitWearLevel;
+        ui->name = d->name;
+        ui->type = d->type;
+        ui->quality = d->quality;
+        ui->smallResID = readDesignIcon(d->icons, "1", ui->dataId);
+        ui->commonResID = readDesignIcon(d->icons, "2", ui->dataId);
+    }
+    return ui;
 }
 
 bool Trinket::checkRewardData(const RewardData& r) const { return dataId && *dataId == r.rewardDataID; }
-
-EquipManager& EquipManager::instance() {
-    static EquipManager m;
-    return m;
-}
-
-TrinketPtr EquipManager::createTrinket(const std::string& dataId, const std::string& uid) {
-    auto design = EquipContainer::instance()->readTrinketData(dataId);
-    if (!design) {
-        Utility::error(this, "添加玩家奖励失败！奖励饰品为" + dataId);
-        return nullptr;
-    }
-    auto t = std::make_shared<Trinket>();
-    t->id = uid;
-    t->dataId = dataId;
-    t->design = std::move(design);
-    return t;
-}
-
-TrinketPtr EquipManager::createTrinketByInfo(const DTrinketInfo& info) {
-    auto t = createTrinket(info.dataId, info.id);
-    if (t) t->initByMsg(info);
-    return t;
-}
-
-EquipPtr EquipManager::createEquipByInfo(const DEquipInfo& info) {
-    auto e = std::make_shared<Equip>();
-    e->initByMsg(info);
-    e->design = EquipContainer::instance()->readEquipData(info.dataId);
-    return e;
-}
 
 }  // namespace vt

@@ -1,60 +1,46 @@
 #pragma once
-// A trinket and an armor piece as the player record holds them. The design record is looked up once and kept,
-// since the bag sorts by it. The equipment operations (strengthen, polish, transfer) come with that feature.
+// One trinket, worn (Hero::trinkets, by slot type) or in the player's bag: its level, its base attributes
+// exactly as the server sent them (never scaled in the record) and its rolled attributes in the server's order.
+// The attributes it gives, its view and its design facts are worked out on every read from the current design
+// table. Its level is changed in place by the strengthen reply, and a bag trinket is filled again in place by
+// the transfer reply; every other change brings a new record.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DynamicData.h"
+#include "model/AttributeValue.h"
 #include "model/DEquipInfo.h"
 #include "model/EquipContainer.h"
+#include "widgets/CardUiData.h"
 
 namespace vt {
 
 class RewardData;
 
-struct AttributeValue {
-    int32_t type = 0;
-    double value = 0;
-};
-
 class Trinket : public DynamicData {
 public:
     int32_t level = 0;
-    std::map<int32_t, double> baseAttributes;
+    AttributeMap baseAttributes;
     std::vector<AttributeValue> randomAttributes;
-    std::shared_ptr<TrinketData> design;  // set by the factory; never null for a trinket it made
 
+    // Takes id, dataId, level and the base map; one rolled attribute per record, coloured for the design's
+    // wear level and quality.
     void initByMsg(const DTrinketInfo& info);
+    std::shared_ptr<TrinketData> readDesignData() const;
+    // Base attributes grown by the level option's addPercent (unchanged at level 0), plus the rolled ones.
+    AttributeMap finalAttributes() const;
+    TrinketUiDataPtr readUiData() const;
     // True when the requirement names this trinket's design.
     bool checkRewardData(const RewardData& r) const;
     const std::string& getId() const { return id; }
-    int32_t type() const { return design ? design->type : -1; }
-    int32_t limitWearLevel() const { return design ? design->limitWearLevel : 0; }
-    int32_t quality() const { return design ? design->quality : 0; }
+
+    // Design facts the bag sorts by; -1, 0 and 0 without a design.
+    int32_t type() const;
+    int32_t limitWearLevel() const;
+    int32_t quality() const;
 };
 using TrinketPtr = std::shared_ptr<Trinket>;
-
-class Equip : public DynamicData {
-public:
-    int32_t strengthenCount = 0;
-    std::shared_ptr<EquipData> design;
-    void initByMsg(const DEquipInfo& info) {
-        DynamicData::initByMsg(info);
-        strengthenCount = info.strengthenCount;
-    }
-};
-using EquipPtr = std::shared_ptr<Equip>;
-
-class EquipManager {
-public:
-    static EquipManager& instance();
-    // A new trinket of the design with the id; null, after an error line, when the table lacks the design.
-    TrinketPtr createTrinket(const std::string& dataId, const std::string& uid);
-    TrinketPtr createTrinketByInfo(const DTrinketInfo& info);
-    EquipPtr createEquipByInfo(const DEquipInfo& info);
-};
 
 }  // namespace vt

@@ -82,7 +82,10 @@ void User::initByMsg(const DUserInfo& info) {
     for (const auto& ti : info.allTrinkets) {
         if (!ti) continue;
         auto t = EquipManager::instance().createTrinketByInfo(*ti);
-        if (!t) continue;  // a design the table lacks: logged by the factory, skipped
+        if (!t->readDesignData()) {
+            Utility::error(this, "添加玩家奖励失败！奖励饰品为" + ti->dataId);
+            continue;
+        }
         allTrinkets[t->id] = t;
         auto list = tipsAllTrinkets.find(t->type());
         if (list != tipsAllTrinkets.end()) list->second.push_back(t);

@@ -121,7 +121,10 @@ void User::grantTrinkets(const DRewardInfo& reward) {
         }
         const std::string& uid = reward.uuidlist[static_cast<size_t>(i)];
         auto t = EquipManager::instance().createTrinket(reward.rewardDataID, uid);
-        if (!t) continue;
+        if (!t->readDesignData()) {
+            Utility::error(this, "添加玩家奖励失败！奖励饰品为" + reward.rewardDataID);
+            continue;
+        }
         if (auto full = reward.readData<DTrinketInfo>(uid)) t->initByMsg(*full);
         addTrinket(t);
     }

@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "widgets/AttributeValue.h"
 #include "widgets/ListItemData.h"
 
 namespace vt {
@@ -31,15 +33,41 @@ public:
     std::string attRes;  // attribute icon; empty when none
 };
 
+// One armor piece as the armor screen draws it for its wearer.
 class EquipUiData : public CardUiData {
 public:
+    std::string id;
+    std::string dataId;
+    int32_t type = 0;  // armor slot type
+    std::string name;
+    int32_t strengthenLv = 0;
+    int32_t canStrengthenLv = 0;  // the strengthen-level cap for this hero
+    bool isStrengthenMax = false;
+    bool isEvolveMax = false;
     int32_t quality = 1;
+    std::string commonResID;
+    std::map<int32_t, double> attributes;
 };
+using EquipUiDataPtr = std::shared_ptr<EquipUiData>;
 
+// One trinket, worn or in the bag.
 class TrinketUiData : public CardUiData {
 public:
+    std::string id;
+    std::string dataId;
+    int32_t type = 0;  // trinket slot type
+    int32_t limitWearLevel = 0;
+    std::string name;
     int32_t quality = 1;
+    int32_t strengthenLv = 0;  // the trinket's level
+    bool isStrengthenMax = false;
+    std::string commonResID;
+    bool isTips = false;  // a bag trinket outranks this worn one
+    std::map<int32_t, double> attributes;  // the unscaled base attributes
+    std::vector<AttributeValue> randomAttributes;
+    std::vector<AttributeValue> strengthenAttributes;  // what the current level adds to each base attribute
 };
+using TrinketUiDataPtr = std::shared_ptr<TrinketUiData>;
 
 class SkillUiData : public CardUiData {
 public:

@@ -41,11 +41,11 @@ TEST_F(UserCollectionsTest, BagKeepsWearLevelThenQualityOrder) {
     trinketDesign("mid", 0, 15, 9);
     user->addTrinket(trinket("m", "mid"));
     std::vector<std::string> order;
-    for (const auto& t : user->tipsAllTrinkets[0]) order.push_back(t->design->id);
+    for (const auto& t : user->tipsAllTrinkets[0]) order.push_back(t->dataId.value_or(""));
     EXPECT_EQ(order, (std::vector<std::string>{"d10_1", "d10_3", "mid", "d20_2"}));
     user->removeTrinket("u1");  // keeps the order of the rest
     order.clear();
-    for (const auto& t : user->tipsAllTrinkets[0]) order.push_back(t->design->id);
+    for (const auto& t : user->tipsAllTrinkets[0]) order.push_back(t->dataId.value_or(""));
     EXPECT_EQ(order, (std::vector<std::string>{"d10_1", "mid", "d20_2"}));
     EXPECT_FALSE(user->readTrinket("u1"));
     user->removeTrinket("not held");

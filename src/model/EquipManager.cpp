@@ -1,0 +1,41 @@
+#include "model/EquipManager.h"
+
+#include "core/Utility.h"
+
+namespace vt {
+
+EquipManager& EquipManager::instance() {
+    static EquipManager m;
+    return m;
+}
+
+EquipPtr EquipManager::createEquip(const std::string& dataId, const std::string& guid, int32_t strengthenCount) {
+    auto e = std::make_shared<Equip>();
+    e->id = guid;
+    e->dataId = dataId;
+    if (strengthenCount >= 0) e->strengthenCount = strengthenCount;
+    if (!EquipContainer::instance()->readEquipData(dataId)) Utility::error(this, "Equip Data is null! dataId:" + dataId);
+    return e;
+}
+
+EquipPtr EquipManager::createEquipByInfo(const DEquipInfo& info) {
+    auto e = std::make_shared<Equip>();
+    e->initByMsg(info);
+    return e;
+}
+
+TrinketPtr EquipManager::createTrinket(const std::string& dataId, const std::string& guid) {
+    auto t = std::make_shared<Trinket>();
+    t->id = guid;
+    t->dataId = dataId;
+    if (!EquipContainer::instance()->readTrinketData(dataId)) Utility::error(this, "Trinket Data is null! dataId:" + dataId);
+    return t;
+}
+
+TrinketPtr EquipManager::createTrinketByInfo(const DTrinketInfo& info) {
+    auto t = createTrinket(info.dataId, info.id);
+    t->initByMsg(info);
+    return t;
+}
+
+}  // namespace vt
