@@ -7,6 +7,7 @@
 #include "model/EquipContainer.h"
 #include "model/HeroContainer.h"
 #include "model/ItemContainer.h"
+#include "model/RoziviContainer.h"
 #include "model/UserContainer.h"
 #include "model/UserFightData.h"
 #include "model/VipContainer.h"
@@ -33,6 +34,8 @@ void ModelTypes::registerAll() {
     // The VIP table's records that its own module leaves to the top-up feature.
     Utility::registerClassAlias<VipData>("vt.vip.VipData");
     Utility::registerClassAlias<VipGiftBag>("vt.vip.VipGiftBag");
+    // The dragon table, which the hero attribute rule reads; its feature module is not built.
+    RoziviContainer::registerTypes();
 
     Module::registerMessageClass<DUserInfo>(2003001);
     Module::registerMessageClass<DRewardInfo>(2003002);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Utility.h"
+#include "model/RoziviContainer.h"
 #include "model/User.h"
 #include "model/UserManager.h"
 
@@ -40,6 +42,26 @@ bool UserRozivi::changeElementSoul(int32_t change) {
     if (sum < 0) return false;
     elementSoul = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
     return true;
+}
+
+std::map<int32_t, double> UserRoziviPet::readAttributes() const {
+    auto pet = RoziviContainer::instance()->readPetData(index);
+    auto levelData = pet ? pet->readLevelData(level) : nullptr;
+    return levelData ? levelData->readAttributes() : std::map<int32_t, double>{};
+}
+
+std::optional<std::map<int32_t, double>> UserRozivi::readAttributes2(int32_t level,
+                                                                     const std::vector<UserRoziviPetPtr>& pets) {
+    auto record = RoziviContainer::instance()->readRoziviData(level);
+    if (!record) {
+        Utility::debug(std::string("vt::UserRozivi"), "readAttributes error, level not found! level:" + std::to_string(level));
+        return std::nullopt;
+    }
+    std::map<int32_t, double> out = record->attributes;
+    for (const auto& pet : pets)
+        if (pet)
+            for (const auto& [k, v] : pet->readAttributes()) out[k] += v;
+    return out;
 }
 
 }  // namespace vt

@@ -1,7 +1,9 @@
 #pragma once
 // The player's dragon and its pets (records 2007001 and 2007002 and their runtime records).
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,9 @@ public:
     std::vector<std::string> elementList;
     amf::Value skillList;
     void initByMsg(const DRoziviPetInfo& info);
+    // The pet's bonus: its current level's attributes (not summed over levels); empty when the pet or the
+    // level is not in the dragon table. A new map each call.
+    std::map<int32_t, double> readAttributes() const;
 };
 using UserRoziviPetPtr = std::shared_ptr<UserRoziviPet>;
 
@@ -73,6 +78,10 @@ public:
     void initByMsg(const DRoziviInfo* info);
     // Refused (false, nothing changes) when the soul would go below 0.
     bool changeElementSoul(int32_t change);
+    // The dragon level's attributes plus those of every pet of the list that is not none, summed by id; none
+    // (logged in development mode) when the dragon table has no record of that level.
+    static std::optional<std::map<int32_t, double>> readAttributes2(int32_t level,
+                                                                    const std::vector<UserRoziviPetPtr>& pets);
 };
 using UserRoziviPtr = std::shared_ptr<UserRozivi>;
 
