@@ -2,6 +2,7 @@
 // The publisher platform layer as the game logic uses it: preparation, start, the exit question and the
 // platform's own user services. The manager reports to the login module through its events (one listener per
 // event type may be added; each is called with the event's parameters).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,9 +32,12 @@ public:
     virtual bool exit() = 0;
     // Whether a login through the platform has succeeded and not been forgotten.
     virtual bool isLogined() const = 0;
-    // The platforms the game may share to (none for a manager without a share service).
-    virtual std::vector<std::string> shareTargets() const = 0;
-    virtual void share(const std::string& target, const std::string& text) = 0;
+    // The share targets the platform supports (2 is the one the game knows; none for a manager without a share
+    // service).
+    virtual std::vector<int32_t> supportSharePlatform() const = 0;
+    // Posts to a target; nothing comes back.
+    virtual void share(int32_t target, const std::string& name, const std::string& caption,
+                       const std::string& description, const std::string& pictureUrl, const std::string& link) = 0;
     virtual void openBrowser(const std::string& url) = 0;
     // After a create-player reply; a manager without a publisher does nothing.
     virtual void userCreateResponse(bool success, const std::shared_ptr<NetMessage>& reply) { (void)success, (void)reply; }

@@ -21,8 +21,9 @@ bool TalvLocalPlatformManager::exit() {
     return false;
 }
 
-void TalvLocalPlatformManager::share(const std::string& target, const std::string& text) {
-    Utility::debug(this, "share: 本地平台不支持分享 target=" + target + " text=" + text);
+void TalvLocalPlatformManager::share(int32_t target, const std::string& name, const std::string&, const std::string&,
+                                     const std::string&, const std::string&) {
+    Utility::debug(this, "share: 本地平台不支持分享 target=" + std::to_string(target) + " name=" + name);
 }
 
 void TalvLocalPlatformManager::openBrowser(const std::string& url) {

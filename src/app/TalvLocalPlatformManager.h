@@ -16,8 +16,9 @@ public:
     void init() override;
     bool exit() override;
     bool isLogined() const override { return logined_; }
-    std::vector<std::string> shareTargets() const override { return {}; }
-    void share(const std::string& target, const std::string& text) override;
+    std::vector<int32_t> supportSharePlatform() const override { return {}; }
+    void share(int32_t target, const std::string& name, const std::string& caption, const std::string& description,
+               const std::string& pictureUrl, const std::string& link) override;
     void openBrowser(const std::string& url) override;
 
     // The login module marks a successful local login.

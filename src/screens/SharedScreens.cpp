@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/FrameworkModule.h"
 #include "app/UIMain.h"
 #include "screens/PanelAutoSell.h"
 #include "screens/PanelBlack.h"
@@ -13,6 +14,7 @@
 #include "screens/PanelTips.h"
 #include "screens/PanelTop.h"
 #include "screens/PanelUserLvup.h"
+#include "screens/ShareContainer.h"
 
 namespace vt {
 
@@ -20,6 +22,7 @@ void SharedScreens::install() {
     static bool done = false;
     if (done) return;
     done = true;
+    FrameworkModule::addDesignAlias("ShareContainer", [] { ShareContainer::registerClassAliases(); });
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.common.marquee.PanelMarquee", [] { return std::make_shared<PanelMarquee>(); });
         ui.registerPanelClass("ui.common.input.PanelInput", [] { return std::make_shared<PanelInput>(); });

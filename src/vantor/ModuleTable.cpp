@@ -3,6 +3,7 @@
 #include "app/FrameworkModule.h"
 #include "features/frame/ConfirmModule.h"
 #include "features/frame/FrameLinks.h"
+#include "features/frame/FrameShareSource.h"
 #include "features/frame/MainModule.h"
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
@@ -21,6 +22,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FrameworkModule::addDesignAlias("ServerContainer", [] { ServerContainer::registerClassAliases(); });
     // The data model's and the widgets' calls into the frame (top bar, top-up question, sound).
     FrameLinks::install();
+    // The share posts name the current zone.
+    FrameShareSource::hooks().zoneName = [] {
+        auto zone = LoginModule::currentZone();
+        return zone ? zone->name : std::string();
+    };
     // The tutorial table: its function-open records name the help pages of the top bar's help button.
     FrameworkModule::addDesignAlias("GuideContainer", [] { GuideContainer::registerClassAliases(); });
     MainModule::hooks().helpVisible = [](int32_t type) { return GuideContainer::helpVisibleOf(type); };

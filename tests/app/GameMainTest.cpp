@@ -139,7 +139,7 @@ TEST_F(GameMainTest, LocalPlatformManagerServesTheDefaultKey) {
     std::static_pointer_cast<TalvLocalPlatformManager>(pm)->setLogined(true);
     EXPECT_FALSE(pm->exit());
     EXPECT_FALSE(pm->isLogined());
-    EXPECT_TRUE(pm->shareTargets().empty());
+    EXPECT_TRUE(pm->supportSharePlatform().empty());
 }
 
 TEST_F(GameMainTest, PlatformManagerLookups) {

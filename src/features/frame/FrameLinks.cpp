@@ -4,7 +4,9 @@
 #include "app/UIMain.h"
 #include "core/GlobalTimer.h"
 #include "features/frame/ConfirmModule.h"
+#include "features/frame/FrameShareSource.h"
 #include "features/frame/MainModule.h"
+#include "screens/ShareManager.h"
 #include "widgets/WidgetSound.h"
 
 namespace vt {
@@ -34,6 +36,7 @@ void FrameScreensLink::changeSoundSystemSetting(bool on) { SoundManager::instanc
 
 void FrameLinks::install() {
     ModelLinks::install(std::make_shared<FrameScreensLink>());
+    ShareManager::instance().installSource(std::make_shared<FrameShareSource>());
     WidgetSound::player() =
         Fn<void(const std::string&)>([](const std::string& id) { SoundManager::instance().playId(id); });
 }

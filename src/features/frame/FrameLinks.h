@@ -24,7 +24,8 @@ public:
 
 class FrameLinks {
 public:
-    // Installs FrameScreensLink for the data model and the sound manager as the widgets' click player.
+    // Installs FrameScreensLink for the data model, the player record as the share posts' source and the sound
+    // manager as the widgets' click player.
     static void install();
 };
 

@@ -53,7 +53,7 @@ void MainModule::initUICallback() {
     if (!root->hasPanelClass("PanelHelp"))
         root->registerPanelClass("PanelHelp", [] { return std::make_shared<PanelHelp>(); });
     // After the bindings, so a top bar created here already holds them.
-    setShareOpen(ShareManager::isSuportFacebook());
+    setShareOpen(ShareManager::instance().isSuportFacebook());
 }
 
 void MainModule::refreshTop() {
@@ -147,7 +147,7 @@ void MainModule::onClickShareBtn(const MessagePtr& msg) {
     const std::string type = e ? e->shareType : std::string();
     const amf::Value param = e ? e->shareParam : amf::Value(amf::Null{});
     Utility::debug(this, "分享类型：" + type + ",分享数据：" + asText(param));
-    ShareManager::shareData(2, type, param);
+    ShareManager::instance().shareData(ShareManager::FACEBOOK, type, param);
 }
 
 }  // namespace vt

@@ -23,6 +23,7 @@
 #include "screens/PanelTop.h"
 #include "screens/ShareManager.h"
 #include "support/LogCapture.h"
+#include "support/SharePlatformFake.h"
 #include "widgets/RewardUiData.h"
 #include "widgets/UISimpleButton.h"
 #include "widgets/UIWidgetKit.h"
@@ -137,7 +138,9 @@ TEST_F(MainModuleTest, RefreshTopCopiesTheCurrenciesOnlyWithAPlayer) {
 }
 
 TEST_F(MainModuleTest, TheBarsButtonsReachTheirFeatures) {
-    ShareManager::setShareTargets({1, 2});
+    auto platform = std::make_shared<test::SharePlatformFake>();
+    platform->targets = {1, 2};
+    ShareManager::instance().setPlatform(platform);
     std::vector<std::string> calls;
     auto& h = MainModule::hooks();
     h.showTopUp = [&] { calls.push_back("topup"); };
@@ -146,10 +149,6 @@ TEST_F(MainModuleTest, TheBarsButtonsReachTheirFeatures) {
     h.moneyShopOpen = [&] { return moneyOpen; };
     h.moneyShopId = [] { return std::string("shop_money"); };
     h.showStore = [&](const std::string& id) { calls.push_back("store:" + id); };
-    std::vector<std::string> shared;
-    ShareManager::installSharer([&](int32_t target, const std::string& type, const amf::Value& p) {
-        shared.push_back(std::to_string(target) + ":" + type + ":" + p.toString());
-    });
     start();
     auto b = bar();  // made while the module set itself up, with its bindings
     ASSERT_TRUE(b);
@@ -166,7 +165,7 @@ TEST_F(MainModuleTest, TheBarsButtonsReachTheirFeatures) {
     test::LogCapture log;
     top.clickShare();
     EXPECT_EQ(calls, (std::vector<std::string>{"topup", "energy:true", "store:shop_money"}));
-    EXPECT_EQ(shared, std::vector<std::string>{"2:HeroProperty:1001"});
+    EXPECT_TRUE(log.has("shareHeroProperty sharePlatfromId:2 heroDataId:1001"));  // reached the share builder
     EXPECT_TRUE(log.has("分享类型：HeroProperty,分享数据：1001"));
 }
 
