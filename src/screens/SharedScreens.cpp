@@ -8,6 +8,7 @@
 #include "screens/PanelBlack.h"
 #include "screens/PanelCommonConfirm.h"
 #include "screens/PanelCommonGetBonus.h"
+#include "screens/PanelCommonGetCard.h"
 #include "screens/PanelHelp.h"
 #include "screens/PanelInput.h"
 #include "screens/PanelMarquee.h"
@@ -36,6 +37,8 @@ void SharedScreens::install() {
                               [] { return std::make_shared<PanelCommonConfirm>(); });
         ui.registerPanelClass("ui.common.getbonus.PanelCommonGetBonus",
                               [] { return std::make_shared<PanelCommonGetBonus>(); });
+        ui.registerPanelClass("ui.common.getcard.PanelCommonGetCard",
+                              [] { return std::make_shared<PanelCommonGetCard>(); });
     });
 }
 

@@ -20,6 +20,7 @@ public:
 
 class HeroUiData : public CardUiData {
 public:
+    std::string dataId;       // the hero design id
     std::string commonResID;  // the bust picture
     int32_t quality = 1;
     int32_t star = 0;
