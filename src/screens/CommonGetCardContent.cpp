@@ -80,7 +80,7 @@ void CommonGetCardContent::refreshShare() {
     const std::string id = readCard(heroRecord()).heroId;
     const bool excluded = notShare_ && std::find(notShare_->begin(), notShare_->end(), id) != notShare_->end();
     // The top bar's share switch is set from the same answer at start-up.
-    const bool open = ShareManager::isSuportFacebook();
+    const bool open = ShareManager::instance().isSuportFacebook();
     share_->setVisible(open && !excluded && !queue_.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TalvLocalPlatformManager.h"
 #include "app/UIMain.h"
 #include "app/UiConstant.h"
 #include "display/DisplayFixture.h"
@@ -42,6 +43,11 @@ std::shared_ptr<HeroUiData> hero(const std::string& id, int32_t star = 3, const 
     h->heroType = 2;
     return h;
 }
+
+// A platform that offers share target 2.
+struct SharingPlatform : TalvLocalPlatformManager {
+    std::vector<int32_t> supportSharePlatform() const override { return {2}; }
+};
 
 class GetCardTest : public test::DisplayFixture {
 protected:
@@ -250,7 +256,7 @@ TEST_F(GetCardTest, ShareButtonFollowsThePlatformAndTheNotToShareList) {
     EXPECT_FALSE(c.shareButton()->visible());  // the platform offers no target 2
     EXPECT_DOUBLE_EQ(c.shareButton()->x(), 1280 - 140);
 
-    ShareManager::setShareTargets({2});
+    ShareManager::instance().setPlatform(std::make_shared<SharingPlatform>());
     panel->hide();  // a new atlas load refreshes the button
     load(*panel);
     EXPECT_TRUE(panel->cardContent()->shareButton()->visible());
