@@ -12,8 +12,12 @@
 #include "display/text/TextEscape.h"
 #include "display/text/UITextField.h"
 #include "platform/gpu/Engine.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
+#include "platform/runtime/Screen.h"
 #include "screens/PanelCommonConfirm.h"
 #include "support/HeadlessGl.h"
+#include "support/Pixels.h"
 #include "widgets/ShareSmallUICard.h"
 #include "widgets/UISimpleButton.h"
 #include "widgets/UIWidgetKit.h"
@@ -371,6 +375,33 @@ TEST_F(CommonConfirmTest, AFormFilledBeforeAnyAtlasIsBuiltOnceTheFolderArrives) 
     EXPECT_EQ(trail.got, (std::vector<std::string>{"event:panel_common_confirm_hide_panel", "take"}));
 }
 
+TEST_F(CommonConfirmTest, ATappedButtonsCallbackMayOpenTheNextConfirmOfTheSameForm) {
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    runtime::Screen::setDpi(320);
+    stage->addChild(panel);
+    load();
+    // The callback rebuilds the very form whose button is still answering the touch.
+    panel->showTipsConfirm("first", "", ConfirmForm::ConfirmFn([this](const amf::Value&) {
+                               trail.got.push_back("first");
+                               panel->showTipsConfirm("second", "", trail.fn("second"));
+                           }));
+    auto tap = [&] {
+        // The one button spans the row: 465 x 84 at (22, 225) in the box at (385, 180).
+        touches.touch(0, gpu::TouchPhase::BEGAN, 385 + 22 + 232, 180 + 225 + 42);
+        touches.touch(0, gpu::TouchPhase::ENDED, 385 + 22 + 232, 180 + 225 + 42);
+    };
+    tap();
+    EXPECT_EQ(trail.got, (std::vector<std::string>{"event:panel_common_confirm_hide_panel", "first"}));
+    EXPECT_EQ(content().tips()->message()->text().value_or(""), "second");
+    step(20);  // past the tapped button's touch lock
+    tap();
+    EXPECT_EQ(trail.got, (std::vector<std::string>{"event:panel_common_confirm_hide_panel", "first",
+                                                   "event:panel_common_confirm_hide_panel", "second"}));
+    panel->removeFromParent();
+    runtime::Screen::setDpi(0);
+}
+
 TEST_F(CommonConfirmTest, TheLockKeepsTouchOnUntilTheDialogHides) {
     auto& root = UIMain::instance();
     root->setRootTouchable(false);
@@ -384,23 +415,9 @@ TEST_F(CommonConfirmTest, TheLockKeepsTouchOnUntilTheDialogHides) {
     EXPECT_TRUE(root->uiTouchableCanSet());
 }
 
-namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-Rgb at(const image::Bitmap& bmp, int x, int y) {
-    const uint8_t* p = &bmp.pixels[(size_t(y) * size_t(bmp.width) + size_t(x)) * 4];
-    return {p[0], p[1], p[2]};
-}
-::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tol = 8) {
-    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
-                                         << "," << want.g << "," << want.b << ")";
-}
-
-}  // namespace
+using test::Rgb;
+using test::at;
+using test::near;
 
 TEST_F(CommonConfirmTest, HeadlessRenderShowsVeilFrameButtonsAndText) {
     auto engine = test::headlessEngine(640, 400);

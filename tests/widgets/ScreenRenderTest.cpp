@@ -8,6 +8,7 @@
 #include "display/geom/UIGrid9Manager.h"
 #include "platform/gpu/Engine.h"
 #include "support/HeadlessGl.h"
+#include "support/Pixels.h"
 #include "widgets/ListPanel.h"
 #include "widgets/ScrollPanel.h"
 #include "widgets/UISimpleButton.h"
@@ -16,19 +17,9 @@
 using namespace vt;
 
 namespace {
-struct Rgb {
-    int r, g, b;
-};
-Rgb at(const image::Bitmap& bmp, int x, int y) {
-    const uint8_t* p = &bmp.pixels[(size_t(y) * size_t(bmp.width) + size_t(x)) * 4];
-    return {p[0], p[1], p[2]};
-}
-::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tol = 3) {
-    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
-                                         << "," << want.g << "," << want.b << ")";
-}
+using test::Rgb;
+using test::at;
+using test::near;
 
 struct DemoPanel : GpuDisplayBase {
     DemoPanel() {

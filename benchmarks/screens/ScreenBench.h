@@ -1,0 +1,79 @@
+#pragma once
+// The stage of the screen benchmarks: an install folder of its own, a manual clock stepped by hand, the GPU
+// engine headless at 1280 x 720 with the widget kit, and the font atlas; all of it undone at the end.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/UIMain.h"
+#include "core/GlobalTimer.h"
+#include "core/ResManager.h"
+#include "display/panel/WidgetKit.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UITextFieldTextureManager.h"
+#include "platform/gpu/Engine.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/FrameSource.h"
+#include "support/AtlasFiles.h"
+#include "widgets/UIWidgetKit.h"
+
+namespace vt::bench {
+
+class ScreenBench {
+public:
+    ScreenBench() {
+        char tmpl[] = "/tmp/vantor-bench-XXXXXX";
+        base = mkdtemp(tmpl);
+        runtime::Folders::setInstallDir(base);
+        runtime::Folders::setStorageDir(base + "/storage");
+        clock = runtime::Clock::installManual();
+        GlobalTimer::instance().resetForTests();
+        GlobalTimer::instance().initialize(&frames);
+        gpu::ContextOptions o;
+        o.width = 1280;
+        o.height = 720;
+        o.headless = true;
+        engine = std::make_unique<gpu::Engine>(1280, 720, o);
+        UIWidgetKit::install();
+        std::vector<std::pair<std::string, int>> font;
+        for (int c = 32; c <= 126; ++c) font.push_back({std::to_string(c), 20});
+        putAtlas("ui_assets/font", "font.png", font);
+        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([] {}));
+    }
+    ~ScreenBench() {
+        engine.reset();
+        UIMain::resetForTests();
+        WidgetKit::install(nullptr);
+        TextureManager::instance().resetForTests();
+        UITextFieldTextureManager::instance().resetForTests();
+        ResManager::instance().resetForTests();
+        GlobalTimer::instance().resetForTests();
+        runtime::Clock::install(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(base, ec);
+    }
+    ScreenBench(const ScreenBench&) = delete;
+    ScreenBench& operator=(const ScreenBench&) = delete;
+
+    // One frame, 16 ms after the last.
+    void step() {
+        clock->advance(16);
+        frames.raise();
+    }
+    // Square regions of one size each, white.
+    void putAtlas(const std::string& folder, const std::string& file,
+                  const std::vector<std::pair<std::string, int>>& regions) {
+        std::vector<test::AtlasRegion> r;
+        for (const auto& [name, size] : regions) r.push_back({name, size, size});
+        test::writeAtlasFolder(base, folder, file, r);
+    }
+
+    std::string base;
+    std::shared_ptr<runtime::ManualClock> clock;
+    runtime::ManualFrames frames{60};
+    std::unique_ptr<gpu::Engine> engine;
+};
+
+}  // namespace vt::bench
