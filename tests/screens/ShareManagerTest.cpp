@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/amf/Codec.h"
 #include "screens/ShareContainer.h"
 #include "screens/ShareManager.h"
 #include "support/LogCapture.h"
@@ -251,4 +252,33 @@ TEST_F(ShareManagerTest, FacebookIsOfferedOnlyWhenThePlatformListsTarget2) {
         platform->targets = c.targets;
         EXPECT_EQ(share().isSuportFacebook(), c.offered) << c.targets.size();
     }
+}
+
+TEST_F(ShareManagerTest, TheTableReadBackFromItsFileFormPostsItsTextsPictureAndLink) {
+    auto table = std::make_shared<ShareContainer>();
+    table->mapDesignData.emplace();
+    auto d = std::make_shared<ShareData>();
+    d->id = "HeroNew";
+    d->texts = std::vector<std::shared_ptr<ShareTexts>>{texts("{userName}: {heroName}", "cap", "desc")};
+    d->pitcuteUrls = std::vector<std::string>{"new.png"};
+    (*table->mapDesignData)["HeroNew"] = d;
+    table->options->facebookShareLink = "https://example.invalid/new";
+    table->options->ignoreNewHeroes = {"9009"};
+    ShareContainer::registerClassAliases();
+    auto back = amf::decode(amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(table))));
+    ASSERT_TRUE(back.isTyped());
+    ASSERT_TRUE(std::dynamic_pointer_cast<ShareContainer>(back.asTyped()));
+    ShareContainer::resetForTests();
+    ASSERT_TRUE(ShareContainer::instance()->setInstance(back.asTyped()));
+    source->heroes["1001"] = {.id = "h1", .dataId = "1001", .name = "Tor"};
+    source->heroes["9009"] = {.id = "h9", .dataId = "9009", .name = "Hidden"};
+    share().shareFacebookHeroNewForUi("HeroNew", "1001");
+    share().shareFacebookHeroNewForUi("HeroNew", "9009");
+    ASSERT_EQ(platform->posts.size(), 1u);
+    const auto& p = platform->posts[0];
+    EXPECT_EQ(p.name, "Ann: Tor");
+    EXPECT_EQ(p.caption, "cap");
+    EXPECT_EQ(p.description, "desc");
+    EXPECT_EQ(p.picture, "new.png");
+    EXPECT_EQ(p.link, "https://example.invalid/new");
 }
