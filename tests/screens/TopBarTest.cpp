@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/IHomePanel.h"
 #include "app/UIMain.h"
 #include "app/UiConstant.h"
 #include "display/DisplayFixture.h"
@@ -387,4 +388,40 @@ TEST_F(TopBarTest, HeadlessRenderShowsTheBarsAndTheBackButtonWhereTheLayoutPutsT
     EXPECT_TRUE(near(at(bmp, 30 + 100, 30), {0, 0, 255}));  // the energy bar again
     EXPECT_TRUE(near(at(bmp, 659 + 100, 30), {0, 0, 0}));    // the cash bar moved to 519
     engine->stage().removeChild(panel.get());
+}
+
+namespace {
+struct Home : GpuDisplayBase, IHomePanel {
+    void setTowPanel(bool v) override { tow = v; }
+    void show() override {}
+    void hide() override {}
+    bool tow = false;
+};
+struct Screen : GpuDisplayBase {
+    void show() override {}
+    void hide() override {}
+};
+}  // namespace
+
+TEST_F(TopBarTest, BackHomeReturnsToTheHomeScreenOnItsSecondPageWhenAskedAndHidingForgetsTheAsk) {
+    auto& root = UIMain::instance();
+    root->setSize(1280, 720);
+    std::shared_ptr<Home> home;
+    root->registerPanelClass("PanelHome", [&] { return home = std::make_shared<Home>(); });
+    root->registerPanelClass("PanelHero", [] { return std::make_shared<Screen>(); });
+    root->showPanel("PanelHome");
+    root->showPanel("PanelHero");
+    root->addUIBackground(gpu::Sprite::create());
+    load();
+    panel->setBackIsReturnTow(true);
+    top().clickBackHome();
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->tow);
+    EXPECT_EQ(home->parent(), root->homePanelLayer().get());
+    EXPECT_EQ(root->bgLayer()->numChildren(), 0u);
+
+    panel->hide();  // clears the ask: the next return opens the first page
+    root->showPanel("PanelHero");
+    top().clickBackHome();
+    EXPECT_FALSE(home->tow);
 }
