@@ -81,6 +81,12 @@ protected:
         ASSERT_TRUE(p.cardContent()->sequence());
     }
     CommonGetCardAnimation& seq() { return *panel->cardContent()->sequence(); }
+    // The panel as the program makes it: by the UI root, from the shared screens' classes.
+    std::shared_ptr<PanelCommonGetCard> rootPanel() {
+        SharedScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        return std::dynamic_pointer_cast<PanelCommonGetCard>(UIMain::instance()->getPanel(PanelCommonGetCard::ID, false));
+    }
     bool promptShown() { return seq().prompt()->visible() && seq().tapArea()->visible(); }
 
     std::shared_ptr<PanelCommonGetCard> panel;
@@ -172,12 +178,9 @@ TEST_F(GetCardTest, LinesFadeInTwoFramesApartAndThePromptWaitsForTheLastLine) {
 }
 
 TEST_F(GetCardTest, AMissingDescriptionIsOneEmptyLineAndTheShowEnds) {
-    SharedScreens::install();
     auto& ui = UIMain::instance();
-    ui->setSize(1280, 720);
-    auto p = std::dynamic_pointer_cast<PanelCommonGetCard>(ui->getPanel(PanelCommonGetCard::ID, false));
+    auto p = rootPanel();
     ASSERT_TRUE(p);
-    p->setSize(1280, 720);
     p->setHeroData(hero("1001"), std::nullopt);
     ui->showAniLayer(PanelCommonGetCard::ID, true);
     p->loadTextuer();
@@ -197,10 +200,8 @@ TEST_F(GetCardTest, AMissingDescriptionIsOneEmptyLineAndTheShowEnds) {
 }
 
 TEST_F(GetCardTest, SeveralHeroesOfOneReplyAreShownOneAfterAnotherAndNoneIsLost) {
-    SharedScreens::install();
     auto& ui = UIMain::instance();
-    ui->setSize(1280, 720);
-    auto p = std::dynamic_pointer_cast<PanelCommonGetCard>(ui->getPanel(PanelCommonGetCard::ID, false));
+    auto p = rootPanel();
     ASSERT_TRUE(p);
     int continues = 0;
     p->registerClickContinueCallback(Fn<void()>([&] { ++continues; }));

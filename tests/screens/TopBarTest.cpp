@@ -17,6 +17,7 @@
 #include "screens/PanelTop.h"
 #include "screens/TopShareEvent.h"
 #include "support/HeadlessGl.h"
+#include "support/Pixels.h"
 #include "widgets/RewardUiData.h"
 #include "widgets/UIPropNum.h"
 #include "widgets/UISimpleButton.h"
@@ -348,19 +349,8 @@ TEST_F(TopBarTest, EntryReportsWhenItsMotionEndsAndTheExitResetsTheLayout) {
 }
 
 namespace {
-struct Rgb {
-    int r, g, b;
-};
-Rgb at(const image::Bitmap& bmp, int x, int y) {
-    const uint8_t* p = &bmp.pixels[(size_t(y) * size_t(bmp.width) + size_t(x)) * 4];
-    return {p[0], p[1], p[2]};
-}
-::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tol = 3) {
-    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
-                                         << "," << want.g << "," << want.b << ")";
-}
+using test::at;
+using test::near;
 }  // namespace
 
 TEST_F(TopBarTest, HeadlessRenderShowsTheBarsAndTheBackButtonWhereTheLayoutPutsThem) {
