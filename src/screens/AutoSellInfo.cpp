@@ -29,7 +29,7 @@ std::shared_ptr<AutoSellInfo> AutoSellInfo::create(GpuContentDisplayBase* host) 
 void AutoSellInfo::build() {
     auto& t = StringTableManager::instance();
     addCommonBg(host_, {.width = WIDTH, .height = HEIGHT});
-    addUIGrid3(host_, {.texture = "line_grid9_x", .width = 440, .height = 4, .x = 35, .y = 120});
+    addBottomChild(host_, {.texture = "line_grid9_x", .x = 35, .y = 120, .width = 440});  // a single image
     if (auto title = addText({.text = t.UI_AUTO_SELL_TXT, .fontSize = 26, .color = ColorUtil::green(),
                               .x = static_cast<int32_t>(WIDTH / 2), .y = 60, .align = 1}))
         title->setTouchable(false);

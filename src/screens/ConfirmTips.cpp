@@ -60,7 +60,7 @@ void ConfirmTips::build() {
     if (hasTitle) {
         title_ = addText({.text = req_.title, .fontSize = 26, .color = ColorUtil::yellow(), .x = int32_t(BOX_W / 2),
                           .y = 24, .align = 1});
-        addUIGrid3(host_, {.texture = "line_grid9_x", .width = 435, .height = 4, .x = (BOX_W - 435) / 2, .y = 62});
+        addBottomChild(host_, {.texture = "line_grid9_x", .x = (BOX_W - 435) / 2, .y = 62, .width = 435});
     }
     const bool ok = hasConfirm(), cancel = hasCancel();
     for (const auto& s : slots(ok, cancel)) {

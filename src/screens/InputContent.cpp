@@ -66,9 +66,8 @@ void InputContent::makeField() {
 
 void InputContent::build() {
     const double barY = h_ - BAR_RISE;
-    if (auto veil = addUIGrid9(this, {.texture = "black_grid9", .width = static_cast<int32_t>(w_),
-                                       .height = static_cast<int32_t>(h_)}))
-        veil->setAlpha(0.7);
+    // A single image of the common folder, stretched over the screen.
+    addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = 0.7});
     addUIGrid9(this, {.texture = "blue_grid9_0", .width = 1024, .height = 107, .x = (w_ - 1024) / 2, .y = barY});
     auto btn = addGraphicalButton(this, {.icon = "btn_chat_graphic_icon",
                                          .x = static_cast<int32_t>((w_ + 1024) / 2 - 112),

@@ -39,9 +39,9 @@ protected:
         DisplayFixture::SetUp();
         UIWidgetKit::install();
         UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        std::vector<test::Region> r = {{"check_box_on", 30, 30}, {"check_box_off", 30, 30}, {"item_icon", 20, 20}};
-        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
-                              "black_grid9", "confirm_bg_grid9"})
+        std::vector<test::Region> r = {{"check_box_on", 30, 30}, {"check_box_off", 30, 30}, {"item_icon", 20, 20},
+                                       {"black_grid9", 16, 16}, {"confirm_bg_grid9", 64, 80}, {"line_grid9_x", 435, 4}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
             for (int i = 1; i <= 9; ++i) r.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", r);
         panel = std::make_shared<PanelAutoSell>();  // its folder follows the language folder it is made under

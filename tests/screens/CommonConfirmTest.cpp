@@ -178,12 +178,13 @@ protected:
             for (int i = 1; i <= n; ++i) r.push_back({name + std::to_string(i), w, h, rgba});
         };
         grid("bg_grid9_0", 9, kRed);
-        grid("black_grid9", 9, kBlack);
-        grid("confirm_bg_grid9", 9, kGreen, 24, 20);
+        // The band, the veil and the plain form's rule are single images, as in the common folder's art.
+        r.push_back({"black_grid9", 16, 16, kBlack});
+        r.push_back({"confirm_bg_grid9", 64, 80, kGreen});
+        r.push_back({"line_grid9_x", 435, 4, kWhite});
         for (const char* b : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
             grid(b, 3, kBlue, 24, 84);
         for (const char* b : {"button_common_red_grid9_0", "button_highlight_red_grid9_0"}) grid(b, 3, kYellow, 24, 84);
-        grid("line_grid9_x", 3, kWhite, 8, 4);
         grid("line_grid9_x_0", 3, kWhite, 8, 4);
         putAtlas(folder, "common.png", r);
         std::vector<test::Region> glyphs;
@@ -432,7 +433,9 @@ TEST_F(CommonConfirmTest, HeadlessRenderShowsVeilFrameButtonsAndText) {
     const auto bmp = engine->renderer().readBackBuffer();
     // The dialog box: x 65 .. 575, top (400 - 360) / 2 = 20, frame 310 tall.
     EXPECT_TRUE(near(at(bmp, 320, 200), {214, 10, 10}, 12)) << "frame body";  // red at 0.8 over the veil
-    EXPECT_TRUE(near(at(bmp, 10, 200), {51, 51, 51})) << "white under the 0.8 veil";
+    EXPECT_TRUE(near(at(bmp, 40, 200), {51, 51, 51})) << "white under the 0.8 veil";
+    EXPECT_TRUE(near(at(bmp, 1, 200), {51, 51, 51})) << "the veil dims evenly up to the screen's edge";
+    EXPECT_TRUE(near(at(bmp, 638, 200), {51, 51, 51})) << "and up to the other edge";
     // The bands, dimmed by the veil drawn over them (their pieces shade a little with the filtering).
     for (int y : {10, 370}) {
         const Rgb band = at(bmp, 320, y);
@@ -441,7 +444,7 @@ TEST_F(CommonConfirmTest, HeadlessRenderShowsVeilFrameButtonsAndText) {
     EXPECT_TRUE(near(at(bmp, 65 + 22 + 30, 20 + 225 + 42), {255, 255, 0})) << "confirm, red skin";
     EXPECT_TRUE(near(at(bmp, 65 + 257 + 30, 20 + 225 + 42), {0, 0, 255})) << "cancel, common skin";
     EXPECT_TRUE(near(at(bmp, 65 + 255, 20 + 225 + 42), {214, 10, 10}, 12)) << "the gap between the buttons";
-    EXPECT_TRUE(near(at(bmp, 320, 20 + 310 + 5), {51, 51, 51})) << "below the 310 px frame";
+    EXPECT_TRUE(near(at(bmp, 65 + 510 + 5, 200), {51, 51, 51})) << "right of the 510 px frame";
     // The message "AB" (two 10 px glyphs, centred on the box) in white on the frame.
     const Rgb glyph = at(bmp, 65 + 255 - 5, 20 + 115 + 14);
     EXPECT_GT(glyph.g, 200);
