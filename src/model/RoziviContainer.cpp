@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/Utility.h"
+#include "model/ItemContainer.h"
 
 namespace vt {
 
@@ -28,6 +29,15 @@ void RoziviContainer::registerTypes() {
     Utility::registerClassAlias<RoziviPetLevelData>("vt.rozivi.RoziviPetLevelData");
     Utility::registerClassAlias<RoziviElementSkill>("vt.rozivi.RoziviElementSkill");
     Utility::registerClassAlias<RoziviPetAdvancedData>("vt.rozivi.RoziviPetAdvancedData");
+}
+
+RoziviAttributes RoziviPetLevelData::readAllGemAttributes() const {
+    RoziviAttributes out;
+    auto items = ItemContainer::instance();
+    for (const auto& gemId : gems)
+        if (auto gem = items->readItemPetGemData(gemId))
+            for (const auto& [k, v] : gem->readAttributes()) out[k] += v;
+    return out;
 }
 
 std::shared_ptr<RoziviPetLevelData> RoziviPetData::readLevelData(int32_t level) const {

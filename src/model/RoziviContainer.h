@@ -112,6 +112,9 @@ public:
         f("needAdvancedLevel", needAdvancedLevel);
     }
     RoziviAttributes readAttributes() const { return attributes; }
+    // The attributes of every gem of the level's slots, as if all were inlaid; a gem missing from the item
+    // table adds nothing.
+    RoziviAttributes readAllGemAttributes() const;
 };
 
 class RoziviElementSkill : public DesignData {

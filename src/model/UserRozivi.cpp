@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Utility.h"
+#include "model/ItemContainer.h"
 #include "model/RoziviContainer.h"
 #include "model/User.h"
 #include "model/UserManager.h"
@@ -44,10 +45,35 @@ bool UserRozivi::changeElementSoul(int32_t change) {
     return true;
 }
 
-std::map<int32_t, double> UserRoziviPet::readAttributes() const {
+namespace {
+std::shared_ptr<RoziviPetLevelData> levelOf(int32_t index, int32_t level) {
     auto pet = RoziviContainer::instance()->readPetData(index);
-    auto levelData = pet ? pet->readLevelData(level) : nullptr;
-    return levelData ? levelData->readAttributes() : std::map<int32_t, double>{};
+    return pet ? pet->readLevelData(level) : nullptr;
+}
+void addTo(std::map<int32_t, double>& out, const std::map<int32_t, double>& add) {
+    for (const auto& [k, v] : add) out[k] += v;
+}
+}  // namespace
+
+std::map<int32_t, double> UserRoziviPet::readGemAttributes() const {
+    std::map<int32_t, double> out;
+    auto levelData = levelOf(index, level);
+    if (!levelData) return out;
+    auto items = ItemContainer::instance();
+    for (size_t i = 0; i < levelData->gems.size(); ++i)
+        if (isGem(i))
+            if (auto gem = items->readItemPetGemData(levelData->gems[i])) addTo(out, gem->readAttributes());
+    return out;
+}
+
+std::map<int32_t, double> UserRoziviPet::readAttributes() const {
+    auto levelData = levelOf(index, level);
+    if (!levelData) return {};
+    auto out = levelData->readAttributes();
+    addTo(out, readGemAttributes());
+    for (int32_t l = 1; l < level; ++l)
+        if (auto passed = levelOf(index, l)) addTo(out, passed->readAllGemAttributes());
+    return out;
 }
 
 std::optional<std::map<int32_t, double>> UserRozivi::readAttributes2(int32_t level,
@@ -59,8 +85,7 @@ std::optional<std::map<int32_t, double>> UserRozivi::readAttributes2(int32_t lev
     }
     std::map<int32_t, double> out = record->attributes;
     for (const auto& pet : pets)
-        if (pet)
-            for (const auto& [k, v] : pet->readAttributes()) out[k] += v;
+        if (pet) addTo(out, pet->readAttributes());
     return out;
 }
 

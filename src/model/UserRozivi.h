@@ -59,8 +59,12 @@ public:
     std::vector<std::string> elementList;
     amf::Value skillList;
     void initByMsg(const DRoziviPetInfo& info);
-    // The pet's bonus: its current level's attributes (not summed over levels); empty when the pet or the
-    // level is not in the dragon table. A new map each call.
+    // Whether the gem slot of the current level is inlaid.
+    bool isGem(size_t slot) const { return slot < gems.size() && gems[slot]; }
+    // The gems inlaid in the current level's slots.
+    std::map<int32_t, double> readGemAttributes() const;
+    // The pet's bonus: its current level's attributes (not summed over levels), the gems inlaid now and every
+    // gem of each level already passed; empty when the pet or the level is not in the dragon table.
     std::map<int32_t, double> readAttributes() const;
 };
 using UserRoziviPetPtr = std::shared_ptr<UserRoziviPet>;

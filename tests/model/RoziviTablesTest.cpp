@@ -140,3 +140,43 @@ TEST_F(RoziviTablesTest, WrongKindsInTheFileReadAsDefaults) {
     EXPECT_EQ(bonus->count(4), 1u);
     EXPECT_EQ(bonus->at(4), 2);
 }
+
+TEST_F(RoziviTablesTest, PetBonusCountsItsInlaidGemsAndEveryGemOfThePassedLevels) {
+    auto items = ItemContainer::instance();
+    auto gem = [&](const std::string& id, AttributeMap a) {
+        auto g = std::make_shared<ItemPetGemData>();
+        g->id = id;
+        g->attributes = std::move(a);
+        items->petGems[id] = g;
+    };
+    gem("g1", {{3, 10}});
+    gem("g2", {{3, 5}, {4, 3}});
+    gem("g3", {{2, 100}});
+    gem("g4", {{4, 1}});
+    auto level = [](std::vector<std::string> gems, AttributeMap a) {
+        auto l = std::make_shared<RoziviPetLevelData>();
+        l->gems = std::move(gems);
+        l->attributes = std::move(a);
+        return l;
+    };
+    auto design = std::make_shared<RoziviPetData>();
+    design->id = "0";
+    design->levelDatas["1"] = level({"g1", "g2"}, {{3, 1}});
+    design->levelDatas["2"] = level({"g3", "missing"}, {{3, 2}});
+    design->levelDatas["3"] = level({"g4", "g1"}, {{3, 3}});
+    auto table = std::make_shared<RoziviContainer>();
+    table->pets["0"] = design;
+    table->setInstance(table);
+
+    EXPECT_EQ(design->readLevelData(1)->readAllGemAttributes(), (AttributeMap{{3, 15}, {4, 3}}));
+    EXPECT_EQ(design->readLevelData(2)->readAllGemAttributes(), (AttributeMap{{2, 100}})) << "a missing gem adds nothing";
+
+    auto p = owned(0, 3);
+    p->gems = {true, false};
+    // level 3's own attack 3, its inlaid slot 0 (g4), all gems of levels 1 and 2
+    EXPECT_EQ(p->readAttributes(), (AttributeMap{{2, 100}, {3, 18}, {4, 4}}));
+    auto fresh = owned(0, 1);
+    EXPECT_EQ(fresh->readAttributes(), (AttributeMap{{3, 1}})) << "nothing inlaid, no level passed";
+    fresh->gems = {false, true, true};  // flags past the level's slots count for nothing
+    EXPECT_EQ(fresh->readAttributes(), (AttributeMap{{3, 6}, {4, 3}}));
+}
