@@ -8,6 +8,7 @@
 #include "model/HeroContainer.h"
 #include "model/ItemContainer.h"
 #include "model/RoziviContainer.h"
+#include "model/UserArena.h"
 #include "model/UserContainer.h"
 #include "model/UserFightData.h"
 #include "model/VipContainer.h"
@@ -67,6 +68,8 @@ void ModelTypes::registerAll() {
     Module::registerMessageClass<DSocietyInfo>(2020002);
     Module::registerMessageClass<DUserTopUpInfo>(2024001);
     Module::registerMessageClass<DFirstTopUp>(2024002);
+    Module::registerMessageClass<DUserArenaInfo>(2021001);
+    Module::registerMessageClass<DRivalArenaInfo>(2021002);
     Module::registerMessageClass<DUserArtifactBattleInfo>(2027001);
     Module::registerMessageClass<DUserOperatingActivity>(2032001);
     Module::registerMessageClass<DUserAstrolabeInfo>(2039001);
