@@ -23,6 +23,39 @@ constexpr double BAR_X = 30, BAR_Y = 10;
 constexpr int32_t BUTTON_Y = 16;
 constexpr double PLACE = 130;
 
+// Where each layout type puts the three bars (x and y in the 1280-wide design; a kept bar stays where it
+// stood), whether the cash bar takes taps and whether the button row shows.
+struct BarPlace {
+    bool shown = false, kept = false;
+    double x = 0, y = BAR_Y;
+};
+constexpr BarPlace HIDDEN{};
+constexpr BarPlace KEPT{true, true};
+constexpr BarPlace at(double x, double y = BAR_Y) { return {true, false, x, y}; }
+struct Layout {
+    int32_t type;
+    BarPlace energy, money, cash;
+    bool cashTouch, buttons;
+};
+constexpr Layout LAYOUTS[] = {
+    {PanelTop::TYPE_COMMON, at(30), at(274), at(519), true, true},
+    {PanelTop::TYPE_CENTER_RIGHT, HIDDEN, at(459), at(659), true, true},
+    {PanelTop::TYPE_NONE, HIDDEN, HIDDEN, HIDDEN, true, true},
+    {PanelTop::TYPE_HOME, KEPT, at(30, 45), at(30, 80), true, false},
+    {PanelTop::TYPE_ALL_NONE, HIDDEN, HIDDEN, HIDDEN, true, false},
+    {PanelTop::TYPE_INPOUR, HIDDEN, HIDDEN, at(160), false, true},
+    {PanelTop::TYPE_ENERGY, KEPT, HIDDEN, HIDDEN, true, true},
+    {PanelTop::TYPE_CENTER_LEFT, HIDDEN, at(274), at(479), true, true},
+    {PanelTop::TYPE_HOME_TOW, KEPT, at(30, 45), at(30, 80), true, true},
+    {PanelTop::TYPE_ENERGY_CASH, at(165), HIDDEN, at(425), true, true},
+    {PanelTop::TYPE_ENERGY_CASH_LEFT, at(255), HIDDEN, at(515), true, true},
+};
+const Layout* layoutOf(int32_t type) {
+    for (const auto& l : LAYOUTS)
+        if (l.type == type) return &l;
+    return nullptr;
+}
+
 std::string moneyText(double v) {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e18) return std::to_string(static_cast<int64_t>(v));
     return std::to_string(v);
@@ -188,50 +221,17 @@ void TopContent::setType(int32_t t) {
     itemsGiven_ = false;
     setMoneyTouch(moneyShop());
 
-    auto hide = [](const Bar& b) {
-        if (b.sp) b.sp->setVisible(false);
-    };
-    auto kept = [](const Bar& b) {
-        if (b.sp) b.sp->setVisible(true);
-    };
-    switch (t) {
-        case PanelTop::TYPE_COMMON:
-            place(energyBar_, 30, BAR_Y), place(moneyBar_, 274, BAR_Y), place(cashBar_, 519, BAR_Y);
-            break;
-        case PanelTop::TYPE_CENTER_RIGHT:
-            hide(energyBar_), place(moneyBar_, 459, BAR_Y), place(cashBar_, 659, BAR_Y);
-            break;
-        case PanelTop::TYPE_NONE:
-            hide(energyBar_), hide(moneyBar_), hide(cashBar_);
-            break;
-        case PanelTop::TYPE_HOME:
-        case PanelTop::TYPE_HOME_TOW:
-            kept(energyBar_), place(moneyBar_, 30, 45), place(cashBar_, 30, 80);
-            buttonGroup_->setVisible(t == PanelTop::TYPE_HOME_TOW);
-            break;
-        case PanelTop::TYPE_ALL_NONE:
-            hide(energyBar_), hide(moneyBar_), hide(cashBar_);
-            buttonGroup_->setVisible(false);
-            break;
-        case PanelTop::TYPE_INPOUR:
-            hide(energyBar_), hide(moneyBar_), place(cashBar_, 160, BAR_Y);
-            setTouch(cashBar_, false);
-            break;
-        case PanelTop::TYPE_ENERGY:
-            kept(energyBar_), hide(moneyBar_), hide(cashBar_);
-            break;
-        case PanelTop::TYPE_CENTER_LEFT:
-            hide(energyBar_), place(moneyBar_, 274, BAR_Y), place(cashBar_, 479, BAR_Y);
-            break;
-        case PanelTop::TYPE_ENERGY_CASH:
-            place(energyBar_, 165, BAR_Y), hide(moneyBar_), place(cashBar_, 425, BAR_Y);
-            break;
-        case PanelTop::TYPE_ENERGY_CASH_LEFT:
-            place(energyBar_, 255, BAR_Y), hide(moneyBar_), place(cashBar_, 515, BAR_Y);
-            break;
-        default:
-            break;
+    const Layout* layout = layoutOf(t);
+    if (!layout) return;  // any other type only resets
+    const std::pair<Bar*, const BarPlace*> bars[] = {
+        {&energyBar_, &layout->energy}, {&moneyBar_, &layout->money}, {&cashBar_, &layout->cash}};
+    for (const auto& [bar, where] : bars) {
+        if (!bar->sp) continue;
+        bar->sp->setVisible(where->shown);
+        if (where->shown && !where->kept) place(*bar, where->x, where->y);
     }
+    if (!layout->cashTouch) setTouch(cashBar_, false);
+    buttonGroup_->setVisible(layout->buttons);
 }
 
 void TopContent::showMoney(bool refresh) {
