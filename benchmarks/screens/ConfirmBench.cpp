@@ -18,15 +18,7 @@ void BM_Confirm10RewardGrid_Build(benchmark::State& state) {
         for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 16});
     for (int q = 1; q <= 5; ++q) common.push_back({"small_quality_" + std::to_string(q), 90});
     b.putAtlas(UiConstant::UI_URL_BASE + "/commonRes", "common.png", common);
-    std::vector<RewardUiDataPtr> rewards;
-    for (int i = 0; i < 10; ++i) {
-        auto r = std::make_shared<RewardUiData>();
-        r->type = 601;
-        r->name = "ITEM";
-        r->designAmount = 10 + i;
-        r->quality = 1 + i % 5;
-        rewards.push_back(r);
-    }
+    const auto rewards = bench::ScreenBench::items(10);
     auto panel = std::make_shared<PanelCommonConfirm>();
     panel->setSize(1280, 720);
     b.engine->stage().addChild(panel);

@@ -18,15 +18,7 @@ void BM_RewardsShow20Cards_Frame(benchmark::State& state) {
     b.putAtlas(CommonGetBonusContent::TEXTURE_PATH, "getbonus.png", bonus);
     auto& engine = b.engine;
     auto step = [&] { b.step(); };
-    std::vector<RewardUiDataPtr> rewards;
-    for (int i = 0; i < 20; ++i) {
-        auto r = std::make_shared<RewardUiData>();
-        r->type = 601;
-        r->name = "ITEM";
-        r->designAmount = 10 + i;
-        r->quality = 1 + i % 5;
-        rewards.push_back(r);
-    }
+    const auto rewards = bench::ScreenBench::items(20);
     auto panel = std::make_shared<PanelCommonGetBonus>();
     panel->setSize(1280, 720);
     engine->stage().addChild(panel);

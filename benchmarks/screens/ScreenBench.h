@@ -17,6 +17,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/AtlasFiles.h"
+#include "widgets/RewardUiData.h"
 #include "widgets/UIWidgetKit.h"
 
 namespace vt::bench {
@@ -68,6 +69,20 @@ public:
         std::vector<test::AtlasRegion> r;
         for (const auto& [name, size] : regions) r.push_back({name, size, size});
         test::writeAtlasFolder(base, folder, file, r);
+    }
+
+    // n item rewards of amounts 10, 11, ... and qualities 1 to 5 in turn.
+    static std::vector<RewardUiDataPtr> items(int n) {
+        std::vector<RewardUiDataPtr> out;
+        for (int i = 0; i < n; ++i) {
+            auto r = std::make_shared<RewardUiData>();
+            r->type = 601;
+            r->name = "ITEM";
+            r->designAmount = 10 + i;
+            r->quality = 1 + i % 5;
+            out.push_back(r);
+        }
+        return out;
     }
 
     std::string base;

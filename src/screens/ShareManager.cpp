@@ -116,17 +116,28 @@ void ShareManager::shareArtifactBattleRank(int32_t target) {
               source_->artifactBattleRank());
 }
 
+std::optional<ShareHero> ShareManager::heroFor(const std::string& builder, int32_t target, const std::string& heroDataId,
+                                               const char* noIdLine) {
+    log(builder + " sharePlatfromId:" + std::to_string(target) + " heroDataId:" + heroDataId);
+    if (heroDataId.empty() && noIdLine) {
+        log(builder + noIdLine);
+        return std::nullopt;
+    }
+    auto hero = heroDataId.empty() ? std::nullopt : source_->heroByDataId(heroDataId);
+    if (!hero) log(builder + " fail, hero is null! heroDataId:" + heroDataId);
+    return hero;
+}
+
+std::optional<SharePet> ShareManager::petFor(const std::string& builder, int32_t target, int32_t petIndex) {
+    log(builder + " sharePlatfromId:" + std::to_string(target) + " petIndex:" + std::to_string(petIndex));
+    auto pet = source_->pet(petIndex);
+    if (!pet) log(builder + " fail, pet is null! petIndex:" + std::to_string(petIndex));
+    return pet;
+}
+
 void ShareManager::shareHeroProperty(int32_t target, const std::string& heroDataId) {
-    log("shareHeroProperty sharePlatfromId:" + std::to_string(target) + " heroDataId:" + heroDataId);
-    if (heroDataId.empty()) {
-        log("shareHeroProperty fail, heroId is null!");
-        return;
-    }
-    auto hero = source_->heroByDataId(heroDataId);
-    if (!hero) {
-        log("shareHeroProperty fail, hero is null! heroDataId:" + heroDataId);
-        return;
-    }
+    auto hero = heroFor("shareHeroProperty", target, heroDataId, " fail, heroId is null!");
+    if (!hero) return;
     auto pairs = userPairs();
     pairs.insert(pairs.end(), {{"{heroName}", hero->name},
                                {"{heroQuality}", std::to_string(hero->quality)},
@@ -137,24 +148,16 @@ void ShareManager::shareHeroProperty(int32_t target, const std::string& heroData
 }
 
 void ShareManager::shareRoziviPetProperty(int32_t target, int32_t petIndex) {
-    log("shareRoziviPetProperty sharePlatfromId:" + std::to_string(target) + " petIndex:" + std::to_string(petIndex));
-    auto pet = source_->pet(petIndex);
-    if (!pet) {
-        log("shareRoziviPetProperty fail, pet is null! petIndex:" + std::to_string(petIndex));
-        return;
-    }
+    auto pet = petFor("shareRoziviPetProperty", target, petIndex);
+    if (!pet) return;
     auto pairs = userPairs();
     pairs.insert(pairs.end(), {{"{petName}", pet->name}, {"{petLevel}", std::to_string(pet->level)}});
     shareCommon(target, SHARE_TYPE_ROZIVI_PET_PROPERTY, pairs);
 }
 
 void ShareManager::shareArtifact(int32_t target, const std::string& heroDataId) {
-    log("shareArtifact sharePlatfromId:" + std::to_string(target) + " heroDataId:" + heroDataId);
-    auto hero = heroDataId.empty() ? std::nullopt : source_->heroByDataId(heroDataId);
-    if (!hero) {
-        log("shareArtifact fail, hero is null! heroDataId:" + heroDataId);
-        return;
-    }
+    auto hero = heroFor("shareArtifact", target, heroDataId, nullptr);  // a missing id reads as no hero
+    if (!hero) return;
     auto pairs = userPairs();
     pairs.insert(pairs.end(), {{"{heroName}", hero->name},
                                {"{artifactName}", hero->artifactName},
@@ -163,28 +166,16 @@ void ShareManager::shareArtifact(int32_t target, const std::string& heroDataId) 
 }
 
 void ShareManager::shareRoziviPetNew(int32_t target, int32_t petIndex) {
-    log("shareRoziviPetNew sharePlatfromId:" + std::to_string(target) + " petIndex:" + std::to_string(petIndex));
-    auto pet = source_->pet(petIndex);
-    if (!pet) {
-        log("shareRoziviPetNew fail, pet is null! petIndex:" + std::to_string(petIndex));
-        return;
-    }
+    auto pet = petFor("shareRoziviPetNew", target, petIndex);
+    if (!pet) return;
     auto pairs = userPairs();
     pairs.insert(pairs.end(), {{"{roziviLevel}", std::to_string(source_->roziviLevel())}, {"{petName}", pet->name}});
     shareCommon(target, SHARE_TYPE_ROZIVI_PET_NEW, pairs);
 }
 
 void ShareManager::shareHeroNew(int32_t target, const std::string& heroDataId) {
-    log("shareHeroNew sharePlatfromId:" + std::to_string(target) + " heroDataId:" + heroDataId);
-    if (heroDataId.empty()) {
-        log("shareHeroNew fail, heroDataId is null!");
-        return;
-    }
-    auto hero = source_->heroByDataId(heroDataId);
-    if (!hero) {
-        log("shareHeroNew fail, hero is null! heroDataId:" + heroDataId);
-        return;
-    }
+    auto hero = heroFor("shareHeroNew", target, heroDataId, " fail, heroDataId is null!");
+    if (!hero) return;
     const auto& ignored = ShareContainer::instance()->readOptions().ignoreNewHeroes;
     if (std::find(ignored.begin(), ignored.end(), heroDataId) != ignored.end()) {
         log("shareHeroNew fail, hero is ignore! heroId:" + hero->id + " dataId:" + hero->dataId);

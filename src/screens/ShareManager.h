@@ -78,6 +78,11 @@ private:
     int32_t pick(int32_t count);
     void shareRank(int32_t target, const char* type, const char* builder, const char* rankName, int32_t rank);
     Pairs userPairs();
+    // The builder's log line, then the hero (or pet) it shares, or the refusal's line and none. noIdLine: the
+    // refusal of an empty id (null: an empty id is refused as no hero).
+    std::optional<ShareHero> heroFor(const std::string& builder, int32_t target, const std::string& heroDataId,
+                                     const char* noIdLine);
+    std::optional<SharePet> petFor(const std::string& builder, int32_t target, int32_t petIndex);
 
     std::shared_ptr<IShareDataSource> source_;
     std::shared_ptr<IPlatformManager> platform_;
