@@ -79,11 +79,17 @@ public:
     std::string name;
     std::string description;
     int32_t amount = 0;
+    std::string resolveId;
+    int32_t resolveNumber = 0;
+    int32_t resolveType = 0;
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("name", name);
         f("description", description);
         f("amount", amount);
+        f("resolveId", resolveId);
+        f("resolveNumber", resolveNumber);
+        f("resolveType", resolveType);
     }
     bool amfDynamic() const override { return true; }
 };

@@ -1,0 +1,164 @@
+#include "features/bag/BagContent.h"
+
+#include "app/UIMain.h"
+#include "app/UiConstant.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/bag/BagItemDetail.h"
+#include "features/bag/BagList.h"
+#include "features/bag/ILotteryBagResults.h"
+#include "features/bag/PanelBag.h"
+#include "features/frame/MainModule.h"
+#include "screens/PanelTop.h"
+#include "screens/TabContent.h"
+
+namespace vt {
+
+namespace {
+constexpr double TAB_X = 20, TAB_Y = 110;
+constexpr double LIST_X = 290, LIST_Y = 90;
+constexpr double DETAIL_X = 860, DETAIL_Y = 90;
+
+RewardUiDataPtr firstSelected(const std::vector<RewardUiDataPtr>& entries) {
+    for (const auto& e : entries)
+        if (e && e->isSpecial) return e;
+    return nullptr;
+}
+}  // namespace
+
+BagContent::LotteryResultsFactory& BagContent::lotteryResultsFactory() {
+    static LotteryResultsFactory f;
+    return f;
+}
+
+BagContent::BagContent() {
+    setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
+    registerTextuerLoadedComplete(Fn<void()>(this, &BagContent::build));
+    registerTopBackBtnCallback(Fn<void()>(this, &BagContent::onBack));
+    isChangeBackground = true;
+}
+
+BagContent::~BagContent() = default;
+
+void BagContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+}
+
+void BagContent::dropBlocks() {
+    for (const auto& b : {std::static_pointer_cast<GpuLayerDisplayBase>(tab_),
+                          std::static_pointer_cast<GpuLayerDisplayBase>(list_),
+                          std::static_pointer_cast<GpuLayerDisplayBase>(detail_)}) {
+        if (!b) continue;
+        removeChild(b);
+        b->dispose();
+    }
+    tab_.reset();
+    list_.reset();
+    detail_.reset();
+}
+
+// Built again whenever the folder arrives: the content empties its layers first.
+void BagContent::build() {
+    dropBlocks();
+    addBottomChild(this, {.texture = "bonus_activity_txt_bg", .width = w_, .height = h_});
+    if (auto title = addBottomChild(this, {.texture = "bag_title"})) {
+        title->setX((w_ - title->width()) / 2);
+        title->setY(20);
+    }
+    tab_ = std::make_shared<TabContent>(this);
+    tab_->msgId = PanelBag::EVENT_TAB_CLICK;
+    tab_->setX(TAB_X);
+    tab_->setY(TAB_Y);
+    addChild(tab_);
+    list_ = BagList::create(this);
+    list_->setX(LIST_X);
+    list_->setY(LIST_Y);
+    list_->cbClickItem = Fn<void(const RewardUiDataPtr&)>(this, &BagContent::onClickItem);
+    list_->cbRemoveItem = Fn<void(const RewardUiDataPtr&)>(this, &BagContent::onClickItem);
+    addChild(list_);
+    detail_ = BagItemDetail::create(this);
+    detail_->setX(DETAIL_X);
+    detail_->setY(DETAIL_Y);
+    addChild(detail_);
+    if (!tabData_.empty()) tab_->setShopTab(tabData_);
+    if (listed_) showBagList(entries_);
+}
+
+void BagContent::ensureBuilt() {
+    if (built()) return;
+    if (!mapPanelToAtlas()) {
+        auto common = UICommonTextureManager::instance().mapPtr();
+        if (!common || common->empty()) return;
+        setMapPanelToAtlas(common);
+    }
+    build();
+}
+
+void BagContent::show() {
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_ENERGY_CASH);
+    MainModule::instance()->showHelp(HELP_TYPE);
+}
+
+void BagContent::onBack() { UIMain::instance()->returnPanel("PanelHome", true); }
+
+TabUiDataPtr BagContent::selectedTab() const {
+    if (tab_) return tab_->tabData();
+    for (const auto& t : tabData_)
+        if (t && t->isSelected) return t;
+    return nullptr;
+}
+
+void BagContent::setShopTab(const std::vector<TabUiDataPtr>& tabs) {
+    tabData_ = tabs;
+    ensureBuilt();
+    if (tab_) tab_->setShopTab(tabData_);
+}
+
+void BagContent::showBagList(const std::vector<RewardUiDataPtr>& entries) {
+    entries_ = entries;
+    listed_ = true;
+    ensureBuilt();
+    if (!list_) return;
+    list_->showBagList(entries_);
+    detail_->initData(firstSelected(entries_), selectedTab());
+}
+
+void BagContent::onClickItem(const RewardUiDataPtr& entry) {
+    if (detail_) detail_->initData(entry, selectedTab());
+}
+
+void BagContent::refreshBagItem(const RewardUiDataPtr& entry) {
+    if (!entry || !list_) return;
+    list_->refreshBagItem(entry);
+    // Only the count of the entry the detail shows: another entry's count must not land on it.
+    if (detail_->entry() && detail_->entry()->rewardDataID == entry->rewardDataID) detail_->refreshBagItem(entry);
+}
+
+void BagContent::removeBagItem(const std::string& dataId) {
+    if (list_) list_->removeBagItem(dataId);
+}
+
+bool BagContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& views) {
+    if (!lottery_) {
+        const auto& factory = lotteryResultsFactory();
+        if (!factory) return false;
+        lottery_ = factory(this);
+        if (!lottery_) return false;
+        lottery_->setSize(w_, h_);
+        lottery_->cbAniFinished = Fn<void()>(this, &BagContent::onLotteryAniFinished);
+    }
+    if (auto d = lottery_->display()) aniLayer()->addChild(d);
+    setTouchable(false);
+    lottery_->showLotteryResultes(views);
+    return true;
+}
+
+void BagContent::onLotteryAniFinished() { setTouchable(true); }
+
+void BagContent::dispose() {
+    dropBlocks();
+    lottery_.reset();
+    GpuContentDisplayBase::dispose();
+}
+
+}  // namespace vt

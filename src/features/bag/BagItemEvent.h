@@ -1,0 +1,14 @@
+#pragma once
+// Raised by the bag detail's buttons: the entry it shows.
+#include "display/panel/DisplayEvent.h"
+#include "widgets/RewardUiData.h"
+
+namespace vt {
+
+class BagItemEvent : public DisplayEvent {
+public:
+    BagItemEvent(const std::string& type, RewardUiDataPtr data) : DisplayEvent(type), bagData(std::move(data)) {}
+    RewardUiDataPtr bagData;
+};
+
+}  // namespace vt
