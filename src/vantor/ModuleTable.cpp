@@ -1,6 +1,9 @@
 #include "vantor/ModuleTable.h"
 
 #include "app/FrameworkModule.h"
+#include "features/bag/BackPackModule.h"
+#include "features/bag/BagScreens.h"
+#include "features/bag/ItemModule.h"
 #include "features/frame/ConfirmModule.h"
 #include "features/frame/FrameLinks.h"
 #include "features/frame/FrameShareSource.h"
@@ -33,16 +36,20 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     MainModule::hooks().helpRes = [](int32_t type) { return GuideContainer::helpResOf(type); };
     // The word filter's table of the player-name checks.
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
+    // The bag screen's panel class.
+    BagScreens::install();
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
         {"UserModule", [] { return std::static_pointer_cast<Module>(UserModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
+        {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
+        {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
     };
 }
 
