@@ -96,7 +96,7 @@ void BagContent::ensureBuilt() {
 
 void BagContent::show() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_ENERGY_CASH);
-    MainModule::instance()->showHelp(HELP_TYPE);
+    MainModule::instance()->showHelp(HELP_TYPE, true);  // the help button shows when the tutorial has the page
 }
 
 void BagContent::onBack() { UIMain::instance()->returnPanel("PanelHome", true); }

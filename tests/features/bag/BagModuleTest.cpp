@@ -142,6 +142,11 @@ TEST_F(BagModuleTest, TabClicksListOtherEnabledTabsOnly) {
     const size_t lists = bag->lists.size();
     clickTab("items_01");  // the shown tab
     EXPECT_EQ(bag->lists.size(), lists);
+    auto dimmed = std::make_shared<TabUiData>();
+    dimmed->id = "pet_01";
+    dimmed->isEnabled = false;
+    module().callback(std::make_shared<TabEvent>(PanelBag::EVENT_TAB_CLICK, dimmed));
+    EXPECT_EQ(bag->lists.size(), lists) << "a dimmed tab lists nothing";
     clickTab("hero_01");
     EXPECT_EQ(module().curTabId(), "hero_01");
     EXPECT_EQ(lastList(), (std::vector<std::string>{"h1*"}));
