@@ -28,9 +28,9 @@ using DSkillInfoPtr = std::shared_ptr<DSkillInfo>;
 class DArtifactInfo : public DynamicInfo {
 public:
     int32_t strengthenLevel = 0;
-    amf::Value initialAttributes;
-    amf::Value runeList;
-    amf::Value runeHoleList;
+    std::vector<std::shared_ptr<DAttributeValueInfo>> initialAttributes;  // the rolls, in slot order
+    std::optional<std::vector<std::string>> runeList;  // rune design id per hole; empty text: an empty hole
+    std::vector<int32_t> runeHoleList;
     void fields(amf::Fields& f) override {
         DynamicInfo::fields(f);
         f("strengthenLevel", strengthenLevel);

@@ -1,10 +1,14 @@
 #pragma once
-// An owned (or another player's) hero: level, star, strengthen step, favour, worn armor and trinkets, skills,
-// artifact, its pet and its attribute table. This is the least the player record needs; the full attribute
-// rule, skill building and growth come with the hero tables. Until then a rebuilt table is the worn trinkets'
-// base attributes plus the owner's shared addition, a hero read from a record with a table keeps the server's,
-// and the fighting number is kept as set.
-#include <array>
+// The runtime record of one hero: one of the player's own, a hero of another player's line-up, a preview made
+// from design data, or a battle stage's monster. It holds progress (level, exp, star, strengthen step, favour),
+// what it wears (armor and trinkets by slot, an artifact), its skills and its computed attribute table.
+//
+// The table is the attribute rule's result (rebuildAttributes2): for each base attribute of the design, base +
+// growth x (1 + star grow) x (level - 1) + star add + strengthen bonus; then worn armor, trinkets, artifact and
+// runes, favour and dragon/pet bonuses added by key; then the hp, attack and armor percents applied once. It is
+// recomputed whole whenever anything it depends on changes. The owner's astrolabe addition is kept apart
+// (additionAttributes) and summed with the table only in uiTotalAttributesMap; the fighting number reads the
+// table alone.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,51 +16,102 @@
 #include <vector>
 
 #include "core/DynamicData.h"
+#include "model/Artifact.h"
 #include "model/DHeroInfo.h"
+#include "model/HeroData.h"
 #include "model/Skill.h"
 #include "model/EquipManager.h"
+#include "model/UserRozivi.h"
 
 namespace vt {
 
 class User;
 class RewardData;
-class UserRoziviPet;
+class HeroFavourData;
 
 using AttributeMap = std::map<int32_t, double>;
 
 class Hero : public DynamicData {
 public:
+    // Attribute ids the rule itself names (the PROP_ numbers of the constant table).
+    static constexpr int32_t PROP_INIT_HP = 1;
+    static constexpr int32_t PROP_MAX_HP = 2;
+    static constexpr int32_t PROP_ATTACK = 3;
+    static constexpr int32_t PROP_ARMOR = 4;
+    static constexpr int32_t PROP_HP_PERCENT = 36;
+    static constexpr int32_t PROP_ATTACK_PERCENT = 37;
+    static constexpr int32_t PROP_ARMOR_PERCENT = 38;
+    static constexpr int32_t ARMOR_SLOTS = 3;    // 0 helmet, 1 body armour, 2 shoes
+    static constexpr int32_t TRINKET_SLOTS = 4;  // trinket slot types 0 to 3
+
     std::string guid;
     int32_t exp = 0;
     int32_t level = 1;
     int32_t star = 1;
     int32_t strengthen = 0;
-    int32_t favourLevel = 0;
+    SkillPtr defaultSkill;
+    UserRoziviPetPtr roziviPet;
+    SkillPtr leaderSkill;
+    ArtifactPtr artifact;
     int32_t favourPoint = 0;
-    int32_t fightingNumber = 0;
-    int32_t battleIdx = -1;
+    int32_t favourLevel = 1;
+    int32_t battleIdx = 0;
+    int32_t battleTeamSeat = -1;
+    bool isTeamMember = false;
+    std::string teamOwerId;
+    bool isRobot = false;
+    // Sparse, by slot type: one longer than the highest slot ever filled; emptying a slot keeps the length.
+    std::vector<EquipPtr> equips;
+    std::vector<TrinketPtr> trinkets;
     AttributeMap attributes;
-    AttributeMap additionAttributes;  // what the owner's astrolabe adds
-    std::array<EquipPtr, 3> equips{};
-    std::vector<TrinketPtr> trinkets;  // by trinket slot type; grows to the highest slot filled
-    SkillPtr defaultSkill, leaderSkill;
-    std::vector<SkillPtr> spSkills, manualSkills, passiveSkills, astrolabeSkills;
-    std::shared_ptr<DArtifactInfo> artifact;
-    std::shared_ptr<UserRoziviPet> roziviPet;
+    std::vector<SkillPtr> spSkillList;
+    std::vector<SkillPtr> manualSkillList;
+    std::vector<SkillPtr> passiveSkillList;
+    std::vector<SkillPtr> astrolabeSkillList;  // only as the server sends them
+    AttributeMap additionAttributes;           // the owner's astrolabe addition
+    AttributeMap uiTotalAttributesMap;         // table + addition, for the table's ids only
 
-    void initByMsg(const DHeroInfo& info, const User* owner);
-    // Recomputes the table against the owner (none: no owner additions). `shared` is the owner's astrolabe
-    // addition when the caller has computed it already for every hero.
-    void rebuildAttributes(const User* owner, const AttributeMap* shared = nullptr);
-    void rebuildAdditionAttributes(const User* owner, const AttributeMap* shared = nullptr);
-    bool changeExp(int32_t change);
-    int32_t quality() const;
-    bool checkRewardData(const RewardData& r) const;
-    const std::string& getId() const { return id; }
-    void putTrinket(const TrinketPtr& t);
+    virtual ~Hero() = default;
 
-private:
-    bool hasServerTable_ = false;
+    virtual HeroDataPtr heroData() const;
+    // The name of the current quality's record; empty without one.
+    virtual std::string name() const;
+    virtual void initByMsg(const DHeroInfo& info, const User* owner);
+    // The table against the owner's dragon, pets and favour record (none: neither), then the owner's astrolabe
+    // addition of every hero it owns, which depends on these tables.
+    virtual void rebuildAttributes(const User* owner);
+    // The rule itself: a dragon level below 0 adds no dragon or pet bonus, a null favour record no favour bonus.
+    virtual void rebuildAttributes2(int32_t roziviLevel, const std::vector<UserRoziviPetPtr>* pets,
+                                    const HeroFavourData* favour);
+    // Without owner nothing changes.
+    virtual void rebuildAdditionAttributes(const User* owner);
+    // The same with the owner's addition already worked out (it is one map for all the owner's heroes).
+    void applyAdditionAttributes(const AttributeMap& addition);
+    virtual HeroQualityDataPtr qualityData() const;
+    // Puts the piece into the slot of its design's type (replacing what was there) and rebuilds. A piece whose
+    // design is missing or names no slot is refused, with an error line.
+    virtual void addEquip(const EquipPtr& piece, const User* owner);
+    virtual EquipPtr readEquip(int32_t slot) const;
+    virtual void addTrinket(const TrinketPtr& trinket, const User* owner);
+    virtual void removeTrinket(int32_t slot, const User* owner);
+    virtual TrinketPtr readTrinket(int32_t slot) const;
+    // 0 for an id the map lacks.
+    virtual double readAttribute(int32_t id) const;
+    virtual double readAddtionAttribute(int32_t id) const;
+    virtual double readTotalAttribute(int32_t id) const;
+    virtual void writeAttribute(int32_t id, double value);
+    virtual bool checkRewardData(const RewardData& r) const;
+    virtual const std::string& getId() const { return id; }
+    virtual int32_t quality() const;
+    // attack x 3/4 + armor x 3/2 + maximum hp / 10 from the table, truncated toward zero.
+    virtual int32_t fightingNumber() const;
+    virtual bool changeExp(int32_t change);
+    // The entry becomes (entry + add) x factor.
+    virtual void changeAttribute(int32_t id, double add, double factor);
+
+    // Puts a trinket into its slot without rebuilding; false for a trinket without a valid slot type.
+    bool putTrinket(const TrinketPtr& t);
+    bool putEquip(const EquipPtr& piece);
 };
 using HeroPtr = std::shared_ptr<Hero>;
 

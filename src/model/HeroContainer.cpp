@@ -1,34 +1,125 @@
 #include "model/HeroContainer.h"
 
-#include <charconv>
-
+#include "core/CoreConstant.h"
+#include "core/PictureName.h"
 #include "core/Utility.h"
 
 namespace vt {
 
-std::shared_ptr<HeroStarData> HeroContainer::readHeroStarData(const std::string& heroId, int32_t star) const {
+namespace {
+template <class M, class K>
+typename M::mapped_type find(const M& m, const K& key) {
+    auto it = m.find(key);
+    return it == m.end() ? typename M::mapped_type{} : it->second;
+}
+}  // namespace
+
+void HeroContainer::registerTypes() {
+    Utility::registerClassAlias<HeroData>("vt.hero.HeroData");
+    Utility::registerClassAlias<HeroQualityData>("vt.hero.HeroQualityData");
+    Utility::registerClassAlias<HeroContainer>("vt.hero.HeroContainer");
+    Utility::registerClassAlias<HeroStarAttribute>("vt.hero.HeroStarAttribute");
+    Utility::registerClassAlias<HeroStarData>("vt.hero.HeroStarData");
+    Utility::registerClassAlias<HeroStarStrategyData>("vt.hero.HeroStarStrategyData");
+    Utility::registerClassAlias<HeroStrengthenData>("vt.hero.HeroStrengthenData");
+    Utility::registerClassAlias<HeroStrengthenStrategyData>("vt.hero.HeroStrengthenStrategyData");
+    Utility::registerClassAlias<HeroSkillData>("vt.hero.HeroSkillData");
+    Utility::registerClassAlias<HeroOptions>("vt.hero.HeroOptions");
+    Utility::registerClassAlias<HeroFragmentData>("vt.hero.HeroFragmentData");
+    Utility::registerClassAlias<HeroAttDefAttribute>("vt.hero.HeroAttDefAttribute");
+    Utility::registerClassAlias<HeroFavourData>("vt.hero.HeroFavourData");
+}
+
+HeroStarDataPtr HeroContainer::readHeroStarData(const std::string& heroId, int32_t star) const {
     auto hero = readHeroData(heroId);
     if (!hero) {
         Utility::debug(this, "readHeroStarData error, heroData is null! heroDataId:" + heroId);
         return nullptr;
     }
-    auto s = starStrategys.find(hero->startStrategyId);
-    if (s == starStrategys.end() || !s->second) {
-        Utility::debug(this, "readHeroStarData error, strategyData is null! heroDataId:" + heroId +
-                                 " strategyId:" + hero->startStrategyId);
+    return readHeroStarData(*hero, star);
+}
+
+HeroStarDataPtr HeroContainer::readHeroStarData(const HeroData& hero, int32_t star) const {
+    auto strategy = hero.startStrategyId ? find(starStrategys, *hero.startStrategyId) : nullptr;
+    if (!strategy) {
+        if (CoreConstant::DEVELOPMENT_MODE)
+            Utility::debug(this, "readHeroStarData error, strategyData is null! heroDataId:" + hero.id +
+                                     " strategyId:" + hero.startStrategyId.value_or(""));
         return nullptr;
     }
-    auto d = s->second->datas.find(std::to_string(star));
-    if (d == s->second->datas.end() || !d->second) {
-        Utility::debug(this, "readHeroStarData error, starData is null! heroDataId:" + heroId);
+    auto data = strategy->readHeroStarData(star);
+    if (!data && CoreConstant::DEVELOPMENT_MODE)
+        Utility::debug(this, "readHeroStarData error, starData is null! heroDataId:" + hero.id +
+                                 " strategyId:" + *hero.startStrategyId + " star:" + std::to_string(star));
+    return data;
+}
+
+HeroStrengthenDataPtr HeroContainer::readHeroStrengthenData(const std::string& heroId, int32_t step) const {
+    auto hero = readHeroData(heroId);
+    if (!hero) {
+        Utility::debug(this, "readHeroStrengthenData error, heroData is null! heroDataId:" + heroId);
         return nullptr;
     }
-    return d->second;
+    return readHeroStrengthenData(*hero, step);
+}
+
+HeroStrengthenDataPtr HeroContainer::readHeroStrengthenData(const HeroData& hero, int32_t step) const {
+    auto strategy = hero.strengthenStrategyId ? find(strengthenStrategys, *hero.strengthenStrategyId) : nullptr;
+    if (!strategy) {
+        if (CoreConstant::DEVELOPMENT_MODE)
+            Utility::debug(this, "readHeroStrengthenData error, strategyData is null! heroDataId:" + hero.id +
+                                     " strategyId:" + hero.strengthenStrategyId.value_or(""));
+        return nullptr;
+    }
+    auto data = strategy->readHeroStrengthenData(step);
+    if (!data && CoreConstant::DEVELOPMENT_MODE)
+        Utility::debug(this, "readHeroStrengthenData error, strengthenData is null! heroDataId:" + hero.id +
+                                 " strategyId:" + *hero.strengthenStrategyId + " strengthen:" + std::to_string(step));
+    return data;
+}
+
+int32_t HeroContainer::readLevelExp(int32_t level) const {
+    if (!options) return -1;
+    auto it = options->levelExps.find(level);
+    return it == options->levelExps.end() ? -1 : it->second;
+}
+
+void HeroContainer::buildQualityCache() {
+    qualityCacheBuilt_ = true;
+    cacheStrengthenQuality.clear();
+    cacheQualityStrengthen.clear();
+    maxStrengthen = -1;
+    static const std::map<int32_t, int32_t> none;
+    const auto& table = options ? options->strengthenQuqlity : none;
+    for (const auto& [step, quality] : table) {
+        // A negative step can never be a hero's: leaving it out keeps the cache's lowest step at 0 or more.
+        if (step < 0) continue;
+        if (step > maxStrengthen) maxStrengthen = step;
+        cacheQualityStrengthen[quality] = step;
+        // Only where the running quality changes; a listed 0 counts as not listed.
+        if (quality != 0) cacheStrengthenQuality[step] = quality;
+    }
+    if (maxStrengthen < 0) {
+        Utility::error(this, "readQuality error!");
+        maxStrengthen = 0;
+    }
+}
+
+int32_t HeroContainer::readQuality(int32_t step) {
+    if (!qualityCacheBuilt_) buildQualityCache();
+    if (step > maxStrengthen) step = maxStrengthen;
+    auto it = cacheStrengthenQuality.upper_bound(step);
+    return it == cacheStrengthenQuality.begin() ? 0 : std::prev(it)->second;
+}
+
+int32_t HeroContainer::readStrengthen(int32_t quality) {
+    if (!qualityCacheBuilt_) buildQualityCache();
+    auto it = cacheQualityStrengthen.find(quality);
+    return it == cacheQualityStrengthen.end() ? 0 : it->second;
 }
 
 std::shared_ptr<HeroFragmentData> HeroContainer::readfragments(const std::string& heroId) const {
-    auto it = fragments.find(Utility::trim(heroId));
-    return it == fragments.end() ? nullptr : it->second;
+    return find(fragments, Utility::trim(heroId));
 }
 
 int32_t HeroContainer::readStarFragment(const std::string& heroId, int32_t star) const {
@@ -41,47 +132,33 @@ int32_t HeroContainer::readStarFragment(const std::string& heroId, int32_t star)
     return s->explodeFragment;
 }
 
-void HeroContainer::buildQualityCache() {
-    std::map<int32_t, int32_t> listed;
-    const auto& table = options ? options->strengthenQuqlity : std::map<std::string, int32_t>{};
-    for (const auto& [key, quality] : table) {
-        int32_t step = 0;
-        auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), step);
-        if (ec != std::errc() || step < 0) continue;
-        listed[step] = quality;
-        if (step > maxStrengthen) maxStrengthen = step;
-        cacheQualityStrengthen_[quality] = step;
-    }
-    if (listed.empty()) {
-        Utility::error(this, "readQuality error!");
-        maxStrengthen = 0;
-        return;
-    }
-    int32_t running = 0;
-    for (int32_t s = 0; s <= maxStrengthen; ++s) {
-        auto it = listed.find(s);
-        if (it != listed.end() && it->second != 0) running = it->second;
-        cacheStrengthenQuality_[s] = running;
-    }
+double HeroContainer::readAttDefParam(const std::string& attType, const std::string& defType) const {
+    if (!mapAttDef) return 1;
+    auto row = mapAttDef->find(defType);
+    if (row == mapAttDef->end()) return 1;
+    auto entry = row->second.find(attType);
+    if (entry == row->second.end()) return 1;
+    const amf::Value& v = entry->second;
+    if (v.isInt()) return v.asInt();
+    if (v.isDouble()) return v.asDouble();
+    return 1;
 }
 
-int32_t HeroContainer::readQuality(int32_t step) {
-    if (maxStrengthen < 0) buildQualityCache();
-    if (step > maxStrengthen) step = maxStrengthen;
-    auto it = cacheStrengthenQuality_.find(step);
-    return it == cacheStrengthenQuality_.end() ? 0 : it->second;
+std::string HeroContainer::readAttDefIcon(const std::string& typeId) const {
+    if (!mapAttDefAttribute) return "";
+    auto type = find(*mapAttDefAttribute, typeId);
+    if (!type || !type->icon) return "";
+    return PictureName::orDefault(*type->icon, "", "vt::HeroContainer");
 }
 
-int32_t HeroContainer::readStrengthen(int32_t quality) {
-    if (maxStrengthen < 0) buildQualityCache();
-    auto it = cacheQualityStrengthen_.find(quality);
-    return it == cacheQualityStrengthen_.end() ? 0 : it->second;
-}
-
-int32_t HeroContainer::readLevelExp(int32_t level) const {
+int32_t HeroContainer::readFavourPoint(int32_t favourLevel) const {
     if (!options) return -1;
-    auto it = options->levelExps.find(std::to_string(level));
-    return it == options->levelExps.end() ? -1 : it->second;
+    auto it = options->levelFavour.find(favourLevel);
+    return it == options->levelFavour.end() ? -1 : it->second;
+}
+
+std::shared_ptr<HeroFavourData> HeroContainer::readFavourAttribute(const std::string& heroId) const {
+    return find(mapFavourAttribute, heroId);
 }
 
 }  // namespace vt

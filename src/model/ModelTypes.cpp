@@ -19,13 +19,7 @@ void ModelTypes::registerAll() {
     Utility::registerClassAlias<UserContainer>("vt.user.UserContainer");
     Utility::registerClassAlias<UserFightCommonData>("vt.battle.UserFightCommonData");
     Utility::registerClassAlias<RewardData>("vt.reward.RewardData");
-    Utility::registerClassAlias<HeroContainer>("vt.hero.HeroContainer");
-    Utility::registerClassAlias<HeroData>("vt.hero.HeroData");
-    Utility::registerClassAlias<HeroQualityData>("vt.hero.HeroQualityData");
-    Utility::registerClassAlias<HeroStarData>("vt.hero.HeroStarData");
-    Utility::registerClassAlias<HeroStarStrategyData>("vt.hero.HeroStarStrategyData");
-    Utility::registerClassAlias<HeroFragmentData>("vt.hero.HeroFragmentData");
-    Utility::registerClassAlias<HeroOptions>("vt.hero.HeroOptions");
+    HeroContainer::registerTypes();
     Utility::registerClassAlias<EquipContainer>("vt.equip.EquipContainer");
     Utility::registerClassAlias<EquipData>("vt.equip.EquipData");
     Utility::registerClassAlias<TrinketData>("vt.equip.TrinketData");

@@ -63,10 +63,13 @@ void User::initByMsg(const DUserInfo& info) {
 
     // 6: heroes, computed against this record.
     allHeroes.clear();
-    for (const auto& h : info.allHeroes) {
-        if (!h) continue;
-        auto hero = HeroManager::instance().createHeroByInfo(*h, this);
-        allHeroes[hero->id] = std::move(hero);
+    {
+        HeroRefreshBatch batch(*this);
+        for (const auto& h : info.allHeroes) {
+            if (!h) continue;
+            auto hero = HeroManager::instance().createHeroByInfo(*h, this);
+            allHeroes[hero->id] = std::move(hero);
+        }
     }
 
     // 7

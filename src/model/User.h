@@ -136,11 +136,23 @@ public:
     void addHero(const HeroPtr& hero);
     void removeHero(const std::string& id) { allHeroes.erase(id); }
     void removeHeroByDataId(const std::string& dataId);
-    std::shared_ptr<DArtifactInfo> readArtifactByHeroId(const std::string& dataId) const;
+    ArtifactPtr readArtifactByHeroId(const std::string& dataId) const;
     int32_t getHeroAmountOnQuality(int32_t strengthen) const;
-    // The astrolabe addition is the same for every hero: computed once per refresh.
+    // Every hero's table, then (once) the astrolabe addition, which is the same map for every hero.
     void refreshHeroAttributes();
-    void refreshHeroAdditionAttributes();
+    void refreshHeroAdditionAttributes() const;
+    // While one is alive, the addition refreshes that hero rebuilds ask for wait and run once at its end: an
+    // addition reads every hero's table, so only the one after the last rebuild counts.
+    class HeroRefreshBatch {
+    public:
+        explicit HeroRefreshBatch(const User& user) : user_(user) { ++user_.heroBatch_; }
+        ~HeroRefreshBatch();
+        HeroRefreshBatch(const HeroRefreshBatch&) = delete;
+        HeroRefreshBatch& operator=(const HeroRefreshBatch&) = delete;
+
+    private:
+        const User& user_;
+    };
 
     // --- trinket bag
     void addTrinket(const TrinketPtr& t);
@@ -198,6 +210,8 @@ private:
     UserTacticalDataPtr makeTacticalData(const std::string& id);
     UserTacticalDataPtr storedTactical(const std::string& id) const;
 
+    mutable int32_t heroBatch_ = 0;
+    mutable bool additionPending_ = false;
     double money_ = 0;
     int32_t cash_ = 0;
     int32_t energy_ = 0;

@@ -37,7 +37,7 @@ void User::removeHeroByDataId(const std::string& did) {
     if (auto h = readHeroByDataId(did)) allHeroes.erase(h->id);
 }
 
-std::shared_ptr<DArtifactInfo> User::readArtifactByHeroId(const std::string& did) const {
+ArtifactPtr User::readArtifactByHeroId(const std::string& did) const {
     auto h = readHeroByDataId(did);
     return h ? h->artifact : nullptr;
 }
@@ -48,13 +48,24 @@ int32_t User::getHeroAmountOnQuality(int32_t step) const {
 }
 
 void User::refreshHeroAttributes() {
-    const AttributeMap shared = astrolabe->readAllAstrolabeAttributesAddition(*this);
-    for (auto& [k, h] : allHeroes) h->rebuildAttributes(this, &shared);
+    HeroRefreshBatch batch(*this);
+    for (auto& [k, h] : allHeroes) h->rebuildAttributes(this);
 }
 
-void User::refreshHeroAdditionAttributes() {
+void User::refreshHeroAdditionAttributes() const {
+    if (heroBatch_ > 0) {
+        additionPending_ = true;
+        return;
+    }
+    // One map for every hero: worked out once, not once per hero.
     const AttributeMap shared = astrolabe->readAllAstrolabeAttributesAddition(*this);
-    for (auto& [k, h] : allHeroes) h->rebuildAdditionAttributes(this, &shared);
+    for (const auto& [k, h] : allHeroes) h->applyAdditionAttributes(shared);
+}
+
+User::HeroRefreshBatch::~HeroRefreshBatch() {
+    if (--user_.heroBatch_ > 0 || !user_.additionPending_) return;
+    user_.additionPending_ = false;
+    user_.refreshHeroAdditionAttributes();
 }
 
 // --- trinket bag
@@ -149,11 +160,11 @@ UserTacticalDataPtr User::makeTacticalData(const std::string& tid) {
         HeroPtr best, second;
         int32_t bestN = 0, secondN = 0;
         for (const auto& [k, h] : allHeroes) {
-            if (h->fightingNumber > bestN) {
+            if (h->fightingNumber() > bestN) {
                 second = best, secondN = bestN;
-                best = h, bestN = h->fightingNumber;
-            } else if (h->fightingNumber > secondN) {
-                second = h, secondN = h->fightingNumber;
+                best = h, bestN = h->fightingNumber();
+            } else if (h->fightingNumber() > secondN) {
+                second = h, secondN = h->fightingNumber();
             }
         }
         UserRoziviPetPtr pet = d->roziviPetSlots.empty() ? nullptr : d->roziviPetSlots[0];

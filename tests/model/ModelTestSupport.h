@@ -166,7 +166,7 @@ protected:
             qd->name = id + " q" + std::to_string(q);
             qd->description = id + " d" + std::to_string(q);
             qd->icons = std::map<std::string, std::string>{{"1", id + "_s" + std::to_string(q)}, {"2", id + "_c" + std::to_string(q)}};
-            h->qualityDatas[std::to_string(q)] = qd;
+            h->qualityDatas[q] = qd;
         }
         if (!heroes->mapDesignData) heroes->mapDesignData = DesignDataMap{};
         (*heroes->mapDesignData)[id] = h;
@@ -174,9 +174,9 @@ protected:
         for (auto [star, frags] : starFragments) {
             auto s = std::make_shared<HeroStarData>();
             s->explodeFragment = frags;
-            strategy->datas[std::to_string(star)] = s;
+            strategy->datas[star] = s;
         }
-        heroes->starStrategys[h->startStrategyId] = strategy;
+        heroes->starStrategys[*h->startStrategyId] = strategy;
         return h;
     }
     std::shared_ptr<TrinketData> trinketDesign(const std::string& id, int32_t type, int32_t wearLevel, int32_t quality) {
@@ -197,7 +197,7 @@ protected:
         auto h = std::make_shared<Hero>();
         h->id = uid;
         h->dataId = design;
-        h->fightingNumber = fighting;
+        h->attributes[Hero::PROP_MAX_HP] = fighting * 10.0;  // its fighting number
         h->star = star;
         user->allHeroes[uid] = h;
         return h;

@@ -60,7 +60,7 @@ TEST_F(RewardRecordsTest, ConversionCutsTheAmountAndNamesArmorAndTrinkets) {
 }
 
 TEST_F(RewardRecordsTest, ViewsTakeNamesIconsAndQualityByType) {
-    HeroContainer::instance()->options->strengthenQuqlity = {{"0", 1}, {"5", 2}};
+    HeroContainer::instance()->options->strengthenQuqlity = {{0, 1}, {5, 2}};
     heroDesign("h1", {}, 4);
 
     RewardData money;
@@ -147,7 +147,7 @@ TEST_F(RewardRecordsTest, HeldAmountsAndEnoughByType) {
 }
 
 TEST_F(RewardRecordsTest, HeroCostsCountOwnedHeroesAboveTheStar) {
-    HeroContainer::instance()->options->strengthenQuqlity = {{"0", 1}};
+    HeroContainer::instance()->options->strengthenQuqlity = {{0, 1}};
     heroDesign("h1");
     ownHero("a", "h1", 0, 3);
     ownHero("b", "h1", 0, 4);

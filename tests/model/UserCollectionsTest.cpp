@@ -273,7 +273,7 @@ TEST_F(UserCollectionsTest, PlayerViewRecords) {
 TEST_F(UserCollectionsTest, HeroQueries) {
     auto a = ownHero("a", "h1");
     ownHero("b", "h2")->strengthen = 5;
-    a->artifact = std::make_shared<DArtifactInfo>();
+    a->artifact = std::make_shared<Artifact>();
     EXPECT_EQ(user->readHeroByDataId("h1"), a);
     EXPECT_TRUE(user->containsHero("h2"));
     EXPECT_EQ(user->readArtifactByHeroId("h1"), a->artifact);
@@ -292,11 +292,13 @@ TEST_F(UserCollectionsTest, RefreshGivesEveryHeroTheSharedAddition) {
         ++computed;
         return AttributeMap{{3, 5.0}};
     };
+    heroDesign("h")->baseAttributes = {{3, 10.0}};
     auto a = ownHero("a", "h");
     auto b = ownHero("b", "h");
     user->refreshHeroAttributes();
-    EXPECT_EQ(computed, 1);
-    EXPECT_EQ(a->attributes.at(3), 5.0);
+    EXPECT_EQ(computed, 1);  // once for all heroes, not once per hero rebuilt
+    EXPECT_EQ(a->attributes.at(3), 10.0);  // the addition stays out of the table
+    EXPECT_EQ(a->uiTotalAttributesMap.at(3), 15.0);
     EXPECT_EQ(b->additionAttributes.at(3), 5.0);
 }
 

@@ -213,7 +213,7 @@ TEST_F(UserWalletTest, UnknownAndNegativeTypesChangeNothing) {
 }
 
 TEST_F(UserWalletTest, HeroExpGoesOnlyToOwnedHeroesNamed) {
-    HeroContainer::instance()->options->levelExps = {{"1", 100}, {"2", 100}, {"3", 100}};
+    HeroContainer::instance()->options->levelExps = {{1, 100}, {2, 100}, {3, 100}};
     HeroContainer::instance()->options->levelMaxAdd = 5;
     user->level = 10;
     auto a = ownHero("a", "h1");

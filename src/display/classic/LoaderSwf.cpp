@@ -1,5 +1,7 @@
 #include "display/classic/LoaderSwf.h"
 
+#include "core/PictureName.h"
+
 namespace vt {
 
 LoaderSwf::LoaderSwf() : loader_(overlay::ContentLoader::create()) {
@@ -34,14 +36,7 @@ void LoaderSwf::onError(overlay::Event&) {
     // A failed load is ignored: no call, no message.
 }
 
-bool LoaderSwf::isPageName(const std::string& pageName) {
-    if (pageName.empty()) return false;
-    if (pageName.find_first_of("/\\") != std::string::npos) return false;
-    if (pageName.find("..") != std::string::npos) return false;
-    for (unsigned char c : pageName)
-        if (c < 0x20 || c == 0x7F) return false;
-    return true;
-}
+bool LoaderSwf::isPageName(const std::string& pageName) { return PictureName::isFileName(pageName); }
 
 std::optional<std::string> LoaderSwf::pagePath(const std::string& folder, const std::string& pageName) {
     if (!isPageName(pageName)) {

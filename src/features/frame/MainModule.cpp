@@ -80,11 +80,11 @@ int32_t MainModule::fightingOfSixStrongest() {
     for (const auto& [id, h] : user->allHeroes)
         if (h) heroes.push_back(h.get());
     std::stable_sort(heroes.begin(), heroes.end(), [](const Hero* a, const Hero* b) {
-        if (a->fightingNumber != b->fightingNumber) return a->fightingNumber > b->fightingNumber;
+        if (a->fightingNumber() != b->fightingNumber()) return a->fightingNumber() > b->fightingNumber();
         return LocaleText::compare(a->dataId.value_or(""), b->dataId.value_or("")) < 0;
     });
     int64_t sum = 0;
-    for (size_t i = 0; i < heroes.size() && i < 6; ++i) sum += heroes[i]->fightingNumber;
+    for (size_t i = 0; i < heroes.size() && i < 6; ++i) sum += heroes[i]->fightingNumber();
     sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     return static_cast<int32_t>(sum);
 }

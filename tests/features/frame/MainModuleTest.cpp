@@ -70,7 +70,7 @@ protected:
             auto h = std::make_shared<Hero>();
             h->id = "h" + std::to_string(n++);
             h->dataId = dataId;
-            h->fightingNumber = fighting;
+            h->attributes[Hero::PROP_MAX_HP] = fighting * 10.0;  // its fighting number
             u->allHeroes[h->id] = h;
         }
         UserManager::instance().user = u;
