@@ -1,20 +1,9 @@
 #include "model/Artifact.h"
 
-#include <charconv>
-
 #include "core/Utility.h"
 #include "model/ItemContainer.h"
 
 namespace vt {
-
-namespace {
-std::optional<int32_t> attributeKey(const std::string& key) {
-    int32_t k = 0;
-    auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), k);
-    if (key.empty() || ec != std::errc() || p != key.data() + key.size()) return std::nullopt;
-    return k;
-}
-}  // namespace
 
 std::string Artifact::name() const { return tables ? tables->artifactName(dataId.value_or("")) : ""; }
 
@@ -33,8 +22,7 @@ AttributeMap Artifact::runeAttributes() const {
         if (id.empty()) continue;
         auto rune = items->readItemRuneData(id);
         if (!rune) continue;
-        for (const auto& [key, value] : rune->runeAttributes)
-            if (auto k = attributeKey(key)) out[*k] += value;
+        for (const auto& [k, value] : rune->runeAttributes) out[k] += value;
     }
     return out;
 }

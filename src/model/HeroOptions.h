@@ -11,6 +11,7 @@
 
 #include "core/Data.h"
 #include "core/OptionalField.h"
+#include "model/ItemSource.h"
 
 namespace vt {
 
@@ -45,7 +46,7 @@ public:
     int32_t heroStrengthen = 0;
     int32_t heroStar = 0;
     int32_t omnipotentTransform = 0;
-    std::vector<amf::Value> outputSource;  // the stages that drop the fragment
+    std::vector<std::shared_ptr<ItemSource>> outputSource;  // the stages that drop the fragment
     std::string name;  // empty: built from the hero's name
     std::string description;
     std::string resolveId;

@@ -138,7 +138,7 @@ TEST_F(HeroAttributesTest, PercentsScaleTheSumsOnceAndStayInTheTable) {
 TEST_F(HeroAttributesTest, ArtifactRollsScaleByTheStrengthenBonusAndRunesAddBeforeThePercents) {
     Artifact::tables = std::make_shared<Artifacts>();
     auto rune = std::make_shared<ItemRuneData>();
-    rune->runeAttributes = {{"3", 50.0}, {"x", 9.0}};
+    rune->runeAttributes = {{3, 50.0}};
     ItemContainer::instance()->runes["r1"] = rune;
     DArtifactInfo info;
     info.dataId = "art1";
