@@ -83,12 +83,6 @@ TrinketUiDataPtr Trinket::readUiData() const {
     return ui;
 }
 
-std::map<int32_t, double> Trinket::finalAttributes() const {
-    std::map<int32_t, double> out = baseAttributes;
-    for (const auto& a : randomAttributes) out[a.type] += a.value;
-    return out;
-}
-
 bool Trinket::checkRewardData(const RewardData& r) const { return dataId && *dataId == r.rewardDataID; }
 
 }  // namespace vt

@@ -55,7 +55,7 @@ protected:
     void heroLevels(int32_t top) {
         auto& exps = HeroContainer::instance()->options->levelExps;
         exps.clear();
-        for (int32_t lv = 1; lv < top; ++lv) exps[std::to_string(lv)] = 100;
+        for (int32_t lv = 1; lv < top; ++lv) exps[lv] = 100;
     }
 
     std::shared_ptr<EquipData> armor(const std::string& id, int32_t type, double multiple, int32_t init = 0) {
