@@ -1,6 +1,7 @@
 #include "ModelTestSupport.h"
 
 #include "model/ItemContainer.h"
+#include "model/RoziviContainer.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -8,15 +9,6 @@ using namespace vt::test;
 namespace {
 
 constexpr int32_t INIT_HP = 1, MAX_HP = 2, ATTACK = 3, ARMOR = 4, CRIT = 19, HP_PCT = 36, ATK_PCT = 37, ARMOR_PCT = 38;
-
-// Dragon level 3 gives attack 20; every pet gives attack 1. Other levels have no record.
-struct Dragons : RoziviTables {
-    const std::map<int32_t, double>* levelAttributes(int32_t level) const override {
-        static const std::map<int32_t, double> three{{ATTACK, 20.0}};
-        return level == 3 ? &three : nullptr;
-    }
-    std::map<int32_t, double> petAttributes(const UserRoziviPet&) const override { return {{ATTACK, 1.0}}; }
-};
 
 struct Artifacts : ArtifactTables {
     bool hasArtifactData(const std::string& id) const override { return id == "art1"; }
@@ -55,7 +47,7 @@ protected:
         trinketDesign("amulet", 2, 1, 3);
     }
     void TearDown() override {
-        UserRozivi::tables.reset();
+        DesignInstance<RoziviContainer>::resetForTests();
         Artifact::tables.reset();
         ModelTest::TearDown();
     }
@@ -166,7 +158,18 @@ TEST_F(HeroAttributesTest, ArtifactRollsScaleByTheStrengthenBonusAndRunesAddBefo
 }
 
 TEST_F(HeroAttributesTest, TheOwnersDragonPetsAndFavourCountOnlyWithAnOwnerThatHasADragon) {
-    UserRozivi::tables = std::make_shared<Dragons>();
+    // Dragon level 3 gives attack 20; pets 0 and 2 give attack 1 each at pet level 1. No other dragon level.
+    auto dragons = std::make_shared<RoziviContainer>();
+    auto three = std::make_shared<RoziviData>();
+    three->attributes = {{ATTACK, 20.0}};
+    dragons->mapDesignData = DesignDataMap{{"3", three}};
+    for (const char* index : {"0", "2"}) {
+        auto pet = std::make_shared<RoziviPetData>();
+        pet->levelDatas["1"] = std::make_shared<RoziviPetLevelData>();
+        pet->levelDatas["1"]->attributes = {{ATTACK, 1.0}};
+        dragons->pets[index] = pet;
+    }
+    DesignInstance<RoziviContainer>::take(dragons);
     auto favour = std::make_shared<HeroFavourData>();
     favour->levelAttributes[2] = {{ARMOR, 6.0}};
     HeroContainer::instance()->mapFavourAttribute["h"] = favour;
@@ -180,6 +183,7 @@ TEST_F(HeroAttributesTest, TheOwnersDragonPetsAndFavourCountOnlyWithAnOwnerThatH
     user->rozivi = std::make_shared<UserRozivi>();
     user->rozivi->level = 3;
     user->rozivi->pets = {std::make_shared<UserRoziviPet>(), nullptr, std::make_shared<UserRoziviPet>()};
+    user->rozivi->pets[2]->index = 2;
     h->rebuildAttributes(user.get());
     EXPECT_DOUBLE_EQ(h->readAttribute(ATTACK), 100 + 20 + 2);
     EXPECT_DOUBLE_EQ(h->readAttribute(ARMOR), 56);

@@ -38,13 +38,13 @@ std::optional<ShareHero> FrameShareSource::heroByDataId(const std::string& dataI
     h.quality = hero->quality();
     h.level = hero->level;
     h.star = hero->star;
-    h.fightingNumber = hero->fightingNumber;
+    h.fightingNumber = hero->fightingNumber();
     // The name is that of the hero's current quality.
     if (auto design = HeroContainer::instance()->readHeroData(h.dataId))
         if (auto q = design->readQualityData(h.quality)) h.name = q->name;
     if (hero->artifact) {
         h.artifactLevel = hero->artifact->strengthenLevel;
-        if (auto& fn = hooks().artifactName) h.artifactName = fn(hero->artifact->dataId);
+        if (auto& fn = hooks().artifactName) h.artifactName = fn(hero->artifact->dataId.value_or(""));
     }
     return h;
 }
