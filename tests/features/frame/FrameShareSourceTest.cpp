@@ -36,13 +36,13 @@ protected:
 
 TEST_F(FrameShareSourceTest, AnOwnedHeroIsNamedByItsCurrentQuality) {
     auto table = std::make_shared<HeroContainer>();
-    table->options->strengthenQuqlity = {{"0", 1}, {"3", 2}};
+    table->options->strengthenQuqlity = {{0, 1}, {3, 2}};
     auto design = std::make_shared<HeroData>();
     design->id = "1001";
     for (int q : {1, 2}) {
         auto qd = std::make_shared<HeroQualityData>();
         qd->name = "Tor q" + std::to_string(q);
-        design->qualityDatas[std::to_string(q)] = qd;
+        design->qualityDatas[q] = qd;
     }
     table->mapDesignData = DesignDataMap{{"1001", design}};
     DesignInstance<HeroContainer>::take(table);
@@ -52,8 +52,8 @@ TEST_F(FrameShareSourceTest, AnOwnedHeroIsNamedByItsCurrentQuality) {
     hero->strengthen = 4;
     hero->level = 30;
     hero->star = 3;
-    hero->fightingNumber = 999;
-    hero->artifact = std::make_shared<DArtifactInfo>();
+    hero->attributes[Hero::PROP_MAX_HP] = 9990;  // fighting number 999
+    hero->artifact = std::make_shared<Artifact>();
     hero->artifact->dataId = "art7";
     hero->artifact->strengthenLevel = 5;
     user->allHeroes["h1"] = hero;
