@@ -19,6 +19,8 @@
 #include "model/Artifact.h"
 #include "model/DHeroInfo.h"
 #include "model/HeroData.h"
+#include "model/HeroManager.h"
+#include "model/RewardDataChecker.h"
 #include "model/Skill.h"
 #include "model/EquipManager.h"
 #include "model/UserRozivi.h"
@@ -28,10 +30,12 @@ namespace vt {
 class User;
 class RewardData;
 class HeroFavourData;
+class HeroUiData;
+class HeroFavourUiData;
 
 using AttributeMap = std::map<int32_t, double>;
 
-class Hero : public DynamicData {
+class Hero : public DynamicData, public RewardDataChecker {
 public:
     // Attribute ids the rule itself names (the PROP_ numbers of the constant table).
     static constexpr int32_t PROP_INIT_HP = 1;
@@ -76,7 +80,6 @@ public:
     virtual HeroDataPtr heroData() const;
     // The name of the current quality's record; empty without one.
     virtual std::string name() const;
-    virtual void initByMsg(const DHeroInfo& info, const User* owner);
     // The table against the owner's dragon, pets and favour record (none: neither), then the owner's astrolabe
     // addition of every hero it owns, which depends on these tables.
     virtual void rebuildAttributes(const User* owner);
@@ -100,32 +103,56 @@ public:
     virtual double readAddtionAttribute(int32_t id) const;
     virtual double readTotalAttribute(int32_t id) const;
     virtual void writeAttribute(int32_t id, double value);
-    virtual bool checkRewardData(const RewardData& r) const;
-    virtual const std::string& getId() const { return id; }
     virtual int32_t quality() const;
     // attack x 3/4 + armor x 3/2 + maximum hp / 10 from the table, truncated toward zero.
     virtual int32_t fightingNumber() const;
-    virtual bool changeExp(int32_t change);
     // The entry becomes (entry + add) x factor.
     virtual void changeAttribute(int32_t id, double add, double factor);
+
+    // --- growth and fills from the server's records (HeroGrowth.cpp)
+    virtual void initByMsg(const DHeroInfo& info, const User* owner);
+    virtual void initByMsgSimplyInfo(const DHeroSimplyInfo& info);
+    virtual void rebuildSkillByHeroInfo(const DHeroInfo& info);
+    // After the server reset the hero: progress, artifact, armor, trinket slots, skills; then the table.
+    virtual void resetHeroByHeroInfo(const DHeroInfo& info, const User* owner);
+    // The local mirror of an experience gain, capped at the player's level plus the options' margin.
+    virtual bool changeExp(int32_t change);
+    virtual bool changeFavourPoint(int32_t change);
+    virtual bool isLevelMax() const;
+    virtual bool checkUserLevelMax(const User& owner) const;
+    virtual bool isStrengthenMax() const;
+    // Also true while the level is below what the current star asks to rise (no star-up red dot then).
+    virtual bool isStarMax() const;
+    virtual bool isFavourLevelMax() const;
+    // Matches the skills to what the step and star unlock; true when any was added or removed.
+    virtual bool buildSkills();
+    // Default, special, passive and leader skills by design id as text.
+    virtual std::vector<SkillPtr> readAllSkills() const;
+    // The same and the manual skills: their design ids as texts, sorted.
+    virtual std::vector<std::string> readAllSkillDataIds() const;
+    // The level, quality and star (strictly above) the requirement names, for this design id.
+    bool checkRewardData(const RewardData& r) const override;
+    const std::string& getId() const override { return id; }
+
+    // --- view records (HeroViews.cpp): snapshots, built anew for every refresh
+    virtual std::shared_ptr<HeroUiData> readUiData() const;
+    // The view of a fragment preview: its own table, skills, fragments; no armor, artifact or red dots.
+    virtual std::shared_ptr<HeroUiData> readFragmentUiData() const;
+    virtual std::shared_ptr<HeroFavourUiData> readHeroFavourUiData() const;
 
     // Puts a trinket into its slot without rebuilding; false for a trinket without a valid slot type.
     bool putTrinket(const TrinketPtr& t);
     bool putEquip(const EquipPtr& piece);
+
+private:
+    void takeEquips(const DHeroInfo& info);
+    bool takeTrinket(const DTrinketInfo& info);
+    void takeSkills(const DHeroInfo& info);
+    void fillBasicUiData(HeroUiData& v) const;
+    void fillSkillUiData(HeroUiData& v, bool leaderException) const;
+    void fillStarUiData(HeroUiData& v, User* player) const;
 };
 using HeroPtr = std::shared_ptr<Hero>;
 
-class HeroManager {
-public:
-    static HeroManager& instance();
-    // Level and star are taken only above 0; a missing design is logged and the hero still made.
-    HeroPtr createHero(const std::string& dataId, const std::string& uid, int32_t level, int32_t star,
-                       int32_t strengthen, const User* owner);
-    HeroPtr createHeroByInfo(const DHeroInfo& info, const User* owner);
-
-private:
-    HeroPtr make(const std::string& dataId, const std::string& uid, int32_t level, int32_t star, int32_t strengthen,
-                 const User* owner, bool rebuild);
-};
 
 }  // namespace vt

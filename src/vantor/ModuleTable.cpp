@@ -8,6 +8,7 @@
 #include "features/frame/FrameLinks.h"
 #include "features/frame/FrameShareSource.h"
 #include "features/frame/MainModule.h"
+#include "features/hero/HeroModule.h"
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
@@ -44,6 +45,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
         {"UserModule", [] { return std::static_pointer_cast<Module>(UserModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
+        {"HeroModule", [] { return std::static_pointer_cast<Module>(HeroModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,6 @@ public:
     std::string smallResID;
 };
 
-class HeroUiData : public CardUiData {
-public:
-    std::string dataId;       // the hero design id
-    std::string commonResID;  // the bust picture
-    int32_t quality = 1;
-    int32_t star = 0;
-    int32_t maxStar = 0;
-    int32_t heroType = 0;
-    int32_t level = 1;
-    int32_t strengthenLv = 0;
-    std::string name;
-    int32_t curExp = 0;
-    int32_t maxExp = 0;
-    std::string attRes;  // attribute icon; empty when none
-};
 
 // One armor piece as the armor screen draws it for its wearer.
 class EquipUiData : public CardUiData {
@@ -110,6 +96,49 @@ public:
     std::string res;           // picture name
     int32_t advancedLevel = 1;  // 1 to 7
     bool isActivation = false;
+};
+
+
+// One hero as every hero list, card and hero panel draws it: a snapshot built by the hero record, never updated
+// afterwards. The screens set the flags marked "set by".
+class HeroUiData : public CardUiData {
+public:
+    std::string id;
+    std::string dataId;
+    std::string description;
+    int32_t level = 0;
+    std::string name;
+    int32_t fighting = 0;
+    double curExp = 0;
+    double maxExp = 0;  // the level's bar; -1 when the level has no entry
+    int32_t heroType = 0;
+    std::string attRes;  // icon of the attack type; empty when none
+    int32_t quality = 0;
+    int32_t star = 0;
+    int32_t maxStar = 0;
+    int32_t strengthenLv = 0;  // step within the quality, shown as "+n"
+    std::optional<std::vector<std::shared_ptr<EquipUiData>>> equips;      // worn pieces in slot order, gaps closed
+    std::optional<std::vector<std::shared_ptr<TrinketUiData>>> trinkets;  // by trinket slot type, gaps kept
+    std::optional<std::vector<std::shared_ptr<SkillUiData>>> skills;      // in display order
+    std::shared_ptr<SkillUiData> leaderSkill;                             // also in skills
+    std::string commonResID;                                              // the bust picture
+    bool inSlot = false;  // set by the formation screen
+    bool select = false;  // set by lists
+    int32_t curFragment = 0;
+    int32_t maxFragment = -1;  // to rise from the current star (a fragment view: to summon)
+    int32_t starUpNeedMoney = 0;
+    bool isStarUpMax = false;
+    bool isFragment = false;  // set by the hero development module
+    std::shared_ptr<ArtifactUiData> artifact;
+    bool isHeroLv = true;  // level-up red dot
+    bool isHeroStrengthen = false;
+    bool isStrengthenMax = false;
+    bool isHeroStarUp = false;
+    int32_t grade = 0;
+    bool dead = false;   // set by the resource-war line-up
+    double lastHp = -1;  // set by the resource-war line-up: 0 to 1; -1 shows no hp bar
+    std::map<int32_t, double> attributes;
+    std::map<std::string, double> growupAttributes;  // growth per level at the current star
 };
 
 }  // namespace vt
