@@ -15,6 +15,8 @@
 
 namespace vt {
 
+class HeroUiData;
+
 using AttributeMap = std::map<int32_t, double>;
 
 // A skill of a hero design with the strengthen step and star from which it is unlocked.
@@ -145,6 +147,8 @@ public:
     // Icons 1 and 2 of the quality-1 record; empty when it is missing.
     std::string readDefaultSmallResID() const;
     std::string readDefaultCommonResID() const;
+    // The view of a level-1, star-1, step-0 preview of this hero without owner (HeroViews.cpp).
+    std::shared_ptr<HeroUiData> readUiData() const;
 };
 using HeroDataPtr = std::shared_ptr<HeroData>;
 
