@@ -60,14 +60,24 @@ const std::string& idOf(const SkillPtr& s) {
     return s->dataId ? *s->dataId : none;
 }
 
-// The rule both level-ups share: stores the new total (at most 2,000,000,000) and rises while the next level
-// has an entry, the level is below the cap (none: only the table's end limits) and the points fill the bar.
-// `bar(n)` is the points that fill level n's bar, -1 without entry; the current level's bar must exist.
+// The rule both level-ups share (experience and favour). `bar(n)` is the points that fill level n's bar, -1
+// without entry; `cap` the level that may not be passed (none: only the table's end limits). A level without
+// bar is logged and refused, as is a total below 0; a total above 2,000,000,000 is cut first. Levels rise while
+// the next level has an entry, the level is below the cap and the points fill the bar; where no level can be
+// gained the bar stays full. A changed level recomputes the table with the player, a gain plays its sound.
 template <class Bar>
-void levelUp(int32_t& points, int32_t& level, int64_t total, Bar bar, std::optional<int64_t> cap) {
+bool addPoints(Hero& hero, int32_t& points, int32_t& level, int32_t change, Bar bar, std::optional<int64_t> cap,
+               const char* missingBar) {
     int32_t need = bar(level);
+    if (need < 0) {
+        Utility::debug(&hero, missingBar);
+        return false;
+    }
+    const int64_t total = int64_t{points} + change;
+    if (total < 0) return false;
     auto blocked = [&](int32_t l) { return bar(l + 1) < 0 || (cap && l >= *cap); };
     bool canGain = !blocked(level);
+    const int32_t oldLevel = level;
     points = static_cast<int32_t>(std::min(total, kMaxPoints));
     while (canGain && points >= need) {
         points -= need;
@@ -75,42 +85,26 @@ void levelUp(int32_t& points, int32_t& level, int64_t total, Bar bar, std::optio
         need = bar(level);
         canGain = !blocked(level);
     }
-    // At the cap, or at the table's last level, the bar stays full.
     if (!canGain && points > need) points = need;
+    if (level != oldLevel) hero.rebuildAttributes(UserManager::instance().user.get());
+    if (change > 0) ModelLinks::screens().playFile(level > oldLevel ? "hero_levelup" : "hero_exp");
+    return true;
 }
 
 }  // namespace
 
 bool Hero::changeExp(int32_t change) {
     auto table = HeroContainer::instance();
-    if (table->readLevelExp(level) < 0) {
-        Utility::debug(this, "addExp error! currentLevelMaxExp is null!");
-        return false;
-    }
-    const int64_t total = int64_t{exp} + change;
-    if (total < 0) return false;
     const auto& user = UserManager::instance().user;
     const int64_t cap = int64_t{user ? user->level : 0} + (table->options ? table->options->levelMaxAdd : 0);
-    const int32_t oldLevel = level;
-    levelUp(exp, level, total, [&](int32_t n) { return table->readLevelExp(n); }, cap);
-    if (level != oldLevel) rebuildAttributes(user.get());
-    if (change > 0) ModelLinks::screens().playFile(level > oldLevel ? "hero_levelup" : "hero_exp");
-    return true;
+    return addPoints(*this, exp, level, change, [&](int32_t n) { return table->readLevelExp(n); }, cap,
+                     "addExp error! currentLevelMaxExp is null!");
 }
 
 bool Hero::changeFavourPoint(int32_t change) {
     auto table = HeroContainer::instance();
-    if (table->readFavourPoint(favourLevel) < 0) {
-        Utility::debug(this, "changeFavourPoint error! currentLevelMaxExp is null!");
-        return false;
-    }
-    const int64_t total = int64_t{favourPoint} + change;
-    if (total < 0) return false;
-    const int32_t oldLevel = favourLevel;
-    levelUp(favourPoint, favourLevel, total, [&](int32_t n) { return table->readFavourPoint(n); }, std::nullopt);
-    if (favourLevel != oldLevel) rebuildAttributes(UserManager::instance().user.get());
-    if (change > 0) ModelLinks::screens().playFile(favourLevel > oldLevel ? "hero_levelup" : "hero_exp");
-    return true;
+    return addPoints(*this, favourPoint, favourLevel, change, [&](int32_t n) { return table->readFavourPoint(n); },
+                     std::nullopt, "changeFavourPoint error! currentLevelMaxExp is null!");
 }
 
 bool Hero::isLevelMax() const {

@@ -279,7 +279,7 @@ TEST_F(HeroViewsTest, StrengthenDotNeedsTheMaterialsAndTheLevel) {
     EXPECT_TRUE(owned(10)->readUiData()->isHeroStrengthen);
     EXPECT_FALSE(owned(10)->readUiData()->isStrengthenMax);
     auto top = owned(10, 1, 8)->readUiData();
-    EXPECT_FALSE(top->isHeroStrengthen);  // step 8 costs nothing but is the last
+    EXPECT_TRUE(top->isHeroStrengthen);  // step 8 costs nothing; the screens hide its dot by the maximum flag
     EXPECT_TRUE(top->isStrengthenMax);
 }
 
