@@ -1,20 +1,12 @@
 #include "features/hero/HeroModule.h"
 
-#include "core/Utility.h"
 #include "model/DHeroInfo.h"
 #include "model/HeroContainer.h"
 
 namespace vt {
 
-void HeroModule::initDesignData() {
-    Utility::registerClassAlias<HeroData>("vt.hero.HeroData");
-    Utility::registerClassAlias<HeroQualityData>("vt.hero.HeroQualityData");
-    Utility::registerClassAlias<HeroContainer>("vt.hero.HeroContainer");
-    Utility::registerClassAlias<HeroStarData>("vt.hero.HeroStarData");
-    Utility::registerClassAlias<HeroStarStrategyData>("vt.hero.HeroStarStrategyData");
-    Utility::registerClassAlias<HeroOptions>("vt.hero.HeroOptions");
-    Utility::registerClassAlias<HeroFragmentData>("vt.hero.HeroFragmentData");
-}
+// The table's own list of its classes (the favour record among them: registering it twice is harmless).
+void HeroModule::initDesignData() { HeroContainer::registerTypes(); }
 
 void HeroModule::initNetwork() {
     registerMessageClass<DHeroInfo>(2006001);
