@@ -30,7 +30,7 @@ GpuOverlay::GpuOverlay(gpu::Engine& engine, bool watchWindow)
 int GpuOverlay::watch(void* self, SDL_Event* e) {
     // Only events of the display thread's own queue reach here; fingers arrive as mouse events as well.
     if (e->type == SDL_MOUSEBUTTONDOWN || e->type == SDL_MOUSEBUTTONUP || e->type == SDL_MOUSEMOTION ||
-        e->type == SDL_TEXTINPUT || e->type == SDL_KEYDOWN)
+        e->type == SDL_TEXTINPUT || e->type == SDL_TEXTEDITING || e->type == SDL_KEYDOWN)
         static_cast<GpuOverlay*>(self)->handleEvent(*e);
     return 1;
 }

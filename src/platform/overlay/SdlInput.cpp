@@ -22,6 +22,10 @@ bool SdlInput::handle(Stage& stage, const SDL_Event& e, double scale) {
             if (!stage.focus()) return false;
             stage.textInput(e.text.text);
             return true;
+        case SDL_TEXTEDITING:
+            if (!stage.focus()) return false;
+            stage.textEditing(e.edit.text, e.edit.start < 0 ? std::string::npos : size_t(e.edit.start));
+            return true;
         case SDL_KEYDOWN: {
             if (!stage.focus()) return false;
             switch (e.key.keysym.sym) {

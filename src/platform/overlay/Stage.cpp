@@ -157,6 +157,10 @@ void Stage::textInput(const std::string& utf8) {
     }
 }
 
+void Stage::textEditing(const std::string& utf8, size_t cursor) {
+    if (TextField* f = focusedInput()) f->setComposition(utf8, cursor);
+}
+
 void Stage::keyDown(Key key) {
     TextField* f = focusedInput();
     if (!f) return;

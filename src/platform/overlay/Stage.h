@@ -37,6 +37,8 @@ public:
 
     // --- keyboard
     void textInput(const std::string& utf8);
+    // The input method's unfinished text for the focused input field (empty: the composition ended).
+    void textEditing(const std::string& utf8, size_t cursor);
     void keyDown(Key key);
 
     // The focused object: an input field while the player types into it. Moving the focus raises FOCUS_OUT on

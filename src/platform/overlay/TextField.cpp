@@ -106,11 +106,37 @@ void TextField::setCaretIndex(size_t i) {
 void TextField::setFocused(bool f) {
     if (f == focused_) return;
     focused_ = f;
+    if (!f) composition_.clear();
     invalidate();
+}
+
+void TextField::setComposition(const std::string& utf8Text, size_t cursor) {
+    std::u32string next;
+    for (char32_t c : utf8::decode(utf8Text))
+        if (c >= 0x20) next.push_back(c);  // a composition is one line of plain characters
+    size_t at = std::min(cursor, next.size());
+    if (next == composition_ && at == compositionCursor_) return;
+    composition_ = std::move(next);
+    compositionCursor_ = at;
+    invalidate();
+}
+
+std::string TextField::composition() const { return utf8::encode(composition_); }
+
+std::u32string TextField::shownChars() const {
+    std::u32string shown = password_ ? std::u32string(chars_.size(), U'*') : chars_;
+    if (!composition_.empty())
+        shown.insert(caret_, password_ ? std::u32string(composition_.size(), U'*') : composition_);
+    return shown;
 }
 
 bool TextField::userInsert(const std::string& utf8Text) {
     std::u32string in = utf8::decode(utf8Text);
+    // The input method commits its composition as typed text.
+    if (!composition_.empty()) {
+        composition_.clear();
+        invalidate();
+    }
     std::u32string add;
     for (char32_t c : in) {
         if (c < 0x20 && !(multiline_ && isBreak(c))) continue;  // tabs and control keys do not type
@@ -173,7 +199,7 @@ TextField::Layout TextField::layout(double scale) const {
     }
     if (fallback) out.fallbackAscent = TTF_FontAscent(fallback);
 
-    std::u32string shown = password_ ? std::u32string(chars_.size(), U'*') : chars_;
+    const std::u32string shown = shownChars();
     auto advance = [&](char32_t c, bool& useFallback) -> double {
         useFallback = false;
         int adv = 0;
@@ -304,7 +330,10 @@ size_t TextField::indexAtPoint(double px, double py) const {
     size_t best = 0;
     for (size_t m = 0; m < line.caretX.size(); ++m)
         if (std::abs(line.caretX[m] - x) < std::abs(line.caretX[best] - x)) best = m;
-    return line.first + best;
+    // Back from the shown characters to the text: a point on the composition is the caret's place.
+    size_t i = line.first + best;
+    if (i > caret_) i = i <= caret_ + composition_.size() ? caret_ : i - composition_.size();
+    return i;
 }
 
 BitmapDataPtr TextField::rasterize(double scale) const {
@@ -333,12 +362,13 @@ BitmapDataPtr TextField::rasterize(double scale) const {
     // An input field scrolls sideways to keep its caret in view.
     double scrollX = 0;
     size_t caretLine = 0;
+    const size_t caret = shownCaret();
     for (size_t li = 0; li < l.lines.size(); ++li)
-        if (caret_ >= l.lines[li].first && caret_ <= l.lines[li].first + l.lines[li].count) caretLine = li;
+        if (caret >= l.lines[li].first && caret <= l.lines[li].first + l.lines[li].count) caretLine = li;
     double caretX = 0;
     if (!l.lines.empty()) {
         const Line& cl = l.lines[caretLine];
-        caretX = cl.caretX[std::min(caret_ - std::min(caret_, cl.first), cl.count)] + lineOffset(l, cl);
+        caretX = cl.caretX[std::min(caret - std::min(caret, cl.first), cl.count)] + lineOffset(l, cl);
         if (focused_ && !wordWrap_ && caretX > inner) scrollX = caretX - inner;
     }
     scrollX_ = scrollX / scale;
@@ -378,6 +408,15 @@ BitmapDataPtr TextField::rasterize(double scale) const {
             if (!font || run.utf8.empty()) continue;
             double baselineShift = run.fallback ? l.ascent - l.fallbackAscent : 0;
             blit(TTF_RenderUTF8_Blended(font, run.utf8.c_str(), white), left + run.x, top + baselineShift);
+        }
+        // The unfinished composition is underlined where it falls on this line.
+        const size_t from = std::max(caret_, line.first), to = std::min(caret_ + composition_.size(), line.first + line.count);
+        if (!composition_.empty() && from < to) {
+            int x0 = int(std::lround(left + line.caretX[from - line.first])), x1 = int(std::lround(left + line.caretX[to - line.first]));
+            // Just under the baseline, so it shows even when the box is lower than a whole line.
+            int y = int(std::lround(top + l.ascent)) + std::max(1, int(std::lround(scale)));
+            x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w);
+            if (x1 > x0 && y >= 0 && y < h) bmp->fillRect(x0, y, x1 - x0, std::max(1, int(std::lround(scale))), 0xFF000000u | color);
         }
     }
     if (focused_ && isInput() && caretLine + 1 >= size_t(scrollV_)) {

@@ -88,7 +88,13 @@ public:
     void userHome() { setCaretIndex(0); }
     void userEnd() { setCaretIndex(chars_.size()); }
     bool focused() const { return focused_; }
+    // Losing the focus drops an unfinished composition.
     void setFocused(bool f);
+    // The input method's unfinished text: drawn at the caret, underlined, with the caret at cursor (characters
+    // into it); not part of text() and no CHANGE. The committed text arrives through userInsert, which ends
+    // the composition; an empty text ends it as well.
+    void setComposition(const std::string& utf8, size_t cursor = std::string::npos);
+    std::string composition() const;
     // The character boundary nearest to a local point (for placing the caret under the pointer).
     size_t indexAtPoint(double px, double py) const;
 
@@ -117,6 +123,10 @@ private:
     Layout layout(double scale) const;
     double lineOffset(const Layout& l, const Line& line) const;
     void textChanged();
+    // What the layout lays out: the text (or its mask) with the composition at the caret.
+    std::u32string shownChars() const;
+    // The caret in the shown characters: after the composition's cursor while one is open.
+    size_t shownCaret() const { return caret_ + std::min(compositionCursor_, composition_.size()); }
     bool canTakeMore() const { return maxChars_ == 0 || chars_.size() < size_t(maxChars_); }
 
     std::string text_;
@@ -132,6 +142,8 @@ private:
     int scrollV_ = 1;
     size_t caret_ = 0;
     bool focused_ = false;
+    std::u32string composition_;
+    size_t compositionCursor_ = 0;
 
     mutable BitmapDataPtr raster_;
     mutable uint64_t rasterVersion_ = 0;

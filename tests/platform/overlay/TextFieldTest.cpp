@@ -94,6 +94,64 @@ TEST_F(Typing, TextInputIsSwitchedWithTheFocus) {
     EXPECT_EQ((std::vector<bool>{false, true}), switched);
 }
 
+TEST_F(Typing, AnInputMethodCompositionIsShownButNotTypedUntilCommitted) {
+    stage->textInput("ab");
+    stage->keyDown(Key::Left);  // caret between a and b
+    const double plain = field->textWidth();
+    stage->textEditing("ni", 2);
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(field->composition(), "ni");
+    EXPECT_GT(field->textWidth(), plain);
+    // A point on the composition or past it lands on the text's own places.
+    EXPECT_EQ(field->indexAtPoint(1000, 10), 2u);
+    stage->textEditing("你", 1);
+    stage->textInput("你");  // the commit ends the composition
+    EXPECT_EQ(field->text(), "a你b");
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(field->caretIndex(), 2u);
+    EXPECT_EQ((std::vector<std::string>{"focusIn:", "change:ab", "change:a你b"}), events);
+}
+
+TEST_F(Typing, ACompositionEndsWhenEmptiedOrWhenTheFocusLeaves) {
+    field->setMaxChars(2);
+    stage->textInput("ab");
+    stage->textEditing("cd", std::string::npos);
+    EXPECT_EQ(field->composition(), "cd");
+    stage->textInput("cd");  // beyond the limit: nothing is typed, the composition still ends
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(field->composition(), "");
+    stage->textEditing("x\n", 0);
+    stage->textEditing("", 0);
+    EXPECT_EQ(field->composition(), "");
+    stage->textEditing("xy", 1);
+    stage->setFocus(nullptr);
+    EXPECT_EQ(field->composition(), "");
+    stage->textEditing("z", 1);  // nobody is typing
+    EXPECT_EQ(field->composition(), "");
+}
+
+TEST_F(Typing, TheCompositionIsUnderlinedInTheDrawing) {
+    auto inkAt = [](const BitmapDataPtr& bmp, int x0, int x1, int y) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x) n += bmp->pixels()[(size_t(y) * size_t(bmp->width()) + size_t(x)) * 4 + 3] != 0;
+        return n;
+    };
+    stage->setFocus(nullptr);  // no caret in the drawing
+    field->setText("");
+    stage->setFocus(field.get());
+    auto before = field->rasterize(1);
+    stage->textEditing("mmmm", 4);
+    auto after = field->rasterize(1);
+    // Some row below the glyphs' middle is inked all along the start of the composition, only now.
+    int best = 0, bestBefore = 0;
+    for (int y = after->height() / 2; y < after->height(); ++y) {
+        best = std::max(best, inkAt(after, 4, 24, y));
+        bestBefore = std::max(bestBefore, inkAt(before, 4, 24, y));
+    }
+    EXPECT_EQ(best, 20);
+    EXPECT_LT(bestBefore, 5);
+}
+
 TEST(TextField, DynamicFieldsTakeNoFocusOrTyping) {
     auto stage = std::make_shared<Stage>();
     auto f = std::make_shared<TextField>();
