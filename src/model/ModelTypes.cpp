@@ -56,6 +56,7 @@ void ModelTypes::registerAll() {
     Module::registerMessageClass<DUserBonusInfo>(2014004);
     Module::registerMessageClass<DMailInfo>(2015005);
     Module::registerMessageClass<DUserForestInfo>(2016002);
+    Module::registerMessageClass<DFriendInfo>(2017001);
     Module::registerMessageClass<SFriendListResponse>(1017006);
     Module::registerMessageClass<DFriendsListInfo>(2017002);
     Module::registerMessageClass<DVipInfo>(2019001);
@@ -66,11 +67,16 @@ void ModelTypes::registerAll() {
     Module::registerMessageClass<DRivalArenaInfo>(2021002);
     Module::registerMessageClass<DUserArtifactBattleInfo>(2027001);
     Module::registerMessageClass<DUserOperatingActivity>(2032001);
+    Module::registerMessageClass<DUserSevenDayLoginInfo>(2032002);
+    Module::registerMessageClass<DUserSignInfo>(2032003);
+    Module::registerMessageClass<DUserCashSignInfo>(2032004);
+    Module::registerMessageClass<DUserTrainingInfo>(2032005);
     Module::registerMessageClass<DUserAstrolabeInfo>(2039001);
     Module::registerMessageClass<DAstrolabeInfo>(2039002);
     Module::registerMessageClass<DUserSevenDayCrazyInfo>(2040005);
     Module::registerMessageClass<DSchoolInfo>(2041098);
     Module::registerMessageClass<DSchoolEventInfo>(2041099);
+    Module::registerMessageClass<DUserResourceLineupInfo>(2043001);
     Module::registerMessageClass<DUserResourceWarInfo>(2043002);
 }
 
