@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 
 #include "core/Utility.h"
@@ -104,15 +103,8 @@ EquipEvolveUiDataPtr Equip::getEvolevUiData(const Hero& wearer) const {
     if (!d || d->evolveDataId.empty()) return ui;
     ui->newEquip = EquipManager::instance().createEquip(d->evolveDataId, "", strengthenCount)->readUiData(wearer);
     if (!d->evolveMaterial) return ui;
-    for (const auto& m : *d->evolveMaterial) {
-        if (!m) continue;
-        try {
-            if (auto v = m->readUiData()) ui->evolveMaterials.push_back(std::move(v));
-        } catch (const std::exception& e) {
-            // A table entry without a reward type: the material cannot be shown; the others still are.
-            Utility::error(this, std::string("evolve material skipped: ") + e.what() + " dataId:" + ui->newEquip->dataId);
-        }
-    }
+    for (const auto& m : *d->evolveMaterial)
+        if (auto v = readCostView(m, d->evolveDataId)) ui->evolveMaterials.push_back(std::move(v));
     return ui;
 }
 

@@ -1,6 +1,7 @@
 #include "model/EquipContainer.h"
 
 #include <charconv>
+#include <exception>
 #include <functional>
 
 #include "core/Utility.h"
@@ -62,6 +63,16 @@ std::string readDesignIcon(const IconMap& icons, const std::string& key, const s
         return "";
     }
     return it->second;
+}
+
+RewardUiDataPtr readCostView(const std::shared_ptr<RewardData>& cost, const std::string& who) {
+    if (!cost) return nullptr;
+    try {
+        return cost->readUiData();
+    } catch (const std::exception& e) {
+        Utility::error("vt::EquipContainer", std::string("cost without a view skipped: ") + e.what() + " dataId:" + who);
+        return nullptr;
+    }
 }
 
 AttributeMap EquipData::readStrengthenAttributes() const {

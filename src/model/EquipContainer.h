@@ -25,6 +25,10 @@ using RewardList = std::vector<std::shared_ptr<RewardData>>;
 // path ("/", "\", "..", control characters) is refused with a log line and the default picture ("") is used.
 std::string readDesignIcon(const IconMap& icons, const std::string& key, const std::string& who);
 
+// The card view of a cost or material of the tables; null (with a log line) for an entry without a view, a
+// record of type 0 included, whose view cannot be made.
+RewardUiDataPtr readCostView(const std::shared_ptr<RewardData>& cost, const std::string& who);
+
 class EquipData : public DesignData {
 public:
     std::string name;

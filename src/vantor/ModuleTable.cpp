@@ -4,6 +4,7 @@
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
+#include "features/equip/EquipModule.h"
 #include "features/frame/ConfirmModule.h"
 #include "features/frame/FrameLinks.h"
 #include "features/frame/FrameShareSource.h"
@@ -45,6 +46,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
         {"UserModule", [] { return std::static_pointer_cast<Module>(UserModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
+        {"EquipModule", [] { return std::static_pointer_cast<Module>(EquipModule::instance()); }},
         {"HeroModule", [] { return std::static_pointer_cast<Module>(HeroModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
