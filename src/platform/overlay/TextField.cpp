@@ -298,7 +298,7 @@ double TextField::textWidth() const {
 }
 
 double TextField::textHeight() const {
-    if (chars_.empty()) return 0;
+    if (chars_.empty() && composition_.empty()) return 0;
     Layout l = layout(1);
     return l.lineHeight * double(l.lines.size());
 }

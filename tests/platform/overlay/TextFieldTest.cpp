@@ -141,6 +141,7 @@ TEST_F(Typing, TheCompositionIsUnderlinedInTheDrawing) {
     stage->setFocus(field.get());
     auto before = field->rasterize(1);
     stage->textEditing("mmmm", 4);
+    EXPECT_GT(field->textHeight(), 0);  // measured as shown, composition included
     auto after = field->rasterize(1);
     // Some row below the glyphs' middle is inked all along the start of the composition, only now.
     int best = 0, bestBefore = 0;
