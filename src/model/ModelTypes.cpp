@@ -52,6 +52,7 @@ void ModelTypes::registerAll() {
     Module::registerMessageClass<DUserShopInfo>(2022002);
     Module::registerMessageClass<DUserStorylineInfo>(2009001);
     Module::registerMessageClass<DUserTacticalInfo>(2012001);
+    Module::registerMessageClass<DUserTacticalDetailInfo>(2012002);
     Module::registerMessageClass<DUserActivityGroupInfo>(2013001);
     Module::registerMessageClass<DUserBonusInfo>(2014004);
     Module::registerMessageClass<DMailInfo>(2015005);

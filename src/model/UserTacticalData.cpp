@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/HeroContainer.h"
 #include "model/User.h"
 #include "model/UserManager.h"
 
@@ -20,6 +21,40 @@ void UserTacticalData::initByMsgInfo(const DUserTacticalInfo& info) {
         for (size_t s = 0; s < ids.size(); ++s) setSlot(s, ids[s] && user ? user->readHero(*ids[s]) : nullptr);
     }
     recordRoziviPets(info.roziviPetIdxSlots);
+}
+
+namespace {
+std::vector<UserRoziviPetPtr> petsOf(const std::vector<std::shared_ptr<DRoziviPetInfo>>& records) {
+    std::vector<UserRoziviPetPtr> out(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!records[i]) continue;
+        out[i] = std::make_shared<UserRoziviPet>();
+        out[i]->initByMsg(*records[i]);
+        out[i]->index = records[i]->index;
+    }
+    return out;
+}
+}  // namespace
+
+void UserTacticalData::initByMsgDetailInfo(const DUserTacticalDetailInfo& info) {
+    id = info.id;
+    roziviLevel = info.roziviLevel;
+    if (info.roziviPets) roziviPets = petsOf(*info.roziviPets);
+    if (info.roziviPetSlots) roziviPetSlots = petsOf(*info.roziviPetSlots);
+    if (!info.heroSlots) return;
+    heroSlots.assign(info.heroSlots->size(), nullptr);
+    for (size_t s = 0; s < info.heroSlots->size(); ++s) {
+        const auto& record = (*info.heroSlots)[s];
+        if (!record) continue;
+        auto hero = std::make_shared<Hero>();
+        hero->initByMsg(*record, nullptr);
+        // The other player's dragon and pets count; the record's own table, if any, is replaced.
+        auto favour = HeroContainer::instance()->readFavourAttribute(hero->dataId.value_or(""));
+        hero->rebuildAttributes2(roziviLevel, &roziviPets, favour.get());
+        const size_t team = s / 2;
+        hero->roziviPet = team < roziviPetSlots.size() ? roziviPetSlots[team] : nullptr;
+        heroSlots[s] = std::move(hero);
+    }
 }
 
 void UserTacticalData::recordRoziviPets(const std::optional<std::vector<amf::Value>>& idx) {
