@@ -216,6 +216,7 @@ BENCHMARK(BM_EncodeTypedGrowing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     vt::runtime::tuneAllocator(argv);
+    (void)genericBytes();  // the table and its bytes are made before anything is measured
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

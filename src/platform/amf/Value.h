@@ -3,10 +3,12 @@
 // dictionaries are reference kinds (shared), so one object read twice by reference stays one object, and a
 // callback that writes into a context object is seen by everyone holding it.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
-#include <variant>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 namespace vt::amf {
@@ -51,43 +53,61 @@ using VectorDoublePtr = std::shared_ptr<VectorDouble>;
 using VectorObjectPtr = std::shared_ptr<VectorObject>;
 using TypedPtr = std::shared_ptr<Typed>;
 
-enum class Type {
+// Scalars (to Double) come before the kinds a value owns (String on, but for Date).
+enum class Type : uint8_t {
     Undefined, Null, Bool, Int, Double, String, Date, Xml,
     Array, Object, ByteArray, VectorInt, VectorUInt, VectorDouble, VectorObject, Dictionary, Typed
 };
 
 class Value {
 public:
-    using Storage = std::variant<Undefined, Null, bool, int32_t, double, std::string, Date, Xml, ArrayPtr, ObjectPtr,
-                                 ByteArrayPtr, VectorIntPtr, VectorUIntPtr, VectorDoublePtr, VectorObjectPtr,
-                                 DictionaryPtr, TypedPtr>;
-
     Value() = default;
     Value(Undefined) {}
-    Value(Null) : v_(Null{}) {}
-    Value(std::nullptr_t) : v_(Null{}) {}
-    Value(bool b) : v_(b) {}
-    Value(int32_t i) : v_(i) {}
+    Value(Null) : type_(Type::Null) {}
+    Value(std::nullptr_t) : type_(Type::Null) {}
+    Value(bool b) : type_(Type::Bool) { u_.b = b; }
+    Value(int32_t i) : type_(Type::Int) { u_.i = i; }
     Value(uint32_t u) { setNumber(static_cast<double>(u)); }
     Value(int64_t i) { setNumber(static_cast<double>(i)); }
-    Value(double d) : v_(d) {}
-    Value(const char* s) : v_(std::string(s)) {}
-    Value(std::string s) : v_(std::move(s)) {}
-    Value(Date d) : v_(d) {}
-    Value(Xml x) : v_(std::move(x)) {}
-    Value(ArrayPtr p) { setPtr(std::move(p)); }
-    Value(ObjectPtr p) { setPtr(std::move(p)); }
-    Value(ByteArrayPtr p) { setPtr(std::move(p)); }
-    Value(VectorIntPtr p) { setPtr(std::move(p)); }
-    Value(VectorUIntPtr p) { setPtr(std::move(p)); }
-    Value(VectorDoublePtr p) { setPtr(std::move(p)); }
-    Value(VectorObjectPtr p) { setPtr(std::move(p)); }
-    Value(DictionaryPtr p) { setPtr(std::move(p)); }
-    Value(TypedPtr p) { setPtr(std::move(p)); }
+    Value(double d) : type_(Type::Double) { u_.d = d; }
+    Value(const char* s) : Value(std::string(s)) {}
+    Value(std::string s) : type_(Type::String) { new (&u_.s) std::string(std::move(s)); }
+    Value(Date d) : type_(Type::Date) { u_.date = d; }
+    Value(Xml x) : type_(Type::Xml) { new (&u_.xml) XmlPtr(std::make_shared<const Xml>(std::move(x))); }
+    Value(ArrayPtr p) { setPtr(u_.array, std::move(p), Type::Array); }
+    Value(ObjectPtr p) { setPtr(u_.object, std::move(p), Type::Object); }
+    Value(ByteArrayPtr p) { setPtr(u_.bytes, std::move(p), Type::ByteArray); }
+    Value(VectorIntPtr p) { setPtr(u_.vint, std::move(p), Type::VectorInt); }
+    Value(VectorUIntPtr p) { setPtr(u_.vuint, std::move(p), Type::VectorUInt); }
+    Value(VectorDoublePtr p) { setPtr(u_.vdouble, std::move(p), Type::VectorDouble); }
+    Value(VectorObjectPtr p) { setPtr(u_.vobject, std::move(p), Type::VectorObject); }
+    Value(DictionaryPtr p) { setPtr(u_.dict, std::move(p), Type::Dictionary); }
+    Value(TypedPtr p) { setPtr(u_.typed, std::move(p), Type::Typed); }
     template <class T, std::enable_if_t<std::is_base_of_v<Typed, T> && !std::is_same_v<T, Typed>, int> = 0>
     Value(std::shared_ptr<T> p) : Value(std::static_pointer_cast<Typed>(std::move(p))) {}
 
-    Type type() const { return static_cast<Type>(v_.index()); }
+    Value(const Value& o) { copyFrom(o); }
+    Value(Value&& o) noexcept { moveFrom(o); }
+    // Safe when `o` lives inside this value (v = v.get("child")): it is taken before this value is dropped.
+    Value& operator=(const Value& o) {
+        if (this != &o) {
+            Value keep(o);
+            release();
+            moveFrom(keep);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) {
+            Value keep(std::move(o));
+            release();
+            moveFrom(keep);
+        }
+        return *this;
+    }
+    ~Value() { release(); }
+
+    Type type() const { return type_; }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     // Undefined or null: "no value".
@@ -101,37 +121,38 @@ public:
     bool isObject() const { return type() == Type::Object; }
     bool isTyped() const { return type() == Type::Typed; }
 
-    bool asBool() const { return std::get<bool>(v_); }
-    int32_t asInt() const { return std::get<int32_t>(v_); }
-    double asDouble() const { return std::get<double>(v_); }
-    const std::string& asString() const { return std::get<std::string>(v_); }
-    const Date& asDate() const { return std::get<Date>(v_); }
-    const Xml& asXml() const { return std::get<Xml>(v_); }
-    const ArrayPtr& asArray() const { return std::get<ArrayPtr>(v_); }
-    const ObjectPtr& asObject() const { return std::get<ObjectPtr>(v_); }
-    const ByteArrayPtr& asByteArray() const { return std::get<ByteArrayPtr>(v_); }
-    const VectorIntPtr& asVectorInt() const { return std::get<VectorIntPtr>(v_); }
-    const VectorUIntPtr& asVectorUInt() const { return std::get<VectorUIntPtr>(v_); }
-    const VectorDoublePtr& asVectorDouble() const { return std::get<VectorDoublePtr>(v_); }
-    const VectorObjectPtr& asVectorObject() const { return std::get<VectorObjectPtr>(v_); }
-    const DictionaryPtr& asDictionary() const { return std::get<DictionaryPtr>(v_); }
-    const TypedPtr& asTyped() const { return std::get<TypedPtr>(v_); }
+    // The value as the kind asked; raises std::bad_variant_access when it is another kind.
+    bool asBool() const { return check(Type::Bool), u_.b; }
+    int32_t asInt() const { return check(Type::Int), u_.i; }
+    double asDouble() const { return check(Type::Double), u_.d; }
+    const std::string& asString() const { return check(Type::String), u_.s; }
+    const Date& asDate() const { return check(Type::Date), u_.date; }
+    const Xml& asXml() const { return check(Type::Xml), *u_.xml; }
+    const ArrayPtr& asArray() const { return check(Type::Array), u_.array; }
+    const ObjectPtr& asObject() const { return check(Type::Object), u_.object; }
+    const ByteArrayPtr& asByteArray() const { return check(Type::ByteArray), u_.bytes; }
+    const VectorIntPtr& asVectorInt() const { return check(Type::VectorInt), u_.vint; }
+    const VectorUIntPtr& asVectorUInt() const { return check(Type::VectorUInt), u_.vuint; }
+    const VectorDoublePtr& asVectorDouble() const { return check(Type::VectorDouble), u_.vdouble; }
+    const VectorObjectPtr& asVectorObject() const { return check(Type::VectorObject), u_.vobject; }
+    const DictionaryPtr& asDictionary() const { return check(Type::Dictionary), u_.dict; }
+    const TypedPtr& asTyped() const { return check(Type::Typed), u_.typed; }
     // The typed instance as T, or null when it is something else.
     template <class T>
     std::shared_ptr<T> as() const {
         if (!isTyped()) return nullptr;
-        return std::dynamic_pointer_cast<T>(asTyped());
+        return std::dynamic_pointer_cast<T>(u_.typed);
     }
 
     // Numbers read as either int or double; anything else gives the fallback.
     double toNumber(double fallback = 0) const {
-        if (isInt()) return asInt();
-        if (isDouble()) return asDouble();
+        if (isInt()) return u_.i;
+        if (isDouble()) return u_.d;
         return fallback;
     }
     // Truncates toward zero, clamped to the int range; NaN gives 0.
     int32_t toInt(int32_t fallback = 0) const;
-    std::string toString(const std::string& fallback = "") const { return isString() ? asString() : fallback; }
+    std::string toString(const std::string& fallback = "") const { return isString() ? u_.s : fallback; }
 
     // Members of an object or the associative part of an array (undefined when absent or not such a value).
     const Value& get(const std::string& key) const;
@@ -141,18 +162,72 @@ public:
 
     // Deep structural comparison (reference kinds by content; typed instances by identity).
     bool equals(const Value& o) const;
-    const Storage& storage() const { return v_; }
 
 private:
+    // XML text is a value kind, but rare: it is kept out of line (immutable, so sharing it is not observable).
+    using XmlPtr = std::shared_ptr<const Xml>;
+    // One tag and a union instead of std::variant: copying, moving and dropping the scalars of a decoded tree
+    // stay inline, without a visit through a table per value.
+    union Payload {
+        bool b;
+        int32_t i;
+        double d;
+        Date date;
+        std::string s;
+        XmlPtr xml;
+        ArrayPtr array;
+        ObjectPtr object;
+        ByteArrayPtr bytes;
+        VectorIntPtr vint;
+        VectorUIntPtr vuint;
+        VectorDoublePtr vdouble;
+        VectorObjectPtr vobject;
+        DictionaryPtr dict;
+        TypedPtr typed;
+        Payload() : d(0) {}
+        ~Payload() {}
+    };
+    static_assert(sizeof(Date) == sizeof(double));
+
+    void check(Type t) const {
+        if (type_ != t) throwKind();
+    }
+    [[noreturn]] static void throwKind();
     template <class P>
-    void setPtr(P p) {
-        if (p)
-            v_ = std::move(p);
-        else
-            v_ = Null{};
+    void setPtr(P& slot, P p, Type t) {
+        if (p) {
+            new (&slot) P(std::move(p));
+            type_ = t;
+        } else {
+            type_ = Type::Null;
+        }
     }
     void setNumber(double d);
-    Storage v_;
+    // Scalars are plain bytes; strings and pointers need their own copy, move and release.
+    bool owns() const { return type_ >= Type::String && type_ != Type::Date; }
+    void copyFrom(const Value& o) {
+        type_ = o.type_;
+        if (o.owns()) copyOwned(o);
+        else std::memcpy(static_cast<void*>(&u_), &o.u_, sizeof(double));
+    }
+    void moveFrom(Value& o) noexcept {
+        type_ = o.type_;
+        if (o.owns()) moveOwned(o);
+        else std::memcpy(static_cast<void*>(&u_), &o.u_, sizeof(double));
+        o.type_ = Type::Undefined;
+    }
+    void release() noexcept {
+        if (owns()) releaseOwned();
+        type_ = Type::Undefined;
+    }
+    template <class Op>
+    static void withOwned(Type t, Op&& op);
+    void copyOwned(const Value& o);
+    void moveOwned(Value& o) noexcept;
+    void releaseOwned() noexcept;
+
+    Payload u_;
+    Type type_ = Type::Undefined;
 };
 
 // Members in order of insertion; lookups are linear, which is what small records want.
