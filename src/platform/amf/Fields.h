@@ -21,7 +21,9 @@
 //                                                  or a dictionary.
 // Reading is lenient, as the server is the authority on content: a member missing from the bytes keeps its
 // value, and so does a member whose value has the wrong kind (a string for an int, null for a string or a
-// vector); null does clear a shared_ptr or ByteArrayPtr member. Wire members the class does not list are
+// vector); null does clear a shared_ptr or ByteArrayPtr member. Reading a record logs each field that was
+// missing or had a value of the wrong kind (undefined and null are "no value", not a wrong kind), once per
+// class and field per Reader. Wire members the class does not list are
 // dropped, or kept in Typed::dynamicMembers when the class answers amfDynamic().
 #include <charconv>
 #include <cmath>
@@ -47,18 +49,26 @@ struct FieldCodec;
 
 class Fields {
 public:
-    struct Entry {
-        std::string_view name;
-        void* addr;
+    // How one member type is read, converted and written (one static table per type).
+    struct Ops {
         void (*read)(Reader&, void*);
         void (*fromValue)(const Value&, void*, ConvertContext&);
         void (*write)(Writer&, const void*);
         void (*reset)(void*);  // back to a default-made value
     };
+    struct Entry {
+        std::string_view name;
+        void* addr;
+        const Ops* ops;
+        void read(Reader& r, void* p) const { ops->read(r, p); }
+        void fromValue(const Value& v, void* p, ConvertContext& cx) const { ops->fromValue(v, p, cx); }
+        void write(Writer& w, const void* p) const { ops->write(w, p); }
+        void reset(void* p) const { ops->reset(p); }
+    };
 
     template <class T>
     void operator()(std::string_view name, T& member) {
-        entries_.push_back(Entry{name, &member, &readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>});
+        entries_.push_back(Entry{name, &member, &kOps<T>});
     }
 
     size_t size() const { return entries_.size(); }
@@ -89,11 +99,12 @@ private:
     static void writeThunk(Writer& w, const void* p) {
         FieldCodec<T>::write(w, *static_cast<const T*>(p));
     }
-
     template <class T>
     static void resetThunk(void* p) {
         *static_cast<T*>(p) = T{};
     }
+    template <class T>
+    static constexpr Ops kOps{&readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>};
 
     std::vector<Entry> entries_;
 };
@@ -148,12 +159,13 @@ struct NumberCodec {
         switch (r.peekMarker()) {
             case marker::Integer: v = detail::fromInt<N>(r.takeInt()); break;
             case marker::Double: v = detail::fromDouble<N>(r.takeDouble()); break;
-            default: r.skip();
+            default: r.skipWrongKind();
         }
     }
-    static void fromValue(const Value& x, N& v, ConvertContext&) {
+    static void fromValue(const Value& x, N& v, ConvertContext& cx) {
         if (x.isInt()) v = detail::fromInt<N>(x.asInt());
         else if (x.isDouble()) v = detail::fromDouble<N>(x.asDouble());
+        else if (!x.isNil()) cx.wrongKind();
     }
     static void write(Writer& w, N v) {
         if constexpr (std::is_floating_point_v<N>) w.writeDouble(v);
@@ -174,10 +186,11 @@ struct FieldCodec<bool> {
     static void read(Reader& r, bool& v) {
         uint8_t m = r.peekMarker();
         if (m == marker::False || m == marker::True) v = r.takeBool();
-        else r.skip();
+        else r.skipWrongKind();
     }
-    static void fromValue(const Value& x, bool& v, ConvertContext&) {
+    static void fromValue(const Value& x, bool& v, ConvertContext& cx) {
         if (x.isBool()) v = x.asBool();
+        else if (!x.isNil()) cx.wrongKind();
     }
     static void write(Writer& w, bool v) { w.writeBool(v); }
 };
@@ -186,10 +199,11 @@ template <>
 struct FieldCodec<std::string> {
     static void read(Reader& r, std::string& v) {
         if (r.peekMarker() == marker::String) v.assign(r.takeString());
-        else r.skip();
+        else r.skipWrongKind();
     }
-    static void fromValue(const Value& x, std::string& v, ConvertContext&) {
+    static void fromValue(const Value& x, std::string& v, ConvertContext& cx) {
         if (x.isString()) v = x.asString();
+        else if (!x.isNil()) cx.wrongKind();
     }
     static void write(Writer& w, const std::string& v) { w.writeString(v); }
 };
@@ -204,8 +218,9 @@ struct FieldCodec<Value> {
 template <>
 struct FieldCodec<Date> {
     static void read(Reader& r, Date& v) { fromValue(r.read(), v, r.convert()); }
-    static void fromValue(const Value& x, Date& v, ConvertContext&) {
+    static void fromValue(const Value& x, Date& v, ConvertContext& cx) {
         if (x.type() == Type::Date) v = x.asDate();
+        else if (!x.isNil()) cx.wrongKind();
     }
     static void write(Writer& w, const Date& v) { w.write(Value(v)); }
 };
@@ -213,9 +228,10 @@ struct FieldCodec<Date> {
 template <>
 struct FieldCodec<ByteArrayPtr> {
     static void read(Reader& r, ByteArrayPtr& v) { fromValue(r.read(), v, r.convert()); }
-    static void fromValue(const Value& x, ByteArrayPtr& v, ConvertContext&) {
+    static void fromValue(const Value& x, ByteArrayPtr& v, ConvertContext& cx) {
         if (x.isNull()) v = nullptr;
         else if (x.type() == Type::ByteArray) v = x.asByteArray();
+        else if (!x.isUndefined()) cx.wrongKind();
     }
     static void write(Writer& w, const ByteArrayPtr& v) {
         if (v) w.write(Value(v));
@@ -251,7 +267,9 @@ struct FieldCodec<std::vector<T>> {
             case Type::VectorUInt: from(x.asVectorUInt()->items); break;
             case Type::VectorDouble: from(x.asVectorDouble()->items); break;
             case Type::VectorObject: from(x.asVectorObject()->items); break;
-            default: break;
+            default:
+                if (!x.isNil()) cx.wrongKind();
+                break;
         }
     }
     static void write(Writer& w, const std::vector<T>& v) {
@@ -271,6 +289,7 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Typed, 
         uint8_t m = r.peekMarker();
         if (m == marker::Object) {
             if (TypedPtr p = r.takeTyped(&make, &fits, typeid(T))) v = std::static_pointer_cast<T>(std::move(p));
+            else r.convert().wrongKind();
             return;
         }
         fromValue(r.read(), v, r.convert());
@@ -280,14 +299,20 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Typed, 
             v = nullptr;
         } else if (x.isTyped()) {
             if (fits(*x.asTyped())) v = std::static_pointer_cast<T>(x.asTyped());
+            else cx.wrongKind();
         } else if (x.isObject()) {
             TypedPtr p = make();
-            if (!p) return;
+            if (!p) {
+                cx.wrongKind();
+                return;
+            }
             cx.spend(1);
             cx.enter();
             Reader::fillFromObject(*p, *x.asObject(), cx);
             cx.leave();
             v = std::static_pointer_cast<T>(std::move(p));
+        } else if (!x.isUndefined()) {
+            cx.wrongKind();
         }
     }
     static void write(Writer& w, const std::shared_ptr<T>& v) {
@@ -342,7 +367,9 @@ struct MapCodec {
                 cx.leave();
                 break;
             }
-            default: break;
+            default:
+                if (!x.isNil()) cx.wrongKind();
+                break;
         }
     }
     static void write(Writer& w, const std::map<K, T>& v) {

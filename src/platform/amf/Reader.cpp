@@ -7,6 +7,7 @@
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/DepthGuard.h"
 #include "platform/amf/Fields.h"
+#include "platform/runtime/Console.h"
 
 namespace vt::amf {
 
@@ -341,10 +342,15 @@ const std::vector<int16_t>& Reader::mapping(Traits& t, const Typed& obj, const F
     const std::type_info& type = typeid(obj);
     if (t.mappedType && *t.mappedType == type && t.mappedFields == f.size()) return t.map;
     t.map.assign(t.names.size(), -1);
+    std::vector<bool> given(f.size());
     for (size_t i = 0; i < t.names.size(); ++i) {
         int fi = f.find(t.names[i], i);
         t.map[i] = static_cast<int16_t>(fi < 0x7fff ? fi : -1);
+        if (fi >= 0) given[static_cast<size_t>(fi)] = true;
     }
+    t.missing.clear();
+    for (size_t fi = 0; fi < f.size() && fi < 0x7fff; ++fi)
+        if (!given[fi]) t.missing.push_back(static_cast<int16_t>(fi));
     t.mappedType = &type;
     t.mappedFields = f.size();
     return t.map;
@@ -357,27 +363,56 @@ void Reader::readTypedBody(Typed& obj, Traits& t) {
     const std::vector<int16_t>& map = mapping(t, obj, f);
     Members* dyn = obj.amfDynamic() ? &obj.dynamicMembers : nullptr;
     checkCount(t.names.size(), 1, "sealed value");
+    // A field of the enclosing record may be half read (a vector of these records): its mark waits.
+    const bool outerWrong = convert_.takeWrongKind();
+    auto readField = [&](int fi) {
+        f[fi].read(*this, f[fi].addr);
+        if (convert_.takeWrongKind()) [[unlikely]]
+            reportField(t, obj, f[fi].name, "has a value of the wrong type");
+    };
     for (size_t i = 0; i < t.names.size(); ++i) {
         int fi = map[i];
-        if (fi >= 0) f[fi].read(*this, f[fi].addr);
+        if (fi >= 0) readField(fi);
         else if (dyn) setMember(*dyn, t.names[i], read());
         else skip();
     }
-    if (!t.dynamic) return;
+    if (!t.dynamic) {
+        for (int16_t fi : t.missing) reportField(t, obj, f[fi].name, "is missing");
+        if (outerWrong) convert_.wrongKind();
+        return;
+    }
+    // Fields may come as dynamic members; those of the first 256 that came are marked.
+    uint64_t came[4] = {};
     size_t hint = 0;
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
         int fi = f.find(k, hint);
         if (fi >= 0) {
-            f[fi].read(*this, f[fi].addr);
+            readField(fi);
             hint = static_cast<size_t>(fi) + 1;
+            if (fi < 256) came[fi >> 6] |= uint64_t{1} << (fi & 63);
         } else if (dyn) {
             setMember(*dyn, k, read());
         } else {
             skip();
         }
     }
+    for (int16_t fi : t.missing)
+        if (fi >= 256 || !(came[fi >> 6] >> (fi & 63) & 1)) reportField(t, obj, f[fi].name, "is missing");
+    if (outerWrong) convert_.wrongKind();
+}
+
+void Reader::reportField(const Traits& t, const Typed& obj, std::string_view field, const char* what) {
+    const std::type_info* type = &typeid(obj);
+    for (const auto& [seenType, seenField] : reported_)
+        if (*seenType == *type && seenField == field) return;
+    reported_.emplace_back(type, field);
+    std::string cls(t.className);
+    if (cls.empty()) cls = ClassRegistry::instance().aliasOf(*type);
+    if (cls.empty()) cls = "(anonymous object)";
+    runtime::Console::write("AMF3: record " + cls + ": field \"" + std::string(field) + "\" " + what +
+                            ", read as its default");
 }
 
 void Reader::fillFromObject(Typed& t, const Object& o, ConvertContext& cx) {

@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/DecodeError.h"
@@ -41,10 +43,15 @@ public:
     void enter();
     void leave() { --depth_; }
     int depth() const { return depth_; }
+    // A member codec met a value of another kind than its member's (not undefined or null); the member keeps
+    // its value, and the reader of the record logs the field.
+    void wrongKind() { wrong_ = true; }
+    bool takeWrongKind() { return std::exchange(wrong_, false); }
 
 private:
     size_t budget_;
     int depth_ = 0;
+    bool wrong_ = false;
 };
 
 class Reader {
@@ -75,6 +82,13 @@ public:
         return data_[pos_];
     }
     void skip() { (void)read(); }  // one value dropped; the tables stay in step
+    // A value that does not fit the member being read: dropped, and the member is logged unless the value is
+    // undefined or null ("no value").
+    void skipWrongKind() {
+        const uint8_t m = peekMarker();
+        if (m != marker::Undefined && m != marker::Null) convert_.wrongKind();
+        skip();
+    }
     bool takeBool() { return data_[pos_++] == marker::True; }  // after peek: False or True
     int32_t takeInt() {                                          // after peek: Integer
         ++pos_;
@@ -122,6 +136,8 @@ private:
         const std::type_info* mappedType = nullptr;
         size_t mappedFields = 0;
         std::vector<int16_t> map;
+        // Fields of the mapped class that no sealed member gives (they may still come as dynamic members).
+        std::vector<int16_t> missing;
     };
     // Reading: a container whose members are still being read (a reference to it would make a cycle).
     enum class SlotState : uint8_t { Ready, Reading, LazyOpen, LazyDone };
@@ -146,6 +162,11 @@ private:
     [[noreturn]] void failEnd() const;
     uint32_t u29() {
         if (pos_ < size_ && data_[pos_] < 0x80) return data_[pos_++];
+        if (size_ - pos_ >= 2 && data_[pos_ + 1] < 0x80) {  // lengths of 64 to 8191 bytes
+            uint32_t v = uint32_t(data_[pos_] & 0x7f) << 7 | data_[pos_ + 1];
+            pos_ += 2;
+            return v;
+        }
         return u29Long();
     }
     uint32_t u29Long();
@@ -192,6 +213,8 @@ private:
     void readTypedBody(Typed& obj, Traits& t);
     const std::vector<int16_t>& mapping(Traits& t, const Typed& obj, const Fields& f);
     Fields& fieldsAt(int depth);
+    // Logs a field of a record that was missing or had the wrong kind, once per class and field per Reader.
+    void reportField(const Traits& t, const Typed& obj, std::string_view field, const char* what);
 
     void enter();
     void leave() { --depth_; }
@@ -209,6 +232,7 @@ private:
     bool cycles_ = false;
     uint32_t strCursor_ = 0, traitCursor_ = 0, objCursor_ = 0;
     ConvertContext convert_;
+    std::vector<std::pair<const std::type_info*, std::string>> reported_;
 };
 
 }  // namespace vt::amf

@@ -220,10 +220,32 @@ private:
         if (owns()) releaseOwned();
         type_ = Type::Undefined;
     }
+    // Each kind a value owns, once: `op` gets the member of the union for the kind `t`.
     template <class Op>
-    static void withOwned(Type t, Op&& op);
+    static void withOwned(Type t, Op&& op) {
+        switch (t) {
+            case Type::String: op(&Payload::s); break;
+            case Type::Xml: op(&Payload::xml); break;
+            case Type::Array: op(&Payload::array); break;
+            case Type::Object: op(&Payload::object); break;
+            case Type::ByteArray: op(&Payload::bytes); break;
+            case Type::VectorInt: op(&Payload::vint); break;
+            case Type::VectorUInt: op(&Payload::vuint); break;
+            case Type::VectorDouble: op(&Payload::vdouble); break;
+            case Type::VectorObject: op(&Payload::vobject); break;
+            case Type::Dictionary: op(&Payload::dict); break;
+            case Type::Typed: op(&Payload::typed); break;
+            default: break;
+        }
+    }
     void copyOwned(const Value& o);
-    void moveOwned(Value& o) noexcept;
+    void moveOwned(Value& o) noexcept {
+        withOwned(o.type_, [&](auto member) {
+            using T = std::remove_reference_t<decltype(u_.*member)>;
+            new (&(u_.*member)) T(std::move(o.u_.*member));
+            (o.u_.*member).~T();
+        });
+    }
     void releaseOwned() noexcept;
 
     Payload u_;
