@@ -1,42 +1,60 @@
-// From the program's start to the cover shown, headless, on the real clock, without a content server: the
-// splash (1200 ms) and the init screen's floor (2000 ms) are the flow's own waits. So are the start-up movies
-// that the flow plays to their end before the update check starts (the logo's fade-in and fade-out and the
-// loading animation): their length is the content's, at the frame rate. The rest is the client's own work.
+// From the start of the program's process to the cover shown (its screen built and drawn), headless, on the
+// real clock, without a content server. The benchmark starts a child process of its own program that starts as
+// the program's main does (allocator set-up with its restart, the shell's installs, the program with its
+// display) and reports, on a pipe, the steady-clock moments of its stages; the time runs from just before the
+// child is spawned.
+// The splash (1200 ms) and the init screen's floor (2000 ms) are the flow's own waits. So are the start-up
+// movies that the flow plays to their end before the update check starts (the logo's fade-in and fade-out and
+// the loading animation): their length is the content's, at the frame rate. The rest is the client's own work.
 // The install folder is $VANTOR_ASSETS when set, else the sample content beside the program when it exists,
-// else a folder holding only a server list without content servers.
+// else a folder holding only a server list without content servers. The storage folder is a fresh one.
+// VANTOR_TRACE=1 passes the child's log through, development lines on and each stamped with its time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/BaseModule.h"
-#include "app/GameMain.h"
-#include "app/GpuMain.h"
-#include "app/InitialUpdateChecker.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
 #include "app/LoginXmlInfoManager.h"
 #include "app/UIMain.h"
-#include "app/scene/SceneInfoManager.h"
-#include "app/scene/SceneManager.h"
 #include "core/CoreConstant.h"
-#include "core/GlobalTimer.h"
-#include "core/Properties.h"
 #include "core/XMLInfo.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "features/login/LoginModule.h"
+#include "features/login/PanelCover.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
 #include "platform/amf/Codec.h"
+#include "platform/runtime/Allocator.h"
+#include "platform/runtime/Console.h"
 #include "platform/runtime/Files.h"
-#include "support/RoadState.h"
 #include "vantor/Program.h"
+#include "vantor/Shell.h"
+
+extern char** environ;
 
 using namespace vt;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kChildFlag = "--startup-child";
+
+int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::string installFolder(std::string& label, const fs::path& scratch) {
     if (const char* env = std::getenv("VANTOR_ASSETS"); env && *env) {
@@ -47,7 +65,7 @@ std::string installFolder(std::string& label, const fs::path& scratch) {
     for (fs::path p : {exe / "assets", exe / "../../src/vantor/assets", exe / "../../../build/src/vantor/assets"}) {
         if (fs::exists(p / "data_bin/ServerContainer")) {
             label = "content: sample " + fs::weakly_canonical(p).string();
-            return p.string();
+            return fs::weakly_canonical(p).string();
         }
     }
     ServerContainer::registerClassAliases();
@@ -81,58 +99,148 @@ double contentMoviesMs() {
     return frames * 1000.0 / CoreConstant::fps;
 }
 
+bool coverShown() {
+    // Only a cover already made: asking the module would make one.
+    auto cover = std::dynamic_pointer_cast<PanelCover>(UIMain::instance()->cachedPanel(PanelCover::ID));
+    return cover && cover->coverContent() && cover->coverContent()->built() && cover->stage();
+}
+
+// The child: starts as main does, runs to the cover shown and writes "key value" lines to stdout.
+int runChild(char** argv) {
+    const int64_t mainNs = nowNs();
+    runtime::tuneAllocator(argv);  // restarts the process once, as main does
+    runtime::Threads::markMainThread();
+    const bool trace = std::getenv("VANTOR_TRACE") != nullptr;
+    if (trace) {
+        CoreConstant::DEVELOPMENT_MODE = true;
+        runtime::Console::setSink([](const std::string& l) {
+            std::fprintf(stderr, "%lld %s\n", static_cast<long long>(nowNs() / 1000), l.c_str());
+        });
+    }
+    if (const char* dir = std::getenv("VANTOR_ASSETS")) runtime::Folders::setInstallDir(dir);
+    installShell();
+    std::map<std::string, int64_t> at;
+    at["main"] = mainNs;
+    double moviesMs = 0;
+    {
+        ProgramOptions o;
+        o.headless = true;
+        Program program(o);
+        at["display"] = nowNs();
+        const char* names[] = {"idle", "logo", "loading", "checking", "resources", "cycle", "floor", "cover_asked", "login"};
+        auto last = LogoModule::Stage::Idle;
+        const int64_t deadline = nowNs() + int64_t(20e9);
+        bool shown = false;
+        program.run([&] {
+            auto s = LogoModule::instance()->stage();
+            if (s != last) {
+                last = s;
+                size_t i = static_cast<size_t>(s);
+                if (i < std::size(names) && !at.count(names[i])) at[names[i]] = nowNs();
+            }
+            // Asked before each frame: the frame that built the cover has been drawn and shown.
+            shown = coverShown();
+            return !shown && nowNs() < deadline;
+        });
+        if (shown) at["cover"] = nowNs();
+        moviesMs = contentMoviesMs();
+    }
+    for (const auto& [k, v] : at) std::printf("%s %lld\n", k.c_str(), static_cast<long long>(v));
+    std::printf("movies_ms %f\n", moviesMs);
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 static void BM_StartToCover(benchmark::State& state) {
     char tmpl[] = "/tmp/vantor-bench-XXXXXX";
     fs::path scratch = mkdtemp(tmpl);
     std::string label;
-    runtime::Folders::setInstallDir(installFolder(label, scratch));
-    double ms = 0, moviesMs = 0;
-    std::vector<double> stages;
+    const std::string install = installFolder(label, scratch);
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const bool trace = std::getenv("VANTOR_TRACE") != nullptr;
+    std::map<std::string, double> ms;
+    double moviesMs = 0;
+    int errorLines = 0;
+    bool ok = true;
     for (auto _ : state) {
-        stages.clear();
-        fs::remove_all(scratch / "storage");
-        fs::create_directories(scratch / "storage");
-        runtime::Folders::setStorageDir((scratch / "storage").string());
-        test::resetRoadBeforeRun();
-        GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
-        auto start = std::chrono::steady_clock::now();
-        {
-            ProgramOptions o;
-            o.headless = true;
-            o.watchWindow = false;
-            Program program(o);
-            auto deadline = start + std::chrono::seconds(20);
-            auto last = LogoModule::Stage::Idle;
-            program.run([&] {
-                auto s = LogoModule::instance()->stage();
-                if (s != last) {
-                    last = s;
-                    stages.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-                }
-                return s != LogoModule::Stage::Cover && s != LogoModule::Stage::Login &&
-                       std::chrono::steady_clock::now() < deadline;
-            });
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            moviesMs = contentMoviesMs();
+        ms.clear();
+        fs::remove_all(scratch / "data");
+        fs::create_directories(scratch / "data");
+        // The child's environment: ours, with its install folder and a fresh storage folder.
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "VANTOR_ASSETS=", 14) != 0 && std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.push_back(*e);
+        env.push_back("VANTOR_ASSETS=" + install);
+        env.push_back("XDG_DATA_HOME=" + (scratch / "data").string());
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            break;
         }
-        SceneManager::resetForTests();
-        GameMain::resetForTests();
-        BaseModule::resetForTests();
-        GlobalTimer::instance().resetForTests();
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        const std::string log = (scratch / "child.log").string();
+        if (!trace) posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string arg0 = self, arg1 = kChildFlag;
+        char* argv[] = {arg0.data(), arg1.data(), nullptr};
+        const int64_t startNs = nowNs();
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&fa);
+        close(out[1]);
+        if (rc != 0) {
+            close(out[0]);
+            state.SkipWithError("cannot start the child");
+            break;
+        }
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::istringstream in(text);
+        std::string key;
+        double value;
+        while (in >> key >> value) {
+            if (key == "movies_ms") moviesMs = value;
+            else ms[key + "_ms"] = (value - double(startNs)) / 1e6;
+        }
+        errorLines = 0;
+        std::ifstream logIn(log);
+        for (std::string line; std::getline(logIn, line);)
+            if (line.find("[ERROR]") != std::string::npos) ++errorLines;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !ms.count("cover_ms")) ok = false;
     }
     fs::remove_all(scratch);
-    state.counters["start_to_cover_ms"] = ms;
-    // When the flow reached each of its stages (logo, loading, checking, ...), from the start.
-    const char* names[] = {"logo_ms", "loading_ms", "checking_ms", "resources_ms", "cycle_ms", "floor_ms", "cover_ms"};
-    for (size_t i = 0; i < stages.size() && i < 7; ++i) state.counters[names[i]] = stages[i];
-    state.counters["over_floors_ms"] = ms - 1200 - 2000;
+    if (!ok) {
+        state.SkipWithError("the child did not reach the cover");
+        return;
+    }
+    for (const auto& [k, v] : ms) state.counters[k] = v;
+    const double total = ms["cover_ms"];
+    state.counters["start_to_cover_ms"] = total;
+    state.counters["over_floors_ms"] = total - 1200 - 2000;
     state.counters["content_movies_ms"] = moviesMs;
-    state.counters["client_ms"] = ms - 1200 - 2000 - moviesMs;
-    state.SetLabel("target: client_ms <= 300 (start to cover less splash 1200, init floor 2000 and the content's "
-                   "start-up movies content_movies_ms); " + label);
+    state.counters["client_ms"] = total - 1200 - 2000 - moviesMs;
+    state.counters["error_lines"] = errorLines;
+    state.SetLabel("target: client_ms <= 300 (process start to the cover shown, less the splash 1200, the init floor "
+                   "2000 and the content's start-up movies content_movies_ms); " + label);
 }
 BENCHMARK(BM_StartToCover)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,16 +3,10 @@
 #include <csignal>
 #include <exception>
 
-#include "app/GpuMain.h"
-#include "features/startup/LogoModule.h"
-#include "features/system/DebugMessagePanel.h"
 #include "platform/runtime/Allocator.h"
 #include "platform/runtime/Console.h"
-#include "features/startup/StartupUpdateHost.h"
-#include "screens/Panel2dConfirm.h"
-#include "screens/SharedScreens.h"
 #include "vantor/Program.h"
-#include "widgets/UIWidgetKit.h"
+#include "vantor/Shell.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -25,21 +19,9 @@ int main(int, char** argv) {
     std::signal(SIGTERM, onSignal);
     vt::runtime::Threads::markMainThread();
     vt::runtime::Console::write("vantor: starting");
-    // The layered-widget builders of the display framework make their buttons, tabs and switches through it.
-    vt::UIWidgetKit::install();
-    vt::SharedScreens::install();
-    // The update check's dialogs are the shared screens' classic-overlay confirm.
-    vt::StartupUpdateHost::setConfirm([](const std::string& text, const std::string& label, std::function<void()> onConfirm) {
-        vt::Fn<void()> confirm;
-        if (onConfirm) confirm = vt::Fn<void()>([onConfirm] { onConfirm(); });
-        vt::Panel2dConfirm::instance().show2dConfirm(text, label, "", confirm);
-    });
-    vt::StartupUpdateHost::setHideConfirm([] { vt::Panel2dConfirm::instance().hide2dConfirm(); });
+    vt::installShell();
     int64_t frames = 0;
     try {
-        // The splash hands over to the start-up flow.
-        vt::GpuMain::setHandOver([] { vt::LogoModule::instance()->showPanelLogo(); });
-        vt::GpuMain::setDebugOverlay(vt::DebugMessagePanel::instance());
         vt::Program program;
         vt::runtime::Console::write(std::string("vantor: display ") +
                                     (program.engine().context().headless() ? "headless" : "in a window") + " (" +

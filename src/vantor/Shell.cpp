@@ -1,0 +1,32 @@
+#include "vantor/Shell.h"
+
+#include <functional>
+#include <string>
+
+#include "app/GpuMain.h"
+#include "features/startup/LogoModule.h"
+#include "features/startup/StartupUpdateHost.h"
+#include "features/system/DebugMessagePanel.h"
+#include "screens/Panel2dConfirm.h"
+#include "screens/SharedScreens.h"
+#include "widgets/UIWidgetKit.h"
+
+namespace vt {
+
+void installShell() {
+    // The layered-widget builders of the display framework make their buttons, tabs and switches through it.
+    UIWidgetKit::install();
+    SharedScreens::install();
+    // The update check's dialogs are the shared screens' classic-overlay confirm.
+    StartupUpdateHost::setConfirm([](const std::string& text, const std::string& label, std::function<void()> onConfirm) {
+        Fn<void()> confirm;
+        if (onConfirm) confirm = Fn<void()>([onConfirm] { onConfirm(); });
+        Panel2dConfirm::instance().show2dConfirm(text, label, "", confirm);
+    });
+    StartupUpdateHost::setHideConfirm([] { Panel2dConfirm::instance().hide2dConfirm(); });
+    // The splash hands over to the start-up flow.
+    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    GpuMain::setDebugOverlay(DebugMessagePanel::instance());
+}
+
+}  // namespace vt
