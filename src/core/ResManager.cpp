@@ -72,6 +72,14 @@ ImageViewPtr ResManager::getDisplayRes(const std::string& url, const ImageCallba
     return view;
 }
 
+void ResManager::decodeAhead(const std::string& url) {
+    // The worker pool reads its files itself; an entry already made has its pixels or is getting them.
+    if (CoreConstant::ENABLE_MULTI_THREAD || table_.count(url)) return;
+    auto file = Utility::loadFile(url);
+    if (!file || file->directory) return;
+    if (auto bytes = file->read()) image::ImageLoader::shared().decodeAhead(std::move(*bytes));
+}
+
 std::shared_ptr<XmlDocument> ResManager::getXMLRes(const std::string& url, bool addToCache, const XmlCallback& cb,
                                                    const amf::Value& param) {
     std::shared_ptr<XMLRes> res;

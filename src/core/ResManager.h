@@ -28,6 +28,10 @@ public:
     // could not be read or decoded.
     ImageViewPtr getDisplayRes(const std::string& url, const ImageCallback& cb = nullptr,
                                const amf::Value& param = amf::Null{}, bool keepInCache = false);
+    // Reads an image file the program will ask for soon and starts decoding it on another thread, so that the
+    // later getDisplayRes finds the pixels ready (when the file still holds the same bytes). Nothing else of
+    // that request changes: its entry, its log line and its callback on a later frame are as without.
+    void decodeAhead(const std::string& url);
     // Synchronous (no cb): the parsed document; asynchronous: null, the tree goes to cb on a later frame.
     std::shared_ptr<XmlDocument> getXMLRes(const std::string& url, bool addToCache = false, const XmlCallback& cb = nullptr,
                                            const amf::Value& param = amf::Null{});

@@ -5,11 +5,14 @@
 #include "app/GameMain.h"
 #include "app/GpuMain.h"
 #include "features/frame/ConfirmModule.h"
+#include "features/startup/LogoModule.h"
 #include "vantor/ModuleTable.h"
 
 namespace vt {
 
 Program::Program(const ProgramOptions& options) {
+    // The first pictures decode on other threads while the display and its GL driver start.
+    LogoModule::decodeStartupImagesAhead();
     gpu::ContextOptions c;
     c.width = options.width;
     c.height = options.height;

@@ -80,6 +80,27 @@ TEST_F(ResManagerTest, TwoRequestsWhileLoadingShareOneEntryLaterCallbackFirst) {
     EXPECT_EQ(rm().entry("art/a.png")->counter(), 1);
 }
 
+TEST_F(ResManagerTest, DecodedAheadImageIsServedAsEverAndAReplacedFileWins) {
+    roots.putInstall("a.png", png(4, 2, 0x112233FF));
+    roots.putInstall("b.png", png(2, 2, 0x445566FF));
+    rm().decodeAhead("a.png");
+    rm().decodeAhead("b.png");
+    rm().decodeAhead("missing.png");  // nothing to read: nothing happens
+    EXPECT_EQ(rm().entryCount(), 0u);  // no entry until the program asks
+    EXPECT_EQ(image::ImageLoader::shared().decodedAhead(), 2u);
+    // The update check writes a new b.png into the storage folder before the program asks for it.
+    roots.putStorage("b.png", png(2, 2, 0x778899FF));
+    Calls calls;
+    auto a = rm().getDisplayRes("a.png", calls.make("a"), amf::Null{}, true);
+    auto b = rm().getDisplayRes("b.png", calls.make("b"), amf::Null{}, true);
+    EXPECT_TRUE(log.has("加载图像资源：a.png"));
+    EXPECT_FALSE(a->hasPixels());  // the answer still comes on a later frame
+    frame();
+    EXPECT_EQ(calls.order, (std::vector<std::string>{"a+px", "b+px"}));
+    EXPECT_EQ(a->bitmap->pixel(0, 0), 0x112233FFu);
+    EXPECT_EQ(b->bitmap->pixel(0, 0), 0x778899FFu);  // the file as it is now, not as it was decoded ahead
+}
+
 TEST_F(ResManagerTest, NotKeptImageIsFreedRightAfterItsCallback) {
     roots.putInstall("a.png", png(2, 2));
     Calls calls;

@@ -11,6 +11,8 @@
 #include "app/UIMain.h"
 #include "app/scene/SceneManager.h"
 #include "core/GlobalTimer.h"
+#include "core/ResManager.h"
+#include "core/Utility.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"
@@ -97,6 +99,16 @@ void LogoModule::disposeLater(MultiLayerMcPtr mc, int32_t frames) {
                                                    m->dispose();
                                                }),
                                                frames);
+}
+
+void LogoModule::decodeStartupImagesAhead() {
+    auto& res = ResManager::instance();
+    res.decodeAhead(GpuMain::SPLASH_PATH);
+    // The sheets of each folder, named as the folder's load will name them.
+    for (const std::string& folder :
+         {std::string(LogoContent::FOLDER), LoginXmlInfoManager::urlTexturesLoading(), InitContent::folder(), CoverContent::folder()})
+        for (const auto& [name, ref] : Utility::readAllSubFiles(folder, true))
+            if (!ref.directory && TextureManager::isTextureFile(name)) res.decodeAhead(folder + "/" + name);
 }
 
 // 1.

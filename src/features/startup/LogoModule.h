@@ -43,6 +43,11 @@ public:
     enum class Stage { Idle, Logo, Loading, Checking, Resources, WaitingForCycle, WaitingForFloor, Cover, Login };
     Stage stage() const { return stage_; }
 
+    // Starts decoding, on other threads, the pictures the first run shows before the cover (the splash, the
+    // logo screen, the start-up textures, the init screen and the cover), so that each later request finds
+    // its pixels ready. Called once as the program starts, while its display opens.
+    static void decodeStartupImagesAhead();
+
     // Scales and places a start-up animation (drawn for 1280 x 960) so that it covers the screen, centred.
     static void fit(gpu::DisplayObject& mc, double sceneWidth, double sceneHeight, double virtualScale);
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -129,10 +130,37 @@ ImageLoader& ImageLoader::shared() {
 ImageLoader::Id ImageLoader::load(const std::vector<uint8_t>& data, Callback cb) {
     Done d;
     d.id = next_++;
-    d.result.bitmap = ImageDecoder::decode(data, &d.result.error);
+    dropStale();
+    auto ahead = std::find_if(ahead_.begin(), ahead_.end(), [&data](const Ahead& a) { return *a.data == data; });
+    if (ahead != ahead_.end()) {
+        d.result = ahead->result.get();
+        ahead_.erase(ahead);
+    } else {
+        d.result.bitmap = ImageDecoder::decode(data, &d.result.error);
+    }
     d.cb = std::move(cb);
     queue_.push_back(std::move(d));
     return queue_.back().id;
+}
+
+void ImageLoader::decodeAhead(std::vector<uint8_t> data) {
+    dropStale();
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(data));
+    for (const auto& a : ahead_)
+        if (*a.data == *bytes) return;  // one result serves one load: the same bytes twice need decoding once
+    if (ahead_.size() >= AHEAD_MAX) ahead_.pop_front();
+    // The thread owns what it reads: the bytes are shared with the entry, the result goes through the future.
+    auto result = std::async(std::launch::async, [bytes] {
+                      LoadResult r;
+                      r.bitmap = ImageDecoder::decode(*bytes, &r.error);
+                      return r;
+                  }).share();
+    ahead_.push_back({std::move(bytes), std::move(result), std::chrono::steady_clock::now()});
+}
+
+void ImageLoader::dropStale() {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(ahead_, [now](const Ahead& a) { return now - a.made > AHEAD_KEEP; });
 }
 
 void ImageLoader::cancel(Id id) {

@@ -1,9 +1,15 @@
 #pragma once
 // Image decoding from a byte buffer (PNG). decode() works at once; ImageLoader hands the result back as a later
 // event on the thread that polls it (the main thread's frame), as the resource cache expects of a loader.
+// ImageLoader can also decode ahead: bytes handed to decodeAhead() are decoded on a thread of their own, and a
+// later load() of equal bytes takes that result instead of decoding again (waiting for it when it is still
+// running). The answer still comes from a later poll(), so nothing but the time the decode takes changes.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,14 +47,24 @@ public:
     // The loader the framework polls from its frame.
     static ImageLoader& shared();
 
-    // Decodes now; the callback runs from a later poll(), never inside load().
+    // Decodes now, or takes what decodeAhead() made of equal bytes; the callback runs from a later poll(),
+    // never inside load().
     Id load(const std::vector<uint8_t>& data, Callback cb);
+    // Starts decoding the bytes on another thread for a load() to come. A result nobody asks for is dropped
+    // after AHEAD_KEEP, and at most AHEAD_MAX wait (the oldest goes first).
+    void decodeAhead(std::vector<uint8_t> data);
+    size_t decodedAhead() const { return ahead_.size(); }
+    static constexpr std::chrono::seconds AHEAD_KEEP{60};
+    static constexpr size_t AHEAD_MAX = 32;
     void cancel(Id id);
     // Delivers the finished loads (those made before this call). Returns how many are still waiting.
     size_t poll();
     size_t pending() const { return queue_.size(); }
-    // Drops every waiting delivery.
-    void clear() { queue_.clear(); }
+    // Drops every waiting delivery and every result decoded ahead.
+    void clear() {
+        queue_.clear();
+        ahead_.clear();
+    }
 
 private:
     struct Done {
@@ -56,7 +72,15 @@ private:
         LoadResult result;
         Callback cb;
     };
+    struct Ahead {
+        std::shared_ptr<const std::vector<uint8_t>> data;
+        std::shared_future<LoadResult> result;
+        std::chrono::steady_clock::time_point made;
+    };
+    void dropStale();
+
     std::deque<Done> queue_;
+    std::deque<Ahead> ahead_;
     Id next_ = 1;
 };
 

@@ -111,3 +111,37 @@ TEST(ImageLoader, DeliversOnALaterPollInOrder) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].rfind("error:", 0), 0u);
 }
+
+TEST(ImageLoader, ALoadOfBytesDecodedAheadTakesThatResultOnce) {
+    ImageLoader loader;
+    auto red = ImageDecoder::encodePng(Bitmap(3, 2, 0xFF0000FF));
+    auto blue = ImageDecoder::encodePng(Bitmap(3, 2, 0x0000FFFF));
+    loader.decodeAhead(red);
+    loader.decodeAhead(red);  // the same bytes again: still one result
+    EXPECT_EQ(loader.decodedAhead(), 1u);
+    std::vector<uint32_t> seen;
+    auto record = [&](const LoadResult& r) { seen.push_back(r.bitmap ? r.bitmap->pixel(0, 0) : 0); };
+    loader.load(blue, record);  // other bytes are decoded as ever, the result ahead stays
+    EXPECT_EQ(loader.decodedAhead(), 1u);
+    loader.load(red, record);
+    EXPECT_EQ(loader.decodedAhead(), 0u);
+    loader.load(red, record);  // taken once: a second load decodes again
+    EXPECT_TRUE(seen.empty());  // answers still come from a poll
+    loader.poll();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0x0000FFFFu, 0xFF0000FFu, 0xFF0000FFu}));
+}
+
+TEST(ImageLoader, DamagedBytesDecodedAheadAnswerWithTheError) {
+    ImageLoader loader;
+    std::vector<uint8_t> damaged = ImageDecoder::encodePng(Bitmap(4, 4));
+    damaged.resize(damaged.size() / 2);
+    loader.decodeAhead(damaged);
+    std::string error;
+    loader.load(damaged, [&](const LoadResult& r) { error = r.bitmap ? "bitmap" : r.error; });
+    loader.poll();
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error, "bitmap");
+    loader.decodeAhead(damaged);
+    loader.clear();  // drops what waits ahead as well
+    EXPECT_EQ(loader.decodedAhead(), 0u);
+}
