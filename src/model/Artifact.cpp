@@ -7,24 +7,36 @@ namespace vt {
 
 std::string Artifact::name() const { return tables ? tables->artifactName(dataId.value_or("")) : ""; }
 
+namespace {
+void addRolls(const Artifact& a, AttributeSum& sum) {
+    const double p = Artifact::tables ? Artifact::tables->strengthenAddPercent(a.strengthenLevel).value_or(0) : 0;
+    for (const auto& r : a.initialAttributes) sum.add(r.type, r.value * (1 + p));
+}
+void addRunes(const Artifact& a, AttributeSum& sum) {
+    if (!a.runeList) return;
+    auto items = ItemContainer::instance();
+    for (const auto& id : *a.runeList) {
+        if (id.empty()) continue;
+        if (auto rune = items->readItemRuneData(id)) sum.add(rune->runeAttributes);
+    }
+}
+}  // namespace
+
 AttributeMap Artifact::artifactAttributes() const {
-    const double p = tables ? tables->strengthenAddPercent(strengthenLevel).value_or(0) : 0;
-    AttributeMap out;
-    for (const auto& r : initialAttributes) out[r.type] += r.value * (1 + p);
-    return out;
+    AttributeSum sum;
+    addRolls(*this, sum);
+    return sum.toMap();
 }
 
 AttributeMap Artifact::runeAttributes() const {
-    AttributeMap out;
-    if (!runeList) return out;
-    auto items = ItemContainer::instance();
-    for (const auto& id : *runeList) {
-        if (id.empty()) continue;
-        auto rune = items->readItemRuneData(id);
-        if (!rune) continue;
-        for (const auto& [k, value] : rune->runeAttributes) out[k] += value;
-    }
-    return out;
+    AttributeSum sum;
+    addRunes(*this, sum);
+    return sum.toMap();
+}
+
+void Artifact::addAttributesTo(AttributeSum& sum) const {
+    addRolls(*this, sum);
+    addRunes(*this, sum);
 }
 
 ArtifactManager& ArtifactManager::instance() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DynamicData.h"
+#include "model/AttributeSum.h"
 #include "model/DHeroInfo.h"
 
 namespace vt {
@@ -43,6 +44,8 @@ public:
     AttributeMap artifactAttributes() const;
     // Attribute id to the sum of the inlaid runes' attributes; runes without a design record add nothing.
     AttributeMap runeAttributes() const;
+    // Both of the above added into a sum.
+    void addAttributesTo(AttributeSum& sum) const;
 
     static inline std::shared_ptr<const ArtifactTables> tables;
 };

@@ -51,11 +51,18 @@ int32_t Equip::strengthenLevel() const {
 }
 
 AttributeMap Equip::attributes() const {
+    AttributeSum sum;
+    addAttributesTo(sum);
+    return sum.toMap();
+}
+
+void Equip::addAttributesTo(AttributeSum& sum) const {
     auto d = readDesignData();
-    if (!d) return {};
-    AttributeMap out = d->attributes;
-    for (const auto& [k, gain] : d->readStrengthenAttributes()) out[k] += gain * strengthenCount;
-    return out;
+    if (!d) return;
+    sum.add(d->attributes);
+    AttributeSum gains;
+    d->readStrengthenAttributes(gains);
+    gains.each([&](int32_t k, double gain) { sum.add(k, gain * strengthenCount); });
 }
 
 int64_t Equip::strengthenCostMoney() const { return EquipContainer::instance()->readStrengthenCost(strengthenLevel()); }

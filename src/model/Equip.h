@@ -32,6 +32,8 @@ public:
     int32_t strengthenLevel() const;
     // The design's attributes, each attribute with a per-step gain raised by gain x strengthen count.
     AttributeMap attributes() const;
+    // The same added into a sum (the attribute rule's, which adds every worn piece).
+    void addAttributesTo(AttributeSum& sum) const;
     // Money of the step from the current strengthen level; 0 without a cost entry.
     int64_t strengthenCostMoney() const;
 

@@ -76,17 +76,21 @@ RewardUiDataPtr readCostView(const std::shared_ptr<RewardData>& cost, const std:
 }
 
 AttributeMap EquipData::readStrengthenAttributes() const {
-    AttributeMap out;
+    AttributeSum gains;
+    readStrengthenAttributes(gains);
+    return gains.toMap();
+}
+
+void EquipData::readStrengthenAttributes(AttributeSum& out) const {
     eachEntry(strengthenAttributes, [&](const amf::Value& key, const amf::Value& group) {
         if (key.isNil() || group.isNil()) return true;
         eachEntry(group, [&](const amf::Value& k, const amf::Value& v) {
             auto id = intKey(k);
-            if (id && v.isNumber()) out[*id] = v.toNumber();
+            if (id && v.isNumber()) out.set(*id, v.toNumber());
             return true;
         });
         return true;
     });
-    return out;
 }
 
 int32_t AttributeTypeColor::colorOf(double value) const {

@@ -13,6 +13,7 @@
 #include "core/DesignDataContainer.h"
 #include "core/DesignInstance.h"
 #include "core/ISingletonManager.h"
+#include "model/AttributeSum.h"
 #include "model/RewardData.h"
 
 namespace vt {
@@ -64,6 +65,8 @@ public:
     // The groups merged in stored order, a later group's value replacing an earlier one; null groups, keys that
     // are no attribute id and values that are no number are skipped.
     AttributeMap readStrengthenAttributes() const;
+    // The same merge into a sum (entries it names are replaced, others kept).
+    void readStrengthenAttributes(AttributeSum& gains) const;
 };
 
 class TrinketData : public DesignData {

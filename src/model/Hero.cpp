@@ -16,18 +16,13 @@ namespace vt {
 
 namespace {
 
-// Adds a map into the table key by key (a missing entry starts from the added value).
-void merge(AttributeMap& table, const AttributeMap& add) {
-    for (const auto& [k, v] : add) table[k] += v;
-}
-
 // Scales each present target entry by (1 + the percent entry), when the percent entry is present.
-void applyPercent(AttributeMap& table, int32_t percentId, std::initializer_list<int32_t> targets) {
-    auto p = table.find(percentId);
-    if (p == table.end()) return;
-    const double factor = 1 + p->second;
+void applyPercent(AttributeSum& table, int32_t percentId, std::initializer_list<int32_t> targets) {
+    const double* p = table.find(percentId);
+    if (!p) return;
+    const double factor = 1 + *p;
     for (int32_t id : targets)
-        if (auto e = table.find(id); e != table.end()) e->second *= factor;
+        if (double* e = table.find(id)) *e *= factor;
 }
 
 double entryOf(const AttributeMap& m, int32_t id) {
@@ -127,34 +122,32 @@ void Hero::rebuildAttributes2(int32_t roziviLevel, const std::vector<UserRoziviP
     if (!starData && CoreConstant::DEVELOPMENT_MODE)
         Utility::debug(this, "startData is null! dataId:" + did + " star:" + std::to_string(star));
 
-    AttributeMap table;
+    // Summed in place and written into the table once: a rebuild adds a dozen small maps.
+    AttributeSum table;
     const double levels = static_cast<double>(level) - 1;  // the server's level, kept out of int overflow
     for (const auto& [k, base] : design->baseAttributes) {
         double starGrow = 0, starAdd = 0;
         if (starData)
             if (auto s = starData->readAttribute(k)) starGrow = s->grow, starAdd = s->add;
         const double step = stepData ? stepData->readAttribute(k) : 0;
-        table.emplace_hint(table.end(), k, base + design->readGrowupAttribute(k) * (1 + starGrow) * levels + starAdd + step);
+        table.set(k, base + design->readGrowupAttribute(k) * (1 + starGrow) * levels + starAdd + step);
     }
     for (const auto& e : equips)
-        if (e) merge(table, e->attributes());
+        if (e) e->addAttributesTo(table);
     for (const auto& t : trinkets)
-        if (t) merge(table, t->finalAttributes());
-    if (artifact) {
-        merge(table, artifact->artifactAttributes());
-        merge(table, artifact->runeAttributes());
-    }
+        if (t) t->addFinalAttributesTo(table);
+    if (artifact) artifact->addAttributesTo(table);
     if (favour)
-        if (const AttributeMap* bonus = favour->levelBonus(favourLevel)) merge(table, *bonus);
+        if (const AttributeMap* bonus = favour->levelBonus(favourLevel)) table.add(*bonus);
     if (roziviLevel >= 0) {
         static const std::vector<UserRoziviPetPtr> noPets;
-        if (auto dragon = UserRozivi::readAttributes2(roziviLevel, pets ? *pets : noPets)) merge(table, *dragon);
+        if (auto dragon = UserRozivi::readAttributes2(roziviLevel, pets ? *pets : noPets)) table.add(*dragon);
     }
     // Once, on the sums of everything above; the percent entries stay in the table.
     applyPercent(table, PROP_HP_PERCENT, {PROP_MAX_HP, PROP_INIT_HP});
     applyPercent(table, PROP_ATTACK_PERCENT, {PROP_ATTACK});
     applyPercent(table, PROP_ARMOR_PERCENT, {PROP_ARMOR});
-    attributes = std::move(table);
+    table.assignTo(attributes);
 }
 
 void Hero::rebuildAdditionAttributes(const User* owner) {
@@ -163,14 +156,14 @@ void Hero::rebuildAdditionAttributes(const User* owner) {
 }
 
 void Hero::applyAdditionAttributes(const AttributeMap& addition) {
+    // Copy-assignment reuses the maps' nodes: a refresh with the same ids allocates nothing.
     additionAttributes = addition;
-    uiTotalAttributesMap.clear();
+    uiTotalAttributesMap = attributes;
     // Both maps are sorted by id: one walk pairs each table entry with its addition.
     auto a = additionAttributes.begin();
-    for (const auto& [k, v] : attributes) {
+    for (auto& [k, v] : uiTotalAttributesMap) {
         while (a != additionAttributes.end() && a->first < k) ++a;
-        const double add = a != additionAttributes.end() && a->first == k ? a->second : 0;
-        uiTotalAttributesMap.emplace_hint(uiTotalAttributesMap.end(), k, v + add);
+        if (a != additionAttributes.end() && a->first == k) v += a->second;
     }
 }
 

@@ -46,13 +46,15 @@ int32_t Trinket::quality() const {
 }
 
 AttributeMap Trinket::finalAttributes() const {
-    AttributeMap out = baseAttributes;
-    if (level > 0) {
-        const double grow = 1 + addPercentOf(level);
-        for (auto& [k, v] : out) v *= grow;
-    }
-    for (const auto& r : randomAttributes) out[r.type] += r.value;
-    return out;
+    AttributeSum sum;
+    addFinalAttributesTo(sum);
+    return sum.toMap();
+}
+
+void Trinket::addFinalAttributesTo(AttributeSum& sum) const {
+    const double grow = level > 0 ? 1 + addPercentOf(level) : 1;
+    for (const auto& [k, v] : baseAttributes) sum.add(k, v * grow);
+    for (const auto& r : randomAttributes) sum.add(r.type, r.value);
 }
 
 TrinketUiDataPtr Trinket::readUiData() const {

@@ -31,6 +31,7 @@ public:
     std::shared_ptr<TrinketData> readDesignData() const;
     // Base attributes grown by the level option's addPercent (unchanged at level 0), plus the rolled ones.
     AttributeMap finalAttributes() const;
+    void addFinalAttributesTo(AttributeSum& sum) const;
     TrinketUiDataPtr readUiData() const;
     // True when the requirement names this trinket's design.
     bool checkRewardData(const RewardData& r) const;
