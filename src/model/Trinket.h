@@ -13,13 +13,14 @@
 #include "model/AttributeValue.h"
 #include "model/DEquipInfo.h"
 #include "model/EquipContainer.h"
+#include "model/RewardDataChecker.h"
 #include "widgets/CardUiData.h"
 
 namespace vt {
 
 class RewardData;
 
-class Trinket : public DynamicData {
+class Trinket : public DynamicData, public RewardDataChecker {
 public:
     int32_t level = 0;
     AttributeMap baseAttributes;
@@ -33,9 +34,10 @@ public:
     AttributeMap finalAttributes() const;
     void addFinalAttributesTo(AttributeSum& sum) const;
     TrinketUiDataPtr readUiData() const;
-    // True when the requirement names this trinket's design.
-    bool checkRewardData(const RewardData& r) const;
-    const std::string& getId() const { return id; }
+    // True when the requirement names this trinket's design (a trinket without design id matches nothing): the
+    // player record counts the bag trinkets a cost of reward type 502 names.
+    bool checkRewardData(const RewardData& r) const override;
+    const std::string& getId() const override { return id; }
 
     // Design facts the bag sorts by; -1, 0 and 0 without a design.
     int32_t type() const;

@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "app/Constant.h"
 #include "model/AttributeValue.h"
 #include "model/EquipManager.h"
 #include "platform/amf/Codec.h"
@@ -391,6 +392,38 @@ TEST_F(EquipRecordsTest, IconsThatCouldNameAPathFallBackToTheDefaultPicture) {
     EXPECT_EQ(tu->commonResID, "");
     EXPECT_EQ(log.count("icon is no file name, default picture used: helm"), 1u);
     EXPECT_EQ(log.count("icon is no file name, default picture used: ring"), 2u);
+}
+
+// A cost of reward type 502 names a trinket design: the player record counts the bag trinkets that satisfy it,
+// asking each through the checker interface that heroes share.
+TEST_F(EquipRecordsTest, BagTrinketsAreCountedForATrinketCostThroughTheChecker) {
+    trinketKind("ring", 10, 2);
+    trinketKind("amulet", 10, 3);
+    install();
+    for (const auto& [uid, design] : std::vector<std::pair<std::string, std::string>>{{"u1", "ring"}, {"u2", "ring"}, {"u3", "amulet"}})
+        user->allTrinkets[uid] = EquipManager::instance().createTrinketByInfo(*trinketInfo(uid, design, 0, {}, {}));
+    auto bare = std::make_shared<Trinket>();  // no design id
+    bare->id = "u4";
+    user->allTrinkets[bare->id] = bare;
+
+    const RewardDataChecker& checker = *user->allTrinkets.at("u1");
+    EXPECT_EQ(checker.getId(), "u1");
+    RewardData cost;
+    cost.type = Constant::ITEM_TYPE_TRINKET;
+    cost.amountMax = 2;
+    struct Case {
+        std::string design;
+        double held;
+    };
+    for (const auto& c : std::vector<Case>{{"ring", 2}, {"amulet", 1}, {"crown", 0}, {"", 0}}) {
+        cost.rewardDataID = c.design;
+        EXPECT_EQ(checker.checkRewardData(cost), c.design == "ring") << c.design;
+        EXPECT_EQ(user->readMaterialAmount(&cost), c.held) << c.design;
+    }
+    cost.rewardDataID = "ring";
+    EXPECT_TRUE(user->isMaterialEnough(cost));
+    cost.amountMax = 3;
+    EXPECT_FALSE(user->isMaterialEnough(cost));
 }
 
 TEST_F(EquipRecordsTest, FactoryLogsMissingDesignsAndStillMakesTheRecord) {
