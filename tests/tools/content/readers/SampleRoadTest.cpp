@@ -20,6 +20,10 @@
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
+#include "model/EquipContainer.h"
+#include "model/HeroContainer.h"
+#include "model/SkillContainer.h"
+#include "model/VipContainer.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
@@ -173,6 +177,12 @@ TEST_F(SampleRoadTest, TheRoadShowsTheLogoTheInitScreenAndTheCover) {
     // No picture the road asked for was missing.
     EXPECT_FALSE(log.has("贴图资源加载失败"));
     EXPECT_FALSE(log.has("读取失败"));
+    // The design list was read whole, the tables of the hero, equipment, skill and VIP records included.
+    EXPECT_FALSE(log.has("静态数据文件找不到"));
+    EXPECT_TRUE(HeroContainer::instance()->readHeroData("h001"));
+    EXPECT_TRUE(EquipContainer::instance()->readEquipData(std::string("e010")));
+    EXPECT_TRUE(SkillContainer::instance()->readSkillData(std::string("s001")));
+    EXPECT_TRUE(VipContainer::instance()->readVipPrivilegeData(1));
 }
 
 }  // namespace
