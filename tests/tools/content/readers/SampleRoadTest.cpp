@@ -179,6 +179,8 @@ TEST_F(SampleRoadTest, TheRoadShowsTheLogoTheInitScreenAndTheCover) {
     EXPECT_FALSE(log.has("读取失败"));
     // The design list was read whole, the tables of the hero, equipment, skill and VIP records included.
     EXPECT_FALSE(log.has("静态数据文件找不到"));
+    // Every record of the sample tables carries all its fields, as the table exporter writes them.
+    for (const auto& l : log.lines) EXPECT_EQ(l.find("AMF3: record"), std::string::npos) << l;
     EXPECT_TRUE(HeroContainer::instance()->readHeroData("h001"));
     EXPECT_TRUE(EquipContainer::instance()->readEquipData(std::string("e010")));
     EXPECT_TRUE(SkillContainer::instance()->readSkillData(std::string("s001")));
