@@ -127,6 +127,10 @@ int runChild(char** argv) {
         o.headless = true;
         Program program(o);
         at["display"] = nowNs();
+        if (trace)
+            program.engine().stage().addFrameListener([] {
+                std::fprintf(stderr, "%lld frame\n", static_cast<long long>(nowNs() / 1000));
+            });
         const char* names[] = {"idle", "logo", "loading", "checking", "resources", "cycle", "floor", "cover_asked", "login"};
         auto last = LogoModule::Stage::Idle;
         const int64_t deadline = nowNs() + int64_t(20e9);
@@ -135,6 +139,7 @@ int runChild(char** argv) {
             auto s = LogoModule::instance()->stage();
             if (s != last) {
                 last = s;
+                if (trace) std::fprintf(stderr, "%lld stage %d\n", static_cast<long long>(nowNs() / 1000), int(s));
                 size_t i = static_cast<size_t>(s);
                 if (i < std::size(names) && !at.count(names[i])) at[names[i]] = nowNs();
             }

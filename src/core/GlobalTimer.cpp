@@ -188,7 +188,30 @@ bool GlobalTimer::hasCallback(const TimerFn& fn) const {
     return it != index_.end() && !groups_[it->second].entries.empty();
 }
 
+bool GlobalTimer::runAtPassEnd(const TimerFn& fn) {
+    if (!stage_ || !fn) return false;
+    passEnd_.push_back(fn);
+    return true;
+}
+
 void GlobalTimer::onFrame() {
+    runDue();
+    if (passEnd_.empty()) return;
+    // Those added while these run wait for the next frame's end.
+    auto ends = std::move(passEnd_);
+    passEnd_.clear();
+    for (auto& fn : ends) {
+        try {
+            fn(amf::Value());
+        } catch (const std::exception& ex) {
+            Utility::debug(this, std::string(ex.what()) + "\r\n");
+        } catch (...) {
+            Utility::debug(this, "unknown exception\r\n");
+        }
+    }
+}
+
+void GlobalTimer::runDue() {
     const double now0 = static_cast<double>(runtime::Clock::processMs());
     due_.clear();
     auto visit = [this, now0](const TimerEntry& e) {
@@ -279,6 +302,8 @@ void GlobalTimer::resetForTests() {
     auto groups = std::move(groups_);
     auto index = std::move(index_);
     auto due = std::move(due_);
+    auto ends = std::move(passEnd_);
+    passEnd_.clear();
     groups_.clear();
     index_.clear();
     due_.clear();

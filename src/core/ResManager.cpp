@@ -172,14 +172,14 @@ void ResManager::checkAndUnload(const std::shared_ptr<BaseRes>& current) {
 
 void ResManager::pumpDecoder() {
     if (pumping_ || image::ImageLoader::shared().pending() == 0) return;
-    TimerFn fn = TimerFn::keyed(this, 0x1117, [this] {
+    // Answered when the frame's scheduled work is done, so a load asked for in a frame is served in it (before
+    // it is drawn); one asked for between frames, in the next. Loads made by the answers wait a frame.
+    // Refused while the scheduler has no stage: a later request tries again.
+    pumping_ = GlobalTimer::instance().runAtPassEnd(TimerFn::keyed(this, 0x1117, [this] {
         pumping_ = false;
         image::ImageLoader::shared().poll();
         pumpDecoder();
-    });
-    GlobalTimer::instance().addDelayedCallback(fn, 1);
-    // Refused while the scheduler has no stage: a later request tries again.
-    pumping_ = GlobalTimer::instance().hasCallback(fn);
+    }));
 }
 
 void ResManager::resetForTests() {

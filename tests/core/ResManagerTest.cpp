@@ -101,6 +101,24 @@ TEST_F(ResManagerTest, DecodedAheadImageIsServedAsEverAndAReplacedFileWins) {
     EXPECT_EQ(b->bitmap->pixel(0, 0), 0x778899FFu);  // the file as it is now, not as it was decoded ahead
 }
 
+TEST_F(ResManagerTest, AnImageAskedForInAFrameIsServedAtThatFramesEndOneAskedBetweenFramesInTheNext) {
+    roots.putInstall("a.png", png(2, 2));
+    roots.putInstall("b.png", png(3, 3));
+    Calls calls;
+    // Asked by scheduled work: served once the frame's scheduled work is done, before it is drawn.
+    GlobalTimer::instance().addDelayedCallback(TimerFn([&] {
+                                                   rm().getDisplayRes("a.png", calls.make("a"));
+                                                   EXPECT_TRUE(calls.order.empty());  // never inside the request
+                                               }),
+                                               1);
+    frame();
+    EXPECT_EQ(calls.order, (std::vector<std::string>{"a+px"}));
+    rm().getDisplayRes("b.png", calls.make("b"));
+    EXPECT_EQ(calls.order.size(), 1u);
+    frame();
+    EXPECT_EQ(calls.order, (std::vector<std::string>{"a+px", "b+px"}));
+}
+
 TEST_F(ResManagerTest, NotKeptImageIsFreedRightAfterItsCallback) {
     roots.putInstall("a.png", png(2, 2));
     Calls calls;
