@@ -85,16 +85,16 @@ void User::initByMsg(const DUserInfo& info) {
     for (const auto& ti : info.allTrinkets) {
         if (!ti) continue;
         auto t = EquipManager::instance().createTrinketByInfo(*ti);
-        if (!t->readDesignData()) {
+        const auto design = t->readDesignData();
+        if (!design) {
             Utility::error(this, "添加玩家奖励失败！奖励饰品为" + ti->dataId);
             continue;
         }
         allTrinkets[t->id] = t;
-        auto list = tipsAllTrinkets.find(t->type());
-        if (list != tipsAllTrinkets.end()) list->second.push_back(t);
+        auto list = tipsAllTrinkets.find(design->type);
+        if (list != tipsAllTrinkets.end()) list->second.push_back(std::move(t));
     }
-    for (auto& [type, list] : tipsAllTrinkets)
-        std::stable_sort(list.begin(), list.end(), [](const TrinketPtr& a, const TrinketPtr& b) { return bagBefore(*a, *b); });
+    for (auto& [type, list] : tipsAllTrinkets) sortBag(list);
 
     // 9-12
     lotteryInfo->initByMsg(info.lotteryInfo.get());

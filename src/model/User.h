@@ -162,6 +162,8 @@ public:
     // The index of a trinket of [start, end) that ranks above the key (list in bag order), or -1.
     static int32_t binSearchTrinkets(const std::vector<TrinketPtr>& list, int32_t start, int32_t end, const Trinket& key);
     static bool bagBefore(const Trinket& a, const Trinket& b);
+    // Puts the list into bag order (stable), reading each trinket's design once rather than at every comparison.
+    static void sortBag(std::vector<TrinketPtr>& list);
 
     // --- line-ups
     UserTacticalDataPtr readTacticalData(const std::string& id);

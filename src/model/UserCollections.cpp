@@ -75,6 +75,24 @@ bool User::bagBefore(const Trinket& a, const Trinket& b) {
     return a.quality() < b.quality();
 }
 
+void User::sortBag(std::vector<TrinketPtr>& list) {
+    // The keys of bagBefore, read once per trinket.
+    struct Keyed {
+        int32_t wear, quality;
+        TrinketPtr t;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (auto& t : list) {
+        auto d = t->readDesignData();
+        keyed.push_back({d ? d->limitWearLevel : 0, d ? d->quality : 0, std::move(t)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.wear != b.wear ? a.wear < b.wear : a.quality < b.quality;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].t);
+}
+
 void User::addTrinket(const TrinketPtr& t) {
     allTrinkets[t->id] = t;
     auto list = tipsAllTrinkets.find(t->type());
