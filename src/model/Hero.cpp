@@ -97,6 +97,7 @@ void Hero::removeTrinket(int32_t slot, const User* owner) {
 TrinketPtr Hero::readTrinket(int32_t slot) const { return slotOf(trinkets, slot); }
 
 void Hero::rebuildAttributes(const User* owner) {
+    if (rebuildHeld_) return;
     if (owner && owner->rozivi) {
         auto favour = HeroContainer::instance()->readFavourAttribute(dataId.value_or(""));
         rebuildAttributes2(owner->rozivi->level, &owner->rozivi->pets, favour.get());

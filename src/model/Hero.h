@@ -145,6 +145,11 @@ public:
     bool putEquip(const EquipPtr& piece);
 
 private:
+    friend class HeroManager;
+    // Set while the factory fills a hero from a server record: the recomputations the steps ask for would all
+    // be replaced by the one it runs at the end.
+    bool rebuildHeld_ = false;
+
     void takeEquips(const DHeroInfo& info);
     bool takeTrinket(const DTrinketInfo& info);
     void takeSkills(const DHeroInfo& info);

@@ -13,8 +13,9 @@ HeroManager& HeroManager::instance() {
 }
 
 HeroPtr HeroManager::make(const std::string& dataId, const std::string& uid, int32_t level, int32_t star,
-                          int32_t strengthen, const User* owner, bool defaultEquips) {
+                          int32_t strengthen, const User* owner, bool defaultEquips, bool holdRebuild) {
     auto h = std::make_shared<Hero>();
+    h->rebuildHeld_ = holdRebuild;
     h->id = uid;
     h->dataId = dataId;
     if (level > 0) h->level = level;
@@ -41,9 +42,11 @@ HeroPtr HeroManager::createFragmentHero(const std::string& dataId, const std::st
 }
 
 HeroPtr HeroManager::createHeroByInfo(const DHeroInfo& info, const User* owner) {
-    auto h = createHero(info.dataId, info.id, info.level, info.star, info.strengthen, owner);
+    // The table is computed once, at the end: the factory's and the fill's own computations would be replaced
+    // by it. Even a record that carries the server's table gets the client's computation.
+    auto h = make(info.dataId, info.id, info.level, info.star, info.strengthen, owner, true, true);
     h->initByMsg(info, owner);
-    // Even a record that carries the server's table gets the client's computation.
+    h->rebuildHeld_ = false;
     h->rebuildAttributes(owner);
     return h;
 }

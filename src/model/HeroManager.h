@@ -32,7 +32,7 @@ public:
 
 private:
     HeroPtr make(const std::string& dataId, const std::string& uid, int32_t level, int32_t star, int32_t strengthen,
-                 const User* owner, bool defaultEquips);
+                 const User* owner, bool defaultEquips, bool holdRebuild = false);
 };
 
 }  // namespace vt

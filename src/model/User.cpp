@@ -1,6 +1,7 @@
 #include "model/User.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -64,24 +65,26 @@ void User::initByMsg(const DUserInfo& info) {
     // 6: heroes, computed against this record.
     allHeroes.clear();
     {
+        // The addition every hero's computation asks for is worked out once, at the end of step 7 when the
+        // record brings the astrolabe (which it depends on), else at the end of this step.
         HeroRefreshBatch batch(*this);
         for (const auto& h : info.allHeroes) {
             if (!h) continue;
             auto hero = HeroManager::instance().createHeroByInfo(*h, this);
             allHeroes[hero->id] = std::move(hero);
         }
-    }
 
-    // 7
-    if (info.astrolabeInfo) {
-        astrolabe->initByMsg(info.astrolabeInfo.get());
-        refreshHeroAdditionAttributes();
+        // 7
+        if (info.astrolabeInfo) {
+            astrolabe->initByMsg(info.astrolabeInfo.get());
+            refreshHeroAdditionAttributes();
+        }
     }
 
     // 8: the bag and its per-type lists in bag order.
     allTrinkets.clear();
     tipsAllTrinkets.clear();
-    for (int32_t t = 0; t < 4; ++t) tipsAllTrinkets[t];
+    std::array<std::vector<BagEntry>, 4> bags;
     for (const auto& ti : info.allTrinkets) {
         if (!ti) continue;
         auto t = EquipManager::instance().createTrinketByInfo(*ti);
@@ -91,10 +94,16 @@ void User::initByMsg(const DUserInfo& info) {
             continue;
         }
         allTrinkets[t->id] = t;
-        auto list = tipsAllTrinkets.find(design->type);
-        if (list != tipsAllTrinkets.end()) list->second.push_back(std::move(t));
+        if (design->type >= 0 && design->type < 4)
+            bags[static_cast<size_t>(design->type)].push_back({design->limitWearLevel, design->quality, std::move(t)});
     }
-    for (auto& [type, list] : tipsAllTrinkets) sortBag(list);
+    for (int32_t type = 0; type < 4; ++type) {
+        auto& bag = bags[static_cast<size_t>(type)];
+        sortBag(bag);
+        auto& list = tipsAllTrinkets[type];
+        list.reserve(bag.size());
+        for (auto& e : bag) list.push_back(std::move(e.trinket));
+    }
 
     // 9-12
     lotteryInfo->initByMsg(info.lotteryInfo.get());

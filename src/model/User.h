@@ -162,8 +162,14 @@ public:
     // The index of a trinket of [start, end) that ranks above the key (list in bag order), or -1.
     static int32_t binSearchTrinkets(const std::vector<TrinketPtr>& list, int32_t start, int32_t end, const Trinket& key);
     static bool bagBefore(const Trinket& a, const Trinket& b);
-    // Puts the list into bag order (stable), reading each trinket's design once rather than at every comparison.
-    static void sortBag(std::vector<TrinketPtr>& list);
+    // A trinket with the design facts the bag order reads, read once for a sort rather than at every comparison.
+    struct BagEntry {
+        int32_t limitWearLevel = 0;
+        int32_t quality = 0;
+        TrinketPtr trinket;
+    };
+    // Stable: equals keep their order.
+    static void sortBag(std::vector<BagEntry>& list);
 
     // --- line-ups
     UserTacticalDataPtr readTacticalData(const std::string& id);

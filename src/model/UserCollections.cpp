@@ -75,22 +75,11 @@ bool User::bagBefore(const Trinket& a, const Trinket& b) {
     return a.quality() < b.quality();
 }
 
-void User::sortBag(std::vector<TrinketPtr>& list) {
-    // The keys of bagBefore, read once per trinket.
-    struct Keyed {
-        int32_t wear, quality;
-        TrinketPtr t;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(list.size());
-    for (auto& t : list) {
-        auto d = t->readDesignData();
-        keyed.push_back({d ? d->limitWearLevel : 0, d ? d->quality : 0, std::move(t)});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.wear != b.wear ? a.wear < b.wear : a.quality < b.quality;
+void User::sortBag(std::vector<BagEntry>& list) {
+    // The rule of bagBefore on the read keys.
+    std::stable_sort(list.begin(), list.end(), [](const BagEntry& a, const BagEntry& b) {
+        return a.limitWearLevel != b.limitWearLevel ? a.limitWearLevel < b.limitWearLevel : a.quality < b.quality;
     });
-    for (size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].t);
 }
 
 void User::addTrinket(const TrinketPtr& t) {

@@ -95,6 +95,25 @@ TEST_F(HeroFactoryTest, ARecordsTableIsRecomputedByTheFactoryButKeptByInitByMsg)
     EXPECT_EQ(existing->readAttribute(3), 100);
 }
 
+TEST_F(HeroFactoryTest, AHeroFromARecordIsComputedOnceWithAllItWearsAndRebuildsAfterwards) {
+    int additions = 0;
+    UserAstrolabe::additionRule = [&](const UserAstrolabe&, const User&) {
+        ++additions;
+        return AttributeMap{{3, 1.0}};
+    };
+    design->equips = {"a0"};
+    auto r = record();
+    auto worn = trinketRecord("w1", "t1");
+    worn->baseAttributes = {{3, 7.0}};
+    r->trinkets = {worn};
+    auto h = HeroManager::instance().createHeroByInfo(*r, user.get());
+    EXPECT_EQ(additions, 1) << "one computation with the owner, not one per step of the factory";
+    EXPECT_EQ(h->readAttribute(3), 107);
+    h->removeTrinket(1, user.get());
+    EXPECT_EQ(h->readAttribute(3), 100) << "later changes recompute as before";
+    EXPECT_EQ(additions, 2);
+}
+
 TEST_F(HeroFactoryTest, InitByMsgFillsSlotsAndSkillsAndSkipsNoneEntries) {
     auto h = HeroManager::instance().createHero("h1", "u1", 1, 1, 0, user.get());
     h->addEquip(EquipManager::instance().createEquip("a1", "kept", 0), nullptr);

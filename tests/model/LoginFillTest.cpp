@@ -316,6 +316,32 @@ TEST_F(LoginFillTest, UserTableLookups) {
     EXPECT_EQ(t.readMaxExp(2), 0);
 }
 
+TEST_F(LoginFillTest, BagListsAreInBagOrderWithEqualsInRecordOrderAsAddingOneByOneGives) {
+    // Wear level first, then quality; type 1 trinkets and one without design stay out of the type 0 list.
+    trinketDesign("w10q2", 0, 10, 2);
+    trinketDesign("w10q1", 0, 10, 1);
+    trinketDesign("w5q3", 0, 5, 3);
+    trinketDesign("other", 1, 1, 1);
+    auto u = rich();
+    u->allTrinkets = {trinketRecord("A", "w10q2"), trinketRecord("B", "w10q1"), trinketRecord("X", "other"),
+                      trinketRecord("C", "w5q3"),  trinketRecord("D", "w10q1"), trinketRecord("G", "gone"),
+                      trinketRecord("E", "w10q2")};
+    UserManager::instance().initUserByMsg(*u);
+    auto ids = [](const std::vector<TrinketPtr>& list) {
+        std::vector<std::string> out;
+        for (const auto& t : list) out.push_back(t->id);
+        return out;
+    };
+    EXPECT_EQ(ids(current().tipsAllTrinkets[0]), (std::vector<std::string>{"C", "B", "D", "A", "E"}));
+    EXPECT_EQ(ids(current().tipsAllTrinkets[1]), (std::vector<std::string>{"X"}));
+    EXPECT_FALSE(current().readTrinket("G"));
+
+    User added;
+    for (const auto& r : u->allTrinkets)
+        if (r->dataId != "gone") added.addTrinket(EquipManager::instance().createTrinketByInfo(*r));
+    EXPECT_EQ(ids(added.tipsAllTrinkets[0]), ids(current().tipsAllTrinkets[0]));
+}
+
 TEST_F(LoginFillTest, DragonStepRebuildsThePreviousHeroesAndTheAstrolabeStepTheNewOnes) {
     // Which heroes the record holds each time the shared addition is asked for during a refill.
     std::vector<size_t> heldAtRefresh;
@@ -331,9 +357,9 @@ TEST_F(LoginFillTest, DragonStepRebuildsThePreviousHeroesAndTheAstrolabeStepTheN
     again->allHeroes.resize(5);
     again->astrolabeInfo = std::make_shared<DUserAstrolabeInfo>();
     UserManager::instance().initUserByMsg(*again);
-    ASSERT_FALSE(heldAtRefresh.empty());
-    EXPECT_EQ(heldAtRefresh.front(), 2u);  // the dragon's fill, before the heroes are replaced
-    EXPECT_EQ(heldAtRefresh.back(), 5u);   // the astrolabe step, after
+    // The dragon's fill, before the heroes are replaced; then the astrolabe step, after: once each, not once
+    // per hero computed.
+    EXPECT_EQ(heldAtRefresh, (std::vector<size_t>{2, 5}));
 }
 
 TEST_F(LoginFillTest, MembersOfTheWrongKindAreIgnoredAndTheRestFills) {
