@@ -20,6 +20,7 @@ void Trinket::initByMsg(const DTrinketInfo& info) {
     const int32_t wear = d ? d->limitWearLevel : -1;
     const int32_t q = d ? d->quality : -1;
     randomAttributes.clear();
+    randomAttributes.reserve(info.randomAttributes.size());
     for (const auto& a : info.randomAttributes) {
         if (!a) continue;
         AttributeValue v;
