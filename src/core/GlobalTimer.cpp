@@ -25,9 +25,13 @@ void GlobalTimer::initialize(runtime::FrameSource* stg) {
         Utility::debug(this, "parameter 'stg' is null.");
         return;
     }
-    if (stage_) stage_->removeFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
+    if (stage_) {
+        stage_->removeFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
+        stage_->removeFrameEndListener(Fn<void()>(this, &GlobalTimer::runFrameEnd));
+    }
     stage_ = stg;
     stage_->addFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
+    stage_->addFrameEndListener(Fn<void()>(this, &GlobalTimer::runFrameEnd));
 }
 
 void GlobalTimer::EntryList::push_back(const TimerEntry& e) {
@@ -188,18 +192,17 @@ bool GlobalTimer::hasCallback(const TimerFn& fn) const {
     return it != index_.end() && !groups_[it->second].entries.empty();
 }
 
-bool GlobalTimer::runAtPassEnd(const TimerFn& fn) {
+bool GlobalTimer::runAtFrameEnd(const TimerFn& fn) {
     if (!stage_ || !fn) return false;
-    passEnd_.push_back(fn);
+    frameEnd_.push_back(fn);
     return true;
 }
 
-void GlobalTimer::onFrame() {
-    runDue();
-    if (passEnd_.empty()) return;
+void GlobalTimer::runFrameEnd() {
+    if (frameEnd_.empty()) return;
     // Those added while these run wait for the next frame's end.
-    auto ends = std::move(passEnd_);
-    passEnd_.clear();
+    auto ends = std::move(frameEnd_);
+    frameEnd_.clear();
     for (auto& fn : ends) {
         try {
             fn(amf::Value());
@@ -211,7 +214,7 @@ void GlobalTimer::onFrame() {
     }
 }
 
-void GlobalTimer::runDue() {
+void GlobalTimer::onFrame() {
     const double now0 = static_cast<double>(runtime::Clock::processMs());
     due_.clear();
     auto visit = [this, now0](const TimerEntry& e) {
@@ -295,15 +298,18 @@ bool GlobalTimer::removeEntry(const TimerFn& fn, const TimerEntry& e) {
 }
 
 void GlobalTimer::resetForTests() {
-    if (stage_) stage_->removeFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
+    if (stage_) {
+        stage_->removeFrameListener(Fn<void()>(this, &GlobalTimer::onFrame));
+        stage_->removeFrameEndListener(Fn<void()>(this, &GlobalTimer::runFrameEnd));
+    }
     stage_ = nullptr;
     // The functions die only once the table is empty: one may hold the last reference to an object whose
     // destructor removes its own entries, which must not reach a table half cleared.
     auto groups = std::move(groups_);
     auto index = std::move(index_);
     auto due = std::move(due_);
-    auto ends = std::move(passEnd_);
-    passEnd_.clear();
+    auto ends = std::move(frameEnd_);
+    frameEnd_.clear();
     groups_.clear();
     index_.clear();
     due_.clear();

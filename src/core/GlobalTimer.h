@@ -51,11 +51,12 @@ public:
                                   const amf::Value& param = amf::Null{});
     void addTimerCallback(const TimerFn& fn, int32_t interval, const amf::Value& ctx = amf::Null{});
     bool hasCallback(const TimerFn& fn) const;
-    // Runs fn once when the frame's scheduled work is done: at the end of the pass under way, or, asked outside
-    // a pass (or from such an end), at the end of the next frame's. For answers that are ready now but must
-    // not run inside the call that asked (the image loader's deliveries): they come in the frame that asked
-    // instead of the next one. False (and nothing scheduled) while there is no stage.
-    bool runAtPassEnd(const TimerFn& fn);
+    // Runs fn once when the frame's work is done (at the stage's frame end, after the scheduled entries and
+    // every other frame listener): at the end of the frame under way, or, asked between frames or from such
+    // an end, at the end of the next. For answers that are ready now but must not run inside the call that
+    // asked (the image loader's deliveries): they come in the frame that asked instead of the next one.
+    // False (and nothing scheduled) while there is no stage.
+    bool runAtFrameEnd(const TimerFn& fn);
 
     // The same three adds, giving the handle that owns the entry.
     [[nodiscard]] TimerHandle addOwnedCallback(const TimerFn& fn, const TimerEntry& tStruct);
@@ -75,7 +76,7 @@ private:
     friend class TimerHandle;
     GlobalTimer() = default;
     double frameMs() const;
-    void runDue();
+    void runFrameEnd();
     // A function's entries in the order they were added. The first is held inline: most functions have one,
     // and a frame then reads it without a further hop through memory.
     class EntryList {
@@ -116,7 +117,7 @@ private:
     static inline int64_t serial_ = 1;
     uint64_t addOrder_ = 0;  // breaks ties of the due order: earlier (re)added first
     std::vector<TimerEntry> due_;  // reused between frames
-    std::vector<TimerFn> passEnd_;
+    std::vector<TimerFn> frameEnd_;
 };
 
 }  // namespace vt

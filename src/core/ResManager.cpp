@@ -175,7 +175,7 @@ void ResManager::pumpDecoder() {
     // Answered when the frame's scheduled work is done, so a load asked for in a frame is served in it (before
     // it is drawn); one asked for between frames, in the next. Loads made by the answers wait a frame.
     // Refused while the scheduler has no stage: a later request tries again.
-    pumping_ = GlobalTimer::instance().runAtPassEnd(TimerFn::keyed(this, 0x1117, [this] {
+    pumping_ = GlobalTimer::instance().runAtFrameEnd(TimerFn::keyed(this, 0x1117, [this] {
         pumping_ = false;
         image::ImageLoader::shared().poll();
         pumpDecoder();

@@ -334,22 +334,30 @@ TEST_F(GlobalTimerTest, AFunctionDyingWithItsEntriesMayRemoveOthers) {
     EXPECT_EQ(bystander.calls, 1);
 }
 
-TEST_F(GlobalTimerTest, PassEndWorkRunsAfterTheFramesEntriesInTheFrameThatAsked) {
+TEST_F(GlobalTimerTest, FrameEndWorkRunsAfterTheFramesEntriesInTheFrameThatAsked) {
     std::vector<std::string> seen;
     int frame = 0;
     auto mark = [&](const std::string& what) { seen.push_back(what + "@" + std::to_string(frame)); };
     TimerFn end1([&] {
         mark("end1");
         // Asked from an end: waits for the next frame's end.
-        timer().runAtPassEnd(TimerFn([&] { mark("end3"); }));
+        timer().runAtFrameEnd(TimerFn([&] { mark("end3"); }));
     });
-    // Asked inside a pass: after every entry due in that frame, even one that comes later in it.
-    timer().addDelayedCallback(TimerFn([&] { mark("a"); timer().runAtPassEnd(end1); }), 1);
+    // Asked by an entry: after every entry due in that frame, even one that comes later in it, and after the
+    // frame's other listeners.
+    runtime::ManualFrames* source = &frames;
+    int listenerRuns = 0;
+    source->addFrameListener(Fn<void()>::keyed(&listenerRuns, 1, [&] {
+        ++listenerRuns;
+        mark("listener");
+    }));
+    timer().addDelayedCallback(TimerFn([&] { mark("a"); timer().runAtFrameEnd(end1); }), 1);
     timer().addDelayedCallback(TimerFn([&] { mark("b"); }), 1);
     // Asked between frames: at the end of the next one.
-    ASSERT_TRUE(timer().runAtPassEnd(TimerFn([&] { mark("end0"); })));
+    ASSERT_TRUE(timer().runAtFrameEnd(TimerFn([&] { mark("end0"); })));
     for (frame = 1; frame <= 3; ++frame) step();
-    EXPECT_EQ(seen, (std::vector<std::string>{"a@1", "b@1", "end0@1", "end1@1", "end3@2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a@1", "b@1", "listener@1", "end0@1", "end1@1", "listener@2", "end3@2",
+                                              "listener@3"}));
     timer().resetForTests();
-    EXPECT_FALSE(timer().runAtPassEnd(TimerFn([&] { mark("no stage"); })));
+    EXPECT_FALSE(timer().runAtFrameEnd(TimerFn([&] { mark("no stage"); })));
 }

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/gpu/Context.h"
@@ -20,17 +22,32 @@ std::unordered_set<ConcreteTexture*>& registry() {
     return r;
 }
 
+// (c * a + 127) / 255 without the division: exact for every c and a of 0..255.
+inline uint8_t times(unsigned c, unsigned a) {
+    const unsigned v = c * a + 127;
+    return uint8_t((v + 1 + (v >> 8)) >> 8);
+}
+
+// Premultiplies n pixels from s into d; opaque and clear pixels, most of an atlas, take the short way.
+void premultiplyPixels(const uint8_t* s, uint8_t* d, size_t n) {
+    for (size_t i = 0; i < n * 4; i += 4) {
+        const unsigned a = s[i + 3];
+        if (a == 255) {
+            std::memcpy(d + i, s + i, 4);
+        } else if (a == 0) {
+            std::memset(d + i, 0, 4);
+        } else {
+            d[i] = times(s[i], a);
+            d[i + 1] = times(s[i + 1], a);
+            d[i + 2] = times(s[i + 2], a);
+            d[i + 3] = uint8_t(a);
+        }
+    }
+}
+
 std::vector<uint8_t> premultiply(const BitmapData& bmp) {
     std::vector<uint8_t> out(bmp.pixels.size());
-    const uint8_t* s = bmp.pixels.data();
-    uint8_t* d = out.data();
-    for (size_t i = 0, n = bmp.pixels.size(); i + 3 < n; i += 4) {
-        unsigned a = s[i + 3];
-        d[i] = uint8_t((s[i] * a + 127) / 255);
-        d[i + 1] = uint8_t((s[i + 1] * a + 127) / 255);
-        d[i + 2] = uint8_t((s[i + 2] * a + 127) / 255);
-        d[i + 3] = uint8_t(a);
-    }
+    premultiplyPixels(bmp.pixels.data(), out.data(), bmp.pixels.size() / 4);
     return out;
 }
 }  // namespace
@@ -58,7 +75,7 @@ const Matrix& ConcreteTexture::uvMatrix() const {
     return identity;
 }
 
-void ConcreteTexture::createGl(const uint8_t* pixels) {
+void ConcreteTexture::createGl(const uint8_t* pixels, bool fill) {
     if (!name_) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -67,7 +84,7 @@ void ConcreteTexture::createGl(const uint8_t* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::vector<uint8_t> zeros;
-    if (!pixels) {
+    if (!pixels && fill) {
         zeros.assign(size_t(pixelWidth_) * size_t(pixelHeight_) * 4, 0);
         pixels = zeros.data();
     }
@@ -91,12 +108,21 @@ void ConcreteTexture::uploadBitmapData(const BitmapData& bitmap) {
                        std::to_string(bitmap.height) + " into a texture of " + std::to_string(pixelWidth_) + "x" +
                        std::to_string(pixelHeight_));
     if (disposed_) return;
-    std::vector<uint8_t> pm = premultiply(bitmap);
-    if (Context::current()) {
-        createGl(pm.data());
-        std::vector<uint8_t>().swap(pending_);
-    } else {
-        pending_ = std::move(pm);
+    if (!Context::current()) {
+        pending_ = premultiply(bitmap);
+        return;
+    }
+    // The texture's storage first, then its rows premultiplied a strip at a time: no second copy of a large
+    // sheet is made (its fresh pages cost more than the arithmetic).
+    createGl(nullptr, false);
+    std::vector<uint8_t>().swap(pending_);
+    const size_t rowBytes = size_t(pixelWidth_) * 4;
+    const int rows = std::max(1, int((256 * 1024) / rowBytes));
+    std::vector<uint8_t> strip(rowBytes * size_t(std::min(rows, pixelHeight_)));
+    for (int y = 0; y < pixelHeight_; y += rows) {
+        const int n = std::min(rows, pixelHeight_ - y);
+        premultiplyPixels(bitmap.pixels.data() + size_t(y) * rowBytes, strip.data(), size_t(n) * size_t(pixelWidth_));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixelWidth_, n, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
 }
 

@@ -51,7 +51,8 @@ public:
     static size_t liveCount();
 
 private:
-    void createGl(const uint8_t* premultipliedPixels);
+    // A null buffer makes clear pixels, or leaves them to the caller when fill is false.
+    void createGl(const uint8_t* premultipliedPixels, bool fill = true);
     int pixelWidth_, pixelHeight_;
     double scale_;
     bool mipMapping_, optimizeForRenderToTexture_;

@@ -12,6 +12,10 @@ public:
     virtual ~FrameSource() = default;
     virtual void addFrameListener(const Fn<void()>& fn) = 0;
     virtual void removeFrameListener(const Fn<void()>& fn) = 0;
+    // Frame-end listeners run once a frame, after every frame listener of it (one added by a frame listener
+    // during the frame runs at its end already): work that must follow the frame's own.
+    virtual void addFrameEndListener(const Fn<void()>& fn) = 0;
+    virtual void removeFrameEndListener(const Fn<void()>& fn) = 0;
     // Frames per second of the display.
     virtual double frameRate() const = 0;
 };
@@ -20,30 +24,38 @@ public:
 class ManualFrames : public FrameSource {
 public:
     explicit ManualFrames(double fps = 30) : fps_(fps) {}
-    void addFrameListener(const Fn<void()>& fn) override {
-        for (auto& f : listeners_)
-            if (f == fn) return;
-        listeners_.push_back(fn);
-    }
-    void removeFrameListener(const Fn<void()>& fn) override {
-        for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
-            if (*it == fn) {
-                listeners_.erase(it);
-                return;
-            }
-    }
+    void addFrameListener(const Fn<void()>& fn) override { add(listeners_, fn); }
+    void removeFrameListener(const Fn<void()>& fn) override { remove(listeners_, fn); }
+    void addFrameEndListener(const Fn<void()>& fn) override { add(endListeners_, fn); }
+    void removeFrameEndListener(const Fn<void()>& fn) override { remove(endListeners_, fn); }
     double frameRate() const override { return fps_; }
     void setFrameRate(double fps) { fps_ = fps; }
-    // Raises one frame event (listeners added during it are called from the next one).
+    // Raises one frame event (listeners added during it are called from the next one), then its end.
     void raise() {
         auto copy = listeners_;
         for (auto& f : copy) f();
+        auto ends = endListeners_;
+        for (auto& f : ends) f();
     }
     size_t listenerCount() const { return listeners_.size(); }
 
 private:
+    static void add(std::vector<Fn<void()>>& list, const Fn<void()>& fn) {
+        for (auto& f : list)
+            if (f == fn) return;
+        list.push_back(fn);
+    }
+    static void remove(std::vector<Fn<void()>>& list, const Fn<void()>& fn) {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (*it == fn) {
+                list.erase(it);
+                return;
+            }
+    }
+
     double fps_;
     std::vector<Fn<void()>> listeners_;
+    std::vector<Fn<void()>> endListeners_;
 };
 
 }  // namespace vt::runtime

@@ -211,6 +211,25 @@ TEST_F(Render, TranslucentTexturePixelsBlendStraightAlpha) {
     EXPECT_TRUE(near(at(frame(), 5, 5), {128, 0, 127, 255}));
 }
 
+// A wide sheet goes up a strip of rows at a time: every strip, the short last one too, keeps its pixels.
+TEST_F(Render, AWideSheetKeepsEveryRowBandThroughItsUpload) {
+    Bitmap bmp(2048, 70);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 2048; ++x) bmp.setPixel(x, y, y < 32 ? 0xFF0000FF : y < 64 ? 0x00FF0080 : 0x0000FF40);
+    auto img = Image::create(Texture::fromBitmapData(bmp));
+    img->setScaleX(1.0 / 32);
+    img->setSmoothing("none");
+    Bitmap b = engine->renderer().drawToBitmapData(*img, 64, 70);
+    for (int x : {0, 31, 63}) {
+        EXPECT_TRUE(near(at(b, x, 0), {255, 0, 0, 255})) << x;
+        EXPECT_TRUE(near(at(b, x, 31), {255, 0, 0, 255})) << x;
+        EXPECT_TRUE(near(at(b, x, 32), {0, 255, 0, 128}, 3)) << x;
+        EXPECT_TRUE(near(at(b, x, 63), {0, 255, 0, 128}, 3)) << x;
+        EXPECT_TRUE(near(at(b, x, 64), {0, 0, 255, 64}, 5)) << x;
+        EXPECT_TRUE(near(at(b, x, 69), {0, 0, 255, 64}, 5)) << x;
+    }
+}
+
 TEST_F(Render, AtlasSubTexturesIncludingATurnedOne) {
     // Sheet 8 x 4: left 5 columns hold a 2 x 3 sprite turned clockwise at (0,0)-(3,2) and plain green at
     // (5,0)-(8,4). The sprite's rows are red, green, blue from the top; turned clockwise its top row is the
