@@ -30,6 +30,7 @@ public:
     const double* find(int32_t id) const;
     double* find(int32_t id) { return const_cast<double*>(static_cast<const AttributeSum&>(*this).find(id)); }
     bool empty() const { return present_ == 0 && others_.empty(); }
+    size_t size() const;
 
     // Every entry in id order.
     template <class F>
