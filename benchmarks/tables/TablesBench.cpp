@@ -1,7 +1,11 @@
 // Reading the design tables of the hero, item, skill, equipment and VIP records from their AMF3 files, one by
 // one and all together as the start-up does, and the lookups afterwards. A read is timed up to the table in
-// memory; freeing it, which the program never does, is left out.
+// memory; freeing it, which the program never does, is left out. Each read runs twice: "cold:1" hands the freed
+// memory back to the system before every read, so the read meets fresh pages as the start-up does; "cold:0"
+// keeps it, so the read reuses the memory the last one freed.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdlib>
 #include <string>
@@ -37,9 +41,15 @@ const Files& files() {
     return f;
 }
 
+// Between two reads, outside the timing: the table freed, and with a cold heap its memory handed back.
+void freeBetweenReads(benchmark::State& state, bool cold) {
+    if (cold) malloc_trim(0);
+    state.counters["cold"] = cold;
+}
+
 // Reads one file per iteration; a file that does not read whole into its class stops the run.
 template <class T>
-void readTable(benchmark::State& state, const std::vector<uint8_t>& bytes) {
+void readTable(benchmark::State& state, const std::vector<uint8_t>& bytes, bool cold) {
     for (auto _ : state) {
         auto t = amf::decodeAs<T>(bytes);
         if (!t) {
@@ -49,6 +59,7 @@ void readTable(benchmark::State& state, const std::vector<uint8_t>& bytes) {
         benchmark::DoNotOptimize(t.get());
         state.PauseTiming();
         t.reset();
+        freeBetweenReads(state, cold);
         state.ResumeTiming();
     }
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
@@ -59,32 +70,35 @@ void readTable(benchmark::State& state, const std::vector<uint8_t>& bytes) {
 static void BM_ReadHeroTable(benchmark::State& state) {
     registerTableClasses();
     const auto bytes = heroTableBytes(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    readTable<HeroContainer>(state, bytes);
-    state.SetLabel("heroes, strategies; the hero share of the < 50 ms of all tables");
+    readTable<HeroContainer>(state, bytes, state.range(2) != 0);
+    state.SetLabel("the hero share of the < 50 ms of all tables");
 }
 // The shape of the combined read, and the heaviest one: a star and a strengthen strategy of every hero's own.
-BENCHMARK(BM_ReadHeroTable)->Args({kHeroes, kStrategies})->Args({kHeroes, kHeroes})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHeroTable)
+    ->ArgNames({"heroes", "strategies", "cold"})
+    ->ArgsProduct({{kHeroes}, {kStrategies, kHeroes}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_ReadItemTable(benchmark::State& state) {
-    readTable<ItemContainer>(state, files().items);
+    readTable<ItemContainer>(state, files().items, state.range(0) != 0);
     state.SetLabel("5,000 items");
 }
-BENCHMARK(BM_ReadItemTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadItemTable)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadSkillTable(benchmark::State& state) {
-    readTable<SkillContainer>(state, files().skills);
+    readTable<SkillContainer>(state, files().skills, state.range(0) != 0);
     state.SetLabel("3,000 skills");
 }
-BENCHMARK(BM_ReadSkillTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSkillTable)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadEquipTable(benchmark::State& state) {
-    readTable<EquipContainer>(state, files().equips);
+    readTable<EquipContainer>(state, files().equips, state.range(0) != 0);
     state.SetLabel("300 armor and 200 trinket designs");
 }
-BENCHMARK(BM_ReadEquipTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEquipTable)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-static void BM_ReadVipTable(benchmark::State& state) { readTable<VipContainer>(state, files().vip); }
-BENCHMARK(BM_ReadVipTable)->Unit(benchmark::kMicrosecond);
+static void BM_ReadVipTable(benchmark::State& state) { readTable<VipContainer>(state, files().vip, state.range(0) != 0); }
+BENCHMARK(BM_ReadVipTable)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The five tables one after the other, then the first quality lookup, which builds the hero table's one cache.
 static void BM_ReadAllTables(benchmark::State& state) {
@@ -102,13 +116,14 @@ static void BM_ReadAllTables(benchmark::State& state) {
         benchmark::DoNotOptimize(h->readQuality(0));
         state.PauseTiming();
         h.reset(), i.reset(), s.reset(), e.reset(), v.reset();
+        freeBetweenReads(state, state.range(0) != 0);
         state.ResumeTiming();
     }
     state.counters["file_bytes"] =
         static_cast<double>(f.heroes.size() + f.items.size() + f.skills.size() + f.equips.size() + f.vip.size());
     state.SetLabel("1,000 heroes' rows + 5,000 items + 3,000 skills + equipment + VIP; target < 50 ms");
 }
-BENCHMARK(BM_ReadAllTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllTables)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // After the first build of the quality cache every lookup is a map read.
 static void BM_HeroLookups(benchmark::State& state) {
