@@ -25,16 +25,22 @@ EquipPtr EquipManager::createEquipByInfo(const DEquipInfo& info) {
 }
 
 TrinketPtr EquipManager::createTrinket(const std::string& dataId, const std::string& guid) {
+    return newTrinket(dataId, guid, EquipContainer::instance()->readTrinketData(dataId) != nullptr);
+}
+
+TrinketPtr EquipManager::newTrinket(const std::string& dataId, const std::string& guid, bool designKnown) {
     auto t = std::make_shared<Trinket>();
     t->id = guid;
     t->dataId = dataId;
-    if (!EquipContainer::instance()->readTrinketData(dataId)) Utility::error(this, "Trinket Data is null! dataId:" + dataId);
+    if (!designKnown) Utility::error(this, "Trinket Data is null! dataId:" + dataId);
     return t;
 }
 
 TrinketPtr EquipManager::createTrinketByInfo(const DTrinketInfo& info) {
-    auto t = createTrinket(info.dataId, info.id);
-    t->initByMsg(info);
+    // One look-up of the design serves the check and the fill (a login reads thousands of trinkets).
+    const auto design = EquipContainer::instance()->readTrinketData(info.dataId);
+    auto t = newTrinket(info.dataId, info.id, design != nullptr);
+    t->initByMsg(info, design.get());
     return t;
 }
 

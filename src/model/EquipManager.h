@@ -22,6 +22,9 @@ public:
     // the trinket still made.
     TrinketPtr createTrinket(const std::string& dataId, const std::string& guid);
     TrinketPtr createTrinketByInfo(const DTrinketInfo& info);
+
+private:
+    TrinketPtr newTrinket(const std::string& dataId, const std::string& guid, bool designKnown);
 };
 
 }  // namespace vt

@@ -13,10 +13,14 @@ double addPercentOf(int32_t level) {
 }  // namespace
 
 void Trinket::initByMsg(const DTrinketInfo& info) {
+    const auto design = EquipContainer::instance()->readTrinketData(info.dataId);
+    initByMsg(info, design.get());
+}
+
+void Trinket::initByMsg(const DTrinketInfo& info, const TrinketData* d) {
     DynamicData::initByMsg(info);
     baseAttributes = info.baseAttributes;
     level = info.level;
-    auto d = readDesignData();
     const int32_t wear = d ? d->limitWearLevel : -1;
     const int32_t q = d ? d->quality : -1;
     randomAttributes.clear();

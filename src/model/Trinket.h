@@ -29,6 +29,8 @@ public:
     // Takes id, dataId, level and the base map; one rolled attribute per record, coloured for the design's
     // wear level and quality.
     void initByMsg(const DTrinketInfo& info);
+    // The same with the record's design already looked up (null: the table lacks it).
+    void initByMsg(const DTrinketInfo& info, const TrinketData* design);
     std::shared_ptr<TrinketData> readDesignData() const;
     // Base attributes grown by the level option's addPercent (unchanged at level 0), plus the rolled ones.
     AttributeMap finalAttributes() const;
