@@ -2,26 +2,13 @@
 
 #include <cmath>
 
+#include "WireObjects.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;
 using namespace vt::test;
 
 namespace {
-
-using KV = std::vector<std::pair<std::string, amf::Value>>;
-
-amf::Value object(const std::string& cls, KV kv) {
-    auto o = amf::makeObject(cls);
-    for (auto& [k, v] : kv) o->set(k, v);
-    return amf::Value(o);
-}
-
-amf::Value list(std::vector<amf::Value> items) {
-    auto a = std::make_shared<amf::Array>();
-    a->dense = std::move(items);
-    return amf::Value(a);
-}
 
 template <class T>
 std::shared_ptr<T> written(const amf::Value& v) {

@@ -4,6 +4,7 @@
 
 #include "model/RoziviContainer.h"
 #include "model/UserTacticalData.h"
+#include "WireObjects.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;
@@ -12,20 +13,6 @@ using namespace vt::test;
 namespace {
 
 constexpr int32_t ATTACK = 3, ARMOR = 4;
-
-using KV = std::vector<std::pair<std::string, amf::Value>>;
-
-amf::Value object(const std::string& cls, KV kv) {
-    auto o = amf::makeObject(cls);
-    for (auto& [k, v] : kv) o->set(k, v);
-    return amf::Value(o);
-}
-
-amf::Value list(std::vector<amf::Value> items) {
-    auto a = std::make_shared<amf::Array>();
-    a->dense = std::move(items);
-    return amf::Value(a);
-}
 
 const amf::Value none{amf::Null{}};
 
