@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/DepthGuard.h"
@@ -135,38 +136,74 @@ void Reader::resolve(Traits& t) {
     if (!t.className.empty()) t.cls = ClassRegistry::instance().find(t.className);
 }
 
-uint32_t Reader::addSlot(Value v) {
+template <class T>
+uint32_t Reader::addSlot(std::shared_ptr<T>& p, Type type) {
     if (replay_) {
         uint32_t i = objCursor_++;
         if (i >= objects_.size()) fail("object table out of step");
         Slot& s = objects_[i];
+        // A container still being read cannot come round again in step (only damaged bytes get here): its
+        // slot owns it while it is filled.
+        if (s.state == SlotState::Reading || s.state == SlotState::LazyOpen) fail("object table out of step");
         if (s.state != SlotState::Ready) {
-            s.value = std::move(v);
+            s.ptr = std::move(p);
+            s.type = type;
             s.state = SlotState::Ready;
         }
         return i;
     }
     if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.push_back(Slot{std::move(v)});
+    objects_.push_back(Slot{std::move(p), 0, type});
     return static_cast<uint32_t>(objects_.size() - 1);
 }
 
-const Value& Reader::materialise(uint32_t i) {
+uint32_t Reader::addRare(Value v) {
+    if (replay_) {
+        uint32_t i = objCursor_++;
+        if (i >= objects_.size()) fail("object table out of step");
+        return i;  // a value, as first read
+    }
+    if (objects_.size() >= 0x0fffffff) fail("object table full");
+    objects_.push_back(Slot{nullptr, static_cast<uint32_t>(rare_.size()), v.type()});
+    rare_.push_back(std::move(v));
+    return static_cast<uint32_t>(objects_.size() - 1);
+}
+
+Value Reader::slotValue(uint32_t i) const {
+    const Slot& s = objects_[i];
+    switch (s.type) {
+        case Type::Date:
+        case Type::Xml: return rare_[s.aux];
+        case Type::Array: return std::static_pointer_cast<Array>(s.ptr);
+        case Type::Object: return std::static_pointer_cast<Object>(s.ptr);
+        case Type::ByteArray: return std::static_pointer_cast<ByteArray>(s.ptr);
+        case Type::VectorInt: return std::static_pointer_cast<VectorInt>(s.ptr);
+        case Type::VectorUInt: return std::static_pointer_cast<VectorUInt>(s.ptr);
+        case Type::VectorDouble: return std::static_pointer_cast<VectorDouble>(s.ptr);
+        case Type::VectorObject: return std::static_pointer_cast<VectorObject>(s.ptr);
+        case Type::Dictionary: return std::static_pointer_cast<Dictionary>(s.ptr);
+        case Type::Typed: return std::static_pointer_cast<Typed>(s.ptr);
+        default: return {};
+    }
+}
+
+Value Reader::materialise(uint32_t i) {
     Slot& s = objects_[i];
-    if (s.state == SlotState::Ready) return s.value;
+    if (s.state == SlotState::Ready) return slotValue(i);
     if (s.state == SlotState::Reading) {
-        if (cycles_) return s.value;
+        if (cycles_) return slotValue(i);
         fail("reference to object " + std::to_string(i) + " whose reading has not finished (a cycle)");
     }
     if (s.state == SlotState::LazyOpen) fail("reference to an array that is still being read into a member");
     // Read the array again from where it started, with the tables as they stood then.
+    const LazyMark mark = lazy_[s.aux];
     const size_t pos = pos_;
     const bool replay = replay_;
     const uint32_t sc = strCursor_, tc = traitCursor_, oc = objCursor_;
-    pos_ = s.offset;
+    pos_ = mark.offset;
     replay_ = true;
-    strCursor_ = s.strMark;
-    traitCursor_ = s.traitMark;
+    strCursor_ = mark.strMark;
+    traitCursor_ = mark.traitMark;
     objCursor_ = i;
     (void)read();
     pos_ = pos;
@@ -174,26 +211,32 @@ const Value& Reader::materialise(uint32_t i) {
     strCursor_ = sc;
     traitCursor_ = tc;
     objCursor_ = oc;
-    return objects_[i].value;
+    return slotValue(i);
 }
 
-const Value& Reader::referenced(uint32_t h, Type want, const char* what) {
+Value Reader::referenced(uint32_t h, Type want, const char* what) {
     uint32_t i = h >> 1;
     if (i >= objLimit())
         fail(std::string(what) + " reference " + std::to_string(i) + " past the object table of " +
              std::to_string(objLimit()));
-    const Value& v = materialise(i);
+    Value v = materialise(i);
     if (v.type() != want && !(want == Type::Object && v.type() == Type::Typed))
         fail(std::string(what) + " reference " + std::to_string(i) + " points at a value of another kind");
     return v;
 }
 
 Value Reader::read() {
+    Value v;
+    readTo(v);
+    return v;
+}
+
+void Reader::readTo(Value& out) {
     if (pos_ >= size_) fail("truncated input: value expected");
-    if (depth_ > 0 || replay_) return readValue(data_[pos_++]);
+    if (depth_ > 0 || replay_) return readValueTo(data_[pos_++], out);
     const size_t mark = objects_.size();
     try {
-        return readValue(data_[pos_++]);
+        readValueTo(data_[pos_++], out);
     } catch (...) {
         abandon(mark);
         throw;
@@ -202,20 +245,22 @@ Value Reader::read() {
 
 void Reader::abandon(size_t mark) {
     for (size_t i = mark; i < objects_.size(); ++i) {
-        const Value& v = objects_[i].value;
-        switch (v.type()) {
+        const std::shared_ptr<void> keep = objects_[i].ptr;  // it may hold the last reference to itself
+        void* p = keep.get();
+        if (!p) continue;
+        switch (objects_[i].type) {
             case Type::Array:
-                v.asArray()->dense.clear();
-                v.asArray()->assoc.clear();
+                static_cast<Array*>(p)->dense.clear();
+                static_cast<Array*>(p)->assoc.clear();
                 break;
             case Type::Object:
-                v.asObject()->sealed.clear();
-                v.asObject()->members.clear();
+                static_cast<Object*>(p)->sealed.clear();
+                static_cast<Object*>(p)->members.clear();
                 break;
-            case Type::VectorObject: v.asVectorObject()->items.clear(); break;
-            case Type::Dictionary: v.asDictionary()->entries.clear(); break;
+            case Type::VectorObject: static_cast<VectorObject*>(p)->items.clear(); break;
+            case Type::Dictionary: static_cast<Dictionary*>(p)->entries.clear(); break;
             case Type::Typed: {
-                Typed& t = *v.asTyped();
+                Typed& t = *static_cast<Typed*>(p);
                 Fields f;
                 t.fields(f);
                 for (size_t k = 0; k < f.size(); ++k) f[k].reset(f[k].addr);
@@ -227,26 +272,28 @@ void Reader::abandon(size_t mark) {
     }
 }
 
-Value Reader::readValue(uint8_t m) {
+void Reader::readValueTo(uint8_t m, Value& out) {
+    // `out` holds no value yet: the value is built on it directly (from initialisers that cannot throw).
+    auto put = [&out](auto&& v) { new (&out) Value(std::forward<decltype(v)>(v)); };
     switch (m) {
-        case marker::Undefined: return {};
-        case marker::Null: return Null{};
-        case marker::False: return false;
-        case marker::True: return true;
-        case marker::Integer: return int29(u29());
-        case marker::Double: return rawDouble();
-        case marker::String: return std::string(stringBody());
-        case marker::XmlDoc: return readXml(true);
-        case marker::Date: return readDate();
-        case marker::Array: return readArray();
-        case marker::Object: return readObject();
-        case marker::Xml: return readXml(false);
-        case marker::ByteArray: return readByteArray();
-        case marker::VectorInt: return readVectorInt(false);
-        case marker::VectorUInt: return readVectorInt(true);
-        case marker::VectorDouble: return readVectorDouble();
-        case marker::VectorObject: return readVectorObject();
-        case marker::Dictionary: return readDictionary();
+        case marker::Undefined: return;
+        case marker::Null: return put(Null{});
+        case marker::False: return put(false);
+        case marker::True: return put(true);
+        case marker::Integer: return put(int29(u29()));
+        case marker::Double: return put(rawDouble());
+        case marker::String: return put(Value::FromBytes{stringBody()});
+        case marker::XmlDoc: return put(readXml(true));
+        case marker::Date: return put(readDate());
+        case marker::Array: return readArray(out);
+        case marker::Object: return readObject(out);
+        case marker::Xml: return put(readXml(false));
+        case marker::ByteArray: return put(readByteArray());
+        case marker::VectorInt: return put(readVectorInt(false));
+        case marker::VectorUInt: return put(readVectorInt(true));
+        case marker::VectorDouble: return put(readVectorDouble());
+        case marker::VectorObject: return put(readVectorObject());
+        case marker::Dictionary: return put(readDictionary());
         default: {
             static const char hex[] = "0123456789abcdef";
             --pos_;
@@ -262,75 +309,86 @@ Value Reader::readXml(bool document) {
     if (len > remaining()) fail("XML of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
     Xml x{std::string(reinterpret_cast<const char*>(data_ + pos_), len), document};
     pos_ += len;
-    uint32_t slot = addSlot(Value(std::move(x)));
-    return objects_[slot].value;
+    return slotValue(addRare(Value(std::move(x))));
 }
 
 Value Reader::readDate() {
     uint32_t h = u29();
     if (!(h & 1)) return referenced(h, Type::Date, "date");
     Date d{rawDouble()};
-    uint32_t slot = addSlot(Value(d));
-    return objects_[slot].value;
+    return slotValue(addRare(Value(d)));
 }
 
-Value Reader::readArray() {
+namespace {
+// A member named `name` added to `m`, its value still to be read into it.
+Value& addMember(Members& m, std::string_view name) {
+    return m.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple()).second;
+}
+}  // namespace
+
+void Reader::readArray(Value& out) {
     uint32_t h = u29();
-    if (!(h & 1)) return referenced(h, Type::Array, "array");
+    if (!(h & 1)) {
+        out = referenced(h, Type::Array, "array");
+        return;
+    }
     enter();
     DepthGuard guard(depth_);
-    auto a = std::make_shared<Array>();
-    uint32_t slot = openSlot(Value(a));
+    auto p = std::make_shared<Array>();
+    Array& a = *p;  // held by the slot, or by p during a replay
+    uint32_t slot = openSlot(p, Type::Array);
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
-        Value v = read();
-        a->assoc.emplace_back(std::string(k), std::move(v));
+        readTo(addMember(a.assoc, k));
     }
     uint32_t n = h >> 1;
     checkCount(n, 1, "array element");
-    a->dense.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) a->dense.push_back(read());
+    a.dense.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) readTo(a.dense.emplace_back());
     closeSlot(slot);
-    return objects_[slot].value;
+    new (&out) Value(slotValue(slot));
 }
 
-Value Reader::readObject() {
+void Reader::readObject(Value& out) {
     uint32_t h = u29();
-    if (!(h & 1)) return referenced(h, Type::Object, "object");
+    if (!(h & 1)) {
+        out = referenced(h, Type::Object, "object");
+        return;
+    }
     Traits& t = traitsFor(h);
     resolve(t);
-    return readObjectBody(t);
+    readObjectBody(t, out);
 }
 
-Value Reader::readObjectBody(Traits& t) {
+void Reader::readObjectBody(Traits& t, Value& out) {
     enter();
     DepthGuard guard(depth_);
     if (t.cls) {
         TypedPtr inst = t.cls->make();
-        uint32_t slot = openSlot(Value(inst));
-        readTypedBody(*inst, t);
+        Typed& obj = *inst;  // held by the slot, or by inst during a replay
+        uint32_t slot = openSlot(inst, Type::Typed);
+        readTypedBody(obj, t);
         closeSlot(slot);
-        return objects_[slot].value;
+        new (&out) Value(slotValue(slot));
+        return;
     }
-    auto o = makeObject(std::string(t.className));
-    o->dynamic = t.dynamic;
-    uint32_t slot = openSlot(Value(o));
+    auto p = std::make_shared<Object>();
+    Object& o = *p;  // held by the slot, or by p during a replay
+    o.className = t.className;
+    o.dynamic = t.dynamic;
+    uint32_t slot = openSlot(p, Type::Object);
     checkCount(t.names.size(), 1, "sealed value");
-    o->sealed.reserve(t.names.size());
-    for (std::string_view name : t.names) {
-        Value v = read();
-        o->sealed.emplace_back(std::string(name), std::move(v));
-    }
+    o.sealed.reserve(t.names.size());
+    for (std::string_view name : t.names) readTo(addMember(o.sealed, name));
     if (t.dynamic)
         for (;;) {
             std::string_view k = stringBody();
             if (k.empty()) break;
-            Value v = read();
-            o->members.emplace_back(std::string(k), std::move(v));
+            readTo(addMember(o.members, k));
         }
     closeSlot(slot);
-    return objects_[slot].value;
+    new (&out) Value(slotValue(slot));
 }
 
 Fields& Reader::fieldsAt(int depth) {
@@ -459,15 +517,18 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(), bool (*fits)(const Typed&), const
     if (!inst) {
         // Another registered class (or T cannot be built): read the object as what it is and, when it is a
         // T after all (a subclass), use it.
-        Value v = readObjectBody(t);
+        Value v;
+        readObjectBody(t, v);
         return v.isTyped() && fits(*v.asTyped()) ? v.asTyped() : nullptr;
     }
     enter();
     DepthGuard guard(depth_);
-    uint32_t slot = openSlot(Value(inst));
-    readTypedBody(*inst, t);
+    Typed& obj = *inst;
+    uint32_t slot = openSlot(inst, Type::Typed);
+    readTypedBody(obj, t);
     closeSlot(slot);
-    return inst;
+    // A replay that found the slot filled gives the copy it read, as before.
+    return inst ? inst : std::static_pointer_cast<Typed>(objects_[slot].ptr);
 }
 
 Reader::ArrayStart Reader::beginArray() {
@@ -482,10 +543,10 @@ Reader::ArrayStart Reader::beginArray() {
     enter();
     if (objects_.size() >= 0x0fffffff) fail("object table full");
     Slot s;
-    s.offset = static_cast<uint32_t>(at);
-    s.strMark = static_cast<uint32_t>(strings_.size());
-    s.traitMark = static_cast<uint32_t>(traits_.size());
+    s.aux = static_cast<uint32_t>(lazy_.size());
     s.state = SlotState::LazyOpen;
+    lazy_.push_back(LazyMark{static_cast<uint32_t>(at), static_cast<uint32_t>(strings_.size()),
+                             static_cast<uint32_t>(traits_.size())});
     objects_.push_back(std::move(s));
     a.slot = static_cast<uint32_t>(objects_.size() - 1);
     for (;;) {
@@ -512,8 +573,7 @@ Value Reader::readByteArray() {
     auto b = std::make_shared<ByteArray>();
     b->data.assign(data_ + pos_, data_ + pos_ + len);
     pos_ += len;
-    uint32_t slot = addSlot(Value(b));
-    return objects_[slot].value;
+    return slotValue(addSlot(b, Type::ByteArray));
 }
 
 Value Reader::readVectorInt(bool isUnsigned) {
@@ -522,7 +582,7 @@ Value Reader::readVectorInt(bool isUnsigned) {
     uint32_t n = h >> 1;
     bool fixed = byte() != 0;
     checkCount(n, 4, "vector item");
-    auto fill = [&](auto& v) {
+    auto fill = [&](auto v, Type type) {
         v->fixed = fixed;
         v->items.resize(n);
         for (uint32_t i = 0; i < n; ++i) {
@@ -531,17 +591,10 @@ Value Reader::readVectorInt(bool isUnsigned) {
             v->items[i] = static_cast<typename std::decay_t<decltype(v->items)>::value_type>(u);
         }
         pos_ += 4 * size_t{n};
+        return slotValue(addSlot(v, type));
     };
-    if (isUnsigned) {
-        auto v = std::make_shared<VectorUInt>();
-        uint32_t slot = addSlot(Value(v));
-        fill(v);
-        return objects_[slot].value;
-    }
-    auto v = std::make_shared<VectorInt>();
-    uint32_t slot = addSlot(Value(v));
-    fill(v);
-    return objects_[slot].value;
+    if (isUnsigned) return fill(std::make_shared<VectorUInt>(), Type::VectorUInt);
+    return fill(std::make_shared<VectorInt>(), Type::VectorInt);
 }
 
 Value Reader::readVectorDouble() {
@@ -552,10 +605,9 @@ Value Reader::readVectorDouble() {
     checkCount(n, 8, "vector item");
     auto v = std::make_shared<VectorDouble>();
     v->fixed = fixed;
-    uint32_t slot = addSlot(Value(v));
     v->items.resize(n);
     for (uint32_t i = 0; i < n; ++i) v->items[i] = rawDouble();
-    return objects_[slot].value;
+    return slotValue(addSlot(v, Type::VectorDouble));
 }
 
 Value Reader::readVectorObject() {
@@ -565,15 +617,16 @@ Value Reader::readVectorObject() {
     bool fixed = byte() != 0;
     enter();
     DepthGuard guard(depth_);
-    auto v = std::make_shared<VectorObject>();
-    v->fixed = fixed;
-    uint32_t slot = openSlot(Value(v));
-    v->typeName = std::string(stringBody());
+    auto p = std::make_shared<VectorObject>();
+    VectorObject& v = *p;  // held by the slot, or by p during a replay
+    v.fixed = fixed;
+    uint32_t slot = openSlot(p, Type::VectorObject);
+    v.typeName = stringBody();
     checkCount(n, 1, "vector item");
-    v->items.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) v->items.push_back(read());
+    v.items.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) readTo(v.items.emplace_back());
     closeSlot(slot);
-    return objects_[slot].value;
+    return slotValue(slot);
 }
 
 Value Reader::readDictionary() {
@@ -584,17 +637,18 @@ Value Reader::readDictionary() {
     checkCount(n, 2, "dictionary entrie");
     enter();
     DepthGuard guard(depth_);
-    auto d = std::make_shared<Dictionary>();
-    d->weakKeys = weak;
-    uint32_t slot = openSlot(Value(d));
-    d->entries.reserve(n);
+    auto p = std::make_shared<Dictionary>();
+    Dictionary& d = *p;  // held by the slot, or by p during a replay
+    d.weakKeys = weak;
+    uint32_t slot = openSlot(p, Type::Dictionary);
+    d.entries.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
-        Value k = read();
-        Value v = read();
-        d->entries.emplace_back(std::move(k), std::move(v));
+        auto& [k, v] = d.entries.emplace_back();
+        readTo(k);
+        readTo(v);
     }
     closeSlot(slot);
-    return objects_[slot].value;
+    return slotValue(slot);
 }
 
 }  // namespace vt::amf

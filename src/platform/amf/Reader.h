@@ -141,12 +141,18 @@ private:
     };
     // Reading: a container whose members are still being read (a reference to it would make a cycle).
     enum class SlotState : uint8_t { Ready, Reading, LazyOpen, LazyDone };
-    // An object-table entry. Arrays read straight into C++ members are not kept as values; they are read again
-    // from `offset` (with the tables as they stood then) only if something refers to them.
+    // An object-table entry: the container itself (its kind in `type`), or for dates and XML text (values, not
+    // containers) an index into `rare_`. Arrays read straight into C++ members are not kept as values; they are
+    // read again from where they started (`lazy_[aux]`, with the tables as they stood then) only if something
+    // refers to them.
     struct Slot {
-        Value value;
-        uint32_t offset = 0, strMark = 0, traitMark = 0;
+        std::shared_ptr<void> ptr;
+        uint32_t aux = 0;
+        Type type = Type::Undefined;
         SlotState state = SlotState::Ready;
+    };
+    struct LazyMark {
+        uint32_t offset, strMark, traitMark;
     };
 
     [[noreturn]] void fail(const char* what) const;
@@ -184,27 +190,37 @@ private:
     std::string_view stringBody();
     Traits& traitsFor(uint32_t header);
     void resolve(Traits& t);
-    uint32_t addSlot(Value v);
+    // A container's slot. `p` moves into it, unless a replay finds the slot already filled: then the slot keeps
+    // the value first read and `p` stays the caller's (a throwaway copy).
+    template <class T>
+    uint32_t addSlot(std::shared_ptr<T>& p, Type type);
     // A container's slot, marked as being read until closeSlot.
-    uint32_t openSlot(Value v) {
-        uint32_t i = addSlot(std::move(v));
+    template <class T>
+    uint32_t openSlot(std::shared_ptr<T>& p, Type type) {
+        uint32_t i = addSlot(p, type);
         if (!replay_) objects_[i].state = SlotState::Reading;
         return i;
     }
     void closeSlot(uint32_t i) {
         if (objects_[i].state == SlotState::Reading) objects_[i].state = SlotState::Ready;
     }
-    const Value& referenced(uint32_t header, Type want, const char* what);
+    // A date or XML text.
+    uint32_t addRare(Value v);
+    Value slotValue(uint32_t i) const;
+    Value referenced(uint32_t header, Type want, const char* what);
     uint32_t strLimit() const;
     uint32_t objLimit() const;
-    const Value& materialise(uint32_t index);
+    Value materialise(uint32_t index);
 
-    Value readValue(uint8_t m);
+    // The value is built in `out`, which holds no value yet (an element just added to its container), so that
+    // a decoded tree is not moved about on its way up.
+    void readTo(Value& out);
+    void readValueTo(uint8_t m, Value& out);
     Value readXml(bool document);
     Value readDate();
-    Value readArray();
-    Value readObject();
-    Value readObjectBody(Traits& t);
+    void readArray(Value& out);
+    void readObject(Value& out);
+    void readObjectBody(Traits& t, Value& out);
     Value readByteArray();
     Value readVectorInt(bool isUnsigned);
     Value readVectorDouble();
@@ -226,6 +242,8 @@ private:
     std::vector<std::string_view> strings_;
     std::vector<std::unique_ptr<Traits>> traits_;
     std::vector<Slot> objects_;
+    std::vector<LazyMark> lazy_;
+    std::vector<Value> rare_;
     std::vector<std::unique_ptr<Fields>> fieldsPool_;
     // Re-reading a lazy slot: table indexes are replayed instead of appended.
     bool replay_ = false;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <new>
 #include <type_traits>
@@ -164,6 +165,15 @@ public:
     bool equals(const Value& o) const;
 
 private:
+    friend class Reader;
+    // A string the reader copies straight from the bytes, without a temporary std::string.
+    struct FromBytes {
+        std::string_view bytes;
+    };
+    explicit Value(FromBytes s) {
+        new (&u_.s) std::string(s.bytes);
+        type_ = Type::String;
+    }
     // XML text is a value kind, but rare: it is kept out of line (immutable, so sharing it is not observable).
     using XmlPtr = std::shared_ptr<const Xml>;
     // One tag and a union instead of std::variant: copying, moving and dropping the scalars of a decoded tree
