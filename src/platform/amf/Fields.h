@@ -55,6 +55,9 @@ public:
         void (*fromValue)(const Value&, void*, ConvertContext&);
         void (*write)(Writer&, const void*);
         void (*reset)(void*);  // back to a default-made value
+        // Before a record is written: warms what writing the member will look up (its strings' table
+        // slots). Null for members that write no strings.
+        void (*prefetch)(Writer&, const void*);
     };
     struct Entry {
         std::string_view name;
@@ -64,6 +67,9 @@ public:
         void fromValue(const Value& v, void* p, ConvertContext& cx) const { ops->fromValue(v, p, cx); }
         void write(Writer& w, const void* p) const { ops->write(w, p); }
         void reset(void* p) const { ops->reset(p); }
+        void prefetch(Writer& w, const void* p) const {
+            if (ops->prefetch) ops->prefetch(w, p);
+        }
     };
 
     template <class T>
@@ -104,7 +110,16 @@ private:
         *static_cast<T*>(p) = T{};
     }
     template <class T>
-    static constexpr Ops kOps{&readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>};
+    static void prefetchThunk(Writer& w, const void* p) {
+        FieldCodec<T>::prefetch(w, *static_cast<const T*>(p));
+    }
+    template <class T>
+    static constexpr auto prefetchOf() -> void (*)(Writer&, const void*) {
+        if constexpr (requires(Writer& w, const T& v) { FieldCodec<T>::prefetch(w, v); }) return &prefetchThunk<T>;
+        else return nullptr;
+    }
+    template <class T>
+    static constexpr Ops kOps{&readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>, prefetchOf<T>()};
 
     std::vector<Entry> entries_;
 };
@@ -206,6 +221,7 @@ struct FieldCodec<std::string> {
         else if (!x.isNil()) cx.wrongKind();
     }
     static void write(Writer& w, const std::string& v) { w.writeString(v); }
+    static void prefetch(Writer& w, const std::string& v) { w.prefetchString(v); }
 };
 
 template <>
@@ -275,6 +291,11 @@ struct FieldCodec<std::vector<T>> {
     static void write(Writer& w, const std::vector<T>& v) {
         w.beginDenseArray(v.size());
         for (const auto& e : v) FieldCodec<T>::write(w, e);
+    }
+    static void prefetch(Writer& w, const std::vector<T>& v)
+        requires std::is_same_v<T, std::string>
+    {
+        for (size_t i = 0; i < v.size() && i < 8; ++i) w.prefetchString(v[i]);
     }
 };
 

@@ -78,21 +78,53 @@ uint64_t mix(uint64_t a, uint64_t b) {
     const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
     return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
 }
-// A quick multiply-mix hash over 8-byte words; the table only needs a good spread, not a stable digest.
-uint32_t hashOf(std::string_view s) {
+}  // namespace
+
+// A quick multiply-mix hash over 8-byte words, two lanes at a time so that long strings do not wait on one
+// chain of multiplies; the table only needs a good spread, not a stable digest.
+uint32_t Writer::stringHash(std::string_view s) {
     const char* p = s.data();
     size_t n = s.size();
-    uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
-    for (; n >= 8; p += 8, n -= 8) {
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ n, g = 0x2545f4914f6cdd1dull;
+    auto word = [](const char* at) {
         uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = mix(h ^ w, 0xbf58476d1ce4e5b9ull);
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    for (; n >= 16; p += 16, n -= 16) {
+        h = mix(h ^ word(p), 0xbf58476d1ce4e5b9ull);
+        g = mix(g ^ word(p + 8), 0xd6e8feb86659fd93ull);
+    }
+    if (n >= 8) {
+        h = mix(h ^ word(p), 0xbf58476d1ce4e5b9ull);
+        p += 8;
+        n -= 8;
     }
     uint64_t w = 0;
     for (size_t k = 0; k < n; ++k) w |= uint64_t(uint8_t(p[k])) << (8 * k);
-    h = mix(h ^ w, 0x94d049bb133111ebull);
+    h = mix(h ^ w ^ (g << 1 | g >> 63), 0x94d049bb133111ebull);
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
+
+void Writer::prefetchString(std::string_view s) {
+    if (s.empty() || hashedEnd_ == std::size(hashed_)) return;
+    const uint32_t h = stringHash(s);
+    __builtin_prefetch(&strHash_[h & (strHash_.size() - 1)]);
+    hashed_[hashedEnd_++] = {s.data(), s.size(), h};
+}
+
+uint32_t Writer::hashOnce(std::string_view s) {
+    if (hashedAt_ < hashedEnd_) {
+        const Hashed& e = hashed_[hashedAt_];
+        if (e.data == s.data() && e.size == s.size()) {
+            ++hashedAt_;
+            return e.hash;
+        }
+    }
+    return stringHash(s);
+}
+
+namespace {
 size_t hashOf(const void* p) {
     auto u = reinterpret_cast<uintptr_t>(p);
     return static_cast<size_t>((u >> 4) * 0x9e3779b97f4a7c15ull >> 20);
@@ -104,7 +136,7 @@ void Writer::writeStringBody(std::string_view s) {
         put(0x01);
         return;
     }
-    const uint32_t h = hashOf(s);
+    const uint32_t h = hashOnce(s);
     const uint64_t tag = uint64_t{h} << 32;
     size_t mask = strHash_.size() - 1;
     size_t i = h & mask;
@@ -242,6 +274,8 @@ void Writer::writeTypedBody(const Typed& t) {
         writeStringBody(ClassRegistry::instance().aliasOf(type));
         for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
     }
+    hashedAt_ = hashedEnd_ = 0;
+    for (size_t i = 0; i < f.size(); ++i) f[i].prefetch(*this, f[i].addr);
     for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
     if (dyn) {
         for (const auto& [k, v] : t.dynamicMembers) {

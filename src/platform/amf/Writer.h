@@ -49,6 +49,9 @@ public:
     }
     // A string without marker (member names, keys): a reference when sent before.
     void writeStringBody(std::string_view s);
+    // Before a record's strings are written: starts loading their string-table slots, so that the lookups of
+    // one record overlap; the hashes are kept for the writes that follow.
+    void prefetchString(std::string_view s);
     template <class T>
     void writeTyped(const std::shared_ptr<T>& t) {
         static_assert(std::is_base_of_v<Typed, T>, "typed instances derive from amf::Typed");
@@ -70,6 +73,8 @@ public:
     void endDynamicMembers() { put(0x01); }
 
 private:
+    static uint32_t stringHash(std::string_view s);
+    uint32_t hashOnce(std::string_view s);
     void put(uint8_t b) { out_.push_back(b); }
     void putU29(uint32_t v);
     void putRaw(const void* p, size_t n);
@@ -109,6 +114,15 @@ private:
     // open-addressed hash whose slots hold the upper hash bits and the index + 1 (0: free).
     std::vector<std::pair<uint32_t, uint32_t>> strings_;
     std::vector<uint64_t> strHash_;
+    // The hashes of the strings of the record being written, in the order they were prefetched, which is the
+    // order they are written in (a nested record's own strings take over; later ones are hashed again).
+    struct Hashed {
+        const char* data = nullptr;
+        size_t size = 0;
+        uint32_t hash = 0;
+    };
+    Hashed hashed_[16];
+    uint32_t hashedAt_ = 0, hashedEnd_ = 0;
     // Object table by identity: open-addressed (address, index); null address: free.
     std::vector<std::pair<const void*, uint32_t>> objHash_;
     std::vector<std::shared_ptr<const void>> keep_;
