@@ -7,11 +7,12 @@ ClassRegistry& ClassRegistry::instance() {
     return r;
 }
 
-void ClassRegistry::addInfo(std::string alias, const std::type_info& type, TypedPtr (*make)()) {
+void ClassRegistry::addInfo(std::string alias, const std::type_info& type, TypedPtr (*make)(),
+                            TypedPtr (*makeIn)(NodeArena&)) {
     std::lock_guard lock(mutex_);
     auto it = byAlias_.find(alias);
     if (it != byAlias_.end() && it->second->type == std::type_index(type)) return;
-    const ClassInfo* info = &infos_.emplace_back(ClassInfo{alias, std::type_index(type), make});
+    const ClassInfo* info = &infos_.emplace_back(ClassInfo{alias, std::type_index(type), make, makeIn});
     byAlias_[std::move(alias)] = info;
     byType_[std::type_index(type)] = info;
 }

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/amf/NodeArena.h"
 #include "platform/amf/Typed.h"
 
 namespace vt::amf {
@@ -16,6 +17,8 @@ struct ClassInfo {
     std::string alias;
     std::type_index type;
     TypedPtr (*make)();
+    // The same in a Reader's chunks (NodeArena.h).
+    TypedPtr (*makeIn)(NodeArena&);
 };
 
 class ClassRegistry {
@@ -26,7 +29,8 @@ public:
     template <class T>
     void add(std::string alias) {
         static_assert(std::is_base_of_v<Typed, T>, "registered classes derive from amf::Typed");
-        addInfo(std::move(alias), typeid(T), [] { return TypedPtr(std::make_shared<T>()); });
+        addInfo(std::move(alias), typeid(T), [] { return TypedPtr(std::make_shared<T>()); },
+                [](NodeArena& a) { return TypedPtr(std::allocate_shared<T>(NodeAllocator<T>(a))); });
     }
     // Null when the alias is not registered.
     const ClassInfo* find(std::string_view alias) const;
@@ -39,7 +43,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    void addInfo(std::string alias, const std::type_info& type, TypedPtr (*make)());
+    void addInfo(std::string alias, const std::type_info& type, TypedPtr (*make)(), TypedPtr (*makeIn)(NodeArena&));
 
     mutable std::mutex mutex_;
     std::deque<ClassInfo> infos_;  // never shrinks, so readers may keep pointers for the length of a read

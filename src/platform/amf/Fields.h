@@ -301,9 +301,14 @@ struct FieldCodec<std::vector<T>> {
 
 template <class T>
 struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Typed, T>>> {
-    static TypedPtr make() {
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) return std::make_shared<T>();
-        else return nullptr;
+    // In a Reader's chunks when it gives its arena.
+    static TypedPtr make(NodeArena* arena) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            if (arena) return std::allocate_shared<T>(NodeAllocator<T>(*arena));
+            return std::make_shared<T>();
+        } else {
+            return nullptr;
+        }
     }
     static bool fits(const Typed& t) { return dynamic_cast<const T*>(&t) != nullptr; }
     static void read(Reader& r, std::shared_ptr<T>& v) {
@@ -322,7 +327,7 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Typed, 
             if (fits(*x.asTyped())) v = std::static_pointer_cast<T>(x.asTyped());
             else cx.wrongKind();
         } else if (x.isObject()) {
-            TypedPtr p = make();
+            TypedPtr p = make(nullptr);
             if (!p) {
                 cx.wrongKind();
                 return;

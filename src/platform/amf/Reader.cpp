@@ -37,7 +37,7 @@ void ConvertContext::enter() {
 
 Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     : data_(bytes.data()), size_(bytes.size()), pos_(pos < bytes.size() ? pos : bytes.size()),
-      convert_(bytes.size() * 8 + 4096) {
+      convert_(bytes.size() * 8 + 4096), arena_(bytes.size()) {
     // Tables in proportion to the input (a design table averages a slot per ~100 bytes, a string per ~50),
     // so large inputs do not spend their time regrowing them.
     objects_.reserve(remaining() / 64);
@@ -334,7 +334,7 @@ void Reader::readArray(Value& out) {
     }
     enter();
     DepthGuard guard(depth_);
-    auto p = std::make_shared<Array>();
+    auto p = make<Array>();
     Array& a = *p;  // held by the slot, or by p during a replay
     uint32_t slot = openSlot(p, Type::Array);
     for (;;) {
@@ -365,7 +365,7 @@ void Reader::readObjectBody(Traits& t, Value& out) {
     enter();
     DepthGuard guard(depth_);
     if (t.cls) {
-        TypedPtr inst = t.cls->make();
+        TypedPtr inst = t.cls->makeIn(arena_);
         Typed& obj = *inst;  // held by the slot, or by inst during a replay
         uint32_t slot = openSlot(inst, Type::Typed);
         readTypedBody(obj, t);
@@ -373,7 +373,7 @@ void Reader::readObjectBody(Traits& t, Value& out) {
         new (&out) Value(slotValue(slot));
         return;
     }
-    auto p = std::make_shared<Object>();
+    auto p = make<Object>();
     Object& o = *p;  // held by the slot, or by p during a replay
     o.className = t.className;
     o.dynamic = t.dynamic;
@@ -492,13 +492,13 @@ void Reader::fillFromObject(Typed& t, const Object& o, ConvertContext& cx) {
     for (const auto& [k, v] : o.members) take(k, v);
 }
 
-TypedPtr Reader::takeTyped(TypedPtr (*make)(), bool (*fits)(const Typed&), const std::type_info& want) {
+TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Typed&), const std::type_info& want) {
     ++pos_;
     uint32_t h = u29();
     if (!(h & 1)) {
         Value v = referenced(h, Type::Object, "object");
         if (v.isTyped()) return fits(*v.asTyped()) ? v.asTyped() : nullptr;
-        TypedPtr p = make ? make() : nullptr;
+        TypedPtr p = make ? make(nullptr) : nullptr;
         if (!p) return nullptr;
         convert_.spend(1);
         convert_.enter();
@@ -510,9 +510,9 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(), bool (*fits)(const Typed&), const
     resolve(t);
     TypedPtr inst;
     if (t.cls) {
-        if (t.cls->type == std::type_index(want)) inst = t.cls->make();
+        if (t.cls->type == std::type_index(want)) inst = t.cls->makeIn(arena_);
     } else if (make) {
-        inst = make();
+        inst = make(&arena_);
     }
     if (!inst) {
         // Another registered class (or T cannot be built): read the object as what it is and, when it is a
@@ -570,7 +570,7 @@ Value Reader::readByteArray() {
     if (!(h & 1)) return referenced(h, Type::ByteArray, "byte array");
     uint32_t len = h >> 1;
     if (len > remaining()) fail("byte array of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
-    auto b = std::make_shared<ByteArray>();
+    auto b = make<ByteArray>();
     b->data.assign(data_ + pos_, data_ + pos_ + len);
     pos_ += len;
     return slotValue(addSlot(b, Type::ByteArray));
@@ -593,8 +593,8 @@ Value Reader::readVectorInt(bool isUnsigned) {
         pos_ += 4 * size_t{n};
         return slotValue(addSlot(v, type));
     };
-    if (isUnsigned) return fill(std::make_shared<VectorUInt>(), Type::VectorUInt);
-    return fill(std::make_shared<VectorInt>(), Type::VectorInt);
+    if (isUnsigned) return fill(make<VectorUInt>(), Type::VectorUInt);
+    return fill(make<VectorInt>(), Type::VectorInt);
 }
 
 Value Reader::readVectorDouble() {
@@ -603,7 +603,7 @@ Value Reader::readVectorDouble() {
     uint32_t n = h >> 1;
     bool fixed = byte() != 0;
     checkCount(n, 8, "vector item");
-    auto v = std::make_shared<VectorDouble>();
+    auto v = make<VectorDouble>();
     v->fixed = fixed;
     v->items.resize(n);
     for (uint32_t i = 0; i < n; ++i) v->items[i] = rawDouble();
@@ -617,7 +617,7 @@ Value Reader::readVectorObject() {
     bool fixed = byte() != 0;
     enter();
     DepthGuard guard(depth_);
-    auto p = std::make_shared<VectorObject>();
+    auto p = make<VectorObject>();
     VectorObject& v = *p;  // held by the slot, or by p during a replay
     v.fixed = fixed;
     uint32_t slot = openSlot(p, Type::VectorObject);
@@ -637,7 +637,7 @@ Value Reader::readDictionary() {
     checkCount(n, 2, "dictionary entrie");
     enter();
     DepthGuard guard(depth_);
-    auto p = std::make_shared<Dictionary>();
+    auto p = make<Dictionary>();
     Dictionary& d = *p;  // held by the slot, or by p during a replay
     d.weakKeys = weak;
     uint32_t slot = openSlot(p, Type::Dictionary);

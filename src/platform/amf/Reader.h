@@ -25,6 +25,7 @@
 
 #include "platform/amf/DecodeError.h"
 #include "platform/amf/Markers.h"
+#include "platform/amf/NodeArena.h"
 #include "platform/amf/Value.h"
 
 namespace vt::amf {
@@ -115,7 +116,7 @@ public:
     // After peek: Object, for a member declared as shared_ptr<T>. `make` builds a T for anonymous and
     // unregistered class names (null when T is abstract); `fits` tells whether an instance is a T. Null when the
     // value does not fit the member (it is still read).
-    TypedPtr takeTyped(TypedPtr (*make)(), bool (*fits)(const Typed&), const std::type_info& want);
+    TypedPtr takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Typed&), const std::type_info& want);
     ConvertContext& convert() { return convert_; }
 
     // Fills a typed instance from a generic object (members by name).
@@ -204,6 +205,11 @@ private:
     void closeSlot(uint32_t i) {
         if (objects_[i].state == SlotState::Reading) objects_[i].state = SlotState::Ready;
     }
+    // A container of the decoded tree, in this Reader's chunks.
+    template <class T>
+    std::shared_ptr<T> make() {
+        return std::allocate_shared<T>(NodeAllocator<T>(arena_));
+    }
     // A date or XML text.
     uint32_t addRare(Value v);
     Value slotValue(uint32_t i) const;
@@ -250,6 +256,7 @@ private:
     bool cycles_ = false;
     uint32_t strCursor_ = 0, traitCursor_ = 0, objCursor_ = 0;
     ConvertContext convert_;
+    NodeArena arena_;
     std::vector<std::pair<const std::type_info*, std::string>> reported_;
 };
 
