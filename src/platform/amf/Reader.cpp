@@ -541,14 +541,22 @@ Reader::ArrayStart Reader::beginArray() {
         return a;
     }
     enter();
-    if (objects_.size() >= 0x0fffffff) fail("object table full");
-    Slot s;
-    s.aux = static_cast<uint32_t>(lazy_.size());
-    s.state = SlotState::LazyOpen;
-    lazy_.push_back(LazyMark{static_cast<uint32_t>(at), static_cast<uint32_t>(strings_.size()),
-                             static_cast<uint32_t>(traits_.size())});
-    objects_.push_back(std::move(s));
-    a.slot = static_cast<uint32_t>(objects_.size() - 1);
+    if (replay_) {
+        // Read again (a record of an array being replayed): its slot was made the first time.
+        a.slot = objCursor_++;
+        if (a.slot >= objects_.size()) fail("object table out of step");
+        const SlotState st = objects_[a.slot].state;
+        if (st == SlotState::Reading || st == SlotState::LazyOpen) fail("object table out of step");
+    } else {
+        if (objects_.size() >= 0x0fffffff) fail("object table full");
+        Slot s;
+        s.aux = static_cast<uint32_t>(lazy_.size());
+        s.state = SlotState::LazyOpen;
+        lazy_.push_back(LazyMark{static_cast<uint32_t>(at), static_cast<uint32_t>(strings_.size()),
+                                 static_cast<uint32_t>(traits_.size())});
+        objects_.push_back(std::move(s));
+        a.slot = static_cast<uint32_t>(objects_.size() - 1);
+    }
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
@@ -561,7 +569,7 @@ Reader::ArrayStart Reader::beginArray() {
 }
 
 void Reader::endArray(const ArrayStart& a) {
-    objects_[a.slot].state = SlotState::LazyDone;
+    if (objects_[a.slot].state == SlotState::LazyOpen) objects_[a.slot].state = SlotState::LazyDone;
     leave();
 }
 

@@ -433,3 +433,38 @@ TEST(AmfTyped, MapsReadFromObjectsArraysAndDictionaries) {
     auto again = decodeAs<std::shared_ptr<Maps>>(encodeAs(back));
     EXPECT_EQ(again->byName, back->byName);
 }
+
+namespace {
+struct Leaf : Typed {
+    std::vector<std::string> tags;
+    void fields(Fields& f) override { f("tags", tags); }
+};
+struct Tree : Typed {
+    std::vector<std::shared_ptr<Leaf>> leaves;
+    Value again;
+    std::vector<std::string> after;
+    void fields(Fields& f) override {
+        f("leaves", leaves);
+        f("again", again);
+        f("after", after);
+    }
+};
+}  // namespace
+
+// Re-reading an array that was read into a member replays the records in it, with their own vector members:
+// the object table must stay in step, so that later references still find what they referred to.
+TEST(AmfTyped, ReReadingAnArrayOfRecordsKeepsTheTableInStep) {
+    registerClass<Leaf>("vt.test.Leaf");
+    registerClass<Tree>("vt.test.Tree");
+    auto tags1 = makeArray({"a"});
+    auto leaves = makeArray({Value(object("vt.test.Leaf", {{"tags", tags1}})),
+                             Value(object("vt.test.Leaf", {{"tags", makeArray({"b"})}}))});
+    auto bytes = encode(object("vt.test.Tree", {{"leaves", leaves}, {"again", leaves}, {"after", tags1}}));
+    auto back = decodeAs<Tree>(bytes);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->leaves.size(), 2u);
+    EXPECT_EQ(back->leaves[1]->tags, std::vector<std::string>{"b"});
+    ASSERT_TRUE(back->again.isArray());
+    ASSERT_EQ(back->again.asArray()->dense.size(), 2u);
+    EXPECT_EQ(back->after, std::vector<std::string>{"a"});
+}
