@@ -46,7 +46,13 @@ void MixerBackend::onMusicFinished() {
 MixerBackend::MixerBackend() = default;
 
 MixerBackend::~MixerBackend() {
-    if (!opened_) return;
+    if (!opened_) {
+        if (audioInit_) {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        return;
+    }
     {
         auto& s = shared();
         std::lock_guard<std::mutex> g(s.lock);
@@ -71,14 +77,18 @@ MixerBackend::~MixerBackend() {
 
 bool MixerBackend::open(std::string& error) {
     if (opened_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("audio unavailable: ") + SDL_GetError();
-        return false;
+    // The subsystem stays up after a device that would not open: quitting it waits for SDL's device watcher
+    // (up to 100 ms on the calling thread, each try), and the next try opens the device afresh anyway.
+    if (!audioInit_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = std::string("audio unavailable: ") + SDL_GetError();
+            return false;
+        }
+        audioInit_ = true;
+        Mix_Init(MIX_INIT_MP3);
     }
-    Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         error = std::string("audio device unavailable: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The SDL2_mixer backend. Streamed sounds are Mix_Music (one plays at a time: starting one stops the other),
 // the others are decoded chunks played on mixer channels, 32 of them, so effects overlap. The audio device
-// opens on the first load; where there is none, loads fail with the device's error. SDL reports channel ends
-// on its audio thread: they are queued under a lock and handed over by poll().
+// opens on the first load; where there is none, loads fail with the device's error and the next load tries
+// again. SDL reports channel ends on its audio thread: they are queued under a lock and handed over by poll().
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -49,6 +49,7 @@ private:
     static void onChannelFinished(int channel);
     static void onMusicFinished();
 
+    bool audioInit_ = false;  // SDL's audio subsystem, kept from the first try to the end
     bool opened_ = false;
     int freq_ = 0, channels_ = 0, bytesPerSample_ = 0;
     int64_t nextId_ = 1;

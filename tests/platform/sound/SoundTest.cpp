@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -152,4 +153,35 @@ TEST_F(MixerSoundTest, MissingAndUndecodableFilesFailToLoad) {
             EXPECT_EQ(s.play(), nullptr);
         }
     }
+}
+
+// SDL's disk driver "plays" into a file: a file that cannot be made is a device that will not open, and making
+// it possible again is the device coming back.
+TEST(MixerBackendTest, ADeviceThatWouldNotOpenIsTriedAgainAndUsedOnceItOpens) {
+    test::TempRoots roots;
+    roots.putInstall("musics/click.mp3", silentMp3(10));
+    const std::string sound = roots.install + "/musics/click.mp3";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (roots.base + "/no-such-folder/out.raw").c_str(), 1);
+    {
+        MixerBackend backend;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const SoundId id = backend.load(sound, false);
+            auto events = backend.poll();
+            ASSERT_EQ(events.size(), 1u) << attempt;
+            EXPECT_EQ(events[0].kind, BackendEvent::Kind::LoadError);
+            EXPECT_EQ(events[0].id, id);
+            EXPECT_EQ(events[0].text.rfind("audio device unavailable: ", 0), 0u) << events[0].text;
+            EXPECT_EQ(backend.play(id, 0, 0, 1), 0);
+            // Kept up for the next try: shutting SDL's audio down waits for its device watcher.
+            EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << attempt;
+        }
+        setenv("SDL_DISKAUDIOFILE", (roots.base + "/out.raw").c_str(), 1);
+        const SoundId id = backend.load(sound, false);
+        EXPECT_TRUE(backend.poll().empty());
+        EXPECT_NE(backend.play(id, 0, 0, 1), 0);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // the backend's end shuts it down
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
