@@ -290,7 +290,13 @@ struct FieldCodec<std::vector<T>> {
     }
     static void write(Writer& w, const std::vector<T>& v) {
         w.beginDenseArray(v.size());
-        for (const auto& e : v) FieldCodec<T>::write(w, e);
+        // A long array (a design table) sizes the string table from its first elements.
+        constexpr size_t kProbe = 32;
+        const size_t mark = w.stringCount();
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i == kProbe && v.size() >= 4 * kProbe) w.expectStrings((w.stringCount() - mark) * (v.size() - i) / i);
+            FieldCodec<T>::write(w, v[i]);
+        }
     }
     static void prefetch(Writer& w, const std::vector<T>& v)
         requires std::is_same_v<T, std::string>
@@ -431,6 +437,7 @@ void Reader::readInto(T& out) {
 }
 template <class T>
 void Writer::writeAs(const T& v) {
+    Open open(*this);
     FieldCodec<T>::write(*this, v);
 }
 

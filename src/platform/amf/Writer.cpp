@@ -1,5 +1,6 @@
 #include "platform/amf/Writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -21,32 +22,54 @@ Writer::Writer(std::vector<uint8_t>& out) : out_(out) {
 
 Writer::~Writer() = default;
 
-void Writer::putU29(uint32_t v) {
-    if (v < 0x80) {
-        put(static_cast<uint8_t>(v));
-    } else if (v < 0x4000) {
-        uint8_t b[2] = {uint8_t(0x80 | (v >> 7)), uint8_t(v & 0x7f)};
-        putRaw(b, 2);
-    } else if (v < 0x200000) {
-        uint8_t b[3] = {uint8_t(0x80 | (v >> 14)), uint8_t(0x80 | ((v >> 7) & 0x7f)), uint8_t(v & 0x7f)};
-        putRaw(b, 3);
-    } else {
-        uint8_t b[4] = {uint8_t(0x80 | ((v >> 22) & 0x7f)), uint8_t(0x80 | ((v >> 15) & 0x7f)),
-                        uint8_t(0x80 | ((v >> 8) & 0x7f)), uint8_t(v & 0xff)};
-        putRaw(b, 4);
-    }
+void Writer::resume() {
+    // `out` may have changed since the last call (it is the caller's between calls).
+    cur_ = end_ = out_.data() + out_.size();
 }
 
-void Writer::putRaw(const void* p, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    out_.insert(out_.end(), b, b + n);
+void Writer::settle() {
+    out_.resize(used());
+    cur_ = end_ = out_.data() + out_.size();
+}
+
+void Writer::more(size_t n) {
+    // The buffer is lengthened a step at a time, so that the zeros resize() writes are still in the cache
+    // when the bytes overwrite them.
+    const size_t at = used();
+    const size_t step = std::max(n, std::clamp<size_t>(at / 2, 256, 64 * 1024));
+    if (out_.capacity() - at < step) out_.reserve(std::max(out_.capacity() * 2, at + step));
+    out_.resize(std::min(out_.capacity(), at + step));
+    cur_ = out_.data() + at;
+    end_ = out_.data() + out_.size();
+}
+
+size_t Writer::u29To(uint8_t* b, uint32_t v) {
+    if (v < 0x80) {
+        b[0] = static_cast<uint8_t>(v);
+        return 1;
+    }
+    if (v < 0x4000) {
+        b[0] = uint8_t(0x80 | (v >> 7));
+        b[1] = uint8_t(v & 0x7f);
+        return 2;
+    }
+    if (v < 0x200000) {
+        b[0] = uint8_t(0x80 | (v >> 14));
+        b[1] = uint8_t(0x80 | ((v >> 7) & 0x7f));
+        b[2] = uint8_t(v & 0x7f);
+        return 3;
+    }
+    b[0] = uint8_t(0x80 | ((v >> 22) & 0x7f));
+    b[1] = uint8_t(0x80 | ((v >> 15) & 0x7f));
+    b[2] = uint8_t(0x80 | ((v >> 8) & 0x7f));
+    b[3] = uint8_t(v & 0xff);
+    return 4;
 }
 
 void Writer::putDouble(double d) {
     uint64_t bits = std::bit_cast<uint64_t>(d);
-    uint8_t b[8];
-    for (int i = 7; i >= 0; --i, bits >>= 8) b[i] = static_cast<uint8_t>(bits);
-    putRaw(b, 8);
+    if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+    putRaw(&bits, 8);
 }
 
 uint32_t Writer::countHeader(size_t n, const char* what) {
@@ -60,17 +83,24 @@ void Writer::enter() {
 }
 
 void Writer::writeInt(int64_t i) {
+    Open open(*this);
     if (i >= marker::IntMin && i <= marker::IntMax) {
-        put(marker::Integer);
-        putU29(static_cast<uint32_t>(i) & 0x1fffffff);
+        uint8_t* b = room(5);
+        b[0] = marker::Integer;
+        cur_ += 1 + u29To(b + 1, static_cast<uint32_t>(i) & 0x1fffffff);
     } else {
         writeDouble(static_cast<double>(i));
     }
 }
 
 void Writer::writeDouble(double d) {
-    put(marker::Double);
-    putDouble(d);
+    Open open(*this);
+    uint8_t* b = room(9);
+    b[0] = marker::Double;
+    uint64_t bits = std::bit_cast<uint64_t>(d);
+    if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+    std::memcpy(b + 1, &bits, 8);
+    cur_ += 9;
 }
 
 namespace {
@@ -132,6 +162,7 @@ size_t hashOf(const void* p) {
 }  // namespace
 
 void Writer::writeStringBody(std::string_view s) {
+    Open open(*this);
     if (s.empty()) {
         put(0x01);
         return;
@@ -152,23 +183,36 @@ void Writer::writeStringBody(std::string_view s) {
         }
     }
     putU29(countHeader(s.size(), "string"));
-    const uint32_t off = static_cast<uint32_t>(out_.size());
+    const size_t off = used();
     putRaw(s.data(), s.size());
-    if (strings_.size() >= kMaxLength) return;  // table full: later copies go inline
-    strings_.emplace_back(off, static_cast<uint32_t>(s.size()));
+    // Table full (or offsets past 32 bits): later copies go inline.
+    if (strings_.size() >= kMaxLength || off > UINT32_MAX - s.size()) return;
+    strings_.emplace_back(static_cast<uint32_t>(off), static_cast<uint32_t>(s.size()));
     strHash_[i] = tag | strings_.size();
-    if (strings_.size() * 2 > strHash_.size()) {
-        // Grow; the slots carry their hash, so nothing is hashed again.
-        std::vector<uint64_t> old(strHash_.size() * 2, 0);
-        old.swap(strHash_);
-        mask = strHash_.size() - 1;
-        for (uint64_t e : old) {
-            if (!e) continue;
-            size_t j = (e >> 32) & mask;
-            while (strHash_[j]) j = (j + 1) & mask;
-            strHash_[j] = e;
-        }
+    if (strings_.size() * 2 > strHash_.size()) rehash(strHash_.size() * 2);
+}
+
+void Writer::rehash(size_t slots) {
+    // The slots carry their hash, so nothing is hashed again.
+    std::vector<uint64_t> old(slots, 0);
+    old.swap(strHash_);
+    const size_t mask = strHash_.size() - 1;
+    for (uint64_t e : old) {
+        if (!e) continue;
+        size_t j = (e >> 32) & mask;
+        while (strHash_[j]) j = (j + 1) & mask;
+        strHash_[j] = e;
     }
+}
+
+void Writer::expectStrings(size_t more) {
+    // An estimate from the first elements: a generous one costs memory only while the Writer lives, so it is
+    // bounded (8 MB of slots; past that the table grows as it fills).
+    constexpr size_t kMaxSlots = size_t{1} << 20;
+    const size_t want = strings_.size() + more + more / 4;
+    size_t slots = strHash_.size();
+    while (slots < kMaxSlots && want * 2 > slots) slots *= 2;
+    if (slots > strHash_.size()) rehash(slots);
 }
 
 bool Writer::sharedRef(const void* key, std::shared_ptr<const void> keep) {
@@ -250,12 +294,20 @@ void Writer::writeTypedBody(const Typed& t) {
     }
     uint32_t index;
     bool known = false;
+    // By address first: comparing type_infos of different classes compares their names.
     for (const auto& [seen, traits] : recentTypes_)
-        if (seen && *seen == type) {
+        if (seen == &type) {
             index = traits;
             known = true;
             break;
         }
+    if (!known)
+        for (const auto& [seen, traits] : recentTypes_)
+            if (seen && *seen == type) {
+                index = traits;
+                known = true;
+                break;
+            }
     if (!known) {
         if (auto it = typedTraits_.find(type); it != typedTraits_.end()) {
             index = it->second;
@@ -287,6 +339,7 @@ void Writer::writeTypedBody(const Typed& t) {
 }
 
 void Writer::beginDenseArray(size_t count) {
+    Open open(*this);
     put(marker::Array);
     ++objectCount_;
     putU29(countHeader(count, "array"));
@@ -294,6 +347,7 @@ void Writer::beginDenseArray(size_t count) {
 }
 
 void Writer::beginAnonymousObject(bool emptyName) {
+    Open open(*this);
     put(marker::Object);
     ++objectCount_;
     static const std::string key(std::string(1, '\0') + "d");
@@ -304,6 +358,7 @@ void Writer::beginAnonymousObject(bool emptyName) {
 }
 
 void Writer::write(const Value& v) {
+    Open open(*this);
     switch (v.type()) {
         case Type::Undefined: writeUndefined(); break;
         case Type::Null: writeNull(); break;

@@ -3,7 +3,13 @@
 // objects, arrays, byte arrays, vectors, dictionaries and typed instances by identity; traits once per class.
 // Integers outside the 29-bit range go out as doubles. Consecutive writes share the tables, like the values
 // of one message body.
+//
+// The bytes go straight into the buffer through a cursor: while a call runs, `out` may be longer than what was
+// written (the rest is room for the next bytes); when the outermost call returns it holds exactly what was
+// written. Between calls `out` may be read; writing to it meanwhile leaves the tables pointing at bytes that
+// are gone, as before.
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,23 +44,38 @@ public:
     void writeAs(const T& v);
 
     // ---- for member codecs (Fields.h) ----
-    void writeUndefined() { put(marker::Undefined); }
-    void writeNull() { put(marker::Null); }
-    void writeBool(bool b) { put(b ? marker::True : marker::False); }
+    void writeUndefined() {
+        Open open(*this);
+        put(marker::Undefined);
+    }
+    void writeNull() {
+        Open open(*this);
+        put(marker::Null);
+    }
+    void writeBool(bool b) {
+        Open open(*this);
+        put(b ? marker::True : marker::False);
+    }
     void writeInt(int64_t i);
     void writeDouble(double d);
     void writeString(std::string_view s) {
+        Open open(*this);
         put(marker::String);
         writeStringBody(s);
     }
     // A string without marker (member names, keys): a reference when sent before.
     void writeStringBody(std::string_view s);
+    // For a long array, after its first elements: the string table is made ready for `more` strings, so that
+    // it does not regrow again and again on the way. `stringCount` tells how many the table holds.
+    size_t stringCount() const { return strings_.size(); }
+    void expectStrings(size_t more);
     // Before a record's strings are written: starts loading their string-table slots, so that the lookups of
     // one record overlap; the hashes are kept for the writes that follow.
     void prefetchString(std::string_view s);
     template <class T>
     void writeTyped(const std::shared_ptr<T>& t) {
         static_assert(std::is_base_of_v<Typed, T>, "typed instances derive from amf::Typed");
+        Open open(*this);
         put(marker::Object);
         const Typed* key = t.get();  // one key for an instance whatever pointer type it arrives as
         if (t.use_count() <= 1) {
@@ -70,15 +91,47 @@ public:
     // closes with endDynamicMembers. The empty name cannot be a dynamic member (it ends them): with
     // `emptyName` the object gets one sealed member named "", whose value the caller writes first.
     void beginAnonymousObject(bool emptyName = false);
-    void endDynamicMembers() { put(0x01); }
+    void endDynamicMembers() {
+        Open open(*this);
+        put(0x01);
+    }
 
 private:
+    // Held by every public call: the outermost one takes the cursor from `out` and gives `out` its true size
+    // back when it returns (or throws).
+    struct Open {
+        Writer& w;
+        explicit Open(Writer& writer) : w(writer) {
+            if (!w.open_++) w.resume();
+        }
+        ~Open() {
+            if (!--w.open_) w.settle();
+        }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    };
+    void resume();
+    void settle();
+    // Room for n more bytes at cur_.
+    uint8_t* room(size_t n) {
+        if (static_cast<size_t>(end_ - cur_) < n) [[unlikely]]
+            more(n);
+        return cur_;
+    }
+    void more(size_t n);
     static uint32_t stringHash(std::string_view s);
     uint32_t hashOnce(std::string_view s);
-    void put(uint8_t b) { out_.push_back(b); }
-    void putU29(uint32_t v);
-    void putRaw(const void* p, size_t n);
+    void rehash(size_t slots);
+    void put(uint8_t b) { *room(1) = b, ++cur_; }
+    void putU29(uint32_t v) { cur_ += u29To(room(4), v); }
+    static size_t u29To(uint8_t* at, uint32_t v);
+    void putRaw(const void* p, size_t n) {
+        if (n) std::memcpy(room(n), p, n);
+        cur_ += n;
+    }
     void putDouble(double d);
+    // Bytes written so far (the string table's offsets count from the buffer's start).
+    size_t used() const { return static_cast<size_t>(cur_ - out_.data()); }
     // Writes the object-table reference for p, or registers p (writing nothing) and answers false. Registered
     // values are kept alive until the Writer goes, so a freed address is never mistaken for a written value.
     // A value nobody else owns cannot turn up again and takes its slot without being registered.
@@ -109,6 +162,9 @@ private:
     Fields& fieldsAt(int depth);
 
     std::vector<uint8_t>& out_;
+    uint8_t* cur_ = nullptr;  // the next byte; [cur_, end_) is room, while a call is open
+    uint8_t* end_ = nullptr;
+    int open_ = 0;
     int depth_ = 0;
     // String table: strings are found by content in the bytes already written (offset, length), through an
     // open-addressed hash whose slots hold the upper hash bits and the index + 1 (0: free).

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Codec.h"
+
+using namespace vt::amf;
+
+namespace {
+
+struct Line : Typed {
+    std::string key;
+    std::vector<std::string> tags;
+    int32_t n = 0;
+    void fields(Fields& f) override {
+        f("key", key);
+        f("tags", tags);
+        f("n", n);
+    }
+};
+using Lines = std::vector<std::shared_ptr<Line>>;
+
+std::string tag(const char* kind, size_t i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "<%s%06zu>", kind, i);  // no tag is a part of another
+    return buf;
+}
+
+size_t occurrences(const std::vector<uint8_t>& b, const std::string& s) {
+    size_t n = 0;
+    for (auto it = b.begin(); (it = std::search(it, b.end(), s.begin(), s.end())) != b.end(); ++it) ++n;
+    return n;
+}
+
+// How many rows carry which strings. The first rows size the string table for the rest: these shapes give
+// it a fair estimate, none at all (the first rows carry no strings), and one far too small.
+struct Shape {
+    const char* name;
+    size_t rows;
+    size_t plainRows;  // leading rows without strings
+    size_t uniquePerRow;
+    size_t repeatEvery;  // shared tags cycle over this many values
+};
+
+TEST(AmfWriter, StringsSharedAcrossRecordsGoOnceWhateverTheTableGuessed) {
+    registerClass<Line>("vt.test.Line");
+    const Shape shapes[] = {
+        {"estimate fits", 3000, 0, 2, 37},
+        {"no strings in the first rows", 3000, 40, 2, 37},
+        {"far more strings later", 3000, 32, 9, 500},
+        {"short array: no estimate", 100, 0, 3, 7},
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        Lines rows;
+        for (size_t i = 0; i < s.rows; ++i) {
+            auto r = std::make_shared<Line>();
+            r->n = static_cast<int32_t>(i);
+            if (i >= s.plainRows) {
+                const size_t extra = i >= 200 ? s.uniquePerRow : 1;  // the later rows bring more
+                r->key = tag("k", i);
+                for (size_t k = 1; k < extra; ++k) r->tags.push_back(tag("u", i * 16 + k));
+                r->tags.push_back(tag("r", i % s.repeatEvery));
+            }
+            rows.push_back(r);
+        }
+        const auto bytes = encodeAs(rows);
+        EXPECT_EQ(occurrences(bytes, tag("r", 3)), 1u) << "a repeated string is a reference after its first time";
+        EXPECT_EQ(occurrences(bytes, tag("k", s.rows - 1)), 1u);
+        const auto back = decodeAs<Lines>(bytes);
+        ASSERT_EQ(back.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ASSERT_EQ(back[i]->key, rows[i]->key) << i;
+            ASSERT_EQ(back[i]->tags, rows[i]->tags) << i;
+            ASSERT_EQ(back[i]->n, rows[i]->n) << i;
+        }
+    }
+}
+
+TEST(AmfWriter, OutputHoldsExactlyWhatWasWrittenAfterEveryCall) {
+    std::vector<uint8_t> out = {0xaa};  // a Writer appends to what the buffer holds
+    Writer w(out);
+    w.writeInt(5);
+    EXPECT_EQ(out, (std::vector<uint8_t>{0xaa, marker::Integer, 5}));
+    const std::string big(200 * 1024, 'x');  // longer than a step of the buffer
+    w.write(Value(big));
+    EXPECT_EQ(out.size(), 3 + 1 + 3 + big.size());
+    w.write(Value(big));  // a reference now
+    EXPECT_EQ(out.size(), 3 + 1 + 3 + big.size() + 2);
+    Reader r(out, 1);
+    EXPECT_EQ(r.read().asInt(), 5);
+    EXPECT_EQ(r.read().asString(), big);
+    EXPECT_EQ(r.read().asString(), big);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(AmfWriter, AFailedWriteLeavesTheBytesItWroteAndNoSpareRoom) {
+    std::vector<uint8_t> out;
+    Writer w(out);
+    w.write(Value("first"));
+    const size_t before = out.size();
+    Value deep = Value(makeArray({}));
+    for (int i = 0; i < Writer::kMaxDepth + 5; ++i) deep = Value(makeArray({deep}));
+    EXPECT_THROW(w.write(deep), EncodeError);
+    // Each level it entered: array marker, one element, no associative part; then the marker that failed.
+    ASSERT_EQ(out.size(), before + 3 * Writer::kMaxDepth + 1);
+    for (size_t i = before; i + 1 < out.size(); i += 3)
+        ASSERT_EQ((std::vector<uint8_t>(out.begin() + i, out.begin() + i + 3)), (std::vector<uint8_t>{0x09, 0x03, 0x01}));
+    EXPECT_EQ(Reader(out).read().asString(), "first");
+}
+
+}  // namespace
