@@ -85,6 +85,18 @@ function(vt_test name)
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "TZ=set:UTC")
 endfunction()
 
+# vt_launcher(name CLIENT target): an executable `name` of only libc that starts the executable of `target`,
+# which lies beside it, with the client's allocator settings (src/vantor/Launcher.cpp).
+function(vt_launcher name)
+  cmake_parse_arguments(A "" "CLIENT" "" ${ARGN})
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/src/vantor/Launcher.cpp
+                         ${PROJECT_SOURCE_DIR}/src/platform/runtime/Allocator.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_compile_definitions(${name} PRIVATE VT_LAUNCH_CLIENT="$<TARGET_FILE_NAME:${A_CLIENT}>")
+  target_link_options(${name} PRIVATE -Wl,--as-needed)
+  add_dependencies(${name} ${A_CLIENT})
+endfunction()
+
 # vt_benchmark(name DEPS targets...): one Google Benchmark program of the *.cpp files of the folder and its
 # subfolders (vt_folder_sources).
 function(vt_benchmark name)

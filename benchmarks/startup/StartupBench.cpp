@@ -1,8 +1,9 @@
 // From the start of the program's process to the cover shown (its screen built and drawn), headless, on the
-// real clock, without a content server. The benchmark starts a child process of its own program that starts as
-// the program's main does (allocator set-up with its restart, the shell's installs, the program with its
-// display) and reports, on a pipe, the steady-clock moments of its stages; the time runs from just before the
-// child is spawned.
+// real clock, without a content server. The benchmark starts a child process of its own program as users start
+// the program, through a launcher built as the program's (it puts the allocator settings in place and starts
+// this program beside it). The child starts as the program's main does (the shell's installs, the program with
+// its display) and reports, on a pipe, the steady-clock moments of its stages; the time runs from just before
+// the launcher is spawned.
 // The splash (1200 ms) and the init screen's floor (2000 ms) are the flow's own waits. So are the start-up
 // movies that the flow plays to their end before the update check starts (the logo's fade-in and fade-out and
 // the loading animation): their length is the content's, at the frame rate. The rest is the client's own work.
@@ -108,7 +109,7 @@ bool coverShown() {
 // The child: starts as main does, runs to the cover shown and writes "key value" lines to stdout.
 int runChild(char** argv) {
     const int64_t mainNs = nowNs();
-    runtime::tuneAllocator(argv);  // restarts the process once, as main does
+    runtime::tuneAllocator(argv);  // as main does: the launcher has set the allocator up already
     runtime::Threads::markMainThread();
     const bool trace = std::getenv("VANTOR_TRACE") != nullptr;
     if (trace) {
@@ -163,7 +164,7 @@ static void BM_StartToCover(benchmark::State& state) {
     fs::path scratch = mkdtemp(tmpl);
     std::string label;
     const std::string install = installFolder(label, scratch);
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string launcher = (fs::read_symlink("/proc/self/exe").parent_path() / "startup_launcher").string();
     const bool trace = std::getenv("VANTOR_TRACE") != nullptr;
     std::map<std::string, double> ms;
     double moviesMs = 0;
@@ -193,11 +194,11 @@ static void BM_StartToCover(benchmark::State& state) {
         posix_spawn_file_actions_addclose(&fa, out[0]);
         const std::string log = (scratch / "child.log").string();
         if (!trace) posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::string arg0 = self, arg1 = kChildFlag;
+        std::string arg0 = launcher, arg1 = kChildFlag;
         char* argv[] = {arg0.data(), arg1.data(), nullptr};
         const int64_t startNs = nowNs();
         pid_t pid = 0;
-        const int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv, envp.data());
+        const int rc = posix_spawn(&pid, launcher.c_str(), &fa, nullptr, argv, envp.data());
         posix_spawn_file_actions_destroy(&fa);
         close(out[1]);
         if (rc != 0) {

@@ -7,11 +7,58 @@
 #include <cctype>
 #include <mutex>
 
+#include "platform/runtime/Library.h"
+
 namespace vt::http {
 
 namespace {
 
-std::once_flag curlInit;
+// libcurl and its TLS and protocol libraries (some twenty) are loaded with the first request, not with the
+// program: a start without a content server never needs them.
+#define VT_CURL_FUNCTIONS(X)                                                                                  \
+    X(global_init) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform) \
+    X(multi_poll) X(multi_info_read) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo)             \
+    X(easy_strerror) X(slist_append) X(slist_free_all)
+
+struct Curl {
+#define VT_CURL_POINTER(name) decltype(&curl_##name) name = nullptr;
+    VT_CURL_FUNCTIONS(VT_CURL_POINTER)
+#undef VT_CURL_POINTER
+};
+
+runtime::Library& curlLibrary() {
+    static runtime::Library so("libcurl.so.4");
+    return so;
+}
+
+// The functions, once curlLibrary() is known to be loaded.
+const Curl& curl() {
+    static const Curl c = [] {
+        Curl f;
+#define VT_CURL_LOOKUP(name) curlLibrary().bind(f.name, "curl_" #name);
+        VT_CURL_FUNCTIONS(VT_CURL_LOOKUP)
+#undef VT_CURL_LOOKUP
+        return f;
+    }();
+    return c;
+}
+
+// Loads libcurl on first use; false (with the reason) where it cannot be had.
+bool curlReady(std::string& error) {
+    static std::once_flag init;
+    curl();
+    if (!curlLibrary().ok()) {
+        error = "no HTTP: " + curlLibrary().error();
+        return false;
+    }
+    std::call_once(init, [] {
+        curl().global_init(CURL_GLOBAL_DEFAULT);
+        // libcurl is told not to touch signals (CURLOPT_NOSIGNAL); a TLS write to a peer that went away would
+        // then end the process with SIGPIPE, so the process ignores it and sees the error instead.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
+    return true;
+}
 
 size_t onBody(char* ptr, size_t size, size_t n, void* user) {
     auto* body = static_cast<std::vector<uint8_t>*>(user);
@@ -38,30 +85,23 @@ struct HttpClient::Request {
     curl_slist* headers = nullptr;
     Callback cb;
     Response response;
-    bool refused = false;  // refused by policy before any transfer
+    bool refused = false;  // settled before any transfer: refused by policy, or no transfer could be set up
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Request() {
-        if (headers) curl_slist_free_all(headers);
-        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl().slist_free_all(headers);
+        if (easy) curl().easy_cleanup(easy);
     }
 };
 
-HttpClient::HttpClient() {
-    std::call_once(curlInit, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        // libcurl is told not to touch signals (CURLOPT_NOSIGNAL); a TLS write to a peer that went away would
-        // then end the process with SIGPIPE, so the process ignores it and sees the error instead.
-        std::signal(SIGPIPE, SIG_IGN);
-    });
-    multi_ = curl_multi_init();
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
+    if (!multi_) return;  // never started a transfer
     for (auto& [id, r] : requests_)
-        if (r->easy) curl_multi_remove_handle(static_cast<CURLM*>(multi_), r->easy);
+        if (r->easy) curl().multi_remove_handle(static_cast<CURLM*>(multi_), r->easy);
     requests_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpClient& HttpClient::shared() {
@@ -102,29 +142,38 @@ RequestId HttpClient::get(const std::string& url, Callback cb, const Options& op
         requests_.emplace(id, std::move(r));
         return id;
     }
-    CURL* e = curl_easy_init();
+    std::string why;
+    if (!multi_ && curlReady(why)) multi_ = curl().multi_init();
+    CURL* e = multi_ ? curl().easy_init() : nullptr;
+    if (!e) {
+        r->refused = true;
+        r->response.event = Event::IOError;
+        r->response.message = why.empty() ? "no HTTP transfer could be set up" : why;
+        requests_.emplace(id, std::move(r));
+        return id;
+    }
     r->easy = e;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutMs));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, options.verifyPeer ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, options.verifyPeer ? 2L : 0L);
-    if (!options.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &r->response.data);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+    curl().easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl().easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutMs));
+    curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutMs));
+    curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, options.verifyPeer ? 1L : 0L);
+    curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, options.verifyPeer ? 2L : 0L);
+    if (!options.caFile.empty()) curl().easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
+    curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, &r->response.data);
+    curl().easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorBuffer);
+    curl().easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
     // No cache between us and the content server may answer either.
-    r->headers = curl_slist_append(r->headers, "Cache-Control: no-cache");
-    r->headers = curl_slist_append(r->headers, "Pragma: no-cache");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, r->headers);
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+    r->headers = curl().slist_append(r->headers, "Cache-Control: no-cache");
+    r->headers = curl().slist_append(r->headers, "Pragma: no-cache");
+    curl().easy_setopt(e, CURLOPT_HTTPHEADER, r->headers);
+    curl().multi_add_handle(static_cast<CURLM*>(multi_), e);
     requests_.emplace(id, std::move(r));
     return id;
 }
@@ -132,15 +181,16 @@ RequestId HttpClient::get(const std::string& url, Callback cb, const Options& op
 void HttpClient::cancel(RequestId id) {
     auto it = requests_.find(id);
     if (it == requests_.end()) return;
-    if (it->second->easy) curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+    if (it->second->easy) curl().multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
     requests_.erase(it);
 }
 
 void HttpClient::waitForActivity(int waitMs) {
     auto* m = static_cast<CURLM*>(multi_);
+    if (!m) return;
     int running = 0;
-    curl_multi_perform(m, &running);
-    if (running > 0 && waitMs > 0) curl_multi_poll(m, nullptr, 0, waitMs, nullptr);
+    curl().multi_perform(m, &running);
+    if (running > 0 && waitMs > 0) curl().multi_poll(m, nullptr, 0, waitMs, nullptr);
 }
 
 size_t HttpClient::poll(int waitMs) {
@@ -154,32 +204,37 @@ size_t HttpClient::poll(int waitMs) {
             ++it;
         }
     }
+    if (!m) {
+        for (auto& r : done)
+            if (r->cb) r->cb(r->response);
+        return requests_.size();
+    }
     int running = 0;
-    curl_multi_perform(m, &running);
+    curl().multi_perform(m, &running);
     if (done.empty() && waitMs > 0 && running > 0) {
-        curl_multi_poll(m, nullptr, 0, waitMs, nullptr);
-        curl_multi_perform(m, &running);
+        curl().multi_poll(m, nullptr, 0, waitMs, nullptr);
+        curl().multi_perform(m, &running);
     }
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+    while (CURLMsg* msg = curl().multi_info_read(m, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* priv = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+        curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
         auto id = static_cast<RequestId>(reinterpret_cast<uintptr_t>(priv));
         auto it = requests_.find(id);
         if (it == requests_.end()) continue;
         Request& r = *it->second;
         CURLcode code = msg->data.result;
         long status = 0;
-        curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
         r.response.status = status;
         r.response.event = classify(code, status);
         r.response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         if (code != CURLE_OK)
-            r.response.message = r.errorBuffer[0] ? r.errorBuffer : curl_easy_strerror(code);
+            r.response.message = r.errorBuffer[0] ? r.errorBuffer : curl().easy_strerror(code);
         else if (r.response.event != Event::Complete)
             r.response.message = "HTTP status " + std::to_string(status);
-        curl_multi_remove_handle(m, r.easy);
+        curl().multi_remove_handle(m, r.easy);
         done.push_back(std::move(it->second));
         requests_.erase(it);
     }

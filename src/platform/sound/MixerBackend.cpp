@@ -8,8 +8,38 @@
 #include <cmath>
 
 #include "platform/runtime/Console.h"
+#include "platform/runtime/Library.h"
 
 namespace vt::sound {
+
+// SDL2_mixer and its decoders (some thirty libraries) are loaded when the first sound is, not with the program:
+// they are no part of what the program needs to show its first frames.
+#define VT_MIXER_FUNCTIONS(X)                                                                    \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ChannelFinished) \
+    X(HookMusicFinished) X(LoadMUS) X(LoadWAV) X(FreeChunk) X(FreeMusic) X(HaltChannel) X(HaltMusic) \
+    X(FadeInMusicPos) X(GetMusicPosition) X(PlayChannel) X(QuickLoad_RAW) X(Volume) X(VolumeMusic)
+
+struct MixerBackend::Api {
+#define VT_MIXER_POINTER(name) decltype(&Mix_##name) name = nullptr;
+    VT_MIXER_FUNCTIONS(VT_MIXER_POINTER)
+#undef VT_MIXER_POINTER
+};
+
+const MixerBackend::Api* MixerBackend::api(std::string& error) {
+    static runtime::Library so("libSDL2_mixer-2.0.so.0");
+    static const Api lib = [] {
+        Api l;
+#define VT_MIXER_LOOKUP(name) so.bind(l.name, "Mix_" #name);
+        VT_MIXER_FUNCTIONS(VT_MIXER_LOOKUP)
+#undef VT_MIXER_LOOKUP
+        return l;
+    }();
+    if (!so.ok()) {
+        error = "audio unavailable: " + so.error();
+        return nullptr;
+    }
+    return &lib;
+}
 
 // Which of our channels each mixer channel and the music play, and the ends the audio thread reported.
 struct MixerBackend::Shared {
@@ -48,7 +78,7 @@ MixerBackend::MixerBackend() = default;
 MixerBackend::~MixerBackend() {
     if (!opened_) {
         if (audioInit_) {
-            Mix_Quit();
+            mix_->Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         return;
@@ -60,18 +90,18 @@ MixerBackend::~MixerBackend() {
         s.music = 0;
         s.ended.clear();
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
     for (auto& [id, p] : playing_)
-        if (p.partial) Mix_FreeChunk(p.partial);
+        if (p.partial) mix_->FreeChunk(p.partial);
     for (auto& [id, l] : sounds_) {
-        if (l.music) Mix_FreeMusic(l.music);
-        if (l.chunk) Mix_FreeChunk(l.chunk);
+        if (l.music) mix_->FreeMusic(l.music);
+        if (l.chunk) mix_->FreeChunk(l.chunk);
     }
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->ChannelFinished(nullptr);
+    mix_->HookMusicFinished(nullptr);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -80,23 +110,24 @@ bool MixerBackend::open(std::string& error) {
     // The subsystem stays up after a device that would not open: quitting it waits for SDL's device watcher
     // (up to 100 ms on the calling thread, each try), and the next try opens the device afresh anyway.
     if (!audioInit_) {
+        if (!mix_ && !(mix_ = api(error))) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = std::string("audio unavailable: ") + SDL_GetError();
             return false;
         }
         audioInit_ = true;
-        Mix_Init(MIX_INIT_MP3);
+        mix_->Init(MIX_INIT_MP3);
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         error = std::string("audio device unavailable: ") + Mix_GetError();
         return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&freq_, &format, &channels_);
+    mix_->QuerySpec(&freq_, &format, &channels_);
     bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
-    Mix_AllocateChannels(kMixerChannels);
-    Mix_ChannelFinished(&MixerBackend::onChannelFinished);
-    Mix_HookMusicFinished(&MixerBackend::onMusicFinished);
+    mix_->AllocateChannels(kMixerChannels);
+    mix_->ChannelFinished(&MixerBackend::onChannelFinished);
+    mix_->HookMusicFinished(&MixerBackend::onMusicFinished);
     opened_ = true;
     return true;
 }
@@ -110,9 +141,9 @@ SoundId MixerBackend::load(const std::string& nativePath, bool streamed) {
     }
     Loaded l;
     if (streamed)
-        l.music = Mix_LoadMUS(nativePath.c_str());
+        l.music = mix_->LoadMUS(nativePath.c_str());
     else
-        l.chunk = Mix_LoadWAV(nativePath.c_str());
+        l.chunk = mix_->LoadWAV(nativePath.c_str());
     if (!l.music && !l.chunk) {
         ownEvents_.push_back({BackendEvent::Kind::LoadError, id, std::string("cannot load ") + nativePath + ": " +
                                                                      Mix_GetError()});
@@ -135,8 +166,8 @@ void MixerBackend::unload(SoundId sound) {
     for (auto& [id, p] : playing_)
         if (p.sound == sound) ids.push_back(id);
     for (ChannelId id : ids) stop(id);
-    if (it->second.music) Mix_FreeMusic(it->second.music);
-    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    if (it->second.music) mix_->FreeMusic(it->second.music);
+    if (it->second.chunk) mix_->FreeChunk(it->second.chunk);
     sounds_.erase(it);
 }
 
@@ -161,9 +192,9 @@ ChannelId MixerBackend::play(SoundId sound, double startMs, int32_t loops, doubl
             std::lock_guard<std::mutex> g(s.lock);
             s.music = id;
         }
-        Mix_VolumeMusic(vol);
+        mix_->VolumeMusic(vol);
         // Mix_FadeInMusicPos counts plays, not repeats (0 and 1 both play once).
-        if (Mix_FadeInMusicPos(m, loops + 1, 0, startMs / 1000.0) != 0) {
+        if (mix_->FadeInMusicPos(m, loops + 1, 0, startMs / 1000.0) != 0) {
             auto& s = shared();
             std::lock_guard<std::mutex> g(s.lock);
             s.music = 0;
@@ -179,16 +210,16 @@ ChannelId MixerBackend::play(SoundId sound, double startMs, int32_t loops, doubl
         const Uint32 frameBytes = static_cast<Uint32>(channels_ * bytesPerSample_);
         const Uint32 offset = static_cast<Uint32>(startMs / 1000.0 * freq_) * frameBytes;
         if (offset >= base->alen) return 0;
-        p.partial = Mix_QuickLoad_RAW(base->abuf + offset, base->alen - offset);
+        p.partial = mix_->QuickLoad_RAW(base->abuf + offset, base->alen - offset);
         if (!p.partial) return 0;
         chunk = p.partial;
     }
-    const int channel = Mix_PlayChannel(-1, chunk, loops);
+    const int channel = mix_->PlayChannel(-1, chunk, loops);
     if (channel < 0 || channel >= kMixerChannels) {
-        if (p.partial) Mix_FreeChunk(p.partial);
+        if (p.partial) mix_->FreeChunk(p.partial);
         return 0;
     }
-    Mix_Volume(channel, vol);
+    mix_->Volume(channel, vol);
     {
         auto& s = shared();
         std::lock_guard<std::mutex> g(s.lock);
@@ -208,7 +239,7 @@ void MixerBackend::stop(ChannelId channel) {
             std::lock_guard<std::mutex> g(s.lock);
             if (s.music == channel) s.music = 0;
         }
-        Mix_HaltMusic();
+        mix_->HaltMusic();
     } else {
         const int mc = it->second.mixerChannel;
         bool ours;
@@ -217,7 +248,7 @@ void MixerBackend::stop(ChannelId channel) {
             ours = s.byMixerChannel[static_cast<size_t>(mc)] == channel;
             if (ours) s.byMixerChannel[static_cast<size_t>(mc)] = 0;
         }
-        if (ours) Mix_HaltChannel(mc);
+        if (ours) mix_->HaltChannel(mc);
     }
     release(channel);
 }
@@ -225,7 +256,7 @@ void MixerBackend::stop(ChannelId channel) {
 void MixerBackend::release(ChannelId id) {
     auto it = playing_.find(id);
     if (it == playing_.end()) return;
-    if (it->second.partial) Mix_FreeChunk(it->second.partial);
+    if (it->second.partial) mix_->FreeChunk(it->second.partial);
     playing_.erase(it);
 }
 
@@ -236,7 +267,7 @@ double MixerBackend::position(ChannelId channel) const {
     if (p.mixerChannel == -1) {
         auto s = sounds_.find(p.sound);
         if (s != sounds_.end() && s->second.music) {
-            const double pos = Mix_GetMusicPosition(s->second.music);
+            const double pos = mix_->GetMusicPosition(s->second.music);
             if (pos >= 0) return pos * 1000.0;
         }
     }
@@ -253,9 +284,9 @@ void MixerBackend::setVolume(ChannelId channel, double volume) {
     if (it == playing_.end()) return;
     const int vol = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
     if (it->second.mixerChannel == -1)
-        Mix_VolumeMusic(vol);
+        mix_->VolumeMusic(vol);
     else
-        Mix_Volume(it->second.mixerChannel, vol);
+        mix_->Volume(it->second.mixerChannel, vol);
 }
 
 std::vector<BackendEvent> MixerBackend::poll() {

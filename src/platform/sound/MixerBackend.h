@@ -43,12 +43,15 @@ private:
         std::chrono::steady_clock::time_point started;
         double lastMs = 0;
     };
+    struct Api;  // SDL2_mixer's functions
+    static const Api* api(std::string& error);
     bool open(std::string& error);
     void release(ChannelId id);
     double lengthMs(const Mix_Chunk* c) const;
     static void onChannelFinished(int channel);
     static void onMusicFinished();
 
+    const Api* mix_ = nullptr;
     bool audioInit_ = false;  // SDL's audio subsystem, kept from the first try to the end
     bool opened_ = false;
     int freq_ = 0, channels_ = 0, bytesPerSample_ = 0;
