@@ -16,7 +16,8 @@
 int main(int, char** argv) {
     char path[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    char* slash = n > 0 ? static_cast<char*>(memrchr(path, '/', static_cast<size_t>(n))) : nullptr;
+    const bool whole = n > 0 && n < static_cast<ssize_t>(sizeof path - 1);  // a full buffer may be cut short
+    char* slash = whole ? static_cast<char*>(memrchr(path, '/', static_cast<size_t>(n))) : nullptr;
     const size_t dir = slash ? static_cast<size_t>(slash - path) + 1 : 0;
     if (!slash || dir + strlen(VT_LAUNCH_CLIENT) >= sizeof path) {
         fprintf(stderr, "vantor: cannot find the folder of this program\n");
