@@ -35,6 +35,7 @@ struct Stats : Typed {
         f("crit", crit);
         f("dodge", dodge);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 struct DesignRow : Typed {
@@ -57,6 +58,7 @@ struct DesignRow : Typed {
         f("tags", tags);
         f("stats", stats);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 using Table = std::vector<std::shared_ptr<DesignRow>>;

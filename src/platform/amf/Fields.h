@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/amf/Reader.h"
@@ -74,12 +75,37 @@ public:
 
     template <class T>
     void operator()(std::string_view name, T& member) {
+        type_ = nullptr;  // a list added to is nobody's to reuse
         entries_.push_back(Entry{name, &member, &kOps<T>});
     }
 
     size_t size() const { return entries_.size(); }
     const Entry& operator[](size_t i) const { return entries_[i]; }
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        type_ = nullptr;
+    }
+    // The members of `obj`: obj.fields(), or the list last made here for another instance of the same class
+    // moved over to `obj`, when the class vouches for it (Typed::amfSameFields) and every member of that list
+    // lay inside the instance.
+    void listOf(Typed& obj) {
+        const std::type_info* type = &typeid(obj);
+        if (type == type_) {
+            const std::ptrdiff_t by = reinterpret_cast<char*>(&obj) - static_cast<char*>(base_);
+            for (Entry& e : entries_) e.addr = static_cast<char*>(e.addr) + by;
+            base_ = &obj;
+            return;
+        }
+        clear();
+        obj.fields(*this);
+        const size_t size = obj.amfSameFields();
+        if (!size) return;
+        const char* lo = reinterpret_cast<const char*>(&obj);
+        for (const Entry& e : entries_)
+            if (static_cast<const char*>(e.addr) < lo || static_cast<const char*>(e.addr) >= lo + size) return;
+        type_ = type;
+        base_ = &obj;
+    }
     // The index of the member called `name`, searching from `hint` on (members usually come in list order);
     // -1 when there is none.
     int find(std::string_view name, size_t hint = 0) const {
@@ -122,6 +148,9 @@ private:
     static constexpr Ops kOps{&readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>, prefetchOf<T>()};
 
     std::vector<Entry> entries_;
+    // The class and instance the list was made for, when it may be reused (listOf).
+    const std::type_info* type_ = nullptr;
+    void* base_ = nullptr;
 };
 
 namespace detail {
@@ -267,7 +296,17 @@ struct FieldCodec<std::vector<T>> {
             fromValue(a.ref, v, r.convert());
             return;
         }
-        detail::fillVector(v, a.count, [&](size_t, auto& e) { FieldCodec<T>::read(r, e); });
+        if constexpr (std::is_same_v<T, std::string>) {
+            // Each string made straight from the bytes.
+            v.clear();
+            v.reserve(a.count);
+            for (size_t i = 0; i < a.count; ++i) {
+                if (r.peekMarker() == marker::String) v.emplace_back(r.takeString());
+                else FieldCodec<T>::read(r, v.emplace_back());
+            }
+        } else {
+            detail::fillVector(v, a.count, [&](size_t, auto& e) { FieldCodec<T>::read(r, e); });
+        }
         r.endArray(a);
     }
     static void fromValue(const Value& x, std::vector<T>& v, ConvertContext& cx) {

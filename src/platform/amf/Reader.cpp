@@ -416,8 +416,7 @@ const std::vector<int16_t>& Reader::mapping(Traits& t, const Typed& obj, const F
 
 void Reader::readTypedBody(Typed& obj, Traits& t) {
     Fields& f = fieldsAt(depth_);
-    f.clear();
-    obj.fields(f);
+    f.listOf(obj);
     const std::vector<int16_t>& map = mapping(t, obj, f);
     Members* dyn = obj.amfDynamic() ? &obj.dynamicMembers : nullptr;
     checkCount(t.names.size(), 1, "sealed value");

@@ -265,8 +265,7 @@ void Writer::writeTypedBody(const Typed& t) {
     enter();
     DepthGuard guard(depth_);
     Fields& f = fieldsAt(depth_);
-    f.clear();
-    const_cast<Typed&>(t).fields(f);
+    f.listOf(const_cast<Typed&>(t));  // fields() only lists members; writing never changes them
     const bool dyn = t.amfDynamic();
     const std::type_info& type = typeid(t);
     // Dynamic members named "" cannot be written as dynamic members (the empty name ends them): they become

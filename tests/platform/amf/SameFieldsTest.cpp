@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Codec.h"
+
+using namespace vt::amf;
+
+namespace {
+
+// Vouches that every instance lists the same members.
+struct Fixed : Typed {
+    int32_t a = 0;
+    std::string b;
+    std::vector<std::string> c;
+    void fields(Fields& f) override {
+        f("a", a);
+        f("b", b);
+        f("c", c);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+};
+
+// Adds a member but does not answer for itself: the inherited size leaves `extra` outside.
+struct FixedMore : Fixed {
+    int32_t extra = 0;
+    void fields(Fields& f) override {
+        Fixed::fields(f);
+        f("extra", extra);
+    }
+};
+
+// Lists a member that is not its own: the list cannot be moved to another instance.
+struct Shared {
+    int32_t total = 0;
+};
+struct Outside : Typed {
+    int32_t own = 0;
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    void fields(Fields& f) override {
+        f("own", own);
+        f("total", shared->total);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+};
+
+// Which member it lists under "x" depends on its state, and it does not vouch.
+struct Varies : Typed {
+    bool swap = false;
+    int32_t x = 0, y = 0;
+    void fields(Fields& f) override {
+        if (swap) f("x", y);
+        else f("x", x);
+    }
+};
+
+template <class T>
+using Rows = std::vector<std::shared_ptr<T>>;
+
+TEST(AmfSameFields, ListsAreReusedOnlyWhereTheyFitTheInstance) {
+    registerClass<Fixed>("vt.test.Fixed");
+    registerClass<FixedMore>("vt.test.FixedMore");
+    registerClass<Outside>("vt.test.Outside");
+    // Fixed and FixedMore in turn: each class keeps its own list, FixedMore's is made afresh every time.
+    Rows<Typed> mixed;
+    for (int i = 0; i < 6; ++i) {
+        std::shared_ptr<Fixed> r = i % 2 ? std::make_shared<FixedMore>() : std::make_shared<Fixed>();
+        r->a = i;
+        r->b = "b" + std::to_string(i);
+        r->c = {"c" + std::to_string(i), "shared"};
+        if (i % 2) static_cast<FixedMore&>(*r).extra = 100 + i;
+        mixed.push_back(r);
+    }
+    const auto bytes = encodeAs(mixed);
+    Reader rd(bytes);
+    const Value back = rd.read();
+    ASSERT_EQ(back.asArray()->dense.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto r = back.asArray()->dense[static_cast<size_t>(i)].as<Fixed>();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->a, i);
+        EXPECT_EQ(r->b, "b" + std::to_string(i));
+        EXPECT_EQ(r->c, (std::vector<std::string>{"c" + std::to_string(i), "shared"}));
+        if (i % 2) {
+            EXPECT_EQ(std::static_pointer_cast<FixedMore>(r)->extra, 100 + i);
+        }
+    }
+
+    // A member outside the instance: each record's own `shared` gets its value.
+    Rows<Outside> out;
+    for (int i = 0; i < 3; ++i) {
+        out.push_back(std::make_shared<Outside>());
+        out.back()->own = i;
+        out.back()->shared->total = 10 * i;
+    }
+    const auto got = decodeAs<Rows<Outside>>(encodeAs(out));
+    ASSERT_EQ(got.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[static_cast<size_t>(i)]->own, i);
+        EXPECT_EQ(got[static_cast<size_t>(i)]->shared->total, 10 * i);
+    }
+}
+
+TEST(AmfSameFields, AClassThatDoesNotVouchIsListedForEveryInstance) {
+    registerClass<Varies>("vt.test.Varies");
+    Rows<Varies> rows;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back(std::make_shared<Varies>());
+        rows.back()->swap = i % 2 == 1;
+        rows.back()->x = i;
+        rows.back()->y = 100 + i;
+    }
+    const auto back = decodeAs<Rows<Varies>>(encodeAs(rows));  // read back unswapped: "x" into x
+    ASSERT_EQ(back.size(), rows.size());
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(back[static_cast<size_t>(i)]->x, i % 2 ? 100 + i : i) << i;
+}
+
+// Records of a class that vouches, sent with traits in another order than its list, or with members missing or
+// added: every record reads its own values, the first as well as those that reuse its list.
+TEST(AmfSameFields, WireOrderMissingAndExtraMembers) {
+    registerClass<Fixed>("vt.test.Fixed");
+    struct Case {
+        const char* name;
+        std::vector<std::string> wire;  // sealed member names in wire order
+        bool dynamicB;                  // b comes as a dynamic member instead
+    };
+    const Case cases[] = {
+        {"list order", {"a", "b", "c"}, false},
+        {"reversed", {"c", "b", "a"}, false},
+        {"c missing", {"b", "a"}, false},
+        {"extra members", {"zz", "a", "c", "b", "yy"}, false},
+        {"b dynamic", {"c", "a"}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<Value> rows;
+        for (int i = 0; i < 5; ++i) {
+            auto o = makeObject("vt.test.Fixed");
+            o->dynamic = k.dynamicB;
+            for (const auto& n : k.wire) {
+                if (n == "a") o->sealed.emplace_back(n, Value(i));
+                else if (n == "b") o->sealed.emplace_back(n, Value("b" + std::to_string(i)));
+                else if (n == "c") o->sealed.emplace_back(n, Value(makeArray({Value("c" + std::to_string(i))})));
+                else o->sealed.emplace_back(n, Value(-1));
+            }
+            if (k.dynamicB) o->members.emplace_back("b", Value("b" + std::to_string(i)));
+            rows.push_back(Value(o));
+        }
+        const auto back = decodeAs<Rows<Fixed>>(encode(Value(makeArray(rows))));
+        ASSERT_EQ(back.size(), 5u);
+        const bool hasC = std::find(k.wire.begin(), k.wire.end(), "c") != k.wire.end();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const Fixed& r = *back[static_cast<size_t>(i)];
+            EXPECT_EQ(r.a, i);
+            EXPECT_EQ(r.b, "b" + std::to_string(i));
+            EXPECT_EQ(r.c, hasC ? std::vector<std::string>{"c" + std::to_string(i)} : std::vector<std::string>{});
+        }
+    }
+}
+
+}  // namespace
