@@ -56,10 +56,8 @@ void Reader::failShort(size_t n) const {
     fail("truncated input: " + std::to_string(n) + " bytes needed, " + std::to_string(remaining()) + " left");
 }
 
-void Reader::checkCount(uint64_t count, uint64_t bytesEach, const char* what) const {
-    if (count > remaining() / bytesEach)
-        fail(std::to_string(count) + " " + what + "s announced, but only " + std::to_string(remaining()) +
-             " bytes remain");
+void Reader::failCount(uint64_t count, const char* what) const {
+    fail(std::to_string(count) + " " + what + "s announced, but only " + std::to_string(remaining()) + " bytes remain");
 }
 
 void Reader::enter() {
@@ -70,6 +68,18 @@ void Reader::enter() {
 void Reader::failEnd() const { fail("truncated input: value expected"); }
 
 uint32_t Reader::u29Long() {
+    if (size_ - pos_ >= 4) {
+        // Straight from the bytes: 3 or 4 of them (the shorter forms do not come here).
+        const uint8_t* p = data_ + pos_;
+        if (p[0] & 0x80 && p[1] & 0x80) {
+            if (!(p[2] & 0x80)) {
+                pos_ += 3;
+                return uint32_t(p[0] & 0x7f) << 14 | uint32_t(p[1] & 0x7f) << 7 | p[2];
+            }
+            pos_ += 4;
+            return uint32_t(p[0] & 0x7f) << 22 | uint32_t(p[1] & 0x7f) << 15 | uint32_t(p[2] & 0x7f) << 8 | p[3];
+        }
+    }
     uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
         uint8_t b = byte();
@@ -79,19 +89,28 @@ uint32_t Reader::u29Long() {
     return (v << 8) | byte();
 }
 
-uint32_t Reader::strLimit() const { return replay_ ? strCursor_ : static_cast<uint32_t>(strings_.size()); }
-uint32_t Reader::objLimit() const { return replay_ ? objCursor_ : static_cast<uint32_t>(objects_.size()); }
+inline uint32_t Reader::strLimit() const { return replay_ ? strCursor_ : static_cast<uint32_t>(strings_.size()); }
+inline uint32_t Reader::objLimit() const { return replay_ ? objCursor_ : static_cast<uint32_t>(objects_.size()); }
+
+void Reader::failStringRef(uint32_t i) const {
+    fail("string reference " + std::to_string(i) + " past the table of " + std::to_string(strLimit()));
+}
+
+void Reader::failStringLength(uint32_t len) const {
+    fail("string of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
+}
 
 std::string_view Reader::stringBody() {
     uint32_t h = u29();
     if (!(h & 1)) {
         uint32_t i = h >> 1;
-        if (i >= strLimit())
-            fail("string reference " + std::to_string(i) + " past the table of " + std::to_string(strLimit()));
+        if (i >= strLimit()) [[unlikely]]
+            failStringRef(i);
         return strings_[i];
     }
     uint32_t len = h >> 1;
-    if (len > remaining()) fail("string of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
+    if (len > remaining()) [[unlikely]]
+        failStringLength(len);
     std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
     pos_ += len;
     if (len) {

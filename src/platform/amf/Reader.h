@@ -186,7 +186,13 @@ private:
         return std::bit_cast<double>(bits);
     }
     size_t remaining() const { return size_ - pos_; }
-    void checkCount(uint64_t count, uint64_t bytesEach, const char* what) const;
+    void checkCount(uint64_t count, uint64_t bytesEach, const char* what) const {
+        if (count > remaining() / bytesEach) [[unlikely]]
+            failCount(count, what);
+    }
+    [[noreturn]] void failCount(uint64_t count, const char* what) const;
+    [[noreturn]] void failStringRef(uint32_t i) const;
+    [[noreturn]] void failStringLength(uint32_t len) const;
 
     std::string_view stringBody();
     Traits& traitsFor(uint32_t header);

@@ -173,3 +173,33 @@ TEST(AmfCodec, EmptyNamesCannotEndMembersEarly) {
     EXPECT_EQ(back.asArray()->dense[1].get("m").asInt(), 2);
     EXPECT_EQ(back.asArray()->dense[1].get("").asInt(), 1) << "written as a sealed member, which the reader accepts";
 }
+
+// Integers of each U29 length, read as the last bytes of the input (fewer bytes left than the longest form) and
+// with more after them; cut short, each is refused.
+TEST(AmfCodec, IntegersOfEveryLengthWhereverTheyStand) {
+    const struct {
+        int32_t value;
+        const char* hex;
+    } cases[] = {
+        {0x7f, "047f"},
+        {0x3fff, "04ff7f"},
+        {0x4000, "04818000"},
+        {0x1fffff, "04ffff7f"},
+        {0x200000, "0480c08000"},
+        {0x0fffffff, "04bfffffff"},
+        {-1, "04ffffffff"},
+        {-0x10000000, "04c0808000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        const auto bytes = fromHex(c.hex);
+        EXPECT_EQ(toHex(encode(Value(c.value))), c.hex);
+        EXPECT_EQ(decode(bytes).asInt(), c.value);
+        auto more = bytes;
+        more.insert(more.end(), {0x04, 0x05});
+        Reader r(more);
+        EXPECT_EQ(r.read().asInt(), c.value);
+        EXPECT_EQ(r.read().asInt(), 5);
+        EXPECT_THROW(decode(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)), DecodeError);
+    }
+}
