@@ -394,7 +394,37 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Typed, 
 
 template <class K, class T>
 struct MapCodec {
-    static void read(Reader& r, std::map<K, T>& v) { fromValue(r.read(), v, r.convert()); }
+    // An anonymous object is read member by member straight into the map; any other shape (references
+    // included) as a value, then converted. The map is replaced only once the whole object was read.
+    static void read(Reader& r, std::map<K, T>& v) {
+        if (r.peekMarker() != marker::Object) {
+            fromValue(r.read(), v, r.convert());
+            return;
+        }
+        Reader::ObjectStart o = r.beginObject();
+        if (o.isValue) {
+            fromValue(o.value, v, r.convert());
+            return;
+        }
+        std::map<K, T> m;
+        try {
+            std::string_view name;
+            while (r.nextMember(o, name)) {
+                K k{};
+                if (!detail::parseKey(name, k)) {
+                    r.skip();
+                    continue;
+                }
+                // Written maps come in key order: the hint makes each insertion constant time.
+                FieldCodec<T>::read(r, m.try_emplace(m.end(), std::move(k))->second);
+            }
+        } catch (...) {
+            r.dropObject(o);
+            throw;
+        }
+        r.endObject(o);
+        v.swap(m);
+    }
     static void fromValue(const Value& x, std::map<K, T>& v, ConvertContext& cx) {
         auto put = [&](std::string_view name, const Value& val) {
             K k{};

@@ -213,7 +213,7 @@ Value Reader::materialise(uint32_t i) {
         if (cycles_) return slotValue(i);
         fail("reference to object " + std::to_string(i) + " whose reading has not finished (a cycle)");
     }
-    if (s.state == SlotState::LazyOpen) fail("reference to an array that is still being read into a member");
+    if (s.state == SlotState::LazyOpen) fail("reference to a container that is still being read into a member");
     // Read the array again from where it started, with the tables as they stood then.
     const LazyMark mark = lazy_[s.aux];
     const size_t pos = pos_;
@@ -549,6 +549,24 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Type
     return inst ? inst : std::static_pointer_cast<Typed>(objects_[slot].ptr);
 }
 
+uint32_t Reader::openLazySlot(size_t at, uint32_t strMark, uint32_t traitMark) {
+    if (replay_) {
+        // Read again (a record of an array being replayed): its slot was made the first time.
+        const uint32_t i = objCursor_++;
+        if (i >= objects_.size()) fail("object table out of step");
+        const SlotState st = objects_[i].state;
+        if (st == SlotState::Reading || st == SlotState::LazyOpen) fail("object table out of step");
+        return i;
+    }
+    if (objects_.size() >= 0x0fffffff) fail("object table full");
+    Slot s;
+    s.aux = static_cast<uint32_t>(lazy_.size());
+    s.state = SlotState::LazyOpen;
+    lazy_.push_back(LazyMark{static_cast<uint32_t>(at), strMark, traitMark});
+    objects_.push_back(std::move(s));
+    return static_cast<uint32_t>(objects_.size() - 1);
+}
+
 Reader::ArrayStart Reader::beginArray() {
     const size_t at = pos_++;
     uint32_t h = u29();
@@ -559,22 +577,7 @@ Reader::ArrayStart Reader::beginArray() {
         return a;
     }
     enter();
-    if (replay_) {
-        // Read again (a record of an array being replayed): its slot was made the first time.
-        a.slot = objCursor_++;
-        if (a.slot >= objects_.size()) fail("object table out of step");
-        const SlotState st = objects_[a.slot].state;
-        if (st == SlotState::Reading || st == SlotState::LazyOpen) fail("object table out of step");
-    } else {
-        if (objects_.size() >= 0x0fffffff) fail("object table full");
-        Slot s;
-        s.aux = static_cast<uint32_t>(lazy_.size());
-        s.state = SlotState::LazyOpen;
-        lazy_.push_back(LazyMark{static_cast<uint32_t>(at), static_cast<uint32_t>(strings_.size()),
-                                 static_cast<uint32_t>(traits_.size())});
-        objects_.push_back(std::move(s));
-        a.slot = static_cast<uint32_t>(objects_.size() - 1);
-    }
+    a.slot = openLazySlot(at, static_cast<uint32_t>(strings_.size()), static_cast<uint32_t>(traits_.size()));
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
@@ -586,9 +589,39 @@ Reader::ArrayStart Reader::beginArray() {
     return a;
 }
 
-void Reader::endArray(const ArrayStart& a) {
-    if (objects_[a.slot].state == SlotState::LazyOpen) objects_[a.slot].state = SlotState::LazyDone;
+void Reader::endArray(const ArrayStart& a) { closeLazySlot(a.slot); }
+
+void Reader::closeLazySlot(uint32_t slot) {
+    if (objects_[slot].state == SlotState::LazyOpen) objects_[slot].state = SlotState::LazyDone;
     leave();
+}
+
+Reader::ObjectStart Reader::beginObject() {
+    const size_t at = pos_++;
+    ObjectStart o;
+    uint32_t h = u29();
+    if (!(h & 1)) {
+        o.isValue = true;
+        o.value = referenced(h, Type::Object, "object");
+        return o;
+    }
+    // The tables as they stand before the traits, for a replay from the marker on.
+    const auto strMark = static_cast<uint32_t>(strings_.size());
+    const auto traitMark = static_cast<uint32_t>(traits_.size());
+    Traits& t = traitsFor(h);
+    resolve(t);
+    if (t.cls || cycles_) {
+        o.isValue = true;
+        readObjectBody(t, o.value);
+        return o;
+    }
+    enter();
+    o.slot = openLazySlot(at, strMark, traitMark);
+    checkCount(t.names.size(), 1, "sealed value");
+    o.sealed = t.names.data();
+    o.sealedCount = static_cast<uint32_t>(t.names.size());
+    o.dynamic = t.dynamic;
+    return o;
 }
 
 Value Reader::readByteArray() {

@@ -113,6 +113,34 @@ public:
     };
     ArrayStart beginArray();
     void endArray(const ArrayStart& a);
+    // After peek: Object, for a member read straight into a C++ container (a map). An object of no registered
+    // class gives its members one by one: nextMember names each (sealed ones first, then the dynamic ones) and
+    // the caller reads or skips its value, then calls endObject (or dropObject when a fault leaves it
+    // unfinished). A reference, an object of a registered class, or any object while cycles are accepted gives
+    // its value instead (isValue), read as read() would.
+    struct ObjectStart {
+        bool isValue = false;
+        Value value;
+        const std::string_view* sealed = nullptr;
+        uint32_t sealedCount = 0, next = 0;
+        bool dynamic = false;
+        uint32_t slot = 0;
+    };
+    ObjectStart beginObject();
+    // The next member's name; false after the last member.
+    bool nextMember(ObjectStart& o, std::string_view& name) {
+        if (o.next < o.sealedCount) {
+            name = o.sealed[o.next++];
+            return true;
+        }
+        if (!o.dynamic) return false;
+        name = stringBody();
+        if (!name.empty()) return true;
+        o.dynamic = false;
+        return false;
+    }
+    void endObject(const ObjectStart& o) { closeLazySlot(o.slot); }
+    void dropObject(const ObjectStart&) { leave(); }
     // After peek: Object, for a member declared as shared_ptr<T>. `make` builds a T for anonymous and
     // unregistered class names (null when T is abstract); `fits` tells whether an instance is a T. Null when the
     // value does not fit the member (it is still read).
@@ -143,7 +171,7 @@ private:
     // Reading: a container whose members are still being read (a reference to it would make a cycle).
     enum class SlotState : uint8_t { Ready, Reading, LazyOpen, LazyDone };
     // An object-table entry: the container itself (its kind in `type`), or for dates and XML text (values, not
-    // containers) an index into `rare_`. Arrays read straight into C++ members are not kept as values; they are
+    // containers) an index into `rare_`. Arrays and objects read straight into C++ members are not kept as values; they are
     // read again from where they started (`lazy_[aux]`, with the tables as they stood then) only if something
     // refers to them.
     struct Slot {
@@ -177,6 +205,10 @@ private:
         return u29Long();
     }
     uint32_t u29Long();
+    // A slot for a container read straight into a C++ member, whose value is built only if something refers
+    // to it; `at` is the offset of its marker.
+    uint32_t openLazySlot(size_t at, uint32_t strMark, uint32_t traitMark);
+    void closeLazySlot(uint32_t slot);
     double rawDouble() {
         need(8);
         uint64_t bits;

@@ -34,9 +34,19 @@ struct Ring : Typed {
     }
 };
 
+struct Bag : Typed {
+    std::map<int32_t, std::shared_ptr<Stone>> stones;
+    std::map<std::string, int32_t> counts;
+    void fields(Fields& f) override {
+        f("stones", stones);
+        f("counts", counts);
+    }
+};
+
 const bool registered = [] {
     registerClass<Stone>("vt.test.Stone");
     registerClass<Ring>("vt.test.Ring");
+    registerClass<Bag>("vt.test.Bag");
     return true;
 }();
 
@@ -98,6 +108,22 @@ TEST(AmfFieldReport, MissingAndWrongKindFieldsAreLoggedAndReadAsDefaults) {
          record("vt.test.Ring", {{"stone", record("vt.test.Ring", {{"stone", Null{}}, {"spares", makeArray()}, {"weight", 1.0}})},
                                  {"spares", makeArray()}, {"weight", 1.0}}),
          {wrong("vt.test.Ring", "stone")}},
+        {"maps complete",
+         record("vt.test.Bag", {{"stones", record("", {}, {{"1", record("vt.test.Stone", {{"level", 1}, {"name", "a"}, {"costs", makeArray()}})}})},
+                                {"counts", record("", {{"a", 1}})}}),
+         {}},
+        {"a record in a map: its own fields",
+         record("vt.test.Bag", {{"stones", record("", {}, {{"1", record("vt.test.Stone", {{"level", "x"}, {"name", "a"}})},
+                                                            {"2", record("", {{"level", 2}, {"name", 3}, {"costs", makeArray()}})}})},
+                                {"counts", record("", {})}}),
+         {wrong("vt.test.Stone", "level"), missing("vt.test.Stone", "costs"), wrong("vt.test.Stone", "name")}},
+        {"a value in a map of the wrong kind",
+         record("vt.test.Bag", {{"stones", record("", {}, {{"1", "jade"}})}, {"counts", record("", {}, {{"a", "one"}, {"b", 2}})}}),
+         {wrong("vt.test.Bag", "stones"), wrong("vt.test.Bag", "counts")}},
+        {"maps given a record and a string",
+         record("vt.test.Bag", {{"stones", record("vt.test.Stone", {{"level", 1}, {"name", "a"}, {"costs", makeArray()}})}, {"counts", "a=1"}}),
+         {wrong("vt.test.Bag", "stones"), wrong("vt.test.Bag", "counts")}},
+        {"maps given null and nothing", record("vt.test.Bag", {{"stones", Null{}}, {"counts", Value()}}), {}},
     };
     for (const auto& c : cases) {
         Value read;

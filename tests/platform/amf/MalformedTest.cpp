@@ -94,6 +94,38 @@ TEST(AmfMalformed, EveryTruncationOfAMessageFails) {
     }
 }
 
+// Maps are read straight from their objects' bytes: every cut of a small map, alone, in a record and as a map
+// of records, is refused as cleanly, and a map read from a cut keeps what it held.
+TEST(AmfMalformed, EveryTruncationOfAMapFails) {
+    const std::map<std::string, double> m{{"", 3}, {"a", 1}, {"bb", 2.5}};
+    auto row = std::make_shared<Row>();
+    row->id = "r";
+    row->m = m;
+    const std::map<int32_t, std::shared_ptr<Row>> rows{{1, row}, {2, row}};
+    auto everyCut = [](const auto& value, const char* what) {
+        using T = std::decay_t<decltype(value)>;
+        const auto full = encodeAs(value);
+        ASSERT_NO_THROW(decodeAs<T>(full)) << what;
+        for (size_t n = 0; n < full.size(); ++n) {
+            std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<long>(n));
+            EXPECT_THROW(decodeAs<T>(cut), DecodeError) << what << ", prefix of " << n;
+            expectDecodeError(cut, std::string(what) + ", prefix of " + std::to_string(n));
+        }
+    };
+    everyCut(m, "map");
+    everyCut(row, "record with a map");
+    everyCut(rows, "map of records");
+
+    const auto full = encodeAs(m);
+    for (size_t n = 0; n < full.size(); ++n) {
+        std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<long>(n));
+        std::map<std::string, double> out{{"old", 1}};
+        Reader r(cut);
+        EXPECT_THROW(r.readInto(out), DecodeError) << n;
+        EXPECT_EQ(out, (std::map<std::string, double>{{"old", 1}})) << n;
+    }
+}
+
 TEST(AmfMalformed, LengthsCountsAndReferencesPastTheEnd) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"string longer than the input", "0609616263"},

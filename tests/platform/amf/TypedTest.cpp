@@ -468,3 +468,172 @@ TEST(AmfTyped, ReReadingAnArrayOfRecordsKeepsTheTableInStep) {
     ASSERT_EQ(back->again.asArray()->dense.size(), 2u);
     EXPECT_EQ(back->after, std::vector<std::string>{"a"});
 }
+
+namespace {
+struct Keyed : Typed {
+    std::map<int32_t, std::string> byId;
+    std::map<std::string, int32_t> byName{{"kept", 1}};
+    Value any;
+    std::map<std::string, int32_t> other;
+    std::map<std::string, std::map<int32_t, std::shared_ptr<Item>>> nested;
+    void fields(Fields& f) override {
+        f("byId", byId);
+        f("byName", byName);
+        f("any", any);
+        f("other", other);
+        f("nested", nested);
+    }
+};
+struct KeyedRows : Typed {
+    std::vector<std::shared_ptr<Keyed>> rows;
+    Value again;
+    std::map<std::string, int32_t> after;
+    void fields(Fields& f) override {
+        f("rows", rows);
+        f("again", again);
+        f("after", after);
+    }
+};
+const bool keyedRegistered = [] {
+    registerClass<Keyed>("vt.test.Keyed");
+    registerClass<KeyedRows>("vt.test.KeyedRows");
+    return true;
+}();
+
+// The ids of the records of a map of maps (-1 for a null record).
+std::map<std::string, std::map<int32_t, int32_t>> ids(const std::map<std::string, std::map<int32_t, std::shared_ptr<Item>>>& m) {
+    std::map<std::string, std::map<int32_t, int32_t>> out;
+    for (const auto& [k, inner] : m)
+        for (const auto& [i, item] : inner) out[k][i] = item ? item->id : -1;
+    return out;
+}
+}  // namespace
+
+// A map member is read straight from its object's members; what it holds is what the object read as a value
+// and then converted gives: sealed and dynamic members, int keys, keys that are no number skipped, values of
+// the wrong kind read as defaults, unregistered class names. An object of a registered class or a value of
+// another kind keeps the member as it was.
+TEST(AmfTyped, MapsReadStraightFromObjectsHoldWhatTheirValuesConvertTo) {
+    using Ids = std::map<int32_t, std::string>;
+    using Names = std::map<std::string, int32_t>;
+    using Nested = std::map<std::string, std::map<int32_t, int32_t>>;
+    const Names kept{{"kept", 1}};
+    struct Case {
+        const char* what;
+        Members wire;
+        Ids byId;
+        Names byName;
+        Nested nested;
+    };
+    const std::vector<Case> cases = {
+        {"sealed members", {{"byId", object("", {{"1", "one"}, {"-2", "minus two"}})}}, {{1, "one"}, {-2, "minus two"}}, kept, {}},
+        {"dynamic members", {{"byName", object("", {}, {{"b", 2}, {"a", 1}})}}, {}, {{"a", 1}, {"b", 2}}, {}},
+        {"sealed and dynamic members", {{"byName", object("", {{"", 0}, {"s", 1}}, {{"d", 2}})}}, {}, {{"", 0}, {"s", 1}, {"d", 2}}, {}},
+        {"int keys at the edges; keys that are no int are skipped",
+         {{"byId", object("", {{"", "blank"}}, {{"2147483647", "max"}, {"-2147483648", "min"}, {"0", "zero"}, {"2147483648", "too big"},
+                                                {"x", "word"}, {"1.5", "fraction"}, {" 1", "space"}, {"+1", "plus"}})}},
+         {{2147483647, "max"}, {-2147483647 - 1, "min"}, {0, "zero"}},
+         kept,
+         {}},
+        {"a later key of the same number wins", {{"byId", object("", {}, {{"1", "a"}, {"01", "b"}})}}, {{1, "b"}}, kept, {}},
+        {"values of the wrong kind read as defaults", {{"byId", object("", {}, {{"1", 5}, {"2", "two"}, {"3", makeArray()}})}},
+         {{1, ""}, {2, "two"}, {3, ""}}, kept, {}},
+        {"an unregistered class", {{"byName", object("who.Knows", {{"a", 1}}, {{"b", 2}})}}, {}, {{"a", 1}, {"b", 2}}, {}},
+        {"an empty object", {{"byName", object("", {})}}, {}, {}, {}},
+        {"a registered class keeps the member", {{"byName", object("vt.test.Item", {{"id", 3}, {"count", 1}})}}, {}, kept, {}},
+        {"a string keeps the member", {{"byName", "a=1"}}, {}, kept, {}},
+        {"null keeps the member", {{"byName", Null{}}}, {}, kept, {}},
+        {"an array", {{"byId", makeArray({"zero", "one"})}}, {{0, "zero"}, {1, "one"}}, kept, {}},
+        {"nested maps of records",
+         {{"nested", object("", {}, {{"a", object("", {}, {{"1", object("vt.test.Item", {{"id", 4}, {"count", 0}})},
+                                                           {"2", object("", {{"id", 5}})},
+                                                           {"3", Null{}}})},
+                                     {"b", object("", {})}})}},
+         {},
+         kept,
+         {{"a", {{1, 4}, {2, 5}, {3, -1}}}}},
+    };
+    for (const auto& c : cases) {
+        auto bytes = encode(object("", c.wire));
+        auto direct = decodeAs<std::shared_ptr<Keyed>>(bytes);
+        std::shared_ptr<Keyed> converted;
+        vt::amf::fromValue(decode(bytes), converted);
+        for (const auto& k : {direct, converted}) {
+            ASSERT_TRUE(k) << c.what;
+            EXPECT_EQ(k->byId, c.byId) << c.what;
+            EXPECT_EQ(k->byName, c.byName) << c.what;
+            EXPECT_EQ(ids(k->nested), c.nested) << c.what;
+        }
+    }
+}
+
+// An object read straight into a map has its place in the object table: a later reference to it reads it as a
+// value or into another map, a reference to an object read as a value fills a map, and references to what
+// the map held, and to anything after it, still find what they name.
+TEST(AmfTyped, ReferencesToObjectsReadIntoMaps) {
+    auto s = object("", {}, {{"a", 1}, {"b", 2}});
+    auto item = object("vt.test.Item", {{"id", 9}, {"count", 1}});
+    auto inner = object("", {}, {{"1", item}});
+    auto outer = object("", {}, {{"x", inner}});
+    const std::map<std::string, int32_t> ab{{"a", 1}, {"b", 2}};
+    auto read = [](const Members& wire) {
+        auto k = decodeAs<std::shared_ptr<Keyed>>(encode(object("", wire)));
+        EXPECT_TRUE(k);
+        return k ? k : std::make_shared<Keyed>();
+    };
+
+    struct Case {
+        const char* what;
+        Members wire;
+    };
+    for (const Case& c : {Case{"into a map, then as a value", {{"byName", s}, {"any", s}}},
+                          Case{"as a value, then into a map", {{"any", s}, {"byName", s}}},
+                          Case{"into a map, then into another", {{"byName", s}, {"other", s}, {"any", s}}},
+                          Case{"as a value between two maps", {{"byName", s}, {"any", s}, {"other", s}}}}) {
+        auto k = read(c.wire);
+        EXPECT_EQ(k->byName, ab) << c.what;
+        ASSERT_TRUE(k->any.isObject()) << c.what;
+        EXPECT_TRUE(k->any.equals(Value(s))) << c.what;
+        if (c.wire.size() == 3) EXPECT_EQ(k->other, ab) << c.what;
+    }
+
+    // What the map held: one record instance, one object for the inner map whichever reference met it first.
+    auto k = read({{"nested", outer}, {"any", makeArray({item, inner, outer, "x"})}, {"other", s}, {"byName", s}});
+    ASSERT_TRUE(k->nested["x"][1]);
+    EXPECT_EQ(k->nested["x"][1]->id, 9);
+    ASSERT_TRUE(k->any.isArray());
+    const auto& d = k->any.asArray()->dense;
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[0].as<Item>(), k->nested["x"][1]);
+    EXPECT_EQ(d[1].get("1").as<Item>(), k->nested["x"][1]);
+    EXPECT_EQ(d[2].get("x").asObject(), d[1].asObject());
+    EXPECT_EQ(d[3].asString(), "x");
+    EXPECT_EQ(k->other, ab);
+    EXPECT_EQ(k->byName, ab);
+
+    // Records with maps in an array read into a vector member, read again by a reference: each map takes
+    // its first slot again, so the reference after it still finds its object.
+    auto row = [&](Value byName) { return Value(object("vt.test.Keyed", {{"byName", byName}, {"nested", outer}})); };
+    auto rowsArr = makeArray({row(s), row(s)});
+    auto rows = decodeAs<KeyedRows>(encode(object("vt.test.KeyedRows", {{"rows", rowsArr}, {"again", rowsArr}, {"after", s}})));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->rows.size(), 2u);
+    EXPECT_EQ(rows->rows[1]->byName, ab);
+    EXPECT_EQ(rows->rows[1]->nested["x"][1], rows->rows[0]->nested["x"][1]);
+    ASSERT_TRUE(rows->again.isArray());
+    EXPECT_EQ(rows->again.asArray()->dense[1].as<Keyed>(), rows->rows[1]);
+    EXPECT_EQ(rows->after, ab);
+
+    // An object that holds itself, read into a map: refused as any such value is.
+    auto self = object("", {}, {});
+    self->dynamic = true;
+    self->members.emplace_back("me", Value(self));
+    auto selfBytes = encode(object("", {{"byName", self}}));
+    self->members.clear();
+    try {
+        decodeAs<std::shared_ptr<Keyed>>(selfBytes);
+        ADD_FAILURE() << "accepted";
+    } catch (const DecodeError& e) {
+        EXPECT_NE(std::string(e.what()).find("still being read"), std::string::npos) << e.what();
+    }
+}
