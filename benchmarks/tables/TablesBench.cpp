@@ -2,10 +2,12 @@
 // one and all together as the start-up does, and the lookups afterwards. A read is timed up to the table in
 // memory; freeing it, which the program never does, is left out. Each read runs twice: "cold:1" hands the freed
 // memory back to the system before every read, so the read meets fresh pages as the start-up does; "cold:0"
-// keeps it, so the read reuses the memory the last one freed.
+// keeps it, so the read reuses the memory the last one freed. "page_faults" counts the faults of a read: what
+// a cold heap adds is mostly their cost.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <string>
@@ -47,11 +49,32 @@ void freeBetweenReads(benchmark::State& state, bool cold) {
     state.counters["cold"] = cold;
 }
 
+// The page faults of the reads (what a cold heap adds), per read.
+class FaultCount {
+public:
+    void start() { from_ = now(); }
+    void stop() { total_ += now() - from_; }
+    void report(benchmark::State& state) const {
+        state.counters["page_faults"] = benchmark::Counter(static_cast<double>(total_), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    static long now() {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt + u.ru_majflt;
+    }
+    long from_ = 0, total_ = 0;
+};
+
 // Reads one file per iteration; a file that does not read whole into its class stops the run.
 template <class T>
 void readTable(benchmark::State& state, const std::vector<uint8_t>& bytes, bool cold) {
+    FaultCount faults;
     for (auto _ : state) {
+        faults.start();
         auto t = amf::decodeAs<T>(bytes);
+        faults.stop();
         if (!t) {
             state.SkipWithError("the table did not read");
             break;
@@ -63,6 +86,7 @@ void readTable(benchmark::State& state, const std::vector<uint8_t>& bytes, bool 
         state.ResumeTiming();
     }
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    faults.report(state);
 }
 
 }  // namespace
@@ -103,7 +127,9 @@ BENCHMARK(BM_ReadVipTable)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // The five tables one after the other, then the first quality lookup, which builds the hero table's one cache.
 static void BM_ReadAllTables(benchmark::State& state) {
     const Files& f = files();
+    FaultCount faults;
     for (auto _ : state) {
+        faults.start();
         auto h = amf::decodeAs<HeroContainer>(f.heroes);
         auto i = amf::decodeAs<ItemContainer>(f.items);
         auto s = amf::decodeAs<SkillContainer>(f.skills);
@@ -114,6 +140,7 @@ static void BM_ReadAllTables(benchmark::State& state) {
             break;
         }
         benchmark::DoNotOptimize(h->readQuality(0));
+        faults.stop();
         state.PauseTiming();
         h.reset(), i.reset(), s.reset(), e.reset(), v.reset();
         freeBetweenReads(state, state.range(0) != 0);
@@ -121,6 +148,7 @@ static void BM_ReadAllTables(benchmark::State& state) {
     }
     state.counters["file_bytes"] =
         static_cast<double>(f.heroes.size() + f.items.size() + f.skills.size() + f.equips.size() + f.vip.size());
+    faults.report(state);
     state.SetLabel("1,000 heroes' rows + 5,000 items + 3,000 skills + equipment + VIP; target < 50 ms");
 }
 BENCHMARK(BM_ReadAllTables)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
