@@ -436,7 +436,15 @@ const std::vector<int16_t>& Reader::mapping(Traits& t, const Typed& obj, const F
 void Reader::readTypedBody(Typed& obj, Traits& t) {
     Fields& f = fieldsAt(depth_);
     f.listOf(obj);
-    const std::vector<int16_t>& map = mapping(t, obj, f);
+    // A record read inside this one may come with the same traits and be of another class (anonymous objects
+    // share traits): reading it maps the traits to its own fields, so they are mapped again before each use.
+    const std::type_info* type = &typeid(obj);
+    auto mapped = [&]() -> const Traits& {
+        if (t.mappedType != type || t.mappedFields != f.size()) [[unlikely]]
+            mapping(t, obj, f);
+        return t;
+    };
+    mapping(t, obj, f);
     Members* dyn = obj.amfDynamic() ? &obj.dynamicMembers : nullptr;
     checkCount(t.names.size(), 1, "sealed value");
     // A field of the enclosing record may be half read (a vector of these records): its mark waits.
@@ -447,13 +455,13 @@ void Reader::readTypedBody(Typed& obj, Traits& t) {
             reportField(t, obj, f[fi].name, "has a value of the wrong type");
     };
     for (size_t i = 0; i < t.names.size(); ++i) {
-        int fi = map[i];
+        int fi = mapped().map[i];
         if (fi >= 0) readField(fi);
         else if (dyn) setMember(*dyn, t.names[i], read());
         else skip();
     }
     if (!t.dynamic) {
-        for (int16_t fi : t.missing) reportField(t, obj, f[fi].name, "is missing");
+        for (int16_t fi : mapped().missing) reportField(t, obj, f[fi].name, "is missing");
         if (outerWrong) convert_.wrongKind();
         return;
     }
@@ -474,7 +482,7 @@ void Reader::readTypedBody(Typed& obj, Traits& t) {
             skip();
         }
     }
-    for (int16_t fi : t.missing)
+    for (int16_t fi : mapped().missing)
         if (fi >= 256 || !(came[fi >> 6] >> (fi & 63) & 1)) reportField(t, obj, f[fi].name, "is missing");
     if (outerWrong) convert_.wrongKind();
 }

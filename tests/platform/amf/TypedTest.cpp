@@ -637,3 +637,17 @@ TEST(AmfTyped, ReferencesToObjectsReadIntoMaps) {
         EXPECT_NE(std::string(e.what()).find("still being read"), std::string::npos) << e.what();
     }
 }
+
+// Anonymous objects with the same member names share traits, whatever record each is read into: a record
+// read inside another (here in a map) with its traits maps them to its own class, and the outer record
+// still reads the members that follow.
+TEST(AmfTyped, RecordsInsideRecordsOfTheSameTraitsReadWhole) {
+    auto inner = object("", {{"nested", 4}, {"byName", 5}});
+    auto outer = object("", {{"nested", object("", {}, {{"a", object("", {}, {{"1", inner}})}})},
+                             {"byName", object("", {}, {{"z", 7}})}});
+    auto k = decodeAs<std::shared_ptr<Keyed>>(encode(outer));
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->nested["a"][1]);
+    EXPECT_EQ(k->nested["a"][1]->id, 0);
+    EXPECT_EQ(k->byName, (std::map<std::string, int32_t>{{"z", 7}}));
+}
