@@ -1,15 +1,27 @@
 // Reading the design tables of the hero, item, skill, equipment and VIP records from their AMF3 files, one by
 // one and all together as the start-up does, and the lookups afterwards. A read is timed up to the table in
 // memory; freeing it, which the program never does, is left out. Each read runs twice: "cold:1" hands the freed
-// memory back to the system before every read, so the read meets fresh pages as the start-up does; "cold:0"
-// keeps it, so the read reuses the memory the last one freed. "page_faults" counts the faults of a read: what
-// a cold heap adds is mostly their cost.
+// memory back to the system before every read, so the read meets fresh pages; "cold:0" keeps it, so the read
+// reuses the memory the last one freed. "page_faults" counts the faults of a read: what a cold heap adds is
+// mostly their cost. The combined read also runs in a new process each time (BM_ReadAllTablesFreshProcess), as
+// the start-up meets it: a trimmed heap has had its large pages split, so it faults more than a fresh one.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "TableFiles.h"
@@ -65,6 +77,9 @@ private:
         return u.ru_minflt + u.ru_majflt;
     }
     long from_ = 0, total_ = 0;
+
+public:
+    long total() const { return total_; }
 };
 
 // Reads one file per iteration; a file that does not read whole into its class stops the run.
@@ -89,6 +104,59 @@ void readTable(benchmark::State& state, const std::vector<uint8_t>& bytes, bool 
     faults.report(state);
 }
 
+
+// The five tables one after the other, then the first quality lookup, which builds the hero table's one cache.
+struct AllTables {
+    std::shared_ptr<HeroContainer> heroes;
+    std::shared_ptr<ItemContainer> items;
+    std::shared_ptr<SkillContainer> skills;
+    std::shared_ptr<EquipContainer> equips;
+    std::shared_ptr<VipContainer> vip;
+    bool ok() const { return heroes && items && skills && equips && vip; }
+};
+
+AllTables readAllTables(const Files& f) {
+    AllTables t{amf::decodeAs<HeroContainer>(f.heroes), amf::decodeAs<ItemContainer>(f.items),
+                amf::decodeAs<SkillContainer>(f.skills), amf::decodeAs<EquipContainer>(f.equips),
+                amf::decodeAs<VipContainer>(f.vip)};
+    if (t.heroes) benchmark::DoNotOptimize(t.heroes->readQuality(0));
+    return t;
+}
+
+constexpr const char* kChildFlag = "--tables-child";
+constexpr const char* kFileNames[] = {"heroes", "items", "skills", "equips", "vip"};
+
+template <class F>
+auto* fileOf(F& f, int n) {
+    decltype(&f.heroes) all[] = {&f.heroes, &f.items, &f.skills, &f.equips, &f.vip};
+    return all[n];
+}
+
+}  // namespace
+
+// The child of BM_ReadAllTablesFreshProcess: reads the five files its parent wrote into memory, then times the
+// combined read on the heap of a process that has read nothing else, and prints the time and the faults.
+int runTablesChild(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[1], kChildFlag) != 0) return 2;
+    Files f;
+    for (int n = 0; n < 5; ++n) {
+        std::ifstream in(std::filesystem::path(argv[2]) / kFileNames[n], std::ios::binary);
+        fileOf(f, n)->assign(std::istreambuf_iterator<char>(in), {});
+        if (fileOf(f, n)->empty()) return 3;
+    }
+    registerTableClasses();
+    FaultCount faults;
+    faults.start();
+    const auto from = std::chrono::steady_clock::now();
+    const AllTables t = readAllTables(f);
+    const auto to = std::chrono::steady_clock::now();
+    faults.stop();
+    if (!t.ok()) return 4;
+    std::printf("ms %f\nfaults %ld\n", std::chrono::duration<double, std::milli>(to - from).count(), faults.total());
+    return 0;
+}
+
+namespace {
 }  // namespace
 
 static void BM_ReadHeroTable(benchmark::State& state) {
@@ -124,25 +192,19 @@ BENCHMARK(BM_ReadEquipTable)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::k
 static void BM_ReadVipTable(benchmark::State& state) { readTable<VipContainer>(state, files().vip, state.range(0) != 0); }
 BENCHMARK(BM_ReadVipTable)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The five tables one after the other, then the first quality lookup, which builds the hero table's one cache.
 static void BM_ReadAllTables(benchmark::State& state) {
     const Files& f = files();
     FaultCount faults;
     for (auto _ : state) {
         faults.start();
-        auto h = amf::decodeAs<HeroContainer>(f.heroes);
-        auto i = amf::decodeAs<ItemContainer>(f.items);
-        auto s = amf::decodeAs<SkillContainer>(f.skills);
-        auto e = amf::decodeAs<EquipContainer>(f.equips);
-        auto v = amf::decodeAs<VipContainer>(f.vip);
-        if (!h || !i || !s || !e || !v) {
+        AllTables t = readAllTables(f);
+        faults.stop();
+        if (!t.ok()) {
             state.SkipWithError("a table did not read");
             break;
         }
-        benchmark::DoNotOptimize(h->readQuality(0));
-        faults.stop();
         state.PauseTiming();
-        h.reset(), i.reset(), s.reset(), e.reset(), v.reset();
+        t = {};
         freeBetweenReads(state, state.range(0) != 0);
         state.ResumeTiming();
     }
@@ -152,6 +214,72 @@ static void BM_ReadAllTables(benchmark::State& state) {
     state.SetLabel("1,000 heroes' rows + 5,000 items + 3,000 skills + equipment + VIP; target < 50 ms");
 }
 BENCHMARK(BM_ReadAllTables)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The combined read in a new process of this program each time, so on a heap that is as fresh as the start-up's
+// (the same allocator settings, passed on in the environment); the child's own time of the read is reported.
+// A new process's time swings with the machine's load, so the median of the runs is reported beside the mean.
+static void BM_ReadAllTablesFreshProcess(benchmark::State& state) {
+    char tmpl[] = "/tmp/vantor-tables-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const std::filesystem::path dir = tmpl;
+    const Files& f = files();
+    for (int n = 0; n < 5; ++n) {
+        const std::vector<uint8_t>& bytes = *fileOf(f, n);
+        std::ofstream out(dir / kFileNames[n], std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string arg0 = self, arg1 = kChildFlag, arg2 = dir.string();
+    char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
+    double faults = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&fa);
+        close(out[1]);
+        std::string text;
+        char buf[256];
+        for (ssize_t n; rc == 0 && (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+        close(out[0]);
+        int status = 0;
+        if (rc == 0) waitpid(pid, &status, 0);
+        std::istringstream in(text);
+        std::string key;
+        double ms = -1, value = 0;
+        while (in >> key >> value) {
+            if (key == "ms") ms = value;
+            else if (key == "faults") faults += value;
+        }
+        if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || ms < 0) {
+            state.SkipWithError("the child did not read the tables");
+            break;
+        }
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    std::filesystem::remove_all(dir);
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["best_ms"] = times.front();
+    }
+    state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    state.SetLabel("a new process each read, as at start-up; target < 50 ms");
+}
+BENCHMARK(BM_ReadAllTablesFreshProcess)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // After the first build of the quality cache every lookup is a map read.
 static void BM_HeroLookups(benchmark::State& state) {
