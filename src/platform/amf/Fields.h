@@ -154,6 +154,10 @@ private:
 };
 
 namespace detail {
+template <class T>
+constexpr bool isRecordPtr = false;
+template <class T>
+constexpr bool isRecordPtr<std::shared_ptr<T>> = std::is_base_of_v<Typed, T>;
 template <class N>
 N fromDouble(double d) {
     if constexpr (std::is_floating_point_v<N>) {
@@ -334,6 +338,8 @@ struct FieldCodec<std::vector<T>> {
         const size_t mark = w.stringCount();
         for (size_t i = 0; i < v.size(); ++i) {
             if (i == kProbe && v.size() >= 4 * kProbe) w.expectStrings((w.stringCount() - mark) * (v.size() - i) / i);
+            if constexpr (detail::isRecordPtr<T>)
+                if (i + 1 < v.size()) w.nextRecord(v[i + 1].get());
             FieldCodec<T>::write(w, v[i]);
         }
     }

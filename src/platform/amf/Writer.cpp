@@ -23,8 +23,9 @@ Writer::Writer(std::vector<uint8_t>& out) : out_(out) {
 Writer::~Writer() = default;
 
 void Writer::resume() {
-    // `out` may have changed since the last call (it is the caller's between calls).
+    // `out` may have changed since the last call (it is the caller's between calls), and so may the records.
     cur_ = end_ = out_.data() + out_.size();
+    next_ = aheadRecord_ = nullptr;
 }
 
 void Writer::settle() {
@@ -125,22 +126,34 @@ uint32_t Writer::stringHash(std::string_view s) {
         h = mix(h ^ word(p), 0xbf58476d1ce4e5b9ull);
         g = mix(g ^ word(p + 8), 0xd6e8feb86659fd93ull);
     }
+    // The last 0 to 15 bytes as whole words, which may overlap bytes already taken (the length is in the seed,
+    // and strings of one length overlap alike); tails of short strings as overlapping halves.
+    uint64_t w = 0, v = 0;
     if (n >= 8) {
-        h = mix(h ^ word(p), 0xbf58476d1ce4e5b9ull);
-        p += 8;
-        n -= 8;
+        w = word(p);
+        v = word(p + n - 8);
+    } else if (n > 0 && s.size() >= 8) {
+        w = word(p + n - 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w = uint64_t{a} << 32 | b;
+    } else if (n > 0) {
+        w = uint64_t(uint8_t(p[0])) << 16 | uint64_t(uint8_t(p[n / 2])) << 8 | uint8_t(p[n - 1]);
     }
-    uint64_t w = 0;
-    for (size_t k = 0; k < n; ++k) w |= uint64_t(uint8_t(p[k])) << (8 * k);
-    h = mix(h ^ w ^ (g << 1 | g >> 63), 0x94d049bb133111ebull);
+    h = mix(h ^ w, 0xbf58476d1ce4e5b9ull);
+    h = mix(h ^ v ^ (g << 1 | g >> 63), 0x94d049bb133111ebull);
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 void Writer::prefetchString(std::string_view s) {
-    if (s.empty() || hashedEnd_ == std::size(hashed_)) return;
+    Hashed* into = fillAhead_ ? aheadHashed_ : hashed_;
+    uint32_t& end = fillAhead_ ? aheadEnd_ : hashedEnd_;
+    if (s.empty() || end == std::size(hashed_)) return;
     const uint32_t h = stringHash(s);
     __builtin_prefetch(&strHash_[h & (strHash_.size() - 1)]);
-    hashed_[hashedEnd_++] = {s.data(), s.size(), h};
+    into[end++] = {s.data(), s.size(), h};
 }
 
 uint32_t Writer::hashOnce(std::string_view s) {
@@ -264,8 +277,16 @@ void Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool dyn
 void Writer::writeTypedBody(const Typed& t) {
     enter();
     DepthGuard guard(depth_);
+    // fields() only lists members; writing never changes them.
+    const Typed* next = std::exchange(next_, nullptr);
+    const bool ready = &t == aheadRecord_;
+    if (ready) {
+        aheadRecord_ = nullptr;
+        fieldsAt(depth_);
+        std::swap(fieldsPool_[depth_], aheadFields_);
+    }
     Fields& f = fieldsAt(depth_);
-    f.listOf(const_cast<Typed&>(t));  // fields() only lists members; writing never changes them
+    if (!ready) f.listOf(const_cast<Typed&>(t));
     const bool dyn = t.amfDynamic();
     const std::type_info& type = typeid(t);
     // Dynamic members named "" cannot be written as dynamic members (the empty name ends them): they become
@@ -325,8 +346,24 @@ void Writer::writeTypedBody(const Typed& t) {
         writeStringBody(ClassRegistry::instance().aliasOf(type));
         for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
     }
-    hashedAt_ = hashedEnd_ = 0;
-    for (size_t i = 0; i < f.size(); ++i) f[i].prefetch(*this, f[i].addr);
+    hashedAt_ = 0;
+    if (ready) {
+        std::copy_n(aheadHashed_, aheadEnd_, hashed_);
+        hashedEnd_ = aheadEnd_;
+    } else {
+        hashedEnd_ = 0;
+        for (size_t i = 0; i < f.size(); ++i) f[i].prefetch(*this, f[i].addr);
+    }
+    if (next && next != &t) {
+        if (!aheadFields_) aheadFields_ = std::make_unique<Fields>();
+        Fields& a = *aheadFields_;
+        a.listOf(const_cast<Typed&>(*next));
+        aheadEnd_ = 0;
+        fillAhead_ = true;
+        for (size_t i = 0; i < a.size(); ++i) a[i].prefetch(*this, a[i].addr);
+        fillAhead_ = false;
+        aheadRecord_ = next;
+    }
     for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
     if (dyn) {
         for (const auto& [k, v] : t.dynamicMembers) {

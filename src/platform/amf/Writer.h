@@ -85,6 +85,9 @@ public:
             writeTypedBody(*key);
         }
     }
+    // Writing an array of records: the one after the record about to be written, so that its member list and
+    // its strings' table slots are ready one record ahead.
+    void nextRecord(const Typed* next) { next_ = next; }
     // An array with an empty associative part; the caller writes `count` values after it.
     void beginDenseArray(size_t count);
     // An anonymous dynamic object; the caller writes name/value pairs (writeStringBody, then the value) and
@@ -179,6 +182,14 @@ private:
     };
     Hashed hashed_[16];
     uint32_t hashedAt_ = 0, hashedEnd_ = 0;
+    // The next record of an array (nextRecord), made ready while the one before it is written: its member list
+    // and its strings' hashes. Valid during the outermost call only (the caller's records stay put meanwhile).
+    const Typed* next_ = nullptr;
+    const Typed* aheadRecord_ = nullptr;
+    std::unique_ptr<Fields> aheadFields_;
+    Hashed aheadHashed_[16];
+    uint32_t aheadEnd_ = 0;
+    bool fillAhead_ = false;  // prefetchString fills aheadHashed_
     // Object table by identity: open-addressed (address, index); null address: free.
     std::vector<std::pair<const void*, uint32_t>> objHash_;
     std::vector<std::shared_ptr<const void>> keep_;

@@ -111,4 +111,51 @@ TEST(AmfWriter, AFailedWriteLeavesTheBytesItWroteAndNoSpareRoom) {
     EXPECT_EQ(Reader(out).read().asString(), "first");
 }
 
+// Arrays of records are written with the next record made ready while one is written; the bytes are those of
+// the same records written one by one as values (which goes without that), whatever the array holds.
+struct Other : Typed {
+    std::string label;
+    std::vector<std::shared_ptr<Line>> lines;
+    void fields(Fields& f) override {
+        f("label", label);
+        f("lines", lines);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+};
+
+TEST(AmfWriter, ArraysOfRecordsWriteAsTheirRecordsOneByOne) {
+    registerClass<Line>("vt.test.Line");
+    registerClass<Other>("vt.test.Other");
+    auto line = [](const std::string& key, int32_t n) {
+        auto l = std::make_shared<Line>();
+        l->key = key;
+        l->n = n;
+        l->tags = {key + "-t", "common"};
+        return l;
+    };
+    auto other = [&](const std::string& label, int inner) {
+        auto o = std::make_shared<Other>();
+        o->label = label;
+        for (int i = 0; i < inner; ++i) o->lines.push_back(line(label + std::to_string(i), i));
+        return o;
+    };
+    const auto shared = line("shared", 7);
+    const struct {
+        const char* name;
+        std::vector<std::shared_ptr<Typed>> rows;
+    } cases[] = {
+        {"one class", {line("a", 1), line("b", 2), line("c", 3)}},
+        {"the same record again", {shared, line("x", 1), shared, shared, line("y", 2)}},
+        {"nulls between", {line("a", 1), nullptr, line("b", 2), nullptr, nullptr, line("c", 3), nullptr}},
+        {"two classes in turn", {line("a", 1), other("o", 0), line("b", 2), other("p", 1), line("c", 3)}},
+        {"records holding arrays of records", {other("o", 3), other("p", 2), line("z", 9), other("q", 4)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Value> values;
+        for (const auto& r : c.rows) values.push_back(r ? Value(r) : Value(Null{}));
+        EXPECT_EQ(encodeAs(c.rows), encode(Value(makeArray(values))));
+    }
+}
+
 }  // namespace
