@@ -45,6 +45,7 @@ public:
     std::optional<RewardList> evolveMaterial;
     amf::Value strengthenAttributesCache;
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("name", name);
@@ -81,6 +82,7 @@ public:
     int32_t sellPrice = 0;  // in units of EquipOptionsData::leafDataId
     amf::Value baseAttributes, randomAttributes, randomAttributesScope;
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("name", name);
@@ -103,6 +105,7 @@ class AttributeValueMinMax : public amf::Typed {
 public:
     double min = 0;
     double max = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("min", min);
         f("max", max);
@@ -115,6 +118,7 @@ class AttributeTypeColor : public amf::Typed {
 public:
     int32_t type = 0;
     amf::Value qulityColor;  // colour number -> AttributeValueMinMax, walked in stored order
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("type", type);
         f("qulityColor", qulityColor);
@@ -129,6 +133,7 @@ class RandomAttributeColorData : public amf::Typed {
 public:
     int32_t level = 0;
     std::optional<std::map<int32_t, std::shared_ptr<AttributeTypeColor>>> attributeTypeColor;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("level", level);
         f("attributeTypeColor", attributeTypeColor);
@@ -142,6 +147,7 @@ public:
     std::optional<std::map<std::string, RewardList>> consumeDataList;  // quality as text -> cost to the next level
     int32_t userLevel = 0;
     double addPercent = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("level", level);
         f("consumeDataList", consumeDataList);
@@ -166,6 +172,7 @@ public:
     int32_t trinketStrengthenLevel = 21;
     std::optional<std::map<std::string, int32_t>> trinkLevelLimits;  // slot type as text -> player level
     std::optional<std::map<std::string, std::shared_ptr<TrinketLevelOption>>> trinketLevelOption;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("trinketPolishRevertCash", trinketPolishRevertCash);
         f("trinketMaxAmount", trinketMaxAmount);
@@ -183,6 +190,7 @@ public:
 class StrengthenCostData : public amf::Typed {
 public:
     std::optional<std::map<int32_t, int64_t>> costMap;  // strengthen level -> money of the step to the next
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override { f("costMap", costMap); }
     bool amfDynamic() const override { return true; }
 };
@@ -192,6 +200,7 @@ public:
     std::map<std::string, std::shared_ptr<TrinketData>> trinketsDatas;
     std::shared_ptr<EquipOptionsData> options = std::make_shared<EquipOptionsData>();
     std::shared_ptr<StrengthenCostData> costData = std::make_shared<StrengthenCostData>();
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignDataContainer::fields(f);
         f("trinketsDatas", trinketsDatas);

@@ -34,6 +34,7 @@ public:
     // the nearest entry at or below it), so a table listing a huge step costs no more than any other.
     std::map<int32_t, int32_t> cacheStrengthenQuality;
     std::map<int32_t, int32_t> cacheQualityStrengthen;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignDataContainer::fields(f);
         f("mapAttDef", mapAttDef);

@@ -25,6 +25,7 @@ public:
     std::string skillId;
     int32_t openLimitStrengthen = 0;
     int32_t openLimitStar = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("skillId", skillId);
         f("openLimitStrengthen", openLimitStrengthen);
@@ -49,6 +50,7 @@ public:
     std::optional<std::map<std::string, std::string>> icons;  // "1" small, "2" common-size (the bust)
     std::string resId;                                        // figure and bust resource; "empty": no figure
     HeroSkillDataPtr defaultHeroSkill;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("name", name);
         f("description", description);
@@ -97,6 +99,7 @@ public:
     AttributeMap baseAttributes;  // only these attributes get base, growth, star and strengthen values
     std::map<int32_t, HeroQualityDataPtr> qualityDatas;
     std::vector<std::string> equips;  // default armor designs
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("maxLevel", maxLevel);
@@ -159,6 +162,7 @@ public:
     int32_t level = 1;
     int32_t star = 1;
     int32_t strenghten = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("heroDataId", heroDataId);

@@ -26,6 +26,7 @@ public:
     std::map<int32_t, int32_t> strengthenQuqlity;   // step at which a quality begins -> quality
     std::map<int32_t, std::string> strengthenDes;   // step -> tip text of the strengthen view
     std::map<int32_t, int32_t> levelFavour;         // favour level -> points that fill its bar
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("omnipotentFragmentId", omnipotentFragmentId);
         f("maxFavourLevel", maxFavourLevel);
@@ -52,6 +53,7 @@ public:
     std::string resolveId;
     int32_t resolveNumber = 0;
     int32_t resolveType = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("amount", amount);
@@ -74,6 +76,7 @@ class HeroFavourData : public DesignData {
 public:
     std::string favourDes;
     std::map<int32_t, AttributeMap> levelAttributes;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("favourDes", favourDes);
@@ -92,6 +95,7 @@ public:
     std::optional<std::string> id;
     std::optional<std::string> name;
     std::optional<std::string> icon;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("id", id);
         f("name", name);

@@ -21,6 +21,7 @@ class HeroStarAttribute : public amf::Typed {
 public:
     double add = 0;
     double grow = 0;  // 0.2 makes growth 1.2 times its base
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("add", add);
         f("grow", grow);
@@ -38,6 +39,7 @@ public:
     int32_t money = 0;
     std::string addStarDes;
     int32_t explodeFragment = 0;  // fragments a duplicate of this star turns into
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("limitHeroLevel", limitHeroLevel);
         f("attributes", attributes);
@@ -54,6 +56,7 @@ using HeroStarDataPtr = std::shared_ptr<HeroStarData>;
 class HeroStarStrategyData : public DesignData {
 public:
     std::map<int32_t, HeroStarDataPtr> datas;  // star -> record
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("datas", datas);
@@ -68,6 +71,7 @@ public:
     int32_t limitHeroLevel = 0;
     std::optional<AttributeMap> attributes;
     std::vector<std::shared_ptr<RewardData>> consumeMaterials;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("limitHeroLevel", limitHeroLevel);
         f("attributes", attributes);
@@ -82,6 +86,7 @@ using HeroStrengthenDataPtr = std::shared_ptr<HeroStrengthenData>;
 class HeroStrengthenStrategyData : public DesignData {
 public:
     std::map<int32_t, HeroStrengthenDataPtr> datas;  // step -> record
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("datas", datas);

@@ -22,6 +22,7 @@ public:
     int32_t maxAmount = 0;
     std::optional<std::map<std::string, std::string>> icons;  // "1" small, "2" common icon
     int32_t index = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("name", name);

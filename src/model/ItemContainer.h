@@ -28,6 +28,7 @@ public:
     Table<ItemElementData> elements;        // 606
     Table<ItemHeroFavourData> favours;      // 608
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignDataContainer::fields(f);
         f("petGems", petGems);

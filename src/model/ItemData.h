@@ -25,6 +25,7 @@ class ItemNormalData : public ItemBasicData {
 public:
     ItemNormalData() { type = 601; }
     std::vector<std::shared_ptr<ItemSource>> outputSource;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         ItemBasicData::fields(f);
         f("outputSource", outputSource);
@@ -37,6 +38,7 @@ public:
     AttributeTable attributes;
     amf::Value dropInstances{amf::Null{}};
     std::optional<std::map<std::string, int32_t>> synthDataIds;  // none: the gem cannot be synthesised
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         ItemBasicData::fields(f);
         f("attributes", attributes);
@@ -56,6 +58,7 @@ class ItemHeroExpData : public ItemBasicData {
 public:
     ItemHeroExpData() { type = 603; }
     int32_t addExp = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         ItemBasicData::fields(f);
         f("addExp", addExp);
@@ -71,6 +74,7 @@ public:
     AttributeTable runeAttributes;
     std::string nextRuneId;  // empty: the rune upgrades into none
     int32_t runeHoleType = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         ItemBasicData::fields(f);
         f("level", level);
@@ -88,6 +92,7 @@ public:
     std::shared_ptr<RandomBox> randItems;  // the server draws; the client never reads it
     bool isOpen = false;
     bool isLottery = false;  // opened one at a time, its contents shown as a draw
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         ItemBasicData::fields(f);
         f("amount", amount);
@@ -108,6 +113,7 @@ public:
     std::vector<amf::Value> addAttributes;
     std::vector<int32_t> elementExpList;  // its length minus one is the top level
     int32_t soulAoumt = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         ItemBasicData::fields(f);
         f("elementType", elementType);
@@ -123,6 +129,7 @@ class ItemHeroFavourData : public ItemBasicData {
 public:
     ItemHeroFavourData() { type = 608; }
     int32_t addPoint = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         ItemBasicData::fields(f);
         f("addPoint", addPoint);

@@ -17,6 +17,7 @@ public:
     std::string chapterId;
     std::string instanceId = "1011";
     int32_t showRule = SHOW_RULE_NORMAL;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("chapterId", chapterId);
         f("instanceId", instanceId);

@@ -28,6 +28,7 @@ public:
     int32_t amountMax = 1;
     RewardParams params;
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("type", type);

@@ -88,6 +88,7 @@ public:
     double bonusDmgPercent = 0;
     double armorParam = 1;
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("strategy", strategy);
         f("stgTargetProfession", stgTargetProfession);
@@ -199,6 +200,7 @@ public:
     double activeTime = 0;
     double activeInterval = 0;
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         SkillEffectData::fields(f);
         f("buffType", buffType);
@@ -232,6 +234,7 @@ public:
     int32_t stiffTime = 0;  // battle frames
     std::optional<std::vector<std::shared_ptr<SkillEffectData>>> effectList;
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("name", name);
@@ -265,6 +268,7 @@ public:
     static constexpr int32_t TYPE_ENEMY_AMOUNT_ABOVE = 2;
     int32_t type = 0;
     double param1 = 0;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("type", type);
@@ -277,6 +281,7 @@ class SkillContainer : public DesignDataContainer, public ISingletonManager {
 public:
     std::optional<std::map<std::string, SkillDataPtr>> mapBuffs;
     std::optional<std::map<std::string, std::shared_ptr<SkillCastCondition>>> mapSkillConditions;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignDataContainer::fields(f);
         f("mapBuffs", mapBuffs);

@@ -23,6 +23,7 @@ public:
     int32_t nowPrice = 0;
     int32_t originalPrice = 0;
     VipRewards rewardList;
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("nowPrice", nowPrice);
         f("originalPrice", originalPrice);
@@ -65,6 +66,7 @@ public:
     bool canHighCeruit = false;
     int32_t buyBreadTimes = 0;
 
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         f("level", level);
         f("giftBag", giftBag);
@@ -107,6 +109,7 @@ public:
     Levels vipPrivilegeData;
     int32_t level = 0;
     std::optional<std::vector<int32_t>> resetEliteCashList;  // indexed by the resets already made
+    size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
         DesignData::fields(f);
         f("maxLevel", maxLevel);
