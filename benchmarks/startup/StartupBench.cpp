@@ -12,9 +12,6 @@
 // VANTOR_TRACE=1 passes the child's log through, development lines on and each stamped with its time.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,6 +37,7 @@
 #include "platform/runtime/Allocator.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Files.h"
+#include "support/ChildProcess.h"
 #include "vantor/Program.h"
 #include "vantor/Shell.h"
 
@@ -183,35 +181,16 @@ static void BM_StartToCover(benchmark::State& state) {
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        int out[2];
-        if (pipe(out) != 0) {
-            state.SkipWithError("no pipe");
-            break;
-        }
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&fa, out[0]);
         const std::string log = (scratch / "child.log").string();
-        if (!trace) posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::string arg0 = launcher, arg1 = kChildFlag;
         char* argv[] = {arg0.data(), arg1.data(), nullptr};
-        const int64_t startNs = nowNs();
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, launcher.c_str(), &fa, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&fa);
-        close(out[1]);
-        if (rc != 0) {
-            close(out[0]);
+        const test::ChildRun run = test::runChild(launcher, argv, envp.data(), trace ? nullptr : log.c_str());
+        if (!run.started) {
             state.SkipWithError("cannot start the child");
             break;
         }
-        std::string text;
-        char buf[4096];
-        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const int64_t startNs = run.spawnNs;
+        const std::string& text = run.out;
         std::istringstream in(text);
         std::string key;
         double value;
@@ -223,7 +202,7 @@ static void BM_StartToCover(benchmark::State& state) {
         std::ifstream logIn(log);
         for (std::string line; std::getline(logIn, line);)
             if (line.find("[ERROR]") != std::string::npos) ++errorLines;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !ms.count("cover_ms")) ok = false;
+        if (!run.succeeded() || !ms.count("cover_ms")) ok = false;
     }
     fs::remove_all(scratch);
     if (!ok) {

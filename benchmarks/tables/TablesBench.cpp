@@ -8,9 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +29,7 @@
 #include "model/SkillContainer.h"
 #include "model/VipContainer.h"
 #include "platform/amf/Codec.h"
+#include "support/ChildProcess.h"
 
 using namespace vt;
 using namespace vt::bench;
@@ -237,25 +236,8 @@ static void BM_ReadAllTablesFreshProcess(benchmark::State& state) {
     double faults = 0;
     std::vector<double> times;
     for (auto _ : state) {
-        int out[2];
-        if (pipe(out) != 0) {
-            state.SkipWithError("no pipe");
-            break;
-        }
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&fa, out[0]);
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&fa);
-        close(out[1]);
-        std::string text;
-        char buf[256];
-        for (ssize_t n; rc == 0 && (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-        close(out[0]);
-        int status = 0;
-        if (rc == 0) waitpid(pid, &status, 0);
+        const test::ChildRun run = test::runChild(self, argv, environ);
+        const std::string& text = run.out;
         std::istringstream in(text);
         std::string key;
         double ms = -1, value = 0;
@@ -263,7 +245,7 @@ static void BM_ReadAllTablesFreshProcess(benchmark::State& state) {
             if (key == "ms") ms = value;
             else if (key == "faults") faults += value;
         }
-        if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || ms < 0) {
+        if (!run.succeeded() || ms < 0) {
             state.SkipWithError("the child did not read the tables");
             break;
         }
