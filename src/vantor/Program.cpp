@@ -6,6 +6,7 @@
 #include "app/GpuMain.h"
 #include "features/frame/ConfirmModule.h"
 #include "features/startup/LogoModule.h"
+#include "platform/gpu/GpuError.h"
 #include "vantor/ModuleTable.h"
 
 namespace vt {
@@ -17,6 +18,9 @@ Program::Program(const ProgramOptions& options) {
     c.width = options.width;
     c.height = options.height;
     c.headless = options.headless;
+    // The window and GL driver are made after the entry's first frame, while it waits for a frame without a
+    // change of size anyway.
+    c.deferred = true;
     engine_ = std::make_unique<gpu::Engine>(options.width, options.height, c);
     overlay_ = std::make_unique<overlay::GpuOverlay>(*engine_, options.watchWindow);
     GameMain::setModuleOrder(moduleTable());
@@ -44,6 +48,9 @@ void Program::step(double passedSeconds) {
         engine_->pumpEvents();
         engine_->nextFrame(passedSeconds);
     });
+    // As in the frame loop: the display opens after the first frame; a display that cannot open is no frame
+    // error but the end of the program.
+    engine_->openDisplay();
 }
 
 void Program::run(const std::function<bool()>& keepGoing) {
@@ -53,6 +60,7 @@ void Program::run(const std::function<bool()>& keepGoing) {
         engine_->run(keepGoing);
         done = true;
     });
+    if (!engine_->openError().empty()) throw gpu::GpuError(engine_->openError());
 }
 
 }  // namespace vt

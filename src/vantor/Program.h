@@ -2,6 +2,7 @@
 // The game-logic module as a program: the display (a window where one exists, headless otherwise) with its
 // classic overlay, the module table and the platform managers installed, the entry put on the stage, and
 // the frame loop, in which an error that reaches the top of a frame is reported and the loop goes on.
+// The window and GL context open after the first frame (a GpuError from run() or step() when they cannot).
 // Tests make a headless program and step its frames by hand.
 #include <functional>
 #include <memory>

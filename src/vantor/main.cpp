@@ -23,11 +23,18 @@ int main(int, char** argv) {
     int64_t frames = 0;
     try {
         vt::Program program;
-        vt::runtime::Console::write(std::string("vantor: display ") +
-                                    (program.engine().context().headless() ? "headless" : "in a window") + " (" +
-                                    program.engine().context().rendererName() + ")");
         program.engine().stage().addFrameListener([&frames] { ++frames; });
-        program.run([] { return !g_stop; });
+        bool told = false;
+        program.run([&] {
+            // The display opens after the first frame.
+            if (!told && program.engine().context().live()) {
+                told = true;
+                vt::runtime::Console::write(std::string("vantor: display ") +
+                                            (program.engine().context().headless() ? "headless" : "in a window") +
+                                            " (" + program.engine().context().rendererName() + ")");
+            }
+            return !g_stop;
+        });
     } catch (const std::exception& e) {
         vt::runtime::Console::write(std::string("vantor: display failed: ") + e.what());
         return 1;

@@ -16,6 +16,39 @@
 
 using namespace vt;
 
+TEST(Program, TheDisplayOpensAfterTheFirstFrameBeforeTheEntryStarts) {
+    test::TempRoots roots;
+    auto clock = runtime::Clock::installManual();
+    test::LogCapture cap;
+    GpuMain::setHandOver([] {});
+    {
+        ProgramOptions o;
+        o.headless = true;
+        o.watchWindow = false;
+        Program program(o);
+        auto& context = program.engine().context();
+        EXPECT_FALSE(context.live());
+        std::vector<bool> liveAtFrame;
+        program.engine().stage().addFrameListener(
+            Fn<void()>::keyed(&liveAtFrame, 1, [&] { liveAtFrame.push_back(context.live()); }));
+        clock->advance(33);
+        program.step(0.033);
+        // The entry's waiting frame ran without a display; the display opened right after it.
+        EXPECT_EQ(liveAtFrame, std::vector<bool>{false});
+        EXPECT_TRUE(context.live());
+        EXPECT_EQ(GpuMain::gpuInst(), nullptr);
+        clock->advance(33);
+        program.step(0.033);
+        EXPECT_NE(GpuMain::gpuInst(), nullptr);  // started on the first frame with a display
+        EXPECT_FALSE(program.engine().renderer().readBackBuffer().pixels.empty());
+        program.engine().stage().removeFrameListener(Fn<void()>::keyed(&liveAtFrame, 1, [] {}));
+    }
+    GameMain::resetForTests();
+    BaseModule::resetForTests();
+    GlobalTimer::instance().resetForTests();
+    runtime::Clock::install(nullptr);
+}
+
 TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
     test::TempRoots roots;
     auto clock = runtime::Clock::installManual();

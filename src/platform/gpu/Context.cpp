@@ -12,7 +12,8 @@
 namespace vt::gpu {
 
 namespace {
-Context* g_current = nullptr;
+Context* g_current = nullptr;  // the open one
+bool g_exists = false;         // made, open or not
 
 bool wantsHeadless() {
     const char* drv = std::getenv("SDL_VIDEODRIVER");
@@ -24,8 +25,8 @@ bool wantsHeadless() {
 }
 }  // namespace
 
-Context::Context(const ContextOptions& options) {
-    if (g_current) throw GpuError("a GPU context exists already");
+Context::Context(const ContextOptions& options) : options_(options) {
+    if (g_exists) throw GpuError("a GPU context exists already");
     headless_ = options.headless ? *options.headless : wantsHeadless();
     if (headless_)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -34,6 +35,19 @@ Context::Context(const ContextOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program handles Ctrl-C itself
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw GpuError(std::string("SDL video could not start: ") + SDL_GetError());
+    g_exists = true;
+    if (!options.deferred) {
+        try {
+            open();
+        } catch (...) {
+            g_exists = false;
+            throw;
+        }
+    }
+}
+
+void Context::open() {
+    if (gl_) return;
     // One extra load of the GL library that is never undone: closing a window would otherwise unload the
     // driver, and a later context would load it all again.
     static bool glLoaded = false;
@@ -47,20 +61,21 @@ Context::Context(const ContextOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (headless_) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
     if (!window_) {
         std::string why = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!options_.deferred) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw GpuError("no window: " + why);
     }
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        window_ = nullptr;
+        if (!options_.deferred) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw GpuError("no OpenGL ES 2 context: " + why);
     }
     SDL_GL_MakeCurrent(window_, gl_);
@@ -68,9 +83,14 @@ Context::Context(const ContextOptions& options) {
     const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     rendererName_ = r ? r : "";
     g_current = this;
+    // What was made before the context (the renderer's programs) is made now, as after a loss.
+    auto copy = listeners_;
+    for (auto& l : copy) l.restored();
 }
 
 Context::~Context() {
+    g_exists = false;
+    if (!gl_) return;
     // Textures that outlive the context keep their size but no GL name.
     ConcreteTexture::contextLost();
     g_current = nullptr;
@@ -83,13 +103,29 @@ Context::~Context() {
 
 Context* Context::current() { return g_current; }
 
-void Context::windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+void Context::windowSize(int& w, int& h) const {
+    if (!window_) {
+        w = options_.width;
+        h = options_.height;
+        return;
+    }
+    SDL_GetWindowSize(window_, &w, &h);
+}
 
-void Context::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+void Context::drawableSize(int& w, int& h) const {
+    if (!window_) {
+        w = h = 0;
+        return;
+    }
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+}
 
-void Context::swap() { SDL_GL_SwapWindow(window_); }
+void Context::swap() {
+    if (window_) SDL_GL_SwapWindow(window_);
+}
 
 void Context::simulateContextLoss() {
+    if (!gl_) return;  // nothing made yet, nothing to lose
     auto copy = listeners_;
     for (auto& l : copy) l.lost();
     ConcreteTexture::contextLost();

@@ -2,7 +2,9 @@
 // The window and its OpenGL ES 2 context, made through SDL. Where no display exists (or when asked, and always
 // when SDL_VIDEODRIVER=offscreen) the window is SDL's offscreen one, drawn by Mesa's software GL through EGL,
 // so tests and headless runs draw and read real pixels. On X11 the context is made through EGL as well.
-// One context at a time; it is current on the thread that made it.
+// One context at a time; it is current on the thread that made it. A deferred context makes its window and GL
+// only when open() is called, so the software driver's load (tens of milliseconds) can run in time the
+// program would otherwise spend waiting; until then it reports the options' size and draws nothing.
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,11 +21,13 @@ struct ContextOptions {
     // Unset: headless when SDL_VIDEODRIVER is "offscreen" or neither DISPLAY nor WAYLAND_DISPLAY is set.
     std::optional<bool> headless;
     bool resizable = true;
+    // The window and GL are made by open() instead of the constructor.
+    bool deferred = false;
 };
 
 class Context {
 public:
-    // GpuError with SDL's reason when no window or no GLES2 context can be made.
+    // GpuError with SDL's reason when no window or no GLES2 context can be made (by open() when deferred).
     explicit Context(const ContextOptions& options = {});
     ~Context();
     Context(const Context&) = delete;
@@ -31,12 +35,18 @@ public:
 
     static Context* current();
 
+    // Makes the window and the GL context and tells the loss listeners it is there; nothing once open.
+    // GpuError as the constructor's; the context then stays closed and open() may be tried again.
+    void open();
+    bool live() const { return gl_ != nullptr; }
+
     bool headless() const { return headless_; }
     SDL_Window* window() const { return window_; }
-    // Size of the window in its own coordinates and of its drawable area in pixels.
+    // Size of the window in its own coordinates and of its drawable area in pixels; before open(), the
+    // options' size and nothing to draw into.
     void windowSize(int& w, int& h) const;
     void drawableSize(int& w, int& h) const;
-    // Presents the back buffer.
+    // Presents the back buffer (nothing before open()).
     void swap();
     const std::string& rendererName() const { return rendererName_; }
 
@@ -52,6 +62,7 @@ private:
         const void* key;
         std::function<void()> lost, restored;
     };
+    ContextOptions options_;
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;
     bool headless_ = false;

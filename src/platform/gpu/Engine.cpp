@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/gpu/Event.h"
+#include "platform/gpu/GpuError.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Console.h"
 
@@ -142,11 +143,26 @@ void Engine::handleEvent(const SDL_Event& e) {
     }
 }
 
+void Engine::openDisplay() {
+    if (context_->live()) return;
+    context_->open();
+    // The window may not have the size asked for: the stage hears of it as of any change of size.
+    int w = 0, h = 0;
+    context_->windowSize(w, h);
+    if (w != stage_->fullScreenWidth() || h != stage_->fullScreenHeight()) {
+        stage_->setFullScreenSize(w, h);
+        ResizeEvent r(w, h);
+        stage_->dispatchEvent(r);
+    }
+}
+
 void Engine::nextFrame(double passedSeconds) {
     auto t0 = std::chrono::steady_clock::now();
     stage_->advanceTime(passedSeconds);
-    renderer_->renderStage(*stage_);
-    context_->swap();
+    if (context_->live()) {
+        renderer_->renderStage(*stage_);
+        context_->swap();
+    }
     auto t1 = std::chrono::steady_clock::now();
     stats_.drawCalls = renderer_->drawCalls();
     stats_.frameCpuMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -161,7 +177,7 @@ void Engine::nextFrame(double passedSeconds) {
                 std::to_string(int(stats_.fps + 0.5)) + " fps, " + std::to_string(stats_.drawCalls) + " draw calls";
             if (context_->headless())
                 runtime::Console::write("gpu: " + readout);  // no title to show it in
-            else
+            else if (context_->window())
                 SDL_SetWindowTitle(context_->window(), (title_ + " - " + readout).c_str());
         }
     }
@@ -169,7 +185,7 @@ void Engine::nextFrame(double passedSeconds) {
 
 void Engine::setShowStats(bool on) {
     showStats_ = on;
-    if (!on) SDL_SetWindowTitle(context_->window(), title_.c_str());
+    if (!on && context_->window()) SDL_SetWindowTitle(context_->window(), title_.c_str());
 }
 
 void Engine::run(const std::function<bool()>& keepGoing) {
@@ -182,6 +198,15 @@ void Engine::run(const std::function<bool()>& keepGoing) {
         double passed = std::chrono::duration<double>(now - last).count();
         last = now;
         nextFrame(passed);
+        if (!context_->live()) {
+            // A deferred display opens in the time after the first frame, which would be spent waiting.
+            try {
+                openDisplay();
+            } catch (const GpuError& e) {
+                openError_ = e.what();
+                return;
+            }
+        }
         next += std::chrono::microseconds(int64_t(1e6 / fps));
         now = clock::now();
         if (next < now) next = now;  // fell behind: do not race to catch up

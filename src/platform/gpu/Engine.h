@@ -11,7 +11,9 @@
 // it and the stage does not get it. The moves and the end of a touch the stage already holds still reach the
 // stage, so its touches always end; window events (size, focus, close) are never claimed.
 // nextFrame() raises the per-frame event and draws. run() is the frame loop at the stage's frame rate; tests
-// call nextFrame() by hand instead.
+// call nextFrame() by hand instead. With a deferred context (ContextOptions::deferred) the stage exists and its
+// frames run before the window and GL do: run() opens the display right after the first frame, in the time the
+// loop would otherwise sleep; frames before it draw nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,11 +55,15 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
-    // One frame: the per-frame event with the seconds passed, then drawing and presenting.
+    // One frame: the per-frame event with the seconds passed, then drawing and presenting (once open).
     void nextFrame(double passedSeconds);
+    // Opens a deferred context (nothing when open); a window of another size than the stage's full-screen
+    // size is a ResizeEvent on the stage. GpuError when it cannot be opened.
+    void openDisplay();
     // Pumps events and steps frames at the stage's frame rate (read each frame) until the window closes or
-    // keepGoing answers false.
+    // keepGoing answers false, or a deferred display cannot be opened (openError() then says why).
     void run(const std::function<bool()>& keepGoing);
+    const std::string& openError() const { return openError_; }
 
     // Development readout: frame rate and draw calls; with showStats on it is kept in the window title, or
     // written to the debug console once a second when headless.
@@ -80,6 +86,7 @@ private:
     bool mouseDown_ = false;
     bool showStats_ = false;
     std::string title_;
+    std::string openError_;
     Statistics stats_;
     int framesThisSecond_ = 0;
     int64_t secondStartMs_ = 0;

@@ -87,8 +87,10 @@ RenderState RenderState::child(const DisplayObject& o) const {
 }
 
 Renderer::Renderer(Context& context) : context_(context) {
-    if (Context::current() != &context) throw GpuError("Renderer: the context is not current");
-    createResources();
+    if (context.live()) {
+        if (Context::current() != &context) throw GpuError("Renderer: the context is not current");
+        createResources();
+    }
     context_.addLossListener(this, [this] { destroyResources(); }, [this] { createResources(); });
 }
 
@@ -356,6 +358,7 @@ private:
 
 BitmapData Renderer::drawToBitmapData(DisplayObject& object, int width, int height, std::optional<Matrix> transform) {
     if (width <= 0 || height <= 0) return BitmapData();
+    if (!context_.live()) throw GpuError("drawToBitmapData: the GPU context is not open yet");
     BitmapData out;
     {
         OffscreenTarget target(width, height);
@@ -384,6 +387,7 @@ BitmapData Renderer::drawToBitmapData(DisplayObject& object, int width, int heig
 }
 
 BitmapData Renderer::readBackBuffer(bool straightAlpha) const {
+    if (!context_.live()) return BitmapData();
     int w = 0, h = 0;
     context_.drawableSize(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -46,14 +46,15 @@ class Renderer {
 public:
     using DrawHook = Fn<void(Renderer&)>;
 
-    // Needs the current context; GpuError when its shaders cannot be built.
+    // Needs the current context, or a deferred one not yet open (the shaders are built when it opens);
+    // GpuError when its shaders cannot be built.
     explicit Renderer(Context& context);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the back buffer with the stage colour and draws the stage scaled to the drawable area, then the
-    // after-stage hooks.
+    // after-stage hooks. Nothing while the context is not open.
     void renderStage(Stage& stage);
     void addAfterStageDraw(const DrawHook& hook);
     void removeAfterStageDraw(const DrawHook& hook);
@@ -66,10 +67,11 @@ public:
 
     // Draws a display object into a new bitmap of width x height (straight RGBA, transparent where nothing was
     // drawn) through the transform (default: the object's own place in its parent is ignored, origin at 0, 0).
+    // GpuError while the context is not open.
     BitmapData drawToBitmapData(DisplayObject& object, int width, int height,
                                 std::optional<Matrix> transform = std::nullopt);
     // The back buffer as last drawn by renderStage (before it is presented), as straight RGBA (or as the GPU
-    // holds it, premultiplied by alpha).
+    // holds it, premultiplied by alpha); empty while the context is not open.
     BitmapData readBackBuffer(bool straightAlpha = true) const;
     // The back buffer to a PNG file; false when the file cannot be written.
     bool saveScreenshot(const std::string& path) const;

@@ -471,6 +471,52 @@ TEST_F(Render, ScreenshotToPngAndTextureFromPng) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(Render, DeferredContextRunsFramesFirstAndDrawsOnceOpen) {
+    engine.reset();
+    auto tex = Texture::fromBitmapData(solid(2, 2, 0x00FFFFFF));
+    ContextOptions o;
+    o.width = W;
+    o.height = H;
+    o.headless = true;
+    o.deferred = true;
+    engine = std::make_unique<Engine>(W, H, o);
+    std::vector<bool> liveAtFrame;
+    stage().addFrameListener(vt::Fn<void()>::keyed(this, 1, [&] { liveAtFrame.push_back(engine->context().live()); }));
+    std::vector<std::string> resizes;
+    stage().addEventListener(Event::RESIZE, [&](Event&) { resizes.push_back("resize"); });
+    stage().setColor(0x102030);
+    auto img = Image::create(tex);
+    img->setScaleX(4), img->setScaleY(4);
+    stage().addChild(img);
+
+    // Before it opens: the window's size is the one asked for, frames run and nothing is drawn or read.
+    EXPECT_FALSE(engine->context().live());
+    EXPECT_EQ(Context::current(), nullptr);
+    int w = 0, h = 0;
+    engine->context().windowSize(w, h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(W, H));
+    EXPECT_EQ(stage().fullScreenWidth(), W);
+    engine->nextFrame(0.033);
+    EXPECT_EQ(liveAtFrame, std::vector<bool>{false});
+    EXPECT_TRUE(engine->renderer().readBackBuffer().pixels.empty());
+    EXPECT_THROW(engine->renderer().drawToBitmapData(*img, 8, 8), GpuError);
+    engine->simulateContextLoss();  // nothing to lose yet
+
+    engine->openDisplay();
+    ASSERT_TRUE(engine->context().live());
+    EXPECT_EQ(Context::current(), &engine->context());
+    EXPECT_FALSE(engine->context().rendererName().empty());
+    EXPECT_TRUE(resizes.empty());  // the window has the size the stage was told
+    engine->openDisplay();         // once open, nothing more
+    engine->nextFrame(0.033);
+    EXPECT_EQ(liveAtFrame, (std::vector<bool>{false, true}));
+    // The renderer built its programs when the context opened; the texture made before waits no longer.
+    Bitmap b = frame();
+    EXPECT_TRUE(near(at(b, 3, 3), {0, 255, 255, 255}));
+    EXPECT_TRUE(near(at(b, 20, 20), {16, 32, 48, 255}));
+    stage().removeFrameListener(vt::Fn<void()>::keyed(this, 1, [] {}));
+}
+
 TEST_F(Render, LostContextRestoresThroughEachTexturesHook) {
     auto withHook = Texture::fromBitmapData(solid(4, 4, 0xFF0000FF));
     auto withoutHook = Texture::fromBitmapData(solid(4, 4, 0xFF0000FF));

@@ -23,12 +23,14 @@ struct Outcome {
     std::string out;  // stdout and stderr
 };
 
-// Starts `program` with `args`, our environment less GLIBC_TUNABLES, plus `tunables` where given.
-Outcome start(const std::string& program, const std::vector<std::string>& args, const char* tunables) {
+// Starts `program` with `args`, our environment less GLIBC_TUNABLES, plus `tunables` where given and `extra`.
+Outcome start(const std::string& program, const std::vector<std::string>& args, const char* tunables,
+              const std::vector<std::string>& extra = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0) env.push_back(*e);
     if (tunables) env.push_back(std::string("GLIBC_TUNABLES=") + tunables);
+    env.insert(env.end(), extra.begin(), extra.end());
     std::vector<char*> envp, argv;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -91,4 +93,14 @@ TEST(StarterTest, AMissingClientIsReportedAndFails) {
     Outcome r = start(alone.string(), {}, nullptr);
     EXPECT_EQ(r.status, 127);
     EXPECT_NE(r.out.find("cannot start " + (fs::path(roots.base) / "start_probe").string()), std::string::npos) << r.out;
+}
+
+TEST(StarterTest, TheProgramReportsADisplayThatCannotOpenAndFails) {
+    // The display opens after the first frame; a GL library that cannot be loaded ends the program there.
+    vt::test::TempRoots roots;
+    Outcome r = start(VT_PROGRAM, {}, nullptr,
+                      {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEO_EGL_DRIVER=" + (fs::path(roots.base) / "no-libEGL.so").string(),
+                       "XDG_DATA_HOME=" + std::string(roots.base)});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("vantor: display failed: no window: "), std::string::npos) << r.out;
 }
