@@ -6,7 +6,9 @@
 // the launcher is spawned.
 // The splash (1200 ms) and the init screen's floor (2000 ms) are the flow's own waits. So are the start-up
 // movies that the flow plays to their end before the update check starts (the logo's fade-in and fade-out and
-// the loading animation): their length is the content's, at the frame rate. The rest is the client's own work.
+// the loading animation): their length is the content's, at the frame rate, as a movie plays it (the frame it
+// enters the stage on shows its first key frame, its steps follow one a frame, and it ends on the step after
+// its last: a movie of n frames ends n + 1 frames after it entered). The rest is the client's own work.
 // The install folder is $VANTOR_ASSETS when set, else the sample content beside the program when it exists,
 // else a folder holding only a server list without content servers. The storage folder is a fresh one.
 // VANTOR_TRACE=1 passes the child's log through, development lines on and each stamped with its time.
@@ -78,7 +80,8 @@ std::string installFolder(std::string& label, const fs::path& scratch) {
     return (scratch / "install").string();
 }
 
-// Frames a multi-layer movie plays: its longest layer.
+// Display frames from a multi-layer movie entering the stage to its end: its longest layer's frames, plus the
+// frame it entered on.
 int32_t movieFrames(const InfoMultiLayerMcPtr& info) {
     int32_t frames = 0;
     if (!info) return 0;
@@ -87,7 +90,7 @@ int32_t movieFrames(const InfoMultiLayerMcPtr& info) {
             auto d = layer->attribute("duration");
             if (d) frames = std::max(frames, std::atoi(d->c_str()));
         }
-    return frames;
+    return frames > 0 ? frames + 1 : 0;
 }
 
 // The start-up movies the flow waits for before its update check, as the content gives them.
