@@ -128,7 +128,7 @@ int runChild(char** argv) {
         ProgramOptions o;
         o.headless = true;
         Program program(o);
-        at["display"] = nowNs();
+        at["program"] = nowNs();  // the display opens after the first frame
         if (trace)
             program.engine().stage().addFrameListener([] {
                 std::fprintf(stderr, "%lld frame\n", static_cast<long long>(nowNs() / 1000));
@@ -138,6 +138,7 @@ int runChild(char** argv) {
         const int64_t deadline = nowNs() + int64_t(20e9);
         bool shown = false;
         program.run([&] {
+            if (!at.count("display") && program.engine().context().live()) at["display"] = nowNs();
             auto s = LogoModule::instance()->stage();
             if (s != last) {
                 last = s;
