@@ -333,11 +333,11 @@ struct FieldCodec<std::vector<T>> {
     }
     static void write(Writer& w, const std::vector<T>& v) {
         w.beginDenseArray(v.size());
-        // A long array (a design table) sizes the string table from its first elements.
+        // A long array (a design table) sizes the string table and the output from its first elements.
         constexpr size_t kProbe = 32;
-        const size_t mark = w.stringCount();
+        const Writer::Mark mark = w.mark();
         for (size_t i = 0; i < v.size(); ++i) {
-            if (i == kProbe && v.size() >= 4 * kProbe) w.expectStrings((w.stringCount() - mark) * (v.size() - i) / i);
+            if (i == kProbe && v.size() >= 4 * kProbe) w.expectMore(mark, i, v.size() - i);
             if constexpr (detail::isRecordPtr<T>)
                 if (i + 1 < v.size()) w.nextRecord(v[i + 1].get());
             FieldCodec<T>::write(w, v[i]);

@@ -26,6 +26,7 @@ void Writer::resume() {
     // `out` may have changed since the last call (it is the caller's between calls), and so may the records.
     cur_ = end_ = out_.data() + out_.size();
     next_ = aheadRecord_ = nullptr;
+    aim_ = 0;
 }
 
 void Writer::settle() {
@@ -35,10 +36,12 @@ void Writer::settle() {
 
 void Writer::more(size_t n) {
     // The buffer is lengthened a step at a time, so that the zeros resize() writes are still in the cache
-    // when the bytes overwrite them.
+    // when the bytes overwrite them; it is moved to a larger block only when its capacity is used up (a
+    // caller that reserved the right size keeps its block).
     const size_t at = used();
     const size_t step = std::max(n, std::clamp<size_t>(at / 2, 256, 64 * 1024));
-    if (out_.capacity() - at < step) out_.reserve(std::max(out_.capacity() * 2, at + step));
+    if (out_.capacity() - at < n)
+        out_.reserve(aim_ > at + step ? aim_ : std::max(out_.capacity() * 2, at + step));
     out_.resize(std::min(out_.capacity(), at + step));
     cur_ = out_.data() + at;
     end_ = out_.data() + out_.size();
@@ -86,9 +89,8 @@ void Writer::enter() {
 void Writer::writeInt(int64_t i) {
     Open open(*this);
     if (i >= marker::IntMin && i <= marker::IntMax) {
-        uint8_t* b = room(5);
-        b[0] = marker::Integer;
-        cur_ += 1 + u29To(b + 1, static_cast<uint32_t>(i) & 0x1fffffff);
+        put(marker::Integer);
+        putU29(static_cast<uint32_t>(i) & 0x1fffffff);
     } else {
         writeDouble(static_cast<double>(i));
     }
@@ -218,14 +220,26 @@ void Writer::rehash(size_t slots) {
     }
 }
 
-void Writer::expectStrings(size_t more) {
-    // An estimate from the first elements: a generous one costs memory only while the Writer lives, so it is
-    // bounded (8 MB of slots; past that the table grows as it fills).
+void Writer::expectMore(const Mark& since, size_t done, size_t left) {
+    if (!done) return;
+    // Estimates from the first elements: a generous one costs memory only, so each is bounded (the string
+    // table at 8 MB of slots, the output at 256 MB more); past that, and where an estimate was low, the table
+    // and the output grow as they fill.
     constexpr size_t kMaxSlots = size_t{1} << 20;
+    const size_t more = (strings_.size() - since.strings) * left / done;
     const size_t want = strings_.size() + more + more / 4;
     size_t slots = strHash_.size();
     while (slots < kMaxSlots && want * 2 > slots) slots *= 2;
-    if (slots > strHash_.size()) rehash(slots);
+    if (slots > strHash_.size()) {
+        rehash(slots);
+        strings_.reserve(std::min(want, slots / 2));
+    }
+    // The output is not moved now (a caller may have reserved what it needs): when it runs out of room, it
+    // moves once to a block of the estimated size instead of doubling again and again.
+    Open open(*this);
+    constexpr size_t kMaxBytes = size_t{256} << 20;
+    const size_t bytes = std::min((used() - since.bytes) / done * left, kMaxBytes);
+    aim_ = std::max(aim_, used() + bytes + bytes / 16);  // an array inside another ends before it
 }
 
 bool Writer::sharedRef(const void* key, std::shared_ptr<const void> keep) {

@@ -65,10 +65,17 @@ public:
     }
     // A string without marker (member names, keys): a reference when sent before.
     void writeStringBody(std::string_view s);
-    // For a long array, after its first elements: the string table is made ready for `more` strings, so that
-    // it does not regrow again and again on the way. `stringCount` tells how many the table holds.
-    size_t stringCount() const { return strings_.size(); }
-    void expectStrings(size_t more);
+    // For a long array: after its first `done` elements (written since `mark()` answered `since`), the string
+    // table and the output are made ready for `left` more elements like them, so that neither regrows again
+    // and again on the way.
+    struct Mark {
+        size_t strings, bytes;
+    };
+    Mark mark() {
+        Open open(*this);
+        return {strings_.size(), used()};
+    }
+    void expectMore(const Mark& since, size_t done, size_t left);
     // Before a record's strings are written: starts loading their string-table slots, so that the lookups of
     // one record overlap; the hashes are kept for the writes that follow.
     void prefetchString(std::string_view s);
@@ -126,7 +133,16 @@ private:
     uint32_t hashOnce(std::string_view s);
     void rehash(size_t slots);
     void put(uint8_t b) { *room(1) = b, ++cur_; }
-    void putU29(uint32_t v) { cur_ += u29To(room(4), v); }
+    // In place when four bytes are free; near the end of the room through a copy, so that no more room is
+    // taken than the bytes written (a caller's block reserved to the byte stays where it is).
+    void putU29(uint32_t v) {
+        if (end_ - cur_ >= 4) [[likely]] {
+            cur_ += u29To(cur_, v);
+        } else {
+            uint8_t b[4];
+            putRaw(b, u29To(b, v));
+        }
+    }
     static size_t u29To(uint8_t* at, uint32_t v);
     void putRaw(const void* p, size_t n) {
         if (n) std::memcpy(room(n), p, n);
@@ -168,6 +184,7 @@ private:
     uint8_t* cur_ = nullptr;  // the next byte; [cur_, end_) is room, while a call is open
     uint8_t* end_ = nullptr;
     int open_ = 0;
+    size_t aim_ = 0;  // the output's expected size (expectMore), while a call is open; 0: none
     int depth_ = 0;
     // String table: strings are found by content in the bytes already written (offset, length), through an
     // open-addressed hash whose slots hold the upper hash bits and the index + 1 (0: free).

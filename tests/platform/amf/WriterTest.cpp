@@ -96,6 +96,34 @@ TEST(AmfWriter, OutputHoldsExactlyWhatWasWrittenAfterEveryCall) {
     EXPECT_TRUE(r.atEnd());
 }
 
+// The output's block: a caller that reserved what the bytes need keeps its block (the writer takes its room a
+// step at a time, but not past the capacity); a long array grown from nothing gets the same bytes.
+TEST(AmfWriter, ReservedOutputKeepsItsBlock) {
+    registerClass<Line>("vt.test.Line");
+    Lines rows;
+    for (size_t i = 0; i < 5000; ++i) {
+        auto r = std::make_shared<Line>();
+        r->key = tag("k", i);
+        r->tags = {tag("r", i % 50)};
+        r->n = static_cast<int32_t>(i);
+        rows.push_back(r);
+    }
+    const auto grown = encodeAs(rows);
+    for (size_t spare : {size_t{0}, size_t{1}, size_t{100}}) {
+        SCOPED_TRACE(spare);
+        std::vector<uint8_t> out = {0x42};
+        out.reserve(1 + grown.size() + spare);
+        const uint8_t* block = out.data();
+        {
+            Writer w(out);
+            w.writeAs(rows);
+        }
+        EXPECT_EQ(out.data(), block);
+        EXPECT_EQ(out.size(), 1 + grown.size());
+        EXPECT_TRUE(std::equal(grown.begin(), grown.end(), out.begin() + 1));
+    }
+}
+
 TEST(AmfWriter, AFailedWriteLeavesTheBytesItWroteAndNoSpareRoom) {
     std::vector<uint8_t> out;
     Writer w(out);
