@@ -338,8 +338,10 @@ struct FieldCodec<std::vector<T>> {
         const Writer::Mark mark = w.mark();
         for (size_t i = 0; i < v.size(); ++i) {
             if (i == kProbe && v.size() >= 4 * kProbe) w.expectMore(mark, i, v.size() - i);
-            if constexpr (detail::isRecordPtr<T>)
+            if constexpr (detail::isRecordPtr<T>) {
                 if (i + 1 < v.size()) w.nextRecord(v[i + 1].get());
+                if (i + 3 < v.size()) w.prefetchRecord(v[i + 3].get());
+            }
             FieldCodec<T>::write(w, v[i]);
         }
     }
@@ -395,6 +397,9 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Typed, 
     static void write(Writer& w, const std::shared_ptr<T>& v) {
         if (v) w.writeTyped(v);
         else w.writeNull();
+    }
+    static void prefetch(Writer& w, const std::shared_ptr<T>& v) {
+        if (v) w.prefetchRecord(v.get());
     }
 };
 

@@ -79,6 +79,8 @@ public:
     // Before a record's strings are written: starts loading their string-table slots, so that the lookups of
     // one record overlap; the hashes are kept for the writes that follow.
     void prefetchString(std::string_view s);
+    // Before a record's nested record is written, or a few records ahead in an array: starts loading it.
+    void prefetchRecord(const Typed* t) { __builtin_prefetch(t); }
     template <class T>
     void writeTyped(const std::shared_ptr<T>& t) {
         static_assert(std::is_base_of_v<Typed, T>, "typed instances derive from amf::Typed");
