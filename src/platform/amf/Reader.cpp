@@ -42,6 +42,7 @@ Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     // so large inputs do not spend their time regrowing them.
     objects_.reserve(remaining() / 64);
     strings_.reserve(remaining() / 32);
+    lazy_.reserve(remaining() / 256);
 }
 
 Reader::~Reader() = default;
@@ -89,8 +90,6 @@ uint32_t Reader::u29Long() {
     return (v << 8) | byte();
 }
 
-inline uint32_t Reader::strLimit() const { return replay_ ? strCursor_ : static_cast<uint32_t>(strings_.size()); }
-inline uint32_t Reader::objLimit() const { return replay_ ? objCursor_ : static_cast<uint32_t>(objects_.size()); }
 
 void Reader::failStringRef(uint32_t i) const {
     fail("string reference " + std::to_string(i) + " past the table of " + std::to_string(strLimit()));
@@ -100,25 +99,7 @@ void Reader::failStringLength(uint32_t len) const {
     fail("string of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
 }
 
-std::string_view Reader::stringBody() {
-    uint32_t h = u29();
-    if (!(h & 1)) {
-        uint32_t i = h >> 1;
-        if (i >= strLimit()) [[unlikely]]
-            failStringRef(i);
-        return strings_[i];
-    }
-    uint32_t len = h >> 1;
-    if (len > remaining()) [[unlikely]]
-        failStringLength(len);
-    std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
-    pos_ += len;
-    if (len) {
-        if (replay_) ++strCursor_;
-        else strings_.push_back(s);
-    }
-    return s;
-}
+void Reader::growStrings(std::string_view s) { strings_.push_back(s); }
 
 Reader::Traits& Reader::traitsFor(uint32_t h) {
     if (!(h & 2)) {
@@ -444,7 +425,7 @@ void Reader::readTypedBody(Typed& obj, Traits& t) {
             mapping(t, obj, f);
         return t;
     };
-    mapping(t, obj, f);
+    mapped();
     Members* dyn = obj.amfDynamic() ? &obj.dynamicMembers : nullptr;
     checkCount(t.names.size(), 1, "sealed value");
     // A field of the enclosing record may be half read (a vector of these records): its mark waits.

@@ -226,7 +226,29 @@ private:
     [[noreturn]] void failStringRef(uint32_t i) const;
     [[noreturn]] void failStringLength(uint32_t len) const;
 
-    std::string_view stringBody();
+    // A string (its header and bytes) or a string reference: inline, as every member name and string value
+    // comes here; the rare paths are calls.
+    std::string_view stringBody() {
+        const uint32_t h = u29();
+        if (!(h & 1)) {
+            const uint32_t i = h >> 1;
+            if (i >= strLimit()) [[unlikely]]
+                failStringRef(i);
+            return strings_[i];
+        }
+        const uint32_t len = h >> 1;
+        if (len > remaining()) [[unlikely]]
+            failStringLength(len);
+        std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
+        pos_ += len;
+        if (len) {
+            if (replay_) ++strCursor_;
+            else if (strings_.size() < strings_.capacity()) [[likely]] strings_.push_back(s);
+            else growStrings(s);
+        }
+        return s;
+    }
+    void growStrings(std::string_view s);
     Traits& traitsFor(uint32_t header);
     void resolve(Traits& t);
     // A container's slot. `p` moves into it, unless a replay finds the slot already filled: then the slot keeps
@@ -252,8 +274,8 @@ private:
     uint32_t addRare(Value v);
     Value slotValue(uint32_t i) const;
     Value referenced(uint32_t header, Type want, const char* what);
-    uint32_t strLimit() const;
-    uint32_t objLimit() const;
+    uint32_t strLimit() const { return replay_ ? strCursor_ : static_cast<uint32_t>(strings_.size()); }
+    uint32_t objLimit() const { return replay_ ? objCursor_ : static_cast<uint32_t>(objects_.size()); }
     Value materialise(uint32_t index);
 
     // The value is built in `out`, which holds no value yet (an element just added to its container), so that
