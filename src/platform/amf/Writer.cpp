@@ -158,21 +158,33 @@ void Writer::prefetchString(std::string_view s) {
     into[end++] = {s.data(), s.size(), h};
 }
 
-uint32_t Writer::hashOnce(std::string_view s) {
-    if (hashedAt_ < hashedEnd_) {
-        const Hashed& e = hashed_[hashedAt_];
-        if (e.data == s.data() && e.size == s.size()) {
-            ++hashedAt_;
-            return e.hash;
-        }
-    }
-    return stringHash(s);
-}
-
 namespace {
 size_t hashOf(const void* p) {
     auto u = reinterpret_cast<uintptr_t>(p);
     return static_cast<size_t>((u >> 4) * 0x9e3779b97f4a7c15ull >> 20);
+}
+}  // namespace
+
+namespace {
+// Whether n bytes at a and b are equal: the short ones (most strings sent again are tags and keys) as two
+// overlapping words in place, the others through memcmp. Reads only the n bytes of each.
+bool sameBytes(const uint8_t* a, const char* b, size_t n) {
+    auto load8 = [](const void* p) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    auto load4 = [](const void* p) {
+        uint32_t w;
+        std::memcpy(&w, p, 4);
+        return w;
+    };
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) return ((load8(a) ^ load8(b)) | (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
+    if (n >= 4) return ((load4(a) ^ load4(b)) | (load4(a + n - 4) ^ load4(b + n - 4))) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != static_cast<uint8_t>(b[i])) return false;
+    return true;
 }
 }  // namespace
 
@@ -182,7 +194,12 @@ void Writer::writeStringBody(std::string_view s) {
         put(0x01);
         return;
     }
-    const uint32_t h = hashOnce(s);
+    // The hash kept by the prefetch, when this is the string it was made for.
+    uint32_t h;
+    if (hashedAt_ < hashedEnd_ && hashed_[hashedAt_].data == s.data() && hashed_[hashedAt_].size == s.size())
+        h = hashed_[hashedAt_++].hash;
+    else
+        h = stringHash(s);
     const uint64_t tag = uint64_t{h} << 32;
     size_t mask = strHash_.size() - 1;
     size_t i = h & mask;
@@ -192,7 +209,7 @@ void Writer::writeStringBody(std::string_view s) {
         if ((e & 0xffffffff00000000ull) != tag) continue;
         const uint32_t index = static_cast<uint32_t>(e) - 1;
         const auto [off, len] = strings_[index];
-        if (len == s.size() && std::memcmp(out_.data() + off, s.data(), len) == 0) {
+        if (len == s.size() && sameBytes(out_.data() + off, s.data(), len)) {
             putU29(index << 1);
             return;
         }

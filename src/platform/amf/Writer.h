@@ -132,7 +132,6 @@ private:
     }
     void more(size_t n);
     static uint32_t stringHash(std::string_view s);
-    uint32_t hashOnce(std::string_view s);
     void rehash(size_t slots);
     void put(uint8_t b) { *room(1) = b, ++cur_; }
     // In place when four bytes are free; near the end of the room through a copy, so that no more room is
