@@ -391,7 +391,7 @@ void Reader::readObjectBody(Traits& t, Value& out) {
     new (&out) Value(slotValue(slot));
 }
 
-Fields& Reader::fieldsAt(int depth) {
+Fields& Reader::addFields(int depth) {
     while (fieldsPool_.size() <= static_cast<size_t>(depth)) fieldsPool_.push_back(std::make_unique<Fields>());
     return *fieldsPool_[depth];
 }

@@ -294,7 +294,13 @@ private:
     Value readDictionary();
     void readTypedBody(Typed& obj, Traits& t);
     const std::vector<int16_t>& mapping(Traits& t, const Typed& obj, const Fields& f);
-    Fields& fieldsAt(int depth);
+    // The pooled member list of a depth (made on first use).
+    Fields& fieldsAt(int depth) {
+        if (static_cast<size_t>(depth) < fieldsPool_.size()) [[likely]]
+            return *fieldsPool_[static_cast<size_t>(depth)];
+        return addFields(depth);
+    }
+    Fields& addFields(int depth);
     // Logs a field of a record that was missing or had the wrong kind, once per class and field per Reader.
     void reportField(const Traits& t, const Typed& obj, std::string_view field, const char* what);
 

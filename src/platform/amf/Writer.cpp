@@ -47,29 +47,6 @@ void Writer::more(size_t n) {
     end_ = out_.data() + out_.size();
 }
 
-size_t Writer::u29To(uint8_t* b, uint32_t v) {
-    if (v < 0x80) {
-        b[0] = static_cast<uint8_t>(v);
-        return 1;
-    }
-    if (v < 0x4000) {
-        b[0] = uint8_t(0x80 | (v >> 7));
-        b[1] = uint8_t(v & 0x7f);
-        return 2;
-    }
-    if (v < 0x200000) {
-        b[0] = uint8_t(0x80 | (v >> 14));
-        b[1] = uint8_t(0x80 | ((v >> 7) & 0x7f));
-        b[2] = uint8_t(v & 0x7f);
-        return 3;
-    }
-    b[0] = uint8_t(0x80 | ((v >> 22) & 0x7f));
-    b[1] = uint8_t(0x80 | ((v >> 15) & 0x7f));
-    b[2] = uint8_t(0x80 | ((v >> 8) & 0x7f));
-    b[3] = uint8_t(v & 0xff);
-    return 4;
-}
-
 void Writer::putDouble(double d) {
     uint64_t bits = std::bit_cast<uint64_t>(d);
     if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
@@ -188,8 +165,7 @@ bool sameBytes(const uint8_t* a, const char* b, size_t n) {
 }
 }  // namespace
 
-void Writer::writeStringBody(std::string_view s) {
-    Open open(*this);
+void Writer::stringBody(std::string_view s) {
     if (s.empty()) {
         put(0x01);
         return;
@@ -286,7 +262,7 @@ bool Writer::sharedRef(const void* key, std::shared_ptr<const void> keep) {
     return false;
 }
 
-Fields& Writer::fieldsAt(int depth) {
+Fields& Writer::addFields(int depth) {
     while (fieldsPool_.size() <= static_cast<size_t>(depth)) fieldsPool_.push_back(std::make_unique<Fields>());
     return *fieldsPool_[depth];
 }

@@ -61,10 +61,13 @@ public:
     void writeString(std::string_view s) {
         Open open(*this);
         put(marker::String);
-        writeStringBody(s);
+        stringBody(s);
     }
     // A string without marker (member names, keys): a reference when sent before.
-    void writeStringBody(std::string_view s);
+    void writeStringBody(std::string_view s) {
+        Open open(*this);
+        stringBody(s);
+    }
     // For a long array: after its first `done` elements (written since `mark()` answered `since`), the string
     // table and the output are made ready for `left` more elements like them, so that neither regrows again
     // and again on the way.
@@ -131,6 +134,7 @@ private:
         return cur_;
     }
     void more(size_t n);
+    void stringBody(std::string_view s);  // writeStringBody, inside an open call
     static uint32_t stringHash(std::string_view s);
     void rehash(size_t slots);
     void put(uint8_t b) { *room(1) = b, ++cur_; }
@@ -144,7 +148,28 @@ private:
             putRaw(b, u29To(b, v));
         }
     }
-    static size_t u29To(uint8_t* at, uint32_t v);
+    static size_t u29To(uint8_t* b, uint32_t v) {
+        if (v < 0x80) {
+            b[0] = static_cast<uint8_t>(v);
+            return 1;
+        }
+        if (v < 0x4000) {
+            b[0] = uint8_t(0x80 | (v >> 7));
+            b[1] = uint8_t(v & 0x7f);
+            return 2;
+        }
+        if (v < 0x200000) {
+            b[0] = uint8_t(0x80 | (v >> 14));
+            b[1] = uint8_t(0x80 | ((v >> 7) & 0x7f));
+            b[2] = uint8_t(v & 0x7f);
+            return 3;
+        }
+        b[0] = uint8_t(0x80 | ((v >> 22) & 0x7f));
+        b[1] = uint8_t(0x80 | ((v >> 15) & 0x7f));
+        b[2] = uint8_t(0x80 | ((v >> 8) & 0x7f));
+        b[3] = uint8_t(v & 0xff);
+        return 4;
+    }
     void putRaw(const void* p, size_t n) {
         if (n) std::memcpy(room(n), p, n);
         cur_ += n;
@@ -179,7 +204,13 @@ private:
     void writeDictionary(const DictionaryPtr& d);
     void enter();
     void leave() { --depth_; }
-    Fields& fieldsAt(int depth);
+    // The pooled member list of a depth (made on first use).
+    Fields& fieldsAt(int depth) {
+        if (static_cast<size_t>(depth) < fieldsPool_.size()) [[likely]]
+            return *fieldsPool_[static_cast<size_t>(depth)];
+        return addFields(depth);
+    }
+    Fields& addFields(int depth);
 
     std::vector<uint8_t>& out_;
     uint8_t* cur_ = nullptr;  // the next byte; [cur_, end_) is room, while a call is open
