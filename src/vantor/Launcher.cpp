@@ -24,8 +24,8 @@ int main(int, char** argv) {
         return 127;
     }
     strcpy(path + dir, VT_LAUNCH_CLIENT);
-    vt::runtime::execWithAllocatorTunable(path, argv);
-    // The tunable was set already, or the start with it failed: the client still starts, with what it has.
+    vt::runtime::execWithAllocatorTunables(path, argv);
+    // The tunables were set already, or the start with them failed: the client still starts, with what it has.
     execv(path, argv);
     fprintf(stderr, "vantor: cannot start %s: %s\n", path, strerror(errno));
     return 127;

@@ -5,17 +5,21 @@
 //
 // The client asks glibc's malloc for transparent huge pages (the tunable glibc.malloc.hugetlb=1). Most of the
 // time of decoding a design table into a fresh heap goes to page faults for the records' memory; with 2 MB
-// pages a table of some megabytes takes a handful of faults instead of thousands. Tunables are read when a
-// program starts, so they go into the environment of the program about to start.
+// pages a table of some megabytes takes a handful of faults instead of thousands. It also keeps freed memory
+// mapped (glibc.malloc.trim_threshold and mmap_threshold), so that a large decode after another one
+// reuses its pages instead of faulting them in again; the price is up to 64 MB of free heap kept by the
+// process. Tunables are read when a program starts, so they go into the environment of the program about to
+// start.
 //
 // Only libc is used here: the launcher is built from this file too and loads nothing else.
 namespace vt::runtime {
 
-// Starts `path` (execv) with argv and the tunable added to GLIBC_TUNABLES. Returns, with the environment as it
-// was, where the tunable is already there (set by whoever started us: their choice stands) or the start failed.
-void execWithAllocatorTunable(const char* path, char** argv);
+// Starts `path` (execv) with argv and the tunables added to GLIBC_TUNABLES, each one that is not set there yet
+// (a tunable set by whoever started us stays: their choice stands). Returns, with the environment as it was,
+// where every tunable is there already or the start failed.
+void execWithAllocatorTunables(const char* path, char** argv);
 
-// Started without the tunable (not through the launcher), the program starts itself again with it; where that
+// Started without the tunables (not through the launcher), the program starts itself again with them; where that
 // fails it goes on with the allocator's defaults.
 void tuneAllocator(char** argv);
 

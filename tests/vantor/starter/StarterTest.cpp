@@ -67,22 +67,33 @@ Outcome start(const std::string& program, const std::vector<std::string>& args, 
 
 }  // namespace
 
-TEST(StarterTest, StartsTheClientBesideItWithTheAllocatorTunableAndTheSameArguments) {
+TEST(StarterTest, StartsTheClientBesideItWithTheAllocatorTunablesAndTheSameArguments) {
+    const std::string ours =
+        "glibc.malloc.hugetlb=1:glibc.malloc.trim_threshold=67108864:glibc.malloc.mmap_threshold=33554432";
+    const std::string allSet =
+        "glibc.malloc.mmap_threshold=1:glibc.malloc.hugetlb=0:glibc.malloc.trim_threshold=3";
     struct Case {
         const char* tunables;  // nullptr: unset
-        const char* seen;
+        std::string seen;
     };
     const Case cases[] = {
-        {nullptr, "glibc.malloc.hugetlb=1"},
-        {"", "glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"},  // the user's own choice stands
-        {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2"},
+        {nullptr, ours},
+        {"", ours},
+        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:" + ours},
+        // The user's own choices stand; only what they left out is added.
+        {"glibc.malloc.hugetlb=0",
+         "glibc.malloc.hugetlb=0:glibc.malloc.trim_threshold=67108864:glibc.malloc.mmap_threshold=33554432"},
+        {"glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=0:glibc.malloc.hugetlb=2",
+         "glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=0:glibc.malloc.hugetlb=2:"
+         "glibc.malloc.trim_threshold=67108864"},
+        {allSet.c_str(), allSet},
+        // A name inside another entry's value, or a longer name, is not the tunable.
+        {"x.glibc.malloc.hugetlb=0:y=glibc.malloc.trim_threshold=5", "x.glibc.malloc.hugetlb=0:y=glibc.malloc.trim_threshold=5:" + ours},
     };
     for (const auto& c : cases) {
         Outcome r = start(VT_PROBE_STARTER, {"--startup-child", "two words", ""}, c.tunables);
         EXPECT_EQ(r.status, 7) << r.out;  // the client's own status: it replaced the starter
-        EXPECT_EQ(r.out, std::string(c.seen) + "\n--startup-child\ntwo words\n\n") << (c.tunables ? c.tunables : "unset");
+        EXPECT_EQ(r.out, c.seen + "\n--startup-child\ntwo words\n\n") << (c.tunables ? c.tunables : "unset");
     }
 }
 
