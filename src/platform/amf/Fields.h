@@ -106,6 +106,9 @@ public:
         type_ = type;
         base_ = &obj;
     }
+    // Whether the list listOf made last may serve every instance of its class (the class vouches, and every
+    // member lies inside the instance).
+    bool reusable() const { return type_ != nullptr; }
     // The index of the member called `name`, searching from `hint` on (members usually come in list order);
     // -1 when there is none.
     int find(std::string_view name, size_t hint = 0) const {

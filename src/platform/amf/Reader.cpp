@@ -61,9 +61,12 @@ void Reader::failCount(uint64_t count, const char* what) const {
     fail(std::to_string(count) + " " + what + "s announced, but only " + std::to_string(remaining()) + " bytes remain");
 }
 
-void Reader::enter() {
-    if (depth_ >= kMaxDepth) fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    ++depth_;
+void Reader::failDepth() const { fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels"); }
+
+void Reader::skipWrongKind() {
+    const uint8_t m = peekMarker();
+    if (m != marker::Undefined && m != marker::Null) convert_.wrongKind();
+    skip();
 }
 
 void Reader::failEnd() const { fail("truncated input: value expected"); }
@@ -101,7 +104,7 @@ void Reader::failStringLength(uint32_t len) const {
 
 void Reader::growStrings(std::string_view s) { strings_.push_back(s); }
 
-Reader::Traits& Reader::traitsFor(uint32_t h) {
+Reader::Traits& Reader::readTraits(uint32_t h) {
     if (!(h & 2)) {
         uint32_t i = h >> 2;
         uint32_t limit = replay_ ? traitCursor_ : static_cast<uint32_t>(traits_.size());
@@ -153,7 +156,7 @@ uint32_t Reader::addSlot(std::shared_ptr<T>& p, Type type) {
         return i;
     }
     if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.push_back(Slot{std::move(p), 0, type});
+    objects_.emplace_back(std::move(p), 0, type, SlotState::Ready);
     return static_cast<uint32_t>(objects_.size() - 1);
 }
 
@@ -164,7 +167,7 @@ uint32_t Reader::addRare(Value v) {
         return i;  // a value, as first read
     }
     if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.push_back(Slot{nullptr, static_cast<uint32_t>(rare_.size()), v.type()});
+    objects_.emplace_back(std::shared_ptr<void>(), static_cast<uint32_t>(rare_.size()), v.type(), SlotState::Ready);
     rare_.push_back(std::move(v));
     return static_cast<uint32_t>(objects_.size() - 1);
 }
@@ -414,7 +417,75 @@ const std::vector<int16_t>& Reader::mapping(Traits& t, const Typed& obj, const F
     return t.map;
 }
 
+const Reader::Plan& Reader::planFor(Traits& t, Typed& obj) {
+    const std::type_info* type = &typeid(obj);
+    for (const auto& p : t.plans)
+        if (p->type == type) return *(t.last = p.get());
+    auto plan = std::make_unique<Plan>();
+    plan->type = type;
+    Fields& f = fieldsAt(depth_);
+    f.listOf(obj);
+    plan->usable = f.reusable();
+    if (plan->usable) {
+        const char* base = reinterpret_cast<const char*>(&obj);
+        std::vector<bool> given(f.size());
+        plan->steps.reserve(t.names.size());
+        for (size_t i = 0; i < t.names.size(); ++i) {
+            const int fi = f.find(t.names[i], i);
+            if (fi < 0) {
+                plan->steps.push_back(Step{nullptr, 0});
+                continue;
+            }
+            const auto& e = f[static_cast<size_t>(fi)];
+            plan->steps.push_back(Step{e.ops->read, static_cast<uint32_t>(static_cast<const char*>(e.addr) - base)});
+            given[static_cast<size_t>(fi)] = true;
+        }
+        for (size_t fi = 0; fi < f.size(); ++fi)
+            if (!given[fi]) plan->missing.emplace_back(static_cast<uint32_t>(fi), f[fi].name);
+    }
+    t.plans.push_back(std::move(plan));
+    return *(t.last = t.plans.back().get());
+}
+
 void Reader::readTypedBody(Typed& obj, Traits& t) {
+    const Plan* plan = t.last;
+    if (!plan || plan->type != &typeid(obj)) [[unlikely]]
+        plan = &planFor(t, obj);
+    if (!plan->usable) return readListedBody(obj, t);
+    // The class vouches for its member list: each sealed member goes straight to its field's offset.
+    checkCount(t.names.size(), 1, "sealed value");
+    // A field of the enclosing record may be half read (a vector of these records): its mark waits.
+    const bool outerWrong = convert_.takeWrongKind();
+    char* const base = reinterpret_cast<char*>(&obj);
+    const Step* const first = plan->steps.data();
+    for (const Step *s = first, *end = first + t.names.size(); s != end; ++s) {
+        if (s->read) [[likely]] {
+            s->read(*this, base + s->offset);
+            if (convert_.wrongKindSeen()) [[unlikely]] {
+                convert_.takeWrongKind();
+                reportField(t, obj, t.names[static_cast<size_t>(s - first)], "has a value of the wrong type");
+            }
+        } else if (obj.amfDynamic()) {
+            setMember(obj.dynamicMembers, t.names[static_cast<size_t>(s - first)], read());
+        } else {
+            skip();
+        }
+    }
+    if (!t.dynamic) {
+        for (const auto& [fi, name] : plan->missing) reportField(t, obj, name, "is missing");
+    } else {
+        // The same list every time, so its indexes are the plan's.
+        Fields& f = fieldsAt(depth_);
+        f.listOf(obj);
+        uint64_t came[4] = {};
+        readDynamicMembers(obj, t, f, came);
+        for (const auto& [fi, name] : plan->missing)
+            if (fi >= 256 || !(came[fi >> 6] >> (fi & 63) & 1)) reportField(t, obj, name, "is missing");
+    }
+    if (outerWrong) convert_.wrongKind();
+}
+
+void Reader::readListedBody(Typed& obj, Traits& t) {
     Fields& f = fieldsAt(depth_);
     f.listOf(obj);
     // A record read inside this one may come with the same traits and be of another class (anonymous objects
@@ -428,33 +499,43 @@ void Reader::readTypedBody(Typed& obj, Traits& t) {
     mapped();
     Members* dyn = obj.amfDynamic() ? &obj.dynamicMembers : nullptr;
     checkCount(t.names.size(), 1, "sealed value");
-    // A field of the enclosing record may be half read (a vector of these records): its mark waits.
     const bool outerWrong = convert_.takeWrongKind();
-    auto readField = [&](int fi) {
-        f[fi].read(*this, f[fi].addr);
-        if (convert_.takeWrongKind()) [[unlikely]]
-            reportField(t, obj, f[fi].name, "has a value of the wrong type");
-    };
     for (size_t i = 0; i < t.names.size(); ++i) {
         int fi = mapped().map[i];
-        if (fi >= 0) readField(fi);
-        else if (dyn) setMember(*dyn, t.names[i], read());
-        else skip();
+        if (fi >= 0) {
+            f[fi].read(*this, f[fi].addr);
+            if (convert_.takeWrongKind()) [[unlikely]]
+                reportField(t, obj, f[fi].name, "has a value of the wrong type");
+        } else if (dyn) {
+            setMember(*dyn, t.names[i], read());
+        } else {
+            skip();
+        }
     }
     if (!t.dynamic) {
         for (int16_t fi : mapped().missing) reportField(t, obj, f[fi].name, "is missing");
         if (outerWrong) convert_.wrongKind();
         return;
     }
-    // Fields may come as dynamic members; those of the first 256 that came are marked.
     uint64_t came[4] = {};
+    readDynamicMembers(obj, t, f, came);
+    for (int16_t fi : mapped().missing)
+        if (fi >= 256 || !(came[fi >> 6] >> (fi & 63) & 1)) reportField(t, obj, f[fi].name, "is missing");
+    if (outerWrong) convert_.wrongKind();
+}
+
+void Reader::readDynamicMembers(Typed& obj, const Traits& t, Fields& f, uint64_t (&came)[4]) {
+    // Fields may come as dynamic members; those of the first 256 that came are marked.
+    Members* dyn = obj.amfDynamic() ? &obj.dynamicMembers : nullptr;
     size_t hint = 0;
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
         int fi = f.find(k, hint);
         if (fi >= 0) {
-            readField(fi);
+            f[fi].read(*this, f[fi].addr);
+            if (convert_.takeWrongKind()) [[unlikely]]
+                reportField(t, obj, f[fi].name, "has a value of the wrong type");
             hint = static_cast<size_t>(fi) + 1;
             if (fi < 256) came[fi >> 6] |= uint64_t{1} << (fi & 63);
         } else if (dyn) {
@@ -463,9 +544,6 @@ void Reader::readTypedBody(Typed& obj, Traits& t) {
             skip();
         }
     }
-    for (int16_t fi : mapped().missing)
-        if (fi >= 256 || !(came[fi >> 6] >> (fi & 63) & 1)) reportField(t, obj, f[fi].name, "is missing");
-    if (outerWrong) convert_.wrongKind();
 }
 
 void Reader::reportField(const Traits& t, const Typed& obj, std::string_view field, const char* what) {
@@ -548,11 +626,9 @@ uint32_t Reader::openLazySlot(size_t at, uint32_t strMark, uint32_t traitMark) {
         return i;
     }
     if (objects_.size() >= 0x0fffffff) fail("object table full");
-    Slot s;
-    s.aux = static_cast<uint32_t>(lazy_.size());
-    s.state = SlotState::LazyOpen;
+    objects_.emplace_back(std::shared_ptr<void>(), static_cast<uint32_t>(lazy_.size()), Type::Undefined,
+                          SlotState::LazyOpen);
     lazy_.push_back(LazyMark{static_cast<uint32_t>(at), strMark, traitMark});
-    objects_.push_back(std::move(s));
     return static_cast<uint32_t>(objects_.size() - 1);
 }
 

@@ -48,6 +48,7 @@ public:
     // its value, and the reader of the record logs the field.
     void wrongKind() { wrong_ = true; }
     bool takeWrongKind() { return std::exchange(wrong_, false); }
+    bool wrongKindSeen() const { return wrong_; }
 
 private:
     size_t budget_;
@@ -85,11 +86,7 @@ public:
     void skip() { (void)read(); }  // one value dropped; the tables stay in step
     // A value that does not fit the member being read: dropped, and the member is logged unless the value is
     // undefined or null ("no value").
-    void skipWrongKind() {
-        const uint8_t m = peekMarker();
-        if (m != marker::Undefined && m != marker::Null) convert_.wrongKind();
-        skip();
-    }
+    void skipWrongKind();  // out of line, so that the codecs' usual paths need no room for a value
     bool takeBool() { return data_[pos_++] == marker::True; }  // after peek: False or True
     int32_t takeInt() {                                          // after peek: Integer
         ++pos_;
@@ -155,6 +152,18 @@ public:
     void abandon(size_t mark);
 
 private:
+    // How the sealed members of one traits go into the records of one class: for member i on the wire, the
+    // reading function of its field and the field's offset in the instance (no function: not a field).
+    struct Step {
+        void (*read)(Reader&, void*);
+        uint32_t offset;
+    };
+    struct Plan {
+        const std::type_info* type = nullptr;
+        bool usable = false;  // false: the class lists its members for every instance, the mapping is per record
+        std::vector<Step> steps;
+        std::vector<std::pair<uint32_t, std::string_view>> missing;  // fields no sealed member gives
+    };
     struct Traits {
         std::string_view className;
         std::vector<std::string_view> names;
@@ -167,6 +176,11 @@ private:
         std::vector<int16_t> map;
         // Fields of the mapped class that no sealed member gives (they may still come as dynamic members).
         std::vector<int16_t> missing;
+        // Per class that vouches for its member list (Typed::amfSameFields): where each sealed member goes.
+        // Kept until the Reader ends, as a record being read holds on to its plan while a record read inside it
+        // may add another.
+        std::vector<std::unique_ptr<Plan>> plans;
+        const Plan* last = nullptr;
     };
     // Reading: a container whose members are still being read (a reference to it would make a cycle).
     enum class SlotState : uint8_t { Ready, Reading, LazyOpen, LazyDone };
@@ -179,6 +193,10 @@ private:
         uint32_t aux = 0;
         Type type = Type::Undefined;
         SlotState state = SlotState::Ready;
+        Slot() = default;
+        template <class T>
+        Slot(std::shared_ptr<T>&& p, uint32_t aux, Type type, SlotState state)
+            : ptr(std::move(p)), aux(aux), type(type), state(state) {}
     };
     struct LazyMark {
         uint32_t offset, strMark, traitMark;
@@ -249,7 +267,14 @@ private:
         return s;
     }
     void growStrings(std::string_view s);
-    Traits& traitsFor(uint32_t header);
+    // The traits of an object header: a reference to traits already read (the common case) is taken inline.
+    Traits& traitsFor(uint32_t header) {
+        const uint32_t i = header >> 2;
+        if (!(header & 2) && !replay_ && i < traits_.size()) [[likely]]
+            return *traits_[i];
+        return readTraits(header);
+    }
+    Traits& readTraits(uint32_t header);
     void resolve(Traits& t);
     // A container's slot. `p` moves into it, unless a replay finds the slot already filled: then the slot keeps
     // the value first read and `p` stays the caller's (a throwaway copy).
@@ -293,6 +318,9 @@ private:
     Value readVectorObject();
     Value readDictionary();
     void readTypedBody(Typed& obj, Traits& t);
+    const Plan& planFor(Traits& t, Typed& obj);
+    void readListedBody(Typed& obj, Traits& t);
+    void readDynamicMembers(Typed& obj, const Traits& t, Fields& f, uint64_t (&came)[4]);
     const std::vector<int16_t>& mapping(Traits& t, const Typed& obj, const Fields& f);
     // The pooled member list of a depth (made on first use).
     Fields& fieldsAt(int depth) {
@@ -304,7 +332,12 @@ private:
     // Logs a field of a record that was missing or had the wrong kind, once per class and field per Reader.
     void reportField(const Traits& t, const Typed& obj, std::string_view field, const char* what);
 
-    void enter();
+    void enter() {
+        if (depth_ >= kMaxDepth) [[unlikely]]
+            failDepth();
+        ++depth_;
+    }
+    [[noreturn]] void failDepth() const;
     void leave() { --depth_; }
 
     const uint8_t* data_;

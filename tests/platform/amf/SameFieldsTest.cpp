@@ -4,6 +4,7 @@
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
+#include "platform/runtime/Console.h"
 
 using namespace vt::amf;
 
@@ -159,6 +160,67 @@ TEST(AmfSameFields, WireOrderMissingAndExtraMembers) {
             EXPECT_EQ(r.c, hasC ? std::vector<std::string>{"c" + std::to_string(i)} : std::vector<std::string>{});
         }
     }
+}
+
+// Two classes that vouch, read from anonymous objects that share one traits, each nested in the other: every
+// record has its members put at its own class's offsets (the outer record's placement survives the inner
+// record's), and the fields missing or of the wrong kind are logged as for any record.
+struct Loop;
+struct Knot : Typed {
+    int32_t x = -1;
+    std::string s = "unset";
+    std::shared_ptr<Loop> inner;
+    int32_t tag = 5;
+    void fields(Fields& f) override {
+        f("x", x);
+        f("s", s);
+        f("inner", inner);
+        f("tag", tag);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+};
+struct Loop : Typed {
+    double pad = 0;
+    std::shared_ptr<Knot> inner;
+    std::string s;
+    int32_t x = -1;
+    void fields(Fields& f) override {
+        f("s", s);
+        f("inner", inner);
+        f("x", x);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+};
+
+TEST(AmfSameFields, OneTraitsIntoTwoClassesNestedInEachOther) {
+    auto anon = [](Value x, Value s, Value inner) {
+        auto o = makeObject();
+        o->dynamic = false;
+        o->sealed = {{"inner", std::move(inner)}, {"x", std::move(x)}, {"s", std::move(s)}};
+        return Value(o);
+    };
+    const Value wire = anon(1, "a", anon(2, "b", anon(3, 7, Null{})));
+    std::vector<std::string> lines;
+    auto old = vt::runtime::Console::setSink([&](const std::string& l) { lines.push_back(l); });
+    const auto k = decodeAs<Knot>(encode(wire));
+    vt::runtime::Console::setSink(old);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->x, 1);
+    EXPECT_EQ(k->s, "a");
+    EXPECT_EQ(k->tag, 5);
+    ASSERT_TRUE(k->inner);
+    EXPECT_EQ(k->inner->x, 2);
+    EXPECT_EQ(k->inner->s, "b");
+    EXPECT_EQ(k->inner->pad, 0);
+    ASSERT_TRUE(k->inner->inner);
+    EXPECT_EQ(k->inner->inner->x, 3);
+    EXPECT_EQ(k->inner->inner->s, "unset");
+    EXPECT_FALSE(k->inner->inner->inner);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "AMF3: record (anonymous object): field \"s\" has a value of the wrong type, read as its default",
+                         "AMF3: record (anonymous object): field \"tag\" is missing, read as its default",
+                     }));
 }
 
 }  // namespace
