@@ -59,6 +59,8 @@ public:
         // Before a record is written: warms what writing the member will look up (its strings' table
         // slots). Null for members that write no strings.
         void (*prefetch)(Writer&, const void*);
+        // The plain kinds (numbers, bool, string) are written by the Writer in place, bytes as `write` gives.
+        MemberKind kind;
     };
     struct Entry {
         std::string_view name;
@@ -148,7 +150,18 @@ private:
         else return nullptr;
     }
     template <class T>
-    static constexpr Ops kOps{&readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>, prefetchOf<T>()};
+    static constexpr MemberKind kindOf() {
+        if constexpr (std::is_same_v<T, int32_t>) return MemberKind::Int32;
+        else if constexpr (std::is_same_v<T, uint32_t>) return MemberKind::UInt32;
+        else if constexpr (std::is_same_v<T, int64_t>) return MemberKind::Int64;
+        else if constexpr (std::is_same_v<T, double>) return MemberKind::Double;
+        else if constexpr (std::is_same_v<T, float>) return MemberKind::Float;
+        else if constexpr (std::is_same_v<T, bool>) return MemberKind::Bool;
+        else if constexpr (std::is_same_v<T, std::string>) return MemberKind::String;
+        else return MemberKind::Other;
+    }
+    template <class T>
+    static constexpr Ops kOps{&readThunk<T>, &convertThunk<T>, &writeThunk<T>, &resetThunk<T>, prefetchOf<T>(), kindOf<T>()};
 
     std::vector<Entry> entries_;
     // The class and instance the list was made for, when it may be reused (listOf).

@@ -11,10 +11,6 @@
 
 namespace vt::amf {
 
-namespace {
-constexpr size_t kMaxLength = 0x0fffffff;  // what a U29 header with its flag bit can carry
-}
-
 Writer::Writer(std::vector<uint8_t>& out) : out_(out) {
     strHash_.assign(64, 0);
     objHash_.resize(64);
@@ -26,6 +22,9 @@ void Writer::resume() {
     // `out` may have changed since the last call (it is the caller's between calls), and so may the records.
     cur_ = end_ = out_.data() + out_.size();
     next_ = aheadRecord_ = nullptr;
+    hashedAt_ = hashedEnd_ = 0;
+    fill_ = hashed_;
+    fillEnd_ = &hashedEnd_;
     aim_ = 0;
 }
 
@@ -53,34 +52,13 @@ void Writer::putDouble(double d) {
     putRaw(&bits, 8);
 }
 
-uint32_t Writer::countHeader(size_t n, const char* what) {
-    if (n > kMaxLength) throw EncodeError(std::string("AMF3: ") + what + " too long to encode (" + std::to_string(n) + ")");
-    return static_cast<uint32_t>(n << 1 | 1);
+void Writer::tooLong(size_t n, const char* what) {
+    throw EncodeError(std::string("AMF3: ") + what + " too long to encode (" + std::to_string(n) + ")");
 }
 
 void Writer::enter() {
     if (depth_ >= kMaxDepth) throw EncodeError("AMF3: values nested deeper than " + std::to_string(kMaxDepth) + " levels");
     ++depth_;
-}
-
-void Writer::writeInt(int64_t i) {
-    Open open(*this);
-    if (i >= marker::IntMin && i <= marker::IntMax) {
-        put(marker::Integer);
-        putU29(static_cast<uint32_t>(i) & 0x1fffffff);
-    } else {
-        writeDouble(static_cast<double>(i));
-    }
-}
-
-void Writer::writeDouble(double d) {
-    Open open(*this);
-    uint8_t* b = room(9);
-    b[0] = marker::Double;
-    uint64_t bits = std::bit_cast<uint64_t>(d);
-    if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
-    std::memcpy(b + 1, &bits, 8);
-    cur_ += 9;
 }
 
 namespace {
@@ -124,15 +102,6 @@ uint32_t Writer::stringHash(std::string_view s) {
     h = mix(h ^ w, 0xbf58476d1ce4e5b9ull);
     h = mix(h ^ v ^ (g << 1 | g >> 63), 0x94d049bb133111ebull);
     return static_cast<uint32_t>(h ^ (h >> 32));
-}
-
-void Writer::prefetchString(std::string_view s) {
-    Hashed* into = fillAhead_ ? aheadHashed_ : hashed_;
-    uint32_t& end = fillAhead_ ? aheadEnd_ : hashedEnd_;
-    if (s.empty() || end == std::size(hashed_)) return;
-    const uint32_t h = stringHash(s);
-    __builtin_prefetch(&strHash_[h & (strHash_.size() - 1)]);
-    into[end++] = {s.data(), s.size(), h};
 }
 
 namespace {
@@ -353,25 +322,37 @@ void Writer::writeTypedBody(const Typed& t) {
         writeStringBody(ClassRegistry::instance().aliasOf(type));
         for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
     }
+    // The plain kinds of members are prefetched and written here; the others through their codecs.
+    auto prefetchMember = [this](const Fields::Entry& e) {
+        if (e.ops->kind == MemberKind::String) prefetchString(*static_cast<const std::string*>(e.addr));
+        else if (e.ops->prefetch) e.ops->prefetch(*this, e.addr);
+    };
     hashedAt_ = 0;
     if (ready) {
-        std::copy_n(aheadHashed_, aheadEnd_, hashed_);
+        std::swap(hashed_, ahead_);
         hashedEnd_ = aheadEnd_;
+        fill_ = hashed_;
     } else {
         hashedEnd_ = 0;
-        for (size_t i = 0; i < f.size(); ++i) f[i].prefetch(*this, f[i].addr);
+        for (size_t i = 0; i < f.size(); ++i) prefetchMember(f[i]);
     }
     if (next && next != &t) {
         if (!aheadFields_) aheadFields_ = std::make_unique<Fields>();
         Fields& a = *aheadFields_;
         a.listOf(const_cast<Typed&>(*next));
         aheadEnd_ = 0;
-        fillAhead_ = true;
-        for (size_t i = 0; i < a.size(); ++i) a[i].prefetch(*this, a[i].addr);
-        fillAhead_ = false;
+        fill_ = ahead_;
+        fillEnd_ = &aheadEnd_;
+        for (size_t i = 0; i < a.size(); ++i) prefetchMember(a[i]);
+        fill_ = hashed_;
+        fillEnd_ = &hashedEnd_;
         aheadRecord_ = next;
     }
-    for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
+    for (size_t i = 0; i < f.size(); ++i) {
+        const Fields::Entry& e = f[i];
+        if (e.ops->kind != MemberKind::Other) plainMember(e.ops->kind, e.addr);
+        else e.ops->write(*this, e.addr);
+    }
     if (dyn) {
         for (const auto& [k, v] : t.dynamicMembers) {
             writeStringBody(k);

@@ -8,6 +8,7 @@
 // written (the rest is room for the next bytes); when the outermost call returns it holds exactly what was
 // written. Between calls `out` may be read; writing to it meanwhile leaves the tables pointing at bytes that
 // are gone, as before.
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
@@ -28,6 +29,9 @@
 namespace vt::amf {
 
 class Fields;
+
+// How a record's member is written: the plain kinds in place by the Writer, the others through their codec.
+enum class MemberKind : uint8_t { Other, Int32, UInt32, Int64, Double, Float, Bool, String };
 
 class Writer {
 public:
@@ -56,8 +60,14 @@ public:
         Open open(*this);
         put(b ? marker::True : marker::False);
     }
-    void writeInt(int64_t i);
-    void writeDouble(double d);
+    void writeInt(int64_t i) {
+        Open open(*this);
+        intValue(i);
+    }
+    void writeDouble(double d) {
+        Open open(*this);
+        doubleValue(d);
+    }
     void writeString(std::string_view s) {
         Open open(*this);
         put(marker::String);
@@ -81,7 +91,12 @@ public:
     void expectMore(const Mark& since, size_t done, size_t left);
     // Before a record's strings are written: starts loading their string-table slots, so that the lookups of
     // one record overlap; the hashes are kept for the writes that follow.
-    void prefetchString(std::string_view s);
+    void prefetchString(std::string_view s) {
+        if (s.empty() || *fillEnd_ == std::size(hashedBuf_[0])) return;
+        const uint32_t h = stringHash(s);
+        __builtin_prefetch(&strHash_[h & (strHash_.size() - 1)]);
+        fill_[(*fillEnd_)++] = {s.data(), s.size(), h};
+    }
     // Before a record's nested record is written, or a few records ahead in an array: starts loading it.
     void prefetchRecord(const Typed* t) { __builtin_prefetch(t); }
     template <class T>
@@ -112,6 +127,7 @@ public:
     }
 
 private:
+    static constexpr size_t kMaxLength = 0x0fffffff;  // what a U29 header with its flag bit can carry
     // Held by every public call: the outermost one takes the cursor from `out` and gives `out` its true size
     // back when it returns (or throws).
     struct Open {
@@ -135,6 +151,40 @@ private:
     }
     void more(size_t n);
     void stringBody(std::string_view s);  // writeStringBody, inside an open call
+    // The values of the public calls, inside an open call.
+    void intValue(int64_t i) {
+        if (i >= marker::IntMin && i <= marker::IntMax) {
+            put(marker::Integer);
+            putU29(static_cast<uint32_t>(i) & 0x1fffffff);
+        } else {
+            doubleValue(static_cast<double>(i));
+        }
+    }
+    void doubleValue(double d) {
+        uint8_t* b = room(9);
+        b[0] = marker::Double;
+        uint64_t bits = std::bit_cast<uint64_t>(d);
+        if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+        std::memcpy(b + 1, &bits, 8);
+        cur_ += 9;
+    }
+    void stringValue(std::string_view s) {
+        put(marker::String);
+        stringBody(s);
+    }
+    // A record's member of a plain kind (the kind's codec writes the same bytes through the public calls).
+    void plainMember(MemberKind kind, const void* p) {
+        switch (kind) {
+            case MemberKind::Int32: intValue(*static_cast<const int32_t*>(p)); break;
+            case MemberKind::UInt32: intValue(*static_cast<const uint32_t*>(p)); break;
+            case MemberKind::Int64: intValue(*static_cast<const int64_t*>(p)); break;
+            case MemberKind::Double: doubleValue(*static_cast<const double*>(p)); break;
+            case MemberKind::Float: doubleValue(*static_cast<const float*>(p)); break;
+            case MemberKind::Bool: put(*static_cast<const bool*>(p) ? marker::True : marker::False); break;
+            case MemberKind::String: stringValue(*static_cast<const std::string*>(p)); break;
+            case MemberKind::Other: break;
+        }
+    }
     static uint32_t stringHash(std::string_view s);
     void rehash(size_t slots);
     void put(uint8_t b) { *room(1) = b, ++cur_; }
@@ -170,8 +220,30 @@ private:
         b[3] = uint8_t(v & 0xff);
         return 4;
     }
+    // Up to 16 bytes copied in place (as two overlapping words), when the room holds them.
     void putRaw(const void* p, size_t n) {
-        if (n) std::memcpy(room(n), p, n);
+        const auto* c = static_cast<const uint8_t*>(p);
+        if (n <= 16 && static_cast<size_t>(end_ - cur_) >= n) {
+            if (n >= 8) {
+                uint64_t a, b;
+                std::memcpy(&a, c, 8);
+                std::memcpy(&b, c + n - 8, 8);
+                std::memcpy(cur_, &a, 8);
+                std::memcpy(cur_ + n - 8, &b, 8);
+            } else if (n >= 4) {
+                uint32_t a, b;
+                std::memcpy(&a, c, 4);
+                std::memcpy(&b, c + n - 4, 4);
+                std::memcpy(cur_, &a, 4);
+                std::memcpy(cur_ + n - 4, &b, 4);
+            } else if (n) {
+                cur_[0] = c[0];
+                cur_[n / 2] = c[n / 2];
+                cur_[n - 1] = c[n - 1];
+            }
+        } else if (n) {
+            std::memcpy(room(n), p, n);
+        }
         cur_ += n;
     }
     void putDouble(double d);
@@ -190,7 +262,12 @@ private:
     }
     bool sharedRef(const void* key, std::shared_ptr<const void> keep);
     void writeTypedBody(const Typed& t);
-    uint32_t countHeader(size_t n, const char* what);
+    uint32_t countHeader(size_t n, const char* what) {
+        if (n > kMaxLength) [[unlikely]]
+            tooLong(n, what);
+        return static_cast<uint32_t>(n << 1 | 1);
+    }
+    [[noreturn]] static void tooLong(size_t n, const char* what);
     void traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
                       const std::vector<std::string_view>& names);
     void writeArray(const ArrayPtr& a);
@@ -229,16 +306,19 @@ private:
         size_t size = 0;
         uint32_t hash = 0;
     };
-    Hashed hashed_[16];
+    Hashed hashedBuf_[2][16];
+    Hashed* hashed_ = hashedBuf_[0];
     uint32_t hashedAt_ = 0, hashedEnd_ = 0;
+    // Where prefetchString puts the hashes: hashed_, or ahead_ while the next record is made ready.
+    Hashed* fill_ = hashed_;
+    uint32_t* fillEnd_ = &hashedEnd_;
     // The next record of an array (nextRecord), made ready while the one before it is written: its member list
     // and its strings' hashes. Valid during the outermost call only (the caller's records stay put meanwhile).
     const Typed* next_ = nullptr;
     const Typed* aheadRecord_ = nullptr;
     std::unique_ptr<Fields> aheadFields_;
-    Hashed aheadHashed_[16];
+    Hashed* ahead_ = hashedBuf_[1];  // the next record's hashes (the two arrays swap when it comes)
     uint32_t aheadEnd_ = 0;
-    bool fillAhead_ = false;  // prefetchString fills aheadHashed_
     // Object table by identity: open-addressed (address, index); null address: free.
     std::vector<std::pair<const void*, uint32_t>> objHash_;
     std::vector<std::shared_ptr<const void>> keep_;

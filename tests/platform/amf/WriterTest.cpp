@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/amf/ClassRegistry.h"
@@ -183,6 +184,84 @@ TEST(AmfWriter, ArraysOfRecordsWriteAsTheirRecordsOneByOne) {
         std::vector<Value> values;
         for (const auto& r : c.rows) values.push_back(r ? Value(r) : Value(Null{}));
         EXPECT_EQ(encodeAs(c.rows), encode(Value(makeArray(values))));
+    }
+}
+
+
+// Members of the plain kinds (numbers, bool, string) are written by the Writer in place; the bytes are those
+// their codecs write through the public calls (here reached through a wrapper of another kind).
+template <class T>
+struct Via {
+    T v{};
+};
+}  // namespace
+template <class T>
+struct vt::amf::FieldCodec<Via<T>> {
+    static void read(Reader& r, Via<T>& x) { FieldCodec<T>::read(r, x.v); }
+    static void fromValue(const Value& v, Via<T>& x, ConvertContext& cx) { FieldCodec<T>::fromValue(v, x.v, cx); }
+    static void write(Writer& w, const Via<T>& x) { FieldCodec<T>::write(w, x.v); }
+};
+namespace {
+
+template <template <class> class M>
+struct PlainKinds : Typed {
+    M<int32_t> i;
+    M<uint32_t> u;
+    M<int64_t> l;
+    M<double> d;
+    M<float> f;
+    M<bool> b;
+    M<std::string> s, again;
+    void fields(Fields& fl) override {
+        fl("i", i);
+        fl("u", u);
+        fl("l", l);
+        fl("d", d);
+        fl("f", f);
+        fl("b", b);
+        fl("s", s);
+        fl("again", again);
+    }
+};
+template <class T>
+using Bare = T;
+TEST(AmfWriter, PlainMembersWriteTheBytesOfTheirCodecs) {
+    const struct {
+        int32_t i;
+        uint32_t u;
+        int64_t l;
+        double d;
+        float f;
+        bool b;
+        const char* s;
+    } cases[] = {
+        {0, 0, 0, 0.0, 0.0f, false, ""},
+        {-1, 1, -1, -0.0, -1.5f, true, "a"},
+        {(1 << 28) - 1, (1u << 28) - 1, (int64_t{1} << 28) - 1, 1e300, 3.4e38f, true, "abc"},
+        {1 << 28, 1u << 28, int64_t{1} << 28, 2.5, 1e-40f, false, "abcdefgh"},
+        {-(1 << 28), 4000000000u, -(int64_t{1} << 28), -7.25, 0.1f, true, "abcdefghijklmnop"},
+        {-(1 << 28) - 1, UINT32_MAX, INT64_MIN, 1e-310, -0.0f, false, "奖励奖励奖励奖励奖励"},
+        {INT32_MIN, 127, INT64_MAX, 0.1, 16777217.0f, true, "a string longer than sixteen bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.s);
+        std::vector<std::shared_ptr<PlainKinds<Bare>>> plain;
+        std::vector<std::shared_ptr<PlainKinds<Via>>> via;
+        for (int k = 0; k < 3; ++k) {  // later records: the traits and the strings as references
+            auto p = std::make_shared<PlainKinds<Bare>>();
+            auto v = std::make_shared<PlainKinds<Via>>();
+            p->i = v->i.v = c.i;
+            p->u = v->u.v = c.u;
+            p->l = v->l.v = c.l;
+            p->d = v->d.v = c.d;
+            p->f = v->f.v = c.f;
+            p->b = v->b.v = c.b;
+            p->s = v->s.v = std::string(c.s) + (k == 1 ? "x" : "");
+            p->again = v->again.v = c.s;
+            plain.push_back(p);
+            via.push_back(v);
+        }
+        EXPECT_EQ(encodeAs(plain), encodeAs(via));
     }
 }
 
