@@ -21,7 +21,7 @@ Writer::~Writer() = default;
 void Writer::resume() {
     // `out` may have changed since the last call (it is the caller's between calls), and so may the records.
     cur_ = end_ = out_.data() + out_.size();
-    next_ = aheadRecord_ = nullptr;
+    next_ = aheadRecord_ = aheadPlanned_ = nullptr;
     hashedAt_ = hashedEnd_ = 0;
     fill_ = hashed_;
     fillEnd_ = &hashedEnd_;
@@ -250,11 +250,75 @@ void Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool dyn
     for (std::string_view n : names) writeStringBody(n);
 }
 
+const Writer::Known* Writer::findType(const std::type_info& type) {
+    // By address first: comparing type_infos of different classes compares their names.
+    for (const Known& k : recentTypes_)
+        if (k.type == &type) return &k;
+    for (const Known& k : recentTypes_)
+        if (k.type && *k.type == type) return &k;
+    auto it = typedTraits_.find(type);
+    if (it == typedTraits_.end()) return nullptr;
+    Known& k = recentTypes_[recentNext_++ & 3];
+    k = {&type, it->second.index, it->second.plan.get()};
+    return &k;
+}
+
+void Writer::prepare(const Typed& next, const std::type_info& type, const Plan* plan) {
+    const std::type_info& nextType = typeid(next);
+    if (&nextType != &type) {
+        const Known* k = knownType(nextType);
+        plan = k ? k->plan : nullptr;
+    }
+    if (plan) {
+        const char* base = reinterpret_cast<const char*>(&next);
+        aheadEnd_ = 0;
+        fill_ = ahead_;
+        fillEnd_ = &aheadEnd_;
+        for (const Step& s : plan->warm) warm(s, base);
+        aheadPlanned_ = &next;
+        aheadRecord_ = nullptr;
+    } else {
+        if (!aheadFields_) aheadFields_ = std::make_unique<Fields>();
+        Fields& a = *aheadFields_;
+        a.listOf(const_cast<Typed&>(next));
+        aheadEnd_ = 0;
+        fill_ = ahead_;
+        fillEnd_ = &aheadEnd_;
+        for (size_t i = 0; i < a.size(); ++i) warm(a[i].ops->kind, a[i].ops->prefetch, a[i].addr);
+        aheadRecord_ = &next;
+        aheadPlanned_ = nullptr;
+    }
+    fill_ = hashed_;
+    fillEnd_ = &hashedEnd_;
+}
+
 void Writer::writeTypedBody(const Typed& t) {
     enter();
     DepthGuard guard(depth_);
     // fields() only lists members; writing never changes them.
     const Typed* next = std::exchange(next_, nullptr);
+    const std::type_info& type = typeid(t);
+    const Known* known = knownType(type);
+    // A class with a plan: no member list at all. The plain kinds of members are written here, the others
+    // through their codecs.
+    if (known && known->plan && !t.amfDynamic()) {
+        const Plan& plan = *known->plan;
+        putU29(known->traits << 2 | 1);
+        const char* base = reinterpret_cast<const char*>(&t);
+        if (&t == aheadPlanned_) {
+            aheadPlanned_ = nullptr;
+            takeAhead();
+        } else {
+            hashedAt_ = hashedEnd_ = 0;
+            for (const Step& s : plan.warm) warm(s, base);
+        }
+        if (next && next != &t) prepare(*next, type, &plan);
+        for (const Step& s : plan.steps) {
+            if (s.kind != MemberKind::Other) plainMember(s.kind, base + s.offset);
+            else s.write(*this, base + s.offset);
+        }
+        return;
+    }
     const bool ready = &t == aheadRecord_;
     if (ready) {
         aheadRecord_ = nullptr;
@@ -264,7 +328,6 @@ void Writer::writeTypedBody(const Typed& t) {
     Fields& f = fieldsAt(depth_);
     if (!ready) f.listOf(const_cast<Typed&>(t));
     const bool dyn = t.amfDynamic();
-    const std::type_info& type = typeid(t);
     // Dynamic members named "" cannot be written as dynamic members (the empty name ends them): they become
     // extra sealed members of traits of their own, which the reader gives back as dynamic members.
     size_t emptyNamed = 0;
@@ -288,66 +351,38 @@ void Writer::writeTypedBody(const Typed& t) {
         put(0x01);
         return;
     }
-    uint32_t index;
-    bool known = false;
-    // By address first: comparing type_infos of different classes compares their names.
-    for (const auto& [seen, traits] : recentTypes_)
-        if (seen == &type) {
-            index = traits;
-            known = true;
-            break;
-        }
-    if (!known)
-        for (const auto& [seen, traits] : recentTypes_)
-            if (seen && *seen == type) {
-                index = traits;
-                known = true;
-                break;
-            }
-    if (!known) {
-        if (auto it = typedTraits_.find(type); it != typedTraits_.end()) {
-            index = it->second;
-            known = true;
-        } else {
-            index = traitCount_++;
-            typedTraits_.emplace(type, index);
-        }
-        recentTypes_[recentNext_++ & 3] = {&type, index};
-    }
     if (known) {
-        putU29(index << 2 | 1);
+        putU29(known->traits << 2 | 1);
     } else {
         if (f.size() > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
+        const uint32_t index = traitCount_++;
+        Traits& traits = typedTraits_.emplace(type, Traits{index, nullptr}).first->second;
+        // A list that serves every instance of the class (and an instance without dynamic members) gives
+        // the plan for the later instances.
+        if (f.reusable() && !dyn) {
+            auto plan = std::make_unique<Plan>();
+            const char* base = reinterpret_cast<const char*>(&t);
+            for (size_t i = 0; i < f.size(); ++i) {
+                const Fields::Entry& e = f[i];
+                const Step s{static_cast<uint32_t>(static_cast<const char*>(e.addr) - base), e.ops->kind, e.ops->write,
+                             e.ops->prefetch};
+                plan->steps.push_back(s);
+                if (s.kind == MemberKind::String || s.prefetch) plan->warm.push_back(s);
+            }
+            traits.plan = std::move(plan);
+        }
+        recentTypes_[recentNext_++ & 3] = {&type, index, traits.plan.get()};
         putU29(static_cast<uint32_t>(f.size()) << 4 | (dyn ? 8u : 0u) | 3u);
         writeStringBody(ClassRegistry::instance().aliasOf(type));
         for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
     }
-    // The plain kinds of members are prefetched and written here; the others through their codecs.
-    auto prefetchMember = [this](const Fields::Entry& e) {
-        if (e.ops->kind == MemberKind::String) prefetchString(*static_cast<const std::string*>(e.addr));
-        else if (e.ops->prefetch) e.ops->prefetch(*this, e.addr);
-    };
-    hashedAt_ = 0;
     if (ready) {
-        std::swap(hashed_, ahead_);
-        hashedEnd_ = aheadEnd_;
-        fill_ = hashed_;
+        takeAhead();
     } else {
-        hashedEnd_ = 0;
-        for (size_t i = 0; i < f.size(); ++i) prefetchMember(f[i]);
+        hashedAt_ = hashedEnd_ = 0;
+        for (size_t i = 0; i < f.size(); ++i) warm(f[i].ops->kind, f[i].ops->prefetch, f[i].addr);
     }
-    if (next && next != &t) {
-        if (!aheadFields_) aheadFields_ = std::make_unique<Fields>();
-        Fields& a = *aheadFields_;
-        a.listOf(const_cast<Typed&>(*next));
-        aheadEnd_ = 0;
-        fill_ = ahead_;
-        fillEnd_ = &aheadEnd_;
-        for (size_t i = 0; i < a.size(); ++i) prefetchMember(a[i]);
-        fill_ = hashed_;
-        fillEnd_ = &hashedEnd_;
-        aheadRecord_ = next;
-    }
+    if (next && next != &t) prepare(*next, type, known ? known->plan : nullptr);
     for (size_t i = 0; i < f.size(); ++i) {
         const Fields::Entry& e = f[i];
         if (e.ops->kind != MemberKind::Other) plainMember(e.ops->kind, e.addr);

@@ -19,6 +19,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/DecodeError.h"
@@ -89,6 +90,7 @@ public:
         return {strings_.size(), used()};
     }
     void expectMore(const Mark& since, size_t done, size_t left);
+
     // Before a record's strings are written: starts loading their string-table slots, so that the lookups of
     // one record overlap; the hashes are kept for the writes that follow.
     void prefetchString(std::string_view s) {
@@ -262,6 +264,48 @@ private:
     }
     bool sharedRef(const void* key, std::shared_ptr<const void> keep);
     void writeTypedBody(const Typed& t);
+    // How the records of a class that vouches for its member list (Typed::amfSameFields) are written, made
+    // from the list of its first instance: each member's offset in the instance and how it is written, and
+    // the members whose strings or records are requested before a record is written.
+    struct Step {
+        uint32_t offset;
+        MemberKind kind;
+        void (*write)(Writer&, const void*);     // MemberKind::Other
+        void (*prefetch)(Writer&, const void*);  // in `warm`, for the kinds other than String
+    };
+    struct Plan {
+        std::vector<Step> steps;
+        std::vector<Step> warm;
+    };
+    // A class whose traits were sent: their index, and its plan (null: the class lists its members anew for
+    // every instance, or its first instance was dynamic).
+    struct Known {
+        const std::type_info* type = nullptr;
+        uint32_t traits = 0;
+        const Plan* plan = nullptr;
+    };
+    const Known* knownType(const std::type_info& type) {
+        if (recentTypes_[0].type == &type) [[likely]]
+            return &recentTypes_[0];
+        return findType(type);
+    }
+    const Known* findType(const std::type_info& type);
+    // Before a record is written: its member's strings' table slots and nested records requested.
+    void warm(MemberKind kind, void (*prefetch)(Writer&, const void*), const void* p) {
+        if (kind == MemberKind::String) prefetchString(*static_cast<const std::string*>(p));
+        else if (prefetch) prefetch(*this, p);
+    }
+    void warm(const Step& s, const char* base) { warm(s.kind, s.prefetch, base + s.offset); }
+    // Makes the next record of an array ready while the one before it is written (`plan`: that of the record
+    // being written, whose class the next one usually shares).
+    void prepare(const Typed& next, const std::type_info& type, const Plan* plan);
+    // The record made ready comes: its hashes become the ones in use.
+    void takeAhead() {
+        std::swap(hashed_, ahead_);
+        hashedAt_ = 0;
+        hashedEnd_ = aheadEnd_;
+        fill_ = hashed_;
+    }
     uint32_t countHeader(size_t n, const char* what) {
         if (n > kMaxLength) [[unlikely]]
             tooLong(n, what);
@@ -315,8 +359,9 @@ private:
     // The next record of an array (nextRecord), made ready while the one before it is written: its member list
     // and its strings' hashes. Valid during the outermost call only (the caller's records stay put meanwhile).
     const Typed* next_ = nullptr;
-    const Typed* aheadRecord_ = nullptr;
+    const Typed* aheadRecord_ = nullptr;  // made ready with its member list in aheadFields_
     std::unique_ptr<Fields> aheadFields_;
+    const Typed* aheadPlanned_ = nullptr;  // made ready through its class's plan (its hashes only)
     Hashed* ahead_ = hashedBuf_[1];  // the next record's hashes (the two arrays swap when it comes)
     uint32_t aheadEnd_ = 0;
     // Object table by identity: open-addressed (address, index); null address: free.
@@ -325,9 +370,13 @@ private:
     uint32_t objectCount_ = 0;
     uint32_t identities_ = 0;
     uint32_t traitCount_ = 0;
-    std::unordered_map<std::type_index, uint32_t> typedTraits_;
+    struct Traits {
+        uint32_t index;
+        std::unique_ptr<Plan> plan;
+    };
+    std::unordered_map<std::type_index, Traits> typedTraits_;
     std::unordered_map<std::string, uint32_t> genericTraits_;
-    std::pair<const std::type_info*, uint32_t> recentTypes_[4] = {};  // a few classes in turn skip the map
+    Known recentTypes_[4] = {};  // a few classes in turn skip the map
     uint32_t recentNext_ = 0;
     std::vector<std::unique_ptr<Fields>> fieldsPool_;
 };

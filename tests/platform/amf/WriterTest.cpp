@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <cstdio>
 
@@ -222,6 +223,8 @@ struct PlainKinds : Typed {
         fl("s", s);
         fl("again", again);
     }
+    // The bare members vouch for their list: later records go through the class's plan.
+    size_t amfSameFields() const override { return std::is_same_v<M<int>, int> ? sizeof(*this) : 0; }
 };
 template <class T>
 using Bare = T;
@@ -262,6 +265,89 @@ TEST(AmfWriter, PlainMembersWriteTheBytesOfTheirCodecs) {
             via.push_back(v);
         }
         EXPECT_EQ(encodeAs(plain), encodeAs(via));
+    }
+}
+
+// A class that vouches for its member list is written through a plan made from its first record; the bytes
+// are those of the same class listing its members for every record, whatever the records hold.
+template <bool Vouch>
+struct Row : Typed {
+    std::string id, desc;
+    int32_t n = 0;
+    std::vector<std::string> tags;
+    std::shared_ptr<Row> child;
+    std::map<std::string, int32_t> counts;
+    bool dyn = false;
+    void fields(Fields& f) override {
+        f("id", id);
+        f("n", n);
+        f("tags", tags);
+        f("child", child);
+        f("desc", desc);
+        f("counts", counts);
+    }
+    bool amfDynamic() const override { return dyn; }
+    size_t amfSameFields() const override { return Vouch ? sizeof(*this) : 0; }
+};
+
+template <bool Vouch>
+std::vector<std::shared_ptr<Row<Vouch>>> rows(int n, bool dynamicEvery3, bool nullsBetween) {
+    std::vector<std::shared_ptr<Row<Vouch>>> v;
+    for (int i = 0; i < n; ++i) {
+        if (nullsBetween && i % 4 == 2) v.push_back(nullptr);
+        auto r = std::make_shared<Row<Vouch>>();
+        r->id = tag("id", static_cast<size_t>(i));
+        r->desc = std::string(40 + i % 7, 'd') + std::to_string(i % 5);  // repeats every 35 rows
+        r->n = i * 1000 - 7;
+        r->tags = {"t" + std::to_string(i % 3), tag("u", static_cast<size_t>(i)), ""};
+        if (i % 2) {
+            r->child = std::make_shared<Row<Vouch>>();
+            r->child->id = "kid" + std::to_string(i % 4);
+        }
+        if (i % 5 == 0) r->counts = {{"gold", i}, {"", -i}};
+        if (dynamicEvery3 && i % 3 == 1) {
+            r->dyn = true;
+            r->dynamicMembers = {{"extra", Value(i)}, {"", Value("empty name")}};
+        }
+        v.push_back(r);
+    }
+    if (n > 3) v.push_back(v[3]);  // the same record again: a reference
+    return v;
+}
+
+TEST(AmfWriter, ARecordsPlanWritesTheBytesOfItsMemberList) {
+    const struct {
+        const char* name;
+        int n;
+        bool dynamicEvery3, nullsBetween;
+    } cases[] = {
+        {"one record", 1, false, false},
+        {"records of one class", 300, false, false},
+        {"nulls between", 40, false, true},
+        {"some records dynamic", 40, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto planned = encodeAs(rows<true>(c.n, c.dynamicEvery3, c.nullsBetween));
+        EXPECT_EQ(planned, encodeAs(rows<false>(c.n, c.dynamicEvery3, c.nullsBetween)));
+        // Records one by one (no array: no record made ready ahead), in one Writer.
+        std::vector<uint8_t> oneByOne;
+        {
+            Writer w(oneByOne);
+            for (const auto& r : rows<true>(c.n, c.dynamicEvery3, c.nullsBetween)) {
+                if (r) w.writeTyped(r);
+                else w.writeNull();
+            }
+        }
+        std::vector<uint8_t> listed;
+        {
+            Writer w(listed);
+            for (const auto& r : rows<false>(c.n, c.dynamicEvery3, c.nullsBetween)) {
+                if (r) w.writeTyped(r);
+                else w.writeNull();
+            }
+        }
+        EXPECT_EQ(oneByOne, listed);
     }
 }
 
