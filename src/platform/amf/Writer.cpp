@@ -12,7 +12,7 @@
 namespace vt::amf {
 
 Writer::Writer(std::vector<uint8_t>& out) : out_(out) {
-    strHash_.assign(64, 0);
+    strHash_.assign(64, StrSlot{0, 0});
     objHash_.resize(64);
 }
 
@@ -112,72 +112,79 @@ size_t hashOf(const void* p) {
 }  // namespace
 
 namespace {
-// Whether n bytes at a and b are equal: the short ones (most strings sent again are tags and keys) as two
-// overlapping words in place, the others through memcmp. Reads only the n bytes of each.
+uint64_t load8(const void* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+uint32_t load4(const void* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+// Whether n (> 8) bytes at a and b are equal: up to 16 as two overlapping words in place, longer ones through
+// memcmp. Reads only the n bytes of each.
 bool sameBytes(const uint8_t* a, const char* b, size_t n) {
-    auto load8 = [](const void* p) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        return w;
-    };
-    auto load4 = [](const void* p) {
-        uint32_t w;
-        std::memcpy(&w, p, 4);
-        return w;
-    };
     if (n > 16) return std::memcmp(a, b, n) == 0;
-    if (n >= 8) return ((load8(a) ^ load8(b)) | (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
-    if (n >= 4) return ((load4(a) ^ load4(b)) | (load4(a + n - 4) ^ load4(b + n - 4))) == 0;
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != static_cast<uint8_t>(b[i])) return false;
-    return true;
+    return ((load8(a) ^ load8(b)) | (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
 }
 }  // namespace
 
+// The bytes of a string of 1 to 8 bytes in one word; for one length, different strings give different words
+// (the parts read cover every byte).
+uint64_t Writer::shortBody(const char* p, size_t n) {
+    if (n == 8) return load8(p);
+    if (n >= 4) return uint64_t{load4(p)} | uint64_t{load4(p + n - 4)} << 32;
+    return uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
+}
+
 void Writer::stringBody(std::string_view s) {
-    if (s.empty()) {
+    const size_t n = s.size();
+    if (!n) {
         put(0x01);
         return;
     }
     // The hash kept by the prefetch, when this is the string it was made for.
     uint32_t h;
-    if (hashedAt_ < hashedEnd_ && hashed_[hashedAt_].data == s.data() && hashed_[hashedAt_].size == s.size())
+    if (hashedAt_ < hashedEnd_ && hashed_[hashedAt_].data == s.data() && hashed_[hashedAt_].size == n)
         h = hashed_[hashedAt_++].hash;
     else
         h = stringHash(s);
-    const uint64_t tag = uint64_t{h} << 32;
-    size_t mask = strHash_.size() - 1;
+    constexpr uint64_t kMatch = 0xffffffff0000000full;  // the hash and the length bits of a key
+    const uint64_t want = uint64_t{h} << 32 | std::min<size_t>(n, 15);
+    const bool inSlot = n <= 8;
+    const uint64_t body = inSlot ? shortBody(s.data(), n) : 0;
+    const size_t mask = strHash_.size() - 1;
     size_t i = h & mask;
     for (;; i = (i + 1) & mask) {
-        const uint64_t e = strHash_[i];
-        if (!e) break;
-        if ((e & 0xffffffff00000000ull) != tag) continue;
-        const uint32_t index = static_cast<uint32_t>(e) - 1;
-        const auto [off, len] = strings_[index];
-        if (len == s.size() && sameBytes(out_.data() + off, s.data(), len)) {
-            putU29(index << 1);
+        const StrSlot& e = strHash_[i];
+        if (!e.key) break;
+        if ((e.key & kMatch) != want) continue;
+        if (inSlot ? e.body == body
+                   : static_cast<uint32_t>(e.body) == n && sameBytes(out_.data() + (e.body >> 32), s.data(), n)) {
+            putU29((static_cast<uint32_t>(e.key >> 4 & 0x0fffffff) - 1) << 1);
             return;
         }
     }
-    putU29(countHeader(s.size(), "string"));
+    putU29(countHeader(n, "string"));
     const size_t off = used();
-    putRaw(s.data(), s.size());
+    putRaw(s.data(), n);
     // Table full (or offsets past 32 bits): later copies go inline.
-    if (strings_.size() >= kMaxLength || off > UINT32_MAX - s.size()) return;
-    strings_.emplace_back(static_cast<uint32_t>(off), static_cast<uint32_t>(s.size()));
-    strHash_[i] = tag | strings_.size();
-    if (strings_.size() * 2 > strHash_.size()) rehash(strHash_.size() * 2);
+    if (strCount_ >= kMaxLength || off > UINT32_MAX - n) return;
+    ++strCount_;
+    strHash_[i] = {want | uint64_t{strCount_} << 4, inSlot ? body : uint64_t{off} << 32 | n};
+    if (size_t{strCount_} * 2 > strHash_.size()) rehash(strHash_.size() * 2);
 }
 
 void Writer::rehash(size_t slots) {
     // The slots carry their hash, so nothing is hashed again.
-    std::vector<uint64_t> old(slots, 0);
+    std::vector<StrSlot> old(slots, StrSlot{0, 0});
     old.swap(strHash_);
     const size_t mask = strHash_.size() - 1;
-    for (uint64_t e : old) {
-        if (!e) continue;
-        size_t j = (e >> 32) & mask;
-        while (strHash_[j]) j = (j + 1) & mask;
+    for (const StrSlot& e : old) {
+        if (!e.key) continue;
+        size_t j = (e.key >> 32) & mask;
+        while (strHash_[j].key) j = (j + 1) & mask;
         strHash_[j] = e;
     }
 }
@@ -185,17 +192,14 @@ void Writer::rehash(size_t slots) {
 void Writer::expectMore(const Mark& since, size_t done, size_t left) {
     if (!done) return;
     // Estimates from the first elements: a generous one costs memory only, so each is bounded (the string
-    // table at 8 MB of slots, the output at 256 MB more); past that, and where an estimate was low, the table
+    // table at 16 MB of slots, the output at 256 MB more); past that, and where an estimate was low, the table
     // and the output grow as they fill.
     constexpr size_t kMaxSlots = size_t{1} << 20;
-    const size_t more = (strings_.size() - since.strings) * left / done;
-    const size_t want = strings_.size() + more + more / 4;
+    const size_t more = (strCount_ - since.strings) * left / done;
+    const size_t want = strCount_ + more + more / 4;
     size_t slots = strHash_.size();
-    while (slots < kMaxSlots && want * 2 > slots) slots *= 2;
-    if (slots > strHash_.size()) {
-        rehash(slots);
-        strings_.reserve(std::min(want, slots / 2));
-    }
+    while (slots < kMaxSlots && want * 3 / 2 > slots) slots *= 2;
+    if (slots > strHash_.size()) rehash(slots);
     // The output is not moved now (a caller may have reserved what it needs): when it runs out of room, it
     // moves once to a block of the estimated size instead of doubling again and again.
     Open open(*this);

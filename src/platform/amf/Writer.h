@@ -87,7 +87,7 @@ public:
     };
     Mark mark() {
         Open open(*this);
-        return {strings_.size(), used()};
+        return {strCount_, used()};
     }
     void expectMore(const Mark& since, size_t done, size_t left);
 
@@ -339,10 +339,17 @@ private:
     int open_ = 0;
     size_t aim_ = 0;  // the output's expected size (expectMore), while a call is open; 0: none
     int depth_ = 0;
-    // String table: strings are found by content in the bytes already written (offset, length), through an
-    // open-addressed hash whose slots hold the upper hash bits and the index + 1 (0: free).
-    std::vector<std::pair<uint32_t, uint32_t>> strings_;
-    std::vector<uint64_t> strHash_;
+    // String table: strings are found by content, through an open-addressed hash. A slot holds the hash, the
+    // index + 1 (0: free) and the length up to 15 (15: longer), and the string itself when it has at most 8
+    // bytes (so a short string sent again is matched in its slot alone), else where its first copy lies in the
+    // bytes already written (offset, length).
+    struct StrSlot {
+        uint64_t key;   // hash << 32 | (index + 1) << 4 | min(length, 15)
+        uint64_t body;  // shortBody() up to 8 bytes; else offset << 32 | length
+    };
+    static uint64_t shortBody(const char* p, size_t n);
+    std::vector<StrSlot> strHash_;
+    uint32_t strCount_ = 0;
     // The hashes of the strings of the record being written, in the order they were prefetched, which is the
     // order they are written in (a nested record's own strings take over; later ones are hashed again).
     struct Hashed {
