@@ -184,20 +184,25 @@ void BM_DecodeValue(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeValue)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-void BM_EncodeTyped(benchmark::State& state) {
-    const auto& t = table();
-    size_t size = bytes().size();
+// Each iteration writes into an output reserved to the size the bytes need.
+template <class Write>
+void encodeReserved(benchmark::State& state, size_t size, Write&& write) {
     for (auto _ : state) {
         std::vector<uint8_t> out;
         out.reserve(size);
         {
             Writer w(out);
-            w.writeAs(t);
+            write(w);
         }
         if (out.size() != size) state.SkipWithError("bad encode");
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
+void BM_EncodeTyped(benchmark::State& state) {
+    const auto& t = table();
+    encodeReserved(state, bytes().size(), [&](Writer& w) { w.writeAs(t); });
     state.SetLabel("target >= 1 GB/s");
 }
 BENCHMARK(BM_EncodeTyped)->Unit(benchmark::kMillisecond);
@@ -213,6 +218,15 @@ void BM_EncodeTypedGrowing(benchmark::State& state) {
     state.SetLabel("target >= 1 GB/s");
 }
 BENCHMARK(BM_EncodeTypedGrowing)->Unit(benchmark::kMillisecond);
+
+// The same table as plain values (the rows decoded as generic objects), written back: the path of every
+// message the client sends.
+void BM_EncodeValue(benchmark::State& state) {
+    const Value v = decode(genericBytes());
+    encodeReserved(state, genericBytes().size(), [&](Writer& w) { w.write(v); });
+    state.SetLabel("no target (the typed encode's is >= 1 GB/s)");
+}
+BENCHMARK(BM_EncodeValue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

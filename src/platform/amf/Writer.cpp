@@ -12,7 +12,7 @@
 namespace vt::amf {
 
 Writer::Writer(std::vector<uint8_t>& out) : out_(out) {
-    strHash_.assign(64, StrSlot{0, 0});
+    rehash(64);
     objHash_.resize(64);
 }
 
@@ -122,12 +122,19 @@ uint32_t load4(const void* p) {
     std::memcpy(&w, p, 4);
     return w;
 }
-// Whether n (> 8) bytes at a and b are equal: up to 16 as two overlapping words in place, longer ones through
-// memcmp. Reads only the n bytes of each.
-bool sameBytes(const uint8_t* a, const char* b, size_t n) {
+// Whether n bytes at a and b are equal: the short ones (strings sent again, member names) as two overlapping
+// words in place, the others through memcmp. Reads only the n bytes of each.
+bool sameBytes(const void* pa, const void* pb, size_t n) {
+    const auto* a = static_cast<const uint8_t*>(pa);
+    const auto* b = static_cast<const uint8_t*>(pb);
     if (n > 16) return std::memcmp(a, b, n) == 0;
-    return ((load8(a) ^ load8(b)) | (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
+    if (n >= 8) return ((load8(a) ^ load8(b)) | (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
+    if (n >= 4) return ((load4(a) ^ load4(b)) | (load4(a + n - 4) ^ load4(b + n - 4))) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
+bool same(std::string_view a, std::string_view b) { return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size()); }
 }  // namespace
 
 // The bytes of a string of 1 to 8 bytes in one word; for one length, different strings give different words
@@ -154,9 +161,8 @@ void Writer::stringBody(std::string_view s) {
     const uint64_t want = uint64_t{h} << 32 | std::min<size_t>(n, 15);
     const bool inSlot = n <= 8;
     const uint64_t body = inSlot ? shortBody(s.data(), n) : 0;
-    const size_t mask = strHash_.size() - 1;
-    size_t i = h & mask;
-    for (;; i = (i + 1) & mask) {
+    size_t i = h & strMask_;
+    for (;; i = (i + 1) & strMask_) {
         const StrSlot& e = strHash_[i];
         if (!e.key) break;
         if ((e.key & kMatch) != want) continue;
@@ -173,20 +179,24 @@ void Writer::stringBody(std::string_view s) {
     if (strCount_ >= kMaxLength || off > UINT32_MAX - n) return;
     ++strCount_;
     strHash_[i] = {want | uint64_t{strCount_} << 4, inSlot ? body : uint64_t{off} << 32 | n};
-    if (size_t{strCount_} * 2 > strHash_.size()) rehash(strHash_.size() * 2);
+    if (size_t{strCount_} * 2 > strMask_ + 1) rehash((strMask_ + 1) * 2);
 }
 
 void Writer::rehash(size_t slots) {
-    // The slots carry their hash, so nothing is hashed again.
-    std::vector<StrSlot> old(slots, StrSlot{0, 0});
-    old.swap(strHash_);
-    const size_t mask = strHash_.size() - 1;
-    for (const StrSlot& e : old) {
-        if (!e.key) continue;
-        size_t j = (e.key >> 32) & mask;
-        while (strHash_[j].key) j = (j + 1) & mask;
-        strHash_[j] = e;
-    }
+    // The slots carry their hash, so nothing is hashed again. Zero is a free slot.
+    auto now = std::make_unique_for_overwrite<StrSlot[]>(slots);
+    std::memset(now.get(), 0, slots * sizeof(StrSlot));
+    const size_t mask = slots - 1;
+    if (strHash_)
+        for (size_t i = 0; i <= strMask_; ++i) {
+            const StrSlot& e = strHash_[i];
+            if (!e.key) continue;
+            size_t j = (e.key >> 32) & mask;
+            while (now[j].key) j = (j + 1) & mask;
+            now[j] = e;
+        }
+    strHash_ = std::move(now);
+    strMask_ = mask;
 }
 
 void Writer::expectMore(const Mark& since, size_t done, size_t left) {
@@ -197,9 +207,9 @@ void Writer::expectMore(const Mark& since, size_t done, size_t left) {
     constexpr size_t kMaxSlots = size_t{1} << 20;
     const size_t more = (strCount_ - since.strings) * left / done;
     const size_t want = strCount_ + more + more / 4;
-    size_t slots = strHash_.size();
+    size_t slots = strMask_ + 1;
     while (slots < kMaxSlots && want * 3 / 2 > slots) slots *= 2;
-    if (slots > strHash_.size()) rehash(slots);
+    if (slots > strMask_ + 1) rehash(slots);
     // The output is not moved now (a caller may have reserved what it needs): when it runs out of room, it
     // moves once to a block of the estimated size instead of doubling again and again.
     Open open(*this);
@@ -240,18 +250,19 @@ Fields& Writer::addFields(int depth) {
     return *fieldsPool_[depth];
 }
 
-void Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
-                          const std::vector<std::string_view>& names) {
+uint32_t Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
+                              const std::vector<std::string_view>& names) {
     auto [it, added] = genericTraits_.try_emplace(key, traitCount_);
     if (!added) {
         putU29(it->second << 2 | 1);
-        return;
+        return it->second;
     }
     ++traitCount_;
     if (sealedCount > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
     putU29(sealedCount << 4 | (dynamic ? 8u : 0u) | 3u);
     writeStringBody(className);
     for (std::string_view n : names) writeStringBody(n);
+    return it->second;
 }
 
 const Writer::Known* Writer::findType(const std::type_info& type) {
@@ -346,11 +357,11 @@ void Writer::writeTypedBody(const Typed& t) {
         for (size_t i = 0; i < emptyNamed; ++i) writeStringBody("");
         for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
         for (const auto& [k, v] : t.dynamicMembers)
-            if (k.empty()) write(v);
+            if (k.empty()) value(v);
         for (const auto& [k, v] : t.dynamicMembers) {
             if (k.empty()) continue;
-            writeStringBody(k);
-            write(v);
+            stringBody(k);
+            value(v);
         }
         put(0x01);
         return;
@@ -394,8 +405,8 @@ void Writer::writeTypedBody(const Typed& t) {
     }
     if (dyn) {
         for (const auto& [k, v] : t.dynamicMembers) {
-            writeStringBody(k);
-            write(v);
+            stringBody(k);
+            value(v);
         }
         put(0x01);
     }
@@ -422,13 +433,17 @@ void Writer::beginAnonymousObject(bool emptyName) {
 
 void Writer::write(const Value& v) {
     Open open(*this);
+    value(v);
+}
+
+void Writer::value(const Value& v) {
     switch (v.type()) {
-        case Type::Undefined: writeUndefined(); break;
-        case Type::Null: writeNull(); break;
-        case Type::Bool: writeBool(v.asBool()); break;
-        case Type::Int: writeInt(v.asInt()); break;
-        case Type::Double: writeDouble(v.asDouble()); break;
-        case Type::String: writeString(v.asString()); break;
+        case Type::Undefined: put(marker::Undefined); break;
+        case Type::Null: put(marker::Null); break;
+        case Type::Bool: put(v.asBool() ? marker::True : marker::False); break;
+        case Type::Int: intValue(v.asInt()); break;
+        case Type::Double: doubleValue(v.asDouble()); break;
+        case Type::String: stringValue(v.asString()); break;
         case Type::Date: writeDate(v.asDate()); break;
         case Type::Xml: writeXml(v.asXml()); break;
         case Type::Array: writeArray(v.asArray()); break;
@@ -465,11 +480,11 @@ void Writer::writeArray(const ArrayPtr& a) {
     putU29(countHeader(a->dense.size(), "array"));
     for (const auto& [k, v] : a->assoc) {
         if (k.empty()) continue;  // the empty name ends the associative part
-        writeStringBody(k);
-        write(v);
+        stringBody(k);
+        value(v);
     }
     put(0x01);
-    for (const Value& v : a->dense) write(v);
+    for (const Value& v : a->dense) value(v);
 }
 
 void Writer::writeObject(const ObjectPtr& o) {
@@ -478,32 +493,57 @@ void Writer::writeObject(const ObjectPtr& o) {
     enter();
     DepthGuard guard(depth_);
     const bool dyn = o->dynamic || !o->members.empty();
-    std::string key = o->className;
-    key += '\0';
-    key += dyn ? 'd' : 's';
-    std::vector<std::string_view> names;
-    names.reserve(o->sealed.size());
-    for (const auto& [k, v] : o->sealed) {
-        key += '\0';
-        key += k;
-        names.push_back(k);
-    }
     // A dynamic member named "" cannot be written as one (the empty name ends them): it goes out as a sealed
     // member, which the reader accepts.
-    for (const auto& [k, v] : o->members)
-        if (k.empty()) {
+    size_t emptyNamed = 0;
+    for (const auto& [k, v] : o->members) emptyNamed += k.empty();
+    auto sameShape = [&](const Shape& sh) {
+        if (sh.dynamic != dyn || sh.emptyNamed != emptyNamed || sh.names.size() != o->sealed.size() ||
+            !same(sh.className, o->className))
+            return false;
+        for (size_t i = 0; i < sh.names.size(); ++i)
+            if (!same(sh.names[i], o->sealed[i].first)) return false;
+        return true;
+    };
+    const Shape* seen = nullptr;
+    for (uint32_t i = 0; i < shapeCount_ && !seen; ++i)
+        if (sameShape(shapes_[i])) seen = &shapes_[i];
+    if (seen) {
+        putU29(seen->index << 2 | 1);
+    } else {
+        std::string key = o->className;
+        key += '\0';
+        key += dyn ? 'd' : 's';
+        std::vector<std::string_view> names;
+        names.reserve(o->sealed.size() + emptyNamed);
+        for (const auto& [k, v] : o->sealed) {
             key += '\0';
+            key += k;
             names.push_back(k);
         }
-    traitsHeader(key, static_cast<uint32_t>(names.size()), dyn, o->className, names);
-    for (const auto& [k, v] : o->sealed) write(v);
+        for (size_t i = 0; i < emptyNamed; ++i) {
+            key += '\0';
+            names.push_back({});
+        }
+        const uint32_t index = traitsHeader(key, static_cast<uint32_t>(names.size()), dyn, o->className, names);
+        Shape& sh = shapes_[shapeNext_++ & 3];
+        shapeCount_ = std::min<uint32_t>(shapeCount_ + 1, 4);
+        sh.className = o->className;
+        sh.names.clear();
+        for (const auto& [k, v] : o->sealed) sh.names.push_back(k);
+        sh.emptyNamed = emptyNamed;
+        sh.dynamic = dyn;
+        sh.index = index;
+    }
+    for (const auto& [k, v] : o->sealed) value(v);
     if (dyn) {
-        for (const auto& [k, v] : o->members)
-            if (k.empty()) write(v);
+        if (emptyNamed)
+            for (const auto& [k, v] : o->members)
+                if (k.empty()) value(v);
         for (const auto& [k, v] : o->members) {
             if (k.empty()) continue;
-            writeStringBody(k);
-            write(v);
+            stringBody(k);
+            value(v);
         }
         put(0x01);
     }
@@ -540,8 +580,8 @@ void Writer::writeVectorObject(const VectorObjectPtr& v) {
     DepthGuard guard(depth_);
     putU29(countHeader(v->items.size(), "vector"));
     put(v->fixed ? 1 : 0);
-    writeStringBody(v->typeName);
-    for (const Value& item : v->items) write(item);
+    stringBody(v->typeName);
+    for (const Value& item : v->items) value(item);
 }
 
 void Writer::writeDictionary(const DictionaryPtr& d) {
@@ -552,8 +592,8 @@ void Writer::writeDictionary(const DictionaryPtr& d) {
     putU29(countHeader(d->entries.size(), "dictionary"));
     put(d->weakKeys ? 1 : 0);
     for (const auto& [k, v] : d->entries) {
-        write(k);
-        write(v);
+        value(k);
+        value(v);
     }
 }
 

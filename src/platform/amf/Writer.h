@@ -96,7 +96,7 @@ public:
     void prefetchString(std::string_view s) {
         if (s.empty() || *fillEnd_ == std::size(hashedBuf_[0])) return;
         const uint32_t h = stringHash(s);
-        __builtin_prefetch(&strHash_[h & (strHash_.size() - 1)]);
+        __builtin_prefetch(&strHash_[h & strMask_]);
         fill_[(*fillEnd_)++] = {s.data(), s.size(), h};
     }
     // Before a record's nested record is written, or a few records ahead in an array: starts loading it.
@@ -153,6 +153,7 @@ private:
     }
     void more(size_t n);
     void stringBody(std::string_view s);  // writeStringBody, inside an open call
+    void value(const Value& v);           // write, inside an open call
     // The values of the public calls, inside an open call.
     void intValue(int64_t i) {
         if (i >= marker::IntMin && i <= marker::IntMax) {
@@ -312,7 +313,8 @@ private:
         return static_cast<uint32_t>(n << 1 | 1);
     }
     [[noreturn]] static void tooLong(size_t n, const char* what);
-    void traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
+    // Answers the traits' index.
+    uint32_t traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
                       const std::vector<std::string_view>& names);
     void writeArray(const ArrayPtr& a);
     void writeObject(const ObjectPtr& o);
@@ -348,7 +350,8 @@ private:
         uint64_t body;  // shortBody() up to 8 bytes; else offset << 32 | length
     };
     static uint64_t shortBody(const char* p, size_t n);
-    std::vector<StrSlot> strHash_;
+    std::unique_ptr<StrSlot[]> strHash_;  // strMask_ + 1 slots, a power of two
+    size_t strMask_ = 0;
     uint32_t strCount_ = 0;
     // The hashes of the strings of the record being written, in the order they were prefetched, which is the
     // order they are written in (a nested record's own strings take over; later ones are hashed again).
@@ -383,6 +386,17 @@ private:
     };
     std::unordered_map<std::type_index, Traits> typedTraits_;
     std::unordered_map<std::string, uint32_t> genericTraits_;
+    // The traits of the last few generic objects, compared in place, so that objects of a few shapes in turn
+    // (a table's rows and their nested objects) make no key each.
+    struct Shape {
+        std::string className;
+        std::vector<std::string> names;  // sealed, in order
+        size_t emptyNamed = 0;           // dynamic members named "" (they go out as sealed members)
+        bool dynamic = false;
+        uint32_t index = 0;
+    };
+    Shape shapes_[4];
+    uint32_t shapeNext_ = 0, shapeCount_ = 0;
     Known recentTypes_[4] = {};  // a few classes in turn skip the map
     uint32_t recentNext_ = 0;
     std::vector<std::unique_ptr<Fields>> fieldsPool_;

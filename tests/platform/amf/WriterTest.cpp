@@ -4,6 +4,7 @@
 #include <map>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
@@ -349,6 +350,67 @@ TEST(AmfWriter, ARecordsPlanWritesTheBytesOfItsMemberList) {
         }
         EXPECT_EQ(oneByOne, listed);
     }
+}
+
+// Generic objects of a few shapes in turn (more than the writer keeps at hand) share traits by shape: each
+// shape's traits go once, and every object reads back with its own class, sealed names and dynamic members
+// (a dynamic member named "" goes out as a last sealed member).
+struct ShapeOf {
+    std::string className;
+    bool dynamic;
+    std::vector<std::string> sealed, members;
+    bool operator==(const ShapeOf&) const = default;
+};
+ShapeOf shapeOf(const Object& o, bool asWritten) {
+    ShapeOf s{o.className, asWritten ? o.dynamic || !o.members.empty() : o.dynamic, {}, {}};
+    for (const auto& [k, v] : o.sealed) s.sealed.push_back(k);
+    for (const auto& [k, v] : o.members)
+        if (!(asWritten && k.empty())) s.members.push_back(k);
+    if (asWritten)
+        for (const auto& [k, v] : o.members)
+            if (k.empty()) s.sealed.push_back(k);
+    return s;
+}
+
+TEST(AmfWriter, GenericObjectsShareTraitsByShape) {
+    auto object = [](std::string cls, std::vector<std::string> sealed, Members members, bool dynamic) {
+        auto o = makeObject(std::move(cls));
+        for (auto& n : sealed) o->sealed.emplace_back(std::move(n), Value(1));
+        o->members = std::move(members);
+        o->dynamic = dynamic;
+        return o;
+    };
+    const std::vector<std::function<ObjectPtr()>> shapes = {
+        [&] { return object("vt.Row", {"a", "b"}, {}, false); },
+        [&] { return object("vt.Row", {"a", "c"}, {}, false); },       // another name
+        [&] { return object("vt.Row", {"a"}, {}, false); },            // fewer names
+        [&] { return object("vt.Rox", {"a", "b"}, {}, false); },       // another class
+        [&] { return object("vt.Row", {"a", "b"}, {}, true); },        // dynamic
+        [&] { return object("vt.Row", {"a", "b"}, {{"m", Value(2)}}, false); },  // dynamic by its members
+        [&] { return object("", {}, {{"", Value(3)}, {"m", Value(4)}}, true); },  // "" as a sealed member
+        [&] { return object("", {}, {{"m", Value(5)}}, true); },
+    };
+    std::vector<Value> all;
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < shapes.size(); ++i) all.push_back(Value(shapes[(i * 3 + round) % shapes.size()]()));
+    // Also one Writer for a few calls: an object gone after its call, then one of its shape but a name changed.
+    std::vector<uint8_t> out;
+    Writer w(out);
+    w.write(Value(makeArray(all)));
+    w.write(Value(object("vt.Row", {"a", "b"}, {}, false)));
+    w.write(Value(object("vt.Row", {"a", "z"}, {}, false)));
+
+    Reader r(out);
+    const Value back = r.read();
+    ASSERT_EQ(back.asArray()->dense.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shapeOf(*back.asArray()->dense[i].asObject(), false), shapeOf(*all[i].asObject(), true));
+    }
+    EXPECT_EQ(shapeOf(*r.read().asObject(), false).sealed, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(shapeOf(*r.read().asObject(), false).sealed, (std::vector<std::string>{"a", "z"}));
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(occurrences(out, "vt.Rox"), 1u) << "a shape's traits go once";
 }
 
 }  // namespace
