@@ -1,7 +1,10 @@
 #include "platform/amf/Reader.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <tuple>
 
@@ -41,11 +44,14 @@ Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     // Tables in proportion to the input (a design table averages a slot per ~100 bytes, a string per ~50),
     // so large inputs do not spend their time regrowing them.
     objects_.reserve(remaining() / 64);
-    strings_.reserve(remaining() / 32);
     lazy_.reserve(remaining() / 256);
+    // Last, as nothing after it may throw (the destructor would not free it).
+    strCapacity_ = static_cast<uint32_t>(std::clamp<size_t>(remaining() / 32, 16, kMaxStrings));
+    strings_ = static_cast<const uint8_t**>(std::malloc(strCapacity_ * sizeof(*strings_)));
+    if (!strings_) throw std::bad_alloc();
 }
 
-Reader::~Reader() = default;
+Reader::~Reader() { std::free(strings_); }
 
 void Reader::fail(const char* what) const { fail(std::string(what)); }
 
@@ -102,7 +108,16 @@ void Reader::failStringLength(uint32_t len) const {
     fail("string of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
 }
 
-void Reader::growStrings(std::string_view s) { strings_.push_back(s); }
+void Reader::growStrings(const uint8_t* header) {
+    // A reference names an entry by a U29 (28 bits): entries past those are never referred to.
+    if (strCapacity_ >= kMaxStrings) return;
+    const uint32_t capacity = std::min<uint32_t>(strCapacity_ * 2, kMaxStrings);
+    void* grown = std::realloc(strings_, capacity * sizeof(*strings_));
+    if (!grown) throw std::bad_alloc();
+    strings_ = static_cast<const uint8_t**>(grown);
+    strCapacity_ = capacity;
+    strings_[strCount_++] = header;
+}
 
 Reader::Traits& Reader::readTraits(uint32_t h) {
     if (!(h & 2)) {
@@ -230,20 +245,18 @@ Value Reader::referenced(uint32_t h, Type want, const char* what) {
 
 Value Reader::read() {
     Value v;
-    readTo(v);
-    return v;
-}
-
-void Reader::readTo(Value& out) {
-    if (pos_ >= size_) fail("truncated input: value expected");
-    if (depth_ > 0 || replay_) return readValueTo(data_[pos_++], out);
+    if (depth_ > 0 || replay_) {
+        readTo(v);
+        return v;
+    }
     const size_t mark = objects_.size();
     try {
-        readValueTo(data_[pos_++], out);
+        readTo(v);
     } catch (...) {
         abandon(mark);
         throw;
     }
+    return v;
 }
 
 void Reader::abandon(size_t mark) {
@@ -276,20 +289,30 @@ void Reader::abandon(size_t mark) {
 }
 
 void Reader::readValueTo(uint8_t m, Value& out) {
-    // `out` holds no value yet: the value is built on it directly (from initialisers that cannot throw).
-    auto put = [&out](auto&& v) { new (&out) Value(std::forward<decltype(v)>(v)); };
+    // `out` holds no value yet: the value is built on it directly (from initialisers that cannot throw). The
+    // kinds of every table row are handled here without a frame; the others, and strings (a call to make),
+    // each in a function of their own.
     switch (m) {
         case marker::Undefined: return;
-        case marker::Null: return put(Null{});
-        case marker::False: return put(false);
-        case marker::True: return put(true);
-        case marker::Integer: return put(int29(u29()));
-        case marker::Double: return put(rawDouble());
-        case marker::String: return put(Value::FromBytes{stringBody()});
-        case marker::XmlDoc: return put(readXml(true));
-        case marker::Date: return put(readDate());
+        case marker::Null: new (&out) Value(Null{}); return;
+        case marker::False: new (&out) Value(false); return;
+        case marker::True: new (&out) Value(true); return;
+        case marker::Integer: new (&out) Value(int29(u29())); return;
+        case marker::Double: new (&out) Value(rawDouble()); return;
+        case marker::String: return readStringTo(out);
         case marker::Array: return readArray(out);
         case marker::Object: return readObject(out);
+        default: return readOtherTo(m, out);
+    }
+}
+
+void Reader::readStringTo(Value& out) { new (&out) Value(Value::FromBytes{stringBody()}); }
+
+void Reader::readOtherTo(uint8_t m, Value& out) {
+    auto put = [&out](auto&& v) { new (&out) Value(std::forward<decltype(v)>(v)); };
+    switch (m) {
+        case marker::XmlDoc: return put(readXml(true));
+        case marker::Date: return put(readDate());
         case marker::Xml: return put(readXml(false));
         case marker::ByteArray: return put(readByteArray());
         case marker::VectorInt: return put(readVectorInt(false));
@@ -338,8 +361,8 @@ void Reader::readArray(Value& out) {
     enter();
     DepthGuard guard(depth_);
     auto p = make<Array>();
-    Array& a = *p;  // held by the slot, or by p during a replay
-    uint32_t slot = openSlot(p, Type::Array);
+    Array& a = *p;
+    uint32_t slot = openSharedSlot(p, Type::Array);
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
@@ -349,8 +372,7 @@ void Reader::readArray(Value& out) {
     checkCount(n, 1, "array element");
     a.dense.reserve(n);
     for (uint32_t i = 0; i < n; ++i) readTo(a.dense.emplace_back());
-    closeSlot(slot);
-    new (&out) Value(slotValue(slot));
+    closeSharedSlot(slot, p, out);
 }
 
 void Reader::readObject(Value& out) {
@@ -369,18 +391,16 @@ void Reader::readObjectBody(Traits& t, Value& out) {
     DepthGuard guard(depth_);
     if (t.cls) {
         TypedPtr inst = t.cls->makeIn(arena_);
-        Typed& obj = *inst;  // held by the slot, or by inst during a replay
-        uint32_t slot = openSlot(inst, Type::Typed);
-        readTypedBody(obj, t);
-        closeSlot(slot);
-        new (&out) Value(slotValue(slot));
+        uint32_t slot = openSharedSlot(inst, Type::Typed);
+        readTypedBody(*inst, t);
+        closeSharedSlot(slot, inst, out);
         return;
     }
     auto p = make<Object>();
-    Object& o = *p;  // held by the slot, or by p during a replay
-    o.className = t.className;
+    Object& o = *p;
+    if (!t.className.empty()) o.className = t.className;
     o.dynamic = t.dynamic;
-    uint32_t slot = openSlot(p, Type::Object);
+    uint32_t slot = openSharedSlot(p, Type::Object);
     checkCount(t.names.size(), 1, "sealed value");
     o.sealed.reserve(t.names.size());
     for (std::string_view name : t.names) readTo(addMember(o.sealed, name));
@@ -390,8 +410,7 @@ void Reader::readObjectBody(Traits& t, Value& out) {
             if (k.empty()) break;
             readTo(addMember(o.members, k));
         }
-    closeSlot(slot);
-    new (&out) Value(slotValue(slot));
+    closeSharedSlot(slot, p, out);
 }
 
 Fields& Reader::addFields(int depth) {
@@ -593,12 +612,9 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Type
     }
     Traits& t = traitsFor(h);
     resolve(t);
-    TypedPtr inst;
-    if (t.cls) {
-        if (t.cls->type == std::type_index(want)) inst = t.cls->makeIn(arena_);
-    } else if (make) {
-        inst = make(&arena_);
-    }
+    // Made in place (not moved from a temporary the call has only just written).
+    TypedPtr inst = t.cls ? (t.cls->type == std::type_index(want) ? t.cls->makeIn(arena_) : TypedPtr())
+                          : (make ? make(&arena_) : TypedPtr());
     if (!inst) {
         // Another registered class (or T cannot be built): read the object as what it is and, when it is a
         // T after all (a subclass), use it.
@@ -609,11 +625,11 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Type
     enter();
     DepthGuard guard(depth_);
     Typed& obj = *inst;
-    uint32_t slot = openSlot(inst, Type::Typed);
+    uint32_t slot = openSharedSlot(inst, Type::Typed);
     readTypedBody(obj, t);
     closeSlot(slot);
     // A replay that found the slot filled gives the copy it read, as before.
-    return inst ? inst : std::static_pointer_cast<Typed>(objects_[slot].ptr);
+    return inst;
 }
 
 uint32_t Reader::openLazySlot(size_t at, uint32_t strMark, uint32_t traitMark) {
@@ -642,7 +658,7 @@ Reader::ArrayStart Reader::beginArray() {
         return a;
     }
     enter();
-    a.slot = openLazySlot(at, static_cast<uint32_t>(strings_.size()), static_cast<uint32_t>(traits_.size()));
+    a.slot = openLazySlot(at, strCount_, static_cast<uint32_t>(traits_.size()));
     for (;;) {
         std::string_view k = stringBody();
         if (k.empty()) break;
@@ -671,7 +687,7 @@ Reader::ObjectStart Reader::beginObject() {
         return o;
     }
     // The tables as they stand before the traits, for a replay from the marker on.
-    const auto strMark = static_cast<uint32_t>(strings_.size());
+    const auto strMark = strCount_;
     const auto traitMark = static_cast<uint32_t>(traits_.size());
     Traits& t = traitsFor(h);
     resolve(t);

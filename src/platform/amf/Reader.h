@@ -247,12 +247,13 @@ private:
     // A string (its header and bytes) or a string reference: inline, as every member name and string value
     // comes here; the rare paths are calls.
     std::string_view stringBody() {
+        const uint8_t* const header = data_ + pos_;
         const uint32_t h = u29();
         if (!(h & 1)) {
             const uint32_t i = h >> 1;
             if (i >= strLimit()) [[unlikely]]
                 failStringRef(i);
-            return strings_[i];
+            return stringAt(strings_[i]);
         }
         const uint32_t len = h >> 1;
         if (len > remaining()) [[unlikely]]
@@ -261,12 +262,22 @@ private:
         pos_ += len;
         if (len) {
             if (replay_) ++strCursor_;
-            else if (strings_.size() < strings_.capacity()) [[likely]] strings_.push_back(s);
-            else growStrings(s);
+            else if (strCount_ < strCapacity_) [[likely]] strings_[strCount_++] = header;
+            else growStrings(header);
         }
         return s;
     }
-    void growStrings(std::string_view s);
+    // A string of the table, from its header (read and checked when the string first came).
+    static std::string_view stringAt(const uint8_t* p) {
+        auto view = [p](int headerBytes, uint32_t h) {
+            return std::string_view(reinterpret_cast<const char*>(p + headerBytes), h >> 1);
+        };
+        if (p[0] < 0x80) return view(1, p[0]);
+        if (p[1] < 0x80) return view(2, uint32_t(p[0] & 0x7f) << 7 | p[1]);
+        if (p[2] < 0x80) return view(3, uint32_t(p[0] & 0x7f) << 14 | uint32_t(p[1] & 0x7f) << 7 | p[2]);
+        return view(4, uint32_t(p[0] & 0x7f) << 22 | uint32_t(p[1] & 0x7f) << 15 | uint32_t(p[2] & 0x7f) << 8 | p[3]);
+    }
+    void growStrings(const uint8_t* header);
     // The traits of an object header: a reference to traits already read (the common case) is taken inline.
     Traits& traitsFor(uint32_t header) {
         const uint32_t i = header >> 2;
@@ -287,6 +298,27 @@ private:
         if (!replay_) objects_[i].state = SlotState::Reading;
         return i;
     }
+    // A container's slot, marked as being read until closeSharedSlot; `p` stays the caller's: the slot shares
+    // it, or a replay that finds the slot filled keeps the container first read. (Not moved: the container
+    // was only just made, and taking it whole from where the call put it stalls the load.)
+    template <class T>
+    uint32_t openSharedSlot(const std::shared_ptr<T>& p, Type type) {
+        if (replay_) {
+            std::shared_ptr<T> copy = p;
+            return openSlot(copy, type);
+        }
+        if (objects_.size() >= 0x0fffffff) [[unlikely]]
+            fail("object table full");
+        objects_.emplace_back(std::shared_ptr<T>(p), 0, type, SlotState::Reading);
+        return static_cast<uint32_t>(objects_.size() - 1);
+    }
+    // The container read, into `out` (in a replay: the one the slot keeps).
+    template <class T>
+    void closeSharedSlot(uint32_t slot, std::shared_ptr<T>& p, Value& out) {
+        closeSlot(slot);
+        if (replay_) new (&out) Value(slotValue(slot));
+        else new (&out) Value(std::move(p));
+    }
     void closeSlot(uint32_t i) {
         if (objects_[i].state == SlotState::Reading) objects_[i].state = SlotState::Ready;
     }
@@ -299,14 +331,21 @@ private:
     uint32_t addRare(Value v);
     Value slotValue(uint32_t i) const;
     Value referenced(uint32_t header, Type want, const char* what);
-    uint32_t strLimit() const { return replay_ ? strCursor_ : static_cast<uint32_t>(strings_.size()); }
+    uint32_t strLimit() const { return replay_ ? strCursor_ : strCount_; }
     uint32_t objLimit() const { return replay_ ? objCursor_ : static_cast<uint32_t>(objects_.size()); }
     Value materialise(uint32_t index);
 
     // The value is built in `out`, which holds no value yet (an element just added to its container), so that
     // a decoded tree is not moved about on its way up.
-    void readTo(Value& out);
+    // Inside a container or a replay: a failure is cleaned up by the outermost read().
+    void readTo(Value& out) {
+        if (pos_ >= size_) [[unlikely]]
+            failEnd();
+        readValueTo(data_[pos_++], out);
+    }
     void readValueTo(uint8_t m, Value& out);
+    void readStringTo(Value& out);
+    void readOtherTo(uint8_t m, Value& out);
     Value readXml(bool document);
     Value readDate();
     void readArray(Value& out);
@@ -344,7 +383,11 @@ private:
     size_t size_;
     size_t pos_;
     int depth_ = 0;
-    std::vector<std::string_view> strings_;
+    // The strings read so far, each as where its header stands in the input (8 bytes an entry), in an array
+    // that grows out of the way of the reading.
+    static constexpr uint32_t kMaxStrings = uint32_t{1} << 28;  // a reference's index has 28 bits
+    const uint8_t** strings_ = nullptr;
+    uint32_t strCount_ = 0, strCapacity_ = 0;
     std::vector<std::unique_ptr<Traits>> traits_;
     std::vector<Slot> objects_;
     std::vector<LazyMark> lazy_;

@@ -176,6 +176,28 @@ TEST(AmfCodec, EmptyNamesCannotEndMembersEarly) {
 
 // Integers of each U29 length, read as the last bytes of the input (fewer bytes left than the longest form) and
 // with more after them; cut short, each is refused.
+// A string sent again goes as a reference to the first: the reader finds it again from the first copy's
+// header, whatever that header's length, and however far its table has grown since (a table is first sized
+// from the input's length).
+TEST(AmfCodec, StringReferencesToHeadersOfEveryLength) {
+    auto check = [](const std::vector<Value>& items) {
+        const auto bytes = encode(Value(makeArray(items)));
+        EXPECT_TRUE(decode(bytes).equals(Value(makeArray(items))));
+        const auto typed = decodeAs<std::vector<std::string>>(bytes);
+        ASSERT_EQ(typed.size(), items.size());
+        for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(typed[i], items[i].asString()) << i;
+    };
+    std::vector<Value> longOnes;
+    for (int twice = 0; twice < 2; ++twice)
+        for (size_t len : {1, 63, 64, 8191, 8192, (1 << 20) - 1, 1 << 20})
+            longOnes.emplace_back(std::string(len, static_cast<char>('a' + len % 26)));
+    check(longOnes);
+    std::vector<Value> many;
+    for (int i = 0; i < 5000; ++i) many.emplace_back("s" + std::to_string(i));
+    for (int i : {0, 1, 2500, 4998, 4999}) many.emplace_back("s" + std::to_string(i));
+    check(many);
+}
+
 TEST(AmfCodec, IntegersOfEveryLengthWhereverTheyStand) {
     const struct {
         int32_t value;
