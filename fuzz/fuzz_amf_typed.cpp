@@ -24,6 +24,8 @@ using namespace vt::amf;
 
 namespace {
 
+// Leaf and Open vouch for their member lists (read through a plan per traits), Everything does not (its list
+// is made for every record).
 struct Leaf : Typed {
     int32_t id = 0;
     std::string name;
@@ -31,12 +33,14 @@ struct Leaf : Typed {
         f("id", id);
         f("name", name);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 struct Open : Typed {
     int32_t a = 0;
     void fields(Fields& f) override { f("a", a); }
     bool amfDynamic() const override { return true; }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 struct Everything : Typed {

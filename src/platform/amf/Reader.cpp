@@ -182,7 +182,7 @@ uint32_t Reader::addRare(Value v) {
         return i;  // a value, as first read
     }
     if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.emplace_back(std::shared_ptr<void>(), static_cast<uint32_t>(rare_.size()), v.type(), SlotState::Ready);
+    objects_.emplace_back(static_cast<uint32_t>(rare_.size()), SlotState::Ready, v.type());
     rare_.push_back(std::move(v));
     return static_cast<uint32_t>(objects_.size() - 1);
 }
@@ -363,11 +363,12 @@ void Reader::readArray(Value& out) {
     auto p = make<Array>();
     Array& a = *p;
     uint32_t slot = openSharedSlot(p, Type::Array);
-    for (;;) {
-        std::string_view k = stringBody();
-        if (k.empty()) break;
-        readTo(addMember(a.assoc, k));
-    }
+    if (!takeEndOfNames())
+        for (;;) {
+            std::string_view k = stringBody();
+            if (k.empty()) break;
+            readTo(addMember(a.assoc, k));
+        }
     uint32_t n = h >> 1;
     checkCount(n, 1, "array element");
     a.dense.reserve(n);
@@ -642,8 +643,7 @@ uint32_t Reader::openLazySlot(size_t at, uint32_t strMark, uint32_t traitMark) {
         return i;
     }
     if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.emplace_back(std::shared_ptr<void>(), static_cast<uint32_t>(lazy_.size()), Type::Undefined,
-                          SlotState::LazyOpen);
+    objects_.emplace_back(static_cast<uint32_t>(lazy_.size()), SlotState::LazyOpen);
     lazy_.push_back(LazyMark{static_cast<uint32_t>(at), strMark, traitMark});
     return static_cast<uint32_t>(objects_.size() - 1);
 }
@@ -659,11 +659,12 @@ Reader::ArrayStart Reader::beginArray() {
     }
     enter();
     a.slot = openLazySlot(at, strCount_, static_cast<uint32_t>(traits_.size()));
-    for (;;) {
-        std::string_view k = stringBody();
-        if (k.empty()) break;
-        skip();
-    }
+    if (!takeEndOfNames())  // a written vector has no associative part
+        for (;;) {
+            std::string_view k = stringBody();
+            if (k.empty()) break;
+            skip();
+        }
     uint32_t n = h >> 1;
     checkCount(n, 1, "array element");
     a.count = n;

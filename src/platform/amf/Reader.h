@@ -194,6 +194,8 @@ private:
         Type type = Type::Undefined;
         SlotState state = SlotState::Ready;
         Slot() = default;
+        // An entry with no container of its own (a lazily read one, a date or XML text).
+        Slot(uint32_t aux, SlotState state, Type type = Type::Undefined) : aux(aux), type(type), state(state) {}
         template <class T>
         Slot(std::shared_ptr<T>&& p, uint32_t aux, Type type, SlotState state)
             : ptr(std::move(p)), aux(aux), type(type), state(state) {}
@@ -278,6 +280,15 @@ private:
         return view(4, uint32_t(p[0] & 0x7f) << 22 | uint32_t(p[1] & 0x7f) << 15 | uint32_t(p[2] & 0x7f) << 8 | p[3]);
     }
     void growStrings(const uint8_t* header);
+    // Takes the empty name that ends a list of names (an array's associative part) when it comes next: most
+    // arrays have none, and this spares them the string table.
+    bool takeEndOfNames() {
+        if (pos_ < size_ && data_[pos_] == 0x01) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
     // The traits of an object header: a reference to traits already read (the common case) is taken inline.
     Traits& traitsFor(uint32_t header) {
         const uint32_t i = header >> 2;
