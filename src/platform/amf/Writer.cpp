@@ -284,11 +284,12 @@ void Writer::prepare(const Typed& next, const std::type_info& type, const Plan* 
         const Known* k = knownType(nextType);
         plan = k ? k->plan : nullptr;
     }
+    // The hashes go to the record made ready until it is done.
+    aheadEnd_ = 0;
+    fill_ = ahead_;
+    fillEnd_ = &aheadEnd_;
     if (plan) {
         const char* base = reinterpret_cast<const char*>(&next);
-        aheadEnd_ = 0;
-        fill_ = ahead_;
-        fillEnd_ = &aheadEnd_;
         for (const Step& s : plan->warm) warm(s, base);
         aheadPlanned_ = &next;
         aheadRecord_ = nullptr;
@@ -296,9 +297,6 @@ void Writer::prepare(const Typed& next, const std::type_info& type, const Plan* 
         if (!aheadFields_) aheadFields_ = std::make_unique<Fields>();
         Fields& a = *aheadFields_;
         a.listOf(const_cast<Typed&>(next));
-        aheadEnd_ = 0;
-        fill_ = ahead_;
-        fillEnd_ = &aheadEnd_;
         for (size_t i = 0; i < a.size(); ++i) warm(a[i].ops->kind, a[i].ops->prefetch, a[i].addr);
         aheadRecord_ = &next;
         aheadPlanned_ = nullptr;
