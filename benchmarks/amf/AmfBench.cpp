@@ -2,23 +2,31 @@
 // anonymous object of six doubles, four short strings, a Chinese name and a 60-character description per row):
 // decoding it into the C++ records and into plain values, and encoding the records.
 //
-// Decoding is timed with the free of what it made, as the client pays both. Each decode runs twice:
+// Decoding is timed with the free of what it made, as the client pays both. Each decode runs three ways:
 //   cold - the heap's free memory is handed back to the kernel before every iteration (outside the timing),
-//          so the decode meets fresh pages, as the client does when it loads its tables at start-up;
-//   warm - the memory of the previous iteration is still mapped, as for every later message.
+//          so the decode meets fresh pages;
+//   warm - the memory of the previous iteration is still mapped, as for every later message;
+//   fresh process (BM_DecodeFreshProcess) - once in a new process of this program each time, on a heap that
+//          has served nothing else, as the client meets it when it loads its tables at start-up (a trimmed
+//          heap has had its large pages split, so the cold case faults more than a start-up does).
 // The allocator runs with the settings the program itself uses (runtime::tuneAllocator).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Allocator.h"
+#include "support/FreshProcess.h"
 
 using namespace vt::amf;
 
@@ -184,6 +192,62 @@ void BM_DecodeValue(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeValue)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+constexpr const char* kChildFlag = "--amf-child";
+
+// The child of BM_DecodeFreshProcess: reads the bytes its parent wrote, then times one decode and free of them
+// ("typed" or "value") on the heap of a process that has done nothing else.
+int runChild(int argc, char** argv) {
+    if (argc < 4) return 2;
+    const bool typed = std::strcmp(argv[3], "typed") == 0;
+    const std::vector<uint8_t> b = vt::test::readWholeFile(argv[2]);
+    if (b.empty()) return 3;
+    if (typed) registerClass<DesignRow>("vt.bench.DesignRow");
+    vt::test::FaultCount faults;
+    faults.start();
+    const auto from = std::chrono::steady_clock::now();
+    bool ok;
+    if (typed) {
+        auto rows = decodeAs<Table>(b);
+        ok = rows.size() == kRows && rows[kRows - 1]->tags.size() == 4 && rows[5]->stats;
+        benchmark::DoNotOptimize(rows);
+        rows = {};
+    } else {
+        Value v = decode(b);
+        ok = v.isArray() && v.asArray()->dense.size() == kRows;
+        benchmark::DoNotOptimize(v);
+        v = Value();
+    }
+    const auto to = std::chrono::steady_clock::now();
+    faults.stop();
+    if (!ok) return 4;
+    vt::test::printChildReport(std::chrono::duration<double, std::milli>(to - from).count(), faults.total());
+    return 0;
+}
+
+void BM_DecodeFreshProcess(benchmark::State& state) {
+    const bool typed = state.range(0) != 0;
+    const auto& b = typed ? bytes() : genericBytes();
+    char tmpl[] = "/tmp/vantor-amf-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const std::filesystem::path dir = tmpl;
+    {
+        std::ofstream out(dir / "table.amf", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string arg0 = self, arg1 = kChildFlag, arg2 = (dir / "table.amf").string(), arg3 = typed ? "typed" : "value";
+    char* argv[] = {arg0.data(), arg1.data(), arg2.data(), arg3.data(), nullptr};
+    vt::test::timeInFreshProcesses(state, self, argv);
+    std::filesystem::remove_all(dir);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
+    state.SetLabel(std::string("a new process each decode, as at start-up, target ") +
+                   (typed ? ">= 1 GB/s" : ">= 600 MB/s") + " (decode + free)");
+}
+BENCHMARK(BM_DecodeFreshProcess)->ArgName("typed")->Arg(1)->Arg(0)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Each iteration writes into an output reserved to the size the bytes need.
 template <class Write>
 void encodeReserved(benchmark::State& state, size_t size, Write&& write) {
@@ -232,6 +296,7 @@ BENCHMARK(BM_EncodeValue)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     vt::runtime::tuneAllocator(argv);
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(argc, argv);
     (void)genericBytes();  // the table and its bytes are made before anything is measured
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -8,18 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "TableFiles.h"
@@ -29,7 +25,7 @@
 #include "model/SkillContainer.h"
 #include "model/VipContainer.h"
 #include "platform/amf/Codec.h"
-#include "support/ChildProcess.h"
+#include "support/FreshProcess.h"
 
 using namespace vt;
 using namespace vt::bench;
@@ -60,26 +56,7 @@ void freeBetweenReads(benchmark::State& state, bool cold) {
     state.counters["cold"] = cold;
 }
 
-// The page faults of the reads (what a cold heap adds), per read.
-class FaultCount {
-public:
-    void start() { from_ = now(); }
-    void stop() { total_ += now() - from_; }
-    void report(benchmark::State& state) const {
-        state.counters["page_faults"] = benchmark::Counter(static_cast<double>(total_), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    static long now() {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        return u.ru_minflt + u.ru_majflt;
-    }
-    long from_ = 0, total_ = 0;
-
-public:
-    long total() const { return total_; }
-};
+using test::FaultCount;
 
 // Reads one file per iteration; a file that does not read whole into its class stops the run.
 template <class T>
@@ -139,8 +116,7 @@ int runTablesChild(int argc, char** argv) {
     if (argc < 3 || std::strcmp(argv[1], kChildFlag) != 0) return 2;
     Files f;
     for (int n = 0; n < 5; ++n) {
-        std::ifstream in(std::filesystem::path(argv[2]) / kFileNames[n], std::ios::binary);
-        fileOf(f, n)->assign(std::istreambuf_iterator<char>(in), {});
+        *fileOf(f, n) = test::readWholeFile(std::filesystem::path(argv[2]) / kFileNames[n]);
         if (fileOf(f, n)->empty()) return 3;
     }
     registerTableClasses();
@@ -151,7 +127,7 @@ int runTablesChild(int argc, char** argv) {
     const auto to = std::chrono::steady_clock::now();
     faults.stop();
     if (!t.ok()) return 4;
-    std::printf("ms %f\nfaults %ld\n", std::chrono::duration<double, std::milli>(to - from).count(), faults.total());
+    test::printChildReport(std::chrono::duration<double, std::milli>(to - from).count(), faults.total());
     return 0;
 }
 
@@ -214,9 +190,7 @@ static void BM_ReadAllTables(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllTables)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The combined read in a new process of this program each time, so on a heap that is as fresh as the start-up's
-// (the same allocator settings, passed on in the environment); the child's own time of the read is reported.
-// A new process's time swings with the machine's load, so the median of the runs is reported beside the mean.
+// The combined read in a new process of this program each time, so on a heap that is as fresh as the start-up's.
 static void BM_ReadAllTablesFreshProcess(benchmark::State& state) {
     char tmpl[] = "/tmp/vantor-tables-XXXXXX";
     if (!mkdtemp(tmpl)) {
@@ -233,32 +207,8 @@ static void BM_ReadAllTablesFreshProcess(benchmark::State& state) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string arg0 = self, arg1 = kChildFlag, arg2 = dir.string();
     char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
-    double faults = 0;
-    std::vector<double> times;
-    for (auto _ : state) {
-        const test::ChildRun run = test::runChild(self, argv, environ);
-        const std::string& text = run.out;
-        std::istringstream in(text);
-        std::string key;
-        double ms = -1, value = 0;
-        while (in >> key >> value) {
-            if (key == "ms") ms = value;
-            else if (key == "faults") faults += value;
-        }
-        if (!run.succeeded() || ms < 0) {
-            state.SkipWithError("the child did not read the tables");
-            break;
-        }
-        times.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
+    test::timeInFreshProcesses(state, self, argv);
     std::filesystem::remove_all(dir);
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        state.counters["median_ms"] = times[times.size() / 2];
-        state.counters["best_ms"] = times.front();
-    }
-    state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
     state.SetLabel("a new process each read, as at start-up; target < 50 ms");
 }
 BENCHMARK(BM_ReadAllTablesFreshProcess)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
