@@ -174,8 +174,6 @@ TEST(AmfCodec, EmptyNamesCannotEndMembersEarly) {
     EXPECT_EQ(back.asArray()->dense[1].get("").asInt(), 1) << "written as a sealed member, which the reader accepts";
 }
 
-// Integers of each U29 length, read as the last bytes of the input (fewer bytes left than the longest form) and
-// with more after them; cut short, each is refused.
 // A string sent again goes as a reference to the first: the reader finds it again from the first copy's
 // header, whatever that header's length, and however far its table has grown since (a table is first sized
 // from the input's length).
@@ -198,6 +196,8 @@ TEST(AmfCodec, StringReferencesToHeadersOfEveryLength) {
     check(many);
 }
 
+// Integers of each U29 length, read as the last bytes of the input (fewer bytes left than the longest form) and
+// with more after them; cut short, each is refused.
 TEST(AmfCodec, IntegersOfEveryLengthWhereverTheyStand) {
     const struct {
         int32_t value;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
@@ -188,7 +188,6 @@ TEST(AmfWriter, ArraysOfRecordsWriteAsTheirRecordsOneByOne) {
         EXPECT_EQ(encodeAs(c.rows), encode(Value(makeArray(values))));
     }
 }
-
 
 // Members of the plain kinds (numbers, bool, string) are written by the Writer in place; the bytes are those
 // their codecs write through the public calls (here reached through a wrapper of another kind).
