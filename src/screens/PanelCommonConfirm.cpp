@@ -128,7 +128,8 @@ const amf::Value& PanelCommonConfirm::param() const {
 void PanelCommonConfirm::show() {
     shown_ = true;
     auto& root = UIMain::instance();
-    root->setTouchable(true);
+    // Through the recorded switch, so that closing applies on unless other code changes it while open.
+    root->setRootTouchable(true);
     root->setUiTouchableCanSet(false);
 }
 

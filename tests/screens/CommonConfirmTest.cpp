@@ -416,6 +416,17 @@ TEST_F(CommonConfirmTest, TheLockKeepsTouchOnUntilTheDialogHides) {
     EXPECT_TRUE(root->uiTouchableCanSet());
 }
 
+TEST_F(CommonConfirmTest, WithNoChangeWhileOpenTouchIsOnAfterTheDialogCloses) {
+    // Touch was off when the dialog opened (a request under way): the dialog's own switch-on is what stays.
+    auto& root = UIMain::instance();
+    root->setRootTouchable(false);
+    panel->showTipsConfirm("q");
+    EXPECT_TRUE(root->touchable());
+    panel->hide();
+    EXPECT_TRUE(root->touchable());
+    EXPECT_TRUE(root->uiTouchable());
+}
+
 using test::Rgb;
 using test::at;
 using test::near;
