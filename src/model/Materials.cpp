@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/Utility.h"
-#include "model/RewardData.h"
+#include "model/ItemManager.h"
 
 namespace vt {
 
@@ -63,19 +63,13 @@ int32_t Materials::getMaterialAmount() const {
 }
 
 std::vector<RewardUiDataPtr> Materials::readAllRewardUiData() const {
-    // The map is already ordered by design id as text.
+    // The map is already ordered by design id as text. Each view is the item's own (an experience item's
+    // carries its experience, a box whether it opens one at a time).
     std::vector<RewardUiDataPtr> out;
     for (const auto& [id, count] : materials_) {
         if (count <= 0) continue;
-        RewardData r;
-        r.type = type;
-        r.rewardDataID = id;
-        r.amountMin = r.amountMax = count;
-        auto ui = r.readUiData();
-        if (!ui) continue;  // a design the item table lacks is logged by the lookup and left out
-        ui->curAmount = count;
-        ui->designAmount = count;
-        out.push_back(std::move(ui));
+        // A design the item table lacks is logged by the lookup and left out.
+        if (auto ui = ItemManager::instance().readRewardUiData(type, id, count, count)) out.push_back(std::move(ui));
     }
     return out;
 }

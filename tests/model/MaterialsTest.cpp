@@ -1,4 +1,5 @@
 #include "ModelTestSupport.h"
+#include "widgets/HeroLvupUiData.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -92,4 +93,37 @@ TEST_F(MaterialsTest, CardViewsSkipUsedUpEntriesAndComeInTextOrder) {
     EXPECT_EQ(views[0]->designAmount, 5);
     EXPECT_EQ(views[0]->name, "item 10");
     EXPECT_EQ(views[0]->smallResID, "10s");
+}
+
+TEST_F(MaterialsTest, CardViewsAreTheItemsOwnViews) {
+    // Experience items carry the experience one item gives (the hero screen sorts by it), boxes whether they
+    // open one at a time.
+    auto items = ItemContainer::instance();
+    auto potion = std::make_shared<ItemHeroExpData>();
+    potion->id = "p1";
+    potion->addExp = 250;
+    items->heroExps["p1"] = potion;
+    auto box = std::make_shared<ItemTreasureBoxData>();
+    box->id = "b1";
+    box->isLottery = true;
+    items->mapTreasureBox["b1"] = box;
+
+    Materials potions;
+    potions.type = 603;
+    potions.updateMaterial("p1", 4);
+    auto pv = potions.readAllRewardUiData();
+    ASSERT_EQ(pv.size(), 1u);
+    auto lvup = std::dynamic_pointer_cast<HeroLvupUiData>(pv[0]);
+    ASSERT_TRUE(lvup);
+    EXPECT_EQ(lvup->exp, 250);
+    EXPECT_EQ(lvup->curAmount, 4);
+    EXPECT_EQ(lvup->designAmount, 4);
+
+    Materials boxes;
+    boxes.type = 605;
+    boxes.updateMaterial("b1", 1);
+    auto bv = boxes.readAllRewardUiData();
+    ASSERT_EQ(bv.size(), 1u);
+    ASSERT_TRUE(bv[0]->params.count(RewardUiData::USE_ONLY_ONE));
+    EXPECT_TRUE(bv[0]->params.at(RewardUiData::USE_ONLY_ONE).asBool());
 }
