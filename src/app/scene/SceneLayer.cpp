@@ -1,5 +1,6 @@
 #include "app/scene/SceneLayer.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,15 @@ double number(const XMLInfoPtr& n, const char* attr) {
     char* end = nullptr;
     double d = std::strtod(v->c_str(), &end);
     return std::isfinite(d) ? d : 0;
+}
+
+// A whole number of the description (a depth or frame number), cut and held within 32 bits: a value beyond
+// them would not convert.
+int32_t whole(const XMLInfoPtr& n, const char* attr) {
+    const double d = std::trunc(number(n, attr));
+    if (d <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    if (d >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    return static_cast<int32_t>(d);
 }
 
 void dropXml(const XMLInfoPtr& n) { n->xml = XmlNode{}; }
@@ -50,7 +60,7 @@ void SceneLayer::processContainer(gpu::Sprite& container, const XMLInfoPtr& node
     if (elements && !elements->empty()) {
         for (const auto& el : *elements) {
             auto obj = processElement(el);
-            if (obj) byDepth[static_cast<int64_t>(number(el, "depth"))] = obj;
+            if (obj) byDepth[whole(el, "depth")] = obj;
             dropXml(el);
         }
     } else if (auto groups = node->readChildren("Layer")) {
@@ -140,7 +150,7 @@ StateMultiLayerMcPtr SceneLayer::createStateMc(const XMLInfoPtr& element) {
         mc->setName(text(child, "name"));
         mc->loop = text(child, "loop") == "true";
         place(*mc, child);
-        clip->addMc(static_cast<int32_t>(number(child, "frame")), static_cast<int32_t>(number(child, "depth")), mc);
+        clip->addMc(whole(child, "frame"), whole(child, "depth"), mc);
     }
     stateMcs_[clip->instName] = clip;
     return clip;

@@ -16,9 +16,8 @@ StateMultiLayerMc::~StateMultiLayerMc() = default;
 
 void StateMultiLayerMc::setBlockAddRemove(bool flag) {
     block_ = flag;
-    for (auto& frame : timeline_)
-        for (auto& mc : frame)
-            if (mc) mc->blockAddRemove = flag;
+    for (auto& [frame, row] : timeline_)
+        for (auto& [depth, mc] : row) mc->blockAddRemove = flag;
 }
 
 void StateMultiLayerMc::addMc(int32_t frame, int32_t depth, const MultiLayerMcPtr& mc) {
@@ -34,18 +33,17 @@ void StateMultiLayerMc::addMc(int32_t frame, int32_t depth, const MultiLayerMcPt
         Utility::debug(this, "景深非法：" + std::to_string(depth) + "，添加动画失败！");
         return;
     }
-    if (static_cast<size_t>(frame) >= timeline_.size()) timeline_.resize(static_cast<size_t>(frame) + 1);
-    auto& row = timeline_[static_cast<size_t>(frame)];
-    if (static_cast<size_t>(depth) >= row.size()) row.resize(static_cast<size_t>(depth) + 1);
-    if (row[static_cast<size_t>(depth)])
+    auto& place = timeline_[frame][depth];
+    if (place)
         Utility::debug(this, "frame: " + std::to_string(frame) + ", depth: " + std::to_string(depth) +
                                  ", 已经有动画元件了" + "，新的元件覆盖了旧元件！");
-    row[static_cast<size_t>(depth)] = mc;
+    place = mc;
     mc->blockAddRemove = block_;
 }
 
 void StateMultiLayerMc::forwardState() {
-    if (disposed_ || static_cast<size_t>(currFrame_) >= timeline_.size()) return;
+    // Past the highest frame number the last state stays.
+    if (disposed_ || timeline_.empty() || currFrame_ > timeline_.rbegin()->first) return;
     auto keep = weak_from_this().lock();
     for (auto& mc : shown_) {
         mc->cbFinished(nullptr);
@@ -55,20 +53,13 @@ void StateMultiLayerMc::forwardState() {
     shown_.clear();
     running_ = 0;
     looping_ = 0;
-    size_t f = static_cast<size_t>(currFrame_);
-    auto hasMovies = [](const std::vector<MultiLayerMcPtr>& row) {
-        for (auto& m : row)
-            if (m) return true;
-        return false;
-    };
-    while (f < timeline_.size() && !hasMovies(timeline_[f])) ++f;
+    // The first frame at or above the current one that has movies (every frame held has one).
+    auto at = timeline_.lower_bound(static_cast<int32_t>(currFrame_));
     // Past the shown state, so a gap in the frame numbers does not show one state twice.
-    currFrame_ = static_cast<int32_t>(f) + 1;
-    if (f >= timeline_.size()) return;
-    const auto row = timeline_[f];
-    for (size_t d = row.size(); d-- > 0;) {
-        const auto& mc = row[d];
-        if (!mc) continue;
+    currFrame_ = static_cast<int64_t>(at->first) + 1;
+    const auto row = at->second;
+    for (auto it = row.rbegin(); it != row.rend(); ++it) {
+        const auto& mc = it->second;
         mc->cbFinished(MultiLayerMc::FinishFn(this, &StateMultiLayerMc::onMcFinished));
         ++running_;
         if (mc->loop) {

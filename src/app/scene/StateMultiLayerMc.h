@@ -6,6 +6,7 @@
 // the display (unless blocked) it starts again from its first state.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     void dispose() override;
 
     // The next frame number to look at (1 before the first state).
-    int32_t currentFrame() const { return currFrame_; }
+    int64_t currentFrame() const { return currFrame_; }
     int32_t runningCount() const { return running_; }
     int32_t loopingCount() const { return looping_; }
 
@@ -47,10 +48,11 @@ private:
     void onMcFinished(MultiLayerMc* mc, const amf::Value&);
     void onMcLoop(MultiLayerMc* mc, const amf::Value&, bool first);
 
-    // timeline_[frame][depth]; index 0 of each is unused for frames.
-    std::vector<std::vector<MultiLayerMcPtr>> timeline_;
+    // timeline_[frame][depth], only the places that hold a movie: frame numbers and depths come from the scene
+    // description and may lie far apart.
+    std::map<int32_t, std::map<int32_t, MultiLayerMcPtr>> timeline_;
     std::vector<MultiLayerMcPtr> shown_;
-    int32_t currFrame_ = 1;
+    int64_t currFrame_ = 1;
     int32_t running_ = 0;
     int32_t looping_ = 0;
     bool block_ = false;

@@ -319,6 +319,48 @@ TEST_F(StateClipTest, InvalidPlacesAreRefusedAndDepthZeroIsOnTop) {
     clip->dispose();
 }
 
+// Frame numbers and depths come from the scene description: far-apart values cost nothing and show in order.
+TEST_F(StateClipTest, FarApartFramesAndDepthsAreKeptSparse) {
+    auto clip = StateMultiLayerMc::create();
+    auto first = movie(true), deep = movie(true), last = movie(true);
+    clip->addMc(3, 0, first);
+    clip->addMc(3, 2000000000, deep);
+    clip->addMc(2147483647, 0, last);
+    screen->addChild(clip);
+    ASSERT_EQ(clip->numChildren(), 2);
+    EXPECT_EQ(clip->getChildAt(0), deep);
+    EXPECT_EQ(clip->getChildAt(1), first);
+    clip->forwardState();
+    ASSERT_EQ(clip->numChildren(), 1);
+    EXPECT_EQ(clip->getChildAt(0), last);
+    clip->forwardState();
+    EXPECT_EQ(clip->getChildAt(0), last);  // the last state stays
+    clip->dispose();
+}
+
+TEST_F(SceneTest, OutOfRangeNumbersInTheDescriptionAreClamped) {
+    const std::string url = kScenes + "huge";
+    test::writeMovie(roots, url + "/animations/door/shut", {{"tree", 3}});
+    test::writeMovie(roots, url + "/animations/door/open", {{"hill", 3}});
+    auto info = writeScene("huge", anchor(1280, 720) + "<Layer name=\"bg\" isBg=\"true\">" + bitmap("sky", "far", 0) +
+                                   "<Element type=\"bitmap\" itemName=\"hill\" name=\"deep\" depth=\"1e300\"/>"
+                                   "<Element type=\"movie clip\" aniType=\"state\" itemName=\"door\" name=\"d\" depth=\"-1e300\">"
+                                   "<Movie itemName=\"shut\" name=\"s\" frame=\"1\" depth=\"1e20\" scaleX=\"1\" scaleY=\"1\"/>"
+                                   "<Movie itemName=\"open\" name=\"o\" frame=\"1e20\" depth=\"0\" scaleX=\"1\" scaleY=\"1\"/>"
+                                   "</Element></Layer>");
+    auto stage = build("huge");
+    screen->addChild(stage);
+    auto layer = stage->sceneLayers().at(0);
+    ASSERT_EQ(layer->numChildren(), 3);
+    EXPECT_EQ(layer->getChildAt(0)->name(), "deep");
+    EXPECT_EQ(layer->getChildAt(2)->name(), "d");
+    auto door = layer->stateMcs().at("d");
+    EXPECT_EQ(door->getChildAt(0)->name(), "s");
+    stage->forwardStateAni({"d"});
+    EXPECT_EQ(door->getChildAt(0)->name(), "o");
+    stage->dispose();
+}
+
 TEST_F(SceneTest, MoviesAndStateClipsComeFromTheAnimationsFolder) {
     const std::string url = kScenes + "anim";
     // A tween movie "flag" and a state clip "door" with two movies.
