@@ -384,7 +384,7 @@ void ScrollPanel::calculateScrollBar() {
         Utility::debug(this, "innerHeight is 0!");
         return;
     }
-    double h = (C - 4) / I * (C - 4);
+    const double h = (C - 4) / I * (C - 4);
     if (C >= I) {
         if (list_) {
             bar_->setVisible(false);
@@ -392,18 +392,19 @@ void ScrollPanel::calculateScrollBar() {
         }
         return;
     }
+    // The thumb may keep a height of its own (the standard one never goes below 21): it is placed by the
+    // height it reports back, so that a raised thumb still ends inside the window.
     setBarHeight(h);
     setBodyX(0);
     bar_->setVisible(true);
     if (children().empty() || children().back() != bar_)
         gpu::DisplayObjectContainer::addChild(bar_);  // on top of the view's children
-    double barY = 2 - (C - 4 - h) * (bodyY() / (I - (C - 4)));
-    if (barY + h > C - 4) h = C - 4 - barY;
+    double barY = 2 - (C - 4 - barHeight()) * (bodyY() / (I - (C - 4)));
+    if (barY + barHeight() > C - 4) setBarHeight(C - 4 - barY);
     if (barY < 2) {
-        h += barY;
+        setBarHeight(barHeight() + barY);
         barY = 2;
     }
-    setBarHeight(h);
     bar_->setY(barY);
 }
 

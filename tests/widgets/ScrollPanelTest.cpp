@@ -222,6 +222,22 @@ TEST_F(ScrollPanelTest, BackwardShowOpensAtTheBottomAndTheBarFollows) {
     EXPECT_DOUBLE_EQ(bar->y(), 2);
 }
 
+TEST_F(ScrollPanelTest, AThumbRaisedToItsMinimumStaysInTheWindow) {
+    // C = 300, I = 20000: the computed thumb is 4.38 high, which the standard thumb raises to 21. The view
+    // places it by the height the thumb reports, so at the end it still ends at the window's lower margin.
+    auto bar = UIScrollBar::create(nullptr);
+    view = ScrollPanel::create(gpu::Quad::create(100, 20000), bar, 100, 300, 20, false, true, true);
+    EXPECT_DOUBLE_EQ(view->body()->y(), -19700);
+    view->calculateScrollBar();
+    EXPECT_DOUBLE_EQ(bar->barHeight(), 21);
+    EXPECT_NEAR(bar->y(), 2 + 275 * (19700.0 / 19704), 1e-6);
+    EXPECT_LE(bar->y() + bar->barHeight(), 298);
+    view->body()->setY(0);
+    view->calculateScrollBar();
+    EXPECT_DOUBLE_EQ(bar->y(), 2);
+    EXPECT_DOUBLE_EQ(bar->barHeight(), 21);
+}
+
 TEST_F(ScrollPanelTest, BadArgumentsBuildAViewThatDoesNothing) {
     auto a = ScrollPanel::create(nullptr, gpu::Sprite::create(), 100, 100);
     auto b = ScrollPanel::create(gpu::Quad::create(1, 1), gpu::Sprite::create(), 0, 100);
