@@ -120,12 +120,13 @@ RewardUiDataPtr RewardData::readUiData() const {
             auto r1 = hero->readQualityData(1);
             if (!r1) return fail();
             auto frag = heroes->readfragments(rewardDataID);
+            if (!frag) return fail();
             if (ui->name.empty()) {
-                if (frag && !frag->name.empty()) ui->name = frag->name;
+                if (!frag->name.empty()) ui->name = frag->name;
                 else
                     ui->name = StringTableManager::replaceString2(StringTableManager::instance().getValue("HERO_FRAGMENT_NAME"), "{hero_name}", r1->name);
             }
-            const std::string fragDes = frag && !frag->description.empty() ? frag->description : r1->description;
+            const std::string fragDes = !frag->description.empty() ? frag->description : r1->description;
             if (ui->description.empty()) ui->description = fragDes;
             if (ui->tipsDes.empty()) ui->tipsDes = fragDes;
             ui->smallResID = r1->icon("1");

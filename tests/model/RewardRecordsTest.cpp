@@ -115,6 +115,13 @@ TEST_F(RewardRecordsTest, MissingDesignsGiveNoViewAndTypeZeroRaises) {
     hero.rewardDataID = "nope";
     EXPECT_EQ(hero.readUiData(), nullptr);
     EXPECT_TRUE(log.has("readUiData fail, type:400 rewardDataID:nope"));
+    // Fragments of a hero the table knows, but without a fragment record.
+    heroDesign("h1");
+    RewardData frag;
+    frag.type = 401;
+    frag.rewardDataID = "h1";
+    EXPECT_EQ(frag.readUiData(), nullptr);
+    EXPECT_TRUE(log.has("readUiData fail, type:401 rewardDataID:h1"));
     RewardData zero;
     EXPECT_THROW(zero.readUiData(), std::runtime_error);
     EXPECT_TRUE(log.has("readUiData type error! type:0"));

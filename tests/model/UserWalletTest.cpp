@@ -228,6 +228,9 @@ TEST_F(UserWalletTest, HeroExpGoesOnlyToOwnedHeroesNamed) {
 
 TEST_F(UserWalletTest, OwnedHeroGrantTurnsIntoFragmentsOnce) {
     heroDesign("h1", {{3, 30}});
+    auto fragment = std::make_shared<HeroFragmentData>();
+    fragment->id = "h1";
+    HeroContainer::instance()->fragments["h1"] = fragment;
     ownHero("a", "h1");
     DRewardInfo r = reward(400, 2, "h1");
     r.params["1"] = amf::Value(3);
