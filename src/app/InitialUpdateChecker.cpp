@@ -79,6 +79,7 @@ void InitialUpdateChecker::checkCodeUpdate(bool showLoading) {
     retire(resBatch_);
     stopWriting();
     running_ = false;
+    writeFailed_ = false;
 
     std::optional<CdnInfo> cdn = host_ ? host_->cdnData() : std::nullopt;
     std::vector<std::string> servers;
@@ -280,7 +281,10 @@ void InitialUpdateChecker::checkGameUpdate() {
 }
 
 void InitialUpdateChecker::onDataVersionLoaded(const std::vector<uint8_t>& data) {
-    runtime::Files::write(versionPath(VERSION_TMP), data);
+    if (!runtime::Files::write(versionPath(VERSION_TMP), data)) {
+        Utility::error(this, "临时版号文件写入失败：" + versionPath(VERSION_TMP));
+        writeFailed_ = true;
+    }
     serverDataVersions_ = splitBytes(data);
     newestServerVersion_ = serverDataVersions_.empty() ? std::string() : serverDataVersions_.back();
     std::optional<std::string> local;
@@ -427,7 +431,7 @@ void InitialUpdateChecker::writeSome(uint64_t gen) {
     do {
         if (w.next >= w.files.size()) break;
         auto& f = w.files[w.next++];
-        StorageFolder::writeDownloaded(w.prefix + f.resName, f.data);
+        if (!StorageFolder::writeDownloaded(w.prefix + f.resName, f.data)) writeFailed_ = true;
         std::vector<uint8_t>().swap(f.data);
     } while (std::chrono::steady_clock::now() < end);
     if (w.next < w.files.size()) return;
@@ -444,7 +448,10 @@ void InitialUpdateChecker::stopWriting() {
 
 void InitialUpdateChecker::finish() {
     const std::string tmp = versionPath(VERSION_TMP);
-    if (runtime::Files::exists(runtime::Root::Storage, tmp)) {
+    if (writeFailed_) {
+        // Advancing now would leave the missing files missing for good.
+        Utility::error(this, "更新文件没有全部写入，本地版号保持不变，下次启动重新加载更新！");
+    } else if (runtime::Files::exists(runtime::Root::Storage, tmp)) {
         runtime::Files::copy(runtime::Root::Storage, tmp, versionPath(VERSION));
     } else {
         Utility::debug(this, "本地临时版号文件读不到啊！下次登录还要加载一遍资源！");

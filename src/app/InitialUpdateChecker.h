@@ -113,6 +113,8 @@ private:
     std::string newestServerVersion_;
     std::vector<std::string> updateVersions_;
     std::vector<std::string> resourceList_;
+    // A downloaded file of this run that could not be written: the stored version list then stays as it was.
+    bool writeFailed_ = false;
     int32_t listFilesLoaded_ = 0;
     int32_t resFilesLoaded_ = 0;
     http::RequestId listRequest_ = 0;

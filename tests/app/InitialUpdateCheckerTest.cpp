@@ -429,6 +429,34 @@ TEST_F(InitialUpdateCheckerTest, FailureMidBatchWritesNothingAndARetriedRunCompl
     EXPECT_EQ(storage("versions/version"), "v1\nv2\n");
 }
 
+TEST_F(InitialUpdateCheckerTest, AFileThatCannotBeWrittenKeepsTheVersionForTheNextStart) {
+    // A folder in the way of a downloaded file (a file list, a changed file) makes its write fail.
+    for (const std::string blocked : {"r/b", "versions/v2"}) {
+        SCOPED_TRACE(blocked);
+        percents.clear();
+        fs::remove_all(fs::path(roots.storage) / "r");
+        fs::remove_all(fs::path(roots.storage) / "versions");
+        currentInstall("v1\n");
+        server.put("/versions/version", "v1\nv2\n");
+        server.put("/versions/v2", "r/a\nr/b\n");
+        for (const char* p : {"/r/a", "/r/b"}) server.put(p, "x");
+        roots.putStorage(blocked + "/in-the-way", "x");
+        checker().checkCodeUpdate();
+        run();
+        ASSERT_TRUE(errors.empty());
+        EXPECT_EQ(percents.back(), 100);  // the start-up goes on with the data at hand
+        EXPECT_EQ(storage("versions/version"), "<missing>");
+
+        // Once the way is clear, the next start fetches the update again and completes it.
+        fs::remove_all(fs::path(roots.storage) / blocked);
+        percents.clear();
+        checker().checkCodeUpdate();
+        run();
+        EXPECT_EQ(storage("r/b"), "x");
+        EXPECT_EQ(storage("versions/version"), "v1\nv2\n");
+    }
+}
+
 TEST_F(InitialUpdateCheckerTest, LocalVersionUnknownToTheServerSkipsTheUpdate) {
     currentInstall("zz\n");
     server.put("/versions/version", "v1\nv2\n");
