@@ -1,5 +1,7 @@
 #include "screens/CommonCard.h"
 
+#include <algorithm>
+
 #include "core/ResManager.h"
 #include "core/Utility.h"
 #include "display/classic/LoaderSwf.h"
@@ -40,7 +42,9 @@ void CommonCard::fill(const std::string& pictureId, int32_t stars) {
     addBottomChild(c_, {.texture = "card_border_bottom", .x = 42, .y = 44});
     addTopChild(c_, {.texture = "card_border_top", .x = 42, .y = 77, .width = 287, .height = 279});
     stars_->removeChildren(0, -1, true);
-    for (int32_t i = 0; i < stars; ++i) {
+    // The count comes from the record: the row draws no more stars than fit its width.
+    const int32_t shown = std::min(stars, STAR_ROW_WIDTH / STAR_GAP);
+    for (int32_t i = 0; i < shown; ++i) {
         auto s = UIUtil::getImage(c_, "star");
         if (!s) break;
         s->setX(i * STAR_GAP);

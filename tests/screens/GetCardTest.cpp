@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,9 @@ TEST(GetCardRules, WhatTheShowReadsOfEachKindOfRecord) {
     r->name = "R";
     r->params["1"] = amf::Value(4);
     r->params["4"] = amf::Value(3.0);  // numbers may arrive as reals
+    auto big = std::make_shared<RewardUiData>();
+    big->params["1"] = amf::Value(1e12);
+    big->params["4"] = amf::Value(std::nan(""));
     struct Case {
         const char* what;
         ListItemDataPtr record;
@@ -109,6 +114,7 @@ TEST(GetCardRules, WhatTheShowReadsOfEachKindOfRecord) {
     } cases[] = {
         {"owned hero", hero("1001", 5, "b1001"), {"1001", "b1001", "name1001", 5, 2}},
         {"hero reward", r, {"2001", "b2001", "R", 4, 3}},
+        {"star parameter past the int range", big, {"", "", "", std::numeric_limits<int32_t>::max(), 0}},
         {"anything else", std::make_shared<ListItemData>(), {}},
         {"nothing", nullptr, {}},
     };
@@ -242,6 +248,15 @@ TEST_F(GetCardTest, StarRowIsCentredInItsWidthAndEmptyWithoutStars) {
     seq().clickContinue();
     stars = seq().cardMovie()->card()->starRow();
     EXPECT_EQ(stars->numChildren(), 0u);
+}
+
+TEST_F(GetCardTest, AStarCountFromTheServerPastTheRowDrawsOnlyWhatFitsIt) {
+    // 380 px at 30 px a star: twelve at most, however many the record claims.
+    panel->setHeroData(hero("1001", 100000), std::string("x"));
+    load(*panel);
+    auto stars = seq().cardMovie()->card()->starRow();
+    EXPECT_EQ(stars->numChildren(), 12u);
+    EXPECT_GE(stars->x(), 0);
 }
 
 TEST_F(GetCardTest, ShareButtonFollowsThePlatformAndTheNotToShareList) {
