@@ -136,9 +136,15 @@ void PanelCommonConfirm::show() {
 void PanelCommonConfirm::hide() {
     if (!shown_) return;
     shown_ = false;
+    if (!UIMain::exists()) return;
     auto& root = UIMain::instance();
     root->setUiTouchableCanSet(true);
     root->setTouchable(root->uiTouchable());
+}
+
+void PanelCommonConfirm::dispose() {
+    hide();
+    GpuDisplayBase::dispose();
 }
 
 }  // namespace vt

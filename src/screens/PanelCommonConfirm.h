@@ -53,6 +53,8 @@ public:
 
     void show() override;
     void hide() override;
+    // Deleted while shown (the UI root deletes every panel at logout): the lock is released first.
+    void dispose() override;
 
     // A request whose buttons have not been answered.
     bool waiting() const;

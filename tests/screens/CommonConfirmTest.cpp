@@ -416,6 +416,18 @@ TEST_F(CommonConfirmTest, TheLockKeepsTouchOnUntilTheDialogHides) {
     EXPECT_TRUE(root->uiTouchableCanSet());
 }
 
+TEST_F(CommonConfirmTest, DeletingTheShownDialogReleasesTheLock) {
+    // The UI root deletes every panel at logout without hiding them first.
+    auto& root = UIMain::instance();
+    panel->showTipsConfirm("q");
+    root->setRootTouchable(false);  // recorded while the dialog is open
+    panel->dispose();
+    EXPECT_TRUE(root->uiTouchableCanSet());
+    EXPECT_FALSE(root->touchable());
+    root->setRootTouchable(true);
+    EXPECT_TRUE(root->touchable());
+}
+
 TEST_F(CommonConfirmTest, WithNoChangeWhileOpenTouchIsOnAfterTheDialogCloses) {
     // Touch was off when the dialog opened (a request under way): the dialog's own switch-on is what stays.
     auto& root = UIMain::instance();
