@@ -715,6 +715,11 @@ void EquipModule::onTrinketWearResponse(const MessagePtr& msg) {
     if (!t) Utility::error(this, "wear reply: no bag trinket " + r->trinketId);
     if (!h || !t) return;
     const int32_t slot = t->type();
+    // Taken out of the bag only when a slot takes it, or it would be lost.
+    if (slot < 0 || slot >= Hero::TRINKET_SLOTS) {
+        Utility::error(this, "wear reply: no slot for trinket " + t->id);
+        return;
+    }
     auto old = h->readTrinket(slot);
     user->removeTrinket(t->id);
     h->addTrinket(t, user);

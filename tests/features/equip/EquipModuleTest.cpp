@@ -542,6 +542,15 @@ TEST_F(EquipModuleTest, WearingAndTakingOffMoveTrinketsBetweenBagAndSlot) {
     reply(w);
     EXPECT_TRUE(log.has("wear reply: no bag trinket nope"));
     EXPECT_FALSE(h->readTrinket(0));
+    // A bag trinket whose design the table lacks has no slot to go to: it stays in the bag.
+    auto stray = std::make_shared<Trinket>();
+    stray->id = "b3";
+    stray->dataId = "gone";
+    user->addTrinket(stray);
+    w->trinketId = "b3";
+    reply(w);
+    EXPECT_EQ(user->readTrinket("b3"), stray);
+    EXPECT_TRUE(log.has("wear reply: no slot for trinket b3"));
 }
 
 TEST_F(EquipModuleTest, SellAndPolishRepliesShowTheGetBonusScreenOnlyWithRewards) {
