@@ -92,6 +92,9 @@ void LoadingContent::show() {
         showing();
         return;
     }
+    // An earlier show left the box visible: nothing shows before the delay has passed.
+    box_->setVisible(false);
+    spinnerHolder_->setVisible(false);
     pending_ = GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoadingContent::delayedShowing), delay_, true);
 }
 

@@ -92,6 +92,23 @@ TEST_F(LoadingPanelsTest, SpinnerHiddenDuringItsDelayShowsNothingAndReleasesTheC
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(LoadingPanelsTest, ADelayedShowAfterAnEarlierShowStaysInvisibleForItsDelay) {
+    auto p = make<PanelLoading>();
+    auto c = p->loadingContent();
+    stage(*p, c);  // shown at once
+    step(10);
+    ASSERT_TRUE(c->box()->visible());
+    p->hide();
+    p->timer(1000);
+    p->show();
+    step(9);  // about 300 ms
+    EXPECT_FALSE(c->box()->visible());
+    EXPECT_FALSE(c->spinnerHolder()->visible());
+    step(30);  // past the delay
+    EXPECT_TRUE(c->box()->visible());
+    EXPECT_TRUE(c->spinnerHolder()->visible());
+}
+
 TEST_F(LoadingPanelsTest, SpinnerCallbacksRunOnceAtTheEndOfTheFadeInOrWhenReplaced) {
     auto p = make<PanelLoading>();
     auto c = p->loadingContent();
