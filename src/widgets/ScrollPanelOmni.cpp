@@ -168,7 +168,14 @@ void ScrollPanelOmni::onOut(gpu::DisplayObject*, double, double) {
 void ScrollPanelOmni::leave() {
     body_->setTouchable(true);
     const double x = body_->x(), y = body_->y();
-    if (y > 0 || y < minY()) {
+    if (!autoRoll_) {
+        // No spring-back can run: a body left past its bounds is put on them at once, or it would stay marked
+        // as returning and no later press could start a drag.
+        const double bx = std::clamp(x, double(minX()), 0.0), by = std::clamp(y, double(minY()), 0.0);
+        if (bx != x) body_->setX(bx);
+        if (by != y) body_->setY(by);
+        isReturnX_ = isReturnY_ = false;
+    } else if (y > 0 || y < minY()) {
         isReturnY_ = true;
         startRoll();
     } else if (x > 0 || x < minX()) {

@@ -1,7 +1,8 @@
 #pragma once
 // A masked window onto one body larger than it, dragged freely in x, y or both with the scroll view's touch
 // physics (click distance, a lead of one average step, overscroll resistance or a hard stop, time-based
-// inertia on a single-axis drag, spring-back, vertical first). No bar, pages or events.
+// inertia on a single-axis drag, spring-back, vertical first). No bar, pages or events. Without autoRoll a
+// body released past its bounds is put on them at once.
 //
 // Life cycle: created (create; touch handling from the start) -> at rest -> pressed -> dragging -> rolling /
 // returning / at rest; hide and destroy stop any roll.

@@ -109,3 +109,22 @@ TEST_F(OmniTest, ACrossSwipeTakesTheGestureButMovesNothing) {
     EXPECT_DOUBLE_EQ(body->x(), 0);
     up(300, 300);
 }
+
+TEST_F(OmniTest, WithoutAutoRollAReleasePastTheBoundsPutsTheBodyBackAndTheNextPressDrags) {
+    body = gpu::Quad::create(2560, 1440);
+    view = ScrollPanelOmni::create(body, 1280, 720, ScrollPanelOmni::SCROLL_DIRECTION_X, true, false);
+    stage->addChild(view);
+    down(300, 300);
+    move(500, 300);  // to the right, past the left bound 0, against resistance
+    ASSERT_GT(body->x(), 0);
+    up(500, 300);
+    // No spring-back runs without the roll: the body is on its bound at once and nothing is left returning.
+    EXPECT_DOUBLE_EQ(body->x(), 0);
+    EXPECT_FALSE(view->isReturnX());
+    EXPECT_FALSE(view->isRolling());
+    down(600, 300);
+    move(400, 300);
+    EXPECT_LT(body->x(), 0);  // a new drag is taken up
+    up(400, 300);
+    EXPECT_FALSE(view->isRolling());
+}
