@@ -653,6 +653,8 @@ void UIMain::showProgressLoading(const Fn<void()>& fn, bool isShowBg, const Fn<v
         p->setShowBg(isShowBg);
         p->registerFadeInFinishedCallback(fn);
         p->registerBlackCallback(blackFn);
+        // A hide still sweeping out is superseded: its end handler would take this screen off again.
+        p->registerFadeOutFinishedCallback(nullptr);
     }
     if (screen) progressLayer_->addChild(screen);
     topLayer_->setTouchable(false);

@@ -15,6 +15,7 @@
 #include "display/text/UITextField.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/Stage.h"
 #include "support/HeadlessGl.h"
 
 using namespace vt;
@@ -259,6 +260,31 @@ TEST_F(LoadingPanelsTest, TheUiRootMakesTheseScreensAndItsSpinnerCallbackRunsAtT
     root->hideLoading();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<PanelProgressLoading>(root->createPanel("PanelProgressLoading", false)));
+    UIMain::resetForTests();
+}
+
+TEST_F(LoadingPanelsTest, AShowDuringTheHidesSweepKeepsTheScreenUp) {
+    UIMain::resetForTests();
+    auto& root = UIMain::instance();
+    root->setSize(1280, 720);
+    auto screen = gpu::Stage::create(1280, 720);
+    screen->addChild(root);
+    int outs = 0;
+    root->showProgressLoading(nullptr);
+    auto p = std::dynamic_pointer_cast<PanelProgressLoading>(root->cachedPanel("PanelProgressLoading"));
+    ASSERT_TRUE(p);
+    for (int i = 0; i < 10 && !p->progressContent()->built(); ++i) step();
+    ASSERT_TRUE(p->progressContent()->built());
+    step(25);  // the sweep in has ended
+    root->hideProgressLoading([&] { ++outs; });
+    step(5);  // the sweep out runs
+    root->showProgressLoading(nullptr);
+    EXPECT_EQ(p->parent(), root->progressLayer().get());
+    step(25);
+    EXPECT_EQ(p->parent(), root->progressLayer().get());
+    EXPECT_TRUE(p->progressContent()->loadingLayerShown());
+    EXPECT_EQ(outs, 0);  // the hide was superseded
+    screen->removeChild(root.get());
     UIMain::resetForTests();
 }
 
