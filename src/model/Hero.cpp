@@ -105,7 +105,7 @@ void Hero::rebuildAttributes(const User* owner) {
         rebuildAttributes2(-1, nullptr, nullptr);
     }
     // The astrolabe addition reads the tables of the heroes on its points, this one's included.
-    if (owner) owner->refreshHeroAdditionAttributes();
+    if (owner) owner->refreshHeroAdditionAttributes(this);
 }
 
 void Hero::rebuildAttributes2(int32_t roziviLevel, const std::vector<UserRoziviPetPtr>* pets,

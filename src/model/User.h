@@ -140,7 +140,10 @@ public:
     int32_t getHeroAmountOnQuality(int32_t strengthen) const;
     // Every hero's table, then (once) the astrolabe addition, which is the same map for every hero.
     void refreshHeroAttributes();
-    void refreshHeroAdditionAttributes() const;
+    void refreshHeroAdditionAttributes() const { refreshHeroAdditionAttributes(nullptr); }
+    // The same, and `also` gets the addition too when it is not (yet) one of the owned heroes: a hero made for
+    // this record is computed before it is stored.
+    void refreshHeroAdditionAttributes(Hero* also) const;
     // While one is alive, the addition refreshes that hero rebuilds ask for wait and run once at its end: an
     // addition reads every hero's table, so only the one after the last rebuild counts.
     class HeroRefreshBatch {

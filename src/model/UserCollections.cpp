@@ -52,7 +52,8 @@ void User::refreshHeroAttributes() {
     for (auto& [k, h] : allHeroes) h->rebuildAttributes(this);
 }
 
-void User::refreshHeroAdditionAttributes() const {
+void User::refreshHeroAdditionAttributes(Hero* also) const {
+    // Within a batch the heroes made are stored before it ends, so the one refresh at its end covers them.
     if (heroBatch_ > 0) {
         additionPending_ = true;
         return;
@@ -60,6 +61,7 @@ void User::refreshHeroAdditionAttributes() const {
     // One map for every hero: worked out once, not once per hero.
     const AttributeMap shared = astrolabe->readAllAstrolabeAttributesAddition(*this);
     for (const auto& [k, h] : allHeroes) h->applyAdditionAttributes(shared);
+    if (also && readHero(also->id).get() != also) also->applyAdditionAttributes(shared);
 }
 
 User::HeroRefreshBatch::~HeroRefreshBatch() {

@@ -195,7 +195,9 @@ TEST_F(HeroAttributesTest, TheOwnersDragonPetsAndFavourCountOnlyWithAnOwnerThatH
 
     h->rebuildAttributes(nullptr);
     EXPECT_DOUBLE_EQ(h->readAttribute(ARMOR), 50);
-    EXPECT_TRUE(h->uiTotalAttributesMap.empty());
+    auto loose = hero(1, 1, 0);  // never computed with an owner
+    loose->rebuildAttributes(nullptr);
+    EXPECT_TRUE(loose->uiTotalAttributesMap.empty());
 }
 
 TEST_F(HeroAttributesTest, ARebuildWithTheOwnerRefreshesTheAdditionOfEveryHeroItOwns) {

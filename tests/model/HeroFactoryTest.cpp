@@ -114,6 +114,26 @@ TEST_F(HeroFactoryTest, AHeroFromARecordIsComputedOnceWithAllItWearsAndRebuildsA
     EXPECT_EQ(additions, 2);
 }
 
+TEST_F(HeroFactoryTest, AHeroMadeForTheOwnerHasItsTotalsBeforeItIsStored) {
+    // A granted or summoned hero is made with the owner and stored afterwards; its views read the totals.
+    UserAstrolabe::additionRule = [](const UserAstrolabe&, const User&) { return AttributeMap{{3, 1.0}}; };
+    auto made = HeroManager::instance().createHero("h1", "n1", 1, 1, 0, user.get());
+    EXPECT_EQ(made->uiTotalAttributesMap, (AttributeMap{{3, 101}}));
+    EXPECT_EQ(made->readUiData()->attributes, (AttributeMap{{3, 101}}));
+    auto fromRecord = HeroManager::instance().createHeroByInfo(*record(), user.get());
+    EXPECT_EQ(fromRecord->uiTotalAttributesMap, (AttributeMap{{3, 101}}));
+    EXPECT_TRUE(user->allHeroes.empty());
+
+    DRewardInfo grant;
+    grant.type = 400;
+    grant.amount = 1;
+    grant.rewardDataID = "h1";
+    grant.uuidlist = {"g1"};
+    user->addReward(grant, "LOTTERY");
+    ASSERT_TRUE(user->readHero("g1"));
+    EXPECT_EQ(user->readHero("g1")->uiTotalAttributesMap, (AttributeMap{{3, 101}}));
+}
+
 TEST_F(HeroFactoryTest, InitByMsgFillsSlotsAndSkillsAndSkipsNoneEntries) {
     auto h = HeroManager::instance().createHero("h1", "u1", 1, 1, 0, user.get());
     h->addEquip(EquipManager::instance().createEquip("a1", "kept", 0), nullptr);
