@@ -171,6 +171,8 @@ ListItemPtr ListPanel::createItem(int32_t i) {
         if (row->rowClassName() != cls->name) {
             row->dispose();
             row.reset();
+        } else {
+            row->setDisable(false);  // the flag was the earlier entry's
         }
     }
     if (!row) {

@@ -282,6 +282,26 @@ TEST_F(ListPanelTest, PressReleaseClicksAndALeaveCancelsOnlyWithHighlight) {
     EXPECT_EQ(clicked.size(), 2u);
 }
 
+TEST_F(ListPanelTest, ARowTakenFromThePoolIsNotDisabledForItsNewEntry) {
+    make(3);
+    list->isGlobalTimer = false;
+    stage->addChild(list);
+    list->showList();
+    list->disableItem(0);
+    list->showList();  // the rows go to the pool and come back for other entries (last in, first out)
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = list->itemList()[size_t(i)];
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->disable()) << i;
+        EXPECT_TRUE(row->hasDownHandler()) << i;
+    }
+    std::vector<int> clicked;
+    list->registerClickItemCallback(ListItemFn([&](ListItem* r) { clicked.push_back(r->index()); }));
+    down(50, 125);  // the row of entry 2, which took the row entry 0 had
+    up(50, 125);
+    EXPECT_EQ(clicked, std::vector<int>{2});
+}
+
 TEST_F(ListPanelTest, AnEntryMayNameItsRowClass) {
     ListItem::registerClass(ListItemClass::of<OtherRow>("OtherRow"));
     make(2);
