@@ -1,6 +1,7 @@
 #include "screens/AutoSellInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/StringTableManager.h"
 #include "app/UIMain.h"
@@ -73,7 +74,9 @@ void AutoSellInfo::setAmount(const RewardUiDataPtr& record) {
         amount_->setY(420);
         addChild(amount_);
     }
-    amount_->refreshNum(static_cast<int32_t>(record->designAmount));
+    // The whole number as it is: a total past the int range is not squeezed into one.
+    const double total = std::isfinite(record->designAmount) ? std::trunc(record->designAmount) : 0;
+    amount_->refreshTxt(TextArg(total).text());
 }
 
 std::vector<int32_t> AutoSellInfo::ticked() const {

@@ -1,8 +1,6 @@
 #include "screens/CommonGetCardContent.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "app/UIMain.h"
 #include "display/texture/TextureManager.h"
@@ -18,14 +16,8 @@ namespace vt {
 namespace {
 int32_t paramInt(const std::map<std::string, amf::Value>& params, const char* key) {
     auto it = params.find(key);
-    if (it == params.end()) return 0;
-    if (it->second.isInt()) return it->second.asInt();
-    if (!it->second.isDouble()) return 0;
     // A reply's real may be anything: out of the int range it is clamped, not converted.
-    const double d = it->second.asDouble();
-    if (std::isnan(d)) return 0;
-    return static_cast<int32_t>(std::clamp<double>(d, std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()));
+    return it == params.end() ? 0 : it->second.toInt(0);
 }
 }  // namespace
 

@@ -118,6 +118,8 @@ TEST_F(AutoSellTest, AmountGivenBeforeTheAtlasShowsOnceTheDialogIsBuilt) {
     panel->setSellAmountItem(amount(345));
     EXPECT_EQ(panel->sellContent()->info()->amountLine(), line);
     EXPECT_EQ(line->numTxt()->text().value_or(""), "345");
+    panel->setSellAmountItem(amount(3e9));  // a total past the int range is shown as it is
+    EXPECT_EQ(line->numTxt()->text().value_or(""), "3000000000");
 }
 
 TEST_F(AutoSellTest, CancelClosesTheTopLayerThenRaisesItsEvent) {
