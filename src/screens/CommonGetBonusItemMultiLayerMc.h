@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "display/anim/MultiLayerMc.h"
+#include "display/panel/LayerSprite.h"
 
 namespace vt {
 
@@ -22,13 +23,14 @@ public:
     std::shared_ptr<ShareSmallUICard> item;
     int32_t index = 0;
     Fn<void(CommonGetBonusItemMultiLayerMc*, int32_t)> cbAniFinished;
-    const gpu::SpritePtr& holder() const { return holder_; }
+    const std::shared_ptr<LayerSprite>& holder() const { return holder_; }
 
 protected:
     CommonGetBonusItemMultiLayerMc() = default;
 
 private:
-    gpu::SpritePtr holder_ = gpu::Sprite::create();
+    // A layer root: a card is a layered widget, drawn only where its draw layers hang under one.
+    std::shared_ptr<LayerSprite> holder_ = LayerSprite::create();
 };
 
 }  // namespace vt

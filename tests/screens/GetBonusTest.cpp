@@ -7,11 +7,15 @@
 #include "app/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
+#include "display/MovieFolders.h"
+#include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "screens/CommonGetBonusAnimation.h"
 #include "screens/CommonGetBonusHeadMultiLayerMc.h"
+#include "screens/CommonGetBonusItemMultiLayerMc.h"
 #include "screens/PanelCommonGetBonus.h"
 #include "screens/SharedScreens.h"
+#include "support/HeadlessGl.h"
 #include "widgets/ShareSmallUICard.h"
 
 using namespace vt;
@@ -153,3 +157,33 @@ TEST_F(GetBonusTest, ASecondShowOnTheTopLayerReplacesTheFirstAndAnEndedShowGives
     EXPECT_EQ(ui->topLayer()->name(), "");
     EXPECT_FALSE(ui->cachedPanel(PanelCommonGetBonus::ID));
 }
+
+TEST_F(GetBonusTest, ThePopMovieCarriesTheCardsDrawLayersWhileItPlays) {
+    // The movie's one layer holds the placeholder "icon": the card's pieces must be drawn in its place.
+    test::writeMovie(roots, "ui_assets/multilayer/panel_getbonus_item", {{"layer0", 6, "", "icon"}});
+    UIXmlInfoManager::instance().mapCommonInfoMulti["panel_getbonus_item"] =
+        MultiLayerMc::loadXmlInfoFromPath("ui_assets/multilayer/panel_getbonus_item");
+    auto engine = test::headlessEngine(128, 72);  // a movie plays while it is on a stage
+    engine->stage().addChild(panel);
+    load();
+    panel->showGetBonus(rewards(1));
+    step();
+    ASSERT_EQ(seq().movies().size(), 1u);
+    auto mc = seq().movies()[0];
+    ASSERT_EQ(mc->layers().size(), 1u);
+    EXPECT_EQ(mc->layers()[0]->aniContent(), mc->holder());
+    auto card = seq().cards()[0];
+    // Each of the card's draw layers hangs, through the holder, under the movie on the stage.
+    for (const gpu::DisplayObject* l : {card->panelBottomLayer().get(), card->panelTopLayer().get(), card->textLayer().get()}) {
+        const gpu::DisplayObject* p = l;
+        while (p && p != mc.get()) p = p->parent();
+        EXPECT_EQ(p, mc.get());
+    }
+    step(8);  // the pop has ended: the card flies on its own, out of the disposed movie
+    EXPECT_TRUE(mc->isDisposed());
+    EXPECT_NE(card->panelBottomLayer()->parent(), mc->holder()->panelBottomLayer().get());
+    step(10);
+    EXPECT_EQ(seq().arrivals(), 1);
+    panel->removeFromParent();
+}
+
