@@ -114,8 +114,13 @@ void User::grantHero(DRewardInfo& reward) {
 
 void User::grantTrinkets(const DRewardInfo& reward) {
     const int64_t amount = toWide(reward.amount);
-    for (int64_t i = 0; i < amount; ++i) {
-        if (static_cast<size_t>(i) >= reward.uuidlist.size()) {
+    // Each index without a unique id is logged, with the same line; an amount far beyond the ids (the
+    // server's) is not walked index by index: the lines stop after this many.
+    constexpr int64_t kMissingLogged = 100;
+    const int64_t ids = static_cast<int64_t>(reward.uuidlist.size());
+    const int64_t walked = std::min(amount, ids + kMissingLogged);
+    for (int64_t i = 0; i < walked; ++i) {
+        if (i >= ids) {
             Utility::debug(this, "添加Trinket失败！没有uuid，dataId:" + reward.rewardDataID + ", amount:" + std::to_string(amount));
             continue;
         }

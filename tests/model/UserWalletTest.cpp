@@ -283,6 +283,13 @@ TEST_F(UserWalletTest, TrinketGrantAddsOnePerUniqueIdAndLogsTheRest) {
     user->addReward(missing, "BONUS");
     EXPECT_TRUE(log.has("添加玩家奖励失败！奖励饰品为nope"));
     EXPECT_EQ(user->allTrinkets.size(), 2u);
+    // An amount far beyond the ids is not walked index by index (each missing one would give the same line).
+    DRewardInfo huge = reward(502, 1e6, "t1");
+    huge.uuidlist = {"h"};
+    user->addReward(huge, "BONUS");
+    EXPECT_EQ(user->allTrinkets.size(), 3u);
+    EXPECT_LE(log.count("添加Trinket失败！没有uuid，dataId:t1, amount:1000000"), 100u);
+    EXPECT_GE(log.count("添加Trinket失败！没有uuid，dataId:t1, amount:1000000"), 1u);
 }
 
 TEST_F(UserWalletTest, CostsByTypeRefuseWhatTheStockCannotCover) {
