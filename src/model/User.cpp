@@ -89,12 +89,9 @@ void User::initByMsg(const DUserInfo& info) {
         if (!ti) continue;
         auto t = EquipManager::instance().createTrinketByInfo(*ti);
         const auto design = t->readDesignData();
-        if (!design) {
-            Utility::error(this, "添加玩家奖励失败！奖励饰品为" + ti->dataId);
-            continue;
-        }
         allTrinkets[t->id] = t;
-        if (design->type >= 0 && design->type < 4)
+        // A trinket without a design (the factory logged it) or of another type is held in the map only.
+        if (design && design->type >= 0 && design->type < 4)
             bags[static_cast<size_t>(design->type)].push_back({design->limitWearLevel, design->quality, std::move(t)});
     }
     for (int32_t type = 0; type < 4; ++type) {

@@ -235,7 +235,7 @@ TEST_F(LoginFillTest, AnotherPlayerDoesNotInheritTheFirstPlayersGuildOrTrialRank
     EXPECT_EQ(society->ranks.size(), 2u);
 }
 
-TEST_F(LoginFillTest, RecordsNamingMissingDesignsAreLoggedAndSkipped) {
+TEST_F(LoginFillTest, RecordsNamingMissingDesignsAreLoggedAndKept) {
     LogCapture log;
     auto u = rich();
     u->allTrinkets.push_back(trinketRecord("x", "no_such_trinket"));
@@ -243,8 +243,12 @@ TEST_F(LoginFillTest, RecordsNamingMissingDesignsAreLoggedAndSkipped) {
     u->allHeroes.push_back(heroRecord("hx", "no_such_hero"));
     u->allHeroes.push_back(nullptr);
     UserManager::instance().initUserByMsg(*overTheWire(u));
-    EXPECT_EQ(current().allTrinkets.size(), 5u);
-    EXPECT_TRUE(log.has("添加玩家奖励失败！奖励饰品为no_such_trinket"));
+    // The player owns it on the server: it stays in the bag, in no type's list (it has no type).
+    EXPECT_EQ(current().allTrinkets.size(), 6u);
+    ASSERT_TRUE(current().readTrinket("x"));
+    for (int32_t type = 0; type < 4; ++type)
+        for (const auto& t : current().tipsAllTrinkets[type]) EXPECT_NE(t->id, "x");
+    EXPECT_TRUE(log.has("Trinket Data is null! dataId:no_such_trinket"));
     EXPECT_EQ(current().allHeroes.size(), 11u);  // a hero is still made, without its design's parts
     EXPECT_TRUE(log.has("createHero error! Hero Data is null! dataId:no_such_hero"));
 }
@@ -334,7 +338,7 @@ TEST_F(LoginFillTest, BagListsAreInBagOrderWithEqualsInRecordOrderAsAddingOneByO
     };
     EXPECT_EQ(ids(current().tipsAllTrinkets[0]), (std::vector<std::string>{"C", "B", "D", "A", "E"}));
     EXPECT_EQ(ids(current().tipsAllTrinkets[1]), (std::vector<std::string>{"X"}));
-    EXPECT_FALSE(current().readTrinket("G"));
+    EXPECT_TRUE(current().readTrinket("G"));  // held in the map only
 
     User added;
     for (const auto& r : u->allTrinkets)
