@@ -31,15 +31,22 @@ bool Materials::checkMaterials(const Counts& need) const {
     return std::all_of(need.begin(), need.end(), [&](const auto& e) { return checkMaterial(e.first, e.second); });
 }
 
+namespace {
+// A count less an amount that passed the check: 0 or more, and a negative amount stops at the largest count.
+int32_t countLess(int32_t count, int64_t amount) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{count} - amount, 0, std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
 bool Materials::useMaterial(const std::string& id, int64_t amount) {
     if (!checkMaterial(id, amount)) return false;
-    materials_[id] = static_cast<int32_t>(getAmount(id) - amount);
+    materials_[id] = countLess(getAmount(id), amount);
     return true;
 }
 
 bool Materials::useMaterials(const Counts& need) {
     if (!checkMaterials(need)) return false;
-    for (const auto& [id, amount] : need) materials_[id] = getAmount(id) - amount;
+    for (const auto& [id, amount] : need) materials_[id] = countLess(getAmount(id), amount);
     return true;
 }
 

@@ -1,4 +1,7 @@
 #include "ModelTestSupport.h"
+
+#include <limits>
+
 #include "widgets/HeroLvupUiData.h"
 
 using namespace vt;
@@ -26,7 +29,9 @@ TEST_F(MaterialsTest, AddingDoesNotWrapAtTheTopOfTheRange) {
 
 TEST_F(MaterialsTest, UseTakesTheWholeAmountOrNothing) {
     struct Case { int32_t held; int64_t use; bool ok; int32_t left; };
-    for (Case c : {Case{2, 3, false, 2}, Case{2, 2, true, 0}, Case{2, 0, true, 2}, Case{0, 1, false, 0}}) {
+    // A negative amount (nonsense, but it passes the test) raises the count, never past the largest count.
+    for (Case c : {Case{2, 3, false, 2}, Case{2, 2, true, 0}, Case{2, 0, true, 2}, Case{0, 1, false, 0},
+                   Case{5, -2'147'483'648LL, true, 2'147'483'647}}) {
         Materials m;
         m.updateMaterial("a", c.held);
         EXPECT_EQ(m.useMaterial("a", c.use), c.ok) << c.held << " use " << c.use;
@@ -38,6 +43,9 @@ TEST_F(MaterialsTest, UseTakesTheWholeAmountOrNothing) {
     EXPECT_EQ(m.readMaterial({"a", "b"}), (Materials::Counts{{"a", 1}, {"b", 4}}));
     EXPECT_TRUE(m.useMaterials({{"a", 1}, {"b", 4}}));
     EXPECT_TRUE(m.checkMaterials({}));
+    m.updateMaterial("a", 5);
+    EXPECT_TRUE(m.useMaterials({{"a", std::numeric_limits<int32_t>::min()}}));
+    EXPECT_EQ(m.getAmount("a"), 2'147'483'647);
 }
 
 TEST_F(MaterialsTest, UpdateRemovesZeroEntriesOnlyWhenGivenAsAMap) {
