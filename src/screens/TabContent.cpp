@@ -11,8 +11,9 @@ namespace vt {
 
 TabContent::TabContent(GpuContentDisplayBase* host)
     : host_(host), listHolder_(gpu::Sprite::create()), arrowHolder_(gpu::Sprite::create()) {
-    addChild(listHolder_);
-    addChild(arrowHolder_);
+    // Plain containers: a widget draws only what stands on its layers.
+    panelTopLayer()->addChild(listHolder_);
+    panelTopLayer()->addChild(arrowHolder_);
     if (auto top = UIUtil::getImage(host_, "scroll_arrow_top")) {
         top->setX((255 - top->width()) / 2);
         top->setY(-top->height());

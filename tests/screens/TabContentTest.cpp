@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "display/DisplayFixture.h"
+#include "platform/gpu/Stage.h"
+#include "support/HeadlessGl.h"
+#include "support/Pixels.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "screens/TabContent.h"
@@ -117,4 +120,20 @@ TEST_F(TabContentTest, DisabledTabIgnoresTapsUntilRefreshedEnabled) {
     EXPECT_TRUE(row(1)->tab()->enabled());
     block->onTap(row(1));
     EXPECT_EQ(recorder.got, std::vector<std::string>{"event_panel_bag_tab_click:t1"});
+}
+
+TEST_F(TabContentTest, TheTabsAndTheArrowsAreDrawnOnTheHostsScreen) {
+    auto engine = test::headlessEngine(300, 300);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(content);
+    block->setX(20);
+    block->setY(20);
+    content->addChild(block);
+    show(tabs(6));
+    ASSERT_TRUE(row(0));
+    EXPECT_TRUE(row(0)->panelBottomLayer()->stage());
+    engine->renderer().renderStage(engine->stage());
+    const auto bmp = engine->renderer().readBackBuffer();
+    EXPECT_TRUE(test::near(test::at(bmp, 20 + 127, 20 - 5), {255, 255, 255})) << "the white top arrow";
+    content->removeFromParent();
 }
