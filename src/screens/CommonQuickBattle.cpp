@@ -45,7 +45,7 @@ void CommonQuickBattle::build() {
     listHolder_ = gpu::Sprite::create();
     listHolder_->setX(38);
     listHolder_->setY(80);
-    addChild(listHolder_);
+    panelTopLayer()->addChild(listHolder_);  // a plain container: a widget draws only what stands on its layers
     auto text = [&](int32_t y) {
         auto f = addText({.text = t.UI_BATTLE_LIST_QUICKBATTLE_NONE, .fontSize = 22, .x = static_cast<int32_t>(WIDTH / 2),
                           .y = y, .multilineW = 480, .align = 1});
@@ -78,7 +78,7 @@ void CommonQuickBattle::build() {
         costs_[i] = gpu::Sprite::create();
         costs_[i]->setX(costX[i] + 20);
         costs_[i]->setY(kButtonY - 28);
-        addChild(costs_[i]);
+        panelTopLayer()->addChild(costs_[i]);  // on its button
     }
 }
 

@@ -52,6 +52,8 @@ public:
     // The number each cost badge shows ("" when empty): fight, sweep once, multi-sweep.
     std::string costShown(int32_t which) const;
     bool multiCostShown() const;
+    // The badge itself: fight, sweep once, multi-sweep.
+    const gpu::SpritePtr& costBadge(int32_t which) const { return costs_[which]; }
     const std::shared_ptr<ListPanel>& list() const { return list_; }
 
 protected:

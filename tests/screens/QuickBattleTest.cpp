@@ -7,8 +7,10 @@
 #include "display/DisplayFixture.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
+#include "platform/gpu/Stage.h"
 #include "screens/CommonQuickBattle.h"
 #include "screens/CommonQuickBattleItem.h"
+#include "support/HeadlessGl.h"
 #include "widgets/ListPanel.h"
 #include "widgets/UISimpleButton.h"
 #include "widgets/UIWidgetKit.h"
@@ -166,3 +168,17 @@ TEST_F(QuickBattleTest, TheLastChoiceIsChosenAgainOnceTheFreshRowsAreBuilt) {
     block->onButton(QuickBattleEvent::TYPE_FIGHT);  // no chosen row: nothing happens
     EXPECT_EQ(presses.size(), 1u);
 }
+
+TEST_F(QuickBattleTest, TheRowsAndTheCostBadgesAreDrawnOnTheHostsScreen) {
+    auto engine = test::headlessEngine(64, 64);  // only the display tree is read
+    engine->stage().addChild(content);
+    content->addChild(block);
+    show({stage("s1", 3)});
+    block->onRowClick(row(0));
+    ASSERT_EQ(block->costShown(0), "6");
+    EXPECT_TRUE(row(0)->panelBottomLayer()->stage());
+    EXPECT_TRUE(block->list()->panelBottomLayer()->stage());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(block->costBadge(i)->stage()) << i;
+    content->removeFromParent();
+}
+
