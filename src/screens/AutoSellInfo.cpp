@@ -44,7 +44,7 @@ void AutoSellInfo::build() {
         box->setX(150);
         box->setY(y);
         box->cbCheckBoxClick = Fn<void(bool, const amf::Value&)>([this, q](bool on, const amf::Value&) { onBox(q, on); });
-        addChild(box);
+        panelTopLayer()->addChild(box);  // a plain container: a widget draws only what stands on its layers
         boxes_[size_t(q - 1)] = box;
         addText({.text = *names[q - 1] + t.UI_QUALITY_TXT, .fontSize = 24, .color = UIUtil::getColor(q), .x = 210,
                  .y = static_cast<int32_t>(y + 6)});

@@ -8,7 +8,9 @@
 #include "display/DisplayFixture.h"
 #include "screens/AutoSellEvent.h"
 #include "screens/AutoSellInfo.h"
+#include "platform/gpu/Stage.h"
 #include "screens/PanelAutoSell.h"
+#include "support/HeadlessGl.h"
 #include "widgets/UICheckbox.h"
 #include "display/text/UITextField.h"
 #include "widgets/UIPropNum.h"
@@ -127,3 +129,12 @@ TEST_F(AutoSellTest, CancelClosesTheTopLayerThenRaisesItsEvent) {
     panel->sellContent()->info()->onCancel();
     EXPECT_EQ(recorder.got, std::vector<std::string>{PanelAutoSell::EVENT_PANEL_AUTOSELL_CANCEL_CLICK});
 }
+
+TEST_F(AutoSellTest, TheQualityBoxesAreDrawnOnTheScreen) {
+    auto engine = test::headlessEngine(64, 64);  // only the display tree is read
+    engine->stage().addChild(panel);
+    open();
+    for (int q = 1; q <= 5; ++q) EXPECT_TRUE(panel->sellContent()->info()->box(q)->stage()) << q;
+    panel->removeFromParent();
+}
+
