@@ -495,8 +495,9 @@ void EquipModule::trinketStrengthenPreview(const TrinketUiDataPtr& t, bool fromE
     next->quality = t->quality;
     next->randomAttributes = t->randomAttributes;
     next->type = t->type;
-    next->strengthenLv = t->strengthenLv + 1;
     const bool atTop = t->strengthenLv >= o.trinketStrengthenLevel;
+    // Below the highest level there is a next one; the reply's level may stand at the top of the number range.
+    next->strengthenLv = atTop ? t->strengthenLv : t->strengthenLv + 1;
     t->isStrengthenMax = atTop;
     if (!atTop) {
         auto option = table->readTinkLevelOption(next->strengthenLv);

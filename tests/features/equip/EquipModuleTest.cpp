@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/BaseModule.h"
 #include "app/GpuMain.h"
 #include "app/UIMain.h"
@@ -644,6 +646,14 @@ TEST_F(EquipModuleTest, TrinketStrengthenPreviewCostsAndTheLevelLoop) {
     EXPECT_TRUE(screen->successSet);
     EXPECT_FALSE(screen->successData) << "null: the highest level";
     EXPECT_EQ(screen->calls.front(), "refresh h1 502 0");
+
+    // A level at the top of the number range is the highest level too; no next level is counted past it.
+    r->level = std::numeric_limits<int32_t>::max();
+    r->consumeList.clear();
+    screen->clear();
+    reply(r);
+    EXPECT_TRUE(screen->successSet);
+    EXPECT_FALSE(screen->successData);
 }
 
 TEST_F(EquipModuleTest, TrinketRedDotNeedsALevelAboveTheSlotOpeningAndABetterBagTrinket) {
