@@ -668,7 +668,8 @@ void EquipModule::onTrinketPolishResponse(const MessagePtr& msg) {
     user->setMoney(r->money);
     user->addRewardList(&r->rewardInfos, "TRINKET_POLISH");
     if (!r->rewardInfos.empty()) showGetBonus(r->rewardInfos);
-    user->bonusData->euqipRefinedTimes += 1;
+    auto& refined = user->bonusData->euqipRefinedTimes;
+    if (refined < std::numeric_limits<int32_t>::max()) ++refined;  // the count comes from the server
     const int32_t slot = t->type();
     if (auto* p = panel()) p->showPolishSuccess(r->rightIndex, options().trinketPolishRevertCash);
     refreshHero(h, TAB_TRINKET, slot);

@@ -574,6 +574,12 @@ TEST_F(EquipModuleTest, SellAndPolishRepliesShowTheGetBonusScreenOnlyWithRewards
     EXPECT_EQ(user->bonusData->euqipRefinedTimes, 0) << "one added to the day's count (-1 before any)";
     EXPECT_NE(std::find(screen->calls.begin(), screen->calls.end(), "polished 2 50"), screen->calls.end());
     EXPECT_EQ(screen->calls.back(), "refreshBag 0 40");
+    // A day's count already at the top of the number range stays there.
+    user->bonusData->euqipRefinedTimes = std::numeric_limits<int32_t>::max();
+    bagTrinket("m2", "r30q3");
+    p->removeTrinketId = "m2";
+    reply(p);
+    EXPECT_EQ(user->bonusData->euqipRefinedTimes, std::numeric_limits<int32_t>::max());
 
     auto sold = std::make_shared<STrinketSellResponse>();
     sold->sellTrinketList = {"s1", "unknown"};
