@@ -126,6 +126,9 @@ const amf::Value& PanelCommonConfirm::param() const {
 }
 
 void PanelCommonConfirm::show() {
+    // Shown again while open (the folder arriving, the next request): the lock is held already, and what other
+    // code recorded since stays to be applied on closing.
+    if (shown_) return;
     shown_ = true;
     auto& root = UIMain::instance();
     // Through the recorded switch, so that closing applies on unless other code changes it while open.

@@ -416,6 +416,17 @@ TEST_F(CommonConfirmTest, TheLockKeepsTouchOnUntilTheDialogHides) {
     EXPECT_TRUE(root->uiTouchableCanSet());
 }
 
+TEST_F(CommonConfirmTest, ShownAgainWhileOpenKeepsWhatOthersRecorded) {
+    // The screen's folder arrives while the dialog is open: the panel is shown once more.
+    auto& root = UIMain::instance();
+    panel->showTipsConfirm("q");
+    root->setRootTouchable(false);  // a request under way
+    panel->show();
+    EXPECT_TRUE(root->touchable());
+    panel->hide();
+    EXPECT_FALSE(root->touchable());
+}
+
 TEST_F(CommonConfirmTest, DeletingTheShownDialogReleasesTheLock) {
     // The UI root deletes every panel at logout without hiding them first.
     auto& root = UIMain::instance();
