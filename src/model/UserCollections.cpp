@@ -85,6 +85,9 @@ void User::sortBag(std::vector<BagEntry>& list) {
 }
 
 void User::addTrinket(const TrinketPtr& t) {
+    // A trinket already in the bag under this id (an older record of it, or itself) is taken out first: the
+    // old record would stay listed while no longer in the bag, the same one would be listed twice.
+    if (readTrinket(t->id)) removeTrinket(t->id);
     allTrinkets[t->id] = t;
     auto list = tipsAllTrinkets.find(t->type());
     if (list == tipsAllTrinkets.end()) {

@@ -1,5 +1,7 @@
 #include "ModelTestSupport.h"
 
+#include <algorithm>
+
 #include "model/ActionType.h"
 #include "model/UserFightData.h"
 
@@ -50,6 +52,26 @@ TEST_F(UserCollectionsTest, BagKeepsWearLevelThenQualityOrder) {
     EXPECT_FALSE(user->readTrinket("u1"));
     user->removeTrinket("not held");
     EXPECT_EQ(user->allTrinkets.size(), 3u);
+}
+
+TEST_F(UserCollectionsTest, ANewRecordOfABagTrinketReplacesTheOldOneInItsList) {
+    // Each bag trinket stands in exactly one list, and only while it is in the bag.
+    trinketDesign("low", 0, 10, 1);
+    trinketDesign("ring", 1, 10, 1);
+    user->addTrinket(trinket("a", "low"));
+    user->addTrinket(trinket("b", "low"));
+    auto again = trinket("a", "low");
+    user->addTrinket(again);
+    ASSERT_EQ(user->tipsAllTrinkets[0].size(), 2u);
+    EXPECT_EQ(std::count(user->tipsAllTrinkets[0].begin(), user->tipsAllTrinkets[0].end(), again), 1);
+    user->addTrinket(again);
+    EXPECT_EQ(user->tipsAllTrinkets[0].size(), 2u);
+    user->addTrinket(trinket("b", "ring"));  // the same id, now of another type
+    EXPECT_EQ(user->tipsAllTrinkets[0].size(), 1u);
+    EXPECT_EQ(user->tipsAllTrinkets[1].size(), 1u);
+    user->removeTrinket("a");
+    user->removeTrinket("b");
+    for (const auto& [type, list] : user->tipsAllTrinkets) EXPECT_TRUE(list.empty()) << type;
 }
 
 TEST_F(UserCollectionsTest, TrinketOfAnotherTypeStaysInTheBagOnly) {
