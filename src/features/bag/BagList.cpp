@@ -29,7 +29,7 @@ void BagList::build() {
     addCommonBg(host_, {.width = WIDTH, .height = HEIGHT});
     listHolder_->setX(GRID_X);
     listHolder_->setY(GRID_Y);
-    addChild(listHolder_);
+    panelTopLayer()->addChild(listHolder_);  // a plain container: a widget draws only what stands on its layers
     noneText_ = addText({.text = StringTableManager::instance().UI_BAG_NONE_TXT, .fontSize = 24,
                          .x = WIDTH / 2, .y = HEIGHT / 2 - 12, .multilineW = WIDTH - 60, .align = 1});
     if (noneText_) noneText_->setVisible(false);

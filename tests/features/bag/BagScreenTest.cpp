@@ -124,6 +124,21 @@ TEST_F(BagScreenTest, TwentySixEntriesMakeTwoPagesAndNoneMakesOneEmptyPage) {
     EXPECT_FALSE(p->bagContent()->detail()->entry()) << "no entry: only the background";
 }
 
+TEST_F(BagScreenTest, TheCellsStandInTheScreensDisplayTree) {
+    hold(601, "A", 1);
+    auto p = open();
+    ASSERT_TRUE(p);
+    auto& list = *p->bagContent()->list();
+    ASSERT_TRUE(list.cell(0));
+    // A piece is drawn only when its layer hangs, through the layers, under the screen's own content.
+    auto rootOf = [](const gpu::DisplayObject* d) {
+        while (d->parent()) d = d->parent();
+        return d;
+    };
+    EXPECT_EQ(rootOf(list.cell(0)->panelBottomLayer().get()), rootOf(p->bagContent()->panelBottomLayer().get()));
+    EXPECT_EQ(rootOf(list.cell(0)->panelBottomLayer().get()), rootOf(list.panelBottomLayer().get()));
+}
+
 TEST_F(BagScreenTest, AClickSelectsOneEntryAndTheDetailFollows) {
     user->readMaterials(601).updateMaterial("A", 2);
     user->readMaterials(601).updateMaterial("C", 3);
