@@ -38,6 +38,18 @@ int32_t InputContent::weight(const std::string& text) {
     return !cps.empty() && cps.front() > 255 ? 2 : 1;
 }
 
+std::string InputContent::cutToCount(const std::string& text, int32_t maxCount) {
+    std::u32string kept;
+    int32_t n = 0;
+    for (char32_t c : utf8::decode(text)) {
+        int32_t add = ideograph(c) ? 2 : 1;
+        if (n + add > maxCount) break;
+        n += add;
+        kept.push_back(c);
+    }
+    return utf8::encode(kept);
+}
+
 void InputContent::makeField() {
     if (field_) return;
     field_ = std::make_shared<UI2DTextField>();
@@ -93,9 +105,16 @@ void InputContent::hide() {
 
 void InputContent::onTextChanged() {
     if (!field_) return;
-    const std::string text = field_->overlay::TextField::text();
-    const int32_t len = static_cast<int32_t>(utf8::decode(text).size());
-    // A paste may jump past the maximum: it stays whole, and the limit at its length blocks further typing.
+    std::string text = field_->overlay::TextField::text();
+    int32_t len = static_cast<int32_t>(utf8::decode(text).size());
+    // A paste (several characters in one change) may jump past the maximum: it is cut to fit, so no opener is
+    // handed more than it allows. Typing one character at a time is governed by the field's limit below.
+    if (len - lastLength_ > 1 && count(text) > maxChar) {
+        text = cutToCount(text, maxChar);
+        field_->setText(text);
+        len = static_cast<int32_t>(utf8::decode(text).size());
+    }
+    lastLength_ = len;
     const int32_t n = count(text);
     field_->setMaxChars(n + weight(text) > maxChar ? len : 0);
     sendEnabled_ = !field_->text().empty();

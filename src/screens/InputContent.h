@@ -2,7 +2,7 @@
 // The text input screen's content: a dimmed screen, an input bar along the bottom with a multi-line field of the
 // classic overlay and a send button. The text is counted against `maxChar` with each CJK ideograph
 // (U+4E00..U+9FA5) counting twice; past the maximum nothing more can be typed, and a paste that jumps past it
-// stays whole (and is sent whole) until the player shortens it. The send callback gets the text with line feeds for carriage returns and only characters the
+// is cut to fit. The send callback gets the text with line feeds for carriage returns and only characters the
 // bitmap font can draw.
 #include <cstdint>
 #include <memory>
@@ -32,6 +32,8 @@ public:
     static int32_t count(const std::string& text);
     // 2 when the first character's code is above 255, else 1 (1 for an empty text).
     static int32_t weight(const std::string& text);
+    // The longest start of the text whose count stays within the maximum.
+    static std::string cutToCount(const std::string& text, int32_t maxCount);
 
     // After each change of the text: the field's typing limit and the send button.
     void onTextChanged();
@@ -55,6 +57,7 @@ private:
     std::shared_ptr<UISimpleButton> send_;
     std::shared_ptr<UIDummy> outside_;
     bool sendEnabled_ = false;
+    int32_t lastLength_ = 0;  // characters at the last change, to tell a paste from typing
 };
 
 }  // namespace vt

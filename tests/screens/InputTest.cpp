@@ -61,6 +61,8 @@ TEST(InputCount, IdeographsCountTwiceAndTheFirstCharacterSetsTheWeight) {
         EXPECT_EQ(InputContent::count(c.text), c.count) << c.text;
         EXPECT_EQ(InputContent::weight(c.text), c.weight) << c.text;
     }
+    EXPECT_EQ(InputContent::cutToCount("ab" + kZhong + "c", 3), "ab");
+    EXPECT_EQ(InputContent::cutToCount("ab" + kZhong + "c", 4), "ab" + kZhong);
 }
 
 TEST_F(InputTest, TypingStopsAtTheMaximum) {
@@ -84,20 +86,12 @@ TEST_F(InputTest, TypingStopsAtTheMaximum) {
     EXPECT_EQ(InputContent::count(content->field()->text()), 101);
 }
 
-TEST_F(InputTest, PasteJumpingPastTheMaximumStaysWholeBlocksTypingAndIsSentWhole) {
+TEST_F(InputTest, PasteJumpingPastTheMaximumIsCutToFit) {
     type(repeat("AB", 80));  // 160 characters at once
-    EXPECT_EQ(content->field()->text(), repeat("AB", 80));
-    type("A");
-    EXPECT_EQ(content->field()->length(), 160u);  // nothing more until the text shrinks below the limit
-    content->field()->setText(repeat("A", 98));  // the player deletes
-    content->onTextChanged();
-    type("B");
-    EXPECT_EQ(content->field()->length(), 99u);
-    content->field()->setText(repeat("AB", 80));
-    content->onTextChanged();
+    EXPECT_EQ(content->field()->text(), repeat("AB", 50));
     content->onSend();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], repeat("AB", 80));
+    EXPECT_EQ(sent[0].size(), 100u);
 }
 
 TEST_F(InputTest, EmptyTextCannotBeSentAndSendRestoresTheDefaultMaximum) {
