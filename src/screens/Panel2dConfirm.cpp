@@ -1,6 +1,7 @@
 #include "screens/Panel2dConfirm.h"
 
 #include "app/GpuMain.h"
+#include "app/StringTableManager.h"
 #include "app/UIMain.h"
 
 namespace vt {
@@ -52,9 +53,14 @@ void Panel2dConfirm::show2dConfirm(const std::string& tip, const std::string& co
     layer->addChild(dialog_);  // topmost, also when it is there already
     auto& body = *dialog_->confirm();
     body.setConfirmTip(tip);
-    // A button shows only with its callback: without any, the text stands alone (the new-version notice).
-    body.setCallbacks(confirmCb, cancelCb);
-    body.setConfirmTxt(confirmTxt);
+    Fn<void()> confirm = confirmCb;
+    std::string label = confirmTxt;
+    if (!confirmCb && !cancelCb) {
+        confirm = Fn<void()>(this, &Panel2dConfirm::hide2dConfirm);
+        if (label.empty()) label = StringTableManager::instance().UI_CONFIRM_BTN_TXT;
+    }
+    body.setCallbacks(confirm, cancelCb);
+    body.setConfirmTxt(label);
     body.setCancelTxt(cancelTxt);
 }
 

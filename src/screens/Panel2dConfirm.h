@@ -28,8 +28,8 @@ class Panel2dConfirm {
 public:
     static Panel2dConfirm& instance();
 
-    // A button shows only when it has a callback: a request without any shows the text alone, with no way to
-    // close it.
+    // A request without any callback still gets a closing button (the confirm label, or the text table's OK), so
+    // the dialog can always be closed.
     void show2dConfirm(const std::string& tip, const std::string& confirmTxt, const std::string& cancelTxt = "",
                        const Fn<void()>& confirmCb = nullptr, const Fn<void()>& cancelCb = nullptr);
     void hide2dConfirm();

@@ -81,19 +81,15 @@ TEST_F(Panel2dConfirmTest, AClickCallsTheCallbackAndTheDialogStaysUntilHidden) {
     EXPECT_EQ(calls.back(), "second");
 }
 
-TEST_F(Panel2dConfirmTest, ARequestWithoutCallbacksShowsTheTextAloneEvenWithALabel) {
-    // The new-version notice without an update address: it stays up, with no way to close it.
+TEST_F(Panel2dConfirmTest, ARequestWithoutCallbacksStillGetsAClosingButton) {
     auto& d = Panel2dConfirm::instance();
-    d.show2dConfirm("tip", "OK", "", confirmFn);
-    d.show2dConfirm("new version", "OK");
-    EXPECT_FALSE(body().confirmButton()->visible());
-    EXPECT_FALSE(body().cancelButton()->visible());
-    EXPECT_EQ(body().txt()->text(), "new version");
-    EXPECT_TRUE(d.shown());
-    EXPECT_FALSE(other->visible());
-    tap(*body().confirmButton());  // the first request's callback is gone with it
-    EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(d.shown());
+    d.show2dConfirm("no way out?", "");
+    auto& ok = *body().confirmButton();
+    ASSERT_TRUE(ok.visible());
+    EXPECT_EQ(ok.btnTxt()->text(), StringTableManager::instance().UI_CONFIRM_BTN_TXT);
+    tap(ok);
+    EXPECT_FALSE(d.shown());
+    EXPECT_TRUE(other->visible());
 }
 
 TEST_F(Panel2dConfirmTest, ShownTwiceThenHiddenShowsTheOtherChildrenAgain) {
