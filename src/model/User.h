@@ -203,7 +203,8 @@ public:
 
     // --- runes and view records
     Materials& allRunes() { return readMaterials(604); }
-    // Type 0: the record's rune store itself; any other type a new store of the runes that fit that hole type.
+    // Type 0: the record's rune store itself (shared: it stays valid when the record is refilled or goes);
+    // any other type a new store of the runes that fit that hole type.
     std::shared_ptr<Materials> getRuneByType(int32_t type);
     std::shared_ptr<UserInfoUiData> readUserInfoUiData() const;
     std::vector<std::shared_ptr<UserAvatarUiData>> readHeroAvatarUiData() const;

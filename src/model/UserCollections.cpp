@@ -310,8 +310,8 @@ std::optional<TowerStageDesign> User::readMaxLevelData() const {
 // --- runes and view records
 
 std::shared_ptr<Materials> User::getRuneByType(int32_t type) {
+    if (type == 0) return materials_.readStore(604);
     Materials& own = allRunes();
-    if (type == 0) return std::shared_ptr<Materials>(std::shared_ptr<Materials>{}, &own);  // not owned: the record's
     auto out = std::make_shared<Materials>();
     out->type = own.type;
     auto items = ItemContainer::instance();

@@ -6,14 +6,14 @@
 
 namespace vt {
 
-Materials& UserMaterials::getMaterials(int32_t type) {
+std::shared_ptr<Materials> UserMaterials::readStore(int32_t type) {
     auto& slot = items_[type];
     if (!slot) {
         Utility::debug(this, "create new  Materials, type:" + std::to_string(type));
-        slot = std::make_unique<Materials>();
+        slot = std::make_shared<Materials>();
         slot->type = type;
     }
-    return *slot;
+    return slot;
 }
 
 void UserMaterials::initByMsg(const Message& msg) {
@@ -25,7 +25,7 @@ void UserMaterials::initByMsg(const Message& msg) {
             Utility::error(this, "material type is not a number: " + key);
             continue;
         }
-        auto store = std::make_unique<Materials>();
+        auto store = std::make_shared<Materials>();
         store->type = type;
         for (const auto& [id, count] : counts) store->addMaterial(id, count);
         items_[type] = std::move(store);

@@ -15,7 +15,9 @@ public:
     using Message = std::map<std::string, std::map<std::string, int32_t>>;  // type (as text) -> id -> count
 
     // The store of the type; a missing one is made empty, kept and answered (after a log line).
-    Materials& getMaterials(int32_t type);
+    Materials& getMaterials(int32_t type) { return *readStore(type); }
+    // The same store as a shared owner: one held beyond a refill, or beyond the player record, stays valid.
+    std::shared_ptr<Materials> readStore(int32_t type);
     int32_t addMaterial(int32_t type, const std::string& id, int32_t change) { return getMaterials(type).addMaterial(id, change); }
     int32_t getAmount(int32_t type, const std::string& id) { return getMaterials(type).getAmount(id); }
     bool useMaterial(int32_t type, const std::string& id, int64_t amount) { return getMaterials(type).useMaterial(id, amount); }
@@ -28,7 +30,7 @@ public:
     void initByMsg(const Message& msg);
 
 private:
-    std::map<int32_t, std::unique_ptr<Materials>> items_;
+    std::map<int32_t, std::shared_ptr<Materials>> items_;
 };
 
 }  // namespace vt

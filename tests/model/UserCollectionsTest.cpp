@@ -258,6 +258,18 @@ TEST_F(UserCollectionsTest, RunesByHoleType) {
     EXPECT_EQ(ones->materials(), (Materials::Counts{{"r1", 2}, {"r1b", 0}}));
     ones->addMaterial("r1", 5);
     EXPECT_EQ(user->allRunes().getAmount("r1"), 2);
+
+    // The record's own store, held by a screen, outlives a refill of the record and the record itself.
+    auto other = std::make_shared<User>();
+    other->allRunes().updateMaterial("r1", 3);
+    auto held = other->getRuneByType(0);
+    DUserInfo refill;
+    other->initByMsg(refill);
+    EXPECT_EQ(held->getAmount("r1"), 3);
+    held = other->getRuneByType(0);
+    held->updateMaterial("r9", 4);
+    other.reset();
+    EXPECT_EQ(held->getAmount("r9"), 4);
 }
 
 TEST_F(UserCollectionsTest, PlayerViewRecords) {
