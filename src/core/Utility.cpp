@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 
 #include "core/CoreConstant.h"
 #include "core/XmlDocument.h"
@@ -187,8 +186,30 @@ int32_t Utility::getStringLength(const std::string& str) {
 }
 
 bool Utility::checkEmail(const std::string& email) {
-    static const std::regex re(R"(^[A-Za-z0-9_\-]+(\.[A-Za-z0-9_\-]+)*@[A-Za-z0-9_\-]+(\.[A-Za-z0-9_\-]+)+$)");
-    return std::regex_match(email, re);
+    // One pass over the text: a recursive regular-expression matcher runs out of stack on a long typed text.
+    auto isPartChar = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    };
+    // The number of dot-joined non-empty parts of [from, to), or 0 when the range is not such a list.
+    auto countParts = [&](size_t from, size_t to) {
+        size_t parts = 0, len = 0;
+        for (size_t i = from; i < to; ++i) {
+            const unsigned char c = static_cast<unsigned char>(email[i]);
+            if (c == '.') {
+                if (len == 0) return size_t(0);
+                ++parts;
+                len = 0;
+            } else if (isPartChar(c)) {
+                ++len;
+            } else {
+                return size_t(0);
+            }
+        }
+        return len == 0 ? size_t(0) : parts + 1;
+    };
+    const size_t at = email.find('@');
+    if (at == std::string::npos) return false;
+    return countParts(0, at) >= 1 && countParts(at + 1, email.size()) >= 2;
 }
 
 void Utility::setServerTime(double time) {

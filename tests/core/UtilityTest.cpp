@@ -121,9 +121,16 @@ TEST(UtilityText, TrimLengthEmail) {
     EXPECT_EQ(Utility::getStringLength("abc"), 3);
     struct Case { const char* email; bool ok; };
     for (Case c : {Case{"a.b@c.de", true}, Case{"a_b-1@x.y.z", true}, Case{"a@b", false}, Case{"a..b@c.d", false},
-                   Case{"@c.d", false}, Case{"a@c..d", false}, Case{"a b@c.d", false}}) {
+                   Case{"@c.d", false}, Case{"a@c..d", false}, Case{"a b@c.d", false},
+                   Case{"a@b.c@d.e", false}, Case{".a@b.c", false}, Case{"a.@b.c", false}, Case{"a@b.c.", false},
+                   Case{"a@.b.c", false}, Case{"", false}}) {
         EXPECT_EQ(Utility::checkEmail(c.email), c.ok) << c.email;
     }
+    // A long typed or pasted text is answered, not a stack overflow.
+    const std::string longPart(300000, 'a');
+    EXPECT_FALSE(Utility::checkEmail(longPart));
+    EXPECT_TRUE(Utility::checkEmail(longPart + "@b.c"));
+    EXPECT_TRUE(Utility::checkEmail("x@" + longPart + ".c"));
 }
 
 TEST(UtilityClock, ServerTimeOffsetAndRemaining) {
