@@ -258,6 +258,27 @@ TEST_F(MultiLayerMcTest, PauseForSometimeCountsFromTheLastCall) {
     mc->dispose();
 }
 
+TEST_F(MultiLayerMcTest, ADelayedResumeDueAfterLeavingTheStageDoesNotStepItOffStage) {
+    writeMovie(roots, "mov", {{"a", 40}});
+    auto mc = fromInfo("mov");
+    int enterFrames = 0;
+    mc->cbEnterFrame = [&] { ++enterFrames; };
+    screen->addChild(mc);
+    frames(1);
+    mc->pauseForSometime(5);
+    frames(2);
+    mc->removeFromParent();
+    frames(10);
+    EXPECT_FALSE(mc->isPlaying());
+    EXPECT_EQ(enterFrames, 1);
+    // Back on the stage it starts from the beginning, stepping once a frame.
+    screen->addChild(mc);
+    frames(3);
+    EXPECT_TRUE(mc->isPlaying());
+    EXPECT_EQ(enterFrames, 4);
+    mc->dispose();
+}
+
 TEST_F(MultiLayerMcTest, AConfigWithoutLayersOrWithoutAFileNeverPlays) {
     roots.putInstall("empty/config.xml", "<Document><Other/></Document>");
     test::LogCapture log;

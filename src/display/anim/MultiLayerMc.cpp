@@ -364,6 +364,8 @@ void MultiLayerMc::onRemoved() {
     }
     playing_ = false;
     GlobalTimer::instance().removeCallback(stepFn());
+    // A movie off the stage never steps: a resume still pending from pauseForSometime is dropped with it.
+    GlobalTimer::instance().removeCallback(TimerFn(this, &MultiLayerMc::resumeLater));
 }
 
 void MultiLayerMc::pause() {
@@ -373,7 +375,8 @@ void MultiLayerMc::pause() {
 }
 
 void MultiLayerMc::resume() {
-    if (playing_) return;
+    // Off the stage there is nothing to resume; entering it again starts the movie afresh.
+    if (playing_ || removed_) return;
     if (entry_) GlobalTimer::instance().addCallbackAgain(entry_);
     playing_ = true;
 }
