@@ -124,6 +124,31 @@ TEST_F(MultiLayerMcTest, LoopingMovieReportsEachLoopAndStartsOnce) {
     mc->dispose();
 }
 
+TEST_F(MultiLayerMcTest, ALoopListenerThatTakesTheMovieOffTheStageEndsIt) {
+    writeMovie(roots, "mov", {{"a", 3}});
+    auto mc = fromInfo("mov");
+    mc->loop = true;
+    int loops = 0;
+    mc->cbLoopFinished = [&](MultiLayerMc* m, const amf::Value&, bool) {
+        ++loops;
+        m->removeFromParent();
+    };
+    screen->addChild(mc);
+    auto a = mc->layers()[0]->aniContent();
+    frames(5);
+    EXPECT_EQ(loops, 1);
+    EXPECT_FALSE(mc->isPlaying());
+    EXPECT_FALSE(mc->layers()[0]->isPlaying());
+    // Staged again it plays from its first key frame and loops as before.
+    screen->addChild(mc);
+    EXPECT_TRUE(mc->isPlaying());
+    frames(2);  // steps 0 and 1
+    EXPECT_EQ(a->x(), 10);
+    frames(3);
+    EXPECT_EQ(loops, 2);
+    mc->dispose();
+}
+
 TEST_F(MultiLayerMcTest, LeavingTheStageStopsWithoutCallbacksAndReenteringRestarts) {
     writeMovie(roots, "mov", {{"a", 5}});
     auto mc = fromInfo("mov");

@@ -332,7 +332,8 @@ void MultiLayerMc::callback(const MessagePtr& msg) {
         if (cbLoopFinished) {
             auto cb = cbLoopFinished;
             cb(this, paramLoopFinished, firstLoop_);
-            if (disposed_) return;
+            // Taken off the stage by the listener, the movie has ended: no restart off the stage.
+            if (disposed_ || removed_) return;
         }
         firstLoop_ = false;
         endedCount_ = 0;
