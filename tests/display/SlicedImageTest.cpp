@@ -50,3 +50,21 @@ TEST_F(SlicedImageTest, MissingTextureIsReported) {
     EXPECT_EQ(s->numChildren(), 1);
     EXPECT_TRUE(log.has("贴图资源为null，textureName: wing, atlasName: "));
 }
+
+// Positions of a damaged description that no 32-bit integer holds are clamped when cut, never converted
+// out of range (undefined, and on this machine a jump to the far negative end).
+TEST_F(SlicedImageTest, CompactTreeClampsPositionsBeyondTheIntegerRange) {
+    struct Row {
+        const char* x;
+        double expected;
+    };
+    const Row rows[] = {{"3e9", 2147483647.0}, {"-3e9", -2147483648.0}, {"1e400", 2147483647.0}, {"nan", 0}};
+    for (const auto& r : rows) {
+        auto d = XmlDocument::parse(std::string("<F><Image name=\"body\" x=\"") + r.x + "\" y=\"5\"/></F>");
+        auto info = std::make_shared<XMLInfo>(d->root());
+        auto s = SlicedImage::create(XmlNode{}, map, info);
+        ASSERT_EQ(s->numChildren(), 1) << r.x;
+        EXPECT_DOUBLE_EQ(s->getChildAt(0)->x(), r.expected) << r.x;
+        EXPECT_DOUBLE_EQ(s->getChildAt(0)->y(), 5) << r.x;
+    }
+}

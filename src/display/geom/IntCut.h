@@ -1,0 +1,18 @@
+#pragma once
+// A real number cut to a 32-bit integer (the fraction dropped) the way the layout rules ask, without the
+// undefined conversion of a value that no int32_t holds: such values stick at the nearest end, and NaN is 0.
+// Numbers from descriptions and atlases on disk can be anything.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace vt {
+
+inline int32_t cutToInt32(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace vt
