@@ -220,3 +220,19 @@ TEST(UITextLayout, Utf16RoundTripAndBadBytes) {
     EXPECT_EQ(UITextLayout::toUtf16("\xE0\x80\xAF"), u"\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(UITextLayout::toUtf16("中").size(), 1u);
 }
+
+// Glyph widths come from atlas files: one that no 32-bit pen can hold stops the pen at the far end instead of
+// wrapping it round to a negative place (an undefined conversion).
+TEST(UITextLayout, OversizedGlyphWidthsClampThePen) {
+    UITextLayout::GlyphLookup huge = [](int32_t code) -> std::optional<UITextLayout::GlyphSize> {
+        if (code == 0x4E2D) return UITextLayout::GlyphSize{3e9, 20};  // 中
+        return UITextLayout::GlyphSize{10, 20};
+    };
+    auto r = UITextLayout::layout("中a", {}, huge, false, {});
+    ASSERT_EQ(r.glyphs.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.glyphs[1].x, 2147483647.0);
+
+    // The English measure: a word wider than any line still breaks the line before it.
+    auto wrapped = UITextLayout::initEn(u"a b", 1, 100, {{'a', 10}, {'b', 3e9}});
+    EXPECT_EQ(wrapped, u"a\nb");
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "display/geom/IntCut.h"
 #include "display/text/TextEscape.h"
 #include "platform/runtime/Utf8.h"
 
@@ -11,7 +12,7 @@ namespace vt {
 
 namespace {
 
-int32_t cut(double v) { return static_cast<int32_t>(v); }
+int32_t cut(double v) { return cutToInt32(v); }
 
 bool contains(const std::u16string& s, const std::u16string& part) { return s.find(part) != std::u16string::npos; }
 
@@ -159,7 +160,7 @@ std::u16string UITextLayout::initEn(const std::u16string& text, double sx, int32
             auto it = enWeight.find(TextEscape::plain(c));  // escaped player text is as wide as it reads
             wordW = cut(wordW + (it == enWeight.end() ? 0.0 : it->second));
         }
-        wordW = cut(wordW + 6);
+        wordW = cut(wordW + 6.0);
         if (wrapWidth > 0 && (static_cast<double>(lineW) + wordW) * sx >= wrapWidth) {
             if (k > 0) words[k - 1].push_back(u'\n');
             lineW = wordW;
