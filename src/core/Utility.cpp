@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -238,7 +239,9 @@ bool Utility::checkDayTimePoint(double lastTime, int hour, int minute, int secon
 }
 
 int32_t Utility::randomInt(int32_t min, int32_t max) {
-    return static_cast<int32_t>(std::floor(runtime::Random::next() * (static_cast<double>(max) - min + 1))) + min;
+    // Added in double: the offset alone can pass the int range when the span is wider than half of it.
+    const double v = std::floor(runtime::Random::next() * (static_cast<double>(max) - min + 1)) + min;
+    return static_cast<int32_t>(std::clamp(v, static_cast<double>(std::min(min, max)), static_cast<double>(std::max(min, max))));
 }
 
 double Utility::randomNumber(double min, double max) { return runtime::Random::next() * (max - min) + min; }

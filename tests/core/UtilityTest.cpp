@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <ctime>
 #include <set>
@@ -174,6 +176,17 @@ TEST(UtilityRandom, BoundsAndArray) {
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
     EXPECT_FALSE(Utility::randomArray(std::vector<int>{}));
     EXPECT_EQ(*Utility::randomArray(std::vector<int>{7}), 7);
+}
+
+TEST(UtilityRandom, ASpanWiderThanTheIntRangeStaysWithinItsBounds) {
+    struct Case { double r; int32_t min, max, want; };
+    const int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    for (Case c : {Case{0.999999, -2'000'000'000, 2'000'000'000, 1'999'996'000}, Case{0.0, lo, hi, lo},
+                   Case{0.75, lo, hi, 1'073'741'824}, Case{0.9999999999, lo, hi, hi}}) {
+        auto old = runtime::Random::setSource([r = c.r] { return r; });
+        EXPECT_EQ(Utility::randomInt(c.min, c.max), c.want) << c.r;
+        runtime::Random::setSource(old);
+    }
 }
 
 TEST(UtilityRecords, MergeCountsAndDevice) {
