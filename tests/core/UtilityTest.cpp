@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include <cstdlib>
@@ -146,6 +147,20 @@ TEST(UtilityClock, ServerTimeOffsetAndRemaining) {
     EXPECT_EQ(Utility::getRemainingSecond(400'000, 10), 9);   // 8.5 s left, counted up
     EXPECT_EQ(Utility::getRemainingSecond(400'000, 1), -0);   // -0.5 s rounds up to 0
     EXPECT_EQ(Utility::getRemainingMinute(400'000, 100), 2);  // 99 s -> 2 minutes
+    Utility::resetForTests();
+    runtime::Clock::install(nullptr);
+}
+
+TEST(UtilityClock, RemainingTimeOfAFarOrDamagedRecordIsClampedToTheIntRange) {
+    auto clock = runtime::Clock::installManual(1'000'000);
+    Utility::resetForTests();
+    const int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    struct Case { double time, presetSecond; int32_t seconds, minutes; };
+    for (Case c : {Case{1e300, 0, hi, 35'791'395}, Case{0, 1e10, hi, 35'791'395}, Case{-1e300, 0, lo, -35'791'394},
+                   Case{std::nan(""), 10, 0, 0}}) {
+        EXPECT_EQ(Utility::getRemainingSecond(c.time, c.presetSecond), c.seconds) << c.time << " " << c.presetSecond;
+        EXPECT_EQ(Utility::getRemainingMinute(c.time, c.presetSecond), c.minutes) << c.time << " " << c.presetSecond;
+    }
     Utility::resetForTests();
     runtime::Clock::install(nullptr);
 }
