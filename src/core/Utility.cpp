@@ -215,7 +215,8 @@ bool Utility::checkEmail(const std::string& email) {
 }
 
 void Utility::setServerTime(double time) {
-    if (time > 0) serverOffset_ = static_cast<double>(runtime::Clock::deviceMs()) - time;
+    // An infinite time from a damaged reply is ignored like a non-positive one (NaN fails the test by itself).
+    if (time > 0 && std::isfinite(time)) serverOffset_ = static_cast<double>(runtime::Clock::deviceMs()) - time;
 }
 
 double Utility::getServerTime() { return static_cast<double>(runtime::Clock::deviceMs()) - serverOffset_; }

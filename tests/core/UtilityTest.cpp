@@ -142,6 +142,10 @@ TEST(UtilityClock, ServerTimeOffsetAndRemaining) {
     Utility::setServerTime(400'000);
     EXPECT_EQ(Utility::getServerTime(), 400'000);
     Utility::setServerTime(0);  // ignored
+    for (double bad : {-5.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        Utility::setServerTime(bad);  // ignored too: a damaged time would make every server time unusable
+        EXPECT_EQ(Utility::getServerTime(), 400'000) << bad;
+    }
     clock->advance(1500);
     EXPECT_EQ(Utility::getServerTime(), 401'500);
     EXPECT_EQ(Utility::getRemainingSecond(400'000, 10), 9);   // 8.5 s left, counted up
