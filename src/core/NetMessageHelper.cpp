@@ -23,6 +23,11 @@ NetMessageHelper::Waiting& NetMessageHelper::waiting() {
     return w;
 }
 
+std::set<NetMessageHelper*>& NetMessageHelper::armed() {
+    static std::set<NetMessageHelper*> a;
+    return a;
+}
+
 std::map<int32_t, ICallback*>& NetMessageHelper::featureReceivers() {
     static std::map<int32_t, ICallback*> r;
     return r;
@@ -90,6 +95,7 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
         TimerEntry e =
             timer.addDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onWatchdogDue), WATCHDOG_DELAY, true);
         helper->watchdogTag_ = e->cbId;
+        armed().insert(helper.get());
     }
     AppFrame::current().setTouchable(false);
     Utility::debugStatic(kClass, "挡住了ui事件");
@@ -97,11 +103,16 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
 }
 
 void NetMessageHelper::cancelEntries() {
-    if (spinnerTag_.empty() && watchdogTag_.empty()) return;
-    GlobalTimer& timer = GlobalTimer::instance();
-    if (!spinnerTag_.empty()) timer.removeCallback(TimerFn(this, &NetMessageHelper::onSpinnerDue), spinnerTag_);
-    if (!watchdogTag_.empty()) timer.removeCallback(TimerFn(this, &NetMessageHelper::onWatchdogDue), watchdogTag_);
+    if (!spinnerTag_.empty())
+        GlobalTimer::instance().removeCallback(TimerFn(this, &NetMessageHelper::onSpinnerDue), spinnerTag_);
     spinnerTag_.clear();
+    cancelWatchdog();
+}
+
+void NetMessageHelper::cancelWatchdog() {
+    armed().erase(this);
+    if (watchdogTag_.empty()) return;
+    GlobalTimer::instance().removeCallback(TimerFn(this, &NetMessageHelper::onWatchdogDue), watchdogTag_);
     watchdogTag_.clear();
 }
 
@@ -117,9 +128,7 @@ void NetMessageHelper::removeConnectWatchDog(const std::shared_ptr<NetMessageHel
         timer.removeCallback(TimerFn(helper.get(), &NetMessageHelper::onSpinnerDue), helper->spinnerTag_);
     helper->spinnerTag_.clear();
     if (hideDlg) AppFrame::current().hideLoading();
-    if (!helper->watchdogTag_.empty())
-        timer.removeCallback(TimerFn(helper.get(), &NetMessageHelper::onWatchdogDue), helper->watchdogTag_);
-    helper->watchdogTag_.clear();
+    helper->cancelWatchdog();
     if (!manual) {
         AppFrame::current().setTouchable(true);
         Utility::debugStatic(kClass, "恢复了ui事件");
@@ -134,6 +143,7 @@ void NetMessageHelper::onSpinnerDue() {
 
 void NetMessageHelper::onWatchdogDue() {
     watchdogTag_.clear();
+    armed().erase(this);
     // Held for the length of the call: nothing below may drop the last reference while this runs.
     std::shared_ptr<NetMessageHelper> self;
     try {
@@ -142,6 +152,11 @@ void NetMessageHelper::onWatchdogDue() {
     }
     removeConnectWatchDog(self, true, false);
     TCPLink::shared().disconnect();
+    // Every other wait was on the connection just closed: its watchdog would otherwise close the next
+    // connection, which the player's reconnection brings, and offer the dialog again. Those requests stay
+    // listed; a reply that comes after the reconnection still releases them.
+    auto others = armed();
+    for (NetMessageHelper* h : others) h->cancelWatchdog();
     AppFrame& app = AppFrame::current();
     app.showConfirm(app.text("NETWORK_CANNOT_CONNECT"), [] {
         AppFrame::current().showLoading();

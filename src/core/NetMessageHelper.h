@@ -5,6 +5,7 @@
 // front of it on the link to learn that the wait is over.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ private:
     void onWatchdogDue();
     void onLinkGaveUp(const net::SocketEvent& e);
     void cancelEntries();
+    void cancelWatchdog();
+    // Objects whose watchdog is armed: one that closes the connection disarms the others, whose replies
+    // can no longer come on it.
+    static std::set<NetMessageHelper*>& armed();
 
     std::string spinnerTag_;
     std::string watchdogTag_;

@@ -336,3 +336,28 @@ TEST_F(NetMessageHelperTest, AFeatureThatRegistersAgainIsTakenOverAfreshByTheNex
     EXPECT_EQ(shopBuy.got.size(), 1u) << "the old receiver is no longer called";
     EXPECT_TRUE(ui->touchable);
 }
+
+TEST_F(NetMessageHelperTest, AWatchdogThatClosedTheConnectionLeavesNoOtherWatchdogToCloseTheNextOne) {
+    connectLink();
+    NetMessageHelper::sendMsg(buy(1), {1022005});
+    until(10000);
+    NetMessageHelper::sendMsg(buy(2), {1022002});
+    auto manual = NetMessageHelper::startConnectWatchDog();
+    until(18034);
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_FALSE(link->isConnected());
+    EXPECT_FALSE(manual->hasWatchdog()) << "the connection it watched is gone";
+
+    // The player confirms; the link connects again and the game goes on over the new connection.
+    ui->dialogs[0].onConfirm();
+    h.frame();
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return connects == 2; }));
+    until(40000);
+    EXPECT_TRUE(link->isConnected()) << "the later requests' watchdogs must not close the new connection";
+    EXPECT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 1u) << "the requests still wait for their replies";
+    reply(1022002);
+    until(40100);
+    EXPECT_EQ(shopError.got.size(), 1u);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 0u);
+}
