@@ -3,6 +3,7 @@
 #include "AnimTestSupport.h"
 #include "MovieFolders.h"
 #include "core/ResManager.h"
+#include "core/XmlDocument.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/ConcreteTexture.h"
@@ -262,6 +263,51 @@ TEST_F(MultiLayerMcTest, SubMoviesNamingAFolderOnTheirPathAreRefused) {
         EXPECT_EQ(log.count("已拒绝"), 3u);
         mc->dispose();
     }
+}
+
+namespace {
+size_t moviesIn(const MultiLayerMcPtr& mc) {
+    size_t n = 1;
+    for (const auto& p : mc->layers())
+        if (auto sub = std::dynamic_pointer_cast<MultiLayerMc>(p->aniContent())) n += moviesIn(sub);
+    return n;
+}
+}  // namespace
+
+// Two layers of each level naming the same sub-movie double the tree with every level: a description decoded
+// from a small snapshot (one shared sub-description per level), or a few nested folders, must not make millions
+// of movies. Past the limit a sub-movie layer gets an empty sub-movie, with a log line.
+TEST_F(MultiLayerMcTest, ATreeOfSharedSubMoviesIsBounded) {
+    const int levels = 14;  // 2^15 - 1 movies unbounded
+    std::string folder = "mov";
+    for (int level = 0; level < levels; ++level, folder += "/s")
+        writeMovie(roots, folder, {{"p", 1, "ani_content=\"s\""}, {"q", 1, "ani_content=\"s\""}});
+    writeMovie(roots, folder, {{"a", 1}});
+    auto doc = XmlDocument::parse(
+        "<Document><Layer name=\"p\" ani_content=\"s\"/><Layer name=\"q\" ani_content=\"s\"/></Document>");
+    InfoMultiLayerMcPtr shared;
+    for (int level = 0; level < levels; ++level) {
+        auto info = std::make_shared<InfoMultiLayerMc>();
+        info->xmlInfoConfig = std::make_shared<XMLInfo>(doc->root());
+        if (shared) info->mapInfoSubMc["s"] = shared;
+        shared = info;
+    }
+    for (bool viaInfo : {false, true}) {
+        test::LogCapture log;
+        auto mc = viaInfo ? MultiLayerMc::createFromXmlInfo(shared, map) : MultiLayerMc::createFromPath("mov", map);
+        ASSERT_EQ(mc->layers().size(), 2u) << viaInfo;
+        EXPECT_LE(moviesIn(mc), 2 * MultiLayerMc::MAX_SUB_MOVIES) << viaInfo;
+        EXPECT_TRUE(log.has("子动画数量超过")) << viaInfo;
+        mc->dispose();
+    }
+    // A movie within the limit is built whole.
+    writeMovie(roots, "small", {{"p", 1, "ani_content=\"s\""}, {"q", 1, "ani_content=\"s\""}});
+    writeMovie(roots, "small/s", {{"a", 1}});
+    test::LogCapture log;
+    auto mc = MultiLayerMc::createFromPath("small", map);
+    EXPECT_EQ(moviesIn(mc), 3u);
+    EXPECT_FALSE(log.has("子动画数量超过"));
+    mc->dispose();
 }
 
 TEST_F(MultiLayerMcTest, PauseForSometimeCountsFromTheLastCall) {

@@ -96,6 +96,28 @@ private:
     bool held_ = false;
 };
 
+// Counts the sub-movies of one build, from its outermost call to its end.
+class SubMovieBudget {
+public:
+    SubMovieBudget() { ++depth(); if (depth() == 1) built() = 0; }
+    ~SubMovieBudget() { --depth(); }
+    SubMovieBudget(const SubMovieBudget&) = delete;
+    SubMovieBudget& operator=(const SubMovieBudget&) = delete;
+    // Whether one more sub-movie may be built; logged when not.
+    static bool take(const std::string& name) {
+        if (built() >= MultiLayerMc::MAX_SUB_MOVIES) {
+            Utility::debugStatic(kClass, "子动画数量超过" + std::to_string(MultiLayerMc::MAX_SUB_MOVIES) + "个，已拒绝：" + name);
+            return false;
+        }
+        ++built();
+        return true;
+    }
+
+private:
+    static size_t& depth() { static size_t d = 0; return d; }
+    static size_t& built() { static size_t b = 0; return b; }
+};
+
 }  // namespace
 
 MultiLayerMcPtr MultiLayerMc::create() { return MultiLayerMcPtr(new MultiLayerMc()); }
@@ -138,6 +160,7 @@ MultiLayerMcPtr MultiLayerMc::createFromXmlInfo(const InfoMultiLayerMcPtr& info,
                                                 MultiLayerMcPtr mc, double scale, const TextureMapPtr& mapTexture2) {
     if (!mc) mc = create();
     if (!info || !info->xmlInfoConfig) return mc;
+    SubMovieBudget budget;
     auto layers = info->xmlInfoConfig->readChildren("Layer");
     for (auto it = layers->rbegin(); it != layers->rend(); ++it) {
         const std::string name = attr(*it, "name");
@@ -148,8 +171,10 @@ MultiLayerMcPtr MultiLayerMc::createFromXmlInfo(const InfoMultiLayerMcPtr& info,
         if (!sub.empty()) {
             auto s = info->mapInfoSubMc.find(sub);
             // Sub-movies are built at scale 1 whatever the movie's scale.
-            auto subMc = createFromXmlInfo(s == info->mapInfoSubMc.end() ? nullptr : s->second, mapTexture, nullptr, 1,
-                                           mapTexture2);
+            auto subMc = SubMovieBudget::take(sub)
+                             ? createFromXmlInfo(s == info->mapInfoSubMc.end() ? nullptr : s->second, mapTexture,
+                                                 nullptr, 1, mapTexture2)
+                             : create();
             subMc->loop = true;
             mc->addLayer(XmlNode{}, subMc, motion);
         } else if (!dummy.empty()) {
@@ -164,6 +189,7 @@ MultiLayerMcPtr MultiLayerMc::createFromXmlInfo(const InfoMultiLayerMcPtr& info,
 MultiLayerMcPtr MultiLayerMc::createFromPath(const std::string& path, const TextureMapPtr& mapTexture,
                                              MultiLayerMcPtr mc, const std::string& basePath) {
     if (!mc) mc = create();
+    SubMovieBudget budget;
     FolderOnPath onPath(path);
     if (onPath.refused()) return mc;
     auto doc = readXml(path + "/config.xml");
@@ -179,7 +205,7 @@ MultiLayerMcPtr MultiLayerMc::createFromPath(const std::string& path, const Text
         if (!sub.empty()) {
             // A sub-movie's own sub-movies lie in its own folder, as the description loader finds them.
             const std::string subPath = (basePath.empty() ? path : basePath) + "/" + sub;
-            auto subMc = createFromPath(subPath, mapTexture, nullptr, subPath);
+            auto subMc = SubMovieBudget::take(subPath) ? createFromPath(subPath, mapTexture, nullptr, subPath) : create();
             subMc->loop = true;
             mc->addLayer(motion, subMc, nullptr);
         } else if (std::string(it->attribute("dummy").value()).empty()) {

@@ -29,6 +29,10 @@ public:
     static MultiLayerMcPtr create();
     ~MultiLayerMc() override;
 
+    // Sub-movies one build makes at most, however deep: layers that name one shared sub-movie double the tree
+    // with every level. A sub-movie layer past the limit gets an empty sub-movie (logged).
+    static constexpr size_t MAX_SUB_MOVIES = 1024;
+
     // Fills mc (a new movie when null) from the folder, reading each file directly.
     static MultiLayerMcPtr createFromPath(const std::string& path, const TextureMapPtr& mapTexture,
                                           MultiLayerMcPtr mc = nullptr, const std::string& basePath = "");
