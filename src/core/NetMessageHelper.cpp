@@ -24,8 +24,9 @@ NetMessageHelper::Waiting& NetMessageHelper::waiting() {
 }
 
 std::set<NetMessageHelper*>& NetMessageHelper::armed() {
-    static std::set<NetMessageHelper*> a;
-    return a;
+    // Never destroyed: helpers still waiting at exit leave it from their destructors.
+    static auto* a = new std::set<NetMessageHelper*>;
+    return *a;
 }
 
 std::map<int32_t, ICallback*>& NetMessageHelper::featureReceivers() {
