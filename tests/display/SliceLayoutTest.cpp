@@ -46,6 +46,19 @@ TEST(SliceLayout, ThreeSliceEitherDirection) {
     EXPECT_DOUBLE_EQ(v[1].width, 4);
 }
 
+// Piece sizes come from atlas files: a middle that no 32-bit integer holds sticks at the nearest end when it
+// is cut (the plain conversion is undefined).
+TEST(SliceLayout, MiddlesBeyondTheIntegerRangeAreClamped) {
+    std::array<SliceLayout::Size, 9> s;
+    s.fill({3e9, 3e9});
+    auto nine = SliceLayout::grid9(s, 100, 100);
+    EXPECT_DOUBLE_EQ(nine[4].width, -2147483648.0);
+    EXPECT_DOUBLE_EQ(nine[4].height, -2147483648.0);
+    std::array<SliceLayout::Size, 3> t{{{-3e9, 1}, {4, 1}, {-3e9, 1}}};
+    EXPECT_DOUBLE_EQ(SliceLayout::grid3(t, 100, 0, true)[1].width, 2147483647.0);
+    EXPECT_DOUBLE_EQ(SliceLayout::grid3(t, 0, 100, false)[1].height, 98);  // the ends are 1 high
+}
+
 TEST(CommonBgLayout, EdgesAndHighlight) {
     struct Row {
         double w, h, edgeX, edgeY;
