@@ -203,6 +203,8 @@ TEST(UITextLayout, Alignment) {
     EXPECT_DOUBLE_EQ(UITextLayout::alignedX(UITextLayout::TEXT_ALIGN_CENTER, 200, 101), 150);
     EXPECT_DOUBLE_EQ(UITextLayout::alignedX(UITextLayout::TEXT_ALIGN_RIGHT, 200, 101), 99);
     EXPECT_DOUBLE_EQ(UITextLayout::alignedX(UITextLayout::TEXT_ALIGN_LEFT, 200, 101), 200);
+    // A text drawn wider than any int32 (a damaged font atlas): half its width is clamped when cut.
+    EXPECT_DOUBLE_EQ(UITextLayout::alignedX(UITextLayout::TEXT_ALIGN_CENTER, 0, 1e10), -2147483647.0);
 }
 
 TEST(UITextLayout, SubstitutedCodesUseOtherGlyphs) {

@@ -235,7 +235,7 @@ std::string UITextLayout::colorNameAt(const std::map<std::string, std::vector<UI
 }
 
 double UITextLayout::alignedX(int32_t align, double starX, double width) {
-    if (align == TEXT_ALIGN_CENTER) return starX - static_cast<int32_t>(width / 2);
+    if (align == TEXT_ALIGN_CENTER) return starX - cut(width / 2);
     if (align == TEXT_ALIGN_RIGHT) return starX - width;
     return starX;
 }
