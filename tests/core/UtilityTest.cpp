@@ -224,6 +224,23 @@ TEST(UtilityRecords, MergeCountsAndDevice) {
     Utility::runtimeVersion = saved;
 }
 
+TEST(UtilityRecords, HashMapLengthOfEveryKindOfMap) {
+    auto obj = amf::makeObject();
+    obj->sealed.emplace_back("a", amf::Value(1));
+    obj->set("b", amf::Value(2));
+    auto arr = amf::makeArray({amf::Value(1), amf::Value(2)});
+    arr->set("k", amf::Value(3));
+    auto dict = std::make_shared<amf::Dictionary>();
+    dict->entries.emplace_back(amf::Value(1), amf::Value("x"));
+    dict->entries.emplace_back(amf::Value("y"), amf::Value(2));
+    dict->entries.emplace_back(amf::Value(amf::makeObject()), amf::Value(3));
+    struct Case { const char* what; amf::Value map; int32_t keys; };
+    for (const Case& c : {Case{"object", amf::Value(obj), 2}, Case{"array", amf::Value(arr), 3},
+                          Case{"dictionary", amf::Value(dict), 3}, Case{"not a map", amf::Value(5), 0}}) {
+        EXPECT_EQ(Utility::getHashMapLength(c.map), c.keys) << c.what;
+    }
+}
+
 TEST(UtilityThrottle, CheckTimeoutPassesTwiceThenWaits) {
     auto clock = runtime::Clock::installManual();
     clock->advance(10'000);
