@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 
 #include "core/CoreConstant.h"
 #include "core/XmlDocument.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/IntCut.h"
 #include "platform/zip/Zip.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Random.h"
@@ -223,21 +223,13 @@ double Utility::getServerTime() { return static_cast<double>(runtime::Clock::dev
 
 Date Utility::getServerDate() { return Date(getServerTime()); }
 
-namespace {
-// Times come from server records: a far or damaged one must not make the conversion to int undefined.
-int32_t clampToInt(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int32_t>(std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
-}
-}  // namespace
-
 int32_t Utility::getRemainingSecond(double time, double presetSecond) {
-    return clampToInt(std::ceil((presetSecond * 1000 - (getServerTime() - time)) / 1000));
+    // Times come from server records: a far or damaged one is clamped, not converted out of range.
+    return runtime::cutToInt32(std::ceil((presetSecond * 1000 - (getServerTime() - time)) / 1000));
 }
 
 int32_t Utility::getRemainingMinute(double time, double presetSecond) {
-    return clampToInt(std::ceil(getRemainingSecond(time, presetSecond) / 60.0));
+    return runtime::cutToInt32(std::ceil(getRemainingSecond(time, presetSecond) / 60.0));
 }
 
 bool Utility::checkDayTimePoint(double lastTime, int hour, int minute, int second) {

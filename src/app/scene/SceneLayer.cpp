@@ -1,6 +1,5 @@
 #include "app/scene/SceneLayer.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +8,7 @@
 #include "display/anim/MultiLayerMc.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt {
 
@@ -26,12 +26,7 @@ double number(const XMLInfoPtr& n, const char* attr) {
 
 // A whole number of the description (a depth or frame number), cut and held within 32 bits: a value beyond
 // them would not convert.
-int32_t whole(const XMLInfoPtr& n, const char* attr) {
-    const double d = std::trunc(number(n, attr));
-    if (d <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-    if (d >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-    return static_cast<int32_t>(d);
-}
+int32_t whole(const XMLInfoPtr& n, const char* attr) { return runtime::cutToInt32(number(n, attr)); }
 
 void dropXml(const XMLInfoPtr& n) { n->xml = XmlNode{}; }
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/Utility.h"
-#include "display/geom/IntCut.h"
+#include "platform/runtime/IntCut.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 
@@ -22,8 +22,8 @@ std::shared_ptr<SlicedImage> SlicedImage::create(const XmlNode& element, const T
         for (auto it = images->rbegin(); it != images->rend(); ++it) {
             auto& img = *it;
             img->xml = XmlNode{};  // only the attributes are read from here on
-            s->place(img->attribute("name").value_or(""), cutToInt32(number(img->attribute("x"))),
-                     cutToInt32(number(img->attribute("y"))), map, scale);
+            s->place(img->attribute("name").value_or(""), runtime::cutToInt32(number(img->attribute("x"))),
+                     runtime::cutToInt32(number(img->attribute("y"))), map, scale);
         }
         return s;
     }

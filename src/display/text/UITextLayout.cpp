@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "display/geom/IntCut.h"
+#include "platform/runtime/IntCut.h"
 #include "display/text/TextEscape.h"
 #include "platform/runtime/Utf8.h"
 
@@ -12,7 +12,7 @@ namespace vt {
 
 namespace {
 
-int32_t cut(double v) { return cutToInt32(v); }
+int32_t cut(double v) { return runtime::cutToInt32(v); }
 
 bool contains(const std::u16string& s, const std::u16string& part) { return s.find(part) != std::u16string::npos; }
 

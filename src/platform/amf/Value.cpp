@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/amf/Typed.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt::amf {
 
@@ -63,11 +64,7 @@ void Value::releaseOwned() noexcept {
 int32_t Value::toInt(int32_t fallback) const {
     if (isInt()) return asInt();
     if (!isDouble()) return fallback;
-    double d = asDouble();
-    if (std::isnan(d)) return 0;
-    if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (d <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(d);
+    return runtime::cutToInt32(asDouble());
 }
 
 const Value* Array::find(const std::string& key) const { return findIn(assoc, key); }

@@ -1,12 +1,12 @@
 #pragma once
 // A real number cut to a 32-bit integer (the fraction dropped) the way the layout rules ask, without the
 // undefined conversion of a value that no int32_t holds: such values stick at the nearest end, and NaN is 0.
-// Numbers from descriptions and atlases on disk can be anything.
+// Numbers from server records, descriptions and atlases can be anything.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-namespace vt {
+namespace vt::runtime {
 
 inline int32_t cutToInt32(double v) {
     if (std::isnan(v)) return 0;
@@ -15,4 +15,4 @@ inline int32_t cutToInt32(double v) {
     return static_cast<int32_t>(v);
 }
 
-}  // namespace vt
+}  // namespace vt::runtime
