@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <set>
 #include <thread>
 
