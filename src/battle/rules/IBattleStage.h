@@ -1,0 +1,35 @@
+#pragma once
+// What the combat rules ask of the running battle: the frame counter, the kind of battle, the side's rage, the
+// units of the arena and the HUD. The battle stage implements it; tests use a small fake. The rules never hold
+// the stage beyond a unit's life.
+#include <cstdint>
+#include <string>
+
+namespace vt {
+
+class BattleUnit;
+
+class IBattleStage {
+public:
+    virtual ~IBattleStage() = default;
+
+    // The stage's frame counter (pending-effect delays, stiffness, the frame stamp of records).
+    virtual int32_t round() const = 0;
+    // The stage's factor on hp of every unit.
+    virtual double hpFactor() const { return 1; }
+    virtual bool isArenaBattle() const { return false; }
+    virtual bool isResWarBattle() const { return false; }
+    virtual bool isTeamFight() const { return false; }
+    virtual bool bFinished() const { return false; }
+    // Team fight: this client is the room's sync centre.
+    virtual bool isSyncCenter() const { return false; }
+    // The rage pool of one side (allySide: group 1).
+    virtual void changeRage(int32_t /*delta*/, bool /*allySide*/) {}
+    // The arena's unit of that id, or null.
+    virtual BattleUnit* readUnit(const std::string& /*id*/) const { return nullptr; }
+    // The HUD through the battle controller.
+    virtual void uiRefreshHp(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
+    virtual void uiRefreshPower(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
+};
+
+}  // namespace vt

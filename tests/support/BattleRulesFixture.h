@@ -1,0 +1,157 @@
+#pragma once
+// A battle without a stage loop for the combat-rule tests: a fake stage (frame counter, battle kind, rage and
+// HUD calls recorded, units by id), a manual clock and hand-stepped frames, and builders of skill, buff and hero
+// designs and of units that fight with a given attribute table. The random source is a fixed sequence.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/rules/BattleUnit.h"
+#include "battle/rules/DelayedTargetEffect.h"
+#include "battle/rules/IBattleStage.h"
+#include "battle/rules/UnitBuffEffect.h"
+#include "battle/rules/UnitHero.h"
+#include "core/DesignInstance.h"
+#include "core/GlobalTimer.h"
+#include "model/HeroContainer.h"
+#include "model/HeroData.h"
+#include "model/SkillContainer.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameSource.h"
+#include "platform/runtime/Random.h"
+
+namespace vt::test {
+
+class FakeBattleStage : public IBattleStage {
+public:
+    int32_t frame = 0;
+    double hpFactorValue = 1;
+    bool arena = false, resWar = false, teamFight = false, finished = false, syncCenter = false;
+    std::map<std::string, BattleUnit*> units;
+    struct Rage { int32_t delta; bool ally; };
+    std::vector<Rage> rage;
+    struct Hud { std::string id; double ratio; bool boss; };
+    std::vector<Hud> hpCalls, powerCalls;
+
+    int32_t round() const override { return frame; }
+    double hpFactor() const override { return hpFactorValue; }
+    bool isArenaBattle() const override { return arena; }
+    bool isResWarBattle() const override { return resWar; }
+    bool isTeamFight() const override { return teamFight; }
+    bool bFinished() const override { return finished; }
+    bool isSyncCenter() const override { return syncCenter; }
+    void changeRage(int32_t d, bool ally) override { rage.push_back({d, ally}); }
+    BattleUnit* readUnit(const std::string& id) const override {
+        auto it = units.find(id);
+        return it == units.end() ? nullptr : it->second;
+    }
+    void uiRefreshHp(const std::string& id, double r, bool boss) override { hpCalls.push_back({id, r, boss}); }
+    void uiRefreshPower(const std::string& id, double r, bool boss) override { powerCalls.push_back({id, r, boss}); }
+};
+
+class BattleRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = runtime::Clock::installManual();
+        clock->setProcessMs(10'000);
+        GlobalTimer::instance().resetForTests();
+        GlobalTimer::instance().initialize(&frames);
+        oldRandom = runtime::Random::setSource(runtime::sequenceSource({0.5}));
+        UnitBuffEffect::resetUuidForTests();
+        DelayedTargetEffect::resetUuidForTests();
+    }
+    void TearDown() override {
+        units.clear();
+        GlobalTimer::instance().resetForTests();
+        runtime::Random::setSource(oldRandom);
+        runtime::Clock::install(nullptr);
+        DesignInstance<SkillContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
+    }
+
+    // One display frame (33 ms) and, unless told otherwise, one stage frame.
+    void step(int n = 1, bool stageFrames = true) {
+        for (int i = 0; i < n; ++i) {
+            clock->advance(33);
+            if (stageFrames) ++stage.frame;
+            frames.raise();
+        }
+    }
+    void randoms(std::vector<double> v) { runtime::Random::setSource(runtime::sequenceSource(std::move(v))); }
+
+    static std::shared_ptr<SkillData> skillDesign(const std::string& id) {
+        auto skills = SkillContainer::instance();
+        if (!skills->mapDesignData) skills->mapDesignData = DesignDataMap{};
+        auto d = std::make_shared<SkillData>();
+        d->id = id;
+        d->effectList.emplace();
+        (*skills->mapDesignData)[id] = d;
+        return d;
+    }
+    static std::shared_ptr<SkillData> buffSkillDesign(const std::string& id) {
+        auto skills = SkillContainer::instance();
+        if (!skills->mapBuffs) skills->mapBuffs.emplace();
+        auto d = std::make_shared<SkillData>();
+        d->id = id;
+        d->effectList.emplace();
+        (*skills->mapBuffs)[id] = d;
+        return d;
+    }
+    static std::shared_ptr<BuffEffectData> buffData(int32_t buffType, int32_t activateType = 1) {
+        auto b = std::make_shared<BuffEffectData>();
+        b->buffType = buffType;
+        b->activateType = activateType;
+        return b;
+    }
+    static std::shared_ptr<HeroData> heroDesign(const std::string& id) {
+        auto heroes = HeroContainer::instance();
+        if (!heroes->mapDesignData) heroes->mapDesignData = DesignDataMap{};
+        auto h = std::make_shared<HeroData>();
+        h->id = id;
+        (*heroes->mapDesignData)[id] = h;
+        return h;
+    }
+    static SkillPtr skill(const std::string& id, int32_t level = 1) {
+        auto s = std::make_shared<Skill>();
+        s->init(id);
+        s->level = level;
+        return s;
+    }
+    static HeroPtr hero(const std::string& dataId, AttributeMap attrs) {
+        auto h = std::make_shared<Hero>();
+        h->dataId = dataId;
+        h->attributes = std::move(attrs);
+        return h;
+    }
+    // A unit on the fake stage, fighting as the hero; kept alive by the fixture.
+    BattleUnit& unit(const std::string& id, int32_t group, const HeroPtr& h, bool initUI = true) {
+        auto u = BattleUnit::create(id);
+        u->group = group;
+        u->battleStg = &stage;
+        u->recordUnitProps(h, initUI);
+        stage.units[id] = u.get();
+        units.push_back(u);
+        return *u;
+    }
+    UnitBuffEffectPtr putBuff(BattleUnit& u, std::shared_ptr<BuffEffectData> d, double value = 0,
+                              const std::string& skillId = "buff") {
+        auto b = std::make_shared<UnitBuffEffect>(runtime::Clock::processMs(), UnitBuffEffect::nextUuid(), &u);
+        b->buffEffectData = std::move(d);
+        b->propValue = value;
+        b->skillDataId = skillId;
+        b->initActivateTimes();
+        u.unitHero->addBuff(b);
+        return b;
+    }
+
+    std::shared_ptr<runtime::ManualClock> clock;
+    runtime::ManualFrames frames{30};
+    runtime::Random::Source oldRandom;
+    FakeBattleStage stage;
+    std::vector<BattleUnitPtr> units;
+};
+
+}  // namespace vt::test
