@@ -1,0 +1,238 @@
+#include "battle/flow/BattleStage.h"
+
+#include "battle/flow/BattleInterpreter.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "core/Utility.h"
+#include "platform/runtime/Clock.h"
+
+namespace vt {
+
+namespace {
+int64_t nowMs() { return runtime::Clock::processMs(); }
+}  // namespace
+
+BattleStage::BattleStage() : interpreter_(std::make_unique<BattleInterpreter>(this)) {}
+
+BattleStage::~BattleStage() = default;
+
+bool BattleStage::isFighting() const { return !bFinished_ && heartBeatRunning(); }
+
+int64_t BattleStage::battleClock() const { return nowMs() - startTime - stopInterval_; }
+
+int32_t BattleStage::currentBlockMode() const {
+    if (!instData_) return -1;
+    BaseArenaBlockPtr block = instData_->readArenaBlock(blockIdx);
+    return block ? block->mode : -1;
+}
+
+// --- heart beat and clock
+
+void BattleStage::startHeartBeat(bool sendRecord) {
+    if (heartBeat_) {
+        Utility::debug(this, "已经添加过主心跳了，不要再次添加！");
+        return;
+    }
+    heartBeatContext_ = HeartBeatContext();
+    auto entry = std::make_shared<GlobalTimerStruct>();
+    entry->byRealTime = false;
+    entry->frameInterval = 0;
+    entry->bLoop = true;
+    heartBeat_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &BattleStage::run), entry);
+    if (sendRecord) sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_START, false, timestampId_);
+}
+
+void BattleStage::stopHeartBeat() {
+    heartBeat_.reset();
+    timestampId_ = sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_STOP, !isArtifactTrial);
+}
+
+void BattleStage::stopTimer(bool stop) {
+    if (stop) {
+        stopTimestamp_ = nowMs();
+    } else if (stopTimestamp_ <= 0) {
+        Utility::debug(this, "没有停止计时器就重新开始计时器了，严重错误！");
+    } else {
+        stopInterval_ += nowMs() - stopTimestamp_;
+        stopTimestamp_ = 0;
+    }
+    stopTimer_ = stop;
+}
+
+int32_t BattleStage::freeze(bool remember) {
+    bPaused_ = true;
+    const int32_t id = sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_STOP, false);
+    if (remember) timestampIdFreeze_ = id;
+    if (controller_) {
+        controller_->uiChangingLeader(true);
+        controller_->uiClearChangingLeader();
+    }
+    return id;
+}
+
+void BattleStage::defreeze(int32_t pairId) {
+    defreezeUnits();
+    scenePaused_ = false;
+    bPaused_ = false;
+    sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_START, false, pairId == -1 ? timestampIdFreeze_ : pairId);
+    if (controller_) controller_->uiChangingLeader(changingLeader_);
+}
+
+int32_t BattleStage::sendArenaTimestampMsg(int32_t type, bool authOnStop, int32_t pairId) {
+    int32_t id = pairId;
+    if (type == ResultInfoArenaTimestamp::TYPE_ARENA_STOP) id = timestampSerial_++;
+    else if (id == -1) id = timestampId_;
+    auto r = std::make_shared<ResultInfoArenaTimestamp>(round_);
+    r->type = type;
+    r->pairId = id;
+    r->clientTime = nowMs();
+    r->blockIdx = blockIdx;
+    r->authOnStop = authOnStop;
+    interpretFightResultInfo(r);
+    return id;
+}
+
+// --- records
+
+void BattleStage::interpretFightResultInfo(const ResultInfoPtr& record, bool forceLocal) {
+    if (!record) return;
+    if (!forceLocal && isTeamFight && teamRelay_) {
+        teamRelay_->interpretResultInfo(record);
+        return;
+    }
+    fightSequence_.append(record);
+    if (interpreter_) interpreter_->interpret(record);
+}
+
+void BattleStage::interpretFightResultInfos(const std::vector<ResultInfoPtr>& records) {
+    for (const auto& r : records) interpretFightResultInfo(r);
+}
+
+// --- statistics
+
+BattleStatistics& BattleStage::readBattleStatistics(const std::string& unitId) {
+    if (!statistics_) statistics_.emplace();
+    auto [it, added] = statistics_->try_emplace(unitId);
+    if (added) it->second.unitId = unitId;
+    return it->second;
+}
+
+void BattleStage::recordUnitDamage(const std::string& unitId, double amount) {
+    if (doStatistics) readBattleStatistics(unitId).damage += amount;
+}
+
+void BattleStage::recordUnitHealing(const std::string& unitId, double amount) {
+    if (doStatistics) readBattleStatistics(unitId).healing += amount;
+}
+
+// --- the frame
+
+void BattleStage::run() {
+    // The frame may end the battle and a listener may drop the stage: keep it alive to the end of the frame.
+    std::shared_ptr<BattleStage> keep = weak_from_this().lock();
+    const int64_t now = nowMs();
+    if (bPaused_) {
+        if (!scenePaused_) {
+            freezeUnitsForPause();
+            scenePaused_ = true;
+        }
+        if (!freezeBeforeQuit && heartBeatContext_.due(HeartBeatContext::KEY_TRIGGERS, TRIGGER_INTERVAL, now))
+            triggerStep();
+        return;
+    }
+    ++round_;
+    if (heartBeatContext_.due(HeartBeatContext::KEY_MONSTERS, CHECK_MONSTER_INTERVAL, now)) spawnStep();
+    if (heartBeatContext_.due(HeartBeatContext::KEY_TRIGGERS, TRIGGER_INTERVAL, now)) triggerStep();
+    if (sortUnits_ && heartBeatContext_.due(HeartBeatContext::KEY_SORT, SORT_INTERVAL, now)) {
+        sortStep();
+        sortUnits_ = false;
+    }
+    manualSkillStep();
+    aiStep();
+    removeDeadUnits();
+    cameraStep(heartBeatContext_);
+    if (checkFightFinish()) {
+        flushTeamSync(true);
+        onBlockFinished();
+        return;
+    }
+    flushTeamSync(false);
+}
+
+void BattleStage::flushTeamSync(bool force) {
+    if (!isTeamFight || !teamRelay_) return;
+    teamRelay_->flushTeamSync(force);
+}
+
+// --- finish
+
+bool BattleStage::checkFightFinish() {
+    if (stopTimer_) return false;
+    const int32_t mode = currentBlockMode();
+    const int32_t limit = instData_ ? instData_->timeLimit : -1;
+    const bool timeUp = limit >= 0 && battleClock() > static_cast<int64_t>(limit) * 1000;
+    bool finished = false;
+    if (mode == BaseArenaBlock::WIN_MODE_KILL_ALL) {
+        if (allyAllDead()) {
+            finished = true;
+            bWin_ = false;
+        } else if (timeUp) {
+            finished = true;
+            bWin_ = false;
+            bTimeout = true;
+        } else if (enemyAllDead()) {
+            finished = true;
+            bWin_ = true;
+        }
+    } else if (mode == BaseArenaBlock::WIN_MODE_SURVIVE) {
+        if (allyAllDead()) {
+            finished = true;
+            bWin_ = false;
+        } else if (enemyAllDead()) {
+            finished = true;
+            bWin_ = true;
+        } else if (timeUp) {
+            finished = true;
+            bWin_ = true;
+            bTimeout = true;
+        }
+    }
+    bFinished_ = finished;
+    return finished;
+}
+
+void BattleStage::finalExit(int32_t delayMs) {
+    sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_END, true, timestampId_);
+    winLoseDelay_ = GlobalTimer::instance().addOwnedDelayedCallback(
+        TimerFn(this, &BattleStage::showUnitWinLoseAction), delayMs < 0 ? 0 : delayMs, true);
+    if (cbFightFinished_) cbFightFinished_();
+}
+
+void BattleStage::showUnitWinLoseAction() {
+    aniFinishedDelay_ = GlobalTimer::instance().addOwnedDelayedCallback(
+        TimerFn([this](const amf::Value&) {
+            if (cbUnitsAniFinished_) cbUnitsAniFinished_();
+        }),
+        500, true);
+}
+
+void BattleStage::forceQuitFight() {
+    bFinished_ = true;
+    stopArenaFight();
+    heartBeat_.reset();
+}
+
+void BattleStage::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    heartBeat_.reset();
+    winLoseDelay_.reset();
+    aniFinishedDelay_.reset();
+    fightSequence_.clear();
+    if (interpreter_) interpreter_->dispose();
+    statistics_.reset();
+    instData_.reset();
+    cbFightFinished_ = nullptr;
+    cbUnitsAniFinished_ = nullptr;
+}
+
+}  // namespace vt

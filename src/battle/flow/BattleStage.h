@@ -1,0 +1,174 @@
+#pragma once
+// BattleStage: one running battle. Its heart beat advances the battle one step per display frame while it is not
+// paused; the frame counter `round` stamps every fight record and never resets, also not between blocks. Every
+// record goes through interpretFightResultInfo, which appends it to the fight sequence and then has the
+// interpreter apply it, so records made while another is applied follow it. The battle clock is the runtime clock
+// less the stretches between stop and start records; the finish check ends a block by its win mode and the
+// stage's time limit.
+//
+// Life cycle: built by the controller (loading; finished flag true); the switcher starts block 0 (fighting);
+// freeze / defreeze (paused); the finish check ends each block (heart beat stopped); finalExit or forceQuitFight
+// (ended); dispose.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/flow/BattleStatistics.h"
+#include "battle/flow/HeartBeatContext.h"
+#include "battle/flow/IFightController.h"
+#include "battle/flow/msg/FightSequence.h"
+#include "battle/flow/msg/ResultInfo.h"
+#include "battle/flow/stage/BaseInstanceData.h"
+#include "core/GlobalTimer.h"
+
+namespace vt {
+
+class BattleInterpreter;
+
+// The team fight's record relay, as the stage sees it (the team fight implements it).
+class ITeamFightRelay {
+public:
+    virtual ~ITeamFightRelay() = default;
+    // An unforced record of a team fight: sync records are buffered or dropped; the others come back forced.
+    virtual void interpretResultInfo(const ResultInfoPtr& record) = 0;
+    virtual void flushTeamSync(bool /*force*/) {}
+};
+
+class BattleStage : public std::enable_shared_from_this<BattleStage> {
+public:
+    // Throttles of the frame loop (ms of the runtime clock).
+    static constexpr int64_t CHECK_MONSTER_INTERVAL = 200;
+    static constexpr int64_t TRIGGER_INTERVAL = 100;
+    static constexpr int64_t SORT_INTERVAL = 160;
+    static constexpr int64_t CAMERA_INTERVAL = 500;
+    static constexpr int64_t TEAM_SYNC_INTERVAL = 495;
+
+    BattleStage();
+    virtual ~BattleStage();
+    BattleStage(const BattleStage&) = delete;
+    BattleStage& operator=(const BattleStage&) = delete;
+
+    // --- what other parts read
+    int32_t round() const { return round_; }
+    bool bPaused() const { return bPaused_; }
+    bool bFinished() const { return bFinished_; }
+    bool bWin() const { return bWin_; }
+    bool bTimeout = false;
+    int64_t startTime = -1;
+    bool freezeBeforeQuit = false;
+    bool freezeCamera = false;
+    bool isTeamFight = false;
+    bool doStatistics = false;
+    int32_t blockIdx = 0;
+    bool isFighting() const;
+    bool heartBeatRunning() const { return static_cast<bool>(heartBeat_); }
+    const FightSequence& fightSequence() const { return fightSequence_; }
+    const std::optional<std::map<std::string, BattleStatistics>>& statistics() const { return statistics_; }
+    bool clockStopped() const { return stopTimer_; }
+    // Runtime clock less startTime and the stopped stretches.
+    int64_t battleClock() const;
+
+    // --- set-up
+    void instData(BaseInstanceDataPtr d) { instData_ = std::move(d); }
+    const BaseInstanceDataPtr& instData() const { return instData_; }
+    void controller(IFightController* c) { controller_ = c; }
+    IFightController* controller() const { return controller_; }
+    void teamRelay(ITeamFightRelay* r) { teamRelay_ = r; }
+    void cbFightFinished(std::function<void()> fn) { cbFightFinished_ = std::move(fn); }
+    void cbUnitsAniFinished(std::function<void()> fn) { cbUnitsAniFinished_ = std::move(fn); }
+    void setFinished(bool finished) { bFinished_ = finished; }
+    // An artifact-trial stage: its block stops are not checked by the server.
+    bool isArtifactTrial = false;
+
+    // --- heart beat and clock
+    void startHeartBeat(bool sendRecord);
+    void stopHeartBeat();
+    void stopTimer(bool stop);
+    int32_t freeze(bool remember = true);
+    void defreeze(int32_t pairId = -1);
+    int32_t sendArenaTimestampMsg(int32_t type, bool authOnStop, int32_t pairId = -1);
+    int32_t lastBlockStopPairId() const { return timestampId_; }
+
+    // --- records
+    void interpretFightResultInfo(const ResultInfoPtr& record, bool forceLocal = false);
+    void interpretFightResultInfos(const std::vector<ResultInfoPtr>& records);
+
+    // --- statistics
+    void recordUnitDamage(const std::string& unitId, double amount);
+    void recordUnitHealing(const std::string& unitId, double amount);
+
+    // --- finish
+    // Runs the finish check for the current block; true when it ended the block.
+    bool checkFightFinish();
+    void finalExit(int32_t delayMs = 1500);
+    void forceQuitFight();
+    void dispose();
+
+    // The stage's own leader-change flag, which the HUD gets back after a freeze.
+    bool changingLeader() const { return changingLeader_; }
+    void changingLeader(bool v) { changingLeader_ = v; }
+
+    void sortUnits(bool ask) { sortUnits_ = ask; }
+    bool sortRequested() const { return sortUnits_; }
+
+    // One frame of the heart beat (the scheduler calls it; tests step it through frames).
+    void run();
+
+protected:
+    // The parts of a frame that need the arena and the scene; the full stage fills them in.
+    virtual void spawnStep() {}
+    virtual void triggerStep() {}
+    virtual void sortStep() {}
+    virtual void manualSkillStep() {}
+    virtual void aiStep() {}
+    virtual void removeDeadUnits() {}
+    virtual void cameraStep(HeartBeatContext&) {}
+    virtual void freezeUnitsForPause() {}
+    virtual void defreezeUnits() {}
+    virtual void onBlockFinished() {}
+    virtual bool allyAllDead() const { return false; }
+    virtual bool enemyAllDead() const { return false; }
+    virtual void stopArenaFight() {}
+    virtual void showUnitWinLoseAction();
+    // The current block's win mode; -1 without a block.
+    int32_t currentBlockMode() const;
+
+    std::unique_ptr<BattleInterpreter> interpreter_;
+    HeartBeatContext heartBeatContext_;
+    bool scenePaused_ = false;
+
+private:
+    void flushTeamSync(bool force);
+    BattleStatistics& readBattleStatistics(const std::string& unitId);
+
+    int32_t round_ = 0;
+    bool bPaused_ = false;
+    bool bFinished_ = true;
+    bool bWin_ = false;
+    bool stopTimer_ = false;
+    int64_t stopTimestamp_ = 0;
+    int64_t stopInterval_ = 0;
+    int32_t timestampSerial_ = 1;
+    int32_t timestampId_ = -1;
+    int32_t timestampIdFreeze_ = -1;
+    bool sortUnits_ = false;
+    bool changingLeader_ = false;
+    FightSequence fightSequence_;
+    std::optional<std::map<std::string, BattleStatistics>> statistics_;
+    BaseInstanceDataPtr instData_;
+    IFightController* controller_ = nullptr;
+    ITeamFightRelay* teamRelay_ = nullptr;
+    std::function<void()> cbFightFinished_;
+    std::function<void()> cbUnitsAniFinished_;
+    TimerHandle heartBeat_;
+    TimerHandle winLoseDelay_;
+    TimerHandle aniFinishedDelay_;
+    bool disposed_ = false;
+};
+
+using BattleStagePtr = std::shared_ptr<BattleStage>;
+
+}  // namespace vt
