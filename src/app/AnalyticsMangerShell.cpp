@@ -46,6 +46,9 @@ void AnalyticsMangerShell::startLevel(const std::string& level) {
 void AnalyticsMangerShell::finishLevel(const std::string& level) {
     if (auto* h = active()) h->finishLevel(level);
 }
+void AnalyticsMangerShell::failLevel(const std::string& level) {
+    if (auto* h = active()) h->failLevel(level);
+}
 void AnalyticsMangerShell::onEvent(const std::string& eventId) {
     if (auto* h = active()) h->onEvent(eventId);
 }

@@ -18,6 +18,7 @@ public:
         virtual void onResume() = 0;
         virtual void startLevel(const std::string& level) = 0;
         virtual void finishLevel(const std::string& level) = 0;
+        virtual void failLevel(const std::string& level) { (void)level; }
         virtual void onEvent(const std::string& eventId) = 0;
         virtual void onKillProcess() = 0;
     };
@@ -29,6 +30,7 @@ public:
     static void init();
     static void startLevel(const std::string& level);
     static void finishLevel(const std::string& level);
+    static void failLevel(const std::string& level);
     static void onEvent(const std::string& eventId);
     static void onKillProcess();
 

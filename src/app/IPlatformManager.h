@@ -30,6 +30,9 @@ public:
     virtual void init() = 0;
     // True when the platform runs its own exit flow; false when the game is to ask itself.
     virtual bool exit() = 0;
+    // The platform's floating game bar, hidden while a battle runs.
+    virtual void hideGameBar() {}
+    virtual void showGameBar() {}
     // Whether a login through the platform has succeeded and not been forgotten.
     virtual bool isLogined() const = 0;
     // The share targets the platform supports (2 is the one the game knows; none for a manager without a share

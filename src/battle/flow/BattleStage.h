@@ -19,6 +19,7 @@
 #include "battle/flow/BattleStatistics.h"
 #include "battle/flow/HeartBeatContext.h"
 #include "battle/flow/IFightController.h"
+#include "battle/flow/msg/DBattleUnitInfo.h"
 #include "battle/flow/msg/FightSequence.h"
 #include "battle/flow/msg/ResultInfo.h"
 #include "battle/flow/stage/BaseInstanceData.h"
@@ -99,6 +100,9 @@ public:
     // --- statistics
     void recordUnitDamage(const std::string& unitId, double amount);
     void recordUnitHealing(const std::string& unitId, double amount);
+
+    // The allied units as the fight begins, in the arena's order (the start report).
+    virtual std::vector<std::shared_ptr<DBattleUnitInfo>> attackerInfos() const { return {}; }
 
     // --- finish
     // Runs the finish check for the current block; true when it ended the block.

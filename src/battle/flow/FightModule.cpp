@@ -1,0 +1,404 @@
+#include "battle/flow/FightModule.h"
+
+#include "app/AnalyticsMangerShell.h"
+#include "app/GameMain.h"
+#include "app/IPlatformManager.h"
+#include "app/UIMain.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "core/NetMessageHelper.h"
+#include "model/User.h"
+#include "model/UserManager.h"
+#include "platform/runtime/Clock.h"
+
+namespace vt {
+
+namespace {
+const char* const FORCE_QUIT_TEXT = "强制退出无法获得战斗奖励！\n请谨慎选择~~";
+const char* const FORCE_QUIT_TITLE = "请选择";
+const char* const FORCE_QUIT_CONFIRM = "退出";
+const char* const FORCE_QUIT_CANCEL = "继续";
+
+std::string levelName(const BaseInstanceDataPtr& d) { return d ? d->id : std::string("instanceId"); }
+
+void hideGameBar(bool hide) {
+    if (auto pm = GameMain::instance().platformManager()) {
+        if (hide) pm->hideGameBar();
+        else pm->showGameBar();
+    }
+}
+}  // namespace
+
+FightModule::Sender& FightModule::sender() {
+    static Sender s{[](const NetMessagePtr& m) { GameMain::instance().link().sendMsg(m); },
+                    [](const NetMessagePtr& m, const std::vector<int32_t>& expected) {
+                        NetMessageHelper::sendMsg(m, expected);
+                    }};
+    return s;
+}
+
+FightModule::Hooks& FightModule::hooks() {
+    static Hooks h;
+    return h;
+}
+
+void FightModule::initNetwork() {
+    registerFightMessageClasses();
+    addGameNetCallback(SFightServerAuth::MSG_NUM, MessageFn(this, &FightModule::onNetServerAuth));
+}
+
+void FightModule::initUICallback() {
+    bindGameUI(EVENT_AUTO, MessageFn([this](const MessagePtr&) { changeAutoFight(!autoFight()); }));
+    bindGameUI(EVENT_CLOSE, MessageFn(this, &FightModule::onUIQuitFight));
+    bindGameUI(EVENT_RESULT_HIDE, MessageFn(this, &FightModule::onUIFightResultHide));
+    bindGameUI(EVENT_FOREST_RESULT_HIDE, MessageFn(this, &FightModule::onUIFightResultHide));
+    bindGameUI(EVENT_ARENA_RESULT_HIDE, MessageFn(this, &FightModule::onUIFightResultHide));
+}
+
+IPanelBattle* FightModule::hud() const {
+    if (!UIMain::exists()) return nullptr;
+    return dynamic_cast<IPanelBattle*>(UIMain::instance()->cachedPanel(PANEL_BATTLE).get());
+}
+
+void FightModule::resetParams() {
+    allies_.clear();
+    enemies.reset();
+    instData_.reset();
+    currTcId_.clear();
+    mapRewards_.reset();
+    mapInitHp.reset();
+    hpFactor = 1;
+    mapMonsterPoints.reset();
+    isTeamFight_ = false;
+    doStatistics = true;
+    currRageSetting = 0;
+    currEnemyRageSetting = 0;
+    pointTitle.clear();
+    pointMax_ = 0;
+    pointShowed_ = false;
+    bossBars_.clear();
+    uiTimerPaused_ = false;
+    cbFightFinished_ = nullptr;
+    cbTeamFinished_ = nullptr;
+    cbFightStarted_ = nullptr;
+    cbWinLose_ = nullptr;
+    bFightFinished_ = false;
+    bUnitAniFinished_ = false;
+    bWinLoseCalled_ = false;
+    bWin_ = false;
+    bFirstGuideFight = false;
+}
+
+void FightModule::resetForTests() {
+    resetParams();
+    if (battleStg) battleStg->dispose();
+    battleStg.reset();
+    currGuid_.clear();
+    bSendAuthMsg_ = true;
+    bAuthMsgSent_ = false;
+    buildDelay_.reset();
+}
+
+// --- entry
+
+void FightModule::enterInstFight(const std::string& guid, const std::string& tcId, BaseInstanceDataPtr instData,
+                                 std::optional<std::map<std::string, amf::Value>> rewards, FinishedFn cbFightFinished,
+                                 std::optional<std::vector<HeroPtr>> allies) {
+    resetParams();
+    // A result still waiting for its check belongs to the battle before: a re-login must not send it again.
+    bAuthMsgSent_ = false;
+    if (UIMain::exists()) {
+        UIMain::instance()->showLoading();
+        UIMain::instance()->showProgressLoading(Fn<void()>(this, &FightModule::onUILoadingShowed));
+    }
+    hideGameBar(true);
+    if (allies) {
+        allies_ = *allies;
+        isTeamFight_ = true;
+    } else if (const auto& user = UserManager::instance().user) {
+        if (auto tc = user->readTacticalData(tcId))
+            for (const auto& h : tc->heroSlots)
+                if (h) allies_.push_back(h);
+    }
+    currGuid_ = guid;
+    cbFightFinished_ = std::move(cbFightFinished);
+    instData_ = std::move(instData);
+    currTcId_ = tcId;
+    mapRewards_ = std::move(rewards);
+    bSendAuthMsg_ = true;
+    if (auto* h = hud()) {
+        h->autoBtnVisible(false);
+        if (hooks().openBattleCloseBtn) h->closeBtnVisible(hooks().openBattleCloseBtn());
+    }
+    AnalyticsMangerShell::startLevel(levelName(instData_));
+}
+
+void FightModule::pointMax(int32_t max) {
+    pointMax_ = max;
+    pointShowed_ = true;
+    if (auto* h = hud()) h->showPointCondition(pointTitle, 0);
+}
+
+void FightModule::uiShowCloseBtn(bool v) {
+    if (auto* h = hud()) h->closeBtnVisible(v);
+}
+
+void FightModule::uiShowChat(bool v) {
+    if (auto* h = hud()) h->chatVisible(v);
+}
+
+// --- the build
+
+void FightModule::onUILoadingShowed() {
+    if (battleStg) {
+        battleStg->dispose();
+        battleStg.reset();
+    }
+    if (UIMain::exists()) {
+        UIMain::instance()->hideAllPanel();
+        UIMain::instance()->hideLoading();
+    }
+    if (hooks().hideHomeBackground) hooks().hideHomeBackground();
+    buildDelay_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &FightModule::delayInitBattleStage),
+                                                                 STAGE_BUILD_DELAY_FRAMES);
+}
+
+void FightModule::delayInitBattleStage() {
+    buildDelay_.release();
+    battleStg = hooks().buildStage ? hooks().buildStage(*this) : std::make_shared<BattleStage>();
+    if (!battleStg) return;
+    battleStg->controller(this);
+    battleStg->isTeamFight = isTeamFight_;
+    battleStg->doStatistics = doStatistics;
+    if (!battleStg->instData()) battleStg->instData(instData_);
+    battleStg->cbFightFinished([this] { onFightFinished(); });
+    battleStg->cbUnitsAniFinished([this] { onUnitsAniFinished(); });
+}
+
+// --- outcome
+
+void FightModule::onFightStarted() {
+    if (bFirstGuideFight || !battleStg) return;
+    auto msg = std::make_shared<CFightStart>();
+    msg->guid = currGuid_;
+    msg->clientTimestamp = static_cast<int32_t>(runtime::Clock::processMs());
+    for (const auto& info : battleStg->attackerInfos()) msg->addAttackerInfo(info);
+    if (isTeamFight_) {
+        if (cbFightStarted_) cbFightStarted_(msg);
+        return;
+    }
+    if (sender().direct) sender().direct(msg);
+    if (cbFightStarted_) cbFightStarted_(nullptr);
+}
+
+void FightModule::onFightFinished() {
+    bFightFinished_ = true;
+    if (auto* h = hud()) h->battleFinished();
+    if (bFirstGuideFight) {
+        if (cbFightFinished_) cbFightFinished_("", false);
+        return;
+    }
+    sendServerAuthMsg(instData_ ? instData_->id : std::string());
+}
+
+void FightModule::onUnitsAniFinished() {
+    bUnitAniFinished_ = true;
+    if (bWinLoseCalled_) exitFight();
+}
+
+void FightModule::playWinLoseAni(bool bWin, int32_t) {
+    bWin_ = bWin;
+    bWinLoseCalled_ = true;
+    const std::string level = levelName(instData_);
+    if (bUnitAniFinished_) exitFight();
+    if (bWin) AnalyticsMangerShell::finishLevel(level);
+    else AnalyticsMangerShell::failLevel(level);
+}
+
+void FightModule::exitFight() {
+    if (bFirstGuideFight) {
+        if (battleStg) battleStg->dispose();
+        battleStg.reset();
+    }
+    if (auto* h = hud()) h->clearPanel();
+    WinLoseFn cb = cbWinLose_;
+    const bool win = bWin_;
+    resetParams();
+    if (cb) cb(win);
+    hideGameBar(false);
+}
+
+void FightModule::onUIFightResultHide(const MessagePtr&) {
+    if (!battleStg) return;
+    battleStg->dispose();
+    battleStg.reset();
+    if (UIMain::exists()) UIMain::instance()->clearProgressLoading();
+    Utility::debug(this, "战斗完毕，战斗资源被析构！！！！");
+}
+
+void FightModule::onUIQuitFight(const MessagePtr&) {
+    if (!battleStg || battleStg->bFinished() || battleStg->bPaused()) return;
+    battleStg->freeze();
+    battleStg->freezeBeforeQuit = true;
+    if (hooks().showForceQuitConfirm)
+        hooks().showForceQuitConfirm(FORCE_QUIT_TEXT, FORCE_QUIT_TITLE, FORCE_QUIT_CONFIRM, FORCE_QUIT_CANCEL,
+                                     [this] { onUIConfirmForceQuit(); }, [this] { onUICancelForceQuit(); });
+}
+
+void FightModule::onUICancelForceQuit() {
+    if (!battleStg) return;
+    battleStg->defreeze();
+    battleStg->freezeBeforeQuit = false;
+}
+
+void FightModule::onUIConfirmForceQuit() {
+    bWin_ = false;
+    if (bSendAuthMsg_ && battleStg) sendServerAuthMsg(instData_ ? instData_->id : std::string(), true);
+    if (battleStg) battleStg->forceQuitFight();
+    exitFight();
+}
+
+// --- the result exchange
+
+void FightModule::sendServerAuthMsg(const std::string& instId, bool forceQuit) {
+    if (!battleStg) return;
+    auto msg = std::make_shared<CFightResult>();
+    msg->guid = currGuid_;
+    msg->instId = instId;
+    msg->forceQuit = forceQuit;
+    msg->bWin = battleStg->bWin();
+    msg->sequence(battleStg->fightSequence());
+    if (isTeamFight_) {
+        if (cbTeamFinished_) cbTeamFinished_(msg);
+        // The team fight's own finish push carries the check; nothing waits here.
+        bAuthMsgSent_ = false;
+        return;
+    }
+    if (forceQuit) {
+        if (sender().direct) sender().direct(msg);
+        // A forced quit's result is never re-sent: its battle is over whatever the check says.
+        bAuthMsgSent_ = false;
+        return;
+    }
+    if (sender().request) sender().request(msg, {SFightServerAuth::MSG_NUM});
+    bAuthMsgSent_ = true;
+}
+
+bool FightModule::verdict(bool clientWin, const std::string& currGuid, const SFightServerAuth& reply) {
+    bool win = clientWin;
+    if (reply.guid != currGuid) {
+        Utility::debugStatic("vt::FightModule", "验证回传消息的guid和本地记录不符，msg.guid: " + reply.guid +
+                                                    "，本地记录的guid: " + currGuid);
+        win = false;
+    }
+    if (reply.code != SFightServerAuth::CODE_SUCCESS) {
+        handleError(reply.code);
+        win = false;
+    }
+    return win;
+}
+
+void FightModule::handleError(int32_t code) {
+    switch (code) {
+        case SFightServerAuth::CODE_ERROR_AUTH_TASK_NOT_FOUND:
+        case SFightServerAuth::CODE_ERROR_INTANCE_DATA_NOT_FOUND:
+        case SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH:
+            Utility::debugStatic("vt::FightModule", "战斗验证失败！code：" + std::to_string(code));
+            break;
+        default:
+            Utility::debugStatic("vt::FightModule", "无法识别的网络消息错误码：" + std::to_string(code));
+    }
+}
+
+void FightModule::onNetServerAuth(const MessagePtr& msg) {
+    bAuthMsgSent_ = false;
+    auto reply = std::dynamic_pointer_cast<SFightServerAuth>(msg);
+    if (!reply) return;
+    const bool win = verdict(battleStg && battleStg->bWin(), currGuid_, *reply);
+    if (cbFightFinished_) cbFightFinished_(reply->guid, win);
+}
+
+void FightModule::checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs) {
+    if (!bAuthMsgSent_) return;
+    if (flushedMsgs && flushedMsgs->count(CFightResult::MSG_NUM)) return;
+    if (!instData_) return;
+    sendServerAuthMsg(instData_->id);
+}
+
+// --- HUD relays
+
+void FightModule::uiTimerPause() {
+    if (uiTimerPaused_) return;
+    uiTimerPaused_ = true;
+    if (auto* h = hud()) h->pauseTimer();
+}
+
+void FightModule::uiTimerResume() {
+    if (!uiTimerPaused_) return;
+    uiTimerPaused_ = false;
+    if (auto* h = hud()) h->resumeTimer();
+}
+
+void FightModule::uiChangingLeader(bool changing) {
+    if (auto* h = hud()) h->changingLeader(changing);
+}
+
+void FightModule::uiClearChangingLeader() {
+    if (auto* h = hud()) h->clearMove();
+}
+
+void FightModule::uiSelectHero(const std::string& unitId) {
+    if (auto* h = hud()) h->selectHero(unitId);
+}
+
+void FightModule::uiCanChangeHero(bool can) {
+    if (auto* h = hud()) h->canChangeHero(can);
+}
+
+void FightModule::uiHidePanel() {
+    if (UIMain::exists()) UIMain::instance()->hidePanel();
+}
+
+void FightModule::uiShowPanel() {
+    if (UIMain::exists()) UIMain::instance()->showPanel(PANEL_BATTLE);
+}
+
+void FightModule::uiRefreshRage(double fraction, int32_t beads) {
+    if (auto* h = hud()) {
+        h->skillNum(beads);
+        h->powerPct(fraction);
+    }
+}
+
+void FightModule::uiRefreshPoint(double points) {
+    double pct = pointMax_ == 0 ? 0 : points / pointMax_;
+    if (pct > 1) pct = 1;
+    auto* h = hud();
+    if (!pointShowed_) {
+        pointShowed_ = true;
+        if (h) h->showPointCondition(pointTitle, pct);
+    } else if (h) {
+        h->refreshPointPct(pct);
+    }
+}
+
+void FightModule::uiChangeHero(const std::string& unitId) {
+    if (auto* h = hud()) h->changeMainHero(unitId);
+}
+
+void FightModule::uiRefreshHp(const std::string& unitId, double ratio, bool boss) {
+    if (auto* h = hud()) {
+        h->refeshHp(unitId, ratio, boss);
+        if (ratio <= 0) h->dead(unitId);
+    }
+}
+
+void FightModule::uiRefreshPower(const std::string& unitId, double ratio, bool boss) {
+    if (!boss) return;
+    if (auto* h = hud()) h->refeshEnergy(unitId, ratio, boss);
+}
+
+void FightModule::uiClearBoss() {
+    if (auto* h = hud()) h->clearBoss();
+}
+
+}  // namespace vt

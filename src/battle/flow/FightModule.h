@@ -1,0 +1,188 @@
+#pragma once
+// FightModule: the one door into a battle. A mode calls enterInstFight (the tutorial enterGuideFight), makes its
+// settings and registers its callbacks in the same step; the controller shows the loading screen, builds the
+// BattleStage 30 frames after the screen has covered the view, relays the stage's HUD calls, reports the fight's
+// start (1008001) and result (1008002), turns the server's check (1008003) into a verdict and hands the outcome
+// back through the mode's callbacks. The exit needs the mode's final flag (playWinLoseAni) and the end of the
+// victory poses, in either order.
+//
+// A result awaits its check from its send until the check arrives, the battle is force-quit (its result needs no
+// check), a team fight ends or the next battle is entered; a re-login re-sends only that battle's result.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/BaseModule.h"
+#include "battle/flow/BattleStage.h"
+#include "battle/flow/IFightController.h"
+#include "battle/flow/IPanelBattle.h"
+#include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/CFightStart.h"
+#include "battle/flow/msg/SFightServerAuth.h"
+#include "core/GlobalTimer.h"
+#include "model/Hero.h"
+#include "platform/amf/Value.h"
+
+namespace vt {
+
+class FightModule : public BaseModule, public IFightController {
+public:
+    static constexpr const char* PANEL_BATTLE = "PanelBattle";
+    static constexpr int32_t STAGE_BUILD_DELAY_FRAMES = 30;
+    static constexpr const char* EVENT_AUTO = "event_panel_battle_auto_btn_click";
+    static constexpr const char* EVENT_LEADER_SKILL = "event_panel_battle_release_skill_click";
+    static constexpr const char* EVENT_CHANGE_HERO = "event_panel_battle_change_hero_click";
+    static constexpr const char* EVENT_SELECT_HERO = "event_panel_battle_select_hero_click";
+    static constexpr const char* EVENT_CLOSE = "event_panel_battle_close_btn_click";
+    static constexpr const char* EVENT_RESULT_HIDE = "event_panel_fight_result_hide";
+    static constexpr const char* EVENT_FOREST_RESULT_HIDE = "event_panel_forest_fight_result_hide";
+    static constexpr const char* EVENT_ARENA_RESULT_HIDE = "event_panel_arena_fight_result_hide";
+
+    using FinishedFn = std::function<void(const std::string& guid, bool win)>;
+    using TeamFinishedFn = std::function<void(const std::shared_ptr<CFightResult>&)>;
+    using StartedFn = std::function<void(const std::shared_ptr<CFightStart>&)>;
+    using WinLoseFn = std::function<void(bool win)>;
+
+    // How messages leave: the link's direct send and the request sender. The defaults use the game's link;
+    // tests install a recorder.
+    struct Sender {
+        std::function<void(const NetMessagePtr&)> direct;
+        std::function<void(const NetMessagePtr&, const std::vector<int32_t>&)> request;
+    };
+    // What the controller asks of the features above the battle; unset ones do nothing.
+    struct Hooks {
+        // The forced-quit confirmation (text, title, confirm label, cancel label, on confirm, on cancel).
+        std::function<void(const std::string&, const std::string&, const std::string&, const std::string&,
+                           std::function<void()>, std::function<void()>)>
+            showForceQuitConfirm;
+        std::function<bool()> openBattleCloseBtn;  // the tutorial decides whether the close button shows
+        std::function<void()> hideHomeBackground;
+        // Builds and loads the stage for the held battle (the set-up); the default builds a bare stage.
+        std::function<BattleStagePtr(FightModule&)> buildStage;
+    };
+
+    static std::shared_ptr<FightModule> instance() { return readModule<FightModule>(); }
+    static Sender& sender();
+    static Hooks& hooks();
+
+    void initNetwork() override;
+    void initUICallback() override;
+
+    // --- entry
+    void enterInstFight(const std::string& guid, const std::string& tcId, BaseInstanceDataPtr instData,
+                        std::optional<std::map<std::string, amf::Value>> rewards, FinishedFn cbFightFinished,
+                        std::optional<std::vector<HeroPtr>> allies = std::nullopt);
+    // The team fight's form: the result to relay instead of a verdict.
+    void cbTeamFightFinished(TeamFinishedFn fn) { cbTeamFinished_ = std::move(fn); }
+
+    // --- settings made after the entry
+    std::optional<std::vector<HeroPtr>> enemies;
+    double hpFactor = 1;
+    std::optional<std::map<std::string, double>> mapInitHp;
+    std::optional<std::map<std::string, double>> mapMonsterPoints;
+    int32_t currRageSetting = 0;
+    int32_t currEnemyRageSetting = 0;
+    bool doStatistics = true;
+    std::string pointTitle;
+    void pointMax(int32_t max);
+    void cbWinLose(WinLoseFn fn) { cbWinLose_ = std::move(fn); }
+    void cbFightStarted(StartedFn fn) { cbFightStarted_ = std::move(fn); }
+    void cbFightFinished(FinishedFn fn) { cbFightFinished_ = std::move(fn); }
+    void bSendAuthMsg(bool v) { bSendAuthMsg_ = v; }
+    void uiShowCloseBtn(bool v);
+    void uiShowChat(bool v);
+
+    // --- queries
+    bool isFighting() const { return static_cast<bool>(battleStg); }
+    int32_t blockIdx() const { return battleStg ? battleStg->blockIdx : -1; }
+    int32_t battleStgRound() const { return battleStg ? battleStg->round() : -1; }
+    bool bBattlePaused() const { return battleStg && battleStg->bPaused(); }
+    bool lastFightTimeout() const { return battleStg && battleStg->bTimeout; }
+    bool autoFight() const { return false; }
+    const std::string& currGuid() const { return currGuid_; }
+    bool authMsgSent() const { return bAuthMsgSent_; }
+    bool isTeamFight() const { return isTeamFight_; }
+    const std::vector<HeroPtr>& allies() const { return allies_; }
+    const BaseInstanceDataPtr& instData() const { return instData_; }
+    const std::optional<std::map<std::string, amf::Value>>& mapRewards() const { return mapRewards_; }
+    const std::string& currTcId() const { return currTcId_; }
+
+    // --- outcome and end
+    void playWinLoseAni(bool bWin, int32_t star = 0);
+    void onUIFightResultHide(const MessagePtr& event = nullptr);
+    void onUIQuitFight(const MessagePtr& event = nullptr);
+    void onUIConfirmForceQuit();
+    void onUICancelForceQuit();
+    void changeAutoFight(bool) {}
+
+    // --- the stage's callbacks and the build
+    void onUILoadingShowed();
+    void delayInitBattleStage();
+    void onFightStarted();
+    void onUnitsAniFinished();
+    void onFightFinished();
+
+    // --- the result exchange
+    void sendServerAuthMsg(const std::string& instId, bool forceQuit = false);
+    void onNetServerAuth(const MessagePtr& msg);
+    void checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs);
+    // The verdict of a check reply: the client's verdict stands only with the right guid and code 1.
+    static bool verdict(bool clientWin, const std::string& currGuid, const SFightServerAuth& reply);
+
+    // --- HUD relays
+    void uiTimerPause() override;
+    void uiTimerResume() override;
+    void uiChangingLeader(bool changing) override;
+    void uiClearChangingLeader() override;
+    void uiSelectHero(const std::string& unitId) override;
+    void uiCanChangeHero(bool can) override;
+    void uiHidePanel() override;
+    void uiShowPanel() override;
+    void uiRefreshRage(double fraction, int32_t beads) override;
+    void uiRefreshPoint(double points) override;
+    void uiChangeHero(const std::string& unitId) override;
+    void uiRefreshHp(const std::string& unitId, double ratio, bool boss) override;
+    void uiRefreshPower(const std::string& unitId, double ratio, bool boss) override;
+    void uiClearBoss();
+
+    BattleStagePtr battleStg;
+    bool bFirstGuideFight = false;
+
+    // Tests: back to a fresh controller state.
+    void resetForTests();
+
+private:
+    void resetParams();
+    void exitFight();
+    static void handleError(int32_t code);
+    IPanelBattle* hud() const;
+
+    std::vector<HeroPtr> allies_;
+    BaseInstanceDataPtr instData_;
+    std::string currTcId_;
+    std::optional<std::map<std::string, amf::Value>> mapRewards_;
+    bool isTeamFight_ = false;
+    int32_t pointMax_ = 0;
+    bool pointShowed_ = false;
+    std::set<std::string> bossBars_;
+    bool uiTimerPaused_ = false;
+    FinishedFn cbFightFinished_;
+    TeamFinishedFn cbTeamFinished_;
+    StartedFn cbFightStarted_;
+    WinLoseFn cbWinLose_;
+    bool bFightFinished_ = false;
+    bool bUnitAniFinished_ = false;
+    bool bWinLoseCalled_ = false;
+    bool bWin_ = false;
+    std::string currGuid_;
+    bool bSendAuthMsg_ = true;
+    bool bAuthMsgSent_ = false;
+    TimerHandle buildDelay_;
+};
+
+}  // namespace vt

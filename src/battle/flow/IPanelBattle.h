@@ -1,0 +1,54 @@
+#pragma once
+// The battle HUD ("PanelBattle") as the controller drives it. The battle presentation implements it; the
+// controller finds it among the UI root's panels and skips every call while there is none.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+class HeroUiData;
+
+// One hero card of the HUD: a lead, its substitute and their hp.
+struct BattleHeroUiData {
+    std::shared_ptr<HeroUiData> hero;
+    std::shared_ptr<HeroUiData> changeHero;
+    double curHeroPCT = 1;
+    double changeHeroPCT = 1;
+    bool isCaptain = false;
+    // The leader skill's cost in whole beads, for the lead and the substitute (-1: no leader skill).
+    int32_t heroSkillPower = -1;
+    int32_t changeHeroSkillPower = -1;
+};
+
+class IPanelBattle {
+public:
+    virtual ~IPanelBattle() = default;
+    virtual void initHeros(const std::vector<BattleHeroUiData>& /*cards*/) {}
+    virtual void setAuto(bool /*on*/) {}
+    virtual void autoBtnVisible(bool /*on*/) {}
+    virtual void closeBtnVisible(bool /*on*/) {}
+    virtual void chatVisible(bool /*on*/) {}
+    virtual void showWinDescription(const std::string& /*text*/) {}
+    virtual void setTimer(int32_t /*seconds*/) {}
+    virtual void pauseTimer() {}
+    virtual void resumeTimer() {}
+    virtual void refeshHp(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
+    virtual void dead(const std::string& /*unitId*/) {}
+    virtual void refeshEnergy(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
+    virtual void changeMainHero(const std::string& /*unitId*/) {}
+    virtual void skillNum(int32_t /*beads*/) {}
+    virtual void powerPct(double /*fraction*/) {}
+    virtual void showPointCondition(const std::string& /*title*/, double /*pct*/) {}
+    virtual void refreshPointPct(double /*pct*/) {}
+    virtual void clearBoss() {}
+    virtual void clearMove() {}
+    virtual void selectHero(const std::string& /*unitId*/) {}
+    virtual void changingLeader(bool /*on*/) {}
+    virtual void canChangeHero(bool /*on*/) {}
+    virtual void battleFinished() {}
+    virtual void clearPanel() {}
+};
+
+}  // namespace vt

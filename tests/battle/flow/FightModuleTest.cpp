@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/FightModule.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/stage/InstanceData.h"
+#include "core/GlobalTimer.h"
+#include "platform/amf/Codec.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameSource.h"
+#include "support/LogCapture.h"
+
+namespace vt {
+namespace {
+
+// A stage whose outcome the test decides.
+class OutcomeStage : public BattleStage {
+public:
+    bool enemiesDead = false;
+    bool alliesDead = false;
+
+protected:
+    bool allyAllDead() const override { return alliesDead; }
+    bool enemyAllDead() const override { return enemiesDead; }
+};
+
+struct Sent {
+    NetMessagePtr msg;
+    bool request;
+    std::vector<int32_t> expected;
+};
+
+class FightModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = runtime::Clock::installManual();
+        GlobalTimer::instance().resetForTests();
+        GlobalTimer::instance().initialize(&frames);
+        registerFightMessageClasses();
+        oldSender = FightModule::sender();
+        FightModule::sender().direct = [this](const NetMessagePtr& m) { sent.push_back({m, false, {}}); };
+        FightModule::sender().request = [this](const NetMessagePtr& m, const std::vector<int32_t>& e) {
+            sent.push_back({m, true, e});
+        };
+        FightModule::hooks().buildStage = [this](FightModule&) {
+            stage = std::make_shared<OutcomeStage>();
+            return stage;
+        };
+        auto story = std::make_shared<InstanceData>();
+        story->id = "inst_1";
+        story->arenaBlocks.push_back(std::make_shared<ArenaBlock>());
+        inst = story;
+        fm = std::make_shared<FightModule>();
+    }
+    void TearDown() override {
+        fm->resetForTests();
+        FightModule::sender() = oldSender;
+        FightModule::hooks() = FightModule::Hooks();
+        GlobalTimer::instance().resetForTests();
+        runtime::Clock::install(nullptr);
+    }
+    void frame(int ms = 33) {
+        clock->advance(ms);
+        frames.raise();
+    }
+    // Enters a standard battle and builds its stage; the stage then holds the given outcome.
+    void enterAndBuild(const std::string& guid, bool clientWin) {
+        fm->enterInstFight(guid, "tc", inst, std::nullopt, [this](const std::string& g, bool w) {
+            finished.push_back({g, w});
+        });
+        fm->onUILoadingShowed();
+        for (int i = 0; i < FightModule::STAGE_BUILD_DELAY_FRAMES; ++i) frame();
+        ASSERT_TRUE(fm->battleStg);
+        stage->startTime = runtime::Clock::processMs();
+        stage->enemiesDead = clientWin;
+        stage->alliesDead = !clientWin;
+        stage->checkFightFinish();
+    }
+    std::shared_ptr<SFightServerAuth> reply(const std::string& guid, int32_t code) {
+        auto r = std::make_shared<SFightServerAuth>();
+        r->guid = guid;
+        r->code = code;
+        return r;
+    }
+
+    std::shared_ptr<runtime::ManualClock> clock;
+    runtime::ManualFrames frames{30};
+    FightModule::Sender oldSender;
+    std::vector<Sent> sent;
+    std::vector<std::pair<std::string, bool>> finished;
+    std::shared_ptr<OutcomeStage> stage;
+    BaseInstanceDataPtr inst;
+    std::shared_ptr<FightModule> fm;
+};
+
+TEST_F(FightModuleTest, StageIsBuiltThirtyFramesAfterTheLoadingScreenCovers) {
+    fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
+    fm->onUILoadingShowed();
+    for (int i = 0; i < FightModule::STAGE_BUILD_DELAY_FRAMES - 1; ++i) frame();
+    EXPECT_FALSE(fm->battleStg);
+    frame();
+    ASSERT_TRUE(fm->battleStg);
+    EXPECT_EQ(fm->battleStg->instData(), inst);
+}
+
+TEST_F(FightModuleTest, VerdictNeedsClientWinSameGuidAndCodeOne) {
+    test::LogCapture log;
+    struct Case {
+        bool clientWin;
+        const char* guid;
+        int32_t code;
+        bool win;
+        const char* line;
+    };
+    const Case cases[] = {
+        {true, "g1", 1, true, nullptr},
+        {false, "g1", 1, false, nullptr},
+        {true, "g1", -4, false, "战斗验证失败！code：-4"},
+        {true, "g1", -1, false, "战斗验证失败！code：-1"},
+        {true, "g1", -2, false, "无法识别的网络消息错误码：-2"},
+        {true, "g1", -5, false, "无法识别的网络消息错误码：-5"},
+        {true, "g1", 99, false, "无法识别的网络消息错误码：99"},
+        {true, "other", 1, false, "验证回传消息的guid和本地记录不符，msg.guid: other，本地记录的guid: g1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clientWin << " " << c.guid << " " << c.code);
+        log.clear();
+        finished.clear();
+        enterAndBuild("g1", c.clientWin);
+        fm->onNetServerAuth(reply(c.guid, c.code));
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(finished[0].first, c.guid) << "the callback gets the reply's guid";
+        EXPECT_EQ(finished[0].second, c.win);
+        if (c.line) {
+            EXPECT_TRUE(log.has(c.line));
+        }
+    }
+}
+
+TEST_F(FightModuleTest, ReplyWithoutCodeReadsAsSuccess) {
+    auto obj = std::make_shared<amf::Object>();
+    obj->className = "1008003";
+    obj->set("guid", amf::Value(std::string("g9")));
+    auto back = amf::decodeAs<SFightServerAuth>(amf::encode(amf::Value(obj)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->code, 1);
+    EXPECT_EQ(back->guid, "g9");
+}
+
+TEST_F(FightModuleTest, ResultGoesOutAsARequestAndItsSequenceDecodes) {
+    enterAndBuild("g1", true);
+    stage->finalExit();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].request);
+    EXPECT_EQ(sent[0].expected, std::vector<int32_t>{1008003});
+    auto msg = std::dynamic_pointer_cast<CFightResult>(sent[0].msg);
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->guid, "g1");
+    EXPECT_EQ(msg->instId, "inst_1");
+    EXPECT_TRUE(msg->bWin);
+    EXPECT_FALSE(msg->forceQuit);
+    auto records = FightSequence::unzip(msg->_zippedSequence->data, 1 << 20);
+    ASSERT_EQ(records.size(), 1u);
+    auto end = std::dynamic_pointer_cast<ResultInfoArenaTimestamp>(records[0]);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->type, ResultInfoArenaTimestamp::TYPE_ARENA_END);
+    EXPECT_TRUE(fm->authMsgSent());
+}
+
+TEST_F(FightModuleTest, ForcedQuitSendsWithoutWaitingAndNeverResends) {
+    enterAndBuild("g1", true);
+    std::vector<bool> winLose;
+    fm->cbWinLose([&](bool w) { winLose.push_back(w); });
+    stage->setFinished(false);
+    stage->startHeartBeat(false);
+    bool asked = false;
+    FightModule::hooks().showForceQuitConfirm = [&](const std::string& text, const std::string&, const std::string&,
+                                                    const std::string&, std::function<void()>, std::function<void()>) {
+        asked = true;
+        EXPECT_EQ(text, "强制退出无法获得战斗奖励！\n请谨慎选择~~");
+    };
+    fm->onUIQuitFight();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(stage->bPaused());
+    fm->onUIConfirmForceQuit();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(sent[0].request);
+    auto msg = std::dynamic_pointer_cast<CFightResult>(sent[0].msg);
+    ASSERT_TRUE(msg);
+    EXPECT_TRUE(msg->forceQuit);
+    EXPECT_TRUE(finished.empty()) << "the mode's finished callback is not called for a forced quit";
+    EXPECT_EQ(winLose, std::vector<bool>{false});
+    EXPECT_FALSE(fm->authMsgSent());
+    fm->checkReconnected(std::nullopt);
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(FightModuleTest, QuitIsIgnoredBeforeTheFightWhilePausedAndAfterTheEnd) {
+    int asked = 0;
+    FightModule::hooks().showForceQuitConfirm = [&](auto&&...) { ++asked; };
+    fm->onUIQuitFight();  // no stage
+    enterAndBuild("g1", true);
+    fm->onUIQuitFight();  // finished
+    stage->setFinished(false);
+    stage->startHeartBeat(false);
+    stage->freeze();
+    fm->onUIQuitFight();  // paused
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(FightModuleTest, ReloginResendsOnlyTheUnansweredResultOfThisBattle) {
+    enterAndBuild("g1", true);
+    stage->finalExit();
+    ASSERT_EQ(sent.size(), 1u);
+    fm->checkReconnected(std::map<int32_t, bool>{{1008002, true}});
+    EXPECT_EQ(sent.size(), 1u) << "it went out with the offline queue";
+    fm->checkReconnected(std::nullopt);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<CFightResult>(sent[1].msg)->guid, "g1");
+    EXPECT_EQ(std::dynamic_pointer_cast<CFightResult>(sent[1].msg)->_zippedSequence,
+              std::dynamic_pointer_cast<CFightResult>(sent[0].msg)->_zippedSequence)
+        << "an unchanged sequence re-uses its compressed bytes";
+    fm->onNetServerAuth(reply("g1", 1));
+    fm->checkReconnected(std::nullopt);
+    EXPECT_EQ(sent.size(), 2u) << "answered";
+
+    // Unanswered, then the next battle is entered: its re-login sends nothing of the old one.
+    enterAndBuild("g2", true);
+    stage->finalExit();
+    enterAndBuild("g3", true);
+    fm->checkReconnected(std::nullopt);
+    EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(FightModuleTest, TeamFightHandsTheMessagesOverAndWritesNothing) {
+    std::vector<std::shared_ptr<CFightResult>> relayed;
+    std::vector<std::shared_ptr<CFightStart>> starts;
+    fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr, std::vector<HeroPtr>{});
+    fm->cbTeamFightFinished([&](const std::shared_ptr<CFightResult>& r) { relayed.push_back(r); });
+    fm->cbFightStarted([&](const std::shared_ptr<CFightStart>& s) { starts.push_back(s); });
+    fm->onUILoadingShowed();
+    for (int i = 0; i < FightModule::STAGE_BUILD_DELAY_FRAMES; ++i) frame();
+    fm->onFightStarted();
+    stage->finalExit();
+    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_TRUE(starts[0]);
+    EXPECT_EQ(starts[0]->guid, "g1");
+    EXPECT_EQ(relayed.size(), 1u);
+    EXPECT_FALSE(fm->authMsgSent()) << "the team fight's end leaves no result waiting";
+}
+
+TEST_F(FightModuleTest, TutorialBattleSendsNothing) {
+    enterAndBuild("g1", true);
+    fm->bFirstGuideFight = true;
+    fm->onFightStarted();
+    stage->finalExit();
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(FightModuleTest, StartReportGoesOutDirectlyThenTheStartedCallback) {
+    enterAndBuild("g1", true);
+    std::vector<std::string> order;
+    fm->cbFightStarted([&](const std::shared_ptr<CFightStart>& s) {
+        order.push_back(s ? "with message" : "bare");
+        EXPECT_EQ(sent.size(), 1u);
+    });
+    clock->advance(1234);
+    fm->onFightStarted();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(sent[0].request);
+    auto start = std::dynamic_pointer_cast<CFightStart>(sent[0].msg);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->clientTimestamp, runtime::Clock::processMs());
+    EXPECT_FALSE(start->attackers) << "no allied unit: none";
+    EXPECT_EQ(order, std::vector<std::string>{"bare"});
+}
+
+TEST_F(FightModuleTest, ExitWaitsForBothTheFinalFlagAndThePosesInEitherOrder) {
+    for (bool flagFirst : {true, false}) {
+        SCOPED_TRACE(flagFirst);
+        enterAndBuild("g1", false);
+        std::vector<bool> winLose;
+        fm->cbWinLose([&](bool w) { winLose.push_back(w); });
+        if (flagFirst) {
+            fm->playWinLoseAni(true);
+            EXPECT_TRUE(winLose.empty());
+            fm->onUnitsAniFinished();
+        } else {
+            fm->onUnitsAniFinished();
+            EXPECT_TRUE(winLose.empty());
+            fm->playWinLoseAni(true);
+        }
+        EXPECT_EQ(winLose, std::vector<bool>{true}) << "the mode's flag, not the stage's verdict";
+        fm->onUnitsAniFinished();
+        EXPECT_EQ(winLose.size(), 1u) << "the exit runs once";
+    }
+}
+
+TEST_F(FightModuleTest, SettingsBeforeTheEntryAreCleared) {
+    fm->hpFactor = 3;
+    fm->mapInitHp = std::map<std::string, double>{{"a", 1}};
+    fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
+    EXPECT_DOUBLE_EQ(fm->hpFactor, 1);
+    EXPECT_FALSE(fm->mapInitHp);
+}
+
+}  // namespace
+}  // namespace vt
