@@ -1,13 +1,15 @@
 #include "platform/runtime/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <mutex>
 
 #include "platform/runtime/Console.h"
@@ -20,6 +22,22 @@ namespace {
 std::mutex g_mu;
 std::string g_install;
 std::string g_storage;
+
+std::atomic<Files::SyncFn> g_sync{&::fsync};
+
+// Writes every byte, retrying short writes and interruptions.
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
 
 std::string exeDir() {
     std::error_code ec;
@@ -113,30 +131,44 @@ std::optional<std::string> Files::readText(Root root, const std::string& rel) {
 bool Files::write(const std::string& rel, const uint8_t* data, size_t size) {
     std::string p = resolve(Root::Storage, rel);
     if (p.empty() || rel.empty()) return false;
+    return writeDurably(p, data, size);
+}
+
+bool Files::writeDurably(const std::string& nativePath, const uint8_t* data, size_t size) {
+    if (nativePath.empty()) return false;
     std::error_code ec;
-    fs::path target(p);
+    fs::path target(nativePath);
     fs::create_directories(target.parent_path(), ec);
     static std::atomic<unsigned> serial{0};
     fs::path tmp = target;
     tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        if (size) out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
+    SyncFn sync = g_sync.load();
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    // The data must be on the disk before the rename makes it the file, or a power loss after the rename can
+    // leave an empty or partial file under the target's name.
+    bool ok = writeAll(fd, data, size) && sync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        fs::remove(tmp, ec);
+        return false;
     }
     fs::rename(tmp, target, ec);
     if (ec) {
         fs::remove(tmp, ec);
         return false;
     }
+    // The rename itself lives in the folder: flush it so the new name survives a power loss too.
+    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        sync(dfd);
+        ::close(dfd);
+    }
     return true;
 }
+
+void Files::setSyncForTests(SyncFn fn) { g_sync.store(fn ? fn : &::fsync); }
 
 std::vector<DirEntry> Files::list(Root root, const std::string& rel) {
     std::vector<DirEntry> out;

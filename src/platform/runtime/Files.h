@@ -39,8 +39,12 @@ public:
     static bool isDirectory(Root root, const std::string& rel);
     static std::optional<Bytes> read(Root root, const std::string& rel);
     static std::optional<std::string> readText(Root root, const std::string& rel);
-    // Atomic: written to a temporary file beside the target, then renamed over it. Storage root only.
+    // Atomic and durable: written to a temporary file beside the target, flushed to the disk, renamed over the
+    // target, and the folder flushed too, so a power loss leaves the old file or the new one, never a part.
+    // Storage root only.
     static bool write(const std::string& rel, const uint8_t* data, size_t size);
+    // The same for a native path in any folder (a server's own data folder), without the root's confinement.
+    static bool writeDurably(const std::string& nativePath, const uint8_t* data, size_t size);
     static bool write(const std::string& rel, const Bytes& data) { return write(rel, data.data(), data.size()); }
     static bool writeText(const std::string& rel, const std::string& text) {
         return write(rel, reinterpret_cast<const uint8_t*>(text.data()), text.size());
@@ -53,6 +57,10 @@ public:
     static bool remove(const std::string& rel);
     // Renames inside the storage root.
     static bool rename(const std::string& fromRel, const std::string& toRel);
+
+    // What flushes a file or folder descriptor to the disk (fsync); tests replace it to watch the order.
+    using SyncFn = int (*)(int fd);
+    static void setSyncForTests(SyncFn fn);
 };
 
 }  // namespace vt::runtime

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Files.h"
@@ -51,4 +53,68 @@ TEST(Files, ListCopyRemove) {
     EXPECT_FALSE(Files::exists(Root::Storage, "copied/a.txt"));
     EXPECT_FALSE(Files::remove("copied"));
     EXPECT_TRUE(Files::list(Root::Install, "nothing").empty());
+}
+
+namespace {
+// What each flush saw: the path of the descriptor and the target's content at that moment.
+struct SyncSeen {
+    std::string path;
+    std::string targetThen;
+};
+std::vector<SyncSeen> g_seen;
+std::string g_target;
+int g_failAt = -1;
+
+int recordSync(int fd) {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
+    auto now = Files::readText(Root::Storage, g_target);
+    g_seen.push_back({p, now ? *now : "<none>"});
+    return static_cast<int>(g_seen.size()) - 1 == g_failAt ? -1 : 0;
+}
+}  // namespace
+
+TEST(Files, WriteFlushesTheDataBeforeTheRenameAndTheFolderAfterIt) {
+    vt::test::TempRoots roots;
+    g_target = "state/settings";
+    ASSERT_TRUE(Files::writeText(g_target, "old"));
+    g_seen.clear();
+    g_failAt = -1;
+    Files::setSyncForTests(&recordSync);
+    ASSERT_TRUE(Files::writeText(g_target, "new"));
+    Files::setSyncForTests(nullptr);
+    ASSERT_EQ(g_seen.size(), 2u);
+    // First the temporary file, while the target still holds the old text...
+    EXPECT_NE(g_seen[0].path.find("settings.tmp"), std::string::npos) << g_seen[0].path;
+    EXPECT_EQ(g_seen[0].targetThen, "old");
+    // ...then the folder, once the rename has put the new text in place.
+    EXPECT_EQ(std::filesystem::path(g_seen[1].path).filename(), "state");
+    EXPECT_EQ(g_seen[1].targetThen, "new");
+}
+
+TEST(Files, AFailedFlushKeepsTheOldFileAndLeavesNoTemporary) {
+    vt::test::TempRoots roots;
+    g_target = "state/settings";
+    ASSERT_TRUE(Files::writeText(g_target, "old"));
+    g_seen.clear();
+    g_failAt = 0;
+    Files::setSyncForTests(&recordSync);
+    EXPECT_FALSE(Files::writeText(g_target, "new"));
+    Files::setSyncForTests(nullptr);
+    EXPECT_EQ(*Files::readText(Root::Storage, g_target), "old");
+    auto entries = Files::list(Root::Storage, "state");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "settings");
+}
+
+TEST(Files, WriteDurablyServesAnyFolder) {
+    vt::test::TempRoots roots;
+    auto dir = std::filesystem::path(roots.storage).parent_path() / "elsewhere";
+    auto file = (dir / "players" / "a.bin").string();
+    ASSERT_TRUE(Files::writeDurably(file, reinterpret_cast<const uint8_t*>("xyz"), 3));
+    std::ifstream in(file, std::ios::binary);
+    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(got, "xyz");
+    EXPECT_FALSE(Files::writeDurably("", nullptr, 0));
+    std::filesystem::remove_all(dir);
 }
