@@ -31,6 +31,13 @@ public:
     double hpFactorValue = 1;
     bool arena = false, resWar = false, teamFight = false, finished = false, syncCenter = false;
     std::map<std::string, BattleUnit*> units;
+    std::vector<BattleUnitPtr> allyList, enemyList;
+    std::vector<ResultInfoPtr> records;
+    bool laneFree = true;
+    MRect area{0, 0, 2000, 330};  // lanes of 110: reference rectangles 102 high
+    int32_t rageAlly = 0, rageEnemy = 0;
+    bool rageTurn = true, autoFight = false;
+    std::vector<std::string> rageTurnsPassed;
     struct Rage { int32_t delta; bool ally; };
     std::vector<Rage> rage;
     struct Hud { std::string id; double ratio; bool boss; };
@@ -50,6 +57,16 @@ public:
     }
     void uiRefreshHp(const std::string& id, double r, bool boss) override { hpCalls.push_back({id, r, boss}); }
     void uiRefreshPower(const std::string& id, double r, bool boss) override { powerCalls.push_back({id, r, boss}); }
+    const std::vector<BattleUnitPtr>& allies() const override { return allyList; }
+    const std::vector<BattleUnitPtr>& enemies() const override { return enemyList; }
+    bool canChangeLine() const override { return laneFree; }
+    MRect boundry() const override { return area; }
+    bool bAutoFight() const override { return autoFight; }
+    int32_t totalRage() const override { return rageAlly; }
+    int32_t enemyTotalRage() const override { return rageEnemy; }
+    bool isTopPriorityForRage(const BattleUnit&) const override { return rageTurn; }
+    void increaseRageIdx(bool, const BattleUnit& u) override { rageTurnsPassed.push_back(u.uuid); }
+    void interpretFightResultInfo(const ResultInfoPtr& r) override { records.push_back(r); }
 };
 
 class BattleRulesTest : public ::testing::Test {
@@ -64,6 +81,7 @@ protected:
         DelayedTargetEffect::resetUuidForTests();
     }
     void TearDown() override {
+        for (auto& u : units) u->dispose();
         units.clear();
         GlobalTimer::instance().resetForTests();
         runtime::Random::setSource(oldRandom);
@@ -80,7 +98,14 @@ protected:
             frames.raise();
         }
     }
-    void randoms(std::vector<double> v) { runtime::Random::setSource(runtime::sequenceSource(std::move(v))); }
+    // The given draws in turn, then 0.5; counts every draw taken.
+    void randoms(std::vector<double> v) {
+        draws = 0;
+        runtime::Random::setSource([this, v = std::move(v)]() {
+            const size_t i = static_cast<size_t>(draws++);
+            return i < v.size() ? v[i] : 0.5;
+        });
+    }
 
     static std::shared_ptr<SkillData> skillDesign(const std::string& id) {
         auto skills = SkillContainer::instance();
@@ -116,7 +141,7 @@ protected:
     }
     static SkillPtr skill(const std::string& id, int32_t level = 1) {
         auto s = std::make_shared<Skill>();
-        s->init(id);
+        s->dataId = id;
         s->level = level;
         return s;
     }
@@ -133,6 +158,7 @@ protected:
         u->battleStg = &stage;
         u->recordUnitProps(h, initUI);
         stage.units[id] = u.get();
+        (group == BattleUnit::UNIT_GROUP_LEFT ? stage.allyList : stage.enemyList).push_back(u);
         units.push_back(u);
         return *u;
     }
@@ -151,6 +177,7 @@ protected:
     runtime::ManualFrames frames{30};
     runtime::Random::Source oldRandom;
     FakeBattleStage stage;
+    int32_t draws = 0;
     std::vector<BattleUnitPtr> units;
 };
 

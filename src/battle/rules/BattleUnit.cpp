@@ -1,5 +1,6 @@
 #include "battle/rules/BattleUnit.h"
 
+#include "battle/rules/IBattleStage.h"
 #include "battle/rules/UnitHero.h"
 
 namespace vt {
@@ -28,6 +29,15 @@ UnitBuffEffectPtr BattleUnit::removeBuff(int32_t buffId, bool disposeBuff) {
     auto b = unitHero->removeBuff(buffId);
     if (b && disposeBuff) b->dispose();
     return b;
+}
+
+MRect BattleUnit::refRect() const {
+    if (!refSize_) {
+        const double w = refWidth() > 0 ? refWidth() : 100;
+        const double h = (battleStg ? battleStg->boundry().height : 0) / 3 - 8;
+        refSize_ = std::make_pair(w, h);
+    }
+    return MRect(x() - refSize_->first / 2, y() - refSize_->second / 2, refSize_->first, refSize_->second);
 }
 
 void BattleUnit::dispose() {

@@ -6,9 +6,12 @@
 // Life cycle: create; battleStg and group; recordUnitProps; placement; arena and scene; startFight; dispose.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "battle/rules/IBattleUnitView.h"
+#include "display/geom/MRect.h"
 #include "battle/rules/UnitBuffEffect.h"
 #include "battle/rules/UnitHero.h"
 #include "model/Hero.h"
@@ -55,6 +58,11 @@ public:
     // Whether the unit has a targeting state at all (scripted actors have none).
     virtual bool hasTargetingState() const { return !isActor; }
 
+    // The reference width of the unit's art (100 without one) by a third of the block area's height less 8,
+    // centred on the unit; the size is fixed at the first read.
+    MRect refRect() const;
+    virtual double refWidth() const { return 100; }
+
     bool dieOut() const { return dieOut_; }
     void setDieOut(bool v) { dieOut_ = v; }
 
@@ -72,6 +80,7 @@ protected:
 
 private:
     bool dieOut_ = false;
+    mutable std::optional<std::pair<double, double>> refSize_;
     int32_t aiState_ = 1;
     std::string lockedTarget_;
 };

@@ -3,7 +3,12 @@
 // units of the arena and the HUD. The battle stage implements it; tests use a small fake. The rules never hold
 // the stage beyond a unit's life.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "battle/flow/msg/ResultInfo.h"
+#include "display/geom/MRect.h"
 
 namespace vt {
 
@@ -30,6 +35,33 @@ public:
     // The HUD through the battle controller.
     virtual void uiRefreshHp(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
     virtual void uiRefreshPower(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
+
+    // The arena's sides in the order added: group 1 and group 2.
+    virtual const std::vector<std::shared_ptr<BattleUnit>>& allies() const { return none(); }
+    virtual const std::vector<std::shared_ptr<BattleUnit>>& enemies() const { return none(); }
+    // Whether units may leave their lanes in the current block.
+    virtual bool canChangeLine() const { return true; }
+    // The current block's area in background coordinates.
+    virtual MRect boundry() const { return MRect(); }
+
+    // Rage and the turn to spend it (leader skills).
+    virtual bool bAutoFight() const { return false; }
+    virtual int32_t totalRage() const { return 0; }
+    virtual int32_t enemyTotalRage() const { return 0; }
+    virtual bool isTopPriorityForRage(const BattleUnit& /*unit*/) const { return false; }
+    virtual void increaseRageIdx(bool /*allySide*/, const BattleUnit& /*unit*/) {}
+
+    // Appends the record to the fight sequence and has the interpreter apply it.
+    virtual void interpretFightResultInfo(const ResultInfoPtr& /*record*/) {}
+    void interpretFightResultInfos(const std::vector<ResultInfoPtr>& records) {
+        for (const auto& r : records) interpretFightResultInfo(r);
+    }
+
+private:
+    static const std::vector<std::shared_ptr<BattleUnit>>& none() {
+        static const std::vector<std::shared_ptr<BattleUnit>> empty;
+        return empty;
+    }
 };
 
 }  // namespace vt

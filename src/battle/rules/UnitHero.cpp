@@ -27,7 +27,7 @@ SkillPtr petSkillOf(const UserRoziviPet& pet) {
     auto lv = petData ? petData->readLevelData(pet.level) : nullptr;
     if (!lv) return nullptr;
     auto s = std::make_shared<Skill>();
-    s->init(lv->skillId);
+    s->dataId = lv->skillId;  // no unique id: that would take a draw from the battle's random source
     s->level = pet.level;
     s->petResId = lv->skillResId;
     s->description = lv->skillDescription;
