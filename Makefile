@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-sanitize bench fuzz clean
+.PHONY: deps build run zone test test-sanitize bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -15,8 +15,13 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The client; the local zone server beside it when the default server entry is on loopback and free.
 run: build
-	$(BUILD)/src/vantor/vantor
+	@scripts/run-with-zone $(BUILD)
+
+# The local zone server in the foreground (its store in $$XDG_DATA_HOME/vantor-zone/).
+zone: build
+	$(BUILD)/tools/zone/vantor-zone
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

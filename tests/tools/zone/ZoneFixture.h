@@ -1,0 +1,125 @@
+#pragma once
+// A zone server on a free loopback port with a fresh data folder and a design folder of its own (a user table
+// written by the codec), on the manual clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZoneServer.h"
+#include "features/login/ZoneLoginMessages.h"
+#include "model/ModelTypes.h"
+#include "model/UserContainer.h"
+#include "model/UserMessages.h"
+#include "platform/amf/Codec.h"
+#include "platform/runtime/Clock.h"
+#include "support/ZoneClient.h"
+
+namespace vt::test {
+
+inline std::string makeTempFolder(const char* tag) {
+    std::string t = std::string("/tmp/vantor-zone-") + tag + "-XXXXXX";
+    std::vector<char> buf(t.begin(), t.end());
+    buf.push_back(0);
+    return mkdtemp(buf.data());
+}
+
+// The user table of the fixture: energy 60, one point per 300 s, two avatar heroes, rename costs 0 then 100.
+inline std::shared_ptr<UserContainer> fixtureUserTable() {
+    auto t = std::make_shared<UserContainer>();
+    t->energyMax = 60;
+    t->timePerEnergy = 300;
+    t->defaultIcon = "hero_001";
+    t->heroAvatarList = std::vector<std::string>{"hero_001", "hero_002"};
+    t->changeNameCostList = std::vector<int32_t>{0, 100};
+    return t;
+}
+
+inline void writeDesignFolder(const std::string& assets, const std::shared_ptr<UserContainer>& table) {
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(assets) / "data_bin");
+    std::ofstream(fs::path(assets) / "data_bin" / "list.txt") << "# tables\nUserContainer\n";
+    auto bytes = amf::encodeAs(table);
+    std::ofstream(fs::path(assets) / "data_bin" / "UserContainer", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+class ZoneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModelTypes::registerAll();
+        clock = runtime::Clock::installManual(1'700'000'000'000);
+        data = makeTempFolder("data");
+        assets = makeTempFolder("assets");
+        writeDesignFolder(assets, fixtureUserTable());
+        start();
+    }
+    void TearDown() override {
+        clients.clear();
+        server.reset();
+        runtime::Clock::install(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        std::filesystem::remove_all(assets, ec);
+    }
+    void start() {
+        zone::ZoneServerOptions o;
+        o.dataFolder = data;
+        o.assetsFolder = assets;
+        o.log = [this](const std::string& l) { logLines.push_back(l); };
+        server = std::make_unique<zone::ZoneServer>(o);
+    }
+    ZoneClient& connect() {
+        int before = server->connectionsAccepted();
+        clients.push_back(std::make_unique<ZoneClient>(server->port()));
+        ZoneClient& c = *clients.back();
+        EXPECT_TRUE(pumpZone(*server, {&c}, [&] { return server->connectionsAccepted() > before; }));
+        return c;
+    }
+    // Sends and steps until a message of `want` arrives; returns it as T.
+    template <class T>
+    std::shared_ptr<T> ask(ZoneClient& c, const NetMessagePtr& msg, int32_t want) {
+        c.send(msg);
+        std::shared_ptr<T> got;
+        bool ok = pumpZone(*server, {&c}, [&] { return (got = c.take<T>(want)) != nullptr; });
+        EXPECT_TRUE(ok) << "no " << want << " came";
+        return got;
+    }
+public:
+    static std::shared_ptr<CZoneLoginRequest> loginOf(const std::string& id, const std::string& token = "") {
+        auto m = std::make_shared<CZoneLoginRequest>();
+        m->loginId = id;
+        m->deviceId = "dev-" + id;
+        m->platformType = "Rw_Local";
+        m->serviceId = "zone_101";
+        m->routeId = "zone_101";
+        m->zoneToken = token;
+        m->platformParams["secret"] = amf::Value(std::string("s3cret-param"));
+        return m;
+    }
+protected:
+    std::shared_ptr<SZoneLoginResponse> login(ZoneClient& c, const std::string& id, const std::string& token = "") {
+        return ask<SZoneLoginResponse>(c, loginOf(id, token), SZoneLoginResponse::MSG_NUM);
+    }
+    std::shared_ptr<SUserCreateResponse> create(ZoneClient& c, const std::string& name) {
+        auto m = std::make_shared<CUserCreateRequest>();
+        m->name = name;
+        return ask<SUserCreateResponse>(c, m, SUserCreateResponse::MSG_NUM);
+    }
+    bool logHas(const std::string& part) const {
+        for (const auto& l : logLines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::shared_ptr<runtime::ManualClock> clock;
+    std::string data, assets;
+    std::vector<std::string> logLines;
+    std::unique_ptr<zone::ZoneServer> server;
+    std::vector<std::unique_ptr<ZoneClient>> clients;
+};
+
+}  // namespace vt::test

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ZoneFixture.h"
+
+namespace vt::test {
+namespace {
+
+using zone::PlayerStore;
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ZoneServerTest : public ZoneFixture {};
+
+TEST_F(ZoneServerTest, NewAccountLogsInWithoutPlayerAndGetsATokenAndTheServerTime) {
+    ZoneClient& c = connect();
+    auto a = login(c, "guest-1");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->state, SZoneLoginResponse::SUCCESS);
+    EXPECT_EQ(a->loginId, "guest-1");
+    EXPECT_EQ(a->user, nullptr);
+    EXPECT_EQ(a->zoneToken.size(), 64u);
+    EXPECT_EQ(a->serverTime, 1'700'000'000'000.0);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / PlayerStore::fileNameOf("guest-1")));
+}
+
+TEST_F(ZoneServerTest, LoginRefusalsCarryTheirStates) {
+    ZoneClient& first = connect();
+    std::string token = login(first, "known")->zoneToken;
+    struct Case {
+        const char* what;
+        std::string loginId;
+        std::string token;
+        int32_t state;
+    } cases[] = {
+        {"empty account id", "", "", SZoneLoginResponse::WRONG_ACCOUNT},
+        {"overlong account id", std::string(129, 'a'), "", SZoneLoginResponse::WRONG_ACCOUNT},
+        {"token of another login", "known", "not-the-token", SZoneLoginResponse::VERIFY_FAIL},
+        {"its own token", "known", token, SZoneLoginResponse::SUCCESS},
+        {"a stale token of an unknown account opens it", "fresh", "old", SZoneLoginResponse::SUCCESS},
+    };
+    for (const auto& k : cases) {
+        ZoneClient& c = connect();
+        auto a = login(c, k.loginId, k.token);
+        ASSERT_TRUE(a) << k.what;
+        EXPECT_EQ(a->state, k.state) << k.what;
+        if (k.state != SZoneLoginResponse::SUCCESS) {
+            EXPECT_EQ(a->zoneToken, "") << k.what;
+        }
+    }
+}
+
+TEST_F(ZoneServerTest, CreatedPlayerComesBackWithTheNextLoginAndAfterARestart) {
+    ZoneClient& c = connect();
+    std::string token = login(c, "p1")->zoneToken;
+    auto made = create(c, "勇者abc");
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->state, SUserCreateResponse::STATE_SUCCESS);
+    ASSERT_TRUE(made->user);
+    EXPECT_EQ(made->user->name, "勇者abc");
+    EXPECT_EQ(made->user->level, 1);
+    EXPECT_EQ(made->user->energy, 60);
+    EXPECT_EQ(made->user->userIcon, "hero_001");
+    EXPECT_EQ(made->regenEnergyTime, 300);
+
+    clients.clear();
+    server.reset();
+    start();
+    ZoneClient& again = connect();
+    auto a = login(again, "p1", token);
+    ASSERT_TRUE(a && a->user);
+    EXPECT_EQ(a->user->id, made->user->id);
+    EXPECT_EQ(a->user->name, "勇者abc");
+    EXPECT_EQ(a->zoneToken, token);
+}
+
+TEST_F(ZoneServerTest, NicknameRulesAreCheckedOnTheServer) {
+    struct Case {
+        const char* name;
+        bool accepted;
+    } cases[] = {
+        {"", false},
+        {"一二三四五六", true},        // six Han characters: the field's limit
+        {"一二三四五六七", false},     // a seventh the field could not take
+        {"abcdefghijkl", true},        // twelve letters
+        {"abcdefghijklm", false},
+        {"a b", false},                // only Han, digits and letters
+        {"名字!", false},
+        {"Ünter", false},
+        {"张3abc", true},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        ZoneClient& c = connect();
+        login(c, "nick-" + std::to_string(n++));
+        auto r = create(c, k.name);
+        ASSERT_TRUE(r) << k.name;
+        EXPECT_EQ(r->state == SUserCreateResponse::STATE_SUCCESS, k.accepted) << k.name;
+    }
+}
+
+TEST_F(ZoneServerTest, SecondPlayerAndTakenNamesAreRefused) {
+    ZoneClient& c = connect();
+    login(c, "a1");
+    ASSERT_EQ(create(c, "Alpha")->state, SUserCreateResponse::STATE_SUCCESS);
+    EXPECT_EQ(create(c, "Beta")->state, SUserCreateResponse::STATE_FAIL_USER_EXIST);
+    ZoneClient& d = connect();
+    login(d, "a2");
+    EXPECT_EQ(create(d, "Alpha")->state, SUserCreateResponse::STATE_FAIL);
+}
+
+TEST_F(ZoneServerTest, UnknownRequestsAndRequestsBeforeTheLoginAreRefusedAloud) {
+    ZoneClient& c = connect();
+    auto before = std::make_shared<CUserCreateRequest>();
+    before->name = "Early";
+    auto r1 = ask<SConfirmShowResponse>(c, before, SConfirmShowResponse::MSG_NUM);
+    ASSERT_TRUE(r1 && r1->tips);
+    EXPECT_NE(r1->tips->find("1003001"), std::string::npos);
+
+    login(c, "u1");
+    amf::ObjectPtr unknown = std::make_shared<amf::Object>();
+    unknown->className = "1099001";
+    c.sendBody(amf::encode(amf::Value(unknown)));
+    std::shared_ptr<SConfirmShowResponse> r2;
+    ASSERT_TRUE(pumpZone(*server, {&c}, [&] { return (r2 = c.take<SConfirmShowResponse>(1003009)) != nullptr; }));
+    EXPECT_NE(r2->tips->find("1099001"), std::string::npos);
+    EXPECT_TRUE(logHas("refused 1099001"));
+}
+
+TEST_F(ZoneServerTest, AFrameFailingItsCheckClosesTheConnectionUnanswered) {
+    ZoneClient& c = connect();
+    c.sendBody(amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(loginOf("x")))), true);
+    ASSERT_TRUE(pumpZone(*server, {&c}, [&] { return !c.connected(); }));
+    EXPECT_TRUE(c.received.empty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data) / PlayerStore::fileNameOf("x")));
+}
+
+TEST_F(ZoneServerTest, ALoginOnASecondConnectionKicksTheFirst) {
+    ZoneClient& first = connect();
+    std::string token = login(first, "twice")->zoneToken;
+    ZoneClient& second = connect();
+    ASSERT_EQ(login(second, "twice", token)->state, SZoneLoginResponse::SUCCESS);
+    std::shared_ptr<SZoneKickResponse> kick;
+    ASSERT_TRUE(pumpZone(*server, {&first}, [&] { return (kick = first.take<SZoneKickResponse>(1002003)) != nullptr; }));
+    EXPECT_EQ(kick->code, SZoneKickResponse::CODE_LOGIN_REPEAT);
+}
+
+TEST_F(ZoneServerTest, LogLinesNameRequestsButNeverTheSecrets) {
+    ZoneClient& c = connect();
+    std::string token = login(c, "loggy")->zoneToken;
+    login(c, "loggy", token);
+    EXPECT_TRUE(logHas("<- 1002001"));
+    EXPECT_TRUE(logHas("-> 1002002"));
+    for (const auto& l : logLines) {
+        EXPECT_EQ(l.find(token), std::string::npos) << l;
+        EXPECT_EQ(l.find("s3cret-param"), std::string::npos) << l;
+    }
+}
+
+TEST_F(ZoneServerTest, ADamagedStoreFileStopsTheStartAndIsLeftAsItWas) {
+    clients.clear();
+    server.reset();
+    std::string path = (std::filesystem::path(data) / PlayerStore::fileNameOf("broken")).string();
+    std::ofstream(path, std::ios::binary) << "\x0a\x0b\x01garbage";
+    std::string before = fileText(path);
+    try {
+        start();
+        FAIL() << "a damaged store file was accepted";
+    } catch (const zone::StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fileText(path), before);
+}
+
+TEST_F(ZoneServerTest, AStoreFileUnderAnotherAccountsNameIsDamaged) {
+    ZoneClient& c = connect();
+    login(c, "real");
+    clients.clear();
+    server.reset();
+    std::filesystem::rename(std::filesystem::path(data) / PlayerStore::fileNameOf("real"),
+                            std::filesystem::path(data) / PlayerStore::fileNameOf("other"));
+    EXPECT_THROW(start(), zone::StoreError);
+}
+
+TEST_F(ZoneServerTest, AvatarChangeNeedsAListedHeroThePlayerOwns) {
+    ZoneClient& c = connect();
+    login(c, "av");
+    ASSERT_EQ(create(c, "Avatar")->state, SUserCreateResponse::STATE_SUCCESS);
+    auto ask1 = std::make_shared<CUserChangeIconRequest>();
+    ask1->iconDataId = "hero_002";
+    EXPECT_EQ(ask<SUserChangeIconResponse>(c, ask1, 1003006)->status, SUserChangeIconResponse::FAIL);
+
+    // The player gets the hero (as a later feature would grant it); the change is then accepted and stored.
+    auto account = server->store().find("av");
+    auto h = std::make_shared<DHeroInfo>();
+    h->dataId = "hero_002";
+    account->user->allHeroes.push_back(h);
+    auto r = ask<SUserChangeIconResponse>(c, ask1, 1003006);
+    EXPECT_EQ(r->status, SUserChangeIconResponse::SUCCESS);
+    EXPECT_EQ(r->icon, std::optional<std::string>("hero_002"));
+    auto notListed = std::make_shared<CUserChangeIconRequest>();
+    notListed->iconDataId = "../hero_002";
+    EXPECT_EQ(ask<SUserChangeIconResponse>(c, notListed, 1003006)->status, SUserChangeIconResponse::FAIL);
+
+    clients.clear();
+    server.reset();
+    start();
+    EXPECT_EQ(server->store().find("av")->user->userIcon, "hero_002");
+}
+
+TEST_F(ZoneServerTest, RenameChargesTheTableCostAndRefusesWithoutTheCash) {
+    ZoneClient& c = connect();
+    login(c, "rn");
+    ASSERT_EQ(create(c, "First")->state, SUserCreateResponse::STATE_SUCCESS);
+    auto rename = [&](const std::string& n) {
+        auto m = std::make_shared<CUserChangeNameRequest>();
+        m->newName = n;
+        return ask<SUserChangeNameResponse>(c, m, 1003004);
+    };
+    auto free = rename("Second");  // the first rename costs 0
+    EXPECT_EQ(free->status, SUserChangeNameResponse::SUCCESS);
+    EXPECT_EQ(free->usedChangeTime, 1);
+    auto poor = rename("Third");  // 100 cash, the player has none
+    EXPECT_EQ(poor->status, SUserChangeNameResponse::FAIL);
+    EXPECT_EQ(poor->newName, "Second");
+    server->store().find("rn")->user->cash = 150;
+    auto paid = rename("Third");
+    EXPECT_EQ(paid->status, SUserChangeNameResponse::SUCCESS);
+    EXPECT_EQ(paid->userCash, 50);
+}
+
+TEST_F(ZoneServerTest, EnergyComesBackWhileThePlayerIsAway) {
+    ZoneClient& c = connect();
+    std::string token = login(c, "en")->zoneToken;
+    ASSERT_EQ(create(c, "Energy")->state, SUserCreateResponse::STATE_SUCCESS);
+    auto u = server->store().find("en")->user;
+    u->energy = 10;
+    u->energyRecTime = 100;
+    clock->advance(100'000 + 2 * 300'000 + 50'000);  // the first point, two more, and 50 s into the next
+    auto a = login(c, "en", token);
+    ASSERT_TRUE(a->user);
+    EXPECT_EQ(a->user->energy, 13);
+    EXPECT_EQ(a->user->energyRecTime, 250);
+}
+
+TEST_F(ZoneServerTest, ATableWithoutAnEnergyRateGivesNoPoints) {
+    auto t = fixtureUserTable();
+    t->timePerEnergy = 0;
+    clients.clear();
+    server.reset();
+    writeDesignFolder(assets, t);
+    start();
+    ZoneClient& c = connect();
+    std::string token = login(c, "zero")->zoneToken;
+    ASSERT_EQ(create(c, "Zero")->state, SUserCreateResponse::STATE_SUCCESS);
+    server->store().find("zero")->user->energy = 5;
+    clock->advance(3'600'000);
+    EXPECT_EQ(login(c, "zero", token)->user->energy, 5);
+}
+
+}  // namespace
+}  // namespace vt::test

@@ -1,0 +1,29 @@
+#include "HandlerTable.h"
+
+namespace vt::zone {
+
+// One line per feature: its handlers file defines the table.
+HandlerTable HandlerTable::all() {
+    HandlerTable t;
+    t.add(loginHandlers());
+    t.add(userHandlers());
+    return t;
+}
+
+void HandlerTable::add(const FeatureHandlers& feature) {
+    if (feature.registerClasses) feature.registerClasses();
+    for (const auto& h : feature.handlers) handlers_[h.msgNum] = h;
+    if (feature.refusal && feature.group >= 0) refusals_[feature.group] = feature.refusal;
+}
+
+const HandlerEntry* HandlerTable::find(int32_t msgNum) const {
+    auto it = handlers_.find(msgNum);
+    return it == handlers_.end() ? nullptr : &it->second;
+}
+
+RefusalBuilder HandlerTable::refusalOf(int32_t msgNum) const {
+    auto it = refusals_.find(groupOf(msgNum));
+    return it == refusals_.end() ? nullptr : it->second;
+}
+
+}  // namespace vt::zone

@@ -1,0 +1,134 @@
+// The player's own requests: creation (1003001) with the nickname rules, the avatar change (1003005) and the
+// rename (1003003), computed on the stored player and the user design table.
+#include <algorithm>
+
+#include "HandlerTable.h"
+#include "ZoneServer.h"
+#include "core/Module.h"
+#include "features/system/SensitiveWordManager.h"
+#include "model/NickNameRule.h"
+#include "model/UserContainer.h"
+#include "model/UserMessages.h"
+
+namespace vt::zone {
+
+namespace {
+
+// The rules the create-player field and the client's checks apply, checked again here: the client is not the
+// authority on what a name may be.
+bool nameAcceptable(const std::string& name) {
+    return !name.empty() && NickNameRule::fits(name) && NickNameRule::hasOnlyNameCharacters(name) &&
+           !SensitiveWordManager::instance().checkSensitiveWord(name);
+}
+
+void onCreateUser(ZoneRequest& req) {
+    auto answer = std::make_shared<SUserCreateResponse>();
+    auto msg = req.as<CUserCreateRequest>();
+    auto& account = req.session().account;
+    auto table = UserContainer::current();
+    answer->regenEnergyTime = table ? table->timePerEnergy : 250;
+    if (account->user) {
+        answer->state = SUserCreateResponse::STATE_FAIL_USER_EXIST;
+        req.reply(answer);
+        return;
+    }
+    if (!msg || !nameAcceptable(msg->name) || req.server().store().nameTaken(msg->name)) {
+        answer->state = SUserCreateResponse::STATE_FAIL;
+        req.reply(answer);
+        return;
+    }
+    auto u = std::make_shared<DUserInfo>();
+    int64_t tag = 100000 + static_cast<int64_t>(req.server().store().size());
+    while (req.server().store().findByUserId(std::to_string(tag))) ++tag;
+    u->id = std::to_string(tag);
+    u->gamerTag = u->id;
+    u->name = msg->name;
+    u->platformType = account->platformType;
+    u->level = 1;
+    u->energy = table ? table->energyMax : 0;
+    u->energyRecTime = answer->regenEnergyTime;
+    u->refreshEnergyTime = static_cast<double>(req.server().nowMs());
+    u->userIcon = table && table->defaultIcon ? *table->defaultIcon : std::string();
+    u->createTime = amf::Date{static_cast<double>(req.server().nowMs())};
+    account->user = u;
+    req.markChanged();
+    answer->state = SUserCreateResponse::STATE_SUCCESS;
+    answer->user = u;
+    req.reply(answer);
+}
+
+void onChangeIcon(ZoneRequest& req) {
+    auto answer = std::make_shared<SUserChangeIconResponse>();
+    auto msg = req.as<CUserChangeIconRequest>();
+    auto u = req.user();
+    auto table = UserContainer::current();
+    bool listed = msg && table && table->heroAvatarList &&
+                  std::count(table->heroAvatarList->begin(), table->heroAvatarList->end(), msg->iconDataId) > 0;
+    bool owned = listed && u &&
+                 std::any_of(u->allHeroes.begin(), u->allHeroes.end(),
+                             [&](const DHeroInfoPtr& h) { return h && h->dataId == msg->iconDataId; });
+    if (!owned) {
+        answer->status = SUserChangeIconResponse::FAIL;
+        req.reply(answer);
+        return;
+    }
+    u->userIcon = msg->iconDataId;
+    req.markChanged();
+    answer->status = SUserChangeIconResponse::SUCCESS;
+    answer->icon = msg->iconDataId;
+    req.reply(answer);
+}
+
+void onChangeName(ZoneRequest& req) {
+    auto answer = std::make_shared<SUserChangeNameResponse>();
+    auto msg = req.as<CUserChangeNameRequest>();
+    auto u = req.user();
+    answer->status = SUserChangeNameResponse::FAIL;
+    if (u) {
+        answer->userCash = u->cash;
+        answer->usedChangeTime = u->changeNameTime;
+        answer->newName = u->name;
+    }
+    if (!u || !msg || !nameAcceptable(msg->newName) || req.server().store().nameTaken(msg->newName)) {
+        req.reply(answer);
+        return;
+    }
+    auto table = UserContainer::current();
+    int32_t cost = table ? table->readChangNameCost(u->changeNameTime) : 0;
+    if (!req.charge(Currency::Cash, cost, "CHANGE_NAME")) {
+        req.reply(answer);
+        return;
+    }
+    u->name = msg->newName;
+    u->changeNameTime += 1;
+    answer->status = SUserChangeNameResponse::SUCCESS;
+    answer->newName = u->name;
+    answer->userCash = u->cash;
+    answer->usedChangeTime = u->changeNameTime;
+    req.reply(answer);
+}
+
+void registerClasses() {
+    Module::registerMessageClass<CUserCreateRequest>(CUserCreateRequest::MSG_NUM);
+    Module::registerMessageClass<SUserCreateResponse>(SUserCreateResponse::MSG_NUM);
+    Module::registerMessageClass<CUserChangeNameRequest>(CUserChangeNameRequest::MSG_NUM);
+    Module::registerMessageClass<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM);
+    Module::registerMessageClass<CUserChangeIconRequest>(CUserChangeIconRequest::MSG_NUM);
+    Module::registerMessageClass<SUserChangeIconResponse>(SUserChangeIconResponse::MSG_NUM);
+    Module::registerMessageClass<SConfirmShowResponse>(SConfirmShowResponse::MSG_NUM);
+}
+
+}  // namespace
+
+const FeatureHandlers& userHandlers() {
+    static const FeatureHandlers f{
+        .name = "user",
+        .handlers = {{CUserCreateRequest::MSG_NUM, &onCreateUser},
+                     {CUserChangeIconRequest::MSG_NUM, &onChangeIcon},
+                     {CUserChangeNameRequest::MSG_NUM, &onChangeName}},
+        .registerClasses = &registerClasses,
+    };
+    return f;
+}
+
+}  // namespace vt::zone

@@ -1,0 +1,55 @@
+#pragma once
+// The requests the server answers, by message number. Each feature lists its requests in one table of its own
+// (tools/zone/handlers/<Feature>Handlers.cpp) and, when its group has one, the builder of its failure message;
+// Handlers.cpp names every feature's table once.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZoneRequest.h"
+
+namespace vt::zone {
+
+using Handler = void (*)(ZoneRequest&);
+using RefusalBuilder = NetMessagePtr (*)(int32_t code);
+
+struct HandlerEntry {
+    int32_t msgNum;
+    Handler handler;
+    // Whether the request needs a zone login first (a request before it is refused).
+    bool needsLogin = true;
+};
+
+struct FeatureHandlers {
+    const char* name;
+    std::vector<HandlerEntry> handlers;
+    // Message number group (the three digits after the leading 1: 1006xxx is group 6) and its failure message.
+    int32_t group = -1;
+    RefusalBuilder refusal = nullptr;
+    // Registers the feature's message classes with the codec (the client's own classes).
+    void (*registerClasses)() = nullptr;
+};
+
+class HandlerTable {
+public:
+    void add(const FeatureHandlers& feature);
+    const HandlerEntry* find(int32_t msgNum) const;
+    RefusalBuilder refusalOf(int32_t msgNum) const;
+    static int32_t groupOf(int32_t msgNum) { return (msgNum / 1000) % 1000; }
+
+    // Every feature of the server (Handlers.cpp).
+    static HandlerTable all();
+
+private:
+    std::map<int32_t, HandlerEntry> handlers_;
+    std::map<int32_t, RefusalBuilder> refusals_;
+};
+
+// One table per feature, defined in its handlers file.
+const FeatureHandlers& loginHandlers();
+const FeatureHandlers& userHandlers();
+
+}  // namespace vt::zone

@@ -1,0 +1,341 @@
+#include "ZoneServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "core/ISingletonManager.h"
+#include "model/ModelTypes.h"
+#include "platform/amf/Codec.h"
+#include "platform/digest/Digest.h"
+#include "platform/runtime/Clock.h"
+
+namespace vt::zone {
+
+namespace {
+int32_t getInt(const uint8_t* p) {
+    return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
+}
+void putInt(std::vector<uint8_t>& v, int32_t x) {
+    uint32_t u = static_cast<uint32_t>(x);
+    v.insert(v.end(), {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)});
+}
+int32_t numberOf(const std::string& name) {
+    int32_t n = -1;
+    auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+    return ec == std::errc() && p == name.data() + name.size() && !name.empty() ? n : -1;
+}
+std::string readWhole(const std::filesystem::path& p, bool& ok) {
+    std::ifstream in(p, std::ios::binary);
+    ok = bool(in);
+    return ok ? std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) : std::string();
+}
+}  // namespace
+
+struct ZoneServer::Connection {
+    int id = 0;
+    int fd = -1;
+    std::vector<uint8_t> in;
+    bool handshaken = false;
+    std::array<uint8_t, 16> key{};
+    int32_t counter = 0;
+    std::vector<uint8_t> out;
+    size_t sent = 0;
+    ZoneSession session;
+};
+
+ZoneServer::ZoneServer(ZoneServerOptions options)
+    : options_(std::move(options)), store_(options_.dataFolder), handlers_(HandlerTable::all()) {
+    ModelTypes::registerAll();
+    loadDesignTables();
+    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int one = 1;
+    ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(options_.port);
+    if (::inet_pton(AF_INET, options_.host.c_str(), &a.sin_addr) != 1) {
+        ::close(listen_);
+        throw std::runtime_error("zone server: " + options_.host + " is not an IPv4 address");
+    }
+    if (::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listen_, 64) != 0) {
+        std::string why = std::strerror(errno);
+        ::close(listen_);
+        throw std::runtime_error("zone server: cannot listen on " + options_.host + ":" +
+                                 std::to_string(options_.port) + ": " + why);
+    }
+    socklen_t len = sizeof a;
+    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    log("listening on " + options_.host + ":" + std::to_string(port_) + ", store " + store_.folder() + " (" +
+        std::to_string(store_.size()) + " accounts)");
+}
+
+ZoneServer::~ZoneServer() {
+    for (auto& [id, c] : connections_) ::close(c->fd);
+    if (listen_ >= 0) ::close(listen_);
+}
+
+void ZoneServer::log(const std::string& line) {
+    if (options_.log) {
+        options_.log(line);
+        return;
+    }
+    std::fprintf(stdout, "vantor-zone: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+int64_t ZoneServer::nowMs() const { return runtime::Clock::deviceMs(); }
+
+void ZoneServer::loadDesignTables() {
+    if (options_.assetsFolder.empty()) return;
+    namespace fs = std::filesystem;
+    fs::path base = fs::path(options_.assetsFolder) / "data_bin";
+    bool ok = false;
+    std::string list = readWhole(base / "list.txt", ok);
+    if (!ok) {
+        log("no design tables: " + (base / "list.txt").string() + " is missing");
+        return;
+    }
+    size_t pos = 0;
+    while (pos < list.size()) {
+        size_t end = list.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = list.size();
+        std::string name = list.substr(pos, end - pos);
+        pos = end + 1;
+        if (name.empty() || name[0] == '#') continue;
+        // The list names files of its own folder only.
+        if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) continue;
+        std::string bytes = readWhole(base / name, ok);
+        if (!ok) {
+            log("design table " + name + " is missing");
+            continue;
+        }
+        try {
+            amf::Value v = amf::decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+            auto* target = v.isTyped() ? dynamic_cast<ISingletonManager*>(v.asTyped().get()) : nullptr;
+            if (!target || !target->setInstance(v.asTyped())) log("design table " + name + ": not read by the server");
+        } catch (const std::exception& e) {
+            log("design table " + name + " does not read: " + e.what());
+        }
+    }
+}
+
+void ZoneServer::run() {
+    while (!stopping_) poll(100);
+}
+
+void ZoneServer::poll(int waitMs) {
+    std::vector<pollfd> fds;
+    fds.push_back({listen_, POLLIN, 0});
+    for (auto& [id, c] : connections_)
+        fds.push_back({c->fd, short(POLLIN | (c->sent < c->out.size() ? POLLOUT : 0)), 0});
+    int rc;
+    do {
+        rc = ::poll(fds.data(), nfds_t(fds.size()), waitMs);
+    } while (rc < 0 && errno == EINTR);
+    if (fds[0].revents & POLLIN) accept();
+    size_t i = 1;
+    std::vector<int> ids;
+    for (auto& [id, c] : connections_) ids.push_back(id);
+    for (int id : ids) {
+        auto it = connections_.find(id);
+        if (it == connections_.end()) continue;
+        short ev = i < fds.size() && fds[i].fd == it->second->fd ? fds[i].revents : short(POLLIN | POLLOUT);
+        ++i;
+        if (ev & (POLLIN | POLLHUP | POLLERR)) readFrom(*it->second);
+        if (connections_.count(id)) flushOut(*connections_[id]);
+    }
+    for (int id : closing_) close(id, "closed by the server");
+    closing_.clear();
+}
+
+void ZoneServer::accept() {
+    for (;;) {
+        int fd = ::accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto c = std::make_unique<Connection>();
+        c->id = nextId_++;
+        c->fd = fd;
+        c->session.connection = c->id;
+        log("#" + std::to_string(c->id) + " connected");
+        connections_[c->id] = std::move(c);
+    }
+}
+
+void ZoneServer::close(int id, const std::string& why) {
+    auto it = connections_.find(id);
+    if (it == connections_.end()) return;
+    ::close(it->second->fd);
+    log("#" + std::to_string(id) + " closed: " + why);
+    connections_.erase(it);
+}
+
+void ZoneServer::dropConnection(int connection) { close(connection, "dropped"); }
+
+int ZoneServer::connectionOf(const ZoneAccountPtr& account) const {
+    for (const auto& [id, c] : connections_)
+        if (c->session.account == account) return id;
+    return 0;
+}
+
+void ZoneServer::readFrom(Connection& c) {
+    uint8_t buf[65536];
+    for (;;) {
+        ssize_t r = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (r > 0) {
+            c.in.insert(c.in.end(), buf, buf + r);
+            continue;
+        }
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        int id = c.id;
+        cutFrames(c);
+        close(id, r == 0 ? "by the client" : std::strerror(errno));
+        return;
+    }
+    cutFrames(c);
+}
+
+void ZoneServer::cutFrames(Connection& c) {
+    size_t pos = 0;
+    if (!c.handshaken) {
+        if (c.in.size() < 20) return;
+        if (getInt(c.in.data()) != 16) {
+            closing_.push_back(c.id);
+            log("#" + std::to_string(c.id) + " refused: the handshake does not start with 16");
+            c.in.clear();
+            return;
+        }
+        for (size_t i = 0; i < 16; ++i) c.key[i] = options_.keyMapping[c.in[4 + i]];
+        c.handshaken = true;
+        pos = 20;
+    }
+    while (c.in.size() - pos >= 4) {
+        int32_t len = getInt(c.in.data() + pos);
+        if (len < 16 || len > options_.maxFrameLength + 16) {
+            log("#" + std::to_string(c.id) + " refused: frame length " + std::to_string(len) + " out of range");
+            closing_.push_back(c.id);
+            c.in.clear();
+            return;
+        }
+        if (c.in.size() - pos - 4 < size_t(len)) break;
+        const uint8_t* body = c.in.data() + pos + 4;
+        size_t bodyLen = size_t(len) - 16;
+        digest::HmacMd5 mac(c.key);
+        mac.update(std::span(body, bodyLen));
+        std::vector<uint8_t> ctr;
+        putInt(ctr, c.counter);
+        mac.update(ctr);
+        digest::Md5Digest want = mac.final();
+        c.counter = static_cast<int32_t>(static_cast<uint32_t>(c.counter) + 1u);
+        if (std::memcmp(want.data(), body + bodyLen, 16) != 0) {
+            // A frame that is not the client's own is never answered, and the stream is not trusted after it.
+            log("#" + std::to_string(c.id) + " refused: frame " + std::to_string(c.counter - 1) + " fails its check");
+            closing_.push_back(c.id);
+            c.in.clear();
+            return;
+        }
+        std::vector<uint8_t> copy(body, body + bodyLen);
+        pos += 4 + size_t(len);
+        handle(c, copy.data(), copy.size());
+    }
+    c.in.erase(c.in.begin(), c.in.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+
+void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
+    std::string tag = "#" + std::to_string(c.id) + " ";
+    amf::Value v;
+    try {
+        v = amf::decode(std::span(body, len));
+    } catch (const std::exception& e) {
+        log(tag + "<- a body that does not read: " + e.what());
+        return;
+    }
+    std::string name;
+    if (v.isTyped()) name = v.asTyped()->amfAlias();
+    else if (v.isObject()) name = v.asObject()->className;
+    int32_t num = numberOf(name);
+    if (num < 0) {
+        log(tag + "<- an object that is no message (class '" + name + "')");
+        return;
+    }
+    ZoneRequest req(*this, c.session, num, std::move(v));
+    const HandlerEntry* h = handlers_.find(num);
+    std::string who = c.session.account ? " " + c.session.account->loginId : std::string();
+    log(tag + "<- " + std::to_string(num) + who);
+    ++handled_;
+    if (!h) {
+        req.refuse(-99, "no handler");
+    } else if (h->needsLogin && !c.session.loggedIn()) {
+        req.refuse(-99, "before the zone login");
+    } else {
+        try {
+            h->handler(req);
+        } catch (const std::exception& e) {
+            req.replies().clear();
+            req.refuse(-99, std::string("handler failed: ") + e.what());
+        }
+    }
+    if (req.changed() && c.session.account && !store_.save(c.session.account)) {
+        // Nothing is answered for a change that is not on disk.
+        req.replies().clear();
+        req.refuse(-99, "the store cannot be written");
+    }
+    for (const auto& m : req.replies()) send(c, m);
+}
+
+void ZoneServer::send(Connection& c, const NetMessagePtr& msg) {
+    std::vector<uint8_t> body = amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
+    std::vector<uint8_t> frame;
+    frame.reserve(body.size() + 4);
+    putInt(frame, static_cast<int32_t>(body.size()));
+    frame.insert(frame.end(), body.begin(), body.end());
+    if (c.sent == c.out.size()) {
+        c.out.clear();
+        c.sent = 0;
+    }
+    c.out.insert(c.out.end(), frame.begin(), frame.end());
+    log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " (" + std::to_string(body.size()) +
+        " bytes)");
+    flushOut(c);
+}
+
+bool ZoneServer::push(int connection, const NetMessagePtr& msg) {
+    auto it = connections_.find(connection);
+    if (it == connections_.end()) return false;
+    send(*it->second, msg);
+    return true;
+}
+
+void ZoneServer::flushOut(Connection& c) {
+    while (c.sent < c.out.size()) {
+        ssize_t r = ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (r <= 0) {
+            closing_.push_back(c.id);
+            return;
+        }
+        c.sent += size_t(r);
+    }
+    c.out.clear();
+    c.sent = 0;
+}
+
+}  // namespace vt::zone

@@ -1,0 +1,95 @@
+#pragma once
+// The local zone server: listens on one loopback (or given) address, serves any number of clients at once on
+// the link's own wire format, and answers each request from the handler table, the design tables and the
+// players' store. Life cycle: construct (opens the store, which refuses a damaged file, and binds the port),
+// then poll() from one thread (a test's own loop or run() in the program) until stop(); the destructor closes
+// every connection. Each request and each reply writes one log line; secrets (tokens, passwords, platform
+// parameters) never reach it.
+//
+// Wire: a client opens with [int32 16][16 bytes of key material], the key byte i being keyMapping[material i];
+// then frames [int32 body length + 16][AMF3 body][HMAC-MD5 over body and the frame counter]. A frame with a bad
+// length or trailer breaks the connection. Server frames are [int32 body length][AMF3 body].
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HandlerTable.h"
+#include "PlayerStore.h"
+#include "core/LinkSettings.h"
+
+namespace vt::zone {
+
+struct ZoneServerOptions {
+    std::string host = "127.0.0.1";
+    uint16_t port = 0;  // 0: a free port (see port())
+    std::string dataFolder;
+    std::string assetsFolder;  // the install folder whose data_bin/ holds the design tables; empty: none
+    LinkSettings::KeyMapping keyMapping = LinkSettings::defaultKeyMapping();
+    int32_t maxFrameLength = LinkSettings::DEFAULT_MAX_FRAME_LENGTH;
+    // Where log lines go (default: standard output, one line each).
+    std::function<void(const std::string&)> log;
+};
+
+class ZoneServer {
+public:
+    explicit ZoneServer(ZoneServerOptions options);
+    ~ZoneServer();
+    ZoneServer(const ZoneServer&) = delete;
+    ZoneServer& operator=(const ZoneServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    const std::string& host() const { return options_.host; }
+
+    // One step: accept, read, answer, send. Waits at most waitMs for network activity.
+    void poll(int waitMs = 0);
+    // Polls until stop() (from a signal handler or another thread).
+    void run();
+    void stop() { stopping_ = true; }
+
+    PlayerStore& store() { return store_; }
+    const HandlerTable& handlers() const { return handlers_; }
+    void log(const std::string& line);
+    // The server's clock, milliseconds since 1970 (the runtime clock, so tests can set it).
+    int64_t nowMs() const;
+
+    // Pushes a message to a connection outside a request (a kick); false when it is gone.
+    bool push(int connection, const NetMessagePtr& msg);
+    // Closes a connection at once, as a dropped network would (tests).
+    void dropConnection(int connection);
+    // The connection whose session holds that account, 0 when none.
+    int connectionOf(const ZoneAccountPtr& account) const;
+    size_t connectionCount() const { return connections_.size(); }
+    // Connections accepted since the start.
+    int connectionsAccepted() const { return nextId_ - 1; }
+    // Requests answered so far.
+    int64_t requestsHandled() const { return handled_; }
+
+private:
+    struct Connection;
+    void accept();
+    void readFrom(Connection& c);
+    void cutFrames(Connection& c);
+    void handle(Connection& c, const uint8_t* body, size_t len);
+    void send(Connection& c, const NetMessagePtr& msg);
+    void flushOut(Connection& c);
+    void close(int id, const std::string& why);
+    void loadDesignTables();
+
+    ZoneServerOptions options_;
+    PlayerStore store_;
+    HandlerTable handlers_;
+    int listen_ = -1;
+    uint16_t port_ = 0;
+    int nextId_ = 1;
+    std::map<int, std::unique_ptr<Connection>> connections_;
+    std::vector<int> closing_;
+    std::atomic<bool> stopping_{false};
+    int64_t handled_ = 0;
+};
+
+}  // namespace vt::zone

@@ -1,0 +1,93 @@
+// vantor-zone: the local zone server for development.
+//   vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT]
+// --data    the players' store (default $XDG_DATA_HOME/vantor-zone, else ~/.local/share/vantor-zone)
+// --assets  the install folder whose design tables it reads (default: the build's own, ../../src/vantor/assets
+//           from this program); its deployment.conf gives the default address and port
+// --port 0 takes a free port; the first line written names the address it listens on.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "PlayerStore.h"
+#include "ZoneServer.h"
+#include "app/DeploymentSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+vt::zone::ZoneServer* g_server = nullptr;
+
+void onSignal(int) {
+    if (g_server) g_server->stop();
+}
+
+std::string defaultDataFolder() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "vantor-zone").string();
+    if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/vantor-zone").string();
+    return "vantor-zone-data";
+}
+
+std::string defaultAssets() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return (exe.parent_path() / ".." / ".." / "src" / "vantor" / "assets").lexically_normal().string();
+}
+
+int usage(const char* why) {
+    std::fprintf(stderr, "vantor-zone: %s\nusage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT]\n", why);
+    return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vt::zone::ZoneServerOptions o;
+    o.dataFolder = defaultDataFolder();
+    o.assetsFolder = defaultAssets();
+    std::string host, port;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) return usage(("missing value after " + a).c_str());
+        std::string v = argv[++i];
+        if (a == "--data") o.dataFolder = v;
+        else if (a == "--assets") o.assetsFolder = v;
+        else if (a == "--host") host = v;
+        else if (a == "--port") port = v;
+        else return usage(("unknown option " + a).c_str());
+    }
+    // The default server entry of the deployment settings, unless given.
+    std::ifstream conf(fs::path(o.assetsFolder) / vt::DeploymentSettings::FILE_NAME);
+    vt::DeploymentSettings d =
+        conf ? vt::DeploymentSettings::parse(std::string(std::istreambuf_iterator<char>(conf), {})) : vt::DeploymentSettings{};
+    o.host = host.empty() ? d.defaultServerIp : host;
+    int p = d.defaultServerPort;
+    if (!port.empty()) {
+        char* end = nullptr;
+        long n = std::strtol(port.c_str(), &end, 10);
+        if (*end || n < 0 || n > 65535) return usage("the port is a number from 0 to 65535");
+        p = static_cast<int>(n);
+    }
+    o.port = static_cast<uint16_t>(p);
+    try {
+        vt::zone::ZoneServer server(o);
+        g_server = &server;
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        std::signal(SIGPIPE, SIG_IGN);
+        server.run();
+        g_server = nullptr;
+        server.log("stopped");
+    } catch (const vt::zone::StoreError& e) {
+        std::fprintf(stderr, "vantor-zone: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vantor-zone: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
