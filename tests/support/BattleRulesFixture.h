@@ -38,6 +38,12 @@ public:
     int32_t rageAlly = 0, rageEnemy = 0;
     bool rageTurn = true, autoFight = false;
     std::vector<std::string> rageTurnsPassed;
+    std::vector<std::string> allyInstSkills, enemyInstSkills;
+    bool cameraFrozen = false;
+    std::string manualLeader;
+    bool combatUnitsLeft = true;
+    struct Lock { std::string unit, target; int32_t state; };
+    std::vector<Lock> locks;
     struct Rage { int32_t delta; bool ally; };
     std::vector<Rage> rage;
     struct Hud { std::string id; double ratio; bool boss; };
@@ -67,6 +73,19 @@ public:
     bool isTopPriorityForRage(const BattleUnit&) const override { return rageTurn; }
     void increaseRageIdx(bool, const BattleUnit& u) override { rageTurnsPassed.push_back(u.uuid); }
     void interpretFightResultInfo(const ResultInfoPtr& r) override { records.push_back(r); }
+    int32_t calculateLine(double y) const override {
+        const double h = area.height / 3;
+        return y < area.top() + h ? 1 : (y < area.top() + 2 * h ? 2 : 3);
+    }
+    double calculateLineCenterY(int32_t lane) const override { return area.top() + (lane - 1) * area.height / 3 + area.height / 6; }
+    std::vector<std::string> readAllyInstSkillIds() const override { return allyInstSkills; }
+    std::vector<std::string> readEnemyInstSkillIds() const override { return enemyInstSkills; }
+    bool freezeCamera() const override { return cameraFrozen; }
+    std::string manualLeaderId() const override { return manualLeader; }
+    bool hasCombatUnits(int32_t) const override { return combatUnitsLeft; }
+    void sendSyncMsgLockTarget(int32_t, const std::string& u, const std::string& t, int32_t st) override {
+        locks.push_back({u, t, st});
+    }
 };
 
 class BattleRulesTest : public ::testing::Test {

@@ -1,9 +1,30 @@
 #include "battle/rules/BattleUnit.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "battle/rules/AIAttackUtility.h"
 #include "battle/rules/IBattleStage.h"
-#include "battle/rules/UnitHero.h"
+#include "battle/rules/ai/AIStateController.h"
+#include "battle/rules/ai/PipelineState.h"
+#include "battle/rules/ai/StateDisabled.h"
+#include "battle/rules/ai/StateEnterFight.h"
+#include "battle/rules/ai/StateIdle.h"
+#include "battle/rules/ai/line/AILineAttack.h"
+#include "battle/rules/ai/line/AILineManualMove.h"
+#include "battle/rules/ai/line/AILineMoveToLeader.h"
+#include "battle/rules/ai/line/AILineTargeting.h"
+#include "core/Utility.h"
+#include "display/anim/FlyoutAnimation.h"
+#include "model/HeroData.h"
+#include "model/UserContainer.h"
+#include "platform/runtime/Clock.h"
 
 namespace vt {
+
+namespace {
+const std::string kNoTarget;
+}  // namespace
 
 std::shared_ptr<BattleUnit> BattleUnit::create(const std::string& uuid, bool actor) {
     auto u = std::shared_ptr<BattleUnit>(new BattleUnit(uuid, actor));
@@ -11,7 +32,21 @@ std::shared_ptr<BattleUnit> BattleUnit::create(const std::string& uuid, bool act
     return u;
 }
 
-BattleUnit::~BattleUnit() = default;
+BattleUnit::BattleUnit(const std::string& uuid, bool actor)
+    : uuid(uuid), isActor(actor), aiControl(std::make_unique<AIStateController>(this)) {
+    aiControl->addState<StateIdle>();
+    aiControl->addState<AILineManualMove>();
+    if (!actor) {
+        aiControl->addState<AILineAttack>();
+        aiControl->addState<AILineTargeting>();
+        aiControl->addState<StateDisabled>();
+        aiControl->addState<StateEnterFight>();
+        aiControl->addState<AILineMoveToLeader>();
+        aiControl->addPipelineState(PipelineState::PIPELINE_STATE_CHECK_DELAYED_EFFECT);
+    }
+}
+
+BattleUnit::~BattleUnit() { dispose(); }
 
 void BattleUnit::recordUnitProps(const HeroPtr& hero, bool initUI) {
     unitHero = std::make_unique<UnitHero>();
@@ -20,16 +55,305 @@ void BattleUnit::recordUnitProps(const HeroPtr& hero, bool initUI) {
     unitHero->initAttributes(initUI);
 }
 
-std::string BattleUnit::tagStr() const {
-    return unitHero ? uuid + "|" + unitHero->dataId() : uuid;
+std::string BattleUnit::tagStr() const { return unitHero ? uuid + "|" + unitHero->dataId() : uuid; }
+
+// --- placement and movement
+
+void BattleUnit::setX(double v) { gpu::Sprite::setX(v); }
+
+void BattleUnit::setY(double v) {
+    gpu::Sprite::setY(v);
+    initLine();
+}
+
+void BattleUnit::initLine() {
+    if (!battleStg) return;
+    line = battleStg->calculateLine(y());
+    const double c1 = battleStg->calculateLineCenterY(LINE_1), c3 = battleStg->calculateLineCenterY(LINE_3);
+    const double f = c3 == c1 ? 1 : 0.875 + (1 - 0.875) * (y() - c1) / (c3 - c1);
+    setScaleY(scaleFactor * f);
+    setScaleX(scaleX() < 0 ? -scaleFactor * f : scaleFactor * f);
+}
+
+void BattleUnit::changeDirection(int32_t dir) {
+    direction = dir;
+    if (dir == DIRECTION_RIGHT) setScaleX(std::abs(scaleX()));
+    else if (dir == DIRECTION_LEFT) setScaleX(-std::abs(scaleX()));
+}
+
+void BattleUnit::turnTo(double destX) {
+    if (destX == x()) return;
+    const int32_t wanted = destX > x() ? DIRECTION_RIGHT : DIRECTION_LEFT;
+    if (wanted != direction) changeDirection(wanted);
+}
+
+double BattleUnit::moveSpeed() const {
+    if (!unitHero) return 0;
+    auto d = unitHero->heroData();
+    const double base = d ? d->moveSpeed : 400;
+    double mult = 0, add = 0;
+    for (const auto& b : unitHero->buffList) {
+        if (b->buffType() != BuffEffectData::BUFF_TYPE_SPECIAL_MOVE_SPEED || !b->buffEffectData) continue;
+        const BuffEffectData& e = *b->buffEffectData;
+        mult += e.multiFactorA * b->skLevel + e.multiFactorB;
+        add += e.addFactorA * b->skLevel + e.addFactorB;
+    }
+    return base * (1 + mult) + add;
+}
+
+void BattleUnit::moveTo(double destX, double destY, Arrival cb, Arrival cbMoving, bool autoDirection, bool protectXY) {
+    if (!stage() && !parent()) {
+        Utility::debug(this, "元件不在场景上，移动请求未处理。。。");
+        return;
+    }
+    const double speed = moveSpeed();
+    if (speed <= 0) return;
+    if (protectXY && battleStg) {
+        const MRect area = battleStg->boundry();
+        if (area.width > 0 || area.height > 0) {
+            destX = std::clamp(destX, area.left(), area.right());
+            destY = std::clamp(destY, area.top(), area.bottom());
+        }
+    }
+    if (autoDirection) turnTo(destX);
+    if (action_ != "02") playAction("02");
+    if (walk_) {
+        auto old = std::move(walk_);
+        old->dispose();
+    }
+    const double v = battleStg && battleStg->bFinished() ? speed * 1.5 : speed;
+    walk_ = std::make_shared<FlyoutAnimation>(std::static_pointer_cast<gpu::DisplayObject>(shared_from_this()), destX, destY);
+    walk_->speedInit(static_cast<int32_t>(v));
+    std::weak_ptr<FlyoutAnimation> w = walk_;
+    walk_->cbPosChanged = MotionCallback([this, cbMoving](const amf::Value&) {
+        if (battleStg) battleStg->sortUnits();
+        if (cbMoving) cbMoving();
+    });
+    walk_->cbFinished = MotionCallback([this, cb, w](const amf::Value&) {
+        auto self = shared_from_this();  // the arrival may dispose the unit
+        if (walk_ == w.lock()) walk_.reset();
+        if (cb) cb();
+    });
+    walk_->start();
+}
+
+void BattleUnit::moveToNewDestination(double destX, double destY) {
+    if (action_ != "02" || !walk_) return;
+    if (battleStg) {
+        const MRect area = battleStg->boundry();
+        if (area.width > 0 || area.height > 0) {
+            destX = std::clamp(destX, area.left(), area.right());
+            destY = std::clamp(destY, area.top(), area.bottom());
+        }
+    }
+    walk_->resetDestination(destX, destY);
+    turnTo(destX);
+}
+
+void BattleUnit::stopMoving(bool playStand) {
+    if (walk_) {
+        auto old = std::move(walk_);
+        old->dispose();
+    }
+    if (playStand) playAction("01");
+}
+
+bool BattleUnit::bMoving() const { return walk_ && walk_->isPlaying(); }
+
+void BattleUnit::playAction(const std::string& code) {
+    if (action_ == "02" && code != "02" && walk_) {
+        auto old = std::move(walk_);
+        old->dispose();
+    }
+    action_ = code;
+}
+
+// --- AI
+
+void BattleUnit::pushAI() {
+    if (aiControl) aiControl->update();
+}
+
+void BattleUnit::changeAIState(int32_t id) {
+    forcedAIState_.reset();
+    if (aiControl) aiControl->changeState(id);
+}
+
+int32_t BattleUnit::currAIState() const {
+    if (forcedAIState_) return *forcedAIState_;
+    BaseState* s = aiControl ? aiControl->currState() : nullptr;
+    return s ? s->id() : BaseState::AI_STATE_IDLE;
+}
+
+bool BattleUnit::hasTargetingState() const {
+    return aiControl && aiControl->getState(BaseState::AI_STATE_TARGETING) != nullptr;
+}
+
+const std::string& BattleUnit::lockedTargetId() const {
+    auto* t = aiControl ? dynamic_cast<AILineTargeting*>(aiControl->getState(BaseState::AI_STATE_TARGETING)) : nullptr;
+    return t ? t->lockedTargetId : kNoTarget;
+}
+
+void BattleUnit::startFight() {
+    if (!unitHero) return;
+    unitHero->resetSkillStatus();
+    castPassiveSkills();
+    if (unitHero->isMonster()) {
+        changeAIState(BaseState::AI_STATE_IDLE);
+        playAction("11");
+    } else if (unitHero->onStage) {
+        changeAIState(BaseState::AI_STATE_ENTER_FIGHT);
+        playAction("01");
+    }
+    resumeBuffAndDelayedEffect();
+}
+
+void BattleUnit::stopFight() {
+    changeAIState(BaseState::AI_STATE_IDLE);
+    stopBuffAndDelayedEffect();
+}
+
+void BattleUnit::castPassive(const std::string& skillId, int32_t level) {
+    auto s = std::make_shared<Skill>();
+    s->dataId = skillId;  // no unique id: it would take a draw from the battle's source
+    s->level = level;
+    auto us = std::make_shared<UnitSkill>(s, scaleFactor);
+    if (battleStg) battleStg->interpretFightResultInfos(AIAttackUtility::preCastSkill(*this, us));
+}
+
+void BattleUnit::castPassiveSkills() {
+    if (passiveCast_ || !unitHero) return;
+    const int32_t slot = unitHero->tcSlotsIdx();
+    const bool phantom = slot == UnitHero::PHANTOM_UNIT_BATTLE_INDEX || slot == UnitHero::PHANTOM_ENEMY_UNIT_BATTLE_INDEX;
+    const auto& globalId = UserContainer::instance()->globalSkillId;
+    if (phantom && battleStg && !battleStg->globalSkillCasted(group) && globalId && !globalId->empty()) {
+        castPassive(*globalId, 1);
+        battleStg->setGlobalSkillCasted(group);
+        passiveCast_ = true;
+        return;
+    }
+    auto alwaysActive = [](const SkillDataPtr& d) { return d && d->alwaysActive; };
+    if (battleStg) {
+        const auto ids = group == UNIT_GROUP_LEFT ? battleStg->readAllyInstSkillIds() : battleStg->readEnemyInstSkillIds();
+        for (const auto& id : ids)
+            if (alwaysActive(SkillContainer::instance()->readSkillOrBuffData(id))) castPassive(id, 1);
+        for (const auto& s : unitHero->passiveSkillList())
+            if (alwaysActive(s->skillData())) battleStg->interpretFightResultInfos(AIAttackUtility::preCastSkill(*this, s));
+        if (unitHero->roziviPetSkill && alwaysActive(unitHero->roziviPetSkill->skillData()))
+            battleStg->interpretFightResultInfos(AIAttackUtility::preCastSkill(*this, unitHero->roziviPetSkill));
+    }
+    passiveCast_ = true;
+}
+
+void BattleUnit::changeLine(int32_t dir) {
+    const int32_t to = std::clamp(line + dir, LINE_1, LINE_3);
+    if (to == line || !aiControl) return;
+    auto* mm = dynamic_cast<AILineManualMove*>(aiControl->getState(BaseState::AI_STATE_MANUAL_MOVE));
+    if (!mm) return;
+    if (currAIState() == BaseState::AI_STATE_MANUAL_MOVE && mm->bChangingLine()) return;
+    mm->nextType = AILineManualMove::MOVE_TYPE_CHANGE_LINE;
+    mm->newLine = to;
+    if (currAIState() != BaseState::AI_STATE_MANUAL_MOVE) changeAIState(BaseState::AI_STATE_MANUAL_MOVE);
+    lockTarget(std::nullopt, false);
+    if (battleStg) battleStg->clearTargetMarker();
+    if (battleStg && unitHero && unitHero->needSendSyncMsg()) {
+        battleStg->sendSyncMsgLockTarget(battleStg->round(), uuid, std::string(), 0);
+        battleStg->sendSyncMsgManualMove(battleStg->round(), uuid, AILineManualMove::MOVE_TYPE_CHANGE_LINE, to, 0, 0, false);
+    }
+}
+
+void BattleUnit::forceMoveTo(double destX, double destY, bool clearLockedTarget) {
+    if (currAIState() == BaseState::AI_STATE_DISABLED || !aiControl) return;
+    auto* mm = dynamic_cast<AILineManualMove*>(aiControl->getState(BaseState::AI_STATE_MANUAL_MOVE));
+    if (!mm) return;
+    mm->nextType = AILineManualMove::MOVE_TYPE_HORIZONTAL_MOVE;
+    mm->destX = destX;
+    mm->destY = destY;
+    mm->relocate = true;
+    if (currAIState() != BaseState::AI_STATE_MANUAL_MOVE) changeAIState(BaseState::AI_STATE_MANUAL_MOVE);
+    const bool owned = battleStg && unitHero && unitHero->needSendSyncMsg();
+    if (clearLockedTarget) {
+        lockTarget(std::nullopt, false);
+        if (unitHero) unitHero->currThreatTargetId.clear();
+        if (battleStg) battleStg->clearTargetMarker();
+        if (owned) battleStg->sendSyncMsgLockTarget(battleStg->round(), uuid, std::string(), 0);
+    }
+    if (owned)
+        battleStg->sendSyncMsgManualMove(battleStg->round(), uuid, AILineManualMove::MOVE_TYPE_HORIZONTAL_MOVE, 0, destX,
+                                         destY, true);
+}
+
+void BattleUnit::lockTarget(const std::optional<std::string>& targetId, bool changeTargeting) {
+    auto* t = aiControl ? dynamic_cast<AILineTargeting*>(aiControl->getState(BaseState::AI_STATE_TARGETING)) : nullptr;
+    if (!t) return;
+    t->lockedTargetId = targetId.value_or(std::string());
+    if (changeTargeting && currAIState() != BaseState::AI_STATE_DISABLED) changeAIState(BaseState::AI_STATE_TARGETING);
+}
+
+// --- buffs
+
+bool BattleUnit::addBuff(const UnitBuffEffectPtr& buff) {
+    if (!unitHero || !buff) return false;
+    if (auto old = unitHero->readBuffByDataId(buff->skillDataId, buff->buffType()))
+        if (old->buffEffectData && !old->buffEffectData->canOverwrite) removeBuff(old->uuid(), true);
+    unitHero->addBuff(buff);
+    if (battleStg) battleStg->uiAddBuff(uuid, buff->readUIData(), unitHero->isBoss());
+    return true;
 }
 
 UnitBuffEffectPtr BattleUnit::removeBuff(int32_t buffId, bool disposeBuff) {
     if (!unitHero) return nullptr;
     auto b = unitHero->removeBuff(buffId);
-    if (b && disposeBuff) b->dispose();
+    if (!b) return nullptr;
+    if (battleStg) battleStg->uiRemoveBuff(uuid, std::to_string(buffId), unitHero->isBoss());
+    if (disposeBuff) b->dispose();
     return b;
 }
+
+void BattleUnit::clearAllBuffs() {
+    while (unitHero && !unitHero->buffList.empty()) {
+        const int32_t id = unitHero->buffList.front()->uuid();
+        if (!removeBuff(id)) break;
+    }
+}
+
+void BattleUnit::setClocks(bool stop) {
+    if (!unitHero) return;
+    const int32_t frame = battleStg ? battleStg->round() : 0;
+    auto notAlwaysActive = [](const std::string& id) {
+        auto d = SkillContainer::instance()->readSkillOrBuffData(id);
+        return !(d && d->alwaysActive);
+    };
+    auto apply = [&](StoppableEntity& e) {
+        if (stop && !e.bStopped) e.stopCounting(frame);
+        else if (!stop && e.bStopped) e.resumeCounting(frame);
+    };
+    for (auto& e : unitHero->delayedTargetEffects)
+        if (notAlwaysActive(e->attSkillDataId)) apply(*e);
+    for (auto& b : unitHero->buffList)
+        if (notAlwaysActive(b->skillDataId)) apply(*b);
+}
+
+void BattleUnit::stopBuffAndDelayedEffect() { setClocks(true); }
+void BattleUnit::resumeBuffAndDelayedEffect() { setClocks(false); }
+
+// --- death
+
+void BattleUnit::markDead() {
+    if (markDeadCalled || !unitHero) return;
+    if (unitHero->hp > 0) {
+        Utility::debug(this, "markDead():  战斗单元" + uuid + "，尚未死亡，不能标记为死亡状态");
+        return;
+    }
+    stopMoving(false);
+    if (unitHero->onStage && (action_ == "01" || action_ == "02" || action_ == "03")) playAction("06");
+    if (group == UNIT_GROUP_LEFT && battleStg) battleStg->chooseNewManualLeader();
+    markDeadTimestamp = runtime::Clock::processMs();
+    markDeadCalled = true;
+    dieOutTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &BattleUnit::onDieOutTimer), 500, true);
+}
+
+void BattleUnit::onDieOutTimer() { dieOut_ = true; }
 
 MRect BattleUnit::refRect() const {
     if (!refSize_) {
@@ -41,8 +365,15 @@ MRect BattleUnit::refRect() const {
 }
 
 void BattleUnit::dispose() {
+    dieOutTimer_.reset();
+    if (walk_) {
+        auto old = std::move(walk_);
+        old->dispose();
+    }
+    if (aiControl) aiControl->dispose();
     if (unitHero) unitHero->dispose();
     view.reset();
+    battleStg = nullptr;
 }
 
 }  // namespace vt

@@ -1,24 +1,30 @@
 #pragma once
-// One fighter on the battlefield: a display node that is also the object the battle places, moves, buffs and
-// kills. It owns its combat state (UnitHero); the stage is shared and outlives it. Made as a shared object
-// (create), so that timers it schedules can tell when it is gone.
+// One fighter on the battlefield: a display node that is also the object the battle places, moves, turns, buffs
+// and kills. It owns its combat state (UnitHero) and its AI state machine; the stage is shared and outlives it.
+// Made as a shared object (create), so that timers it schedules can tell when it is gone.
 //
-// Life cycle: create; battleStg and group; recordUnitProps; placement; arena and scene; startFight; dispose.
+// Life cycle: create; battleStg and group; recordUnitProps; placement; arena and scene; startFight; pushAI once
+// per battle step; markDead; dispose. Position, lane, facing, walk, buffs, the death flags and the AI are battle
+// state; what the figure shows goes through the view (none: headless, actions end at once).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "battle/rules/IBattleUnitView.h"
-#include "display/geom/MRect.h"
 #include "battle/rules/UnitBuffEffect.h"
 #include "battle/rules/UnitHero.h"
+#include "core/GlobalTimer.h"
+#include "display/geom/MRect.h"
 #include "model/Hero.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {
 
+class AIStateController;
+class FlyoutAnimation;
 class IBattleStage;
 
 class BattleUnit : public gpu::Sprite {
@@ -31,6 +37,8 @@ public:
     static constexpr int32_t LINE_2 = 2;
     static constexpr int32_t LINE_3 = 3;
 
+    using Arrival = std::function<void()>;
+
     static std::shared_ptr<BattleUnit> create(const std::string& uuid, bool actor = false);
     ~BattleUnit() override;
 
@@ -42,6 +50,7 @@ public:
     double scaleFactor = 1;
     IBattleStage* battleStg = nullptr;
     std::unique_ptr<UnitHero> unitHero;
+    std::unique_ptr<AIStateController> aiControl;
     std::shared_ptr<IBattleUnitView> view;
     bool markDeadCalled = false;
     int64_t markDeadTimestamp = -1;
@@ -51,38 +60,86 @@ public:
 
     // uuid, or uuid|design id once the combat state exists; for log lines.
     std::string tagStr() const;
+
+    // --- placement and movement
+    void setX(double v) override;
+    void setY(double v) override;
+    // Lane and depth scale from y (nothing without a stage).
+    void initLine();
+    void changeDirection(int32_t dir);
+    void turnTo(double destX);
+    // Hero design speed x (1 + move-speed buff factors) + their additions, px per second.
+    double moveSpeed() const;
+    // Walks to the point at the move speed (1.5 times once the fight is over); arrival calls cb. Off the display
+    // tree or without speed nothing happens and nothing is called back. A running walk ends without its arrival.
+    void moveTo(double destX, double destY, Arrival cb = nullptr, Arrival cbMoving = nullptr, bool autoDirection = true,
+                bool protectXY = true);
+    // Redirects the walk under way (only while the run action plays).
+    void moveToNewDestination(double destX, double destY);
+    void stopMoving(bool playStand = true);
+    bool bMoving() const;
+
+    // --- actions (the figure's clips are the view's; the code is battle state)
+    const std::string& currAction() const { return action_; }
+    // Plays an action; replacing the run action "02" ends the walk.
+    void playAction(const std::string& code);
+
+    // --- AI, lanes and targets
+    void pushAI();
+    void changeAIState(int32_t id);
     // The current AI state's id; 1 without one.
-    virtual int32_t currAIState() const { return aiState_; }
-    // The target the targeting state was told to use (player's tap, sync record); empty for none.
-    virtual const std::string& lockedTargetId() const { return lockedTarget_; }
-    // Whether the unit has a targeting state at all (scripted actors have none).
-    virtual bool hasTargetingState() const { return !isActor; }
+    int32_t currAIState() const;
+    // The target the targeting state was told to use; empty for none (or without a targeting state).
+    const std::string& lockedTargetId() const;
+    bool hasTargetingState() const;
+    void startFight();
+    void stopFight();
+    void castPassiveSkills();
+    void changeLine(int32_t dir);
+    void forceMoveTo(double destX, double destY, bool clearLockedTarget);
+    void lockTarget(const std::optional<std::string>& targetId, bool changeTargeting);
+
+    // --- buffs
+    // A buff of the same skill and type that cannot overwrite is replaced.
+    bool addBuff(const UnitBuffEffectPtr& buff);
+    // Takes one buff off the unit; released unless told otherwise. Null when it is not there.
+    UnitBuffEffectPtr removeBuff(int32_t buffId, bool disposeBuff = true);
+    void clearAllBuffs();
+    // Pause or resume the clocks of the waiting effects and of the buffs whose skill is not always active.
+    void stopBuffAndDelayedEffect();
+    void resumeBuffAndDelayedEffect();
+
+    // --- death
+    void markDead();
+    bool dieOut() const { return dieOut_; }
+    void setDieOut(bool v) { dieOut_ = v; }
 
     // The reference width of the unit's art (100 without one) by a third of the block area's height less 8,
     // centred on the unit; the size is fixed at the first read.
     MRect refRect() const;
     virtual double refWidth() const { return 100; }
 
-    bool dieOut() const { return dieOut_; }
-    void setDieOut(bool v) { dieOut_ = v; }
-
-    // Takes one buff off the unit; released unless told otherwise. Null when it is not there.
-    UnitBuffEffectPtr removeBuff(int32_t buffId, bool disposeBuff = true);
-
     void dispose();
 
-    // Tests and the AI controller until it lands: the state id and the locked target.
-    void setAIStateForTests(int32_t s) { aiState_ = s; }
-    void setLockedTargetForTests(const std::string& id) { lockedTarget_ = id; }
+    // Tests and callers that keep their own state machine: the reported state id (a real change clears it).
+    void setAIStateForTests(int32_t s) { forcedAIState_ = s; }
+    void setLockedTargetForTests(const std::string& id) { lockTarget(id, false); }
 
 protected:
-    BattleUnit(const std::string& uuid, bool actor) : uuid(uuid), isActor(actor) {}
+    BattleUnit(const std::string& uuid, bool actor);
 
 private:
+    void castPassive(const std::string& skillId, int32_t level);
+    void setClocks(bool stop);
+    void onDieOutTimer();
+
     bool dieOut_ = false;
+    bool passiveCast_ = false;
+    std::optional<int32_t> forcedAIState_;
+    std::string action_;
+    std::shared_ptr<FlyoutAnimation> walk_;
+    TimerHandle dieOutTimer_;
     mutable std::optional<std::pair<double, double>> refSize_;
-    int32_t aiState_ = 1;
-    std::string lockedTarget_;
 };
 using BattleUnitPtr = std::shared_ptr<BattleUnit>;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/flow/msg/ResultInfo.h"
+#include "battle/rules/BattleBuffUiData.h"
 #include "display/geom/MRect.h"
 
 namespace vt {
@@ -50,6 +51,38 @@ public:
     virtual int32_t enemyTotalRage() const { return 0; }
     virtual bool isTopPriorityForRage(const BattleUnit& /*unit*/) const { return false; }
     virtual void increaseRageIdx(bool /*allySide*/, const BattleUnit& /*unit*/) {}
+
+    // Lanes of the current block (unit-layer heights).
+    virtual int32_t calculateLine(double /*y*/) const { return 1; }
+    virtual double calculateLineCenterY(int32_t /*lane*/) const { return 0; }
+
+    // The stage skills of each side, cast by every unit of that side as it first enters the fight.
+    virtual std::vector<std::string> readAllyInstSkillIds() const { return {}; }
+    virtual std::vector<std::string> readEnemyInstSkillIds() const { return {}; }
+    // The player's global skill is cast once per side by its phantom unit.
+    virtual bool globalSkillCasted(int32_t /*group*/) const { return false; }
+    virtual void setGlobalSkillCasted(int32_t /*group*/) {}
+    // A scripted scene holds the camera: monsters entering the fight then idle.
+    virtual bool freezeCamera() const { return false; }
+    // The player's manual leader (empty for none), and a new one chosen after an ally's death.
+    virtual std::string manualLeaderId() const { return std::string(); }
+    virtual void chooseNewManualLeader() {}
+    // Whether the side still has a living combat unit on stage.
+    virtual bool hasCombatUnits(int32_t /*group*/) const { return false; }
+    // Re-sort the scene by depth at the next sort step.
+    virtual void sortUnits() {}
+
+    // Team fight: what an owned unit announces to the room.
+    virtual void sendSyncMsgLockTarget(int32_t /*frame*/, const std::string& /*unitId*/, const std::string& /*targetId*/,
+                                       int32_t /*sourceState*/) {}
+    virtual void sendSyncMsgManualMove(int32_t /*frame*/, const std::string& /*unitId*/, int32_t /*type*/,
+                                       int32_t /*line*/, double /*x*/, double /*y*/, bool /*relocate*/) {}
+
+    // The scene and HUD.
+    virtual void showLaneAni(int32_t /*lane*/) {}
+    virtual void clearTargetMarker() {}
+    virtual void uiAddBuff(const std::string& /*unitId*/, const BattleBuffUiData& /*buff*/, bool /*boss*/) {}
+    virtual void uiRemoveBuff(const std::string& /*unitId*/, const std::string& /*buffId*/, bool /*boss*/) {}
 
     // Appends the record to the fight sequence and has the interpreter apply it.
     virtual void interpretFightResultInfo(const ResultInfoPtr& /*record*/) {}

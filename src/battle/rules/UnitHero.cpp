@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "battle/rules/BattleUnit.h"
-#include "battle/rules/IBattleMonster.h"
+#include "battle/flow/stage/Monster.h"
 #include "battle/rules/IBattleStage.h"
 #include "core/GlobalTimer.h"
 #include "core/Utility.h"
@@ -41,7 +41,7 @@ UnitHero::~UnitHero() { dispose(); }
 
 void UnitHero::hero(const HeroPtr& h) {
     hero_ = h;
-    if (auto m = dynamic_cast<const IBattleMonster*>(h.get())) {
+    if (auto m = dynamic_cast<const Monster*>(h.get())) {
         monster_ = m;
         isMonster_ = true;  // never cleared
     } else {
@@ -88,16 +88,16 @@ std::string UnitHero::resId() const {
 
 std::shared_ptr<HeroUiData> UnitHero::readHeroUiData() const { return hero_ ? hero_->readUiData() : nullptr; }
 
-bool UnitHero::isAllyNpc() const { return monster_ && monster_->isAllyNpc(); }
-bool UnitHero::isBoss() const { return monster_ && monster_->hasMonsterData() && monster_->isBossMonster(); }
+bool UnitHero::isAllyNpc() const { return monster_ && monster_->isAllyNpc; }
+bool UnitHero::isBoss() const { return monster_ && monster_->monsterData() && monster_->monsterData()->isBoss; }
 
 bool UnitHero::untraceable() const {
     if (!isMonster_) return false;
-    if (!monster_ || !monster_->hasMonsterData()) {
+    if (!monster_ || !monster_->monsterData()) {
         Utility::debug(this, "战斗单元不是monster，但是却判定为monster了：" + dataId());
         return false;
     }
-    return monster_->isUntraceableMonster();
+    return monster_->monsterData()->bUntraceable;
 }
 
 bool UnitHero::isCombatUnit() const {

@@ -24,7 +24,7 @@
 namespace vt {
 
 class BattleUnit;
-class IBattleMonster;
+class Monster;
 class HeroUiData;
 
 class UnitHero {
@@ -54,6 +54,8 @@ public:
     static constexpr int32_t PROP_DAMAGE_INCREASED_MAGICAL = 34;
 
     static constexpr int32_t GHOST_SLOT = -10000;
+    static constexpr int32_t PHANTOM_UNIT_BATTLE_INDEX = -20000;
+    static constexpr int32_t PHANTOM_ENEMY_UNIT_BATTLE_INDEX = -20001;
 
     UnitHero() = default;
     UnitHero(const UnitHero&) = delete;
@@ -95,7 +97,7 @@ public:
     HeroQualityDataPtr heroQualityData() const;
     std::string resId() const;
     std::shared_ptr<HeroUiData> readHeroUiData() const;
-    const IBattleMonster* monster() const { return isMonster_ ? monster_ : nullptr; }
+    const Monster* monster() const { return isMonster_ ? monster_ : nullptr; }
     bool isMonster() const { return isMonster_; }
     bool isAllyNpc() const;
     bool isBoss() const;
@@ -194,7 +196,7 @@ private:
 
     BattleUnit* unit_ = nullptr;
     HeroPtr hero_;
-    const IBattleMonster* monster_ = nullptr;
+    const Monster* monster_ = nullptr;
     bool isMonster_ = false;
     UserRoziviPetPtr pet_;
     int64_t lastAttackTime_ = -1;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/rules/IBattleMonster.h"
+#include "battle/flow/stage/Monster.h"
 #include "support/BattleRulesFixture.h"
 #include "support/LogCapture.h"
 
@@ -17,13 +17,14 @@ protected:
     }
 };
 
-struct TestMonster : Hero, IBattleMonster {
-    bool ally = false, data = true, boss = false, untrace = false;
-    bool isAllyNpc() const override { return ally; }
-    bool hasMonsterData() const override { return data; }
-    bool isBossMonster() const override { return boss; }
-    bool isUntraceableMonster() const override { return untrace; }
-};
+std::shared_ptr<Monster> monster(bool boss = false, bool untraceable = false, bool withData = true) {
+    auto d = std::make_shared<MonsterData>();
+    d->isBoss = boss;
+    d->bUntraceable = untraceable;
+    auto m = std::make_shared<Monster>(withData ? d : nullptr);
+    m->dataId = "m";
+    return m;
+}
 }  // namespace
 
 TEST_F(UnitHeroTest, StartingValuesTakeTotalsScaleHpAndFillHpToMax) {
@@ -109,9 +110,7 @@ TEST_F(UnitHeroTest, HpBelowBuffBringsItsFloorAndTakesItAway) {
 
 TEST_F(UnitHeroTest, HudCallsFollowSideBossAndHitsOnTheDead) {
     auto& ally = fighter("ally", 1);
-    auto m = std::make_shared<TestMonster>();
-    m->dataId = "m";
-    m->boss = true;
+    auto m = monster(true);
     m->attributes = {{P::PROP_HP_MAX, 100}};
     auto& boss = unit("boss", 2, m);
     stage.hpCalls.clear();
@@ -333,16 +332,14 @@ TEST_F(UnitHeroTest, ThreatTargetFollowsALiveLockedTarget) {
 
 TEST_F(UnitHeroTest, MonsterMarks) {
     LogCapture log;
-    auto m = std::make_shared<TestMonster>();
-    m->dataId = "m";
-    m->ally = true;
-    m->untrace = true;
+    auto m = monster(false, true);
+    m->isAllyNpc = true;
     auto& u = unit("m", 1, m);
     EXPECT_TRUE(u.unitHero->isMonster());
     EXPECT_TRUE(u.unitHero->isAllyNpc());
     EXPECT_TRUE(u.unitHero->untraceable());
-    m->data = false;
-    EXPECT_FALSE(u.unitHero->untraceable());
+    auto& lost = unit("lost", 2, monster(false, true, false));
+    EXPECT_FALSE(lost.unitHero->untraceable());
     EXPECT_TRUE(log.has("战斗单元不是monster，但是却判定为monster了："));
     EXPECT_FALSE(fighter().unitHero->untraceable());
 }
