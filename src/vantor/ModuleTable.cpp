@@ -11,12 +11,14 @@
 #include "features/frame/MainModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/login/LoginModule.h"
+#include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
 #include "features/system/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
 #include "features/tutorial/GuideContainer.h"
 #include "features/user/UserModule.h"
+#include "features/user/UserScreens.h"
 #include "model/SkillModule.h"
 #include "model/VipModule.h"
 
@@ -40,6 +42,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.
     BagScreens::install();
+    // The login road's and the player's screens.
+    LoginScreens::install();
+    UserScreens::install();
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},

@@ -7,6 +7,7 @@
 #include "display/texture/TextureManager.h"
 #include "app/Constant.h"
 #include "display/text/UITextField.h"
+#include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
@@ -237,6 +238,27 @@ void CoverContent::curServer(const std::string& s) {
 void CoverContent::showTapHint() {
     if (!tapHint_) return;
     tapHint_->setVisible(true);
+    // The blinking restarts from its first frame each time the hint is shown.
+    if (hintLoop_) hintLoop_->uiAni()->stop();
+    hintLoop_ = std::make_shared<UIGpuAnimationNew>(this, "fade_in_loop", tapHint_, 253, 34, false, true);
+    hintLoop_->autoRemove(false);
+    hintLoop_->start();
+}
+
+void CoverContent::playBlockFadeIn(const gpu::SpritePtr& block, bool isAccount) {
+    fadeIsAccount_ = isAccount;
+    // A motion cut short leaves the block where its last frame put it; the next one starts from the rest.
+    block->setAlpha(1);
+    block->setY(isAccount ? 0 : h_ - 245);
+    blockFade_ = std::make_shared<UIGpuAnimationNew>(this, "alpha_fade_in", block, 374, 401, false);
+    blockFade_->autoRemove(false);
+    blockFade_->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>(this, &CoverContent::onBlockFadeInEnd);
+    blockFade_->start();
+}
+
+void CoverContent::onBlockFadeInEnd(const gpu::DisplayObjectPtr&) {
+    auto keep = std::move(blockFade_);
+    if (fadeIsAccount_) showTapHint();
 }
 
 void CoverContent::drawVersion() {
@@ -296,6 +318,8 @@ void CoverContent::showPanel(bool isLogin) {
     showPanelAsked_ = true;
     showLogo_ = false;
     if (!built()) return;
+    // A fade-in still running ends first, with its end step.
+    if (blockFade_) blockFade_->stop();
     // A logo movie taken off before its end reports nothing.
     if (logoMovie_) logoMovie_->cbFinished(nullptr);
     panelTopLayer()->removeChildren();
@@ -306,8 +330,7 @@ void CoverContent::showPanel(bool isLogin) {
     holder_->addChild(block);
     panelTopLayer()->addChild(login_);
     state_ = isLogin ? State::Account : State::Buttons;
-    // The blocks' fade-in motion is not played yet: the account block's end step follows at once.
-    if (isLogin) showTapHint();
+    playBlockFadeIn(block, isLogin);
 }
 
 void CoverContent::hide() {
@@ -316,6 +339,10 @@ void CoverContent::hide() {
 }
 
 void CoverContent::dispose() {
+    if (blockFade_) blockFade_->cbFinished = nullptr;
+    blockFade_.reset();
+    if (hintLoop_) hintLoop_->uiAni()->stop();
+    hintLoop_.reset();
     if (accountStrip_) accountStrip_->dispose();
     if (zoneStrip_) zoneStrip_->dispose();
     for (auto& t : touches_) t->dispose();

@@ -18,6 +18,7 @@
 namespace vt {
 
 class UITextField;
+class UIGpuAnimationNew;
 
 // One strip of the account block: an icon button and a text on a stretchable background; the whole strip
 // takes the release once it has a text.
@@ -71,6 +72,9 @@ public:
     const std::shared_ptr<LoginCurAccountInfo>& accountStrip() const { return accountStrip_; }
     const std::shared_ptr<LoginCurAccountInfo>& zoneStrip() const { return zoneStrip_; }
     const gpu::DisplayObjectPtr& tapHint() const { return tapHint_; }
+    // The shown block's "alpha_fade_in" while it runs, and the tap hint's "fade_in_loop" once started.
+    const std::shared_ptr<UIGpuAnimationNew>& blockFadeIn() const { return blockFade_; }
+    const std::shared_ptr<UIGpuAnimationNew>& tapHintLoop() const { return hintLoop_; }
 
 protected:
     CoverContent();
@@ -84,6 +88,8 @@ private:
     void raise(const std::string& type);
     void placeAccountStrip();
     void showTapHint();
+    void playBlockFadeIn(const gpu::SpritePtr& block, bool isAccount);
+    void onBlockFadeInEnd(const gpu::DisplayObjectPtr&);
     gpu::DisplayObjectPtr picture(const std::string& name, double x, double y);
     gpu::SpritePtr touchArea(double w, double h, const std::string& event);
 
@@ -102,6 +108,8 @@ private:
     MultiLayerMcPtr logoMovie_;
     std::string tapEvent_;
     std::vector<GpuEventDispatcherPtr> touches_;
+    std::shared_ptr<UIGpuAnimationNew> blockFade_, hintLoop_;
+    bool fadeIsAccount_ = false;
 };
 
 class PanelCover : public GpuDisplayBase {

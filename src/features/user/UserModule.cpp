@@ -15,6 +15,7 @@
 #include "features/user/IPanelCreateUser.h"
 #include "features/user/IPanelUserInfo.h"
 #include "features/user/UserChangeAvatarEvent.h"
+#include "features/user/create/NickNameRule.h"
 #include "model/ActionType.h"
 #include "model/EnergyRegeneration.h"
 #include "model/ModelLinks.h"
@@ -74,7 +75,7 @@ void UserModule::initUICallback() {
 
 void UserModule::createNewUser() {
     auto panel = UIMain::instance()->showPanel(PANEL_CREATE_USER);
-    if (auto* screen = panelAs<IPanelCreateUser>(panel)) screen->setNickName(UserManager::instance().readRandomName());
+    if (auto* screen = panelAs<IPanelCreateUser>(panel)) screen->setNickName(randomName());
     TextureManager::instance().loadTextures(CREATE_USER_TEXTURES, TextureLoadedFn([](const TextureMapPtr&) {
         // The screen may have been replaced while its textures loaded.
         if (auto* screen = panelAs<IPanelCreateUser>(UIMain::instance()->cachedPanel(PANEL_CREATE_USER)))
@@ -96,9 +97,19 @@ void UserModule::fillUserInfo() {
     screen->setChangeNickCost(table ? table->readChangNameCost(user->changeNameTime) : 0);
 }
 
+std::string UserModule::randomName() {
+    // A drawn name goes through the same length rule as a typed one: draw again while it would be refused.
+    std::string name;
+    for (int i = 0; i < RANDOM_NAME_DRAWS; ++i) {
+        name = Utility::trim(UserManager::instance().readRandomName());
+        if (NickNameRule::accepts(name)) return name;
+    }
+    return name;
+}
+
 void UserModule::onClickRandomName(const MessagePtr&) {
     if (auto* screen = panelAs<IPanelCreateUser>(UIMain::instance()->cachedPanel(PANEL_CREATE_USER)))
-        screen->setNickName(UserManager::instance().readRandomName());
+        screen->setNickName(randomName());
 }
 
 void UserModule::onClickChangeAvatar(const MessagePtr&) {
@@ -141,7 +152,8 @@ void UserModule::onClickConfirmCreatUser(const MessagePtr& msg) {
         showDialog(StringTableManager::instance().CHANGE_NAME_ERROR_NOT_VALID_STR);
         return;
     }
-    if (!nameAllowed(name)) {
+    // The length rule of the name field holds for every name sent, a random one or one pasted whole included.
+    if (!nameAllowed(name) || !NickNameRule::accepts(name)) {
         showDialog(StringTableManager::instance().CHANGE_NAME_ERROR_NOT_VALID);
         return;
     }
