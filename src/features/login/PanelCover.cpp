@@ -50,6 +50,7 @@ std::shared_ptr<LoginCurAccountInfo> LoginCurAccountInfo::create(GpuContentDispl
 
 void LoginCurAccountInfo::setText(const std::string& text) {
     text_->setText(text);
+    text_->setX(90);
     text_->setY(8 + std::trunc((65 - text_->height()) / 2));
     width_ = text_->width() + 130;
     // The background: a horizontal three-slice stretched to the text.

@@ -20,6 +20,7 @@
 #include "model/EnergyRegeneration.h"
 #include "model/ModelLinks.h"
 #include "model/User.h"
+#include "model/UserContainer.h"
 #include "model/UserManager.h"
 #include "model/UserMessages.h"
 #include "platform/amf/Codec.h"
@@ -186,6 +187,11 @@ TEST_F(UserModuleTest, CreateNameChecksRunGlyphsFirstThenEmptinessAndForbiddenWo
         {"xBC", glyphText()},             // glyph test first, even with a forbidden word
         {"A\xF0\x9F\x98\x80", glyphText()},  // a character of two 16-bit units the font lacks
         {"B C", glyphText()},             // the blank is not in the font either
+        // The name field's length rule holds for what is sent: 12 Latin letters or 6 hanzi, no more.
+        {"AAAAAAAAAAAA", "<none>"},
+        {"AAAAAAAAAAAAA", invalidText()},
+        {"中中中中中中", "<none>"},
+        {"中中中中中中中", invalidText()},
     };
     for (const auto& c : cases) {
         ConfirmModule::instance()->hidePanel();
@@ -203,6 +209,21 @@ TEST_F(UserModuleTest, CreateNameChecksRunGlyphsFirstThenEmptinessAndForbiddenWo
             EXPECT_TRUE(sent.empty()) << c.name;
         }
     }
+}
+
+TEST_F(UserModuleTest, ARandomNameIsTrimmedAndAnOverlongOneIsRefusedLikeATypedOne) {
+    auto table = std::make_shared<UserContainer>();
+    table->firstNameStr = std::vector<std::string>{"  AB "};
+    table->setInstance(table);
+    EXPECT_EQ(UserModule::randomName(), "AB");
+    table->firstNameStr = std::vector<std::string>{"AAAAAAAAAAAAAAA"};
+    const std::string drawn = UserModule::randomName();
+    EXPECT_EQ(drawn, "AAAAAAAAAAAAAAA") << "no fitting name to draw: the last draw stays whole";
+    size_t before = peer.frames.size();
+    confirmCreate(drawn);
+    EXPECT_TRUE(sentSince(before).empty());
+    EXPECT_EQ(dialogText(), invalidText());
+    DesignInstance<UserContainer>::resetForTests();
 }
 
 TEST_F(UserModuleTest, WordFilterIsCaseSensitiveTakesTheFirstListedWordAndPassesWithoutItsTable) {

@@ -262,7 +262,10 @@ TEST(SampleContent, TheDesignListNamesTablesThatReadIntoTheirClasses) {
         auto t = table(name);
         ASSERT_TRUE(t) << name;
         EXPECT_TRUE(t->className.rfind("vt.", 0) == 0) << name << " is " << t->className;
-        EXPECT_TRUE(t->find("mapDesignData")) << name;
+        // The user table is one record of lists (name parts, exp per level, avatars), not a map of records.
+        if (name != "UserContainer") {
+            EXPECT_TRUE(t->find("mapDesignData")) << name;
+        }
     }
 }
 
