@@ -51,7 +51,7 @@ public:
     static std::string folder();
 
     void setSize(double w, double h) override;
-    void hide();
+    void hide() override;
     void showPanel(bool isLogin);
     void showLogo(bool isShowLogo = true);
     void curAccount(const std::string& s);
