@@ -29,6 +29,8 @@ public:
     virtual gpu::DisplayObjectPtr pet() const { return nullptr; }
     virtual std::string tagStr() const = 0;
     virtual std::string uuid() const = 0;
+    // The unit's art resource id.
+    virtual std::string resId() const { return ""; }
     // Puts the unit's buff clips back on the scene's layers.
     virtual void refreshBuffEffect() {}
     // Passed to the unit's figure and clips: moving them between containers neither stops nor restarts them.

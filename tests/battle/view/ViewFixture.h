@@ -3,6 +3,9 @@
 #include "app/AppFixture.h"
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
+#include "battle/view/BattlePanelAlpha.h"
+#include "battle/view/animation/ScreenEffectFlags.h"
+#include "platform/gpu/Stage.h"
 #include "support/BattleArtFiles.h"
 
 namespace vt::test {
@@ -13,12 +16,22 @@ protected:
         AppTest::SetUp();
         FightXmlInfoManager::resetForTests();
         BattleUnitResHolder::resetForTests();
+        BattlePanelAlpha::reset();
+        BattlePanelAlpha::setSink(BattlePanelAlpha::Sink([this](double a) { alphas.push_back(a); }));
+        ScreenEffectFlags::reset();
     }
     void TearDown() override {
+        BattlePanelAlpha::reset();
+        ScreenEffectFlags::reset();
         FightXmlInfoManager::resetForTests();
         BattleUnitResHolder::resetForTests();
         AppTest::TearDown();
     }
+
+    // A stage for clips that play only while on one (no GPU needed).
+    gpu::StagePtr screen = gpu::Stage::create(1280, 720);
+    // Every opacity the battle panel was given.
+    std::vector<double> alphas;
 };
 
 }  // namespace vt::test
