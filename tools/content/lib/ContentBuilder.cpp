@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtBuilder.h"
+#include "BattleArtBuilder.h"
 #include "AtlasPacker.h"
 #include "JsonAmf.h"
 #include "MotionWriter.h"
@@ -341,6 +342,7 @@ void ContentBuilder::build(unsigned jobs) {
     tasks.push_back([this] { copyFiles(); });
     tasks.push_back([this] { buildMotions(); });
     runAll(std::move(tasks), jobs);
+    BattleArtBuilder(content_, out_).build();
     buildSnapshots();
     // Written again at the end: the build takes the marker's time as the time the folder was complete.
     writeMarker();
