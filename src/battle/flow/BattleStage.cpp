@@ -1,9 +1,14 @@
 #include "battle/flow/BattleStage.h"
 
+#include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleInterpreter.h"
+#include "battle/flow/IUnitControl.h"
+#include "battle/rules/BattleUnit.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "core/Utility.h"
 #include "platform/runtime/Clock.h"
+
+#include <algorithm>
 
 namespace vt {
 
@@ -13,7 +18,161 @@ int64_t nowMs() { return runtime::Clock::processMs(); }
 
 BattleStage::BattleStage() : interpreter_(std::make_unique<BattleInterpreter>(this)) {}
 
-BattleStage::~BattleStage() = default;
+BattleStage::~BattleStage() {
+    if (arena_) arena_->dispose();
+}
+
+void BattleStage::arena(std::unique_ptr<BattleArena> a) { arena_ = std::move(a); }
+
+namespace {
+const std::vector<std::shared_ptr<BattleUnit>>& noUnits() {
+    static const std::vector<std::shared_ptr<BattleUnit>> none;
+    return none;
+}
+}  // namespace
+
+const std::vector<std::shared_ptr<BattleUnit>>& BattleStage::allies() const {
+    return arena_ ? arena_->allies() : noUnits();
+}
+const std::vector<std::shared_ptr<BattleUnit>>& BattleStage::enemies() const {
+    return arena_ ? arena_->enemies() : noUnits();
+}
+bool BattleStage::canChangeLine() const {
+    BaseArenaBlockPtr block = instData_ ? instData_->readArenaBlock(blockIdx) : nullptr;
+    return !block || block->blockType != BaseArenaBlock::BLOCK_TYPE_THREE_LINE;
+}
+MRect BattleStage::boundry() const {
+    BaseArenaBlockPtr block = instData_ ? instData_->readArenaBlock(blockIdx) : nullptr;
+    return block && block->areaRect ? *block->areaRect : MRect();
+}
+
+BattleUnit* BattleStage::readUnit(const std::string& id) const { return arena_ ? arena_->readUnit(id) : nullptr; }
+
+MonsterPtr BattleStage::createMonster(const std::string& designId, const std::string& monsterId) const {
+    MonsterDataPtr design = instData_ ? instData_->readMonsterData(designId) : nullptr;
+    if (!design) {
+        Utility::debug(this, "没有怪物静态数据：" + designId);
+        return nullptr;
+    }
+    return design->createMonster(monsterId);
+}
+
+void BattleStage::removeHpFloorLater(const std::string& unitId, double ratio) {
+    floorRemovals_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(
+        TimerFn([this, unitId, ratio](const amf::Value&) {
+            if (BattleUnit* u = readUnit(unitId))
+                if (u->unitHero) u->unitHero->removeThreshold(ratio);
+        }),
+        2));
+}
+
+void BattleStage::changeRage(int32_t delta, bool allySide) {
+    if (delta == 0) return;
+    int32_t& pool = allySide ? allyRage_ : enemyRage_;
+    const int64_t v = static_cast<int64_t>(pool) + delta;
+    pool = static_cast<int32_t>(std::clamp<int64_t>(v, 0, static_cast<int64_t>(MAX_FURY) * FURY_COUNT));
+    if (allySide && controller_) controller_->uiRefreshRage(static_cast<double>(pool % MAX_FURY) / MAX_FURY, pool / MAX_FURY);
+}
+
+void BattleStage::castUnrelatedSkill(BattleUnit&, const std::string& skillId, std::function<void()>) {
+    Utility::debug(this, "无法释放技能：" + skillId);
+}
+
+void BattleStage::showLeaderSkillCutIn(BattleUnit&, std::function<void()> finished) {
+    if (finished) finished();
+}
+
+void BattleStage::reviveAlliesAndFight() {
+    if (!arena_) return;
+    arena_->resetAllAllyAttributes();
+    arena_->suspend(false);
+    changingLeader_ = false;
+    bFinished_ = false;
+    IUnitControl& c = IUnitControl::current();
+    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies()))
+        if (u->unitHero && !u->unitHero->isGhost && !u->unitHero->isAllyNpc()) c.changeAIState(*u, 5);
+    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies())) {
+        if (!u->unitHero || u->unitHero->isGhost) continue;
+        u->unitHero->resetSkillStatus();
+        for (const auto& b : std::vector<UnitBuffEffectPtr>(u->unitHero->buffList)) u->removeBuff(b->uuid());
+        u->unitHero->delayedTargetEffects.clear();
+        c.changeAIState(*u, 4);
+    }
+    startHeartBeat(false);
+}
+
+// --- the frame's arena steps
+
+void BattleStage::spawnStep() {
+    if (!arena_) return;
+    if (auto monsters = arena_->getNewMonsters()) addMonsters(*monsters);
+}
+
+void BattleStage::addMonsters(const std::vector<MonsterPtr>&) {}
+
+void BattleStage::triggerStep() {
+    if (arena_) arena_->processTriggers();
+}
+
+void BattleStage::aiStep() {
+    if (!arena_) return;
+    IUnitControl& c = IUnitControl::current();
+    for (const BattleUnitPtr& u : phantoms_)
+        if (u) c.pushAI(*u);
+    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies()))
+        if (u->unitHero && !u->unitHero->isDead()) c.pushAI(*u);
+    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies()))
+        if (u->unitHero && !u->unitHero->isDead()) c.pushAI(*u);
+}
+
+void BattleStage::removeDeadUnits() {
+    if (!arena_) return;
+    IUnitControl& c = IUnitControl::current();
+    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies())) {
+        if (!u->unitHero || !u->unitHero->isDead()) continue;
+        c.markDead(*u);
+        if (u->unitHero->isAllyNpc() && u->dieOut()) {
+            arena_->removeUnit(u);
+            c.forget(*u);
+        }
+    }
+    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies())) {
+        if (!u->unitHero || !u->unitHero->isDead()) continue;
+        c.markDead(*u);
+        if (u->unitHero->isMonster() && u->dieOut()) {
+            Utility::debug(this, "frame:" + std::to_string(round_) + ", " + u->tagStr() + "死亡，从arena中移除~");
+            arena_->removeUnit(u);
+            c.forget(*u);
+        }
+    }
+}
+
+void BattleStage::freezeUnitsForPause() {
+    if (!arena_) return;
+    IUnitControl& c = IUnitControl::current();
+    for (const BattleUnitPtr& u : arena_->allies()) c.freezeActionAndEffect(*u);
+    for (const BattleUnitPtr& u : arena_->enemies()) c.freezeActionAndEffect(*u);
+}
+
+void BattleStage::defreezeUnits() {
+    if (!arena_) return;
+    IUnitControl& c = IUnitControl::current();
+    for (const BattleUnitPtr& u : arena_->allies()) c.defreezeActionAndEffect(*u);
+    for (const BattleUnitPtr& u : arena_->enemies()) c.defreezeActionAndEffect(*u);
+}
+
+void BattleStage::onBlockFinished() {
+    stopHeartBeat();
+    if (controller_) controller_->uiClearChangingLeader();
+    changingLeader_ = true;
+    if (cbBlockFinished_) cbBlockFinished_();
+}
+
+bool BattleStage::allyAllDead() const { return arena_ && arena_->allyAllDead(); }
+bool BattleStage::enemyAllDead() const { return arena_ && arena_->enemyAllDead(); }
+void BattleStage::stopArenaFight() {
+    if (arena_) arena_->stopFight();
+}
 
 bool BattleStage::isFighting() const { return !bFinished_ && heartBeatRunning(); }
 
@@ -95,7 +254,7 @@ int32_t BattleStage::sendArenaTimestampMsg(int32_t type, bool authOnStop, int32_
 
 void BattleStage::interpretFightResultInfo(const ResultInfoPtr& record, bool forceLocal) {
     if (!record) return;
-    if (!forceLocal && isTeamFight && teamRelay_) {
+    if (!forceLocal && isTeamFight_ && teamRelay_) {
         teamRelay_->interpretResultInfo(record);
         return;
     }
@@ -159,7 +318,7 @@ void BattleStage::run() {
 }
 
 void BattleStage::flushTeamSync(bool force) {
-    if (!isTeamFight || !teamRelay_) return;
+    if (!isTeamFight_ || !teamRelay_) return;
     teamRelay_->flushTeamSync(force);
 }
 
@@ -228,6 +387,9 @@ void BattleStage::dispose() {
     winLoseDelay_.reset();
     aniFinishedDelay_.reset();
     fightSequence_.clear();
+    floorRemovals_.clear();
+    phantoms_.clear();
+    if (arena_) arena_->dispose();
     if (interpreter_) interpreter_->dispose();
     statistics_.reset();
     instData_.reset();

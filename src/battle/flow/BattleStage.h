@@ -23,11 +23,15 @@
 #include "battle/flow/msg/FightSequence.h"
 #include "battle/flow/msg/ResultInfo.h"
 #include "battle/flow/stage/BaseInstanceData.h"
+#include "battle/flow/stage/Monster.h"
+#include "battle/rules/IBattleStage.h"
 #include "core/GlobalTimer.h"
 
 namespace vt {
 
+class BattleArena;
 class BattleInterpreter;
+class BattleUnit;
 
 // The team fight's record relay, as the stage sees it (the team fight implements it).
 class ITeamFightRelay {
@@ -38,7 +42,7 @@ public:
     virtual void flushTeamSync(bool /*force*/) {}
 };
 
-class BattleStage : public std::enable_shared_from_this<BattleStage> {
+class BattleStage : public IBattleStage, public std::enable_shared_from_this<BattleStage> {
 public:
     // Throttles of the frame loop (ms of the runtime clock).
     static constexpr int64_t CHECK_MONSTER_INTERVAL = 200;
@@ -46,22 +50,26 @@ public:
     static constexpr int64_t SORT_INTERVAL = 160;
     static constexpr int64_t CAMERA_INTERVAL = 500;
     static constexpr int64_t TEAM_SYNC_INTERVAL = 495;
+    // Rage: points per bead and beads (the shared fight data's maxFury and furyCount).
+    static constexpr int32_t MAX_FURY = 100;
+    static constexpr int32_t FURY_COUNT = 3;
 
     BattleStage();
-    virtual ~BattleStage();
+    ~BattleStage() override;
     BattleStage(const BattleStage&) = delete;
     BattleStage& operator=(const BattleStage&) = delete;
 
     // --- what other parts read
-    int32_t round() const { return round_; }
+    int32_t round() const override { return round_; }
     bool bPaused() const { return bPaused_; }
-    bool bFinished() const { return bFinished_; }
+    bool bFinished() const override { return bFinished_; }
     bool bWin() const { return bWin_; }
     bool bTimeout = false;
     int64_t startTime = -1;
     bool freezeBeforeQuit = false;
     bool freezeCamera = false;
-    bool isTeamFight = false;
+    bool isTeamFight() const override { return isTeamFight_; }
+    void setTeamFight(bool v) { isTeamFight_ = v; }
     bool doStatistics = false;
     int32_t blockIdx = 0;
     bool isFighting() const;
@@ -80,9 +88,38 @@ public:
     void teamRelay(ITeamFightRelay* r) { teamRelay_ = r; }
     void cbFightFinished(std::function<void()> fn) { cbFightFinished_ = std::move(fn); }
     void cbUnitsAniFinished(std::function<void()> fn) { cbUnitsAniFinished_ = std::move(fn); }
+    // The block's end as the frame loop finds it (the block switcher's stop).
+    void cbBlockFinished(std::function<void()> fn) { cbBlockFinished_ = std::move(fn); }
     void setFinished(bool finished) { bFinished_ = finished; }
     // An artifact-trial stage: its block stops are not checked by the server.
     bool isArtifactTrial = false;
+
+    // --- the arena and the units
+    BattleArena* arena() const { return arena_.get(); }
+    void arena(std::unique_ptr<BattleArena> a);
+    BattleUnit* readUnit(const std::string& id) const override;
+    double hpFactor() const override { return hpFactor_; }
+    void hpFactor(double f) { hpFactor_ = f; }
+    // A monster of the stage kind's design, under the given id; none (logged) without a design.
+    MonsterPtr createMonster(const std::string& designId, const std::string& monsterId) const;
+    // Removes the unit's hp floor at that ratio two frames later (a condition on it has fired).
+    void removeHpFloorLater(const std::string& unitId, double ratio);
+    // The scene x of the visible screen's left edge (0 without a scene).
+    virtual double screenLeftX() const { return 0; }
+    // Rage pools of the two sides, 0 to maxFury x furyCount.
+    void changeRage(int32_t delta, bool allySide) override;
+    int32_t totalRage() const override { return allyRage_; }
+    int32_t enemyTotalRage() const override { return enemyRage_; }
+    const std::vector<std::shared_ptr<BattleUnit>>& allies() const override;
+    const std::vector<std::shared_ptr<BattleUnit>>& enemies() const override;
+    bool canChangeLine() const override;
+    MRect boundry() const override;
+    // Casts a skill for a unit outside its own choice (triggers); done after the skill's longest activation.
+    virtual void castUnrelatedSkill(BattleUnit& unit, const std::string& skillId, std::function<void()> done);
+    // The leader-skill cut-in; headless it ends at once.
+    virtual void showLeaderSkillCutIn(BattleUnit& caster, std::function<void()> finished);
+    virtual void playSound(const std::string& /*file*/) {}
+    virtual void reviveAlliesAndFight();
 
     // --- heart beat and clock
     void startHeartBeat(bool sendRecord);
@@ -94,7 +131,8 @@ public:
     int32_t lastBlockStopPairId() const { return timestampId_; }
 
     // --- records
-    void interpretFightResultInfo(const ResultInfoPtr& record, bool forceLocal = false);
+    void interpretFightResultInfo(const ResultInfoPtr& record, bool forceLocal);
+    void interpretFightResultInfo(const ResultInfoPtr& record) override { interpretFightResultInfo(record, false); }
     void interpretFightResultInfos(const std::vector<ResultInfoPtr>& records);
 
     // --- statistics
@@ -123,35 +161,50 @@ public:
 
 protected:
     // The parts of a frame that need the arena and the scene; the full stage fills them in.
-    virtual void spawnStep() {}
-    virtual void triggerStep() {}
+    virtual void spawnStep();
+    virtual void triggerStep();
     virtual void sortStep() {}
     virtual void manualSkillStep() {}
-    virtual void aiStep() {}
-    virtual void removeDeadUnits() {}
+    virtual void aiStep();
+    virtual void removeDeadUnits();
     virtual void cameraStep(HeartBeatContext&) {}
-    virtual void freezeUnitsForPause() {}
-    virtual void defreezeUnits() {}
-    virtual void onBlockFinished() {}
-    virtual bool allyAllDead() const { return false; }
-    virtual bool enemyAllDead() const { return false; }
-    virtual void stopArenaFight() {}
+    virtual void freezeUnitsForPause();
+    virtual void defreezeUnits();
+    virtual void onBlockFinished();
+    virtual bool allyAllDead() const;
+    virtual bool enemyAllDead() const;
+    virtual void stopArenaFight();
+    // New monsters from the spawn points become units (the set-up builds them).
+    virtual void addMonsters(const std::vector<MonsterPtr>& monsters);
     virtual void showUnitWinLoseAction();
     // The current block's win mode; -1 without a block.
     int32_t currentBlockMode() const;
 
     std::unique_ptr<BattleInterpreter> interpreter_;
+    std::unique_ptr<BattleArena> arena_;
+    bool isTeamFight_ = false;
+    double hpFactor_ = 1;
+    int32_t allyRage_ = 0;
+    int32_t enemyRage_ = 0;
+    std::vector<TimerHandle> floorRemovals_;
+    // The invisible units that cast the sides' battle-wide skills: ticked first every frame.
+    std::vector<std::shared_ptr<BattleUnit>> phantoms_;
+    std::function<void()> cbBlockFinished_;
     HeartBeatContext heartBeatContext_;
     bool scenePaused_ = false;
-
-private:
-    void flushTeamSync(bool force);
-    BattleStatistics& readBattleStatistics(const std::string& unitId);
 
     int32_t round_ = 0;
     bool bPaused_ = false;
     bool bFinished_ = true;
     bool bWin_ = false;
+    bool changingLeader_ = false;
+    BaseInstanceDataPtr instData_;
+    IFightController* controller_ = nullptr;
+
+private:
+    void flushTeamSync(bool force);
+    BattleStatistics& readBattleStatistics(const std::string& unitId);
+
     bool stopTimer_ = false;
     int64_t stopTimestamp_ = 0;
     int64_t stopInterval_ = 0;
@@ -159,11 +212,8 @@ private:
     int32_t timestampId_ = -1;
     int32_t timestampIdFreeze_ = -1;
     bool sortUnits_ = false;
-    bool changingLeader_ = false;
     FightSequence fightSequence_;
     std::optional<std::map<std::string, BattleStatistics>> statistics_;
-    BaseInstanceDataPtr instData_;
-    IFightController* controller_ = nullptr;
     ITeamFightRelay* teamRelay_ = nullptr;
     std::function<void()> cbFightFinished_;
     std::function<void()> cbUnitsAniFinished_;

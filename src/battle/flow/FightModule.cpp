@@ -167,7 +167,7 @@ void FightModule::delayInitBattleStage() {
     battleStg = hooks().buildStage ? hooks().buildStage(*this) : std::make_shared<BattleStage>();
     if (!battleStg) return;
     battleStg->controller(this);
-    battleStg->isTeamFight = isTeamFight_;
+    battleStg->setTeamFight(isTeamFight_);
     battleStg->doStatistics = doStatistics;
     if (!battleStg->instData()) battleStg->instData(instData_);
     battleStg->cbFightFinished([this] { onFightFinished(); });

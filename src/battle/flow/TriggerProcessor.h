@@ -1,0 +1,58 @@
+#pragma once
+// TriggerProcessor: the arena's trigger work: the activation pass over the inactive triggers, and the step loop
+// that runs each active trigger's actions by their intervals and completions. An action whose completion never
+// comes because it cannot run (an unknown kind, an intro clip that cannot be shown) is ended after
+// STALL_LIMIT_MS with a log line, so one bad record in the design data cannot stop a block's script for good.
+#include <cstdint>
+#include <memory>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/flow/BattleTrigger.h"
+
+namespace vt {
+
+class BattleArena;
+class BattleUnit;
+
+class TriggerProcessor {
+public:
+    static constexpr int64_t STALL_LIMIT_MS = 5000;
+    static constexpr const char* INTRO_CLIP_FOLDER = "art_assets/fight/intro/";
+
+    explicit TriggerProcessor(BattleArena* arena) : arena_(arena) {}
+
+    void process();
+    // The arena is gone: later completions change only their own trigger.
+    void detach() { arena_ = nullptr; }
+    // Whether an intro clip file name is a plain name inside its folder.
+    static bool clipNameAllowed(const std::string& name);
+    static bool knownActionType(int32_t type);
+
+private:
+    void pickupActivatedTriggers();
+    bool conditionHolds(BattleTrigger& t);
+    BattleUnit* readTriggerActionUnit(const TriggerAction& a, bool log) const;
+    BattleUnit* readTriggerConditionUnit(const TriggerCondition& c) const;
+    // Runs the action; true when it finished at once.
+    bool runAction(BattleTrigger& t, const TriggerAction& a, bool nextWaits);
+    // The completion of a started action: moves its trigger on when it is still the same step.
+    std::function<void()> completion(BattleTrigger& t, int32_t actionIdx, bool nextWaits);
+    void forwardTrigger(BattleTrigger& t);
+    void stallWatch(BattleTrigger& t, int32_t actionIdx);
+
+    BattleArena* arena_;
+    int32_t pausePairId_ = -1;
+    int32_t freezePairId_ = -1;
+    int32_t pendingActions_ = 0;
+    // Triggers that were started and may complete later live in the arena's maps; completions find them by id.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Text-bubble chains in progress, each holding itself until its last bubble has faded.
+    std::vector<std::shared_ptr<std::function<void()>>> textChains_;
+
+public:
+    ~TriggerProcessor() { *alive_ = false; }
+};
+
+}  // namespace vt
