@@ -376,6 +376,32 @@ gpu::Point BattleScene::unitToBg(double xx, double yy) const {
 
 gpu::Point BattleScene::unitPtToGlobal(const gpu::Point& pt) const { return midUnitLayer_->localToGlobal(pt); }
 
+void BattleScene::showDebugInfo() {
+    if (!CoreConstant::DEVELOPMENT_MODE || !CoreConstant::DEVELOPMENT_BATTLE_SCENE_DETAIL_MODE || !battleStg_) return;
+    const SceneBoundry b = battleStg_->boundry();
+    const gpu::Point tl = bgToUnit(b.left, b.top), br = bgToUnit(b.right, b.bottom);
+    const double w = br.x - tl.x, h = br.y - tl.y;
+    if (!(w > 0) || !(h > 0)) return;
+    auto box = gpu::Sprite::create();
+    box->setTouchable(false);
+    box->setX(tl.x);
+    box->setY(tl.y);
+    auto edge = [&](double x, double y, double ew, double eh) {
+        auto q = gpu::Quad::create(ew, eh, 255);
+        q->setX(x);
+        q->setY(y);
+        box->addChild(q);
+    };
+    for (int band = 0; band < 3; ++band) {
+        const double y = h * band / 3, bh = h / 3;
+        edge(0, y, w, 2);
+        edge(0, y + bh - 2, w, 2);
+        edge(0, y, 2, bh);
+        edge(w - 2, y, 2, bh);
+    }
+    layerMiddle()->addChildAt(box, 0);
+}
+
 // ---- touches
 
 void BattleScene::onTouchDown(double x, double y) { ptDown_ = gpu::Point(x, y); }

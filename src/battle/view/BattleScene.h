@@ -93,6 +93,8 @@ public:
     gpu::Point bgToUnit(double xx, double yy) const;
     gpu::Point unitToBg(double xx, double yy) const;
     gpu::Point unitPtToGlobal(const gpu::Point& pt) const;
+    // Development builds with the scene detail switch: the stage boundary as a blue box of three bands.
+    void showDebugInfo();
 
     // Touches in stage coordinates (bound to the touch surface; tests call them directly).
     void onTouchDown(double x, double y);

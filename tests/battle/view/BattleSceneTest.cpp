@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/BattleScene.h"
+#include "battle/view/animation/AniDamageNum.h"
+#include "core/CoreConstant.h"
 #include "support/BattleSceneFakes.h"
 #include "ViewFixture.h"
 
@@ -221,4 +223,34 @@ TEST_F(BattleSceneTest, BlackMaskAndMarkers) {
     e->dead = true;
     scene->markTarget(e.get());
     EXPECT_EQ(scene->aniSelectTarget()->parent(), nullptr);
+}
+
+TEST_F(BattleSceneTest, FreezeHoldsTheNumbersAndDodgeTexts) {
+    auto num = AniDamageNum::create(-5, false, 2, 0, nullptr);
+    auto crit = AniDamageNum::create(-9, true, 2, 0, nullptr);
+    auto dodge = MultiLayerMc::create();
+    scene->addDamageNum(num, false, false);
+    scene->addDamageNum(crit, true, false);
+    scene->addAniDodge(dodge);
+    scene->freezeAllEffects();
+    EXPECT_TRUE(scene->bPaused());
+    EXPECT_TRUE(num->isPaused());
+    EXPECT_TRUE(crit->isPaused());
+    scene->defreezeAllEffects();
+    EXPECT_FALSE(scene->bPaused());
+    EXPECT_FALSE(num->isPaused());
+    EXPECT_FALSE(crit->isPaused());
+}
+
+TEST_F(BattleSceneTest, DebugBoxOnlyWithBothDevelopmentSwitches) {
+    const size_t before = size_t(scene->layerMiddle()->numChildren());
+    scene->showDebugInfo();
+    EXPECT_EQ(size_t(scene->layerMiddle()->numChildren()), before);
+    CoreConstant::DEVELOPMENT_MODE = CoreConstant::DEVELOPMENT_BATTLE_SCENE_DETAIL_MODE = true;
+    scene->showDebugInfo();
+    CoreConstant::DEVELOPMENT_MODE = CoreConstant::DEVELOPMENT_BATTLE_SCENE_DETAIL_MODE = false;
+    ASSERT_EQ(size_t(scene->layerMiddle()->numChildren()), before + 1);
+    auto box = scene->layerMiddle()->getChildAt(0);
+    EXPECT_DOUBLE_EQ(box->x(), stage.bounds.left);
+    EXPECT_DOUBLE_EQ(box->y(), stage.bounds.top);
 }
