@@ -52,6 +52,12 @@ void AnalyticsMangerShell::failLevel(const std::string& level) {
 void AnalyticsMangerShell::onEvent(const std::string& eventId) {
     if (auto* h = active()) h->onEvent(eventId);
 }
+void AnalyticsMangerShell::onProfileSignIn(const std::string& accountId) {
+    if (auto* h = active()) h->onProfileSignIn(accountId);
+}
+void AnalyticsMangerShell::onProfileSignOff() {
+    if (auto* h = active()) h->onProfileSignOff();
+}
 void AnalyticsMangerShell::onKillProcess() {
     if (auto* h = active()) h->onKillProcess();
 }

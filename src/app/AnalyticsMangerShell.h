@@ -21,6 +21,8 @@ public:
         virtual void failLevel(const std::string& level) { (void)level; }
         virtual void onEvent(const std::string& eventId) = 0;
         virtual void onKillProcess() = 0;
+        virtual void onProfileSignIn(const std::string& accountId) { (void)accountId; }
+        virtual void onProfileSignOff() {}
     };
     static constexpr const char* HOLDER_CLASS = "vt.updater.shell.analytics.AnalyticsManager";
 
@@ -33,6 +35,8 @@ public:
     static void failLevel(const std::string& level);
     static void onEvent(const std::string& eventId);
     static void onKillProcess();
+    static void onProfileSignIn(const std::string& accountId);
+    static void onProfileSignOff();
 
     static void resetForTests();
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,16 @@ class NetMessage;
 
 class IPlatformManager {
 public:
-    // The end of the platform's initialisation (parameters: none).
-    static constexpr const char* EVENT_INIT_FINISHED = "platform_init_finished";
+    // The end of the platform's initialisation (parameters: `code`, 0 no automatic login, 1 automatic login).
+    static constexpr const char* EVENT_INIT_FINISHED = "Platform_Init_Event_Finished";
+    // Login, registration and logout results. Login and registration carry `accountName`, `accountId`,
+    // `deviceId`, `platformParams`, `reason`; login also `loginType` (0 guest, 1 account, 2 Facebook), `loginId`
+    // and `token`.
+    static constexpr const char* EVENT_LOGIN_SUCCESS = "Platform_Login_Event_Success";
+    static constexpr const char* EVENT_LOGIN_FAIL = "Platform_Login_Event_Fail";
+    static constexpr const char* EVENT_REGIST_SUCCESS = "Platform_Regist_Event_Success";
+    static constexpr const char* EVENT_REGIST_FAIL = "Platform_Regist_Event_Fail";
+    static constexpr const char* EVENT_LOGOUT_SUCCESS = "Platform_Logout_Event_Success";
 
     using Listener = std::function<void(const amf::Value& params)>;
 
@@ -44,6 +53,23 @@ public:
     virtual void openBrowser(const std::string& url) = 0;
     // After a create-player reply; a manager without a publisher does nothing.
     virtual void userCreateResponse(bool success, const std::shared_ptr<NetMessage>& reply) { (void)success, (void)reply; }
+
+    // The login road. The defaults are those of a layer without logins of its own: the account login and the
+    // registration do nothing, a third-platform login is only logged, zone changes are not taken over.
+    virtual void showPlatformLoginView() {}
+    virtual bool changeZone(const std::string& zoneId) { (void)zoneId; return false; }
+    virtual void zoneLoginResponse(bool success, const std::shared_ptr<NetMessage>& answer) { (void)success, (void)answer; }
+    virtual void userLevelChangeResponse(int32_t oldLevel, int32_t newLevel) { (void)oldLevel, (void)newLevel; }
+    virtual void loginByAccount() {}
+    virtual void loginByVisitor() {}
+    virtual void loginThridPlatform(int32_t platform) { (void)platform; }
+    virtual void accountRegist(const std::optional<std::string>& account) { (void)account; }
+    virtual void bindAccount(const std::string& account, const std::string& password) { (void)account, (void)password; }
+    // Ends the platform login; the layer reports it with EVENT_LOGOUT_SUCCESS.
+    virtual void logout() { dispatch(EVENT_LOGOUT_SUCCESS); }
+    virtual bool showLoginVisitorButton() const { return false; }
+    virtual bool showLoginAccountButton() const { return true; }
+    virtual std::optional<std::vector<int32_t>> supportLoginThridPlatform() const { return std::nullopt; }
 
     void addEventListener(const std::string& type, Listener fn) { listeners_[type] = std::move(fn); }
     void removeEventListener(const std::string& type) { listeners_.erase(type); }

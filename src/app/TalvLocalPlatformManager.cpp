@@ -1,6 +1,9 @@
 #include "app/TalvLocalPlatformManager.h"
 
+#include <random>
+
 #include "core/GlobalTimer.h"
+#include "core/Properties.h"
 #include "core/Utility.h"
 
 namespace vt {
@@ -12,9 +15,57 @@ void TalvLocalPlatformManager::init() {
 
 TalvLocalPlatformManager::~TalvLocalPlatformManager() {
     GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onInitFinished));
+    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onLoginDue));
+    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onLogoutDue));
 }
 
-void TalvLocalPlatformManager::onInitFinished(const amf::Value&) { dispatch(EVENT_INIT_FINISHED); }
+void TalvLocalPlatformManager::onInitFinished(const amf::Value&) {
+    auto e = std::make_shared<amf::Object>();
+    e->set("code", amf::Value(int32_t(0)));
+    dispatch(EVENT_INIT_FINISHED, amf::Value(e));
+}
+
+std::string TalvLocalPlatformManager::deviceId() {
+    auto& props = Properties::instance();
+    std::string id = props.getProperty(DEVICE_ID_KEY, std::string()).toString("");
+    if (!id.empty()) return id;
+    std::random_device rd;
+    static const char* hex = "0123456789abcdef";
+    for (int i = 0; i < 16; ++i) {
+        unsigned b = rd() & 0xff;
+        id += hex[b >> 4];
+        id += hex[b & 15];
+    }
+    props.setProperty(DEVICE_ID_KEY, amf::Value(id), true);
+    return id;
+}
+
+void TalvLocalPlatformManager::loginByVisitor() {
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLoginDue), 1);
+}
+
+void TalvLocalPlatformManager::onLoginDue(const amf::Value&) {
+    std::string dev = deviceId();
+    logined_ = true;
+    auto e = std::make_shared<amf::Object>();
+    e->set("accountName", amf::Value("guest_" + dev.substr(0, 8)));
+    e->set("accountId", amf::Value("guest_" + dev));
+    e->set("loginId", amf::Value("guest_" + dev));
+    e->set("deviceId", amf::Value(dev));
+    e->set("loginType", amf::Value(int32_t(0)));
+    e->set("reason", amf::Value(int32_t(1)));
+    e->set("platformParams", amf::Value(std::make_shared<amf::Object>()));
+    dispatch(EVENT_LOGIN_SUCCESS, amf::Value(e));
+}
+
+void TalvLocalPlatformManager::logout() {
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLogoutDue), 1);
+}
+
+void TalvLocalPlatformManager::onLogoutDue(const amf::Value&) {
+    logined_ = false;
+    dispatch(EVENT_LOGOUT_SUCCESS);
+}
 
 bool TalvLocalPlatformManager::exit() {
     logined_ = false;

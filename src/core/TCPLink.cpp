@@ -55,6 +55,8 @@ TCPLink& TCPLink::shared() {
     return *sharedSlot();
 }
 
+bool TCPLink::hasShared() { return sharedSlot() != nullptr; }
+
 void TCPLink::resetSharedForTests(std::shared_ptr<TCPLink> link) { sharedSlot() = std::move(link); }
 
 void TCPLink::connect(const std::string& ip, int32_t port) {

@@ -37,6 +37,8 @@ public:
 
     // The one link of the process (GameMain.link), created on first use and kept.
     static TCPLink& shared();
+    // Whether the process's link has been created (it is not made by asking).
+    static bool hasShared();
     // Tests: replaces the process's link (null: the next shared() creates a fresh one).
     static void resetSharedForTests(std::shared_ptr<TCPLink> link = nullptr);
 

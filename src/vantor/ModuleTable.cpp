@@ -10,6 +10,7 @@
 #include "features/frame/FrameShareSource.h"
 #include "features/frame/MainModule.h"
 #include "features/hero/HeroModule.h"
+#include "features/account/AccountModule.h"
 #include "features/login/LoginModule.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
@@ -49,6 +50,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
+        {"AccountModule", [] { return std::static_pointer_cast<Module>(AccountModule::instance()); }},
         {"UserModule", [] { return std::static_pointer_cast<Module>(UserModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
         {"EquipModule", [] { return std::static_pointer_cast<Module>(EquipModule::instance()); }},

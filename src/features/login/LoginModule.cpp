@@ -1,20 +1,41 @@
 #include "features/login/LoginModule.h"
 
 #include <algorithm>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "app/AnalyticsMangerShell.h"
 #include "app/Constant.h"
 #include "app/GameMain.h"
 #include "app/GpuMain.h"
+#include "app/StringTableManager.h"
 #include "app/UIMain.h"
+#include "battle/flow/FightModule.h"
 #include "core/GlobalTimer.h"
+#include "core/Module.h"
 #include "core/Properties.h"
-#include "features/home/Background.h"
+#include "core/TCPLink.h"
+#include "core/Utility.h"
+#include "features/frame/ConfirmModule.h"
+#include "features/home/PanelHome.h"
+#include "features/login/LoginZone.h"
 #include "features/login/ServerContainer.h"
+#include "features/login/ZoneManager.h"
+#include "features/user/UserModule.h"
+#include "model/EnergyRegeneration.h"
+#include "model/User.h"
+#include "model/UserManager.h"
+#include "platform/runtime/Screen.h"
+#include "screens/Panel2dConfirm.h"
 
 namespace vt {
 
 namespace {
+
 std::shared_ptr<LoginModule>& slot() {
     static std::shared_ptr<LoginModule> s = std::make_shared<LoginModule>();
     return s;
@@ -23,54 +44,155 @@ std::function<void()>& reloadData() {
     static std::function<void()> f;
     return f;
 }
+std::vector<std::pair<std::string, LoginModule::ReloginResend>>& resends() {
+    static std::vector<std::pair<std::string, LoginModule::ReloginResend>> r;
+    return r;
+}
+
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+
+std::string str(const amf::Value& e, const char* key) {
+    const amf::Value& v = e.get(key);
+    return v.isString() ? v.toString() : std::string();
+}
+int32_t num(const amf::Value& e, const char* key, int32_t fallback = 0) {
+    const amf::Value& v = e.get(key);
+    return v.isUndefined() || v.isNull() ? fallback : static_cast<int32_t>(v.toNumber(fallback));
+}
+
+IPlatformManager* platform() { return GameMain::instance().platformManager().get(); }
+
+void analytics(const char* id) { AnalyticsMangerShell::onEvent(id); }
+
+const char* byLoginType(int32_t type, const char* guest, const char* account, const char* facebook, const char* other) {
+    switch (type) {
+        case 0: return guest;
+        case 1: return account;
+        case 2: return facebook;
+        default: return other;
+    }
+}
+
+// Bytes of memory the process holds (resident set), clamped to the request's int.
+int32_t residentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    int64_t bytes = int64_t(resident) * ::sysconf(_SC_PAGESIZE);
+    return static_cast<int32_t>(std::clamp<int64_t>(bytes, 0, INT32_MAX));
+}
+
+bool onInitScreen() { return UIMain::instance()->curPanel() == std::optional<std::string>("PanelInit"); }
+
 }  // namespace
 
 const std::shared_ptr<LoginModule>& LoginModule::instance() { return slot(); }
 
 void LoginModule::resetForTests() {
+    if (auto& old = slot()) {
+        // The link and the platform layer outlive the instance: they must not call it once it is gone.
+        old->disarmZoneLoginTimer();
+        old->cancelQueueLogin();
+        if (TCPLink::hasShared()) {
+            auto& link = TCPLink::shared();
+            link.removeConnectedCallback(LinkEventFn(old.get(), &LoginModule::onConnected));
+            link.removeClosedCallback(LinkEventFn(old.get(), &LoginModule::onClosed));
+            link.removeErrorCallback(LinkEventFn(old.get(), &LoginModule::onError));
+            for (int32_t n : {SZoneLoginResponse::MSG_NUM, SZoneKickResponse::MSG_NUM, SZoneLoginQueueResponse::MSG_NUM})
+                if (link.getCallback(n) == old.get()) link.removeCallback(n);
+        }
+    }
     slot() = std::make_shared<LoginModule>();
     reloadData() = nullptr;
+    resends().clear();
+    showHome() = nullptr;
+    selectServerView() = {};
+    ZoneManager::resetForTests();
 }
 
 void LoginModule::setReloadData(std::function<void()> fn) { reloadData() = std::move(fn); }
 
+LoginModule::SelectServerView& LoginModule::selectServerView() {
+    static SelectServerView v;
+    return v;
+}
+
+void LoginModule::addReloginResend(const std::string& name, ReloginResend fn) {
+    auto& r = resends();
+    auto it = std::find_if(r.begin(), r.end(), [&](const auto& e) { return e.first == name; });
+    if (it != r.end()) it->second = std::move(fn);
+    else r.emplace_back(name, std::move(fn));
+}
+
+std::function<void()>& LoginModule::showHome() {
+    static std::function<void()> fn;
+    return fn;
+}
+
+// --- set-up
+
+void LoginModule::initDesignData() {
+    Module::registerDesignClassAlias<LoginZone>(LoginZone::ALIAS);
+    Module::registerDesignClassAlias<ZoneData>(ZoneData::ALIAS);
+}
+
+void LoginModule::initNetwork() {
+    auto& link = GameMain::instance().link();
+    link.addConnectedCallback(LinkEventFn(this, &LoginModule::onConnected));
+    link.addClosedCallback(LinkEventFn(this, &LoginModule::onClosed));
+    link.addErrorCallback(LinkEventFn(this, &LoginModule::onError));
+    registerMessageClass<CZoneLoginRequest>(CZoneLoginRequest::MSG_NUM);
+    registerMessageClass<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM);
+    registerMessageClass<SZoneKickResponse>(SZoneKickResponse::MSG_NUM);
+    registerMessageClass<SZoneLoginQueueResponse>(SZoneLoginQueueResponse::MSG_NUM);
+    addGameNetCallback(SZoneLoginResponse::MSG_NUM, MessageFn(this, &LoginModule::onZoneLoginResponse));
+    addGameNetCallback(SZoneKickResponse::MSG_NUM, MessageFn(this, &LoginModule::onZoneKickResponse));
+    addGameNetCallback(SZoneLoginQueueResponse::MSG_NUM, MessageFn(this, &LoginModule::onZoneLoginQueueResponse));
+}
+
 void LoginModule::initUICallback() {
-    UIMain::instance()->registerPanelClass(PanelCover::ID, [] { return PanelCover::create(); });
+    auto ui = UIMain::instance();
+    ui->registerPanelClass(PanelCover::ID, [] { return PanelCover::create(); });
+    ui->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
+    bindGameUI(PanelCover::EVENT_CLICK, MessageFn(this, &LoginModule::onClickCover));
+    bindGameUI(PanelCover::EVENT_SELECT_SERVER, MessageFn(this, &LoginModule::onClickSelectServer));
+    bindGameUI(EVENT_SELECT_SERVER_BACK, MessageFn(this, &LoginModule::onClickSelectServerBack));
+    bindGameUI(EVENT_SELECT_SERVER_ITEM, MessageFn(this, &LoginModule::onClickSelectServerItem));
+    bindGameUI(PanelCover::EVENT_LOGIN, MessageFn(this, &LoginModule::onClickAccountLogin));
+    bindGameUI(PanelCover::EVENT_VISITORS_LOGIN, MessageFn(this, &LoginModule::onClickVisitorsLogin));
+    bindGameUI(PanelCover::EVENT_FACEBOOK_LOGIN, MessageFn(this, &LoginModule::onClickFacebookLogin));
+    bindGameUI(PanelCover::EVENT_LOGOUT, MessageFn(this, &LoginModule::onClickLogout));
+    // The platform layer keeps one listener per event type: adding them again replaces them. They reach the
+    // instance of the moment, so a layer that outlives an instance never calls a gone one.
+    if (auto* pm = platform()) {
+        pm->addEventListener(IPlatformManager::EVENT_LOGIN_SUCCESS, [](const amf::Value& e) { instance()->onPlatformLoginSuccess(e); });
+        pm->addEventListener(IPlatformManager::EVENT_LOGIN_FAIL, [](const amf::Value& e) { instance()->onPlatformLoginFail(e); });
+        pm->addEventListener(IPlatformManager::EVENT_REGIST_SUCCESS, [](const amf::Value& e) { instance()->onPlatformRegistSuccess(e); });
+        pm->addEventListener(IPlatformManager::EVENT_REGIST_FAIL, [](const amf::Value& e) { instance()->onPlatformRegistFail(e); });
+        pm->addEventListener(IPlatformManager::EVENT_LOGOUT_SUCCESS, [](const amf::Value& e) { instance()->onPlatformLogoutSuccess(e); });
+        pm->addEventListener(IPlatformManager::EVENT_INIT_FINISHED, [](const amf::Value& e) { instance()->onPlatformInitFinish(e); });
+    }
+    // The player's creation opens the home screen the same way as a first login.
+    UserModule::showHome() = [] {
+        if (auto& home = showHome()) {
+            home();
+            return;
+        }
+        auto panel = std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->getPanel(PanelHome::ID));
+        if (auto user = UserManager::instance().user; panel && user) panel->setPlayer(user->name.value_or(""), user->level);
+        UIMain::instance()->showPanel(PanelHome::ID);
+    };
 }
 
 std::shared_ptr<PanelCover> LoginModule::cover() {
     return std::dynamic_pointer_cast<PanelCover>(UIMain::instance()->getPanel(PanelCover::ID));
 }
 
-void LoginModule::showPanleCover() {
-    // The local platform manager offers no login switches of its own: the cover keeps its defaults.
-    UIMain::instance()->showPanel(PanelCover::ID);
-}
+// --- zones and texts
 
-std::shared_ptr<ZoneData> LoginModule::currentZone() {
-    auto servers = ServerContainer::instance();
-    if (!servers) return nullptr;
-    auto zones = servers->zones();
-    if (zones.empty()) return nullptr;
-    std::stable_sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a->index > b->index; });
-    // The newest entry of the last-login list only.
-    amf::Value last = Properties::instance().getProperty("LastZoneIds");
-    if (last.isArray()) {
-        double newest = -1;
-        std::string id;
-        for (const auto& e : last.asArray()->dense) {
-            double t = e.get("lastLoginTime").toNumber(-1);
-            if (t > newest) {
-                newest = t;
-                id = e.get("id").toString();
-            }
-        }
-        if (auto z = servers->readZoneData(id)) return z;
-    }
-    for (const auto& z : zones)
-        if (z->type == 1) return z;
-    return zones.front();
-}
+std::shared_ptr<ZoneData> LoginModule::currentZone() { return ZoneManager::instance().readCurrentZoneData(); }
 
 std::string LoginModule::versionText() {
     std::string v = Properties::instance().getProperty("codeVersion", std::string(DEFAULT_VERSION)).toString(DEFAULT_VERSION);
@@ -79,40 +201,564 @@ std::string LoginModule::versionText() {
     return v;
 }
 
-void LoginModule::startLogin() {
-    auto c = cover();
-    if (!c) return;
-    if (auto z = currentZone()) c->curServer(z->name);
-    c->version(versionText());
-    startLogined = true;
-    // The local platform logs nobody in by itself: the cover offers its login buttons.
-    c->showPanel(false);
+std::string LoginModule::loginFailText(int32_t reason, bool initScreen, const std::string& boundLoginId) {
+    switch (reason) {
+        case -1: return text("LOGIN_FAIL_WRONG_PASSWD");
+        case -2: return text("LOGIN_FAIL_WRONG_ACCOUNT");
+        case -3: return text("LOGIN_FAIL_REFUSED_BY_SERVER");
+        case -4: return text("LOGIN_FAIL_SERVER_OVERLOAD");
+        case -5: return text("LOGIN_FAIL_VERIFY");
+        case -6: return text(initScreen ? "LOGIN_FAIL_ACCOUNT_NOT_EXIST_INIT" : "LOGIN_FAIL_ACCOUNT_NOT_EXIST");
+        case -7: return text("LOGIN_FAIL_CANNOT_CONNECT");
+        case -8: return StringTableManager::replaceString2(text("LOGIN_FAIL_ACCOUNT_BIND_ALREADY"), "{loginId}", boundLoginId);
+        case -9: return text("LOGIN_FAIL_ACCOUNT_BIND_ALREADY_FACEBOOK");
+        case -99: return text("LOGIN_FAIL");
+        default: return text("LOGIN_FAIL") + std::to_string(reason);
+    }
 }
 
-void LoginModule::logout(bool reloadResources) {
+std::string LoginModule::registFailText(int32_t reason) {
+    switch (reason) {
+        case -1: return text("LOGIN_FAIL_WRONG_PASSWD");
+        case -2: return text("LOGIN_FAIL_WRONG_ACCOUNT");
+        case -3: return text("LOGIN_FAIL_REFUSED_BY_SERVER");
+        case -4: return text("LOGIN_FAIL_SERVER_OVERLOAD");
+        case -5: return text("LOGIN_FAIL_VERIFY");
+        case -6: return text("LOGIN_FAIL_ACCOUNT_EXIST");
+        case -99: return text("LOGIN_FAIL");
+        default: return text("LOGIN_FAIL") + std::to_string(reason);
+    }
+}
+
+std::string LoginModule::queueText(int32_t frontAmount, int32_t timePerUser) {
+    if (timePerUser <= 0)
+        return StringTableManager::replaceString2(text("LOGIN_QUEUE_TIPS"), "{amount}", std::to_string(frontAmount));
+    // Minutes, rounded up; in 64 bits so a large queue does not overflow.
+    int64_t ms = int64_t(timePerUser) * (int64_t(frontAmount) + 1);
+    int64_t minutes = (ms + 59'999) / 60'000;
+    return StringTableManager::replaceString2(text("LOGIN_QUEUE_TIPS_TIME"), "{amount}", std::to_string(frontAmount),
+                                              "{time}", std::to_string(minutes));
+}
+
+std::string LoginModule::kickText(int32_t code, const std::string& reason) {
+    std::string t;
+    switch (code) {
+        case SZoneKickResponse::CODE_SERVER_REBOOT: t = text("KICK_TIPS_SERVER_REBOOT"); break;
+        case SZoneKickResponse::CODE_LOGIN_REPEAT: t = text("KICK_TIPS_LOGIN_REPEAT"); break;
+        case SZoneKickResponse::CODE_NOT_IN_WHITE_LIST:
+        case SZoneKickResponse::CODE_IN_BLACK_LIST: t = text("KICK_TIPS_NOT_IN_WHITE_LIST"); break;
+        default: break;
+    }
+    if (!reason.empty()) t += (t.empty() ? "" : "\n") + reason;
+    return t;
+}
+
+// --- the cover and the platform login
+
+void LoginModule::showLoginButtons() {
+    auto c = cover();
+    auto* pm = platform();
+    if (!c || !pm) return;
+    c->quickLoginVisible(pm->showLoginVisitorButton());
+    c->accountLoginVisible(pm->showLoginAccountButton());
+    if (auto list = pm->supportLoginThridPlatform())
+        for (int32_t p : *list)
+            if (p == 2) c->facebookVisible(true);
+}
+
+void LoginModule::showPanleCover() {
+    showLoginButtons();
+    UIMain::instance()->showPanel(PanelCover::ID);
+}
+
+void LoginModule::startLogin() {
+    auto c = cover();
+    if (c) {
+        if (auto z = currentZone()) c->curServer(z->name);
+        c->version(versionText());
+    }
+    startLogined = true;
+    if (platformInitFinished) {
+        if (platformLoginSuccessEvent) {
+            amf::Value e = *platformLoginSuccessEvent;
+            platformLoginSuccessEvent.reset();
+            onLoginSuccess(e);
+        } else {
+            if (platformInitLoginCode == 0 && c) {
+                c->showPanel(false);
+                showLoginButtons();
+            }
+            if (auto* pm = platform()) pm->showPlatformLoginView();
+        }
+    }
+}
+
+void LoginModule::onPlatformInitFinish(const amf::Value& e) {
+    platformInitFinished = true;
+    platformInitLoginCode = num(e, "code");
+    if (startLogined) startLogin();
+}
+
+std::shared_ptr<CZoneLoginRequest> LoginModule::newRequest(const amf::Value& e) {
+    auto m = std::make_shared<CZoneLoginRequest>();
+    m->deviceId = str(e, "deviceId");
+    m->loginId = str(e, "accountId");
+    m->platformType = Constant::CLIENT_CURRENT_PLATFORM;
+    const amf::Value& params = e.get("platformParams");
+    if (params.isObject()) {
+        for (const auto& [k, v] : params.asObject()->sealed) m->platformParams[k] = v;
+        for (const auto& [k, v] : params.asObject()->members) m->platformParams[k] = v;
+    }
+    if (auto z = currentZone()) {
+        m->serviceId = z->zoneId;
+        m->routeId = z->id;
+    }
+    m->macAddress = macAddress;
+    m->advertisingId = advertisingId;
+    if (Utility::isAndroid()) m->systemType = "andorid";
+    else if (Utility::isIOS()) m->systemType = "ios";
+    m->version = Properties::instance().getProperty("version", std::string()).toString("");
+    m->codeVersion = Properties::instance().getProperty("codeVersion", std::string()).toString("");
+    struct utsname u {};
+    if (::uname(&u) == 0) m->os = std::string(u.sysname) + " " + u.release;
+    m->flashVersion = Utility::runtimeVersion;
+    m->dpi = static_cast<int32_t>(runtime::Screen::dpi());
+    auto ui = UIMain::instance();
+    m->resolution = std::to_string(static_cast<int64_t>(ui->uiWidth())) + "*" +
+                    std::to_string(static_cast<int64_t>(ui->uiHeight()));
+    m->memory = residentBytes();
+    return m;
+}
+
+void LoginModule::onPlatformLoginSuccess(const amf::Value& e) {
+    loginId = str(e, "accountName");
+    auto c = cover();
+    if (c) {
+        c->curAccount(loginId);
+        if (auto z = currentZone()) c->curServer(z->name);
+    }
+    int32_t type = num(e, "loginType");
+    isBind = type != 0;
+    loginMsg = newRequest(e);
+    isFirstTimeLogin = true;
+    if (startLogined) onLoginSuccess(e);
+    else platformLoginSuccessEvent = e;
+    analytics(byLoginType(type, "guest_login_success", "account_login_success", "facebook_login_success", "login_success"));
+}
+
+void LoginModule::onLoginSuccess(const amf::Value&) {
+    if (isServerSelected) {
+        connectServer();
+        return;
+    }
+    UIMain::instance()->showPanel(PanelCover::ID);
+    if (auto c = cover()) c->showPanel(true);
+}
+
+void LoginModule::onPlatformRegistSuccess(const amf::Value& e) {
+    loginId = str(e, "accountName");
+    if (auto c = cover()) {
+        c->curAccount(loginId);
+        if (auto z = currentZone()) c->curServer(z->name);
+    }
+    isBind = true;
+    loginMsg = newRequest(e);
+    UIMain::instance()->showPanel(PanelCover::ID);
+    if (auto c = cover()) c->showPanel(true);
+    analytics("account_regist_success");
+}
+
+void LoginModule::showConfirmPanel(const std::string& t, std::function<void()> ok) {
+    if (onInitScreen()) {
+        // The classic dialog shows one line break, at the first "\n" sequence of the text.
+        std::string shown = t;
+        if (auto at = shown.find("\\n"); at != std::string::npos) shown.replace(at, 2, "\r\n");
+        auto okFn = std::make_shared<std::function<void()>>(std::move(ok));
+        Panel2dConfirm::instance().show2dConfirm(shown, text("UI_CONFIRM_BTN_TXT"), "",
+                                                 Fn<void()>::keyed(this, 0x2d01, [okFn] {
+                                                     Panel2dConfirm::instance().hide2dConfirm();
+                                                     if (*okFn) (*okFn)();
+                                                 }));
+        return;
+    }
+    if (ok) ConfirmModule::instance()->showPanel(t, [ok](const amf::Value&) { ok(); });
+    else ConfirmModule::instance()->showPanel(t);
+}
+
+void LoginModule::onPlatformLoginFail(const amf::Value& e) {
+    if (loginMsg) loginMsg->zoneToken.clear();
+    int32_t reason = num(e, "reason");
+    bool init = onInitScreen();
+    std::string t = loginFailText(reason, init, str(e, "loginId"));
+    if (reason == -6 && !init) {
+        ConfirmModule::instance()->showPanel(
+            t,
+            [](const amf::Value&) {
+                if (auto* pm = platform()) pm->accountRegist(std::nullopt);
+                analytics("account_regist_begin");
+            },
+            [this](const amf::Value&) {
+                if (UIMain::instance()->curPanel() == std::optional<std::string>(PanelCover::ID)) {
+                    if (auto c = cover()) c->showPanel(false);
+                    showLoginButtons();
+                }
+            });
+        return;
+    }
+    platformInitLoginCode = 0;
+    std::function<void()> ok;
+    if (reason == -8)
+        ok = [] {
+            if (auto* pm = platform()) pm->loginByAccount();
+            analytics("account_login_begin");
+        };
+    else if (reason == -9)
+        ok = [] {
+            if (auto* pm = platform()) pm->loginThridPlatform(2);
+        };
+    showConfirmPanel(t, ok);
+    analytics(byLoginType(num(e, "loginType", -1), "guest_login_fail", "account_login_fail", "facebook_login_fail",
+                          "login_fail"));
+}
+
+void LoginModule::onPlatformRegistFail(const amf::Value& e) {
+    if (loginMsg) loginMsg->zoneToken.clear();
+    ConfirmModule::instance()->showPanel(registFailText(num(e, "reason")));
+    analytics("account_regist_fail");
+}
+
+void LoginModule::onPlatformLogoutSuccess(const amf::Value&) { logout(false); }
+
+void LoginModule::onClickCover(const MessagePtr&) { connectServer(); }
+
+void LoginModule::onClickAccountLogin(const MessagePtr&) {
+    if (auto* pm = platform()) pm->loginByAccount();
+    analytics("account_login_begin");
+}
+
+void LoginModule::onClickVisitorsLogin(const MessagePtr&) {
+    if (auto* pm = platform()) pm->loginByVisitor();
+    analytics("guest_login_begin");
+}
+
+void LoginModule::onClickFacebookLogin(const MessagePtr&) {
+    if (auto* pm = platform()) pm->loginThridPlatform(2);
+    analytics("facebook_login_begin");
+}
+
+void LoginModule::onClickLogout(const MessagePtr&) {
+    if (auto* pm = platform()) pm->logout();
+}
+
+// --- zone list
+
+void LoginModule::onClickSelectServer(const MessagePtr&) {
+    auto& zm = ZoneManager::instance();
+    auto all = zm.readAllZones();
+    std::vector<std::shared_ptr<ZoneData>> recent;
+    auto servers = ServerContainer::instance();
+    if (auto last = zm.readLastLoginZoneIds(); last && servers) {
+        for (const auto& e : *last) {
+            if (recent.size() >= 2) break;
+            if (auto z = servers->readZoneData(e->id)) recent.push_back(z);
+        }
+    }
+    auto& view = selectServerView();
+    if (view.setLastServer) view.setLastServer(recent);
+    std::string cur = zm.readCurrentZoneId();
+    int32_t selected = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->id == cur) {
+            selected = static_cast<int32_t>(i);
+            break;
+        }
+    if (view.showSelectServer) view.showSelectServer(all, selected);
+    UIMain::instance()->showPanel(PANEL_SELECT_SERVER);
+}
+
+void LoginModule::onClickSelectServerBack(const MessagePtr&) {
+    UIMain::instance()->showPanel(PanelCover::ID);
+    if (auto c = cover()) c->showPanel(true);
+}
+
+void LoginModule::onClickSelectServerItem(const MessagePtr& msg) {
+    auto& view = selectServerView();
+    std::optional<std::string> id = view.zoneIdOf ? view.zoneIdOf(msg) : std::nullopt;
+    if (!id) return;
+    auto servers = ServerContainer::instance();
+    auto zone = servers ? servers->readZoneData(*id) : nullptr;
+    // A zone under maintenance cannot be logged into, from whichever slot it was tapped.
+    if (!zone || zone->status == 1) {
+        Utility::debug(this, "zone not open for login: " + *id);
+        return;
+    }
+    ZoneManager::instance().writeLastLoginZoneId(*id);
+    if (auto c = cover()) c->curServer(zone->name);
+    auto* pm = platform();
+    if (pm && pm->changeZone(*id)) {
+        isServerSelected = true;
+        return;
+    }
+    connectServer();
+}
+
+// --- the zone login
+
+void LoginModule::doConnect(const std::shared_ptr<ZoneData>& zone) {
+    GameMain::instance().link().connect(zone->ip, zone->port);
+}
+
+void LoginModule::connectServer() {
+    UIMain::instance()->showLoading();
+    auto zone = currentZone();
+    if (!zone) {
+        UIMain::instance()->hideLoading();
+        ConfirmModule::instance()->showPanel(text("NETWORK_CANNOT_CONNECT"));
+        return;
+    }
+    auto& link = GameMain::instance().link();
+    armZoneLoginTimer();
+    if (!link.isConnected()) {
+        doConnect(zone);
+        return;
+    }
+    if (link.serverIP() != zone->ip || link.serverPort() != zone->port) {
+        auto* pm = platform();
+        if (pm && pm->changeZone(zone->id)) return;
+        link.disconnect();
+        doConnect(zone);
+        return;
+    }
+    onConnected({net::EventType::Connect, "", 0});
+}
+
+void LoginModule::armZoneLoginTimer() {
+    disarmZoneLoginTimer();
+    zoneLoginPending_ = true;
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoginModule::onZoneLoginTimeout), ZONE_LOGIN_TIMEOUT_MS, true);
+}
+
+void LoginModule::disarmZoneLoginTimer() {
+    zoneLoginPending_ = false;
+    GlobalTimer::instance().removeCallback(TimerFn(this, &LoginModule::onZoneLoginTimeout));
+}
+
+void LoginModule::onZoneLoginTimeout() {
+    // No answer in time: the wait ends with the network dialog, whose OK tries again.
+    zoneLoginPending_ = false;
+    Utility::debug(this, "zone login timed out");
+    UIMain::instance()->hideLoading();
+    auto& link = GameMain::instance().link();
+    link.disconnect();
+    ConfirmModule::instance()->showPanel(
+        text("NETWORK_CANNOT_CONNECT"),
+        [this](const amf::Value&) {
+            GameMain::instance().link().resetCounter();
+            connectServer();
+        },
+        [](const amf::Value&) { GameMain::instance().link().resetCounter(); });
+}
+
+void LoginModule::onConnected(const net::SocketEvent&) {
+    if (!loginMsg) return;
+    if (auto z = currentZone()) {
+        loginMsg->serviceId = z->zoneId;
+        loginMsg->routeId = z->id;
+    }
+    loginMsg->langue = Constant::CLIENT_CURRENT_LANGUAGE;
+    auto* pm = platform();
+    if (pm && pm->isLogined()) {
+        Utility::debug(this, "zone login: " + loginMsg->toString());
+        if (!zoneLoginPending_) armZoneLoginTimer();
+        GameMain::instance().link().sendMsg(loginMsg);
+    } else {
+        disarmZoneLoginTimer();
+        UIMain::instance()->hideLoading();
+    }
+}
+
+void LoginModule::onClosed(const net::SocketEvent&) {
+    Utility::debug(this, "link closed");
+    // A player who is logged in gets the connection back at once, behind the loading overlay, and is logged in
+    // again silently; when the link gives up, onError's dialog tells the player.
+    if (!isFirstTimeLogin && loginMsg) connectServer();
+}
+
+void LoginModule::onError(const net::SocketEvent&) {
+    disarmZoneLoginTimer();
+    UIMain::instance()->hideLoading();
+    auto retry = [this](const amf::Value&) {
+        UIMain::instance()->showLoading();
+        GameMain::instance().link().resetCounter();
+        connectServer();
+    };
+    auto reset = [](const amf::Value&) { GameMain::instance().link().resetCounter(); };
+    if (UIMain::instance()->curPanel() == std::optional<std::string>(PanelCover::ID))
+        ConfirmModule::instance()->showPanel(text("NETWORK_CANNOT_CONNECT"), retry, reset);
+    else
+        ConfirmModule::instance()->showPanel(text("NETWORK_CANNOT_CONNECT"), retry);
+}
+
+void LoginModule::onZoneLoginResponse(const MessagePtr& msg) {
+    auto answer = std::dynamic_pointer_cast<SZoneLoginResponse>(msg);
+    if (!answer) return;
+    Utility::debug(this, answer->toString());
+    cancelQueueLogin();
+    disarmZoneLoginTimer();
+    ConfirmModule::instance()->hidePanel();
+    UIMain::instance()->hideLoading();
+    ZoneManager::instance().saveCurrentLoginZoneId();
+    // Only a successful answer renews the token: a failure keeps the last good one.
+    if (loginMsg && answer->state == SZoneLoginResponse::SUCCESS) loginMsg->zoneToken = answer->zoneToken;
+    auto* pm = platform();
+    switch (answer->state) {
+        case SZoneLoginResponse::SUCCESS: {
+            // The answer's account is checked on every platform key.
+            if (!loginMsg || answer->loginId != loginMsg->loginId) {
+                ConfirmModule::instance()->showPanel(text("LOGIN_FAIL_WRONG_INFO"));
+                if (pm) pm->zoneLoginResponse(false, answer);
+            } else {
+                onZoneLoginSuccess(*answer);
+                if (pm) pm->zoneLoginResponse(true, answer);
+            }
+            analytics("zone_login_success");
+            break;
+        }
+        case SZoneLoginResponse::REFUSED_BY_SERVER:
+            ConfirmModule::instance()->showPanel(text("LOGIN_FAIL_NOT_IN_WHITELIST"));
+            analytics("zone_login_fail");
+            break;
+        case SZoneLoginResponse::VERIFY_FAIL:
+            if (pm) {
+                pm->zoneLoginResponse(false, answer);
+                pm->init();
+            }
+            analytics("zone_login_fail");
+            break;
+        default:
+            if (pm) pm->zoneLoginResponse(false, answer);
+            Properties::instance().accountId.reset();
+            // The player is told that the login failed rather than left on a screen that did nothing.
+            ConfirmModule::instance()->showPanel(text("LOGIN_FAIL"));
+            analytics("zone_login_fail");
+            break;
+    }
+}
+
+void LoginModule::onZoneLoginSuccess(const SZoneLoginResponse& answer) {
+    if (!answer.user) {
+        UserModule::instance()->createNewUser();
+    } else {
+        Properties::instance().accountId = answer.user->id;
+        UserManager::instance().initUserByMsg(*answer.user);
+        addEnergyTimer();
+        if (isFirstTimeLogin) {
+            if (auto& home = UserModule::showHome()) home();
+            UIMain::instance()->removeUIBackground();
+        } else {
+            reloginResend();
+        }
+    }
+    isFirstTimeLogin = false;
+    Utility::setServerTime(answer.serverTime);
+    AnalyticsMangerShell::onProfileSignIn(answer.loginId);
+}
+
+void LoginModule::reloginResend() {
+    std::optional<std::set<int32_t>> sent = GameMain::instance().link().flushMsgs();
+    std::optional<std::map<int32_t, bool>> flushed;
+    if (sent) {
+        flushed.emplace();
+        for (int32_t n : *sent) (*flushed)[n] = true;
+    }
+    FightModule::instance()->checkReconnected(flushed);
+    auto list = resends();  // a resend may register another
+    for (auto& [name, fn] : list)
+        if (fn) fn(flushed);
+}
+
+// --- kick, queue, logout
+
+void LoginModule::onZoneKickResponse(const MessagePtr& msg) {
+    auto kick = std::dynamic_pointer_cast<SZoneKickResponse>(msg);
+    if (!kick) return;
+    UIMain::instance()->hideLoading();
+    if (kick->code < 0 || kick->code > 4) Utility::debug(this, "kick with an unknown code " + std::to_string(kick->code));
+    std::string t = kickText(kick->code, kick->reason);
+    logout(kick->code == SZoneKickResponse::CODE_SERVER_REBOOT);
+    if (!t.empty()) ConfirmModule::instance()->showPanel(t);
+}
+
+void LoginModule::onZoneLoginQueueResponse(const MessagePtr& msg) {
+    auto q = std::dynamic_pointer_cast<SZoneLoginQueueResponse>(msg);
+    if (!q) return;
+    Utility::debug(this, q->toString());
+    disarmZoneLoginTimer();
+    UIMain::instance()->hideLoading();
+    loginQueueFrontAmount = q->frontAmount;
+    loginQueueTimePerUser = q->timePerUser;
+    loginQueueCycleTime = q->cycleTime;
+    if (q->frontAmount >= 0) {
+        ConfirmModule::instance()->showAutoConfirm(queueText(q->frontAmount, q->timePerUser), text("LOGIN_QUEUE_TIPS_TITLE"),
+                                                   [this](const amf::Value&) { cancelQueueLogin(); }, nullptr,
+                                                   text("UI_CANCEL_BTN_TXT"));
+    }
+    if (q->cycleTime > 0) {
+        int32_t delay = static_cast<int32_t>(std::min(q->cycleTime, 2.0e9));
+        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoginModule::onQueueRetry), delay, true);
+    }
+    // What features queued stays queued: it goes out after the login that the retry makes.
+    GameMain::instance().link().disconnect();
+}
+
+void LoginModule::onQueueRetry() { connectServer(); }
+
+void LoginModule::cancelQueueLogin() { GlobalTimer::instance().removeCallback(TimerFn(this, &LoginModule::onQueueRetry)); }
+
+void LoginModule::addEnergyTimer() { EnergyRegeneration::instance().start(); }
+
+void LoginModule::refreshEnergyRecTime() { EnergyRegeneration::instance().refreshEnergyRecTime(); }
+
+void LoginModule::logout(bool reloadRes) {
+    disarmZoneLoginTimer();
+    cancelQueueLogin();
     Properties::instance().accountId.reset();
     auto& link = GameMain::instance().link();
     link.clearMsgQueue();
     link.disconnect();
+    loginMsg = nullptr;
+    isFirstTimeLogin = true;
+    isServerSelected = false;
+    if (BaseModule::hasModule<FightModule>()) {
+        auto fight = FightModule::instance();
+        if (fight->isFighting()) {
+            fight->cbWinLose(nullptr);
+            fight->cbFightFinished(nullptr);
+            fight->bSendAuthMsg(false);
+            fight->onUIConfirmForceQuit();
+            fight->onUIFightResultHide();
+        }
+    }
     auto ui = UIMain::instance();
+    if (ui->curPanel() != std::optional<std::string>(PanelCover::ID)) ui->setCurPanel(std::nullopt);
+    if (reloadRes) {
+        startLogined = false;
+        ui->showPanel("PanelInit");
+        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoginModule::onReloadTimer), 1);
+    } else {
+        if (auto& bg = UIMain::hooks().showHomeBackground) bg();
+        if (auto c = cover()) c->showPanel(false);
+        showPanleCover();
+        if (auto* pm = platform()) pm->init();
+    }
+    EnergyRegeneration::instance().stop();
     ui->hideGuide();
     ui->setGuideMode(false);
     if (auto l2d = GpuMain::layer2d()) l2d->removeChildren();
-    if (ui->curPanel() != std::optional<std::string>(PanelCover::ID)) ui->setCurPanel(std::nullopt);
-    if (reloadResources)
-        ui->showPanel("PanelInit");
-    else
-        showPanleCover();
     ui->delAllPanel();
     BaseModule::clearAllModule();
     GameMain::instance().initModules();
-    if (reloadResources) {
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoginModule::onReloadTimer), 1);
-    } else {
-        if (auto c = cover()) c->showPanel(false);
-        if (auto pm = GameMain::instance().platformManager()) pm->init();
-    }
-    AnalyticsMangerShell::onEvent("sign_off");
+    AnalyticsMangerShell::onProfileSignOff();
 }
 
 void LoginModule::onReloadTimer() {

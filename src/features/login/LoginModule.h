@@ -1,52 +1,152 @@
 #pragma once
-// The login controller, so far what the start-up flow needs of it: showing the cover with its login buttons,
-// starting the login on the cover (zone name and version shown; the platform's login view asked for), and
-// logout, which ends the login, deletes the panels, sets the modules up again and returns to the cover or, to
-// reload the data, to the init screen and the data check. Its single instance is its own (kept at logout).
+// The login controller: from the cover to the home screen and keeping the login alive.
+// - Platform login: the platform layer's login, registration, logout and init events; a login success builds
+//   the zone-login request (kept in loginMsg until logout) and puts the cover into its logged-in state.
+// - Zone login: connectServer connects the link to the current zone; every connect of the link sends the kept
+//   request (with the zone token of the last successful answer); the answer installs the player record and
+//   opens the home screen or the create-player screen. The wait has a time limit (ZONE_LOGIN_TIMEOUT_MS): on
+//   expiry the spinner goes and the network dialog offers a retry.
+// - After the login: kicks log out; a queue push closes the link and retries after its cycle time; a lost
+//   connection reconnects at once behind the loading overlay and logs in again silently, then sends what
+//   features queued offline and has the fighting modules resend unanswered results; logout resets every module.
+// Its single instance is its own: logout only initialises it again, so its fields live on where logout does
+// not reset them.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/BaseModule.h"
+#include "core/Message.h"
 #include "features/login/PanelCover.h"
 #include "features/login/ZoneData.h"
+#include "features/login/ZoneLoginMessages.h"
+#include "platform/amf/Value.h"
+#include "platform/net/TcpSocket.h"
 
 namespace vt {
 
 class LoginModule : public BaseModule {
 public:
     static constexpr const char* DEFAULT_VERSION = "TOLK";
+    static constexpr int32_t ZONE_LOGIN_TIMEOUT_MS = 18000;
+    static constexpr const char* PANEL_SELECT_SERVER = "PanelSelectServer";
+    static constexpr const char* EVENT_SELECT_SERVER_BACK = "event_panel_select_server_back_click";
+    static constexpr const char* EVENT_SELECT_SERVER_ITEM = "event_panel_select_server_item_click";
 
     static const std::shared_ptr<LoginModule>& instance();
 
-    // Set when the login is started from the cover.
+    // --- state (public where other modules and the development console read or write it)
+    std::string loginId;
+    std::shared_ptr<CZoneLoginRequest> loginMsg;
+    bool isServerSelected = false;
+    bool isFirstTimeLogin = true;
+    bool platformInitFinished = false;
+    int32_t platformInitLoginCode = 0;
     bool startLogined = false;
+    std::optional<amf::Value> platformLoginSuccessEvent;
+    bool isBind = false;
+    std::string macAddress, advertisingId;
+    int32_t loginQueueFrontAmount = 0;
+    int32_t loginQueueTimePerUser = 0;
+    double loginQueueCycleTime = 0;
 
+    void initDesignData() override;
+    void initNetwork() override;
     void initUICallback() override;
 
-    // Sets the cover's login buttons from the platform manager and shows "PanelCover".
     void showPanleCover();
-    // Shows the current zone's name and the version on the cover, then asks for the platform's login.
     void startLogin();
-    // Ends the login; with reloadResources the init screen and the data check follow, else the cover.
-    void logout(bool reloadResources);
+    void connectServer();
+    void logout(bool reloadRes);
+    void addEnergyTimer();
+    void refreshEnergyRecTime();
+
+    // --- platform events (the layer calls them through its listeners)
+    void onPlatformLoginSuccess(const amf::Value& e);
+    void onPlatformLoginFail(const amf::Value& e);
+    void onPlatformRegistSuccess(const amf::Value& e);
+    void onPlatformRegistFail(const amf::Value& e);
+    void onPlatformLogoutSuccess(const amf::Value& e);
+    void onPlatformInitFinish(const amf::Value& e);
+
+    // --- link callbacks and server messages
+    void onConnected(const net::SocketEvent& e);
+    void onClosed(const net::SocketEvent& e);
+    void onError(const net::SocketEvent& e);
+    void onZoneLoginResponse(const MessagePtr& msg);
+    void onZoneKickResponse(const MessagePtr& msg);
+    void onZoneLoginQueueResponse(const MessagePtr& msg);
+    void cancelQueueLogin();
+
+    // --- UI events
+    void onClickCover(const MessagePtr&);
+    void onClickSelectServer(const MessagePtr&);
+    void onClickSelectServerBack(const MessagePtr&);
+    void onClickSelectServerItem(const MessagePtr& msg);
+    void onClickAccountLogin(const MessagePtr&);
+    void onClickVisitorsLogin(const MessagePtr&);
+    void onClickFacebookLogin(const MessagePtr&);
+    void onClickLogout(const MessagePtr&);
+
+    // The zone selection screen as the module fills it (its panel installs these): the recent zones, then the
+    // whole list with the selected row; and the zone id a selection event carries.
+    struct SelectServerView {
+        std::function<void(const std::vector<std::shared_ptr<ZoneData>>&)> setLastServer;
+        std::function<void(const std::vector<std::shared_ptr<ZoneData>>&, int32_t)> showSelectServer;
+        std::function<std::optional<std::string>(const MessagePtr&)> zoneIdOf;
+    };
+    static SelectServerView& selectServerView();
+
+    // The resend after a re-login: each fighting mode resends its unanswered finish request unless its number
+    // is among those just flushed (true in the map). The battle controller is asked first; modes register in
+    // the order of the login road (story line, activity, tower, arena, world map, artifact trial).
+    using ReloginResend = std::function<void(const std::optional<std::map<int32_t, bool>>&)>;
+    static void addReloginResend(const std::string& name, ReloginResend fn);
+
+    // The home screen after a first login (HomeModule.showPanel once the home feature exists); default: the
+    // least "PanelHome" with the player's name and level.
+    static std::function<void()>& showHome();
 
     // The data check of the start-up flow, run 1 frame after a logout that reloads (the flow installs it).
     static void setReloadData(std::function<void()> fn);
-
-    // The current zone: the newest last-login zone when still listed, else the highest-index new zone, else
-    // the highest-index zone; null without a server list or zones.
+    // Compatibility with the start-up flow: the current zone (ZoneManager).
     static std::shared_ptr<ZoneData> currentZone();
-    // The version text of the cover: the stored code version ("TOLK" when none) and the launcher's logic
-    // version in parentheses when known.
+    // The cover's version text: the stored code version ("TOLK" when none) and the launcher's logic version.
     static std::string versionText();
+    // The text of a platform login failure reason (the table of reasons), and of a registration failure.
+    static std::string loginFailText(int32_t reason, bool onInitScreen, const std::string& boundLoginId);
+    static std::string registFailText(int32_t reason);
+    // The queue dialog's text.
+    static std::string queueText(int32_t frontAmount, int32_t timePerUser);
+    // The kick's text (code's own text, then the reason after a line break).
+    static std::string kickText(int32_t code, const std::string& reason);
 
     std::shared_ptr<PanelCover> cover();
+    bool zoneLoginPending() const { return zoneLoginPending_; }
 
     static void resetForTests();
 
 private:
+    void onLoginSuccess(const amf::Value& e);
+    void onZoneLoginSuccess(const SZoneLoginResponse& answer);
+    void showLoginButtons();
+    void doConnect(const std::shared_ptr<ZoneData>& zone);
+    void showConfirmPanel(const std::string& text, std::function<void()> ok);
+    void armZoneLoginTimer();
+    void disarmZoneLoginTimer();
+    void onZoneLoginTimeout();
+    void onQueueRetry();
     void onReloadTimer();
+    void reloginResend();
+    std::shared_ptr<CZoneLoginRequest> newRequest(const amf::Value& e);
+
+    bool zoneLoginPending_ = false;
+    bool listenersAdded_ = false;
 };
 
 }  // namespace vt

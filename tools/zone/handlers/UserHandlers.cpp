@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "HandlerTable.h"
+#include "NameRules.h"
 #include "ZoneServer.h"
 #include "core/Module.h"
 #include "features/system/SensitiveWordManager.h"
-#include "model/NickNameRule.h"
 #include "model/UserContainer.h"
 #include "model/UserMessages.h"
 
@@ -17,7 +17,7 @@ namespace {
 // The rules the create-player field and the client's checks apply, checked again here: the client is not the
 // authority on what a name may be.
 bool nameAcceptable(const std::string& name) {
-    return !name.empty() && NickNameRule::fits(name) && NickNameRule::hasOnlyNameCharacters(name) &&
+    return !name.empty() && NameRules::fits(name) && NameRules::hasOnlyNameCharacters(name) &&
            !SensitiveWordManager::instance().checkSensitiveWord(name);
 }
 

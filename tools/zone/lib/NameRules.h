@@ -1,6 +1,6 @@
 #pragma once
-// The nickname length rule, shared by the create-player field, the module that sends the name and the zone
-// server that accepts it. Characters from U+4E00 to U+9FA5 weigh two, others one; a field stops taking input
+// The nickname rules as the zone server checks them: the create-player field's length rule (the client's field
+// applies the same one) and the characters the name form allows. Characters from U+4E00 to U+9FA5 weigh two, others one; a field stops taking input
 // once the first character's width (2 above U+00FF, else 1) plus the weighted length passes 12, so the longest
 // name is the one whose last character crossed that line ("不超过6个汉字或12个字符").
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Utf8.h"
 
-namespace vt::NickNameRule {
+namespace vt::zone::NameRules {
 
 constexpr int LIMIT = 12;
 
@@ -43,4 +43,4 @@ inline bool hasOnlyNameCharacters(const std::string& name) {
     return true;
 }
 
-}  // namespace vt::NickNameRule
+}  // namespace vt::zone::NameRules

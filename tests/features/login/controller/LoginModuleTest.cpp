@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include "LoginFixture.h"
+#include "app/StringTableManager.h"
+#include "model/User.h"
+#include "model/UserMessages.h"
+
+namespace vt::test {
+namespace {
+
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+
+class LoginModuleTest : public LoginFixture {};
+
+TEST_F(LoginModuleTest, ALoginSuccessBeforeTheLoginStepIsHeldUntilIt) {
+    login().onPlatformLoginSuccess(guestSuccess());
+    EXPECT_TRUE(login().platformLoginSuccessEvent.has_value());
+    EXPECT_EQ(login().loginId, "name-acc-1");
+    login().startLogin();  // the platform init has not finished: nothing yet
+    EXPECT_TRUE(login().platformLoginSuccessEvent.has_value());
+    login().onPlatformInitFinish(event({{"code", amf::Value(int32_t(0))}}));
+    EXPECT_FALSE(login().platformLoginSuccessEvent.has_value());
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelCover::ID));
+}
+
+TEST_F(LoginModuleTest, TheZoneLoginCarriesThePlatformLoginAndTheCurrentZone) {
+    platformLoggedIn();
+    login().connectServer();
+    EXPECT_TRUE(loadingShown());
+    auto req = nextLogin();
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->loginId, "acc-1");
+    EXPECT_EQ(req->deviceId, "dev-1");
+    EXPECT_EQ(req->platformType, Constant::CLIENT_CURRENT_PLATFORM);
+    EXPECT_EQ(req->serviceId, std::optional<std::string>("svc-z1"));  // the only type-1 zone
+    EXPECT_EQ(req->routeId, "z1");
+    EXPECT_EQ(req->langue, Constant::CLIENT_CURRENT_LANGUAGE);
+    EXPECT_EQ(req->zoneToken, "");
+    EXPECT_EQ(req->systemType, "");  // neither Android nor iOS
+    EXPECT_EQ(req->platformParams.at("sign").toString(), "platform-secret");
+}
+
+TEST_F(LoginModuleTest, TheAnswerStatesLeadWhereTheyShould) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<SZoneLoginResponse> answer;
+        int homes;
+        bool installed;
+        std::string dialog;
+        bool keepsAccountId;
+    } cases[] = {
+        {"success with a player", answer(1), 1, true, "<none>", true},
+        {"success for another account", answer(1, "someone-else"), 0, false, text("LOGIN_FAIL_WRONG_INFO"), true},
+        {"refused by the server", answer(-5), 0, false, text("LOGIN_FAIL_NOT_IN_WHITELIST"), true},
+        {"a failure that showed nothing", answer(-3), 0, false, text("LOGIN_FAIL"), false},
+        {"other error", answer(-99), 0, false, text("LOGIN_FAIL"), false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        UserManager::instance().resetForTests();
+        ConfirmModule::instance()->hidePanel();
+        homes = 0;
+        Properties::instance().accountId = "before";
+        platformLoggedIn();
+        login().connectServer();
+        ASSERT_TRUE(nextLogin());
+        serverSends(k.answer);
+        EXPECT_EQ(homes, k.homes);
+        EXPECT_EQ(UserManager::instance().user != nullptr, k.installed);
+        EXPECT_EQ(dialogText(), k.dialog);
+        EXPECT_FALSE(loadingShown());
+        EXPECT_FALSE(login().zoneLoginPending());
+        if (k.installed) EXPECT_EQ(Properties::instance().accountId, std::optional<std::string>("player-1"));
+        else EXPECT_EQ(Properties::instance().accountId.has_value(), k.keepsAccountId);
+        login().logout(false);
+        step(2);
+        ASSERT_TRUE(pump([&] { return !peer.clientConnected(); }));
+    }
+}
+
+TEST_F(LoginModuleTest, OnlyASuccessfulAnswerRenewsTheToken) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1, "acc-1", true, "good"));
+    EXPECT_EQ(login().loginMsg->zoneToken, "good");
+    serverSends(answer(-3, "acc-1", false, ""));
+    EXPECT_EQ(login().loginMsg->zoneToken, "good");
+}
+
+TEST_F(LoginModuleTest, ASuccessWithoutAPlayerOpensTheCreatePlayerScreen) {
+    UIMain::instance()->registerPanelClass(UserModule::PANEL_CREATE_USER, [] { return std::make_shared<GpuDisplayBase>(); });
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1, "acc-1", false));
+    EXPECT_EQ(homes, 0);
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(UserModule::PANEL_CREATE_USER));
+    EXPECT_FALSE(login().isFirstTimeLogin);
+    EXPECT_FALSE(EnergyRegeneration::instance().running());
+}
+
+TEST_F(LoginModuleTest, AnUnansweredLoginEndsInTheRetryDialogAfterItsTimeLimit) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    clock->advance(LoginModule::ZONE_LOGIN_TIMEOUT_MS - 100);
+    step();
+    EXPECT_TRUE(loadingShown());
+    EXPECT_EQ(dialogText(), "<none>");
+    clock->advance(200);
+    step();
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(dialogText(), text("NETWORK_CANNOT_CONNECT"));
+    size_t before = loginsSeen();
+    dialog()->onClickOk();
+    step();
+    ASSERT_TRUE(pump([&] { return loginsSeen() > before; }));
+}
+
+TEST_F(LoginModuleTest, KicksLogOutAndTellWhy) {
+    struct Case {
+        int32_t code;
+        std::string reason;
+        std::string dialog;
+    } cases[] = {
+        {2, "R", text("KICK_TIPS_LOGIN_REPEAT") + "\nR"},
+        {0, "", "<none>"},
+        {4, "", text("KICK_TIPS_NOT_IN_WHITE_LIST")},
+        {9, "only the reason", "only the reason"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.code);
+        ConfirmModule::instance()->hidePanel();
+        platformLoggedIn();
+        login().connectServer();
+        ASSERT_TRUE(nextLogin());
+        serverSends(answer(1));
+        auto kick = std::make_shared<SZoneKickResponse>();
+        kick->code = k.code;
+        kick->reason = k.reason;
+        serverSends(kick);
+        EXPECT_EQ(login().loginMsg, nullptr);
+        EXPECT_TRUE(login().isFirstTimeLogin);
+        EXPECT_FALSE(Properties::instance().accountId.has_value());
+        EXPECT_FALSE(link->isConnected());
+        EXPECT_EQ(dialogText(), k.dialog);
+        EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelCover::ID));
+        ASSERT_TRUE(pump([&] { return !peer.clientConnected(); }));
+    }
+}
+
+TEST_F(LoginModuleTest, TheQueueShowsItsWaitAndRetriesAfterItsCycle) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    auto q = std::make_shared<SZoneLoginQueueResponse>();
+    q->frontAmount = 5;
+    q->timePerUser = 30'000;
+    q->cycleTime = 10'000;
+    serverSends(q);
+    EXPECT_NE(dialogText().find("5"), std::string::npos);
+    EXPECT_EQ(dialogText(), LoginModule::queueText(5, 30'000));
+    EXPECT_NE(LoginModule::queueText(5, 30'000).find("3分钟"), std::string::npos);
+    EXPECT_FALSE(link->isConnected());
+    size_t before = loginsSeen();
+    clock->advance(10'050);
+    step();
+    ASSERT_TRUE(pump([&] { return loginsSeen() > before; }));
+}
+
+TEST_F(LoginModuleTest, CancellingTheQueueDialogDropsTheRetry) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    auto q = std::make_shared<SZoneLoginQueueResponse>();
+    q->frontAmount = 0;
+    q->cycleTime = 5'000;
+    serverSends(q);
+    dialog()->onClickOk();  // its one button is the cancel
+    size_t before = loginsSeen();
+    clock->advance(6'000);
+    step(2);
+    pump([] { return false; }, 50);
+    EXPECT_EQ(loginsSeen(), before);
+}
+
+TEST_F(LoginModuleTest, QueueTexts) {
+    EXPECT_EQ(LoginModule::queueText(3, 0),
+              StringTableManager::replaceString2(text("LOGIN_QUEUE_TIPS"), "{amount}", "3"));
+    EXPECT_EQ(LoginModule::queueText(0, 60'000),
+              StringTableManager::replaceString2(text("LOGIN_QUEUE_TIPS_TIME"), "{amount}", "0", "{time}", "1"));
+    EXPECT_EQ(LoginModule::queueText(1, 60'001),
+              StringTableManager::replaceString2(text("LOGIN_QUEUE_TIPS_TIME"), "{amount}", "1", "{time}", "3"));
+}
+
+TEST_F(LoginModuleTest, LoginFailureTexts) {
+    EXPECT_EQ(LoginModule::loginFailText(-12, false, ""), text("LOGIN_FAIL") + "-12");
+    EXPECT_EQ(LoginModule::loginFailText(-6, true, ""), text("LOGIN_FAIL_ACCOUNT_NOT_EXIST_INIT"));
+    EXPECT_EQ(LoginModule::loginFailText(-6, false, ""), text("LOGIN_FAIL_ACCOUNT_NOT_EXIST"));
+    EXPECT_NE(LoginModule::loginFailText(-8, false, "bound@x").find("bound@x"), std::string::npos);
+    EXPECT_EQ(LoginModule::registFailText(-6), text("LOGIN_FAIL_ACCOUNT_EXIST"));
+}
+
+TEST_F(LoginModuleTest, ALostConnectionLogsInAgainAndThenSendsWhatWasQueued) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1, "acc-1", true, "tok-9"));
+    ASSERT_EQ(homes, 1);
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+    // A feature asks for something while the link is down: it waits for the login.
+    auto icon = std::make_shared<CUserChangeIconRequest>();
+    icon->iconDataId = "hero_1";
+    link->sendMsg(icon);
+    EXPECT_EQ(link->queuedCount(), 1u);
+    step();
+    auto again = nextLogin();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->zoneToken, "tok-9");
+    auto onSecond = peer.framesOf(peer.connections());
+    ASSERT_FALSE(onSecond.empty());
+    EXPECT_EQ(onSecond.back().msgNum, CZoneLoginRequest::MSG_NUM);
+    serverSends(answer(1, "acc-1", true, "tok-9"));
+    ASSERT_TRUE(pump([&] { return peer.framesOf(peer.connections()).size() >= 2; }));
+    auto frames = peer.framesOf(peer.connections());
+    EXPECT_EQ(frames[0].msgNum, CZoneLoginRequest::MSG_NUM);
+    EXPECT_EQ(frames[1].msgNum, CUserChangeIconRequest::MSG_NUM);
+    EXPECT_EQ(frames.size(), 2u);
+    EXPECT_EQ(homes, 1);  // a re-login opens no screen
+    EXPECT_FALSE(loadingShown());
+}
+
+TEST_F(LoginModuleTest, ReloginTellsTheResendsWhatWasFlushed) {
+    std::vector<std::optional<std::map<int32_t, bool>>> seen;
+    LoginModule::addReloginResend("storyline", [&](const std::optional<std::map<int32_t, bool>>& m) { seen.push_back(m); });
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+    step();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].has_value());  // nothing was queued
+
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+    auto finish = std::make_shared<CUserCreateRequest>();
+    link->sendMsg(finish);
+    step();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_TRUE(seen[1].has_value());
+    EXPECT_EQ(seen[1]->count(CUserCreateRequest::MSG_NUM), 1u);
+}
+
+TEST_F(LoginModuleTest, LogoutEndsTheLoginAndReturnsToTheCover) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    ASSERT_TRUE(EnergyRegeneration::instance().running());
+    link->disconnect();
+    link->sendMsg(std::make_shared<CUserCreateRequest>());  // queued while offline
+    login().logout(false);
+    EXPECT_FALSE(Properties::instance().accountId.has_value());
+    EXPECT_EQ(link->queuedCount(), 0u);
+    EXPECT_EQ(login().loginMsg, nullptr);
+    EXPECT_TRUE(login().isFirstTimeLogin);
+    EXPECT_FALSE(login().isServerSelected);
+    EXPECT_FALSE(EnergyRegeneration::instance().running());
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelCover::ID));
+}
+
+TEST_F(LoginModuleTest, TheAnswersAccountIsCheckedOnEveryPlatformKey) {
+    std::string old = Constant::CLIENT_CURRENT_PLATFORM;
+    Constant::CLIENT_CURRENT_PLATFORM = "Rw_IOS";
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1, "not-acc-1"));
+    Constant::CLIENT_CURRENT_PLATFORM = old;
+    EXPECT_EQ(UserManager::instance().user, nullptr);
+    EXPECT_EQ(dialogText(), text("LOGIN_FAIL_WRONG_INFO"));
+}
+
+TEST_F(LoginModuleTest, ChoosingAZoneMakesItCurrentAndLogsIntoIt) {
+    installZones({zoneOf("z1", 1, 1, peer.port()), zoneOf("z2", 2, 0, peer.port()), zoneOf("z3", 3, 0, peer.port(), 1)});
+    std::optional<std::string> picked;
+    LoginModule::selectServerView().zoneIdOf = [&](const MessagePtr&) { return picked; };
+    platformLoggedIn();
+    picked = "z3";  // under maintenance: nothing happens
+    login().onClickSelectServerItem(nullptr);
+    EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "z1");
+    EXPECT_FALSE(ZoneManager::instance().readLastLoginZoneIds().has_value());
+    picked = "z2";
+    login().onClickSelectServerItem(nullptr);
+    EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "z2");
+    auto req = nextLogin();
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->routeId, "z2");
+    EXPECT_EQ(req->serviceId, std::optional<std::string>("svc-z2"));
+}
+
+TEST_F(LoginModuleTest, TheZoneListGetsTheRecentZonesAndTheCurrentRow) {
+    std::vector<std::string> recent;
+    std::vector<std::string> all;
+    int32_t selected = -1;
+    LoginModule::selectServerView().setLastServer = [&](const auto& l) {
+        for (auto& z : l) recent.push_back(z->id);
+    };
+    LoginModule::selectServerView().showSelectServer = [&](const auto& l, int32_t s) {
+        for (auto& z : l) all.push_back(z->id);
+        selected = s;
+    };
+    installZones({zoneOf("z1", 1, 1, 1), zoneOf("z2", 2, 0, 2), zoneOf("z3", 3, 0, 3)});
+    auto& zm = ZoneManager::instance();
+    zm.writeLastLoginZoneId("gone");
+    clock->advance(10);
+    zm.writeLastLoginZoneId("z1");
+    clock->advance(10);
+    zm.writeLastLoginZoneId("z2");
+    login().onClickSelectServer(nullptr);
+    EXPECT_EQ(all, (std::vector<std::string>{"z3", "z2", "z1"}));
+    EXPECT_EQ(recent, (std::vector<std::string>{"z2", "z1"}));
+    EXPECT_EQ(selected, 1);
+}
+
+}  // namespace
+}  // namespace vt::test

@@ -1,0 +1,108 @@
+// The login road against the local zone server in this process, on a free loopback port with a fresh data
+// folder: guest login, zone login, player creation, the home screen's least form, a dropped connection and the
+// silent re-login into the same player, then logout to the cover.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "LoginFixture.h"
+#include "ZoneServer.h"
+#include "features/home/PanelHome.h"
+#include "model/User.h"
+#include "model/UserMessages.h"
+#include "tools/zone/ZoneFixture.h"
+
+namespace vt::test {
+namespace {
+
+class LoginRoadTest : public LoginFixture {
+protected:
+    void SetUp() override {
+        LoginFixture::SetUp();
+        data = makeTempFolder("road-data");
+        assets = makeTempFolder("road-assets");
+        writeDesignFolder(assets, fixtureUserTable());
+        zone::ZoneServerOptions o;
+        o.dataFolder = data;
+        o.assetsFolder = assets;
+        o.log = [this](const std::string& l) { serverLog.push_back(l); };
+        server = std::make_unique<zone::ZoneServer>(o);
+        installZones({zoneOf("zone_101", 1, 1, server->port())});
+        LoginModule::showHome() = nullptr;  // the least home panel
+        UIMain::instance()->registerPanelClass(UserModule::PANEL_CREATE_USER, [] { return std::make_shared<GpuDisplayBase>(); });
+    }
+    void TearDown() override {
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        std::filesystem::remove_all(assets, ec);
+        LoginFixture::TearDown();
+    }
+    // Steps the frames, the link and the server until done() holds.
+    bool run(const std::function<bool()>& done, int rounds = 3000) {
+        for (int i = 0; i < rounds; ++i) {
+            if (done()) return true;
+            server->poll(1);
+            link->poll(1);
+            if (i % 4 == 0) step();
+        }
+        return done();
+    }
+    std::shared_ptr<PanelHome> home() {
+        return std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
+    }
+
+    std::string data, assets;
+    std::vector<std::string> serverLog;
+    std::unique_ptr<zone::ZoneServer> server;
+};
+
+TEST_F(LoginRoadTest, GuestToHomeThroughALostConnectionAndBackToTheCover) {
+    login().onPlatformInitFinish(event({{"code", amf::Value(int32_t(0))}}));
+    login().startLogin();
+    // The cover's guest button: the local platform logs in with its own device id.
+    login().onClickVisitorsLogin(nullptr);
+    ASSERT_TRUE(run([&] { return login().loginMsg != nullptr; }));
+    std::string device = TalvLocalPlatformManager::deviceId();
+    EXPECT_EQ(login().loginMsg->loginId, "guest_" + device);
+    EXPECT_EQ(Properties::instance().getProperty(TalvLocalPlatformManager::DEVICE_ID_KEY).toString(), device);
+
+    // A tap on the cover: the zone login finds a new account, and the create-player screen opens.
+    login().onClickCover(nullptr);
+    ASSERT_TRUE(run([&] { return !login().isFirstTimeLogin; }));
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(UserModule::PANEL_CREATE_USER));
+    EXPECT_EQ(UserManager::instance().user, nullptr);
+
+    // The creation request as the create-player screen's confirm sends it.
+    auto create = std::make_shared<CUserCreateRequest>();
+    create->name = "路人甲";
+    link->sendMsg(create);
+    ASSERT_TRUE(run([&] { return UserManager::instance().user != nullptr && home(); }));
+    auto user = UserManager::instance().user;
+    std::string playerId = user->id;
+    EXPECT_EQ(user->name, std::optional<std::string>("路人甲"));
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelHome::ID));
+    EXPECT_EQ(home()->caption(), "路人甲  Lv.1");
+    EXPECT_TRUE(EnergyRegeneration::instance().running());
+
+    // The server drops the connection: the client logs in again by itself, into the same player.
+    int before = server->connectionsAccepted();
+    int64_t handled = server->requestsHandled();
+    server->dropConnection(server->connectionOf(server->store().find("guest_" + device)));
+    ASSERT_TRUE(run([&] { return server->requestsHandled() > handled && !login().zoneLoginPending(); }))
+        << server->connectionsAccepted() - before << " new connections, pending " << login().zoneLoginPending();
+    EXPECT_EQ(server->connectionsAccepted(), before + 1);
+    EXPECT_EQ(UserManager::instance().user->id, playerId);
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelHome::ID));
+    EXPECT_FALSE(loadingShown());
+
+    // Logout returns to the cover with the login buttons.
+    login().onClickLogout(nullptr);
+    ASSERT_TRUE(run([&] { return login().loginMsg == nullptr; }));
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelCover::ID));
+    EXPECT_FALSE(Properties::instance().accountId.has_value());
+    for (const auto& l : serverLog) EXPECT_EQ(l.find(device + "\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vt::test
