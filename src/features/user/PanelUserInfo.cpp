@@ -5,6 +5,7 @@
 #include "app/UIMain.h"
 #include "app/UiConstant.h"
 #include "core/ResManager.h"
+#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/user/IHomeFigure.h"
@@ -65,9 +66,23 @@ void UserInfoContent::build() {
 void UserInfoContent::show() {
     ensure();
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
-    if (!built_) addChild(info_);
-    if (panel() && panel()->fadeInCb()) panel()->fadeInCb()(panel());
+    // The info widget fades in on its own and joins the screen at the end; the UI root hears of the panel at
+    // once and again then.
+    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
+    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &UserInfoContent::onFadeInEnd);
+    if (!fade_->showFadeIn(info_)) onFadeInEnd(amf::Null{});
+    reportShown();
     if (tabs_) tabs_->setCurTab(0);
+}
+
+void UserInfoContent::onFadeInEnd(const amf::Value&) {
+    auto keep = shared();
+    if (info_ && !isDisposed()) addChild(info_);
+    reportShown();
+}
+
+void UserInfoContent::reportShown() {
+    if (panel() && panel()->fadeInCb()) panel()->fadeInCb()(panel());
 }
 
 void UserInfoContent::setUserDetailInfo(const std::shared_ptr<UserInfoUiData>& info) {
@@ -135,6 +150,8 @@ void UserInfoContent::leave() {
 }
 
 void UserInfoContent::dispose() {
+    if (fade_) fade_->cbFadeInFinished = nullptr;
+    fade_.reset();
     if (info_) info_->dispose();
     info_.reset();
     if (tabs_) tabs_->dispose();

@@ -10,9 +10,11 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/user/IPanelUserInfo.h"
+#include "platform/amf/Value.h"
 
 namespace vt {
 
+class UIPanelCommonAnimation;
 class UITabGroup;
 class UserInfoSp;
 
@@ -46,11 +48,14 @@ private:
     void confirmAvatar();
     void reloadHomeFigure();
     void leave();
+    void onFadeInEnd(const amf::Value&);
+    void reportShown();
 
     double w_ = 1280, h_ = 720;
     bool built_ = false;
     std::shared_ptr<UserInfoSp> info_;
     std::shared_ptr<UITabGroup> tabs_;
+    std::shared_ptr<UIPanelCommonAnimation> fade_;
 };
 
 class PanelUserInfo : public GpuDisplayBase, public IPanelUserInfo {
