@@ -306,10 +306,15 @@ void AIAttackUtility::processTriggeredSkill(BattleUnit& attacker, const std::str
 
 std::optional<AIAttackUtility::Records> AIAttackUtility::triggerBuffEffect(BattleUnit& unit) {
     if (!unit.unitHero) return std::nullopt;
-    auto buffs = unit.unitHero->readPeriodicallyBuffs();
-    if (!buffs) return std::nullopt;
-    Records out;
-    for (const auto& b : *buffs) {
+    auto& list = unit.unitHero->buffList;
+    std::optional<Records> out;
+    // The list does not change while the records are made (they are applied afterwards).
+    for (size_t i = 0; i < list.size(); ++i) {
+        const UnitBuffEffectPtr b = list[i];
+        const int32_t t = b->activateType();
+        if (t != BuffEffectData::ACTIVATE_TYPE_PERIODICALLY && t != BuffEffectData::ACTIVATE_TYPE_HP_BELOW &&
+            t != BuffEffectData::ACTIVATE_TYPE_INJURED)
+            continue;
         if (!b->canTrigger()) continue;
         const auto d = b->buffEffectData;
         double value = 0;
@@ -327,14 +332,14 @@ std::optional<AIAttackUtility::Records> AIAttackUtility::triggerBuffEffect(Battl
         part->phase = EffectInfoBuff::BUFF_PHASE_TRIGGER;
         part->propValue = value;
         rec->addBuff(part);
-        out.push_back(rec);
+        if (!out) out.emplace();
+        out->push_back(rec);
         if (d && d->addSkillId && !d->addSkillId->empty() && runtime::Random::next() < d->probAddSkill) {
             BattleUnit* attacker = unit.battleStg ? unit.battleStg->readUnit(b->attUnitId) : nullptr;
             if (attacker)
-                processTriggeredSkill(*attacker, *d->addSkillId, b->skLevel, {&unit}, attacker->group != unit.group, out);
+                processTriggeredSkill(*attacker, *d->addSkillId, b->skLevel, {&unit}, attacker->group != unit.group, *out);
         }
     }
-    if (out.empty()) return std::nullopt;
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/stage/Monster.h"
 #include "battle/rules/AIAttackUtility.h"
 #include "battle/rules/IBattleStage.h"
 #include "battle/rules/ai/AIStateController.h"
@@ -160,12 +161,123 @@ void BattleUnit::stopMoving(bool playStand) {
 
 bool BattleUnit::bMoving() const { return walk_ && walk_->isPlaying(); }
 
-void BattleUnit::playAction(const std::string& code) {
+void BattleUnit::playAction(const std::string& code, Arrival cbFinished) {
+    if (code.empty()) return;
+    if (code == "00" || code == "28") return;  // effects only: the current action stays
+    const bool loop = code == "01" || code == "02" || code == "03";
     if (action_ == "02" && code != "02" && walk_) {
         auto old = std::move(walk_);
         old->dispose();
     }
     action_ = code;
+    actionDone_ = std::move(cbFinished);
+    if (code == "09") dieOut_ = true;
+    const bool missing = std::find(missingActions_.begin(), missingActions_.end(), code) != missingActions_.end();
+    const bool shown = !missing && view && view->playAction(code, loop);
+    if (shown) return;
+    if (view && !missing) {
+        Utility::debug(this, "创建动作失败，无法播放动作：" + code + ", unit:" + tagStr());
+        missingActions_.push_back(code);
+    }
+    // Without a clip the action is over at once; the caller's chain goes on.
+    if (!loop) onActionCompleted(code);
+}
+
+void BattleUnit::onActionCompleted(const std::string& code) {
+    if (code != action_) return;  // replaced before it ended
+    auto self = shared_from_this();  // a completion may dispose the unit
+    Arrival cb = std::move(actionDone_);
+    actionDone_ = nullptr;
+    const bool dead = unitHero && unitHero->isDead();
+    if (dead) {
+        if (!isCurrActionStrikingOut()) {
+            if (code != "09" && unitHero->onStage) {
+                playActionStrikeOut(Utility::randomInt(100, 200));
+            } else {
+                dieOut_ = true;
+                removalTimer_ =
+                    GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &BattleUnit::onRemovalTimer), 2000, true);
+            }
+        }
+    } else if (code == "04" || code == "05" || code == "08") {
+        playAction(unitHero && unitHero->checkStunning() ? "03" : "01");
+    } else if (code == "29") {
+        if (parent()) removeFromParent();
+    } else if (code != "06" && code != "07" && code != "09" && code != "10") {
+        playAction("01");
+    }
+    if (cb) cb();
+}
+
+void BattleUnit::playActionStrikeOut(double distance, double destX, double destY, Arrival cb) {
+    if (dieOut_) return;
+    strikeCb_ = std::move(cb);
+    strikeActionDone_ = false;
+    strikeFlightDone_ = true;
+    if (distance != 0) {
+        double tx = destX, ty = destY;
+        if (distance > 0 || (destX == 0 && destY == 0)) {
+            tx = x() - direction * distance;
+            ty = y();
+        }
+        if (battleStg) {
+            const MRect area = battleStg->boundry();
+            if (area.width > 0 || area.height > 0) {
+                tx = std::clamp(tx, area.left(), area.right());
+                ty = std::clamp(ty, area.top(), area.bottom());
+            }
+        }
+        if (flight_) flight_->dispose();
+        flight_ = std::make_shared<FlyoutAnimation>(std::static_pointer_cast<gpu::DisplayObject>(shared_from_this()), tx, ty);
+        flight_->speedInit(static_cast<int32_t>(std::abs(distance) * 30 / 15));
+        flight_->cbPosChanged = MotionCallback([this](const amf::Value&) {
+            if (battleStg) battleStg->sortUnits();
+        });
+        flight_->cbFinished = MotionCallback([this](const amf::Value&) {
+            strikeFlightDone_ = true;
+            strikeOutStep();
+        });
+        strikeFlightDone_ = false;
+    }
+    playAction("06", [this] {
+        strikeActionDone_ = true;
+        strikeOutStep();
+    });
+    if (flight_ && !strikeFlightDone_ && !flight_->isPlaying()) flight_->start();
+}
+
+void BattleUnit::strikeOutStep() {
+    if (!strikeActionDone_ || !strikeFlightDone_) return;
+    strikeActionDone_ = false;
+    playAction("07", [this] {
+        if (unitHero && unitHero->isDead()) strikeOutEnd();
+        else playAction("08", [this] { strikeOutEnd(); });
+    });
+}
+
+void BattleUnit::strikeOutEnd() {
+    auto self = shared_from_this();
+    Arrival cb = std::move(strikeCb_);
+    strikeCb_ = nullptr;
+    if (cb) cb();
+    if (unitHero && unitHero->isDead()) playActionDead();
+    else if (unitHero && unitHero->checkStunning()) playAction("03");
+}
+
+void BattleUnit::playActionDead() {
+    if (action_ == "09") {
+        Utility::debug(this, tagStr() + "，当前动作已经是死亡动作了，不要重复播放死亡动作！");
+        return;
+    }
+    playAction("09");
+    dieOut_ = true;
+}
+
+void BattleUnit::onRemovalTimer() {
+    removalTimer_.release();
+    auto self = shared_from_this();
+    if (parent()) removeFromParent();
+    if (unitHero && (unitHero->isMonster() || unitHero->isAllyNpc())) dispose();
 }
 
 // --- AI
@@ -200,7 +312,12 @@ void BattleUnit::startFight() {
     castPassiveSkills();
     if (unitHero->isMonster()) {
         changeAIState(BaseState::AI_STATE_IDLE);
-        playAction("11");
+        const auto* m = unitHero->monster();
+        const int32_t next = m ? m->defaultAIState : BaseState::AI_STATE_ENTER_FIGHT;
+        std::weak_ptr<gpu::EventDispatcher> weak = weak_from_this();
+        playAction("11", [weak, next] {
+            if (auto u = std::static_pointer_cast<BattleUnit>(weak.lock())) u->changeAIState(next);
+        });
     } else if (unitHero->onStage) {
         changeAIState(BaseState::AI_STATE_ENTER_FIGHT);
         playAction("01");
@@ -346,7 +463,8 @@ void BattleUnit::markDead() {
         return;
     }
     stopMoving(false);
-    if (unitHero->onStage && (action_ == "01" || action_ == "02" || action_ == "03")) playAction("06");
+    if (unitHero->onStage && (action_ == "01" || action_ == "02" || action_ == "03"))
+        playActionStrikeOut(Utility::randomInt(100, 200));
     if (group == UNIT_GROUP_LEFT && battleStg) battleStg->chooseNewManualLeader();
     markDeadTimestamp = runtime::Clock::processMs();
     markDeadCalled = true;
@@ -366,6 +484,13 @@ MRect BattleUnit::refRect() const {
 
 void BattleUnit::dispose() {
     dieOutTimer_.reset();
+    removalTimer_.reset();
+    actionDone_ = nullptr;
+    strikeCb_ = nullptr;
+    if (flight_) {
+        auto old = std::move(flight_);
+        old->dispose();
+    }
     if (walk_) {
         auto old = std::move(walk_);
         old->dispose();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/rules/IBattleUnitView.h"
 #include "battle/rules/UnitBuffEffect.h"
@@ -79,10 +80,19 @@ public:
     void stopMoving(bool playStand = true);
     bool bMoving() const;
 
-    // --- actions (the figure's clips are the view's; the code is battle state)
+    // --- actions (the figure's clips are the view's; the code and the completion chain are battle state)
     const std::string& currAction() const { return action_; }
-    // Plays an action; replacing the run action "02" ends the walk.
-    void playAction(const std::string& code);
+    // Plays an action; cbFinished runs when it ends by itself (a looping stand, run or stun never does; one
+    // replaced first never does). Without a figure, or when its clip cannot be built, the action ends at once,
+    // so callers waiting for it still go on. Replacing the run action "02" ends the walk.
+    void playAction(const std::string& code, Arrival cbFinished = nullptr);
+    // The figure's report that the current action ended.
+    void onActionCompleted(const std::string& code);
+    bool isCurrActionStrikingOut() const { return action_ == "06" || action_ == "07" || action_ == "08"; }
+    // Struck out: "06" while flying the distance back (or to the point), then "07", then "08" for a living unit;
+    // cb at the end; then death for a dead unit, the stunned action for a stunned one.
+    void playActionStrikeOut(double distance, double destX = 0, double destY = 0, Arrival cb = nullptr);
+    void playActionDead();
 
     // --- AI, lanes and targets
     void pushAI();
@@ -132,12 +142,22 @@ private:
     void castPassive(const std::string& skillId, int32_t level);
     void setClocks(bool stop);
     void onDieOutTimer();
+    void onRemovalTimer();
+    void strikeOutStep();
+    void strikeOutEnd();
 
     bool dieOut_ = false;
     bool passiveCast_ = false;
     std::optional<int32_t> forcedAIState_;
-    std::string action_;
+    std::string action_ = "00";
+    Arrival actionDone_;
+    std::vector<std::string> missingActions_;
+    TimerHandle removalTimer_;
     std::shared_ptr<FlyoutAnimation> walk_;
+    std::shared_ptr<FlyoutAnimation> flight_;
+    bool strikeFlightDone_ = true;
+    bool strikeActionDone_ = false;
+    Arrival strikeCb_;
     TimerHandle dieOutTimer_;
     mutable std::optional<std::pair<double, double>> refSize_;
 };

@@ -3,12 +3,16 @@
 // height of the figure's current action. The battle presentation implements it; without one these calls draw
 // nothing, so a battle runs headless.
 #include <cstdint>
+#include <string>
 
 namespace vt {
 
 class IBattleUnitView {
 public:
     virtual ~IBattleUnitView() = default;
+    // Plays an action on the figure (looping or once) and reports its end through the unit's
+    // onActionCompleted; false when the figure or its clip cannot be built.
+    virtual bool playAction(const std::string& /*code*/, bool /*loop*/) { return false; }
     // The hp bar's fill (0 to 1); shown once below 1.
     virtual void refreshHpBar(double /*pct*/) {}
     virtual double currentActionHeight() const { return 0; }
