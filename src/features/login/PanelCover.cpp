@@ -340,7 +340,11 @@ void CoverContent::hide() {
 }
 
 void CoverContent::dispose() {
-    if (blockFade_) blockFade_->cbFinished = nullptr;
+    // Stopped, not only dropped: a running motion holds itself until its end.
+    if (blockFade_) {
+        blockFade_->cbFinished = nullptr;
+        blockFade_->stop();
+    }
     blockFade_.reset();
     if (hintLoop_) hintLoop_->uiAni()->stop();
     hintLoop_.reset();

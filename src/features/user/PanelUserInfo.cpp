@@ -70,7 +70,8 @@ void UserInfoContent::show() {
     // once and again then.
     fade_ = std::make_shared<UIPanelCommonAnimation>(this);
     fade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &UserInfoContent::onFadeInEnd);
-    if (!fade_->showFadeIn(info_)) onFadeInEnd(amf::Null{});
+    fadeAni_ = fade_->showFadeIn(info_);
+    if (!fadeAni_) onFadeInEnd(amf::Null{});
     reportShown();
     if (tabs_) tabs_->setCurTab(0);
 }
@@ -150,7 +151,10 @@ void UserInfoContent::leave() {
 }
 
 void UserInfoContent::dispose() {
+    // Ended, not only dropped: a running fade holds itself until its end.
     if (fade_) fade_->cbFadeInFinished = nullptr;
+    if (fadeAni_) fadeAni_->stop();
+    fadeAni_.reset();
     fade_.reset();
     if (info_) info_->dispose();
     info_.reset();

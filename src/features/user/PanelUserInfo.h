@@ -14,6 +14,7 @@
 
 namespace vt {
 
+class GpuAnimation;
 class UIPanelCommonAnimation;
 class UITabGroup;
 class UserInfoSp;
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<UserInfoSp> info_;
     std::shared_ptr<UITabGroup> tabs_;
     std::shared_ptr<UIPanelCommonAnimation> fade_;
+    std::shared_ptr<GpuAnimation> fadeAni_;
 };
 
 class PanelUserInfo : public GpuDisplayBase, public IPanelUserInfo {

@@ -290,7 +290,11 @@ void UserInfoSp::showUserAvatarList(const std::vector<std::shared_ptr<UserAvatar
 }
 
 void UserInfoSp::dispose() {
-    if (slide_) slide_->cbFinished = nullptr;
+    // Stopped, not only dropped: a running motion holds itself until its end.
+    if (slide_) {
+        slide_->cbFinished = nullptr;
+        slide_->stop();
+    }
     slide_.reset();
     if (chooser_) chooser_->dispose();
     if (detail_) detail_->dispose();
