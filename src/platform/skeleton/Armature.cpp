@@ -1,6 +1,7 @@
 #include "platform/skeleton/Armature.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -143,7 +144,7 @@ void Armature::advanceTime(double seconds) {
         collectEvents(time_, d, passStart_);
         passStart_ = true;
         left -= std::max(room, 0.0);
-        ++passes_;
+        if (passes_ < INT32_MAX) ++passes_;
         if (playTimes_ > 0 && passes_ >= playTimes_) {
             time_ = d;
             complete_ = true;
@@ -158,7 +159,8 @@ void Armature::advanceTime(double seconds) {
             double whole = std::floor(left / d);
             if (playTimes_ > 0) whole = std::min(whole, double(playTimes_ - passes_ - 1));
             if (whole > 0) {
-                passes_ += int(std::min(whole, 1e9));
+                // The count saturates: a figure left looping for ever must not overflow it.
+                passes_ = int(std::min<double>(INT32_MAX, double(passes_) + whole));
                 left -= whole * d;
             }
             passesThisStep = 0;

@@ -224,3 +224,13 @@ TEST(WorldClockTest, NegativeStepMeasuresTheProcessClock) {
     EXPECT_NEAR(a->currentTime(), 0.25, 1e-9);
     vt::runtime::Clock::install(nullptr);
 }
+
+TEST(ArmatureTest, HugeStepsOfALoopKeepTheirCountInRange) {
+    auto a = armWith(json::parse(R"({"idle": {"duration": 0.5}})"));
+    ASSERT_TRUE(a->play("idle", 0));
+    for (int i = 0; i < 4; ++i) a->advanceTime(1e12);
+    EXPECT_EQ(a->completedPasses(), INT32_MAX);
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_GE(a->currentTime(), 0);
+    EXPECT_LT(a->currentTime(), 0.5);
+}

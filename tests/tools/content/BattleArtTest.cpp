@@ -74,6 +74,9 @@ TEST(BattleArtTest, TheCommonCacheHoldsTheClipsTheBattleAsksFor) {
     EXPECT_NE(common->readFlashScreenFg("fs_white"), nullptr);
     EXPECT_NE(common->readAstrolabeSkillInfo("astro_001"), nullptr);
     EXPECT_TRUE(fs::exists(fs::path(VT_ASSETS_DIR) / "art_assets/fight/common/textures/fight_common.png"));
+    // A battlefield scene with its pictures.
+    EXPECT_TRUE(fs::exists(fs::path(VT_ASSETS_DIR) / "art_assets/scenes/battle_001/battle_001.xml"));
+    EXPECT_TRUE(fs::exists(fs::path(VT_ASSETS_DIR) / "art_assets/scenes/battle_001/textures/battle_001.png"));
 }
 
 }  // namespace
