@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/BattleScene.h"
+#include "battle/view/BattleUnitView.h"
 #include "battle/view/animation/AniDamageNum.h"
 #include "core/CoreConstant.h"
 #include "support/BattleSceneFakes.h"
@@ -253,4 +254,26 @@ TEST_F(BattleSceneTest, DebugBoxOnlyWithBothDevelopmentSwitches) {
     auto box = scene->layerMiddle()->getChildAt(0);
     EXPECT_DOUBLE_EQ(box->x(), stage.bounds.left);
     EXPECT_DOUBLE_EQ(box->y(), stage.bounds.top);
+}
+
+TEST_F(BattleSceneTest, UnitViewShowsItsBarFromTheFirstLossAndItsNumbersOnTheScene) {
+    BattleUnitView view(scene, nullptr, 2);
+    view.refreshHpBar(1);
+    EXPECT_FALSE(view.hpBar()->visible());
+    view.refreshHpBar(0.25);
+    EXPECT_TRUE(view.hpBar()->visible());
+    EXPECT_DOUBLE_EQ(view.hpFill(), 0.25);
+    view.refreshHpBar(1);
+    EXPECT_TRUE(view.hpBar()->visible());
+    view.refreshHpBar(std::nan(""));
+    EXPECT_DOUBLE_EQ(view.hpFill(), 0);
+    auto figure = gpu::Quad::create(40, 90);
+    view.setFigure(figure);
+    EXPECT_DOUBLE_EQ(view.unitWidth(), 40);
+    EXPECT_DOUBLE_EQ(view.currentActionHeight(), 90);
+    view.addDamageNum(35, false, 2, 0, 100, 200, false);
+    view.addDamageNum(120, true, 2, 0, 100, 200, true);
+    ASSERT_EQ(scene->dmgNumLayer()->numChildren(), 1);
+    ASSERT_EQ(scene->dmgNumCriticalLayer()->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(scene->dmgNumLayer()->getChildAt(0)->x(), 100);
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The display side of one battle unit that its combat state calls: the hp bar (hidden until the first loss),
+// the size of its figure, and its floating numbers on the battle scene. A unit without one runs headless.
+#include <memory>
+
+#include "battle/rules/IBattleUnitView.h"
+#include "battle/view/BattleScene.h"
+#include "platform/gpu/Quad.h"
+
+namespace vt {
+
+class BattleUnitView : public IBattleUnitView {
+public:
+    static constexpr double HP_BAR_WIDTH = 60;
+    static constexpr double HP_BAR_HEIGHT = 6;
+
+    // figure: the display whose bounds give the unit's size (its skeletal figure or current action clip).
+    BattleUnitView(std::weak_ptr<BattleScene> scene, TextureMapPtr mapCommonRes, int32_t group);
+
+    void setFigure(gpu::DisplayObjectPtr figure) { figure_ = std::move(figure); }
+    // The bar the scene puts on its hp layer.
+    const gpu::SpritePtr& hpBar() const { return hpBar_; }
+    double hpFill() const { return fill_->scaleX(); }
+
+    void refreshHpBar(double pct) override;
+    double currentActionHeight() const override;
+    double unitWidth() const override;
+    void addDamageNum(int32_t value, bool critical, int32_t group, int32_t supress, double x, double y,
+                      bool healing) override;
+
+private:
+    std::weak_ptr<BattleScene> scene_;
+    TextureMapPtr map_;
+    gpu::DisplayObjectPtr figure_;
+    gpu::SpritePtr hpBar_;
+    gpu::QuadPtr fill_;
+};
+
+}  // namespace vt
