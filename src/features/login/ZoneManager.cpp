@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Properties.h"
+#include "core/Utility.h"
 #include "features/login/ServerContainer.h"
 #include "platform/runtime/Clock.h"
 
@@ -93,6 +94,11 @@ void ZoneManager::saveCurrentLoginZoneId() {
 void ZoneManager::createTempZoneData(const std::optional<std::string>& zoneId, const std::optional<std::string>& routeId,
                                      const std::string& ip, int32_t port) {
     if (!zoneId || !routeId) return;
+#ifdef NDEBUG
+    // The development console's forced login: a release build never lets a typed address replace the server list.
+    (void)ip, (void)port;
+    return;
+#endif
     auto z = std::make_shared<ZoneData>();
     z->id = *routeId;
     z->zoneId = *zoneId;

@@ -36,7 +36,8 @@ public:
     void writeLastLoginZoneId(const std::string& zoneId);
     // Stamps the listed current zone (never the temporary one).
     void saveCurrentLoginZoneId();
-    // Both ids given: the temporary zone from then on; a missing id changes nothing.
+    // Both ids given: the temporary zone from then on; a missing id changes nothing. Development builds only:
+    // in a release build (NDEBUG) it changes nothing either.
     void createTempZoneData(const std::optional<std::string>& zoneId, const std::optional<std::string>& routeId,
                             const std::string& ip, int32_t port);
     const std::shared_ptr<ZoneData>& tempZone() const { return temp_; }

@@ -68,10 +68,21 @@ void onZoneLogin(ZoneRequest& req) {
         req.reply(answer);
         return;
     }
-    if (!account) account = store.create(msg->loginId);
-    account->platformType = msg->platformType;
-    account->deviceId = msg->deviceId;
-    if (account->zoneToken.empty()) account->zoneToken = newToken();
+    // Only what changes the stored account is written: a repeated login costs no disk write.
+    bool changed = false;
+    if (!account) {
+        account = store.create(msg->loginId);
+        changed = true;
+    }
+    if (account->platformType != msg->platformType || account->deviceId != msg->deviceId) {
+        account->platformType = msg->platformType;
+        account->deviceId = msg->deviceId;
+        changed = true;
+    }
+    if (account->zoneToken.empty()) {
+        account->zoneToken = newToken();
+        changed = true;
+    }
     if (int older = req.server().connectionOf(account); older && older != req.session().connection) {
         auto kick = std::make_shared<SZoneKickResponse>();
         kick->code = SZoneKickResponse::CODE_LOGIN_REPEAT;
@@ -79,8 +90,10 @@ void onZoneLogin(ZoneRequest& req) {
         req.server().dropConnection(older);
     }
     req.session().account = account;
+    // The energy regained while away is worked out from the stored energy, its countdown and the time of that
+    // reading; a kill before the next write only means it is worked out again from the same reading.
     if (account->user) settleEnergy(*account->user, req.server().nowMs());
-    req.markChanged();
+    if (changed) req.markChanged();
     answer->state = SZoneLoginResponse::SUCCESS;
     answer->user = account->user;
     answer->zoneToken = account->zoneToken;

@@ -69,6 +69,10 @@ TEST_F(ZoneManagerTest, TheTemporaryZoneOverridesButIsNeverStamped) {
     zm().createTempZoneData(std::nullopt, "r", "10.0.0.1", 1);
     EXPECT_EQ(zm().tempZone(), nullptr);
     zm().createTempZoneData("", "", "10.0.0.2", 2);  // empty texts count
+#ifdef NDEBUG
+    EXPECT_EQ(zm().tempZone(), nullptr) << "a release build has no forced login";
+    return;
+#endif
     ASSERT_TRUE(zm().tempZone());
     EXPECT_EQ(zm().readCurrentZoneData()->ip, "10.0.0.2");
     zm().saveCurrentLoginZoneId();

@@ -1,0 +1,82 @@
+// The client's own work from the zone-login answer's arrival to the home screen drawn: the answer decoded as the
+// link reads it, the login controller's success steps (record installed, timers, the home panel shown) and one
+// render of the stage, on a headless 1280 x 720 engine.
+#include <benchmark/benchmark.h>
+
+#include "../screens/ScreenBench.h"
+#include "app/BaseModule.h"
+#include "app/UIMain.h"
+#include "core/Properties.h"
+#include "features/frame/ConfirmModule.h"
+#include "features/home/PanelHome.h"
+#include "features/login/LoginModule.h"
+#include "model/EnergyRegeneration.h"
+#include "model/ModelTypes.h"
+#include "model/UserManager.h"
+#include "platform/amf/Codec.h"
+
+using namespace vt;
+
+namespace {
+
+std::vector<uint8_t> richAnswer() {
+    auto a = std::make_shared<SZoneLoginResponse>();
+    a->state = SZoneLoginResponse::SUCCESS;
+    a->loginId = "acc";
+    a->zoneToken = "tok";
+    a->serverTime = 1.7e12;
+    auto u = std::make_shared<DUserInfo>();
+    u->id = "100000";
+    u->name = "Rich";
+    u->level = 80;
+    for (int h = 0; h < 300; ++h) {
+        auto d = std::make_shared<DHeroInfo>();
+        d->dataId = "hero_" + std::to_string(h % 60);
+        d->guid = "g" + std::to_string(h);
+        u->allHeroes.push_back(d);
+    }
+    for (int i = 0; i < 2000; ++i) u->materials["item"]["item_" + std::to_string(i)] = i + 1;
+    a->user = u;
+    return amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(a)));
+}
+
+void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
+    bench::ScreenBench b;
+    ModelTypes::registerAll();
+    amf::registerClass<SZoneLoginResponse>("1002002");
+    auto ui = UIMain::instance();
+    ui->setSize(1280, 720);
+    b.engine->stage().addChild(ui);
+    ConfirmModule::instance()->initialize();
+    auto login = LoginModule::instance();
+    login->initialize();
+    const auto bytes = richAnswer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        login->loginMsg = std::make_shared<CZoneLoginRequest>();
+        login->loginMsg->loginId = "acc";
+        login->isFirstTimeLogin = true;
+        ui->delAllPanel();
+        ui->setCurPanel(std::nullopt);
+        state.ResumeTiming();
+        amf::Value v = amf::decode(bytes);
+        login->onZoneLoginResponse(std::dynamic_pointer_cast<NetMessage>(v.asTyped()));
+        b.step();
+        b.engine->renderer().renderStage(b.engine->stage());
+    }
+    auto home = std::dynamic_pointer_cast<PanelHome>(ui->cachedPanel(PanelHome::ID));
+    if (!home || home->caption().empty()) state.SkipWithError("the home panel was not shown");
+    state.counters["bytes"] = double(bytes.size());
+    state.SetLabel("300 heroes, 2,000 items; target <= 100 ms (the client's own work)");
+    EnergyRegeneration::instance().resetForTests();
+    LoginModule::resetForTests();
+    UserManager::instance().resetForTests();
+    ConfirmModule::resetForTests();
+    BaseModule::resetForTests();
+    Properties::resetForTests();
+}
+BENCHMARK(BM_ZoneLoginAnswerToHomeDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
