@@ -1,6 +1,7 @@
-// One AI tick of 12 units (6 against 6) with 4 skills each, in steady state: every unit has a target and stands
-// in reach, cooling down between casts, with a periodic buff and the delayed-effect pipeline running. Reports
-// the heap allocations per tick beside the time.
+// One AI tick of 12 units (6 against 6) with 4 skills each: every unit has a target and stands in reach, with a
+// periodic buff and the delayed-effect pipeline running. Arg 0: the steady state between casts (long cool-downs);
+// arg 1: casting every second, its records made (and their costs and clocks applied) within the ticks measured.
+// Reports the heap allocations per tick beside the time.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -67,9 +68,10 @@ static void BM_AITick12Units(benchmark::State& state) {
     heroes->mapDesignData = DesignDataMap{};
     auto hd = std::make_shared<HeroData>();
     hd->id = "h";
-    hd->attackCD = 1e6;
+    const bool casting = state.range(0) == 1;
+    hd->attackCD = casting ? 1 : 1e6;
     (*heroes->mapDesignData)["h"] = hd;
-    for (const char* id : {"dflt", "sp1", "sp2", "sp3"}) design(id, 1e6);  // long cool-downs: the steady state
+    for (const char* id : {"dflt", "sp1", "sp2", "sp3"}) design(id, casting ? 3 : 1e6);
     auto hot = std::make_shared<BuffEffectData>();
     hot->buffType = BuffEffectData::BUFF_TYPE_HOT;
     hot->activateType = BuffEffectData::ACTIVATE_TYPE_PERIODICALLY;
@@ -113,21 +115,23 @@ static void BM_AITick12Units(benchmark::State& state) {
     for (auto& u : units) u->changeAIState(BaseState::AI_STATE_ENTER_FIGHT);
     for (int i = 0; i < 300; ++i) tick();  // every unit has cast once and now cools down
     const long before = g_allocs.load();
+    const int64_t castsBefore = stage.casts;
     int64_t ticks = 0;
     for (auto _ : state) {
         tick();
         ++ticks;
     }
     state.counters["allocs/tick"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(ticks);
-    state.counters["casts"] = static_cast<double>(stage.casts);
+    state.counters["casts/tick"] = static_cast<double>(stage.casts - castsBefore) / static_cast<double>(ticks);
     state.counters["attacking"] = static_cast<double>(std::count_if(
         units.begin(), units.end(), [](const BattleUnitPtr& u) { return u->currAIState() == BaseState::AI_STATE_ATTACK; }));
-    state.SetLabel("12 units, 4 skills each; target <= 50 us per tick, 0 allocs/tick");
+    state.SetLabel(casting ? "12 units, 4 skills each, casting; target <= 50 us per tick"
+                           : "12 units, 4 skills each, steady state; target <= 50 us per tick, 0 allocs/tick");
     for (auto& u : units) u->dispose();
     units.clear();
     GlobalTimer::instance().resetForTests();
     runtime::Clock::install(nullptr);
 }
-BENCHMARK(BM_AITick12Units)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AITick12Units)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

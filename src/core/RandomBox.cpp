@@ -55,9 +55,10 @@ std::optional<std::vector<amf::Value>> RandomBox::random(int32_t count) {
     keyed.reserve(dataList.size());
     for (auto& d : dataList) keyed.emplace_back(runtime::Random::next() * (d ? d->weight : 0), d);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) dataList[i] = keyed[i].second;
+    // The box is shared design data (knock-back distances, stage drops): the picks come from the sorted copy and
+    // the box keeps its order, so a later single pick reads the weights as designed.
     for (int32_t i = 0; i < count; ++i) {
-        const auto& d = dataList[static_cast<size_t>(i)];
+        const auto& d = keyed[static_cast<size_t>(i)].second;
         out.push_back(d ? d->data : amf::Value());  // a null entry of a design file draws as an absent value
     }
     return out;

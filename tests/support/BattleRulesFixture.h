@@ -83,6 +83,11 @@ public:
     bool freezeCamera() const override { return cameraFrozen; }
     std::string manualLeaderId() const override { return manualLeader; }
     bool hasCombatUnits(int32_t) const override { return combatUnitsLeft; }
+    BattleUnit* readUnitBySlot(bool ally, int32_t slot, bool onStage) const override {
+        for (const auto& u : ally ? allyList : enemyList)
+            if (u->unitHero && u->unitHero->tcSlotsIdx() == slot && (!onStage || u->unitHero->onStage)) return u.get();
+        return nullptr;
+    }
     void sendSyncMsgLockTarget(int32_t, const std::string& u, const std::string& t, int32_t st) override {
         locks.push_back({u, t, st});
     }

@@ -270,7 +270,85 @@ void BattleUnit::playActionDead() {
         return;
     }
     playAction("09");
+    if (battleStg) {
+        for (const auto& b : unitHero ? unitHero->buffList : std::vector<UnitBuffEffectPtr>{})
+            battleStg->uiRemoveBuff(uuid, std::to_string(b->uuid()), unitHero->isBoss());
+        battleStg->clearTargetMarker();
+    }
+    substituteTimer_ =
+        GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &BattleUnit::onSubstituteCheck), 500, true);
+    if (battleStg && battleStg->isTeamFight() && group == UNIT_GROUP_LEFT)
+        ghostTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &BattleUnit::onGhostTimer), 600, true);
     dieOut_ = true;
+}
+
+void BattleUnit::onSubstituteCheck() {
+    substituteTimer_.release();
+    if (!battleStg || battleStg->bFinished() || !unitHero || !unitHero->isDead()) return;
+    const auto* m = unitHero->monster();
+    if (unitHero->isMonster() && !(m && m->isGuideFightNpc)) return;
+    BattleUnit* mate = battleStg->readUnitBySlot(group == UNIT_GROUP_LEFT, unitHero->tcSlotsIdxTeammate(), false);
+    if (!mate || !mate->unitHero || mate->unitHero->isDead()) return;
+    std::weak_ptr<gpu::EventDispatcher> weak = mate->weak_from_this();
+    mate->enterStage(x(), y(), [weak] {
+        if (auto u = std::static_pointer_cast<BattleUnit>(weak.lock())) u->changeAIState(BaseState::AI_STATE_ENTER_FIGHT);
+    });
+}
+
+void BattleUnit::onGhostTimer() {
+    ghostTimer_.release();
+    if (battleStg && unitHero) battleStg->createGhostUnit(unitHero->teamOwerId());
+}
+
+void BattleUnit::enterStage(double initX, double initY, Arrival cb) {
+    if (!unitHero) return;
+    if (unitHero->onStage) {
+        Utility::debug(this, tagStr() + "已经在战场上了，不要反复调用进场方法！");
+        return;
+    }
+    setX(initX);
+    setY(initY);
+    unitHero->onStage = true;
+    if (battleStg) battleStg->addUnitToScene(*this);
+    unitHero->changePower(0);
+    unitHero->changeHp(0);
+    if (battleStg && (group == UNIT_GROUP_LEFT || unitHero->isBoss())) {
+        for (const auto& b : unitHero->buffList)
+            if (b->buffEffectData && b->buffEffectData->typeChangeProp())
+                battleStg->uiAddBuff(uuid, b->readUIData(), unitHero->isBoss());
+    }
+    if (battleStg && group == UNIT_GROUP_LEFT) battleStg->uiChangeHero(uuid);
+    resumeBuffAndDelayedEffect();
+    playAction("11", std::move(cb));
+}
+
+void BattleUnit::leaveStage(Arrival cb) {
+    if (!unitHero) return;
+    if (!unitHero->onStage) {
+        Utility::debug(this, tagStr() + "已经离场了，不要反复调用离场方法！");
+        return;
+    }
+    unitHero->onStage = false;
+    stopFight();
+    playAction("29", std::move(cb));
+}
+
+void BattleUnit::beatTheDead(const std::vector<std::string>* skipTargetIDs) {
+    if (!battleStg) return;
+    const auto& others = group == UNIT_GROUP_LEFT ? battleStg->enemies() : battleStg->allies();
+    const double x0 = group == UNIT_GROUP_LEFT ? x() - 50 : x() - 150;
+    const double x1 = group == UNIT_GROUP_LEFT ? x() + 150 : x() + 50;
+    bool hit = false;
+    for (const auto& u : others) {
+        if (!u || !u->unitHero || !u->unitHero->isDead() || u->dieOut() || u->isCurrActionStrikingOut()) continue;
+        if (u->x() < x0 || u->x() > x1 || u->y() < y() - 50 || u->y() > y() + 50) continue;
+        if (skipTargetIDs && std::find(skipTargetIDs->begin(), skipTargetIDs->end(), u->uuid) != skipTargetIDs->end())
+            continue;
+        u->turnTo(x());
+        u->playActionStrikeOut(Utility::randomInt(100, 200));
+        hit = true;
+    }
+    if (hit) Utility::debug(this, tagStr() + "触发了鞭尸效果！");
 }
 
 void BattleUnit::onRemovalTimer() {
@@ -485,6 +563,8 @@ MRect BattleUnit::refRect() const {
 void BattleUnit::dispose() {
     dieOutTimer_.reset();
     removalTimer_.reset();
+    substituteTimer_.reset();
+    ghostTimer_.reset();
     actionDone_ = nullptr;
     strikeCb_ = nullptr;
     if (flight_) {

@@ -93,6 +93,8 @@ public:
     // cb at the end; then death for a dead unit, the stunned action for a stunned one.
     void playActionStrikeOut(double distance, double destX = 0, double destY = 0, Arrival cb = nullptr);
     void playActionDead();
+    // Strikes out the dead opponents standing close in front (not those in skip, flying or gone).
+    void beatTheDead(const std::vector<std::string>* skipTargetIDs);
 
     // --- AI, lanes and targets
     void pushAI();
@@ -119,6 +121,10 @@ public:
     void stopBuffAndDelayedEffect();
     void resumeBuffAndDelayedEffect();
 
+    // --- entering and leaving the battlefield; cb runs when the come-out ("11") or leave ("29") action ends
+    void enterStage(double initX, double initY, Arrival cb = nullptr);
+    void leaveStage(Arrival cb = nullptr);
+
     // --- death
     void markDead();
     bool dieOut() const { return dieOut_; }
@@ -144,6 +150,8 @@ private:
     void onDieOutTimer();
     void onRemovalTimer();
     void strikeOutStep();
+    void onSubstituteCheck();
+    void onGhostTimer();
     void strikeOutEnd();
 
     bool dieOut_ = false;
@@ -153,6 +161,8 @@ private:
     Arrival actionDone_;
     std::vector<std::string> missingActions_;
     TimerHandle removalTimer_;
+    TimerHandle substituteTimer_;
+    TimerHandle ghostTimer_;
     std::shared_ptr<FlyoutAnimation> walk_;
     std::shared_ptr<FlyoutAnimation> flight_;
     bool strikeFlightDone_ = true;

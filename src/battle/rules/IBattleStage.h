@@ -67,6 +67,14 @@ public:
     // The player's manual leader (empty for none), and a new one chosen after an ally's death.
     virtual std::string manualLeaderId() const { return std::string(); }
     virtual void chooseNewManualLeader() {}
+    // The unit of a formation slot on one side (the first on stage, or the first at all), or null.
+    virtual BattleUnit* readUnitBySlot(bool /*ally*/, int32_t /*slot*/, bool /*shouldBeOnStage*/) const { return nullptr; }
+    // Scene: puts a unit that entered the battlefield on it, and re-sorts.
+    virtual void addUnitToScene(BattleUnit& /*unit*/) {}
+    // HUD: the hero card of an ally that entered the battlefield.
+    virtual void uiChangeHero(const std::string& /*unitId*/) {}
+    // Team fight: a ghost for the owner of an ally that died.
+    virtual void createGhostUnit(const std::string& /*ownerId*/) {}
     // Whether the side still has a living combat unit on stage.
     virtual bool hasCombatUnits(int32_t /*group*/) const { return false; }
     // Re-sort the scene by depth at the next sort step.

@@ -222,3 +222,14 @@ TEST_F(CastTest, LeaderSkillMayBringAnAstrolabeSkillFirst) {
     ASSERT_EQ(recs.size(), 1u);
     EXPECT_FALSE(as<ResultInfoSkillPreCasted>(recs[0])->hasAstrolabeSkill);
 }
+
+TEST_F(CastTest, NegativeDelaysCountAsNoneAndLeaveTheDesignAlone) {
+    auto d = skillDesign("neg");
+    d->effectList->push_back(hit(SkillEffectData::STRATEGY_ENEMY_CURR_THREAT_TARGET, -3, -5));
+    auto pre = as<ResultInfoSkillPreCasted>(U::preCastSkill(*caster, skillOf("neg"))[0]);
+    ASSERT_TRUE(pre->activatedEffects.has_value()) << "applied at once";
+    EXPECT_FALSE(pre->delayedEffects.has_value());
+    EXPECT_FALSE(pre->inactivatedEffectTargets.has_value());
+    EXPECT_EQ((*d->effectList)[0]->frameActive, -3);
+    EXPECT_EQ((*d->effectList)[0]->frameDamage, -5);
+}

@@ -178,3 +178,93 @@ TEST_F(BattleUnitTest, ClocksOfBuffsAndWaitingEffectsStopWithTheFightExceptAlway
     EXPECT_FALSE(held->bStopped);
     EXPECT_FALSE(w->bStopped);
 }
+
+TEST_F(BattleUnitTest, SubstituteEntersAtTheFallenTeammatesPlaceAndFights) {
+    auto lead = hero("h", {{P::PROP_HP_MAX, 100}});
+    lead->battleIdx = 2;
+    auto sub = hero("h", {{P::PROP_HP_MAX, 100}});
+    sub->battleIdx = 3;
+    auto& a = fighter("lead", 1, lead);
+    auto& b = fighter("sub", 1, sub);
+    b.unitHero->onStage = false;
+    a.setX(400);
+    a.playAction("01");
+    a.unitHero->changeHp(-200);
+    a.markDead();
+    step(16);  // struck out, fallen, dead
+    ASSERT_EQ(a.currAction(), "09");
+    EXPECT_FALSE(b.unitHero->onStage);
+    clock->advance(500);
+    frames.raise();
+    EXPECT_TRUE(b.unitHero->onStage);
+    EXPECT_DOUBLE_EQ(b.x(), a.x());
+    EXPECT_EQ(b.currAIState(), S::AI_STATE_IDLE) << "entered the fight; no opponent";
+    EXPECT_EQ(b.aiControl->lastStateId(), S::AI_STATE_TARGETING);
+    LogCapture log;
+    b.enterStage(0, 0);
+    EXPECT_TRUE(log.has("已经在战场上了，不要反复调用进场方法！"));
+}
+
+TEST_F(BattleUnitTest, LeavingTheStageStopsTheFightAndCallsBack) {
+    auto& u = fighter("u");
+    int done = 0;
+    u.leaveStage([&] { ++done; });
+    EXPECT_FALSE(u.unitHero->onStage);
+    EXPECT_EQ(done, 1);
+    LogCapture log;
+    u.leaveStage([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.has("已经离场了，不要反复调用离场方法！"));
+}
+
+TEST_F(BattleUnitTest, BeatingTheDeadStrikesOutCorpsesInFront) {
+    auto& a = fighter("a", 1);
+    auto& near = fighter("near", 2);
+    auto& behind = fighter("behind", 2);
+    auto& skipped = fighter("skipped", 2);
+    near.setX(200);
+    behind.setX(20);
+    skipped.setX(150);
+    for (auto* u : {&near, &behind, &skipped}) u->unitHero->hp = 0;
+    std::vector<std::string> skip{"skipped"};
+    randoms({0.0});
+    a.beatTheDead(&skip);
+    EXPECT_EQ(near.currAction(), "06");
+    EXPECT_EQ(near.direction, BattleUnit::DIRECTION_LEFT);
+    EXPECT_NE(behind.currAction(), "06");
+    EXPECT_NE(skipped.currAction(), "06");
+    EXPECT_EQ(draws, 1);
+}
+
+TEST_F(BattleUnitTest, WalkSpeedFollowsBuffsAndTheFightsEnd) {
+    struct Case { int32_t designSpeed; bool finished; double expectedX; };
+    for (Case c : {Case{400, false, 400.0 / 30}, Case{400, true, 600.0 / 30}, Case{333, true, 499.0 / 30}}) {
+        auto d = heroDesign("walker");
+        d->moveSpeed = c.designSpeed;
+        stage.finished = c.finished;
+        auto& u = unit("w" + std::to_string(units.size()), 1, hero("walker", {{P::PROP_HP_MAX, 10}}));
+        u.setY(55);
+        auto root = gpu::Sprite::create();
+        root->addChild(std::static_pointer_cast<gpu::DisplayObject>(u.shared_from_this()));
+        u.setX(0);
+        bool arrived = false;
+        u.moveTo(1000, 55, [&] { arrived = true; });
+        EXPECT_TRUE(u.bMoving());
+        step();
+        EXPECT_NEAR(u.x(), c.expectedX, 1e-9) << c.designSpeed << " " << c.finished;
+        u.playAction("04");  // a hit reaction ends the walk without its arrival
+        EXPECT_FALSE(u.bMoving());
+        step(100);
+        EXPECT_FALSE(arrived);
+    }
+    auto d = heroDesign("slow");
+    auto& s = unit("slow", 1, hero("slow", {{P::PROP_HP_MAX, 10}}));
+    auto buff = buffData(311);
+    buff->multiFactorA = 0.25;
+    buff->addFactorB = 10;
+    putBuff(s, buff);
+    EXPECT_DOUBLE_EQ(s.moveSpeed(), 400 * 1.25 + 10);
+    LogCapture log;
+    s.moveTo(10, 10);
+    EXPECT_TRUE(log.has("元件不在场景上，移动请求未处理。。。"));
+}
