@@ -115,7 +115,7 @@ void BM_BattleFrame12Units20Clips(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) b.step(++frame);
     state.counters["numbers_live"] = double(b.scene->dmgNumLayer()->numChildren() + b.scene->dmgNumCriticalLayer()->numChildren());
-    state.SetLabel("12 figures, 20 clips, ~40 live numbers, without drawing; target <= 3 ms per frame");
+    state.SetLabel("12 figures, 20 clips, about 20 live numbers, without drawing; target <= 3 ms per frame");
 }
 
 void BM_BattleFrameDrawn(benchmark::State& state) {
@@ -166,4 +166,4 @@ void BM_ReadArtCache12Units(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame12Units20Clips)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadArtCache12Units)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// The program's main is in AITickBench.cpp (one per benchmark program).

@@ -203,7 +203,7 @@ std::vector<BattleUnit*> BattleInterpreter::processCastedSkill(const ResultInfoS
     for (const auto& [effIdx, ids] : *r.inactivatedEffectTargets) {
         auto eff = effectAt(data, effIdx);
         if (!eff) continue;
-        auto markDone = [&] {
+        auto markDone = [&, effIdx = effIdx] {  // a copy: clang 14 cannot capture a structured binding
             if (pending)
                 if (auto e = pending->readEffect(effIdx)) e->bCasted = true;
         };
