@@ -441,7 +441,7 @@ void BattleInterpreter::calculatePropBuffEffect(const EffectInfoBuff& part, cons
                                                 BattleUnit& target, const UnitBuffEffectPtr& buff) {
     UnitHero& h = *target.unitHero;
     if (part.phase == EffectInfoBuff::BUFF_PHASE_ADDED) {
-        h.addBuff(buff);
+        target.addBuff(buff);
         if (buff->activateTimes == 0) return;
     } else if (part.phase == EffectInfoBuff::BUFF_PHASE_TRIGGER) {
         triggerBuff(part, target);
@@ -482,7 +482,7 @@ void BattleInterpreter::calculateHotDotBuffEffect(const EffectInfoBuff& part,
     if (part.phase == EffectInfoBuff::BUFF_PHASE_ADDED) {
         if (part.attAttributes)
             buff->attAttributes = std::make_shared<AttributeMap>(part.attAttributes->begin(), part.attAttributes->end());
-        h.addBuff(buff);
+        target.addBuff(buff);
         acts = buff->activateTimes > 0;
     } else if (part.phase == EffectInfoBuff::BUFF_PHASE_TRIGGER) {
         triggerBuff(part, target);
@@ -544,7 +544,7 @@ void BattleInterpreter::calculateSpecialBuffEffect(const EffectInfoBuff& part,
                 return;
             }
             units.changeAIState(target, AI_STATE_DISABLED);
-            h.addBuff(buff);
+            target.addBuff(buff);
             if (!units.isCurrActionStrikingOut(target)) units.playAction(target, "03", {});
             return;
         case BuffEffectData::BUFF_TYPE_SPECIAL_SILIENCE:
@@ -558,19 +558,19 @@ void BattleInterpreter::calculateSpecialBuffEffect(const EffectInfoBuff& part,
                 units.changeAIState(target, AI_STATE_DISABLED);
                 h.clearAttackCDAndStiff();
             }
-            h.addBuff(buff);
+            target.addBuff(buff);
             return;
         }
         case BuffEffectData::BUFF_TYPE_SPECIAL_SOLID:
             Utility::debug(this, target.tagStr() + "中了霸体buff，清除可能存在的眩晕、沉默、缴械、放逐");
             for (int32_t t : {301, 302, 303, 304}) h.removeBuffByType(t);
-            h.addBuff(buff);
+            target.addBuff(buff);
             return;
         case BuffEffectData::BUFF_TYPE_SPECIAL_REFLECTION:
             h.writeAttribute(UnitHero::PROP_REFLECT_DAMAGE, part.propValue);
-            h.addBuff(buff);
+            target.addBuff(buff);
             return;
-        default: h.addBuff(buff);
+        default: target.addBuff(buff);
     }
 }
 

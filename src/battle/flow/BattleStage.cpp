@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleInterpreter.h"
+#include "battle/flow/BattleStageSwitcher.h"
 #include "battle/flow/IUnitControl.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
@@ -108,8 +109,6 @@ void BattleStage::spawnStep() {
     if (auto monsters = arena_->getNewMonsters()) addMonsters(*monsters);
 }
 
-void BattleStage::addMonsters(const std::vector<MonsterPtr>&) {}
-
 void BattleStage::triggerStep() {
     if (arena_) arena_->processTriggers();
 }
@@ -165,8 +164,13 @@ void BattleStage::onBlockFinished() {
     stopHeartBeat();
     if (controller_) controller_->uiClearChangingLeader();
     changingLeader_ = true;
+    if (switcher_) switcher_->stopFight();
     if (cbBlockFinished_) cbBlockFinished_();
 }
+
+std::string BattleStage::manualLeaderId() const { return arena_ ? arena_->manualLeaderId() : std::string(); }
+
+bool BattleStage::hasCombatUnits(int32_t group) const { return arena_ && arena_->hasCombatUnits(group); }
 
 bool BattleStage::allyAllDead() const { return arena_ && arena_->allyAllDead(); }
 bool BattleStage::enemyAllDead() const { return arena_ && arena_->enemyAllDead(); }
@@ -378,6 +382,8 @@ void BattleStage::forceQuitFight() {
     bFinished_ = true;
     stopArenaFight();
     heartBeat_.reset();
+    bannerDelay_.reset();
+    startDelay_.reset();
 }
 
 void BattleStage::dispose() {
@@ -388,6 +394,9 @@ void BattleStage::dispose() {
     aniFinishedDelay_.reset();
     fightSequence_.clear();
     floorRemovals_.clear();
+    bannerDelay_.reset();
+    startDelay_.reset();
+    if (switcher_) switcher_->dispose();
     phantoms_.clear();
     if (arena_) arena_->dispose();
     if (interpreter_) interpreter_->dispose();

@@ -14,7 +14,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "battle/flow/BattleStatistics.h"
 #include "battle/flow/HeartBeatContext.h"
@@ -31,6 +33,7 @@ namespace vt {
 
 class BattleArena;
 class BattleInterpreter;
+class BattleStageSwitcher;
 class BattleUnit;
 
 // The team fight's record relay, as the stage sees it (the team fight implements it).
@@ -67,7 +70,8 @@ public:
     bool bTimeout = false;
     int64_t startTime = -1;
     bool freezeBeforeQuit = false;
-    bool freezeCamera = false;
+    bool freezeCamera() const override { return freezeCamera_; }
+    void setFreezeCamera(bool v) { freezeCamera_ = v; }
     bool isTeamFight() const override { return isTeamFight_; }
     void setTeamFight(bool v) { isTeamFight_ = v; }
     bool doStatistics = false;
@@ -93,6 +97,45 @@ public:
     void setFinished(bool finished) { bFinished_ = finished; }
     // An artifact-trial stage: its block stops are not checked by the server.
     bool isArtifactTrial = false;
+
+    // --- set-up and loading
+    static constexpr const char* GHOST_HERO_DATA_ID = "Mghost";
+    static constexpr int32_t GHOST_BATTLE_INDEX = -10000;
+    static constexpr int32_t PHANTOM_UNIT_BATTLE_INDEX = -20000;
+    static constexpr int32_t PHANTOM_ENEMY_UNIT_BATTLE_INDEX = -20001;
+
+    // A stage for the allies against the stage's spawn points or a rival formation; loading starts at once and
+    // runs on later frames, so the caller sets the callbacks and settings right after.
+    static std::shared_ptr<BattleStage> create(std::vector<HeroPtr> attackers, BaseInstanceDataPtr instData,
+                                               std::function<void()> cbStageCreated,
+                                               std::optional<std::vector<HeroPtr>> defenders = std::nullopt,
+                                               bool withPhantoms = true);
+    void cbStageProgress(std::function<void(double)> fn) { cbStageProgress_ = std::move(fn); }
+    void cbFightStarted(std::function<void()> fn) { cbFightStarted_ = std::move(fn); }
+    std::optional<std::map<std::string, double>> mapInitHp;
+    int32_t counterRight = INT32_MAX;
+    double percentCreate() const { return percentCreate_; }
+    BattleStageSwitcher* switcher() const { return switcher_.get(); }
+    void loadArenaBlock();
+    void initAllyLocations();
+    void initFirstScreenEnemies(std::function<void()> join = nullptr);
+    // Starts the current block's fight: spawn points resumed, units started, wave banner 300 ms later, frame loop
+    // 500 ms after the banner.
+    void startFight();
+    struct UnitOptions {
+        std::function<void()> textureLoaded;
+        bool makeRecord = true;
+        bool addToScene = true;
+        bool startFight = true;
+        bool addToArena = true;
+        bool actor = false;
+    };
+    std::vector<std::shared_ptr<BattleUnit>> herosToBattleUnits(const std::vector<HeroPtr>& heroes, int32_t group,
+                                                                const UnitOptions& options);
+    void initUnitHpThreshold(BattleUnit& unit);
+    BaseArenaBlockPtr currBlock() const { return instData_ ? instData_->readArenaBlock(blockIdx) : nullptr; }
+    bool isArtifactBattle() const { return isArtifactTrial; }
+    const std::optional<std::vector<HeroPtr>>& defenders() const { return defenders_; }
 
     // --- the arena and the units
     BattleArena* arena() const { return arena_.get(); }
@@ -154,6 +197,22 @@ public:
     void changingLeader(bool v) { changingLeader_ = v; }
 
     void sortUnits(bool ask) { sortUnits_ = ask; }
+    void sortUnits() override { sortUnits_ = true; }
+
+    // --- lanes and bounds (unit-layer y equals background y in this stage's scenes)
+    int32_t calculateLine(double y) const override;
+    double calculateLineCenterY(int32_t lane) const override;
+    double calculateLineTopY(int32_t lane) const;
+    // The camera's safe left edge for a wanted one.
+    double getSafeX(double x, bool keepInArea = true) const;
+
+    // --- leaders
+    std::string manualLeaderId() const override;
+    // Keeps a living on-stage manual leader, else takes the first by slot order (2, 3, 0, 1, 4, 5).
+    void chooseNewManualLeader() override;
+    bool hasCombatUnits(int32_t group) const override;
+    // Stops every unit and suspends the spawn points (the switcher's stop of a decided block).
+    void stopArenaFightNow() { stopArenaFight(); }
     bool sortRequested() const { return sortUnits_; }
 
     // One frame of the heart beat (the scheduler calls it; tests step it through frames).
@@ -183,6 +242,7 @@ protected:
     std::unique_ptr<BattleInterpreter> interpreter_;
     std::unique_ptr<BattleArena> arena_;
     bool isTeamFight_ = false;
+    bool freezeCamera_ = false;
     double hpFactor_ = 1;
     int32_t allyRage_ = 0;
     int32_t enemyRage_ = 0;
@@ -190,6 +250,27 @@ protected:
     // The invisible units that cast the sides' battle-wide skills: ticked first every frame.
     std::vector<std::shared_ptr<BattleUnit>> phantoms_;
     std::function<void()> cbBlockFinished_;
+
+    // --- set-up state
+    void addProgress(double points);
+    void loadStep(int32_t step);
+    void onAllyTexture();
+    void onEnemyTexture();
+    void delayStartFight();
+    std::vector<HeroPtr> attackers_;
+    std::optional<std::vector<HeroPtr>> defenders_;
+    std::function<void()> cbStageCreated_;
+    std::function<void(double)> cbStageProgress_;
+    std::function<void()> cbFightStarted_;
+    std::unique_ptr<BattleStageSwitcher> switcher_;
+    double percentCreate_ = 0;
+    int32_t counterLeft_ = INT32_MAX;
+    int32_t amountAllies_ = 0;
+    int32_t amountFirstScreenEnemy_ = 0;
+    int32_t pendingLoads_ = 0;
+    bool withPhantoms_ = true;
+    TimerHandle bannerDelay_;
+    TimerHandle startDelay_;
     HeartBeatContext heartBeatContext_;
     bool scenePaused_ = false;
 

@@ -148,7 +148,7 @@ public:
     void uiChangeHero(const std::string& unitId) override;
     void uiRefreshHp(const std::string& unitId, double ratio, bool boss) override;
     void uiRefreshPower(const std::string& unitId, double ratio, bool boss) override;
-    void uiClearBoss();
+    void uiClearBoss() override;
 
     BattleStagePtr battleStg;
     bool bFirstGuideFight = false;

@@ -22,6 +22,7 @@ public:
     virtual void uiChangeHero(const std::string& /*unitId*/) {}
     virtual void uiRefreshHp(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
     virtual void uiRefreshPower(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
+    virtual void uiClearBoss() {}
 };
 
 }  // namespace vt

@@ -15,37 +15,22 @@ std::shared_ptr<IUnitControl>& slot() {
     return s;
 }
 
-// The headless layer's state of one unit, kept on the unit's own record of state as far as it has one.
-struct Headless {
-    std::string action = "01";
-    bool moving = false;
-};
-std::unordered_map<const BattleUnit*, Headless>& headless() {
-    static std::unordered_map<const BattleUnit*, Headless> m;
-    return m;
-}
 }  // namespace
 
 IUnitControl& IUnitControl::current() { return *slot(); }
 void IUnitControl::install(std::shared_ptr<IUnitControl> c) { slot() = c ? std::move(c) : std::make_shared<IUnitControl>(); }
 
-void IUnitControl::turnTo(BattleUnit& u, double x) {
-    if (x == u.x()) return;
-    u.direction = x < u.x() ? BattleUnit::DIRECTION_LEFT : BattleUnit::DIRECTION_RIGHT;
-}
+void IUnitControl::turnTo(BattleUnit& u, double x) { u.turnTo(x); }
 
-void IUnitControl::changeAIState(BattleUnit& u, int32_t state) { u.setAIStateForTests(state); }
+void IUnitControl::changeAIState(BattleUnit& u, int32_t state) { u.changeAIState(state); }
 
 int32_t IUnitControl::currAIState(const BattleUnit& u) const { return u.currAIState(); }
 
 void IUnitControl::playAction(BattleUnit& u, const std::string& action, const std::vector<BattleUnit*>&) {
-    headless()[&u].action = action;
+    u.playAction(action);
 }
 
-std::string IUnitControl::currAction(const BattleUnit& u) const {
-    auto it = headless().find(&u);
-    return it == headless().end() ? std::string("01") : it->second.action;
-}
+std::string IUnitControl::currAction(const BattleUnit& u) const { return u.currAction(); }
 
 bool IUnitControl::isCurrActionStrikingOut(const BattleUnit& u) const {
     const std::string a = currAction(u);
@@ -64,45 +49,21 @@ void IUnitControl::playActionBeHit(BattleUnit& u, bool strikeOut, double distanc
     else u.setX(u.x() + u.direction * -distance);
 }
 
-void IUnitControl::moveTo(BattleUnit& u, double x, double y, Arrival onArrive) {
-    turnTo(u, x);
-    u.setX(x);
-    u.setY(y);
-    headless()[&u].moving = false;
-    if (onArrive) onArrive();
-}
+void IUnitControl::moveTo(BattleUnit& u, double x, double y, Arrival onArrive) { u.moveTo(x, y, std::move(onArrive)); }
 
-void IUnitControl::moveToNewDestination(BattleUnit& u, double x, double y) {
-    if (!bMoving(u)) return;
-    u.setX(x);
-    u.setY(y);
-}
+void IUnitControl::moveToNewDestination(BattleUnit& u, double x, double y) { u.moveToNewDestination(x, y); }
 
-void IUnitControl::stopMoving(BattleUnit& u, bool playStand) {
-    headless()[&u].moving = false;
-    if (playStand) playAction(u, "01", {});
-}
+void IUnitControl::stopMoving(BattleUnit& u, bool playStand) { u.stopMoving(playStand); }
 
-bool IUnitControl::bMoving(const BattleUnit& u) const {
-    auto it = headless().find(&u);
-    return it != headless().end() && it->second.moving;
-}
+bool IUnitControl::bMoving(const BattleUnit& u) const { return u.bMoving(); }
 
-void IUnitControl::startFight(BattleUnit& u) {
-    if (u.unitHero) u.unitHero->resetSkillStatus();
-    changeAIState(u, u.unitHero && u.unitHero->isMonster() ? AI_STATE_IDLE : AI_STATE_ENTER_FIGHT);
-}
+void IUnitControl::pushAI(BattleUnit& u) { u.pushAI(); }
 
-void IUnitControl::stopFight(BattleUnit& u) { changeAIState(u, AI_STATE_IDLE); }
+void IUnitControl::startFight(BattleUnit& u) { u.startFight(); }
 
-void IUnitControl::markDead(BattleUnit& u) {
-    if (u.markDeadCalled || !u.unitHero || !u.unitHero->isDead()) return;
-    u.markDeadTimestamp = runtime::Clock::processMs();
-    u.markDeadCalled = true;
-    playAction(u, "09", {});
-    // Headless: the death action is over at once.
-    u.setDieOut(true);
-}
+void IUnitControl::stopFight(BattleUnit& u) { u.stopFight(); }
+
+void IUnitControl::markDead(BattleUnit& u) { u.markDead(); }
 
 void IUnitControl::revive(BattleUnit& u) {
     u.markDeadCalled = false;
@@ -142,10 +103,14 @@ bool IUnitControl::enterStage(BattleUnit& u, std::optional<std::pair<double, dou
 void IUnitControl::suspendAttack(BattleUnit& u) {
     changeAIState(u, AI_STATE_IDLE);
     if (u.unitHero) u.unitHero->removeDelayedSkill();
+    u.stopBuffAndDelayedEffect();
 }
 
-void IUnitControl::resumeAttack(BattleUnit& u) { changeAIState(u, AI_STATE_ENTER_FIGHT); }
+void IUnitControl::resumeAttack(BattleUnit& u) {
+    changeAIState(u, AI_STATE_ENTER_FIGHT);
+    u.resumeBuffAndDelayedEffect();
+}
 
-void IUnitControl::forget(const BattleUnit& u) { headless().erase(&u); }
+void IUnitControl::forget(const BattleUnit&) {}
 
 }  // namespace vt

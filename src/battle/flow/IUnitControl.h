@@ -2,7 +2,7 @@
 // IUnitControl: the unit operations the battle flow drives that live in the units' action, AI and display layers:
 // facing, AI state changes, actions and hit reactions, walks, and the effects that only show. The battle's logic
 // calls them here so that it runs the same with the full presentation installed and headless (the default, which
-// keeps only the battle state: facing, AI state, current action, walks arriving at once).
+// drives the battle unit's own state: facing, AI state, current action, walks; and shows nothing).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ public:
     virtual void moveToNewDestination(BattleUnit& u, double x, double y);
     virtual void stopMoving(BattleUnit& u, bool playStand);
     virtual bool bMoving(const BattleUnit& u) const;
-    virtual void pushAI(BattleUnit& /*u*/) {}
+    virtual void pushAI(BattleUnit& u);
     virtual void startFight(BattleUnit& u);
     virtual void stopFight(BattleUnit& u);
     virtual void markDead(BattleUnit& u);

@@ -208,7 +208,7 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             if (stage) {
                 stage->changingLeader(false);
                 if (hud) hud->uiHidePanel();
-                stage->freezeCamera = true;
+                stage->setFreezeCamera(true);
                 pausePairId_ = stage->sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_STOP, false);
             }
             return true;
@@ -227,7 +227,7 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies())) resume(u);
             if (stage) {
                 stage->sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_START, false, pausePairId_);
-                stage->freezeCamera = false;
+                stage->setFreezeCamera(false);
             }
             if (hud) hud->uiShowPanel();
             return true;

@@ -253,9 +253,9 @@ TEST_F(BattleInterpreterTest, MovesKillsAndUnknownRecords) {
     go->aiState = 4;
     go->destX = 300;
     go->destY = 150;
-    apply(go);
-    EXPECT_DOUBLE_EQ(ally->x(), 300);
     test::LogCapture log;
+    apply(go);
+    EXPECT_FALSE(log.has("移动开始消息"));
     auto odd = std::make_shared<ResultInfoMove>(1, "a1");
     odd->aiState = 3;
     apply(odd);

@@ -7,6 +7,7 @@ HandlerTable HandlerTable::all() {
     HandlerTable t;
     t.add(loginHandlers());
     t.add(userHandlers());
+    t.add(fightHandlers());
     return t;
 }
 

@@ -51,5 +51,8 @@ private:
 // One table per feature, defined in its handlers file.
 const FeatureHandlers& loginHandlers();
 const FeatureHandlers& userHandlers();
+const FeatureHandlers& fightHandlers();
+// A mode's fight exchange hands out a guid for one stage: the result check then also matches the stage.
+void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId);
 
 }  // namespace vt::zone

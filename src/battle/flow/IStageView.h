@@ -1,0 +1,75 @@
+#pragma once
+// IStageView: what the battle stage and its block switcher ask of the battle's presentation: the art loads of the
+// loading chain, the block scenes (units on the unit layer, depth sort, camera), wave and clear banners, the
+// scripted scenes and the screen transitions. The battle presentation implements it; the default is headless:
+// every load and every animation ends on the next frame (never inside the call that started it), the camera
+// stands at the area's left edge and nothing is drawn.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vt {
+
+class BattleUnit;
+class StoryScript;
+
+class IStageView {
+public:
+    using Done = std::function<void()>;
+    virtual ~IStageView() = default;
+
+    // --- loading (each calls done exactly once, one frame later at the earliest)
+    // The scene of one block; progress reports (textures done, textures in all).
+    virtual void loadScene(int32_t blockIdx, const std::string& sceneId, std::function<void(int32_t, int32_t)> progress,
+                           Done done);
+    virtual void loadAnimationDescriptions(Done done) { later(std::move(done)); }
+    virtual void loadCommonTextures(Done done) { later(std::move(done)); }
+    virtual void loadDialogTextures(Done done) { later(std::move(done)); }
+    virtual void loadUnitArt(const std::string& resId, Done done) {
+        (void)resId;
+        later(std::move(done));
+    }
+    virtual void prepareLeaderSkillCutIn() {}
+
+    // --- the block's scene
+    virtual void showScene(int32_t /*blockIdx*/) {}
+    virtual void addUnit(BattleUnit& /*u*/) {}
+    virtual void removeAllUnits() {}
+    virtual void sortMidLayer() {}
+    // The scene x of the visible screen's left edge, and a camera move there (at once or at the high speed).
+    virtual double cameraLeft() const { return cameraLeft_; }
+    virtual void moveCameraX(double left, bool fast) {
+        (void)fast;
+        cameraLeft_ = left;
+    }
+    virtual double sceneWidth() const { return 1280; }
+    virtual double sceneScale() const { return 1; }
+
+    // --- banners, scenes, transitions
+    // number 0: the final wave.
+    virtual void addFightWave(int32_t number, Done done) {
+        (void)number;
+        later(std::move(done));
+    }
+    virtual void addClearBanner(Done done) { later(std::move(done)); }
+    virtual void playSceneAni(const StoryScript& /*script*/, bool /*transition*/, Done done) { later(std::move(done)); }
+    // A black transition: covered when the view is black, ended when it has gone.
+    virtual void blackTransition(Done covered, Done ended);
+    virtual void hideLoadingScreen(Done gone) { later(std::move(gone)); }
+    virtual void playMusic(const std::string& /*file*/) {}
+    virtual void clearBanners() {}
+
+    // The installed view (the headless one until another is installed).
+    static IStageView& current();
+    static void install(std::shared_ptr<IStageView> v);
+
+protected:
+    // Runs fn on the next frame.
+    static void later(Done fn);
+
+private:
+    double cameraLeft_ = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/BattleArena.h"
+#include "battle/flow/IUnitControl.h"
+#include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "support/BattleFlowFixture.h"
+#include "support/LogCapture.h"
+
+namespace vt {
+namespace {
+
+using test::BattleFlowTest;
+
+// Spawn points of block 0: each entry (interval ms, amount, object type) in order.
+struct Entry {
+    int32_t interval;
+    int32_t amount = 1;
+    int32_t objType = PortalSubject::OBJECT_TYPE_MONSTER;
+};
+
+class BattleArenaTest : public BattleFlowTest {
+protected:
+    PortalPtr portal(const std::string& id, std::vector<Entry> entries, int32_t condition = 0,
+                     const std::string& ref = "", double value = 0) {
+        auto p = std::make_shared<Portal>();
+        p->id = id;
+        p->condition = std::make_shared<PortalCondition>();
+        p->condition->type = condition;
+        p->condition->refObjId = ref;
+        p->condition->refValue = value;
+        p->location = std::make_shared<MRect>(100, 100, 100, 50);
+        int n = 0;
+        for (const Entry& e : entries) {
+            auto s = std::make_shared<PortalSubject>();
+            s->id = id + "_s" + std::to_string(n++);
+            s->refreshInterval = e.interval;
+            s->amount = e.amount;
+            s->objType = e.objType;
+            s->objId = "m1";
+            p->refreshList.push_back(s);
+        }
+        block->portalList.push_back(p);
+        return p;
+    }
+    std::vector<std::string> spawnIds() {
+        std::vector<std::string> ids;
+        if (auto ms = arena().getNewMonsters())
+            for (const auto& m : *ms) ids.push_back(m->id);
+        return ids;
+    }
+    // Puts the monsters on the arena as enemy units (as the stage does).
+    void field(const std::vector<std::string>& ids) {
+        for (const std::string& id : ids) {
+            auto m = battle->createMonster("m1", id);
+            auto u = BattleUnit::create(id);
+            u->group = 2;
+            u->battleStg = battle.get();
+            m->attributes = {{UnitHero::PROP_HP_MAX, 100}, {UnitHero::PROP_HP_INIT, 100}};
+            const auto parts = split(id);
+            m->portalIdx = parts[1];
+            m->subjectIdx = parts[2];
+            u->recordUnitProps(m, false);
+            arena().addUnit(u);
+        }
+    }
+    static std::vector<int> split(const std::string& key) {
+        std::vector<int> out;
+        size_t at = 0;
+        while (at <= key.size()) {
+            size_t next = key.find('_', at);
+            out.push_back(std::stoi(key.substr(at, next - at)));
+            if (next == std::string::npos) break;
+            at = next + 1;
+        }
+        return out;
+    }
+    void killAndRemove(const std::string& id) {
+        battle->interpretFightResultInfo(std::make_shared<ResultInfoKillMonster>(0, id));
+        arena().removeUnit(arena().readUnitPtr(id));
+    }
+    void SetUp() override {
+        BattleFlowTest::SetUp();
+        monsterDesign("m1", "monsterHero");
+    }
+};
+
+TEST_F(BattleArenaTest, EntriesSpawnByTheirIntervalsAfterThePreviousSpawn) {
+    portal("p0", {{0}, {0}, {1000}, {0}});
+    makeArena();
+    EXPECT_EQ(spawnIds(), (std::vector<std::string>{"0_0_0_0", "0_0_1_0"}));
+    clock->advance(999);
+    EXPECT_TRUE(spawnIds().empty());
+    clock->advance(1);
+    EXPECT_EQ(spawnIds(), std::vector<std::string>{"0_0_2_0"});
+    clock->advance(200);
+    EXPECT_EQ(spawnIds(), std::vector<std::string>{"0_0_3_0"});
+}
+
+TEST_F(BattleArenaTest, LateFirstCheckBringsTimedEntriesTogether) {
+    portal("p0", {{0}, {0}, {1000}, {0}});
+    makeArena();
+    clock->advance(1500);
+    EXPECT_EQ(spawnIds(), (std::vector<std::string>{"0_0_0_0", "0_0_1_0", "0_0_2_0"}));
+}
+
+TEST_F(BattleArenaTest, SuspendedTimeDoesNotCountTowardsAnInterval) {
+    portal("p0", {{0}, {500}});
+    makeArena();
+    spawnIds();
+    clock->advance(300);
+    arena().suspend(true);
+    clock->advance(2000);
+    arena().suspend(false);
+    clock->advance(199);
+    EXPECT_TRUE(spawnIds().empty());
+    clock->advance(1);
+    EXPECT_EQ(spawnIds(), std::vector<std::string>{"0_0_1_0"});
+}
+
+TEST_F(BattleArenaTest, CopiesAreKeyedAndThePointIsDeadOnlyAfterAllDie) {
+    portal("p0", {{0, 3}});
+    portal("p1", {{0}}, PortalCondition::TYPE_PORTAL_ALL_DEAD, "p0");
+    makeArena();
+    auto ids = spawnIds();
+    EXPECT_EQ(ids, (std::vector<std::string>{"0_0_0_0", "0_0_0_1", "0_0_0_2"}));
+    EXPECT_EQ(arena().entryUnits().at("p0_s0"), "0_0_0_2");
+    field(ids);
+    EXPECT_FALSE(arena().enemyAllDead()) << "p1 still waits";
+    killAndRemove("0_0_0_0");
+    killAndRemove("0_0_0_1");
+    EXPECT_FALSE(arena().portalDead("p0"));
+    killAndRemove("0_0_0_2");
+    EXPECT_TRUE(arena().portalDead("p0"));
+    EXPECT_EQ(spawnIds(), std::vector<std::string>{"0_1_0_0"}) << "p1 activates once p0 is all dead";
+}
+
+TEST_F(BattleArenaTest, ConditionKinds) {
+    portal("pts", {{0}}, PortalCondition::TYPE_MONSTER_POINT, "", 0);
+    portal("trig", {{0}}, PortalCondition::TYPE_TRIGGER);
+    portal("hp", {{0}}, PortalCondition::TYPE_MONSTER_HP_BELOW, "pts_s0", 0.5);
+    makeArena();
+    EXPECT_TRUE(arena().portalActive("pts")) << "points 0 reached at once";
+    auto first = spawnIds();
+    EXPECT_EQ(first, std::vector<std::string>{"0_0_0_0"});
+    field(first);
+    EXPECT_FALSE(arena().portalActive("hp"));
+    arena().readUnit("0_0_0_0")->unitHero->changeHp(-50);
+    EXPECT_EQ(spawnIds(), std::vector<std::string>{"0_2_0_0"}) << "hp ratio at the value activates";
+    EXPECT_FALSE(arena().portalActive("trig")) << "only a trigger activates it";
+    arena().activatePortal("trig", 5);
+    auto triggered = arena().getNewMonsters();
+    ASSERT_TRUE(triggered);
+    EXPECT_EQ(triggered->at(0)->defaultAIState, 5);
+}
+
+TEST_F(BattleArenaTest, DisabledAndBarrierEntriesNeverDieByDeaths) {
+    portal("p0", {{0}, {-1}, {0, 1, PortalSubject::OBJECT_TYPE_INVISIBLE_BARRIER}});
+    makeArena();
+    test::LogCapture log;
+    auto ids = spawnIds();
+    EXPECT_EQ(ids, std::vector<std::string>{"0_0_0_0"});
+    EXPECT_TRUE(log.has("只怪物刷新时间间隔为负数"));
+    EXPECT_EQ(arena().barrierList().size(), 1u);
+    field(ids);
+    killAndRemove("0_0_0_0");
+    EXPECT_FALSE(arena().portalDead("p0"));
+    arena().killPortal("p0");
+    EXPECT_TRUE(arena().portalDead("p0"));
+}
+
+TEST_F(BattleArenaTest, RewardKeysPlaceDesignsInSlotsAndBadKeysAreSkipped) {
+    test::LogCapture log;
+    monsterDesign("rare", "rareHero");
+    portal("p0", {{0, 3}, {0, 1, PortalSubject::OBJECT_TYPE_ALLY_NPC}});
+    makeArena();
+    arena().mapRewards({{"2|rare", amf::Value(1)},
+                        {"100000|other", amf::Value(1)},
+                        {"abc|bad", amf::Value(1)},
+                        {"12", amf::Value(1)},
+                        {"102305|deep", amf::Value(1)}});
+    EXPECT_EQ(arena().randomMonsters().at("0_0_0_2"), "rare");
+    EXPECT_EQ(arena().randomMonsters().at("1_0_0_0"), "other");
+    EXPECT_EQ(arena().randomMonsters().at("1_0_23_5"), "deep");
+    EXPECT_EQ(arena().randomMonsters().count("0_0_0_0"), 0u) << "a key without a slot number is not slot 0";
+    EXPECT_EQ(log.count("掉落表的键不是刷怪位置，已跳过："), 2u);
+    auto ms = arena().getNewMonsters();
+    ASSERT_TRUE(ms);
+    ASSERT_EQ(ms->size(), 4u);
+    EXPECT_EQ(ms->at(2)->monsterDataId, "rare");
+    EXPECT_EQ(ms->at(1)->monsterDataId, "m1");
+    EXPECT_EQ(ms->at(3)->id, "NPC_0_0_1_0");
+    EXPECT_TRUE(ms->at(3)->isAllyNpc);
+}
+
+TEST_F(BattleArenaTest, SideTestsIgnoreGhostsAndAllyNpcs) {
+    makeArena();
+    auto& ghost = addUnit("g", 1, fighter("h", 100));
+    ghost.unitHero->isGhost = true;
+    EXPECT_TRUE(arena().allyAllDead());
+    auto& hero = addUnit("a", 1, fighter("h", 100));
+    EXPECT_FALSE(arena().allyAllDead());
+    hero.unitHero->changeHp(-200);
+    EXPECT_TRUE(arena().allyAllDead());
+}
+
+TEST_F(BattleArenaTest, LeaderOrderAndLastDeadAlly) {
+    makeArena();
+    auto slotHero = [&](const std::string& id, int slot) {
+        auto h = fighter("h", 100);
+        h->battleIdx = slot;
+        h->teamOwerId = "owner";
+        return &addUnit(id, 1, h);
+    };
+    BattleUnit* captain = slotHero("s2", 2);
+    BattleUnit* sub = slotHero("s3", 3);
+    BattleUnit* zero = slotHero("s0", 0);
+    captain->unitHero->onStage = false;
+    EXPECT_EQ(arena().readFirstManualLeader(), sub);
+    sub->unitHero->changeHp(-500);
+    EXPECT_EQ(arena().readFirstManualLeader(), zero);
+
+    captain->unitHero->changeHp(-500);
+    IUnitControl::current().markDead(*sub);
+    clock->advance(300);
+    IUnitControl::current().markDead(*captain);
+    zero->unitHero->changeHp(-500);  // dead, not yet marked: never chosen
+    EXPECT_EQ(arena().readLastDeadAlly("owner"), captain);
+}
+
+TEST_F(BattleArenaTest, MonsterPointsRefreshTheHudOnlyAboveZero) {
+    struct Hud : IFightController {
+        std::vector<double> points;
+        void uiRefreshPoint(double p) override { points.push_back(p); }
+    } hud;
+    battle->controller(&hud);
+    portal("p0", {{0, 2}});
+    makeArena();
+    arena().mapMonsterPoints(std::map<std::string, double>{{"m1", 0}});
+    auto ids = spawnIds();
+    field(ids);
+    killAndRemove(ids[0]);
+    EXPECT_TRUE(hud.points.empty());
+    arena().mapMonsterPoints(std::map<std::string, double>{{"m1", 15}});
+    killAndRemove(ids[1]);
+    EXPECT_EQ(hud.points, std::vector<double>{15});
+}
+
+TEST_F(BattleArenaTest, NextBlockArenaKeepsHeroesAndDropsAllyNpcs) {
+    makeArena();
+    addUnit("hero", 1, fighter("h", 100));
+    auto npc = std::make_shared<MonsterData>();
+    npc->id = "npc";
+    auto m = std::make_shared<Monster>(npc);
+    m->isAllyNpc = true;
+    m->attributes = {{UnitHero::PROP_HP_MAX, 10}};
+    auto u = BattleUnit::create("NPC_0_0_0_0");
+    u->battleStg = battle.get();
+    u->recordUnitProps(m, false);
+    arena().addUnit(u);
+    arena().manualLeaderId("hero");
+    BattleArena next(battle.get(), block, std::nullopt);
+    next.copyDataFrom(arena());
+    ASSERT_EQ(next.allies().size(), 1u);
+    EXPECT_EQ(next.allies()[0]->uuid, "hero");
+    EXPECT_EQ(next.manualLeaderId(), "hero");
+    next.dispose(true);
+}
+
+}  // namespace
+}  // namespace vt

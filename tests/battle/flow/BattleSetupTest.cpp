@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/BattleStageSwitcher.h"
+#include "battle/flow/IStageView.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "support/BattleFlowFixture.h"
+#include "support/LogCapture.h"
+
+namespace vt {
+namespace {
+
+using test::BattleFlowTest;
+
+// Records the banners the view was asked for.
+class BannerView : public IStageView {
+public:
+    std::vector<int32_t> waves;
+    int clears = 0;
+    void addFightWave(int32_t number, Done done) override {
+        waves.push_back(number);
+        later(std::move(done));
+    }
+    void addClearBanner(Done done) override {
+        ++clears;
+        later(std::move(done));
+    }
+};
+
+class BattleSetupTest : public BattleFlowTest {
+protected:
+    void SetUp() override {
+        BattleFlowTest::SetUp();
+        view = std::make_shared<BannerView>();
+        IStageView::install(view);
+        battle.reset();
+        monsterDesign("m1", "monsterHero");
+        heroDesign("monsterHero")->baseAttributes = {{UnitHero::PROP_HP_INIT, 500}, {UnitHero::PROP_HP_MAX, 500}};
+        block->initLocations = {std::make_shared<MPoint>(100, 50), std::make_shared<MPoint>(120, 50),
+                                std::make_shared<MPoint>(140, 150)};
+    }
+    void TearDown() override {
+        IStageView::install(nullptr);
+        BattleFlowTest::TearDown();
+    }
+    void addSpawn(std::shared_ptr<ArenaBlock> b, int amount) {
+        auto p = std::make_shared<Portal>();
+        p->id = "p" + std::to_string(b->portalList.size());
+        p->condition = std::make_shared<PortalCondition>();
+        p->condition->type = 0;
+        p->location = std::make_shared<MRect>(800, 100, 100, 50);
+        auto s = std::make_shared<PortalSubject>();
+        s->id = p->id + "_s";
+        s->objId = "m1";
+        s->amount = amount;
+        p->refreshList.push_back(s);
+        b->portalList.push_back(p);
+    }
+    std::vector<HeroPtr> team(int n) {
+        std::vector<HeroPtr> out;
+        for (int i = 0; i < n; ++i) {
+            auto h = fighter("allyHero", 1000);
+            h->id = "ally" + std::to_string(i);
+            h->battleIdx = i * 2;
+            out.push_back(h);
+        }
+        return out;
+    }
+    void run(int frames, int ms = 33) {
+        for (int i = 0; i < frames; ++i) step(1, false);
+        (void)ms;
+    }
+    std::shared_ptr<BannerView> view;
+};
+
+TEST_F(BattleSetupTest, LoadingReportsRisingProgressAndHandsOverToTheFirstBlock) {
+    addSpawn(block, 2);
+    std::vector<double> progress;
+    bool created = false;
+    battle = BattleStage::create(team(2), inst, [&] { created = true; });
+    battle->cbStageProgress([&](double p) { progress.push_back(p); });
+    run(40);
+    EXPECT_TRUE(created);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_DOUBLE_EQ(progress.back(), 1);
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_NEAR(battle->percentCreate(), 85, 1e-9) << "the fixed points without actors";
+    ASSERT_TRUE(battle->arena());
+    EXPECT_EQ(battle->arena()->enemies().size(), 2u);
+    // Allies plus the phantom in the arena.
+    EXPECT_EQ(battle->arena()->allies().size(), 3u);
+    EXPECT_EQ(battle->switcher()->trace.front(), "start 0");
+}
+
+TEST_F(BattleSetupTest, LoadingDoesNotWaitWithoutMonstersOrAttackers) {
+    bool created = false;
+    battle = BattleStage::create({}, inst, [&] { created = true; });
+    run(30);
+    EXPECT_TRUE(created);
+}
+
+TEST_F(BattleSetupTest, FirstBlockStartsAfterBannerAndSendsTheStartOnce) {
+    addSpawn(block, 1);
+    int started = 0;
+    battle = BattleStage::create(team(1), inst, nullptr);
+    battle->cbFightStarted([&] { ++started; });
+    for (int i = 0; i < 60 && view->waves.empty(); ++i) step(1, false);
+    EXPECT_EQ(view->waves, std::vector<int32_t>{0}) << "a one-block stage shows only the final wave";
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(battle->heartBeatRunning()) << "the frame loop starts 500 ms after the banner";
+    for (int i = 0; i < 40 && !battle->heartBeatRunning(); ++i) step(1, false);
+    EXPECT_TRUE(battle->heartBeatRunning());
+    EXPECT_EQ(started, 1);
+    EXPECT_NE(battle->startTime, -1);
+}
+
+TEST_F(BattleSetupTest, UnitsWithNoStartingHpAreDroppedAndSubstitutesWaitOffStage) {
+    test::LogCapture log;
+    auto heroes = team(2);
+    heroes[1]->battleIdx = 3;
+    auto dead = fighter("allyHero", 1000);
+    dead->id = "gone";
+    dead->battleIdx = 4;
+    heroes.push_back(dead);
+    battle = BattleStage::create(heroes, inst, nullptr);
+    battle->mapInitHp = std::map<std::string, double>{{"gone", 0}};
+    run(40);
+    EXPECT_TRUE(log.has("gone初始hp为0！被跳过。。。。。"));
+    EXPECT_EQ(battle->readUnit("gone"), nullptr);
+    ASSERT_TRUE(battle->readUnit("ally1"));
+    EXPECT_FALSE(battle->readUnit("ally1")->unitHero->onStage) << "slot 3 is a substitute";
+    EXPECT_TRUE(battle->readUnit("ally0")->unitHero->onStage);
+}
+
+TEST_F(BattleSetupTest, SpawnedMonstersGetANewMonsterRecordAndStandOnTheirLaneCentre) {
+    addSpawn(block, 1);
+    battle = BattleStage::create(team(1), inst, nullptr);
+    run(40);
+    size_t spawns = 0;
+    for (const auto& r : battle->fightSequence().records())
+        if (auto n = std::dynamic_pointer_cast<ResultInfoNewMonster>(r)) {
+            ++spawns;
+            if (!n->isPhantom) {
+                EXPECT_EQ(n->monsterDataId, "m1");
+            }
+        }
+    EXPECT_EQ(spawns, 1u);
+    BattleUnit* m = battle->readUnit("0_0_0_0");
+    ASSERT_TRUE(m);
+    EXPECT_DOUBLE_EQ(m->y(), battle->calculateLineCenterY(battle->calculateLine(m->y())));
+}
+
+TEST_F(BattleSetupTest, ThreeBlocksShowNumberedWavesThenTheFinal) {
+    for (int b = 0; b < 2; ++b) {
+        auto next = std::make_shared<ArenaBlock>(*block);
+        next->portalList.clear();
+        inst->arenaBlocks.push_back(next);
+    }
+    battle = BattleStage::create(team(1), inst, nullptr);
+    run(60);
+    ASSERT_EQ(view->waves.size(), 1u);
+    EXPECT_EQ(view->waves[0], 1);
+    // Block 0 has no enemies: it is won at its first frame; the switcher walks on to the next blocks.
+    run(400);
+    EXPECT_EQ(view->waves, (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(battle->blockIdx, 2);
+}
+
+TEST_F(BattleSetupTest, LanesAndSafeEdges) {
+    battle = std::make_shared<BattleStage>();
+    battle->instData(inst);
+    struct Case { double y; int lane; };
+    for (Case c : {Case{0, 1}, Case{109.99, 1}, Case{110, 2}, Case{220, 3}, Case{-5, 1}, Case{900, 3}})
+        EXPECT_EQ(battle->calculateLine(c.y), c.lane) << c.y;
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(battle->calculateLine(battle->calculateLineCenterY(n)), n);
+    EXPECT_DOUBLE_EQ(battle->calculateLineTopY(2), 110);
+    EXPECT_TRUE(battle->canChangeLine());
+    block->blockType = BaseArenaBlock::BLOCK_TYPE_THREE_LINE;
+    EXPECT_FALSE(battle->canChangeLine());
+    EXPECT_DOUBLE_EQ(battle->getSafeX(-50), 0);
+    EXPECT_DOUBLE_EQ(battle->getSafeX(1500), 2000 - 1280);
+    EXPECT_DOUBLE_EQ(battle->getSafeX(-50, false), -50);
+}
+
+}  // namespace
+}  // namespace vt

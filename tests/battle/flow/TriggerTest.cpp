@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/BattleTrigger.h"
+#include "battle/flow/IUnitControl.h"
+#include "battle/flow/TriggerProcessor.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "support/BattleFlowFixture.h"
+#include "support/LogCapture.h"
+
+namespace vt {
+namespace {
+
+using test::BattleFlowTest;
+
+// Keeps what the triggers asked of the units: actions, suspensions and resumptions.
+class RecordingUnits : public IUnitControl {
+public:
+    std::vector<std::string> log;
+    void playActionThen(BattleUnit& u, const std::string& action, std::function<void()> done) override {
+        log.push_back(u.uuid + " plays " + action);
+        if (done) done();
+    }
+    void suspendAttack(BattleUnit& u) override { log.push_back(u.uuid + " suspended"); }
+    void resumeAttack(BattleUnit& u) override { log.push_back(u.uuid + " resumed"); }
+    int32_t currAIState(const BattleUnit&) const override { return 1; }
+};
+
+class TriggerTest : public BattleFlowTest {
+protected:
+    void TearDown() override {
+        IUnitControl::install(nullptr);
+        BattleFlowTest::TearDown();
+    }
+    TriggerPtr trigger(const std::string& id, int32_t condType, std::vector<TriggerActionPtr> actions,
+                       double refValue = 0, int32_t duty = -1, const std::string& ref = "") {
+        auto t = std::make_shared<Trigger>();
+        t->id = id;
+        t->condition = std::make_shared<TriggerCondition>();
+        t->condition->type = condType;
+        t->condition->refValue = refValue;
+        t->condition->refObjDuty = duty;
+        t->condition->refObjId = ref;
+        t->actionList = std::move(actions);
+        tables->triggers[id] = t;
+        block->triggerIdList.push_back(id);
+        return t;
+    }
+    static TriggerActionPtr action(int32_t type, double interval = -1) {
+        auto a = std::make_shared<TriggerAction>();
+        a->type = type;
+        a->interval = interval;
+        return a;
+    }
+    bool fired(const std::string& id) { return !arena().inactiveTriggers().count(id); }
+    std::vector<int32_t> clockTypes() {
+        std::vector<int32_t> out;
+        for (const auto& r : battle->fightSequence().records())
+            if (auto t = std::dynamic_pointer_cast<ResultInfoArenaTimestamp>(r)) out.push_back(t->type);
+        return out;
+    }
+    void startArena() {
+        makeArena();
+        arena().startFight();
+    }
+};
+
+TEST_F(TriggerTest, ConditionKinds) {
+    struct Case {
+        int32_t type;
+        double value;
+        int32_t duty;
+        std::function<void(BattleArena&, BattleUnit&)> before;
+        bool fires;
+    };
+    const Case cases[] = {
+        {0, 0, -1, nullptr, true},
+        {3, 0, -1, nullptr, true},
+        {3, 5, -1, nullptr, false},
+        {5, 0, 2, nullptr, false},
+        {5, 0, 2, [](BattleArena&, BattleUnit& u) { u.unitHero->changeHp(-1000); }, true},
+        {7, 0.5, 2, [](BattleArena&, BattleUnit& u) { u.unitHero->changeHp(-40); }, false},
+        {7, 0.5, 2, [](BattleArena&, BattleUnit& u) { u.unitHero->changeHp(-60); }, true},
+        {7, 0.5, 2, [](BattleArena&, BattleUnit& u) {
+             u.unitHero->changeHp(-60);
+             u.unitHero->onStage = false;  // its substitute fights in its place
+         }, false},
+        {8, 30, 2, [](BattleArena&, BattleUnit& u) { u.unitHero->power = 30; }, true},
+        {9, 10, 2, [](BattleArena&, BattleUnit& u) { u.unitHero->power = 30; }, false},
+        {10, 100, -1, nullptr, false},
+        {42, 0, -1, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " value " << c.value);
+        TearDown();
+        SetUp();
+        trigger("t", c.type, {action(TriggerAction::TYPE_ENABLE_CHANGE_LEADER)}, c.value, c.duty);
+        startArena();
+        auto h = fighter("h", 100);
+        h->battleIdx = 2;
+        BattleUnit& u = addUnit("a", 1, h);
+        if (c.before) c.before(arena(), u);
+        arena().processTriggers();
+        EXPECT_EQ(fired("t"), c.fires);
+    }
+}
+
+TEST_F(TriggerTest, TimeDelayCountsFromTheFightStartFrozenTimeIncluded) {
+    trigger("t", TriggerCondition::TYPE_TIME_DELAY, {action(TriggerAction::TYPE_ENABLE_CHANGE_LEADER)}, 10);
+    startArena();
+    battle->freeze();
+    clock->advance(10'000);
+    arena().processTriggers();
+    EXPECT_FALSE(fired("t"));
+    clock->advance(1);
+    arena().processTriggers();
+    EXPECT_TRUE(fired("t"));
+}
+
+TEST_F(TriggerTest, ActionsRunByIntervalsAndCompletions) {
+    auto act = action(TriggerAction::TYPE_UNIT_ACTION, 2);
+    act->targetDuty = 2;
+    act->targetValueString = "05";
+    trigger("t", 0, {action(TriggerAction::TYPE_SUSPEND_ATTACK_ALL, 0), act, action(TriggerAction::TYPE_RESUME_ATTACK_ALL, -1)});
+    auto units = std::make_shared<RecordingUnits>();
+    IUnitControl::install(units);
+    startArena();
+    auto h = fighter("h", 100);
+    h->battleIdx = 2;
+    addUnit("a", 1, h);
+    arena().processTriggers();
+    EXPECT_EQ(units->log, std::vector<std::string>{"a suspended"}) << "suspended when the trigger fires";
+    EXPECT_TRUE(battle->freezeCamera());
+    EXPECT_EQ(clockTypes(), std::vector<int32_t>{1});
+    clock->advance(1999);
+    arena().processTriggers();
+    EXPECT_EQ(units->log.size(), 1u);
+    clock->advance(1);
+    arena().processTriggers();
+    EXPECT_EQ(units->log, (std::vector<std::string>{"a suspended", "a plays 05", "a resumed"}))
+        << "the action ends; the resume waiting for it follows in the same pass";
+    EXPECT_EQ(clockTypes(), (std::vector<int32_t>{1, 2}));
+    EXPECT_FALSE(battle->freezeCamera());
+    EXPECT_TRUE(arena().activeTriggers().empty()) << "completed";
+    auto recs = battle->fightSequence().records();
+    EXPECT_EQ(std::static_pointer_cast<ResultInfoArenaTimestamp>(recs[1])->pairId,
+              std::static_pointer_cast<ResultInfoArenaTimestamp>(recs[0])->pairId);
+}
+
+TEST_F(TriggerTest, FreezeAndUnfreezePairTheirClockRecords) {
+    trigger("t", 0, {action(TriggerAction::TYPE_FREEZE_ALL_UNITS, 0), action(TriggerAction::TYPE_DEFREEZE_ALL_UNITS, 1)});
+    startArena();
+    arena().processTriggers();
+    EXPECT_TRUE(battle->bPaused());
+    clock->advance(1000);
+    arena().processTriggers();
+    EXPECT_FALSE(battle->bPaused());
+    EXPECT_EQ(clockTypes(), (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(TriggerTest, ActivateAndKillSpawnPoints) {
+    monsterDesign("m1", "mh");
+    auto p = std::make_shared<Portal>();
+    p->id = "p";
+    p->condition = std::make_shared<PortalCondition>();
+    p->condition->type = PortalCondition::TYPE_TRIGGER;
+    auto s = std::make_shared<PortalSubject>();
+    s->id = "s";
+    s->objId = "m1";
+    s->amount = 2;
+    p->refreshList.push_back(s);
+    s = std::make_shared<PortalSubject>(*s);
+    s->id = "late";
+    s->refreshInterval = 5000;
+    p->refreshList.push_back(s);
+    block->portalList.push_back(p);
+    auto activate = action(TriggerAction::TYPE_ACTIVATE_PORTAL, 0);
+    activate->targetId = "p";
+    activate->targetValueInt = 1;
+    auto kill = action(TriggerAction::TYPE_KILL_PORTAL, 1);
+    kill->targetId = "p";
+    trigger("t", 0, {activate, kill});
+    startArena();
+    arena().processTriggers();
+    EXPECT_TRUE(arena().portalActive("p"));
+    auto ms = arena().getNewMonsters();
+    ASSERT_TRUE(ms);
+    ASSERT_EQ(ms->size(), 2u);
+    EXPECT_EQ(ms->at(0)->defaultAIState, 5);
+    for (const auto& m : *ms) {
+        m->attributes = {{UnitHero::PROP_HP_MAX, 50}};
+        auto u = BattleUnit::create(m->id);
+        u->group = 2;
+        u->battleStg = battle.get();
+        u->recordUnitProps(m, false);
+        arena().addUnit(u);
+    }
+    clock->advance(1000);
+    arena().processTriggers();
+    EXPECT_TRUE(arena().portalDead("p"));
+    EXPECT_TRUE(arena().enemies()[0]->unitHero->isDead());
+    EXPECT_TRUE(arena().enemies()[1]->unitHero->isDead());
+    EXPECT_FALSE(arena().getNewMonsters()) << "unborn entries count as dead";
+}
+
+TEST_F(TriggerTest, UnknownActionEndsAfterTheStallLimitWithALogLine) {
+    test::LogCapture log;
+    trigger("t", 0, {action(99, 0), action(TriggerAction::TYPE_DISABLE_CHANGE_LEADER, -1)});
+    startArena();
+    arena().processTriggers();
+    EXPECT_TRUE(log.has("无法识别的TriggerAction类型：99"));
+    EXPECT_TRUE(log.has("触发了防死循环保护！触发器id: t"));
+    ASSERT_EQ(arena().activeTriggers().size(), 1u);
+    for (int i = 0; i < 200 && !arena().activeTriggers().empty(); ++i) {
+        clock->advance(33);
+        frames.raise();
+        arena().processTriggers();
+    }
+    EXPECT_TRUE(arena().activeTriggers().empty()) << "the next action ran after the bound";
+    EXPECT_TRUE(log.has("无法完成，超时后跳过"));
+}
+
+TEST_F(TriggerTest, IntroClipNamesThatLeaveTheFolderAreRefused) {
+    for (const char* bad : {"../secret.bin", "a/b.clip", "a\\b.clip", "x..y", ""})
+        EXPECT_FALSE(TriggerProcessor::clipNameAllowed(bad)) << bad;
+    EXPECT_TRUE(TriggerProcessor::clipNameAllowed("intro_01.clip"));
+
+    test::LogCapture log;
+    auto clip = action(TriggerAction::TYPE_SHOW_INTRO_CLIP, 0);
+    clip->targetValueString = "../../etc/passwd";
+    trigger("t", 0, {clip, action(TriggerAction::TYPE_DISABLE_CHANGE_LEADER, -1)});
+    startArena();
+    arena().processTriggers();
+    EXPECT_TRUE(log.has("开场动画文件名不合法，已拒绝：../../etc/passwd"));
+    for (int i = 0; i < 200 && !arena().activeTriggers().empty(); ++i) {
+        clock->advance(33);
+        frames.raise();
+        arena().processTriggers();
+    }
+    EXPECT_TRUE(arena().activeTriggers().empty()) << "a clip that cannot be shown does not stop the script";
+}
+
+TEST_F(TriggerTest, KillAllModeTwoSparesOnStageMonsters) {
+    monsterDesign("m1", "mh");
+    startArena();
+    for (const char* id : {"0_0_0_0", "0_0_0_1"}) {
+        auto m = battle->createMonster("m1", id);
+        m->attributes = {{UnitHero::PROP_HP_MAX, 50}};
+        auto u = BattleUnit::create(id);
+        u->group = 2;
+        u->battleStg = battle.get();
+        u->recordUnitProps(m, false);
+        arena().addUnit(u);
+    }
+    arena().enemies()[1]->unitHero->onStage = false;
+    auto kill = action(TriggerAction::TYPE_KILL_ALL_MONSTERS, 0);
+    kill->targetValueInt = 2;
+    auto t = trigger("t", 0, {kill});
+    arena().inactiveTriggers()["t"] = std::make_unique<BattleTrigger>(t);
+    arena().processTriggers();
+    EXPECT_FALSE(arena().enemies()[0]->unitHero->isDead());
+    EXPECT_TRUE(arena().enemies()[1]->unitHero->isDead());
+}
+
+}  // namespace
+}  // namespace vt

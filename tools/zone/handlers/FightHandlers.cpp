@@ -1,0 +1,170 @@
+// The battle's own messages: the start report (1008001), which opens the fight of the guid the mode handed out,
+// and the result (1008002), checked against that fight and its record stream before the verdict (1008003). The
+// sequence is outside input: it is inflated within a bound and decoded by the codec's own limits, and a stream
+// that cannot be read, does not belong to the started fight, is not well formed or claims a win its records do
+// not show is answered with the matching failure code.
+#include <map>
+#include <set>
+
+#include "HandlerTable.h"
+#include "ZoneServer.h"
+#include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/CFightStart.h"
+#include "battle/flow/msg/EffectInfoSkill.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/ResultInfoSkillActivated.h"
+#include "battle/flow/msg/SFightServerAuth.h"
+#include "battle/flow/stage/MonsterData.h"
+#include "battle/flow/stage/Monster.h"
+#include "battle/flow/stage/StorylineTables.h"
+#include "core/Utility.h"
+
+namespace vt::zone {
+
+namespace {
+
+// A battle's sequence is a few hundred kilobytes inflated; anything far above is refused, not inflated.
+constexpr size_t MAX_INFLATED_SEQUENCE = 16u << 20;
+
+struct StartedFight {
+    std::string guid;
+    std::string instId;  // empty: the mode named no stage for it
+};
+
+// The fight each player started, by player id: a re-login (a new connection) still finds it.
+std::map<std::string, StartedFight>& started() {
+    static std::map<std::string, StartedFight> m;
+    return m;
+}
+
+std::string playerKey(ZoneRequest& req) {
+    auto u = req.user();
+    return u ? u->id : std::string();
+}
+
+void onFightStart(ZoneRequest& req) {
+    auto msg = req.as<CFightStart>();
+    if (!msg || msg->guid.empty()) return;
+    auto& f = started()[playerKey(req)];
+    if (f.guid != msg->guid) f = StartedFight{msg->guid, ""};
+}
+
+// Hit points of a spawned enemy from its design, or none when the server has no design for it.
+std::optional<double> enemyHp(const ResultInfoNewMonster& spawn) {
+    const StorylineTables* tables = StorylineTables::current();
+    if (!tables || !spawn.monsterDataId) return std::nullopt;
+    MonsterDataPtr design = tables->readMonsterData(*spawn.monsterDataId);
+    if (!design) return std::nullopt;
+    MonsterPtr m = design->createMonster(spawn.unitId.value_or(""));
+    return m->readAttribute(Hero::PROP_MAX_HP);
+}
+
+// Whether every enemy of the last block fought was killed by the records: a kill record, or damage (less
+// healing) that reaches its hit points (any damage when the server has no design for it).
+bool winShownByRecords(const std::vector<ResultInfoPtr>& seq) {
+    int32_t lastBlock = 0;
+    for (const auto& r : seq)
+        if (auto t = std::dynamic_pointer_cast<ResultInfoArenaTimestamp>(r)) lastBlock = std::max(lastBlock, t->blockIdx);
+    const std::string prefix = std::to_string(lastBlock) + "_";
+    std::map<std::string, std::shared_ptr<ResultInfoNewMonster>> enemies;
+    std::map<std::string, double> damage;
+    std::set<std::string> killed;
+    for (const auto& r : seq) {
+        if (auto n = std::dynamic_pointer_cast<ResultInfoNewMonster>(r)) {
+            if (!n->isAllyNpc && !n->isPhantom && n->unitId && n->unitId->rfind(prefix, 0) == 0) enemies[*n->unitId] = n;
+        } else if (auto k = std::dynamic_pointer_cast<ResultInfoKillMonster>(r)) {
+            if (k->unitId) killed.insert(*k->unitId);
+        } else if (auto a = std::dynamic_pointer_cast<ResultInfoSkillActivated>(r)) {
+            if (!a->activatedEffects) continue;
+            for (const auto& part : *a->activatedEffects) {
+                auto s = std::dynamic_pointer_cast<EffectInfoSkill>(part);
+                if (!s || !s->damages) continue;
+                for (const auto& [id, amount] : *s->damages) damage[id] += amount;
+            }
+        }
+    }
+    for (const auto& [id, spawn] : enemies) {
+        if (killed.count(id)) continue;
+        const double dealt = damage.count(id) ? damage[id] : 0;
+        const std::optional<double> hp = enemyHp(*spawn);
+        if (hp ? dealt < *hp : dealt <= 0) return false;
+    }
+    return true;
+}
+
+// A sequence is well formed when its clock records pair up (every start and end answers an earlier stop) and a
+// finished battle ends with its end record.
+bool wellFormed(const std::vector<ResultInfoPtr>& seq, bool forceQuit) {
+    std::set<int32_t> stops;
+    std::shared_ptr<ResultInfoArenaTimestamp> last;
+    int32_t lastFrame = 0;
+    for (const auto& r : seq) {
+        if (r->initFrame < lastFrame) return false;
+        lastFrame = r->initFrame;
+        auto t = std::dynamic_pointer_cast<ResultInfoArenaTimestamp>(r);
+        if (!t) continue;
+        if (t->type == ResultInfoArenaTimestamp::TYPE_ARENA_STOP) stops.insert(t->pairId);
+        else if (t->pairId != -1 && !stops.count(t->pairId)) return false;
+        last = t;
+    }
+    if (forceQuit) return true;
+    return last && last == seq.back() && last->type == ResultInfoArenaTimestamp::TYPE_ARENA_END;
+}
+
+void onFightResult(ZoneRequest& req) {
+    auto msg = req.as<CFightResult>();
+    auto answer = std::make_shared<SFightServerAuth>();
+    answer->guid = msg ? msg->guid : std::string();
+    auto it = started().find(playerKey(req));
+    if (!msg || it == started().end() || it->second.guid != msg->guid) {
+        answer->code = SFightServerAuth::CODE_ERROR_AUTH_TASK_NOT_FOUND;
+        req.reply(answer);
+        return;
+    }
+    if (msg->instId.empty() || (!it->second.instId.empty() && it->second.instId != msg->instId)) {
+        answer->code = SFightServerAuth::CODE_ERROR_INTANCE_DATA_NOT_FOUND;
+        req.reply(answer);
+        return;
+    }
+    std::vector<ResultInfoPtr> seq;
+    try {
+        if (!msg->_zippedSequence) throw std::runtime_error("no sequence");
+        seq = FightSequence::unzip(msg->_zippedSequence->data, MAX_INFLATED_SEQUENCE);
+    } catch (const std::exception& e) {
+        Utility::debugStatic("vt::zone::FightHandlers", std::string("战斗序列无法解析：") + e.what());
+        answer->code = SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
+        req.reply(answer);
+        return;
+    }
+    if (seq.empty() || !wellFormed(seq, msg->forceQuit)) {
+        answer->code = SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
+    } else if (msg->bWin && (msg->forceQuit || !winShownByRecords(seq))) {
+        answer->code = SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH;
+    } else {
+        answer->code = SFightServerAuth::CODE_SUCCESS;
+    }
+    // One check per started fight: a result sent again after a re-login is answered the same way.
+    req.reply(answer);
+}
+
+}  // namespace
+
+void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId) {
+    started()[playerId] = StartedFight{guid, instId};
+}
+
+const FeatureHandlers& fightHandlers() {
+    static const FeatureHandlers h{
+        "fight",
+        {{CFightStart::MSG_NUM, &onFightStart}, {CFightResult::MSG_NUM, &onFightResult}},
+        -1,
+        nullptr,
+        &registerFightMessageClasses,
+    };
+    return h;
+}
+
+}  // namespace vt::zone
