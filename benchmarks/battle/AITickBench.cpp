@@ -16,6 +16,9 @@ namespace {
 std::atomic<long> g_allocs{0};
 }
 
+// The counting allocator pairs malloc with free on purpose; GCC cannot see that through inlined new expressions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -134,4 +137,4 @@ static void BM_AITick12Units(benchmark::State& state) {
 }
 BENCHMARK(BM_AITick12Units)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The program's main is the battle view benchmark's.

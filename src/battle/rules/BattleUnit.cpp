@@ -20,6 +20,7 @@
 #include "model/HeroData.h"
 #include "model/UserContainer.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt {
 
@@ -124,7 +125,7 @@ void BattleUnit::moveTo(double destX, double destY, Arrival cb, Arrival cbMoving
     }
     const double v = battleStg && battleStg->bFinished() ? speed * 1.5 : speed;
     walk_ = std::make_shared<FlyoutAnimation>(std::static_pointer_cast<gpu::DisplayObject>(shared_from_this()), destX, destY);
-    walk_->speedInit(static_cast<int32_t>(v));
+    walk_->speedInit(runtime::cutToInt32(v));
     std::weak_ptr<FlyoutAnimation> w = walk_;
     walk_->cbPosChanged = MotionCallback([this, cbMoving](const amf::Value&) {
         if (battleStg) battleStg->sortUnits();
@@ -229,7 +230,7 @@ void BattleUnit::playActionStrikeOut(double distance, double destX, double destY
         }
         if (flight_) flight_->dispose();
         flight_ = std::make_shared<FlyoutAnimation>(std::static_pointer_cast<gpu::DisplayObject>(shared_from_this()), tx, ty);
-        flight_->speedInit(static_cast<int32_t>(std::abs(distance) * 30 / 15));
+        flight_->speedInit(runtime::cutToInt32(std::abs(distance) * 30 / 15));
         flight_->cbPosChanged = MotionCallback([this](const amf::Value&) {
             if (battleStg) battleStg->sortUnits();
         });
