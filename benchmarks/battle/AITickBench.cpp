@@ -137,4 +137,4 @@ static void BM_AITick12Units(benchmark::State& state) {
 }
 BENCHMARK(BM_AITick12Units)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The program's main is the battle view benchmark's.
+// The program's main is in BenchMain.cpp.
