@@ -25,6 +25,8 @@
 #include "features/login/LoginZone.h"
 #include "features/login/ServerContainer.h"
 #include "features/login/ZoneManager.h"
+#include "features/login/server/PanelSelectServer.h"
+#include "features/login/server/SelectServerEvent.h"
 #include "features/user/UserModule.h"
 #include "model/EnergyRegeneration.h"
 #include "model/User.h"
@@ -108,16 +110,10 @@ void LoginModule::resetForTests() {
     reloadData() = nullptr;
     resends().clear();
     showHome() = nullptr;
-    selectServerView() = {};
     ZoneManager::resetForTests();
 }
 
 void LoginModule::setReloadData(std::function<void()> fn) { reloadData() = std::move(fn); }
-
-LoginModule::SelectServerView& LoginModule::selectServerView() {
-    static SelectServerView v;
-    return v;
-}
 
 void LoginModule::addReloginResend(const std::string& name, ReloginResend fn) {
     auto& r = resends();
@@ -452,28 +448,39 @@ void LoginModule::onClickLogout(const MessagePtr&) {
 
 // --- zone list
 
-void LoginModule::onClickSelectServer(const MessagePtr&) {
+LoginModule::ZoneList LoginModule::zoneList() {
     auto& zm = ZoneManager::instance();
-    auto all = zm.readAllZones();
-    std::vector<std::shared_ptr<ZoneData>> recent;
+    ZoneList out;
+    out.all = zm.readAllZones();
     auto servers = ServerContainer::instance();
     if (auto last = zm.readLastLoginZoneIds(); last && servers) {
         for (const auto& e : *last) {
-            if (recent.size() >= 2) break;
-            if (auto z = servers->readZoneData(e->id)) recent.push_back(z);
+            if (out.recent.size() >= 2) break;
+            if (auto z = servers->readZoneData(e->id)) out.recent.push_back(z);
         }
     }
-    auto& view = selectServerView();
-    if (view.setLastServer) view.setLastServer(recent);
     std::string cur = zm.readCurrentZoneId();
-    int32_t selected = 0;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i]->id == cur) {
-            selected = static_cast<int32_t>(i);
+    for (size_t i = 0; i < out.all.size(); ++i)
+        if (out.all[i]->id == cur) {
+            out.selected = static_cast<int32_t>(i);
             break;
         }
-    if (view.showSelectServer) view.showSelectServer(all, selected);
-    UIMain::instance()->showPanel(PANEL_SELECT_SERVER);
+    return out;
+}
+
+void LoginModule::onClickSelectServer(const MessagePtr&) {
+    ZoneList zones = zoneList();
+    auto records = [](const std::vector<std::shared_ptr<ZoneData>>& list) {
+        std::vector<ServerUiDataPtr> out;
+        for (const auto& z : list) out.push_back(z->readUiData());
+        return out;
+    };
+    auto ui = UIMain::instance();
+    if (auto panel = std::dynamic_pointer_cast<PanelSelectServer>(ui->getPanel(PANEL_SELECT_SERVER))) {
+        panel->setLastServer(records(zones.recent));
+        panel->showSelectServer(records(zones.all), zones.selected);
+    }
+    ui->showPanel(PANEL_SELECT_SERVER);
 }
 
 void LoginModule::onClickSelectServerBack(const MessagePtr&) {
@@ -482,9 +489,9 @@ void LoginModule::onClickSelectServerBack(const MessagePtr&) {
 }
 
 void LoginModule::onClickSelectServerItem(const MessagePtr& msg) {
-    auto& view = selectServerView();
-    std::optional<std::string> id = view.zoneIdOf ? view.zoneIdOf(msg) : std::nullopt;
-    if (!id) return;
+    auto e = std::dynamic_pointer_cast<SelectServerEvent>(msg);
+    if (!e || !e->uiData) return;
+    std::optional<std::string> id = e->uiData->id;
     auto servers = ServerContainer::instance();
     auto zone = servers ? servers->readZoneData(*id) : nullptr;
     // A zone under maintenance cannot be logged into, from whichever slot it was tapped.

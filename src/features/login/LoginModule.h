@@ -93,14 +93,13 @@ public:
     void onClickFacebookLogin(const MessagePtr&);
     void onClickLogout(const MessagePtr&);
 
-    // The zone selection screen as the module fills it (its panel installs these): the recent zones, then the
-    // whole list with the selected row; and the zone id a selection event carries.
-    struct SelectServerView {
-        std::function<void(const std::vector<std::shared_ptr<ZoneData>>&)> setLastServer;
-        std::function<void(const std::vector<std::shared_ptr<ZoneData>>&, int32_t)> showSelectServer;
-        std::function<std::optional<std::string>(const MessagePtr&)> zoneIdOf;
+    // The zone list as the zone selection screen gets it: every zone (index descending), the recent zones (the
+    // newest two last-login entries still listed) and the row of the current zone (0 when it is not listed).
+    struct ZoneList {
+        std::vector<std::shared_ptr<ZoneData>> all, recent;
+        int32_t selected = 0;
     };
-    static SelectServerView& selectServerView();
+    static ZoneList zoneList();
 
     // The resend after a re-login: each fighting mode resends its unanswered finish request unless its number
     // is among those just flushed (true in the map). The battle controller is asked first; modes register in

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Data.h"
+#include "features/login/server/ServerUiData.h"
 
 namespace vt {
 
@@ -18,6 +19,17 @@ public:
     std::string ip;
     int32_t port = 0;
     std::string zoneId;
+
+    // A new view record of the zone for the zone selection screen.
+    ServerUiDataPtr readUiData() const {
+        auto r = std::make_shared<ServerUiData>();
+        r->id = id;
+        r->name = name;
+        r->index = index;
+        r->serverStatus = status;
+        r->serverType = type;
+        return r;
+    }
 
     void fields(amf::Fields& f) override {
         DesignData::fields(f);

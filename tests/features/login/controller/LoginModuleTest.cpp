@@ -4,6 +4,8 @@
 #include "app/StringTableManager.h"
 #include "model/User.h"
 #include "model/UserMessages.h"
+#include "features/login/server/PanelSelectServer.h"
+#include "features/login/server/SelectServerEvent.h"
 
 namespace vt::test {
 namespace {
@@ -291,15 +293,16 @@ TEST_F(LoginModuleTest, TheAnswersAccountIsCheckedOnEveryPlatformKey) {
 
 TEST_F(LoginModuleTest, ChoosingAZoneMakesItCurrentAndLogsIntoIt) {
     installZones({zoneOf("z1", 1, 1, peer.port()), zoneOf("z2", 2, 0, peer.port()), zoneOf("z3", 3, 0, peer.port(), 1)});
-    std::optional<std::string> picked;
-    LoginModule::selectServerView().zoneIdOf = [&](const MessagePtr&) { return picked; };
+    auto pick = [](const std::string& id) {
+        auto record = std::make_shared<ServerUiData>();
+        record->id = id;
+        return std::make_shared<SelectServerEvent>(LoginModule::EVENT_SELECT_SERVER_ITEM, record);
+    };
     platformLoggedIn();
-    picked = "z3";  // under maintenance: nothing happens
-    login().onClickSelectServerItem(nullptr);
+    login().onClickSelectServerItem(pick("z3"));  // under maintenance, say from a last-zone slot: nothing happens
     EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "z1");
     EXPECT_FALSE(ZoneManager::instance().readLastLoginZoneIds().has_value());
-    picked = "z2";
-    login().onClickSelectServerItem(nullptr);
+    login().onClickSelectServerItem(pick("z2"));
     EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "z2");
     auto req = nextLogin();
     ASSERT_TRUE(req);
@@ -308,27 +311,32 @@ TEST_F(LoginModuleTest, ChoosingAZoneMakesItCurrentAndLogsIntoIt) {
 }
 
 TEST_F(LoginModuleTest, TheZoneListGetsTheRecentZonesAndTheCurrentRow) {
-    std::vector<std::string> recent;
-    std::vector<std::string> all;
-    int32_t selected = -1;
-    LoginModule::selectServerView().setLastServer = [&](const auto& l) {
-        for (auto& z : l) recent.push_back(z->id);
-    };
-    LoginModule::selectServerView().showSelectServer = [&](const auto& l, int32_t s) {
-        for (auto& z : l) all.push_back(z->id);
-        selected = s;
-    };
     installZones({zoneOf("z1", 1, 1, 1), zoneOf("z2", 2, 0, 2), zoneOf("z3", 3, 0, 3)});
+    auto ids = [](const std::vector<std::shared_ptr<ZoneData>>& l) {
+        std::vector<std::string> out;
+        for (const auto& z : l) out.push_back(z->id);
+        return out;
+    };
+    EXPECT_TRUE(LoginModule::zoneList().recent.empty());
     auto& zm = ZoneManager::instance();
+    zm.writeLastLoginZoneId("z3");
+    clock->advance(10);
     zm.writeLastLoginZoneId("gone");
     clock->advance(10);
     zm.writeLastLoginZoneId("z1");
     clock->advance(10);
     zm.writeLastLoginZoneId("z2");
+    auto list = LoginModule::zoneList();
+    EXPECT_EQ(ids(list.all), (std::vector<std::string>{"z3", "z2", "z1"}));
+    EXPECT_EQ(ids(list.recent), (std::vector<std::string>{"z2", "z1"}));  // the walk stops at two
+    EXPECT_EQ(list.selected, 1);
+
+    UIMain::instance()->registerPanelClass(PanelSelectServer::ID, [] { return std::make_shared<PanelSelectServer>(); });
     login().onClickSelectServer(nullptr);
-    EXPECT_EQ(all, (std::vector<std::string>{"z3", "z2", "z1"}));
-    EXPECT_EQ(recent, (std::vector<std::string>{"z2", "z1"}));
-    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(LoginModule::PANEL_SELECT_SERVER));
+    auto panel = std::dynamic_pointer_cast<PanelSelectServer>(UIMain::instance()->cachedPanel(LoginModule::PANEL_SELECT_SERVER));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->selectContent()->currentIndex(), 1);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "LoginFixture.h"
 #include "ZoneServer.h"
+#include "display/texture/UITextFieldTextureManager.h"
 #include "features/home/PanelHome.h"
+#include "features/user/CreateUserEvent.h"
 #include "model/User.h"
 #include "model/UserMessages.h"
 #include "tools/zone/ZoneFixture.h"
@@ -30,6 +32,12 @@ protected:
         installZones({zoneOf("zone_101", 1, 1, server->port())});
         LoginModule::showHome() = nullptr;  // the least home panel
         UIMain::instance()->registerPanelClass(UserModule::PANEL_CREATE_USER, [] { return std::make_shared<GpuDisplayBase>(); });
+        // The game font draws the player's name.
+        putAtlas("ui_assets/font", "font.png", {{"36335", 20, 20}, {"20154", 20, 20}, {"30002", 20, 20}});
+        bool loaded = false;
+        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 5 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
     }
     void TearDown() override {
         server.reset();
@@ -73,10 +81,8 @@ TEST_F(LoginRoadTest, GuestToHomeThroughALostConnectionAndBackToTheCover) {
     EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(UserModule::PANEL_CREATE_USER));
     EXPECT_EQ(UserManager::instance().user, nullptr);
 
-    // The creation request as the create-player screen's confirm sends it.
-    auto create = std::make_shared<CUserCreateRequest>();
-    create->name = "路人甲";
-    link->sendMsg(create);
+    // The create-player screen's confirm: the user module checks the name and sends the creation request.
+    UserModule::instance()->callback(std::make_shared<CreateUserEvent>(UserModule::EVENT_CONFIRM_CREATE, "路人甲"));
     ASSERT_TRUE(run([&] { return UserManager::instance().user != nullptr && home(); }));
     auto user = UserManager::instance().user;
     std::string playerId = user->id;
