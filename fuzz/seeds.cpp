@@ -42,10 +42,8 @@ Bytes with(uint8_t first, Bytes rest) {
 Bytes with(uint8_t first, const std::string& rest) { return with(first, Bytes(rest.begin(), rest.end())); }
 
 amf::Value obj(const std::string& cls, amf::Members sealed, amf::Members dyn = {}) {
-    auto o = amf::makeObject(cls);
-    o->sealed = std::move(sealed);
-    o->members = std::move(dyn);
-    o->dynamic = !o->members.empty();
+    auto o = amf::makeObject(cls, std::move(sealed), std::move(dyn));
+    o->setDynamic(!o->members.empty());
     return amf::Value(o);
 }
 

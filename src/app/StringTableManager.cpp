@@ -21,7 +21,7 @@ std::map<std::string, StringTableManager::LanguageClass>& languageClasses() {
 
 // The text form of a design word; nothing for null and for kinds that have none.
 std::optional<std::string> wordText(const amf::Value& v) {
-    if (v.isString()) return v.asString();
+    if (v.isString()) return v.toString();
     if (v.isInt()) return std::to_string(v.asInt());
     if (v.isDouble()) return TextArg::numberText(v.asDouble());
     if (v.isBool()) return std::string(v.asBool() ? "true" : "false");

@@ -20,7 +20,7 @@ TalvLocalPlatformManager::~TalvLocalPlatformManager() {
 }
 
 void TalvLocalPlatformManager::onInitFinished(const amf::Value&) {
-    auto e = std::make_shared<amf::Object>();
+    auto e = amf::makeObject();
     e->set("code", amf::Value(int32_t(0)));
     dispatch(EVENT_INIT_FINISHED, amf::Value(e));
 }
@@ -47,14 +47,14 @@ void TalvLocalPlatformManager::loginByVisitor() {
 void TalvLocalPlatformManager::onLoginDue(const amf::Value&) {
     std::string dev = deviceId();
     logined_ = true;
-    auto e = std::make_shared<amf::Object>();
+    auto e = amf::makeObject();
     e->set("accountName", amf::Value("guest_" + dev.substr(0, 8)));
     e->set("accountId", amf::Value("guest_" + dev));
     e->set("loginId", amf::Value("guest_" + dev));
     e->set("deviceId", amf::Value(dev));
     e->set("loginType", amf::Value(int32_t(0)));
     e->set("reason", amf::Value(int32_t(1)));
-    e->set("platformParams", amf::Value(std::make_shared<amf::Object>()));
+    e->set("platformParams", amf::Value(amf::makeObject()));
     dispatch(EVENT_LOGIN_SUCCESS, amf::Value(e));
 }
 

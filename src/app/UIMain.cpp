@@ -831,7 +831,7 @@ void UIMain::onClickBattleMouse() {
     if (!fn) return;
     // The hero id as a 32-bit integer, as the battle expects it.
     int32_t id = 0;
-    if (param.isString()) id = static_cast<int32_t>(std::strtol(param.asString().c_str(), nullptr, 10));
+    if (param.isString()) id = static_cast<int32_t>(std::strtol(param.toString().c_str(), nullptr, 10));
     else if (param.isNumber()) id = static_cast<int32_t>(param.toNumber());
     fn(amf::Value(id));
 }

@@ -53,8 +53,8 @@ void Properties::setProperty(const std::string& key, const amf::Value& value, bo
 }
 
 void Properties::removeProperty(const std::string& key, bool needFlush) {
-    for (auto* m : {&data_->members, &data_->sealed})
-        m->erase(std::remove_if(m->begin(), m->end(), [&](const auto& kv) { return kv.first == key; }), m->end());
+    while (data_->remove(key)) {
+    }
     if (needFlush) flush();
 }
 

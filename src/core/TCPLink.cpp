@@ -24,11 +24,14 @@ int32_t getInt(const uint8_t* p) {
 // The text of a decoded value that is not a message, for the log line.
 std::string describe(const amf::Value& v) {
     switch (v.type()) {
-        case amf::Type::Object: return "[object " + (v.asObject()->className.empty() ? std::string("Object") : v.asObject()->className) + "]";
+        case amf::Type::Object: {
+            const std::string_view name = v.asObject()->className();
+            return "[object " + std::string(name.empty() ? "Object" : name) + "]";
+        }
         case amf::Type::Typed: return "[object " + Utility::qualifiedClassName(v.asTyped().get()) + "]";
         case amf::Type::Undefined: return "undefined";
         case amf::Type::Null: return "null";
-        case amf::Type::String: return v.asString();
+        case amf::Type::String: return v.toString();
         case amf::Type::Int: return std::to_string(v.asInt());
         case amf::Type::Array: return "[array]";
         default: return "[value]";

@@ -291,7 +291,7 @@ amf::Value Utility::decompressByteArrayToObj(const std::vector<uint8_t>& ba) {
 }
 
 int32_t Utility::getHashMapLength(const amf::Value& obj) {
-    if (obj.isObject()) return static_cast<int32_t>(obj.asObject()->sealed.size() + obj.asObject()->members.size());
+    if (obj.isObject()) return static_cast<int32_t>(obj.asObject()->size());
     if (obj.isArray()) return static_cast<int32_t>(obj.asArray()->assoc.size() + obj.asArray()->dense.size());
     if (obj.type() == amf::Type::Dictionary) return static_cast<int32_t>(obj.asDictionary()->entries.size());
     return 0;

@@ -124,11 +124,14 @@ amf::Value attributesToValue(const XMLInfo::Attributes& a) {
     return arr;
 }
 
-bool isIndex(const std::string& k, int32_t& out) {
+bool isIndex(std::string_view k, int32_t& out) {
     if (k.empty() || k.size() > 9) return false;
-    for (char c : k)
+    int32_t n = 0;
+    for (char c : k) {
         if (c < '0' || c > '9') return false;
-    out = static_cast<int32_t>(std::strtol(k.c_str(), nullptr, 10));
+        n = n * 10 + (c - '0');
+    }
+    out = n;
     return true;
 }
 
@@ -139,7 +142,7 @@ XMLInfo::Attributes attributesFromValue(const amf::Value& v) {
     if (v.isObject()) members = &v.asObject()->members;
     if (members)
         for (auto& [k, val] : *members)
-            if (val.isString()) a[k] = val.asString();
+            if (val.isString()) a[k.str()] = val.asString();
     return a;
 }
 
@@ -284,7 +287,7 @@ XMLInfo::TablePtr XMLInfo::tableFromValue(const amf::Value& v, amf::ConvertConte
         } else if (isIndex(k, idx)) {
             if (auto c = tableFromValue(val, cx)) t->children[idx] = c;
         } else if (val.isString())
-            t->named[k] = val.asString();
+            t->named[k.str()] = val.asString();
     }
     cx.leave();
     return t;

@@ -16,7 +16,7 @@ std::optional<int32_t> intKey(const amf::Value& k) {
     if (k.isInt()) return k.asInt();
     if (k.isDouble()) return k.toInt();
     if (!k.isString()) return std::nullopt;
-    const std::string& s = k.asString();
+    const std::string_view s = k.asString();
     int32_t v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
@@ -27,9 +27,11 @@ std::optional<int32_t> intKey(const amf::Value& k) {
 // entries, a dictionary), in stored order, until the visitor answers false.
 void eachEntry(const amf::Value& map, const std::function<bool(const amf::Value&, const amf::Value&)>& visit) {
     if (map.isObject()) {
-        for (const auto* members : {&map.asObject()->sealed, &map.asObject()->members})
-            for (const auto& [k, v] : *members)
-                if (!visit(amf::Value(k), v)) return;
+        const amf::Object& o = *map.asObject();
+        for (size_t i = 0; i < o.sealedCount(); ++i)
+            if (!visit(amf::Value(o.traits().names[i]), o.sealedValue(i))) return;
+        for (const auto& [k, v] : o.members)
+            if (!visit(amf::Value(k), v)) return;
     } else if (map.isArray()) {
         const auto& a = *map.asArray();
         for (size_t i = 0; i < a.dense.size(); ++i)

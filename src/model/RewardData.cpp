@@ -38,7 +38,7 @@ int32_t readRewardParam(const RewardParams& params, const std::string& key) {
     if (v.isInt()) return v.asInt();
     if (v.isDouble()) return cutToInt(v.asDouble());
     if (v.isString()) {
-        const std::string s = Utility::trim(v.asString());
+        const std::string s = Utility::trim(v.toString());
         double d = 0;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
         if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return 0;

@@ -18,7 +18,7 @@ const std::string kTag = "vt::ShareManager";
 void log(const std::string& line) { Utility::debug(kTag, line); }
 
 std::string paramText(const amf::Value& v) {
-    if (v.isString()) return v.asString();
+    if (v.isString()) return v.toString();
     if (v.isNumber()) return TextArg(v.toNumber()).text();
     return v.isUndefined() ? "undefined" : "null";
 }
@@ -72,7 +72,7 @@ bool ShareManager::isSuportFacebook() {
 }
 
 void ShareManager::shareData(int32_t target, const std::string& type, const amf::Value& param) {
-    const std::string text = param.isString() ? param.asString() : param.isNumber() ? paramText(param) : "";
+    const std::string text = param.isString() ? param.toString() : param.isNumber() ? paramText(param) : "";
     const int32_t index = param.isNumber() ? static_cast<int32_t>(param.toNumber()) : -1;
     if (type == SHARE_TYPE_FIGHT_RANK) shareFightRank(target);
     else if (type == SHARE_TYPE_ARENA_RANK) shareArenaRank(target);

@@ -112,7 +112,7 @@ TEST_F(NetMessageTest, UnregisteredNumberReadsAsAGenericObject) {
     bytes->data = ser.serialize(serverObject("1099001", 1099001, {{"x", amf::Value(1)}}))->data;
     amf::Value v = ser.deserialize(bytes);
     ASSERT_TRUE(v.isObject());
-    EXPECT_EQ(v.asObject()->className, "1099001");
+    EXPECT_EQ(v.asObject()->className(), "1099001");
     EXPECT_EQ(v.get("x").toInt(), 1);
     EXPECT_FALSE(v.as<NetMessage>());
 }

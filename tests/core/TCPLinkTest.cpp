@@ -318,8 +318,7 @@ TEST_F(TCPLinkTest, AFrameReachesOnlyTheHandlerOfItsOwnClass) {
     connectLink();
     // A response whose bytes claim to be the error reply.
     peer.sendValue(serverObject("1022005", 1022002, {{"goodsId", amf::Value(8)}}));
-    auto o = amf::makeObject("1022005");
-    o->sealed = {{"msgNum", amf::Value(1022002)}, {"id", amf::Value("1022002")}, {"goodsId", amf::Value(9)}};
+    auto o = amf::makeObject("1022005", {{"msgNum", amf::Value(1022002)}, {"id", amf::Value("1022002")}, {"goodsId", amf::Value(9)}});
     peer.sendValue(amf::Value(o));
     ASSERT_TRUE(pump([&] { return link->dispatcher().queued() == 2; }));
     h.stepFrames(2);

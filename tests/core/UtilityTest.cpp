@@ -225,7 +225,7 @@ TEST(UtilityRecords, MergeCountsAndDevice) {
 
 TEST(UtilityRecords, HashMapLengthOfEveryKindOfMap) {
     auto obj = amf::makeObject();
-    obj->sealed.emplace_back("a", amf::Value(1));
+    obj->addSealed("a", amf::Value(1));
     obj->set("b", amf::Value(2));
     auto arr = amf::makeArray({amf::Value(1), amf::Value(2)});
     arr->set("k", amf::Value(3));

@@ -166,8 +166,7 @@ TEST(XMLInfo, TablesFromValuesAreBoundedInDepthAndWork) {
     amf::ConvertContext cx(100000);
     EXPECT_THROW(XMLInfo::tableFromValue(amf::Value(level), cx), amf::DecodeError);
     // The same through the typed reader: a small snapshot, refused rather than copied out.
-    auto rec = amf::makeObject(XMLInfo::ALIAS);
-    rec->sealed = {{"attributes", amf::Value(level)}};
+    auto rec = amf::makeObject(XMLInfo::ALIAS, {{"attributes", amf::Value(level)}});
     XMLInfo::registerClassAlias();
     const auto bytes = amf::encode(amf::Value(rec));
     EXPECT_LT(bytes.size(), 300u);

@@ -29,9 +29,8 @@ struct Registered {
 const Registered registered;
 
 amf::ObjectPtr typed(const std::string& cls, amf::Members sealed) {
-    auto o = amf::makeObject(cls);
-    o->sealed = std::move(sealed);
-    o->dynamic = false;
+    auto o = amf::makeObject(cls, std::move(sealed));
+    o->setDynamic(false);
     return o;
 }
 

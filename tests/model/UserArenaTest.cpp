@@ -22,8 +22,7 @@ amf::Value rival(const std::string& id, int32_t index, int32_t fighting, bool en
 }
 
 std::shared_ptr<DUserArenaInfo> arenaRecord(std::vector<amf::Value> rivals, int32_t currIndex) {
-    auto list = std::make_shared<amf::Array>();
-    list->dense = std::move(rivals);
+    auto list = amf::makeArray(std::move(rivals));
     auto v = object("2021001", {{"userId", amf::Value(std::string("me"))},
                                 {"currIndex", amf::Value(currIndex)},
                                 {"minIndex", amf::Value(12)},

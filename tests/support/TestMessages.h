@@ -69,11 +69,9 @@ inline void registerTestMessages() {
 // A generic object as the server writes one: class name = number, sealed msgNum and id, then the members.
 inline amf::Value serverObject(const std::string& className, int32_t msgNum,
                                std::vector<std::pair<std::string, amf::Value>> members = {}) {
-    auto o = amf::makeObject(className);
-    o->dynamic = false;
-    o->sealed.push_back({"msgNum", amf::Value(msgNum)});
-    o->sealed.push_back({"id", amf::Value(std::to_string(msgNum))});
-    for (auto& m : members) o->sealed.push_back(std::move(m));
+    auto o = amf::makeObject(className, {{"msgNum", amf::Value(msgNum)}, {"id", amf::Value(std::to_string(msgNum))}});
+    o->setDynamic(false);
+    for (auto& [k, v] : members) o->addSealed(k, std::move(v));
     return amf::Value(o);
 }
 

@@ -113,7 +113,7 @@ bool ZoneClient::poll(int waitMs) {
 int32_t ZoneClient::numberOf(const amf::Value& v) {
     std::string name;
     if (v.isTyped()) name = v.asTyped()->amfAlias();
-    else if (v.isObject()) name = v.asObject()->className;
+    else if (v.isObject()) name = v.asObject()->className();
     int32_t n = -1;
     auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
     return ec == std::errc() && p == name.data() + name.size() && !name.empty() ? n : -1;

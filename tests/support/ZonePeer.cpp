@@ -181,7 +181,7 @@ void ZonePeer::decode(ClientFrame& f) {
         return;
     }
     std::string name;
-    if (f.value.isObject()) name = f.value.asObject()->className;
+    if (f.value.isObject()) name = f.value.asObject()->className();
     else if (f.value.isTyped()) name = f.value.asTyped()->amfAlias();
     int32_t n = -1;
     auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), n);

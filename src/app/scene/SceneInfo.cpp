@@ -72,10 +72,9 @@ void SceneInfo::dispose() {
         if (auto info = v.as<InfoMultiLayerMc>()) {
             info->dispose();
         } else if (v.isObject()) {
-            for (auto& [sub, m] : v.asObject()->members)
+            v.asObject()->forEach([](std::string_view, const amf::Value& m) {
                 if (auto i = m.as<InfoMultiLayerMc>()) i->dispose();
-            for (auto& [sub, m] : v.asObject()->sealed)
-                if (auto i = m.as<InfoMultiLayerMc>()) i->dispose();
+            });
         }
     }
     mapMcInfo.clear();

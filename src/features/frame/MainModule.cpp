@@ -27,7 +27,7 @@ IHomeTopValues* homeScreen(GpuDisplayBasePtr& keep) {
 }
 // A value shown as text: numbers and texts as themselves, anything else by kind.
 std::string asText(const amf::Value& v) {
-    if (v.isString()) return v.asString();
+    if (v.isString()) return v.toString();
     if (v.isInt()) return std::to_string(v.asInt());
     if (v.isDouble()) return std::to_string(v.asDouble());
     if (v.isBool()) return v.asBool() ? "true" : "false";

@@ -302,8 +302,8 @@ std::shared_ptr<CZoneLoginRequest> LoginModule::newRequest(const amf::Value& e) 
     m->platformType = Constant::CLIENT_CURRENT_PLATFORM;
     const amf::Value& params = e.get("platformParams");
     if (params.isObject()) {
-        for (const auto& [k, v] : params.asObject()->sealed) m->platformParams[k] = v;
-        for (const auto& [k, v] : params.asObject()->members) m->platformParams[k] = v;
+        params.asObject()->forEach(
+            [&](std::string_view k, const amf::Value& v) { m->platformParams[std::string(k)] = v; });
     }
     if (auto z = currentZone()) {
         m->serviceId = z->zoneId;

@@ -463,11 +463,10 @@ struct MapCodec {
         switch (x.type()) {
             case Type::Object: {
                 const Object& o = *x.asObject();
-                cx.spend(o.sealed.size() + o.members.size());
+                cx.spend(o.size());
                 cx.enter();
                 v.clear();
-                members(o.sealed);
-                members(o.members);
+                o.forEach(put);
                 cx.leave();
                 break;
             }

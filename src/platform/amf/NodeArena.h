@@ -6,13 +6,16 @@
 // ordinary heap memory (the public types use the standard allocator).
 //
 // Chunks grow with the input (a small message takes a small chunk), so that a value kept from a message holds
-// on to little more than itself.
+// on to little more than itself. Every chunk stays until the arena ends, even when all its blocks were freed:
+// a block's bytes are never reused while the arena lives, so its owner may look at a freed block (the Reader
+// asks whether a string it made is still alive) until then.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace vt::amf {
 
@@ -24,7 +27,7 @@ public:
 
     // `inputSize`: the bytes the Reader decodes, which bounds the first chunk.
     explicit NodeArena(size_t inputSize);
-    ~NodeArena() { retire(); }
+    ~NodeArena();
     NodeArena(const NodeArena&) = delete;
     NodeArena& operator=(const NodeArena&) = delete;
 
@@ -40,6 +43,20 @@ public:
     }
     static void release(void* p) noexcept { drop(*(static_cast<Chunk**>(p) - 1)); }
 
+    // A block of any size that knows where it came from: carved from `arena` when one is given and the block
+    // is small, else a heap block of its own. releaseBlock takes either kind back.
+    static void* block(NodeArena* arena, size_t bytes) {
+        if (arena && bytes <= kMaxBlock) return arena->allocate(bytes);
+        auto** p = static_cast<Chunk**>(::operator new(sizeof(Chunk*) + bytes));
+        *p = nullptr;
+        return p + 1;
+    }
+    static void releaseBlock(void* p) noexcept {
+        Chunk** h = static_cast<Chunk**>(p) - 1;
+        if (*h) drop(*h);
+        else ::operator delete(h);
+    }
+
 private:
     struct Chunk {
         std::atomic<int64_t> live;  // blocks not yet freed, plus kHeld while the Reader carves from it
@@ -48,8 +65,10 @@ private:
 
     void refill();
     void retire() noexcept;
+    static void handOver(Chunk* c, int64_t carved) noexcept;
     static void drop(Chunk* c) noexcept;
 
+    std::vector<std::pair<Chunk*, int64_t>> full_;  // chunks carved out, with their blocks carved
     Chunk* chunk_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;

@@ -17,15 +17,6 @@ namespace vt::amf {
 
 namespace {
 int32_t int29(uint32_t u) { return static_cast<int32_t>(u << 3) >> 3; }
-
-void setMember(Members& m, std::string_view key, Value v) {
-    for (auto& [k, old] : m)
-        if (k == key) {
-            old = std::move(v);
-            return;
-        }
-    m.emplace_back(std::string(key), std::move(v));
-}
 }  // namespace
 
 void ConvertContext::spend(size_t n) {
@@ -51,7 +42,21 @@ Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     if (!strings_) throw std::bad_alloc();
 }
 
-Reader::~Reader() { std::free(strings_); }
+Reader::~Reader() {
+    std::free(strNodes_);
+    std::free(strings_);
+}
+
+Str Reader::newSharedString(uint32_t i, std::string_view s) {
+    if (!strNodes_) {
+        strNodes_ = static_cast<StringNode**>(std::calloc(strCapacity_, sizeof(*strNodes_)));
+        if (!strNodes_) throw std::bad_alloc();
+    }
+    Str made = Str::in(&arena_, s);
+    // A long string is a heap block, freed with its last value: it is not kept.
+    strNodes_[i] = sizeof(StringNode) + s.size() <= NodeArena::kMaxBlock ? made.node_.get() : nullptr;
+    return made;
+}
 
 void Reader::fail(const char* what) const { fail(std::string(what)); }
 
@@ -115,6 +120,12 @@ void Reader::growStrings(const uint8_t* header) {
     void* grown = std::realloc(strings_, capacity * sizeof(*strings_));
     if (!grown) throw std::bad_alloc();
     strings_ = static_cast<const uint8_t**>(grown);
+    if (strNodes_) {
+        void* nodes = std::realloc(strNodes_, capacity * sizeof(*strNodes_));
+        if (!nodes) throw std::bad_alloc();
+        strNodes_ = static_cast<StringNode**>(nodes);
+        std::memset(strNodes_ + strCapacity_, 0, (capacity - strCapacity_) * sizeof(*strNodes_));
+    }
     strCapacity_ = capacity;
     strings_[strCount_++] = header;
 }
@@ -154,55 +165,24 @@ void Reader::resolve(Traits& t) {
     if (!t.className.empty()) t.cls = ClassRegistry::instance().find(t.className);
 }
 
-template <class T>
-uint32_t Reader::addSlot(std::shared_ptr<T>& p, Type type) {
-    if (replay_) {
-        uint32_t i = objCursor_++;
-        if (i >= objects_.size()) fail("object table out of step");
-        Slot& s = objects_[i];
-        // A container still being read cannot come round again in step (only damaged bytes get here): its
-        // slot owns it while it is filled.
-        if (s.state == SlotState::Reading || s.state == SlotState::LazyOpen) fail("object table out of step");
-        if (s.state != SlotState::Ready) {
-            s.ptr = std::move(p);
-            s.type = type;
-            s.state = SlotState::Ready;
-        }
-        return i;
+uint32_t Reader::replaySlot(const Value& v) {
+    uint32_t i = objCursor_++;
+    if (i >= objects_.size()) fail("object table out of step");
+    Slot& s = objects_[i];
+    // A container still being read cannot come round again in step (only damaged bytes get here): its
+    // slot owns it while it is filled.
+    if (s.state == SlotState::Reading || s.state == SlotState::LazyOpen) fail("object table out of step");
+    if (s.state != SlotState::Ready) {
+        s.fill(v);
+        s.state = SlotState::Ready;
     }
-    if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.emplace_back(std::move(p), 0, type, SlotState::Ready);
-    return static_cast<uint32_t>(objects_.size() - 1);
+    return i;
 }
 
-uint32_t Reader::addRare(Value v) {
-    if (replay_) {
-        uint32_t i = objCursor_++;
-        if (i >= objects_.size()) fail("object table out of step");
-        return i;  // a value, as first read
-    }
-    if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.emplace_back(static_cast<uint32_t>(rare_.size()), SlotState::Ready, v.type());
-    rare_.push_back(std::move(v));
-    return static_cast<uint32_t>(objects_.size() - 1);
-}
-
-Value Reader::slotValue(uint32_t i) const {
+Value Reader::slotValue(uint32_t i) {
     const Slot& s = objects_[i];
-    switch (s.type) {
-        case Type::Date:
-        case Type::Xml: return rare_[s.aux];
-        case Type::Array: return std::static_pointer_cast<Array>(s.ptr);
-        case Type::Object: return std::static_pointer_cast<Object>(s.ptr);
-        case Type::ByteArray: return std::static_pointer_cast<ByteArray>(s.ptr);
-        case Type::VectorInt: return std::static_pointer_cast<VectorInt>(s.ptr);
-        case Type::VectorUInt: return std::static_pointer_cast<VectorUInt>(s.ptr);
-        case Type::VectorDouble: return std::static_pointer_cast<VectorDouble>(s.ptr);
-        case Type::VectorObject: return std::static_pointer_cast<VectorObject>(s.ptr);
-        case Type::Dictionary: return std::static_pointer_cast<Dictionary>(s.ptr);
-        case Type::Typed: return std::static_pointer_cast<Typed>(s.ptr);
-        default: return {};
-    }
+    if (s.type == Type::Typed) return boxed(s.typed);
+    return s.value;
 }
 
 Value Reader::materialise(uint32_t i) {
@@ -261,22 +241,28 @@ Value Reader::read() {
 
 void Reader::abandon(size_t mark) {
     for (size_t i = mark; i < objects_.size(); ++i) {
-        const std::shared_ptr<void> keep = objects_[i].ptr;  // it may hold the last reference to itself
-        void* p = keep.get();
-        if (!p) continue;
+        // Copies: a container may hold the last reference to itself.
+        const bool isTyped = objects_[i].type == Type::Typed;
+        const Value v = isTyped ? Value() : objects_[i].value;
+        const TypedPtr typed = isTyped ? objects_[i].typed : nullptr;
         switch (objects_[i].type) {
             case Type::Array:
-                static_cast<Array*>(p)->dense.clear();
-                static_cast<Array*>(p)->assoc.clear();
+                if (!v.isArray()) break;
+                v.asArray()->dense.clear();
+                v.asArray()->assoc.clear();
                 break;
             case Type::Object:
-                static_cast<Object*>(p)->sealed.clear();
-                static_cast<Object*>(p)->members.clear();
+                if (v.isObject()) v.asObject()->clearValues();
                 break;
-            case Type::VectorObject: static_cast<VectorObject*>(p)->items.clear(); break;
-            case Type::Dictionary: static_cast<Dictionary*>(p)->entries.clear(); break;
+            case Type::VectorObject:
+                if (v.type() == Type::VectorObject) v.asVectorObject()->items.clear();
+                break;
+            case Type::Dictionary:
+                if (v.type() == Type::Dictionary) v.asDictionary()->entries.clear();
+                break;
             case Type::Typed: {
-                Typed& t = *static_cast<Typed*>(p);
+                if (!typed) break;
+                Typed& t = *typed;
                 Fields f;
                 t.fields(f);
                 for (size_t k = 0; k < f.size(); ++k) f[k].reset(f[k].addr);
@@ -306,8 +292,6 @@ void Reader::readValueTo(uint8_t m, Value& out) {
     }
 }
 
-void Reader::readStringTo(Value& out) { new (&out) Value(Value::FromBytes{stringBody()}); }
-
 void Reader::readOtherTo(uint8_t m, Value& out) {
     auto put = [&out](auto&& v) { new (&out) Value(std::forward<decltype(v)>(v)); };
     switch (m) {
@@ -335,21 +319,19 @@ Value Reader::readXml(bool document) {
     if (len > remaining()) fail("XML of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
     Xml x{std::string(reinterpret_cast<const char*>(data_ + pos_), len), document};
     pos_ += len;
-    return slotValue(addRare(Value(std::move(x))));
+    return slotValue(addSlot(boxed(std::move(x), Type::Xml)));
 }
 
 Value Reader::readDate() {
     uint32_t h = u29();
     if (!(h & 1)) return referenced(h, Type::Date, "date");
     Date d{rawDouble()};
-    return slotValue(addRare(Value(d)));
+    return slotValue(addSlot(Value(d)));
 }
 
 namespace {
 // A member named `name` added to `m`, its value still to be read into it.
-Value& addMember(Members& m, std::string_view name) {
-    return m.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple()).second;
-}
+Value& addMember(Members& m, Str name) { return m.emplace_back(std::move(name), Value()).second; }
 }  // namespace
 
 void Reader::readArray(Value& out) {
@@ -360,20 +342,23 @@ void Reader::readArray(Value& out) {
     }
     enter();
     DepthGuard guard(depth_);
-    auto p = make<Array>();
-    Array& a = *p;
-    uint32_t slot = openSharedSlot(p, Type::Array);
-    if (!takeEndOfNames())
-        for (;;) {
-            std::string_view k = stringBody();
-            if (k.empty()) break;
-            readTo(addMember(a.assoc, k));
-        }
     uint32_t n = h >> 1;
     checkCount(n, 1, "array element");
-    a.dense.reserve(n);
+    // The elements in the array's own block.
+    auto p = makeNodeWithRoom<Array>(&arena_, n * sizeof(Value));
+    Array& a = *p;
+    a.dense.useRoom(roomOf<Value>(&a), n);
+    new (&out) Value(std::move(p));
+    const uint32_t slot = addSlot(out, true);
+    if (!takeEndOfNames())
+        for (;;) {
+            Str k = stringValue();
+            if (k.empty()) break;
+            readTo(addMember(a.assoc, std::move(k)));
+        }
+    checkCount(n, 1, "array element");
     for (uint32_t i = 0; i < n; ++i) readTo(a.dense.emplace_back());
-    closeSharedSlot(slot, p, out);
+    closeSlot(slot, out);
 }
 
 void Reader::readObject(Value& out) {
@@ -392,26 +377,39 @@ void Reader::readObjectBody(Traits& t, Value& out) {
     DepthGuard guard(depth_);
     if (t.cls) {
         TypedPtr inst = t.cls->makeIn(arena_);
-        uint32_t slot = openSharedSlot(inst, Type::Typed);
+        const uint32_t slot = openTypedSlot(inst);
         readTypedBody(*inst, t);
-        closeSharedSlot(slot, inst, out);
+        closeSlot(slot);
+        new (&out) Value(replay_ ? slotValue(slot) : boxed(inst));
         return;
     }
-    auto p = make<Object>();
-    Object& o = *p;
-    if (!t.className.empty()) o.className = t.className;
-    o.dynamic = t.dynamic;
-    uint32_t slot = openSharedSlot(p, Type::Object);
     checkCount(t.names.size(), 1, "sealed value");
-    o.sealed.reserve(t.names.size());
-    for (std::string_view name : t.names) readTo(addMember(o.sealed, name));
+    if (!t.generic) [[unlikely]]
+        t.generic = genericTraits(t);
+    // The sealed values in the object's own block.
+    const size_t n = t.names.size();
+    auto p = makeNodeWithRoom<Object>(&arena_, n * sizeof(Value), t.generic);
+    Object& o = *p;
+    o.sealed_.useRoom(roomOf<Value>(&o), n);
+    new (&out) Value(std::move(p));
+    const uint32_t slot = addSlot(out, true);
+    for (size_t i = 0; i < n; ++i) readTo(o.sealed_.emplace_back());
     if (t.dynamic)
         for (;;) {
-            std::string_view k = stringBody();
+            Str k = stringValue();
             if (k.empty()) break;
-            readTo(addMember(o.members, k));
+            readTo(addMember(o.members, std::move(k)));
         }
-    closeSharedSlot(slot, p, out);
+    closeSlot(slot, out);
+}
+
+ObjectTraitsPtr Reader::genericTraits(const Traits& t) {
+    auto g = makeNodeIn<ObjectTraits>(&arena_);
+    g->className = Str::in(&arena_, t.className);
+    g->dynamic = t.dynamic;
+    g->names.reserveIn(&arena_, t.names.size());
+    for (std::string_view name : t.names) g->names.emplace_back(Str::in(&arena_, name));
+    return g;
 }
 
 Fields& Reader::addFields(int depth) {
@@ -582,9 +580,9 @@ void Reader::fillFromObject(Typed& t, const Object& o, ConvertContext& cx) {
     Fields f;
     t.fields(f);
     Members* dyn = t.amfDynamic() ? &t.dynamicMembers : nullptr;
-    cx.spend(o.sealed.size() + o.members.size());
+    cx.spend(o.size());
     size_t hint = 0;
-    auto take = [&](const std::string& k, const Value& v) {
+    auto take = [&](std::string_view k, const Value& v) {
         int fi = f.find(k, hint);
         if (fi >= 0) {
             f[fi].fromValue(v, f[fi].addr, cx);
@@ -593,8 +591,7 @@ void Reader::fillFromObject(Typed& t, const Object& o, ConvertContext& cx) {
             setMember(*dyn, k, v);
         }
     };
-    for (const auto& [k, v] : o.sealed) take(k, v);
-    for (const auto& [k, v] : o.members) take(k, v);
+    o.forEach(take);
 }
 
 TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Typed&), const std::type_info& want) {
@@ -626,7 +623,7 @@ TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Type
     enter();
     DepthGuard guard(depth_);
     Typed& obj = *inst;
-    uint32_t slot = openSharedSlot(inst, Type::Typed);
+    uint32_t slot = openTypedSlot(inst);
     readTypedBody(obj, t);
     closeSlot(slot);
     // A replay that found the slot filled gives the copy it read, as before.
@@ -714,7 +711,7 @@ Value Reader::readByteArray() {
     auto b = make<ByteArray>();
     b->data.assign(data_ + pos_, data_ + pos_ + len);
     pos_ += len;
-    return slotValue(addSlot(b, Type::ByteArray));
+    return slotValue(addSlot(boxed(std::move(b), Type::ByteArray)));
 }
 
 Value Reader::readVectorInt(bool isUnsigned) {
@@ -732,7 +729,7 @@ Value Reader::readVectorInt(bool isUnsigned) {
             v->items[i] = static_cast<typename std::decay_t<decltype(v->items)>::value_type>(u);
         }
         pos_ += 4 * size_t{n};
-        return slotValue(addSlot(v, type));
+        return slotValue(addSlot(boxed(std::move(v), type)));
     };
     if (isUnsigned) return fill(make<VectorUInt>(), Type::VectorUInt);
     return fill(make<VectorInt>(), Type::VectorInt);
@@ -748,7 +745,7 @@ Value Reader::readVectorDouble() {
     v->fixed = fixed;
     v->items.resize(n);
     for (uint32_t i = 0; i < n; ++i) v->items[i] = rawDouble();
-    return slotValue(addSlot(v, Type::VectorDouble));
+    return slotValue(addSlot(boxed(std::move(v), Type::VectorDouble)));
 }
 
 Value Reader::readVectorObject() {
@@ -759,9 +756,10 @@ Value Reader::readVectorObject() {
     enter();
     DepthGuard guard(depth_);
     auto p = make<VectorObject>();
-    VectorObject& v = *p;  // held by the slot, or by p during a replay
+    VectorObject& v = *p;  // held by the slot, or by `held` during a replay
     v.fixed = fixed;
-    uint32_t slot = openSlot(p, Type::VectorObject);
+    const Value held = boxed(std::move(p), Type::VectorObject);
+    const uint32_t slot = addSlot(held, true);
     v.typeName = stringBody();
     checkCount(n, 1, "vector item");
     v.items.reserve(n);
@@ -779,9 +777,10 @@ Value Reader::readDictionary() {
     enter();
     DepthGuard guard(depth_);
     auto p = make<Dictionary>();
-    Dictionary& d = *p;  // held by the slot, or by p during a replay
+    Dictionary& d = *p;  // held by the slot, or by `held` during a replay
     d.weakKeys = weak;
-    uint32_t slot = openSlot(p, Type::Dictionary);
+    const Value held = boxed(std::move(p), Type::Dictionary);
+    const uint32_t slot = addSlot(held, true);
     d.entries.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         auto& [k, v] = d.entries.emplace_back();

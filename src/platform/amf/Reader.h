@@ -6,7 +6,8 @@
 // Every length, count and reference is checked against the remaining bytes and the tables, nesting is bounded
 // (kMaxDepth), and nothing is allocated beyond what the remaining bytes can hold (a count of N needs N bytes).
 // Any fault raises DecodeError; the Reader is not usable after that. The Reader keeps views into the bytes:
-// they must outlive it (and strings read through takeString).
+// they must outlive it (and strings read through takeString). The values it makes do not: their strings are
+// copied, once per string of the input's string table, into blocks shared by every value that repeats them.
 //
 // A reference to a container whose reading has not finished (a value that would hold itself) is refused unless
 // acceptCycles(true) was called: such graphs are shared_ptr cycles that nothing frees, and no message, table or
@@ -118,7 +119,7 @@ public:
     struct ObjectStart {
         bool isValue = false;
         Value value;
-        const std::string_view* sealed = nullptr;
+        const std::string_view* sealed = nullptr;  // the traits' names, valid until endObject
         uint32_t sealedCount = 0, next = 0;
         bool dynamic = false;
         uint32_t slot = 0;
@@ -168,6 +169,8 @@ private:
         std::string_view className;
         std::vector<std::string_view> names;
         bool dynamic = false;
+        // The names as the generic objects read with these traits share them (made for the first such object).
+        ObjectTraitsPtr generic;
         bool resolved = false;
         const ClassInfo* cls = nullptr;
         // Per class: sealed member i on the wire -> field index (-1: not a field).
@@ -184,21 +187,39 @@ private:
     };
     // Reading: a container whose members are still being read (a reference to it would make a cycle).
     enum class SlotState : uint8_t { Ready, Reading, LazyOpen, LazyDone };
-    // An object-table entry: the container itself (its kind in `type`), or for dates and XML text (values, not
-    // containers) an index into `rare_`. Arrays and objects read straight into C++ members are not kept as values; they are
-    // read again from where they started (`lazy_[aux]`, with the tables as they stood then) only if something
-    // refers to them.
+    // An object-table entry: the value (a container, a date or XML text), or a typed record in `typed` (kept
+    // as it is, without a box: most records are never referred to). Arrays and objects read straight into C++
+    // members are not kept as values; they are read again from where they started (`lazy_[aux]`, with the
+    // tables as they stood then) only if something refers to them.
     struct Slot {
-        std::shared_ptr<void> ptr;
+        union {
+            Value value;     // type != Typed
+            TypedPtr typed;  // type == Typed
+        };
         uint32_t aux = 0;
         Type type = Type::Undefined;
         SlotState state = SlotState::Ready;
-        Slot() = default;
-        // An entry with no container of its own (a lazily read one, a date or XML text).
-        Slot(uint32_t aux, SlotState state, Type type = Type::Undefined) : aux(aux), type(type), state(state) {}
-        template <class T>
-        Slot(std::shared_ptr<T>&& p, uint32_t aux, Type type, SlotState state)
-            : ptr(std::move(p)), aux(aux), type(type), state(state) {}
+        // An entry with no value yet (a lazily read container).
+        Slot(uint32_t aux, SlotState state) : value(), aux(aux), state(state) {}
+        Slot(Value v, Type type, SlotState state) : value(std::move(v)), type(type), state(state) {}
+        Slot(TypedPtr t, SlotState state) : typed(std::move(t)), type(Type::Typed), state(state) {}
+        Slot(Slot&& o) noexcept : aux(o.aux), type(o.type), state(o.state) {
+            if (type == Type::Typed) new (&typed) TypedPtr(std::move(o.typed));
+            else new (&value) Value(std::move(o.value));
+        }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+        ~Slot() {
+            if (type == Type::Typed) typed.~TypedPtr();
+            else value.~Value();
+        }
+        // The entry's value as `v` (a replay filling a lazily read container).
+        void fill(const Value& v) {
+            this->~Slot();
+            if (v.isTyped()) new (&typed) TypedPtr(v.asTyped());
+            else new (&value) Value(v);
+            type = v.type();
+        }
     };
     struct LazyMark {
         uint32_t offset, strMark, traitMark;
@@ -280,6 +301,45 @@ private:
         return view(4, uint32_t(p[0] & 0x7f) << 22 | uint32_t(p[1] & 0x7f) << 15 | uint32_t(p[2] & 0x7f) << 8 | p[3]);
     }
     void growStrings(const uint8_t* header);
+    // A string or a string reference as a shared string: the one made for its table entry when it came before
+    // as a value or member name, else one made now (and kept in the table for the strings that repeat it).
+    Str stringValue() {
+        const uint8_t* const header = data_ + pos_;
+        const uint32_t h = u29();
+        if (!(h & 1)) {
+            const uint32_t i = h >> 1;
+            if (i >= strLimit()) [[unlikely]]
+                failStringRef(i);
+            return sharedString(i);
+        }
+        const uint32_t len = h >> 1;
+        if (len > remaining()) [[unlikely]]
+            failStringLength(len);
+        const std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
+        pos_ += len;
+        if (!len) return Str();
+        uint32_t i;
+        if (replay_) {
+            i = strCursor_++;
+        } else if (strCount_ < strCapacity_) [[likely]] {
+            i = strCount_;
+            strings_[strCount_++] = header;
+        } else {
+            growStrings(header);
+            if (strCount_ == 0 || strings_[strCount_ - 1] != header) return Str::in(&arena_, s);  // table full
+            i = strCount_ - 1;
+        }
+        return newSharedString(i, s);
+    }
+    Str sharedString(uint32_t i) {
+        if (strNodes_) [[likely]]
+            if (StringNode* n = strNodes_[i]; n && n->retainIfAlive()) [[likely]]
+                return Str(Ref<StringNode>::adopt(n));
+        return newSharedString(i, stringAt(strings_[i]));
+    }
+    // Entry i's string, made now. The table points at it without a count: it is in the chunks, whose bytes
+    // stay until the Reader ends, so that the table can tell whether every value of it was dropped already.
+    Str newSharedString(uint32_t i, std::string_view s);
     // Takes the empty name that ends a list of names (an array's associative part) when it comes next: most
     // arrays have none, and this spares them the string table.
     bool takeEndOfNames() {
@@ -298,49 +358,45 @@ private:
     }
     Traits& readTraits(uint32_t header);
     void resolve(Traits& t);
-    // A container's slot. `p` moves into it, unless a replay finds the slot already filled: then the slot keeps
-    // the value first read and `p` stays the caller's (a throwaway copy).
-    template <class T>
-    uint32_t addSlot(std::shared_ptr<T>& p, Type type);
-    // A container's slot, marked as being read until closeSlot.
-    template <class T>
-    uint32_t openSlot(std::shared_ptr<T>& p, Type type) {
-        uint32_t i = addSlot(p, type);
-        if (!replay_) objects_[i].state = SlotState::Reading;
-        return i;
-    }
-    // A container's slot, marked as being read until closeSharedSlot; `p` stays the caller's: the slot shares
-    // it, or a replay that finds the slot filled keeps the container first read. (Not moved: the container
-    // was only just made, and taking it whole from where the call put it stalls the load.)
-    template <class T>
-    uint32_t openSharedSlot(const std::shared_ptr<T>& p, Type type) {
-        if (replay_) {
-            std::shared_ptr<T> copy = p;
-            return openSlot(copy, type);
-        }
+    // A value's slot (a container, a date or XML text), shared with the caller, marked as being read until
+    // closeSlot when `reading`. A replay that finds the slot already filled keeps the value first read, and
+    // the caller's is a throwaway copy.
+    uint32_t addSlot(const Value& v, bool reading = false) {
+        if (replay_) return replaySlot(v);
         if (objects_.size() >= 0x0fffffff) [[unlikely]]
             fail("object table full");
-        objects_.emplace_back(std::shared_ptr<T>(p), 0, type, SlotState::Reading);
+        objects_.emplace_back(v, v.type(), reading ? SlotState::Reading : SlotState::Ready);
         return static_cast<uint32_t>(objects_.size() - 1);
     }
-    // The container read, into `out` (in a replay: the one the slot keeps).
-    template <class T>
-    void closeSharedSlot(uint32_t slot, std::shared_ptr<T>& p, Value& out) {
-        closeSlot(slot);
-        if (replay_) new (&out) Value(slotValue(slot));
-        else new (&out) Value(std::move(p));
+    uint32_t replaySlot(const Value& v);
+    // A typed record's slot, marked as being read until closeSlot, in the same way.
+    uint32_t openTypedSlot(const TypedPtr& p) {
+        if (replay_) return replaySlot(boxed(p));
+        if (objects_.size() >= 0x0fffffff) [[unlikely]]
+            fail("object table full");
+        objects_.emplace_back(TypedPtr(p), SlotState::Reading);
+        return static_cast<uint32_t>(objects_.size() - 1);
     }
     void closeSlot(uint32_t i) {
         if (objects_[i].state == SlotState::Reading) objects_[i].state = SlotState::Ready;
+    }
+    // The container read into `out`, which holds it already: in a replay, the one the slot keeps instead.
+    void closeSlot(uint32_t i, Value& out) {
+        closeSlot(i);
+        if (replay_) out = slotValue(i);
     }
     // A container of the decoded tree, in this Reader's chunks.
     template <class T>
     std::shared_ptr<T> make() {
         return std::allocate_shared<T>(NodeAllocator<T>(arena_));
     }
-    // A date or XML text.
-    uint32_t addRare(Value v);
-    Value slotValue(uint32_t i) const;
+    // A reference kind of the rest of the client as a value, its box in this Reader's chunks.
+    template <class P>
+    Value boxed(P p, Type type) {
+        return Value(makeNodeIn<Box<P>>(&arena_, std::move(p)), type);
+    }
+    Value boxed(const TypedPtr& p) { return boxed(p, Type::Typed); }
+    Value slotValue(uint32_t i);
     Value referenced(uint32_t header, Type want, const char* what);
     uint32_t strLimit() const { return replay_ ? strCursor_ : strCount_; }
     uint32_t objLimit() const { return replay_ ? objCursor_ : static_cast<uint32_t>(objects_.size()); }
@@ -355,13 +411,14 @@ private:
         readValueTo(data_[pos_++], out);
     }
     void readValueTo(uint8_t m, Value& out);
-    void readStringTo(Value& out);
     void readOtherTo(uint8_t m, Value& out);
+    void readStringTo(Value& out) { new (&out) Value(stringValue()); }
     Value readXml(bool document);
     Value readDate();
     void readArray(Value& out);
     void readObject(Value& out);
     void readObjectBody(Traits& t, Value& out);
+    ObjectTraitsPtr genericTraits(const Traits& t);
     Value readByteArray();
     Value readVectorInt(bool isUnsigned);
     Value readVectorDouble();
@@ -399,10 +456,11 @@ private:
     static constexpr uint32_t kMaxStrings = uint32_t{1} << 28;  // a reference's index has 28 bits
     const uint8_t** strings_ = nullptr;
     uint32_t strCount_ = 0, strCapacity_ = 0;
+    // The shared string last made for each entry (null before); made with the first.
+    StringNode** strNodes_ = nullptr;
     std::vector<std::unique_ptr<Traits>> traits_;
     std::vector<Slot> objects_;
     std::vector<LazyMark> lazy_;
-    std::vector<Value> rare_;
     std::vector<std::unique_ptr<Fields>> fieldsPool_;
     // Re-reading a lazy slot: table indexes are replayed instead of appended.
     bool replay_ = false;

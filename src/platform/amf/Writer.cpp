@@ -218,7 +218,7 @@ void Writer::expectMore(const Mark& since, size_t done, size_t left) {
     aim_ = std::max(aim_, used() + bytes + bytes / 16);  // an array inside another ends before it
 }
 
-bool Writer::sharedRef(const void* key, std::shared_ptr<const void> keep) {
+bool Writer::sharedRef(const void* key) {
     size_t mask = objHash_.size() - 1;
     size_t i = hashOf(key) & mask;
     for (;; i = (i + 1) & mask) {
@@ -230,7 +230,6 @@ bool Writer::sharedRef(const void* key, std::shared_ptr<const void> keep) {
         }
     }
     objHash_[i] = {key, objectCount_++};
-    keep_.push_back(std::move(keep));
     if (++identities_ * 2 > objHash_.size()) {
         std::vector<std::pair<const void*, uint32_t>> old(objHash_.size() * 2);
         old.swap(objHash_);
@@ -444,14 +443,14 @@ void Writer::value(const Value& v) {
         case Type::String: stringValue(v.asString()); break;
         case Type::Date: writeDate(v.asDate()); break;
         case Type::Xml: writeXml(v.asXml()); break;
-        case Type::Array: writeArray(v.asArray()); break;
-        case Type::Object: writeObject(v.asObject()); break;
-        case Type::ByteArray: writeByteArray(v.asByteArray()); break;
-        case Type::VectorInt: writeNumVector(marker::VectorInt, v.asVectorInt()); break;
-        case Type::VectorUInt: writeNumVector(marker::VectorUInt, v.asVectorUInt()); break;
-        case Type::VectorDouble: writeNumVector(marker::VectorDouble, v.asVectorDouble()); break;
-        case Type::VectorObject: writeVectorObject(v.asVectorObject()); break;
-        case Type::Dictionary: writeDictionary(v.asDictionary()); break;
+        case Type::Array: writeArray(v); break;
+        case Type::Object: writeObject(v); break;
+        case Type::ByteArray: writeByteArray(v); break;
+        case Type::VectorInt: writeNumVector(marker::VectorInt, v, *v.asVectorInt()); break;
+        case Type::VectorUInt: writeNumVector(marker::VectorUInt, v, *v.asVectorUInt()); break;
+        case Type::VectorDouble: writeNumVector(marker::VectorDouble, v, *v.asVectorDouble()); break;
+        case Type::VectorObject: writeVectorObject(v); break;
+        case Type::Dictionary: writeDictionary(v); break;
         case Type::Typed: writeTyped(v.asTyped()); break;
     }
 }
@@ -470,37 +469,41 @@ void Writer::writeXml(const Xml& x) {
     putRaw(x.text.data(), x.text.size());
 }
 
-void Writer::writeArray(const ArrayPtr& a) {
+void Writer::writeArray(const Value& v) {
+    const Array& a = *v.asArray();
     put(marker::Array);
-    if (objectRef(a)) return;
+    if (objectRef(v, &a)) return;
     enter();
     DepthGuard guard(depth_);
-    putU29(countHeader(a->dense.size(), "array"));
-    for (const auto& [k, v] : a->assoc) {
+    putU29(countHeader(a.dense.size(), "array"));
+    for (const auto& [k, e] : a.assoc) {
         if (k.empty()) continue;  // the empty name ends the associative part
         stringBody(k);
-        value(v);
+        value(e);
     }
     put(0x01);
-    for (const Value& v : a->dense) value(v);
+    for (const Value& e : a.dense) value(e);
 }
 
-void Writer::writeObject(const ObjectPtr& o) {
+void Writer::writeObject(const Value& v) {
+    const Object& o = *v.asObject();
     put(marker::Object);
-    if (objectRef(o)) return;
+    if (objectRef(v, &o)) return;
     enter();
     DepthGuard guard(depth_);
-    const bool dyn = o->dynamic || !o->members.empty();
+    const bool dyn = o.dynamic() || !o.members.empty();
     // A dynamic member named "" cannot be written as one (the empty name ends them): it goes out as a sealed
     // member, which the reader accepts.
     size_t emptyNamed = 0;
-    for (const auto& [k, v] : o->members) emptyNamed += k.empty();
+    for (const auto& [k, e] : o.members) emptyNamed += k.empty();
+    const ObjectTraits& traits = o.traits();
+    const size_t sealed = o.sealedCount();
     auto sameShape = [&](const Shape& sh) {
-        if (sh.dynamic != dyn || sh.emptyNamed != emptyNamed || sh.names.size() != o->sealed.size() ||
-            !same(sh.className, o->className))
-            return false;
-        for (size_t i = 0; i < sh.names.size(); ++i)
-            if (!same(sh.names[i], o->sealed[i].first)) return false;
+        if (sh.dynamic != dyn || sh.emptyNamed != emptyNamed || sh.sealed != sealed) return false;
+        if (sh.traits.get() == &traits) return true;
+        if (!same(sh.traits->className, traits.className)) return false;
+        for (size_t i = 0; i < sealed; ++i)
+            if (!same(sh.traits->names[i], traits.names[i])) return false;
         return true;
     };
     const Shape* seen = nullptr;
@@ -509,58 +512,58 @@ void Writer::writeObject(const ObjectPtr& o) {
     if (seen) {
         putU29(seen->index << 2 | 1);
     } else {
-        std::string key = o->className;
+        std::string key(traits.className.view());
         key += '\0';
         key += dyn ? 'd' : 's';
         std::vector<std::string_view> names;
-        names.reserve(o->sealed.size() + emptyNamed);
-        for (const auto& [k, v] : o->sealed) {
+        names.reserve(sealed + emptyNamed);
+        for (size_t i = 0; i < sealed; ++i) {
             key += '\0';
-            key += k;
-            names.push_back(k);
+            key += traits.names[i].view();
+            names.push_back(traits.names[i]);
         }
         for (size_t i = 0; i < emptyNamed; ++i) {
             key += '\0';
             names.push_back({});
         }
-        const uint32_t index = traitsHeader(key, static_cast<uint32_t>(names.size()), dyn, o->className, names);
+        const uint32_t index = traitsHeader(key, static_cast<uint32_t>(names.size()), dyn, traits.className, names);
         Shape& sh = shapes_[shapeNext_++ & 3];
         shapeCount_ = std::min<uint32_t>(shapeCount_ + 1, 4);
-        sh.className = o->className;
-        sh.names.clear();
-        for (const auto& [k, v] : o->sealed) sh.names.push_back(k);
+        sh.traits = o.traitsPtr();
+        sh.sealed = sealed;
         sh.emptyNamed = emptyNamed;
         sh.dynamic = dyn;
         sh.index = index;
     }
-    for (const auto& [k, v] : o->sealed) value(v);
+    for (size_t i = 0; i < sealed; ++i) value(o.sealedValue(i));
     if (dyn) {
         if (emptyNamed)
-            for (const auto& [k, v] : o->members)
-                if (k.empty()) value(v);
-        for (const auto& [k, v] : o->members) {
+            for (const auto& [k, e] : o.members)
+                if (k.empty()) value(e);
+        for (const auto& [k, e] : o.members) {
             if (k.empty()) continue;
             stringBody(k);
-            value(v);
+            value(e);
         }
         put(0x01);
     }
 }
 
-void Writer::writeByteArray(const ByteArrayPtr& b) {
+void Writer::writeByteArray(const Value& v) {
+    const ByteArray& b = *v.asByteArray();
     put(marker::ByteArray);
-    if (objectRef(b)) return;
-    putU29(countHeader(b->data.size(), "byte array"));
-    putRaw(b->data.data(), b->data.size());
+    if (objectRef(v, &b)) return;
+    putU29(countHeader(b.data.size(), "byte array"));
+    putRaw(b.data.data(), b.data.size());
 }
 
 template <class V>
-void Writer::writeNumVector(uint8_t m, const std::shared_ptr<V>& v) {
+void Writer::writeNumVector(uint8_t m, const Value& v, const V& vec) {
     put(m);
-    if (objectRef(v)) return;
-    putU29(countHeader(v->items.size(), "vector"));
-    put(v->fixed ? 1 : 0);
-    for (auto item : v->items) {
+    if (objectRef(v, &vec)) return;
+    putU29(countHeader(vec.items.size(), "vector"));
+    put(vec.fixed ? 1 : 0);
+    for (auto item : vec.items) {
         if constexpr (std::is_same_v<decltype(item), double>) {
             putDouble(item);
         } else {
@@ -571,27 +574,29 @@ void Writer::writeNumVector(uint8_t m, const std::shared_ptr<V>& v) {
     }
 }
 
-void Writer::writeVectorObject(const VectorObjectPtr& v) {
+void Writer::writeVectorObject(const Value& v) {
+    const VectorObject& vec = *v.asVectorObject();
     put(marker::VectorObject);
-    if (objectRef(v)) return;
+    if (objectRef(v, &vec)) return;
     enter();
     DepthGuard guard(depth_);
-    putU29(countHeader(v->items.size(), "vector"));
-    put(v->fixed ? 1 : 0);
-    stringBody(v->typeName);
-    for (const Value& item : v->items) value(item);
+    putU29(countHeader(vec.items.size(), "vector"));
+    put(vec.fixed ? 1 : 0);
+    stringBody(vec.typeName);
+    for (const Value& item : vec.items) value(item);
 }
 
-void Writer::writeDictionary(const DictionaryPtr& d) {
+void Writer::writeDictionary(const Value& v) {
+    const Dictionary& d = *v.asDictionary();
     put(marker::Dictionary);
-    if (objectRef(d)) return;
+    if (objectRef(v, &d)) return;
     enter();
     DepthGuard guard(depth_);
-    putU29(countHeader(d->entries.size(), "dictionary"));
-    put(d->weakKeys ? 1 : 0);
-    for (const auto& [k, v] : d->entries) {
+    putU29(countHeader(d.entries.size(), "dictionary"));
+    put(d.weakKeys ? 1 : 0);
+    for (const auto& [k, e] : d.entries) {
         value(k);
-        value(v);
+        value(e);
     }
 }
 

@@ -110,7 +110,8 @@ public:
         if (t.use_count() <= 1) {
             ++objectCount_;
             writeTypedBody(*key);
-        } else if (!sharedRef(key, t)) {
+        } else if (!sharedRef(key)) {
+            keep_.push_back(t);
             writeTypedBody(*key);
         }
     }
@@ -252,18 +253,21 @@ private:
     void putDouble(double d);
     // Bytes written so far (the string table's offsets count from the buffer's start).
     size_t used() const { return static_cast<size_t>(cur_ - out_.data()); }
-    // Writes the object-table reference for p, or registers p (writing nothing) and answers false. Registered
-    // values are kept alive until the Writer goes, so a freed address is never mistaken for a written value.
-    // A value nobody else owns cannot turn up again and takes its slot without being registered.
-    template <class P>
-    bool objectRef(const std::shared_ptr<P>& p) {
-        if (p.use_count() <= 1) {
+    // Writes the object-table reference for the reference kind `v` (its container at `key`), or registers it
+    // (writing nothing) and answers false. Registered values are kept alive until the Writer goes, so a freed
+    // address is never mistaken for a written value. A value nobody else holds cannot turn up again and takes
+    // its slot without being registered.
+    bool objectRef(const Value& v, const void* key) {
+        if (v.soleHolder()) {
             ++objectCount_;
             return false;
         }
-        return sharedRef(p.get(), p);
+        if (sharedRef(key)) return true;
+        keepValues_.push_back(v);
+        return false;
     }
-    bool sharedRef(const void* key, std::shared_ptr<const void> keep);
+    // Writes the reference for `key` when it was registered, else registers it (the caller keeps it alive).
+    bool sharedRef(const void* key);
     void writeTypedBody(const Typed& t);
     // How the records of a class that vouches for its member list (Typed::amfSameFields) are written, made
     // from the list of its first instance: each member's offset in the instance and how it is written, and
@@ -316,15 +320,15 @@ private:
     // Answers the traits' index.
     uint32_t traitsHeader(const std::string& key, uint32_t sealedCount, bool dynamic, std::string_view className,
                       const std::vector<std::string_view>& names);
-    void writeArray(const ArrayPtr& a);
-    void writeObject(const ObjectPtr& o);
-    void writeByteArray(const ByteArrayPtr& b);
+    void writeArray(const Value& v);
+    void writeObject(const Value& v);
+    void writeByteArray(const Value& v);
     void writeDate(const Date& d);
     void writeXml(const Xml& x);
     template <class V>
-    void writeNumVector(uint8_t m, const std::shared_ptr<V>& v);
-    void writeVectorObject(const VectorObjectPtr& v);
-    void writeDictionary(const DictionaryPtr& d);
+    void writeNumVector(uint8_t m, const Value& v, const V& vec);
+    void writeVectorObject(const Value& v);
+    void writeDictionary(const Value& v);
     void enter();
     void leave() { --depth_; }
     // The pooled member list of a depth (made on first use).
@@ -377,6 +381,7 @@ private:
     // Object table by identity: open-addressed (address, index); null address: free.
     std::vector<std::pair<const void*, uint32_t>> objHash_;
     std::vector<std::shared_ptr<const void>> keep_;
+    std::vector<Value> keepValues_;
     uint32_t objectCount_ = 0;
     uint32_t identities_ = 0;
     uint32_t traitCount_ = 0;
@@ -388,10 +393,13 @@ private:
     std::unordered_map<std::string, uint32_t> genericTraits_;
     // The traits of the last few generic objects, compared in place, so that objects of a few shapes in turn
     // (a table's rows and their nested objects) make no key each.
+    // An object's shape is its traits' class name and first `sealed` names (kept alive here, and so left
+    // unchanged: a shared traits block is copied before it changes), so objects that share their traits block
+    // (read with the same traits) match it by identity.
     struct Shape {
-        std::string className;
-        std::vector<std::string> names;  // sealed, in order
-        size_t emptyNamed = 0;           // dynamic members named "" (they go out as sealed members)
+        ObjectTraitsPtr traits;
+        size_t sealed = 0;
+        size_t emptyNamed = 0;  // dynamic members named "" (they go out as sealed members)
         bool dynamic = false;
         uint32_t index = 0;
     };

@@ -142,8 +142,7 @@ TEST_F(FightModuleTest, VerdictNeedsClientWinSameGuidAndCodeOne) {
 }
 
 TEST_F(FightModuleTest, ReplyWithoutCodeReadsAsSuccess) {
-    auto obj = std::make_shared<amf::Object>();
-    obj->className = "1008003";
+    auto obj = amf::makeObject("1008003");
     obj->set("guid", amf::Value(std::string("g9")));
     auto back = amf::decodeAs<SFightServerAuth>(amf::encode(amf::Value(obj)));
     ASSERT_TRUE(back);

@@ -33,9 +33,7 @@ protected:
         return amf::Value(o);
     }
     static amf::Value list(std::vector<amf::Value> items) {
-        auto a = std::make_shared<amf::Array>();
-        a->dense = std::move(items);
-        return amf::Value(a);
+        return amf::Value(amf::makeArray(std::move(items)));
     }
     static amf::Value skillRecord(const std::string& uid, const std::string& design, int32_t level) {
         return obj("2011001", {{"id", amf::Value(uid)}, {"dataId", amf::Value(design)}, {"level", amf::Value(level)}});

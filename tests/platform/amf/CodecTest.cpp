@@ -12,10 +12,8 @@ using vt::amf::test::toHex;
 
 namespace {
 ObjectPtr anon(Members sealed, Members dynamicMembers = {}, bool dynamic = false) {
-    auto o = makeObject();
-    o->dynamic = dynamic;
-    o->sealed = std::move(sealed);
-    o->members = std::move(dynamicMembers);
+    auto o = makeObject({}, std::move(sealed), std::move(dynamicMembers));
+    o->setDynamic(dynamic);
     return o;
 }
 }  // namespace
@@ -57,7 +55,7 @@ TEST(AmfCodec, KnownEncodings) {
         {"dense and associative parts", mixed, "0903036b03010401"},
         {"dynamic members", anon({}, {{"x", Null{}}, {"y", 2}}, true), "0a0b010378010379040201"},
         {"sealed and dynamic", anon({{"s", 0}}, {{"d", false}}, true), "0a1b010373040003640201"},
-        {"class name", [] { auto o = anon({{"id", "sk_1"}}); o->className = "vt.hero.Skill"; return Value(o); }(),
+        {"class name", [] { auto o = anon({{"id", "sk_1"}}); o->setClassName("vt.hero.Skill"); return Value(o); }(),
          "0a131b76742e6865726f2e536b696c6c05696406" "09736b5f31"},
         {"date", Date{1234567890000.0}, "08014271f71fb0450000"},
         {"xml document", Xml{"<a/>", true}, "07093c612f3e"},
@@ -111,12 +109,12 @@ TEST(AmfCodec, RoundTripsEveryKind) {
     auto arr = makeArray({Undefined{}, Null{}, true, false, 0, -7, 3.25, "名字"});
     arr->assoc = {{"when", Date{-1000.0}}, {"x", Xml{"<x/>", false}}};
     auto typedName = anon({{"a", "b"}}, {{"dyn", 1}}, true);
-    typedName->className = "not.registered.Class";
+    typedName->setClassName("not.registered.Class");
     Value all(makeArray({Value(arr), Value(bytes), Value(vi), Value(vu), Value(vd), Value(vo), Value(dict),
                          Value(typedName), Value(anon({}))}));
     Value back = decode(encode(all));
     EXPECT_TRUE(back.equals(all));
-    EXPECT_EQ(back.asArray()->dense[7].asObject()->className, "not.registered.Class");
+    EXPECT_EQ(back.asArray()->dense[7].asObject()->className(), "not.registered.Class");
 
     double nan = decode(encode(std::numeric_limits<double>::quiet_NaN())).asDouble();
     EXPECT_TRUE(std::isnan(nan));

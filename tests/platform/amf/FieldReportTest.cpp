@@ -51,10 +51,8 @@ const bool registered = [] {
 }();
 
 ObjectPtr record(std::string cls, Members sealed, Members dyn = {}) {
-    auto o = makeObject(std::move(cls));
-    o->sealed = std::move(sealed);
-    o->members = std::move(dyn);
-    o->dynamic = !o->members.empty();
+    auto o = makeObject(cls, std::move(sealed), std::move(dyn));
+    o->setDynamic(!o->members.empty());
     return o;
 }
 

@@ -35,9 +35,7 @@ const bool rowRegistered = (registerClass<Row>("vt.test.MalformedRow"), true);
 std::vector<uint8_t> richMessage() {
     auto shared = makeArray({"s", 1, 2.5});
     shared->assoc = {{"k", "s"}};
-    auto o = makeObject("some.Class");
-    o->sealed = {{"a", Value(shared)}, {"b", "s"}};
-    o->members = {{"dyn", Date{5}}};
+    auto o = makeObject("some.Class", {{"a", Value(shared)}, {"b", "s"}}, {{"dyn", Date{5}}});
     auto vi = std::make_shared<VectorInt>();
     vi->items = {1, 2, 3};
     auto vd = std::make_shared<VectorDouble>();

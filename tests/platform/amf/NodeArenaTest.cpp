@@ -48,8 +48,7 @@ TEST(AmfNodeArena, AChunkLivesUntilTheArenaAndEveryBlockAreDone) {
 TEST(AmfNodeArena, DecodedValuesOutliveTheReaderAndMayBeFreedOnAnotherThread) {
     auto rows = makeArray();
     for (int i = 0; i < 3000; ++i) {
-        auto o = makeObject("some.Row");
-        o->sealed = {{"id", i}, {"tags", makeArray({"a", "b"})}};
+        auto o = makeObject("some.Row", {{"id", i}, {"tags", makeArray({"a", "b"})}});
         rows->dense.push_back(o);
     }
     const auto bytes = encode(Value(rows));

@@ -139,12 +139,12 @@ TEST(AmfSameFields, WireOrderMissingAndExtraMembers) {
         std::vector<Value> rows;
         for (int i = 0; i < 5; ++i) {
             auto o = makeObject("vt.test.Fixed");
-            o->dynamic = k.dynamicB;
+            o->setDynamic(k.dynamicB);
             for (const auto& n : k.wire) {
-                if (n == "a") o->sealed.emplace_back(n, Value(i));
-                else if (n == "b") o->sealed.emplace_back(n, Value("b" + std::to_string(i)));
-                else if (n == "c") o->sealed.emplace_back(n, Value(makeArray({Value("c" + std::to_string(i))})));
-                else o->sealed.emplace_back(n, Value(-1));
+                if (n == "a") o->addSealed(n, Value(i));
+                else if (n == "b") o->addSealed(n, Value("b" + std::to_string(i)));
+                else if (n == "c") o->addSealed(n, Value(makeArray({Value("c" + std::to_string(i))})));
+                else o->addSealed(n, Value(-1));
             }
             if (k.dynamicB) o->members.emplace_back("b", Value("b" + std::to_string(i)));
             rows.push_back(Value(o));
@@ -194,9 +194,8 @@ struct Loop : Typed {
 
 TEST(AmfSameFields, OneTraitsIntoTwoClassesNestedInEachOther) {
     auto anon = [](Value x, Value s, Value inner) {
-        auto o = makeObject();
-        o->dynamic = false;
-        o->sealed = {{"inner", std::move(inner)}, {"x", std::move(x)}, {"s", std::move(s)}};
+        auto o = makeObject({}, {{"inner", std::move(inner)}, {"x", std::move(x)}, {"s", std::move(s)}});
+        o->setDynamic(false);
         return Value(o);
     };
     const Value wire = anon(1, "a", anon(2, "b", anon(3, 7, Null{})));

@@ -27,7 +27,7 @@ inline std::string toHex(const std::vector<uint8_t>& b) {
     return s;
 }
 
-// Decoded graphs may refer back to themselves (shared_ptr cycles); tests cut them so nothing leaks.
+// Decoded graphs may refer back to themselves (reference cycles); tests cut them so nothing leaks.
 // Typed instances get their members reset; `typed` may first walk records that hold further records.
 inline void cutCycles(const Value& v, std::set<const void*>& seen,
                       const std::function<void(const TypedPtr&)>& typed = {}) {
@@ -45,10 +45,8 @@ inline void cutCycles(const Value& v, std::set<const void*>& seen,
         case Type::Object: {
             auto o = v.asObject();
             if (!visit(o.get())) return;
-            for (auto& [k, e] : o->sealed) cutCycles(e, seen, typed);
-            for (auto& [k, e] : o->members) cutCycles(e, seen, typed);
-            o->sealed.clear();
-            o->members.clear();
+            o->forEach([&](std::string_view, const Value& e) { cutCycles(e, seen, typed); });
+            o->clearValues();
             break;
         }
         case Type::VectorObject: {

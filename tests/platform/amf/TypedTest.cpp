@@ -106,10 +106,8 @@ struct Registered {
 const Registered registered;
 
 ObjectPtr object(std::string cls, Members sealed, Members dyn = {}) {
-    auto o = makeObject(std::move(cls));
-    o->sealed = std::move(sealed);
-    o->members = std::move(dyn);
-    o->dynamic = !o->members.empty();
+    auto o = makeObject(cls, std::move(sealed), std::move(dyn));
+    o->setDynamic(!o->members.empty());
     return o;
 }
 
@@ -243,7 +241,7 @@ TEST(AmfTyped, MembersNamedEmptySurviveReadingAndWritingAgain) {
     const auto& d = both.asArray()->dense;
     auto names = [](const Members& m) {
         std::string s;
-        for (const auto& [k, v] : m) s += "[" + k + "]=" + (v.isInt() ? std::to_string(v.asInt()) : v.asString()) + " ";
+        for (const auto& [k, v] : m) s += "[" + k.str() + "]=" + (v.isInt() ? std::to_string(v.asInt()) : v.toString()) + " ";
         return s;
     };
     auto again = d[0].as<Open>();
@@ -265,7 +263,7 @@ TEST(AmfTyped, UnregisteredAndAnonymousObjects) {
     // An unregistered class name reads back as a generic object with its name...
     Value v = decode(encode(object("vt.test.Unknown", {{"x", 1}})));
     ASSERT_TRUE(v.isObject());
-    EXPECT_EQ(v.asObject()->className, "vt.test.Unknown");
+    EXPECT_EQ(v.asObject()->className(), "vt.test.Unknown");
     // ...and fills a member declared with a typed record, as an anonymous object does.
     auto h = object("vt.test.Holder", {{"p", object("", {}, {{"y", 2}, {"x", 1}})}, {"item", object("who.Knows", {{"id", 4}})}});
     auto back = decodeAs<Holder>(encode(h));
@@ -284,7 +282,7 @@ TEST(AmfTyped, UnregisteredAndAnonymousObjects) {
     p->x = 1.5;
     Value g = decode(encodeAs(p));
     ASSERT_TRUE(g.isObject());
-    EXPECT_EQ(g.asObject()->className, "");
+    EXPECT_EQ(g.asObject()->className(), "");
     EXPECT_EQ(g.get("x").asDouble(), 1.5);
 }
 
@@ -331,7 +329,7 @@ TEST(AmfTyped, ValuesThatHoldThemselvesAreRefusedWhereverTheyAre) {
                           Case{"element of a vector member", "c", true}, Case{"shared_ptr member", "p", false},
                           Case{"any-value member", "b", false}}) {
         auto self = object("", {}, {});
-        self->dynamic = true;
+        self->setDynamic(true);
         self->members.emplace_back("me", Value(self));
         Value held = c.inArray ? Value(makeArray({Value(self)})) : Value(self);
         auto bytes = encode(object("vt.test.Holder", {{c.member, held}}));
@@ -626,7 +624,7 @@ TEST(AmfTyped, ReferencesToObjectsReadIntoMaps) {
 
     // An object that holds itself, read into a map: refused as any such value is.
     auto self = object("", {}, {});
-    self->dynamic = true;
+    self->setDynamic(true);
     self->members.emplace_back("me", Value(self));
     auto selfBytes = encode(object("", {{"byName", self}}));
     self->members.clear();

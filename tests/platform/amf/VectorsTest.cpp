@@ -118,16 +118,16 @@ struct Matcher {
         if (t == "object") {
             if (!v.isObject()) return no(path, "not a generic object");
             const Object& o = *v.asObject();
-            if (o.className != e["class"].get<std::string>()) return no(path, "class name " + o.className);
-            if (o.dynamic != e["dynamic"].get<bool>()) return no(path, "dynamic flag");
-            if (o.sealed.size() != e["sealed"].size()) return no(path, "sealed count");
-            for (size_t i = 0; i < o.sealed.size(); ++i) {
+            if (o.className() != e["class"].get<std::string>()) return no(path, "class name " + std::string(o.className()));
+            if (o.dynamic() != e["dynamic"].get<bool>()) return no(path, "dynamic flag");
+            if (o.sealedCount() != e["sealed"].size()) return no(path, "sealed count");
+            for (size_t i = 0; i < o.sealedCount(); ++i) {
                 const std::string name = e["sealed"][i][0];
-                if (o.sealed[i].first != name) return no(path, "sealed name " + o.sealed[i].first);
+                if (o.sealedName(i) != name) return no(path, "sealed name " + std::string(o.sealedName(i)));
                 // A name given twice: the expected tree shows the last value for both.
                 const Value* last = nullptr;
-                for (const auto& [k, x] : o.sealed)
-                    if (k == name) last = &x;
+                for (size_t k = 0; k < o.sealedCount(); ++k)
+                    if (o.sealedName(k) == name) last = &o.sealedValue(k);
                 if (!match(e["sealed"][i][1], *last, path + "." + name)) return false;
             }
             return unordered(e["dyn"], o.members, path);

@@ -361,22 +361,22 @@ struct ShapeOf {
     bool operator==(const ShapeOf&) const = default;
 };
 ShapeOf shapeOf(const Object& o, bool asWritten) {
-    ShapeOf s{o.className, asWritten ? o.dynamic || !o.members.empty() : o.dynamic, {}, {}};
-    for (const auto& [k, v] : o.sealed) s.sealed.push_back(k);
+    ShapeOf s{std::string(o.className()), asWritten ? o.dynamic() || !o.members.empty() : o.dynamic(), {}, {}};
+    for (size_t i = 0; i < o.sealedCount(); ++i) s.sealed.emplace_back(o.sealedName(i));
     for (const auto& [k, v] : o.members)
-        if (!(asWritten && k.empty())) s.members.push_back(k);
+        if (!(asWritten && k.empty())) s.members.push_back(k.str());
     if (asWritten)
         for (const auto& [k, v] : o.members)
-            if (k.empty()) s.sealed.push_back(k);
+            if (k.empty()) s.sealed.push_back(k.str());
     return s;
 }
 
 TEST(AmfWriter, GenericObjectsShareTraitsByShape) {
     auto object = [](std::string cls, std::vector<std::string> sealed, Members members, bool dynamic) {
         auto o = makeObject(std::move(cls));
-        for (auto& n : sealed) o->sealed.emplace_back(std::move(n), Value(1));
+        for (auto& n : sealed) o->addSealed(n, Value(1));
         o->members = std::move(members);
-        o->dynamic = dynamic;
+        o->setDynamic(dynamic);
         return o;
     };
     const std::vector<std::function<ObjectPtr()>> shapes = {

@@ -143,7 +143,7 @@ TEST(JsonAmf, ClassesBecomeNamedObjectsAndMapsAnonymousOnes) {
     const amf::Value v = amf::decode(bytes);
     ASSERT_TRUE(v.isObject());
     const auto& o = *v.asObject();
-    EXPECT_EQ(o.className, "vt.test.Row");
+    EXPECT_EQ(o.className(), "vt.test.Row");
     EXPECT_EQ(o.find("$class"), nullptr);
     EXPECT_EQ(o.find("id")->asString(), "r1");
     EXPECT_EQ(o.find("n")->type(), amf::Type::Int);
@@ -154,9 +154,9 @@ TEST(JsonAmf, ClassesBecomeNamedObjectsAndMapsAnonymousOnes) {
     EXPECT_EQ(o.find("none")->type(), amf::Type::Null);
     EXPECT_EQ(o.find("list")->asArray()->dense.size(), 2u);
     const auto& map = *o.find("map")->asObject();
-    EXPECT_EQ(map.className, "");
+    EXPECT_EQ(map.className(), "");
     const auto& inner = *map.find("10")->asObject();
-    EXPECT_EQ(inner.className, "vt.test.Inner");
+    EXPECT_EQ(inner.className(), "vt.test.Inner");
     EXPECT_EQ(inner.find("v")->asInt(), -3);
 }
 

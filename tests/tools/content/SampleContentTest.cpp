@@ -54,7 +54,7 @@ Folder atlasFolder(const std::string& rel) {
 // readers/), so every table decodes as objects of its class names.
 amf::ObjectPtr table(const std::string& file) {
     const auto v = amf::decode(bytesOf(kAssets / "data_bin" / file));
-    if (!v.isObject()) return std::make_shared<amf::Object>();
+    if (!v.isObject()) return amf::makeObject();
     return v.asObject();
 }
 const amf::Object& obj(const amf::Value* v) {
@@ -63,7 +63,7 @@ const amf::Object& obj(const amf::Value* v) {
 }
 std::string str(const amf::Object& o, const char* key) {
     const auto* v = o.find(key);
-    return v && v->isString() ? v->asString() : "";
+    return v && v->isString() ? v->toString() : "";
 }
 
 TEST(SampleContent, EveryAtlasRegionLiesInsideItsSheet) {
@@ -228,7 +228,7 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
 TEST_F(SnapshotTest, TheStartUpAndSceneSnapshotsAreCompressedDescriptions) {
     const auto login = amf::decode(zip::uncompress(bytesOf(kAssets / "art_assets/common/LoginXmlInfoManager.amf3"), 1 << 24));
     ASSERT_TRUE(login.isObject());
-    EXPECT_EQ(login.asObject()->className, "vt.game.LoginXmlInfoManager");
+    EXPECT_EQ(login.asObject()->className(), "vt.game.LoginXmlInfoManager");
     for (const char* field : {"infoLoading", "infoLoadingLoop", "infoLogo", "infoLogoLoop"}) {
         const auto* v = login.asObject()->find(field);
         ASSERT_TRUE(v) << field;
@@ -242,7 +242,7 @@ TEST_F(SnapshotTest, TheStartUpAndSceneSnapshotsAreCompressedDescriptions) {
         const auto scene = amf::decode(zip::uncompress(bytesOf(kAssets / "art_assets/scenes" / name / "stage.amf3"), 1 << 24));
         ASSERT_TRUE(scene.isObject()) << name;
         const auto& o = *scene.asObject();
-        EXPECT_EQ(o.className, "vt.scene.SceneInfo");
+        EXPECT_EQ(o.className(), "vt.scene.SceneInfo");
         EXPECT_EQ(str(o, "name"), name);
         EXPECT_EQ(str(o, "sceneUrl"), "art_assets/scenes/" + name);
         auto stage = o.find("xmlInfoStage")->as<XMLInfo>();
@@ -261,7 +261,7 @@ TEST(SampleContent, TheDesignListNamesTablesThatReadIntoTheirClasses) {
     for (const auto& name : Utility::splitResList(textOf(kAssets / "data_bin/list.txt"))) {
         auto t = table(name);
         ASSERT_TRUE(t) << name;
-        EXPECT_TRUE(t->className.rfind("vt.", 0) == 0) << name << " is " << t->className;
+        EXPECT_TRUE(t->className().rfind("vt.", 0) == 0) << name << " is " << t->className();
         // The user table is one record of lists (name parts, exp per level, avatars), not a map of records.
         if (name != "UserContainer") {
             EXPECT_TRUE(t->find("mapDesignData")) << name;
@@ -272,13 +272,13 @@ TEST(SampleContent, TheDesignListNamesTablesThatReadIntoTheirClasses) {
 TEST(SampleContent, TheServerListHasTheLocalZoneAndNoContentServer) {
     auto servers = table("ServerContainer");
     ASSERT_TRUE(servers);
-    EXPECT_EQ(servers->className, "vt.server.ServerContainer");
+    EXPECT_EQ(servers->className(), "vt.server.ServerContainer");
     const auto& cdn = obj(servers->find("cdnData"));
-    EXPECT_EQ(cdn.className, "vt.server.CDNData");
+    EXPECT_EQ(cdn.className(), "vt.server.CDNData");
     ASSERT_TRUE(cdn.find("cdnList"));
     EXPECT_TRUE(cdn.find("cdnList")->asArray()->dense.empty()) << "no update service: the start-up uses the installed data";
     const auto& zone = obj(obj(servers->find("mapDesignData")).find("zone_101"));
-    EXPECT_EQ(zone.className, "vt.server.zone.ZoneData");
+    EXPECT_EQ(zone.className(), "vt.server.zone.ZoneData");
     EXPECT_EQ(str(zone, "ip"), "127.0.0.1");
     EXPECT_EQ(zone.find("port")->asInt(), 20241);
     EXPECT_EQ(zone.find("type")->asInt(), 1);
@@ -296,7 +296,7 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     EXPECT_GE(heroMap.members.size(), 20u);
     for (const auto& [id, v] : heroMap.members) {
         const auto& h = obj(&v);
-        EXPECT_EQ(h.className, "vt.hero.HeroData");
+        EXPECT_EQ(h.className(), "vt.hero.HeroData");
         EXPECT_EQ(str(h, "id"), id);
         for (const auto& [q, qv] : obj(h.find("qualityDatas")).members) {
             const auto& icons = obj(obj(&qv).find("icons"));

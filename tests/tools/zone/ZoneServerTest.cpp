@@ -124,8 +124,7 @@ TEST_F(ZoneServerTest, UnknownRequestsAndRequestsBeforeTheLoginAreRefusedAloud) 
     EXPECT_NE(r1->tips->find("1003001"), std::string::npos);
 
     login(c, "u1");
-    amf::ObjectPtr unknown = std::make_shared<amf::Object>();
-    unknown->className = "1099001";
+    amf::ObjectPtr unknown = amf::makeObject("1099001");
     c.sendBody(amf::encode(amf::Value(unknown)));
     std::shared_ptr<SConfirmShowResponse> r2;
     ASSERT_TRUE(pumpZone(*server, {&c}, [&] { return (r2 = c.take<SConfirmShowResponse>(1003009)) != nullptr; }));

@@ -248,12 +248,12 @@ void ContentBuilder::buildSnapshots() const {
     writeBytes(out_ / UIXmlInfoManager::SNAPSHOT, amf::encode(amf::Value(ui)));
 
     auto login = amf::makeObject("vt.game.LoginXmlInfoManager");
-    login->dynamic = false;
+    login->setDynamic(false);
     for (const auto& [field, folder] : std::vector<std::pair<std::string, std::string>>{
              {"infoLoading", "loading"}, {"infoLoadingLoop", "loading_loop"}, {"infoLogo", "logo"}, {"infoLogoLoop", "logo_loop"}}) {
         if (!fs::exists(out_ / "art_assets/common" / folder / "config.xml"))
             throw ContentError("start-up animation folder missing: art_assets/common/" + folder);
-        login->sealed.emplace_back(field, amf::Value(MultiLayerMc::loadXmlInfoFromPath("art_assets/common/" + folder)));
+        login->addSealed(field, amf::Value(MultiLayerMc::loadXmlInfoFromPath("art_assets/common/" + folder)));
     }
     const auto loginBytes = amf::encode(amf::Value(login));
     writeBytes(out_ / "art_assets/common/LoginXmlInfoManager.amf3", zip::compress(loginBytes));
@@ -296,14 +296,13 @@ void ContentBuilder::buildSnapshots() const {
                     mcs->members.emplace_back(mc, amf::Value(clip));
                 }
             }
-            auto info = amf::makeObject("vt.scene.SceneInfo");
-            info->dynamic = false;
-            info->sealed = {{"name", amf::Value(name)},
-                            {"sceneUrl", amf::Value(url)},
-                            {"xmlUrl", amf::Value(url + "/" + xmlName)},
-                            {"mapTextureToAtlasName", amf::Value(amf::makeObject())},
-                            {"xmlInfoStage", amf::Value(stage)},
-                            {"mapMcInfo", amf::Value(mcs)}};
+            auto info = amf::makeObject("vt.scene.SceneInfo", {{"name", amf::Value(name)},
+                                                               {"sceneUrl", amf::Value(url)},
+                                                               {"xmlUrl", amf::Value(url + "/" + xmlName)},
+                                                               {"mapTextureToAtlasName", amf::Value(amf::makeObject())},
+                                                               {"xmlInfoStage", amf::Value(stage)},
+                                                               {"mapMcInfo", amf::Value(mcs)}});
+            info->setDynamic(false);
             writeBytes(e.path() / "stage.amf3", zip::compress(amf::encode(amf::Value(info))));
         }
     }

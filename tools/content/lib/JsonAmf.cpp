@@ -32,9 +32,9 @@ amf::Value jsonToAmf(const nlohmann::json& j) {
             auto it = j.find("$class");
             if (it != j.end() && it->is_string()) {
                 auto o = amf::makeObject(it->get<std::string>());
-                o->dynamic = false;
+                o->setDynamic(false);
                 for (const auto& [k, v] : j.items())
-                    if (k != "$class") o->sealed.emplace_back(k, jsonToAmf(v));
+                    if (k != "$class") o->addSealed(k, jsonToAmf(v));
                 return amf::Value(o);
             }
             auto o = amf::makeObject();

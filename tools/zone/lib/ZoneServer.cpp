@@ -269,7 +269,7 @@ void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
     }
     std::string name;
     if (v.isTyped()) name = v.asTyped()->amfAlias();
-    else if (v.isObject()) name = v.asObject()->className;
+    else if (v.isObject()) name = v.asObject()->className();
     int32_t num = numberOf(name);
     if (num < 0) {
         log(tag + "<- an object that is no message (class '" + name + "')");

@@ -95,12 +95,12 @@ protected:
 
     LoginModule& login() { return *LoginModule::instance(); }
     static amf::Value event(std::initializer_list<std::pair<const char*, amf::Value>> members) {
-        auto o = std::make_shared<amf::Object>();
+        auto o = amf::makeObject();
         for (const auto& [k, v] : members) o->set(k, v);
         return amf::Value(o);
     }
     static amf::Value guestSuccess(const std::string& id = "acc-1") {
-        auto params = std::make_shared<amf::Object>();
+        auto params = amf::makeObject();
         params->set("sign", amf::Value(std::string("platform-secret")));
         return event({{"accountName", amf::Value("name-" + id)},
                       {"accountId", amf::Value(id)},

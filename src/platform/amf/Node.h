@@ -1,0 +1,129 @@
+#pragma once
+// The counted blocks of a generic value tree (strings, arrays, objects, and boxes for the other reference kinds).
+// A block starts with its count; Ref<T> owns one count and frees the block with the last one. Blocks come from a
+// Reader's chunks or from the heap (NodeArena::block) and go back to where they came from, on whatever thread
+// drops the last count. Counts are atomic: a decoded tree may be handed to another thread.
+//
+// A Ref is one pointer, so a value that holds one stays 16 bytes. Cycles are not collected (as with shared_ptr):
+// whoever builds one breaks it.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "platform/amf/NodeArena.h"
+
+namespace vt::amf {
+
+struct Node {
+    Node() = default;
+    // A copy is a new block: it starts with its own count.
+    Node(const Node&) {}
+    Node& operator=(const Node&) { return *this; }
+
+    void retain() const { refs_.fetch_add(1, std::memory_order_relaxed); }
+    // True when the count just dropped was the last one.
+    bool drop() const { return refs_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
+    uint32_t useCount() const { return refs_.load(std::memory_order_relaxed); }
+    // A count more unless the last one was dropped already (the block is then left to its end).
+    bool retainIfAlive() const {
+        uint32_t n = refs_.load(std::memory_order_relaxed);
+        while (n)
+            if (refs_.compare_exchange_weak(n, n + 1, std::memory_order_relaxed)) return true;
+        return false;
+    }
+
+private:
+    mutable std::atomic<uint32_t> refs_{1};
+};
+
+template <class T>
+class Ref {
+public:
+    using element_type = T;
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    // Takes over the one count a freshly made block starts with.
+    static Ref adopt(T* p) {
+        Ref r;
+        r.p_ = p;
+        return r;
+    }
+    Ref(const Ref& o) : p_(o.p_) {
+        if (p_) p_->retain();
+    }
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    Ref& operator=(const Ref& o) {
+        Ref(o).swap(*this);
+        return *this;
+    }
+    Ref& operator=(Ref&& o) noexcept {
+        Ref(std::move(o)).swap(*this);
+        return *this;
+    }
+    ~Ref() { reset(); }
+
+    void reset() noexcept {
+        if (T* p = std::exchange(p_, nullptr); p && p->drop()) destroy(p);
+    }
+    void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
+    T* get() const { return p_; }
+    T& operator*() const { return *p_; }
+    T* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    long use_count() const { return p_ ? static_cast<long>(p_->useCount()) : 0; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.p_ == nullptr; }
+
+    static void destroy(T* p) noexcept {
+        p->~T();
+        NodeArena::releaseBlock(const_cast<std::remove_const_t<T>*>(p));
+    }
+
+private:
+    T* p_ = nullptr;
+};
+
+// A block made in `arena` (a Reader's chunks) or, without one, on the heap.
+template <class T, class... Args>
+Ref<T> makeNodeIn(NodeArena* arena, Args&&... args) {
+    static_assert(std::is_base_of_v<Node, T>);
+    static_assert(alignof(T) <= NodeArena::kAlign);
+    void* p = NodeArena::block(arena, sizeof(T));
+    try {
+        return Ref<T>::adopt(new (p) T(std::forward<Args>(args)...));
+    } catch (...) {
+        NodeArena::releaseBlock(p);
+        throw;
+    }
+}
+
+// The same with `room` more bytes after the block (for its elements, Seq::useRoom), at roomOf(block).
+template <class T, class... Args>
+Ref<T> makeNodeWithRoom(NodeArena* arena, size_t room, Args&&... args) {
+    static_assert(std::is_base_of_v<Node, T>);
+    static_assert(alignof(T) <= NodeArena::kAlign && sizeof(T) % NodeArena::kAlign == 0);
+    void* p = NodeArena::block(arena, sizeof(T) + room);
+    try {
+        return Ref<T>::adopt(new (p) T(std::forward<Args>(args)...));
+    } catch (...) {
+        NodeArena::releaseBlock(p);
+        throw;
+    }
+}
+template <class E, class T>
+E* roomOf(T* node) {
+    return reinterpret_cast<E*>(reinterpret_cast<char*>(node) + sizeof(T));
+}
+
+// A counted holder for a reference kind that the rest of the client keeps in a std::shared_ptr (records, byte
+// buffers, typed vectors, dictionaries) or for a rare kind (XML text), so that a value holding it stays 16 bytes.
+template <class T>
+struct Box : Node {
+    T item;
+    explicit Box(T i) : item(std::move(i)) {}
+};
+
+}  // namespace vt::amf

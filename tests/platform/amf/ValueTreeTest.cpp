@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Codec.h"
+
+using namespace vt::amf;
+
+// How a decoded tree holds its strings, names and elements. The sanitizer build checks the lifetimes: a view
+// or element read after its block was freed is a use after free.
+
+namespace {
+
+struct Small : Typed {
+    int32_t keep = 0;
+    void fields(Fields& f) override { f("keep", keep); }
+};
+const bool registered = [] {
+    registerClass<Small>("vt.test.TreeSmall");
+    return true;
+}();
+
+}  // namespace
+
+TEST(AmfValueTree, StringsOfOneDecodeAreSharedAndOutliveTheTree) {
+    const std::string text = "a text long enough to be no short string";
+    const Value wire(makeArray({text, text, makeObject({}, {{"name", text}})}));
+    Value tree = decode(encode(wire));
+    const auto& dense = tree.asArray()->dense;
+    EXPECT_EQ(dense[0].asString().data(), dense[1].asString().data()) << "one block for the repeated string";
+    EXPECT_EQ(dense[0].asString().data(), dense[2].get("name").asString().data());
+    const Value kept = dense[1];
+    const Str name = dense[2].asObject()->traits().names[0];
+    const std::string_view view = kept.asString();
+    tree = Value();
+    EXPECT_EQ(view, text) << "the kept value keeps its view";
+    EXPECT_EQ(name, "name");
+}
+
+TEST(AmfValueTree, AStringWhoseValuesWereAllDroppedReadsBackWhenReferredToAgain) {
+    // The record drops the member it does not list; the string comes again as a reference afterwards.
+    for (const std::string& text : {std::string("short text"), std::string(400, 'x')}) {
+        SCOPED_TRACE(text.size());
+        auto row = makeObject("vt.test.TreeSmall", {{"gone", text}, {"keep", 1}});
+        const auto bytes = encode(Value(makeArray({Value(row), text, text})));
+        const Value back = decode(bytes);
+        ASSERT_TRUE(back.asArray()->dense[0].as<Small>());
+        EXPECT_EQ(back.asArray()->dense[0].as<Small>()->keep, 1);
+        EXPECT_EQ(back.asArray()->dense[1].asString(), text);
+        EXPECT_EQ(back.asArray()->dense[2].asString(), text);
+    }
+}
+
+TEST(AmfValueTree, ObjectsReadWithOneTraitsShareThemUntilOneChanges) {
+    auto row = [](int i) { return Value(makeObject("some.Row", {{"a", i}, {"b", "x"}})); };
+    const Value back = decode(encode(Value(makeArray({row(1), row(2), row(3)}))));
+    Object& o1 = *back.asArray()->dense[0].asObject();
+    Object& o2 = *back.asArray()->dense[1].asObject();
+    Object& o3 = *back.asArray()->dense[2].asObject();
+    EXPECT_EQ(&o1.traits(), &o2.traits()) << "names held once per traits";
+
+    o1.addSealed("c", 3);
+    o2.setClassName("other.Row");
+    EXPECT_TRUE(o3.remove("a"));
+    EXPECT_EQ(o1.sealedCount(), 3u);
+    EXPECT_EQ(o1.sealedName(2), "c");
+    EXPECT_EQ(o1.className(), "some.Row");
+    EXPECT_EQ(o2.className(), "other.Row");
+    EXPECT_EQ(o2.sealedCount(), 2u);
+    EXPECT_EQ(o3.sealedCount(), 1u);
+    EXPECT_EQ(o3.sealedName(0), "b");
+    EXPECT_FALSE(o3.remove("a"));
+
+    // Written back, each object goes with the shape it has now.
+    const Value again = decode(encode(back));
+    EXPECT_TRUE(again.equals(back));
+    EXPECT_EQ(again.asArray()->dense[0].get("c").asInt(), 3);
+    EXPECT_EQ(again.asArray()->dense[1].asObject()->className(), "other.Row");
+    EXPECT_TRUE(again.asArray()->dense[2].get("a").isUndefined());
+}
+
+TEST(AmfValueTree, DecodedContainersGrowPastTheRoomTheyWereReadInto) {
+    const Value back = decode(encode(Value(makeArray({"a", "b", makeObject({}, {{"x", 1}, {"y", "z"}})}))));
+    Array& a = *back.asArray();
+    for (int i = 0; i < 100; ++i) a.dense.push_back(i);
+    EXPECT_EQ(a.dense[1].asString(), "b");
+    EXPECT_EQ(a.dense[102].asInt(), 99);
+
+    Object& o = *a.dense[2].asObject();
+    o.addSealed("w", 2.5);
+    o.set("x", 7);
+    EXPECT_EQ(o.find("y")->asString(), "z");
+    EXPECT_EQ(o.find("x")->asInt(), 7);
+
+    // Moved out of a container whose block holds the elements: they move, the block stays with the array.
+    const Value other = decode(encode(Value(makeArray({"p", "q"}))));
+    Seq<Value> taken = std::move(other.asArray()->dense);
+    EXPECT_TRUE(other.asArray()->dense.empty());
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1].asString(), "q");
+}
+
+TEST(AmfValueTree, AReferenceKindHeldTwiceInOneTreeIsWrittenOnce) {
+    // Two values share one holder of the byte array (its own count is one): still one object, written once.
+    auto bytes = std::make_shared<ByteArray>();
+    bytes->data = {1, 2, 3};
+    auto ints = std::make_shared<VectorInt>();
+    ints->items = {4, 5};
+    auto dict = std::make_shared<Dictionary>();
+    dict->entries.emplace_back(Value("k"), Value(6));
+    for (Value held : {Value(std::move(bytes)), Value(std::move(ints)), Value(std::move(dict))}) {
+        SCOPED_TRACE(static_cast<int>(held.type()));
+        const Value back = decode(encode(Value(makeArray({held, held}))));
+        const auto& d = back.asArray()->dense;
+        ASSERT_EQ(d[0].type(), held.type());
+        EXPECT_TRUE(d[0].equals(held));
+        switch (held.type()) {
+            case Type::ByteArray: EXPECT_EQ(d[0].asByteArray(), d[1].asByteArray()); break;
+            case Type::VectorInt: EXPECT_EQ(d[0].asVectorInt(), d[1].asVectorInt()); break;
+            default: EXPECT_EQ(d[0].asDictionary(), d[1].asDictionary()); break;
+        }
+    }
+}
