@@ -5,6 +5,11 @@
 
 #include "core/Utility.h"
 #include "model/ItemContainer.h"
+#include "model/SkillContainer.h"
+#include "model/User.h"
+#include "model/UserManager.h"
+#include "widgets/CardUiData.h"
+#include "widgets/RewardUiData.h"
 
 namespace vt {
 
@@ -43,6 +48,73 @@ RoziviAttributes RoziviPetLevelData::readAllGemAttributes() const {
 std::shared_ptr<RoziviPetLevelData> RoziviPetData::readLevelData(int32_t level) const {
     auto it = levelDatas.find(std::to_string(level));
     return it == levelDatas.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<RoziviPetUiData> RoziviPetData::readUiData(int32_t level, int32_t gemLevel) const {
+    if (gemLevel < 0) gemLevel = level;
+    auto l = readLevelData(level);
+    if (!l) return nullptr;
+    auto view = std::make_shared<RoziviPetUiData>();
+    auto icon = [&](const char* key) {
+        auto it = l->icons.find(key);
+        return it == l->icons.end() ? std::string() : it->second;
+    };
+    view->name = l->name;
+    view->description = l->description;
+    view->smallResID = icon("1");
+    view->commonResID = icon("2");
+    view->index = keyNumber(id).value_or(-1);
+    view->level = level;
+    view->attributes = l->attributes;
+    view->gems.emplace();
+    for (size_t i = 0; i < l->gems.size(); ++i) {
+        if (auto g = l->gemView(i, false)) view->gems->push_back(std::move(g));
+        else
+            Utility::error(this, "readUiData fail, gemData is null! gemDataId:" + l->gems[i] + " id" + id +
+                                     " petLevel:" + std::to_string(level) + " gemLevel:" + std::to_string(gemLevel));
+    }
+    for (int32_t lv = 1; lv < gemLevel; ++lv)
+        if (auto passed = readLevelData(lv))
+            for (const auto& [k, v] : passed->readAllGemAttributes()) view->attributes[k] += v;
+    const auto& user = UserManager::instance().user;
+    auto table = RoziviContainer::instance();
+    std::shared_ptr<RoziviPetActivateCondition> cond;
+    if (table->options) {
+        auto it = table->options->petActivateConditions.find(id);
+        if (it != table->options->petActivateConditions.end()) cond = it->second;
+    }
+    view->activateState = RoziviPetUiData::STATE_NONACTIVATED;
+    if (cond) {
+        const int32_t dragon = user && user->rozivi ? user->rozivi->level : 0;
+        if (user && dragon >= cond->roziviLevel && user->isMaterialListEnough(&cond->itemList))
+            view->activateState = RoziviPetUiData::STATE_CAN_ACTIVATE;
+        if (!cond->itemList.empty() && cond->itemList.front())
+            if (auto frag = cond->itemList.front()->readUiData()) {
+                view->curFragment = static_cast<int32_t>(frag->curAmount);
+                view->maxFragment = static_cast<int32_t>(frag->designAmount);
+                view->isFragment = true;
+            }
+    }
+    view->activateRule = activateDescription;
+    if (auto skill = SkillContainer::instance()->readSkillData(l->skillId)) {
+        view->skill = skill->readUiData(1);
+        view->skill->description = l->skillDescription;
+    } else {
+        Utility::debug(this, "skill not exist! skillId:" + l->skillId);
+    }
+    return view;
+}
+
+std::shared_ptr<ItemPetGemUiData> RoziviPetLevelData::gemView(size_t slot, bool inlaid) const {
+    if (slot >= gems.size()) return nullptr;
+    auto gem = ItemContainer::instance()->readItemPetGemData(gems[slot]);
+    if (!gem) return nullptr;
+    auto view = gem->readUiData();
+    if (inlaid) view->state = ItemPetGemUiData::GEM_INSERTED;
+    else if (view->haveNum > 0) view->state = ItemPetGemUiData::GEM_CAN_INSERT;
+    else if (gem->synthDataIds) view->state = ItemPetGemUiData::GEM_CAN_BUILDUP;
+    else view->state = ItemPetGemUiData::GEM_NOT_INSERT;
+    return view;
 }
 
 std::shared_ptr<RoziviData> RoziviContainer::readRoziviData(int32_t level) const {

@@ -16,6 +16,9 @@
 
 namespace vt {
 
+class ItemPetGemUiData;
+class RoziviPetUiData;
+
 using RoziviAttributes = std::map<int32_t, double>;
 
 // One dragon level; its attributes are the bonus at that level, added to every hero (not summed over levels).
@@ -115,6 +118,8 @@ public:
     // The attributes of every gem of the level's slots, as if all were inlaid; a gem missing from the item
     // table adds nothing.
     RoziviAttributes readAllGemAttributes() const;
+    // The view of gem slot i: inlaid, else by what the player owns; null when the gem is not in the item table.
+    std::shared_ptr<ItemPetGemUiData> gemView(size_t slot, bool inlaid) const;
 };
 
 class RoziviElementSkill : public DesignData {
@@ -169,6 +174,9 @@ public:
     }
     // Null above the pet's maximum level.
     std::shared_ptr<RoziviPetLevelData> readLevelData(int32_t level) const;
+    // The pet at a level as the player sees it before owning it (or the next level of an owned pet, with the
+    // gems of the levels below gemLevel counted); null when the level is not in the table.
+    std::shared_ptr<RoziviPetUiData> readUiData(int32_t level = 1, int32_t gemLevel = -1) const;
 };
 
 class RoziviContainer : public DesignDataContainer, public ISingletonManager {

@@ -89,7 +89,7 @@ public:
     std::shared_ptr<UserArena> arena = std::make_shared<UserArena>();
     std::map<std::string, std::vector<std::string>> finishedTowerInstList;
     std::shared_ptr<UserOperatingActivity> operatingActivity = std::make_shared<UserOperatingActivity>();
-    std::map<std::string, amf::Value> userElements;
+    std::map<std::string, ElementPtr> userElements;  // by guid; only the element replies change it
     std::map<std::string, amf::Value> guideStep;
     std::shared_ptr<UserOption> option = std::make_shared<UserOption>();
     std::vector<std::string> fameTips;

@@ -1,6 +1,8 @@
 #include "model/UserTacticalData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/HeroContainer.h"
 #include "model/User.h"
@@ -84,6 +86,25 @@ std::shared_ptr<UserTacticalData> UserTacticalData::clone(std::shared_ptr<UserTa
     target->roziviPetSlots = roziviPetSlots;
     target->roziviLevel = roziviLevel;
     return target;
+}
+
+std::vector<std::string> UserTacticalData::readHeroIds() const {
+    std::vector<std::string> ids;
+    for (const auto& h : heroSlots)
+        if (h) ids.push_back(h->id);
+    return ids;
+}
+
+int32_t UserTacticalData::fightingNumber() const {
+    int64_t sum = 0;
+    for (const auto& h : heroSlots)
+        if (h) sum += h->fightingNumber();
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+bool UserTacticalData::isEmpty() const {
+    return std::none_of(heroSlots.begin(), heroSlots.end(), [](const HeroPtr& h) { return h != nullptr; });
 }
 
 }  // namespace vt

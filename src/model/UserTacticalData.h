@@ -66,6 +66,11 @@ public:
     void recordRoziviPets(const std::optional<std::vector<amf::Value>>& idx);
     // Copies the slot lists (new lists, the same heroes and pets) and the dragon level into the target.
     std::shared_ptr<UserTacticalData> clone(std::shared_ptr<UserTacticalData> target) const;
+    // The ids of the placed heroes in slot order, empty slots skipped (a compact list, not indexed by slot).
+    std::vector<std::string> readHeroIds() const;
+    // The sum of every placed hero's fighting number, substitutes included; cut to 32 bits.
+    int32_t fightingNumber() const;
+    bool isEmpty() const;
     HeroPtr slot(size_t i) const { return i < heroSlots.size() ? heroSlots[i] : nullptr; }
     void setSlot(size_t i, HeroPtr h);
 };

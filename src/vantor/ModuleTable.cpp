@@ -8,6 +8,7 @@
 #include "features/frame/ConfirmModule.h"
 #include "features/frame/FrameLinks.h"
 #include "features/frame/FrameShareSource.h"
+#include "features/formation/TacticalModule.h"
 #include "features/frame/MainModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/account/AccountModule.h"
@@ -57,6 +58,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"HeroModule", [] { return std::static_pointer_cast<Module>(HeroModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
+        {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},

@@ -71,7 +71,29 @@ public:
     bool inSlot = false;
     int32_t power = 1;  // a leader skill's rage-bar units in battle
 };
-class RoziviPetUiData : public CardUiData {};
+class ItemPetGemUiData;
+// One pet as the pet screens, the formation lists and slots and the cards show it.
+class RoziviPetUiData : public CardUiData {
+public:
+    static constexpr int32_t STATE_ALREADY_ACTIVATED = 0, STATE_NONACTIVATED = 1, STATE_CAN_ACTIVATE = 2;
+    std::string name;
+    std::string description;
+    int32_t index = 0;
+    int32_t level = 0;
+    std::shared_ptr<SkillUiData> skill;
+    std::optional<std::vector<std::shared_ptr<ItemPetGemUiData>>> gems;  // one per gem slot of the shown level
+    int32_t activateState = STATE_NONACTIVATED;
+    std::string activateRule;
+    bool isFragment = false;
+    int32_t curFragment = 0;
+    int32_t maxFragment = -1;
+    std::string commonResID;
+    bool isMax = false;
+    bool canLevelup = false;
+    bool inSlot = false;  // set by the formation screen
+    std::map<int32_t, double> attributes;
+};
+using RoziviPetUiDataPtr = std::shared_ptr<RoziviPetUiData>;
 class ItemPetGemUiData : public CardUiData {
 public:
     static constexpr int32_t GEM_INSERTED = 0, GEM_CAN_INSERT = 1, GEM_NOT_INSERT = 2, GEM_CAN_BUILDUP = 3;
@@ -83,6 +105,17 @@ public:
     int32_t buildupNeedNum = 0;
     std::string commonResID;
     std::map<int32_t, double> attributes;  // attribute id -> value
+};
+using ItemPetGemUiDataPtr = std::shared_ptr<ItemPetGemUiData>;
+
+// The synthesis view of one gem slot: the gem and the materials that make it.
+class ItemPetGemBuildUpUiData : public CardUiData {
+public:
+    std::string name;
+    std::string dataId;
+    int32_t haveNum = 0;
+    std::optional<std::vector<ItemPetGemUiDataPtr>> buildupMaterial;
+    std::string commonResID;
 };
 
 class AstrolabeHeroUiData : public CardUiData {

@@ -199,7 +199,7 @@ TEST_F(LoginFillTest, AnotherPlayerGetsAFreshRecordWithNothingOfTheFirst) {
     UserManager::instance().initUserByMsg(*rich("p1"));
     auto first = UserManager::instance().user;
     first->fameTips.push_back("tip");
-    first->userElements["e1"] = amf::Value(1);
+    first->userElements["e1"] = std::make_shared<Element>("el", "e1");
     first->guideStep["step_n09"] = amf::Value(true);
     first->readTacticalData("slots_tower");
     auto other = rich("p2");

@@ -160,3 +160,25 @@ TEST_F(TacticalDetailTest, DragonLevelsWithoutBonusAndHeroRecordsWithoutDesignAd
     EXPECT_TRUE(f.heroSlots[2]->attributes.empty());
     EXPECT_FALSE(f.heroSlots[0]->roziviPet) << "no pet slots";
 }
+
+TEST_F(TacticalDetailTest, HeroIdsFightingNumberAndEmptinessCountSubstitutesAndSkipEmptySlots) {
+    auto a = std::make_shared<Hero>();
+    a->id = "A";
+    a->attributes[Hero::PROP_MAX_HP] = 1000;  // fighting number 100
+    auto b = std::make_shared<Hero>();
+    b->id = "B";
+    b->attributes[Hero::PROP_MAX_HP] = 250;  // 25
+    UserTacticalData d;
+    EXPECT_TRUE(d.isEmpty());
+    EXPECT_TRUE(d.readHeroIds().empty());
+    EXPECT_EQ(d.fightingNumber(), 0);
+    d.setSlot(1, a);  // a lone substitute
+    EXPECT_FALSE(d.isEmpty());
+    EXPECT_EQ(d.fightingNumber(), 100);
+    d.setSlot(3, b);
+    EXPECT_EQ(d.readHeroIds(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(d.fightingNumber(), 125);
+    for (int s = 0; s < 6; ++s) d.setSlot(s, a);
+    a->attributes[Hero::PROP_MAX_HP] = 4e9;  // each 400,000,000: the sum stops at the int range
+    EXPECT_EQ(d.fightingNumber(), std::numeric_limits<int32_t>::max());
+}
