@@ -15,6 +15,7 @@
 #include "features/login/LoginModule.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
+#include "features/rozivi/RoziviModule.h"
 #include "features/startup/LogoModule.h"
 #include "features/system/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
@@ -56,6 +57,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},
         {"EquipModule", [] { return std::static_pointer_cast<Module>(EquipModule::instance()); }},
         {"HeroModule", [] { return std::static_pointer_cast<Module>(HeroModule::instance()); }},
+        {"RoziviModule", [] { return std::static_pointer_cast<Module>(RoziviModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/NetMessage.h"
+#include "core/OptionalField.h"
+#include "platform/amf/Fields.h"
 
 namespace vt {
 

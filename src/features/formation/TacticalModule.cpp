@@ -105,37 +105,16 @@ void TacticalModule::showPanel(const std::string& tcId, StartFn cbStart, ReturnF
         user->setTacticalData(tcId, fresh);
     }
 
-    std::vector<RoziviPetUiDataPtr> pets;
-    std::vector<RoziviPetUiDataPtr> petSlots(UserTacticalData::MAX_NUM_PET_SLOTS);
-    if (user->rozivi) {
-        const auto& list = user->rozivi->pets;
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) {
-                Utility::debug(this, "读取不到指定下标的龙兽，petIdx: " + std::to_string(i));
-                continue;
-            }
-            auto view = list[i]->readUiData();
-            if (!view) continue;
-            const int32_t at = user->petSkillIdxInSlots(static_cast<int32_t>(i), tcId);
-            if (at >= 0 && static_cast<size_t>(at) < petSlots.size()) {
-                view->inSlot = true;
-                petSlots[static_cast<size_t>(at)] = view;
-            }
-            pets.push_back(std::move(view));
-        }
-    }
     auto* p = panel();
     if (!p) {
         Utility::error(this, "showPanel: no formation screen");
         return;
     }
-    p->initRoziviPetSkillList(pets, petSlots);
-    if (!pets.empty() && hooks().showTacticalRoziviSkillGuide) hooks().showTacticalRoziviSkillGuide();
+    const bool hasPets = fillPets(*p, *user, tcId);
+    if (hasPets && hooks().showTacticalRoziviSkillGuide) hooks().showTacticalRoziviSkillGuide();
     UIMain::instance()->showPanel(PANEL_ID, true);
     p->registerBackCallback([this](const TacticalEventPtr& e) { onUIReturn(e); });
     p->setBtnIsFight(showStartBtn);
-
-    const auto heroes = heroOrder(*user, excluded);
     if (isSlotEnabled) {
         if (hooks().openTactical) hooks().openTactical(*p);
         if (hooks().checkTacticalGuide) hooks().checkTacticalGuide();
@@ -143,20 +122,49 @@ void TacticalModule::showPanel(const std::string& tcId, StartFn cbStart, ReturnF
         for (int32_t s = 1; s < UserTacticalData::MAX_NUM_HERO_SLOTS; s += 2) p->setTacticalSlotIsEnable(s, false, "");
     }
     if (hooks().openTacticalPetTab) hooks().openTacticalPetTab(*p);
+    fillHeroes(*p, *user, tcId, excluded);
+}
 
+bool TacticalModule::fillPets(IPanelTactical& p, User& user, const std::string& tcId) {
+    std::vector<RoziviPetUiDataPtr> pets;
+    std::vector<RoziviPetUiDataPtr> petSlots(UserTacticalData::MAX_NUM_PET_SLOTS);
+    if (user.rozivi) {
+        const auto& list = user.rozivi->pets;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) {
+                Utility::debug(this, "读取不到指定下标的龙兽，petIdx: " + std::to_string(i));
+                continue;
+            }
+            auto view = list[i]->readUiData();
+            if (!view) continue;
+            const int32_t at = user.petSkillIdxInSlots(static_cast<int32_t>(i), tcId);
+            if (at >= 0 && static_cast<size_t>(at) < petSlots.size()) {
+                view->inSlot = true;
+                petSlots[static_cast<size_t>(at)] = view;
+            }
+            pets.push_back(std::move(view));
+        }
+    }
+    p.initRoziviPetSkillList(pets, petSlots);
+    return !pets.empty();
+}
+
+void TacticalModule::fillHeroes(IPanelTactical& p, User& user, const std::string& tcId,
+                                const std::vector<std::string>& excluded) {
+    const auto heroes = heroOrder(user, excluded);
     std::vector<std::shared_ptr<HeroUiData>> views;
     views.reserve(heroes.size());
     std::vector<std::shared_ptr<HeroUiData>> slots(UserTacticalData::MAX_NUM_HERO_SLOTS);
     const bool raid = tcId == TACTICAL_SLOTS_RESOURCEWAR_ATTACK;
     for (const auto& h : heroes) {
         auto view = h->readUiData();
-        const int32_t at = user->heroIdxInSlots(*h, tcId);
+        const int32_t at = user.heroIdxInSlots(*h, tcId);
         if (at >= 0 && static_cast<size_t>(at) < slots.size()) {
             view->inSlot = true;
             slots[static_cast<size_t>(at)] = view;
         }
-        if (raid && user->resourceWar) {
-            const auto& hp = user->resourceWar->attackheroHpPct;
+        if (raid && user.resourceWar) {
+            const auto& hp = user.resourceWar->attackheroHpPct;
             if (auto it = hp.find(h->id); it != hp.end()) {
                 const double pct = std::isnan(it->second) ? 1.0 : it->second;
                 view->dead = pct <= 0;
@@ -165,7 +173,7 @@ void TacticalModule::showPanel(const std::string& tcId, StartFn cbStart, ReturnF
         }
         views.push_back(std::move(view));
     }
-    p->initHeroList(views, slots);
+    p.initHeroList(views, slots);
 }
 
 void TacticalModule::setFightingInfo(int32_t recommend, int32_t curr) {
@@ -214,6 +222,14 @@ void TacticalModule::update(const TacticalEvent* e, bool isReturn) {
     _currPetSkillIdxs = msg->petSkillIdxs;
 }
 
+void TacticalModule::refill() {
+    auto* user = player();
+    auto* p = panel();
+    if (!user || !p || !_currTcId) return;
+    fillPets(*p, *user, *_currTcId);
+    fillHeroes(*p, *user, *_currTcId, excludedHeroes(*user, *_currTcId));
+}
+
 void TacticalModule::removeWatchdog(bool giveTouchBack) {
     if (_helper) NetMessageHelper::removeConnectWatchDog(_helper, true, !giveTouchBack);
     _helper.reset();
@@ -229,9 +245,11 @@ void TacticalModule::onNetUpdateResp(const MessagePtr& msg) {
     if (!resp) return;
     if (resp->code != STacticalUpdateResp::CODE_SUCCESS) {
         if (const char* entry = codeEntry(resp->code)) {
-            // The dialog gives touch back; the formation stays unsaved and the screen open.
+            // The dialog gives touch back; the formation stays unsaved and the screen open, showing the stored
+            // formation again so that its cells and the list they send next agree with the record.
             showText(entry);
             removeWatchdog(false);
+            refill();
         } else {
             // No dialog comes for an unknown code: touch must come back here, or the screen stays frozen.
             Utility::debug(this, "无法识别的布阵错误码：" + std::to_string(resp->code));

@@ -395,3 +395,20 @@ TEST_F(TacticalModuleTest, PetListSkipsMissingPetsAndPutsThoseOfTheStoredFormati
     EXPECT_EQ(screen->petSlots[1], screen->pets[1]);
     EXPECT_FALSE(screen->petSlots[0]);
 }
+
+TEST_F(TacticalModuleTest, ARefusedUpdateShowsTheStoredFormationAgain) {
+    hero("a");
+    hero("b");
+    user->readTacticalData("slots_default")->setSlot(0, user->readHero("a"));
+    open("slots_default");
+    // The player moved a to the substitute slot and added b; the server refuses.
+    screen->heroSlots.assign(6, nullptr);
+    start(event(TacticalHeroIds{"b", "a"}));
+    reply(STacticalUpdateResp::CODE_ERROR_NO_LEADER, "slots_default", false);
+    ASSERT_EQ(screen->heroSlots.size(), 6u);
+    ASSERT_TRUE(screen->heroSlots[0]);
+    EXPECT_EQ(screen->heroSlots[0]->id, "a");
+    EXPECT_FALSE(screen->heroSlots[1]);
+    EXPECT_EQ(user->readTacticalData("slots_default")->slot(1), nullptr);
+    EXPECT_TRUE(started.empty());
+}

@@ -8,6 +8,8 @@ HandlerTable HandlerTable::all() {
     t.add(loginHandlers());
     t.add(userHandlers());
     t.add(fightHandlers());
+    t.add(formationHandlers());
+    t.add(roziviHandlers());
     return t;
 }
 

@@ -54,5 +54,7 @@ const FeatureHandlers& userHandlers();
 const FeatureHandlers& fightHandlers();
 // A mode's fight exchange hands out a guid for one stage: the result check then also matches the stage.
 void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId);
+const FeatureHandlers& formationHandlers();
+const FeatureHandlers& roziviHandlers();
 
 }  // namespace vt::zone

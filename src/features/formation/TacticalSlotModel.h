@@ -1,0 +1,116 @@
+#pragma once
+// The common formation slot area's rules without its drawing: six hero slots in one row (three teams of a main
+// slot and a substitute slot), the pet slot row's allowed teams, which slot is selected, the locks, the drag of
+// a placed hero from slot to slot with its drop geometry, and the start event. The area draws what this holds
+// and feeds it the touches in design pixels.
+//
+// Invariants: at most one slot (hero or pet) is selected; a selected hero slot is empty and open; a team may
+// take a pet exactly while it holds a hero. The start event carries a copy of the id list in which each lone
+// substitute has moved to its team's main slot, so the list and the cells shown keep agreeing when the server
+// refuses the update and the screen stays open.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "features/formation/TacticalEvent.h"
+#include "widgets/CardUiData.h"
+
+namespace vt {
+
+class TacticalSlotModel {
+public:
+    static constexpr int32_t SLOTS = 6;
+    static constexpr int32_t TEAMS = 3;
+    static constexpr int32_t SLOT_Y = 55;
+    static constexpr double DRAG_THRESHOLD = 5;
+    static constexpr double DROP_RADIUS = 55;
+
+    using HeroView = std::shared_ptr<HeroUiData>;
+
+    // Called with a hero id when a tap takes a hero out of its slot.
+    std::function<void(const std::string&)> cbHeroOutOfTactical;
+    // Called with the pet record when a team loses its last hero and with it its pet.
+    std::function<void(const RoziviPetUiDataPtr&)> cbRoziviOutOfTactical;
+    // Called with 0 (hero list) or 1 (pet list) when a slot of that kind is selected while none was.
+    std::function<void(int32_t)> cbSelectSlot;
+
+    // The x of a hero slot in the area: main slots at 30 + 305t, substitutes 140 further right.
+    static int32_t slotX(int32_t slot) { return 30 + 305 * (slot / 2) + 140 * (slot % 2); }
+
+    // A formation's heroes by slot (null entries empty); null takes every hero away and changes nothing else.
+    void showHeroSlot(const std::optional<std::vector<HeroView>>& slots);
+    // The pets by team.
+    void showRoziviSlot(const std::optional<std::vector<RoziviPetUiDataPtr>>& pets);
+    // Puts a list hero into the selected slot; false (nothing placed) when no slot is selected.
+    bool heroInTacticalSlot(const HeroView& hero);
+    // Puts a list pet into the selected pet slot of a team that may take one.
+    bool roziviInTacticalSlot(const RoziviPetUiDataPtr& pet);
+    int32_t getHeroSlot(const std::string& id) const;
+    int32_t getRoziviSlot(int32_t petIndex) const;
+    void setTacticalSlotIsEnable(int32_t slot, bool open);
+    bool isOpen(int32_t slot) const;
+    // The next free open slot: the captain's slot 2, then 0, 4, then substitute 3, then 1, 5; -1 for none.
+    int32_t nextFreeSlot() const;
+    // Selects the next free slot; with a tab request the hero list is asked for when no slot was selected.
+    void refreshSlotSelect(bool tabRequest = true);
+    // A tap on an empty, open slot background.
+    void onClickHeroSlot(int32_t slot);
+    void onClickRoziviSlot(int32_t team);
+    // The pet slot row's selection: the first allowed team without a pet.
+    void refreshRoziviSlotSelect(bool tabRequest = true);
+
+    // Touches on a filled slot, in design pixels.
+    void onMouseDown(int32_t slot, double x, double y);
+    void onMouseMove(double x, double y);
+    // The slot's own release (inside its bounds): ends a drag, or is a tap that takes the hero out.
+    void onSlotMouseUp();
+    // Any release on the screen: ends a drag, nothing else.
+    void onStageMouseUp();
+    bool isDragging() const { return isMove_; }
+    double dragX() const { return moveX_; }
+    // The slot the dragged hero would land on, -1 for none.
+    int32_t dropTarget() const { return dropTarget_; }
+
+    // The start event: a copy of the id list with lone substitutes moved, and the pets by team.
+    TacticalEventPtr startEvent() const;
+    // Some slot holds a hero.
+    bool startEnabled() const;
+    // The sum of the placed heroes' fighting numbers.
+    int64_t fightingNumber() const;
+
+    const TacticalHeroIds& heroSlot() const { return ids_; }
+    const HeroView& cell(int32_t slot) const { return cells_[static_cast<size_t>(slot)]; }
+    std::vector<RoziviPetUiDataPtr> roziviSlot() const { return {pets_.begin(), pets_.end()}; }
+    int32_t selectIndex() const { return selectIndex_; }
+    int32_t roziviIndex() const { return roziviIndex_; }
+    bool teamMayTakePet(int32_t team) const { return allowed_[static_cast<size_t>(team)]; }
+
+private:
+    void place(int32_t slot, const HeroView& hero);
+    void selectHero(int32_t slot);
+    void selectPet(int32_t team);
+    void checkTeam(int32_t team, bool tabRequest);
+    void dropPet(int32_t team, bool tabRequest);
+    void changeHero();
+    void afterChange();
+    bool teamHasHero(int32_t team) const;
+
+    TacticalHeroIds ids_ = TacticalHeroIds(SLOTS);
+    std::array<HeroView, SLOTS> cells_{};
+    std::array<RoziviPetUiDataPtr, TEAMS> pets_{};
+    std::array<bool, TEAMS> allowed_{};
+    std::map<int32_t, bool> open_;
+    int32_t selectIndex_ = -1;
+    int32_t roziviIndex_ = -1;
+    // The touch on a filled slot.
+    int32_t sourceIndex_ = -1;
+    double downX_ = 0, downY_ = 0, moveDis_ = 0, moveX_ = 0;
+    bool isMove_ = false;
+    int32_t dropTarget_ = -1;
+};
+
+}  // namespace vt
