@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the fuzz targets: development log lines are made (their code runs) but not printed.
-#include "core/CoreConstant.h"
+#include "core/base/CoreConstant.h"
 #include "platform/runtime/Console.h"
 
 namespace vt::fuzz {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/OptionalField.h"
-#include "core/RandomBox.h"
-#include "core/TimeRange.h"
-#include "core/XMLInfo.h"
+#include "core/base/OptionalField.h"
+#include "core/base/RandomBox.h"
+#include "core/base/TimeRange.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "platform/amf/ClassRegistry.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/DesignDataContainer.h"
-#include "core/RandomBox.h"
-#include "core/TimeRange.h"
-#include "core/Utility.h"
-#include "core/XMLInfo.h"
+#include "core/base/RandomBox.h"
+#include "core/base/TimeRange.h"
+#include "core/base/Utility.h"
+#include "core/data/DesignDataContainer.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"

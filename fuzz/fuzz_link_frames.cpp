@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/TCPLink.h"
+#include "core/net/TCPLink.h"
 #include "support/LinkHarness.h"
 #include "support/MessageRecorder.h"
 #include "support/TestMessages.h"

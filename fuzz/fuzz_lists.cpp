@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 using namespace vt;
 

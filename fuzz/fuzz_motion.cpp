@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 #include "display/AnimTestSupport.h"
 #include "display/anim/GpuAnimation.h"
 #include "display/anim/InfoMultiLayerMc.h"

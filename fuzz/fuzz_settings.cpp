@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/Properties.h"
+#include "core/base/Properties.h"
 #include "support/TempRoots.h"
 
 using namespace vt;

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/RandomBox.h"
-#include "core/TimeRange.h"
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
-#include "display/anim/InfoMultiLayerMc.h"
+#include "core/base/RandomBox.h"
+#include "core/base/TimeRange.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 #include "display/MotionXml.h"
+#include "display/anim/InfoMultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "platform/amf/Codec.h"
 #include "platform/zip/Zip.h"

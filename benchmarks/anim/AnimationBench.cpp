@@ -1,11 +1,11 @@
 // Per-frame cost of stepping many motions at once, each on its own object, from the scheduler.
 #include <benchmark/benchmark.h>
 
-#include "core/GlobalTimer.h"
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
+#include "core/events/GlobalTimer.h"
 #include "display/AnimTestSupport.h"
-#include "display/anim/GpuAnimation.h"
 #include "display/MotionXml.h"
+#include "display/anim/GpuAnimation.h"
 #include "display/anim/MultiLayerMc.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Clock.h"

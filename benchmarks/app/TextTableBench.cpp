@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Constant.h"
-#include "app/StringTableContainer.h"
-#include "app/StringTableManager.h"
+#include "app/base/Constant.h"
+#include "app/text/StringTableContainer.h"
+#include "app/text/StringTableManager.h"
 
 using namespace vt;
 

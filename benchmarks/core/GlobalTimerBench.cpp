@@ -1,7 +1,7 @@
 // A frame event over 10,000 scheduled entries of which none is due.
 #include <benchmark/benchmark.h>
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 
 using namespace vt;

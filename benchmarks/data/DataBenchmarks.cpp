@@ -9,10 +9,10 @@
 #include <ctime>
 #include <string>
 
-#include "core/BinBatchLoader.h"
-#include "core/GlobalTimer.h"
-#include "core/TimeRange.h"
-#include "core/Utility.h"
+#include "core/base/TimeRange.h"
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/BinBatchLoader.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"

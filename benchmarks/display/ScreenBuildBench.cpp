@@ -7,20 +7,20 @@
 #include <fstream>
 #include <set>
 
-#include "core/GlobalTimer.h"
-#include "core/ResManager.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/panel/UIUtil.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"
-#include "display/panel/UIUtil.h"
 #include "platform/gpu/Engine.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/AtlasFiles.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UIWidgetKit.h"
 
 using namespace vt;
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <sstream>
 
-#include "app/GpuMain.h"
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
-#include "core/GlobalTimer.h"
+#include "app/base/UiConstant.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextureAtlas.h"

@@ -12,11 +12,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/GlobalTimer.h"
-#include "core/TCPLink.h"
+#include "core/events/GlobalTimer.h"
+#include "core/net/AMFSerializer.h"
+#include "core/net/TCPLink.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/TestMessages.h"
-#include "core/AMFSerializer.h"
 
 using namespace vt;
 using namespace vt::test;

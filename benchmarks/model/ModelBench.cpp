@@ -3,14 +3,14 @@
 // refresh of 300 owned heroes sharing the astrolabe addition.
 #include <benchmark/benchmark.h>
 
-#include "core/DesignInstance.h"
-#include "model/DUserInfo.h"
-#include "model/EquipContainer.h"
-#include "model/HeroContainer.h"
-#include "model/ModelTypes.h"
-#include "model/User.h"
-#include "model/UserContainer.h"
-#include "model/UserManager.h"
+#include "core/data/DesignInstance.h"
+#include "model/tables/EquipContainer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/UserContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "model/wire/DUserInfo.h"
+#include "model/wire/ModelTypes.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

@@ -2,9 +2,9 @@
 // of small cards with their amounts, the button) on a headless stage whose common folder has arrived.
 #include <benchmark/benchmark.h>
 
-#include "app/UiConstant.h"
 #include "ScreenBench.h"
-#include "screens/PanelCommonConfirm.h"
+#include "app/base/UiConstant.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 
 using namespace vt;
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ScreenBench.h"
-#include "screens/CommonGetBonusAnimation.h"
-#include "screens/PanelCommonGetBonus.h"
+#include "screens/getbonus/CommonGetBonusAnimation.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 
 using namespace vt;
 

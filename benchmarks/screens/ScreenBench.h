@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/UIMain.h"
-#include "core/GlobalTimer.h"
-#include "core/ResManager.h"
+#include "app/ui/UIMain.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
 #include "display/panel/WidgetKit.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"
@@ -17,8 +17,8 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/AtlasFiles.h"
-#include "widgets/RewardUiData.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt::bench {
 

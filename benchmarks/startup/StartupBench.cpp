@@ -26,10 +26,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/LoginXmlInfoManager.h"
-#include "app/UIMain.h"
-#include "core/CoreConstant.h"
-#include "core/XMLInfo.h"
+#include "app/loading/LoginXmlInfoManager.h"
+#include "app/ui/UIMain.h"
+#include "core/base/CoreConstant.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"

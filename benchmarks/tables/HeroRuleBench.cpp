@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "TableFiles.h"
-#include "core/DesignInstance.h"
-#include "model/EquipManager.h"
-#include "model/HeroContainer.h"
-#include "model/HeroManager.h"
-#include "model/ItemContainer.h"
-#include "model/RoziviContainer.h"
-#include "model/User.h"
+#include "core/data/DesignInstance.h"
+#include "model/hero/HeroManager.h"
+#include "model/items/EquipManager.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/RoziviContainer.h"
+#include "model/user/User.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "core/RandomBox.h"
-#include "core/RandomData.h"
-#include "model/EquipContainer.h"
-#include "model/HeroContainer.h"
-#include "model/ItemContainer.h"
-#include "model/ModelTypes.h"
-#include "model/SkillContainer.h"
-#include "model/SkillModule.h"
-#include "model/VipContainer.h"
-#include "model/VipModule.h"
+#include "core/base/RandomBox.h"
+#include "core/base/RandomData.h"
+#include "features/skill/SkillModule.h"
+#include "features/vip/VipModule.h"
+#include "model/tables/EquipContainer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/SkillContainer.h"
+#include "model/tables/VipContainer.h"
+#include "model/wire/ModelTypes.h"
 #include "platform/amf/Codec.h"
 
 namespace vt::bench {

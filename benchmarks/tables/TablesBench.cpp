@@ -19,11 +19,11 @@
 #include <string>
 
 #include "TableFiles.h"
-#include "model/EquipContainer.h"
-#include "model/HeroContainer.h"
-#include "model/ItemContainer.h"
-#include "model/SkillContainer.h"
-#include "model/VipContainer.h"
+#include "model/tables/EquipContainer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/SkillContainer.h"
+#include "model/tables/VipContainer.h"
 #include "platform/amf/Codec.h"
 #include "support/FreshProcess.h"
 

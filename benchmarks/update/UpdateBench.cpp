@@ -8,9 +8,9 @@
 #include <chrono>
 #include <string>
 
-#include "app/InitialUpdateChecker.h"
-#include "core/GlobalTimer.h"
-#include "core/Properties.h"
+#include "app/main/InitialUpdateChecker.h"
+#include "core/base/Properties.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/HttpTestServer.h"
 #include "support/TempRoots.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <new>
 
-#include "core/GlobalTimer.h"
-#include "core/ResManager.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"
@@ -22,11 +22,11 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameSource.h"
 #include "platform/runtime/Screen.h"
-#include "widgets/ListPanel.h"
-#include "widgets/RewardItem.h"
-#include "widgets/ScrollPanel.h"
 #include "support/AtlasFiles.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/RewardItem.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 namespace {
 std::atomic<long> g_allocs{0};

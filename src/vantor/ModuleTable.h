@@ -3,7 +3,7 @@
 // GameMain::MODULE_ORDER. A module that is not built yet is simply absent.
 #include <vector>
 
-#include "app/GameMain.h"
+#include "app/main/GameMain.h"
 
 namespace vt {
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/GameMain.h"
-#include "app/GpuMain.h"
-#include "features/frame/ConfirmModule.h"
+#include "app/main/GameMain.h"
+#include "app/ui/GpuMain.h"
 #include "features/startup/LogoModule.h"
+#include "frame/ConfirmModule.h"
 #include "platform/gpu/GpuError.h"
 #include "vantor/ModuleTable.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Vantor.h"
+#include "app/main/Vantor.h"
 #include "platform/gpu/Engine.h"
 #include "platform/overlay/GpuOverlay.h"
 

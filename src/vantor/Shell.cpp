@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "app/GpuMain.h"
+#include "app/ui/GpuMain.h"
 #include "features/startup/LogoModule.h"
 #include "features/startup/StartupUpdateHost.h"
 #include "features/system/DebugMessagePanel.h"
-#include "screens/Panel2dConfirm.h"
-#include "screens/SharedScreens.h"
-#include "widgets/UIWidgetKit.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/confirm/Panel2dConfirm.h"
+#include "widgets/buttons/UIWidgetKit.h"
 
 namespace vt {
 

@@ -2,14 +2,14 @@
 // entry and the data files.
 #include <gtest/gtest.h>
 
-#include "app/TalvLocalPlatformManager.h"
-#include "core/DesignDataContainer.h"
-#include "core/DesignInstance.h"
-#include "core/ISingletonManager.h"
+#include "app/AppFixture.h"
+#include "app/main/TalvLocalPlatformManager.h"
+#include "core/base/ISingletonManager.h"
+#include "core/data/DesignDataContainer.h"
+#include "core/data/DesignInstance.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"
-#include "app/AppFixture.h"
 
 using namespace vt;
 

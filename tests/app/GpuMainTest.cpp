@@ -2,12 +2,12 @@
 // the hand-over, and the back key with its exit question.
 #include <gtest/gtest.h>
 
-#include "app/TalvLocalPlatformManager.h"
-#include "app/Vantor.h"
-#include "core/ResManager.h"
+#include "app/AppFixture.h"
+#include "app/main/TalvLocalPlatformManager.h"
+#include "app/main/Vantor.h"
+#include "core/res/ResManager.h"
 #include "platform/image/ImageDecoder.h"
 #include "support/LogCapture.h"
-#include "app/AppFixture.h"
 
 using namespace vt;
 

@@ -1,14 +1,14 @@
-#include "app/InitialUpdateChecker.h"
+#include "app/main/InitialUpdateChecker.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/StorageFolder.h"
-#include "core/GlobalTimer.h"
-#include "core/Properties.h"
-#include "core/Utility.h"
+#include "app/base/StorageFolder.h"
+#include "core/base/Properties.h"
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/HttpTestServer.h"

@@ -1,8 +1,8 @@
-#include "app/LoginXmlInfoManager.h"
+#include "app/loading/LoginXmlInfoManager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/MovieFolders.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"

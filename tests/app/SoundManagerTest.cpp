@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/Constant.h"
-#include "app/SoundContainer.h"
-#include "app/SoundManager.h"
-#include "core/GlobalTimer.h"
-#include "core/Properties.h"
+#include "app/base/Constant.h"
+#include "app/sound/SoundContainer.h"
+#include "app/sound/SoundManager.h"
+#include "core/base/Properties.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Clock.h"
 #include "platform/sound/RecordingBackend.h"

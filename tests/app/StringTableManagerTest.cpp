@@ -3,9 +3,9 @@
 #include <regex>
 #include <set>
 
-#include "app/Constant.h"
-#include "app/StringTableContainer.h"
-#include "app/StringTableManager.h"
+#include "app/base/Constant.h"
+#include "app/text/StringTableContainer.h"
+#include "app/text/StringTableManager.h"
 #include "display/text/TextEscape.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"

@@ -2,20 +2,20 @@
 // layers, the spinner, the touch switch and the tutorial layers.
 #include <gtest/gtest.h>
 
-#include "app/IBattleGuidePanel.h"
-#include "app/IGuideFunctionPanel.h"
-#include "app/IGuidePanel.h"
-#include "app/ILoadingPanel.h"
-#include "app/IProgressLoadingPanel.h"
-#include "app/ITopBarPanel.h"
-#include "core/AppFrame.h"
-#include "platform/gpu/Quad.h"
-#include "app/StringTableManager.h"
-#include "display/panel/DisplayEvent.h"
-#include "display/panel/DisplayHost.h"
-#include "display/panel/UIUtil.h"
-#include "support/LogCapture.h"
 #include "app/AppFixture.h"
+#include "app/loading/ILoadingPanel.h"
+#include "app/loading/IProgressLoadingPanel.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/IBattleGuidePanel.h"
+#include "app/ui/IGuideFunctionPanel.h"
+#include "app/ui/IGuidePanel.h"
+#include "app/ui/ITopBarPanel.h"
+#include "core/base/AppFrame.h"
+#include "display/base/DisplayEvent.h"
+#include "display/base/DisplayHost.h"
+#include "display/panel/UIUtil.h"
+#include "platform/gpu/Quad.h"
+#include "support/LogCapture.h"
 
 using namespace vt;
 using vt::test::TestPanel;

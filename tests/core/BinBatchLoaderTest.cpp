@@ -1,9 +1,9 @@
-#include "core/BinBatchLoader.h"
+#include "core/res/BinBatchLoader.h"
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/HttpTestServer.h"

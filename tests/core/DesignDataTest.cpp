@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/DesignDataContainer.h"
-#include "core/DesignInstance.h"
-#include "core/DynamicData.h"
-#include "core/DynamicDataManager.h"
-#include "core/ISingletonManager.h"
+#include "core/base/ISingletonManager.h"
+#include "core/data/DesignDataContainer.h"
+#include "core/data/DesignInstance.h"
+#include "core/data/DynamicData.h"
+#include "core/data/DynamicDataManager.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

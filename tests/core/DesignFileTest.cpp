@@ -1,13 +1,13 @@
 // Design records as they travel in design-data files: registered aliases, one member list for both ways.
 #include <gtest/gtest.h>
 
-#include "core/DesignDataContainer.h"
-#include "core/DesignInstance.h"
-#include "core/DynamicData.h"
-#include "core/ISingletonManager.h"
-#include "core/RandomBox.h"
-#include "core/TimeRange.h"
-#include "core/XMLInfo.h"
+#include "core/base/ISingletonManager.h"
+#include "core/base/RandomBox.h"
+#include "core/base/TimeRange.h"
+#include "core/data/DesignDataContainer.h"
+#include "core/data/DesignInstance.h"
+#include "core/data/DynamicData.h"
+#include "core/data/XMLInfo.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"

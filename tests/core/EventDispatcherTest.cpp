@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/EventDispatcher.h"
-#include "core/Module.h"
-#include "core/Utility.h"
+#include "core/base/Module.h"
+#include "core/base/Utility.h"
+#include "core/events/EventDispatcher.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

@@ -1,4 +1,4 @@
-#include "core/GUID.h"
+#include "core/base/GUID.h"
 
 #include <gtest/gtest.h>
 

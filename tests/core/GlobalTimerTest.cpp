@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
 

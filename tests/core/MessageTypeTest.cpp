@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "core/MessageType.h"
+#include "core/net/MessageType.h"
 
 using vt::MessageType;
 

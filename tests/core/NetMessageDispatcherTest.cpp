@@ -3,7 +3,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/NetMessageDispatcher.h"
+#include "core/net/NetMessageDispatcher.h"
 #include "support/LinkHarness.h"
 #include "support/LogCapture.h"
 #include "support/MessageRecorder.h"

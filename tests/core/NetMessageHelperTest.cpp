@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/NetMessageHelper.h"
+#include "core/net/NetMessageHelper.h"
 #include "support/FakeAppFrame.h"
 #include "support/LinkHarness.h"
 #include "support/LogCapture.h"

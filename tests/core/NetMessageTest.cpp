@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/AMFSerializer.h"
-#include "core/BaseCodec.h"
-#include "core/NetMessage.h"
+#include "core/net/AMFSerializer.h"
+#include "core/net/BaseCodec.h"
+#include "core/net/NetMessage.h"
 #include "platform/amf/Reader.h"
 #include "support/TestMessages.h"
 

@@ -1,4 +1,4 @@
-#include "core/Properties.h"
+#include "core/base/Properties.h"
 
 #include <gtest/gtest.h>
 

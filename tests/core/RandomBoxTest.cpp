@@ -1,4 +1,4 @@
-#include "core/RandomBox.h"
+#include "core/base/RandomBox.h"
 
 #include <gtest/gtest.h>
 

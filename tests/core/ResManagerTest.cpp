@@ -1,9 +1,9 @@
-#include "core/ResManager.h"
+#include "core/res/ResManager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/CoreConstant.h"
-#include "core/GlobalTimer.h"
+#include "core/base/CoreConstant.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ServerInfo.h"
+#include "core/net/ServerInfo.h"
 
 using vt::ServerInfo;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/LinkSettings.h"
-#include "core/SimpleSecureSocket.h"
+#include "core/net/LinkSettings.h"
+#include "core/net/SimpleSecureSocket.h"
 #include "platform/digest/Digest.h"
 #include "platform/runtime/Clock.h"
 #include "support/TestMessages.h"

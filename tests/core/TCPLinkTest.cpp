@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/Module.h"
-#include "core/TCPLink.h"
+#include "core/base/Module.h"
+#include "core/net/TCPLink.h"
 #include "support/LinkHarness.h"
 #include "support/LogCapture.h"
 #include "support/MessageRecorder.h"

@@ -1,4 +1,4 @@
-#include "core/ThreadMain.h"
+#include "core/thread/ThreadMain.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <any>
 #include <mutex>
 
-#include "core/CoreConstant.h"
-#include "core/GlobalTimer.h"
-#include "core/ResManager.h"
-#include "core/WorkerMessages.h"
+#include "core/base/CoreConstant.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
+#include "core/thread/WorkerMessages.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Console.h"

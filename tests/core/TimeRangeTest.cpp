@@ -1,11 +1,11 @@
-#include "core/TimeRange.h"
+#include "core/base/TimeRange.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
 #include "support/ZoneGuard.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Module.h"
-#include "core/Utility.h"
+#include "core/base/Module.h"
+#include "core/base/Utility.h"
 #include "platform/amf/Codec.h"
 #include "platform/zip/Zip.h"
 

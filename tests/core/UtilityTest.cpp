@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Random.h"
 #include "support/LogCapture.h"

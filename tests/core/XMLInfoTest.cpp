@@ -1,8 +1,8 @@
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 
 #include <gtest/gtest.h>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "display/anim/ManualAnimationEvent.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/CoreConstant.h"
+#include "core/base/CoreConstant.h"
+#include "display/base/DisplayEvent.h"
 #include "display/classic/DisplayBase.h"
-#include "display/panel/DisplayEvent.h"
 #include "platform/overlay/Stage.h"
 #include "support/LogCapture.h"
 

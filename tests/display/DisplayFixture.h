@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalTimer.h"
-#include "core/ResManager.h"
-#include "display/panel/DisplayHost.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
+#include "display/base/DisplayHost.h"
 #include "display/texture/TextureFileSource.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"

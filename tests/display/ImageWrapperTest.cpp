@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "core/ResManager.h"
+#include "core/res/ResManager.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Engine.h"

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "AnimTestSupport.h"
-#include "core/EventDispatcher.h"
-#include "core/Module.h"
-#include "display/panel/DisplayEvent.h"
+#include "core/base/Module.h"
+#include "core/events/EventDispatcher.h"
 #include "display/anim/ManualAnimation.h"
+#include "display/base/DisplayEvent.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

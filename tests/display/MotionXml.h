@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 
 namespace vt::test {
 

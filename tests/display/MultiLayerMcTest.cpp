@@ -2,8 +2,8 @@
 
 #include "AnimTestSupport.h"
 #include "MovieFolders.h"
-#include "core/ResManager.h"
-#include "core/XmlDocument.h"
+#include "core/data/XmlDocument.h"
+#include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/ConcreteTexture.h"

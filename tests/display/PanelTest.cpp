@@ -2,7 +2,7 @@
 
 #include "DisplayFixture.h"
 #include "MotionXml.h"
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/GpuAnimation.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"

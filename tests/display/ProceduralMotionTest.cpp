@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimTestSupport.h"
-#include "core/CoreConstant.h"
+#include "core/base/CoreConstant.h"
 #include "display/anim/FlyoutAnimation.h"
 #include "display/anim/ParabolaAnimation.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 #include "display/geom/SlicedImage.h"
 
 using namespace vt;

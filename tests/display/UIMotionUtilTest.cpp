@@ -2,16 +2,16 @@
 
 #include "AnimTestSupport.h"
 #include "MotionXml.h"
-#include "display/panel/DisplayHost.h"
-#include "display/panel/GpuContentDisplayBase.h"
-#include "display/panel/GpuDisplayBase.h"
-#include "display/panel/LayerSprite.h"
-#include "display/texture/TextureManager.h"
 #include "display/anim/UIGpuAnimation.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIObjCommonAnimation.h"
 #include "display/anim/UIPanelCommonAnimation.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/base/DisplayHost.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/LayerSprite.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/ConcreteTexture.h"
 
 using namespace vt;

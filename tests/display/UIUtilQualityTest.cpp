@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "display/text/ColorUtil.h"
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/UIUtil.h"
+#include "display/text/ColorUtil.h"
 
 using namespace vt;
 

@@ -2,7 +2,7 @@
 
 #include "AnimTestSupport.h"
 #include "MovieFolders.h"
-#include "core/ResManager.h"
+#include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "platform/amf/Codec.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AnimTestSupport.h"
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "display/classic/VectorClipWrapper.h"
 #include "platform/overlay/Shape.h"
 #include "platform/overlay/Stage.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/AttributeSum.h"
+#include "model/hero/AttributeSum.h"
 
 using namespace vt;
 

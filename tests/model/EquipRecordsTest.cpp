@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 
-#include "app/Constant.h"
-#include "model/AttributeValue.h"
-#include "model/EquipManager.h"
+#include "app/base/Constant.h"
+#include "model/hero/AttributeValue.h"
+#include "model/items/EquipManager.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

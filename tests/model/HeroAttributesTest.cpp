@@ -1,7 +1,7 @@
 #include "ModelTestSupport.h"
 
-#include "model/ItemContainer.h"
-#include "model/RoziviContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/RoziviContainer.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -5,9 +5,9 @@
 
 #include <initializer_list>
 
-#include "model/EquipManager.h"
-#include "model/HeroManager.h"
-#include "model/SkillContainer.h"
+#include "model/hero/HeroManager.h"
+#include "model/items/EquipManager.h"
+#include "model/tables/SkillContainer.h"
 
 namespace vt::test {
 

@@ -1,8 +1,8 @@
 #include "HeroTestSupport.h"
 
-#include "model/Artifact.h"
-#include "model/HeroFavourUiData.h"
-#include "model/ItemData.h"
+#include "model/hero/Artifact.h"
+#include "model/tables/ItemData.h"
+#include "model/view/HeroFavourUiData.h"
 
 using namespace vt;
 using namespace vt::test;

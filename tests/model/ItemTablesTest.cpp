@@ -1,11 +1,11 @@
 #include "ModelTestSupport.h"
 
-#include "model/ItemContainer.h"
-#include "model/ItemManager.h"
+#include "model/items/ItemManager.h"
+#include "model/tables/ItemContainer.h"
 #include "platform/amf/Codec.h"
-#include "widgets/ArtifactRuneUiData.h"
-#include "widgets/CardUiData.h"
-#include "widgets/HeroLvupUiData.h"
+#include "widgets/cards/ArtifactRuneUiData.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/HeroLvupUiData.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "widgets/HeroLvupUiData.h"
+#include "widgets/cards/HeroLvupUiData.h"
 
 using namespace vt;
 using namespace vt::test;

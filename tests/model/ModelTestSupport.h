@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/DesignInstance.h"
-#include "model/EquipContainer.h"
-#include "model/EnergyRegeneration.h"
-#include "model/HeroContainer.h"
-#include "model/ItemContainer.h"
-#include "model/ModelLinks.h"
-#include "model/ModelTypes.h"
-#include "model/User.h"
-#include "model/UserContainer.h"
-#include "model/UserManager.h"
-#include "model/VipContainer.h"
+#include "core/data/DesignInstance.h"
+#include "model/tables/EquipContainer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/UserContainer.h"
+#include "model/tables/VipContainer.h"
+#include "model/user/EnergyRegeneration.h"
+#include "model/user/ModelLinks.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "model/wire/ModelTypes.h"
 #include "support/LogCapture.h"
 
 namespace vt::test {

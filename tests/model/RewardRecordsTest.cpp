@@ -1,6 +1,6 @@
 #include "ModelTestSupport.h"
 
-#include "model/DRewardInfo.h"
+#include "model/wire/DRewardInfo.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

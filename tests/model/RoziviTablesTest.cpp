@@ -1,6 +1,6 @@
 #include "model/ModelTestSupport.h"
 
-#include "model/RoziviContainer.h"
+#include "model/tables/RoziviContainer.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

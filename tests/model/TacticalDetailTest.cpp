@@ -2,9 +2,9 @@
 // back through the registered classes.
 #include "ModelTestSupport.h"
 
-#include "model/RoziviContainer.h"
-#include "model/UserTacticalData.h"
 #include "WireObjects.h"
+#include "model/tables/RoziviContainer.h"
+#include "model/user/UserTacticalData.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/ActionType.h"
-#include "model/UserFightData.h"
+#include "model/user/ActionType.h"
+#include "model/user/UserFightData.h"
 
 using namespace vt;
 using namespace vt::test;

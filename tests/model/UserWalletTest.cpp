@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 
-#include "app/StringTableManager.h"
-#include "core/GlobalTimer.h"
-#include "model/ActionType.h"
+#include "app/text/StringTableManager.h"
+#include "core/events/GlobalTimer.h"
+#include "model/user/ActionType.h"
 #include "platform/runtime/Clock.h"
 
 using namespace vt;

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
+#include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
-#include "screens/AutoSellEvent.h"
-#include "screens/AutoSellInfo.h"
-#include "platform/gpu/Stage.h"
-#include "screens/PanelAutoSell.h"
-#include "support/HeadlessGl.h"
-#include "widgets/UICheckbox.h"
 #include "display/text/UITextField.h"
-#include "widgets/UIPropNum.h"
-#include "widgets/UISimpleButton.h"
-#include "widgets/UIWidgetKit.h"
+#include "platform/gpu/Stage.h"
+#include "screens/sell/AutoSellEvent.h"
+#include "screens/sell/AutoSellInfo.h"
+#include "screens/sell/PanelAutoSell.h"
+#include "support/HeadlessGl.h"
+#include "widgets/buttons/UICheckbox.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/counters/UIPropNum.h"
 
 using namespace vt;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/StringTableManager.h"
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/text/TextEscape.h"
 #include "display/text/UITextField.h"
@@ -15,12 +15,12 @@
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "platform/runtime/Screen.h"
-#include "screens/PanelCommonConfirm.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
-#include "widgets/ShareSmallUICard.h"
-#include "widgets/UISimpleButton.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 using namespace vt;
 

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "app/StringTableManager.h"
-#include "app/UIMain.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/MovieFolders.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
-#include "screens/CommonGetBonusAnimation.h"
-#include "screens/CommonGetBonusHeadMultiLayerMc.h"
-#include "screens/CommonGetBonusItemMultiLayerMc.h"
-#include "screens/PanelCommonGetBonus.h"
-#include "screens/SharedScreens.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/getbonus/CommonGetBonusAnimation.h"
+#include "screens/getbonus/CommonGetBonusHeadMultiLayerMc.h"
+#include "screens/getbonus/CommonGetBonusItemMultiLayerMc.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 #include "support/HeadlessGl.h"
-#include "widgets/ShareSmallUICard.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 using namespace vt;
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/GpuMain.h"
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Sprite.h"
 #include "platform/overlay/Tasks.h"
-#include "screens/PanelHelp.h"
-#include "widgets/ScrollPanel2d.h"
+#include "screens/help/PanelHelp.h"
+#include "widgets/scroll/ScrollPanel2d.h"
 
 using namespace vt;
 

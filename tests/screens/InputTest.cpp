@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/GpuMain.h"
+#include "app/ui/GpuMain.h"
 #include "display/DisplayFixture.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "platform/overlay/Sprite.h"
-#include "screens/PanelInput.h"
+#include "screens/input/PanelInput.h"
 
 using namespace vt;
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/text/UITextField.h"
-#include "screens/MarqueeAni.h"
-#include "screens/PanelMarquee.h"
-#include "app/UIMain.h"
-#include "screens/PanelInput.h"
-#include "screens/SharedScreens.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/input/PanelInput.h"
+#include "screens/marquee/MarqueeAni.h"
+#include "screens/marquee/PanelMarquee.h"
 
 using namespace vt;
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GpuMain.h"
-#include "app/StringTableManager.h"
-#include "app/UIMain.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
 #include "platform/overlay/Event.h"
 #include "platform/overlay/Sprite.h"
-#include "screens/Panel2dConfirm.h"
+#include "screens/confirm/Panel2dConfirm.h"
 
 using namespace vt;
 

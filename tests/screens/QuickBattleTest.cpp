@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "app/StringTableManager.h"
+#include "app/text/StringTableManager.h"
 #include "display/DisplayFixture.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "platform/gpu/Stage.h"
-#include "screens/CommonQuickBattle.h"
-#include "screens/CommonQuickBattleItem.h"
+#include "screens/quickbattle/CommonQuickBattle.h"
+#include "screens/quickbattle/CommonQuickBattleItem.h"
 #include "support/HeadlessGl.h"
-#include "widgets/ListPanel.h"
-#include "widgets/UISimpleButton.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/amf/Codec.h"
-#include "screens/ShareContainer.h"
-#include "screens/ShareManager.h"
+#include "screens/share/ShareContainer.h"
+#include "screens/share/ShareManager.h"
 #include "support/LogCapture.h"
 #include "support/SharePlatformFake.h"
 

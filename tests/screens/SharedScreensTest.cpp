@@ -3,7 +3,7 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/SharedBackground.h"
 #include "features/home/Background.h"
-#include "screens/PanelTop.h"
+#include "screens/top/PanelTop.h"
 
 using namespace vt;
 

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
+#include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/MovieFolders.h"
 #include "display/anim/MultiLayerMc.h"
-#include "display/geom/UIGrid9Manager.h"
 #include "display/anim/UIXmlInfoManager.h"
-#include "screens/PanelBlack.h"
-#include "screens/PanelUserLvup.h"
-#include "screens/SharedScreens.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "platform/gpu/Event.h"
-#include "screens/UserLvupMultiLayerMc.h"
-#include "widgets/UIAutoNumber.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/black/PanelBlack.h"
+#include "screens/userlvup/PanelUserLvup.h"
+#include "screens/userlvup/UserLvupMultiLayerMc.h"
+#include "widgets/counters/UIAutoNumber.h"
 
 using namespace vt;
 

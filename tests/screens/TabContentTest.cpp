@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "display/DisplayFixture.h"
-#include "platform/gpu/Stage.h"
-#include "support/HeadlessGl.h"
-#include "support/Pixels.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
-#include "screens/TabContent.h"
-#include "screens/TabItem.h"
-#include "widgets/ListPanel.h"
-#include "widgets/UILeftTab.h"
+#include "platform/gpu/Stage.h"
+#include "screens/tab/TabContent.h"
+#include "screens/tab/TabItem.h"
+#include "support/HeadlessGl.h"
+#include "support/Pixels.h"
+#include "widgets/buttons/UILeftTab.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
 #include "display/DisplayFixture.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
-#include "screens/PanelTips.h"
+#include "screens/tips/PanelTips.h"
 
 using namespace vt;
 

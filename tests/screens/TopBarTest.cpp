@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/IHomePanel.h"
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
+#include "app/ui/IHomePanel.h"
+#include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
@@ -13,15 +13,15 @@
 #include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "features/home/Background.h"
-#include "screens/AutoTop.h"
-#include "screens/PanelTop.h"
-#include "screens/TopShareEvent.h"
+#include "screens/top/AutoTop.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopShareEvent.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
-#include "widgets/RewardUiData.h"
-#include "widgets/UIPropNum.h"
-#include "widgets/UISimpleButton.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/RewardUiData.h"
+#include "widgets/counters/UIPropNum.h"
 
 using namespace vt;
 

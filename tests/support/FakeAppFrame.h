@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppFrame.h"
+#include "core/base/AppFrame.h"
 
 namespace vt::test {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/AppFrame.h"
-#include "core/GlobalTimer.h"
-#include "core/LinkSettings.h"
-#include "core/NetMessageHelper.h"
-#include "core/TCPLink.h"
+#include "core/base/AppFrame.h"
+#include "core/events/GlobalTimer.h"
+#include "core/net/LinkSettings.h"
+#include "core/net/NetMessageHelper.h"
+#include "core/net/TCPLink.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/ZonePeer.h"

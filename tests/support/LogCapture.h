@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreConstant.h"
+#include "core/base/CoreConstant.h"
 #include "platform/runtime/Console.h"
 
 namespace vt::test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Message.h"
-#include "core/NetMessage.h"
+#include "core/net/Message.h"
+#include "core/net/NetMessage.h"
 
 namespace vt::test {
 

@@ -1,14 +1,14 @@
 #pragma once
 // The start-up road's singletons back at their start, before a road runs (tests and the start-to-cover benchmark)
 // and after it, so one run leaves nothing for the next.
-#include "app/BaseModule.h"
-#include "app/GameMain.h"
-#include "app/InitialUpdateChecker.h"
-#include "app/LoginXmlInfoManager.h"
+#include "app/loading/LoginXmlInfoManager.h"
+#include "app/main/BaseModule.h"
+#include "app/main/GameMain.h"
+#include "app/main/InitialUpdateChecker.h"
 #include "app/scene/SceneInfoManager.h"
 #include "app/scene/SceneManager.h"
-#include "core/GlobalTimer.h"
-#include "core/Properties.h"
+#include "core/base/Properties.h"
+#include "core/events/GlobalTimer.h"
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"

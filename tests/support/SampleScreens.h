@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/StringTableManager.h"
-#include "app/UiConstant.h"
-#include "core/Message.h"
+#include "app/text/StringTableManager.h"
+#include "app/base/UiConstant.h"
+#include "core/net/Message.h"
 #include "display/DisplayFixture.h"
 #include "display/anim/UIXmlInfoManager.h"
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "platform/overlay/Sprite.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UIWidgetKit.h"
 
 namespace vt::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TalvLocalPlatformManager.h"
+#include "app/main/TalvLocalPlatformManager.h"
 
 namespace vt::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NetMessage.h"
-#include "core/NetServiceMessage.h"
+#include "core/net/NetMessage.h"
+#include "core/net/NetServiceMessage.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Fields.h"
 

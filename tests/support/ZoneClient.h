@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LinkSettings.h"
-#include "core/NetMessage.h"
+#include "core/net/LinkSettings.h"
+#include "core/net/NetMessage.h"
 #include "platform/amf/Value.h"
 
 namespace vt::test {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LinkSettings.h"
+#include "core/net/LinkSettings.h"
 #include "platform/amf/Value.h"
 
 namespace vt::test {

@@ -1,12 +1,12 @@
 // The program started headless reaches the hand-over to the start-up flow with every layer on the stage.
 #include <gtest/gtest.h>
 
-#include "app/BaseModule.h"
-#include "app/FrameworkModule.h"
-#include "app/GameMain.h"
-#include "app/GpuMain.h"
-#include "app/UIMain.h"
-#include "core/GlobalTimer.h"
+#include "app/main/BaseModule.h"
+#include "app/main/FrameworkModule.h"
+#include "app/main/GameMain.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"

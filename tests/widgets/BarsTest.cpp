@@ -1,16 +1,16 @@
 // Digit numbers, amounts and bars: glyph placement, bar geometry and the fill rules.
 #include <gtest/gtest.h>
 
-#include "display/panel/GpuContentDisplayBase.h"
 #include "display/geom/UIGrid3Manager.h"
-#include "display/text/UITextField.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/UIUtil.h"
-#include "widgets/ShareProgress.h"
-#include "widgets/UIAutoNumber.h"
-#include "widgets/UIHp.h"
-#include "widgets/UIPctLine.h"
-#include "widgets/UIPropNum.h"
+#include "display/text/UITextField.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/counters/ShareProgress.h"
+#include "widgets/counters/UIAutoNumber.h"
+#include "widgets/counters/UIHp.h"
+#include "widgets/counters/UIPctLine.h"
+#include "widgets/counters/UIPropNum.h"
 
 using namespace vt;
 

@@ -1,17 +1,17 @@
 // The countdowns and clocks on the manual clock: texts, colours, callbacks, pauses and the tick schedule.
 #include <gtest/gtest.h>
 
-#include "app/StringTableManager.h"
-#include "core/Utility.h"
+#include "app/text/StringTableManager.h"
+#include "core/base/Utility.h"
 #include "display/panel/GpuContentDisplayBase.h"
-#include "widgets/UICountdown.h"
-#include "widgets/UICountdownAutoSec.h"
-#include "widgets/UICountdownMin.h"
-#include "widgets/UICountdownServerMin.h"
-#include "widgets/UICountdownServerSec.h"
-#include "widgets/UIDataTime.h"
-#include "widgets/UITimer.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/counters/UICountdown.h"
+#include "widgets/counters/UICountdownAutoSec.h"
+#include "widgets/counters/UICountdownMin.h"
+#include "widgets/counters/UICountdownServerMin.h"
+#include "widgets/counters/UICountdownServerSec.h"
+#include "widgets/counters/UIDataTime.h"
+#include "widgets/counters/UITimer.h"
 
 using namespace vt;
 

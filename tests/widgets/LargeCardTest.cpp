@@ -1,15 +1,15 @@
 // Large hero and artifact cards, the reward grid and the reward rows.
 #include <gtest/gtest.h>
 
-#include "display/panel/GpuContentDisplayBase.h"
-#include "display/texture/ImageWrapper.h"
 #include "display/geom/UIGrid3Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
+#include "display/texture/ImageWrapper.h"
 #include "platform/image/ImageDecoder.h"
-#include "widgets/RewardCurItem.h"
-#include "widgets/ShareLargeUICard.h"
-#include "widgets/UIRewardList.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/cards/RewardCurItem.h"
+#include "widgets/cards/ShareLargeUICard.h"
+#include "widgets/cards/UIRewardList.h"
 
 using namespace vt;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "widgets/ListPanel.h"
-#include "widgets/ScrollPanel.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 

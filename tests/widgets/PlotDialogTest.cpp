@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/Constant.h"
+#include "app/base/Constant.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
-#include "widgets/UIPlotDialog.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/labels/UIPlotDialog.h"
 
 using namespace vt;
 

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "display/DisplayFixture.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
-#include "display/geom/UIGrid9Manager.h"
 #include "platform/gpu/Engine.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
-#include "widgets/ListPanel.h"
-#include "widgets/ScrollPanel.h"
-#include "widgets/UISimpleButton.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 

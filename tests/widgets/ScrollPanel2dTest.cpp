@@ -3,8 +3,8 @@
 
 #include "platform/overlay/Shape.h"
 #include "platform/overlay/Stage.h"
-#include "widgets/ScrollPanel2d.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/scroll/ScrollPanel2d.h"
 
 using namespace vt;
 

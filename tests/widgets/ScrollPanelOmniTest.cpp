@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "widgets/ScrollPanelOmni.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/scroll/ScrollPanelOmni.h"
 
 using namespace vt;
 

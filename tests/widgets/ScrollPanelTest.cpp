@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "display/panel/GpuContentDisplayBase.h"
-#include "widgets/ListPanel.h"
-#include "widgets/ScrollPanel.h"
-#include "widgets/UIScrollBar.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 using namespace vt;
 

@@ -5,9 +5,9 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
-#include "widgets/IRewardTips.h"
-#include "widgets/ShareSmallUICard.h"
 #include "widgets/WidgetFixture.h"
+#include "widgets/cards/IRewardTips.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 using namespace vt;
 

@@ -1,22 +1,22 @@
 // Buttons, badges, tabs, switches and checkboxes built from a small atlas, driven by scripted touches.
 #include <gtest/gtest.h>
 
-#include "display/panel/GpuContentDisplayBase.h"
-#include "display/panel/UIDummy.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "widgets/UICheckbox.h"
-#include "widgets/UILeftTab.h"
-#include "widgets/UILevelOpen.h"
-#include "widgets/UISimpleButton.h"
-#include "widgets/UISwitch.h"
-#include "widgets/UITabButton.h"
-#include "widgets/UITabGroup.h"
-#include "widgets/UITipsTime.h"
-#include "widgets/UITipsVIPOpen.h"
-#include "widgets/UIWidgetKit.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/UIDummy.h"
 #include "widgets/WidgetFixture.h"
-#include "widgets/WidgetSound.h"
+#include "widgets/buttons/UICheckbox.h"
+#include "widgets/buttons/UILeftTab.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UISwitch.h"
+#include "widgets/buttons/UITabButton.h"
+#include "widgets/buttons/UITabGroup.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/buttons/WidgetSound.h"
+#include "widgets/counters/UITipsTime.h"
+#include "widgets/labels/UILevelOpen.h"
+#include "widgets/labels/UITipsVIPOpen.h"
 
 using namespace vt;
 

@@ -14,7 +14,7 @@
 
 #include "PlayerStore.h"
 #include "ZoneServer.h"
-#include "app/DeploymentSettings.h"
+#include "app/base/DeploymentSettings.h"
 
 namespace fs = std::filesystem;
 

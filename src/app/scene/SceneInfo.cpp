@@ -1,7 +1,7 @@
 #include "app/scene/SceneInfo.h"
 
-#include "core/ResManager.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"
 #include "platform/runtime/Files.h"
 

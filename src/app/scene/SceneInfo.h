@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "display/texture/TextureLoaderContext.h"
 #include "platform/amf/Typed.h"

@@ -1,6 +1,6 @@
 #include "app/scene/SceneInfoManager.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
 
 namespace vt {

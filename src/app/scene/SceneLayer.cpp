@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/scene/SceneStage.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"

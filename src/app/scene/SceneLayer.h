@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/scene/StateMultiLayerMc.h"
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "app/scene/SceneManager.h"
 
 #include "app/scene/SceneInfoManager.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

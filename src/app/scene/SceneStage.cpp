@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/scene/SceneInfoManager.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Event.h"
 

@@ -1,6 +1,6 @@
 #include "app/scene/StateMultiLayerMc.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/gpu/Event.h"
 
 namespace vt {

@@ -6,7 +6,7 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "battle/flow/FightModule.h"
 
-#include "app/AnalyticsMangerShell.h"
-#include "app/GameMain.h"
-#include "app/IPlatformManager.h"
-#include "app/UIMain.h"
+#include "app/main/AnalyticsMangerShell.h"
+#include "app/main/GameMain.h"
+#include "app/main/IPlatformManager.h"
+#include "app/ui/UIMain.h"
 #include "battle/flow/msg/FightMessageClasses.h"
-#include "core/NetMessageHelper.h"
-#include "model/User.h"
-#include "model/UserManager.h"
+#include "core/net/NetMessageHelper.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

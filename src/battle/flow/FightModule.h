@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/IFightController.h"
 #include "battle/flow/IPanelBattle.h"
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
 #include "battle/flow/msg/SFightServerAuth.h"
-#include "core/GlobalTimer.h"
-#include "model/Hero.h"
+#include "core/events/GlobalTimer.h"
+#include "model/hero/Hero.h"
 #include "platform/amf/Value.h"
 
 namespace vt {

@@ -21,7 +21,7 @@
 #include "battle/flow/msg/ResultInfoSkillPreCasted.h"
 #include "battle/rules/BattleUnit.h"
 #include "display/geom/MRect.h"
-#include "model/SkillContainer.h"
+#include "model/tables/SkillContainer.h"
 
 namespace vt {
 

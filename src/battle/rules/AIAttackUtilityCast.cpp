@@ -5,8 +5,8 @@
 #include "battle/flow/msg/ResultInfoSkillActivated.h"
 #include "battle/flow/msg/ResultInfoSkillCasted.h"
 #include "battle/rules/IBattleStage.h"
-#include "core/Utility.h"
-#include "model/HeroData.h"
+#include "core/base/Utility.h"
+#include "model/tables/HeroData.h"
 #include "platform/runtime/Random.h"
 
 namespace vt {

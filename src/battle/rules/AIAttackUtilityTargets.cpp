@@ -7,9 +7,9 @@
 
 #include "battle/flow/msg/ResultInfoMove.h"
 #include "battle/rules/IBattleStage.h"
-#include "core/RandomBox.h"
-#include "core/Utility.h"
-#include "model/HeroData.h"
+#include "core/base/RandomBox.h"
+#include "core/base/Utility.h"
+#include "model/tables/HeroData.h"
 #include "platform/runtime/IntCut.h"
 #include "platform/runtime/Random.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "battle/rules/IBattleStage.h"
-#include "core/Utility.h"
-#include "model/HeroContainer.h"
-#include "model/HeroData.h"
+#include "core/base/Utility.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Random.h"
 

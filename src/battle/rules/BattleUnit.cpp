@@ -15,10 +15,10 @@
 #include "battle/rules/ai/line/AILineManualMove.h"
 #include "battle/rules/ai/line/AILineMoveToLeader.h"
 #include "battle/rules/ai/line/AILineTargeting.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/anim/FlyoutAnimation.h"
-#include "model/HeroData.h"
-#include "model/UserContainer.h"
+#include "model/tables/HeroData.h"
+#include "model/tables/UserContainer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/IntCut.h"
 

@@ -17,9 +17,9 @@
 #include "battle/rules/IBattleUnitView.h"
 #include "battle/rules/UnitBuffEffect.h"
 #include "battle/rules/UnitHero.h"
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "display/geom/MRect.h"
-#include "model/Hero.h"
+#include "model/hero/Hero.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {

@@ -1,6 +1,6 @@
 #include "battle/rules/StoppableEntity.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

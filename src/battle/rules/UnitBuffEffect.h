@@ -13,8 +13,8 @@
 
 #include "battle/rules/BattleBuffUiData.h"
 #include "battle/rules/StoppableEntity.h"
-#include "model/Hero.h"
-#include "model/SkillContainer.h"
+#include "model/hero/Hero.h"
+#include "model/tables/SkillContainer.h"
 
 namespace vt {
 

@@ -7,14 +7,14 @@
 #include "battle/rules/BattleUnit.h"
 #include "battle/flow/stage/Monster.h"
 #include "battle/rules/IBattleStage.h"
-#include "core/GlobalTimer.h"
-#include "core/Utility.h"
-#include "model/HeroData.h"
-#include "model/RoziviContainer.h"
+#include "core/events/GlobalTimer.h"
+#include "core/base/Utility.h"
+#include "model/tables/HeroData.h"
+#include "model/tables/RoziviContainer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/IntCut.h"
 #include "platform/runtime/Random.h"
-#include "widgets/CardUiData.h"
+#include "widgets/cards/CardUiData.h"
 
 namespace vt {
 

@@ -19,7 +19,7 @@
 #include "battle/rules/DelayedTargetEffect.h"
 #include "battle/rules/UnitBuffEffect.h"
 #include "battle/rules/UnitSkill.h"
-#include "model/Hero.h"
+#include "model/hero/Hero.h"
 
 namespace vt {
 

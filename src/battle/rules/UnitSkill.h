@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "display/geom/MRect.h"
-#include "model/Skill.h"
+#include "model/hero/Skill.h"
 
 namespace vt {
 

@@ -5,8 +5,8 @@
 
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/animation/AniDamageNum.h"
-#include "core/CoreConstant.h"
-#include "core/Utility.h"
+#include "core/base/CoreConstant.h"
+#include "core/base/Utility.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"

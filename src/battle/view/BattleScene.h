@@ -17,7 +17,7 @@
 #include "app/scene/SceneStage.h"
 #include "battle/view/IBattleSceneStage.h"
 #include "battle/view/IBattleSceneUnit.h"
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/panel/GpuEventDispatcher.h"
 #include "platform/gpu/Point.h"

@@ -3,7 +3,7 @@
 #include "battle/view/unit/ArtFiles.h"
 #include "battle/view/unit/ArtNames.h"
 #include "battle/view/unit/InfoUnit.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/anim/MultiLayerMc.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "battle/view/unit/InfoAction.h"
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "platform/amf/Typed.h"
 

@@ -1,6 +1,6 @@
 #include "display/anim/AnimationBase.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispatcher.h"
-#include "display/panel/DisplayEvent.h"
+#include "core/events/EventDispatcher.h"
+#include "display/base/DisplayEvent.h"
 
 namespace vt {
 

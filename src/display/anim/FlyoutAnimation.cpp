@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CoreConstant.h"
+#include "core/base/CoreConstant.h"
 
 namespace vt {
 

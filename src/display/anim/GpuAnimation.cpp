@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

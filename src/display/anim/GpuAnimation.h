@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/GpuAnimationEvent.h"
 #include "display/anim/ManualAnimation.h"
 

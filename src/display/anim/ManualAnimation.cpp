@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "core/GlobalTimer.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

@@ -3,7 +3,7 @@
 // stepped by its owner (which then steps all its animations from one scheduler entry).
 #include <memory>
 
-#include "core/GlobalTimerStruct.h"
+#include "core/events/GlobalTimerStruct.h"
 #include "display/anim/AnimationBase.h"
 #include "display/anim/ManualAnimationEvent.h"
 #include "platform/amf/Value.h"

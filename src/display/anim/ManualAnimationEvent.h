@@ -3,7 +3,7 @@
 // animation, reused for every raise and step (its id is overwritten before each raise).
 #include <string>
 
-#include "display/panel/DisplayEvent.h"
+#include "display/base/DisplayEvent.h"
 #include "platform/amf/Value.h"
 #include "platform/gpu/DisplayObject.h"
 

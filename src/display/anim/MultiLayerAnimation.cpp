@@ -1,7 +1,7 @@
 #include "display/anim/MultiLayerAnimation.h"
 
-#include "core/GlobalTimer.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Message.h"
+#include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 
 namespace vt {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/GlobalTimer.h"
-#include "core/ResManager.h"
-#include "core/Utility.h"
-#include "core/XmlDocument.h"
+#include "core/base/Utility.h"
+#include "core/data/XmlDocument.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Event.h"
 #include "platform/gpu/Image.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalTimerStruct.h"
-#include "core/Message.h"
+#include "core/events/GlobalTimerStruct.h"
+#include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "display/texture/TextureLoaderContext.h"

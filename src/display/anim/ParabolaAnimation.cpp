@@ -1,7 +1,7 @@
 #include "display/anim/ParabolaAnimation.h"
 
-#include "core/CoreConstant.h"
-#include "core/GlobalTimer.h"
+#include "core/base/CoreConstant.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Message.h"
+#include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "platform/runtime/Fn.h"
 

@@ -1,10 +1,10 @@
 #include "display/anim/UIPanelCommonAnimation.h"
 
-#include "display/panel/DisplayHost.h"
+#include "display/anim/UIXmlInfoManager.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIUtil.h"
-#include "display/anim/UIXmlInfoManager.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 // call showFadeIn or showFadeOut at once; the owner keeps the instance until the end.
 #include <memory>
 
-#include "core/Message.h"
+#include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "platform/amf/Value.h"
 #include "platform/runtime/Fn.h"

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/ResManager.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"

@@ -1,6 +1,6 @@
 #include "display/classic/DisplayBase.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

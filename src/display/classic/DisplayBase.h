@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Message.h"
-#include "display/panel/UIEventTable.h"
+#include "core/net/Message.h"
+#include "display/base/UIEventTable.h"
 #include "platform/overlay/Shape.h"
 #include "platform/overlay/Sprite.h"
 

@@ -1,6 +1,6 @@
 #include "display/classic/LoaderSwf.h"
 
-#include "core/PictureName.h"
+#include "core/res/PictureName.h"
 
 namespace vt {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/overlay/ContentLoader.h"
 #include "platform/overlay/DisplayObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

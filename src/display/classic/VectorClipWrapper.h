@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/GlobalTimerStruct.h"
+#include "core/events/GlobalTimerStruct.h"
 #include "platform/overlay/MovieClip.h"
 #include "platform/overlay/Sprite.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "core/Utility.h"
-#include "platform/runtime/IntCut.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt {
 

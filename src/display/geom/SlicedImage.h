@@ -4,8 +4,8 @@
 // lies on top.
 #include <memory>
 
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 #include "display/texture/TextureLoaderContext.h"
 #include "platform/gpu/Sprite.h"
 

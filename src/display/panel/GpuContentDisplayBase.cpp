@@ -1,12 +1,12 @@
 #include "display/panel/GpuContentDisplayBase.h"
 
-#include "core/Utility.h"
-#include "display/panel/DisplayHost.h"
+#include "core/base/Utility.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/ITopBar.h"
 #include "display/panel/SharedBackground.h"
-#include "display/texture/TextureManager.h"
 #include "display/panel/UIDummy.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/Event.h"
 #include "platform/gpu/Quad.h"
 

@@ -1,9 +1,9 @@
 #include "display/panel/GpuDisplayBase.h"
 
-#include "core/Utility.h"
-#include "display/panel/DisplayHost.h"
+#include "core/base/Utility.h"
 #include "display/anim/GpuAnimation.h"
 #include "display/anim/GpuAnimationEvent.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {

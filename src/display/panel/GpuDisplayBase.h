@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Message.h"
-#include "display/panel/UIEventTable.h"
-#include "display/panel/DisplayEvent.h"
+#include "core/net/Message.h"
+#include "display/base/DisplayEvent.h"
+#include "display/base/UIEventTable.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Fn.h"
 

@@ -1,6 +1,6 @@
 #include "display/panel/GpuEventDispatcher.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchEvent.h"
 #include "platform/runtime/Clock.h"

@@ -1,15 +1,15 @@
 // The builders of the layered widget: each creates one standard element from its record and puts it on the
 // layer of its kind.
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "display/base/DisplayHost.h"
 #include "display/geom/CommonBgLayout.h"
-#include "display/panel/DisplayHost.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "display/panel/UIDummy.h"
-#include "display/geom/UIGrid3Manager.h"
-#include "display/geom/UIGrid9Manager.h"
-#include "display/text/UITextField.h"
 #include "display/panel/WidgetKit.h"
+#include "display/text/UITextField.h"
 
 namespace vt {
 

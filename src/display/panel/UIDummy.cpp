@@ -1,6 +1,6 @@
 #include "display/panel/UIDummy.h"
 
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "platform/gpu/Image.h"
 

@@ -1,10 +1,10 @@
 #include "display/panel/UIUtil.h"
 
-#include "display/panel/DisplayHost.h"
-#include "display/panel/GpuContentDisplayBase.h"
-#include "display/texture/TextureManager.h"
+#include "display/base/DisplayHost.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/texture/TextureManager.h"
 
 namespace vt {
 

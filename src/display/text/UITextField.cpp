@@ -1,6 +1,6 @@
 #include "display/text/UITextField.h"
 
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ImageView.h"
+#include "core/res/ImageView.h"
 #include "platform/gpu/ConcreteTexture.h"
 #include "platform/gpu/Image.h"
 #include "platform/overlay/DisplayObject.h"

@@ -1,6 +1,6 @@
 #include "display/texture/OnceTextureFolder.h"
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "display/texture/TextureManager.h"
 
 namespace vt {

@@ -1,6 +1,6 @@
 #include "display/texture/TextureAgent.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureFileSource.h"
 #include "platform/gpu/GpuError.h"
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "core/GlobalTimer.h"
-#include "core/ResManager.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
 
 namespace vt {
 

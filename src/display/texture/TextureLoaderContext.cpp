@@ -1,7 +1,7 @@
 #include "display/texture/TextureLoaderContext.h"
 
-#include "core/GlobalTimer.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 #include "display/texture/TextureAgent.h"
 #include "display/texture/TextureFileSource.h"
 #include "display/texture/TextureManager.h"

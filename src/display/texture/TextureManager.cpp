@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/GlobalTimer.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 #include "display/texture/TextureFileSource.h"
 #include "platform/gpu/GpuError.h"
 

@@ -1,6 +1,6 @@
 #include "display/texture/UICommonTextureManager.h"
 
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 
 namespace vt {
 

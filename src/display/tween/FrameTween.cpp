@@ -1,6 +1,6 @@
 #include "display/tween/FrameTween.h"
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

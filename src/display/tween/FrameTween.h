@@ -1,7 +1,7 @@
 #pragma once
 // Base of the frame-count UI tweens: one scheduler entry that calls step() once per display frame. Starting again
 // replaces the running entry, so a tween never steps twice in one frame.
-#include "core/GlobalTimerStruct.h"
+#include "core/events/GlobalTimerStruct.h"
 
 namespace vt {
 

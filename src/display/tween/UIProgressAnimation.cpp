@@ -1,6 +1,6 @@
 #include "display/tween/UIProgressAnimation.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

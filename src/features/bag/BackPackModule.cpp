@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "app/LocaleText.h"
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
-#include "core/Utility.h"
+#include "app/base/LocaleText.h"
+#include "app/base/UiConstant.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
 #include "features/bag/BagItemEvent.h"
 #include "features/bag/IPanelBag.h"
 #include "features/bag/ItemMessages.h"
 #include "features/bag/ItemModule.h"
 #include "features/bag/PanelBag.h"
-#include "features/frame/ConfirmModule.h"
-#include "features/frame/MainModule.h"
-#include "model/ActionType.h"
-#include "model/BackPackContainer.h"
-#include "model/ItemContainer.h"
-#include "model/User.h"
-#include "model/UserManager.h"
-#include "screens/PanelCommonGetBonus.h"
-#include "screens/TabUiData.h"
+#include "frame/ConfirmModule.h"
+#include "frame/MainModule.h"
+#include "model/tables/BackPackContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/user/ActionType.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
+#include "screens/tab/TabUiData.h"
 
 namespace vt {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseModule.h"
-#include "widgets/RewardUiData.h"
+#include "app/main/BaseModule.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

@@ -1,15 +1,15 @@
 #include "features/bag/BagContent.h"
 
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
+#include "app/ui/UIMain.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/bag/BagItemDetail.h"
 #include "features/bag/BagList.h"
 #include "features/bag/ILotteryBagResults.h"
 #include "features/bag/PanelBag.h"
-#include "features/frame/MainModule.h"
-#include "screens/PanelTop.h"
-#include "screens/TabContent.h"
+#include "frame/MainModule.h"
+#include "screens/tab/TabContent.h"
+#include "screens/top/PanelTop.h"
 
 namespace vt {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "display/panel/GpuContentDisplayBase.h"
-#include "screens/TabUiData.h"
-#include "widgets/RewardUiData.h"
+#include "screens/tab/TabUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "features/bag/BagItem.h"
 
 #include "display/geom/UIGrid9Manager.h"
-#include "widgets/ShareSmallUICard.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 

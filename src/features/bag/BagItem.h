@@ -3,8 +3,8 @@
 // with the held count and the selection frame, shown while the entry is the selected one.
 #include <memory>
 
-#include "widgets/ListItem.h"
-#include "widgets/RewardUiData.h"
+#include "widgets/cards/RewardUiData.h"
+#include "widgets/scroll/ListItem.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "features/bag/BagItemDetail.h"
 
-#include "app/StringTableManager.h"
+#include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -8,10 +8,10 @@
 #include "features/bag/BagItemEvent.h"
 #include "features/bag/PanelBag.h"
 #include "platform/amf/Value.h"
-#include "widgets/ScrollPanel.h"
-#include "widgets/ShareSmallUICard.h"
-#include "widgets/UIScrollBar.h"
-#include "widgets/UISimpleButton.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "display/panel/GpuLayerDisplayBase.h"
-#include "screens/TabUiData.h"
-#include "widgets/RewardUiData.h"
+#include "screens/tab/TabUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

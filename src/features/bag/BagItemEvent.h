@@ -1,7 +1,7 @@
 #pragma once
 // Raised by the bag detail's buttons: the entry it shows.
-#include "display/panel/DisplayEvent.h"
-#include "widgets/RewardUiData.h"
+#include "display/base/DisplayEvent.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/StringTableManager.h"
+#include "app/text/StringTableManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "features/bag/BagItem.h"
-#include "widgets/ListPanel.h"
-#include "widgets/ScrollPanel.h"
-#include "widgets/UIScrollBar.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "display/panel/GpuLayerDisplayBase.h"
-#include "widgets/ListItemData.h"
-#include "widgets/RewardUiData.h"
+#include "widgets/cards/RewardUiData.h"
+#include "widgets/scroll/ListItemData.h"
 
 namespace vt {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/UIMain.h"
+#include "app/ui/UIMain.h"
 #include "features/bag/PanelBag.h"
 
 namespace vt {

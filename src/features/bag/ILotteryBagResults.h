@@ -8,7 +8,7 @@
 
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "platform/runtime/Fn.h"
-#include "widgets/RewardUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

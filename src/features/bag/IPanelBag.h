@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/TabUiData.h"
-#include "widgets/RewardUiData.h"
+#include "screens/tab/TabUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NetMessage.h"
-#include "model/DRewardInfo.h"
+#include "core/net/NetMessage.h"
+#include "model/wire/DRewardInfo.h"
 
 namespace vt {
 

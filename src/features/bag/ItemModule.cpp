@@ -1,16 +1,16 @@
 #include "features/bag/ItemModule.h"
 
-#include "app/StringTableManager.h"
-#include "core/NetMessageHelper.h"
-#include "core/Utility.h"
+#include "app/text/StringTableManager.h"
+#include "core/base/Utility.h"
+#include "core/net/NetMessageHelper.h"
 #include "features/bag/BackPackModule.h"
 #include "features/bag/ItemMessages.h"
-#include "features/frame/ConfirmModule.h"
-#include "model/HeroContainer.h"
-#include "model/ItemContainer.h"
-#include "model/ItemManager.h"
-#include "model/User.h"
-#include "model/UserManager.h"
+#include "frame/ConfirmModule.h"
+#include "model/items/ItemManager.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 
 namespace vt {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseModule.h"
-#include "widgets/RewardUiData.h"
+#include "app/main/BaseModule.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

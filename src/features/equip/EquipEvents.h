@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "display/panel/DisplayEvent.h"
-#include "widgets/CardUiData.h"
-#include "widgets/RewardUiData.h"
+#include "display/base/DisplayEvent.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/NetMessage.h"
-#include "model/DEquipInfo.h"
-#include "model/DRewardInfo.h"
+#include "core/net/NetMessage.h"
+#include "model/wire/DEquipInfo.h"
+#include "model/wire/DRewardInfo.h"
 
 namespace vt {
 

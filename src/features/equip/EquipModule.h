@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 #include "features/equip/EquipMessages.h"
-#include "model/Hero.h"
-#include "screens/QuickBattleUiData.h"
-#include "widgets/CardUiData.h"
-#include "widgets/RewardUiData.h"
+#include "model/hero/Hero.h"
+#include "screens/quickbattle/QuickBattleUiData.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

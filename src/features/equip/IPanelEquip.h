@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/EquipEvolveUiData.h"
-#include "model/EquipStrengthenUiData.h"
-#include "screens/QuickBattleUiData.h"
-#include "widgets/CardUiData.h"
-#include "widgets/RewardUiData.h"
+#include "model/view/EquipEvolveUiData.h"
+#include "model/view/EquipStrengthenUiData.h"
+#include "screens/quickbattle/QuickBattleUiData.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

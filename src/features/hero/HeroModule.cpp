@@ -1,7 +1,7 @@
 #include "features/hero/HeroModule.h"
 
-#include "model/DHeroInfo.h"
-#include "model/HeroContainer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/wire/DHeroInfo.h"
 
 namespace vt {
 

@@ -3,7 +3,7 @@
 // hero screens and their requests come with the hero development feature.
 #include <memory>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 
 namespace vt {
 

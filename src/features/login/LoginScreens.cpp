@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/UIMain.h"
+#include "app/ui/UIMain.h"
 #include "features/login/register/PanelLogin.h"
 #include "features/login/register/PanelRegister.h"
 #include "features/login/server/PanelSelectServer.h"

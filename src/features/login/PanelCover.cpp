@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/ResManager.h"
-#include "display/panel/DisplayEvent.h"
+#include "core/res/ResManager.h"
+#include "display/base/DisplayEvent.h"
 #include "display/texture/TextureManager.h"
-#include "app/Constant.h"
+#include "app/base/Constant.h"
 #include "display/text/UITextField.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIXmlInfoManager.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/GlobalTimer.h"
-#include "display/panel/DisplayEvent.h"
-#include "display/texture/TextureManager.h"
+#include "core/events/GlobalTimer.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/base/DisplayEvent.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "features/login/ServerContainer.h"
 
-#include "core/DesignInstance.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
+#include "core/data/DesignInstance.h"
 
 namespace vt {
 

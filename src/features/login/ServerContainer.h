@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DesignDataContainer.h"
-#include "core/ISingletonManager.h"
+#include "core/base/ISingletonManager.h"
+#include "core/data/DesignDataContainer.h"
 #include "features/login/CDNData.h"
 #include "features/login/ZoneData.h"
 #include "platform/amf/Value.h"

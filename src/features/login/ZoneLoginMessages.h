@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NetServiceMessage.h"
-#include "model/DUserInfo.h"
+#include "core/net/NetServiceMessage.h"
+#include "model/wire/DUserInfo.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

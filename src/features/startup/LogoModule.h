@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseModule.h"
-#include "app/InitialUpdateChecker.h"
+#include "app/main/BaseModule.h"
+#include "app/main/InitialUpdateChecker.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/texture/TextureLoaderContext.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/Constant.h"
-#include "core/ResManager.h"
+#include "app/base/Constant.h"
+#include "core/res/ResManager.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Quad.h"
-#include "widgets/UIAutoNumber.h"
+#include "widgets/counters/UIAutoNumber.h"
 
 namespace vt {
 

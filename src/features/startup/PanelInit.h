@@ -9,7 +9,7 @@
 #include "display/panel/GpuDisplayBase.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
-#include "widgets/UIAutoNumber.h"
+#include "widgets/counters/UIAutoNumber.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/UpdateCheckerHost.h"
+#include "app/main/UpdateCheckerHost.h"
 
 namespace vt {
 

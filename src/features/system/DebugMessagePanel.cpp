@@ -1,7 +1,7 @@
 #include "features/system/DebugMessagePanel.h"
 
-#include "core/CoreConstant.h"
-#include "core/Utility.h"
+#include "core/base/CoreConstant.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/IDebugOverlay.h"
-#include "core/UtilityEvent.h"
+#include "app/ui/IDebugOverlay.h"
+#include "core/base/UtilityEvent.h"
 #include "platform/overlay/Sprite.h"
 #include "platform/overlay/TextField.h"
 

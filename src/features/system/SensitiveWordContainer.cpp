@@ -1,6 +1,6 @@
 #include "features/system/SensitiveWordContainer.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DesignInstance.h"
-#include "core/ISingletonManager.h"
+#include "core/base/ISingletonManager.h"
+#include "core/data/DesignInstance.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

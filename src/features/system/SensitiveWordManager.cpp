@@ -1,6 +1,6 @@
 #include "features/system/SensitiveWordManager.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "features/system/SensitiveWordContainer.h"
 
 namespace vt {

@@ -1,11 +1,11 @@
 #include "features/system/SystemModule.h"
 
-#include "app/UIMain.h"
-#include "core/NetMessageHelper.h"
+#include "app/ui/UIMain.h"
+#include "core/net/NetMessageHelper.h"
 #include "features/system/ISystemPanel.h"
-#include "model/User.h"
-#include "model/UserManager.h"
-#include "model/UserMessages.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "model/wire/UserMessages.h"
 
 namespace vt {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "features/tutorial/GuideContainer.h"
 
-#include "core/DesignInstance.h"
+#include "core/data/DesignInstance.h"
 #include "platform/amf/ClassRegistry.h"
 
 namespace vt {

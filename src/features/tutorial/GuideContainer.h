@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GuideUiData.h"
-#include "core/ISingletonManager.h"
+#include "app/ui/GuideUiData.h"
+#include "core/base/ISingletonManager.h"
 #include "features/tutorial/GuideData.h"
 #include "features/tutorial/GuideFunctionData.h"
 #include "features/tutorial/GuideQuickData.h"

@@ -2,7 +2,7 @@
 // One entry of a quick hint. Serialized as "vt.guide.GuideQuickData".
 #include <string>
 
-#include "core/Data.h"
+#include "core/data/Data.h"
 
 namespace vt {
 

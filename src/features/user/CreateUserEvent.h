@@ -2,7 +2,7 @@
 // The create-player screen's confirm: the typed nickname.
 #include <string>
 
-#include "display/panel/DisplayEvent.h"
+#include "display/base/DisplayEvent.h"
 
 namespace vt {
 

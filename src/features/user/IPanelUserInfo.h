@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/UserInfoUiData.h"
+#include "model/view/UserInfoUiData.h"
 
 namespace vt {
 

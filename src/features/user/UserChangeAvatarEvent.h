@@ -2,7 +2,7 @@
 // The player-information screen's avatar choice: the chosen avatar's hero design id.
 #include <string>
 
-#include "display/panel/DisplayEvent.h"
+#include "display/base/DisplayEvent.h"
 
 namespace vt {
 

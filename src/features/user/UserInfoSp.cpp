@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "app/StringTableManager.h"
+#include "app/text/StringTableManager.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "features/user/ResIdGuard.h"
-#include "widgets/CardUiData.h"
-#include "widgets/ListPanel.h"
-#include "widgets/ScrollPanel.h"
-#include "widgets/ShareLargeUICard.h"
-#include "widgets/ShareSmallUICard.h"
-#include "widgets/UIPctLine.h"
-#include "widgets/UIScrollBar.h"
-#include "widgets/UISimpleButton.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/cards/ShareLargeUICard.h"
+#include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIPctLine.h"
+#include "widgets/scroll/UIScrollBar.h"
+#include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
 

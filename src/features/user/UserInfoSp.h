@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "display/panel/GpuLayerDisplayBase.h"
-#include "model/UserInfoUiData.h"
-#include "widgets/ListItem.h"
+#include "model/view/UserInfoUiData.h"
+#include "widgets/scroll/ListItem.h"
 
 namespace vt {
 

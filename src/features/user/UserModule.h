@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 
 namespace vt {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/UIMain.h"
+#include "app/ui/UIMain.h"
 #include "features/user/PanelUserInfo.h"
 #include "features/user/create/PanelCreateUser.h"
 

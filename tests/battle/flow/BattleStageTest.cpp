@@ -7,7 +7,7 @@
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/stage/InstanceData.h"
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/LogCapture.h"

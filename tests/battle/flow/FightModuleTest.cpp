@@ -8,7 +8,7 @@
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/stage/InstanceData.h"
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"

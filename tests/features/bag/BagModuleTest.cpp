@@ -1,11 +1,11 @@
 #include "BagTestSupport.h"
 
-#include "app/StringTableManager.h"
+#include "app/text/StringTableManager.h"
 #include "features/bag/BagItemEvent.h"
 #include "features/bag/IPanelBag.h"
 #include "features/bag/ItemMessages.h"
 #include "features/bag/PanelBag.h"
-#include "screens/PanelCommonGetBonus.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

@@ -1,6 +1,6 @@
 #include "BagTestSupport.h"
 
-#include "app/UiConstant.h"
+#include "app/base/UiConstant.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagItemDetail.h"
@@ -9,10 +9,10 @@
 #include "features/bag/BagScreens.h"
 #include "features/bag/ILotteryBagResults.h"
 #include "features/bag/PanelBag.h"
-#include "screens/TabContent.h"
-#include "widgets/ListPanel.h"
-#include "widgets/UISimpleButton.h"
-#include "widgets/UIWidgetKit.h"
+#include "screens/tab/TabContent.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -1,7 +1,7 @@
 // The hero module's registrations, and hero records read from replies as the zone server writes them.
 #include <typeindex>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 #include "features/hero/HeroModule.h"
 #include "model/HeroTestSupport.h"
 #include "platform/amf/ClassRegistry.h"

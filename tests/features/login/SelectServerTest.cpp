@@ -5,7 +5,7 @@
 #include "features/login/server/SelectServerEvent.h"
 #include "features/login/server/SelectServerItem.h"
 #include "support/SampleScreens.h"
-#include "widgets/ListPanel.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Constant.h"
+#include "app/base/Constant.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/StartupUpdateHost.h"
 #include "platform/amf/Codec.h"

@@ -1,7 +1,7 @@
 // The development overlay: error reports open its log view, which keeps at most 1000 lines.
 #include <gtest/gtest.h>
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "features/system/DebugMessagePanel.h"
 #include "support/LogCapture.h"
 

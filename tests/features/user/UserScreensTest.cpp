@@ -10,7 +10,7 @@
 #include "features/user/create/NickNameRule.h"
 #include "features/user/create/PanelCreateUser.h"
 #include "support/SampleScreens.h"
-#include "widgets/ListPanel.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 using namespace vt::test;

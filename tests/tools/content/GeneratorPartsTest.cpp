@@ -10,9 +10,9 @@
 #include "JsonToGpuXml.h"
 #include "MotionWriter.h"
 #include "Mp3Synth.h"
-#include "core/Utility.h"
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
+#include "core/base/Utility.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 #include "platform/amf/Codec.h"
 #include "platform/gpu/TextureAtlas.h"
 

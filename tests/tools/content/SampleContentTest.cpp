@@ -10,7 +10,7 @@
 
 #include "ContentBuilder.h"
 #include "TextRaster.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "platform/amf/ClassRegistry.h"

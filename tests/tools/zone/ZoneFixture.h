@@ -11,9 +11,9 @@
 
 #include "ZoneServer.h"
 #include "features/login/ZoneLoginMessages.h"
-#include "model/ModelTypes.h"
-#include "model/UserContainer.h"
-#include "model/UserMessages.h"
+#include "model/wire/ModelTypes.h"
+#include "model/tables/UserContainer.h"
+#include "model/wire/UserMessages.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "support/ZoneClient.h"

@@ -13,7 +13,7 @@
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/unit/ArtCacheWriter.h"
 #include "battle/view/unit/InfoUnit.h"
-#include "core/ResManager.h"
+#include "core/res/ResManager.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Files.h"
 

@@ -19,8 +19,8 @@
 #include "MotionWriter.h"
 #include "Mp3Synth.h"
 #include "TextRaster.h"
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
@@ -38,7 +38,7 @@ namespace {
 // The built-in texts of the default text table: every one of their characters must be in the font.
 const char* const kDefaultTexts[] = {
 #define VT_TEXT(key, text) text,
-#include "app/StringTableChsTexts.inc"
+#include "app/text/StringTableChsTexts.inc"
 #undef VT_TEXT
 };
 

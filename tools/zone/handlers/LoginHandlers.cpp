@@ -4,9 +4,9 @@
 
 #include "HandlerTable.h"
 #include "ZoneServer.h"
-#include "core/Module.h"
+#include "core/base/Module.h"
 #include "features/login/ZoneLoginMessages.h"
-#include "model/UserContainer.h"
+#include "model/tables/UserContainer.h"
 
 namespace vt::zone {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/DUserInfo.h"
+#include "model/wire/DUserInfo.h"
 #include "platform/amf/Fields.h"
 
 namespace vt::zone {

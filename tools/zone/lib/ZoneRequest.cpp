@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ZoneServer.h"
-#include "model/UserMessages.h"
+#include "model/wire/UserMessages.h"
 
 namespace vt::zone {
 

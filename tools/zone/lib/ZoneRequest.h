@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PlayerStore.h"
-#include "core/NetMessage.h"
+#include "core/net/NetMessage.h"
 #include "platform/amf/Value.h"
 
 namespace vt::zone {

@@ -17,8 +17,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/ISingletonManager.h"
-#include "model/ModelTypes.h"
+#include "core/base/ISingletonManager.h"
+#include "model/wire/ModelTypes.h"
 #include "platform/amf/Codec.h"
 #include "platform/digest/Digest.h"
 #include "platform/runtime/Clock.h"

@@ -20,7 +20,7 @@
 
 #include "HandlerTable.h"
 #include "PlayerStore.h"
-#include "core/LinkSettings.h"
+#include "core/net/LinkSettings.h"
 
 namespace vt::zone {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/flow/msg/FightSequence.h"
-#include "core/NetMessage.h"
+#include "core/net/NetMessage.h"
 
 namespace vt {
 

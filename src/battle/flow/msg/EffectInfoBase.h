@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/OptionalField.h"
+#include "core/base/OptionalField.h"
 #include "platform/amf/Fields.h"
 #include "platform/amf/Typed.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/OptionalField.h"
+#include "core/base/OptionalField.h"
 #include "platform/amf/Fields.h"
 #include "platform/amf/Typed.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/flow/msg/ResultInfoSkillActivated.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

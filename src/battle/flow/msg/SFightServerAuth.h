@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/NetMessage.h"
+#include "core/net/NetMessage.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "battle/flow/stage/BaseArenaBlock.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

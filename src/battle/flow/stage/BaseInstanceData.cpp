@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "battle/flow/stage/StorylineTables.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

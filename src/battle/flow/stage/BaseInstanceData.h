@@ -13,8 +13,8 @@
 #include "battle/flow/stage/BaseArenaBlock.h"
 #include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/Trigger.h"
-#include "core/RandomBox.h"
-#include "model/RewardData.h"
+#include "core/base/RandomBox.h"
+#include "model/tables/RewardData.h"
 
 namespace vt {
 

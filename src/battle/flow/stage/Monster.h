@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/flow/stage/MonsterData.h"
-#include "model/Hero.h"
+#include "model/hero/Hero.h"
 
 namespace vt {
 

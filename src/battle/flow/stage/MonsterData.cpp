@@ -1,9 +1,9 @@
 #include "battle/flow/stage/MonsterData.h"
 
 #include "battle/flow/stage/Monster.h"
-#include "core/GUID.h"
-#include "model/HeroContainer.h"
-#include "model/HeroManager.h"
+#include "core/base/GUID.h"
+#include "model/tables/HeroContainer.h"
+#include "model/hero/HeroManager.h"
 
 namespace vt {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/RandomBox.h"
-#include "model/HeroData.h"
-#include "model/RewardData.h"
+#include "core/base/RandomBox.h"
+#include "model/tables/HeroData.h"
+#include "model/tables/RewardData.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "battle/flow/stage/StageDataClasses.h"
 
 #include "battle/flow/stage/InstanceData.h"
-#include "core/Module.h"
+#include "core/base/Module.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Data.h"
+#include "core/data/Data.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Data.h"
+#include "core/data/Data.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

@@ -2,8 +2,8 @@
 
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/ai/PipelineState.h"
-#include "core/GlobalTimer.h"
-#include "core/Utility.h"
+#include "core/events/GlobalTimer.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

@@ -2,7 +2,7 @@
 
 #include "battle/rules/AIAttackUtility.h"
 #include "battle/rules/IBattleStage.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
 #include "battle/view/animation/ActionEffectScreenOverlay.h"
 
-#include "app/GpuMain.h"
+#include "app/ui/GpuMain.h"
 #include "battle/view/BattlePanelAlpha.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/GlobalTimer.h"
-#include "core/Message.h"
+#include "core/events/GlobalTimer.h"
+#include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 
 namespace vt {

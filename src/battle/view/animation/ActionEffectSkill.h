@@ -5,7 +5,7 @@
 // that plays once and at the landing for a looping clip; a looping clip without flight never calls back.
 #include <memory>
 
-#include "app/SoundManager.h"
+#include "app/sound/SoundManager.h"
 #include "battle/view/animation/ActionEffectBase.h"
 #include "display/anim/FlyoutAnimation.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "battle/view/FightXmlInfoManager.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 

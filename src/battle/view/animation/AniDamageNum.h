@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Message.h"
+#include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "display/texture/TextureLoaderContext.h"
 #include "platform/gpu/Sprite.h"

@@ -1,7 +1,7 @@
 #include "battle/view/animation/AniLeaderSkill.h"
 
 #include "battle/view/FightXmlInfoManager.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "battle/view/animation/AniLeaderSkillCombined.h"
 
 #include "battle/view/FightXmlInfoManager.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 

@@ -1,6 +1,6 @@
 #include "battle/view/animation/LeaderSkillCutIn.h"
 
-#include "app/SoundManager.h"
+#include "app/sound/SoundManager.h"
 #include "battle/view/BattlePanelAlpha.h"
 
 namespace vt {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/CoreConstant.h"
+#include "core/base/CoreConstant.h"
 
 namespace vt {
 

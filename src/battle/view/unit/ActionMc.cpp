@@ -1,6 +1,6 @@
 #include "battle/view/unit/ActionMc.h"
 
-#include "app/SoundManager.h"
+#include "app/sound/SoundManager.h"
 
 namespace vt {
 

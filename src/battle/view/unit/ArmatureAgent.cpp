@@ -1,7 +1,7 @@
 #include "battle/view/unit/ArmatureAgent.h"
 
 #include "battle/view/unit/BattleUnitResHolder.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/skeleton/ArmatureDisplay.h"

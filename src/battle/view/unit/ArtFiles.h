@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/XMLInfo.h"
-#include "core/XmlDocument.h"
+#include "core/data/XMLInfo.h"
+#include "core/data/XmlDocument.h"
 
 namespace vt {
 

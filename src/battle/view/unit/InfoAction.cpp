@@ -3,8 +3,8 @@
 #include "battle/view/unit/ArtFiles.h"
 #include "battle/view/unit/ArtNames.h"
 #include "battle/view/unit/InfoUnit.h"
-#include "core/OptionalField.h"
-#include "core/Utility.h"
+#include "core/base/OptionalField.h"
+#include "core/base/Utility.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

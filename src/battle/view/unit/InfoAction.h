@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/view/unit/InfoEffectGroup.h"
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/unit/ArtNames.h"
 #include "battle/view/unit/InfoAction.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "display/anim/MultiLayerMc.h"
 #include "platform/amf/Fields.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/XMLInfo.h"
+#include "core/data/XMLInfo.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "platform/amf/Typed.h"
 

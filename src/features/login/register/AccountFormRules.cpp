@@ -1,6 +1,6 @@
 #include "features/login/register/AccountFormRules.h"
 
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

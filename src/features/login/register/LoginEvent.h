@@ -2,7 +2,7 @@
 // The account-login form's login and register buttons: the two fields' texts.
 #include <string>
 
-#include "display/panel/DisplayEvent.h"
+#include "display/base/DisplayEvent.h"
 
 namespace vt {
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/StringTableManager.h"
-#include "app/UiConstant.h"
+#include "app/text/StringTableManager.h"
+#include "app/base/UiConstant.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/UIUtil.h"
 #include "features/login/register/AccountFormRules.h"
 #include "features/login/register/LoginEvent.h"
-#include "widgets/UISimpleButton.h"
+#include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "app/StringTableManager.h"
-#include "app/UiConstant.h"
-#include "core/Utility.h"
+#include "app/text/StringTableManager.h"
+#include "app/base/UiConstant.h"
+#include "core/base/Utility.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/UIUtil.h"
 #include "features/login/register/RegisterEvent.h"
 #include "platform/gpu/Image.h"
-#include "widgets/UISimpleButton.h"
+#include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
 

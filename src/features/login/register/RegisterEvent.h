@@ -2,7 +2,7 @@
 // The registration form's confirm: the three fields' texts, whatever their marks say.
 #include <string>
 
-#include "display/panel/DisplayEvent.h"
+#include "display/base/DisplayEvent.h"
 
 namespace vt {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "display/panel/DisplayEvent.h"
+#include "display/base/DisplayEvent.h"
 #include "features/login/server/ServerUiData.h"
 
 namespace vt {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "features/login/server/ServerUiData.h"
-#include "widgets/ListItem.h"
+#include "widgets/scroll/ListItem.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "widgets/ListItemData.h"
+#include "widgets/scroll/ListItemData.h"
 
 namespace vt {
 

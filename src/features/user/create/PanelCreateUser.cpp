@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/StringTableManager.h"
-#include "core/Utility.h"
+#include "app/text/StringTableManager.h"
+#include "core/base/Utility.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/panel/DisplayHost.h"
+#include "display/base/DisplayHost.h"
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
@@ -16,7 +16,7 @@
 #include "features/user/create/CreateUserMultiLayerMc.h"
 #include "features/user/create/NickNameRule.h"
 #include "platform/gpu/Image.h"
-#include "widgets/UISimpleButton.h"
+#include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <functional>
 
-#include "app/GpuMain.h"
-#include "app/UIMain.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
 #include "display/classic/UI2DTextField.h"
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"
@@ -24,7 +24,7 @@
 #include "support/RoadState.h"
 #include "support/TempRoots.h"
 #include "vantor/Program.h"
-#include "widgets/UIWidgetKit.h"
+#include "widgets/buttons/UIWidgetKit.h"
 
 namespace vt {
 namespace {

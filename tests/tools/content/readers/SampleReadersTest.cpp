@@ -8,15 +8,15 @@
 #include <fstream>
 #include <set>
 
-#include "app/DeploymentSettings.h"
-#include "app/SoundContainer.h"
-#include "app/StringTableContainer.h"
-#include "core/Utility.h"
+#include "app/base/DeploymentSettings.h"
+#include "app/sound/SoundContainer.h"
+#include "app/text/StringTableContainer.h"
+#include "core/base/Utility.h"
 #include "features/login/ServerContainer.h"
-#include "model/EquipContainer.h"
-#include "model/HeroContainer.h"
-#include "model/ItemContainer.h"
-#include "model/ModelTypes.h"
+#include "model/tables/EquipContainer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/wire/ModelTypes.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"
 

@@ -7,7 +7,7 @@
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/IBattleStage.h"
 #include "battle/rules/ai/AIStateController.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

@@ -1,0 +1,3 @@
+#pragma once
+// Moved to app/ui/IDebugOverlay.h; this path resolves only while code still names the old one.
+#include "app/ui/IDebugOverlay.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Moved to app/loading/ILoadingPanel.h; this path resolves only while code still names the old one.
+#include "app/loading/ILoadingPanel.h"

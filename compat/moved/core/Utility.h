@@ -1,0 +1,3 @@
+#pragma once
+// Moved to core/base/Utility.h; this path resolves only while code still names the old one.
+#include "core/base/Utility.h"

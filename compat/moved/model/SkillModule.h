@@ -1,0 +1,3 @@
+#pragma once
+// Moved to features/skill/SkillModule.h; this path resolves only while code still names the old one.
+#include "features/skill/SkillModule.h"

@@ -1,0 +1,63 @@
+#pragma once
+// Base of every feature module. One kept instance per class (readModule), forgotten all at once at logout
+// (clearAllModule), and the two registrations that connect a module to the zone-server link (message numbers)
+// and to the UI root (UI event names). A module whose single instance lives in a static of its own class (the
+// seven modules kept at logout) does not go through readModule and so survives clearAllModule.
+//
+// Forgotten instances are not destroyed: the link, the UI root and the panels that survive a logout (cover and
+// init) may still hold them as receivers until the new instances register, so they are kept alive, as the
+// Part's garbage-collected original would, until the process ends.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/base/Module.h"
+#include "core/base/Utility.h"
+
+namespace vt {
+
+class BaseModule : public Module {
+public:
+    ~BaseModule() override = default;
+
+    // The kept instance of T, created (with no arguments) and kept on first use.
+    template <class T>
+    static std::shared_ptr<T> readModule() {
+        static_assert(std::is_base_of_v<BaseModule, T>, "readModule is for feature modules");
+        auto& kept = keptModules();
+        if (auto it = kept.find(std::type_index(typeid(T))); it != kept.end())
+            return std::static_pointer_cast<T>(it->second);
+        auto inst = std::make_shared<T>();
+        kept[std::type_index(typeid(T))] = inst;
+        Utility::debug(std::string("vt::BaseModule"),
+                       "readModule, create object by class:" + Utility::qualifiedClassName(typeid(T)));
+        return inst;
+    }
+    // Whether T has a kept instance now.
+    template <class T>
+    static bool hasModule() {
+        return keptModules().count(std::type_index(typeid(T))) > 0;
+    }
+    // Forgets every kept instance; the next readModule of each class creates a new one.
+    static void clearAllModule();
+    static size_t keptCount() { return keptModules().size(); }
+
+    // Tests: forget and release everything, retired instances included.
+    static void resetForTests();
+
+protected:
+    // Registers this module on GameMain.link as the receiver of the number and stores the handler under the
+    // number's decimal text.
+    void addGameNetCallback(int32_t msgNum, const MessageFn& fn);
+    // Registers this module on the UI root as the receiver of the event name and stores the handler.
+    void bindGameUI(const std::string& eventName, const MessageFn& fn);
+
+private:
+    using Kept = std::unordered_map<std::type_index, std::shared_ptr<BaseModule>>;
+    static Kept& keptModules();
+    static std::vector<std::shared_ptr<BaseModule>>& retired();
+};
+
+}  // namespace vt

@@ -1,0 +1,84 @@
+#include "app/main/TalvLocalPlatformManager.h"
+
+#include <random>
+
+#include "core/events/GlobalTimer.h"
+#include "core/base/Properties.h"
+#include "core/base/Utility.h"
+
+namespace vt {
+
+void TalvLocalPlatformManager::init() {
+    Utility::debug(this, "本地平台初始化");
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onInitFinished), 1);
+}
+
+TalvLocalPlatformManager::~TalvLocalPlatformManager() {
+    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onInitFinished));
+    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onLoginDue));
+    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onLogoutDue));
+}
+
+void TalvLocalPlatformManager::onInitFinished(const amf::Value&) {
+    auto e = amf::makeObject();
+    e->set("code", amf::Value(int32_t(0)));
+    dispatch(EVENT_INIT_FINISHED, amf::Value(e));
+}
+
+std::string TalvLocalPlatformManager::deviceId() {
+    auto& props = Properties::instance();
+    std::string id = props.getProperty(DEVICE_ID_KEY, std::string()).toString("");
+    if (!id.empty()) return id;
+    std::random_device rd;
+    static const char* hex = "0123456789abcdef";
+    for (int i = 0; i < 16; ++i) {
+        unsigned b = rd() & 0xff;
+        id += hex[b >> 4];
+        id += hex[b & 15];
+    }
+    props.setProperty(DEVICE_ID_KEY, amf::Value(id), true);
+    return id;
+}
+
+void TalvLocalPlatformManager::loginByVisitor() {
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLoginDue), 1);
+}
+
+void TalvLocalPlatformManager::onLoginDue(const amf::Value&) {
+    std::string dev = deviceId();
+    logined_ = true;
+    auto e = amf::makeObject();
+    e->set("accountName", amf::Value("guest_" + dev.substr(0, 8)));
+    e->set("accountId", amf::Value("guest_" + dev));
+    e->set("loginId", amf::Value("guest_" + dev));
+    e->set("deviceId", amf::Value(dev));
+    e->set("loginType", amf::Value(int32_t(0)));
+    e->set("reason", amf::Value(int32_t(1)));
+    e->set("platformParams", amf::Value(amf::makeObject()));
+    dispatch(EVENT_LOGIN_SUCCESS, amf::Value(e));
+}
+
+void TalvLocalPlatformManager::logout() {
+    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLogoutDue), 1);
+}
+
+void TalvLocalPlatformManager::onLogoutDue(const amf::Value&) {
+    logined_ = false;
+    dispatch(EVENT_LOGOUT_SUCCESS);
+}
+
+bool TalvLocalPlatformManager::exit() {
+    logined_ = false;
+    return false;
+}
+
+void TalvLocalPlatformManager::share(int32_t target, const std::string& name, const std::string&, const std::string&,
+                                     const std::string&, const std::string&) {
+    Utility::debug(this, "share: 本地平台不支持分享 target=" + std::to_string(target) + " name=" + name);
+}
+
+void TalvLocalPlatformManager::openBrowser(const std::string& url) {
+    Utility::debug(this, "openBrowser: 本地平台不打开浏览器 url=" + url);
+}
+
+}  // namespace vt

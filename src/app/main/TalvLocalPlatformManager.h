@@ -1,0 +1,46 @@
+#pragma once
+// The platform manager of a build started without the launcher (platform key "talvLocal"): no publisher SDK
+// behind it. preInit does nothing; init ends with the init-finished event (on the next frame, as a platform
+// answers); exit answers false, so the game asks itself, and forgets the login state; there are no share
+// targets, and sharing or opening the browser only writes a log line. It logs in as a guest only: the device id
+// is one of its own, made once and kept in the settings ("talvLocalDeviceId"), and the guest account id is made
+// from it, so the same machine comes back as the same account. The login and logout results arrive on the next
+// frame, as a platform answers.
+#include "app/main/IPlatformManager.h"
+
+namespace vt {
+
+class TalvLocalPlatformManager : public IPlatformManager {
+public:
+    static constexpr const char* CLASS_NAME = "vt.updater.shell.platform.talv.TalvLocalPlatformManager";
+    ~TalvLocalPlatformManager() override;
+
+    void preInit() override {}
+    void init() override;
+    bool exit() override;
+    bool isLogined() const override { return logined_; }
+    std::vector<int32_t> supportSharePlatform() const override { return {}; }
+    void share(int32_t target, const std::string& name, const std::string& caption, const std::string& description,
+               const std::string& pictureUrl, const std::string& link) override;
+    void openBrowser(const std::string& url) override;
+
+    void showPlatformLoginView() override {}
+    void loginByVisitor() override;
+    void logout() override;
+    bool showLoginVisitorButton() const override { return true; }
+
+    // The login module marks a successful local login (the development console's forced login).
+    void setLogined(bool v) { logined_ = v; }
+
+    static constexpr const char* DEVICE_ID_KEY = "talvLocalDeviceId";
+    // The stored device id, made (16 random bytes in hex) and stored on first use.
+    static std::string deviceId();
+
+private:
+    void onInitFinished(const amf::Value&);
+    void onLoginDue(const amf::Value&);
+    void onLogoutDue(const amf::Value&);
+    bool logined_ = false;
+};
+
+}  // namespace vt

@@ -1,0 +1,10 @@
+#include "core/net/LinkSettings.h"
+
+namespace vt {
+
+LinkSettings& LinkSettings::current() {
+    static LinkSettings s;
+    return s;
+}
+
+}  // namespace vt

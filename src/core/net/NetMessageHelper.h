@@ -1,0 +1,71 @@
+#pragma once
+// Sends a request that names the reply numbers that end it. While it waits the UI ignores touches, a busy
+// spinner shows after a short delay, and a watchdog ends the wait after 18,000 ms by closing the connection and
+// offering a reconnection. The feature's own handler of each reply still runs: one shared receiver stands in
+// front of it on the link to learn that the wait is over.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/net/Message.h"
+#include "core/net/NetMessage.h"
+#include "platform/net/TcpSocket.h"
+
+namespace vt {
+
+class NetMessageHelper : public ICallback, public std::enable_shared_from_this<NetMessageHelper> {
+public:
+    static constexpr int32_t SPINNER_DELAY = 150;
+    static constexpr int32_t WATCHDOG_DELAY = 18000;
+
+    NetMessageHelper() = default;
+    ~NetMessageHelper() override;
+
+    // With no expected number the message is only handed to the link.
+    static void sendMsg(const NetMessagePtr& msg, const std::vector<int32_t>& expected = {});
+    static std::shared_ptr<NetMessageHelper> startConnectWatchDog(std::shared_ptr<NetMessageHelper> helper = nullptr,
+                                                                  int32_t delay = SPINNER_DELAY);
+    static void removeConnectWatchDog(const std::shared_ptr<NetMessageHelper>& helper, bool hideDlg = true,
+                                      bool manual = true);
+    // Ends every wait.
+    static void removeAllCallback();
+
+    // The shared receiver's entry point (called by the dispatcher).
+    void callback(const MessagePtr& msg) override;
+
+    // --- state, for tests
+    static NetMessageHelper& sharedReceiver();
+    static size_t waitingCount(int32_t msgNum);
+    static ICallback* featureReceiver(int32_t msgNum);
+    bool hasWatchdog() const { return !watchdogTag_.empty(); }
+    bool hasSpinnerEntry() const { return !spinnerTag_.empty(); }
+    const std::vector<int32_t>& expected() const { return expected_; }
+    // Forgets every table (tests run each case from a clean process state).
+    static void resetForTests();
+
+private:
+    using Waiting = std::map<int32_t, std::vector<std::shared_ptr<NetMessageHelper>>>;
+    static Waiting& waiting();
+    static std::map<int32_t, ICallback*>& featureReceivers();
+    // Ends the requests waiting for num and, one step further, those waiting for their other numbers.
+    static void release(int32_t num);
+    static void releaseList(int32_t num, const std::vector<std::shared_ptr<NetMessageHelper>>& list);
+
+    void onSpinnerDue();
+    void onWatchdogDue();
+    void onLinkGaveUp(const net::SocketEvent& e);
+    void cancelEntries();
+    void cancelWatchdog();
+    // Objects whose watchdog is armed: one that closes the connection disarms the others, whose replies
+    // can no longer come on it.
+    static std::set<NetMessageHelper*>& armed();
+
+    std::string spinnerTag_;
+    std::string watchdogTag_;
+    std::vector<int32_t> expected_;
+};
+
+}  // namespace vt

@@ -1,0 +1,95 @@
+#include "core/res/ImageRes.h"
+
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
+#include "core/thread/ThreadMain.h"
+#include "platform/image/ImageDecoder.h"
+
+namespace vt {
+
+namespace {
+void callGuarded(const ImageRes* self, const ImageCallback& cb, const ImageViewPtr& view, const amf::Value& param) {
+    try {
+        cb(view, param);
+    } catch (const std::exception& e) {
+        Utility::error(self, std::string("image callback failed: ") + e.what());
+    } catch (...) {
+        Utility::error(self, "image callback failed");
+    }
+}
+}  // namespace
+
+void ImageRes::initByLocalFile(const std::string& path) {
+    auto file = Utility::loadFile(path);
+    std::optional<runtime::Bytes> bytes;
+    if (file && !file->directory) bytes = file->read();
+    auto self = shared_from_this();
+    // A file that cannot be read is answered like one that cannot be decoded, on a later frame.
+    image::ImageLoader::shared().load(bytes ? *bytes : runtime::Bytes{}, [self, read = bytes.has_value()](const image::LoadResult& r) {
+        self->onLoaded(r.bitmap, read ? r.error : "cannot read the file");
+    });
+    ResManager::instance().pumpDecoder();
+}
+
+void ImageRes::initByLocalUrl(const std::string& path) {
+    auto self = shared_from_this();
+    ThreadMain::instance().loadImageRes(path, [self](const image::BitmapPtr& bmp) {
+        self->onLoaded(bmp && !bmp->empty() ? bmp : nullptr, "the worker could not decode it");
+    });
+}
+
+void ImageRes::onLoaded(image::BitmapPtr bmp, const std::string& error) {
+    auto self = shared_from_this();
+    done_ = true;
+    bitmap_ = bmp;
+    if (!bmp) Utility::error(this, "image not loaded: " + url + " (" + error + ")");
+    std::vector<ImageViewPtr> views;
+    std::vector<std::vector<ImgResContext>> callbacks;
+    views.swap(waiting_);
+    callbacks.swap(callbacks_);
+    // Last handed out first; each view's callbacks in the order recorded.
+    for (size_t i = views.size(); i-- > 0;) {
+        views[i]->bitmap = bmp;
+        views[i]->smoothing = false;
+        for (auto& c : callbacks[i])
+            if (c.fn) callGuarded(this, c.fn, views[i], c.param);
+    }
+    if (!bmp) {
+        // Nothing to keep: a later request reads the file again.
+        ResManager::instance().forget(self);
+        return;
+    }
+    if (!keepInCache) ResManager::instance().releaseEntry(self, true);
+}
+
+ImageViewPtr ImageRes::getReference(const ImageCallback& cb, const amf::Value& param) {
+    auto view = std::make_shared<ImageView>();
+    ++counter_;
+    if (!done_) {
+        waiting_.push_back(view);
+        callbacks_.emplace_back();
+        if (cb) callbacks_.back().push_back(ImgResContext{cb, param});
+        return view;
+    }
+    view->bitmap = bitmap_;
+    if (cb) {
+        auto self = shared_from_this();
+        GlobalTimer::instance().addDelayedCallback(TimerFn([self, view, cb, param](const amf::Value&) {
+                                                       callGuarded(self.get(), cb, view, param);
+                                                       if (!self->keepInCache) ResManager::instance().releaseEntry(self, false);
+                                                   }),
+                                                   1);
+    }
+    return view;
+}
+
+void ImageRes::releaseOnce(bool disposeOnZero) {
+    --counter_;
+    if (counter_ <= 0) {
+        if (disposeOnZero && bitmap_) bitmap_->dispose();
+        bitmap_.reset();
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,32 @@
+#pragma once
+// What the data model and the widget kit ask of the frame, installed once at start-up by the program: the top
+// bar refresh after a currency changed, the "cash too short" question whose OK opens the top-up screen, the
+// current panel, frame delays, and sound (files, the two switches, the buttons' click sound).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/user/ModelLinks.h"
+
+namespace vt {
+
+class FrameScreensLink : public UserScreensLink {
+public:
+    void refreshTop() override;
+    void offerTopUp(const std::string& text) override;
+    void afterFrames(int32_t frames, std::function<void()> fn) override;
+    std::optional<std::string> curPanel() override;
+    void playFile(const std::string& name) override;
+    void changeMusicSystemSetting(bool on) override;
+    void changeSoundSystemSetting(bool on) override;
+};
+
+class FrameLinks {
+public:
+    // Installs FrameScreensLink for the data model, the player record as the share posts' source and the sound
+    // manager as the widgets' click player.
+    static void install();
+};
+
+}  // namespace vt

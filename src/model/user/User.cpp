@@ -1,0 +1,280 @@
+#include "model/user/User.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "app/text/StringTableManager.h"
+#include "core/base/Utility.h"
+#include "model/tables/UserContainer.h"
+#include "model/user/UserManager.h"
+
+namespace vt {
+
+namespace {
+std::string number(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+}  // namespace
+
+std::string User::toString() const {
+    return "User[id:" + id + "/name:" + name.value_or("null") + "/level:" + std::to_string(level) +
+           "/cash:" + std::to_string(cash_) + "/money:" + number(money_) + "]";
+}
+
+void User::initByMsg(const DUserInfo& info) {
+    // 1-2: identity and stocks.
+    id = info.id;
+    name = info.name;
+    gamerTag = info.gamerTag;
+    setMoney(info.money);
+    cash_ = info.cash;  // the stored value: no report, no refresh
+    energyRecTime = info.energyRecTime;
+    setEnergy(info.energy);
+    exp = info.exp;
+    level = info.level;
+    unsealExp = info.unsealExp;
+    usedBuyEnergyTimes = info.usedBuyEnergyTimes;
+    refreshEnergyTime = info.refreshEnergyTime;
+
+    // 3: the server's tutorial steps, unless they lack steps this client has recorded.
+    std::optional<std::string> missing;
+    for (const auto& [step, value] : guideStep) {
+        auto it = info.guideStep.find(step);
+        if (it == info.guideStep.end() || it->second.isNil()) {
+            missing = step;
+            break;
+        }
+    }
+    if (!missing) guideStep = info.guideStep;
+    else Utility::error(this, "guideStep differenceStr:" + *missing);
+
+    // 4
+    userIcon = info.userIcon;
+    changeNameTime = info.changeNameTime;
+    exitTime = info.exitTime;
+    createTime = info.createTime;
+
+    // 5: the dragon first; its fill rebuilds the heroes held so far.
+    rozivi = std::make_shared<UserRozivi>();
+    rozivi->initByMsg(info.rozivi.get());
+
+    // 6: heroes, computed against this record.
+    allHeroes.clear();
+    {
+        // The addition every hero's computation asks for is worked out once, at the end of step 7 when the
+        // record brings the astrolabe (which it depends on), else at the end of this step.
+        HeroRefreshBatch batch(*this);
+        for (const auto& h : info.allHeroes) {
+            if (!h) continue;
+            auto hero = HeroManager::instance().createHeroByInfo(*h, this);
+            allHeroes[hero->id] = std::move(hero);
+        }
+
+        // 7
+        if (info.astrolabeInfo) {
+            astrolabe->initByMsg(info.astrolabeInfo.get());
+            refreshHeroAdditionAttributes();
+        }
+    }
+
+    // 8: the bag and its per-type lists in bag order.
+    allTrinkets.clear();
+    tipsAllTrinkets.clear();
+    std::array<std::vector<BagEntry>, 4> bags;
+    for (const auto& ti : info.allTrinkets) {
+        if (!ti) continue;
+        auto t = EquipManager::instance().createTrinketByInfo(*ti);
+        const auto design = t->readDesignData();
+        allTrinkets[t->id] = t;
+        // A trinket without a design (the factory logged it) or of another type is held in the map only.
+        if (design && design->type >= 0 && design->type < 4)
+            bags[static_cast<size_t>(design->type)].push_back({design->limitWearLevel, design->quality, std::move(t)});
+    }
+    for (int32_t type = 0; type < 4; ++type) {
+        auto& bag = bags[static_cast<size_t>(type)];
+        sortBag(bag);
+        auto& list = tipsAllTrinkets[type];
+        list.reserve(bag.size());
+        for (auto& e : bag) list.push_back(std::move(e.trinket));
+    }
+
+    // 9-12
+    lotteryInfo->initByMsg(info.lotteryInfo.get());
+    mysteryShopData->initByMsg(info.mysteryShopInfos.get());
+    mapShopData_.clear();
+    if (info.shopInfoList)
+        for (const auto& s : *info.shopInfoList) {
+            if (!s) continue;
+            auto d = std::make_shared<UserShopData>();
+            d->initByMsg(*s);
+            mapShopData_[d->shopId] = std::move(d);
+        }
+    mapStoryline_.clear();
+    if (info.storylineList)
+        for (const auto& s : *info.storylineList) {
+            if (!s) continue;
+            auto d = std::make_shared<UserStorylineData>();
+            d->initByMsgInfo(*s);
+            addStorylineData(d);
+        }
+    mapActivity_.clear();
+    if (info.activityList)
+        for (const auto& a : *info.activityList) {
+            if (!a) continue;
+            auto d = std::make_shared<UserActivityGroupData>();
+            d->initByMsgInfo(*a);
+            mapActivity_[d->groupId] = std::move(d);
+        }
+
+    // 13
+    materials_.initByMsg(info.materials);
+
+    // 14: line-ups resolve heroes and pets through this record.
+    mapTacticalSlots_.clear();
+    if (info.tacticalList)
+        for (const auto& t : *info.tacticalList) {
+            if (!t) continue;
+            auto d = std::make_shared<UserTacticalData>();
+            d->initByMsgInfo(*t);
+            mapTacticalSlots_[d->id] = std::move(d);
+        }
+
+    // 15-19
+    mapStorylineClaimedStar_ = info.mapStorylineClaimedStar.value_or(std::map<std::string, std::vector<int32_t>>{});
+    bonusData->initByMsg(info.bonusInfo.get());
+    mailList.clear();
+    for (const auto& [key, m] : info.mailInfo) {
+        if (!m) continue;
+        auto mail = std::make_shared<UserMail>();
+        mail->initByMsg(*m);
+        mailList[key] = std::move(mail);
+    }
+    forest->initByMsg(info.forestInfo.get());
+    topUpData->initMsg(info.topUpInfo.get());
+    finishedTowerInstList = info.finishedTowerInstList;
+
+    // 20-23
+    operatingActivity->initByMsg(info.operatingActivity.get());
+    artifactBattle_.initByMsgInfo(info.artifactBattle.get());
+    option->initByMsg(info.option.get());
+    if (info.friendsListInfo && info.friendsListInfo->friendListResponse)
+        friendsList->initByMsg(*info.friendsListInfo->friendListResponse);
+    if (info.societyInfo) {
+        ModelLinks::society().setSocietyInfoData(info.societyInfo);
+        ModelLinks::society().setApplyList(info.societyInfo->applyList);
+    }
+    sevenDayCrazyInfo->initMsg(info.sevenDayCrazyInfo.get());
+    resourceWar->initByMsg(info.resourceWarInfo);
+    schoolInfo->initByMsg(info.schoolInfo.get());
+}
+
+// --- currencies, energy and exp
+
+void User::setMoney(double v) {
+    money_ = v;
+    ModelLinks::screens().refreshTop();
+}
+
+void User::setCash(int32_t v, const std::optional<std::string>& reasonIn) {
+    std::string reason = reasonIn.value_or("");
+    if (!reasonIn) {
+        Utility::debug(this, "setCash actionType is null!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        reason = "UNKNOW";
+    }
+    if (reason != "TOPUP") {
+        const int64_t diff = int64_t{v} - cash_;
+        if (diff < 0) ModelLinks::reports().useCoin(reason, 1, static_cast<double>(-diff));
+        else if (diff > 0) ModelLinks::reports().bonus(static_cast<double>(diff), 1);
+    }
+    cash_ = v;
+    ModelLinks::screens().refreshTop();
+}
+
+bool User::changeCash(int64_t change, const std::optional<std::string>& reason) {
+    int64_t next = int64_t{cash_} + change;
+    if (next < 0) return false;
+    next = std::min<int64_t>(next, MAX_CASH);
+    setCash(static_cast<int32_t>(next), reason);
+    return true;
+}
+
+bool User::checkCash(int64_t amount) {
+    if (cash_ >= amount) return true;
+    ModelLinks::screens().offerTopUp(StringTableManager::instance().getValue("TOPUP_TIPS_CASH_NOT_ENOUGH"));
+    return false;
+}
+
+bool User::changeMoney(double change) {
+    double next = money_ + change;
+    if (std::isnan(next) || next < 0) return false;
+    setMoney(std::min(next, MAX_MONEY));
+    return true;
+}
+
+void User::setEnergy(int32_t v) {
+    energy_ = v;
+    ModelLinks::screens().refreshTop();
+}
+
+int32_t User::energyMax() const {
+    auto table = UserContainer::current();
+    return table ? table->energyMax : 0;
+}
+
+bool User::changeEnergy(int64_t change, bool mayExceed) {
+    const int64_t old = energy_;
+    const int64_t sum = old + change;
+    const int64_t max = energyMax();
+    int64_t next;
+    if (!mayExceed && sum > max) next = old > max ? (change > 0 ? old : sum) : max;
+    else if (sum < 0) next = 0;
+    else next = sum;
+    setEnergy(static_cast<int32_t>(std::min<int64_t>(next, MAX_ENERGY)));
+    return true;
+}
+
+bool User::changeExp(double change) {
+    auto table = UserContainer::current();
+    auto need = [&](int32_t lv) -> int64_t { return table ? table->readLevelExp(lv) : 0; };
+    int64_t needNow = need(level);
+    int64_t next = need(level + 1);
+    if (needNow == 0) {
+        Utility::debug(this, "addExp error! currentLevelMaxExp is null!");
+        return false;
+    }
+    double total = std::trunc(exp + change);
+    if (std::isnan(total) || total < 0) return false;
+    exp = std::min(total, MAX_EXP);
+    if (next == 0) {
+        if (exp > static_cast<double>(needNow)) exp = static_cast<double>(needNow);
+        return true;
+    }
+    const int32_t oldLevel = level;
+    while (next != 0 && exp >= static_cast<double>(needNow)) {
+        exp -= static_cast<double>(needNow);
+        ++level;
+        auto& screens = ModelLinks::screens();
+        if (screens.curPanel() == std::optional<std::string>("PanelBattle"))
+            screens.afterFrames(60, [] { ModelLinks::screens().levelOpenGuide(); });
+        else
+            screens.levelOpenGuide();
+        changeEnergy(table ? table->readAddEnergyByLv(level) : 0, true);
+        needNow = need(level);
+        next = need(level + 1);
+        ModelLinks::reports().setPlayerLevel(level);
+    }
+    if (level != oldLevel) {
+        ModelLinks::screens().showLevelUp(oldLevel, level);
+        ModelLinks::reports().userLevelChangeResponse(oldLevel, level);
+        levelUpTime = Utility::getServerTime();
+        ModelLinks::screens().playFile("user_levelup");
+        ModelLinks::reports().flush();
+    }
+    return true;
+}
+
+}  // namespace vt

@@ -1,7 +1,0 @@
-#include "screens/PanelMarquee.h"
-
-namespace vt {
-
-PanelMarquee::PanelMarquee() : content_(std::make_shared<MarqueeContent>()) { setContent(content_); }
-
-}  // namespace vt

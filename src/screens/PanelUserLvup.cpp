@@ -1,7 +1,0 @@
-#include "screens/PanelUserLvup.h"
-
-namespace vt {
-
-PanelUserLvup::PanelUserLvup() : content_(std::make_shared<UserLvupContent>()) { setContent(content_); }
-
-}  // namespace vt

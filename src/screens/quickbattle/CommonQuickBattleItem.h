@@ -1,0 +1,34 @@
+#pragma once
+// One stage row of the quick-battle block (510 x 128): status, elite tries, stars, the stage name and picture.
+// A closed stage's row is disabled; an open elite stage is closed while the tutorial keeps the elite tab shut.
+#include <functional>
+#include <memory>
+
+#include "screens/quickbattle/QuickBattleUiData.h"
+#include "widgets/scroll/ListItem.h"
+
+namespace vt {
+
+class CommonQuickBattleItem : public ListItem {
+public:
+    static constexpr int32_t WIDTH = 510, HEIGHT = 128;
+
+    // The tutorial's answer whether the elite tab is open (true until the tutorial installs its own).
+    static std::function<bool()>& eliteTabOpen();
+
+    void initData(const ListItemDataPtr& data) override;
+    void setSelected(bool v);
+    bool selected() const { return selected_; }
+    const QuickBattleUiDataPtr& record() const { return record_; }
+    const gpu::DisplayObjectPtr& background() const { return bg_; }
+    const gpu::DisplayObjectPtr& frame() const { return frame_; }
+    const std::shared_ptr<UITextField>& status() const { return status_; }
+
+private:
+    QuickBattleUiDataPtr record_;
+    gpu::DisplayObjectPtr bg_, frame_;
+    std::shared_ptr<UITextField> status_;
+    bool selected_ = false;
+};
+
+}  // namespace vt

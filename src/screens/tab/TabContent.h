@@ -1,0 +1,50 @@
+#pragma once
+// The tab block: a vertical list of left-hand tabs beside a host screen, scrolling past five tabs (with arrow
+// marks above and below). A tap on an enabled tab selects it and raises a TabEvent under msgId through the host
+// panel. Built on the host's content: every picture comes from the host's atlases.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "screens/tab/TabUiData.h"
+
+namespace vt {
+
+class ListItem;
+class ListPanel;
+class ScrollPanel;
+
+class TabContent : public GpuLayerDisplayBase {
+public:
+    static constexpr int32_t ARROW_LIMIT = 5;
+
+    explicit TabContent(GpuContentDisplayBase* host);
+    ~TabContent() override;
+
+    void setShopTab(const std::vector<TabUiDataPtr>& tabs);
+    // The first selected record in list order, or null.
+    TabUiDataPtr tabData() const;
+    // The entry with the record's id takes its enabled flag; an unknown id changes nothing.
+    void refreshTab(const TabUiDataPtr& record);
+    void dispose() override;
+    // The list's row-click handler.
+    void onTap(ListItem* row);
+
+    std::string msgId;
+
+    const std::shared_ptr<ListPanel>& list() const { return list_; }
+    bool arrowsShown() const;
+    const gpu::SpritePtr& arrowHolder() const { return arrowHolder_; }
+
+private:
+    void dropList();
+
+    GpuContentDisplayBase* host_;
+    gpu::SpritePtr listHolder_, arrowHolder_;
+    std::shared_ptr<ListPanel> list_;
+    std::shared_ptr<ScrollPanel> view_;
+    std::vector<TabUiDataPtr> tabs_;
+};
+
+}  // namespace vt

@@ -1,0 +1,7 @@
+#include "screens/userlvup/PanelUserLvup.h"
+
+namespace vt {
+
+PanelUserLvup::PanelUserLvup() : content_(std::make_shared<UserLvupContent>()) { setContent(content_); }
+
+}  // namespace vt
