@@ -1,8 +1,8 @@
 // Constants reached by name, the deployment settings behind the salt, the resolution rules and the UI ids.
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "app/AppFixture.h"
+#include "support/LogCapture.h"
 
 using namespace vt;
 

@@ -865,3 +865,20 @@ TEST(UIMainMotions, TheTopLayerFadeLeavesTheLayerWhereItWas) {
     test::resetFrame();
     runtime::Clock::install(nullptr);
 }
+
+TEST_F(UIMainTest, AnEventNoModuleBindsIsLoggedOnceWhenThePanelIsMade) {
+    test::LogCapture cap;
+    root->registerPanelClass("P", [] {
+        auto p = std::make_shared<TestPanel>();
+        p->events = {"e_bound", "e_loose"};
+        return p;
+    });
+    Receiver r;
+    root->addCallback("e_bound", &r);
+    root->getPanel("P");
+    EXPECT_EQ(cap.count("e_loose"), 1u);
+    EXPECT_FALSE(cap.has("e_bound"));
+    root->delPanel("P");
+    root->getPanel("P");  // made again: said already
+    EXPECT_EQ(cap.count("e_loose"), 1u);
+}

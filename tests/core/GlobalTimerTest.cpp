@@ -361,3 +361,20 @@ TEST_F(GlobalTimerTest, FrameEndWorkRunsAfterTheFramesEntriesInTheFrameThatAsked
     timer().resetForTests();
     EXPECT_FALSE(timer().runAtFrameEnd(TimerFn([&] { mark("no stage"); })));
 }
+
+TEST_F(GlobalTimerTest, HandleSaysWhetherItsEntryIsStillScheduled) {
+    Counter k;
+    TimerFn fn(&k, &Counter::tick);
+    TimerHandle empty;
+    EXPECT_FALSE(empty.pending());
+    TimerHandle once = timer().addOwnedDelayedCallback(fn, 1);
+    TimerHandle other = timer().addOwnedDelayedCallback(fn, 5);  // same function, later
+    EXPECT_TRUE(once.pending());
+    step();
+    EXPECT_EQ(k.calls, 1);
+    EXPECT_FALSE(once.pending());  // ran and went; the handle still holds the entry
+    EXPECT_TRUE(once);
+    EXPECT_TRUE(other.pending());
+    other.reset();
+    EXPECT_FALSE(other.pending());
+}

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "display/panel/GpuContentDisplayBase.h"
-#include "display/panel/UIDummy.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/panel/WidgetKit.h"
 

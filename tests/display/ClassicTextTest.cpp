@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "display/panel/GpuLayerDisplayBase.h"
 #include "display/classic/TextUtil.h"
 #include "display/classic/UI2DTextField.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 #include "display/panel/UIUtil.h"
 #include "platform/overlay/Event.h"
 #include "platform/overlay/Sprite.h"

@@ -2,10 +2,10 @@
 
 #include "AnimTestSupport.h"
 #include "MotionXml.h"
-#include "display/panel/GpuContentDisplayBase.h"
-#include "display/panel/LayerSprite.h"
 #include "display/anim/UIAnimationUtil.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/LayerSprite.h"
 
 using namespace vt;
 using vt::test::FrameStage;

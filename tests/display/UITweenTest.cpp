@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimTestSupport.h"
+#include "display/text/UITextField.h"
 #include "display/tween/UIAlphaAnimation.h"
 #include "display/tween/UIFadeInAnimation.h"
 #include "display/tween/UIFadeOutAnimation.h"
@@ -9,7 +10,6 @@
 #include "display/tween/UINumberAnimation.h"
 #include "display/tween/UIPctLineAnimation.h"
 #include "display/tween/UIProgressAnimation.h"
-#include "display/text/UITextField.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

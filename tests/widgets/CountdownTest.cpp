@@ -1,6 +1,9 @@
 // The countdowns and clocks on the manual clock: texts, colours, callbacks, pauses and the tick schedule.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "display/panel/GpuContentDisplayBase.h"
@@ -175,5 +178,58 @@ TEST_F(CountdownTest, ClockShowsLocalHoursAndMinutes) {
         d.start();
         EXPECT_EQ(text(), c.shown);
         d.stop();
+    }
+}
+
+// The end callback may drop the countdown's owner (a screen closing on its timeout): nothing of the countdown
+// may be touched after it, and no tick stays armed.
+TEST_F(CountdownTest, EndCallbackMayDestroyTheCountdown) {
+    auto c = std::make_shared<GpuContentDisplayBase>();
+    auto num = UIAutoNumber::create(c.get());
+    struct Case {
+        const char* name;
+        std::function<void(std::function<void()>)> make;  // builds one that ends after a second, end callback given
+    };
+    std::unique_ptr<UICountdownServerMin> serverMin;
+    std::unique_ptr<UICountdownServerSec> serverSec;
+    std::unique_ptr<UICountdownMin> localMin;
+    std::unique_ptr<UICountdownAutoSec> autoSec;
+    const Case cases[] = {
+        {"server min", [&](std::function<void()> end) {
+             serverMin = std::make_unique<UICountdownServerMin>(T0 + 1000, txt);
+             serverMin->cbCountDownEnd = Fn<void()>(end);
+             serverMin->start();
+         }},
+        {"server sec", [&](std::function<void()> end) {
+             serverSec = std::make_unique<UICountdownServerSec>(T0 + 1000, txt);
+             serverSec->cbCountDownEnd = Fn<void()>(end);
+             serverSec->start();
+         }},
+        {"local min", [&](std::function<void()> end) {
+             localMin = std::make_unique<UICountdownMin>(1, txt);
+             localMin->cbCountDownEnd = Fn<void()>(end);
+             localMin->start();
+         }},
+        {"digits", [&](std::function<void()> end) {
+             autoSec = std::make_unique<UICountdownAutoSec>(1, num, 0, 100);
+             autoSec->cbCountDownEnd = Fn<void()>(end);
+             autoSec->start();
+         }},
+    };
+    for (const auto& c : cases) {
+        int ends = 0;
+        c.make([&] {
+            ++ends;
+            serverMin.reset();
+            serverSec.reset();
+            localMin.reset();
+            autoSec.reset();
+        });
+        EXPECT_EQ(GlobalTimer::instance().entryCount(), 1u) << c.name;
+        second();
+        second();
+        EXPECT_EQ(ends, 1) << c.name;
+        EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u) << c.name;
+        Utility::setServerTime(T0);
     }
 }

@@ -22,7 +22,7 @@ LoadingContent::LoadingContent() : box_(std::make_shared<GpuLayerDisplayBase>())
     registerTextuerLoadedComplete(Fn<void()>(this, &LoadingContent::build));
 }
 
-LoadingContent::~LoadingContent() { cancelDelay(); }
+LoadingContent::~LoadingContent() = default;
 
 void LoadingContent::dispose() {
     cancelDelay();
@@ -95,11 +95,12 @@ void LoadingContent::show() {
     // An earlier show left the box visible: nothing shows before the delay has passed.
     box_->setVisible(false);
     spinnerHolder_->setVisible(false);
-    pending_ = GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoadingContent::delayedShowing), delay_, true);
+    pending_ =
+        GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LoadingContent::delayedShowing), delay_, true);
 }
 
 void LoadingContent::delayedShowing() {
-    pending_.reset();
+    pending_.release();  // it has run
     if (delay_ == -1) return;  // hidden meanwhile
     showing();
 }
@@ -124,11 +125,7 @@ void LoadingContent::releaseCallback() {
     cb();
 }
 
-void LoadingContent::cancelDelay() {
-    if (!pending_) return;
-    GlobalTimer::instance().removeCallback(TimerFn(this, &LoadingContent::delayedShowing), pending_->uuid());
-    pending_.reset();
-}
+void LoadingContent::cancelDelay() { pending_.reset(); }
 
 void LoadingContent::hide() {
     delay_ = -1;

@@ -5,7 +5,7 @@
 // when the spinner is hidden or another callback is registered in its place.
 #include <memory>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<UIGpuAnimationNew> fadeIn_;
     Fn<void()> fadeInCb_;
     int32_t delay_ = 0;
-    TimerEntry pending_;
+    TimerHandle pending_;
 };
 
 }  // namespace vt

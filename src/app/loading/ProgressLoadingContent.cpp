@@ -23,7 +23,7 @@ ProgressLoadingContent::ProgressLoadingContent()
     barHolder_->setVisible(false);
 }
 
-ProgressLoadingContent::~ProgressLoadingContent() { cancelSteps(); }
+ProgressLoadingContent::~ProgressLoadingContent() = default;
 
 void ProgressLoadingContent::dispose() {
     cancelSteps();
@@ -147,11 +147,11 @@ void ProgressLoadingContent::show() {
     startCurtain();
     cancelSteps();
     stepFn_ = TimerFn(this, &ProgressLoadingContent::afterShowSteps);
-    step_ = GlobalTimer::instance().addDelayedCallback(stepFn_, STEP_FRAMES);
+    step_ = GlobalTimer::instance().addOwnedDelayedCallback(stepFn_, STEP_FRAMES);
 }
 
 void ProgressLoadingContent::afterShowSteps() {
-    step_.reset();
+    step_.release();  // it has run
     if (showBg_) {
         addLayerChildAt(loadingLayer_, 0);  // under the curtain
         loadingShown_ = true;
@@ -193,7 +193,7 @@ void ProgressLoadingContent::hide() {
         barOn_ = false;
         barHolder_->setVisible(false);
         stepFn_ = TimerFn(this, &ProgressLoadingContent::afterHideSteps);
-        step_ = GlobalTimer::instance().addDelayedCallback(stepFn_, STEP_FRAMES);
+        step_ = GlobalTimer::instance().addOwnedDelayedCallback(stepFn_, STEP_FRAMES);
         return;
     }
     removeLoadingLayer();
@@ -205,7 +205,7 @@ void ProgressLoadingContent::hide() {
 }
 
 void ProgressLoadingContent::afterHideSteps() {
-    step_.reset();
+    step_.release();  // it has run
     removeLoadingLayer();
     disposePicture();
 }
@@ -215,11 +215,7 @@ void ProgressLoadingContent::removeLoadingLayer() {
     loadingShown_ = false;
 }
 
-void ProgressLoadingContent::cancelSteps() {
-    if (!step_) return;
-    GlobalTimer::instance().removeCallback(stepFn_, step_->uuid());
-    step_.reset();
-}
+void ProgressLoadingContent::cancelSteps() { step_.reset(); }
 
 void ProgressLoadingContent::disposePicture() {
     if (!bgPicture_) return;

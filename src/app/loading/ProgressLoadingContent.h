@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {
@@ -86,7 +86,7 @@ private:
     bool barOn_ = false;
     bool showBg_ = true;
     Fn<void()> fadeInCb_;
-    TimerEntry step_;
+    TimerHandle step_;
     TimerFn stepFn_;
 };
 

@@ -48,8 +48,23 @@ public:
     static void resetForTests();
 
 protected:
+    // The typed form, for replies and pushes: registers the handler under M's number (M::MSG_NUM), and the
+    // handler receives M itself. A message of another class under that number reaches no handler (logged).
+    template <class M, class Self>
+    void addGameNetCallback(void (Self::*handler)(const std::shared_ptr<M>&)) {
+        static_assert(std::is_base_of_v<BaseModule, Self>, "a handler of this module's own class");
+        Self* self = static_cast<Self*>(this);
+        addGameNetCallback(M::MSG_NUM, MessageFn([self, handler](const MessagePtr& msg) {
+                               if (auto typed = std::dynamic_pointer_cast<M>(msg)) {
+                                   (self->*handler)(typed);
+                                   return;
+                               }
+                               Utility::debug(self, "message " + std::to_string(M::MSG_NUM) +
+                                                        " is not of the class its handler takes: dropped");
+                           }));
+    }
     // Registers this module on GameMain.link as the receiver of the number and stores the handler under the
-    // number's decimal text.
+    // number's decimal text. The untyped form: avoid it for new handlers (the typed one above casts once, here).
     void addGameNetCallback(int32_t msgNum, const MessageFn& fn);
     // Registers this module on the UI root as the receiver of the event name and stores the handler.
     void bindGameUI(const std::string& eventName, const MessageFn& fn);

@@ -38,7 +38,6 @@ SoundManager& SoundManager::instance() {
 
 void SoundManager::resetForTests() {
     if (auto& s = slot()) {
-        GlobalTimer::instance().removeCallback(TimerFn(s.get(), &SoundManager::pumpSound));
         for (auto& [name, d] : s->delayCallbackDic_) GlobalTimer::instance().removeCallback(d.fn);
         s.reset();
     }
@@ -52,13 +51,12 @@ SoundManager::SoundManager() {
 
 // The platform's channel-end and load-error events are handed over once per frame.
 void SoundManager::schedulePump() {
-    const TimerFn fn(this, &SoundManager::pumpSound);
-    if (GlobalTimer::instance().hasCallback(fn)) return;
+    if (pump_.pending()) return;
     auto pump = std::make_shared<GlobalTimerStruct>();
     pump->byRealTime = false;
     pump->frameInterval = 1;
     pump->bLoop = true;
-    GlobalTimer::instance().addCallback(fn, pump);
+    pump_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &SoundManager::pumpSound), pump);
 }
 
 void SoundManager::pumpSound() { sound::SoundSystem::pump(); }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/sound/GameSound.h"
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 
@@ -101,6 +101,7 @@ private:
     std::map<std::string, std::shared_ptr<GameSound>> soundMap_;
     std::map<std::string, std::vector<std::string>> cacheGroups_;
     std::map<std::string, Delayed> delayCallbackDic_;
+    TimerHandle pump_;  // the platform's sound events, handed over once per frame for the manager's life
     std::string currentLoopsMusicFilename_;
     std::string lastLoopsMusicFilename_;
     bool activate_ = true;

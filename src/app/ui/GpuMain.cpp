@@ -98,41 +98,41 @@ void GpuMain::construct() {
     auto* inst = gpuInst();
     gpu::Stage& stage = inst->stage();
 
-    // 1-3. Language, UI folders, application name.
+    // Language, UI folders, application name.
     amf::Value lang = Properties::instance().getProperty(Constant::PROPERTIES_KEY_LANGUE);
     if (lang.isString() && !lang.asString().empty()) Constant::CLIENT_CURRENT_LANGUAGE = lang.asString();
     Utility::debug(this, "current langue:" + Constant::CLIENT_CURRENT_LANGUAGE);
     UiConstant::setLanguageFolders(Constant::CLIENT_CURRENT_LANGUAGE);
     Constant::APP_NAME = Utility::readAppName();
 
-    // 4. Touch points, keep-awake and uncached HTTP are how the platform layers already work here: the display
+    // Touch points, keep-awake and uncached HTTP are how the platform layers already work here: the display
     // turns mouse and fingers into touch points, SDL keeps the screen awake unless told otherwise, and the HTTP
     // layer keeps no response cache.
-    // 5. The scheduler runs on the stage's frames from now on.
+    // The scheduler runs on the stage's frames from now on.
     GlobalTimer::instance().initialize(&stage);
     // Sound: the music stops in the background and starts again on return; panels play their music.
     SoundManager::instance().listenTo(stage);
     UIMain::hooks().playPanelId = [](const std::string& id) { SoundManager::instance().playPanelId(id); };
     UIMain::hooks().playId = [](const std::string& id) { SoundManager::instance().playId(id); };
 
-    // 6. Resolution rules.
+    // Resolution rules.
     resolutionDefault() = ResolutionTranslator(ResolutionTranslator::TRANSLATE_TYPE_SHRINK, 1280, 720);
     resolutionDefault().calculateResolution();
     resolutionUI() = ResolutionTranslator(ResolutionTranslator::TRANSLATE_TYPE_EXPAND, 1280, 720);
     resolutionUI().calculateResolution();
 
-    // 7. The back key: our runtime raises it for Escape and the keyboard's back key on every platform.
+    // The back key: our runtime raises it for Escape and the keyboard's back key on every platform.
     stage.addEventListener(gpu::KeyboardEvent::KEY_DOWN, gpu::Listener(this, &GpuMain::onKeyDown));
     stage.addEventListener(gpu::Event::CONTEXT3D_CREATE, gpu::Listener(this, &GpuMain::onContextCreate));
     if (Utility::isAndroid()) Utility::debug(this, "检测到目标平台为android设备");
 
-    // 8-9.
+    // The display layers under the UI root.
     setAlpha(0.999999);
     addChild(layer0());
     addChild(layerUIBg());
     addChild(layer1());
 
-    // 10. UI root and the classic overlay layer, both at the UI scale.
+    // UI root and the classic overlay layer, both at the UI scale.
     const double scale = resolutionUI().virtualScale();
     layer2d()->setScaleX(scale);
     layer2d()->setScaleY(scale);
@@ -147,7 +147,7 @@ void GpuMain::construct() {
     if (auto* engine = inst->engine()) runtime::Screen::setDpi(displayDpi(engine->context()));
     addChild(ui);
 
-    // 11. Development overlay and statistics.
+    // Development overlay and statistics.
     if (CoreConstant::DEVELOPMENT_MODE) {
         if (auto* dbg = debugOverlay()) {
             if (auto d = dbg->display()) {
@@ -159,18 +159,17 @@ void GpuMain::construct() {
         if (auto* engine = inst->engine()) engine->setShowStats(true);
     }
 
-    // 12-14.
+    // Analytics, the modules, and the exit event.
     AnalyticsMangerShell::init();
     GameMain::instance().initModules();
     stage.addEventListener(EXITING, gpu::Listener(this, &GpuMain::onExiting));
 
-    // 15.
+    // The splash.
     startSplash();
 }
 
 void GpuMain::dispose() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &GpuMain::onSplashTimer));
-    GlobalTimer::instance().removeCallback(TimerFn(this, &GpuMain::startGame));
+    splashStep_.reset();
     if (auto* inst = gpuInst()) {
         inst->stage().removeEventListener(gpu::KeyboardEvent::KEY_DOWN, gpu::Listener(this, &GpuMain::onKeyDown));
         inst->stage().removeEventListener(gpu::Event::CONTEXT3D_CREATE, gpu::Listener(this, &GpuMain::onContextCreate));
@@ -190,7 +189,7 @@ void GpuMain::dispose() {
 
 void GpuMain::startSplash() {
     if (!ResManager::instance().checkRes(SPLASH_PATH)) {
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &GpuMain::startGame), 1);
+        splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &GpuMain::startGame), 1);
         return;
     }
     std::weak_ptr<GpuMain> weak = std::static_pointer_cast<GpuMain>(shared());
@@ -201,7 +200,8 @@ void GpuMain::startSplash() {
             if (!self) return;
             if (!v || !v->hasPixels()) {
                 // An unreadable picture is as good as none.
-                GlobalTimer::instance().addDelayedCallback(TimerFn(self.get(), &GpuMain::startGame), 1);
+                self->splashStep_ =
+                    GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(self.get(), &GpuMain::startGame), 1);
                 return;
             }
             image::Bitmap copy = *v->bitmap;
@@ -209,7 +209,7 @@ void GpuMain::startSplash() {
             self->onSplashLoaded();
         },
         amf::Null{}, true);
-    if (!view) GlobalTimer::instance().addDelayedCallback(TimerFn(this, &GpuMain::startGame), 1);
+    if (!view) splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &GpuMain::startGame), 1);
 }
 
 void GpuMain::onSplashLoaded() {
@@ -238,7 +238,8 @@ void GpuMain::onSplashLoaded() {
         splashHolder_->setScaleY(sy);
     }
     if (auto* classic = inst->classicOverlay()) classic->addChild(splashHolder_);
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &GpuMain::onSplashTimer), SPLASH_MS, true);
+    splashStep_ =
+        GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &GpuMain::onSplashTimer), SPLASH_MS, true);
 }
 
 void GpuMain::onSplashTimer(const amf::Value&) {
@@ -248,7 +249,7 @@ void GpuMain::onSplashTimer(const amf::Value&) {
     }
     splashBitmap_.reset();
     ResManager::instance().unloadRes(SPLASH_PATH, true);
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &GpuMain::startGame), 1);
+    splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &GpuMain::startGame), 1);
 }
 
 void GpuMain::startGame(const amf::Value&) {

@@ -15,6 +15,7 @@
 #include "app/base/ResolutionTranslator.h"
 #include "app/ui/GpuInstance.h"
 #include "app/ui/IDebugOverlay.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/amf/Value.h"
 #include "platform/gpu/Event.h"
 #include "platform/gpu/Sprite.h"
@@ -92,6 +93,7 @@ private:
     bool started_ = false;
     std::shared_ptr<overlay::Sprite> splashHolder_;
     std::shared_ptr<overlay::Bitmap> splashBitmap_;
+    TimerHandle splashStep_;  // the splash's end, or the game's start on the next frame
 };
 
 }  // namespace vt

@@ -18,6 +18,7 @@
 #include "app/ui/IQuickGuidePanel.h"
 #include "app/ui/ITopBarPanel.h"
 #include "core/base/AppFrame.h"
+#include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "display/anim/GpuAnimation.h"
@@ -71,7 +72,8 @@ std::shared_ptr<UIMain>& slot() {
     return root;
 }
 
-const char* const ONE_SHOT_PANELS[] = {"PanelInit", "PanelLogo", "PanelCreatUser", "PanelFightResult"};
+const char* const ONE_SHOT_PANELS[] = {UiConstant::PANEL_INIT, UiConstant::PANEL_LOGO, UiConstant::PANEL_CREATE_USER,
+                                       UiConstant::PANEL_FIGHT_RESULT};
 
 template <class T>
 T* as(const GpuDisplayBasePtr& p) {
@@ -178,7 +180,7 @@ void UIMain::resetForTests() {
 }
 
 void UIMain::dispose() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UIMain::onLoadeGuideDelayed));
+    guideDelay_.reset();
     if (aniShake_) {
         aniShake_->disposeWithoutContent();
         aniShake_.reset();
@@ -192,74 +194,74 @@ void UIMain::dispose() {
 
 void UIMain::initClassDict() {
     classDict_ = {
-        {"PanelInit", "ui.init.PanelInit"},
-        {"PanelLoading", "ui.loading.PanelLoading"},
-        {"PanelProgressLoading", "ui.loading.PanelProgressLoading"},
-        {"PanelTop", "ui.top.PanelTop"},
-        {"PanelCover", "ui.login.cover.PanelCover"},
-        {"PanelLogo", "ui.login.logo.PanelLogo"},
-        {"PanelHome", "ui.home.PanelHome"},
-        {"PanelLogin", "ui.login.PanelLogin"},
-        {"PanelRegister", "ui.login.register.PanelRegister"},
-        {"PanelSelectServer", "ui.login.server.PanelSelectServer"},
-        {"PanelCommonConfirm", "ui.common.confirm.PanelCommonConfirm"},
-        {"PanelHero", "ui.hero.PanelHero"},
-        {"PanelEquip", "ui.equip.PanelEquip"},
-        {"PanelBattleList", "ui.battle.PanelBattleList"},
-        {"PanelBattle", "ui.fight.battle.PanelBattle"},
-        {"PanelLottery", "ui.mall.PanelLottery"},
-        {"PanelMysteryShop", "ui.mall.PanelMysteryShop"},
-        {"PanelRozivi", "ui.rozivi.PanelRozivi"},
-        {"PanelBonus", "ui.bonus.game.PanelBonus"},
-        {"PanelFriend", "ui.friend.PanelFriend"},
-        {"PanelTactical", "ui.tactical.PanelTactical"},
-        {"PanelFightResult", "ui.fight.result.common.PanelFightResult"},
-        {"PanelBattleDialog", "ui.fight.dialog.PanelBattleDialog"},
-        {"PanelBlack", "ui.black.PanelBlack"},
-        {"PanelNotice", "ui.notice.PanelNotice"},
-        {"PanelForest", "ui.forest.PanelForest"},
-        {"PanelActivityBattleList", "ui.battle.PanelActivityBattleList"},
-        {"PanelCommonShop", "ui.shop.common.PanelCommonShop"},
-        {"PanelCommonGetBonus", "ui.common.getbonus.PanelCommonGetBonus"},
-        {"PanelSweep", "ui.fight.sweep.PanelSweep"},
-        {"PanelInpour", "ui.mall.PanelInpour"},
-        {"PanelArtifact", "ui.artifact.PanelArtifact"},
-        {"PanelTower", "ui.tower.PanelTower"},
-        {"PanelArena", "ui.arena.PanelArena"},
-        {"PanelTips", "ui.common.tips.PanelTips"},
-        {"PanelLoginBonus", "ui.bonus.activity.login.PanelLoginBonus"},
-        {"PanelSignBonus", "ui.bonus.activity.sign.PanelSignBonus"},
-        {"PanelActivity", "ui.activity.PanelActivity"},
-        {"PanelActivityFirstTopUp", "ui.activity.PanelActivityFirstTopUp"},
-        {"PanelFightingRank", "ui.bonus.rank.PanelFightingRank"},
-        {"PanelArtifactInst", "ui.artifact.PanelArtifactInst"},
-        {"PanelArtifactInstNew", "ui.artifact.PanelArtifactInstNew"},
-        {"PanelUserInfo", "ui.user.PanelUserInfo"},
-        {"PanelRank", "ui.rank.PanelRank"},
-        {"PanelGuideFunction", "ui.guide.home.PanelGuideFunction"},
-        {"PanelGuide", "ui.guide.common.PanelGuide"},
-        {"PanelCreatUser", "ui.user.create.PanelCreateUser"},
-        {"PanelSystem", "ui.system.PanelSystem"},
-        {"PanelGiftKey", "ui.giftkey.PanelGiftKey"},
-        {"PanelAutoSell", "ui.common.sell.PanelAutoSell"},
-        {"PanelHelp", "ui.help.PanelHelp"},
-        {"PanelUserLvup", "ui.common.userlvup.PanelUserLvup"},
-        {"PanelCommonGetCard", "ui.common.getcard.PanelCommonGetCard"},
-        {"PanelGuild", "ui.guild.PanelGuild"},
-        {"PanelInput", "ui.common.input.PanelInput"},
-        {"PanelTeamFight", "ui.teamfight.PanelTeamFight"},
-        {"PanelArenaFightResult", "ui.fight.result.arena.PanelArenaFightResult"},
-        {"PanelForestFightResult", "ui.fight.result.forest.PanelForestFightResult"},
-        {"PanelMarquee", "ui.common.marquee.PanelMarquee"},
-        {"PanelCarnivalBonus", "ui.bonus.activity.carnival.PanelCarnivalBonus"},
-        {"PanelBindAccount", "ui.system.bind.PanelBindAccount"},
-        {"PanelAstrolabe", "ui.astrolabe.PanelAstrolabe"},
-        {"PanelBag", "ui.bag.PanelBag"},
-        {"PanelLanguage", "ui.language.PanelLanguage"},
-        {"PanelResRob", "ui.resrob.PanelResRob"},
-        {"PanelHeroFavour", "ui.herofavour.PanelHeroFavour"},
-        {"PanelSchool", "ui.school.PanelSchool"},
-        {"PanelQuickGuide", "ui.guide.quick.PanelQuickGuide"},
+        {UiConstant::PANEL_INIT, "ui.init.PanelInit"},
+        {UiConstant::PANEL_LOADING, "ui.loading.PanelLoading"},
+        {UiConstant::PANEL_PROGRESS_LOADING, "ui.loading.PanelProgressLoading"},
+        {UiConstant::PANEL_TOP, "ui.top.PanelTop"},
+        {UiConstant::PANEL_COVER, "ui.login.cover.PanelCover"},
+        {UiConstant::PANEL_LOGO, "ui.login.logo.PanelLogo"},
+        {UiConstant::PANEL_HOME, "ui.home.PanelHome"},
+        {UiConstant::PANEL_LOGIN, "ui.login.PanelLogin"},
+        {UiConstant::PANEL_REGISTER, "ui.login.register.PanelRegister"},
+        {UiConstant::PANEL_SELECT_SERVER, "ui.login.server.PanelSelectServer"},
+        {UiConstant::PANEL_COMMON_CONFIRM, "ui.common.confirm.PanelCommonConfirm"},
+        {UiConstant::PANEL_HERO, "ui.hero.PanelHero"},
+        {UiConstant::PANEL_EQUIP, "ui.equip.PanelEquip"},
+        {UiConstant::PANEL_BATTLE_LIST, "ui.battle.PanelBattleList"},
+        {UiConstant::PANEL_BATTLE, "ui.fight.battle.PanelBattle"},
+        {UiConstant::PANEL_LOTTERY, "ui.mall.PanelLottery"},
+        {UiConstant::PANEL_MYSTERY_SHOP, "ui.mall.PanelMysteryShop"},
+        {UiConstant::PANEL_ROZIVI, "ui.rozivi.PanelRozivi"},
+        {UiConstant::PANEL_BONUS, "ui.bonus.game.PanelBonus"},
+        {UiConstant::PANEL_FRIEND, "ui.friend.PanelFriend"},
+        {UiConstant::PANEL_TACTICAL, "ui.tactical.PanelTactical"},
+        {UiConstant::PANEL_FIGHT_RESULT, "ui.fight.result.common.PanelFightResult"},
+        {UiConstant::PANEL_BATTLE_DIALOG, "ui.fight.dialog.PanelBattleDialog"},
+        {UiConstant::PANEL_BLACK, "ui.black.PanelBlack"},
+        {UiConstant::PANEL_NOTICE, "ui.notice.PanelNotice"},
+        {UiConstant::PANEL_FOREST, "ui.forest.PanelForest"},
+        {UiConstant::PANEL_ACTIVITY_BATTLE_LIST, "ui.battle.PanelActivityBattleList"},
+        {UiConstant::PANEL_COMMON_SHOP, "ui.shop.common.PanelCommonShop"},
+        {UiConstant::PANEL_COMMON_GETBONUS, "ui.common.getbonus.PanelCommonGetBonus"},
+        {UiConstant::PANEL_SWEEP, "ui.fight.sweep.PanelSweep"},
+        {UiConstant::PANEL_INPOUR, "ui.mall.PanelInpour"},
+        {UiConstant::PANEL_ARTIFACT, "ui.artifact.PanelArtifact"},
+        {UiConstant::PANEL_TOWER, "ui.tower.PanelTower"},
+        {UiConstant::PANEL_ARENA, "ui.arena.PanelArena"},
+        {UiConstant::PANEL_TIPS, "ui.common.tips.PanelTips"},
+        {UiConstant::PANEL_LOGIN_BONUS, "ui.bonus.activity.login.PanelLoginBonus"},
+        {UiConstant::PANEL_SIGN_BONUS, "ui.bonus.activity.sign.PanelSignBonus"},
+        {UiConstant::PANEL_ACTIVITY, "ui.activity.PanelActivity"},
+        {UiConstant::PANEL_ACTIVITY_FIRST_TOPUP, "ui.activity.PanelActivityFirstTopUp"},
+        {UiConstant::PANEL_FIGHTING_RANK, "ui.bonus.rank.PanelFightingRank"},
+        {UiConstant::PANEL_ARTIFACT_INST, "ui.artifact.PanelArtifactInst"},
+        {UiConstant::PANEL_ARTIFACT_INST_NEW, "ui.artifact.PanelArtifactInstNew"},
+        {UiConstant::PANEL_USER_INFO, "ui.user.PanelUserInfo"},
+        {UiConstant::PANEL_RANK, "ui.rank.PanelRank"},
+        {UiConstant::PANEL_GUIDE_FUNCTION, "ui.guide.home.PanelGuideFunction"},
+        {UiConstant::PANEL_GUIDE, "ui.guide.common.PanelGuide"},
+        {UiConstant::PANEL_CREATE_USER, "ui.user.create.PanelCreateUser"},
+        {UiConstant::PANEL_SYSTEM, "ui.system.PanelSystem"},
+        {UiConstant::PANEL_GIFTKEY, "ui.giftkey.PanelGiftKey"},
+        {UiConstant::PANEL_AUTOSELL, "ui.common.sell.PanelAutoSell"},
+        {UiConstant::PANEL_HELP, "ui.help.PanelHelp"},
+        {UiConstant::PANEL_USERLVUP, "ui.common.userlvup.PanelUserLvup"},
+        {UiConstant::PANEL_COMMON_GETCARD, "ui.common.getcard.PanelCommonGetCard"},
+        {UiConstant::PANEL_GUILD, "ui.guild.PanelGuild"},
+        {UiConstant::PANEL_INPUT, "ui.common.input.PanelInput"},
+        {UiConstant::PANEL_TEAM_FIGHT, "ui.teamfight.PanelTeamFight"},
+        {UiConstant::PANEL_ARENA_FIGHT_RESULT, "ui.fight.result.arena.PanelArenaFightResult"},
+        {UiConstant::PANEL_FOREST_FIGHT_RESULT, "ui.fight.result.forest.PanelForestFightResult"},
+        {UiConstant::PANEL_MARQUEE, "ui.common.marquee.PanelMarquee"},
+        {UiConstant::PANEL_CARNIVAL_BONUS, "ui.bonus.activity.carnival.PanelCarnivalBonus"},
+        {UiConstant::PANEL_BIND_ACCOUNT, "ui.system.bind.PanelBindAccount"},
+        {UiConstant::PANEL_ASTROLABE, "ui.astrolabe.PanelAstrolabe"},
+        {UiConstant::PANEL_BAG, "ui.bag.PanelBag"},
+        {UiConstant::PANEL_LANGUAGE, "ui.language.PanelLanguage"},
+        {UiConstant::PANEL_RES_ROB, "ui.resrob.PanelResRob"},
+        {UiConstant::PANEL_HERO_FAVOUR, "ui.herofavour.PanelHeroFavour"},
+        {UiConstant::PANEL_SCHOOL, "ui.school.PanelSchool"},
+        {UiConstant::PANEL_QUICK_GUIDE, "ui.guide.quick.PanelQuickGuide"},
     };
 }
 
@@ -315,13 +317,17 @@ GpuDisplayBasePtr UIMain::createPanel(const std::string& key, bool isPanel) {
     auto panel = f->second();
     if (!panel) return nullptr;
     plDict_[key] = panel;
-    if (isPanel && key != "PanelTips") {
+    if (isPanel && key != UiConstant::PANEL_TIPS) {
         panel->registerFadeInCallback(PanelFadeFn(this, &UIMain::onShowFadeInAni));
         panel->registerFadeOutCallback(PanelFadeFn(this, &UIMain::onShowFadeOutAni));
     }
     panel->setSize(newWidth_, newHeight_);
-    for (const auto& name : panel->eventList())
+    for (const auto& name : panel->eventList()) {
         if (auto* receiver = getCallback(name)) panel->addCallback(name, receiver);
+        // An event no module binds would otherwise show only when pressed: say so once, at the panel's making.
+        else if (CoreConstant::DEVELOPMENT_MODE && unboundReported_.insert(key + "/" + name).second)
+            Utility::debug(this, "面板：" + key + " 的事件 " + name + " 没有模块接收");
+    }
     return panel;
 }
 
@@ -347,7 +353,7 @@ GpuDisplayBasePtr UIMain::showPanel(const std::string& key, bool bShowTop, bool 
         Utility::error(this, "showPanel: 面板 " + key + " 无法创建");
         return nullptr;
     }
-    if (key != "PanelBattle") bgLayer_->setVisible(true);
+    if (key != UiConstant::PANEL_BATTLE) bgLayer_->setVisible(true);
     if (newPanelID_ == key && panelLayer_->numChildren() > 0) return nullptr;
     newPanelID_ = key;
     if (currPanelID_ != key) {
@@ -361,7 +367,7 @@ GpuDisplayBasePtr UIMain::showPanel(const std::string& key, bool bShowTop, bool 
     auto panel = createPanel(key, true);
     if (!panel) return nullptr;
     showPanelTop(bShowTop, topIsBottom);
-    if (key == "PanelHome") {
+    if (key == UiConstant::PANEL_HOME) {
         homePanelLayer_->addChild(panel);
         GpuMain::layer2d()->removeChildren();
     } else {
@@ -377,7 +383,7 @@ void UIMain::showPanelTop(bool bShowTop, bool topIsBottom) {
     const bool barShown = topBLayer_->numChildren() > 0 || topTLayer_->numChildren() > 0;
     if (!bShowTop && !barShown) return;
     // Without the switch callbacks: the bar's own hide must not complete a panel switch.
-    auto top = createPanel("PanelTop", false);
+    auto top = createPanel(UiConstant::PANEL_TOP, false);
     if (!top) return;
     auto* bar = as<ITopBarPanel>(top);
     if (bar) {
@@ -421,7 +427,7 @@ void UIMain::onShowFadeInAni(GpuDisplayBase*) {
 void UIMain::onShowFadeOutAni(GpuDisplayBase*) {
     auto self = instance();  // a released panel's callback may be the last thing running here
     const std::string cur = currPanelID_.value_or("");
-    if (cur == "PanelHome") {
+    if (cur == UiConstant::PANEL_HOME) {
         homePanelLayer_->removeChildren();
     } else if (auto p = cachedPanel(cur); holds(*panelLayer_, p)) {
         panelLayer_->removeChild(p.get());
@@ -432,7 +438,7 @@ void UIMain::onShowFadeOutAni(GpuDisplayBase*) {
     }
     if (std::find(std::begin(ONE_SHOT_PANELS), std::end(ONE_SHOT_PANELS), cur) != std::end(ONE_SHOT_PANELS))
         delPanel(cur);
-    if (newPanelID_ == "PanelHome" && hasPanel("PanelCover")) delPanel("PanelCover");
+    if (newPanelID_ == UiConstant::PANEL_HOME && hasPanel(UiConstant::PANEL_COVER)) delPanel(UiConstant::PANEL_COVER);
     currPanelID_ = newPanelID_;
     panelLayer_->setTouchable(true);
     topBLayer_->setTouchable(true);
@@ -453,7 +459,7 @@ void UIMain::returnPanel(const std::string& key, bool isTowPanel) {
     auto target = getPanel(key);
     if (!target) return;
     if (target->isShowTop) showPanelTop(true, target->isAddBottom);
-    if (key == "PanelHome") {
+    if (key == UiConstant::PANEL_HOME) {
         auto& h = hooks();
         if (h.showHomeBackground) h.showHomeBackground();
         if (h.homeBackgroundFadedOut && h.homeBackgroundFadedOut()) {
@@ -517,7 +523,7 @@ void UIMain::delAllPanel() {
     panelStack_.clear();
     std::vector<std::string> ids;
     for (const auto& [id, p] : plDict_)
-        if (id != "PanelCover" && id != "PanelInit") ids.push_back(id);
+        if (id != UiConstant::PANEL_COVER && id != UiConstant::PANEL_INIT) ids.push_back(id);
     for (const auto& id : ids) delPanel(id);
     for (auto& [id, p] : delDict_) destroy(p);
     delDict_.clear();
@@ -550,7 +556,7 @@ void UIMain::hideTop() {
     const std::string name = topLayer_->name();
     if (!name.empty()) {
         if (auto p = cachedPanel(name)) p->hide();
-        if (name == "PanelCommonGetBonus") delPanel(name);
+        if (name == UiConstant::PANEL_COMMON_GETBONUS) delPanel(name);
     }
     topLayer_->removeChildren();
     topLayer_->setName("");
@@ -587,7 +593,7 @@ void UIMain::showAniLayer(const std::string& key, bool touch) {
     aniLayer_->setName(panel ? key : "");
     if (!panel) return;
     aniLayer_->addChild(panel);
-    if (key == "PanelCommonGetCard" && hooks().playId) hooks().playId("PanelCommonGetCard");
+    if (key == UiConstant::PANEL_COMMON_GETCARD && hooks().playId) hooks().playId(UiConstant::PANEL_COMMON_GETCARD);
 }
 
 void UIMain::hideAniLayer() {
@@ -617,7 +623,7 @@ void UIMain::hideLogout() { logoutLayer_->removeChildren(); }
 // --- spinner and progress screen
 
 void UIMain::showLoading(const Fn<void()>& fn, int32_t timer) {
-    auto spinner = createPanel("PanelLoading", false);
+    auto spinner = createPanel(UiConstant::PANEL_LOADING, false);
     auto* loading = as<ILoadingPanel>(spinner);
     if (loading) {
         loading->setTimer(timer);
@@ -638,7 +644,7 @@ void UIMain::showLoading(const Fn<void()>& fn, int32_t timer) {
 void UIMain::hideLoading() {
     loadingLayer_->removeChildren();
     uiMainLayer_->setTouchable(true);
-    auto spinner = createPanel("PanelLoading", false);
+    auto spinner = createPanel(UiConstant::PANEL_LOADING, false);
     if (spinner) {
         spinner->hide();
         if (auto* loading = as<ILoadingPanel>(spinner)) loading->registerFadeInFinishedCallback(nullptr);
@@ -648,7 +654,7 @@ void UIMain::hideLoading() {
 
 void UIMain::showProgressLoading(const Fn<void()>& fn, bool isShowBg, const Fn<void()>& blackFn) {
     progressLayer_->removeChildren();
-    auto screen = createPanel("PanelProgressLoading", false);
+    auto screen = createPanel(UiConstant::PANEL_PROGRESS_LOADING, false);
     if (auto* p = as<IProgressLoadingPanel>(screen)) {
         p->setShowBg(isShowBg);
         p->registerFadeInFinishedCallback(fn);
@@ -665,7 +671,7 @@ void UIMain::hideProgressLoading(const Fn<void()>& fn) {
     hideLoadingFn_ = fn;
     topLayer_->setTouchable(true);
     panelLayer_->setTouchable(true);
-    auto screen = createPanel("PanelProgressLoading", false);
+    auto screen = createPanel(UiConstant::PANEL_PROGRESS_LOADING, false);
     auto* p = as<IProgressLoadingPanel>(screen);
     if (!p) {
         onFadeOutLoading();
@@ -682,11 +688,11 @@ void UIMain::onFadeOutLoading() {
     hideLoadingFn_ = nullptr;
     if (fn) fn();
     progressLayer_->removeChildren();
-    if (auto* p = as<IProgressLoadingPanel>(cachedPanel("PanelProgressLoading")))
+    if (auto* p = as<IProgressLoadingPanel>(cachedPanel(UiConstant::PANEL_PROGRESS_LOADING)))
         p->registerFadeOutFinishedCallback(nullptr);
 }
 
-void UIMain::clearProgressLoading() { delPanel("PanelProgressLoading"); }
+void UIMain::clearProgressLoading() { delPanel(UiConstant::PANEL_PROGRESS_LOADING); }
 
 void UIMain::initRes(const std::string& str, const Fn<void()>& fn) {
     initRes_ = str;
@@ -735,7 +741,7 @@ void UIMain::setGuideMode(bool v) {
 
 void UIMain::showGuide(const GuideUiDataPtr& uiData, int32_t x, int32_t y, const Fn<void()>& clickCb, int32_t w,
                        int32_t h, int32_t delayedFrame) {
-    auto panel = createPanel("PanelGuide", false);
+    auto panel = createPanel(UiConstant::PANEL_GUIDE, false);
     if (auto* g = as<IGuidePanel>(panel)) {
         g->setGuideInfo(uiData, x, y, w, h);
         g->cbClientFun = clickCb;
@@ -751,16 +757,17 @@ void UIMain::bringGuideBack() {
     if (delayedFrame_ <= 0)
         onLoadeGuideDelayed(amf::Null{});
     else
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &UIMain::onLoadeGuideDelayed), delayedFrame_);
+        guideDelay_ =
+            GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &UIMain::onLoadeGuideDelayed), delayedFrame_);
 }
 
 void UIMain::onLoadeGuideDelayed(const amf::Value&) {
     if (loadingLayer_->numChildren() > 0) return;
-    if (auto panel = cachedPanel("PanelGuide")) guideLayer_->addChild(panel);
+    if (auto panel = cachedPanel(UiConstant::PANEL_GUIDE)) guideLayer_->addChild(panel);
 }
 
 void UIMain::onClickMouseArea() {
-    auto* g = as<IGuidePanel>(cachedPanel("PanelGuide"));
+    auto* g = as<IGuidePanel>(cachedPanel(UiConstant::PANEL_GUIDE));
     if (!g) return;
     auto fn = g->cbClientFun;
     if (fn) fn();
@@ -768,9 +775,9 @@ void UIMain::onClickMouseArea() {
 
 void UIMain::hideGuide() {
     guideShow_ = false;
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UIMain::onLoadeGuideDelayed));
-    if (auto p = cachedPanel("PanelGuide")) p->hide();
-    if (auto p = cachedPanel("PanelGuideFunction")) p->hide();
+    guideDelay_.reset();
+    if (auto p = cachedPanel(UiConstant::PANEL_GUIDE)) p->hide();
+    if (auto p = cachedPanel(UiConstant::PANEL_GUIDE_FUNCTION)) p->hide();
     guideLayer_->removeChildren();
 }
 
@@ -778,8 +785,8 @@ void UIMain::showBattleGuide(const GuideUiDataPtr& uiData, const std::string& he
                              const Fn<void(const amf::Value&)>& clickCb, bool isSkill, bool handMove) {
     guideShow_ = true;
     if (uiData) uiData->isCircle = false;
-    auto battle = createPanel("PanelBattle", false);
-    auto guidePanel = createPanel("PanelGuide", false);
+    auto battle = createPanel(UiConstant::PANEL_BATTLE, false);
+    auto guidePanel = createPanel(UiConstant::PANEL_GUIDE, false);
     auto* b = as<IBattleGuidePanel>(battle);
     auto* g = as<IGuidePanel>(guidePanel);
     const double X = 310 + (b ? b->getX(heroId) : 0);
@@ -824,7 +831,7 @@ void UIMain::showBattleGuide(const GuideUiDataPtr& uiData, const std::string& he
 }
 
 void UIMain::onClickBattleMouse() {
-    auto* g = as<IGuidePanel>(cachedPanel("PanelGuide"));
+    auto* g = as<IGuidePanel>(cachedPanel(UiConstant::PANEL_GUIDE));
     if (!g) return;
     auto fn = g->cbClientParamFun;
     const amf::Value param = g->param;
@@ -837,11 +844,11 @@ void UIMain::onClickBattleMouse() {
 }
 
 void UIMain::onClickGuideMouseDown() {
-    if (auto* g = as<IGuidePanel>(cachedPanel("PanelGuide"))) g->hideGuideHandMove();
+    if (auto* g = as<IGuidePanel>(cachedPanel(UiConstant::PANEL_GUIDE))) g->hideGuideHandMove();
 }
 
 void UIMain::onClickBattleChangeHero(const std::string& heroId) {
-    auto* b = as<IBattleGuidePanel>(cachedPanel("PanelBattle"));
+    auto* b = as<IBattleGuidePanel>(cachedPanel(UiConstant::PANEL_BATTLE));
     if (b) {
         if (auto card = b->getBattleHero(heroId)) {
             if (auto d = card->display()) {
@@ -864,7 +871,7 @@ void UIMain::showAutoBattleGuide(const GuideUiDataPtr& uiData, double x, double 
                                  int32_t h) {
     guideShow_ = true;
     if (uiData) uiData->isCircle = false;
-    auto guidePanel = createPanel("PanelGuide", false);
+    auto guidePanel = createPanel(UiConstant::PANEL_GUIDE, false);
     guideLayer_->removeChildren();
     if (guidePanel) guideLayer_->addChild(guidePanel);
     if (auto* g = as<IGuidePanel>(guidePanel)) {
@@ -878,7 +885,7 @@ void UIMain::showAutoBattleGuide(const GuideUiDataPtr& uiData, double x, double 
 }
 
 void UIMain::onClickBattleAutoMouse() {
-    auto* g = as<IGuidePanel>(cachedPanel("PanelGuide"));
+    auto* g = as<IGuidePanel>(cachedPanel(UiConstant::PANEL_GUIDE));
     if (!g) return;
     auto fn = g->cbClientParamFun;
     if (!fn) return;
@@ -887,7 +894,7 @@ void UIMain::onClickBattleAutoMouse() {
 
 void UIMain::showGuideOpenFunction(const std::string& str, int32_t type, const Fn<void()>& hideFinished,
                                    const amf::Value& param) {
-    auto panel = createPanel("PanelGuideFunction", false);
+    auto panel = createPanel(UiConstant::PANEL_GUIDE_FUNCTION, false);
     if (!panel) return;
     panel->hide();
     if (auto* f = as<IGuideFunctionPanel>(panel)) {
@@ -899,7 +906,7 @@ void UIMain::showGuideOpenFunction(const std::string& str, int32_t type, const F
 }
 
 void UIMain::showQuickGuide(const std::string& guideId, const amf::Value& ary, const Fn<void(const amf::Value&)>& fn) {
-    auto panel = createPanel("PanelQuickGuide", false);
+    auto panel = createPanel(UiConstant::PANEL_QUICK_GUIDE, false);
     if (auto* q = as<IQuickGuidePanel>(panel)) {
         q->setQuickData(guideId, ary);
         q->setCbClickJump(fn);

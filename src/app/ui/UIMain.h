@@ -20,11 +20,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/ui/GuideUiData.h"
 #include "core/data/XMLInfo.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "platform/amf/Value.h"
 #include "platform/gpu/Sprite.h"
@@ -211,6 +213,8 @@ private:
     Fn<void()> hideLoadingFn_;
     bool guideShow_ = false;
     int32_t delayedFrame_ = 0;
+    TimerHandle guideDelay_;  // the tutorial layer brought back some frames later
+    std::set<std::string> unboundReported_;  // "panel/event" pairs no module binds, each logged once
     std::string initRes_;
     Fn<void()> cbInitResFinished_;
     Fn<void(const amf::Value&)> battleClientCb_;

@@ -2,6 +2,7 @@
 // Class-wide helpers of the framework: logging and log events, file lookup (storage before install folder), the
 // server clock offset, random numbers, device checks, throttles, formatting and small conveniences.
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,19 @@ public:
     static void error(const std::string& className, const std::string& msg,
                       const std::optional<std::string>& stackTrace = {}) {
         errorLine(className, msg, stackTrace);
+    }
+    // Runs f in a guard: an exception it raises becomes an error line of the owner (prefix + ": " + its text, or
+    // its text alone without a prefix; the prefix alone, or "unknown exception", for one that is no
+    // std::exception) instead of unwinding further. A class name is given as a std::string.
+    template <class Owner, class F>
+    static void guarded(const Owner& owner, F&& f, const std::string& prefix = "") {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            error(owner, prefix.empty() ? std::string(e.what()) : prefix + ": " + e.what());
+        } catch (...) {
+            error(owner, prefix.empty() ? std::string("unknown exception") : prefix);
+        }
     }
     static void debugStatic(const std::string& strClazz, const std::string& msg);
     static void printByteArray(const std::vector<uint8_t>* btArray);

@@ -79,13 +79,7 @@ void EventDispatcher::invokeCallback(const MessagePtr& msg) {
         receiver->callback(msg);
         return;
     }
-    try {
-        receiver->callback(msg);
-    } catch (const std::exception& e) {
-        Utility::error(this, e.what(), std::nullopt);
-    } catch (...) {
-        Utility::error(this, "unknown exception", std::nullopt);
-    }
+    Utility::guarded(this, [&] { receiver->callback(msg); });
 }
 
 bool EventDispatcher::hasCallback(const std::string& msgID) const {

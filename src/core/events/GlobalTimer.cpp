@@ -192,6 +192,13 @@ bool GlobalTimer::hasCallback(const TimerFn& fn) const {
     return it != index_.end() && !groups_[it->second].entries.empty();
 }
 
+bool GlobalTimer::holds(const TimerFn& fn, const TimerEntry& e) const {
+    auto it = index_.find(fn);
+    if (it == index_.end()) return false;
+    const auto& list = groups_[it->second].entries;
+    return list.find(e) != list.size();
+}
+
 bool GlobalTimer::runAtFrameEnd(const TimerFn& fn) {
     if (!stage_ || !fn) return false;
     frameEnd_.push_back(fn);
@@ -339,10 +346,19 @@ TimerHandle& TimerHandle::operator=(TimerHandle&& o) noexcept {
 
 void TimerHandle::reset() {
     if (!entry_) return;
+    if (GlobalTimer::gone_) {
+        entry_.reset();
+        fn_ = nullptr;
+        return;
+    }
     // The function it was added under: the entry's own may have been dropped by dispose.
     if (GlobalTimer::instance().removeEntry(fn_ ? fn_ : entry_->fn, entry_)) entry_->beDeleted = true;
     entry_.reset();
     fn_ = nullptr;
+}
+
+bool TimerHandle::pending() const {
+    return entry_ && !GlobalTimer::gone_ && GlobalTimer::instance().holds(fn_ ? fn_ : entry_->fn, entry_);
 }
 
 TimerEntry TimerHandle::release() {

@@ -12,8 +12,9 @@
 namespace vt {
 
 // Owns one scheduled entry: destroying or resetting the handle takes that very entry out of the scheduler
-// (as removeCallback does, so it does not run later in the frame event either). Move-only. For entries that
-// live exactly as long as their owner; an owner whose entries come and go keeps using removeCallback.
+// (as removeCallback does, so it does not run later in the frame event either). Move-only. The normal form of
+// scheduled work: a handle member for each entry that lives as long as its object or its start/stop span
+// (reset at stop, assigned anew at start), so destructors and dispose list nothing to cancel.
 class TimerHandle {
 public:
     TimerHandle() = default;
@@ -29,6 +30,8 @@ public:
     // The entry (also when the scheduler refused it or it has run and gone).
     const TimerEntry& entry() const { return entry_; }
     explicit operator bool() const { return entry_ != nullptr; }
+    // The entry is still in the scheduler (a one-shot that has run, or a removed entry, is not).
+    bool pending() const;
 
 private:
     friend class GlobalTimer;
@@ -44,6 +47,8 @@ public:
     static GlobalTimer& instance();
 
     void initialize(runtime::FrameSource* stg);
+    // The raw forms below leave the entry to its owner to cancel by hand (removeCallback with the same function):
+    // avoid them in new code and hold the entry with the owned forms further down.
     void addCallback(const TimerFn& fn, const TimerEntry& tStruct);
     void addCallbackAgain(const TimerEntry& tStruct);
     void removeCallback(const TimerFn& fn, const std::string& cbId = "");
@@ -51,6 +56,8 @@ public:
                                   const amf::Value& param = amf::Null{});
     void addTimerCallback(const TimerFn& fn, int32_t interval, const amf::Value& ctx = amf::Null{});
     bool hasCallback(const TimerFn& fn) const;
+    // This very entry is scheduled under fn.
+    bool holds(const TimerFn& fn, const TimerEntry& e) const;
     // Runs fn once when the frame's work is done (at the stage's frame end, after the scheduled entries and
     // every other frame listener): at the end of the frame under way, or, asked between frames or from such
     // an end, at the end of the next. For answers that are ready now but must not run inside the call that
@@ -75,6 +82,9 @@ public:
 private:
     friend class TimerHandle;
     GlobalTimer() = default;
+    // A handle in an object that outlives the scheduler at exit (another static) then only lets its entry go.
+    ~GlobalTimer() { gone_ = true; }
+    static inline bool gone_ = false;
     double frameMs() const;
     void runFrameEnd();
     // A function's entries in the order they were added. The first is held inline: most functions have one,

@@ -27,13 +27,7 @@ void NetMessageDispatcher::guarded(F&& call) {
         call();
         return;
     }
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Utility::error(this, e.what(), std::nullopt);
-    } catch (...) {
-        Utility::error(this, "unknown exception", std::nullopt);
-    }
+    Utility::guarded(this, call);
 }
 
 void NetMessageDispatcher::dispatchPass() {

@@ -5,8 +5,8 @@
 // front of it on the link to learn that the wait is over.
 #include <cstdint>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 

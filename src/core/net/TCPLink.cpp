@@ -48,10 +48,7 @@ std::string msgNumMember(const amf::Value& v) {
 
 TCPLink::TCPLink() { _dispatcher = std::make_unique<NetMessageDispatcher>(); }
 
-TCPLink::~TCPLink() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &TCPLink::pollSocket));
-    GlobalTimer::instance().removeCallback(TimerFn(this, &TCPLink::onReconnectDue));
-}
+TCPLink::~TCPLink() = default;
 
 TCPLink& TCPLink::shared() {
     if (!sharedSlot()) sharedSlot() = std::make_shared<TCPLink>();
@@ -72,11 +69,11 @@ void TCPLink::connect(const std::string& ip, int32_t port) {
         socket_->addEventListener(net::EventType::SecurityError, LinkEventFn(this, &TCPLink::onError));
         socket_->addEventListener(net::EventType::SocketData, LinkEventFn(this, &TCPLink::onReceiveData));
         // Polled on every frame.
-        pollEntry_ = std::make_shared<GlobalTimerStruct>();
-        pollEntry_->bLoop = true;
-        pollEntry_->byRealTime = false;
-        pollEntry_->frameInterval = 0;
-        GlobalTimer::instance().addCallback(TimerFn(this, &TCPLink::pollSocket), pollEntry_);
+        auto e = std::make_shared<GlobalTimerStruct>();
+        e->bLoop = true;
+        e->byRealTime = false;
+        e->frameInterval = 0;
+        poll_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &TCPLink::pollSocket), e);
     }
     if (socket_->connected()) {
         Utility::debug(this, "Socket already connnected!");
@@ -142,7 +139,7 @@ void TCPLink::reconnect() {
     }
     Utility::debug(this, "正在试图重新连接服务器");
     int32_t delay = counter_ == 0 ? 0 : RECONNECT_INTERVAL;
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TCPLink::onReconnectDue), delay, true);
+    reconnect_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TCPLink::onReconnectDue), delay, true);
     attemptScheduled_ = true;
     ++counter_;
 }
@@ -180,13 +177,7 @@ void TCPLink::callAll(const std::vector<LinkEventFn>& list, const net::SocketEve
     std::vector<LinkEventFn> copy = list;
     for (const auto& f : copy) {
         if (!f) continue;
-        try {
-            f(e);
-        } catch (const std::exception& ex) {
-            Utility::error("vt::TCPLink", ex.what());
-        } catch (...) {
-            Utility::error("vt::TCPLink", "unknown exception");
-        }
+        Utility::guarded(std::string("vt::TCPLink"), [&] { f(e); });
     }
 }
 
@@ -196,13 +187,7 @@ void TCPLink::poll(int waitMs) {
 
 void TCPLink::pollSocket() {
     // The scheduler drops an entry that throws; this one must keep running for the life of the link.
-    try {
-        poll(0);
-    } catch (const std::exception& ex) {
-        Utility::error(this, ex.what());
-    } catch (...) {
-        Utility::error(this, "unknown exception");
-    }
+    Utility::guarded(this, [this] { poll(0); });
 }
 
 void TCPLink::onConnected(const net::SocketEvent& e) {
@@ -217,7 +202,7 @@ void TCPLink::onConnected(const net::SocketEvent& e) {
     closed_ = false;
     // Connected by a direct connect while an attempt waited: the attempt is no longer wanted.
     if (attemptScheduled_) {
-        GlobalTimer::instance().removeCallback(TimerFn(this, &TCPLink::onReconnectDue));
+        reconnect_.reset();
         attemptScheduled_ = false;
     }
     callAll(cbConnecteds, e);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/events/EventDispatcher.h"
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "core/net/Link.h"
 #include "core/net/NetMessage.h"
 #include "core/net/SimpleSecureSocket.h"
@@ -104,7 +104,8 @@ private:
     void breakConnection(const std::string& why);
 
     std::unique_ptr<SimpleSecureSocket> socket_;
-    TimerEntry pollEntry_;
+    TimerHandle poll_;       // the socket's poll on every frame, from the first connect to the link's end
+    TimerHandle reconnect_;  // the reconnection attempt waiting for its delay
     int32_t counter_ = 0;
     bool attemptScheduled_ = false;
     std::string serverIP_;

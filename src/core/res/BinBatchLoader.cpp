@@ -12,7 +12,6 @@ BinBatchLoader::BinBatchLoader(http::HttpClient* client) : client_(client) {}
 
 BinBatchLoader::~BinBatchLoader() {
     alive_.reset();
-    GlobalTimer::instance().removeCallback(TimerFn::keyed(this, 0x1119, [] {}));
     for (auto& [id, name] : names_) client_->cancel(id);
 }
 
@@ -75,8 +74,8 @@ void BinBatchLoader::startNewLoading() {
         t->byRealTime = false;
         t->frameInterval = 1;
         t->bLoop = true;
-        GlobalTimer::instance().addCallback(TimerFn::keyed(this, 0x1119, [this] { onFrame(); }), t);
-        polling_ = GlobalTimer::instance().hasCallback(TimerFn::keyed(this, 0x1119, [] {}));
+        poll_ = GlobalTimer::instance().addOwnedCallback(TimerFn::keyed(this, 0x1119, [this] { onFrame(); }), t);
+        polling_ = poll_.pending();
     }
 }
 
@@ -100,7 +99,7 @@ void BinBatchLoader::onResponse(http::RequestId id, const http::Response& r) {
     std::string name = it->second;
     names_.erase(it);
     if (names_.empty() && polling_) {
-        GlobalTimer::instance().removeCallback(TimerFn::keyed(this, 0x1119, [] {}));
+        poll_.reset();
         polling_ = false;
     }
     switch (r.event) {

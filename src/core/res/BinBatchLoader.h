@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GlobalTimer.h"
 #include "core/res/BinBatchLoaderInfo.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/Fn.h"
@@ -74,6 +75,7 @@ private:
     std::map<std::string, int32_t> retries_;
     std::map<std::string, std::vector<BinBatchListener>> listeners_;
     bool polling_ = false;
+    TimerHandle poll_;  // every frame while requests run
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -10,13 +10,7 @@ namespace vt {
 
 namespace {
 void callGuarded(const ImageRes* self, const ImageCallback& cb, const ImageViewPtr& view, const amf::Value& param) {
-    try {
-        cb(view, param);
-    } catch (const std::exception& e) {
-        Utility::error(self, std::string("image callback failed: ") + e.what());
-    } catch (...) {
-        Utility::error(self, "image callback failed");
-    }
+    Utility::guarded(self, [&] { cb(view, param); }, "image callback failed");
 }
 }  // namespace
 

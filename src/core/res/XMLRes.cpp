@@ -39,13 +39,7 @@ void XMLRes::finishAsync(const std::string& path) {
     params.swap(params_);
     // Every waiting request is answered once, with a null tree when the file could not be read or parsed.
     for (size_t i = 0; i < cbs.size(); ++i) {
-        try {
-            cbs[i](tree_, params[i]);
-        } catch (const std::exception& e) {
-            Utility::error(this, std::string("XML callback failed: ") + e.what());
-        } catch (...) {
-            Utility::error(this, "XML callback failed");
-        }
+        Utility::guarded(this, [&] { cbs[i](tree_, params[i]); }, "XML callback failed");
     }
     if (!tree_) ResManager::instance().forget(self);
 }

@@ -5,7 +5,7 @@
 
 namespace vt {
 
-MultiLayerAnimation::~MultiLayerAnimation() { GlobalTimer::instance().removeCallback(stepFn()); }
+MultiLayerAnimation::~MultiLayerAnimation() = default;
 
 void MultiLayerAnimation::addLayer(const XmlNode& xml, AnimContent dispObj, double contentXScale, double contentYScale,
                                    double txScale, double tyScale, bool autoRemove) {
@@ -43,12 +43,11 @@ void MultiLayerAnimation::start() {
     _breakAniSeq = false;
     _isPlaying = true;
     // One entry per group: a second start replaces the first instead of stepping the layers twice a frame.
-    GlobalTimer::instance().removeCallback(stepFn());
     auto e = std::make_shared<GlobalTimerStruct>();
     e->byRealTime = false;
     e->bLoop = true;
     e->frameInterval = 1;
-    GlobalTimer::instance().addCallback(stepFn(), e);
+    step_ = GlobalTimer::instance().addOwnedCallback(stepFn(), e);
     startAll();
 }
 
@@ -107,12 +106,12 @@ void MultiLayerAnimation::stop() {
         if (disposed_) break;
     }
     stopping_ = false;
-    GlobalTimer::instance().removeCallback(stepFn());
+    step_.reset();
     _isPlaying = false;
 }
 
 void MultiLayerAnimation::dispose() {
-    GlobalTimer::instance().removeCallback(stepFn());
+    step_.reset();
     cbFinished = nullptr;
     auto layers = std::move(_aniList);
     _aniList.clear();

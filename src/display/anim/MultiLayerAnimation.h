@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 
@@ -38,6 +39,7 @@ private:
     void enterFrame();
     void checkStop();
     TimerFn stepFn() { return TimerFn(this, &MultiLayerAnimation::enterFrame); }
+    TimerHandle step_;  // the layers' frame step, from start to stop
 
     bool _isPlaying = false;
     std::vector<GpuAnimationPtr> _aniList;

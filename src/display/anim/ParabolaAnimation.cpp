@@ -10,9 +10,7 @@ ParabolaAnimation::ParabolaAnimation(AnimContent content)
     _bSilent = true;
 }
 
-ParabolaAnimation::~ParabolaAnimation() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &ParabolaAnimation::resumeLater));
-}
+ParabolaAnimation::~ParabolaAnimation() = default;
 
 void ParabolaAnimation::initSpeed(double spX, double spY) {
     _speedX = spX / CoreConstant::fps;
@@ -25,14 +23,13 @@ void ParabolaAnimation::modifySpeed(double spX, double spY) {
 }
 
 void ParabolaAnimation::pauseForSometime(int32_t frame) {
-    const TimerFn later(this, &ParabolaAnimation::resumeLater);
-    GlobalTimer::instance().removeCallback(later);
+    resume_.reset();
     pause();
-    GlobalTimer::instance().addDelayedCallback(later, frame);
+    resume_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ParabolaAnimation::resumeLater), frame);
 }
 
 void ParabolaAnimation::dispose() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &ParabolaAnimation::resumeLater));
+    resume_.reset();
     if (_content) {
         _content->setY(_horizonY);
         _content->dispose();

@@ -1,6 +1,7 @@
 #pragma once
 // Throws an object: a horizontal and vertical speed, gravity, and a horizon line on which the flight ends.
 // Raises no animation events.
+#include "core/events/GlobalTimer.h"
 #include "display/anim/ManualAnimation.h"
 
 namespace vt {
@@ -31,6 +32,7 @@ protected:
 private:
     void onStep();
     void resumeLater() { resume(); }
+    TimerHandle resume_;  // the end of a pause for some frames
 };
 
 }  // namespace vt

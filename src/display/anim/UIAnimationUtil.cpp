@@ -1,8 +1,8 @@
 #include "display/anim/UIAnimationUtil.h"
 
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/LayerSprite.h"
-#include "display/anim/UIXmlInfoManager.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "display/anim/UIGpuAnimationNew.h"
 
-#include "display/panel/GpuLayerDisplayBase.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/panel/GpuLayerDisplayBase.h"
 
 namespace vt {
 

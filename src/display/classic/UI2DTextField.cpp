@@ -1,7 +1,7 @@
 #include "display/classic/UI2DTextField.h"
 
-#include "display/texture/UITextFieldTextureManager.h"
 #include "display/text/UITextLayout.h"
+#include "display/texture/UITextFieldTextureManager.h"
 #include "platform/overlay/Event.h"
 
 namespace vt {

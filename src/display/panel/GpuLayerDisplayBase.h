@@ -7,13 +7,13 @@
 // themselves, and their display properties are passed on to their layers one by one.
 #include <array>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "display/text/ColorUtil.h"
 #include "display/panel/LayerBuilderArgs.h"
+#include "display/text/ColorUtil.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/overlay/TextField.h"

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "display/classic/UI2DTextField.h"
 #include "display/text/ColorUtil.h"
 #include "display/texture/TextureLoaderContext.h"
 #include "platform/gpu/Image.h"
-#include "display/classic/UI2DTextField.h"
 
 namespace vt {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime/IntCut.h"
 #include "display/text/TextEscape.h"
+#include "platform/runtime/IntCut.h"
 #include "platform/runtime/Utf8.h"
 
 namespace vt {

@@ -4,11 +4,9 @@
 
 namespace vt {
 
-FrameTween::~FrameTween() { unregisterStep(); }
+FrameTween::~FrameTween() = default;
 
-bool FrameTween::isRunning() const {
-    return GlobalTimer::instance().hasCallback(const_cast<FrameTween*>(this)->stepFn());
-}
+bool FrameTween::isRunning() const { return step_.pending(); }
 
 void FrameTween::registerStep(bool byRealTime) {
     unregisterStep();
@@ -21,9 +19,9 @@ void FrameTween::registerStep(bool byRealTime) {
     } else {
         e->frameInterval = 1;
     }
-    GlobalTimer::instance().addCallback(stepFn(), e);
+    step_ = GlobalTimer::instance().addOwnedCallback(stepFn(), e);
 }
 
-void FrameTween::unregisterStep() { GlobalTimer::instance().removeCallback(stepFn()); }
+void FrameTween::unregisterStep() { step_.reset(); }
 
 }  // namespace vt

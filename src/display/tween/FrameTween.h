@@ -1,7 +1,7 @@
 #pragma once
 // Base of the frame-count UI tweens: one scheduler entry that calls step() once per display frame. Starting again
 // replaces the running entry, so a tween never steps twice in one frame.
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 
@@ -23,6 +23,7 @@ protected:
 
 private:
     TimerFn stepFn() { return TimerFn(this, &FrameTween::onStep); }
+    TimerHandle step_;  // from registerStep to unregisterStep
     void onStep() { step(); }
 };
 

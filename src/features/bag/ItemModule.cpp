@@ -21,8 +21,8 @@ void ItemModule::initNetwork() {
     registerMessageClass<SOpenTreasureBoxResponse>(SOpenTreasureBoxResponse::MSG_NUM);
     registerMessageClass<CResolveFragmentRequest>(CResolveFragmentRequest::MSG_NUM);
     registerMessageClass<SResolveFragmentResponse>(SResolveFragmentResponse::MSG_NUM);
-    addGameNetCallback(SOpenTreasureBoxResponse::MSG_NUM, MessageFn(this, &ItemModule::openTreasureBoxResponse));
-    addGameNetCallback(SResolveFragmentResponse::MSG_NUM, MessageFn(this, &ItemModule::onResolveFragmentResponse));
+    addGameNetCallback(&ItemModule::openTreasureBoxResponse);
+    addGameNetCallback(&ItemModule::onResolveFragmentResponse);
 }
 
 void ItemModule::onClickTreasureBox(const std::string& boxId, int32_t number) {
@@ -32,9 +32,7 @@ void ItemModule::onClickTreasureBox(const std::string& boxId, int32_t number) {
     NetMessageHelper::sendMsg(req, {SOpenTreasureBoxResponse::MSG_NUM});
 }
 
-void ItemModule::openTreasureBoxResponse(const MessagePtr& msg) {
-    auto resp = std::dynamic_pointer_cast<SOpenTreasureBoxResponse>(msg);
-    if (!resp) return;
+void ItemModule::openTreasureBoxResponse(const std::shared_ptr<SOpenTreasureBoxResponse>& resp) {
     auto& texts = StringTableManager::instance();
     switch (resp->status) {
         case SOpenTreasureBoxResponse::STATUS_FAIL_AMOUNT_NOT_ENOUGH:
@@ -90,9 +88,7 @@ void ItemModule::sendResolve(const amf::Value& heroDataId) {
     NetMessageHelper::sendMsg(req, {SResolveFragmentResponse::MSG_NUM});
 }
 
-void ItemModule::onResolveFragmentResponse(const MessagePtr& msg) {
-    auto resp = std::dynamic_pointer_cast<SResolveFragmentResponse>(msg);
-    if (!resp) return;
+void ItemModule::onResolveFragmentResponse(const std::shared_ptr<SResolveFragmentResponse>& resp) {
     if (resp->code == SResolveFragmentResponse::FAIL_AMOUNT_NOT_ENOUGH)
         ConfirmModule::instance()->showPanel(StringTableManager::instance().ITEM_FAIL_AMOUNT_NOT_ENOUGH);
     else if (resp->code == SResolveFragmentResponse::SUCCESS)

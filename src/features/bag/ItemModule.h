@@ -16,6 +16,9 @@
 
 namespace vt {
 
+class SOpenTreasureBoxResponse;
+class SResolveFragmentResponse;
+
 class ItemModule : public BaseModule {
 public:
     static std::shared_ptr<ItemModule> instance() { return readModule<ItemModule>(); }
@@ -24,11 +27,11 @@ public:
     void initNetwork() override;
 
     void onClickTreasureBox(const std::string& boxId, int32_t number);
-    void openTreasureBoxResponse(const MessagePtr& msg);
+    void openTreasureBoxResponse(const std::shared_ptr<SOpenTreasureBoxResponse>& resp);
     // The confirm dialog of resolving every held fragment of the hero; nothing without the hero's fragment
     // record.
     void resolveHeroFragment(const std::string& heroDataId);
-    void onResolveFragmentResponse(const MessagePtr& msg);
+    void onResolveFragmentResponse(const std::shared_ptr<SResolveFragmentResponse>& resp);
 
     // The card view of a hero's fragments as the bag and the resolve dialog show them: type 401, the fragment
     // record's texts, the hero design id, the small icon of the hero's quality-1 record, both amounts n; null

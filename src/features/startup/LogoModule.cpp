@@ -111,7 +111,7 @@ void LogoModule::decodeStartupImagesAhead() {
             if (!ref.directory && TextureManager::isTextureFile(name)) res.decodeAhead(folder + "/" + name);
 }
 
-// 1.
+// The road's start: the logo screen and its sound.
 void LogoModule::showPanelLogo() {
     stage_ = Stage::Logo;
     AnalyticsMangerShell::startLevel("logo");
@@ -119,20 +119,20 @@ void LogoModule::showPanelLogo() {
     SoundManager::instance().playFile("logo", false, false);
 }
 
-// 2.
+// The logo is in: the start-up animations' descriptions and textures load.
 void LogoModule::onLogoFadeIn(const MessagePtr&) {
     LoginXmlInfoManager::init(true);
     TextureManager::instance().loadTextures(LoginXmlInfoManager::urlTexturesLoading(),
                                             TextureLoadedFn(this, &LogoModule::onStartupTextures), true);
 }
 
-// 3.
+// The start-up textures are in: the logo fades out.
 void LogoModule::onStartupTextures(const TextureMapPtr& map) {
     LoginXmlInfoManager::mapTextures = map;
     if (auto logo = std::dynamic_pointer_cast<PanelLogo>(UIMain::instance()->getPanel(PanelLogo::ID))) logo->hideLogo();
 }
 
-// 4.
+// The logo is out: the loading animation plays once.
 void LogoModule::onLogoFadeOut(const MessagePtr&) {
     stage_ = Stage::Loading;
     auto mc = play(LoginXmlInfoManager::instance()->infoLoading, false);
@@ -143,7 +143,8 @@ void LogoModule::onLogoFadeOut(const MessagePtr&) {
     mc->cbFinished(MultiLayerMc::FinishFn(this, &LogoModule::onLoadingFinished));
 }
 
-// 5.
+// The loading animation's pass is over: its loop plays under the init screen, and the update check follows
+// on the next frame.
 void LogoModule::onLoadingFinished(MultiLayerMc*, const amf::Value&) {
     auto finished = current_;
     loadingLoop_ = play(LoginXmlInfoManager::instance()->infoLoadingLoop, true);
@@ -153,7 +154,7 @@ void LogoModule::onLoadingFinished(MultiLayerMc*, const amf::Value&) {
     GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::checkDataUpdate), 1);
 }
 
-// 7.
+// The update check of the code and data versions.
 void LogoModule::checkDataUpdate() {
     stage_ = Stage::Checking;
     _timeStartLoadingRes = runtime::Clock::processMs();
@@ -169,7 +170,7 @@ void LogoModule::checkDataUpdate() {
     checker.checkCodeUpdate();
 }
 
-// 8.
+// The update check's progress: 70 % of the bar; at its end the resource steps follow on the next frame.
 void LogoModule::onPercent(int32_t p) {
     setProgress(p * 0.7 / 100);
     if (p < 100) return;
@@ -190,7 +191,7 @@ void LogoModule::setProgress(double p) {
     if (auto init = std::dynamic_pointer_cast<PanelInit>(UIMain::instance()->getPanel(PanelInit::ID))) init->progressPct(p);
 }
 
-// 9.
+// The resource steps: design data, text table, background scenes, font and common textures, home background.
 void LogoModule::loadResources() {
     stage_ = Stage::Resources;
     GameMain::instance().loadDesignData();
@@ -207,7 +208,7 @@ void LogoModule::loadResources() {
     onStep(HOME_BACKGROUND);
 }
 
-// 10.
+// One resource step done: once all are, the platform starts (or waits for the loading loop's end).
 void LogoModule::onStep(const std::string& key) {
     auto it = _mapFlags.find(key);
     if (it == _mapFlags.end() || it->second) return;
@@ -224,7 +225,7 @@ void LogoModule::onStep(const std::string& key) {
     stage_ = Stage::WaitingForCycle;
 }
 
-// 12.
+// A pass of the loading loop ends after the resources: the loop stops and the platform starts.
 void LogoModule::onLoadingCycle(MultiLayerMc* mc, const amf::Value&, bool) {
     if (!_resLoaded || mc != loadingLoop_.get() || stage_ != Stage::WaitingForCycle) return;
     auto loop = loadingLoop_;
@@ -235,7 +236,7 @@ void LogoModule::onLoadingCycle(MultiLayerMc* mc, const amf::Value&, bool) {
     startPlatform();
 }
 
-// 13.
+// The platform starts; the cover follows once the init screen has shown for its least time.
 void LogoModule::startPlatform() {
     stage_ = Stage::WaitingForFloor;
     if (auto pm = GameMain::instance().platformManager()) pm->init();
@@ -247,7 +248,7 @@ void LogoModule::startPlatform() {
         GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::showCover), 1);
 }
 
-// 14.
+// The cover, with the start-up textures brought back if they were freed.
 void LogoModule::showCover() {
     // removeLoginMc freed the start-up textures: a reload brings them back before the logo plays.
     if (!TextureManager::instance().isLoaded(LoginXmlInfoManager::urlTexturesLoading())) {
@@ -278,7 +279,7 @@ void LogoModule::showCoverLogo() {
     if (logoMissing_) onLogoFinished(nullptr, amf::Null{});
 }
 
-// 15.
+// The cover's logo animation is over: its loop plays and the login starts.
 void LogoModule::onLogoFinished(MultiLayerMc*, const amf::Value&) {
     stage_ = Stage::Login;
     auto finished = current_;

@@ -56,9 +56,9 @@ void UserModule::initNetwork() {
     registerMessageClass<CUserChangeIconRequest>(CUserChangeIconRequest::MSG_NUM);
     registerMessageClass<SUserChangeIconResponse>(SUserChangeIconResponse::MSG_NUM);
     registerMessageClass<SConfirmShowResponse>(SConfirmShowResponse::MSG_NUM);
-    addGameNetCallback(SUserCreateResponse::MSG_NUM, MessageFn(this, &UserModule::onUserCreatenResponse));
-    addGameNetCallback(SUserChangeNameResponse::MSG_NUM, MessageFn(this, &UserModule::onUserChangeNameResponse));
-    addGameNetCallback(SUserChangeIconResponse::MSG_NUM, MessageFn(this, &UserModule::onUserChangeIconResponse));
+    addGameNetCallback(&UserModule::onUserCreatenResponse);
+    addGameNetCallback(&UserModule::onUserChangeNameResponse);
+    addGameNetCallback(&UserModule::onUserChangeIconResponse);
     addGameNetCallback(SConfirmShowResponse::MSG_NUM, MessageFn(this, &UserModule::onConfirmShowResponse));
 }
 
@@ -181,9 +181,7 @@ void UserModule::onClickConfirmChangeAvatar(const MessagePtr& msg) {
 
 // --- replies
 
-void UserModule::onUserCreatenResponse(const MessagePtr& msg) {
-    auto reply = std::dynamic_pointer_cast<SUserCreateResponse>(msg);
-    if (!reply) return;
+void UserModule::onUserCreatenResponse(const std::shared_ptr<SUserCreateResponse>& reply) {
     auto platform = GameMain::instance().platformManager();
     if (reply->state != SUserCreateResponse::STATE_SUCCESS || !reply->user) {
         // A success without a player record cannot be installed: it counts as a refusal.
@@ -207,10 +205,8 @@ void UserModule::onUserCreatenResponse(const MessagePtr& msg) {
     if (platform) platform->userCreateResponse(true, reply);
 }
 
-void UserModule::onUserChangeNameResponse(const MessagePtr& msg) {
-    auto reply = std::dynamic_pointer_cast<SUserChangeNameResponse>(msg);
+void UserModule::onUserChangeNameResponse(const std::shared_ptr<SUserChangeNameResponse>& reply) {
     auto user = UserManager::instance().user;
-    if (!reply) return;
     if (reply->status != SUserChangeNameResponse::SUCCESS) {
         showDialog(StringTableManager::instance().CHANGE_NAME_FAIL);
         return;
@@ -221,10 +217,9 @@ void UserModule::onUserChangeNameResponse(const MessagePtr& msg) {
     user->setCash(reply->userCash, std::string(ActionType::CHANGE_NAME));
 }
 
-void UserModule::onUserChangeIconResponse(const MessagePtr& msg) {
-    auto reply = std::dynamic_pointer_cast<SUserChangeIconResponse>(msg);
+void UserModule::onUserChangeIconResponse(const std::shared_ptr<SUserChangeIconResponse>& reply) {
     auto user = UserManager::instance().user;
-    if (!reply || !user || reply->status != SUserChangeIconResponse::SUCCESS) return;
+    if (!user || reply->status != SUserChangeIconResponse::SUCCESS) return;
     user->userIcon = reply->icon;
     fillUserInfo();
 }

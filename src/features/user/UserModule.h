@@ -15,6 +15,10 @@
 
 namespace vt {
 
+class SUserCreateResponse;
+class SUserChangeNameResponse;
+class SUserChangeIconResponse;
+
 class UserModule : public BaseModule {
 public:
     static constexpr const char* PANEL_CREATE_USER = "PanelCreatUser";
@@ -61,9 +65,9 @@ private:
     void onClickSystemTab(const MessagePtr& msg);
     void onClickLanguageTab(const MessagePtr& msg);
 
-    void onUserCreatenResponse(const MessagePtr& msg);
-    void onUserChangeNameResponse(const MessagePtr& msg);
-    void onUserChangeIconResponse(const MessagePtr& msg);
+    void onUserCreatenResponse(const std::shared_ptr<SUserCreateResponse>& reply);
+    void onUserChangeNameResponse(const std::shared_ptr<SUserChangeNameResponse>& reply);
+    void onUserChangeIconResponse(const std::shared_ptr<SUserChangeIconResponse>& reply);
     void onConfirmShowResponse(const MessagePtr& msg);
 
     // Not empty and no forbidden word.

@@ -11,20 +11,19 @@
 namespace vt {
 
 EnergyRegeneration& EnergyRegeneration::instance() {
+    GlobalTimer::instance();  // made first, so the scheduler outlives the tick's handle at exit
     static EnergyRegeneration e;
     return e;
 }
 
 void EnergyRegeneration::start() {
-    stop();
-    GlobalTimer::instance().addTimerCallback(TimerFn(this, &EnergyRegeneration::refreshEnergyRecTime), 1000);
+    tick_ =
+        GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &EnergyRegeneration::refreshEnergyRecTime), 1000);
 }
 
-void EnergyRegeneration::stop() { GlobalTimer::instance().removeCallback(TimerFn(this, &EnergyRegeneration::refreshEnergyRecTime)); }
+void EnergyRegeneration::stop() { tick_.reset(); }
 
-bool EnergyRegeneration::running() const {
-    return GlobalTimer::instance().hasCallback(TimerFn(const_cast<EnergyRegeneration*>(this), &EnergyRegeneration::refreshEnergyRecTime));
-}
+bool EnergyRegeneration::running() const { return tick_.pending(); }
 
 void EnergyRegeneration::refreshEnergyRecTime() {
     const int64_t now = runtime::Clock::processMs();

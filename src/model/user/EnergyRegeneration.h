@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/events/GlobalTimer.h"
+
 namespace vt {
 
 class EnergyRegeneration {
@@ -22,6 +24,7 @@ public:
 
 private:
     std::optional<int64_t> lastTickMs_;  // survives restarts of the tick
+    TimerHandle tick_;
 };
 
 }  // namespace vt

@@ -26,7 +26,20 @@ std::string User::toString() const {
 }
 
 void User::initByMsg(const DUserInfo& info) {
-    // 1-2: identity and stocks.
+    fillIdentityAndStocks(info);
+    fillGuideSteps(info);
+    fillProfile(info);
+    fillDragonAndHeroes(info);
+    fillTrinketBag(info);
+    fillShopsAndProgress(info);
+    materials_.initByMsg(info.materials);
+    fillLineUps(info);
+    fillRewardsAndMail(info);
+    fillActivitiesAndFriends(info);
+}
+
+// Identity and stocks.
+void User::fillIdentityAndStocks(const DUserInfo& info) {
     id = info.id;
     name = info.name;
     gamerTag = info.gamerTag;
@@ -39,8 +52,10 @@ void User::initByMsg(const DUserInfo& info) {
     unsealExp = info.unsealExp;
     usedBuyEnergyTimes = info.usedBuyEnergyTimes;
     refreshEnergyTime = info.refreshEnergyTime;
+}
 
-    // 3: the server's tutorial steps, unless they lack steps this client has recorded.
+// The server's tutorial steps, unless they lack steps this client has recorded.
+void User::fillGuideSteps(const DUserInfo& info) {
     std::optional<std::string> missing;
     for (const auto& [step, value] : guideStep) {
         auto it = info.guideStep.find(step);
@@ -51,22 +66,26 @@ void User::initByMsg(const DUserInfo& info) {
     }
     if (!missing) guideStep = info.guideStep;
     else Utility::error(this, "guideStep differenceStr:" + *missing);
+}
 
-    // 4
+// Avatar and account times.
+void User::fillProfile(const DUserInfo& info) {
     userIcon = info.userIcon;
     changeNameTime = info.changeNameTime;
     exitTime = info.exitTime;
     createTime = info.createTime;
+}
 
-    // 5: the dragon first; its fill rebuilds the heroes held so far.
+// The dragon first (its fill rebuilds the heroes held so far), then the heroes, computed against this record,
+// and the astrolabe they depend on.
+void User::fillDragonAndHeroes(const DUserInfo& info) {
     rozivi = std::make_shared<UserRozivi>();
     rozivi->initByMsg(info.rozivi.get());
 
-    // 6: heroes, computed against this record.
     allHeroes.clear();
     {
-        // The addition every hero's computation asks for is worked out once, at the end of step 7 when the
-        // record brings the astrolabe (which it depends on), else at the end of this step.
+        // The addition every hero's computation asks for is worked out once, after the astrolabe when the
+        // record brings it (the addition depends on it), else after the heroes.
         HeroRefreshBatch batch(*this);
         for (const auto& h : info.allHeroes) {
             if (!h) continue;
@@ -74,14 +93,15 @@ void User::initByMsg(const DUserInfo& info) {
             allHeroes[hero->id] = std::move(hero);
         }
 
-        // 7
         if (info.astrolabeInfo) {
             astrolabe->initByMsg(info.astrolabeInfo.get());
             refreshHeroAdditionAttributes();
         }
     }
+}
 
-    // 8: the bag and its per-type lists in bag order.
+// The trinket bag and its per-type lists in bag order.
+void User::fillTrinketBag(const DUserInfo& info) {
     allTrinkets.clear();
     tipsAllTrinkets.clear();
     std::array<std::vector<BagEntry>, 4> bags;
@@ -101,8 +121,10 @@ void User::initByMsg(const DUserInfo& info) {
         list.reserve(bag.size());
         for (auto& e : bag) list.push_back(std::move(e.trinket));
     }
+}
 
-    // 9-12
+// Lottery, shops, story-line stages and activity dungeons.
+void User::fillShopsAndProgress(const DUserInfo& info) {
     lotteryInfo->initByMsg(info.lotteryInfo.get());
     mysteryShopData->initByMsg(info.mysteryShopInfos.get());
     mapShopData_.clear();
@@ -129,11 +151,10 @@ void User::initByMsg(const DUserInfo& info) {
             d->initByMsgInfo(*a);
             mapActivity_[d->groupId] = std::move(d);
         }
+}
 
-    // 13
-    materials_.initByMsg(info.materials);
-
-    // 14: line-ups resolve heroes and pets through this record.
+// Line-ups, which resolve heroes and pets through this record.
+void User::fillLineUps(const DUserInfo& info) {
     mapTacticalSlots_.clear();
     if (info.tacticalList)
         for (const auto& t : *info.tacticalList) {
@@ -142,8 +163,10 @@ void User::initByMsg(const DUserInfo& info) {
             d->initByMsgInfo(*t);
             mapTacticalSlots_[d->id] = std::move(d);
         }
+}
 
-    // 15-19
+// Story-line stars, tasks, mail, world map, top-up and the finished tower stages.
+void User::fillRewardsAndMail(const DUserInfo& info) {
     mapStorylineClaimedStar_ = info.mapStorylineClaimedStar.value_or(std::map<std::string, std::vector<int32_t>>{});
     bonusData->initByMsg(info.bonusInfo.get());
     mailList.clear();
@@ -156,8 +179,10 @@ void User::initByMsg(const DUserInfo& info) {
     forest->initByMsg(info.forestInfo.get());
     topUpData->initMsg(info.topUpInfo.get());
     finishedTowerInstList = info.finishedTowerInstList;
+}
 
-    // 20-23
+// Operating activities, the artifact trial, options, friends, guild, carnival, resource war and school.
+void User::fillActivitiesAndFriends(const DUserInfo& info) {
     operatingActivity->initByMsg(info.operatingActivity.get());
     artifactBattle_.initByMsgInfo(info.artifactBattle.get());
     option->initByMsg(info.option.get());

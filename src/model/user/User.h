@@ -216,6 +216,17 @@ public:
     }
 
 private:
+    // The steps of initByMsg, in its order.
+    void fillIdentityAndStocks(const DUserInfo& info);
+    void fillGuideSteps(const DUserInfo& info);
+    void fillProfile(const DUserInfo& info);
+    void fillDragonAndHeroes(const DUserInfo& info);
+    void fillTrinketBag(const DUserInfo& info);
+    void fillShopsAndProgress(const DUserInfo& info);
+    void fillLineUps(const DUserInfo& info);
+    void fillRewardsAndMail(const DUserInfo& info);
+    void fillActivitiesAndFriends(const DUserInfo& info);
+
     void grantHero(DRewardInfo& reward);
     void grantTrinkets(const DRewardInfo& reward);
     void showFragmentCard(const DRewardInfo& reward, bool setShare);

@@ -86,9 +86,6 @@ std::shared_ptr<CommonGetBonusAnimation> CommonGetBonusAnimation::create(GpuCont
 CommonGetBonusAnimation::~CommonGetBonusAnimation() { cancelSteps(); }
 
 void CommonGetBonusAnimation::cancelSteps() {
-    auto& timer = GlobalTimer::instance();
-    if (popEntry_) timer.removeCallback(popFn_, popEntry_->uuid());
-    if (hideEntry_) timer.removeCallback(hideFn_, hideEntry_->uuid());
     popEntry_.reset();
     hideEntry_.reset();
     for (auto& f : flights_) f->cancel();
@@ -152,7 +149,7 @@ void CommonGetBonusAnimation::showGetBonus(const std::vector<RewardUiDataPtr>& r
         movies_.push_back(mc);
     }
     addMovie(0);
-    if (n > 1) popEntry_ = GlobalTimer::instance().addDelayedCallback(popFn_, POP_FRAMES);
+    if (n > 1) popEntry_ = GlobalTimer::instance().addOwnedDelayedCallback(popFn_, POP_FRAMES);
 }
 
 void CommonGetBonusAnimation::addMovie(int32_t i) {
@@ -164,11 +161,11 @@ void CommonGetBonusAnimation::addMovie(int32_t i) {
 }
 
 void CommonGetBonusAnimation::popNext(const amf::Value&) {
-    popEntry_.reset();
+    popEntry_.release();  // it has run
     ++counter_;
     if (counter_ < static_cast<int32_t>(movies_.size())) {
         addMovie(counter_);
-        popEntry_ = GlobalTimer::instance().addDelayedCallback(popFn_, POP_FRAMES);
+        popEntry_ = GlobalTimer::instance().addOwnedDelayedCallback(popFn_, POP_FRAMES);
         return;
     }
     counter_ = 0;
@@ -234,11 +231,11 @@ void CommonGetBonusAnimation::onArrival(const gpu::DisplayObjectPtr& holder, int
     name->start();
     names_.push_back(std::move(name));
     if (index == static_cast<int32_t>(movies_.size()) - 1)
-        hideEntry_ = GlobalTimer::instance().addDelayedCallback(hideFn_, HIDE_DELAY);
+        hideEntry_ = GlobalTimer::instance().addOwnedDelayedCallback(hideFn_, HIDE_DELAY);
 }
 
 void CommonGetBonusAnimation::startHide(const amf::Value&) {
-    hideEntry_.reset();
+    hideEntry_.release();  // it has run
     if (shake_) shake_->removeFromParent();
     hide_ = CommonGetBonusPlayerHideMultiLayerMc::create();
     if (auto info = UIXmlInfoManager::instance().readCommonInfoMulti(HIDE_MOVIE))

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "screens/getbonus/CommonGetBonusItemMoveAni.h"
 #include "screens/getbonus/CommonGetBonusNameAni.h"
@@ -86,7 +86,7 @@ private:
     gpu::SpritePtr band_, lines_;
     int32_t counter_ = 0;
     int32_t arrivals_ = 0;
-    TimerEntry popEntry_, hideEntry_;
+    TimerHandle popEntry_, hideEntry_;
     TimerFn popFn_, hideFn_;
 };
 

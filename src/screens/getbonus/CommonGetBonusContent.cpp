@@ -48,12 +48,12 @@ void CommonGetBonusContent::onSequenceEnd() {
     if (panel() && panel()->parent()) panel()->removeFromParent();
     // A show that ended by itself gives the top layer back, so the classic overlay returns; on the next frame,
     // once the movie that reported the end has left its own frame step.
-    if (!release_) release_ = GlobalTimer::instance().addDelayedCallback(releaseFn_, 1);
+    if (!release_) release_ = GlobalTimer::instance().addOwnedDelayedCallback(releaseFn_, 1);
     if (finished) finished();
 }
 
 void CommonGetBonusContent::releaseTop(const amf::Value&) {
-    release_.reset();
+    release_.release();  // it has run
     if (UIMain::exists() && UIMain::instance()->topLayer()->name() == UiConstant::PANEL_COMMON_GETBONUS)
         UIMain::instance()->hideTop();
 }
@@ -67,7 +67,6 @@ void CommonGetBonusContent::hide() {
 }
 
 void CommonGetBonusContent::dispose() {
-    if (release_) GlobalTimer::instance().removeCallback(releaseFn_, release_->uuid());
     release_.reset();
     hide();
     finished_ = nullptr;

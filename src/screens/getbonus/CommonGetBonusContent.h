@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "widgets/cards/RewardUiData.h"
 
@@ -38,7 +38,7 @@ private:
     std::shared_ptr<CommonGetBonusAnimation> ani_;
     std::optional<std::vector<RewardUiDataPtr>> pending_;
     Fn<void()> finished_;
-    TimerEntry release_;
+    TimerHandle release_;
     TimerFn releaseFn_;
 };
 

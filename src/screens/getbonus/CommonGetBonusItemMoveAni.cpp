@@ -12,13 +12,9 @@ CommonGetBonusItemMoveAni::CommonGetBonusItemMoveAni(gpu::DisplayObjectPtr holde
     fn_ = TimerFn(this, &CommonGetBonusItemMoveAni::onStep);
 }
 
-CommonGetBonusItemMoveAni::~CommonGetBonusItemMoveAni() { cancel(); }
+CommonGetBonusItemMoveAni::~CommonGetBonusItemMoveAni() = default;
 
-void CommonGetBonusItemMoveAni::cancel() {
-    if (!entry_) return;
-    GlobalTimer::instance().removeCallback(fn_, entry_->uuid());
-    entry_.reset();
-}
+void CommonGetBonusItemMoveAni::cancel() { entry_.reset(); }
 
 void CommonGetBonusItemMoveAni::start() {
     count_ = 0;
@@ -26,12 +22,12 @@ void CommonGetBonusItemMoveAni::start() {
 }
 
 void CommonGetBonusItemMoveAni::onStep(const amf::Value&) {
-    entry_.reset();
+    entry_.release();  // this step has run (or none was armed)
     if (count_ < STEPS) {
         ++count_;
         holder_->setX(holder_->x() + dx_);
         holder_->setY(holder_->y() + dy_);
-        entry_ = GlobalTimer::instance().addDelayedCallback(fn_, 1);
+        entry_ = GlobalTimer::instance().addOwnedDelayedCallback(fn_, 1);
         return;
     }
     if (cbFinished) cbFinished(holder_, index_, reward_);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/gpu/DisplayObject.h"
 #include "widgets/cards/RewardUiData.h"
 
@@ -31,7 +31,7 @@ private:
     int32_t index_;
     RewardUiDataPtr reward_;
     int32_t count_ = 0;
-    TimerEntry entry_;
+    TimerHandle entry_;
     TimerFn fn_;
 };
 

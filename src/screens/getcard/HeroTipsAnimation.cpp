@@ -62,8 +62,8 @@ void HeroTipsAnimation::start() {
     fades_.front()->start();
     auto& timer = GlobalTimer::instance();
     for (size_t k = 1; k < fades_.size(); ++k)
-        delays_.push_back(timer.addDelayedCallback(startFn_, LINE_DELAY * static_cast<int32_t>(k), false,
-                                                   amf::Value(static_cast<int32_t>(k))));
+        delays_.push_back(timer.addOwnedDelayedCallback(startFn_, LINE_DELAY * static_cast<int32_t>(k), false,
+                                                        amf::Value(static_cast<int32_t>(k))));
 }
 
 void HeroTipsAnimation::startLine(const amf::Value& index) {
@@ -81,9 +81,6 @@ void HeroTipsAnimation::onLineShown(const amf::Value& index) {
 }
 
 void HeroTipsAnimation::stop() {
-    auto& timer = GlobalTimer::instance();
-    for (auto& d : delays_)
-        if (d) timer.removeCallback(startFn_, d->uuid());
     delays_.clear();
     for (auto& f : fades_) f->stop();
 }

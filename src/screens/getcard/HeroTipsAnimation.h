@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Fn.h"
 
@@ -47,7 +47,7 @@ private:
 
     std::vector<std::shared_ptr<UITextField>> lines_;
     std::vector<std::unique_ptr<UIFadeInAnimation>> fades_;
-    std::vector<TimerEntry> delays_;
+    std::vector<TimerHandle> delays_;  // one per line after the first, until it starts
     TimerFn startFn_;
 };
 

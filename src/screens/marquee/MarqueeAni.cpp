@@ -37,23 +37,18 @@ void MarqueeAni::showAni(const std::string& str) {
     startMs_ = runtime::Clock::processMs();
     text_->setY(30);
     text_->setText(str);
-    cancelStep();
-    step_ = GlobalTimer::instance().addDelayedCallback(stepFn_, 1);
+    step_ = GlobalTimer::instance().addOwnedDelayedCallback(stepFn_, 1);
 }
 
-void MarqueeAni::cancelStep() {
-    if (!step_) return;
-    GlobalTimer::instance().removeCallback(stepFn_, step_->uuid());
-    step_.reset();
-}
+void MarqueeAni::cancelStep() { step_.reset(); }
 
 void MarqueeAni::onStep(const amf::Value&) {
-    step_.reset();
+    step_.release();  // this step has run
     // Whole ticks of 1000/30 ms since the start.
     const int64_t tick = (runtime::Clock::processMs() - startMs_) * 30 / 1000;
     text_->setY(lineY(tick, text_->height()));
     if (tick < END_TICK) {
-        step_ = GlobalTimer::instance().addDelayedCallback(stepFn_, 1);
+        step_ = GlobalTimer::instance().addOwnedDelayedCallback(stepFn_, 1);
         return;
     }
     auto keep = shared_from_this();  // the callback may drop the line player

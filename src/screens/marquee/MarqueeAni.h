@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Fn.h"
 
@@ -41,7 +41,7 @@ private:
 
     std::shared_ptr<UITextField> text_;
     int64_t startMs_ = 0;
-    TimerEntry step_;
+    TimerHandle step_;
     TimerFn stepFn_;
 };
 

@@ -29,9 +29,7 @@ std::shared_ptr<CommonQuickBattle> CommonQuickBattle::create(GpuContentDisplayBa
     return b;
 }
 
-CommonQuickBattle::~CommonQuickBattle() {
-    if (rebuiltStep_) GlobalTimer::instance().removeCallback(rebuiltFn_, rebuiltStep_->uuid());
-}
+CommonQuickBattle::~CommonQuickBattle() = default;
 
 void CommonQuickBattle::build() {
     auto& t = StringTableManager::instance();
@@ -112,10 +110,7 @@ void CommonQuickBattle::setCost(int32_t which, int32_t amount) {
 }
 
 void CommonQuickBattle::dropList() {
-    if (rebuiltStep_) {
-        GlobalTimer::instance().removeCallback(rebuiltFn_, rebuiltStep_->uuid());
-        rebuiltStep_.reset();
-    }
+    rebuiltStep_.reset();
     listHolder_->removeChildren();
     if (view_) view_->dispose();
     if (list_) list_->dispose();
@@ -180,7 +175,7 @@ void CommonQuickBattle::initData(const std::vector<QuickBattleUiDataPtr>& list, 
     listHolder_->addChild(view_);
     list_->showList();
     // One row is built per frame: once they all are, the last choice is chosen again.
-    rebuiltStep_ = GlobalTimer::instance().addDelayedCallback(rebuiltFn_, static_cast<int32_t>(list.size()));
+    rebuiltStep_ = GlobalTimer::instance().addOwnedDelayedCallback(rebuiltFn_, static_cast<int32_t>(list.size()));
 }
 
 std::vector<std::shared_ptr<CommonQuickBattleItem>> CommonQuickBattle::builtRows() const {
@@ -192,7 +187,7 @@ std::vector<std::shared_ptr<CommonQuickBattleItem>> CommonQuickBattle::builtRows
 }
 
 void CommonQuickBattle::afterRowsBuilt(const amf::Value&) {
-    rebuiltStep_.reset();
+    rebuiltStep_.release();  // this step has run
     if (lastId_.empty()) return;
     for (const auto& row : builtRows())
         if (row->record()->instanceId == lastId_ && row->record()->isOpen) {

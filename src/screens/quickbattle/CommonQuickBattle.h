@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "screens/quickbattle/QuickBattleUiData.h"
 
@@ -80,7 +80,7 @@ private:
     QuickBattleUiDataPtr chosen_;
     std::string lastId_;
     bool vipOpen_ = false;
-    TimerEntry rebuiltStep_;
+    TimerHandle rebuiltStep_;
     TimerFn rebuiltFn_;
 };
 

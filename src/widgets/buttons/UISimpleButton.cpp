@@ -35,7 +35,6 @@ std::shared_ptr<UISimpleButton> UISimpleButton::create(const SimpleButtonUiData&
 }
 
 UISimpleButton::~UISimpleButton() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UISimpleButton::unlock));
     if (adapter_) adapter_->dispose();
 }
 
@@ -243,7 +242,8 @@ void UISimpleButton::onUp(gpu::DisplayObject*, double, double) {
             setTouchable(false);
             callWithParam(*f);
             if (!isDisposed())
-                GlobalTimer::instance().addDelayedCallback(TimerFn(this, &UISimpleButton::unlock), kTouchLockMs, true);
+                unlock_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &UISimpleButton::unlock),
+                                                                          kTouchLockMs, true);
         }
         WidgetSound::playId(WidgetSound::TYPE_BUTTON_CLICK);
     }
@@ -256,7 +256,7 @@ void UISimpleButton::dispose() {
     click_ = down_ = up_ = out_ = nullptr;
     if (adapter_) adapter_->dispose();
     adapter_.reset();
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UISimpleButton::unlock));
+    unlock_.reset();
     panelTopLayer()->removeEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &UISimpleButton::onStaged));
     GpuLayerDisplayBase::dispose();
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuEventDispatcher.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "display/text/UITextField.h"
@@ -97,6 +98,7 @@ private:
     int32_t tipsDisX_ = 0, tipsDisY_ = 0;
     ButtonFn click_, down_, up_, out_;
     GpuEventDispatcherPtr adapter_;
+    TimerHandle unlock_;  // gives the touch back after a press
 };
 
 using UISimpleButtonPtr = std::shared_ptr<UISimpleButton>;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/runtime/Fn.h"
-#include "widgets/counters/PauseClock.h"
+#include "widgets/counters/CountdownCore.h"
 #include "widgets/counters/UIAutoNumber.h"
 
 namespace vt {
@@ -15,7 +15,6 @@ public:
     static constexpr int32_t TEXT_ALIGN_LEFT = 0, TEXT_ALIGN_CENTER = 1, TEXT_ALIGN_RIGHT = 2;
 
     UICountdownAutoSec(int32_t seconds, UIAutoNumberPtr number, double leftX, double width, int32_t align = 0);
-    ~UICountdownAutoSec();
     UICountdownAutoSec(const UICountdownAutoSec&) = delete;
     UICountdownAutoSec& operator=(const UICountdownAutoSec&) = delete;
 
@@ -27,16 +26,13 @@ public:
     Fn<void()> cbCountDownEnd;
 
 private:
-    void onTick();
     void place();
-    void arm();
-    void cancel();
 
+    CountdownCore core_{CountdownCore::Clock::Local, CountdownCore::Tick::Rearmed};
     int64_t durationMs_;
     UIAutoNumberPtr number_;
     double leftX_, width_;
     int32_t align_;
-    PauseClock clock_;
 };
 
 }  // namespace vt

@@ -7,14 +7,13 @@
 
 #include "display/text/UITextField.h"
 #include "platform/runtime/Fn.h"
-#include "widgets/counters/PauseClock.h"
+#include "widgets/counters/CountdownCore.h"
 
 namespace vt {
 
 class UICountdownMin {
 public:
     UICountdownMin(int32_t seconds, std::shared_ptr<UITextField> txt, std::string prefix = "");
-    ~UICountdownMin();
     UICountdownMin(const UICountdownMin&) = delete;
     UICountdownMin& operator=(const UICountdownMin&) = delete;
 
@@ -29,14 +28,10 @@ public:
     static std::string formatMs(int64_t seconds);
 
 private:
-    void onTick();
-    void arm(bool keepAvg);
-    void cancel();
-
+    CountdownCore core_{CountdownCore::Clock::Local, CountdownCore::Tick::Looping};
     int32_t duration_;
     std::shared_ptr<UITextField> txt_;
     std::string prefix_;
-    PauseClock clock_;
 };
 
 }  // namespace vt

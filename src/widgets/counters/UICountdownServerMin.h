@@ -12,13 +12,14 @@
 
 #include "display/text/UITextField.h"
 #include "platform/runtime/Fn.h"
+#include "widgets/counters/CountdownCore.h"
 
 namespace vt {
 
 class UICountdownServerMin {
 public:
     UICountdownServerMin(double endTime, std::shared_ptr<UITextField> txt, std::string prefix = "");
-    virtual ~UICountdownServerMin();
+    virtual ~UICountdownServerMin() = default;
     UICountdownServerMin(const UICountdownServerMin&) = delete;
     UICountdownServerMin& operator=(const UICountdownServerMin&) = delete;
 
@@ -40,12 +41,10 @@ protected:
     const std::shared_ptr<UITextField>& txt() const { return txt_; }
 
 private:
-    void onTick();
-    void arm();
-    void cancel();
-    int64_t secondsLeft(double now) const;
+    void show(int64_t left);
 
-    double endTime_, startTime_ = -1;
+    CountdownCore core_{CountdownCore::Clock::Server, CountdownCore::Tick::Rearmed};
+    double startTime_ = -1;
     std::shared_ptr<UITextField> txt_;
     std::string prefix_;
     double lastMinPhase_ = 0, lastHourPhase_ = 0;

@@ -3,18 +3,14 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
-#include "core/base/Utility.h"
-#include "core/events/GlobalTimer.h"
 
 namespace vt {
 
-UICountdownServerSec::UICountdownServerSec(double endTime, std::shared_ptr<UITextField> txt)
-    : endTime_(endTime), txt_(std::move(txt)) {}
-
-UICountdownServerSec::~UICountdownServerSec() { cancel(); }
-
-void UICountdownServerSec::cancel() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UICountdownServerSec::onTick));
+UICountdownServerSec::UICountdownServerSec(double endTime, std::shared_ptr<UITextField> txt) : txt_(std::move(txt)) {
+    core_.setEndTime(endTime);
+    core_.secondsLeft = [this] { return int64_t(std::ceil(core_.remainingMs() / 1000)); };
+    core_.show = [this](int64_t left) { show(left); };
+    core_.finish = [this] { end(); };
 }
 
 void UICountdownServerSec::show(int64_t left) {
@@ -22,25 +18,15 @@ void UICountdownServerSec::show(int64_t left) {
 }
 
 void UICountdownServerSec::start() {
-    cancel();  // a second start leaves one tick armed
-    const int64_t left = int64_t(std::ceil((endTime_ - Utility::getServerTime()) / 1000));
+    core_.restart();  // a second start leaves one tick armed
+    const int64_t left = core_.secondsLeft();
     if (left <= 0) txt_->setVisible(false);
     else show(left);
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &UICountdownServerSec::onTick), 1000, true);
-}
-
-void UICountdownServerSec::onTick() {
-    const int64_t left = int64_t(std::ceil((endTime_ - Utility::getServerTime()) / 1000));
-    if (left <= 0) {
-        end();
-        return;
-    }
-    show(left);
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &UICountdownServerSec::onTick), 1000, true);
+    core_.arm();
 }
 
 void UICountdownServerSec::end() {
-    cancel();
+    core_.disarm();
     txt_->setVisible(false);
     if (cbCountDownEnd) cbCountDownEnd();
 }
@@ -48,9 +34,8 @@ void UICountdownServerSec::end() {
 void UICountdownServerSec::stop() { end(); }
 
 void UICountdownServerSec::setEndTime(double t) {
-    endTime_ = t;
+    core_.setEndTime(t);
     txt_->setVisible(true);
-    cancel();
     start();
 }
 

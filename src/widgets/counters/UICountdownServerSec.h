@@ -6,13 +6,13 @@
 
 #include "display/text/UITextField.h"
 #include "platform/runtime/Fn.h"
+#include "widgets/counters/CountdownCore.h"
 
 namespace vt {
 
 class UICountdownServerSec {
 public:
     UICountdownServerSec(double endTime, std::shared_ptr<UITextField> txt);
-    ~UICountdownServerSec();
     UICountdownServerSec(const UICountdownServerSec&) = delete;
     UICountdownServerSec& operator=(const UICountdownServerSec&) = delete;
 
@@ -22,12 +22,10 @@ public:
     Fn<void()> cbCountDownEnd;
 
 private:
-    void onTick();
     void show(int64_t left);
     void end();
-    void cancel();
 
-    double endTime_;
+    CountdownCore core_{CountdownCore::Clock::Server, CountdownCore::Tick::Rearmed};
     std::shared_ptr<UITextField> txt_;
 };
 

@@ -9,7 +9,6 @@ namespace {
 std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 }  // namespace
 
-UIDataTime::~UIDataTime() { stop(); }
 
 void UIDataTime::onTick() {
     const auto t = runtime::Calendar::local(runtime::Clock::deviceMs());
@@ -23,9 +22,8 @@ void UIDataTime::start() {
     e->interval = 10000;
     e->bLoop = true;
     e->keepAvgTime = false;
-    GlobalTimer::instance().addCallback(TimerFn(this, &UIDataTime::onTick), e);
+    tick_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &UIDataTime::onTick), e);
 }
 
-void UIDataTime::stop() { GlobalTimer::instance().removeCallback(TimerFn(this, &UIDataTime::onTick)); }
 
 }  // namespace vt

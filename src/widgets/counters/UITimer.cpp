@@ -18,8 +18,6 @@ UITimer::UITimer(double startTime, double endTime, std::shared_ptr<UITextField> 
     count_ = countNow();
 }
 
-UITimer::~UITimer() { cancel(); }
-
 int64_t UITimer::countNow() const { return int64_t(std::ceil((Utility::getServerTime() - startTime_) / 1000)); }
 
 std::string UITimer::format(int64_t count) {
@@ -35,8 +33,6 @@ std::string UITimer::format(int64_t count) {
     return out;
 }
 
-void UITimer::cancel() { GlobalTimer::instance().removeCallback(TimerFn(this, &UITimer::onTick)); }
-
 void UITimer::start() {
     cancel();  // one tick at a time
     txt_->setText(format(count_));
@@ -45,7 +41,7 @@ void UITimer::start() {
     e->interval = 1000;
     e->bLoop = true;
     e->keepAvgTime = false;
-    GlobalTimer::instance().addCallback(TimerFn(this, &UITimer::onTick), e);
+    tick_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &UITimer::onTick), e);
 }
 
 void UITimer::onTick() {

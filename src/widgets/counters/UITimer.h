@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/events/GlobalTimer.h"
 #include "display/text/UITextField.h"
 #include "platform/runtime/Fn.h"
 
@@ -14,7 +15,6 @@ namespace vt {
 class UITimer {
 public:
     UITimer(double startTime, double endTime, std::shared_ptr<UITextField> txt, int32_t refreshSeconds = 0);
-    ~UITimer();
     UITimer(const UITimer&) = delete;
     UITimer& operator=(const UITimer&) = delete;
 
@@ -31,7 +31,7 @@ public:
 
 private:
     void onTick();
-    void cancel();
+    void cancel() { tick_.reset(); }
     int64_t countNow() const;
 
     double startTime_, endTime_;
@@ -39,6 +39,7 @@ private:
     int32_t refresh_;
     int64_t count_ = 0;
     int64_t reported_ = -1;
+    TimerHandle tick_;  // one tick at a time, from start to stop or the end
 };
 
 }  // namespace vt

@@ -37,10 +37,7 @@ std::shared_ptr<UIPlotDialog> UIPlotDialog::create(TextureMapPtr map) {
 
 UIPlotDialog::~UIPlotDialog() { cancelFades(); }
 
-void UIPlotDialog::cancelFades() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UIPlotDialog::onFadeIn));
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UIPlotDialog::onFadeOut));
-}
+void UIPlotDialog::cancelFades() { fade_.reset(); }
 
 void UIPlotDialog::place(const std::shared_ptr<UIGrid9Manager>& bg, int32_t w, double h) {
     txt_->setY(24 - (h + 90));
@@ -85,7 +82,8 @@ void UIPlotDialog::startFade(bool in) {
     e->byRealTime = false;
     e->frameInterval = 1;
     e->bLoop = true;
-    GlobalTimer::instance().addCallback(TimerFn(this, in ? &UIPlotDialog::onFadeIn : &UIPlotDialog::onFadeOut), e);
+    fade_ = GlobalTimer::instance().addOwnedCallback(
+        TimerFn(this, in ? &UIPlotDialog::onFadeIn : &UIPlotDialog::onFadeOut), e);
 }
 
 void UIPlotDialog::onFadeIn() {
@@ -96,7 +94,7 @@ void UIPlotDialog::onFadeIn() {
     inner_->setY(inner_->y() - 5);
     inner_->setAlpha(inner_->alpha() + 0.2);
     if (++count_ < kFadeSteps) return;
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UIPlotDialog::onFadeIn));
+    cancelFades();
     inner_->setY(0);
     inner_->setAlpha(1);
     count_ = 0;
@@ -111,11 +109,10 @@ void UIPlotDialog::hideDialog() {
         Utility::debug(this, "_dialog为null，啥都不做直接返回！");
         return;
     }
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UIPlotDialog::onFadeIn));
     inner_->setY(0);
     inner_->setAlpha(1);
     count_ = 0;
-    startFade(false);
+    startFade(false);  // ends a fade-in under way
 }
 
 void UIPlotDialog::onFadeOut() {
@@ -126,7 +123,7 @@ void UIPlotDialog::onFadeOut() {
     inner_->setY(inner_->y() - 5);
     inner_->setAlpha(inner_->alpha() - 0.2);
     if (++count_ < kFadeSteps) return;
-    GlobalTimer::instance().removeCallback(TimerFn(this, &UIPlotDialog::onFadeOut));
+    cancelFades();
     inner_->setY(0);
     inner_->setAlpha(0);
     count_ = 0;

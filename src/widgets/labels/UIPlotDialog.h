@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/GlobalTimer.h"
 #include "display/texture/TextureLoaderContext.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Fn.h"
@@ -61,6 +62,7 @@ private:
     gpu::SpritePtr inner_;
     int32_t count_ = 0;
     bool disposed_ = false;
+    TimerHandle fade_;  // the fade in or out under way
 };
 
 }  // namespace vt

@@ -44,7 +44,7 @@ ListPanel::ListPanel(ListItemDataListPtr data, ListItemClass itemClass, GpuDispl
     addEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &ListPanel::onAddedToStage));
 }
 
-ListPanel::~ListPanel() { cancelSteps(); }
+ListPanel::~ListPanel() = default;
 
 void ListPanel::onAddedToStage(gpu::Event&) {
     auto* p = parent();
@@ -52,7 +52,7 @@ void ListPanel::onAddedToStage(gpu::Event&) {
     if (isView(p) || (p && isView(p->parent()))) showAll = false;
 }
 
-void ListPanel::cancelSteps() { GlobalTimer::instance().removeCallback(TimerFn(this, &ListPanel::addItem)); }
+void ListPanel::cancelSteps() { step_.reset(); }
 
 // --- derived values
 
@@ -280,7 +280,7 @@ void ListPanel::addItem() {
             return;
         }
         if (isGlobalTimer) {
-            GlobalTimer::instance().addDelayedCallback(TimerFn(this, &ListPanel::addItem), 1);
+            step_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ListPanel::addItem), 1);
             return;
         }
     }

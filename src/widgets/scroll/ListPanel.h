@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/scroll/ListItem.h"
 #include "widgets/scroll/ListItemData.h"
@@ -137,6 +137,7 @@ private:
     int32_t displayTopY_ = 0, displayHeight_;
     ListItemFn clickItemCb_;
     bool disposed_ = false;
+    TimerHandle step_;  // the next row of a fill spread over frames
 };
 
 using ListPanelPtr = std::shared_ptr<ListPanel>;

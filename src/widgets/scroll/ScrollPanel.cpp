@@ -4,7 +4,6 @@
 
 #include "app/base/Constant.h"
 #include "core/base/Utility.h"
-#include "core/events/GlobalTimer.h"
 #include "display/base/DisplayHost.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/UIUtil.h"
@@ -101,7 +100,6 @@ void ScrollPanel::init(gpu::DisplayObjectPtr body, gpu::DisplayObjectPtr bar, in
 }
 
 ScrollPanel::~ScrollPanel() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &ScrollPanel::onRoll));
     unlistenBody();
     if (adapter_) adapter_->dispose();
 }
@@ -202,10 +200,10 @@ void ScrollPanel::onDown(gpu::DisplayObject* t, double x, double y) {
     dragStartedY_ = int32_t(bodyY());
     dragStartedMouseX_ = lastMoveX_ = int32_t(x);
     dragStartedMouseY_ = lastMoveY_ = int32_t(y);
-    dragStartedTime_ = lastMoveTime_ = now();
+    dragStartedTime_ = roll_.lastMoveTime = now();
     record_.clear();
-    rollAniCount_ = 0;
-    easingSpeed_ = 0;
+    roll_.count = 0;
+    roll_.speed = 0;
     moveXAbsDistance_ = moveYAbsDistance_ = 0;
     stopRoll();
     onMove(t, x, y);
@@ -229,8 +227,8 @@ void ScrollPanel::onMove(gpu::DisplayObject*, double fx, double fy) {
     if (moveDirect_ == MOVE_DIRECT_Y) {
         if (innerHeight() < outerHeight_ && !isCanMove) return;
         const int64_t t = now();
-        record_.push(y - lastMoveY_, t - lastMoveTime_, t);
-        lastMoveTime_ = t;
+        record_.push(y - lastMoveY_, t - roll_.lastMoveTime, t);
+        roll_.lastMoveTime = t;
         int32_t offset = trunc32(totalY + double(record_.moveDistance()) / record_.size());
         offset = trunc32(offset / globalScale_);
         int32_t newY = dragStartedY_ + offset;
@@ -263,7 +261,7 @@ void ScrollPanel::onMove(gpu::DisplayObject*, double fx, double fy) {
 void ScrollPanel::onUp(gpu::DisplayObject* t, double fx, double fy) {
     if (!valid_) return;
     auto self = shared();
-    const int64_t lastT = lastMoveTime_;
+    const int64_t lastT = roll_.lastMoveTime;
     const int32_t lastY = lastMoveY_;
     if (std::abs(int32_t(fy) - lastY) > clickDistance_) onMove(t, fx, fy);
     leave();
@@ -275,7 +273,7 @@ void ScrollPanel::onUp(gpu::DisplayObject* t, double fx, double fy) {
         D = std::trunc(D / globalScale_);
         double speed = T != 0 ? D / T : 0;
         speed = std::clamp(speed, -easingSpeedMax, easingSpeedMax) * easingSpeedFactor;
-        easingSpeed_ = speed;
+        roll_.speed = speed;
         if (T != 0 && std::abs(speed) > 0.2) startRoll();
     } else if (moveDirect_ == MOVE_DIRECT_X && list_) {
         const double dx = fx - dragStartedMouseX_;
@@ -312,17 +310,12 @@ void ScrollPanel::leave() {
 // --- fling and spring-back
 
 void ScrollPanel::startRoll() {
-    if (isAddRollEvent_ || disposed_) return;
-    auto e = std::make_shared<GlobalTimerStruct>();
-    e->bLoop = true;
-    e->byRealTime = true;
-    GlobalTimer::instance().addCallback(TimerFn(this, &ScrollPanel::onRoll), e);
-    isAddRollEvent_ = true;
+    if (disposed_) return;
+    roll_.start(TimerFn(this, &ScrollPanel::onRoll));
 }
 
 void ScrollPanel::stopRoll() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &ScrollPanel::onRoll));
-    isAddRollEvent_ = false;
+    roll_.stop();
     if (valid_) calculateScrollBar();
 }
 
@@ -331,11 +324,7 @@ void ScrollPanel::onRoll() {
     double y = bodyY();
     if (!isReturn_) {
         const int64_t t = now();
-        const int32_t raw = trunc32(easingSpeed_ * double(t - lastMoveTime_));
-        int32_t step = raw > 0 ? raw - rollAniCount_ * RESISTANCE_PARAMETER : raw + rollAniCount_ * RESISTANCE_PARAMETER;
-        ++rollAniCount_;
-        lastMoveTime_ = t;
-        if ((step > 0) != (raw > 0) || (step < 0) != (raw < 0)) step = 0;
+        const int32_t step = roll_.step(t, RESISTANCE_PARAMETER);
         y += step;
         if (step == 0) {
             stopRoll();

@@ -15,6 +15,7 @@
 #include "display/panel/GpuEventDispatcher.h"
 #include "platform/gpu/Quad.h"
 #include "widgets/scroll/ScrollPanelEvent.h"
+#include "widgets/scroll/ScrollRoll.h"
 #include "widgets/scroll/ScrollStepRecord.h"
 
 namespace vt {
@@ -69,9 +70,9 @@ public:
     // State readers (tests and the screens that follow a drag).
     int32_t clickDistance() const { return clickDistance_; }
     int32_t moveDirect() const { return moveDirect_; }
-    double easingSpeed() const { return easingSpeed_; }
+    double easingSpeed() const { return roll_.speed; }
     bool isReturn() const { return isReturn_; }
-    bool isRolling() const { return isAddRollEvent_; }
+    bool isRolling() const { return roll_.rolling(); }
     bool hasTouchAdapter() const { return adapter_ != nullptr; }
     double pageTurnSpeed() const { return pageTurnSpeed_; }
     int32_t pageTurnDis() const { return pageTurnDis_; }
@@ -129,14 +130,11 @@ private:
     int32_t dragStartedX_ = 0, dragStartedY_ = 0, dragStartedMouseX_ = 0, dragStartedMouseY_ = 0;
     int64_t dragStartedTime_ = 0;
     int32_t lastMoveX_ = 0, lastMoveY_ = 0;
-    int64_t lastMoveTime_ = 0;
     int32_t moveXAbsDistance_ = 0, moveYAbsDistance_ = 0;
     int32_t moveDirect_ = MOVE_DIRECT_NONE;
     ScrollStepRecord record_;
-    int32_t rollAniCount_ = 0;
-    double easingSpeed_ = 0;
+    ScrollRoll roll_;
     bool isReturn_ = false;
-    bool isAddRollEvent_ = false;
     int32_t clickDistance_ = MOUSE_OVER_CLICK_DISTANCE;
     int32_t pageTurnDis_ = 0;
     double pageTurnSpeed_ = 0;

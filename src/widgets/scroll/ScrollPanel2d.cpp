@@ -5,7 +5,6 @@
 
 #include "app/base/Constant.h"
 #include "core/base/Utility.h"
-#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Screen.h"
 
@@ -62,7 +61,7 @@ std::shared_ptr<ScrollPanel2d> ScrollPanel2d::create(std::shared_ptr<DisplayBase
     return v;
 }
 
-ScrollPanel2d::~ScrollPanel2d() { GlobalTimer::instance().removeCallback(TimerFn(this, &ScrollPanel2d::onRoll)); }
+ScrollPanel2d::~ScrollPanel2d() = default;
 
 void ScrollPanel2d::onStaged(overlay::Event&) {
     clickDistance_ = int32_t(runtime::Screen::dpi() * 0.1);
@@ -119,10 +118,10 @@ void ScrollPanel2d::onDown(overlay::Event& e) {
     dragStartedY_ = int32_t(body_->y());
     dragStartedMouseX_ = lastMoveX_ = int32_t(e.stageX);
     dragStartedMouseY_ = lastMoveY_ = int32_t(e.stageY);
-    dragStartedTime_ = lastMoveTime_ = now();
+    dragStartedTime_ = roll_.lastMoveTime = now();
     record_.clear();
-    rollAniCount_ = 0;
-    easingSpeed_ = 0;
+    roll_.count = 0;
+    roll_.speed = 0;
     moveXAbsDistance_ = moveYAbsDistance_ = 0;
     stopRoll();
     listenDrag(true);
@@ -144,8 +143,8 @@ void ScrollPanel2d::move(double fx, double fy, overlay::Event* e) {
     if (moveDirect_ == 2) {
         if (innerHeight() < height_) return;
         const int64_t t = now();
-        record_.push(y - lastMoveY_, t - lastMoveTime_, t);
-        lastMoveTime_ = t;
+        record_.push(y - lastMoveY_, t - roll_.lastMoveTime, t);
+        roll_.lastMoveTime = t;
         int32_t offset = trunc32((y - dragStartedMouseY_) + double(record_.moveDistance()) / record_.size());
         offset = trunc32(offset / globalScale_);
         int32_t newY = dragStartedY_ + offset;
@@ -163,7 +162,7 @@ void ScrollPanel2d::move(double fx, double fy, overlay::Event* e) {
 
 void ScrollPanel2d::onUp(overlay::Event& e) {
     auto self = shared_from_this();
-    const int64_t lastT = lastMoveTime_;
+    const int64_t lastT = roll_.lastMoveTime;
     if (std::abs(int32_t(e.stageY) - lastMoveY_) > clickDistance_) move(e.stageX, e.stageY, nullptr);
     leave();
     const int64_t n = now();
@@ -172,8 +171,8 @@ void ScrollPanel2d::onUp(overlay::Event& e) {
         double D = record_.distance(last), T = double(record_.duration(last));
         record_.weightedSums(n, D, T);
         D = std::trunc(D / globalScale_);
-        easingSpeed_ = T != 0 ? std::clamp(D / T, -MAX_SPEED, MAX_SPEED) : 0;
-        if (T != 0 && std::abs(easingSpeed_) > 0.2) startRoll();
+        roll_.speed = T != 0 ? std::clamp(D / T, -MAX_SPEED, MAX_SPEED) : 0;
+        if (T != 0 && std::abs(roll_.speed) > 0.2) startRoll();
     }
 }
 
@@ -193,16 +192,11 @@ void ScrollPanel2d::leave() {
 }
 
 void ScrollPanel2d::startRoll() {
-    if (isAddRollEvent_) return;
-    auto e = std::make_shared<GlobalTimerStruct>();
-    e->bLoop = true;
-    GlobalTimer::instance().addCallback(TimerFn(this, &ScrollPanel2d::onRoll), e);
-    isAddRollEvent_ = true;
+    roll_.start(TimerFn(this, &ScrollPanel2d::onRoll));
 }
 
 void ScrollPanel2d::stopRoll() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &ScrollPanel2d::onRoll));
-    isAddRollEvent_ = false;
+    roll_.stop();
 }
 
 void ScrollPanel2d::onRoll() {
@@ -210,11 +204,7 @@ void ScrollPanel2d::onRoll() {
     const double lo = minY();
     if (!isReturn_) {
         const int64_t t = now();
-        const int32_t raw = trunc32(easingSpeed_ * double(t - lastMoveTime_));
-        int32_t step = raw > 0 ? raw - rollAniCount_ : raw + rollAniCount_;
-        ++rollAniCount_;
-        lastMoveTime_ = t;
-        if ((step > 0) != (raw > 0) || (step < 0) != (raw < 0)) step = 0;
+        const int32_t step = roll_.step(t, 1);
         y += step;
         if (step == 0) stopRoll();
         else if (y > 0 || y < lo) {

@@ -11,6 +11,7 @@
 #include "display/classic/DisplayBase.h"
 #include "platform/overlay/Event.h"
 #include "platform/overlay/Shape.h"
+#include "widgets/scroll/ScrollRoll.h"
 #include "widgets/scroll/ScrollStepRecord.h"
 
 namespace vt {
@@ -35,9 +36,9 @@ public:
     void placeThumb();
 
     int32_t clickDistance() const { return clickDistance_; }
-    double easingSpeed() const { return easingSpeed_; }
+    double easingSpeed() const { return roll_.speed; }
     bool isReturn() const { return isReturn_; }
-    bool isRolling() const { return isAddRollEvent_; }
+    bool isRolling() const { return roll_.rolling(); }
     double minY() const;
     bool valid() const { return valid_; }
 
@@ -69,13 +70,11 @@ private:
     int32_t dragStartedY_ = 0, dragStartedMouseX_ = 0, dragStartedMouseY_ = 0;
     int64_t dragStartedTime_ = 0;
     int32_t lastMoveX_ = 0, lastMoveY_ = 0;
-    int64_t lastMoveTime_ = 0;
     int32_t moveXAbsDistance_ = 0, moveYAbsDistance_ = 0;
     int32_t moveDirect_ = 0;  // 0 none, 2 vertical
     ScrollStepRecord record_;
-    int32_t rollAniCount_ = 0;
-    double easingSpeed_ = 0;
-    bool isReturn_ = false, isAddRollEvent_ = false;
+    ScrollRoll roll_;
+    bool isReturn_ = false;
 };
 
 }  // namespace vt

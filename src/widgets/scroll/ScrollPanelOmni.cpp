@@ -5,7 +5,6 @@
 
 #include "app/base/Constant.h"
 #include "core/base/Utility.h"
-#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Screen.h"
 
@@ -51,7 +50,6 @@ std::shared_ptr<ScrollPanelOmni> ScrollPanelOmni::create(gpu::DisplayObjectPtr b
 }
 
 ScrollPanelOmni::~ScrollPanelOmni() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &ScrollPanelOmni::onRoll));
     if (adapter_) adapter_->dispose();
 }
 
@@ -80,10 +78,10 @@ void ScrollPanelOmni::onDown(gpu::DisplayObject* t, double x, double y) {
     dragStartedY_ = int32_t(body_->y());
     dragStartedMouseX_ = lastMoveX_ = int32_t(x);
     dragStartedMouseY_ = lastMoveY_ = int32_t(y);
-    dragStartedTime_ = lastMoveTime_ = now();
+    dragStartedTime_ = roll_.lastMoveTime = now();
     record_.clear();
-    rollAniCount_ = 0;
-    easingSpeed_ = 0;
+    roll_.count = 0;
+    roll_.speed = 0;
     moveXAbsDistance_ = moveYAbsDistance_ = 0;
     stopRoll();
     onMove(t, x, y);
@@ -129,15 +127,15 @@ void ScrollPanelOmni::onMove(gpu::DisplayObject*, double fx, double fy) {
     const int64_t t = now();
     const bool vert = moveDirect_ == MOVE_DIRECT_Y || moveDirect_ == MOVE_DIRECT_ALL;
     const bool horiz = moveDirect_ == MOVE_DIRECT_X || moveDirect_ == MOVE_DIRECT_ALL;
-    int64_t duration = t - lastMoveTime_;
+    int64_t duration = t - roll_.lastMoveTime;
     if (vert) {
         if (!axisStep(true, y, lastMoveY_, y - dragStartedMouseY_, duration, t)) return;
-        lastMoveTime_ = t;
+        roll_.lastMoveTime = t;
         duration = 0;  // in a drag in both axes the horizontal step follows at once
     }
     if (horiz) {
         if (!axisStep(false, x, lastMoveX_, x - dragStartedMouseX_, duration, t)) return;
-        lastMoveTime_ = t;
+        roll_.lastMoveTime = t;
     }
     lastMoveX_ = x;
     lastMoveY_ = y;
@@ -150,12 +148,12 @@ void ScrollPanelOmni::onUp(gpu::DisplayObject* t, double fx, double fy) {
     leave();
     const int64_t n = now();
     if (autoRoll_ && (moveDirect_ == MOVE_DIRECT_X || moveDirect_ == MOVE_DIRECT_Y) && record_.size() > 1 &&
-        n - lastMoveTime_ < 100) {
+        n - roll_.lastMoveTime < 100) {
         double D = 0, T = 0;
         record_.weightedSums(n, D, T);
         D = std::trunc(D / globalScale);
-        easingSpeed_ = T != 0 ? std::clamp(D / T, -easingSpeedMax, easingSpeedMax) * easingSpeedFactor : 0;
-        if (T != 0 && std::abs(easingSpeed_) > 0.2) startRoll();
+        roll_.speed = T != 0 ? std::clamp(D / T, -easingSpeedMax, easingSpeedMax) * easingSpeedFactor : 0;
+        if (T != 0 && std::abs(roll_.speed) > 0.2) startRoll();
     }
     adapter_->onMouseMove(nullptr);
     adapter_->onMouseUp(nullptr);
@@ -188,16 +186,12 @@ void ScrollPanelOmni::leave() {
 }
 
 void ScrollPanelOmni::startRoll() {
-    if (!autoRoll_ || isAddRollEvent_) return;
-    auto e = std::make_shared<GlobalTimerStruct>();
-    e->bLoop = true;
-    GlobalTimer::instance().addCallback(TimerFn(this, &ScrollPanelOmni::onRoll), e);
-    isAddRollEvent_ = true;
+    if (!autoRoll_) return;
+    roll_.start(TimerFn(this, &ScrollPanelOmni::onRoll));
 }
 
 void ScrollPanelOmni::stopRoll() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &ScrollPanelOmni::onRoll));
-    isAddRollEvent_ = false;
+    roll_.stop();
 }
 
 void ScrollPanelOmni::onRoll() {
@@ -234,11 +228,7 @@ void ScrollPanelOmni::onRoll() {
     }
     const bool vertical = moveDirect_ == MOVE_DIRECT_Y;
     const int64_t t = now();
-    const int32_t raw = trunc32(easingSpeed_ * double(t - lastMoveTime_));
-    int32_t step = raw > 0 ? raw - rollAniCount_ : raw + rollAniCount_;
-    ++rollAniCount_;
-    lastMoveTime_ = t;
-    if ((step > 0) != (raw > 0) || (step < 0) != (raw < 0)) step = 0;
+    const int32_t step = roll_.step(t, 1);
     if (step == 0) {
         stopRoll();
         return;

@@ -12,6 +12,7 @@
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/GpuEventDispatcher.h"
 #include "platform/gpu/Quad.h"
+#include "widgets/scroll/ScrollRoll.h"
 #include "widgets/scroll/ScrollStepRecord.h"
 
 namespace vt {
@@ -49,8 +50,8 @@ public:
 
     int32_t clickDistance() const { return clickDistance_; }
     int32_t moveDirect() const { return moveDirect_; }
-    double easingSpeed() const { return easingSpeed_; }
-    bool isRolling() const { return isAddRollEvent_; }
+    double easingSpeed() const { return roll_.speed; }
+    bool isRolling() const { return roll_.rolling(); }
     bool isReturnX() const { return isReturnX_; }
     bool isReturnY() const { return isReturnY_; }
     int32_t minX() const;
@@ -86,13 +87,11 @@ private:
     int32_t dragStartedX_ = 0, dragStartedY_ = 0, dragStartedMouseX_ = 0, dragStartedMouseY_ = 0;
     int64_t dragStartedTime_ = 0;
     int32_t lastMoveX_ = 0, lastMoveY_ = 0;
-    int64_t lastMoveTime_ = 0;
     int32_t moveXAbsDistance_ = 0, moveYAbsDistance_ = 0;
     int32_t moveDirect_ = MOVE_DIRECT_NONE;
     ScrollStepRecord record_;
-    int32_t rollAniCount_ = 0;
-    double easingSpeed_ = 0;
-    bool isReturnX_ = false, isReturnY_ = false, isAddRollEvent_ = false;
+    ScrollRoll roll_;
+    bool isReturnX_ = false, isReturnY_ = false;
     int32_t clickDistance_ = MOUSE_OVER_CLICK_DISTANCE;
 };
 
