@@ -580,6 +580,7 @@ void BattleUnit::dispose() {
     if (unitHero) unitHero->dispose();
     view.reset();
     battleStg = nullptr;
+    gpu::Sprite::dispose();
 }
 
 }  // namespace vt

@@ -135,7 +135,7 @@ public:
     MRect refRect() const;
     virtual double refWidth() const { return 100; }
 
-    void dispose();
+    void dispose() override;
 
     // Tests and callers that keep their own state machine: the reported state id (a real change clears it).
     void setAIStateForTests(int32_t s) { forcedAIState_ = s; }

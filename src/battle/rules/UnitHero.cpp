@@ -19,8 +19,6 @@
 namespace vt {
 
 namespace {
-const std::vector<UnitSkillPtr> kNoSkills;
-
 // The pet's skill: the pet level's skill id at the pet's level, with the level's art and description.
 SkillPtr petSkillOf(const UserRoziviPet& pet) {
     auto petData = RoziviContainer::instance()->readPetData(pet.index);
