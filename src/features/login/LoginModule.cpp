@@ -759,6 +759,7 @@ void LoginModule::logout(bool reloadRes) {
         if (auto* pm = platform()) pm->init();
     }
     EnergyRegeneration::instance().stop();
+    EnergyRegeneration::instance().forgetLastTick();
     ui->hideGuide();
     ui->setGuideMode(false);
     if (auto l2d = GpuMain::layer2d()) l2d->removeChildren();

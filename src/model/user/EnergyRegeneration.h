@@ -20,6 +20,8 @@ public:
     bool running() const;
     // One tick: elapsed seconds are 1, or the whole seconds since the previous tick when more than 2000 ms went by.
     void refreshEnergyRecTime();
+    // Logout: the next login's first tick counts one second, however long the pause was.
+    void forgetLastTick() { lastTickMs_.reset(); }
     void resetForTests() { stop(), lastTickMs_.reset(); }
 
 private:

@@ -279,6 +279,57 @@ TEST_F(LoginModuleTest, LogoutEndsTheLoginAndReturnsToTheCover) {
     EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelCover::ID));
 }
 
+TEST_F(LoginModuleTest, AfterALogoutAndALongPauseTheFirstEnergyTickCountsOneSecond) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    UserManager::instance().user->energyRecTime = 100;
+    login().refreshEnergyRecTime();
+    login().logout(false);
+    step(2);
+    clock->advance(5 * 60'000);
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    UserManager::instance().user->energyRecTime = 100;
+    login().refreshEnergyRecTime();
+    EXPECT_EQ(UserManager::instance().user->energyRecTime, 99);
+}
+
+TEST_F(LoginModuleTest, AServerRebootKickGoesBackThroughTheWholeStart) {
+    int reloads = 0;
+    LoginModule::setReloadData([&] { ++reloads; });
+    UIMain::instance()->registerPanelClass("PanelInit", [] { return std::make_shared<GpuDisplayBase>(); });
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    auto kick = std::make_shared<SZoneKickResponse>();
+    kick->code = SZoneKickResponse::CODE_SERVER_REBOOT;
+    serverSends(kick);
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>("PanelInit"));
+    EXPECT_FALSE(login().startLogined);
+    EXPECT_EQ(dialogText(), text("KICK_TIPS_SERVER_REBOOT"));
+    step(2);
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(LoginModuleTest, AnAccountThatDoesNotExistIsOfferedARegistrationOnTheCover) {
+    UIMain::instance()->showPanel(PanelCover::ID);
+    step();
+    login().platformInitLoginCode = 1;
+    login().onPlatformLoginFail(event({{"reason", amf::Value(int32_t(-6))}, {"loginType", amf::Value(int32_t(1))}}));
+    EXPECT_EQ(dialogText(), text("LOGIN_FAIL_ACCOUNT_NOT_EXIST"));
+    EXPECT_EQ(login().platformInitLoginCode, 1);
+    dialog()->onClickCancel();
+    EXPECT_EQ(dialogText(), "<none>");
+    login().onPlatformLoginFail(event({{"reason", amf::Value(int32_t(-2))}}));
+    EXPECT_EQ(dialogText(), text("LOGIN_FAIL_WRONG_ACCOUNT"));
+    EXPECT_EQ(login().platformInitLoginCode, 0);
+}
+
 TEST_F(LoginModuleTest, TheAnswersAccountIsCheckedOnEveryPlatformKey) {
     std::string old = Constant::CLIENT_CURRENT_PLATFORM;
     Constant::CLIENT_CURRENT_PLATFORM = "Rw_IOS";
