@@ -216,14 +216,18 @@ TEST_F(CountdownTest, EndCallbackMayDestroyTheCountdown) {
              autoSec->start();
          }},
     };
+    // The end callback is held by the countdown it destroys: after the drop it touches nothing of its own.
+    const std::function<void()> dropAll = [&] {
+        serverMin.reset();
+        serverSec.reset();
+        localMin.reset();
+        autoSec.reset();
+    };
     for (const auto& c : cases) {
         int ends = 0;
-        c.make([&] {
+        c.make([&ends, &dropAll] {
             ++ends;
-            serverMin.reset();
-            serverSec.reset();
-            localMin.reset();
-            autoSec.reset();
+            dropAll();
         });
         EXPECT_EQ(GlobalTimer::instance().entryCount(), 1u) << c.name;
         second();
