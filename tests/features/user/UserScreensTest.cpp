@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/ui/UIMain.h"
 #include "display/classic/UI2DTextField.h"
 #include "features/user/CreateUserEvent.h"
+#include "features/user/IHomeFigure.h"
 #include "features/user/PanelUserInfo.h"
 #include "features/user/ResIdGuard.h"
 #include "features/user/UserChangeAvatarEvent.h"
@@ -204,6 +206,51 @@ TEST_F(UserInfoScreenTest, AnEmptyAvatarListDisablesConfirm) {
     EXPECT_FALSE(log.last<UserChangeAvatarEvent>()) << "nothing to confirm";
     p->showUserAvatarList(avatars());
     EXPECT_TRUE(sp->bust()->confirmEnabled());
+}
+
+// The home screen as the player-information screen sees it.
+struct FakeHome : GpuDisplayBase, IHomeFigure {
+    std::string heroCommonRes() const override { return figure; }
+    void setHeroFigure(const std::string& id, const std::string& path) override { loads.emplace_back(id, path); }
+    std::string figure = "hero_h001";
+    std::vector<std::pair<std::string, std::string>> loads;
+};
+
+TEST_F(UserInfoScreenTest, LeavingReloadsTheHomeFigureOnlyAfterAnAvatarChange) {
+    auto ui = UIMain::instance();
+    ui->setSize(1280, 720);
+    stage->addChild(ui);
+    std::shared_ptr<FakeHome> home;
+    ui->registerPanelClass("PanelHome", [&] { return home = std::make_shared<FakeHome>(); });
+    ASSERT_TRUE(ui->getPanel("PanelHome"));
+    auto p = open();
+    auto c = p->infoContent();
+
+    c->onClickTopBack();  // the same figure: straight back, nothing loaded
+    step(60);
+    EXPECT_TRUE(home->loads.empty());
+
+    p->setUserDetailInfo(record(1, 2));
+    auto changed = record(1, 2);
+    changed->commonResID = "hero_h002";
+    p->setUserDetailInfo(changed);
+    c->onClickTopBack();
+    for (int i = 0; i < 90 && home->loads.empty(); ++i) step();
+    ASSERT_EQ(home->loads.size(), 1u) << "once the spinner has faded in";
+    EXPECT_EQ(home->loads[0].first, "hero_h002");
+    EXPECT_EQ(home->loads[0].second, std::string(UserInfoContent::HOME_BUST_FALLBACK) + ".png") << "no such home bust";
+
+    // An id that would leave its folder never becomes a path.
+    auto bad = record(1, 2);
+    bad->commonResID = "../../secret";
+    p->setUserDetailInfo(bad);
+    c->onClickTopBack();
+    for (int i = 0; i < 90 && home->loads.size() < 2; ++i) step();
+    ASSERT_EQ(home->loads.size(), 2u);
+    EXPECT_EQ(home->loads[1].second, UserInfoContent::HOME_BUST_FALLBACK);
+    for (auto& panel : panels) panel->dispose();
+    panels.clear();
+    UIMain::resetForTests();
 }
 
 }  // namespace
