@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/animation/ActionEffectBuff.h"
+#include "app/Constant.h"
+#include "app/SoundManager.h"
 #include "battle/view/animation/ActionEffectSkill.h"
+#include "platform/sound/RecordingBackend.h"
+#include "platform/sound/Sound.h"
 #include "ViewFixture.h"
 
 using namespace vt;
@@ -139,4 +143,30 @@ TEST_F(EffectClipTest, OnlyPathEffectsFlyAndTheSoundNamesItsUnit) {
     e->dispose();
     e->pause();  // after dispose: nothing
     e->resume();
+}
+
+TEST_F(EffectClipTest, ACasterClipStopsItsOwnSoundLaterWhileATargetClipLetsItPlay) {
+    auto rec = std::make_shared<sound::RecordingBackend>();
+    sound::SoundSystem::install(rec);
+    Constant::PLATFORM_SOUND_IS_OPEN = true;
+    SoundManager::resetForTests();
+    roots->putInstall("musics/hero/hero001/slash.mp3", "mp3");
+    auto caster = make(effect("caster", 0, 30));
+    auto other = make(effect("caster", 0, 30));
+    auto target = make(effect("target", 0, 30));
+    for (const auto& e : {caster, other, target}) screen->addChild(e);
+    frames(2);
+    ASSERT_TRUE(caster->channel() && other->channel() && target->channel());
+    caster->removeFromParent();
+    target->removeFromParent();
+    clock->advance(60);
+    frames(1);
+    EXPECT_TRUE(caster->channel()->playing());  // not yet: 100 ms later
+    clock->advance(100);
+    frames(2);
+    EXPECT_FALSE(caster->channel()->playing());
+    EXPECT_TRUE(other->channel()->playing());   // another clip of the same file plays on
+    EXPECT_TRUE(target->channel()->playing());  // a target clip's sound plays out
+    SoundManager::resetForTests();
+    sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
 }
