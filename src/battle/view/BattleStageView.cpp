@@ -1,0 +1,152 @@
+#include "battle/view/BattleStageView.h"
+
+#include "app/GpuMain.h"
+#include "app/scene/SceneInfoManager.h"
+#include "battle/view/BattlePanelAlpha.h"
+#include "battle/view/FightXmlInfoManager.h"
+#include "battle/view/animation/AniLeaderSkill.h"
+#include "battle/view/animation/AniLeaderSkillCombined.h"
+#include "battle/view/animation/FightWave.h"
+#include "battle/view/unit/BattleUnitResHolder.h"
+#include "display/texture/TextureManager.h"
+
+namespace vt {
+
+BattleStageView::~BattleStageView() { dispose(); }
+
+void BattleStageView::loadScene(int32_t blockIdx, const std::string& sceneId,
+                                std::function<void(int32_t, int32_t)> progress, Done done) {
+    auto& res = GpuMain::resolutionDefault();
+    auto scene = BattleScene::create(res.sceneWidth() > 0 ? res.sceneWidth() : 1280,
+                                     res.sceneHeight() > 0 ? res.sceneHeight() : 720, res.virtualScale());
+    scene->battleStg(sceneStage_);
+    if (mapCommonRes_) scene->initAniRes(mapCommonRes_);
+    scenes_[blockIdx] = scene;
+    // The scene manager calls back on a later frame, with the description or with the error.
+    auto once = std::make_shared<bool>(false);
+    auto finish = [done, once] {
+        if (*once) return;
+        *once = true;
+        later(done);
+    };
+    SceneInfoManager::instance().initScene(
+        *scene, sceneId, [finish](SceneStage&) { finish(); },
+        [progress](int32_t loaded, int32_t total) {
+            if (progress) progress(loaded, total);
+        },
+        finish);
+}
+
+void BattleStageView::loadAnimationDescriptions(Done done) {
+    FightXmlInfoManager::init(true);
+    later(std::move(done));
+}
+
+void BattleStageView::loadCommonTextures(Done done) {
+    TextureManager::instance().loadTextures(COMMON_TEXTURES, TextureLoadedFn([this, done](const TextureMapPtr& map) {
+                                                mapCommonRes_ = map ? map : std::make_shared<TextureMap>();
+                                                for (auto& [idx, s] : scenes_) s->initAniRes(mapCommonRes_);
+                                                if (done) done();
+                                            }),
+                                            true);
+}
+
+void BattleStageView::loadUnitArt(const std::string& resId, Done done) {
+    BattleUnitResHolder::preloadUnit(resId, std::move(done));
+}
+
+void BattleStageView::prepareLeaderSkillCutIn() { AniLeaderSkill::init(mapCommonRes_); }
+
+void BattleStageView::setSceneStage(IBattleSceneStage* stage) {
+    sceneStage_ = stage;
+    for (auto& [idx, s] : scenes_) s->battleStg(stage);
+}
+
+void BattleStageView::showScene(int32_t blockIdx) {
+    auto it = scenes_.find(blockIdx);
+    if (it == scenes_.end()) return;
+    if (current_ && current_ != it->second) current_->removeFromParent();
+    current_ = it->second;
+    if (auto layer = GpuMain::layer0()) layer->addChild(current_);
+}
+
+void BattleStageView::addUnit(BattleUnit& u) {
+    if (!current_) return;
+    auto shared = std::static_pointer_cast<BattleUnit>(u.shared());
+    auto& adapter = units_[&u];
+    if (!adapter) adapter = std::make_shared<BattleUnitSceneAdapter>(shared);
+    current_->addUnit(adapter);
+    current_->sortMidLayer();
+}
+
+void BattleStageView::removeAllUnits() {
+    if (current_) current_->removeAllUnits();
+    units_.clear();
+}
+
+void BattleStageView::sortMidLayer() {
+    if (current_) current_->sortMidLayer();
+}
+
+double BattleStageView::cameraLeft() const {
+    if (!current_) return IStageView::cameraLeft();
+    const double vs = GpuMain::resolutionDefault().virtualScale();
+    return -(current_->x() / (vs > 0 ? vs : 1)) - current_->midLayerX() * current_->scaleFactor();
+}
+
+void BattleStageView::moveCameraX(double left, bool fast) {
+    if (!current_) {
+        IStageView::moveCameraX(left, fast);
+        return;
+    }
+    current_->moveCameraX(left, fast, nullptr, amf::Null{}, true);
+}
+
+double BattleStageView::sceneWidth() const {
+    const double w = GpuMain::resolutionDefault().sceneWidth();
+    return w > 0 ? w : IStageView::sceneWidth();
+}
+
+double BattleStageView::sceneScale() const { return current_ ? current_->scaleFactor() : 1; }
+
+void BattleStageView::showBanner(const MultiLayerMcPtr& banner, Done done) {
+    if (!current_ || !banner) {
+        later(std::move(done));
+        return;
+    }
+    banner->cbFinished(MultiLayerMc::FinishFn([done](MultiLayerMc*, const amf::Value&) {
+        if (done) done();
+    }));
+    current_->addFightWave(banner);
+}
+
+void BattleStageView::addFightWave(int32_t number, Done done) {
+    if (number <= 0) {
+        showBanner(FightWave::getWaveFinal(mapCommonRes_), std::move(done));
+        return;
+    }
+    auto next = FightWave::getWaveNext(mapCommonRes_);
+    next->init(number, mapCommonRes_);
+    showBanner(next, std::move(done));
+}
+
+void BattleStageView::addClearBanner(Done done) { showBanner(FightWave::getWaveClear(mapCommonRes_), std::move(done)); }
+
+void BattleStageView::clearBanners() { FightWave::destoryAll(); }
+
+void BattleStageView::dispose() {
+    units_.clear();
+    for (auto& [idx, s] : scenes_) s->dispose();
+    scenes_.clear();
+    current_ = nullptr;
+    FightWave::destoryAll();
+    if (auto& cut = AniLeaderSkill::instance()) cut->dispose();
+    if (auto& combined = AniLeaderSkillCombined::instance()) combined->dispose();
+    BattleUnitResHolder::releaseAll();
+    FightXmlInfoManager::instance()->releaseAll();
+    if (mapCommonRes_) TextureManager::instance().clearPath(COMMON_TEXTURES);
+    mapCommonRes_ = nullptr;
+    BattlePanelAlpha::reset();
+}
+
+}  // namespace vt

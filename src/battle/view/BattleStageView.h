@@ -1,0 +1,58 @@
+#pragma once
+// The battle's presentation as the battle stage drives it: the common descriptors, the common battle atlas and
+// the unit art loaded by the loading chain, one battle scene per block shown on the display root's bottom
+// layer, its units, depth sort and camera, the wave and clear banners and the leader-skill cut-in. Every load
+// calls back exactly once and never within the call. dispose() releases the battle's art.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battle/flow/IStageView.h"
+#include "battle/view/BattleScene.h"
+#include "battle/view/BattleUnitSceneAdapter.h"
+#include "display/texture/TextureLoaderContext.h"
+
+namespace vt {
+
+class BattleStageView : public IStageView {
+public:
+    static constexpr const char* COMMON_TEXTURES = "art_assets/fight/common/textures";
+
+    ~BattleStageView() override;
+
+    void loadScene(int32_t blockIdx, const std::string& sceneId, std::function<void(int32_t, int32_t)> progress,
+                   Done done) override;
+    void loadAnimationDescriptions(Done done) override;
+    void loadCommonTextures(Done done) override;
+    void loadUnitArt(const std::string& resId, Done done) override;
+    void prepareLeaderSkillCutIn() override;
+
+    void showScene(int32_t blockIdx) override;
+    void addUnit(BattleUnit& u) override;
+    void removeAllUnits() override;
+    void sortMidLayer() override;
+    double cameraLeft() const override;
+    void moveCameraX(double left, bool fast) override;
+    double sceneWidth() const override;
+    double sceneScale() const override;
+
+    void addFightWave(int32_t number, Done done) override;
+    void addClearBanner(Done done) override;
+    void clearBanners() override;
+
+    // The scene of the block shown, or null.
+    const BattleScenePtr& scene() const { return current_; }
+    const TextureMapPtr& mapCommonRes() const { return mapCommonRes_; }
+    void setSceneStage(IBattleSceneStage* stage);
+    void dispose();
+
+private:
+    void showBanner(const MultiLayerMcPtr& banner, Done done);
+    std::map<int32_t, BattleScenePtr> scenes_;
+    BattleScenePtr current_;
+    TextureMapPtr mapCommonRes_;
+    IBattleSceneStage* sceneStage_ = nullptr;
+    std::map<const BattleUnit*, std::shared_ptr<BattleUnitSceneAdapter>> units_;
+};
+
+}  // namespace vt
