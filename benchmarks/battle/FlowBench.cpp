@@ -14,9 +14,9 @@
 #include "battle/flow/msg/ResultInfoSkillPreCasted.h"
 #include "battle/flow/stage/InstanceData.h"
 #include "battle/flow/stage/StorylineTables.h"
-#include "core/DesignInstance.h"
-#include "core/GlobalTimer.h"
-#include "model/HeroContainer.h"
+#include "core/data/DesignInstance.h"
+#include "core/events/GlobalTimer.h"
+#include "model/tables/HeroContainer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
 

@@ -3,15 +3,15 @@
 // the slot area's rules.
 #include <benchmark/benchmark.h>
 
-#include "core/DesignInstance.h"
+#include "core/data/DesignInstance.h"
 #include "features/formation/TacticalSlotModel.h"
 #include "features/formation/TacticalModule.h"
-#include "model/HeroContainer.h"
-#include "model/ItemContainer.h"
-#include "model/ModelTypes.h"
-#include "model/RoziviContainer.h"
-#include "model/User.h"
-#include "model/UserManager.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/wire/ModelTypes.h"
+#include "model/tables/RoziviContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 
 using namespace vt;
 

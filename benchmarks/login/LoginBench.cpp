@@ -4,15 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "../screens/ScreenBench.h"
-#include "app/BaseModule.h"
-#include "app/UIMain.h"
-#include "core/Properties.h"
-#include "features/frame/ConfirmModule.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Properties.h"
+#include "frame/ConfirmModule.h"
 #include "features/home/PanelHome.h"
 #include "features/login/LoginModule.h"
-#include "model/EnergyRegeneration.h"
-#include "model/ModelTypes.h"
-#include "model/UserManager.h"
+#include "model/user/EnergyRegeneration.h"
+#include "model/wire/ModelTypes.h"
+#include "model/user/UserManager.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

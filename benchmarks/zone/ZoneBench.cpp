@@ -10,8 +10,8 @@
 
 #include "ZoneServer.h"
 #include "features/login/ZoneLoginMessages.h"
-#include "model/ModelTypes.h"
-#include "model/UserMessages.h"
+#include "model/wire/ModelTypes.h"
+#include "model/wire/UserMessages.h"
 #include "platform/amf/Codec.h"
 #include "support/ZoneClient.h"
 

@@ -1,11 +1,11 @@
 #include "model/ModelTestSupport.h"
 
-#include "core/Utility.h"
-#include "model/ItemContainer.h"
-#include "model/RoziviContainer.h"
-#include "model/SkillContainer.h"
+#include "core/base/Utility.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/RoziviContainer.h"
+#include "model/tables/SkillContainer.h"
 #include "platform/runtime/Clock.h"
-#include "widgets/CardUiData.h"
+#include "widgets/cards/CardUiData.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -8,7 +8,7 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/TriggerProcessor.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

@@ -18,8 +18,8 @@
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/DelayedAttSkill.h"
 #include "battle/rules/UnitBuffEffect.h"
-#include "core/Utility.h"
-#include "model/Skill.h"
+#include "core/base/Utility.h"
+#include "model/hero/Skill.h"
 #include "platform/runtime/Random.h"
 
 namespace vt {

@@ -10,7 +10,7 @@
 #include "battle/flow/msg/EffectInfoBuff.h"
 #include "battle/flow/msg/EffectInfoSkill.h"
 #include "battle/flow/msg/ResultInfo.h"
-#include "model/SkillContainer.h"
+#include "model/tables/SkillContainer.h"
 
 namespace vt {
 

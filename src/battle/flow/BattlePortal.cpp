@@ -1,7 +1,7 @@
 #include "battle/flow/BattlePortal.h"
 
 #include "battle/flow/BattleArena.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

@@ -27,7 +27,7 @@
 #include "battle/flow/stage/BaseInstanceData.h"
 #include "battle/flow/stage/Monster.h"
 #include "battle/rules/IBattleStage.h"
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

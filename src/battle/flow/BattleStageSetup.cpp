@@ -7,8 +7,8 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "battle/rules/BattleUnit.h"
-#include "core/Utility.h"
-#include "model/HeroManager.h"
+#include "core/base/Utility.h"
+#include "model/hero/HeroManager.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

@@ -6,7 +6,7 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/stage/ArenaBlock.h"
 #include "battle/rules/BattleUnit.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt {
 

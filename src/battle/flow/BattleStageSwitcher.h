@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "battle/flow/IStageView.h"
 
-#include "core/GlobalTimer.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "battle/flow/IUnitControl.h"
 
 #include "battle/rules/BattleUnit.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {

@@ -1,6 +1,6 @@
 #include "battle/view/BattleStageView.h"
 
-#include "app/GpuMain.h"
+#include "app/ui/GpuMain.h"
 #include "app/scene/SceneInfoManager.h"
 #include "battle/view/BattlePanelAlpha.h"
 #include "battle/view/FightXmlInfoManager.h"

@@ -1,12 +1,12 @@
 #include "features/account/AccountModule.h"
 
-#include "app/AnalyticsMangerShell.h"
-#include "app/Constant.h"
-#include "app/GameMain.h"
-#include "app/StringTableManager.h"
-#include "app/UIMain.h"
+#include "app/main/AnalyticsMangerShell.h"
+#include "app/base/Constant.h"
+#include "app/main/GameMain.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
 #include "features/account/AccountMessages.h"
-#include "features/frame/ConfirmModule.h"
+#include "frame/ConfirmModule.h"
 #include "features/login/PanelCover.h"
 #include "platform/digest/Digest.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 #include "features/login/register/LoginEvent.h"
 #include "features/login/register/RegisterEvent.h"
 

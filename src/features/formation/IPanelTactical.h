@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "features/formation/TacticalEvent.h"
-#include "widgets/CardUiData.h"
+#include "widgets/cards/CardUiData.h"
 
 namespace vt {
 

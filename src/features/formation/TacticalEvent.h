@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "display/panel/DisplayEvent.h"
+#include "display/base/DisplayEvent.h"
 #include "features/formation/TacticalMessages.h"
-#include "widgets/CardUiData.h"
+#include "widgets/cards/CardUiData.h"
 
 namespace vt {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NetMessage.h"
-#include "core/OptionalField.h"
+#include "core/net/NetMessage.h"
+#include "core/base/OptionalField.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

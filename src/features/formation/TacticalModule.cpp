@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/StringTableManager.h"
-#include "app/UIMain.h"
-#include "core/AppFrame.h"
-#include "core/NetMessageHelper.h"
-#include "core/Utility.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
+#include "core/base/AppFrame.h"
+#include "core/net/NetMessageHelper.h"
+#include "core/base/Utility.h"
 #include "features/formation/IPanelTactical.h"
-#include "features/frame/ConfirmModule.h"
-#include "model/User.h"
-#include "model/UserManager.h"
+#include "frame/ConfirmModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 
 namespace vt {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 #include "features/formation/TacticalEvent.h"
 #include "features/formation/TacticalMessages.h"
-#include "model/Hero.h"
+#include "model/hero/Hero.h"
 #include "platform/amf/Value.h"
 
 namespace vt {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "features/formation/TacticalEvent.h"
-#include "widgets/CardUiData.h"
+#include "widgets/cards/CardUiData.h"
 
 namespace vt {
 

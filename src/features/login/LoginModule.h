@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseModule.h"
-#include "core/Message.h"
+#include "app/main/BaseModule.h"
+#include "core/net/Message.h"
 #include "features/login/PanelCover.h"
 #include "features/login/ZoneData.h"
 #include "features/login/ZoneLoginMessages.h"

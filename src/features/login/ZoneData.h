@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Data.h"
+#include "core/data/Data.h"
 #include "features/login/server/ServerUiData.h"
 
 namespace vt {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Properties.h"
-#include "core/Utility.h"
+#include "core/base/Properties.h"
+#include "core/base/Utility.h"
 #include "features/login/ServerContainer.h"
 #include "platform/runtime/Clock.h"
 

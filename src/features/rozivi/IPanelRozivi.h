@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/RoziviUiData.h"
-#include "widgets/CardUiData.h"
-#include "widgets/RewardUiData.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "display/panel/DisplayEvent.h"
-#include "widgets/CardUiData.h"
+#include "display/base/DisplayEvent.h"
+#include "widgets/cards/CardUiData.h"
 
 namespace vt {
 

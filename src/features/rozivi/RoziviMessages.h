@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/NetMessage.h"
-#include "core/OptionalField.h"
+#include "core/net/NetMessage.h"
+#include "core/base/OptionalField.h"
 #include "platform/amf/Fields.h"
-#include "model/DRewardInfo.h"
-#include "model/UserRozivi.h"
+#include "model/wire/DRewardInfo.h"
+#include "model/user/UserRozivi.h"
 
 namespace vt {
 

@@ -4,21 +4,21 @@
 #include <cmath>
 #include <limits>
 
-#include "app/StringTableManager.h"
-#include "app/UIMain.h"
-#include "core/GlobalTimer.h"
-#include "core/NetMessageHelper.h"
-#include "core/TCPLink.h"
-#include "core/Utility.h"
-#include "features/frame/ConfirmModule.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
+#include "core/events/GlobalTimer.h"
+#include "core/net/NetMessageHelper.h"
+#include "core/net/TCPLink.h"
+#include "core/base/Utility.h"
+#include "frame/ConfirmModule.h"
 #include "features/rozivi/IPanelRozivi.h"
 #include "features/rozivi/RoziviEvents.h"
-#include "model/ItemContainer.h"
-#include "model/ModelLinks.h"
-#include "model/RoziviContainer.h"
-#include "model/User.h"
-#include "model/UserManager.h"
-#include "model/VipContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/user/ModelLinks.h"
+#include "model/tables/RoziviContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "model/tables/VipContainer.h"
 
 namespace vt {
 

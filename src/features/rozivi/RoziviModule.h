@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseModule.h"
-#include "core/GlobalTimer.h"
+#include "app/main/BaseModule.h"
+#include "core/events/GlobalTimer.h"
 #include "features/rozivi/RoziviMessages.h"
-#include "widgets/CardUiData.h"
+#include "widgets/cards/CardUiData.h"
 
 namespace vt {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/UIMain.h"
-#include "app/UiConstant.h"
-#include "core/ResManager.h"
+#include "app/ui/UIMain.h"
+#include "app/base/UiConstant.h"
+#include "core/res/ResManager.h"
 #include "display/anim/UIPanelCommonAnimation.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/texture/UICommonTextureManager.h"
@@ -12,8 +12,8 @@
 #include "features/user/ResIdGuard.h"
 #include "features/user/UserChangeAvatarEvent.h"
 #include "features/user/UserInfoSp.h"
-#include "screens/PanelTop.h"
-#include "widgets/UITabGroup.h"
+#include "screens/top/PanelTop.h"
+#include "widgets/buttons/UITabGroup.h"
 
 namespace vt {
 

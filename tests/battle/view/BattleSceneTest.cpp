@@ -5,7 +5,7 @@
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/animation/AniDamageNum.h"
-#include "core/CoreConstant.h"
+#include "core/base/CoreConstant.h"
 #include "support/BattleSceneFakes.h"
 #include "ViewFixture.h"
 

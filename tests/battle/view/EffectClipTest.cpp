@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/animation/ActionEffectBuff.h"
-#include "app/Constant.h"
-#include "app/SoundManager.h"
+#include "app/base/Constant.h"
+#include "app/sound/SoundManager.h"
 #include "battle/view/animation/ActionEffectSkill.h"
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"

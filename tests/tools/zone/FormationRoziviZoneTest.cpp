@@ -2,8 +2,8 @@
 
 #include "features/formation/TacticalMessages.h"
 #include "features/rozivi/RoziviMessages.h"
-#include "model/ItemContainer.h"
-#include "model/RoziviContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/RoziviContainer.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -20,7 +20,7 @@
 #include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/Monster.h"
 #include "battle/flow/stage/StorylineTables.h"
-#include "core/Utility.h"
+#include "core/base/Utility.h"
 
 namespace vt::zone {
 

@@ -5,9 +5,9 @@
 
 #include "HandlerTable.h"
 #include "ZoneServer.h"
-#include "core/Module.h"
+#include "core/base/Module.h"
 #include "features/formation/TacticalMessages.h"
-#include "model/UserTacticalData.h"
+#include "model/user/UserTacticalData.h"
 
 namespace vt::zone {
 

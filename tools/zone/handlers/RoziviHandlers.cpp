@@ -6,13 +6,13 @@
 
 #include "HandlerTable.h"
 #include "ZoneServer.h"
-#include "core/Module.h"
-#include "core/RandomBox.h"
+#include "core/base/Module.h"
+#include "core/base/RandomBox.h"
 #include "features/rozivi/RoziviMessages.h"
-#include "model/ItemContainer.h"
-#include "model/RoziviContainer.h"
-#include "model/UserRozivi.h"
-#include "model/VipContainer.h"
+#include "model/tables/ItemContainer.h"
+#include "model/tables/RoziviContainer.h"
+#include "model/user/UserRozivi.h"
+#include "model/tables/VipContainer.h"
 
 namespace vt::zone {
 

@@ -5,10 +5,10 @@
 #include "HandlerTable.h"
 #include "NameRules.h"
 #include "ZoneServer.h"
-#include "core/Module.h"
+#include "core/base/Module.h"
 #include "features/system/SensitiveWordManager.h"
-#include "model/UserContainer.h"
-#include "model/UserMessages.h"
+#include "model/tables/UserContainer.h"
+#include "model/wire/UserMessages.h"
 
 namespace vt::zone {
 

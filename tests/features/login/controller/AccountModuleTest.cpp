@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/DeploymentSettings.h"
-#include "app/StringTableManager.h"
+#include "app/base/DeploymentSettings.h"
+#include "app/text/StringTableManager.h"
 #include "features/account/AccountMessages.h"
 #include "features/account/AccountModule.h"
 

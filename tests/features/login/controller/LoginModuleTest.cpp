@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/StringTableManager.h"
-#include "model/User.h"
-#include "model/UserMessages.h"
+#include "app/text/StringTableManager.h"
+#include "model/user/User.h"
+#include "model/wire/UserMessages.h"
 #include "features/login/server/PanelSelectServer.h"
 #include "features/login/server/SelectServerEvent.h"
 

@@ -10,8 +10,8 @@
 #include "display/texture/UITextFieldTextureManager.h"
 #include "features/home/PanelHome.h"
 #include "features/user/CreateUserEvent.h"
-#include "model/User.h"
-#include "model/UserMessages.h"
+#include "model/user/User.h"
+#include "model/wire/UserMessages.h"
 #include "tools/zone/ZoneFixture.h"
 
 namespace vt::test {
