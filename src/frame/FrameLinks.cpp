@@ -6,8 +6,13 @@
 #include "frame/ConfirmModule.h"
 #include "frame/FrameShareSource.h"
 #include "frame/MainModule.h"
+#include "model/hero/Hero.h"
+#include "screens/getcard/PanelCommonGetCard.h"
+#include "screens/share/ShareContainer.h"
 #include "screens/share/ShareManager.h"
+#include "screens/userlvup/PanelUserLvup.h"
 #include "widgets/buttons/WidgetSound.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 
@@ -19,6 +24,34 @@ void FrameScreensLink::offerTopUp(const std::string& text) {
             if (auto& fn = MainModule::hooks().showTopUp) fn();
         }),
         ConfirmModule::ConfirmFn([](const amf::Value&) {}));  // the player may also decline
+}
+
+void FrameScreensLink::showNewCard(const NewCardShow& show) {
+    auto& ui = *UIMain::instance();
+    auto panel = std::dynamic_pointer_cast<PanelCommonGetCard>(ui.getPanel(PanelCommonGetCard::ID));
+    if (!panel) return;
+    ListItemDataPtr record;
+    if (show.hero) record = show.hero->readUiData();
+    else record = show.reward;
+    if (!record) return;
+    panel->setHeroData(record, show.text);
+    if (show.setShareSettings) {
+        if (auto share = ShareContainer::instance()) panel->setNotShareHeroAry(share->readOptions().ignoreNewHeroes);
+        panel->setCbShare(Fn<void(const std::string&, const std::string&)>(
+            [](const std::string& type, const std::string& heroDataId) {
+                ShareManager::instance().shareFacebookHeroNewForUi(type, heroDataId);
+            }));
+    }
+    ui.showAniLayer(PanelCommonGetCard::ID, true);
+}
+
+void FrameScreensLink::showLevelUp(int32_t oldLevel, int32_t newLevel) {
+    auto& ui = *UIMain::instance();
+    // The layer takes no touches while the movie plays; the show closes itself at its end.
+    ui.showAniLayer(PanelUserLvup::ID, false);
+    if (auto panel = std::dynamic_pointer_cast<PanelUserLvup>(ui.cachedPanel(PanelUserLvup::ID))) {
+        panel->setLvInfo(oldLevel, newLevel);
+    }
 }
 
 void FrameScreensLink::afterFrames(int32_t frames, std::function<void()> fn) {

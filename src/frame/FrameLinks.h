@@ -1,7 +1,8 @@
 #pragma once
 // What the data model and the widget kit ask of the frame, installed once at start-up by the program: the top
 // bar refresh after a currency changed, the "cash too short" question whose OK opens the top-up screen, the
-// current panel, frame delays, and sound (files, the two switches, the buttons' click sound).
+// new-hero card and level-up shows on the animation layer, the current panel, frame delays, and sound (files,
+// the two switches, the buttons' click sound).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +16,8 @@ class FrameScreensLink : public UserScreensLink {
 public:
     void refreshTop() override;
     void offerTopUp(const std::string& text) override;
+    void showNewCard(const NewCardShow& show) override;
+    void showLevelUp(int32_t oldLevel, int32_t newLevel) override;
     void afterFrames(int32_t frames, std::function<void()> fn) override;
     std::optional<std::string> curPanel() override;
     void playFile(const std::string& name) override;
