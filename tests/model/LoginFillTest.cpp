@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include <limits>
 #include <set>
 
 #include "platform/amf/Codec.h"
@@ -383,4 +384,19 @@ TEST_F(LoginFillTest, MembersOfTheWrongKindAreIgnoredAndTheRestFills) {
     EXPECT_TRUE(current().allHeroes.empty());
     ASSERT_TRUE(current().rozivi);
     EXPECT_TRUE(current().rozivi->pets.empty());
+}
+
+TEST_F(LoginFillTest, APetSlotFarPastTheListIsEmptyAndDefined) {
+    UserManager::instance().initUserByMsg(*rich());
+    User& u = current();
+    auto line = u.readTacticalData("slots_default");
+    ASSERT_TRUE(line);
+    // Numbers no index type holds (and non-finite ones) name no pet; the conversion of 1e300 was undefined.
+    line->recordRoziviPets(std::vector<amf::Value>{amf::Value(1e300), amf::Value(-1.0), amf::Value(0.5),
+                                                   amf::Value(std::numeric_limits<double>::infinity())});
+    ASSERT_EQ(line->roziviPetSlots.size(), 4u);
+    EXPECT_FALSE(line->roziviPetSlots[0]);
+    EXPECT_FALSE(line->roziviPetSlots[1]);
+    EXPECT_EQ(line->roziviPetSlots[2], u.rozivi->pets[0]);
+    EXPECT_FALSE(line->roziviPetSlots[3]);
 }

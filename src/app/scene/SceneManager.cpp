@@ -36,7 +36,7 @@ void SceneManager::init(std::function<void()> cbFinished) {
     }
     nextIndex_ = 0;
     initialised_ = true;
-    loadNext();
+    pump();
 }
 
 void SceneManager::loadNext() {
@@ -67,10 +67,24 @@ void SceneManager::onSceneLoaded(SceneStage& stage) {
 
 void SceneManager::advance() {
     ++nextIndex_;
-    if (nextIndex_ < names_.size()) {
-        loadNext();
+    if (pumping_) {
+        advanced_ = true;
         return;
     }
+    pump();
+}
+
+void SceneManager::pump() {
+    pumping_ = true;
+    while (nextIndex_ < names_.size()) {
+        advanced_ = false;
+        loadNext();
+        if (!advanced_) {
+            pumping_ = false;  // waits for the scene's description to arrive
+            return;
+        }
+    }
+    pumping_ = false;
     if (cbFinished_) {
         auto cb = cbFinished_;
         cb();

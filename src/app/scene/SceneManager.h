@@ -45,11 +45,16 @@ private:
     void loadNext();
     void onSceneLoaded(SceneStage& stage);
     void advance();
+    // Loads names one after another; a name that fails (or loads) at once moves the loop on instead of calling
+    // back in, so a long list of names without a scene never deepens the stack.
+    void pump();
 
     Screen screen_;
     bool initialised_ = false;
     std::function<void()> cbFinished_;
     size_t nextIndex_ = 0;
+    bool pumping_ = false;
+    bool advanced_ = false;
     std::vector<std::string> names_;
     SceneStagePtr current_;
     SceneStagePtr loading_;

@@ -70,8 +70,8 @@ void UserTacticalData::recordRoziviPets(const std::optional<std::vector<amf::Val
         UserRoziviPetPtr pet;
         if (p >= 0 && user && user->rozivi) {
             const auto& pets = user->rozivi->pets;
-            const auto at = static_cast<size_t>(p);
-            if (at < pets.size()) pet = pets[at];
+            // The range is checked on the number itself: a slot far past any size_t has no conversion.
+            if (p < static_cast<double>(pets.size())) pet = pets[static_cast<size_t>(p)];
         }
         for (size_t s = 2 * t; s <= 2 * t + 1; ++s)
             if (auto h = slot(s)) h->roziviPet = pet;

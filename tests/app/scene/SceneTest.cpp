@@ -224,6 +224,23 @@ TEST_F(SceneTest, PreloadLoadsListedScenesInOrderAndSkipsMissingOnes) {
     EXPECT_FALSE(SceneManager::instance().currScene());
 }
 
+TEST_F(SceneTest, ALongListOfNamesWithoutScenesEndsWithoutDeepeningTheStack) {
+    // Each missing name used to call the next load from inside the last one: a list of many such names (a
+    // small file from the update check) overflowed the stack.
+    std::string list;
+    for (int i = 0; i < 200'000; ++i) list += "missing" + std::to_string(i) + "\n";
+    writeScene("last", anchor(1280, 720));
+    list += "last\n";
+    roots.putInstall(kScenes + "ui_bg.txt", list);
+    auto layer = gpu::Sprite::create();
+    SceneManager::instance().setScreen({layer, 1280, 720, 1});
+    int finished = 0;
+    SceneManager::instance().init([&] { ++finished; });
+    for (int i = 0; i < 30 && !finished; ++i) step();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(SceneManager::instance().readScene("last"));
+}
+
 TEST_F(SceneTest, WithoutAListThePreloadEndsAtOnceAndNothingShows) {
     test::LogCapture log;
     int finished = 0;
