@@ -1,5 +1,7 @@
 #include "HeroTestSupport.h"
 
+#include <limits>
+
 using namespace vt;
 using namespace vt::test;
 
@@ -256,3 +258,15 @@ TEST_F(HeroGrowthTest, SkillListsAreSortedAsTexts) {
 }
 
 }  // namespace
+
+TEST_F(HeroGrowthTest, TheTopOfTheIntRangeIsTheEndOfTheTable) {
+    // A bar recorded for the highest int level: the level above it is never computed (it overflowed).
+    HeroContainer::instance()->options->levelExps[std::numeric_limits<int32_t>::max()] = 100;
+    user->level = std::numeric_limits<int32_t>::max();
+    auto h = bare(std::numeric_limits<int32_t>::max());
+    h->exp = 0;
+    EXPECT_TRUE(h->changeExp(500));
+    EXPECT_EQ(h->level, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(h->exp, 100);  // a full bar, no level above
+    EXPECT_TRUE(h->isLevelMax());
+}

@@ -1,5 +1,8 @@
 #include "ModelTestSupport.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/runtime/Clock.h"
 
 using namespace vt;
@@ -184,4 +187,25 @@ TEST_F(SubRecordTest, CarnivalCountersCopyWholeAndKeepUnknownMembers) {
     EXPECT_EQ(user->sevenDayCrazyInfo->dynamicMembers.size(), 1u);
     user->sevenDayCrazyInfo->initMsg(nullptr);
     EXPECT_EQ(user->sevenDayCrazyInfo->currentDay, 3);
+}
+
+TEST_F(SubRecordTest, AResumeTimeThatIsNoTimeRestartsTheCountInsteadOfOverflowing) {
+    rules->apMax = 10;
+    rules->apResume = 60;
+    struct Case { const char* name; double last; int32_t points; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (Case c : {Case{"far in the past: the stock fills", -1e300, 10}, Case{"in the future", 1e300, 2},
+                   Case{"not a number", nan, 2}}) {
+        SCOPED_TRACE(c.name);
+        DUserForestInfo info;
+        info.actionPoint = 2;
+        info.lastResumeTime = c.last;
+        user->forest->initByMsg(&info);
+        EXPECT_EQ(user->forest->actionPoint(), c.points);
+        if (c.points == 2) {
+            EXPECT_EQ(user->forest->lastResumeTime, now());
+        }
+        clock->advance(60'000);
+        EXPECT_EQ(user->forest->actionPoint(), std::min(c.points + 1, 10));
+    }
 }

@@ -1,5 +1,7 @@
 #include "ModelTestSupport.h"
 
+#include <limits>
+
 #include "app/text/StringTableManager.h"
 #include "core/events/GlobalTimer.h"
 #include "model/user/ActionType.h"
@@ -332,4 +334,29 @@ TEST_F(UserWalletTest, HeroAndTrinketCostsRemoveTheFirstUniqueIds) {
     user->consume(trinkets, "TRINKET_STRENGTHEN");
     EXPECT_EQ(user->allTrinkets.size(), 2u);
     EXPECT_EQ(user->tipsAllTrinkets[0].size(), 2u);
+}
+
+TEST_F(UserWalletTest, AReplysMoneyAndCashAreClampedAndANaNKeepsTheOldAmount) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double set; double want; };
+    user->setMoney(500);
+    for (Case c : {Case{-20, 0}, Case{inf, User::MAX_MONEY}, Case{3e9, User::MAX_MONEY}, Case{700, 700},
+                   Case{std::numeric_limits<double>::quiet_NaN(), 700}, Case{-inf, 0}}) {
+        user->setMoney(c.set);
+        EXPECT_EQ(user->money(), c.want) << c.set;
+    }
+    EXPECT_TRUE(user->changeMoney(100));  // grants still work after a NaN from a reply
+    EXPECT_EQ(user->money(), 100);
+    user->setCash(-5, "TOPUP");
+    EXPECT_EQ(user->cash(), 0);
+    user->setCash(std::numeric_limits<int32_t>::max(), "TOPUP");
+    EXPECT_EQ(user->cash(), User::MAX_CASH);
+}
+
+TEST_F(UserWalletTest, ExpAtTheTopOfTheIntRangeIsTheEndOfTheTable) {
+    userTable({0, 100, 200});
+    user->level = std::numeric_limits<int32_t>::max();
+    user->exp = 0;
+    EXPECT_FALSE(user->changeExp(10));  // no bar for that level; the level above is never computed
+    EXPECT_EQ(user->level, std::numeric_limits<int32_t>::max());
 }

@@ -2,6 +2,7 @@
 // screens ask, the reconciliation of skills with what the step and star unlock, the fills from the server's
 // hero records and the requirement check.
 #include <algorithm>
+#include <limits>
 
 #include "core/base/Utility.h"
 #include "model/hero/Hero.h"
@@ -75,7 +76,10 @@ bool addPoints(Hero& hero, int32_t& points, int32_t& level, int32_t change, Bar 
     }
     const int64_t total = int64_t{points} + change;
     if (total < 0) return false;
-    auto blocked = [&](int32_t l) { return bar(l + 1) < 0 || (cap && l >= *cap); };
+    // The top of the int range is the end of the table.
+    auto blocked = [&](int32_t l) {
+        return l == std::numeric_limits<int32_t>::max() || bar(l + 1) < 0 || (cap && l >= *cap);
+    };
     bool canGain = !blocked(level);
     const int32_t oldLevel = level;
     points = static_cast<int32_t>(std::min(total, kMaxPoints));
@@ -110,7 +114,8 @@ bool Hero::changeFavourPoint(int32_t change) {
 bool Hero::isLevelMax() const {
     auto table = HeroContainer::instance();
     auto design = heroData();
-    return table->readLevelExp(level) == 0 || table->readLevelExp(level + 1) == 0 ||
+    return level == std::numeric_limits<int32_t>::max() || table->readLevelExp(level) == 0 ||
+           table->readLevelExp(level + 1) == 0 ||
            level >= (design ? design->maxLevel : 0);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
@@ -44,7 +45,7 @@ void User::fillIdentityAndStocks(const DUserInfo& info) {
     name = info.name;
     gamerTag = info.gamerTag;
     setMoney(info.money);
-    cash_ = info.cash;  // the stored value: no report, no refresh
+    cash_ = std::clamp(info.cash, 0, MAX_CASH);  // the stored value: no report, no refresh
     energyRecTime = info.energyRecTime;
     setEnergy(info.energy);
     exp = info.exp;
@@ -200,11 +201,18 @@ void User::fillActivitiesAndFriends(const DUserInfo& info) {
 // --- currencies, energy and exp
 
 void User::setMoney(double v) {
-    money_ = v;
+    // A reply's amount is clamped to what the record can hold; NaN keeps the old amount, since after a NaN
+    // every later grant would be refused.
+    if (std::isnan(v)) {
+        Utility::debug(this, "setMoney ignores a value that is not a number");
+        return;
+    }
+    money_ = std::clamp(v, 0.0, MAX_MONEY);
     ModelLinks::screens().refreshTop();
 }
 
 void User::setCash(int32_t v, const std::optional<std::string>& reasonIn) {
+    v = std::clamp(v, 0, MAX_CASH);  // a reply's amount outside what the record holds
     std::string reason = reasonIn.value_or("");
     if (!reasonIn) {
         Utility::debug(this, "setCash actionType is null!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
@@ -264,9 +272,12 @@ bool User::changeEnergy(int64_t change, bool mayExceed) {
 
 bool User::changeExp(double change) {
     auto table = UserContainer::current();
-    auto need = [&](int32_t lv) -> int64_t { return table ? table->readLevelExp(lv) : 0; };
+    // The top of the int range is the end of the table: no level lies above it.
+    auto need = [&](int64_t lv) -> int64_t {
+        return table && lv <= std::numeric_limits<int32_t>::max() ? table->readLevelExp(static_cast<int32_t>(lv)) : 0;
+    };
     int64_t needNow = need(level);
-    int64_t next = need(level + 1);
+    int64_t next = need(int64_t{level} + 1);
     if (needNow == 0) {
         Utility::debug(this, "addExp error! currentLevelMaxExp is null!");
         return false;
@@ -289,7 +300,7 @@ bool User::changeExp(double change) {
             screens.levelOpenGuide();
         changeEnergy(table ? table->readAddEnergyByLv(level) : 0, true);
         needNow = need(level);
-        next = need(level + 1);
+        next = need(int64_t{level} + 1);
         ModelLinks::reports().setPlayerLevel(level);
     }
     if (level != oldLevel) {

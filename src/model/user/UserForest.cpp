@@ -32,13 +32,21 @@ void UserForest::check() {
     const int64_t interval = int64_t{ModelLinks::rules().forestActionPointResumeTime()} * 1000;
     if (interval <= 0) return;
     const double now = Utility::getServerTime();
-    const int64_t elapsed = static_cast<int64_t>(now - lastResumeTime);
-    const int64_t n = elapsed / interval;
-    lastResumeTime = now - static_cast<double>(elapsed - n * interval);
+    // The span is kept in double: the last resume time is the server's, and a far or damaged one has no 64-bit
+    // integer. A span that is not a time (non-finite, or in the future) starts the count again from now.
+    const double span = std::trunc(now - lastResumeTime);
+    if (!std::isfinite(span) || span < 0) {
+        lastResumeTime = now;
+        return;
+    }
+    const double step = static_cast<double>(interval);
+    const double n = std::floor(span / step);
+    lastResumeTime = now - (span - n * step);
     if (n > 0) {
         // Regeneration never lifts the stock above the maximum; the change itself must not check again.
         const int32_t max = ModelLinks::rules().forestActionPointMax();
-        if (actionPoint_ <= max) actionPoint_ = static_cast<int32_t>(std::min<int64_t>(int64_t{actionPoint_} + n, max));
+        if (actionPoint_ <= max)
+            actionPoint_ = static_cast<int32_t>(std::min(static_cast<double>(actionPoint_) + n, static_cast<double>(max)));
     }
 }
 
