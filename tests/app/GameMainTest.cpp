@@ -221,9 +221,25 @@ TEST_F(GameMainTest, AnUndecodableFileOrAMissingServerListIsShownAndReported) {
     EXPECT_FALSE(GameMain::instance().loadServerContainer());
     EXPECT_EQ(shown, "数据文件读取失败：data_bin/ServerContainer");
     EXPECT_TRUE(cap.has("[ERROR]"));
+    // The server list's file holding another table's class installs nothing.
     roots->putInstall("data_bin/ServerContainer", encodedTable("servers"));
-    EXPECT_TRUE(GameMain::instance().loadServerContainer());
-    EXPECT_EQ(TestTable::instance()->tag, "servers");
+    EXPECT_FALSE(GameMain::instance().loadServerContainer());
+    EXPECT_EQ(TestTable::instance()->tag, "ok");
+}
+
+TEST_F(GameMainTest, AListedFileHoldsOnlyTheClassItIsListedAs) {
+    roots->putInstall("data_bin/list.txt", "OtherTable\nServerContainer\n");
+    // A downloaded file under another table's name, holding the test table's class.
+    roots->putStorage("data_bin/OtherTable", encodedTable("impostor"));
+    roots->putStorage("data_bin/ServerContainer", encodedTable("redirect"));
+    test::LogCapture cap;
+    std::string shown;
+    GameMain::setLoadFailureHandler([&](const std::string& t) { shown = t; });
+    EXPECT_FALSE(GameMain::instance().loadDesignData());
+    EXPECT_EQ(TestTable::instance()->tag, "");  // neither file installed its table
+    EXPECT_EQ(shown, "数据文件读取失败：data_bin/OtherTable");
+    EXPECT_TRUE(cap.has("数据表的类与文件名不符：vt.test.TestTable"));
+    EXPECT_TRUE(cap.has("静态数据列表不可包含服务器列表：ServerContainer"));
 }
 
 TEST_F(GameMainTest, QualityTwoIsLowEverythingElseHigh) {

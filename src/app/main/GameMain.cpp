@@ -200,7 +200,8 @@ void GameMain::reportLoadFailure(const std::string& path, const std::string& why
         ClassicNotice::show(text);
 }
 
-bool GameMain::readDesignFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool GameMain::readDesignFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                              const std::string& listedAs) {
     amf::Value v;
     try {
         v = amf::decode(bytes);
@@ -211,6 +212,12 @@ bool GameMain::readDesignFile(const std::string& path, const std::vector<uint8_t
     auto* target = v.isTyped() ? dynamic_cast<ISingletonManager*>(v.asTyped().get()) : nullptr;
     if (!target) {
         reportLoadFailure(path, "不是可登记的数据表对象");
+        return false;
+    }
+    const std::string alias = v.asTyped()->amfAlias();
+    const size_t dot = alias.rfind('.');
+    if ((dot == std::string::npos ? alias : alias.substr(dot + 1)) != listedAs) {
+        reportLoadFailure(path, "数据表的类与文件名不符：" + alias);
         return false;
     }
     if (!target->setInstance(v.asTyped())) {
@@ -227,7 +234,7 @@ bool GameMain::loadServerContainer() {
         reportLoadFailure(SERVER_CONTAINER_PATH, "文件不存在");
         return false;
     }
-    return readDesignFile(SERVER_CONTAINER_PATH, *bytes);
+    return readDesignFile(SERVER_CONTAINER_PATH, *bytes, "ServerContainer");
 }
 
 bool GameMain::loadDesignData() {
@@ -241,6 +248,12 @@ bool GameMain::loadDesignData() {
     }
     bool ok = true;
     for (const auto& name : Utility::resolveResList(*list)) {
+        // The server list is read from the install folder alone (loadServerContainer): a listed copy, which
+        // the storage folder could hold, would redirect the zone addresses.
+        if (name == "ServerContainer") {
+            Utility::debug(this, "静态数据列表不可包含服务器列表：" + name);
+            continue;
+        }
         auto file = Utility::loadFile(langFolder + name);
         if (!file) file = Utility::loadFile(base + name);
         if (!file) {
@@ -254,7 +267,7 @@ bool GameMain::loadDesignData() {
             continue;
         }
         Utility::debug(this, file->path + " 数据读取开始...... size:" + std::to_string(bytes->size()));
-        if (!readDesignFile(file->path, *bytes)) {
+        if (!readDesignFile(file->path, *bytes, name)) {
             ok = false;
             continue;
         }

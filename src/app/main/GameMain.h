@@ -85,7 +85,10 @@ public:
 
 private:
     GameMain();
-    bool readDesignFile(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Decodes one table file and installs it. A file holds only the class it is listed as: the last part of the
+    // class's alias must be the listed name, so a downloaded file cannot replace another table (the server list
+    // above all) by holding a different class.
+    bool readDesignFile(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& listedAs);
     void reportLoadFailure(const std::string& path, const std::string& why);
 
     int32_t quality_ = 0;
