@@ -401,6 +401,30 @@ TEST_F(InitialUpdateCheckerTest, UnsafePathsFromTheServerAreNeverWritten) {
     EXPECT_TRUE(log.has("拒绝写入不安全的更新文件路径：linked/evil"));
 }
 
+TEST_F(InitialUpdateCheckerTest, ServerNamesNeverReachTheCheckersOwnFiles) {
+    currentInstall("v1\n");
+    roots.putStorage("versions/codeVersion", "1.0\n");
+    // Data versions named like the checker's files, and a file list naming them as resources.
+    server.put("/versions/version", "v1\nv2\nversion_tmp\ncodeVersion\n");
+    server.put("/versions/v2", "good/file.txt\nversions/version_tmp\nversions/version\nversions/codeVersion\n");
+    server.put("/versions/version_tmp", "garbage\n");
+    server.put("/versions/codeVersion", "1.0\n");
+    server.put("/good/file.txt", "ok");
+    test::LogCapture log;
+    checker().checkCodeUpdate();
+    run();
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_EQ(storage("good/file.txt"), "ok");
+    // The stored version list is the server's list, and the stored code version is untouched.
+    EXPECT_EQ(storage("versions/version"), "v1\nv2\nversion_tmp\ncodeVersion\n");
+    EXPECT_EQ(storage("versions/codeVersion"), "1.0\n");
+    EXPECT_EQ(server.count("/versions/version_tmp"), 0);
+    EXPECT_EQ(server.count("/versions/codeVersion"), 1);  // the code check alone, never as a file list
+    EXPECT_TRUE(log.has("拒绝与更新程序自身文件同名的数据版本号：version_tmp"));
+    EXPECT_TRUE(log.has("拒绝与更新程序自身文件同名的数据版本号：codeVersion"));
+    EXPECT_TRUE(log.has("拒绝写入版本文件夹的更新文件路径：versions/version_tmp"));
+}
+
 TEST_F(InitialUpdateCheckerTest, FailureMidBatchWritesNothingAndARetriedRunCompletes) {
     currentInstall("v1\n");
     server.put("/versions/version", "v1\nv2\n");

@@ -20,6 +20,15 @@ constexpr uint64_t kRetireTag = 0x1407;
 
 std::string versionPath(const std::string& name) { return std::string(InitialUpdateChecker::VERSION_FOLDER) + name; }
 
+// The checker's own files share the version folder with the server's file lists: a data version may not take
+// one of their names, and no listed resource may be written into that folder, or the server could overwrite
+// the stored version list (and with "codeVersion" empty the storage folder at every start).
+bool isCheckerOwnName(const std::string& id) {
+    return id == InitialUpdateChecker::CODE_VERSION || id == InitialUpdateChecker::VERSION ||
+           id == InitialUpdateChecker::VERSION_TMP;
+}
+bool isInVersionFolder(const std::string& path) { return path.rfind(InitialUpdateChecker::VERSION_FOLDER, 0) == 0; }
+
 std::vector<std::string> readLines(runtime::Root root, const std::string& rel, bool* found = nullptr) {
     auto bytes = runtime::Files::read(root, rel);
     if (found) *found = bytes.has_value();
@@ -314,10 +323,12 @@ void InitialUpdateChecker::startListBatch() {
     note("加载更新列表...");
     auto names = std::make_shared<std::vector<std::string>>();
     for (const auto& id : updateVersions_) {
-        if (StorageFolder::isSafeRelativePath(versionPath(id)))
-            names->push_back(id);
-        else
+        if (!StorageFolder::isSafeRelativePath(versionPath(id)))
             Utility::error(this, "拒绝不安全的数据版本号：" + id);
+        else if (isCheckerOwnName(id))
+            Utility::error(this, "拒绝与更新程序自身文件同名的数据版本号：" + id);
+        else
+            names->push_back(id);
     }
     updateVersions_ = *names;
     listFilesLoaded_ = 0;
@@ -364,6 +375,10 @@ void InitialUpdateChecker::onListBatchComplete() {
                 continue;
             if (!StorageFolder::isSafeRelativePath(p)) {
                 Utility::error(this, "拒绝不安全的更新文件路径：" + p);
+                continue;
+            }
+            if (isInVersionFolder(p)) {
+                Utility::error(this, "拒绝写入版本文件夹的更新文件路径：" + p);
                 continue;
             }
             resourceList_.push_back(p);
