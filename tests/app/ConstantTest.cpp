@@ -61,6 +61,12 @@ TEST_F(ConstantTest, DeploymentLinesThatCannotBeReadAreSkipped) {
     EXPECT_EQ(cap.count("[ERROR]"), 4u);
 }
 
+TEST_F(ConstantTest, BlanksAroundKeysAndValuesAreTrimmed) {
+    auto s = DeploymentSettings::parse("  default_zone_id \t=  zone_9  \n\tdefault_server_port= 20300\n");
+    EXPECT_EQ(s.defaultZoneId, "zone_9");
+    EXPECT_EQ(s.defaultServerPort, 20300);
+}
+
 TEST(ResolutionTranslator, BothRulesAndTheCap) {
     struct Row {
         double w, h;

@@ -1,6 +1,6 @@
 #pragma once
 // The settings a deployment gives the client in its install folder, file "deployment.conf": one "key=value"
-// a line, lines starting with "#" and empty lines ignored, no blanks trimmed from keys (values are trimmed).
+// a line, lines starting with "#" and empty lines ignored, blanks around keys and values trimmed.
 //   account_md5_salt      the salt of the account requests' digests (no default: a missing salt is an error
 //                         at the first use, never an empty salt)
 //   default_server_ip     the default zone-server entry: address (default "127.0.0.1"),
