@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "app/BaseModule.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;
@@ -399,4 +400,16 @@ TEST_F(LoginFillTest, APetSlotFarPastTheListIsEmptyAndDefined) {
     EXPECT_FALSE(line->roziviPetSlots[1]);
     EXPECT_EQ(line->roziviPetSlots[2], u.rozivi->pets[0]);
     EXPECT_FALSE(line->roziviPetSlots[3]);
+}
+
+namespace {
+struct ReadsTheRecord : BaseModule {
+    static const std::shared_ptr<User>& current() { return user(); }
+};
+}  // namespace
+
+TEST_F(LoginFillTest, AModuleReadsTheLoggedInRecordThroughItsBase) {
+    UserManager::instance().initUserByMsg(*rich());
+    EXPECT_EQ(ReadsTheRecord::current(), UserManager::instance().user);
+    EXPECT_EQ(ReadsTheRecord::current().get(), &current());
 }

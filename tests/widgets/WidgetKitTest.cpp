@@ -5,17 +5,28 @@
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/UIDummy.h"
+#include "display/panel/UIUtil.h"
 #include "widgets/WidgetFixture.h"
 #include "widgets/buttons/UICheckbox.h"
+#include "widgets/buttons/UICheckbox.h"
+#include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UISwitch.h"
 #include "widgets/buttons/UISwitch.h"
 #include "widgets/buttons/UITabButton.h"
+#include "widgets/buttons/UITabButton.h"
 #include "widgets/buttons/UITabGroup.h"
+#include "widgets/buttons/UITabGroup.h"
+#include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/buttons/WidgetSound.h"
 #include "widgets/counters/UITipsTime.h"
+#include "widgets/counters/UITipsTime.h"
 #include "widgets/labels/UILevelOpen.h"
+#include "widgets/labels/UILevelOpen.h"
+#include "widgets/labels/UITipsVIPOpen.h"
 #include "widgets/labels/UITipsVIPOpen.h"
 
 using namespace vt;
@@ -97,6 +108,25 @@ TEST_F(WidgetKitTest, ButtonSkinsAndPiecesLieOnTheChosenLayer) {
     EXPECT_FALSE(low->caption());
     low->setText("XY");  // no label: nothing
     EXPECT_FALSE(low->caption());
+}
+
+TEST_F(WidgetKitTest, TheButtonKeepsItsRecordSoLaterChangesReachIt) {
+    auto record = std::make_shared<SimpleButtonUiData>();
+    record->c = content.get();
+    record->btnCommonStr = "skin";
+    record->btnHighlightStr = "skin";
+    record->btnDisabledStr = "skin";
+    record->btnIcon = UIUtil::getImage(content.get(), "icon");
+    auto b = UISimpleButton::create(record, content.get());
+    EXPECT_EQ(b->record(), record);
+    // The icon the caller puts into the record later is the one the button dims and lights.
+    auto later = UIUtil::getImage(content.get(), "icon");
+    record->btnIcon = later;
+    b->setEnabled(false);
+    EXPECT_DOUBLE_EQ(later->alpha(), 0.2);
+    b->setEnabled(true);
+    EXPECT_DOUBLE_EQ(later->alpha(), 1);
+    EXPECT_EQ(b->icon(), later);
 }
 
 TEST_F(WidgetKitTest, FunctionsGetTheParamOnlyWhenSet) {

@@ -18,6 +18,8 @@
 
 namespace vt {
 
+class User;
+
 class BaseModule : public Module {
 public:
     ~BaseModule() override = default;
@@ -48,6 +50,10 @@ public:
     static void resetForTests();
 
 protected:
+    // The logged-in player record (UserManager's), none before the first login. The data model lies above this
+    // library, so the model defines it (model/BaseModuleUser.cpp): every feature links the model.
+    static const std::shared_ptr<User>& user();
+
     // The typed form, for replies and pushes: registers the handler under M's number (M::MSG_NUM), and the
     // handler receives M itself. A message of another class under that number reaches no handler (logged).
     template <class M, class Self>

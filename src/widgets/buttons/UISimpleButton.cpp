@@ -23,11 +23,11 @@ gpu::DisplayObjectPtr UISimpleButton::makeSkin(GpuContentDisplayBase* c, const s
     return UIUtil::getImage(c, name);
 }
 
-std::shared_ptr<UISimpleButton> UISimpleButton::create(const SimpleButtonUiData& data, GpuLayerDisplayBase* owner,
-                                                       bool isTop) {
+std::shared_ptr<UISimpleButton> UISimpleButton::create(std::shared_ptr<SimpleButtonUiData> data,
+                                                       GpuLayerDisplayBase* owner, bool isTop) {
     struct Made : UISimpleButton {};
     std::shared_ptr<UISimpleButton> b = std::make_shared<Made>();
-    b->data_ = data;
+    b->data_ = data ? std::move(data) : std::make_shared<SimpleButtonUiData>();
     b->owner_ = owner;
     b->isTop_ = isTop;
     b->build();
@@ -45,20 +45,20 @@ void UISimpleButton::build() {
     tipsHolder_ = gpu::Sprite::create();
     maxHolder_ = gpu::Sprite::create();
     for (auto* h : {&skinHolder_, &overlayHolder_, &tipsHolder_, &maxHolder_}) layer->addChild(*h);
-    if (auto dot = UIUtil::getImage(data_.c, "btn_tips")) tipsHolder_->addChild(dot);
+    if (auto dot = UIUtil::getImage(data_->c, "btn_tips")) tipsHolder_->addChild(dot);
     tipsHolder_->setVisible(false);
-    if (!data_.btnTxt.empty()) caption_ = addText({.text = data_.btnTxt, .fontSize = 24});
-    const bool slices = data_.btnCommonStr.find("grid9") != std::string::npos;
-    common_ = makeSkin(data_.c, data_.btnCommonStr, slices, data_.width, data_.height, data_.bgIsBroadwise);
-    highlight_ = makeSkin(data_.c, data_.btnHighlightStr, slices, data_.width, data_.height, data_.bgIsBroadwise);
-    disabled_ = makeSkin(data_.c, data_.btnDisabledStr, slices, data_.width, data_.height, data_.bgIsBroadwise);
-    if (slices && data_.isGraphical) {
-        if (auto a = UIUtil::getImage(data_.c, "button_graphical_texture")) overlayHolder_->addChild(a);
-        if (auto m = UIUtil::getImage(data_.c, "button_graphical_texture")) {
+    if (!data_->btnTxt.empty()) caption_ = addText({.text = data_->btnTxt, .fontSize = 24});
+    const bool slices = data_->btnCommonStr.find("grid9") != std::string::npos;
+    common_ = makeSkin(data_->c, data_->btnCommonStr, slices, data_->width, data_->height, data_->bgIsBroadwise);
+    highlight_ = makeSkin(data_->c, data_->btnHighlightStr, slices, data_->width, data_->height, data_->bgIsBroadwise);
+    disabled_ = makeSkin(data_->c, data_->btnDisabledStr, slices, data_->width, data_->height, data_->bgIsBroadwise);
+    if (slices && data_->isGraphical) {
+        if (auto a = UIUtil::getImage(data_->c, "button_graphical_texture")) overlayHolder_->addChild(a);
+        if (auto m = UIUtil::getImage(data_->c, "button_graphical_texture")) {
             m->setScaleX(-1);
             m->setScaleY(-1);
             m->setX(106);
-            m->setY(data_.height - 2);
+            m->setY(data_->height - 2);
             overlayHolder_->addChild(m);
         }
     }
@@ -74,8 +74,8 @@ void UISimpleButton::build() {
     panelTopLayer()->addEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &UISimpleButton::onStaged));
 }
 
-double UISimpleButton::boxW() const { return data_.width > 0 ? data_.width : width(); }
-double UISimpleButton::boxH() const { return data_.height > 0 ? data_.height : height(); }
+double UISimpleButton::boxW() const { return data_->width > 0 ? data_->width : width(); }
+double UISimpleButton::boxH() const { return data_->height > 0 ? data_->height : height(); }
 
 // All skins stay in the holder and only the shown one is visible: the skin under a finger must stay on the
 // display while its touch lasts, or the touch would lose its way to the button's layer.
@@ -97,11 +97,11 @@ void UISimpleButton::onStaged(gpu::Event& e) {
         if (vipBadge_) addChild(vipBadge_);
     }
     const double W = boxW(), H = boxH();
-    if (auto& icon = data_.btnIcon) {
+    if (auto& icon = data_->btnIcon) {
         const double lw = caption_ ? caption_->width() : 0;
         const double x = caption_ ? int32_t((W - lw - icon->width() - 7) / 2) : int32_t((W - icon->width()) / 2);
-        icon->setX(x + data_.iconDisX);
-        icon->setY(int32_t((H - icon->height()) / 2) + data_.txtTop + data_.iconDisY);
+        icon->setX(x + data_->iconDisX);
+        icon->setY(int32_t((H - icon->height()) / 2) + data_->txtTop + data_->iconDisY);
         icon->setTouchable(false);
         icon->setAlpha(_enable ? 1 : 0.2);
         layer->addChild(icon);
@@ -112,29 +112,29 @@ void UISimpleButton::onStaged(gpu::Event& e) {
         textLayer()->addChild(caption_);
     }
     if (common_) showSkin(_enable ? common_ : disabled_);
-    if (data_.isGraphical && data_.btnIcon) {
-        data_.btnIcon->setSkewX(-0.15);
-        data_.btnIcon->setX(data_.btnIcon->x() - 3);
+    if (data_->isGraphical && data_->btnIcon) {
+        data_->btnIcon->setSkewX(-0.15);
+        data_->btnIcon->setX(data_->btnIcon->x() - 3);
     }
 }
 
 void UISimpleButton::layoutLabel(double W, double H) {
     if (!caption_ || !owner_) return;
-    const auto& icon = data_.btnIcon;
+    const auto& icon = data_->btnIcon;
     caption_->setX(icon ? icon->x() + icon->width() + 7 : int32_t((W - caption_->width()) / 2) + 2);
-    caption_->setY(int32_t((H - caption_->height()) / 2) + 2 + data_.txtTop);
+    caption_->setY(int32_t((H - caption_->height()) / 2) + 2 + data_->txtTop);
 }
 
 void UISimpleButton::redraw(bool enabled) {
     armed_ = enabled;
     if (enabled) {
         showSkin(common_);
-        if (data_.btnIcon) data_.btnIcon->setAlpha(1);
+        if (data_->btnIcon) data_->btnIcon->setAlpha(1);
         if (caption_) caption_->setAlpha(1);
         overlayHolder_->setAlpha(0.5);
     } else {
         showSkin(disabled_);
-        if (data_.btnIcon) data_.btnIcon->setAlpha(0.2);
+        if (data_->btnIcon) data_->btnIcon->setAlpha(0.2);
         if (caption_ && highlight_) caption_->setAlpha(0.2);
         overlayHolder_->setAlpha(0.3);
     }
@@ -149,7 +149,7 @@ void UISimpleButton::setVipOpen(int32_t level, bool locked) {
     _vipEnabled = !locked;
     _enable = _enable && _vipEnabled;
     if (!vipBadge_) {
-        vipBadge_ = std::make_shared<UITipsVIPOpen>(data_.c);
+        vipBadge_ = std::make_shared<UITipsVIPOpen>(data_->c);
         vipBadge_->setX(17);
         vipBadge_->setY(3);
         addChild(vipBadge_);
@@ -163,7 +163,7 @@ void UISimpleButton::setText(const std::string& t) {
     if (!caption_) return;
     caption_->setText(t);
     if (!owner_) return;
-    const auto& icon = data_.btnIcon;
+    const auto& icon = data_->btnIcon;
     caption_->setX(icon ? icon->x() + icon->width() + 7 : int32_t((boxW() - caption_->width()) / 2) + 2);
 }
 
@@ -181,7 +181,7 @@ void UISimpleButton::setTipsDisY(double v) {
 
 void UISimpleButton::setTipsTime(int32_t t) {
     if (!tipsTime_) {
-        tipsTime_ = std::make_shared<UITipsTime>(data_.c);
+        tipsTime_ = std::make_shared<UITipsTime>(data_->c);
         tipsTime_->setY(-4 + tipsDisY_);
         tipsTime_->setVisible(false);
         addChild(tipsTime_);
@@ -189,12 +189,12 @@ void UISimpleButton::setTipsTime(int32_t t) {
     tipsTime_->setVisible(t >= 0 && _vipEnabled);
     redraw(t != 0 && _vipEnabled && _enable);
     tipsTime_->setTime(t);
-    tipsTime_->setX(data_.width - tipsTime_->width() + 6 + tipsDisX_);
+    tipsTime_->setX(data_->width - tipsTime_->width() + 6 + tipsDisX_);
 }
 
 void UISimpleButton::setIsMax(bool v) {
     if (!maxImg_ && common_) {
-        maxImg_ = UIUtil::getImage(data_.c, "max_icon");
+        maxImg_ = UIUtil::getImage(data_->c, "max_icon");
         if (maxImg_) {
             maxImg_->setX(common_->width() - maxImg_->width() - 2);
             maxImg_->setY(common_->y() + 2);

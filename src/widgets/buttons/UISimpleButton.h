@@ -23,8 +23,15 @@ class UITipsVIPOpen;
 
 class UISimpleButton : public GpuLayerDisplayBase {
 public:
-    static std::shared_ptr<UISimpleButton> create(const SimpleButtonUiData& data, GpuLayerDisplayBase* owner,
+    // The button keeps the record itself, not a copy: later changes to its fields (the icon above all, which
+    // the button also writes into) reach the button at its next layout or redraw.
+    static std::shared_ptr<UISimpleButton> create(std::shared_ptr<SimpleButtonUiData> data, GpuLayerDisplayBase* owner,
                                                   bool isTop = true);
+    // A record built for this call alone (the usual designated initialiser): the button keeps it.
+    static std::shared_ptr<UISimpleButton> create(const SimpleButtonUiData& data, GpuLayerDisplayBase* owner,
+                                                  bool isTop = true) {
+        return create(std::make_shared<SimpleButtonUiData>(data), owner, isTop);
+    }
     ~UISimpleButton() override;
 
     void registerClickBtnCallback(const ButtonFn& f) { click_ = f; }
@@ -52,7 +59,8 @@ public:
     const gpu::SpritePtr& skinHolder() const { return skinHolder_; }
     const gpu::SpritePtr& overlayHolder() const { return overlayHolder_; }
     const gpu::SpritePtr& tipsHolder() const { return tipsHolder_; }
-    const gpu::ImagePtr& icon() const { return data_.btnIcon; }
+    const gpu::ImagePtr& icon() const { return data_->btnIcon; }
+    const std::shared_ptr<SimpleButtonUiData>& record() const { return data_; }
     const std::shared_ptr<UITextField>& caption() const { return caption_; }
     const std::shared_ptr<UITipsTime>& tipsTimeBadge() const { return tipsTime_; }
     const std::shared_ptr<UITipsVIPOpen>& vipBadge() const { return vipBadge_; }
@@ -84,7 +92,7 @@ private:
     double boxW() const;
     double boxH() const;
 
-    SimpleButtonUiData data_;
+    std::shared_ptr<SimpleButtonUiData> data_;
     GpuLayerDisplayBase* owner_ = nullptr;
     bool isTop_ = true;
     gpu::DisplayObjectPtr common_, highlight_, disabled_;
