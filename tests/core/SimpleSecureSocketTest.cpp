@@ -116,6 +116,21 @@ TEST_F(SimpleSecureSocketTest, FramesAreSealedWithLengthTrailerAndCounter) {
     EXPECT_EQ(sock.frameCounter(), 2);
 }
 
+TEST_F(SimpleSecureSocketTest, AFrameTooLongIsDroppedSoTheNextOneGoesOutAlone) {
+    ZonePeer peer;
+    sock.addEventListener(net::EventType::Connect, [&](const net::SocketEvent&) { ++connects; });
+    connect(peer);
+    auto small = body(7);
+    sock.setMaxBodyForTests(small.size());
+    std::vector<uint8_t> big(small.size() + 1, 0x01);
+    EXPECT_THROW(send(big, 0), net::SocketError);
+    send(small, 0);
+    ASSERT_TRUE(pump(peer, [&] { return peer.frames.size() == 1; }));
+    EXPECT_TRUE(peer.faults.empty()) << peer.faults.front();
+    EXPECT_EQ(peer.frames[0].msgNum, 1022004);
+    EXPECT_EQ(peer.frames[0].counter, 0);
+}
+
 TEST_F(SimpleSecureSocketTest, ReconnectionStartsOverWithCounterZeroAndANewKey) {
     ZonePeer peer;
     sock.addEventListener(net::EventType::Connect, [&](const net::SocketEvent&) { ++connects; });

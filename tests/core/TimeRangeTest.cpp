@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
@@ -52,6 +53,19 @@ TimeRange make(const char* week, const char* day, const char* hour, const char* 
 }
 
 }  // namespace
+
+TEST(TimeRange, DatesThatAreNoTimeAreCutNotConverted) {
+    Zone z;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    // NaN reads as the epoch; the infinities stick at the ends of the 64-bit range: all defined.
+    EXPECT_EQ(Date(nan).getFullYear(), 1970);
+    for (double v : {inf, -inf, 1e300, nan}) {
+        (void)Date(v).getFullYear();
+        TimeRange weekly = make("3", "*", "0", "0", 1440);
+        (void)weekly.readNextFireTimeDate(Date(v));
+        (void)weekly.readPrevFireTimeDate(Date(v));
+    }
+}
 
 TEST(TimeRange, WeeklyMidnightsOpenAndStops) {
     Zone z;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt {
 
@@ -18,7 +19,7 @@ public:
     int getHours() const { return local().hours; }
     int getMinutes() const { return local().minutes; }
     int getSeconds() const { return local().seconds; }
-    runtime::LocalTime local() const { return runtime::Calendar::local(static_cast<int64_t>(ms_)); }
+    runtime::LocalTime local() const { return runtime::Calendar::local(runtime::cutToInt64(ms_)); }
 
 private:
     double ms_ = 0;

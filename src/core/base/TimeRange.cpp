@@ -3,6 +3,7 @@
 #include "core/base/TimeRangeCalculate.h"
 #include "core/base/Utility.h"
 #include "platform/amf/ClassRegistry.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt {
 
@@ -34,7 +35,7 @@ const TimeRangeCalculate& TimeRange::calc() {
 }
 
 std::optional<Date> TimeRange::readNextFireTimeDate(const Date& beginTime) {
-    auto t = calc().readNextFireTime(static_cast<int64_t>(beginTime.getTime()));
+    auto t = calc().readNextFireTime(runtime::cutToInt64(beginTime.getTime()));
     if (!t) return std::nullopt;
     return Date(static_cast<double>(*t));
 }
@@ -42,7 +43,7 @@ std::optional<Date> TimeRange::readNextFireTimeDate(const Date& beginTime) {
 std::optional<Date> TimeRange::readNextFireTime() { return readNextFireTimeDate(Utility::getServerDate()); }
 
 std::optional<Date> TimeRange::readPrevFireTimeDate(const Date& beginTime) {
-    auto t = calc().readPrevFireTime(static_cast<int64_t>(beginTime.getTime()));
+    auto t = calc().readPrevFireTime(runtime::cutToInt64(beginTime.getTime()));
     if (!t) return std::nullopt;
     return Date(static_cast<double>(*t));
 }

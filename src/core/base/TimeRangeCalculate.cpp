@@ -7,6 +7,7 @@
 #include "core/base/TimeRange.h"
 #include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt {
 
@@ -258,7 +259,7 @@ std::optional<int64_t> TimeRangeCalculate::readPrevFireTime(int64_t beginTime) c
     if (allStar_) return at(c);
     if (impossible()) return std::nullopt;
     std::vector<int> years = yearsNow();
-    runtime::LocalTime now = runtime::Calendar::local(static_cast<int64_t>(Utility::getServerTime()));
+    runtime::LocalTime now = runtime::Calendar::local(runtime::cutToInt64(Utility::getServerTime()));
     Fields floor{now.year - 10, now.month, now.day, now.hours, now.minutes};
     for (int64_t pass = 1;; ++pass) {
         if (pass > 10000)

@@ -76,8 +76,12 @@ void SimpleSecureSocket::writeBytes(std::span<const uint8_t> bytes, size_t offse
 void SimpleSecureSocket::flush() {
     if (!connected() || !hmac_) throw net::SocketError("Error #2002: Operation attempted on invalid socket.");
     if (frame_.size() < 4) throw net::SocketError("frame without its length field");
-    if (frame_.size() - 4 > size_t(std::numeric_limits<int32_t>::max()) - 16)
+    if (frame_.size() - 4 > maxBody_) {
+        // The refused frame is dropped, or the next message would be sent behind its bytes.
+        frame_.clear();
+        frame_.shrink_to_fit();
         throw net::SocketError("frame body too long");
+    }
     uint8_t counter[4];
     putInt(counter, counter_);
     hmac_->update(std::span<const uint8_t>(frame_).subspan(4));

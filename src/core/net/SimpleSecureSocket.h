@@ -4,6 +4,7 @@
 // over the body and the per-connection frame counter. Reading and the other events are the plain socket's.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -34,6 +35,8 @@ public:
 
     // Frames sealed on this connection so far (the next frame's counter).
     int32_t frameCounter() const { return counter_; }
+    // The longest body a frame may carry (what the length field can say); tests lower it.
+    void setMaxBodyForTests(size_t n) { maxBody_ = n; }
 
 private:
     void onConnect(const net::SocketEvent& e);
@@ -42,6 +45,7 @@ private:
     std::vector<uint8_t> frame_;
     std::unique_ptr<digest::HmacMd5> hmac_;
     int32_t counter_ = 0;
+    size_t maxBody_ = size_t(std::numeric_limits<int32_t>::max()) - 16;
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/buttons/WidgetTint.h"
 
 namespace vt {
@@ -37,11 +38,11 @@ void RewardCurItem::exhausted(bool on, double amount) {
         }
     }
     if (on && !redAmount_)
-        redAmount_ = addNumber({.text = std::to_string(int64_t(amount)), .fontSize = 24, .color = ColorUtil::red(),
+        redAmount_ = addNumber({.text = std::to_string(runtime::cutToInt64(amount)), .fontSize = 24, .color = ColorUtil::red(),
                                 .x = 102, .y = 85, .align = 2});
     if (cover_) cover_->setVisible(on);
     if (redAmount_) {
-        redAmount_->setText(std::to_string(int64_t(amount)));
+        redAmount_->setText(std::to_string(runtime::cutToInt64(amount)));
         redAmount_->setVisible(on);
     }
 }
@@ -51,7 +52,7 @@ void RewardCurItem::refreshData(const RewardUiDataPtr& r) {
     if (r->curAmount > 0) {
         if (!amount_ && card_) amount_ = card_->initNumRewardUiData(r, _content, false, false, std::nullopt, false);
         if (amount_) {
-            amount_->setText(std::to_string(int64_t(r->curAmount)));
+            amount_->setText(std::to_string(runtime::cutToInt64(r->curAmount)));
             amount_->setVisible(true);
         }
         exhausted(false, r->curAmount);

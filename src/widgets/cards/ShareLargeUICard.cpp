@@ -5,6 +5,7 @@
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/buttons/WidgetTint.h"
 
 namespace vt {
@@ -55,7 +56,7 @@ void ShareLargeUICard::initHeroUiData(const std::shared_ptr<HeroUiData>& d, GpuC
         }
         addBottomChild(c, {.texture = "hero_exp_line_grid9_large_shadow", .x = -45, .y = 423, .width = 400,
                            .height = 18});
-        auto num = addNumber({.text = std::to_string(int64_t(d->curExp)) + "/" + std::to_string(int64_t(d->maxExp)), .fontSize = 24,
+        auto num = addNumber({.text = std::to_string(runtime::cutToInt64(d->curExp)) + "/" + std::to_string(runtime::cutToInt64(d->maxExp)), .fontSize = 24,
                               .color = ColorUtil::tips(), .y = 433});
         auto label = addTopChild(c, {.texture = "exp_txt", .y = 433});
         const double lw = label ? label->width() : 0;

@@ -8,6 +8,7 @@
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
@@ -31,7 +32,7 @@ void UIPropNum::build(bool isEnough, bool isShowCur, int32_t fontSize) {
     else if (d.type == 1000) d.smallResID = "item_resrob01";
     const TextureMapPtr common = UICommonTextureManager::instance().mapPtr();
     const double amount = isShowCur ? d.curAmount : d.designAmount;
-    const std::string txt = std::to_string(int64_t(amount));
+    const std::string txt = std::to_string(runtime::cutToInt64(amount));
     const std::optional<ColorSet> color = isEnough ? std::nullopt : std::optional<ColorSet>(ColorUtil::red());
     if (isShowBg_) {
         if (common) {
