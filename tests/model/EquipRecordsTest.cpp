@@ -235,7 +235,7 @@ TEST_F(EquipRecordsTest, EvolvePreviewShowsTheNextDesignWithTheSameCountAndItsMa
     ASSERT_EQ(p->evolveMaterials.size(), 1u);
     EXPECT_EQ(p->evolveMaterials[0]->rewardDataID, "ore");
     EXPECT_EQ(p->evolveMaterials[0]->designAmount, 4);
-    EXPECT_TRUE(log.has("cost without a view skipped"));
+    EXPECT_TRUE(log.has("readUiData type error! type:0"));
     auto none = EquipManager::instance().createEquip("flat", "g", 6)->getEvolevUiData(*wearer(10));
     EXPECT_FALSE(none->newEquip);
     EXPECT_TRUE(none->evolveMaterials.empty());

@@ -122,8 +122,9 @@ TEST_F(RewardRecordsTest, MissingDesignsGiveNoViewAndTypeZeroRaises) {
     frag.rewardDataID = "h1";
     EXPECT_EQ(frag.readUiData(), nullptr);
     EXPECT_TRUE(log.has("readUiData fail, type:401 rewardDataID:h1"));
+    // A record without its type has no view: logged and skipped, so the reply around it goes on.
     RewardData zero;
-    EXPECT_THROW(zero.readUiData(), std::runtime_error);
+    EXPECT_EQ(zero.readUiData(), nullptr);
     EXPECT_TRUE(log.has("readUiData type error! type:0"));
 }
 

@@ -2,9 +2,14 @@
 
 #include <limits>
 
+#include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
 #include "core/events/GlobalTimer.h"
+#include "model/hero/Hero.h"
+#include "model/items/Trinket.h"
 #include "model/user/ActionType.h"
+#include "model/wire/DEquipInfo.h"
+#include "model/wire/DHeroInfo.h"
 #include "platform/runtime/Clock.h"
 
 using namespace vt;
@@ -359,4 +364,48 @@ TEST_F(UserWalletTest, ExpAtTheTopOfTheIntRangeIsTheEndOfTheTable) {
     user->exp = 0;
     EXPECT_FALSE(user->changeExp(10));  // no bar for that level; the level above is never computed
     EXPECT_EQ(user->level, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(UserWalletTest, AGrantsRecordNamingAnotherIdNeverReplacesWhatThePlayerOwns) {
+    heroDesign("h1");
+    heroDesign("h2");
+    trinketDesign("r1", 0, 1, 3);
+    auto owned = std::make_shared<Hero>();
+    owned->id = "mine";
+    owned->dataId = "h2";
+    owned->level = 40;
+    user->allHeroes["mine"] = owned;
+    auto ownedTrinket = std::make_shared<Trinket>();
+    ownedTrinket->id = "myring";
+    ownedTrinket->dataId = "r1";
+    ownedTrinket->level = 9;
+    user->addTrinket(ownedTrinket);
+
+    LogCapture log(false);
+    auto hr = reward(Constant::ITEM_TYPE_HERO, 1, "h1");
+    hr.uuidlist = {"new1"};
+    auto full = std::make_shared<DHeroInfo>();
+    full->id = "mine";  // filed under new1, naming the owned hero
+    full->dataId = "h1";
+    full->level = 1;
+    hr.datas["new1"] = amf::Value(std::static_pointer_cast<amf::Typed>(full));
+    user->addReward(hr, "TEST");
+    EXPECT_EQ(user->allHeroes.at("mine"), owned);
+    EXPECT_EQ(owned->level, 40);
+    ASSERT_EQ(user->allHeroes.count("new1"), 1u);
+    EXPECT_EQ(user->allHeroes.at("new1")->id, "new1");
+    EXPECT_TRUE(log.has("hero grant record mine filed under new1: record skipped"));
+
+    auto tr = reward(Constant::ITEM_TYPE_TRINKET, 1, "r1");
+    tr.uuidlist = {"new2"};
+    auto tfull = std::make_shared<DTrinketInfo>();
+    tfull->id = "myring";
+    tfull->dataId = "r1";
+    tfull->level = 1;
+    tr.datas["new2"] = amf::Value(std::static_pointer_cast<amf::Typed>(tfull));
+    user->addReward(tr, "TEST");
+    EXPECT_EQ(user->readTrinket("myring"), ownedTrinket);
+    EXPECT_EQ(ownedTrinket->level, 9);
+    ASSERT_TRUE(user->readTrinket("new2"));
+    EXPECT_TRUE(log.has("trinket grant record myring filed under new2: record skipped"));
 }

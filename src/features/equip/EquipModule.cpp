@@ -607,8 +607,13 @@ void EquipModule::onEquipStrengthenResponse(const MessagePtr& msg) {
     if (!r || !user) return;
     auto h = hero(r->heroId, "armor strengthen reply");
     if (!h || !r->equip) return;
+    // A cost below zero would add money; such a reply is refused whole.
+    if (!(r->costMoney >= 0)) {
+        Utility::error(this, "armor strengthen reply: cost " + std::to_string(r->costMoney) + " refused");
+        return;
+    }
     auto piece = EquipManager::instance().createEquipByInfo(*r->equip);
-    h->addEquip(piece, user);
+    if (!h->addEquip(piece, user)) return;
     user->changeMoney(-r->costMoney);
     user->bonusData->euqipStrengthenTimes = r->euqipStrengthenTimes;
     const int32_t slot = piece->type();
@@ -627,7 +632,7 @@ void EquipModule::onEquipEvolveResponse(const MessagePtr& msg) {
     auto h = hero(r->heroId, "armor evolve reply");
     if (!h || !r->equip) return;
     auto piece = EquipManager::instance().createEquipByInfo(*r->equip);
-    h->addEquip(piece, user);
+    if (!h->addEquip(piece, user)) return;
     user->consumeList(r->removelist, "EQUIP_EVOLVE");
     const int32_t slot = piece->type();
     auto view = h->readUiData();
@@ -662,8 +667,11 @@ void EquipModule::onTrinketPolishResponse(const MessagePtr& msg) {
     if (!r || !user) return;
     auto h = hero(r->heroId, "polish reply");
     if (!h || !r->trinket) return;
+    // The moved attribute's index counts among the consumed trinket's random attributes.
+    auto consumed = user->readTrinket(r->removeTrinketId);
+    const int32_t rows = consumed ? static_cast<int32_t>(consumed->randomAttributes.size()) : 0;
     auto t = EquipManager::instance().createTrinketByInfo(*r->trinket);
-    h->addTrinket(t, user);
+    if (!h->addTrinket(t, user)) return;
     user->removeTrinket(r->removeTrinketId);
     user->setMoney(r->money);
     user->addRewardList(&r->rewardInfos, "TRINKET_POLISH");
@@ -671,7 +679,12 @@ void EquipModule::onTrinketPolishResponse(const MessagePtr& msg) {
     auto& refined = user->bonusData->euqipRefinedTimes;
     if (refined < std::numeric_limits<int32_t>::max()) ++refined;  // the count comes from the server
     const int32_t slot = t->type();
-    if (auto* p = panel()) p->showPolishSuccess(r->rightIndex, options().trinketPolishRevertCash);
+    // The index picks one of the polish screen's result rows; one from nowhere reaches no screen.
+    // An index from nowhere reaches no screen.
+    if (r->rightIndex < 0 || r->rightIndex >= rows)
+        Utility::error(this, "polish reply: attribute index " + std::to_string(r->rightIndex) + " refused");
+    else if (auto* p = panel())
+        p->showPolishSuccess(r->rightIndex, options().trinketPolishRevertCash);
     refreshHero(h, TAB_TRINKET, slot);
     showTrinketsBag(slot, true);
 }
@@ -683,7 +696,7 @@ void EquipModule::onTrinketPolishRevertResponse(const MessagePtr& msg) {
     auto h = hero(r->heroId, "polish undo reply");
     if (!h || !r->trinket) return;
     auto t = EquipManager::instance().createTrinketByInfo(*r->trinket);
-    h->addTrinket(t, user);
+    if (!h->addTrinket(t, user)) return;
     user->setCash(r->cash, "TRINKET_POLISH_REVERT");
     if (auto* p = panel()) p->showTrinketPolishRecoverSuccess();
     refreshHero(h, TAB_TRINKET, t->type());
@@ -693,16 +706,23 @@ void EquipModule::onTrinketTransferResponse(const MessagePtr& msg) {
     auto r = as<STrinketTransferResponse>(msg);
     auto* user = player();
     if (!r || !user) return;
-    if (auto* p = panel()) p->transferSuccess();
     auto h = hero(r->heroId, "transfer reply");
     if (!h || !r->trinket) return;
     auto t = EquipManager::instance().createTrinketByInfo(*r->trinket);
-    h->addTrinket(t, user);
+    if (!h->addTrinket(t, user)) return;
     if (r->material) {
-        if (auto bag = user->readTrinket(r->material->id)) bag->initByMsg(*r->material);
-        else Utility::error(this, "transfer reply: no bag trinket " + r->material->id);
+        // The re-fill can change the trinket's type: it leaves the bag and comes back under its new one.
+        if (auto bag = user->readTrinket(r->material->id)) {
+            user->removeTrinket(bag->id);
+            bag->initByMsg(*r->material);
+            user->addTrinket(bag);
+        } else {
+            Utility::error(this, "transfer reply: no bag trinket " + r->material->id);
+        }
     }
     user->setMoney(r->money);
+    // Shown once the reply has been found sound and applied.
+    if (auto* p = panel()) p->transferSuccess();
     const int32_t slot = t->type();
     refreshHero(h, TAB_TRINKET, slot);
     showTrinketsBag(slot, true);

@@ -70,23 +70,25 @@ bool Hero::putEquip(const EquipPtr& piece) {
     return true;
 }
 
-void Hero::addEquip(const EquipPtr& piece, const User* owner) {
+bool Hero::addEquip(const EquipPtr& piece, const User* owner) {
     if (!putEquip(piece)) {
         Utility::error(this, "addEquip refused: no armor slot for dataId:" + (piece ? piece->dataId.value_or("") : ""));
-        return;
+        return false;
     }
     rebuildAttributes(owner);
+    return true;
 }
 
 EquipPtr Hero::readEquip(int32_t slot) const { return slotOf(equips, slot); }
 
-void Hero::addTrinket(const TrinketPtr& trinket, const User* owner) {
+bool Hero::addTrinket(const TrinketPtr& trinket, const User* owner) {
     if (!putTrinket(trinket)) {
         Utility::error(this, "addTrinket refused: no trinket slot for dataId:" +
                                  (trinket ? trinket->dataId.value_or("") : ""));
-        return;
+        return false;
     }
     rebuildAttributes(owner);
+    return true;
 }
 
 void Hero::removeTrinket(int32_t slot, const User* owner) {

@@ -93,9 +93,10 @@ public:
     virtual HeroQualityDataPtr qualityData() const;
     // Puts the piece into the slot of its design's type (replacing what was there) and rebuilds. A piece whose
     // design is missing or names no slot is refused, with an error line.
-    virtual void addEquip(const EquipPtr& piece, const User* owner);
+    // Whether the hero took it (a piece whose design names no slot is refused with a log line).
+    virtual bool addEquip(const EquipPtr& piece, const User* owner);
     virtual EquipPtr readEquip(int32_t slot) const;
-    virtual void addTrinket(const TrinketPtr& trinket, const User* owner);
+    virtual bool addTrinket(const TrinketPtr& trinket, const User* owner);
     virtual void removeTrinket(int32_t slot, const User* owner);
     virtual TrinketPtr readTrinket(int32_t slot) const;
     // 0 for an id the map lacks.

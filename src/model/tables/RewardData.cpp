@@ -144,8 +144,10 @@ RewardUiDataPtr RewardData::readUiData() const {
             break;
         }
         case 0:
+            // A record without its type (the reply left it out): logged and skipped by every list, so the reply
+            // around it is still applied whole.
             Utility::error(this, "readUiData type error! type:" + std::to_string(type) + who);
-            throw std::runtime_error("RewardData error, type = 0");
+            return nullptr;
         default:
             Utility::debug(this, "readUiData type:" + std::to_string(type) + who);
             break;

@@ -104,7 +104,13 @@ void User::grantHero(DRewardInfo& reward) {
     const std::string& uid = reward.uuidlist.front();
     auto hero = HeroManager::instance().createHero(dataId, uid, reward.readLevel(), reward.readStar(),
                                                    reward.readStrengthenCount(), this);
-    if (auto full = reward.readData<DHeroInfo>(uid)) hero->initByMsg(*full, this);
+    if (auto full = reward.readData<DHeroInfo>(uid)) {
+        // The record is filed under the unique id it was granted with: one naming another id would replace a
+        // hero the player already owns.
+        if (full->id.empty() || full->id == uid) hero->initByMsg(*full, this);
+        else Utility::error(this, "hero grant record " + full->id + " filed under " + uid + ": record skipped");
+    }
+    hero->id = uid;
     addHero(hero);
     if (amount > 1) {
         const int64_t extra = int64_t{heroes->readStarFragment(dataId, reward.readStar())} * (amount - 1);
@@ -130,7 +136,12 @@ void User::grantTrinkets(const DRewardInfo& reward) {
             Utility::error(this, "添加玩家奖励失败！奖励饰品为" + reward.rewardDataID);
             continue;
         }
-        if (auto full = reward.readData<DTrinketInfo>(uid)) t->initByMsg(*full);
+        if (auto full = reward.readData<DTrinketInfo>(uid)) {
+            // Filed under its unique id, as heroes are: another id would replace a trinket the player owns.
+            if (full->id.empty() || full->id == uid) t->initByMsg(*full);
+            else Utility::error(this, "trinket grant record " + full->id + " filed under " + uid + ": record skipped");
+        }
+        t->id = uid;
         addTrinket(t);
     }
 }

@@ -232,6 +232,22 @@ TEST_F(BagModuleTest, BoxRewardsMergeIntoOneCardButALotteryShowsEachDraw) {
     }
 }
 
+TEST_F(BagModuleTest, ARewardWithoutItsTypeIsSkippedAndTheRestOfTheReplyIsAppliedWhole) {
+    user->readMaterials(605).updateMaterial("B", 3);
+    user->readMaterials(601).updateMaterial("A", 0);
+    module().showTab("hero_01");
+    ConfirmModule::instance()->hidePanel();
+    LogCapture log(false);
+    // A record whose type the reply left out reads as type 0.
+    reply(boxReply("B", 1, 1, {reward(601, "A", 2), reward(0, "?", 1)}));
+    EXPECT_TRUE(log.has("readUiData type error! type:0"));
+    EXPECT_EQ(held(605, "B"), 2);
+    EXPECT_EQ(held(601, "A"), 2);
+    ASSERT_TRUE(dialog()) << "the rewards show still opens";
+    ASSERT_EQ(dialog()->items().size(), 1u);
+    EXPECT_EQ(dialog()->items()[0]->rewardDataID, "A");
+}
+
 TEST_F(BagModuleTest, RefusedBoxRepliesShowTheirTextAndChangeNothing) {
     auto& t = StringTableManager::instance();
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "app/main/BaseModule.h"
@@ -558,7 +559,8 @@ TEST_F(EquipModuleTest, WearingAndTakingOffMoveTrinketsBetweenBagAndSlot) {
 TEST_F(EquipModuleTest, SellAndPolishRepliesShowTheGetBonusScreenOnlyWithRewards) {
     auto h = hero("h1");
     wear(h, "w1", "r30q3");
-    bagTrinket("m1", "r30q3");
+    // The consumed trinket carries the three random attributes the moved one is counted among.
+    bagTrinket("m1", "r30q3")->randomAttributes.resize(3);
     bagTrinket("s1", "r20q3");
     auto p = std::make_shared<STrinketPolishResponse>();
     p->heroId = "h1";
@@ -576,7 +578,7 @@ TEST_F(EquipModuleTest, SellAndPolishRepliesShowTheGetBonusScreenOnlyWithRewards
     EXPECT_EQ(screen->calls.back(), "refreshBag 0 40");
     // A day's count already at the top of the number range stays there.
     user->bonusData->euqipRefinedTimes = std::numeric_limits<int32_t>::max();
-    bagTrinket("m2", "r30q3");
+    bagTrinket("m2", "r30q3")->randomAttributes.resize(3);
     p->removeTrinketId = "m2";
     reply(p);
     EXPECT_EQ(user->bonusData->euqipRefinedTimes, std::numeric_limits<int32_t>::max());
@@ -589,6 +591,73 @@ TEST_F(EquipModuleTest, SellAndPolishRepliesShowTheGetBonusScreenOnlyWithRewards
     EXPECT_FALSE(user->readTrinket("s1"));
     EXPECT_EQ(user->money(), 4346);
     EXPECT_TRUE(bonusShown());
+}
+
+TEST_F(EquipModuleTest, RepliesTheRecordCannotTakeAreRefusedWholeOrKeptOffTheScreen) {
+    auto h = hero("h1");
+    h->addEquip(EquipManager::instance().createEquip("boots", "g-old", 1), nullptr);
+    LogCapture log(false);
+    // A negative cost would add money: nothing of the reply is applied.
+    auto r = std::make_shared<SEquipStrengthenResponse>();
+    r->heroId = "h1";
+    r->equip = std::make_shared<DEquipInfo>();
+    r->equip->id = "g-new";
+    r->equip->dataId = "boots";
+    r->costMoney = -500;
+    reply(r);
+    EXPECT_EQ(user->money(), 10000);
+    EXPECT_EQ(h->readEquip(2)->id, "g-old");
+    // A piece whose design is missing has no slot: no money is charged and no slot -1 reaches the screen.
+    r->costMoney = 300;
+    r->equip->dataId = "no-such-design";
+    if (screen) screen->calls.clear();
+    reply(r);
+    EXPECT_EQ(user->money(), 10000);
+    EXPECT_TRUE(log.has("addEquip refused"));
+    EXPECT_TRUE(!screen || screen->calls.empty());
+
+    // A polish reply's attribute index past the consumed trinket's attributes is applied but not shown.
+    wear(h, "w1", "r30q3");
+    bagTrinket("m1", "r30q3")->randomAttributes.resize(2);
+    auto p = std::make_shared<STrinketPolishResponse>();
+    p->heroId = "h1";
+    p->removeTrinketId = "m1";
+    p->trinket = trinketInfo("w1", "r30q3", 4);
+    p->rightIndex = 2;
+    p->money = 5000;
+    reply(p);
+    EXPECT_EQ(h->readTrinket(0)->level, 4);
+    EXPECT_EQ(std::count_if(screen->calls.begin(), screen->calls.end(),
+                            [](const std::string& c) { return c.rfind("polished", 0) == 0; }), 0);
+    EXPECT_TRUE(log.has("polish reply: attribute index 2 refused"));
+}
+
+TEST_F(EquipModuleTest, ATransferReplyRefillsTheBagTrinketUnderItsNewTypeAndShowsSuccessLast) {
+    auto h = hero("h1");
+    wear(h, "w1", "r30q3");
+    bagTrinket("m1", "r30q3");
+    auto t = std::make_shared<STrinketTransferResponse>();
+    t->heroId = "ghost";
+    t->trinket = trinketInfo("w1", "r30q3", 5);
+    t->material = trinketInfo("m1", "n10q3", 0);  // the material comes back as a type-1 trinket
+    t->money = 777;
+    LogCapture log(false);
+    reply(t);
+    EXPECT_TRUE(!screen || std::find(screen->calls.begin(), screen->calls.end(), "transferred") == screen->calls.end())
+        << "no success for a reply that is refused";
+    t->heroId = "h1";
+    reply(t);
+    EXPECT_EQ(h->readTrinket(0)->level, 5);
+    auto ofType = [&](int32_t type) {
+        std::vector<std::string> out;
+        for (const auto& x : user->readTrinkets(type)) out.push_back(x->id);
+        return out;
+    };
+    EXPECT_EQ(ofType(0), std::vector<std::string>{});
+    EXPECT_EQ(ofType(1), std::vector<std::string>{"m1"});
+    EXPECT_EQ(user->money(), 777);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(std::count(screen->calls.begin(), screen->calls.end(), "transferred"), 1);
 }
 
 TEST_F(EquipModuleTest, TrinketStrengthenPreviewCostsAndTheLevelLoop) {
