@@ -255,7 +255,13 @@ void InitialUpdateChecker::onCodeVersionLoaded(const std::vector<uint8_t>& data)
     }
     if (host_) {
         try {
-            host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION"), "", nullptr);
+            // Without an update address the client cannot go on: the notice says so, and its one button ends
+            // the client (a closing button would leave a screen that takes no touch and explains nothing).
+            host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION") + "\n" +
+                                     host_->text("PLATFORM_MSG_NEW_VERSION_NO_UPDATE_URL"),
+                                 host_->text("PLATFORM_MSG_NEW_VERSION_EXIT_BUTTON"), [this] {
+                                     if (host_) host_->quitClient();
+                                 });
         } catch (const std::exception& e) {
             Utility::error(this, std::string("onCodeVersionUpdate fail!"), std::string(e.what()));
         }

@@ -303,6 +303,10 @@ void GpuMain::onKeyDown(gpu::Event& e) {
 void GpuMain::onExitOk() {
     Utility::debug(this, "确认退出");
     existPanelShowed_ = false;
+    quitApplication();
+}
+
+void GpuMain::quitApplication() {
     if (auto* inst = gpuInst()) inst->stage().dispatchEventWith(EXITING);
     if (auto& q = statics().quit)
         q();

@@ -55,6 +55,8 @@ public:
     static IDebugOverlay* debugOverlay();
     // How the application quits (the engine's quit by default).
     static void setQuitApplication(std::function<void()> fn);
+    // Ends the application the way a confirmed exit does (the exiting event, then the quit).
+    static void quitApplication();
 
     // Builds the root on the running instance's stage (gpuInst must be set).
     static std::shared_ptr<GpuMain> create();

@@ -29,6 +29,7 @@ public:
     void clearLoginStarted() override;
     std::string text(const std::string& key) override;
     bool openUrl(const std::string& url) override;
+    void quitClient() override;
 };
 
 }  // namespace vt
