@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/StringTableChs.h"
+#include "app/text/StringTableChs.h"
 
 using namespace vt;
 

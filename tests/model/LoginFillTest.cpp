@@ -3,7 +3,7 @@
 #include <limits>
 #include <set>
 
-#include "app/BaseModule.h"
+#include "app/main/BaseModule.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

@@ -51,7 +51,7 @@ public:
 
 protected:
     // The logged-in player record (UserManager's), none before the first login. The data model lies above this
-    // library, so the model defines it (model/BaseModuleUser.cpp): every feature links the model.
+    // library, so the model defines it (model/user/BaseModuleUser.cpp): every feature links the model.
     static const std::shared_ptr<User>& user();
 
     // The typed form, for replies and pushes: registers the handler under M's number (M::MSG_NUM), and the
