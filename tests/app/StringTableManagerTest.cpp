@@ -79,7 +79,8 @@ TEST_F(StringTableTest, FreshTableHoldsEveryBuiltInTextBeforeAnyInit) {
 
 TEST_F(StringTableTest, KeysAreUniqueWellFormedAndTextsNeverEmpty) {
     const auto fields = StringTableChs::fieldList();
-    EXPECT_EQ(fields.size(), 1140u);
+    // The design's 1140 keys and the two of the new-version notice that ends the client.
+    EXPECT_EQ(fields.size(), 1142u);
     std::set<std::string_view> seen;
     const std::regex keyForm("[A-Z0-9_]+");
     // Tokens in their three forms; within one text each occurs once and none begins another.
