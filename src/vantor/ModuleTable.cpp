@@ -16,6 +16,7 @@
 #include "features/startup/LogoModule.h"
 #include "features/system/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
+#include "battle/flow/FightModule.h"
 #include "features/tutorial/GuideContainer.h"
 #include "features/user/UserModule.h"
 #include "features/user/UserScreens.h"
@@ -48,10 +49,19 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // The login road's and the player's screens.
     LoginScreens::install();
     UserScreens::install();
+    // The battle's forced-quit question is the frame's automatic confirm dialog.
+    FightModule::hooks().showForceQuitConfirm = [](const std::string& text, const std::string& title,
+                                                   const std::string& yes, const std::string& no,
+                                                   std::function<void()> onYes, std::function<void()> onNo) {
+        ConfirmModule::instance()->showAutoConfirm(
+            text, title, ConfirmModule::ConfirmFn([onYes](const amf::Value&) { if (onYes) onYes(); }),
+            ConfirmModule::ConfirmFn([onNo](const amf::Value&) { if (onNo) onNo(); }), yes, no);
+    };
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
+        {"FightModule", [] { return std::static_pointer_cast<Module>(FightModule::instance()); }},
         {"AccountModule", [] { return std::static_pointer_cast<Module>(AccountModule::instance()); }},
         {"UserModule", [] { return std::static_pointer_cast<Module>(UserModule::instance()); }},
         {"ConfirmModule", [] { return std::static_pointer_cast<Module>(ConfirmModule::instance()); }},

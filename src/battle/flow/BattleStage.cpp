@@ -168,6 +168,22 @@ void BattleStage::onBlockFinished() {
     if (cbBlockFinished_) cbBlockFinished_();
 }
 
+std::vector<std::shared_ptr<DBattleUnitInfo>> BattleStage::attackerInfos() const {
+    std::vector<std::shared_ptr<DBattleUnitInfo>> out;
+    if (!arena_) return out;
+    for (const BattleUnitPtr& u : arena_->allies()) {
+        auto info = std::make_shared<DBattleUnitInfo>();
+        info->unitId = u->uuid;
+        if (u->unitHero) {
+            info->heroDataId = u->unitHero->dataId();
+            info->hpMax = u->unitHero->readAttribute(UnitHero::PROP_HP_MAX);
+            info->hp = u->unitHero->hp;
+        }
+        out.push_back(info);
+    }
+    return out;
+}
+
 std::string BattleStage::manualLeaderId() const { return arena_ ? arena_->manualLeaderId() : std::string(); }
 
 bool BattleStage::hasCombatUnits(int32_t group) const { return arena_ && arena_->hasCombatUnits(group); }

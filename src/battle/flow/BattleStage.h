@@ -183,7 +183,7 @@ public:
     void recordUnitHealing(const std::string& unitId, double amount);
 
     // The allied units as the fight begins, in the arena's order (the start report).
-    virtual std::vector<std::shared_ptr<DBattleUnitInfo>> attackerInfos() const { return {}; }
+    virtual std::vector<std::shared_ptr<DBattleUnitInfo>> attackerInfos() const;
 
     // --- finish
     // Runs the finish check for the current block; true when it ended the block.

@@ -241,7 +241,9 @@ void BattleStageSwitcher::forwardWave() {
             continue;
         }
         const MPoint& p = *block->initLocations[static_cast<size_t>(idx)];
-        const bool canWalk = u->unitHero && u->unitHero->onStage && !u->unitHero->isDead() && u->moveSpeed() > 0;
+        // A walk off the display tree never arrives: such an ally counts as arrived at once.
+        const bool canWalk = u->parent() && u->unitHero && u->unitHero->onStage && !u->unitHero->isDead() &&
+                             u->moveSpeed() > 0;
         if (!canWalk) {
             arrived();
             continue;

@@ -4,6 +4,9 @@
 #include "app/main/GameMain.h"
 #include "app/main/IPlatformManager.h"
 #include "app/ui/UIMain.h"
+#include "app/loading/PanelProgressLoading.h"
+#include "battle/flow/BattleArena.h"
+#include "battle/flow/BattleStageSwitcher.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "core/net/NetMessageHelper.h"
 #include "model/user/User.h"
@@ -81,6 +84,7 @@ void FightModule::resetParams() {
     cbTeamFinished_ = nullptr;
     cbFightStarted_ = nullptr;
     cbWinLose_ = nullptr;
+    cbArtifactBattleLose_ = nullptr;
     bFightFinished_ = false;
     bUnitAniFinished_ = false;
     bWinLoseCalled_ = false;
@@ -164,14 +168,52 @@ void FightModule::onUILoadingShowed() {
 
 void FightModule::delayInitBattleStage() {
     buildDelay_.release();
-    battleStg = hooks().buildStage ? hooks().buildStage(*this) : std::make_shared<BattleStage>();
+    battleStg = hooks().buildStage
+                    ? hooks().buildStage(*this)
+                    : BattleStage::create(allies_, instData_, nullptr, enemies, !bFirstGuideFight);
     if (!battleStg) return;
+    // Loading calls back on later frames at the earliest, so every setting is in place before it is read.
     battleStg->controller(this);
+    battleStg->cbStageProgress([](double fraction) {
+        if (!UIMain::exists()) return;
+        if (auto* p = dynamic_cast<PanelProgressLoading*>(UIMain::instance()->progressLayer().get()))
+            p->progressPct(fraction);
+    });
+    battleStg->cbFightStarted([this] { onFightStarted(); });
+    battleStg->cbUnitsAniFinished([this] { onUnitsAniFinished(); });
+    battleStg->cbFightFinished([this] { onFightFinished(); });
+    battleStg->mapInitHp = mapInitHp;
+    battleStg->hpFactor(hpFactor);
     battleStg->setTeamFight(isTeamFight_);
     battleStg->doStatistics = doStatistics;
     if (!battleStg->instData()) battleStg->instData(instData_);
-    battleStg->cbFightFinished([this] { onFightFinished(); });
-    battleStg->cbUnitsAniFinished([this] { onUnitsAniFinished(); });
+    if (BattleArena* arena = battleStg->arena()) {
+        if (mapRewards_) arena->mapRewards(*mapRewards_);
+        arena->mapMonsterPoints(mapMonsterPoints);
+    }
+    if (BattleStageSwitcher* sw = battleStg->switcher()) {
+        sw->showPanel = [this](bool needInit) { showPanel(needInit); };
+        sw->artifactLose = [this] { callArifactBattleCbOnLose(); };
+    }
+    battleStg->changeRage(currRageSetting, true);
+    battleStg->changeRage(currEnemyRageSetting, false);
+}
+
+void FightModule::showPanel(bool needInit) {
+    if (needInit) {
+        if (auto* h = hud()) {
+            h->setAuto(false);
+            if (instData_ && !instData_->winDescription.empty()) h->showWinDescription(instData_->winDescription);
+            h->setTimer(instData_ && instData_->timeLimit >= 0 ? instData_->timeLimit : 999);
+            if (isTeamFight_) h->closeBtnVisible(false);
+        }
+    }
+    uiShowPanel();
+}
+
+void FightModule::callArifactBattleCbOnLose() {
+    bFightFinished_ = true;
+    if (cbArtifactBattleLose_) cbArtifactBattleLose_(currGuid_, battleStg && battleStg->bTimeout);
 }
 
 // --- outcome

@@ -93,6 +93,7 @@ public:
     void cbWinLose(WinLoseFn fn) { cbWinLose_ = std::move(fn); }
     void cbFightStarted(StartedFn fn) { cbFightStarted_ = std::move(fn); }
     void cbFightFinished(FinishedFn fn) { cbFightFinished_ = std::move(fn); }
+    void cbArtifactBattleLose(std::function<void(const std::string&, bool)> fn) { cbArtifactBattleLose_ = std::move(fn); }
     void bSendAuthMsg(bool v) { bSendAuthMsg_ = v; }
     void uiShowCloseBtn(bool v);
     void uiShowChat(bool v);
@@ -126,6 +127,9 @@ public:
     void onFightStarted();
     void onUnitsAniFinished();
     void onFightFinished();
+    // Shows the HUD; the first showing of a battle also sets its auto state, condition text and timer.
+    void showPanel(bool needInit = true);
+    void callArifactBattleCbOnLose();
 
     // --- the result exchange
     void sendServerAuthMsg(const std::string& instId, bool forceQuit = false);
@@ -175,6 +179,7 @@ private:
     TeamFinishedFn cbTeamFinished_;
     StartedFn cbFightStarted_;
     WinLoseFn cbWinLose_;
+    std::function<void(const std::string&, bool)> cbArtifactBattleLose_;
     bool bFightFinished_ = false;
     bool bUnitAniFinished_ = false;
     bool bWinLoseCalled_ = false;
