@@ -115,6 +115,7 @@ void BattleStageSwitcher::onEnterAniFinished() {
             };
             // A rival's units are placed without this completion: count them in at once.
             if (stage_->defenders()) {
+                Utility::debug(this, "PVP模式：防守方在进场剧情后直接就位，不等待回调");
                 stage_->initFirstScreenEnemies([] {});
                 stage_->counterRight = 0;
                 startStageFightWithUnits();

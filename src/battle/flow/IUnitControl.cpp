@@ -32,21 +32,11 @@ void IUnitControl::playAction(BattleUnit& u, const std::string& action, const st
 
 std::string IUnitControl::currAction(const BattleUnit& u) const { return u.currAction(); }
 
-bool IUnitControl::isCurrActionStrikingOut(const BattleUnit& u) const {
-    const std::string a = currAction(u);
-    return a == "06" || a == "07" || a == "08";
-}
+bool IUnitControl::isCurrActionStrikingOut(const BattleUnit& u) const { return u.isCurrActionStrikingOut(); }
 
 void IUnitControl::playActionBeHit(BattleUnit& u, bool strikeOut, double distance, double x, double y) {
-    if (!strikeOut) {
-        playAction(u, "04", {});
-        return;
-    }
-    playAction(u, "06", {});
-    // The flight's end: away from the way it faces, or toward the point, or forward by the distance.
-    if (distance > 0) u.setX(u.x() - u.direction * distance);
-    else if (x != 0 || y != 0) u.setX(x);
-    else u.setX(u.x() + u.direction * -distance);
+    if (strikeOut) u.playActionStrikeOut(distance, x, y);
+    else u.playAction("04");
 }
 
 void IUnitControl::moveTo(BattleUnit& u, double x, double y, Arrival onArrive) { u.moveTo(x, y, std::move(onArrive)); }
@@ -73,8 +63,7 @@ void IUnitControl::revive(BattleUnit& u) {
 }
 
 void IUnitControl::playActionThen(BattleUnit& u, const std::string& action, std::function<void()> done) {
-    playAction(u, action, {});
-    if (done) done();
+    u.playAction(action, std::move(done));
 }
 
 bool IUnitControl::leaveStage(BattleUnit& u, std::function<void()> done) {
@@ -82,21 +71,13 @@ bool IUnitControl::leaveStage(BattleUnit& u, std::function<void()> done) {
         Utility::debug(this, u.tagStr() + "已经离场了，不要反复调用离场方法！");
         return false;
     }
-    playAction(u, "29", {});
-    u.unitHero->onStage = false;
-    if (done) done();
+    u.leaveStage(std::move(done));
     return true;
 }
 
 bool IUnitControl::enterStage(BattleUnit& u, std::optional<std::pair<double, double>> at, std::function<void()> done) {
     if (!u.unitHero || u.unitHero->onStage) return false;
-    if (at) {
-        u.setX(at->first);
-        u.setY(at->second);
-    }
-    u.unitHero->onStage = true;
-    playAction(u, "11", {});
-    if (done) done();
+    u.enterStage(at ? at->first : u.x(), at ? at->second : u.y(), std::move(done));
     return true;
 }
 
@@ -110,6 +91,8 @@ void IUnitControl::resumeAttack(BattleUnit& u) {
     changeAIState(u, AI_STATE_ENTER_FIGHT);
     u.resumeBuffAndDelayedEffect();
 }
+
+void IUnitControl::beatTheDead(BattleUnit& u, const std::vector<std::string>& skip) { u.beatTheDead(&skip); }
 
 void IUnitControl::forget(const BattleUnit&) {}
 

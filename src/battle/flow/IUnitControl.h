@@ -60,7 +60,7 @@ public:
     virtual void playTargetShake(BattleUnit& /*u*/) {}
     virtual void playHitFx(BattleUnit& /*u*/) {}
     virtual bool hasTargetEffect(const BattleUnit& /*u*/, const std::string& /*group*/) const { return false; }
-    virtual void beatTheDead(BattleUnit& /*u*/, const std::vector<std::string>& /*skip*/) {}
+    virtual void beatTheDead(BattleUnit& u, const std::vector<std::string>& skip);
     virtual void playPetEffect(BattleUnit& /*u*/) {}
     virtual void showMiss(BattleUnit& /*target*/, double /*x*/, double /*y*/) {}
     virtual void freezeActionAndEffect(BattleUnit& /*u*/) {}
