@@ -48,20 +48,27 @@ static LocalTime fromTm(const std::tm& t, int ms) {
     return l;
 }
 
+// The milliseconds past the second, 0 to 999 also before 1970; taken as a remainder, since the second times
+// 1000 overflows at the ends of the range.
+static int msOfSecond(int64_t epochMs) {
+    const int64_t r = epochMs % 1000;
+    return static_cast<int>(r < 0 ? r + 1000 : r);
+}
+
 LocalTime Calendar::local(int64_t epochMs) {
     static std::once_flag tzOnce;
     std::call_once(tzOnce, [] { tzset(); });
     std::time_t s = static_cast<std::time_t>(floorDiv(epochMs, 1000));
     std::tm t{};
     localtime_r(&s, &t);
-    return fromTm(t, static_cast<int>(epochMs - static_cast<int64_t>(s) * 1000));
+    return fromTm(t, msOfSecond(epochMs));
 }
 
 LocalTime Calendar::utc(int64_t epochMs) {
     std::time_t s = static_cast<std::time_t>(floorDiv(epochMs, 1000));
     std::tm t{};
     gmtime_r(&s, &t);
-    return fromTm(t, static_cast<int>(epochMs - static_cast<int64_t>(s) * 1000));
+    return fromTm(t, msOfSecond(epochMs));
 }
 
 int64_t Calendar::fromLocal(int year, int month, int day, int hours, int minutes, int seconds, int milliseconds) {
