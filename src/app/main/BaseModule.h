@@ -5,8 +5,8 @@
 // seven modules kept at logout) does not go through readModule and so survives clearAllModule.
 //
 // Forgotten instances are not destroyed: the link, the UI root and the panels that survive a logout (cover and
-// init) may still hold them as receivers until the new instances register, so they are kept alive, as the
-// Part's garbage-collected original would, until the process ends.
+// init) may still hold them as receivers until the new instances register, so they are kept alive until the
+// process ends.
 #include <memory>
 #include <string>
 #include <typeindex>

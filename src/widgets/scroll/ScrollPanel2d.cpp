@@ -83,7 +83,7 @@ void ScrollPanel2d::placeThumb() {
     }
     bar_->setVisible(true);
     // A page no taller than the window less the margins has nowhere to scroll: its thumb stays at the top
-    // (the Part's division by inner - (H - 4) would divide by zero at exactly H - 4).
+    // (dividing by inner - (H - 4) would divide by zero at exactly H - 4).
     const double span = inner - (H - 4);
     double y = -(H - 4 - h) * (span > 0 ? body_->y() / span : 0) + 2;
     if (y + h > H - 4) h = H - 4 - y;
