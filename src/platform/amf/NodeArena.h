@@ -1,9 +1,9 @@
 #pragma once
-// The blocks of the containers one Reader decodes (each object, array, vector and dictionary together with its
-// shared_ptr control block) are carved from chunks of that Reader instead of being a heap block each. A chunk
-// goes back to the heap when the Reader is done with it and the last block carved from it is freed, on
-// whatever thread that happens. Only the containers' own blocks come from here; their vectors and strings are
-// ordinary heap memory (the public types use the standard allocator).
+// The blocks of the tree one Reader decodes (its strings, its arrays and objects with their elements, the typed
+// records and the other containers with their shared_ptr control blocks) are carved from chunks of that Reader
+// instead of being a heap block each. A chunk goes back to the heap when the Reader is done with it and the
+// last block carved from it is freed, on whatever thread that happens. The standard containers inside typed
+// records and byte arrays, vectors and dictionaries are ordinary heap memory.
 //
 // Chunks grow with the input (a small message takes a small chunk), so that a value kept from a message holds
 // on to little more than itself. Every chunk stays until the arena ends, even when all its blocks were freed:

@@ -10,7 +10,7 @@
 // copied, once per string of the input's string table, into blocks shared by every value that repeats them.
 //
 // A reference to a container whose reading has not finished (a value that would hold itself) is refused unless
-// acceptCycles(true) was called: such graphs are shared_ptr cycles that nothing frees, and no message, table or
+// acceptCycles(true) was called: such graphs are reference cycles that nothing frees, and no message, table or
 // setting of the client needs one.
 #include <bit>
 #include <cstddef>
@@ -149,7 +149,7 @@ public:
     static void fillFromObject(Typed& t, const Object& o, ConvertContext& cx);
     size_t objectCount() const { return objects_.size(); }
     // After a failed read: empties the values it made (from object slot `mark` on), so that references back
-    // into them cannot leave shared_ptr cycles behind.
+    // into them cannot leave reference cycles behind.
     void abandon(size_t mark);
 
 private:
