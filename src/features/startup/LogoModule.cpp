@@ -31,18 +31,13 @@ std::shared_ptr<LogoModule>& slot() {
     static std::shared_ptr<LogoModule> s = std::make_shared<LogoModule>();
     return s;
 }
-// The home background of the start-up (the home screen shows it later).
-std::shared_ptr<Background>& homeBackground() {
-    static std::shared_ptr<Background> b;
-    return b;
-}
 }  // namespace
 
 const std::shared_ptr<LogoModule>& LogoModule::instance() { return slot(); }
 
 void LogoModule::resetForTests() {
     slot() = std::make_shared<LogoModule>();
-    homeBackground().reset();
+    Background::resetForTests();
 }
 
 void LogoModule::initUICallback() {
@@ -204,8 +199,7 @@ void LogoModule::loadResources() {
     SceneManager::instance().init([this] { onStep(UI_BG_LOADED); });
     UITextFieldTextureManager::instance().loadTextures(Fn<void()>([this] { onStep(FONT_TEXTURE_LOADED); }));
     UICommonTextureManager::instance().loadTextures(Fn<void()>([this] { onStep(COMMON_RES); }));
-    if (!Background::instance()) homeBackground() = Background::create();
-    onStep(HOME_BACKGROUND);
+    Background::init([this] { onStep(HOME_BACKGROUND); });
 }
 
 // One resource step done: once all are, the platform starts (or waits for the loading loop's end).
