@@ -56,11 +56,6 @@ function(vt_folder_sources out)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# Headers moved to subfolders keep their old include path for a while (compat/moved: one forwarding header
-# per old path, searched after src/), so code written against the old layout still builds; scripts/fix-includes
-# rewrites such includes to the new paths.
-set(VT_MOVED_HEADERS ${PROJECT_SOURCE_DIR}/compat/moved)
-
 # vt_library(name [DEPS targets...] [PRIVATE_DEPS targets...]): a static library of the *.cpp files of the folder
 # and its subfolders (vt_folder_sources), headers included as "folder/sub/Header.h" from src/.
 function(vt_library name)
@@ -68,11 +63,11 @@ function(vt_library name)
   vt_folder_sources(srcs)
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${VT_MOVED_HEADERS})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${VT_MOVED_HEADERS})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${A_DEPS})
   endif()
 endfunction()
