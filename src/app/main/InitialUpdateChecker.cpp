@@ -13,7 +13,6 @@
 namespace vt {
 
 namespace {
-const char* const kClass = "vt::InitialUpdateChecker";
 constexpr uint64_t kPollTag = 0x1405;
 constexpr uint64_t kWriteTag = 0x1406;
 constexpr uint64_t kRetireTag = 0x1407;

@@ -145,7 +145,6 @@ private:
     std::shared_ptr<CZoneLoginRequest> newRequest(const amf::Value& e);
 
     bool zoneLoginPending_ = false;
-    bool listenersAdded_ = false;
 };
 
 }  // namespace vt

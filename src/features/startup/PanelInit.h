@@ -22,8 +22,8 @@ public:
     static std::string folder();
 
     void setSize(double w, double h) override;
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void progressPct(double f);
 
     double fraction() const { return fraction_; }

@@ -69,12 +69,10 @@ std::string readDesignIcon(const IconMap& icons, const std::string& key, const s
 
 RewardUiDataPtr readCostView(const std::shared_ptr<RewardData>& cost, const std::string& who) {
     if (!cost) return nullptr;
-    try {
-        return cost->readUiData();
-    } catch (const std::exception& e) {
-        Utility::error("vt::EquipContainer", std::string("cost without a view skipped: ") + e.what() + " dataId:" + who);
-        return nullptr;
-    }
+    // readUiData logs why it has no view; the piece it was to be shown for is named here.
+    auto view = cost->readUiData();
+    if (!view) Utility::error("vt::EquipContainer", "cost without a view skipped, dataId:" + who);
+    return view;
 }
 
 AttributeMap EquipData::readStrengthenAttributes() const {
