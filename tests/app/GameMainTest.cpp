@@ -159,9 +159,9 @@ TEST_F(GameMainTest, PlatformManagerLookups) {
         test::LogCapture cap;
         auto pm = GameMain::instance().platformManager();
         EXPECT_EQ(static_cast<bool>(pm), r.expectManager) << r.key;
-        if (pm) EXPECT_EQ(dynamic_cast<Publisher*>(pm.get()) == nullptr, r.expectLocal) << r.key;
+        if (pm) { EXPECT_EQ(dynamic_cast<Publisher*>(pm.get()) == nullptr, r.expectLocal) << r.key; }
         EXPECT_EQ(cap.has("[ERROR]"), r.expectError) << r.key;
-        if (!r.expectManager) EXPECT_TRUE(cap.has("平台 Manager 未保存在： platformManagerClassDic"));
+        if (!r.expectManager) { EXPECT_TRUE(cap.has("平台 Manager 未保存在： platformManagerClassDic")); }
     }
 }
 

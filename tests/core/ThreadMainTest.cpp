@@ -112,7 +112,7 @@ TEST_F(ThreadMainTest, LoadsAlternateAndEachWorkerTakesOneTaskAtATime) {
     tm.loadImageRes("b.png", [&](const image::BitmapPtr& b) { got.push_back("b" + std::to_string(b ? b->width * 10 + b->height : 0)); });
     tm.loadImageRes("c.png", [&](const image::BitmapPtr& b) {
         got.push_back("c" + std::to_string(b ? b->width * 10 + b->height : 0));
-        if (b) EXPECT_EQ(b->pixel(1, 1), 0x10203040u);  // a null one fails below as "c0", not as a crash
+        if (b) { EXPECT_EQ(b->pixel(1, 1), 0x10203040u); }  // a null one fails below as "c0", not as a crash
     });
     EXPECT_EQ(tm.agent(0)->queued(), 2u);  // a and c
     EXPECT_EQ(tm.agent(1)->queued(), 1u);  // b

@@ -201,7 +201,7 @@ TEST_F(GpuAnimationTest, HugeRotationsAndTurnCountsEndAndStayFinite) {
         a.autoRewind(false);
         a.start();
         EXPECT_TRUE(std::isfinite(t->rotation())) << attrs;
-        if (attrs.starts_with("rotateTimes")) EXPECT_NEAR(angleDiff(t->rotation(), 0), 0, 1e-3);
+        if (attrs.starts_with("rotateTimes")) { EXPECT_NEAR(angleDiff(t->rotation(), 0), 0, 1e-3); }
         stage.step(6);
         EXPECT_NEAR(angleDiff(t->rotation(), deg(10)), 0, 1e-3) << attrs;
     }

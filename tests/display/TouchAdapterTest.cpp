@@ -45,8 +45,11 @@ TEST_F(TouchTest, ClickByTimeWithTheCallbackOrder) {
         touch(TouchPhase::BEGAN, 150, 150);
         clock->advance(held);
         touch(TouchPhase::ENDED, 150, 150);
-        if (held == 200) EXPECT_EQ(calls.size(), 3u);
-        else EXPECT_EQ(calls.size(), 2u);
+        if (held == 200) {
+            EXPECT_EQ(calls.size(), 3u);
+        } else {
+            EXPECT_EQ(calls.size(), 2u);
+        }
         EXPECT_EQ(calls[1], "up");
     }
 }

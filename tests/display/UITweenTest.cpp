@@ -174,7 +174,7 @@ TEST_F(UITweenTest, NumberTexts) {
         EXPECT_EQ(shown[16], shown[15]) << c.what;  // no step after the last
         const int at[] = {0, 1, 5, 15};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[at[i]], "+" + c.expectAt[i] + " exp") << c.what;
-        if (c.isInt) EXPECT_EQ(shown[14], "+84 exp");
+        if (c.isInt) { EXPECT_EQ(shown[14], "+84 exp"); }
         EXPECT_FALSE(n.isRunning()) << c.what;
     }
 }

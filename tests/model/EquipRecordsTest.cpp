@@ -86,7 +86,7 @@ protected:
         auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(table));
         auto read = amf::decodeAs<EquipContainer>(bytes);
         EXPECT_TRUE(read);
-        if (read) EXPECT_TRUE(read->setInstance(read));
+        if (read) { EXPECT_TRUE(read->setInstance(read)); }
         return EquipContainer::instance();
     }
 

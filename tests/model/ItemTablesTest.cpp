@@ -92,7 +92,8 @@ TEST_F(ItemTablesTest, EachTypeFindsItsOwnTableAndClass) {
         SCOPED_TRACE(c.type);
         auto r = items->readItem(c.type, c.id);
         ASSERT_TRUE(r);
-        EXPECT_EQ(typeid(*r), c.cls);
+        const auto& read = *r;
+        EXPECT_EQ(typeid(read), c.cls);
         EXPECT_EQ(r->type, c.type);  // preset by the class, although the file does not say it
         EXPECT_FALSE(items->readItem(c.type, "n1x"));
         EXPECT_FALSE(items->readItem(c.type == 601 ? 602 : 601, c.id));  // another kind's table
@@ -145,7 +146,8 @@ TEST_F(ItemTablesTest, WrongKindsReadAsDefaultsAndForeignRecordsAreNotFound) {
 TEST_F(ItemTablesTest, CardViewsByKind) {
     auto items = standard();
     auto normal = items->readItem(601, "n1")->readRewardUiData();
-    EXPECT_EQ(typeid(*normal), typeid(RewardUiData));
+    const auto& normalRef = *normal;
+    EXPECT_EQ(typeid(normalRef), typeid(RewardUiData));
     EXPECT_EQ(normal->type, 601);
     EXPECT_EQ(normal->name, "name n1");
     EXPECT_EQ(normal->rewardDataID, "n1");

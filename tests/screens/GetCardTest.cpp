@@ -174,9 +174,12 @@ TEST_F(GetCardTest, LinesFadeInTwoFramesApartAndThePromptWaitsForTheLastLine) {
         step();
         for (const auto& c : cases) {
             const double a = tips->lines()[size_t(c.line)]->alpha();
-            if (f < c.firstSeen) EXPECT_DOUBLE_EQ(a, 0) << "line " << c.line << " frame " << f;
-            else if (f < c.full) EXPECT_GT(a, 0) << "line " << c.line << " frame " << f;
-            if (f >= c.full) EXPECT_DOUBLE_EQ(a, 1) << "line " << c.line << " frame " << f;
+            if (f < c.firstSeen) {
+                EXPECT_DOUBLE_EQ(a, 0) << "line " << c.line << " frame " << f;
+            } else if (f < c.full) {
+                EXPECT_GT(a, 0) << "line " << c.line << " frame " << f;
+            }
+            if (f >= c.full) { EXPECT_DOUBLE_EQ(a, 1) << "line " << c.line << " frame " << f; }
         }
         EXPECT_EQ(promptShown(), f >= 11) << "frame " << f;
     }

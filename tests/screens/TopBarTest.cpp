@@ -103,7 +103,7 @@ TEST_F(TopBarTest, EveryLayoutTypePlacesTheBarsAndTheButtonRow) {
     load();
     struct BarWant {
         bool shown;
-        double x, y;  // -1: kept where it stood
+        double x = 0, y = 0;  // -1: kept where it stood
     };
     struct Case {
         int32_t type;
@@ -186,7 +186,7 @@ TEST_F(TopBarTest, ButtonsPackToTheRightAsEachSetterRuns) {
             {TopContent::BACK_HOME, c.home}, {TopContent::HELP, c.help}, {TopContent::SHARE, c.share}};
         for (const auto& [key, x] : want) {
             EXPECT_EQ(btn(key)->visible(), x != 0) << c.what << ": " << key;
-            if (x != 0) EXPECT_DOUBLE_EQ(btn(key)->x(), x) << c.what << ": " << key;
+            if (x != 0) { EXPECT_DOUBLE_EQ(btn(key)->x(), x) << c.what << ": " << key; }
         }
         EXPECT_TRUE(btn(TopContent::BACK)->visible()) << c.what;
         EXPECT_DOUBLE_EQ(btn(TopContent::BACK)->x(), 1280 - 140) << c.what;

@@ -84,8 +84,11 @@ TEST_F(BarsTest, SlicedProgressFillAndItsShortForm) {
         p->setPct(c.pct);
         EXPECT_EQ(p->grid3Fill()->visible(), c.slices) << c.pct;
         EXPECT_EQ(p->shortFill()->visible(), !c.slices) << c.pct;
-        if (c.slices) EXPECT_EQ(p->grid3Fill()->sizeW(), c.width) << c.pct;
-        else EXPECT_DOUBLE_EQ(p->shortFillWidth(), c.width) << c.pct;
+        if (c.slices) {
+            EXPECT_EQ(p->grid3Fill()->sizeW(), c.width) << c.pct;
+        } else {
+            EXPECT_DOUBLE_EQ(p->shortFillWidth(), c.width) << c.pct;
+        }
         EXPECT_DOUBLE_EQ(p->pct(), c.pct);
     }
     p->setPct(-1);  // L = 0: no negative width, nothing shown

@@ -138,7 +138,7 @@ TEST_F(ScrollPanelTest, FlingSpeedIsBoundedAndLateReleasesDoNotFling) {
         clock->advance(c.waitMs);
         up(50, 240 - c.stepPx * 5);
         EXPECT_EQ(view->isRolling(), c.rolls) << c.stepPx;
-        if (c.rolls) EXPECT_NEAR(view->easingSpeed(), c.speed, 1e-9);
+        if (c.rolls) { EXPECT_NEAR(view->easingSpeed(), c.speed, 1e-9); }
         view->dispose();
         view.reset();
     }

@@ -54,7 +54,8 @@ BattleUnit* BattleInterpreter::unit(const std::optional<std::string>& id) const 
 
 void BattleInterpreter::interpret(const ResultInfoPtr& record) {
     if (!record || !stage_) return;
-    const std::type_info& t = typeid(*record);
+    const auto& held = *record;
+    const std::type_info& t = typeid(held);
     if (t == typeid(ResultInfoSkillPreCasted)) interpretPreSkill(static_cast<const ResultInfoSkillPreCasted&>(*record));
     else if (t == typeid(ResultInfoSkillCasted)) interpretSkill(static_cast<const ResultInfoSkillCasted&>(*record));
     else if (t == typeid(ResultInfoSkillActivated))

@@ -194,7 +194,8 @@ TEST(FightRecords, EachRecordTravelsUnderItsAliasWithItsFields) {
         EXPECT_EQ(made->amfAlias(), c.alias);
         ResultInfoPtr back = roundTrip(made);
         ASSERT_TRUE(back);
-        EXPECT_EQ(typeid(*back), typeid(*made));
+        const auto &backRef = *back, &madeRef = *made;
+        EXPECT_EQ(typeid(backRef), typeid(madeRef));
         EXPECT_EQ(back->initFrame, made->initFrame);
         EXPECT_EQ(back->unitId, made->unitId);
         c.check(back);
@@ -222,7 +223,8 @@ TEST(FightRecords, StartRecordCarriesDelayedCastAndActivatedEffectsAtOnce) {
     EXPECT_TRUE(back->bTriggered);
     EXPECT_TRUE(back->hasAstrolabeSkill);
     ASSERT_EQ(back->delayedEffects->size(), 1u);
-    EXPECT_EQ(typeid(*back->delayedEffects->at(0)), typeid(EffectInfoBase));
+    const auto& firstDelayed = *back->delayedEffects->at(0);
+    EXPECT_EQ(typeid(firstDelayed), typeid(EffectInfoBase));
     EXPECT_FALSE(back->delayedEffects->at(0)->isTargetEnemy);
     EXPECT_EQ(back->delayedEffects->at(0)->targets(), std::vector<std::string>{"a1"});
     EXPECT_EQ(back->inactivatedEffectTargets->size(), 1u);

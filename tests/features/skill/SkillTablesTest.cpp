@@ -48,7 +48,7 @@ protected:
         if (conditions) t->set("mapSkillConditions", amf::Value(conditions));
         auto c = amf::decodeAs<SkillContainer>(amf::encode(amf::Value(t)));
         EXPECT_TRUE(c);
-        if (c) EXPECT_TRUE(c->setInstance(c));
+        if (c) { EXPECT_TRUE(c->setInstance(c)); }
         return SkillContainer::instance();
     }
     std::shared_ptr<SkillContainer> standard() {

@@ -47,7 +47,7 @@ protected:
         table->set("mapDesignData", amf::Value(map));
         auto c = amf::decodeAs<VipContainer>(amf::encode(amf::Value(table)));
         EXPECT_TRUE(c);
-        if (c) EXPECT_TRUE(c->setInstance(c));
+        if (c) { EXPECT_TRUE(c->setInstance(c)); }
         return VipContainer::instance();
     }
     static std::vector<amf::ObjectPtr> levels(int32_t n) {

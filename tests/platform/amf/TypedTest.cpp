@@ -592,7 +592,7 @@ TEST(AmfTyped, ReferencesToObjectsReadIntoMaps) {
         EXPECT_EQ(k->byName, ab) << c.what;
         ASSERT_TRUE(k->any.isObject()) << c.what;
         EXPECT_TRUE(k->any.equals(Value(s))) << c.what;
-        if (c.wire.size() == 3) EXPECT_EQ(k->other, ab) << c.what;
+        if (c.wire.size() == 3) { EXPECT_EQ(k->other, ab) << c.what; }
     }
 
     // What the map held: one record instance, one object for the inner map whichever reference met it first.

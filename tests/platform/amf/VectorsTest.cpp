@@ -182,7 +182,7 @@ TEST(AmfVectors, EveryRowDecodesToItsTreeOrIsRefused) {
                 for (size_t i = 0; i < row["values_hex"].size(); ++i) cutCycles(r.read());
                 ADD_FAILURE() << "accepted";
             } catch (const DecodeError& e) {
-                if (externalizable(row)) EXPECT_NE(std::string(e.what()).find("externalizable"), std::string::npos);
+                if (externalizable(row)) { EXPECT_NE(std::string(e.what()).find("externalizable"), std::string::npos); }
                 ++refused;
             }
             continue;

@@ -314,7 +314,7 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     for (const auto& [id, v] : equipMap.members) {
         EXPECT_TRUE(equipIcons.regions.count(str(obj(obj(&v).find("icons")), "1"))) << id;
         const std::string next = str(obj(&v), "evolveDataId");
-        if (!next.empty()) EXPECT_TRUE(equipMap.find(next)) << id << " evolves into " << next;
+        if (!next.empty()) { EXPECT_TRUE(equipMap.find(next)) << id << " evolves into " << next; }
     }
     for (const char* kind : {"mapDesignData", "heroExps", "mapTreasureBox", "favours", "petGems"}) {
         const auto& m = obj(items->find(kind));

@@ -26,7 +26,7 @@ struct Frame {
 struct Sprite {
     std::string name;
     image::Bitmap bitmap;
-    std::optional<Frame> frame;
+    std::optional<Frame> frame = std::nullopt;
 };
 
 struct Placement {

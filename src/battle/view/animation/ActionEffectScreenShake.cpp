@@ -25,7 +25,7 @@ std::shared_ptr<ActionEffectScreenShake> ActionEffectScreenShake::startShaking(c
         later(std::move(cbFinished), 3);
         return nullptr;
     }
-    auto s = std::shared_ptr<ActionEffectScreenShake>(new ActionEffectScreenShake(info, screen, delay));
+    auto s = std::shared_ptr<ActionEffectScreenShake>(new ActionEffectScreenShake(info, screen));
     s->cbDelayStart_ = std::move(cbDelayStart);
     s->cbFinished_ = std::move(cbFinished);
     slot() = s;
@@ -36,9 +36,7 @@ std::shared_ptr<ActionEffectScreenShake> ActionEffectScreenShake::startShaking(c
     return s;
 }
 
-ActionEffectScreenShake::ActionEffectScreenShake(const XMLInfoPtr& info, const gpu::DisplayObjectPtr& screen,
-                                                 int32_t delay)
-    : delay_(delay) {
+ActionEffectScreenShake::ActionEffectScreenShake(const XMLInfoPtr& info, const gpu::DisplayObjectPtr& screen) {
     ani_ = std::make_shared<GpuAnimation>(screen, info ? info : std::make_shared<XMLInfo>());
     ani_->autoRewind(false);
     ani_->autoRemove(false);

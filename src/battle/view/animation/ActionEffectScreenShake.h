@@ -37,13 +37,12 @@ public:
     void callback(const MessagePtr& msg) override;
 
 private:
-    ActionEffectScreenShake(const XMLInfoPtr& info, const gpu::DisplayObjectPtr& screen, int32_t delay);
+    ActionEffectScreenShake(const XMLInfoPtr& info, const gpu::DisplayObjectPtr& screen);
     void begin();
     // Stops and releases the motion without its stop event; the object returns to its state.
     void end();
 
     GpuAnimationPtr ani_;
-    int32_t delay_;
     Callback cbDelayStart_, cbFinished_;
     TimerHandle pending_;
     bool began_ = false, paused_ = false;

@@ -72,8 +72,11 @@ TEST_F(LoginModuleTest, TheAnswerStatesLeadWhereTheyShould) {
         EXPECT_EQ(dialogText(), k.dialog);
         EXPECT_FALSE(loadingShown());
         EXPECT_FALSE(login().zoneLoginPending());
-        if (k.installed) EXPECT_EQ(Properties::instance().accountId, std::optional<std::string>("player-1"));
-        else EXPECT_EQ(Properties::instance().accountId.has_value(), k.keepsAccountId);
+        if (k.installed) {
+            EXPECT_EQ(Properties::instance().accountId, std::optional<std::string>("player-1"));
+        } else {
+            EXPECT_EQ(Properties::instance().accountId.has_value(), k.keepsAccountId);
+        }
         login().logout(false);
         step(2);
         ASSERT_TRUE(pump([&] { return !peer.clientConnected(); }));
