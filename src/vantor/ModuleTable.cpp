@@ -1,6 +1,7 @@
 #include "vantor/ModuleTable.h"
 
 #include "app/main/FrameworkModule.h"
+#include "battle/view/panel/BattleScreens.h"
 #include "features/account/AccountModule.h"
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
@@ -49,6 +50,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // The login road's and the player's screens.
     LoginScreens::install();
     UserScreens::install();
+    // The battle's panels.
+    BattleScreens::install();
     // The battle's forced-quit question is the frame's automatic confirm dialog.
     FightModule::hooks().showForceQuitConfirm = [](const std::string& text, const std::string& title,
                                                    const std::string& yes, const std::string& no,

@@ -2,6 +2,7 @@
 // The battle HUD ("PanelBattle") as the controller drives it. The battle presentation implements it; the
 // controller finds it among the UI root's panels and skips every call while there is none.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace vt {
 
 class HeroUiData;
+struct BattleBuffUiData;
 
 // One hero card of the HUD: a lead, its substitute and their hp.
 struct BattleHeroUiData {
@@ -49,6 +51,14 @@ public:
     virtual void canChangeHero(bool /*on*/) {}
     virtual void battleFinished() {}
     virtual void clearPanel() {}
+    // A boss bar for the unit (its id in boss->id); onBarMade runs once the bar exists, so the unit can report
+    // its hp into it.
+    virtual void addBoss(const std::shared_ptr<HeroUiData>& /*boss*/, std::function<void()> /*onBarMade*/) {}
+    // A buff icon on a boss bar (boss) or on the card of an ally, and its removal by the buff's id.
+    virtual void addBuff(const std::string& /*unitId*/, const BattleBuffUiData& /*data*/, bool /*boss*/) {}
+    virtual void removeBuff(const std::string& /*unitId*/, const std::string& /*buffId*/, bool /*boss*/) {}
+    // The battle froze or went on: the buff icons do not count the frozen time.
+    virtual void battlePaused(bool /*paused*/) {}
 };
 
 }  // namespace vt

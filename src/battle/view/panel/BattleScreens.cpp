@@ -1,0 +1,19 @@
+#include "battle/view/panel/BattleScreens.h"
+
+#include <memory>
+
+#include "app/ui/UIMain.h"
+#include "battle/view/panel/PanelBattle.h"
+
+namespace vt {
+
+void BattleScreens::install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    UIMain::addPanelClasses([](UIMain& ui) {
+        ui.registerPanelClass("ui.fight.battle.PanelBattle", [] { return std::make_shared<PanelBattle>(); });
+    });
+}
+
+}  // namespace vt
