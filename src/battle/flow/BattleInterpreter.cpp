@@ -18,6 +18,7 @@
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/DelayedAttSkill.h"
 #include "battle/rules/UnitBuffEffect.h"
+#include "battle/rules/ai/AIStateController.h"
 #include "core/base/Utility.h"
 #include "model/hero/Skill.h"
 #include "platform/runtime/Random.h"
@@ -590,8 +591,11 @@ void BattleInterpreter::interpretBuffTriggered(const ResultInfoBuffTriggered& r)
                                      r.skillDataId.value_or("") + ", buffEffectIdx:" + std::to_string(part->effIdx));
             continue;
         }
-        calculateBuffEffect(*part, carried->buffEffectData, carried->skLevel, carried->skillDataId,
-                            r.attUnitId.value_or(""), *u, carried->attIsPetSkill);
+        // Copies: removing the buff releases what it holds while the effect is still being applied.
+        const std::shared_ptr<BuffEffectData> data = carried->buffEffectData;
+        const std::string skillId = carried->skillDataId;
+        calculateBuffEffect(*part, data, carried->skLevel, skillId, r.attUnitId.value_or(""), *u,
+                            carried->attIsPetSkill);
     }
 }
 
@@ -603,9 +607,12 @@ void BattleInterpreter::interpretMove(const ResultInfoMove& r) {
     IUnitControl& units = IUnitControl::current();
     switch (r.type) {
         case ResultInfoMove::TYPE_START_MOVING:
-            if (r.aiState == AI_STATE_TARGETING || r.aiState == AI_STATE_MANUAL_MOVE || r.aiState == AI_STATE_MOVE_TO_LEADER)
-                units.moveTo(*u, r.destX, r.destY, nullptr);
-            else
+            if (r.aiState == AI_STATE_TARGETING || r.aiState == AI_STATE_MANUAL_MOVE || r.aiState == AI_STATE_MOVE_TO_LEADER) {
+                // The issuing state hears the arrival and each step; it lives as long as the unit (and its walk).
+                BaseState* state = u->aiControl ? u->aiControl->getState(r.aiState) : nullptr;
+                units.moveTo(*u, r.destX, r.destY, state ? IUnitControl::Arrival([state] { state->onMoveStopped(); }) : nullptr,
+                             state ? IUnitControl::Arrival([state] { state->onMoving(); }) : nullptr);
+            } else
                 Utility::debug(this, u->tagStr() + "，从未知ai状态发送的移动开始消息！aiState = " + std::to_string(r.aiState));
             break;
         case ResultInfoMove::TYPE_STOP_MOVING: units.stopMoving(*u, r.bStand); break;

@@ -160,6 +160,14 @@ void BattleStage::defreezeUnits() {
     for (const BattleUnitPtr& u : arena_->enemies()) c.defreezeActionAndEffect(*u);
 }
 
+void BattleStage::releaseChangingLeader(int32_t delayMs) {
+    leaderRelease_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) {
+                                                                         leaderRelease_.release();
+                                                                         changingLeader(false);
+                                                                     }),
+                                                                     delayMs, true);
+}
+
 void BattleStage::onBlockFinished() {
     stopHeartBeat();
     if (controller_) controller_->uiClearChangingLeader();
@@ -408,6 +416,7 @@ void BattleStage::dispose() {
     heartBeat_.reset();
     winLoseDelay_.reset();
     aniFinishedDelay_.reset();
+    leaderRelease_.reset();
     fightSequence_.clear();
     floorRemovals_.clear();
     bannerDelay_.reset();

@@ -195,6 +195,8 @@ public:
     // The stage's own leader-change flag, which the HUD gets back after a freeze.
     bool changingLeader() const { return changingLeader_; }
     void changingLeader(bool v) { changingLeader_ = v; }
+    bool fightRunning() const override { return isFighting(); }
+    void releaseChangingLeader(int32_t delayMs) override;
 
     void sortUnits(bool ask) { sortUnits_ = ask; }
     void sortUnits() override { sortUnits_ = true; }
@@ -279,6 +281,7 @@ protected:
     bool bFinished_ = true;
     bool bWin_ = false;
     bool changingLeader_ = false;
+    TimerHandle leaderRelease_;
     BaseInstanceDataPtr instData_;
     IFightController* controller_ = nullptr;
 

@@ -35,11 +35,18 @@ std::string IUnitControl::currAction(const BattleUnit& u) const { return u.currA
 bool IUnitControl::isCurrActionStrikingOut(const BattleUnit& u) const { return u.isCurrActionStrikingOut(); }
 
 void IUnitControl::playActionBeHit(BattleUnit& u, bool strikeOut, double distance, double x, double y) {
-    if (strikeOut) u.playActionStrikeOut(distance, x, y);
-    else u.playAction("04");
+    u.playActionBeHit(strikeOut, distance, x, y);
 }
 
-void IUnitControl::moveTo(BattleUnit& u, double x, double y, Arrival onArrive) { u.moveTo(x, y, std::move(onArrive)); }
+void IUnitControl::playHitFx(BattleUnit& u) { u.playHitFx(); }
+
+void IUnitControl::freezeActionAndEffect(BattleUnit& u) { u.freezeActionAndEffect(); }
+
+void IUnitControl::defreezeActionAndEffect(BattleUnit& u) { u.defreezeActionAndEffect(); }
+
+void IUnitControl::moveTo(BattleUnit& u, double x, double y, Arrival onArrive, Arrival onMoving) {
+    u.moveTo(x, y, std::move(onArrive), std::move(onMoving));
+}
 
 void IUnitControl::moveToNewDestination(BattleUnit& u, double x, double y) { u.moveToNewDestination(x, y); }
 

@@ -29,7 +29,7 @@ public:
     virtual bool isCurrActionStrikingOut(const BattleUnit& u) const;
     // A hit reaction: strike-out form (flies the unit by the distance toward or away from the point) or kick form.
     virtual void playActionBeHit(BattleUnit& u, bool strikeOut, double distance, double x, double y);
-    virtual void moveTo(BattleUnit& u, double x, double y, Arrival onArrive);
+    virtual void moveTo(BattleUnit& u, double x, double y, Arrival onArrive, Arrival onMoving = nullptr);
     virtual void moveToNewDestination(BattleUnit& u, double x, double y);
     virtual void stopMoving(BattleUnit& u, bool playStand);
     virtual bool bMoving(const BattleUnit& u) const;
@@ -58,13 +58,15 @@ public:
                                      const std::string& /*group*/) {}
     virtual void playAttackerShake(BattleUnit& /*u*/) {}
     virtual void playTargetShake(BattleUnit& /*u*/) {}
-    virtual void playHitFx(BattleUnit& /*u*/) {}
+    // Takes the spark's draws even headless, so both runs draw alike.
+    virtual void playHitFx(BattleUnit& u);
     virtual bool hasTargetEffect(const BattleUnit& /*u*/, const std::string& /*group*/) const { return false; }
     virtual void beatTheDead(BattleUnit& u, const std::vector<std::string>& skip);
     virtual void playPetEffect(BattleUnit& /*u*/) {}
     virtual void showMiss(BattleUnit& /*target*/, double /*x*/, double /*y*/) {}
-    virtual void freezeActionAndEffect(BattleUnit& /*u*/) {}
-    virtual void defreezeActionAndEffect(BattleUnit& /*u*/) {}
+    // Pause and resume the unit's walk, flights and kick bounce with what it shows.
+    virtual void freezeActionAndEffect(BattleUnit& u);
+    virtual void defreezeActionAndEffect(BattleUnit& u);
 
     // The installed layer (the headless one until another is installed).
     static IUnitControl& current();

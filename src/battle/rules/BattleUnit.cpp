@@ -15,8 +15,13 @@
 #include "battle/rules/ai/line/AILineManualMove.h"
 #include "battle/rules/ai/line/AILineMoveToLeader.h"
 #include "battle/rules/ai/line/AILineTargeting.h"
+#include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
+#include "display/panel/UIUtil.h"
+#include "display/text/ColorUtil.h"
+#include "platform/runtime/Random.h"
 #include "display/anim/FlyoutAnimation.h"
+#include "display/anim/ParabolaAnimation.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/UserContainer.h"
 #include "platform/runtime/Clock.h"
@@ -26,6 +31,39 @@ namespace vt {
 
 namespace {
 const std::string kNoTarget;
+
+// Stands for the unit in the kick bounce: its x is the unit's x, its y the unit layer's offset.
+class BattleUnitKickDummy : public gpu::Sprite {
+public:
+    explicit BattleUnitKickDummy(BattleUnit* u) : unit_(u) {}
+    double x() const override { return unit_ ? unit_->x() : 0; }
+    double y() const override { return unit_ ? unit_->layerUnitY() : 0; }
+    void setX(double v) override {
+        if (unit_) unit_->setX(v);
+    }
+    void setY(double v) override {
+        if (unit_) unit_->setLayerUnitY(v);
+    }
+    void dispose() override { unit_ = nullptr; }
+
+private:
+    BattleUnit* unit_;
+};
+
+std::vector<std::weak_ptr<gpu::EventDispatcher>> weakList(const std::vector<BattleUnit*>& units) {
+    std::vector<std::weak_ptr<gpu::EventDispatcher>> out;
+    out.reserve(units.size());
+    for (BattleUnit* u : units)
+        if (u) out.push_back(u->weak_from_this());
+    return out;
+}
+
+std::vector<BattleUnit*> lockList(const std::vector<std::weak_ptr<gpu::EventDispatcher>>& units) {
+    std::vector<BattleUnit*> out;
+    for (const auto& w : units)
+        if (auto s = w.lock()) out.push_back(static_cast<BattleUnit*>(s.get()));
+    return out;
+}
 }  // namespace
 
 std::shared_ptr<BattleUnit> BattleUnit::create(const std::string& uuid, bool actor) {
@@ -55,17 +93,142 @@ void BattleUnit::recordUnitProps(const HeroPtr& hero, bool initUI) {
     unitHero->hero(hero);
     unitHero->battleUnit(this);
     unitHero->initAttributes(initUI);
+    if (initUI && resId() != HeroQualityData::NO_FIGURE) buildBars();
+}
+
+void BattleUnit::buildBars() {
+    if (!view || !unitHero) return;
+    IBattleUnitView::HpBarStyle bar{"heroblood", "bloodbg", 81, true};
+    std::optional<IBattleUnitView::NameLabel> label;
+    const HeroPtr& h = unitHero->hero();
+    const int32_t quality = h ? h->quality() : 0;
+    const auto qualityColors = UIUtil::getColor(quality).value_or(ColorUtil::white());
+    if (unitHero->isMonster()) {
+        const auto* m = unitHero->monster();
+        const auto& design = m ? m->monsterData() : nullptr;
+        if (unitHero->isBoss()) bar = {"bossblood", "bossbloodbg", 101, true};
+        else if (m && m->isAllyNpc) bar = {"npcblood", "bloodbg", 81, true};
+        else if (m && m->isGuideFightNpc) bar = {"heroblood", "bloodbg", 81, true};
+        else bar = {"monsterblood", "bloodbg", 81, false};
+        if (design && design->name && !design->name->empty())
+            label = IBattleUnitView::NameLabel{*design->name, unitHero->isBoss() ? ColorUtil::red() : qualityColors};
+    } else {
+        if (group == UNIT_GROUP_RIGHT) bar = {"bossblood", "bossbloodbg", 101, true};
+        auto q = h ? h->qualityData() : nullptr;
+        std::string name = q ? q->name : std::string();
+        if (group == UNIT_GROUP_RIGHT) name = StringTableManager::instance().ARENA_ENEMY_NAME_PREFIX + name;
+        label = IBattleUnitView::NameLabel{name, qualityColors};
+    }
+    view->buildBars(bar, label ? &*label : nullptr);
+    placeCompanions();
 }
 
 std::string BattleUnit::tagStr() const { return unitHero ? uuid + "|" + unitHero->dataId() : uuid; }
 
+std::string BattleUnit::resId() const {
+    const auto& h = unitHero ? unitHero->hero() : nullptr;
+    auto q = h ? h->qualityData() : nullptr;
+    return q ? q->readResId() : std::string();
+}
+
+void BattleUnit::init() {
+    if (initialised_) {
+        Utility::debug(this, "不要重复初始化同战斗单元，" + tagStr());
+        return;
+    }
+    const std::string res = resId();
+    if (res.empty()) {
+        Utility::debug(this, "静态数据中没有resId，无法初始化！");
+        return;
+    }
+    if (view) view->initArt(res);
+    initialised_ = true;
+}
+
+void BattleUnit::loadTextures(Arrival cb) {
+    textureCb_ = std::move(cb);
+    std::weak_ptr<gpu::EventDispatcher> weak = weak_from_this();
+    auto loaded = [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        auto* u = static_cast<BattleUnit*>(s.get());
+        u->texturesLoaded_ = true;
+        if (u->deferred_) {
+            Deferred d = std::move(*u->deferred_);
+            u->deferred_.reset();
+            u->playAction(d.code, lockList(d.targets), std::move(d.cb));
+        }
+        auto finish = [weak] {
+            auto s2 = weak.lock();
+            if (!s2) return;
+            auto* u2 = static_cast<BattleUnit*>(s2.get());
+            Arrival done = std::move(u2->textureCb_);
+            u2->textureCb_ = nullptr;
+            if (done) done();
+        };
+        const std::string res = u->resId();
+        if (!u->isActor && u->group == UNIT_GROUP_LEFT && u->view && u->view->hasPortrait(res)) {
+            u->view->loadPortrait(res, [weak, finish] {
+                if (auto s3 = weak.lock()) static_cast<BattleUnit*>(s3.get())->portrait_ = true;
+                finish();
+            });
+        } else {
+            finish();
+        }
+    };
+    if (view) view->loadTextures(loaded);
+    else loaded();
+}
+
+void BattleUnit::setLayerUnitY(double v) {
+    layerUnitY_ = v;
+    placeCompanions();
+}
+
+void BattleUnit::setBlockAddRemove(bool v) {
+    blockAddRemove_ = v;
+    if (view) view->setBlockAddRemove(v);
+}
+
 // --- placement and movement
 
-void BattleUnit::setX(double v) { gpu::Sprite::setX(v); }
+void BattleUnit::setX(double v) {
+    gpu::Sprite::setX(v);
+    placeCompanions();
+}
 
 void BattleUnit::setY(double v) {
     gpu::Sprite::setY(v);
+    placeCompanions();
     initLine();
+}
+
+void BattleUnit::placeCompanions() {
+    if (!view && !bubble_ && !emoji_) return;
+    const double barW = view ? view->hpBarWidth() : 0, barH = view ? view->hpBarHeight() : 0;
+    const double holderW = view ? view->nameHolderWidth() : 0, holderH = view ? view->nameHolderHeight() : 0;
+    const double h = refHeight() * scaleFactor, o = layerUnitY_;
+    const double above = y() - h - barH + o;  // the bar's top edge (the unit's head without a bar)
+    IBattleUnitView::CompanionPlaces p;
+    p.barX = x() - barW / 2;
+    p.barY = above;
+    p.labelX = x() - holderW / 2;
+    p.labelY = y() - h - holderH - barH + o;
+    p.buffX = x();
+    p.buffY = y() + o;
+    p.bubbleX = x();
+    p.bubbleY = above + 50;
+    p.emojiX = x();
+    p.emojiY = above;
+    if (bubble_) {
+        bubble_->setX(p.bubbleX);
+        bubble_->setY(p.bubbleY);
+    }
+    if (emoji_) {
+        emoji_->setX(p.emojiX);
+        emoji_->setY(p.emojiY);
+    }
+    if (view) view->placeCompanions(p);
 }
 
 void BattleUnit::initLine() {
@@ -86,7 +249,9 @@ void BattleUnit::changeDirection(int32_t dir) {
 void BattleUnit::turnTo(double destX) {
     if (destX == x()) return;
     const int32_t wanted = destX > x() ? DIRECTION_RIGHT : DIRECTION_LEFT;
-    if (wanted != direction) changeDirection(wanted);
+    if (wanted == direction) return;
+    if (view) view->stopShakes();
+    changeDirection(wanted);
 }
 
 double BattleUnit::moveSpeed() const {
@@ -163,25 +328,128 @@ void BattleUnit::stopMoving(bool playStand) {
 bool BattleUnit::bMoving() const { return walk_ && walk_->isPlaying(); }
 
 void BattleUnit::playAction(const std::string& code, Arrival cbFinished) {
+    playAction(code, {}, std::move(cbFinished));
+}
+
+void BattleUnit::playAction(const std::string& code, const std::vector<BattleUnit*>& targets, Arrival cbFinished,
+                            bool playActiveFrameEff, int32_t activeFrameDelay, bool playDmgFrameEff,
+                            const std::string& groupId, bool multiple) {
     if (code.empty()) return;
-    if (code == "00" || code == "28") return;  // effects only: the current action stays
-    const bool loop = code == "01" || code == "02" || code == "03";
-    if (action_ == "02" && code != "02" && walk_) {
-        auto old = std::move(walk_);
-        old->dispose();
+    auto activeFrame = [&] {
+        if (!playActiveFrameEff) return;
+        if (activeFrameDelay <= 0) {
+            playActiveFrameEffects(code, targets, groupId, playDmgFrameEff, multiple);
+            return;
+        }
+        std::weak_ptr<gpu::EventDispatcher> weak = weak_from_this();
+        auto later = [weak, code, t = weakList(targets), groupId, playDmgFrameEff, multiple](const amf::Value&) {
+            if (auto s = weak.lock())
+                static_cast<BattleUnit*>(s.get())->playActiveFrameEffects(code, lockList(t), groupId, playDmgFrameEff,
+                                                                          multiple);
+        };
+        // Fired entries are dropped here, so the list holds only the ones still waiting.
+        activeFrameTimers_.erase(std::remove_if(activeFrameTimers_.begin(), activeFrameTimers_.end(),
+                                                [](const TimerHandle& h) { return !h.pending(); }),
+                                 activeFrameTimers_.end());
+        activeFrameTimers_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(later), activeFrameDelay));
+    };
+    if (code == "00" || code == "28") {  // effects only: the current action, figure and sound stay
+        if (view && view->startCasterEffects(code, groupId)) shaking_ = true;
+        activeFrame();
+        return;
     }
+    const bool missing = std::find(missingActions_.begin(), missingActions_.end(), code) != missingActions_.end();
+    if (!missing && view && view->usesFrameClips() && !texturesLoaded_) {
+        deferred_ = Deferred{code, weakList(targets), std::move(cbFinished)};
+        return;
+    }
+    const bool loop = code == "01" || code == "02" || code == "03";
+    removeCurrAction();
     action_ = code;
     actionDone_ = std::move(cbFinished);
     if (code == "09") dieOut_ = true;
-    const bool missing = std::find(missingActions_.begin(), missingActions_.end(), code) != missingActions_.end();
     const bool shown = !missing && view && view->playAction(code, loop);
-    if (shown) return;
+    if (shown) {
+        if (view->startCasterEffects(code, groupId)) shaking_ = true;
+        activeFrame();
+        return;
+    }
     if (view && !missing) {
         Utility::debug(this, "创建动作失败，无法播放动作：" + code + ", unit:" + tagStr());
         missingActions_.push_back(code);
     }
     // Without a clip the action is over at once; the caller's chain goes on.
     if (!loop) onActionCompleted(code);
+}
+
+void BattleUnit::removeCurrAction() {
+    if (view) {
+        view->removeCurrAction(action_);
+        if (shaking_) view->stopScreenShake();
+    }
+    endFlight();
+    if (action_ == "02") endWalk();
+    if (group == UNIT_GROUP_LEFT && action_ == "11" && battleStg && battleStg->fightRunning())
+        battleStg->releaseChangingLeader(100);
+}
+
+void BattleUnit::endWalk() {
+    if (!walk_) return;
+    auto old = std::move(walk_);
+    old->dispose();
+}
+
+void BattleUnit::endFlight() {
+    if (!flight_) return;
+    auto old = std::move(flight_);
+    old->dispose();
+}
+
+bool BattleUnit::isCurrActionAttacking(const std::string& code) const {
+    const std::string& c = code.empty() ? action_ : code;
+    return c.size() == 2 && c >= "13" && c <= "27";
+}
+
+void BattleUnit::playActiveFrameEffects(const std::string& actName, const std::vector<BattleUnit*>& targets,
+                                        const std::string& groupId, bool playDmgFrameEff, bool multiple) {
+    if (!view || !view->hasDescription(actName)) return;
+    const int32_t pathFrames = view->pathEffectFrames(actName, groupId);
+    if (pathFrames >= 0) {
+        const double fromX = x(), fromY = y() + mcOffsetY();
+        if (targets.empty()) {
+            BattleUnit* last = battleStg && !lastPath_.id.empty() ? battleStg->readUnit(lastPath_.id) : nullptr;
+            if (last) view->playPathEffect(actName, groupId, fromX, fromY, last->x(), last->y());
+            else view->playPathEffect(actName, groupId, fromX, fromY, lastPath_.x, lastPath_.y);
+        } else {
+            for (BattleUnit* t : targets) {
+                view->playPathEffect(actName, groupId, fromX, fromY, t->x(), t->y());
+                lastPath_ = LastTarget{t->uuid, t->x(), t->y(), 0};
+                if (!multiple) break;
+            }
+        }
+    }
+    if (!playDmgFrameEff) return;
+    std::vector<BattleUnit*> hit = targets;
+    if (!multiple && hit.size() > 1) hit.resize(1);
+    playDmgFrameEffects(hit, actName, groupId, pathFrames > 0 ? pathFrames : 0);
+}
+
+void BattleUnit::playDmgFrameEffects(const std::vector<BattleUnit*>& targets, const std::string& actName,
+                                     const std::string& groupId, int32_t addDelay) {
+    if (!view || !view->hasDescription(actName)) return;
+    if (view->hasTargetEffect(actName, groupId)) {
+        if (targets.empty()) {
+            BattleUnit* last = battleStg && !lastEff_.id.empty() ? battleStg->readUnit(lastEff_.id) : nullptr;
+            if (last) view->playTargetEffect(actName, groupId, last->x(), last->y() + last->mcOffsetY(), addDelay);
+            else view->playTargetEffect(actName, groupId, lastEff_.x, lastEff_.y + lastEff_.offsetY, addDelay);
+        } else {
+            for (BattleUnit* t : targets) {
+                view->playTargetEffect(actName, groupId, t->x(), t->y() + t->mcOffsetY(), addDelay);
+                lastEff_ = LastTarget{t->uuid, t->x(), t->y(), t->mcOffsetY()};
+            }
+        }
+    }
+    if (view->playTargetScreenShake(actName, groupId, addDelay)) shaking_ = true;
 }
 
 void BattleUnit::onActionCompleted(const std::string& code) {
@@ -212,11 +480,13 @@ void BattleUnit::onActionCompleted(const std::string& code) {
 
 void BattleUnit::playActionStrikeOut(double distance, double destX, double destY, Arrival cb) {
     if (dieOut_) return;
+    if (view) view->stopShakes();
     strikeCb_ = std::move(cb);
     strikeActionDone_ = false;
-    strikeFlightDone_ = true;
+    // A flight to come holds the chain even when "06" has no clip and ends at once.
+    strikeFlightDone_ = distance == 0;
+    double tx = destX, ty = destY;
     if (distance != 0) {
-        double tx = destX, ty = destY;
         if (distance > 0 || (destX == 0 && destY == 0)) {
             tx = x() - direction * distance;
             ty = y();
@@ -228,23 +498,90 @@ void BattleUnit::playActionStrikeOut(double distance, double destX, double destY
                 ty = std::clamp(ty, area.top(), area.bottom());
             }
         }
-        if (flight_) flight_->dispose();
-        flight_ = std::make_shared<FlyoutAnimation>(std::static_pointer_cast<gpu::DisplayObject>(shared_from_this()), tx, ty);
-        flight_->speedInit(runtime::cutToInt32(std::abs(distance) * 30 / 15));
-        flight_->cbPosChanged = MotionCallback([this](const amf::Value&) {
-            if (battleStg) battleStg->sortUnits();
-        });
-        flight_->cbFinished = MotionCallback([this](const amf::Value&) {
-            strikeFlightDone_ = true;
-            strikeOutStep();
-        });
-        strikeFlightDone_ = false;
     }
     playAction("06", [this] {
         strikeActionDone_ = true;
         strikeOutStep();
     });
-    if (flight_ && !strikeFlightDone_ && !flight_->isPlaying()) flight_->start();
+    if (distance == 0 || action_ != "06") return;
+    endFlight();
+    flight_ = std::make_shared<FlyoutAnimation>(std::static_pointer_cast<gpu::DisplayObject>(shared_from_this()), tx, ty);
+    flight_->speedInit(runtime::cutToInt32(std::abs(distance) * 30 / 15));
+    flight_->cbPosChanged = MotionCallback([this](const amf::Value&) {
+        if (battleStg) battleStg->sortUnits();
+    });
+    flight_->cbFinished = MotionCallback([this](const amf::Value&) {
+        strikeFlightDone_ = true;
+        strikeOutStep();
+    });
+    flight_->start();
+}
+
+void BattleUnit::playActionBeHit(bool strikeOut, double dist, double paramX, double paramY) {
+    if (dieOut_) return;
+    if (unitHero && unitHero->isDead()) {
+        playActionStrikeOut(Utility::randomInt(100, 200));
+        return;
+    }
+    if (strikeOut) {
+        playActionStrikeOut(dist, paramX, paramY);
+        return;
+    }
+    playAction("04");
+    kick(paramX, paramY);
+}
+
+void BattleUnit::kick(double speedX, double speedY) {
+    if (!kick_) {
+        auto dummy = std::make_shared<BattleUnitKickDummy>(this);
+        kick_ = std::make_shared<ParabolaAnimation>(dummy);
+        kick_->horizonY(layerUnitY_);
+        kick_->cbFinished = ParabolaAnimation::Callback([this](const amf::Value&) { kickActive_ = false; });
+    }
+    if (kickActive_) {
+        kick_->modifySpeed(speedX, speedY);
+        kick_->pauseForSometime(5);
+    } else {
+        kick_->initSpeed(speedX, speedY);
+        kickActive_ = true;
+        kick_->start();
+    }
+}
+
+bool BattleUnit::kickBouncing() const { return kickActive_; }
+
+void BattleUnit::playAttackerShake() {
+    auto d = unitHero ? unitHero->heroData() : nullptr;
+    if (!d || !d->isCombatUnit || isCurrActionStrikingOut()) return;
+    if (view) view->playAttackerShake();
+}
+
+void BattleUnit::playTargetShake() {
+    if (isCurrActionStrikingOut() || kickBouncing()) return;
+    if (view) view->playTargetShake();
+}
+
+void BattleUnit::playHitFx() {
+    if (resId() == HeroQualityData::NO_FIGURE) return;
+    auto d = unitHero ? unitHero->heroData() : nullptr;
+    // Drawn even without a view, so that a headless battle takes the same draws as a drawn one.
+    const double angle = runtime::Random::next() * M_PI;
+    const double height = Utility::randomNumber(0.2, 0.7) * refHeight() * scaleFactor;
+    if (view) view->playHitFx(d && d->isCombatUnit, angle, height, group == UNIT_GROUP_RIGHT);
+}
+
+void BattleUnit::freezeActionAndEffect() {
+    if (walk_) walk_->pause();
+    if (flight_) flight_->pause();
+    if (kick_) kick_->pause();
+    if (view) view->freeze();
+}
+
+void BattleUnit::defreezeActionAndEffect() {
+    if (walk_) walk_->resume();
+    if (flight_) flight_->resume();
+    if (kick_) kick_->resume();
+    if (view) view->defreeze();
 }
 
 void BattleUnit::strikeOutStep() {
@@ -271,6 +608,7 @@ void BattleUnit::playActionDead() {
         return;
     }
     playAction("09");
+    if (view) view->hideBarsAndBuffClips(group == UNIT_GROUP_RIGHT && unitHero && unitHero->isMonster());
     if (battleStg) {
         for (const auto& b : unitHero ? unitHero->buffList : std::vector<UnitBuffEffectPtr>{})
             battleStg->uiRemoveBuff(uuid, std::to_string(b->uuid()), unitHero->isBoss());
@@ -405,6 +743,7 @@ void BattleUnit::startFight() {
 }
 
 void BattleUnit::stopFight() {
+    shaking_ = false;
     changeAIState(BaseState::AI_STATE_IDLE);
     stopBuffAndDelayedEffect();
 }
@@ -493,12 +832,14 @@ bool BattleUnit::addBuff(const UnitBuffEffectPtr& buff) {
     if (auto old = unitHero->readBuffByDataId(buff->skillDataId, buff->buffType()))
         if (old->buffEffectData && !old->buffEffectData->canOverwrite) removeBuff(old->uuid(), true);
     unitHero->addBuff(buff);
+    startBuffClip(*buff);
     if (battleStg) battleStg->uiAddBuff(uuid, buff->readUIData(), unitHero->isBoss());
     return true;
 }
 
 UnitBuffEffectPtr BattleUnit::removeBuff(int32_t buffId, bool disposeBuff) {
-    if (!unitHero) return nullptr;
+    if (!unitHero || !unitHero->readBuff(buffId)) return nullptr;
+    removeBuffClip(buffId);
     auto b = unitHero->removeBuff(buffId);
     if (!b) return nullptr;
     if (battleStg) battleStg->uiRemoveBuff(uuid, std::to_string(buffId), unitHero->isBoss());
@@ -511,6 +852,114 @@ void BattleUnit::clearAllBuffs() {
         const int32_t id = unitHero->buffList.front()->uuid();
         if (!removeBuff(id)) break;
     }
+}
+
+namespace {
+using Place = IBattleUnitView::BuffClipPlace;
+std::optional<Place> buffClipPlace(int32_t type) {
+    switch (type) {
+        case 301: case 302: case 303: case 310:
+            return Place::OverHeadLoop;
+        case 2: case 3: case 4: case 17: case 18: case 19: case 20: case 31: case 33: case 107: case 108: case 305:
+        case 306:
+            return Place::OverHeadOnce;
+        case 101: case 102: case 307: case 309:
+            return Place::FeetScaled;
+        case 350: case 351:
+            return Place::FeetUnscaled;
+        case 308:
+            return Place::Aura;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
+
+void BattleUnit::startBuffClip(const UnitBuffEffect& buff) {
+    // Headless: nothing is shown, nothing is kept.
+    if (!view || resId() == HeroQualityData::NO_FIGURE) return;
+    const int32_t type = buff.buffType();
+    const bool debuff = buff.buffEffectData && buff.buffEffectData->isDebuff;
+    if (!view->hasBuffClip(type, debuff)) {
+        Utility::debug(this, "buffType: " + std::to_string(type) + "，还没有动画特效，无法播放！");
+        return;
+    }
+    const auto place = buffClipPlace(type);
+    if (!place) {
+        Utility::debug(this, tagStr() + "暂时未能处理的buff动画，buffType：" + std::to_string(type));
+        return;
+    }
+    if (*place != Place::OverHeadOnce)
+        for (const auto& [id, clip] : buffClips_)
+            if (clip.type == type) return;  // one clip serves every buff of the type
+    double offsetY = 0, scale = 1;
+    if (*place == Place::OverHeadLoop || *place == Place::OverHeadOnce) offsetY = -refHeight() * scaleFactor;
+    else if (*place == Place::FeetScaled) scale = scaleFactor * refHeight() / 230;
+    else if (*place == Place::Aura) scale = scaleFactor * refHeight() / 155;
+    buffClips_.emplace_back(buff.uuid(), BuffClip{type, *place});
+    view->showBuffClip(buff.uuid(), type, debuff, *place, offsetY, scale);
+}
+
+void BattleUnit::removeBuffClip(int32_t buffId) {
+    if (!view || !unitHero) return;
+    auto buff = unitHero->readBuff(buffId);
+    if (!buff) {
+        Utility::debug(this, tagStr() + "，要移除的buff不存在，无法移除对应的buff特效动画，buffId：" + std::to_string(buffId));
+        return;
+    }
+    const int32_t type = buff->buffType();
+    static constexpr int32_t kShared[] = {301, 302, 303, 102, 307, 308, 350, 351};
+    const bool shared = std::find(std::begin(kShared), std::end(kShared), type) != std::end(kShared);
+    if (shared) {
+        int32_t same = 0;
+        for (const auto& b : unitHero->buffList)
+            if (b->buffType() == type) ++same;
+        if (same > 1) return;  // the clip stays for the others
+    }
+    for (auto it = buffClips_.begin(); it != buffClips_.end(); ++it) {
+        if (it->second.type != type) continue;
+        const int32_t id = it->first;
+        buffClips_.erase(it);
+        view->removeBuffClip(id);
+        return;
+    }
+}
+
+void BattleUnit::refreshBuffEffect() {
+    if (!view) return;
+    for (const auto& [id, clip] : buffClips_) view->reattachBuffClip(id, clip.place);
+}
+
+std::vector<int32_t> BattleUnit::buffClipIds() const {
+    std::vector<int32_t> ids;
+    for (const auto& [id, clip] : buffClips_) ids.push_back(id);
+    return ids;
+}
+
+void BattleUnit::setUiTextBubble(std::shared_ptr<gpu::DisplayObject> obj) {
+    if (bubble_) {
+        auto old = std::move(bubble_);
+        old->removeFromParent();
+        old->dispose();
+    }
+    bubble_ = std::move(obj);
+    if (bubble_ && view) view->showOnTopLayer(bubble_);
+    placeCompanions();
+}
+
+void BattleUnit::setUiEmoji(std::shared_ptr<gpu::DisplayObject> obj) {
+    if (emoji_) {
+        auto old = std::move(emoji_);
+        old->removeFromParent();
+        old->dispose();
+    }
+    emoji_ = std::move(obj);
+    if (emoji_ && view) view->showOnTopLayer(emoji_);
+    placeCompanions();
+}
+
+void BattleUnit::createPet(const std::string& resName) {
+    if (pet_) Utility::debug(this, "已经创建过灵兽单位了，不要再次创建！ resId: " + resName);
 }
 
 void BattleUnit::setClocks(bool stop) {
@@ -552,9 +1001,14 @@ void BattleUnit::markDead() {
 
 void BattleUnit::onDieOutTimer() { dieOut_ = true; }
 
+double BattleUnit::refWidth() const {
+    const double w = view ? view->refWidth() : 0;
+    return w > 0 ? w : 100;
+}
+
 MRect BattleUnit::refRect() const {
     if (!refSize_) {
-        const double w = refWidth() > 0 ? refWidth() : 100;
+        const double w = refWidth();
         const double h = (battleStg ? battleStg->boundry().height : 0) / 3 - 8;
         refSize_ = std::make_pair(w, h);
     }
@@ -568,14 +1022,23 @@ void BattleUnit::dispose() {
     ghostTimer_.reset();
     actionDone_ = nullptr;
     strikeCb_ = nullptr;
-    if (flight_) {
-        auto old = std::move(flight_);
+    textureCb_ = nullptr;
+    deferred_.reset();
+    activeFrameTimers_.clear();
+    endFlight();
+    endWalk();
+    if (kick_) {
+        auto old = std::move(kick_);
         old->dispose();
     }
-    if (walk_) {
-        auto old = std::move(walk_);
-        old->dispose();
-    }
+    kickActive_ = false;
+    for (auto* companion : {&bubble_, &emoji_, &pet_})
+        if (*companion) {
+            auto old = std::move(*companion);
+            old->removeFromParent();
+            old->dispose();
+        }
+    buffClips_.clear();
     if (aiControl) aiControl->dispose();
     if (unitHero) unitHero->dispose();
     view.reset();

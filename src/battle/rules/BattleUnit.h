@@ -27,6 +27,7 @@ namespace vt {
 class AIStateController;
 class FlyoutAnimation;
 class IBattleStage;
+class ParabolaAnimation;
 
 class BattleUnit : public gpu::Sprite {
 public:
@@ -61,6 +62,23 @@ public:
 
     // uuid, or uuid|design id once the combat state exists; for log lines.
     std::string tagStr() const;
+    // The hero's figure resource ("empty": none; empty text without a combat state).
+    std::string resId() const;
+    // Reads the art descriptor once (through the view).
+    void init();
+    bool initialised() const { return initialised_; }
+    // Loads the unit's textures, plays the action asked for while they loaded, then (for an ally that is not an
+    // actor) the bust portrait, then calls back.
+    void loadTextures(Arrival cb);
+    bool texturesLoaded() const { return texturesLoaded_; }
+    bool hasPortrait() const { return portrait_; }
+    // The vertical offset of the figure's clips inside the unit (0 throughout; the scene's sort reads it).
+    double mcOffsetY() const { return 0; }
+    // The unit layer's vertical offset, which the kick bounce moves.
+    double layerUnitY() const { return layerUnitY_; }
+    void setLayerUnitY(double v);
+    bool blockAddRemove() const { return blockAddRemove_; }
+    void setBlockAddRemove(bool v);
 
     // --- placement and movement
     void setX(double v) override;
@@ -84,11 +102,50 @@ public:
     const std::string& currAction() const { return action_; }
     // Plays an action; cbFinished runs when it ends by itself (a looping stand, run or stun never does; one
     // replaced first never does). Without a figure, or when its clip cannot be built, the action ends at once,
-    // so callers waiting for it still go on. Replacing the run action "02" ends the walk.
+    // so callers waiting for it still go on. Replacing the run action "02" ends the walk. "00" and "28" only
+    // show their effects. A frame-clip figure asked before its textures arrive plays the last request then.
     void playAction(const std::string& code, Arrival cbFinished = nullptr);
+    void playAction(const std::string& code, const std::vector<BattleUnit*>& targets, Arrival cbFinished,
+                    bool playActiveFrameEff = false, int32_t activeFrameDelay = 0, bool playDmgFrameEff = false,
+                    const std::string& groupId = "default", bool multiple = true);
+    // Ends the current action's figure and effects (not its completion).
+    void removeCurrAction();
     // The figure's report that the current action ended.
     void onActionCompleted(const std::string& code);
     bool isCurrActionStrikingOut() const { return action_ == "06" || action_ == "07" || action_ == "08"; }
+    // The given code, else the current one, is an attack ("13" to "27").
+    bool isCurrActionAttacking(const std::string& code = std::string()) const;
+    bool isCurrActionManualSkill() const { return action_ == "21" || action_ == "27"; }
+    bool isCurrActionAutoSkill() const { return action_ == "19" || action_ == "20" || action_ == "25" || action_ == "26"; }
+    bool isActionPlaying(const std::string& code) const { return code == action_ && view && view->isActionPlaying(code); }
+    double currActionMcHeight() const { return view ? view->currentActionHeight() : 0; }
+    void setDummyActionId(const std::string& id) {
+        if (view) view->setDummyActionId(id);
+    }
+    // Path clips toward the targets (the last path target when none), then their target clips when asked.
+    void playActiveFrameEffects(const std::string& actName, const std::vector<BattleUnit*>& targets,
+                                const std::string& groupId, bool playDmgFrameEff, bool multiple);
+    // Target clips on the targets (the last target when none) and the target screen shake.
+    void playDmgFrameEffects(const std::vector<BattleUnit*>& targets, const std::string& actName,
+                             const std::string& groupId, int32_t addDelay = 0);
+    bool hasTargetEffect(const std::string& act, const std::string& groupId) const {
+        return view && view->hasTargetEffect(act, groupId);
+    }
+    // Hit reaction: a gone unit shows none; a dead one is struck out 100 to 200 px; else struck out by the
+    // distance (toward the point) or hit with a kick bounce of the speeds (px per second).
+    void playActionBeHit(bool strikeOut, double dist = 0, double paramX = 0, double paramY = 0);
+    // Kick bounce: a running one adds the speeds and holds for 5 frames.
+    void kick(double speedX, double speedY);
+    bool kickBouncing() const;
+    void playAttackerShake();
+    void playTargetShake();
+    void playHitFx();
+    // The battle's screen shake this unit started has finished.
+    void screenShakeFinished() { shaking_ = false; }
+    bool shaking() const { return shaking_; }
+    // Pause and resume the unit's walk, flights, bounce and everything it shows.
+    void freezeActionAndEffect();
+    void defreezeActionAndEffect();
     // Struck out: "06" while flying the distance back (or to the point), then "07", then "08" for a living unit;
     // cb at the end; then death for a dead unit, the stunned action for a stunned one.
     void playActionStrikeOut(double distance, double destX = 0, double destY = 0, Arrival cb = nullptr);
@@ -121,6 +178,23 @@ public:
     void stopBuffAndDelayedEffect();
     void resumeBuffAndDelayedEffect();
 
+    // --- buff clips, bars and companions
+    // Puts every buff clip back on its layer (the scene added the unit again).
+    void refreshBuffEffect();
+    // A one-shot buff clip ended by itself.
+    void buffClipEnded(int32_t buffId) { removeBuffClip(buffId); }
+    // The buff ids that show a clip, in store order.
+    std::vector<int32_t> buffClipIds() const;
+    // Text bubble and emoji above the unit (null takes the current one off and releases it).
+    void setUiTextBubble(std::shared_ptr<gpu::DisplayObject> obj);
+    void setUiEmoji(std::shared_ptr<gpu::DisplayObject> obj);
+    const std::shared_ptr<gpu::DisplayObject>& uiTextBubble() const { return bubble_; }
+    const std::shared_ptr<gpu::DisplayObject>& uiEmoji() const { return emoji_; }
+    // No pet companion is attached: a second call only logs.
+    void createPet(const std::string& resName);
+    const std::shared_ptr<gpu::DisplayObject>& pet() const { return pet_; }
+    void playPetEffect() {}
+
     // --- entering and leaving the battlefield; cb runs when the come-out ("11") or leave ("29") action ends
     void enterStage(double initX, double initY, Arrival cb = nullptr);
     void leaveStage(Arrival cb = nullptr);
@@ -133,7 +207,9 @@ public:
     // The reference width of the unit's art (100 without one) by a third of the block area's height less 8,
     // centred on the unit; the size is fixed at the first read.
     MRect refRect() const;
-    virtual double refWidth() const { return 100; }
+    double refWidth() const;
+    double refHeight() const { return view ? view->refHeight() : 0; }
+    double infoScaleFactor() const { return view ? view->infoScaleFactor() : 1; }
 
     void dispose() override;
 
@@ -145,6 +221,25 @@ protected:
     BattleUnit(const std::string& uuid, bool actor);
 
 private:
+    struct Deferred {
+        std::string code;
+        std::vector<std::weak_ptr<gpu::EventDispatcher>> targets;
+        Arrival cb;
+    };
+    struct LastTarget {
+        std::string id;
+        double x = 0, y = 0, offsetY = 0;
+    };
+    struct BuffClip {
+        int32_t type = 0;
+        IBattleUnitView::BuffClipPlace place = IBattleUnitView::BuffClipPlace::OverHeadLoop;
+    };
+    void buildBars();
+    void startBuffClip(const UnitBuffEffect& buff);
+    void removeBuffClip(int32_t buffId);
+    void placeCompanions();
+    void endWalk();
+    void endFlight();
     void castPassive(const std::string& skillId, int32_t level);
     void setClocks(bool stop);
     void onDieOutTimer();
@@ -170,6 +265,20 @@ private:
     Arrival strikeCb_;
     TimerHandle dieOutTimer_;
     mutable std::optional<std::pair<double, double>> refSize_;
+    bool initialised_ = false;
+    bool texturesLoaded_ = false;
+    bool portrait_ = false;
+    Arrival textureCb_;
+    std::optional<Deferred> deferred_;
+    bool shaking_ = false;
+    LastTarget lastPath_, lastEff_;
+    std::vector<TimerHandle> activeFrameTimers_;
+    std::shared_ptr<ParabolaAnimation> kick_;
+    bool kickActive_ = false;  // from a kick to its landing, hit stops included
+    double layerUnitY_ = 0;
+    bool blockAddRemove_ = false;
+    std::vector<std::pair<int32_t, BuffClip>> buffClips_;
+    std::shared_ptr<gpu::DisplayObject> bubble_, emoji_, pet_;
 };
 using BattleUnitPtr = std::shared_ptr<BattleUnit>;
 

@@ -79,6 +79,10 @@ public:
     virtual bool hasCombatUnits(int32_t /*group*/) const { return false; }
     // Re-sort the scene by depth at the next sort step.
     virtual void sortUnits() {}
+    // The fight runs: not finished and the frame loop beating.
+    virtual bool fightRunning() const { return false; }
+    // Releases the leader-change lock after the delay (real time): an ally's come-out has ended.
+    virtual void releaseChangingLeader(int32_t /*delayMs*/) {}
 
     // Team fight: what an owned unit announces to the room.
     virtual void sendSyncMsgLockTarget(int32_t /*frame*/, const std::string& /*unitId*/, const std::string& /*targetId*/,
