@@ -8,6 +8,7 @@
 #include "features/bag/ItemModule.h"
 #include "features/equip/EquipModule.h"
 #include "features/formation/TacticalModule.h"
+#include "features/formation/TacticalScreens.h"
 #include "features/hero/HeroModule.h"
 #include "features/login/LoginModule.h"
 #include "features/login/LoginScreens.h"
@@ -47,6 +48,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.
     BagScreens::install();
+    // The formation screen's panel class.
+    TacticalScreens::install();
     // The login road's and the player's screens.
     LoginScreens::install();
     UserScreens::install();

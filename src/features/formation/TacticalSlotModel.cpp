@@ -207,6 +207,59 @@ void TacticalSlotModel::onSlotMouseUp() {
     afterChange();
 }
 
+void TacticalSlotModel::onPetMouseDown(int32_t team, double x, double y) {
+    if (team < 0 || team >= TEAMS || !pets_[static_cast<size_t>(team)]) return;
+    petSource_ = team;
+    petDownX_ = x;
+    petDownY_ = y;
+}
+
+void TacticalSlotModel::onPetMouseMove(double x, double y) {
+    if (petSource_ < 0) return;
+    const double dx = std::abs(x - petDownX_), dy = std::abs(y - petDownY_);
+    if (dx > petMoveDis_) petMoveDis_ = dx;
+    else if (dy > petMoveDis_) petMoveDis_ = dy;
+    if (petMoveDis_ < DRAG_THRESHOLD) return;
+    petMove_ = true;
+    petMoveX_ = std::clamp(petX(petSource_) + (x - petDownX_), double(kMinX), double(kMaxX));
+    petDrop_ = -1;
+    for (int32_t t = 0; t < TEAMS && petDrop_ < 0; ++t) {
+        if (!allowed_[static_cast<size_t>(t)]) continue;
+        if (std::hypot(petX(t) + 45 - (petMoveX_ + 45), 53 - 45) <= PET_DROP_RADIUS) petDrop_ = t;
+    }
+}
+
+void TacticalSlotModel::changeSkill() {
+    const int32_t src = petSource_, d = petDrop_;
+    const bool ontoSelected = d >= 0 && d == roziviIndex_;
+    if (d >= 0 && d != src) std::swap(pets_[static_cast<size_t>(src)], pets_[static_cast<size_t>(d)]);
+    petSource_ = -1;
+    petMove_ = false;
+    petDownX_ = petDownY_ = petMoveDis_ = 0;
+    petDrop_ = -1;
+    if (ontoSelected) refreshRoziviSlotSelect(true);
+}
+
+void TacticalSlotModel::onPetStageMouseUp() {
+    if (petMove_) changeSkill();
+}
+
+void TacticalSlotModel::onPetSlotMouseUp() {
+    if (petMove_) {
+        changeSkill();
+        return;
+    }
+    const int32_t t = petSource_;
+    petSource_ = -1;
+    petMoveDis_ = 0;
+    if (t < 0) return;
+    if (auto pet = pets_[static_cast<size_t>(t)]) {
+        pets_[static_cast<size_t>(t)] = nullptr;
+        if (cbRoziviOutOfTactical) cbRoziviOutOfTactical(pet);
+    }
+    refreshRoziviSlotSelect(true);
+}
+
 TacticalEventPtr TacticalSlotModel::startEvent() const {
     auto e = std::make_shared<TacticalEvent>();
     TacticalHeroIds ids = ids_;  // the move is the event's; the cells shown keep their places

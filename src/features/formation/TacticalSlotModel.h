@@ -28,6 +28,7 @@ public:
     static constexpr int32_t SLOT_Y = 55;
     static constexpr double DRAG_THRESHOLD = 5;
     static constexpr double DROP_RADIUS = 55;
+    static constexpr double PET_DROP_RADIUS = 40;
 
     using HeroView = std::shared_ptr<HeroUiData>;
 
@@ -40,6 +41,8 @@ public:
 
     // The x of a hero slot in the area: main slots at 30 + 305t, substitutes 140 further right.
     static int32_t slotX(int32_t slot) { return 30 + 305 * (slot / 2) + 140 * (slot % 2); }
+    // The x of a team's pet card in the pet slot row.
+    static int32_t petX(int32_t team) { return 130 + 305 * team; }
 
     // A formation's heroes by slot (null entries empty); null takes every hero away and changes nothing else.
     void showHeroSlot(const std::optional<std::vector<HeroView>>& slots);
@@ -75,6 +78,17 @@ public:
     // The slot the dragged hero would land on, -1 for none.
     int32_t dropTarget() const { return dropTarget_; }
 
+    // Touches on a filled pet slot, in design pixels: a drag moves or swaps pets between allowed teams, a
+    // tap takes the pet out (reported through cbRoziviOutOfTactical).
+    void onPetMouseDown(int32_t team, double x, double y);
+    void onPetMouseMove(double x, double y);
+    void onPetSlotMouseUp();
+    void onPetStageMouseUp();
+    bool isPetDragging() const { return petMove_; }
+    int32_t petSource() const { return petSource_; }
+    double petDragX() const { return petMoveX_; }
+    int32_t petDropTarget() const { return petDrop_; }
+
     // The start event: a copy of the id list with lone substitutes moved, and the pets by team.
     TacticalEventPtr startEvent() const;
     // Some slot holds a hero.
@@ -96,6 +110,7 @@ private:
     void checkTeam(int32_t team, bool tabRequest);
     void dropPet(int32_t team, bool tabRequest);
     void changeHero();
+    void changeSkill();
     void afterChange();
     bool teamHasHero(int32_t team) const;
 
@@ -111,6 +126,11 @@ private:
     double downX_ = 0, downY_ = 0, moveDis_ = 0, moveX_ = 0;
     bool isMove_ = false;
     int32_t dropTarget_ = -1;
+    // The touch on a filled pet slot.
+    int32_t petSource_ = -1;
+    double petDownX_ = 0, petDownY_ = 0, petMoveDis_ = 0, petMoveX_ = 0;
+    bool petMove_ = false;
+    int32_t petDrop_ = -1;
 };
 
 }  // namespace vt

@@ -4,6 +4,8 @@
 #include "features/rozivi/RoziviMessages.h"
 #include "model/tables/ItemContainer.h"
 #include "model/tables/RoziviContainer.h"
+#include "model/tables/VipContainer.h"
+#include "platform/runtime/Random.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -61,9 +63,32 @@ protected:
             items->petGems[id] = g;
         }
         items->petGems["g2"]->synthDataIds = std::map<std::string, int32_t>{{"g1", 3}};
+        // Cash training from VIP 1: 2 a day, 40 cash each, 10 exp; a critical one (half the time) multiplies by
+        // the one entry of its box (3) and is held between 20 and 25.
+        std::static_pointer_cast<RoziviData>((*dragon->mapDesignData)["1"])->cashTrainAmount = 40;
+        dragon->options->cashExp = 10;
+        dragon->options->cashTrainLimit = 2;
+        dragon->options->cashTrainCritProb = 0.5;
+        auto box = std::make_shared<RandomBox>();
+        box->insert(amf::Value(3), 1);
+        dragon->options->cashTrainCritMultiply = amf::Value(std::static_pointer_cast<amf::Typed>(box));
+        dragon->options->cashTrainCritMin = 20;
+        dragon->options->cashTrainCritMax = 25;
+        auto vip = std::make_shared<VipContainer>();
+        vip->mapDesignData = DesignDataMap{};
+        auto levels = std::make_shared<VipData>();
+        levels->id = "vip";
+        levels->vipPrivilegeData.emplace();
+        (*levels->vipPrivilegeData)[0] = std::make_shared<VipPrivilegeData>();
+        auto one = std::make_shared<VipPrivilegeData>();
+        one->dragonCashCultrue = true;
+        (*levels->vipPrivilegeData)[1] = one;
+        (*vip->mapDesignData)["vip"] = levels;
         writeTable(assets, "RoziviContainer", dragon);
         writeTable(assets, "ItemContainer", items);
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nRoziviContainer\nItemContainer\n";
+        writeTable(assets, "VipContainer", vip);
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt")
+            << "UserContainer\nRoziviContainer\nItemContainer\nVipContainer\n";
         clients.clear();
         server.reset();
         start();
@@ -160,6 +185,28 @@ TEST_F(FormationRoziviZoneTest, ItemTrainingChargesTheTableAndRaisesTheLevel) {
     cash->operationType = CRoziviTrainRequest::OPERATION_TYPE_CASH;
     u->rozivi->level = 1;
     EXPECT_EQ(code(cash)->code, SRoziviCodeResponse::CODE_FAIL_ROZIVI_CASH_TRAIN_NO_OPEN);
+}
+
+TEST_F(FormationRoziviZoneTest, CashTrainingIsCriticalByTheTablesChanceWithinItsBounds) {
+    u->cash = 200;
+    u->topUpInfo = std::make_shared<DUserTopUpInfo>();
+    u->topUpInfo->vipLevel = 1;
+    auto cash = std::make_shared<CRoziviTrainRequest>();
+    cash->operationType = CRoziviTrainRequest::OPERATION_TYPE_CASH;
+    // Draws: 0.9 is no critical; 0.1 is one, and its box then draws 0.
+    auto previous = runtime::Random::setSource(runtime::sequenceSource({0.9, 0.1, 0.0}));
+    auto normal = ask<SRoziviTrainResponse>(*c, cash, SRoziviTrainResponse::MSG_NUM);
+    auto crit = ask<SRoziviTrainResponse>(*c, cash, SRoziviTrainResponse::MSG_NUM);
+    runtime::Random::setSource(previous);
+    ASSERT_TRUE(normal && crit);
+    EXPECT_EQ(normal->resultType, SRoziviTrainResponse::RESULT_TYPE_NORMAL);
+    EXPECT_EQ(normal->roziviExp, 10);
+    EXPECT_EQ(crit->resultType, SRoziviTrainResponse::RESULT_TYPE_CRITICAL);
+    EXPECT_EQ(crit->roziviExp, 10 + 25) << "3 x 10 held at the upper bound";
+    EXPECT_EQ(crit->cashTrainAmount, 2);
+    EXPECT_EQ(crit->cash, 120);
+    EXPECT_EQ(code(cash)->code, SRoziviCodeResponse::CODE_FAIL_ROZIVI_CASH_TRAIN_AMOUNT_FULL);
+    EXPECT_EQ(u->cash, 120) << "the refused third charges nothing";
 }
 
 TEST_F(FormationRoziviZoneTest, PetActivationLevelUpInlayAndSynthesis) {

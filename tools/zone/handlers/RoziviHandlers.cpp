@@ -8,6 +8,8 @@
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/RandomBox.h"
+#include "core/base/Utility.h"
+#include "platform/runtime/Random.h"
 #include "features/rozivi/RoziviMessages.h"
 #include "model/tables/ItemContainer.h"
 #include "model/tables/RoziviContainer.h"
@@ -78,6 +80,7 @@ void onTrain(ZoneRequest& req) {
     auto answer = std::make_shared<SRoziviTrainResponse>();
     answer->operationType = msg->operationType;
     int64_t gained = 0;
+    bool critical = false;
     if (msg->operationType == CRoziviTrainRequest::OPERATION_TYPE_ITEM) {
         if (!owns(*u, 601, record->itemsTrainAmount)) return req.refuse(Code::CODE_FAIL_ROZIVI_ITEM_NO_ENOUGH, "items");
         if (!req.charge(Currency::Money, record->moneyTrainAmount, "ROZIVI"))
@@ -97,7 +100,16 @@ void onTrain(ZoneRequest& req) {
             return req.refuse(Code::CODE_FAIL_ROZIVI_CASH_TRAIN_AMOUNT_FULL, "cash trainings of the day");
         if (!req.charge(Currency::Cash, record->cashTrainAmount, "ROZIVI"))
             return req.refuse(Code::CODE_FAIL_ROZIVI_CASH_NO_ENOUGH, "cash");
-        gained = static_cast<int64_t>(std::floor(options->cashExp * multiplier(options->cashTrainMultiply)));
+        // A critical cash training takes its multiplier from its own box, within the table's bounds.
+        critical = options->cashTrainCritProb > 0 && runtime::Random::next() < options->cashTrainCritProb;
+        if (critical) {
+            gained = static_cast<int64_t>(std::floor(options->cashExp * multiplier(options->cashTrainCritMultiply)));
+            if (options->cashTrainCritMin > 0) gained = std::max<int64_t>(gained, options->cashTrainCritMin);
+            if (options->cashTrainCritMax >= std::max(options->cashTrainCritMin, 1))
+                gained = std::min<int64_t>(gained, options->cashTrainCritMax);
+        } else {
+            gained = static_cast<int64_t>(std::floor(options->cashExp * multiplier(options->cashTrainMultiply)));
+        }
         cashCount += 1;
     } else {
         return req.refuse(Code::CODE_FAIL, "operation type " + std::to_string(msg->operationType));
@@ -121,7 +133,7 @@ void onTrain(ZoneRequest& req) {
     answer->cash = u->cash;
     answer->cashTrainAmount = d.cashTrainAmount;
     answer->lastActionTime = d.lastActionTime;
-    answer->resultType = SRoziviTrainResponse::RESULT_TYPE_NORMAL;
+    answer->resultType = critical ? SRoziviTrainResponse::RESULT_TYPE_CRITICAL : SRoziviTrainResponse::RESULT_TYPE_NORMAL;
     // A new level changes every hero's bonus: the whole record goes along.
     if (d.level != oldLevel) answer->roziviInfo = u->rozivi;
     req.reply(answer);
@@ -259,6 +271,12 @@ void registerClasses() {
     Module::registerMessageClass<DRoziviInfo>(2007001);
     Module::registerMessageClass<DRoziviPetInfo>(2007002);
     Module::registerMessageClass<DElement>(2007003);
+    // The training multipliers are weighted boxes and the cash training reads the VIP rights: without these
+    // aliases the server would read neither from its tables.
+    RandomBox::registerClassAlias();
+    Utility::registerClassAlias<VipContainer>("vt.vip.VipContainer");
+    Utility::registerClassAlias<VipPrivilegeData>("vt.vip.VipPrivilegeData");
+    Utility::registerClassAlias<VipRankData>("vt.vip.VipRankData");
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "features/formation/TacticalSlotBgs.h"
+
+#include "app/text/StringTableManager.h"
+#include "core/base/Utility.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIDummy.h"
+#include "display/text/UITextField.h"
+#include "display/text/ColorUtil.h"
+
+namespace vt {
+
+namespace {
+
+// Four strokes turned about the centre of a w x h box make the cross of a closed slot.
+std::vector<gpu::ImagePtr> addCross(GpuLayerDisplayBase& w, GpuContentDisplayBase* c, double cx, double cy, double len) {
+    std::vector<gpu::ImagePtr> out;
+    for (double deg : {-45.0, 45.0, 135.0, -135.0}) {
+        auto s = w.addTopChild(c, {.texture = "no_rozivi_pet_line", .width = len / 2, .height = 6});
+        if (!s) continue;
+        s->setPivotY(3);
+        s->setX(cx);
+        s->setY(cy);
+        s->setRotation(deg * 3.14159265358979 / 180.0);
+        s->setVisible(false);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+void showAll(const std::vector<gpu::ImagePtr>& v, bool on) {
+    for (const auto& i : v) i->setVisible(on);
+}
+
+}  // namespace
+
+TacticalHeroItemBg::TacticalHeroItemBg(GpuContentDisplayBase* c, bool isCurHero) {
+    frame_ = addUIGrid9(c, {.texture = "blue_selected_grid9_0", .width = 146, .height = 169, .x = -3, .y = -3});
+    if (frame_) frame_->setVisible(false);
+    if (auto back = addUIGrid9(c, {.texture = "white_grid9_0", .width = WIDTH, .height = HEIGHT})) back->setAlpha(0.25);
+    cross_ = addCross(*this, c, WIDTH / 2.0, HEIGHT / 2.0, 110);
+    for (const auto& [tex, x, y] : {std::tuple{"tactical_hero_bg", 20.0, 22.0},
+                                    std::tuple{isCurHero ? "tactical_hero_txt" : "tactical_chero_txt", 30.0, 118.0}})
+        if (auto img = addTopChild(c, {.texture = tex, .x = x, .y = y, .alpha = 0.5})) placeholder_.push_back(img);
+    lockText_ = addText({.fontSize = 20, .color = ColorUtil::red(), .x = WIDTH / 2, .y = HEIGHT - 40, .align = 1});
+    if (lockText_) lockText_->setVisible(false);
+    area_ = addDummy(c, {.width = WIDTH, .height = HEIGHT, .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) {
+                             if (open_ && cbClickSelect) cbClickSelect(slot);
+                         })});
+}
+
+void TacticalHeroItemBg::setIsOpen(bool open) {
+    open_ = open;
+    showAll(placeholder_, open);
+    showAll(cross_, !open);
+    if (lockText_) lockText_->setVisible(!open);
+}
+
+void TacticalHeroItemBg::setOpenLv(const std::string& lv) {
+    if (!lockText_) return;
+    auto& st = StringTableManager::instance();
+    lockText_->setText(lv.empty() ? std::string() : StringTableManager::replaceString2(st.getValue("UI_TACTICAL_OPEN_HERO_SLOT"), "$lv", lv));
+}
+
+void TacticalHeroItemBg::setSelect(bool v) {
+    if (frame_) frame_->setVisible(v);
+}
+
+bool TacticalHeroItemBg::selected() const { return frame_ && frame_->visible(); }
+std::string TacticalHeroItemBg::lockText() const { return lockText_ ? lockText_->text().value_or("") : std::string(); }
+
+TacticalRoziviItemBg::TacticalRoziviItemBg(GpuContentDisplayBase* c) {
+    frame_ = addUIGrid9(c, {.texture = "blue_border_grid9_0", .width = 108, .height = 108, .x = -5, .y = -5});
+    if (frame_) frame_->setVisible(false);
+    addUIGrid9(c, {.texture = "item_grid9_0", .width = SIZE, .height = SIZE});
+    cross_ = addCross(*this, c, SIZE / 2.0, SIZE / 2.0, 90);
+    for (const auto& [tex, x, y, w, h] : {std::tuple{"tactical_hero_bg", 14.0, 10.0, 70.0, 70.0},
+                                          std::tuple{"tactical_rozivi_txt", 19.0, 66.0, 0.0, 0.0}})
+        if (auto img = addTopChild(c, {.texture = tex, .x = x, .y = y, .width = w, .height = h, .alpha = 0.5}))
+            placeholder_.push_back(img);
+    area_ = addDummy(c, {.width = SIZE, .height = SIZE, .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) {
+                             if (enabled_ && !crossShown_ && cbClickSelect) cbClickSelect(team);
+                         })});
+    showCross(true);
+}
+
+void TacticalRoziviItemBg::showCross(bool cross) {
+    crossShown_ = cross;
+    showAll(cross_, cross);
+    showAll(placeholder_, !cross);
+}
+
+void TacticalRoziviItemBg::setIsEnable(bool v) {
+    enabled_ = v;
+    showCross(!v);
+}
+
+void TacticalRoziviItemBg::setIsOpen(bool open) {
+    if (!enabled_) {
+        Utility::debug(this, "设置不可上阵（未开启），但是又调用了open方法");
+        return;
+    }
+    showCross(!open);
+}
+
+void TacticalRoziviItemBg::setSelect(bool v) {
+    if (frame_) frame_->setVisible(v);
+}
+
+bool TacticalRoziviItemBg::selected() const { return frame_ && frame_->visible(); }
+
+}  // namespace vt
