@@ -1,0 +1,155 @@
+#include "launcher/display/ShellGpuMain.h"
+
+#include <cstdlib>
+
+#include "core/base/CoreConstant.h"
+#include "core/base/Utility.h"
+#include "core/res/ResManager.h"
+#include "launcher/core/ShellConstant.h"
+#include "launcher/core/ShellCoreConstant.h"
+#include "platform/gpu/TouchEvent.h"
+#include "platform/overlay/BitmapData.h"
+
+namespace vt {
+
+namespace {
+constexpr const char* kClass = "vt.updater.shell.ShellGpuMain";
+}
+
+ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOptions options)
+    : stage_(stage), classic_(classic), options_(std::move(options)), layer0_(gpu::Sprite::create()) {
+    ShellConstant::APP_NAME = Utility::readAppName();
+    GlobalTimer::instance().initialize(&stage_);
+    stage_.addChild(layer0_);
+    stage_.addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));
+    startSplash();
+}
+
+ShellGpuMain::~ShellGpuMain() {
+    alive_.reset();
+    stage_.removeEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));
+    if (splashHolder_ && splashHolder_->parent()) splashHolder_->parent()->removeChild(splashHolder_.get());
+    if (layer0_->parent()) layer0_->parent()->removeChild(layer0_.get());
+}
+
+void ShellGpuMain::startSplash() {
+    auto next = [this] {
+        splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
+    };
+    if (!ResManager::instance().checkRes(SPLASH_PATH)) return next();
+    std::weak_ptr<bool> alive = alive_;
+    auto view = ResManager::instance().getDisplayRes(
+        SPLASH_PATH,
+        [this, alive](const ImageViewPtr& v, const amf::Value&) {
+            if (!alive.lock()) return;
+            if (!v || !v->hasPixels()) {
+                splashStep_ =
+                    GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
+                return;
+            }
+            onSplashLoaded(*v->bitmap);
+        },
+        amf::Null{}, true);
+    if (!view) next();
+}
+
+void ShellGpuMain::onSplashLoaded(image::Bitmap bitmap) {
+    auto bmp = std::make_shared<overlay::Bitmap>(std::make_shared<overlay::BitmapData>(std::move(bitmap)));
+    bmp->smoothing = true;
+    double pw = bmp->bitmapData()->width(), ph = bmp->bitmapData()->height();
+    if (ph > pw) {
+        // A portrait picture on the landscape screen is turned, then moved down into the screen.
+        bmp->setRotation(-90);
+        std::swap(pw, ph);
+        bmp->setY(pw > 0 ? bmp->bitmapData()->width() : 0);
+    }
+    splashHolder_ = std::make_shared<overlay::Sprite>();
+    splashHolder_->addChild(bmp);
+    const double W = stage_.fullScreenWidth(), H = stage_.fullScreenHeight();
+    const double sx = pw > 0 ? W / pw : 1, sy = ph > 0 ? H / ph : 1;
+    const double s = std::max(sx, sy);  // covers the screen
+    splashHolder_->setScale(s);
+    splashHolder_->setX((W - pw * s) / 2);
+    splashHolder_->setY((H - ph * s) / 2);
+    if (classic_) classic_->addChild(splashHolder_);
+    splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::onSplashTimer),
+                                                                  SPLASH_MS, true);
+}
+
+void ShellGpuMain::onSplashTimer(const amf::Value&) {
+    if (splashHolder_ && splashHolder_->parent()) splashHolder_->parent()->removeChild(splashHolder_.get());
+    splashHolder_.reset();
+    ResManager::instance().unloadRes(SPLASH_PATH, true);
+    splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
+}
+
+void ShellGpuMain::startShell(const amf::Value&) {
+    if (started_) return;
+    started_ = true;
+    Utility::debug(kClass, "主程序初始化完毕，进入游戏！");
+    ShellOptions o = options_;
+    std::weak_ptr<bool> alive = alive_;
+    o.makeView = [this, alive]() -> std::unique_ptr<ShellProgressView> {
+        if (!alive.lock()) return nullptr;
+        auto view = std::make_unique<ShellInit>(*layer0_, classic_, stage_.stageWidth(), stage_.stageHeight());
+        progress_ = view.get();
+        return view;
+    };
+    Shell::instance().start(&stage_, std::move(o));
+}
+
+void ShellGpuMain::onTouch(gpu::Event&) {
+    if (Shell::instance().state() == Shell::State::Failed && progress_) progress_->onTouch();
+}
+
+// --- entry
+
+std::string TalvVantor::systemLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        std::string s(v);
+        s = s.substr(0, s.find_first_of(".@"));
+        for (auto& c : s)
+            if (c == '_') c = '-';
+        return s;
+    }
+    return "en";
+}
+
+TalvVantor::TalvVantor(gpu::Stage& stage, overlay::Stage* classic, ShellOptions options,
+                       const std::string& systemLanguage)
+    : stage_(stage), classic_(classic), options_(std::move(options)) {
+    ShellCoreConstant::fps = static_cast<int32_t>(stage_.frameRate());
+    ShellCoreConstant::DEVELOPMENT_MODE = false;
+    // The launcher's copy of the framework logs by its own switch.
+    CoreConstant::DEVELOPMENT_MODE = ShellCoreConstant::DEVELOPMENT_MODE;
+    ShellConstant::applyEntrySettings(systemLanguage);
+    stage_.addFrameListener(Fn<void()>(this, &TalvVantor::onFrame));
+    stage_.addEventListener(gpu::Event::RESIZE, gpu::Listener(this, &TalvVantor::onResize));
+    listening_ = true;
+}
+
+TalvVantor::~TalvVantor() {
+    if (listening_) {
+        stage_.removeFrameListener(Fn<void()>(this, &TalvVantor::onFrame));
+        stage_.removeEventListener(gpu::Event::RESIZE, gpu::Listener(this, &TalvVantor::onResize));
+    }
+}
+
+void TalvVantor::onFrame() {
+    if (counter_ == 0) {
+        stage_.removeFrameListener(Fn<void()>(this, &TalvVantor::onFrame));
+        stage_.removeEventListener(gpu::Event::RESIZE, gpu::Listener(this, &TalvVantor::onResize));
+        listening_ = false;
+        gpuMain_ = std::make_unique<ShellGpuMain>(stage_, classic_, options_);
+    }
+    --counter_;
+}
+
+void TalvVantor::onResize(gpu::Event& e) {
+    counter_ = 1;
+    if (auto* r = dynamic_cast<gpu::ResizeEvent*>(&e)) stage_.setFullScreenSize(r->width(), r->height());
+}
+
+}  // namespace vt

@@ -1,0 +1,60 @@
+// The launcher as it is started: its display (a window where a display exists, headless otherwise) with the
+// entry on it, its frame loop until the updater has loaded the logic module, then its own display closed and
+// the module handed over and run until the window closes or the program is interrupted.
+#include <csignal>
+#include <exception>
+#include <memory>
+
+#include "launcher/core/Shell.h"
+#include "launcher/display/ShellGpuMain.h"
+#include "platform/gpu/Engine.h"
+#include "platform/overlay/GpuOverlay.h"
+#include "platform/runtime/Console.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void* g_program = nullptr;
+const VtLogicApi* g_api = nullptr;
+void onSignal(int) {
+    g_stop = 1;
+    if (g_api && g_program) g_api->stop(g_program);
+}
+}  // namespace
+
+int main() {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    vt::runtime::Threads::markMainThread();
+    vt::runtime::Console::write("vantor-launcher: starting");
+    vt::ShellOptions options;
+    // This build updates its module as the device build does.
+    options.updater = true;
+    options.autoHandOver = false;
+    try {
+        auto engine = std::make_unique<vt::gpu::Engine>(options.width, options.height);
+        auto overlay = std::make_unique<vt::overlay::GpuOverlay>(*engine);
+        auto entry = std::make_unique<vt::TalvVantor>(engine->stage(), &overlay->stage(), options,
+                                                      vt::TalvVantor::systemLanguage());
+        engine->run([] { return !g_stop && vt::Shell::instance().state() != vt::Shell::State::Loaded; });
+        if (g_stop || vt::Shell::instance().state() != vt::Shell::State::Loaded) return 0;
+        // The launcher's own display goes before the module opens its own.
+        entry.reset();
+        overlay.reset();
+        engine.reset();
+    } catch (const std::exception& e) {
+        vt::runtime::Console::write(std::string("vantor-launcher: display failed: ") + e.what());
+        return 1;
+    }
+    auto& shell = vt::Shell::instance();
+    shell.completeHandOver();
+    if (shell.state() != vt::Shell::State::HandedOver) {
+        vt::runtime::Console::write("vantor-launcher: the logic module did not start: " + shell.failure());
+        return 1;
+    }
+    g_api = shell.module().api;
+    g_program = shell.program();
+    vt::runtime::Console::write("vantor-launcher: handed over to the logic module");
+    const int32_t rc = g_api->run(g_program);
+    g_api->close(g_program);
+    return rc;
+}

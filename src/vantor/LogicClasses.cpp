@@ -1,0 +1,135 @@
+#include "vantor/LogicClasses.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/base/Constant.h"
+#include "app/base/UiConstant.h"
+#include "app/main/GameMain.h"
+#include "app/main/IPlatformManager.h"
+#include "app/ui/UIMain.h"
+#include "core/base/CoreConstant.h"
+#include "core/base/GUID.h"
+#include "core/base/Properties.h"
+#include "features/login/ZoneManager.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "platform/runtime/ClassSpace.h"
+
+namespace vt {
+
+namespace {
+
+using runtime::FnClassRef;
+using Text = std::optional<std::string>;
+
+std::string number(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (v == std::floor(v) && std::fabs(v) < 9e15) return std::to_string(static_cast<int64_t>(v));
+    return std::to_string(v);
+}
+
+std::shared_ptr<FnClassRef> constantClass() {
+    auto c = std::make_shared<FnClassRef>("vt.game.Constant");
+    c->text("CLIENT_CURRENT_PLATFORM", &Constant::CLIENT_CURRENT_PLATFORM);
+    c->text("CLIENT_CURRENT_LANGUAGE", &Constant::CLIENT_CURRENT_LANGUAGE);
+    c->text("APP_NAME", &Constant::APP_NAME);
+    c->getter("SHELL_LOGIC_VERSION", [] { return Constant::SHELL_LOGIC_VERSION; });
+    c->setter("SHELL_LOGIC_VERSION", [](const std::string& v) { Constant::SHELL_LOGIC_VERSION = v; });
+    c->getter("PLATFORM_PARAM_KEY_TOKEN", [] { return Text(Constant::PLATFORM_PARAM_KEY_TOKEN); });
+    c->getter("PLATFORM_TYPE_TALV_VISITOR", [] { return Text("0"); });
+    c->getter("PLATFORM_TYPE_TALV_ACCOUNT_PASSWORD", [] { return Text("1"); });
+    c->getter("PLATFORM_TYPE_FACEBOOK", [] { return Text("2"); });
+    return c;
+}
+
+std::shared_ptr<FnClassRef> userManagerClass() {
+    auto c = std::make_shared<FnClassRef>("vt.user.UserManager");
+    auto user = [] { return UserManager::instance().user; };
+    c->getter("instance.user", [user] { return user() ? Text("object") : std::nullopt; });
+    c->getter("instance.user.id", [user] { return user() ? Text(user()->id) : std::nullopt; });
+    c->getter("instance.user.name", [user] { return user() ? user()->name : std::nullopt; });
+    c->getter("instance.user.level", [user] { return user() ? Text(std::to_string(user()->level)) : std::nullopt; });
+    c->getter("instance.user.createTime", [user]() -> Text {
+        if (!user() || !user()->createTime) return std::nullopt;
+        return number(user()->createTime->ms);
+    });
+    c->getter("instance.user.levelUpTime", [user] { return user() ? Text(number(user()->levelUpTime)) : std::nullopt; });
+    return c;
+}
+
+std::shared_ptr<FnClassRef> zoneManagerClass() {
+    auto c = std::make_shared<FnClassRef>("vt.server.zone.ZoneManager");
+    c->getter("instance.readCurrentZoneData()", [] {
+        return ZoneManager::instance().readCurrentZoneData() ? Text("object") : std::nullopt;
+    });
+    c->getter("instance.readCurrentZoneData().zoneId", []() -> Text {
+        auto z = ZoneManager::instance().readCurrentZoneData();
+        return z ? Text(z->zoneId) : std::nullopt;
+    });
+    c->getter("instance.readCurrentZoneData().name", []() -> Text {
+        auto z = ZoneManager::instance().readCurrentZoneData();
+        return z ? Text(z->name) : std::nullopt;
+    });
+    return c;
+}
+
+std::shared_ptr<FnClassRef> propertiesClass() {
+    auto c = std::make_shared<FnClassRef>("ruvudoda.util.Properties");
+    // getProperty(key): the text kept under the key, none when absent or not a text.
+    c->op("instance.getProperty", [](const std::vector<std::string>& args) -> Text {
+        if (args.empty()) return std::nullopt;
+        auto v = Properties::instance().getProperty(args[0]);
+        if (!v.isString()) return std::nullopt;
+        return std::string(v.asString());
+    });
+    // setProperty(key, text, needFlush "true"/"false").
+    c->op("instance.setProperty", [](const std::vector<std::string>& args) -> Text {
+        if (args.size() < 2) return std::nullopt;
+        Properties::instance().setProperty(args[0], amf::Value(args[1]), args.size() > 2 && args[2] == "true");
+        return Text("true");
+    });
+    return c;
+}
+
+std::shared_ptr<FnClassRef> guidClass() {
+    auto c = std::make_shared<FnClassRef>("ruvudoda.util.GUID");
+    c->op("createGUID", [](const std::vector<std::string>&) { return Text(GUID::createGUID()); });
+    return c;
+}
+
+}  // namespace
+
+void defineLogicClasses(runtime::ClassSpace& space) {
+    space.define(constantClass());
+    auto core = std::make_shared<FnClassRef>("ruvudoda.CoreConstant");
+    core->boolean("DEVELOPMENT_MODE", &CoreConstant::DEVELOPMENT_MODE);
+    space.define(core);
+    auto ui = std::make_shared<FnClassRef>("ui.game.UiConstant");
+    ui->text("UI_URL_BASE", &UiConstant::UI_URL_BASE);
+    ui->text("UI_SRC_BASE", &UiConstant::UI_SRC_BASE);
+    space.define(ui);
+    auto uiMain = std::make_shared<FnClassRef>("ui.game.UIMain");
+    uiMain->getter("instance.curPanel", []() -> Text {
+        auto u = UIMain::instance();
+        return u ? u->curPanel() : std::nullopt;
+    });
+    space.define(uiMain);
+    space.define(userManagerClass());
+    space.define(zoneManagerClass());
+    space.define(propertiesClass());
+    space.define(guidClass());
+
+    // Platform managers the launcher defines become the managers GameMain makes for their platform keys.
+    for (const auto& [key, className] : GameMain::instance().platformManagerClassDic()) {
+        (void)key;
+        auto ref = space.find(className);
+        if (!ref) continue;
+        GameMain::registerPlatformManagerClass(className, [ref] {
+            return std::static_pointer_cast<IPlatformManager>(ref->create());
+        });
+    }
+}
+
+}  // namespace vt
