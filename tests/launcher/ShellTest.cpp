@@ -165,6 +165,7 @@ TEST_F(ShellTest, NoContentServerMeansTheInstalledModule) {
     // An empty address list is the same: nothing to ask.
     Shell::instance().module().api->close(Shell::instance().program());
     Shell::resetForTests();
+    LogicAgentEntry::resetForTests();  // the closed module's classes went with it
     roots.putInstall(Shell::SERVER_LIST, test::serverList({}));
     start();
     run();

@@ -151,6 +151,7 @@ void Shell::requestPieceList() {
 }
 
 void Shell::pollFrame() {
+    // The piece list's answer may fail the updater, which ends this poll's entry: nothing of it is used after.
     if (listRequest_) options_.client->poll(0);
     if (!listRequest_) poll_.reset();
 }

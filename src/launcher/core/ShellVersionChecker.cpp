@@ -22,6 +22,7 @@ std::vector<std::string> readList(runtime::Root root, const std::string& rel, bo
 ShellVersionChecker::ShellVersionChecker(http::HttpClient* client) : client_(client) {}
 
 ShellVersionChecker::~ShellVersionChecker() {
+    alive_.reset();
     if (request_) client_->cancel(request_);
 }
 
@@ -70,8 +71,10 @@ void ShellVersionChecker::request() {
 }
 
 void ShellVersionChecker::pollFrame() {
+    // An answer's listener may destroy the checker inside poll().
+    std::weak_ptr<bool> alive = alive_;
     if (request_) client_->poll(0);
-    if (!request_) poll_.reset();
+    if (alive.lock() && !request_) poll_.reset();
 }
 
 void ShellVersionChecker::onResponse(uint64_t gen, const http::Response& r) {
@@ -145,7 +148,7 @@ std::optional<std::string> ShellVersionChecker::getLocalVersion() {
 }
 
 void ShellVersionChecker::raise(const std::string& type, const std::string& text) {
-    if (type != ShellCheckEvent::COMPLETE) Utility::debug(this, text);
+    if (type != ShellCheckEvent::COMPLETE) Utility::debug("vt.updater.shell.core.ShellVersionChecker", text);
     if (listener_) {
         auto fn = listener_;  // the listener may replace itself or destroy the checker
         fn(ShellCheckEvent{type, text});

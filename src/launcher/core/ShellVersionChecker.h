@@ -8,6 +8,7 @@
 // checker drops its request and its pending retry.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ private:
     http::RequestId request_ = 0;
     uint64_t gen_ = 0;
     TimerHandle poll_, retry_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vt
