@@ -1,0 +1,264 @@
+// The first minutes of the game as a player plays them, headless at 1280 x 720 on the manual clock: the program
+// on the generated install folder with the shell installed as its main does, an empty storage folder, and the
+// local zone server in this process on a free loopback port with an empty data folder. Every step is a touch at
+// a control's position on the stage; each stop is saved to road-screenshots/ and checked by its pixels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "ZoneServer.h"
+#include "app/main/TalvLocalPlatformManager.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "core/net/NetMessageHelper.h"
+#include "core/net/TCPLink.h"
+#include "display/classic/UI2DTextField.h"
+#include "features/home/PanelHome.h"
+#include "features/login/ZoneData.h"
+#include "features/login/LoginModule.h"
+#include "features/login/PanelCover.h"
+#include "features/login/ServerContainer.h"
+#include "features/startup/LogoModule.h"
+#include "features/user/create/CreateUserMultiLayerMc.h"
+#include "features/user/create/PanelCreateUser.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "platform/gpu/TouchProcessor.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Clock.h"
+#include "platform/sound/RecordingBackend.h"
+#include "platform/sound/Sound.h"
+#include "support/LogCapture.h"
+#include "support/RoadState.h"
+#include "support/TempRoots.h"
+#include "vantor/Program.h"
+#include "vantor/Shell.h"
+#include "widgets/buttons/UISimpleButton.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int W = 1280, H = 720;
+
+// What a screenshot holds, in numbers a check can hold to.
+struct Look {
+    double lit = 0;       // share of pixels brighter than near-black
+    size_t colours = 0;   // distinct colours (at 4 bits a channel)
+};
+Look lookOf(const image::Bitmap& b) {
+    Look l;
+    std::set<uint32_t> colours;
+    size_t lit = 0;
+    for (int32_t y = 0; y < b.height; y += 2)
+        for (int32_t x = 0; x < b.width; x += 2) {
+            const uint32_t p = b.pixel(x, y);
+            const uint32_t r = p >> 24, g = (p >> 16) & 0xFF, bl = (p >> 8) & 0xFF;
+            if (r + g + bl > 60) ++lit;
+            colours.insert((r >> 4) << 8 | (g >> 4) << 4 | (bl >> 4));
+        }
+    l.lit = double(lit) / double((b.width / 2) * (b.height / 2));
+    l.colours = colours.size();
+    return l;
+}
+// Share of pixels that differ clearly between two screenshots.
+double difference(const image::Bitmap& a, const image::Bitmap& b) {
+    size_t n = 0, all = 0;
+    for (int32_t y = 0; y < a.height; y += 2)
+        for (int32_t x = 0; x < a.width; x += 2, ++all) {
+            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+            int d = 0;
+            for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
+            if (d > 60) ++n;
+        }
+    return double(n) / double(all);
+}
+
+class PlayableRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
+        clock = runtime::Clock::installManual();
+        test::resetRoadBeforeRun();
+        fs::create_directories(shots);
+        char tmpl[] = "/tmp/vantor-road-zone-XXXXXX";
+        zoneData = mkdtemp(tmpl);
+        startZone();
+    }
+    void TearDown() override {
+        server.reset();
+        test::resetRoadAfterRun();
+        std::error_code ec;
+        fs::remove_all(zoneData, ec);
+    }
+    void startZone() {
+        zone::ZoneServerOptions o;
+        o.dataFolder = zoneData;
+        o.assetsFolder = VT_ASSETS_DIR;
+        o.log = [this](const std::string& l) { serverLog.push_back(l); };
+        server = std::make_unique<zone::ZoneServer>(o);
+    }
+    static ProgramOptions options() {
+        ProgramOptions o;
+        o.width = W;
+        o.height = H;
+        o.headless = true;
+        o.watchWindow = false;
+        return o;
+    }
+    // One 33 ms frame: the server answers what reached it, then the client's frame runs.
+    void frame(Program& p) {
+        if (server) server->poll(0);
+        clock->advance(33);
+        p.step(0.033);
+        if (server) server->poll(0);
+    }
+    // Frames until done() holds (bounded); whether it did.
+    bool until(Program& p, const std::function<bool()>& done, int maxFrames = 1500) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame(p);
+        }
+        return done();
+    }
+    void frames(Program& p, int n) {
+        for (int i = 0; i < n; ++i) frame(p);
+    }
+    // A finger down and up at a stage point, 66 ms apart, as a player taps.
+    void tapAt(Program& p, double x, double y) {
+        auto& t = p.engine().touchProcessor();
+        t.touch(0, gpu::TouchPhase::BEGAN, x, y);
+        frame(p);
+        frame(p);
+        t.touch(0, gpu::TouchPhase::ENDED, x, y);
+        frame(p);
+    }
+    // A tap at the middle of a control as the stage shows it.
+    void tap(Program& p, const gpu::DisplayObject& o) {
+        const auto r = o.getBounds(nullptr);
+        ASSERT_GT(r.width, 0) << "the control has no size";
+        tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
+    }
+    image::Bitmap shot(Program& p, const std::string& name) {
+        auto b = p.engine().renderer().readBackBuffer();
+        const auto png = image::ImageDecoder::encodePng(b);
+        std::ofstream(shots / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        return b;
+    }
+    // A stop's screenshot shows pictures: neither black nor flat.
+    static void expectDrawn(const image::Bitmap& b, const std::string& name) {
+        const Look l = lookOf(b);
+        EXPECT_GT(l.lit, 0.05) << name << " is black";
+        EXPECT_GT(l.colours, 40u) << name << " is flat";
+    }
+    // The sample server list names the zone at its fixed port: the one in this process listens elsewhere.
+    void pointTheZoneHere() {
+        auto list = ServerContainer::instance();
+        ASSERT_TRUE(list && list->mapDesignData);
+        for (const auto& z : list->zones()) z->port = server->port();
+    }
+    std::shared_ptr<PanelHome> home() {
+        return std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
+    }
+    bool onPanel(const std::string& id) { return UIMain::instance()->newPanelID() == std::optional<std::string>(id); }
+
+    test::TempRoots roots;  // the storage folder (the install folder is the generated one)
+    std::shared_ptr<runtime::ManualClock> clock;
+    const fs::path shots = VT_SCREENSHOT_DIR;
+    std::string zoneData;
+    std::vector<std::string> serverLog;
+    std::unique_ptr<zone::ZoneServer> server;
+};
+
+TEST_F(PlayableRoadTest, AGuestCreatesAPlayerAndReachesHome) {
+    test::LogCapture log;
+    runtime::Folders::setInstallDir(VT_ASSETS_DIR);
+    installShell();
+    sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
+    std::string playerId;
+    {
+        Program program(options());
+        ASSERT_TRUE(until(program, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
+        pointTheZoneHere();
+        frames(program, 60);
+        auto cover = LoginModule::instance()->cover();
+        ASSERT_TRUE(cover);
+        const auto coverShot = shot(program, "road-1-cover");
+        expectDrawn(coverShot, "the cover");
+
+        // The guest button of the cover's login block: the local platform logs in with its device id.
+        auto block = cover->coverContent()->buttonsBlock();
+        ASSERT_TRUE(block && block->numChildren() >= 2);
+        tap(program, *block->getChildAt(block->numChildren() - 1));
+        ASSERT_TRUE(until(program, [] { return LoginModule::instance()->loginMsg != nullptr; }));
+        // The tap on the cover logs into the zone: a new account gets the create-player screen.
+        ASSERT_TRUE(until(program, [&] { return cover->coverContent()->state() == CoverContent::State::Account; }));
+        frames(program, 30);
+        tapAt(program, W / 2.0, H / 2.0);
+        ASSERT_TRUE(until(program, [&] { return onPanel(PanelCreateUser::ID); }));
+        auto create = std::dynamic_pointer_cast<PanelCreateUser>(UIMain::instance()->cachedPanel(PanelCreateUser::ID));
+        ASSERT_TRUE(create);
+        ASSERT_TRUE(until(program, [&] { return create->createContent()->formReady(); }));
+        frames(program, 5);
+        const auto createShot = shot(program, "road-2-create-player");
+        expectDrawn(createShot, "the create-player screen");
+        EXPECT_GT(difference(coverShot, createShot), 0.2);
+
+        // The form opens with a drawn name; confirm sends it.
+        ASSERT_FALSE(create->createContent()->field()->text().empty());
+        auto confirm = std::dynamic_pointer_cast<UISimpleButton>(create->createContent()->openingMovie()->confirmButton);
+        ASSERT_TRUE(confirm);
+        tap(program, *confirm->skinLayer());
+        ASSERT_TRUE(until(program, [&] { return UserManager::instance().user != nullptr && home() && onPanel(PanelHome::ID); }))
+            << "no home after the create-player screen";
+        playerId = UserManager::instance().user->id;
+        frames(program, 60);
+        const auto homeShot = shot(program, "road-3-home");
+        expectDrawn(homeShot, "home");
+        EXPECT_GT(difference(createShot, homeShot), 0.2);
+    }
+    // The server keeps the player it made.
+    auto account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());
+    ASSERT_TRUE(account);
+    EXPECT_FALSE(playerId.empty());
+
+    // A second run of the client on the same storage folder logs in to the same player.
+    test::resetRoadAfterRun();
+    clock = runtime::Clock::installManual();
+    test::resetRoadBeforeRun();
+    UserManager::instance().resetForTests();
+    UIMain::resetForTests();
+    NetMessageHelper::resetForTests();
+    TCPLink::resetSharedForTests();
+    installShell();
+    sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
+    {
+        Program again(options());
+        ASSERT_TRUE(until(again, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
+        pointTheZoneHere();
+        auto cover = LoginModule::instance()->cover();
+        ASSERT_TRUE(cover);
+        // The guest button again: the device id kept in the storage folder makes it the same guest.
+        ASSERT_TRUE(until(again, [&] { return cover->coverContent()->state() == CoverContent::State::Buttons; }));
+        frames(again, 30);
+        auto block = cover->coverContent()->buttonsBlock();
+        ASSERT_TRUE(block && block->numChildren() >= 2);
+        tap(again, *block->getChildAt(block->numChildren() - 1));
+        ASSERT_TRUE(until(again, [&] { return cover->coverContent()->state() == CoverContent::State::Account; }));
+        frames(again, 30);
+        tapAt(again, W / 2.0, H / 2.0);
+        if (!until(again, [&] { return UserManager::instance().user != nullptr && onPanel(PanelHome::ID); })) {
+            for (size_t i = log.lines.size() > 40 ? log.lines.size() - 40 : 0; i < log.lines.size(); ++i) std::cerr << log.lines[i] << "\n";
+            for (auto& l : serverLog) std::cerr << "zone: " << l << "\n";
+            FAIL() << "the second run did not reach home";
+        }
+        EXPECT_EQ(UserManager::instance().user->id, playerId);
+    }
+}
+
+}  // namespace
+}  // namespace vt
