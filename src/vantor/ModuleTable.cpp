@@ -6,6 +6,7 @@
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
+#include "features/campaign/storyline/StorylineModule.h"
 #include "features/equip/EquipModule.h"
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
@@ -63,6 +64,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             text, title, ConfirmModule::ConfirmFn([onYes](const amf::Value&) { if (onYes) onYes(); }),
             ConfirmModule::ConfirmFn([onNo](const amf::Value&) { if (onNo) onNo(); }), yes, no);
     };
+    // The story line's unanswered fight finish goes out again after a re-login.
+    LoginModule::addReloginResend("storyline", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        StorylineModule::instance()->checkReconnected(flushed);
+    });
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
@@ -74,6 +79,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"EquipModule", [] { return std::static_pointer_cast<Module>(EquipModule::instance()); }},
         {"HeroModule", [] { return std::static_pointer_cast<Module>(HeroModule::instance()); }},
         {"RoziviModule", [] { return std::static_pointer_cast<Module>(RoziviModule::instance()); }},
+        {"StorylineModule", [] { return std::static_pointer_cast<Module>(StorylineModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},

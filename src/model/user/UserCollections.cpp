@@ -236,7 +236,7 @@ bool User::passStorylineInstance(const std::string& cid, const std::string& sid)
 
 bool User::passChapter(const std::string& cid) const {
     auto chapter = ModelLinks::campaign().readChapterData(cid);
-    if (!chapter || !hasStorylineChapterData(cid)) return false;
+    if (!chapter || chapter->instanceIds.empty() || !hasStorylineChapterData(cid)) return false;
     return std::all_of(chapter->instanceIds.begin(), chapter->instanceIds.end(),
                        [&](const std::string& sid) { return passStorylineInstance(cid, sid); });
 }

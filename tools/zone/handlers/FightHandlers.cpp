@@ -32,7 +32,24 @@ constexpr size_t MAX_INFLATED_SEQUENCE = 16u << 20;
 struct StartedFight {
     std::string guid;
     std::string instId;  // empty: the mode named no stage for it
+    std::optional<FightOutcome> outcome;  // set by its check
 };
+
+// The battle steps one record round a frame at the client's 30 frames a second.
+constexpr double MS_PER_ROUND = 1000.0 / 30;
+
+// Heroes of the player's side killed in the records: kills of units no spawn record made.
+int32_t alliesLost(const std::vector<ResultInfoPtr>& seq) {
+    std::set<std::string> spawned, lost;
+    for (const auto& r : seq)
+        if (auto n = std::dynamic_pointer_cast<ResultInfoNewMonster>(r)) {
+            if (n->unitId && !n->isAllyNpc) spawned.insert(*n->unitId);
+        }
+    for (const auto& r : seq)
+        if (auto k = std::dynamic_pointer_cast<ResultInfoKillMonster>(r))
+            if (k->unitId && !spawned.count(*k->unitId)) lost.insert(*k->unitId);
+    return static_cast<int32_t>(lost.size());
+}
 
 // The fight each player started, by player id: a re-login (a new connection) still finds it.
 std::map<std::string, StartedFight>& started() {
@@ -49,7 +66,7 @@ void onFightStart(ZoneRequest& req) {
     auto msg = req.as<CFightStart>();
     if (!msg || msg->guid.empty()) return;
     auto& f = started()[playerKey(req)];
-    if (f.guid != msg->guid) f = StartedFight{msg->guid, ""};
+    if (f.guid != msg->guid) f = StartedFight{msg->guid, "", std::nullopt};
 }
 
 // Hit points of a spawned enemy from its design, or none when the server has no design for it.
@@ -146,6 +163,11 @@ void onFightResult(ZoneRequest& req) {
     } else {
         answer->code = SFightServerAuth::CODE_SUCCESS;
     }
+    FightOutcome outcome;
+    outcome.win = answer->code == SFightServerAuth::CODE_SUCCESS && msg->bWin && !msg->forceQuit;
+    outcome.lostAllies = alliesLost(seq);
+    outcome.fightTimeMs = seq.empty() ? 0 : seq.back()->initFrame * MS_PER_ROUND;
+    it->second.outcome = outcome;
     // One check per started fight: a result sent again after a re-login is answered the same way.
     req.reply(answer);
 }
@@ -153,7 +175,13 @@ void onFightResult(ZoneRequest& req) {
 }  // namespace
 
 void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId) {
-    started()[playerId] = StartedFight{guid, instId};
+    started()[playerId] = StartedFight{guid, instId, std::nullopt};
+}
+
+std::optional<FightOutcome> fightOutcome(const std::string& playerId, const std::string& guid) {
+    auto it = started().find(playerId);
+    if (it == started().end() || it->second.guid != guid) return std::nullopt;
+    return it->second.outcome;
 }
 
 const FeatureHandlers& fightHandlers() {

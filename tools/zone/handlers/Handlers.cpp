@@ -10,6 +10,7 @@ HandlerTable HandlerTable::all() {
     t.add(fightHandlers());
     t.add(formationHandlers());
     t.add(roziviHandlers());
+    t.add(storylineHandlers());
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,15 @@ const FeatureHandlers& userHandlers();
 const FeatureHandlers& fightHandlers();
 // A mode's fight exchange hands out a guid for one stage: the result check then also matches the stage.
 void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId);
+// What the check of a registered fight found; none before its check (or for another guid).
+struct FightOutcome {
+    bool win = false;
+    int32_t lostAllies = 0;
+    double fightTimeMs = 0;
+};
+std::optional<FightOutcome> fightOutcome(const std::string& playerId, const std::string& guid);
 const FeatureHandlers& formationHandlers();
 const FeatureHandlers& roziviHandlers();
+const FeatureHandlers& storylineHandlers();
 
 }  // namespace vt::zone

@@ -22,6 +22,8 @@ public:
     std::string deviceId;
     std::string zoneToken;
     DUserInfoPtr user;  // null until the player is created
+    // Per feature with daily counts, the server day (days since 1970, UTC) its counts belong to.
+    std::map<std::string, int64_t> dailyMarks;
 
     void fields(amf::Fields& f) override {
         f("loginId", loginId);
@@ -29,6 +31,7 @@ public:
         f("deviceId", deviceId);
         f("zoneToken", zoneToken);
         f("user", user);
+        f("dailyMarks", dailyMarks);
     }
 };
 using ZoneAccountPtr = std::shared_ptr<ZoneAccount>;

@@ -1,0 +1,232 @@
+#include "ZoneFixture.h"
+
+#include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/SFightServerAuth.h"
+#include "core/data/DesignInstance.h"
+#include "features/campaign/storyline/StorylineMessages.h"
+#include "model/user/ModelLinks.h"
+#include "support/StoryTables.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class StorylineZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        registerFightMessageClasses();
+        StorylineContainer::registerClassAliases();
+        registerStorylineMessageClasses();
+        auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(storyTable()));
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / "StorylineContainer", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nStorylineContainer\n";
+        clients.clear();
+        server.reset();
+        start();
+        c = &connect();
+        login(*c, "story");
+        ASSERT_TRUE(create(*c, "冒险者"));
+        u = server->store().find("story")->user;
+        ASSERT_TRUE(u);
+    }
+    void TearDown() override {
+        ZoneFixture::TearDown();
+        DesignInstance<StorylineContainer>::resetForTests();
+        StorylineTables::install(nullptr);
+        ModelLinks::resetForTests();
+    }
+    std::shared_ptr<SStorylineChapterInfoResp> chapterInfo(const std::string& id) {
+        auto m = std::make_shared<CStorylineChapterInfoRequest>();
+        m->chapterId = id;
+        return ask<SStorylineChapterInfoResp>(*c, m, SStorylineChapterInfoResp::MSG_NUM);
+    }
+    std::shared_ptr<SStorylineRewards> startFight(const std::string& chapter, const std::string& stage) {
+        auto m = std::make_shared<CStorylineRewardRequest>();
+        m->chapterId = chapter;
+        m->instId = stage;
+        return ask<SStorylineRewards>(*c, m, SStorylineRewards::MSG_NUM);
+    }
+    // The battle's own check: a spawn of m1 killed (or not) at frame 40, then the end.
+    std::shared_ptr<SFightServerAuth> check(const std::string& guid, const std::string& stage, bool win) {
+        std::vector<ResultInfoPtr> seq;
+        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
+        spawn->monsterDataId = "m1";
+        seq.push_back(spawn);
+        if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
+        auto stop = std::make_shared<ResultInfoArenaTimestamp>(41);
+        stop->type = ResultInfoArenaTimestamp::TYPE_ARENA_STOP;
+        stop->pairId = 1;
+        seq.push_back(stop);
+        auto end = std::make_shared<ResultInfoArenaTimestamp>(41);
+        end->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
+        end->pairId = 1;
+        seq.push_back(end);
+        auto r = std::make_shared<CFightResult>();
+        r->guid = guid;
+        r->instId = stage;
+        r->bWin = win;
+        r->_zippedSequence = std::make_shared<amf::ByteArray>();
+        r->_zippedSequence->data = FightSequence::zip(seq);
+        return ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
+    }
+    std::shared_ptr<SStorylineFightFinish> finish(const std::string& guid) {
+        auto m = std::make_shared<CStorylineFightFinish>();
+        m->guid = guid;
+        return ask<SStorylineFightFinish>(*c, m, SStorylineFightFinish::MSG_NUM);
+    }
+    std::shared_ptr<DUserStorylineInfo> stored(const std::string& chapter, const std::string& stage) {
+        if (!u->storylineList) return nullptr;
+        for (auto& p : *u->storylineList)
+            if (p->chapterId == chapter && p->instId == stage) return p;
+        return nullptr;
+    }
+    // Wins a fight of the stage through the whole exchange.
+    std::shared_ptr<SStorylineFightFinish> win(const std::string& chapter, const std::string& stage) {
+        auto s = startFight(chapter, stage);
+        EXPECT_TRUE(s && s->code == 1);
+        if (!s) return nullptr;
+        check(s->guid, stage, true);
+        return finish(s->guid);
+    }
+
+    ZoneClient* c = nullptr;
+    DUserInfoPtr u;
+};
+
+TEST_F(StorylineZoneTest, AWonFightIsSettledFromTheCheckAndChargedOnce) {
+    auto info = chapterInfo("cha01");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->code, 1);
+    ASSERT_TRUE(info->claimedStar);
+    EXPECT_TRUE(info->claimedStar->empty());
+    const int32_t energy = u->energy;
+
+    auto started = startFight("cha01", "s1");
+    ASSERT_TRUE(started);
+    ASSERT_EQ(started->code, 1);
+    EXPECT_FALSE(started->guid.empty());
+    ASSERT_EQ(check(started->guid, "s1", true)->code, 1);
+    auto done = finish(started->guid);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->code, 1);
+    EXPECT_TRUE(done->bWin);
+    EXPECT_FALSE(done->reSent);
+    EXPECT_EQ(done->energy, 6);
+    EXPECT_EQ(done->star, 3);  // won, no ally lost, 41 frames
+    EXPECT_TRUE(done->bPass);
+    EXPECT_EQ(done->dailyTimes, 1);
+    ASSERT_TRUE(done->instRewards);
+    EXPECT_EQ(done->instRewards->size(), 4u);  // money, exp, hero exp and the item
+    EXPECT_EQ(u->energy, energy - 6);
+    EXPECT_EQ(u->money, 100);
+    EXPECT_EQ(u->materials["601"]["i001"], 1);
+    auto p = stored("cha01", "s1");
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->bPass);
+    EXPECT_EQ(p->star, 3);
+
+    // The same finish after a reconnect: the settlement again, marked, nothing charged or granted twice.
+    auto again = finish(started->guid);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->reSent);
+    EXPECT_TRUE(again->bWin);
+    EXPECT_EQ(again->star, 3);
+    EXPECT_EQ(u->energy, energy - 6);
+    EXPECT_EQ(u->money, 100);
+
+    // Survives a restart of the server.
+    clients.clear();
+    server.reset();
+    start();
+    EXPECT_TRUE(server->store().find("story")->user->storylineList);
+}
+
+TEST_F(StorylineZoneTest, FinishWithoutACheckedFightIsRefused) {
+    struct Case {
+        const char* what;
+        bool checkFirst;
+        bool sameGuid;
+    };
+    for (const Case& k : {Case{"never checked", false, true}, Case{"another guid", true, false}}) {
+        SCOPED_TRACE(k.what);
+        auto s = startFight("cha01", "s1");
+        ASSERT_TRUE(s);
+        if (k.checkFirst) check(s->guid, "s1", true);
+        auto done = finish(k.sameGuid ? s->guid : "forged");
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->code, SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND);
+        EXPECT_FALSE(done->bWin);
+    }
+    EXPECT_FALSE(stored("cha01", "s1"));
+    EXPECT_EQ(u->money, 0);
+}
+
+TEST_F(StorylineZoneTest, ALostFightChargesNothingAndPassesNothing) {
+    const int32_t energy = u->energy;
+    auto s = startFight("cha01", "s1");
+    ASSERT_TRUE(s);
+    check(s->guid, "s1", false);
+    auto done = finish(s->guid);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->code, 1);
+    EXPECT_FALSE(done->bWin);
+    EXPECT_EQ(done->energy, 0);
+    EXPECT_FALSE(done->instRewards);
+    EXPECT_EQ(u->energy, energy);
+    auto p = stored("cha01", "s1");
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->bPass);
+}
+
+TEST_F(StorylineZoneTest, StartRefusalsFollowTheStageAndTheStoredPlayer) {
+    ASSERT_TRUE(win("cha01", "s1"));
+    ASSERT_TRUE(win("cha01", "s2"));
+    ASSERT_TRUE(win("cha01", "s3"));
+    ASSERT_TRUE(win("hcha01", "e1"));
+    ASSERT_TRUE(win("hcha01", "e1"));
+    struct Case {
+        const char* what;
+        const char* chapter;
+        const char* stage;
+        int32_t energy;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"unknown stage", "cha01", "nope", 60, SStorylineRewards::ERROR_CODE_INSTANCE_DATA_NOT_EXIST},
+        {"chapter 2 below its level", "cha02", "c2s1", 60, SStorylineRewards::ERROR_CODE_INSTANCE_DATA_NOT_EXIST},
+        {"small stage won before", "cha01", "s3", 60, SStorylineRewards::ERROR_CODE_PASS_SMALL_INSTANCE},
+        {"elite challenges used up", "hcha01", "e1", 60, SStorylineRewards::ERROR_CODE_TIMES_NOT_ENOUGH},
+        {"too little energy", "cha01", "s1", 5, SStorylineRewards::ERROR_CODE_USER_ENERGY_NOT_ENOUGH},
+        {"enough energy", "cha01", "s1", 6, SStorylineRewards::CODE_SUCCESS},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        u->energy = k.energy;
+        auto s = startFight(k.chapter, k.stage);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->code, k.code);
+    }
+}
+
+TEST_F(StorylineZoneTest, ChapterStateAnswersLocksAndTheDaysCounts) {
+    EXPECT_EQ(chapterInfo("nope")->code, SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_NOT_FOUND);
+    EXPECT_EQ(chapterInfo("cha02")->code, SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_LOCKED);
+    ASSERT_TRUE(win("hcha01", "e1"));
+    auto today = chapterInfo("hcha01");
+    ASSERT_TRUE(today && today->mapDailyTimes);
+    EXPECT_EQ(today->mapDailyTimes->at("e1"), 1);
+    clock->advance(24 * 3600 * 1000);
+    auto tomorrow = chapterInfo("hcha01");
+    ASSERT_TRUE(tomorrow && tomorrow->mapDailyTimes);
+    EXPECT_EQ(tomorrow->mapDailyTimes->at("e1"), 0);
+    EXPECT_TRUE(stored("hcha01", "e1")->bPass);
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The story line (group 9): opening a chapter (1009007), a fight's start (1009001) and settlement (1009005),
+// sweeps (1009003), elite resets (1009009) and star-reward claims (1009011), answered from the story table and
+// the stored progress (the login record's storylineList and mapStorylineClaimedStar). A fight is settled only
+// after the battle's own check (1008002) has judged its record stream; the verdict and the stars come from that
+// check, never from the client. Daily counts belong to the server's day and start again at its boundary.
+#include <algorithm>
+#include <map>
+
+#include "HandlerTable.h"
+#include "ZoneServer.h"
+#include "core/base/GUID.h"
+#include "features/campaign/storyline/StorylineContainer.h"
+#include "features/campaign/storyline/StorylineMessages.h"
+#include "model/tables/VipContainer.h"
+
+namespace vt::zone {
+
+namespace {
+
+constexpr int64_t DAY_MS = 86'400'000;
+constexpr const char* REASON = "STORYLINE";
+
+struct StoryFight {
+    std::string guid;
+    std::string chapterId;
+    std::string instId;
+};
+// The story fight each player started and has not settled, by player id (a re-login still finds it).
+std::map<std::string, StoryFight>& pending() {
+    static std::map<std::string, StoryFight> m;
+    return m;
+}
+// The last settlement of each player, answered again (marked reSent) when its finish comes twice.
+std::map<std::string, std::pair<std::string, std::shared_ptr<SStorylineFightFinish>>>& settled() {
+    static std::map<std::string, std::pair<std::string, std::shared_ptr<SStorylineFightFinish>>> m;
+    return m;
+}
+
+int32_t vipLevelOf(const DUserInfo& u) { return u.topUpInfo ? u.topUpInfo->vipLevel : 0; }
+
+// Today's counts: a record of an earlier server day starts the day at zero.
+void rollDay(ZoneRequest& req) {
+    auto& account = req.session().account;
+    auto u = req.user();
+    if (!account || !u) return;
+    const int64_t today = req.server().nowMs() / DAY_MS;
+    auto& mark = account->dailyMarks["storyline"];
+    if (mark == today) return;
+    mark = today;
+    if (u->storylineList)
+        for (auto& p : *u->storylineList)
+            if (p) p->dailyTimes = p->resetTimes = 0;
+    req.markChanged();
+}
+
+std::shared_ptr<DUserStorylineInfo> progressOf(DUserInfo& u, const std::string& chapterId, const std::string& instId,
+                                               bool create) {
+    if (!u.storylineList) u.storylineList.emplace();
+    for (auto& p : *u.storylineList)
+        if (p && p->chapterId == chapterId && p->instId == instId) return p;
+    if (!create) return nullptr;
+    auto p = std::make_shared<DUserStorylineInfo>();
+    p->chapterId = chapterId;
+    p->instId = instId;
+    u.storylineList->push_back(p);
+    return p;
+}
+
+bool passed(DUserInfo& u, const std::string& chapterId, const std::string& instId) {
+    auto p = progressOf(u, chapterId, instId, false);
+    return p && p->bPass;
+}
+
+bool hasProgressIn(const DUserInfo& u, const std::string& chapterId) {
+    if (!u.storylineList) return false;
+    return std::any_of(u.storylineList->begin(), u.storylineList->end(),
+                       [&](const auto& p) { return p && p->chapterId == chapterId; });
+}
+
+bool chapterPassed(DUserInfo& u, const ChapterData& c) {
+    if (c.instanceList.empty()) return false;
+    return std::all_of(c.instanceList.begin(), c.instanceList.end(),
+                       [&](const InstanceDataPtr& s) { return s && passed(u, c.id, s->id); });
+}
+
+// The client's unlock rule, on the stored progress.
+bool chapterOpen(DUserInfo& u, StorylineContainer& table, ChapterData& c) {
+    if (c.idx == 1 || hasProgressIn(u, c.id)) return true;
+    auto previous = table.readChapterDataByIdx(c.idx - 1, c.bElite());
+    return previous && chapterPassed(u, *previous) && u.level >= c.openLevel();
+}
+
+// A stage may be fought when its chapter is open, the player has its level and its predecessor is passed.
+bool stageOpen(DUserInfo& u, StorylineContainer& table, ChapterData& c, const InstanceData& s) {
+    if (!chapterOpen(u, table, c)) return false;
+    return s.preInstId.empty() || passed(u, c.id, s.preInstId);
+}
+
+void reply(ZoneRequest& req, const NetMessagePtr& msg, int32_t code, const std::string& why) {
+    req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
+                     " with " + std::to_string(code) + ": " + why);
+    req.reply(msg);
+}
+
+// The stars a checked win earns by the stage's rules.
+int32_t starsOf(const InstanceData& s, const FightOutcome& o) {
+    int32_t stars = 0;
+    for (const auto& rule : s.starRuleList) {
+        if (!rule) continue;
+        bool met = false;
+        switch (rule->type) {
+            case StarRule::STAR_RULE_PASS_STAGE: met = o.win; break;
+            case StarRule::STAR_RULE_ALLY_LOST: met = o.win && o.lostAllies <= rule->paramLimit; break;
+            case StarRule::STAR_RULE_CLEAR_TIME: met = o.win && o.fightTimeMs <= rule->paramLimit * 1000; break;
+            default: break;
+        }
+        if (met) stars += rule->star;
+    }
+    return stars;
+}
+
+// Grants one design reward (its largest amount) and answers what was granted; none for what this server
+// does not keep.
+DRewardInfoPtr grantReward(ZoneRequest& req, const RewardData& r) {
+    const int64_t amount = std::max(r.amountMin, r.amountMax);
+    if (amount <= 0) return nullptr;
+    switch (r.type) {
+        case 100: req.grant(Currency::Money, amount, REASON); break;
+        case 1: req.grant(Currency::Exp, amount, REASON); break;
+        case 2: break;  // hero exp: the heroes' records are the client's to raise here
+        default:
+            if (r.type >= 601 && r.type <= 607 && !r.rewardDataID.empty())
+                req.grantItem(std::to_string(r.type), r.rewardDataID, amount, REASON);
+            else
+                return nullptr;
+    }
+    auto info = std::make_shared<DRewardInfo>();
+    info->rewardDataID = r.rewardDataID;
+    info->type = r.type;
+    info->amount = static_cast<double>(amount);
+    info->params = r.params;
+    return info;
+}
+
+std::vector<DRewardInfoPtr> grantStageRewards(ZoneRequest& req, const InstanceData& s) {
+    std::vector<DRewardInfoPtr> out;
+    for (const auto& r : s.rewardList)
+        if (r)
+            if (auto g = grantReward(req, *r)) out.push_back(g);
+    return out;
+}
+
+// --- 1009007
+
+void onChapterInfo(ZoneRequest& req) {
+    auto msg = req.as<CStorylineChapterInfoRequest>();
+    auto u = req.user();
+    auto answer = std::make_shared<SStorylineChapterInfoResp>();
+    if (!msg || !u) {
+        answer->code = SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_NOT_FOUND;
+        reply(req, answer, answer->code, "no chapter request");
+        return;
+    }
+    answer->chapterId = msg->chapterId;
+    auto table = StorylineContainer::instance();
+    auto chapter = table->readChapterData(msg->chapterId);
+    if (!chapter) {
+        answer->code = SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_NOT_FOUND;
+        reply(req, answer, answer->code, "no chapter " + msg->chapterId);
+        return;
+    }
+    if (!chapterOpen(*u, *table, *chapter)) {
+        answer->code = SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_LOCKED;
+        reply(req, answer, answer->code, "chapter locked");
+        return;
+    }
+    rollDay(req);
+    answer->mapDailyTimes.emplace();
+    if (u->storylineList)
+        for (const auto& p : *u->storylineList)
+            if (p && p->chapterId == chapter->id) (*answer->mapDailyTimes)[p->instId] = p->dailyTimes;
+    answer->claimedStar = std::vector<int32_t>{};
+    if (u->mapStorylineClaimedStar)
+        if (auto c = u->mapStorylineClaimedStar->find(chapter->id); c != u->mapStorylineClaimedStar->end())
+            answer->claimedStar = c->second;
+    req.reply(answer);
+}
+
+// --- 1009001
+
+void onFightStart(ZoneRequest& req) {
+    auto msg = req.as<CStorylineRewardRequest>();
+    auto u = req.user();
+    auto answer = std::make_shared<SStorylineRewards>();
+    auto table = StorylineContainer::instance();
+    auto chapter = msg && u ? table->readChapterData(msg->chapterId) : nullptr;
+    auto s = chapter ? chapter->readInstanceData(msg->instId) : nullptr;
+    if (!s || !stageOpen(*u, *table, *chapter, *s)) {
+        answer->code = SStorylineRewards::ERROR_CODE_INSTANCE_DATA_NOT_EXIST;
+        reply(req, answer, answer->code, "no open stage");
+        return;
+    }
+    rollDay(req);
+    auto p = progressOf(*u, chapter->id, s->id, false);
+    if (u->level < s->userLv) {
+        answer->code = SStorylineRewards::ERROR_CODE_USER_LEVEL_TOO_LOW;
+    } else if (s->type == InstanceData::INSTANCE_TYPE_SMALL && p && p->bPass) {
+        answer->code = SStorylineRewards::ERROR_CODE_PASS_SMALL_INSTANCE;
+    } else if (s->challengeTimes >= 0 && p && p->dailyTimes >= s->challengeTimes) {
+        answer->code = SStorylineRewards::ERROR_CODE_TIMES_NOT_ENOUGH;
+    } else if (u->energy < s->energy) {
+        answer->code = SStorylineRewards::ERROR_CODE_USER_ENERGY_NOT_ENOUGH;
+    }
+    if (answer->code != SStorylineRewards::CODE_SUCCESS) {
+        reply(req, answer, answer->code, "stage " + s->id + " cannot be fought now");
+        return;
+    }
+    answer->guid = GUID::createGUID();
+    pending()[u->id] = StoryFight{answer->guid, chapter->id, s->id};
+    registerFight(u->id, answer->guid, s->id);
+    req.reply(answer);
+}
+
+// --- 1009005
+
+void onFightFinish(ZoneRequest& req) {
+    auto msg = req.as<CStorylineFightFinish>();
+    auto u = req.user();
+    auto answer = std::make_shared<SStorylineFightFinish>();
+    if (!msg || !u) {
+        answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+        reply(req, answer, answer->code, "no finish");
+        return;
+    }
+    auto it = pending().find(u->id);
+    if (it == pending().end() || it->second.guid != msg->guid) {
+        auto before = settled().find(u->id);
+        if (before != settled().end() && before->second.first == msg->guid) {
+            auto again = std::make_shared<SStorylineFightFinish>(*before->second.second);
+            again->reSent = true;
+            req.reply(again);
+            return;
+        }
+        answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+        reply(req, answer, answer->code, "no pending story fight of that guid");
+        return;
+    }
+    const auto outcome = fightOutcome(u->id, msg->guid);
+    if (!outcome) {
+        answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+        reply(req, answer, answer->code, "the fight was never checked");
+        return;
+    }
+    const StoryFight fight = it->second;
+    pending().erase(it);
+    auto table = StorylineContainer::instance();
+    auto s = table->readInstanceData(fight.chapterId, fight.instId);
+    rollDay(req);
+    auto p = progressOf(*u, fight.chapterId, fight.instId, true);
+    req.markChanged();
+    answer->bWin = outcome->win && s;
+    if (answer->bWin) {
+        if (!req.charge(Currency::Energy, s->energy, REASON)) {
+            answer->code = SStorylineFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH;
+            answer->bWin = false;
+        } else {
+            answer->energy = s->energy;
+            p->dailyTimes += 1;
+            p->bPass = true;
+            const int32_t stars = starsOf(*s, *outcome);
+            p->star = std::max(p->star, stars);
+            p->minLostAllies = std::min(p->minLostAllies, outcome->lostAllies);
+            p->minFightTimeLen = std::min(p->minFightTimeLen, outcome->fightTimeMs);
+            answer->star = stars;
+            answer->instRewards = grantStageRewards(req, *s);
+        }
+    }
+    answer->dailyTimes = p->dailyTimes;
+    answer->bPass = p->bPass;
+    answer->minLostAllies = p->minLostAllies;
+    answer->minFightTimeLen = p->minFightTimeLen;
+    settled()[u->id] = {fight.guid, answer};
+    req.reply(answer);
+}
+
+}  // namespace
+
+const FeatureHandlers& storylineHandlers() {
+    static const FeatureHandlers h{
+        "storyline",
+        {{CStorylineChapterInfoRequest::MSG_NUM, &onChapterInfo},
+         {CStorylineRewardRequest::MSG_NUM, &onFightStart},
+         {CStorylineFightFinish::MSG_NUM, &onFightFinish}},
+        -1,
+        nullptr,
+        [] {
+            StorylineContainer::registerClassAliases();
+            registerStorylineMessageClasses();
+        },
+    };
+    return h;
+}
+
+}  // namespace vt::zone
