@@ -13,7 +13,9 @@
 #include "display/panel/SharedBackground.h"
 #include "features/formation/TacticalModule.h"
 #include "frame/ConfirmModule.h"
+#include "frame/GameUtil.h"
 #include "model/tables/HeroContainer.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 #include "model/tables/UserContainer.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/User.h"
@@ -40,8 +42,9 @@ int32_t sumExpRewards(const InstanceData& s, int32_t type) {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
 }
 
-int32_t energyTimes(int32_t energy, int32_t times) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t(energy) * times, INT32_MIN, INT32_MAX));
+int32_t multiSweepEnergy(const InstanceData& s, int32_t left) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t(s.energy) * StorylineModule::multiSweepTimes(s.type, left), 0, INT32_MAX));
 }
 
 void logEmptyReward(const ChapterData& c, const ChapterRewardData& r) {
@@ -91,15 +94,22 @@ void StorylineModule::initNetwork() {
     registerStorylineMessageClasses();
     addGameNetCallback<SStorylineRewards>(&StorylineModule::onNetInstRewards);
     addGameNetCallback<SStorylineFightFinish>(&StorylineModule::onNetFightFinish);
+    addGameNetCallback<SStorylineMopup>(&StorylineModule::onNetMopupResult);
     addGameNetCallback<SStorylineChapterInfoResp>(&StorylineModule::onNetChapterInfo);
+    addGameNetCallback<SStorylineHeroReset>(&StorylineModule::onNetHeroReset);
+    addGameNetCallback<SStorylineClaimStarRewards>(&StorylineModule::onNetClaimStarRewards);
 }
 
 void StorylineModule::initUICallback() {
     bindGameUI(IPanelBattleList::EVENT_CHAPTER_ITEM_CLICK, MessageFn(this, &StorylineModule::onUIChapterItemEvent));
     bindGameUI(IPanelBattleList::EVENT_START_FIGHT_CLICK, MessageFn(this, &StorylineModule::onUIStartFightEvent));
+    bindGameUI(IPanelBattleList::EVENT_START_QUICK_BATTLE_CLICK, MessageFn(this, &StorylineModule::onUIQuickBattleEvent));
+    bindGameUI(IPanelBattleList::EVENT_TEN_START_FIGHT_CLICK, MessageFn(this, &StorylineModule::onUITenQuickBattleEvent));
     bindGameUI(IPanelBattleList::EVENT_SHOW_INSTANCE_INFO_CLICK, MessageFn(this, &StorylineModule::onUIShowInstanceInfo));
     bindGameUI(IPanelBattleList::EVENT_TAB_COMMON_CLICK, MessageFn(this, &StorylineModule::onUITabCommon));
     bindGameUI(IPanelBattleList::EVENT_TAB_HERO_CLICK, MessageFn(this, &StorylineModule::onUITabElite));
+    bindGameUI(IPanelBattleList::EVENT_RESET_FIGHT_CLICK, MessageFn(this, &StorylineModule::onUIResetHeroTimesEvent));
+    bindGameUI(IPanelBattleList::EVENT_RECEIVE_STAR_BONUS_CLICK, MessageFn(this, &StorylineModule::onUIClaimStarRewardsEvent));
     bindGameUI(IPanelBattleList::EVENT_INSTANCE_TAB_COMMON_CLICK, MessageFn(this, &StorylineModule::onUISwitchToCommon));
     bindGameUI(IPanelBattleList::EVENT_INSTANCE_TAB_HERO_CLICK, MessageFn(this, &StorylineModule::onUISwitchToElite));
     bindGameUI(IPanelFightResult::EVENT_CHALLENGE_AGAIN_CLICK, MessageFn(this, &StorylineModule::onUIFightResultFightAgain));
@@ -374,13 +384,12 @@ InstanceUiDataPtr StorylineModule::buildInstUIData(const ChapterData& chapter, c
     // The ten-sweep follows the single sweep only where the VIP level allows it: an offer the server refuses
     // with "VIP level too low" is no offer.
     r->isTenQuickBattle = r->isQuickBattle && r->isVIPOpen;
-    r->tenQuickNeedEnergy = s.type == InstanceData::INSTANCE_TYPE_ELITE ? energyTimes(s.energy, std::max(0, r->challengeTimes))
-                                                                          : energyTimes(s.energy, 10);
+    r->tenQuickNeedEnergy = multiSweepEnergy(s, r->challengeTimes);
     r->isResetVIPOpen = false;
     if (s.type == InstanceData::INSTANCE_TYPE_ELITE && p) {
         auto privilege = VipContainer::instance()->readVipPrivilegeData(vipLevelOf(user));
         const int32_t allowance = privilege ? privilege->addHeroInstanceTimes : 0;
-        if (s.challengeTimes - p->dailyTimes == 0 && p->resetTimes < allowance) {
+        if (s.challengeTimes - p->dailyTimes == 0 && p->resetTimes < allowance && resetPrice(p->resetTimes)) {
             r->isResetVIPOpen = true;
             r->lastResetTime = allowance - p->resetTimes;
         }
@@ -392,8 +401,7 @@ void StorylineModule::refreshInstanceRecord(InstanceUiData& r, const InstanceDat
                                             const User& user) {
     r.star = p.star;
     r.challengeTimes = challengesLeft(s, &p);
-    r.tenQuickNeedEnergy = s.type == InstanceData::INSTANCE_TYPE_ELITE ? energyTimes(s.energy, std::max(0, r.challengeTimes))
-                                                                         : energyTimes(s.energy, 10);
+    r.tenQuickNeedEnergy = multiSweepEnergy(s, r.challengeTimes);
     r.isQuickBattle = r.challengeTimes != 0 && p.star >= s.quickBattleStar;
     const int32_t tenLv = VipContainer::instance()->getCanMopupTenTimesLevel();
     r.tenQuickVIPOpenLv = tenLv;
@@ -403,7 +411,7 @@ void StorylineModule::refreshInstanceRecord(InstanceUiData& r, const InstanceDat
     if (s.type == InstanceData::INSTANCE_TYPE_ELITE) {
         auto privilege = VipContainer::instance()->readVipPrivilegeData(vipLevelOf(user));
         const int32_t allowance = privilege ? privilege->addHeroInstanceTimes : 0;
-        if (s.challengeTimes - p.dailyTimes == 0 && p.resetTimes < allowance) {
+        if (s.challengeTimes - p.dailyTimes == 0 && p.resetTimes < allowance && resetPrice(p.resetTimes)) {
             r.isResetVIPOpen = true;
             r.lastResetTime = allowance - p.resetTimes;
         }
@@ -863,6 +871,335 @@ void StorylineModule::onUIFightResultNext(const MessagePtr&) {
         }
     }
     UIMain::instance()->returnPanel(PANEL_ID);
+}
+
+// --- sweeps
+
+int32_t StorylineModule::multiSweepTimes(int32_t type, int32_t challengeTimes) {
+    // An elite stage without a daily limit sweeps ten times like the others: its -1 is no count.
+    if (type == InstanceData::INSTANCE_TYPE_ELITE && challengeTimes >= 0) return challengeTimes;
+    return 10;
+}
+
+void StorylineModule::onUIQuickBattleEvent(const MessagePtr& msg) {
+    auto e = std::dynamic_pointer_cast<InstanceEvent>(msg);
+    if (e && e->instanceData) onUIQuickBattle(e->instanceData);
+}
+
+void StorylineModule::onUITenQuickBattleEvent(const MessagePtr& msg) {
+    auto e = std::dynamic_pointer_cast<InstanceEvent>(msg);
+    if (e && e->instanceData) onUITenQuickBattle(e->instanceData);
+}
+
+void StorylineModule::onUIQuickBattle(const InstanceUiDataPtr& stage) {
+    User* u = player();
+    if (!stage || !u) return;
+    if (u->energy() < stage->oneQuickNeedEnergy) {
+        if (hooks().offerEnergy) hooks().offerEnergy(true);
+        return;
+    }
+    _instanceId = stage->id;
+    _currInstUIIdx = stage->index;
+    mopUp(_currChapterId.value_or(""), stage->id, 1);
+}
+
+void StorylineModule::onUITenQuickBattle(const InstanceUiDataPtr& stage) {
+    User* u = player();
+    if (!stage || !u) return;
+    if (u->energy() < stage->tenQuickNeedEnergy) {
+        if (hooks().offerEnergy) hooks().offerEnergy(true);
+        return;
+    }
+    _currInstUIIdx = stage->index;
+    _instanceId = stage->id;
+    mopUp(_currChapterId.value_or(""), stage->id, multiSweepTimes(stage->type, stage->challengeTimes));
+}
+
+void StorylineModule::mopUp(const std::string& chapterId, const std::string& stageId, int32_t times, bool guided) {
+    auto req = std::make_shared<CStorylineMopup>();
+    req->chapterId = chapterId;
+    req->instId = stageId;
+    req->times = times;
+    NetMessageHelper::sendMsg(req, {SStorylineMopup::MSG_NUM});
+    if (guided) {
+        _currChapterId = chapterId;
+        if (auto c = StorylineContainer::instance()->readChapterData(chapterId)) _currChapterIdx = c->idx;
+        initInstUIData();
+        currInstUIIdx(stageId);
+    }
+    _isGuideFlag = guided;
+}
+
+void StorylineModule::onNetMopupResult(const std::shared_ptr<SStorylineMopup>& msg) {
+    if (msg->code != SStorylineMopup::CODE_SUCCESS) {
+        switch (msg->code) {
+            case SStorylineMopup::ERROR_CODE_PASS_SMALL_INSTANCE: showText("STORYLINE_SMALL_INSTANCE_PASSED"); break;
+            case SStorylineMopup::ERROR_CODE_NOT_CASH: showText("COMMON_NO_CASH"); break;
+            case SStorylineMopup::ERROR_CODE_VIPLEVEL_NOT_ENOUGH: showText("STORYLINE_VIPLEVEL_NOT_ENOUGH"); break;
+            case SStorylineMopup::ERROR_CODE_TACTICAL_NOT_FOUND: showText("STORYLINE_TACTICAL_NOT_FOUND"); break;
+            case SStorylineMopup::ERROR_CODE_USER_LEVEL_TOO_LOW: showText("STORYLINE_USER_LEVEL_TOO_LOW"); break;
+            case SStorylineMopup::ERROR_CODE_QUICK_BATTLE_ITEM_NOT_ENOUGH:
+                showText("STORYLINE_QUICK_BATTLE_ITEM_NOT_ENOUGH");
+                break;
+            case SStorylineMopup::ERROR_CODE_STAR_NOT_ENOUGH: showText("STORYLINE_STAR_TOO_LOW"); break;
+            case SStorylineMopup::ERROR_CODE_CHANLLENGE_TIMES_NOT_ENOUGH: showText("STORYLINE_CHANLLENGE_TIMES_RUNOUT"); break;
+            case SStorylineMopup::ERROR_CODE_ENERGY_NOT_ENOUGH:
+                if (hooks().offerEnergy) hooks().offerEnergy(false);
+                break;
+            case SStorylineMopup::ERROR_CODE_INSTANCE_DATA_NOT_FOUND: showText("STORYLINE_INSTANCE_DATA_NOT_FOUND"); break;
+            default: Utility::debug(this, "扫荡，无法识别的网络消息错误码：" + std::to_string(msg->code));
+        }
+        return;
+    }
+    User* u = player();
+    if (!u) return;
+    u->changeEnergy(-int64_t(msg->consumedEnergy));
+    if (msg->consumeCash > 0) u->changeCash(-int64_t(msg->consumeCash), std::string(MOPUP_REASON));
+    if (msg->consumedItemAmount > 0 && !msg->consumedItemId.empty())
+        u->readMaterials(601).addMaterial(msg->consumedItemId, -msg->consumedItemAmount);
+    auto s = StorylineContainer::instance()->readInstanceData(msg->chapterId, msg->instId);
+    if (hooks().passInstance)
+        for (int32_t i = 0; i < msg->mopUpTimes; ++i) hooks().passInstance(s && s->type == InstanceData::INSTANCE_TYPE_ELITE);
+    auto p = progressOrNew(*u, msg->chapterId, msg->instId, true, false);
+    p->dailyTimes = msg->dailyTimes;
+    const auto ids = formationHeroIds(*u);
+    if (msg->rewardList)
+        for (const auto& sweep : *msg->rewardList) {
+            if (!sweep) continue;
+            if (sweep->instRewards) u->addRewardList(&*sweep->instRewards, std::string(MOPUP_REASON), &ids);
+            if (sweep->bonusRewards) u->addRewardList(&*sweep->bonusRewards, std::string(MOPUP_REASON), &ids);
+        }
+    if (!_isGuideFlag) {
+        if (auto r = currInstUIData(); r && s) refreshInstanceRecord(*r, *s, *p, *u);
+        if (auto* panelPtr = panel()) {
+            panelPtr->quickBattleItemNum(readQuickBattleItemAmount(s.get()));
+            if (_chapterUIList) {
+                auto table = StorylineContainer::instance();
+                for (const auto& card : *_chapterUIList) {
+                    auto c = table->readChapterData(card->id);
+                    if (!c) continue;
+                    card->isOpen = checkUnlockChapter(*table, *u, *c, _currTypeElite);
+                    panelPtr->refreshChapterData(card);
+                }
+            }
+        }
+    } else if (hooks().refreshGuide) {
+        hooks().refreshGuide(_guideType);
+    }
+    showMopupPanel(*msg);
+}
+
+std::vector<SweepUiDataPtr> StorylineModule::sweepRecords(const SStorylineMopup& msg) {
+    std::vector<SweepUiDataPtr> rows;
+    if (!msg.rewardList || msg.rewardList->empty()) {
+        auto row = std::make_shared<SweepUiData>();
+        row->id = msg.chapterId + "|" + msg.instId + "|1";
+        row->index = 1;
+        rows.push_back(row);
+        return rows;
+    }
+    int32_t n = 0;
+    for (const auto& sweep : *msg.rewardList) {
+        ++n;
+        auto row = std::make_shared<SweepUiData>();
+        row->id = msg.chapterId + "|" + msg.instId + "|" + std::to_string(n);
+        row->index = n;
+        if (sweep && sweep->instRewards) {
+            // Exp is summed from the records themselves: merged view records carry no type of their own to
+            // sort by here, and hero exp is not shown.
+            for (const auto& r : *sweep->instRewards)
+                if (r && r->type == 1) row->playerExp += static_cast<int64_t>(r->amount);
+            std::vector<DRewardInfoPtr> shown;
+            for (const auto& r : *sweep->instRewards)
+                if (r && r->type != 1 && r->type != 2) shown.push_back(r);
+            for (const auto& ui : GameUtil::mergeRewards(shown)) {
+                auto line = std::make_shared<SweepRewardUiData>();
+                line->bonusData = ui;
+                row->bonusAry.push_back(line);
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void StorylineModule::showMopupPanel(const SStorylineMopup& msg) {
+    const auto rows = sweepRecords(msg);
+    std::optional<std::vector<RewardUiDataPtr>> extra;
+    std::vector<DRewardInfoPtr> bonus;
+    bool anyBonus = false;
+    if (msg.rewardList)
+        for (const auto& sweep : *msg.rewardList)
+            if (sweep && sweep->bonusRewards) {
+                anyBonus = true;
+                for (const auto& r : *sweep->bonusRewards)
+                    if (r) bonus.push_back(r);
+            }
+    if (anyBonus) extra = GameUtil::mergeRewards(bonus);
+    UIMain::instance()->showPanel(IPanelSweep::ID, true);
+    auto sweepPanel = UIMain::instance()->getPanel(IPanelSweep::ID);
+    if (auto* screen = dynamic_cast<IPanelSweep*>(sweepPanel.get())) {
+        screen->showSweepBonusList(rows, extra);
+        screen->registerBackCallback([this] { cbMopupReturn(); });
+    } else {
+        Utility::error(this, "showMopupPanel: no sweep screen");
+        cbMopupReturn();
+    }
+}
+
+void StorylineModule::cbMopupReturn() {
+    if (_isGuideFlag) {
+        _isGuideFlag = false;
+        if (hooks().onGuideReturn) hooks().onGuideReturn();
+        return;
+    }
+    UIMain::instance()->returnPanel(PANEL_ID);
+    showCurrentInstanceInfo();
+}
+
+void StorylineModule::showCurrentInstanceInfo() {
+    auto r = currInstUIData();
+    auto* p = panel();
+    if (!r || !p) return;
+    p->showInstanceInfo(r);
+    auto s = _currChapterId ? StorylineContainer::instance()->readInstanceData(*_currChapterId, r->id) : nullptr;
+    p->quickBattleItemNum(readQuickBattleItemAmount(s.get()));
+}
+
+// --- elite resets
+
+std::optional<int32_t> StorylineModule::resetPrice(int32_t resetTimes) {
+    auto vip = VipContainer::instance()->readVipData();
+    if (!vip || !vip->resetEliteCashList || resetTimes < 0 ||
+        static_cast<size_t>(resetTimes) >= vip->resetEliteCashList->size())
+        return std::nullopt;
+    return (*vip->resetEliteCashList)[static_cast<size_t>(resetTimes)];
+}
+
+void StorylineModule::onUIResetHeroTimesEvent(const MessagePtr& msg) {
+    auto e = std::dynamic_pointer_cast<InstanceEvent>(msg);
+    if (e && e->instanceData) onUIResetHeroTimes(e->instanceData);
+}
+
+void StorylineModule::onUIResetHeroTimes(const InstanceUiDataPtr& stage) {
+    if (!stage) return;
+    _currInstUIIdx = stage->index;
+    reSetHeroTimes(_currChapterId.value_or(""), stage->id, false);
+}
+
+void StorylineModule::reSetHeroTimes(const std::string& chapterId, const std::string& stageId, bool guided) {
+    User* u = player();
+    if (!u) return;
+    _currChapterId = chapterId;
+    if (auto c = StorylineContainer::instance()->readChapterData(chapterId)) _currChapterIdx = c->idx;
+    _instanceId = stageId;
+    _isGuideFlag = guided;
+    auto p = u->readStorylineData(chapterId, stageId);
+    const auto price = resetPrice(p ? p->resetTimes : 0);
+    if (!price) {
+        // A price list without an entry for this reset offers none: the server would refuse it anyway.
+        Utility::debug(this, "重置价格表没有第" + std::to_string(p ? p->resetTimes + 1 : 1) + "次的价格");
+        showText("STORYLINE_RESET_TIMES_MAX");
+        return;
+    }
+    _consumeReset = *price;
+    auto cost = std::make_shared<RewardData>();
+    cost->type = 200;
+    cost->amountMin = cost->amountMax = *price;
+    std::vector<RewardUiDataPtr> costs;
+    if (auto ui = cost->readUiData()) costs.push_back(ui);
+    ConfirmModule::instance()->showConsumeConfirm(
+        RESET_CONFIRM_TITLE, nullptr, costs, ConfirmModule::ConfirmFn([this](const amf::Value&) { resetConfirm(); }),
+        ConfirmModule::ConfirmFn([](const amf::Value&) {}));
+}
+
+void StorylineModule::resetConfirm() {
+    User* u = player();
+    if (!u) return;
+    if (u->cash() < _consumeReset) {
+        showText("COMMON_NO_CASH");
+        return;
+    }
+    auto req = std::make_shared<CStorylineHeroResetRequest>();
+    req->chapterId = _currChapterId.value_or("");
+    req->instanceId = _instanceId.value_or("");
+    NetMessageHelper::sendMsg(req, {SStorylineHeroReset::MSG_NUM});
+}
+
+void StorylineModule::onNetHeroReset(const std::shared_ptr<SStorylineHeroReset>& msg) {
+    switch (msg->code) {
+        case SStorylineHeroReset::SUCCESS: break;
+        case SStorylineHeroReset::CHALLENGE_NO_ZERO: showText("STORYLINE_CHALLENGE_NO_ZERO"); return;
+        case SStorylineHeroReset::RESET_TIMES_MAX: showText("STORYLINE_RESET_TIMES_MAX"); return;
+        case SStorylineHeroReset::NO_CASH: showText("COMMON_NO_CASH"); return;
+        default: return;
+    }
+    User* u = player();
+    if (!u) return;
+    if (msg->useCash > 0) u->changeCash(-int64_t(msg->useCash), std::string(ELITE_RESET_REASON));
+    auto p = progressOrNew(*u, msg->chapterId, msg->instanceId, true, false);
+    p->dailyTimes = 0;
+    p->resetTimes += 1;
+    if (_isGuideFlag) {
+        if (hooks().refreshGuide) hooks().refreshGuide(_guideType);
+        return;
+    }
+    refreshInstancePanel();
+    showCurrentInstanceInfo();
+}
+
+// --- star rewards
+
+void StorylineModule::onUIClaimStarRewardsEvent(const MessagePtr& msg) {
+    auto e = std::dynamic_pointer_cast<InstanceStarBonusEvent>(msg);
+    if (e && e->starBonus) onUIClaimStarRewards(e->starBonus);
+}
+
+void StorylineModule::onUIClaimStarRewards(const InstanceStarBonusUiDataPtr& bonus) {
+    if (!bonus) return;
+    _claimingStarBonus = bonus;
+    auto req = std::make_shared<CStorylineClaimStarRewards>();
+    req->chapterId = _currChapterId.value_or("");
+    req->star = bonus->star;
+    NetMessageHelper::sendMsg(req, {SStorylineClaimStarRewards::MSG_NUM});
+}
+
+void StorylineModule::onNetClaimStarRewards(const std::shared_ptr<SStorylineClaimStarRewards>& msg) {
+    switch (msg->code) {
+        case SStorylineClaimStarRewards::CODE_SUCCESS: break;
+        case SStorylineClaimStarRewards::CODE_ERROR_REWARDS_NOT_FOUND:
+        case SStorylineClaimStarRewards::CODE_ERROR_CHAPTER_DATA_NOT_FOUND: showText("STORYLINE_STAR_REWARDS_NOT_FOUND"); return;
+        case SStorylineClaimStarRewards::CODE_ERROR_ALREADY_CLAIMED: showText("STORYLINE_STAR_REWARDS_ALREADY_CLAIMED"); return;
+        case SStorylineClaimStarRewards::CODE_ERROR_STAR_NOT_ENOUGH: showText("STORYLINE_STAR_NOT_ENOUGH_FOR_REWARDS"); return;
+        default: Utility::debug(this, "领取章节奖励，无法识别的错误码：" + std::to_string(msg->code)); return;
+    }
+    User* u = player();
+    if (!u) return;
+    if (msg->rewardList) u->addRewardList(&*msg->rewardList, std::string(REWARD_REASON));
+    u->addStorylineClaimedStar(msg->chapterId, msg->star);
+    auto& root = UIMain::instance();
+    root->showTop(PanelCommonGetBonus::ID);
+    if (auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(root->cachedPanel(PanelCommonGetBonus::ID)))
+        bonus->showGetBonus(GameUtil::createRewardUiDataArrayForDRewardInfo(msg->rewardList.value_or(std::vector<DRewardInfoPtr>{})));
+    auto* p = panel();
+    if (_claimingStarBonus) {
+        _claimingStarBonus->state = InstanceStarBonusUiData::INSTANCE_STAR_BONUS_ALREADY_RECEIVE;
+        if (p) p->refreshStarBonus(_claimingStarBonus);
+        _claimingStarBonus.reset();
+    }
+    if (_chapterUIList && _currChapterIdx >= 1 && static_cast<size_t>(_currChapterIdx) <= _chapterUIList->size()) {
+        auto card = (*_chapterUIList)[static_cast<size_t>(_currChapterIdx - 1)];
+        auto chapter = StorylineContainer::instance()->readChapterData(card->id);
+        card->curStar = u->readChapterStar(card->id);
+        card->isShowTips = false;
+        if (chapter && chapter->rewardList)
+            for (const auto& r : *chapter->rewardList)
+                if (r && r->hasRewards() && r->star <= card->curStar && !u->isStorylineStarClaimed(card->id, r->star)) {
+                    card->isShowTips = true;
+                    break;
+                }
+        if (p) p->refreshChapterData(card);
+    }
 }
 
 }  // namespace vt

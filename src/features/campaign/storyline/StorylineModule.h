@@ -23,6 +23,7 @@
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "features/campaign/storyline/StorylineUiData.h"
 #include "model/view/FightResultUiData.h"
+#include "model/view/SweepUiData.h"
 #include "screens/quickbattle/QuickBattleUiData.h"
 
 namespace vt {
@@ -34,6 +35,9 @@ public:
     static constexpr const char* PANEL_ID = IPanelBattleList::ID;
     static constexpr const char* TACTICAL_ID = "slots_default";
     static constexpr const char* REWARD_REASON = "STORYLINE";
+    static constexpr const char* MOPUP_REASON = "STORYLINE_MOPUP";
+    static constexpr const char* ELITE_RESET_REASON = "STORYLINE_ELITERESET";
+    static constexpr const char* RESET_CONFIRM_TITLE = "是否确定重置关卡";
 
     // What the module asks of features above or beside it; unset hooks do nothing (the background and the
     // tutorial's questions answer yes).
@@ -78,6 +82,22 @@ public:
     // Adds one granted reward to a result record; merge (item types 601-607 keyed type_id) may be null.
     static void recordResultUIData(const DRewardInfoPtr& reward, FightResultUiData& result,
                                    std::map<std::string, RewardUiDataPtr>* merge);
+
+    // --- sweeps, elite resets, star rewards
+    void onUIQuickBattle(const InstanceUiDataPtr& stage);
+    void onUITenQuickBattle(const InstanceUiDataPtr& stage);
+    void mopUp(const std::string& chapterId, const std::string& stageId, int32_t times = 1, bool guided = false);
+    void onUIResetHeroTimes(const InstanceUiDataPtr& stage);
+    void reSetHeroTimes(const std::string& chapterId, const std::string& stageId, bool guided = false);
+    void resetConfirm();
+    void onUIClaimStarRewards(const InstanceStarBonusUiDataPtr& bonus);
+    // The cash price of the next reset of a stage with `resetTimes` bought today; none when the price list
+    // has no entry there (no reset is offered then).
+    static std::optional<int32_t> resetPrice(int32_t resetTimes);
+    // The sweep screen's rows of a sweep reply.
+    static std::vector<SweepUiDataPtr> sweepRecords(const SStorylineMopup& msg);
+    // How many sweeps the multi-sweep of a stage makes: an elite stage's challenges left, else ten.
+    static int32_t multiSweepTimes(int32_t type, int32_t challengeTimes);
 
     // --- rules, for the screens and tests
     // Whether a chapter of a kind's list is open for the player.
@@ -129,6 +149,16 @@ private:
     void onNetFightFinish(const std::shared_ptr<SStorylineFightFinish>& msg);
     void onFightFinished(const std::string& guid, bool win);
     void handleChapterInfoError(int32_t code);
+    void onUIQuickBattleEvent(const MessagePtr& msg);
+    void onUITenQuickBattleEvent(const MessagePtr& msg);
+    void onUIResetHeroTimesEvent(const MessagePtr& msg);
+    void onUIClaimStarRewardsEvent(const MessagePtr& msg);
+    void onNetMopupResult(const std::shared_ptr<SStorylineMopup>& msg);
+    void onNetHeroReset(const std::shared_ptr<SStorylineHeroReset>& msg);
+    void onNetClaimStarRewards(const std::shared_ptr<SStorylineClaimStarRewards>& msg);
+    void showMopupPanel(const SStorylineMopup& msg);
+    void cbMopupReturn();
+    void showCurrentInstanceInfo();
 
     std::optional<std::string> _currChapterId;
     int32_t _currChapterIdx = 0;
