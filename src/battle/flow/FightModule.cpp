@@ -8,6 +8,7 @@
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStageSwitcher.h"
 #include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/view/result/FightResultUiData.h"
 #include "core/net/NetMessageHelper.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -110,6 +111,8 @@ void FightModule::enterInstFight(const std::string& guid, const std::string& tcI
     resetParams();
     // A result still waiting for its check belongs to the battle before: a re-login must not send it again.
     bAuthMsgSent_ = false;
+    // The result screen shows the player's money and experience as they were before this fight.
+    FightResultUiData::noteBattleStart();
     if (UIMain::exists()) {
         UIMain::instance()->showLoading();
         UIMain::instance()->showProgressLoading(Fn<void()>(this, &FightModule::onUILoadingShowed));

@@ -175,7 +175,9 @@ TEST_F(SnapshotTest, TheUiMotionSnapshotGivesWhatItsFoldersGive) {
         EXPECT_TRUE(snap.readCommonXmlInfo(m)) << m;
     for (const char* mc : {"panel_logo_fadeIn", "panel_logo_fadeOut", "panel_login_gamelogo", "panel_loading_ani",
                            "panel_getbonus_item", "panel_getbonus_playershake", "panel_getbonus_playerhide",
-                           "panel_userlv"}) {
+                           "panel_userlv", "panel_battle_power", "panel_battle_selected", "panel_battle_skillfx",
+                           "panel_result_panel", "panel_result_lose", "panel_result_timesup", "panel_result_hero",
+                           "panel_result_dotlight", "panel_result_item"}) {
         auto info = snap.readCommonInfoMulti(mc);
         ASSERT_TRUE(info && info->xmlInfoConfig) << mc;
         EXPECT_FALSE(info->mapLayers.empty()) << mc;

@@ -4,6 +4,7 @@
 
 #include "app/ui/UIMain.h"
 #include "battle/view/panel/PanelBattle.h"
+#include "battle/view/result/PanelFightResult.h"
 
 namespace vt {
 
@@ -13,6 +14,8 @@ void BattleScreens::install() {
     done = true;
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.fight.battle.PanelBattle", [] { return std::make_shared<PanelBattle>(); });
+        ui.registerPanelClass("ui.fight.result.common.PanelFightResult",
+                              [] { return std::make_shared<PanelFightResult>(); });
     });
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+// The result screen's content. It keeps what a mode sets before the art has loaded (the data, the four flags,
+// the back step, the outcome) and, once the folder is in, builds the win, lose and time-up views and shows one
+// of them: the time-up view once a time-up was asked for, else the win or the lose view. So a mode fills and
+// opens the screen in one go, and a lose request after a time-up keeps the time-up view.
+#include <functional>
+#include <memory>
+
+#include "battle/view/result/FightResultUiData.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "platform/runtime/Fn.h"
+
+namespace vt {
+
+class LoseResultContent;
+class ResultContent;
+class TimesupResultContent;
+
+class FightResultContent : public GpuContentDisplayBase {
+public:
+    static constexpr const char* TEXTURE_PATH = "ui_assets/panel/fight/result";
+
+    FightResultContent();
+
+    void setSize(double w, double h) override;
+    void show() override;
+    void hide() override;
+    void clearPanel();
+
+    void initData(const FightResultUiDataPtr& data);
+    void setIsShowStar(bool v);
+    void setIsShowBtn(bool v);
+    void setIsShowChallengeAgain(bool v);
+    void setIsShowNext(bool v);
+    void registerBackCallback(std::function<void()> fn);
+    void showWinOrLose(bool win);
+    void showTimesup();
+    void guideNextInstance();
+    void guideBack();
+
+    const std::shared_ptr<ResultContent>& winView() const { return win_; }
+    const std::shared_ptr<LoseResultContent>& loseView() const { return lose_; }
+    const std::shared_ptr<TimesupResultContent>& timesupView() const { return timesup_; }
+    // The view on screen, or null.
+    GpuLayerDisplayBase* shownView() const { return shown_; }
+    bool isWin() const { return win_flag_; }
+    bool isTimesup() const { return timesup_flag_; }
+
+    void dispose() override;
+
+private:
+    void onLoaded();
+    void onTopBack();
+    GpuLayerDisplayBase* pickView() const;
+    void putView(bool play);
+
+    double w_ = 1280, h_ = 720;
+    FightResultUiDataPtr data_;
+    bool star_ = true, btn_ = true, again_ = false, next_ = false;
+    std::function<void()> back_;
+    bool win_flag_ = true, timesup_flag_ = false, play_ = false;
+    std::shared_ptr<ResultContent> win_;
+    std::shared_ptr<LoseResultContent> lose_;
+    std::shared_ptr<TimesupResultContent> timesup_;
+    GpuLayerDisplayBase* shown_ = nullptr;
+};
+
+}  // namespace vt

@@ -1,0 +1,88 @@
+#include "battle/view/result/FightResultUiData.h"
+
+#include <limits>
+
+#include "model/tables/UserContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "platform/runtime/IntCut.h"
+
+namespace vt {
+
+namespace {
+int64_t addSaturated(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return r;
+}
+}  // namespace
+
+double shareOf(double value, double max) {
+    if (max > 0) return value / max;
+    return value > 0 ? 1 : 0;
+}
+
+void FightResultUiData::noteBattleStart() {
+    const auto& user = UserManager::instance().user;
+    if (!user) {
+        start_.reset();
+        return;
+    }
+    start_ = Before{runtime::cutToInt64(user->exp), runtime::cutToInt64(user->money()), user->level};
+}
+
+void FightResultUiData::setSlotHeros(std::vector<FightResultHeroUiDataPtr> heros) {
+    for (auto& h : heros)
+        if (h) h->addExp = addSaturated(h->addExp, pendingHeroExp_);
+    pendingHeroExp_ = 0;
+    slotHeros_ = std::move(heros);
+}
+
+void FightResultUiData::recordResultUIData(const DRewardInfoPtr& reward) {
+    if (!reward) return;
+    const int64_t amount = runtime::cutToInt64(reward->amount);
+    switch (reward->type) {
+        case 100:
+            addMoney = addSaturated(addMoney, amount);
+            break;
+        case 1:
+            addExp = addSaturated(addExp, amount);
+            break;
+        case 2:
+            if (!slotHeros_) {
+                pendingHeroExp_ = addSaturated(pendingHeroExp_, amount);
+                break;
+            }
+            for (auto& h : *slotHeros_)
+                if (h) h->addExp = addSaturated(h->addExp, amount);
+            break;
+        default: {
+            if (!getBonusList) getBonusList.emplace();
+            auto data = reward->readRewardData();
+            if (auto ui = data ? data->readUiData() : nullptr) getBonusList->push_back(ui);
+        }
+    }
+}
+
+void FightResultUiData::recordResultUIDatas(const std::vector<DRewardInfoPtr>& rewards) {
+    for (const auto& r : rewards) recordResultUIData(r);
+}
+
+void FightResultUiData::init(bool win, int32_t s, const std::vector<DRewardInfoPtr>& rewards) {
+    isWin = win;
+    star = s;
+    if (start_) {
+        curExp = start_->exp;
+        curMoney = start_->money;
+        level = start_->level;
+    } else if (const auto& user = UserManager::instance().user) {
+        curExp = runtime::cutToInt64(user->exp);
+        curMoney = runtime::cutToInt64(user->money());
+        level = user->level;
+    }
+    auto table = UserContainer::instance();
+    maxExp = table ? table->readMaxExp(level) : 0;
+    recordResultUIDatas(rewards);
+}
+
+}  // namespace vt

@@ -1,0 +1,97 @@
+// The result record a mode fills: rewards by type, the before-values of the battle's start, the bar shares.
+#include <gtest/gtest.h>
+
+#include "battle/view/result/FightResultUiData.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+
+using namespace vt;
+
+namespace {
+DRewardInfoPtr reward(int32_t type, double amount, const std::string& id = "") {
+    auto r = std::make_shared<DRewardInfo>();
+    r->type = type;
+    r->amount = amount;
+    r->rewardDataID = id;
+    return r;
+}
+FightResultHeroUiDataPtr slot() { return std::make_shared<FightResultHeroUiData>(); }
+
+class FightResultDataTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        FightResultUiData::resetForTests();
+        UserManager::instance().resetForTests();
+    }
+};
+}  // namespace
+
+TEST_F(FightResultDataTest, EachRewardTypeGoesToItsField) {
+    FightResultUiData d;
+    d.setSlotHeros({slot(), slot()});
+    d.recordResultUIDatas({reward(100, 250), reward(1, 40), reward(2, 30), reward(200, 2), nullptr, reward(200, 2),
+                           reward(100, 0.9)});
+    EXPECT_EQ(d.addMoney, 250);
+    EXPECT_EQ(d.addExp, 40);
+    for (auto& h : *d.slotHeros()) EXPECT_EQ(h->addExp, 30);
+    ASSERT_TRUE(d.getBonusList);
+    EXPECT_EQ(d.getBonusList->size(), 2u) << "equal rewards are not merged";
+    FightResultUiData none;
+    none.recordResultUIDatas({reward(100, 5)});
+    EXPECT_FALSE(none.getBonusList) << "the list is made by the first item";
+}
+
+TEST_F(FightResultDataTest, AmountsPastTwoToTheThirtyFirstAreKept) {
+    FightResultUiData d;
+    d.recordResultUIDatas({reward(100, 2e9), reward(100, 2e9), reward(1, 3e9)});
+    EXPECT_EQ(d.addMoney, int64_t(4'000'000'000));
+    EXPECT_EQ(d.addExp, int64_t(3'000'000'000));
+    d.recordResultUIData(reward(100, 1e300));
+    EXPECT_EQ(d.addMoney, std::numeric_limits<int64_t>::max()) << "saturates instead of wrapping";
+}
+
+TEST_F(FightResultDataTest, HeroExperienceRecordedBeforeTheHeroesIsKeptForThem) {
+    // The calling order of the artifact trial: init with the rewards, then the slot heroes.
+    FightResultUiData d;
+    d.init(true, 2, {reward(2, 70), reward(2, 5)});
+    EXPECT_EQ(d.pendingHeroExp(), 75);
+    d.setSlotHeros({slot(), nullptr, slot()});
+    EXPECT_EQ((*d.slotHeros())[0]->addExp, 75);
+    EXPECT_EQ((*d.slotHeros())[2]->addExp, 75);
+    EXPECT_EQ(d.pendingHeroExp(), 0);
+    d.recordResultUIData(reward(2, 1));
+    EXPECT_EQ((*d.slotHeros())[0]->addExp, 76) << "later hero experience goes straight to them";
+}
+
+TEST_F(FightResultDataTest, InitTakesThePlayersValuesOfTheBattlesStart) {
+    auto user = std::make_shared<User>();
+    user->exp = 120;
+    user->level = 7;
+    user->setMoney(5000);
+    UserManager::instance().user = user;
+    FightResultUiData::noteBattleStart();
+    // The fight's rewards reach the record before the result screen is filled.
+    user->exp = 900;
+    user->level = 8;
+    user->setMoney(9000);
+    FightResultUiData d;
+    d.init(true, 3, {});
+    EXPECT_EQ(d.curExp, 120);
+    EXPECT_EQ(d.curMoney, 5000);
+    EXPECT_EQ(d.level, 7);
+    EXPECT_TRUE(d.isWin);
+    EXPECT_EQ(d.star, 3);
+    // Without a noted start, the record as it stands.
+    FightResultUiData::resetForTests();
+    FightResultUiData late;
+    late.init(false, 0, {});
+    EXPECT_EQ(late.curExp, 900);
+}
+
+TEST(BarShareTest, AnEmptyMaximumGivesNothingOrAFullBar) {
+    struct Case {
+        double value, max, share;
+    };
+    const Case cases[] = {{50, 100, 0.5}, {0, 0, 0}, {10, 0, 1}, {-5, 0, 0}, {0, 100, 0}, {150, 100, 1.5}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(shareOf(c.value, c.max), c.share) << c.value << "/" << c.max;
+}
