@@ -15,6 +15,7 @@
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviScreens.h"
 #include "features/skill/SkillModule.h"
 #include "features/startup/LogoModule.h"
 #include "features/system/SensitiveWordContainer.h"
@@ -51,6 +52,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     BagScreens::install();
     // The formation screen's panel class.
     TacticalScreens::install();
+    RoziviScreens::install();
     // The login road's and the player's screens.
     LoginScreens::install();
     UserScreens::install();

@@ -1,0 +1,224 @@
+#include "features/rozivi/PanelRozivi.h"
+
+#include "app/base/Constant.h"
+#include "app/ui/UIMain.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/rozivi/RoziviDevelopContent.h"
+#include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviPetListContent.h"
+#include "frame/MainModule.h"
+#include "screens/top/PanelTop.h"
+#include "widgets/buttons/UITabGroup.h"
+
+namespace vt {
+
+RoziviContent::RoziviContent() {
+    setTexturePath(FOLDER);
+    registerTextuerLoadedComplete(Fn<void()>(this, &RoziviContent::build));
+    registerTopBackBtnCallback(Fn<void()>(this, &RoziviContent::onBack));
+    isChangeBackground = true;
+}
+
+RoziviContent::~RoziviContent() = default;
+
+void RoziviContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+    offsetY_ = int32_t(h - 720) / 2;
+}
+
+void RoziviContent::raise(const char* type) {
+    if (panel()) panel()->invokeCallback(std::make_shared<DisplayEvent>(type));
+}
+
+// The panel's atlas has the screen's own pictures; the common atlas (buttons, frames, icons) joins it.
+void RoziviContent::build() {
+    if (built()) return;
+    auto merged = std::make_shared<TextureMap>();
+    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
+    if (mapPanelToAtlas())
+        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
+    setMapPanelToAtlas(merged);
+    aniLayer()->setTouchable(true);
+    const std::string lang = Constant::CLIENT_CURRENT_LANGUAGE;
+    addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
+    developTitle_ = addTopChild(this, {.texture = "rozivi_develop_title_" + lang, .x = 20, .y = 15});
+    petTitle_ = addTopChild(this, {.texture = "rozivi_pet_title_" + lang, .x = 20, .y = 15});
+    if (petTitle_) petTitle_->setVisible(false);
+    tabs_ = UITabGroup::create(this, false, true);
+    tabs_->tabWidth = 170;
+    tabs_->addTab("rozivi_develop_txt_" + lang, TAB_TRAIN);
+    tabs_->addTab("rozivi_pet_txt_" + lang, TAB_PET);
+    tabs_->refresh();
+    tabs_->setX(int32_t(w_ - 2 * 170) / 2);
+    tabs_->setY(12);
+    tabs_->setCurTab(TAB_TRAIN);
+    tabs_->isChangeTab = false;
+    tabs_->cbClickTab = Fn<void(int32_t)>(this, &RoziviContent::onClickTab);
+    tabs_->setEnable(TAB_PET, petTab_);
+    if (petTab_ && dot_) tabs_->setTipsVisible(TAB_PET, *dot_);
+    addChild(tabs_);
+    develop_ = RoziviDevelopContent::create(this);
+    develop_->setTrainIsEnabled(hold_, cash_);
+    develop_->initData(data_);
+    if (materialSent_) develop_->setMaterials(material_, cost_);
+    if (cashBtn_) develop_->setCashTrainBtn(std::get<0>(*cashBtn_), std::get<1>(*cashBtn_), std::get<2>(*cashBtn_));
+    petList_ = RoziviPetListContent::create(this);
+    petList_->setY(offsetY_ + 60);
+    if (pets_) showPetTab();
+    else showTrainTab();
+}
+
+void RoziviContent::showTrainTab() {
+    curTab_ = TAB_TRAIN;
+    if (tabs_) tabs_->setCurTab(TAB_TRAIN);
+    if (petList_) removeChild(petList_);
+    develop_->setX(68);
+    develop_->setY(offsetY_ + 10);
+    addChild(develop_);
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
+        top->setType(PanelTop::TYPE_NONE);
+        top->showMoney();
+        MainModule::instance()->showHelp(HELP_TYPE, true);
+    }
+    if (materialSent_) develop_->setMaterials(material_, cost_);
+    if (developTitle_) developTitle_->setVisible(true);
+    if (petTitle_) petTitle_->setVisible(false);
+}
+
+void RoziviContent::showPetTab() {
+    curTab_ = TAB_PET;
+    if (tabs_) tabs_->setCurTab(TAB_PET);
+    if (develop_) {
+        removeChild(develop_);
+        develop_->clearAni();
+    }
+    petList_->initRoziviPet(pets_ ? *pets_ : std::vector<RoziviPetUiDataPtr>{});
+    addChild(petList_);
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
+    if (developTitle_) developTitle_->setVisible(false);
+    if (petTitle_) petTitle_->setVisible(true);
+}
+
+void RoziviContent::show() {
+    if (built() && curTab_ == TAB_TRAIN) showTrainTab();
+}
+
+void RoziviContent::hide() {
+    if (develop_) develop_->hide();
+    hold_ = cash_ = true;
+}
+
+void RoziviContent::dispose() {
+    if (develop_) develop_->dispose();
+    if (petList_) petList_->dispose();
+    if (tabs_) tabs_->dispose();
+    develop_.reset();
+    petList_.reset();
+    GpuContentDisplayBase::dispose();
+}
+
+void RoziviContent::initRoziviData(const RoziviUiDataPtr& data) {
+    data_ = data;
+    if (!built()) return;
+    develop_->initData(data_);
+    pets_.reset();
+    if (curTab_ != TAB_TRAIN) showTrainTab();
+}
+
+void RoziviContent::setTrainIsEnabled(bool hold, bool cash) {
+    hold_ = hold;
+    cash_ = cash;
+    if (develop_) develop_->setTrainIsEnabled(hold, cash);
+}
+
+void RoziviContent::setMaterials(const RewardUiDataPtr& material, int32_t money) {
+    material_ = material;
+    cost_ = money;
+    materialSent_ = true;
+    if (develop_) develop_->setMaterials(material, money);
+}
+
+void RoziviContent::setCashTrainBtn(int32_t left, bool vipOpen, int32_t openVipLevel) {
+    cashBtn_ = std::make_tuple(left, vipOpen, openVipLevel);
+    if (develop_) develop_->setCashTrainBtn(left, vipOpen, openVipLevel);
+}
+
+void RoziviContent::playExpAni(int32_t resultType, int32_t exp, bool levelUp) {
+    if (develop_) develop_->playExpAni(resultType, exp, levelUp);
+}
+
+void RoziviContent::setPetTabEnabled(bool v) {
+    petTab_ = v;
+    if (tabs_) tabs_->setEnable(TAB_PET, v);
+}
+
+void RoziviContent::setTabTips(bool dot) {
+    dot_ = dot;
+    if (tabs_ && petTab_) tabs_->setTipsVisible(TAB_PET, dot);
+}
+
+bool RoziviContent::petTabDotShown() const { return tabs_ && dot_ && petTab_ && *dot_; }
+
+void RoziviContent::initRoziviPet(const std::vector<RoziviPetUiDataPtr>& pets) {
+    pets_ = pets;
+    if (built()) showPetTab();
+}
+
+// The current tab and a disabled pet tab take no taps.
+void RoziviContent::onClickTab(int32_t tab) {
+    if (!built() || tab == curTab_) return;
+    if (tab == TAB_TRAIN) {
+        raise(RoziviModule::EVENT_PANEL_ROZIVI_BTN_CLICK);
+        return;
+    }
+    if (!petTab_) return;
+    curTab_ = TAB_PET;
+    if (tabs_) tabs_->setCurTab(TAB_PET);
+    removeChild(develop_);
+    develop_->clearAni();
+    addChild(petList_);
+    raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
+}
+
+void RoziviContent::onBack() { UIMain::instance()->returnPanel("PanelHome", true); }
+
+PanelRozivi::PanelRozivi() : content_(std::make_shared<RoziviContent>()) { setContent(content_); }
+
+std::vector<std::string> PanelRozivi::eventList() const {
+    return {RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_UP_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_DOWN_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_CASH_TRAIN_BTN_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_BTN_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_LEVEL_UP_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_AUTO_INSERT_GEM_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_BUILDUP_CLICK,
+            RoziviModule::EVENT_PANEL_ROZIVI_PET_CONFRIM_GEM_BUILDUP_CLICK};
+}
+
+void PanelRozivi::setSize(double w, double h) {
+    content_->setSize(w, h);
+    content_->setX(int32_t(w - 1280) / 2);
+}
+
+void PanelRozivi::show() {
+    content_->show();
+    GpuDisplayBase::show();
+}
+
+void PanelRozivi::hide() {
+    content_->hide();
+    GpuDisplayBase::hide();
+}
+
+void PanelRozivi::guideCommonTrain() {
+    if (content_->develop()) content_->develop()->guideCommonTrain();
+}
+
+}  // namespace vt

@@ -1,0 +1,114 @@
+#pragma once
+// The dragon screen ("PanelRozivi"): a training tab (the training layer) and a pet tab (the pet list), over a
+// background picture. It never talks to the server: every control raises a UI event that the dragon module
+// answers, and the module fills the screen through IPanelRozivi. Values sent before the screen's atlas has
+// loaded are kept and applied when it is built; calls that need built parts do nothing before.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "features/rozivi/IPanelRozivi.h"
+
+namespace vt {
+
+class RoziviDevelopContent;
+class RoziviPetListContent;
+class UITabGroup;
+
+class RoziviContent : public GpuContentDisplayBase {
+public:
+    static constexpr const char* FOLDER = "ui_assets/panel/rozivi";
+    static constexpr int32_t TAB_TRAIN = 0, TAB_PET = 1;
+    static constexpr int32_t HELP_TYPE = 5;
+
+    RoziviContent();
+    ~RoziviContent() override;
+
+    void setSize(double w, double h) override;
+    void show() override;
+    void hide() override;
+    void dispose() override;
+
+    void initRoziviData(const RoziviUiDataPtr& data);
+    void setTrainIsEnabled(bool hold, bool cash);
+    void setMaterials(const RewardUiDataPtr& material, int32_t money);
+    void setCashTrainBtn(int32_t left, bool vipOpen, int32_t openVipLevel);
+    void playExpAni(int32_t resultType, int32_t exp, bool levelUp);
+    void setPetTabEnabled(bool v);
+    void initRoziviPet(const std::vector<RoziviPetUiDataPtr>& pets);
+    void setTabTips(bool dot);
+    void onClickTab(int32_t tab);
+    void onBack();
+
+    bool built() const { return develop_ != nullptr; }
+    int32_t curTab() const { return curTab_; }
+    const std::shared_ptr<RoziviDevelopContent>& develop() const { return develop_; }
+    const std::shared_ptr<RoziviPetListContent>& petList() const { return petList_; }
+    const std::shared_ptr<UITabGroup>& tabs() const { return tabs_; }
+    bool petTabDotShown() const;
+
+private:
+    void build();
+    void showTrainTab();
+    void showPetTab();
+    void raise(const char* type);
+
+    double w_ = 1280, h_ = 720, offsetY_ = 0;
+    RoziviUiDataPtr data_;
+    bool hold_ = true, cash_ = true;
+    RewardUiDataPtr material_;
+    int32_t cost_ = 0;
+    bool materialSent_ = false;
+    std::optional<std::tuple<int32_t, bool, int32_t>> cashBtn_;
+    bool petTab_ = false;
+    std::optional<bool> dot_;
+    std::optional<std::vector<RoziviPetUiDataPtr>> pets_;
+    int32_t curTab_ = TAB_TRAIN;
+    std::shared_ptr<RoziviDevelopContent> develop_;
+    std::shared_ptr<RoziviPetListContent> petList_;
+    std::shared_ptr<UITabGroup> tabs_;
+    gpu::ImagePtr developTitle_, petTitle_;
+};
+
+class PanelRozivi : public GpuDisplayBase, public IPanelRozivi {
+public:
+    static constexpr const char* ID = "PanelRozivi";
+
+    PanelRozivi();
+    std::vector<std::string> eventList() const override;
+    void setSize(double w, double h) override;
+    void show() override;
+    void hide() override;
+
+    void initRoziviData(const RoziviUiDataPtr& data) override { content_->initRoziviData(data); }
+    void setTrainIsEnabled(bool item, bool cash) override { content_->setTrainIsEnabled(item, cash); }
+    void roziviPetTrainIsEnabled(bool enabled) override { content_->setPetTabEnabled(enabled); }
+    void setMaterials(const RewardUiDataPtr& material, int32_t money) override { content_->setMaterials(material, money); }
+    void setCashTrainBtn(int32_t left, bool vipOpen, int32_t openVipLevel) override {
+        content_->setCashTrainBtn(left, vipOpen, openVipLevel);
+    }
+    void setTabTips(bool dot) override { content_->setTabTips(dot); }
+    void playExpAni(int32_t resultType, int32_t exp, bool levelUp) override { content_->playExpAni(resultType, exp, levelUp); }
+    void initRoziviPet(const std::vector<RoziviPetUiDataPtr>& pets) override { content_->initRoziviPet(pets); }
+    // The pet detail is not drawn yet: these are taken and dropped.
+    void roziviPetNextLevel(const RoziviPetUiDataPtr&) override {}
+    void drmonPetLevelMax() override {}
+    void refreshCurPetData(const RoziviPetUiDataPtr&) override {}
+    void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>&) override {}
+
+    // The tutorial's hooks.
+    void guideCommonTrain();
+    void guideClickRoziviPetTabe() { content_->onClickTab(RoziviContent::TAB_PET); }
+    void guideClickBack() { content_->onBack(); }
+
+    const std::shared_ptr<RoziviContent>& roziviContent() const { return content_; }
+
+private:
+    std::shared_ptr<RoziviContent> content_;
+};
+
+}  // namespace vt

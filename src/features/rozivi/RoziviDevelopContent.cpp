@@ -1,0 +1,308 @@
+#include "features/rozivi/RoziviDevelopContent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/text/StringTableManager.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/text/UITextField.h"
+#include "features/rozivi/RoziviModule.h"
+#include "screens/top/PanelTop.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+
+namespace vt {
+
+namespace {
+
+// Columns of the attribute table: the current level's, then the next level's.
+constexpr double CUR_X = 150, CUR_W = 260, NEXT_X = 420, NEXT_END = 580, TABLE_Y = 370, ROW_H = 45;
+constexpr double BAR_X = 500, BAR_Y = 135;
+constexpr double CLIP_X = 645, CLIP_Y = 110;
+
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+
+const char* rowIcon(int32_t id) { return id == 3 ? "attack_icon" : id == 4 ? "defence_icon" : "hp_icon"; }
+const char* rowName(int32_t id) { return id == 3 ? "UI_PROP_ATTACK" : id == 4 ? "UI_PROP_ARMOR" : "UI_PROP_HP_MAX"; }
+
+}  // namespace
+
+std::shared_ptr<RoziviDevelopContent> RoziviDevelopContent::create(GpuContentDisplayBase* host) {
+    auto l = std::make_shared<RoziviDevelopContent>(host);
+    l->build();
+    return l;
+}
+
+RoziviDevelopContent::~RoziviDevelopContent() = default;
+
+void RoziviDevelopContent::build() {
+    addCommonBg(host_, {.width = 880, .height = 250, .x = 120, .y = 340});
+    addUIGrid3(host_, {.texture = "arrow_grid9_0", .width = 120, .height = 40, .x = 590, .y = 300});
+    if (auto box = addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 480, .height = 120, .x = 330, .y = 70}))
+        box->setAlpha(0.6);
+    if (auto track = addUIGrid3(host_, {.texture = "white_bevel_left_grid9_0", .width = int32_t(BAR_W),
+                                        .height = int32_t(BAR_H), .x = BAR_X, .y = BAR_Y}))
+        track->setAlpha(0.2);
+    addTopChild(host_, {.texture = "lv_icon", .x = 420, .y = 132});
+    addText({.text = text("UI_COST_TXT"), .fontSize = 20, .color = ColorUtil::gray(), .x = 760, .y = 370});
+    addTopChild(host_, {.texture = "money_icon", .x = 760, .y = 400});
+    costTxt_ = addNumber({.text = "", .fontSize = 24, .x = 960, .y = 404, .align = 2});
+    materialHolder_ = std::make_shared<GpuLayerDisplayBase>();
+    materialHolder_->setX(620);
+    materialHolder_->setY(380);
+    addChild(materialHolder_);
+    drawn_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(drawn_);
+
+    SimpleButtonUiData rec;
+    rec.c = host_;
+    rec.btnCommonStr = "button_common_grid9_0";
+    rec.btnHighlightStr = "button_highlight_grid9_0";
+    rec.btnDisabledStr = "button_disabled_grid9_0";
+    rec.btnTxt = text("UI_ROZIVI_MONEY_TRAIN_BTN");
+    rec.width = 260;
+    rec.height = 84;
+    trainBtn_ = UISimpleButton::create(rec, this);
+    trainBtn_->setX(720);
+    trainBtn_->setY(470);
+    trainBtn_->registerMouseDownCallback(ButtonFn([this](const amf::Value&) { onTrainDown(); }));
+    // A release inside and the finger leaving both end the hold; moving back in does not resume it.
+    trainBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onTrainUp(); }));
+    trainBtn_->registerMouseOutCallback(ButtonFn([this](const amf::Value&) { onTrainUp(); }));
+    addChild(trainBtn_);
+
+    SimpleButtonUiData cash;
+    cash.c = host_;
+    cash.btnCommonStr = "button_common_yellow_grid9_0";
+    cash.btnHighlightStr = "button_highlight_yellow_grid9_0";
+    cash.btnDisabledStr = "button_disabled_grid9_0";
+    cash.btnTxt = text("UI_ROZIVI_CASH_TRAIN_BTN");
+    cash.width = 189;
+    cash.height = 84;
+    cashBtn_ = UISimpleButton::create(cash, this);
+    cashBtn_->registerClickBtnCallback(
+        ButtonFn([this](const amf::Value&) { raise(RoziviModule::EVENT_PANEL_ROZIVI_CASH_TRAIN_BTN_CLICK); }));
+    cashBtn_->setVisible(false);  // the screen offers no cash training
+
+    panelTopLayer()->addChild(clipHolder_);
+    lvupClip_ = makeClip("panel_rozivi_lvup", 2, "lv up", false, true);
+}
+
+void RoziviDevelopContent::dispose() {
+    for (auto* c : {&commonClip_, &critClip_, &lvupClip_})
+        if (*c) (*c)->dispose();
+    if (trainBtn_) trainBtn_->dispose();
+    if (cashBtn_) cashBtn_->dispose();
+    GpuLayerDisplayBase::dispose();
+}
+
+void RoziviDevelopContent::raise(const char* type) {
+    if (auto* p = host_ ? host_->panel() : nullptr) p->invokeCallback(std::make_shared<DisplayEvent>(type));
+}
+
+void RoziviDevelopContent::onTrainDown() { raise(RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_DOWN_CLICK); }
+void RoziviDevelopContent::onTrainUp() { raise(RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_UP_CLICK); }
+
+void RoziviDevelopContent::guideCommonTrain() {
+    onTrainDown();
+    onTrainUp();
+}
+
+void RoziviDevelopContent::initData(const RoziviUiDataPtr& data) {
+    drawn_->removeChildren();
+    rows_.clear();
+    nextLevel_.clear();
+    exp_.clear();
+    fillWidth_ = 0;
+    fillEnd_ = false;
+    data_ = data;
+    if (!data_) return;
+    const auto& d = *data_;
+    drawn_->addText({.text = d.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 570, .y = 90, .align = 1});
+    drawn_->addNumber({.text = std::to_string(d.curLv), .fontSize = 26, .x = 470, .y = 134, .slanted = true, .align = 1});
+    for (double x : {CUR_X, NEXT_X})
+        if (auto plate = drawn_->addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0",
+                                                    .width = int32_t(x == CUR_X ? CUR_W : NEXT_END - NEXT_X),
+                                                    .height = 36, .x = x, .y = TABLE_Y}))
+            plate->setAlpha(0.4);
+    drawn_->addText({.text = text("UI_ROZIVI_CUR_LEVEL"), .fontSize = 20, .x = int32_t(CUR_X) + 12, .y = int32_t(TABLE_Y) + 7});
+    drawn_->addText({.text = std::to_string(d.curLv), .fontSize = 20, .color = ColorUtil::tips(),
+                     .x = int32_t(CUR_X + CUR_W) - 12, .y = int32_t(TABLE_Y) + 7, .align = 2});
+    drawn_->addText({.text = text("UI_NEXT_LEVEL"), .fontSize = 20, .x = int32_t(NEXT_X) + 12, .y = int32_t(TABLE_Y) + 7});
+    nextLevel_ = d.isMax ? text("UI_ROZIVI_LV_MAX") : std::to_string(d.curLv + 1);
+    drawn_->addText({.text = nextLevel_, .fontSize = 20, .color = ColorUtil::green(), .x = int32_t(NEXT_END) - 12,
+                     .y = int32_t(TABLE_Y) + 7, .align = 2});
+    if (d.curAttributes) {
+        double y = TABLE_Y + ROW_H;
+        for (int32_t id : ROW_IDS) {
+            auto it = d.curAttributes->find(id);
+            if (it == d.curAttributes->end()) continue;  // no gap for a missing attribute
+            Row row{id, "+" + std::to_string(int64_t(std::trunc(it->second))), "", d.isMax ? NEXT_END - CUR_X : CUR_W};
+            drawn_->addUIGrid3(host_, {.texture = "white_bevel_grid9_0", .width = int32_t(row.plateWidth), .height = 36,
+                                       .x = CUR_X, .y = y});
+            drawn_->addTopChild(host_, {.texture = rowIcon(id), .x = CUR_X + 6, .y = y + 2});
+            drawn_->addText({.text = text(rowName(id)), .fontSize = 20, .color = ColorUtil::yellow(),
+                             .x = int32_t(CUR_X) + 46, .y = int32_t(y) + 7});
+            drawn_->addText({.text = row.value, .fontSize = 20, .color = ColorUtil::tips(),
+                             .x = int32_t(d.isMax ? NEXT_END : CUR_X + CUR_W) - 12, .y = int32_t(y) + 7, .align = 2});
+            if (d.nextAddAttributes && !d.isMax) {
+                if (auto plate = drawn_->addUIGrid3(host_, {.texture = "green_bevel_grid9_0",
+                                                            .width = int32_t(NEXT_END - NEXT_X), .height = 36,
+                                                            .x = NEXT_X, .y = y}))
+                    plate->setAlpha(0.2);
+                if (auto n = d.nextAddAttributes->find(id); n != d.nextAddAttributes->end()) {
+                    const int64_t gain = int64_t(std::trunc(n->second)) - int64_t(std::trunc(it->second));
+                    if (gain >= 0) {
+                        row.gain = "+" + std::to_string(gain);
+                        drawn_->addText({.text = row.gain, .fontSize = 20, .color = ColorUtil::green(),
+                                         .x = int32_t(NEXT_END) - 12, .y = int32_t(y) + 7, .align = 2});
+                    }
+                }
+            }
+            rows_.push_back(std::move(row));
+            y += ROW_H;
+        }
+    }
+    exp_ = std::to_string(d.curExp) + "/" + std::to_string(d.curLvMaxExp);
+    drawn_->addText({.text = exp_, .fontSize = 18, .x = int32_t(BAR_X + BAR_W / 2), .y = int32_t(BAR_Y) + 4, .align = 1});
+    const double fraction = d.curLvMaxExp > 0 ? std::min(1.0, double(d.curExp) / d.curLvMaxExp) : 0;
+    if (fraction > 0) {
+        const double w = BAR_W * fraction;
+        if (w < 9) {
+            fillEnd_ = true;
+            auto end = drawn_->addBottomChild(host_, {.texture = "white_bevel_left_grid9_01", .x = BAR_X, .y = BAR_Y});
+            fillWidth_ = end ? end->width() : 0;
+        } else {
+            drawn_->addUIGrid3(host_, {.texture = "white_bevel_left_grid9_0", .width = int32_t(w), .height = int32_t(BAR_H),
+                                       .x = BAR_X, .y = BAR_Y});
+            fillWidth_ = w;
+        }
+    }
+}
+
+void RoziviDevelopContent::setTrainIsEnabled(bool hold, bool cash) {
+    hold_ = hold;
+    cash_ = cash;
+    if (trainBtn_) trainBtn_->setEnabled(hold);
+    if (cashBtn_) cashBtn_->setEnabled(cash);
+}
+
+void RoziviDevelopContent::setMaterials(const RewardUiDataPtr& material, int32_t money) {
+    material_ = material;
+    cost_ = money;
+    materialHolder_->removeChildren();
+    cover_.reset();
+    bool enough = true;
+    if (material_) {
+        auto card = ShareSmallUICard::create();
+        card->initDoubleNumRewardUiData(material_, host_);
+        enough = material_->designAmount <= material_->curAmount;
+        card->isEnabled = enough;
+        materialHolder_->addChild(card);
+        if (!enough) {
+            if (auto c = materialHolder_->addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 90,
+                                                             .height = 90, .onTop = true})) {
+                c->setAlpha(0.6);
+                cover_ = c;
+            }
+        }
+        if (auto* top = dynamic_cast<PanelTop*>(host_ ? host_->topPanel() : nullptr))
+            top->setItemNum(std::make_shared<ListItemDataList>(ListItemDataList{material_}), 10, 140);
+    }
+    auto* top = dynamic_cast<PanelTop*>(host_ ? host_->topPanel() : nullptr);
+    const double have = top ? top->money() : 0;
+    costRed_ = top && have < money;
+    if (costTxt_) {
+        costTxt_->setText(std::to_string(money));
+        costTxt_->setColor(costRed_ ? ColorUtil::red() : ColorUtil::white());
+    }
+    if (trainBtn_) trainBtn_->setEnabled(hold_ && !costRed_ && enough);
+}
+
+void RoziviDevelopContent::setCashTrainBtn(int32_t left, bool vipOpen, int32_t openVipLevel) {
+    if (!cashBtn_) return;
+    cashBtn_->setVipOpen(openVipLevel, !vipOpen);
+    cashBtn_->setTipsTime(left);
+}
+
+std::shared_ptr<MultiLayerMc> RoziviDevelopContent::makeClip(const char* description, int32_t, const std::string&,
+                                                             bool, bool lvup) {
+    auto info = UIXmlInfoManager::instance().readCommonInfoMulti(description);
+    if (!info || !host_) return nullptr;
+    auto mc = MultiLayerMc::createFromXmlInfo(info, host_->mapPanelToAtlas());
+    if (!mc) return nullptr;
+    mc->autoRemove = true;  // off the holder at its end, kept for the next result
+    mc->disposeOnAutoRemove = false;
+    mc->setX(CLIP_X);
+    mc->setY(lvup ? CLIP_Y - 60 : CLIP_Y);
+    return mc;
+}
+
+void RoziviDevelopContent::playExpAni(int32_t resultType, int32_t exp, bool levelUp) {
+    clearAni();
+    if (levelUp && lvupClip_) clipHolder_->addChild(lvupClip_);
+    const bool common = resultType == RESULT_TYPE_NORMAL;
+    auto& clip = common ? commonClip_ : critClip_;
+    auto& num = common ? commonNum_ : critNum_;
+    if (!clip) clip = makeClip(common ? "panel_rozivi_common" : "panel_rozivi_crit", common ? 2 : 8,
+                               common ? "exptxt1" : "exptxt2", !common, false);
+    if (!num) {
+        num = UITextField::create();
+        num->setFontSize(22);
+        num->setColor(common ? ColorUtil::green() : ColorUtil::yellow());
+        num->setX(CLIP_X + 45);
+        num->setY(CLIP_Y);
+    }
+    num->setText("+" + std::to_string(exp));
+    if (clip) clipHolder_->addChild(clip);
+    clipHolder_->addChild(num);
+    if (!common) {
+        if (!critLabel_) {
+            critLabel_ = UITextField::create();
+            critLabel_->setFontSize(20);
+            critLabel_->setColor(ColorUtil::yellow());
+            critLabel_->setAlign(2);
+            critLabel_->setText(text("UI_PROP_CRITICAL_RATE"));
+            critLabel_->setX(CLIP_X - 45);
+            critLabel_->setY(CLIP_Y);
+        }
+        clipHolder_->addChild(critLabel_);
+    }
+}
+
+void RoziviDevelopContent::clearAni() { clipHolder_->removeChildren(); }
+
+void RoziviDevelopContent::hide() {
+    hold_ = true;
+    cash_ = true;
+}
+
+std::string RoziviDevelopContent::nextLevelText() const { return nextLevel_; }
+std::string RoziviDevelopContent::expText() const { return exp_; }
+std::string RoziviDevelopContent::costText() const { return costTxt_ ? costTxt_->text().value_or("") : ""; }
+
+std::vector<std::string> RoziviDevelopContent::playingClips() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < clipHolder_->numChildren(); ++i) {
+        auto c = clipHolder_->getChildAt(i);
+        if (c == lvupClip_ && c) out.push_back("lvup");
+        else if (c == commonClip_ && c) out.push_back("common");
+        else if (c == critClip_ && c) out.push_back("crit");
+        else if (c == commonNum_ && c) out.push_back("common+");
+        else if (c == critNum_ && c) out.push_back("crit+");
+        else if (c == critLabel_ && c) out.push_back("crit-label");
+    }
+    return out;
+}
+
+std::string RoziviDevelopContent::clipNumber() const {
+    for (const auto* n : {&commonNum_, &critNum_})
+        if (*n && (*n)->parent()) return (*n)->text().value_or("");
+    return "";
+}
+
+}  // namespace vt

@@ -1,0 +1,247 @@
+// The drawn dragon screen, headless: the panel made by the UI root with small atlases, filled as the dragon
+// module fills it, and driven through its tabs, its training button's handlers and its pet cards.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "features/rozivi/PanelRozivi.h"
+#include "features/rozivi/RoziviDevelopContent.h"
+#include "features/rozivi/RoziviEvents.h"
+#include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviPetListContent.h"
+#include "features/rozivi/RoziviScreens.h"
+#include "support/MessageRecorder.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+RoziviUiDataPtr dragon(int32_t lv, int32_t exp, int32_t maxExp, std::map<int32_t, double> cur,
+                       std::optional<std::map<int32_t, double>> next, bool isMax = false) {
+    auto d = std::make_shared<RoziviUiData>();
+    d->name = "青龙";
+    d->curLv = lv;
+    d->curExp = exp;
+    d->curLvMaxExp = maxExp;
+    d->curAttributes = std::move(cur);
+    d->nextAddAttributes = std::move(next);
+    d->isMax = isMax;
+    return d;
+}
+
+RoziviPetUiDataPtr pet(int32_t index, int32_t state, std::map<int32_t, double> attributes = {}) {
+    auto p = std::make_shared<RoziviPetUiData>();
+    p->index = index;
+    p->activateState = state;
+    p->attributes = std::move(attributes);
+    return p;
+}
+
+class PanelRoziviTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        RoziviScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}};
+        for (const char* g : {"item_grid9_0", "bg_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                              "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        std::vector<Region> own = {{"white_bevel_left_grid9_01", 6, 28}, {"white_bevel_left_grid9_02", 4, 28},
+                                   {"white_bevel_left_grid9_03", 4, 28}};
+        for (const char* g : {"pure_black_bevel_grid9_0", "white_bevel_grid9_0", "green_bevel_grid9_0"})
+            for (int i = 1; i <= 3; ++i) own.push_back({g + std::to_string(i), 4, 4});
+        putAtlas(RoziviContent::FOLDER, "PanelRozivi.png", own);
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
+        panel = std::dynamic_pointer_cast<PanelRozivi>(UIMain::instance()->getPanel(PanelRozivi::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void build() {
+        panel->loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+        step(6);
+    }
+    RoziviContent& content() { return *panel->roziviContent(); }
+    RoziviDevelopContent& layer() { return *content().develop(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+
+    std::shared_ptr<PanelRozivi> panel;
+    MessageRecorder events;
+};
+
+TEST_F(PanelRoziviTest, ValuesSentBeforeTheBuildAreDrawnAtTheBuild) {
+    panel->initRoziviData(dragon(3, 40, 100, {{3, 30}}, std::map<int32_t, double>{{3, 45}}));
+    panel->setTrainIsEnabled(false, true);
+    panel->roziviPetTrainIsEnabled(true);
+    build();
+    EXPECT_EQ(content().curTab(), RoziviContent::TAB_TRAIN);
+    EXPECT_EQ(layer().expText(), "40/100");
+    ASSERT_EQ(layer().rows().size(), 1u);
+    EXPECT_EQ(layer().rows()[0].gain, "+15");
+    EXPECT_FALSE(layer().trainBtn()->enabled());
+    EXPECT_FALSE(layer().cashBtn()->visible()) << "the screen offers no cash training";
+}
+
+TEST_F(PanelRoziviTest, APetListBeforeTheBuildOpensThePetTab) {
+    panel->roziviPetTrainIsEnabled(true);
+    panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 10.7}, {2, 100}}),
+                          pet(1, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 5}, {4, 2}}),
+                          pet(2, RoziviPetUiData::STATE_CAN_ACTIVATE, {{3, 99}})});
+    build();
+    EXPECT_EQ(content().curTab(), RoziviContent::TAB_PET);
+    // Only activated pets count, each value cut to its integer part.
+    EXPECT_EQ(content().petList()->totals(), (std::array<std::string, 3>{"+15", "+2", "+100"}));
+}
+
+TEST_F(PanelRoziviTest, TheAttributeTableFollowsTheLevelAndTheBar) {
+    build();
+    struct Case {
+        const char* name;
+        RoziviUiDataPtr data;
+        std::vector<int32_t> ids;
+        std::vector<std::string> gains;
+        double plate;
+        double fill;
+        bool endPiece;
+    };
+    const std::vector<Case> cases = {
+        {"gain of 0 shows, a negative one does not", dragon(1, 290, 290, {{3, 10}, {4, 5}, {2, 100}},
+                                                            std::map<int32_t, double>{{3, 10}, {4, 3}, {2, 150}}),
+         {3, 4, 2}, {"+0", "", "+50"}, 260, 290, false},
+        {"a missing id leaves no gap", dragon(1, 0, 100, {{3, 10}, {2, 100}}, std::map<int32_t, double>{{3, 12}}),
+         {3, 2}, {"+2", ""}, 260, 0, false},
+        {"more exp than needed fills the bar", dragon(1, 500, 100, {}, std::nullopt), {}, {}, 0, 290, false},
+        {"a sliver draws the end piece", dragon(1, 1, 100, {}, std::nullopt), {}, {}, 0, 6, true},
+        {"the top level spans both columns", dragon(9, 0, 0, {{4, 7}}, std::nullopt, true), {4}, {""}, 430, 0, false},
+    };
+    for (const auto& c : cases) {
+        layer().initData(c.data);
+        std::vector<int32_t> ids;
+        std::vector<std::string> gains;
+        for (const auto& r : layer().rows()) {
+            ids.push_back(r.id);
+            gains.push_back(r.gain);
+            EXPECT_EQ(r.plateWidth, c.plate) << c.name;
+        }
+        EXPECT_EQ(ids, c.ids) << c.name;
+        EXPECT_EQ(gains, c.gains) << c.name;
+        EXPECT_EQ(layer().fillWidth(), c.fill) << c.name;
+        EXPECT_EQ(layer().fillIsEndPiece(), c.endPiece) << c.name;
+    }
+    EXPECT_EQ(layer().nextLevelText(), StringTableManager::instance().getValue("UI_ROZIVI_LV_MAX"));
+}
+
+TEST_F(PanelRoziviTest, AShortMaterialCoversItsCardAndDisablesTraining) {
+    build();
+    auto m = std::make_shared<RewardUiData>();
+    m->type = 601;
+    m->curAmount = 1;
+    m->designAmount = 2;
+    panel->setMaterials(m, 100);
+    EXPECT_TRUE(layer().materialCovered());
+    EXPECT_FALSE(layer().trainBtn()->enabled());
+    EXPECT_EQ(layer().costText(), "100");
+    m->curAmount = 2;
+    panel->setMaterials(m, 100);
+    EXPECT_FALSE(layer().materialCovered());
+    EXPECT_TRUE(layer().trainBtn()->enabled());
+    panel->setTrainIsEnabled(false, false);
+    panel->setMaterials(m, 100);
+    EXPECT_FALSE(layer().trainBtn()->enabled()) << "the hold permission holds";
+}
+
+TEST_F(PanelRoziviTest, TheTrainingButtonRaisesPressAndReleaseAndTheTutorialGetsExactlyOne) {
+    build();
+    layer().onTrainDown();
+    layer().onTrainUp();
+    panel->guideCommonTrain();
+    EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_DOWN_CLICK,
+                                                 RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_UP_CLICK,
+                                                 RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_DOWN_CLICK,
+                                                 RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_UP_CLICK}));
+}
+
+TEST_F(PanelRoziviTest, EachResultReplacesTheLastAndACriticalOneShowsItsLabel) {
+    build();
+    panel->playExpAni(RoziviDevelopContent::RESULT_TYPE_NORMAL, 12, false);
+    EXPECT_EQ(layer().playingClips(), (std::vector<std::string>{"common+"}));
+    EXPECT_EQ(layer().clipNumber(), "+12");
+    panel->playExpAni(RoziviDevelopContent::RESULT_TYPE_CRITICAL, 30, false);
+    EXPECT_EQ(layer().playingClips(), (std::vector<std::string>{"crit+", "crit-label"}));
+    EXPECT_EQ(layer().clipNumber(), "+30");
+    panel->playExpAni(RoziviDevelopContent::RESULT_TYPE_NORMAL, 5, false);
+    EXPECT_EQ(layer().playingClips(), (std::vector<std::string>{"common+"}));
+}
+
+TEST_F(PanelRoziviTest, TabsRaiseTheirEventsOnlyWhenTheyMayChange) {
+    panel->initRoziviData(dragon(1, 0, 100, {}, std::nullopt));
+    build();
+    content().onClickTab(RoziviContent::TAB_TRAIN);  // the current tab
+    content().onClickTab(RoziviContent::TAB_PET);    // disabled
+    EXPECT_TRUE(events.got.empty());
+    panel->roziviPetTrainIsEnabled(true);
+    panel->playExpAni(RoziviDevelopContent::RESULT_TYPE_NORMAL, 3, false);
+    content().onClickTab(RoziviContent::TAB_PET);
+    EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK}));
+    EXPECT_TRUE(layer().playingClips().empty()) << "leaving the training tab removes its clip";
+    content().onClickTab(RoziviContent::TAB_TRAIN);
+    EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_BTN_CLICK);
+    // The module's answer, a new record, brings the training tab back.
+    panel->initRoziviData(dragon(1, 10, 100, {}, std::nullopt));
+    EXPECT_EQ(content().curTab(), RoziviContent::TAB_TRAIN);
+}
+
+TEST_F(PanelRoziviTest, APetCardAsksForTheNextLevelOrForTheActivation) {
+    panel->roziviPetTrainIsEnabled(true);
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED), off = pet(1, RoziviPetUiData::STATE_NONACTIVATED);
+    panel->initRoziviPet({on, off});
+    build();
+    auto& list = *content().petList();
+    ASSERT_TRUE(list.list());
+    ASSERT_GE(list.list()->itemList().size(), 2u);
+    list.onTap(list.list()->itemList()[0].get());
+    list.guideActivate(1);
+    ASSERT_EQ(events.got.size(), 2u);
+    auto* first = dynamic_cast<RoziviPetEvent*>(events.got[0].get());
+    auto* second = dynamic_cast<RoziviPetEvent*>(events.got[1].get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK);
+    EXPECT_EQ(first->roziviPet, on);
+    EXPECT_EQ(second->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK);
+    EXPECT_EQ(second->roziviPet, off);
+}
+
+}  // namespace
