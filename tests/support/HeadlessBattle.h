@@ -19,6 +19,7 @@
 #include "battle/flow/stage/InstanceData.h"
 #include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/StorylineTables.h"
+#include "battle/rules/BattleUnit.h"
 #include "battle/rules/DelayedTargetEffect.h"
 #include "battle/rules/UnitBuffEffect.h"
 #include "battle/rules/UnitHero.h"
