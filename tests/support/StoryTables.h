@@ -3,7 +3,8 @@
 // s1 (level 1, 6 energy, three rules of one star), s2 (after s1) and the small s3 (after s2, one rule); normal
 // chapter "cha02" (idx 2) whose first stage "c2s1" needs level 5; elite chapter "hcha01" (idx 1) with the elite
 // stage "e1" (two challenges a day, 12 energy). Every stage places monster "m1" and pays 100 money, 20 exp and
-// 30 hero exp; s1 also gives one "i001" item (type 601).
+// 30 hero exp; s1 also gives one "i001" item (type 601). Stage s1's block spawns m1 at once, and its trigger
+// "t_kill" kills every monster 2 s into the fight, so a battle of s1 is won without any hero's doing.
 #include <memory>
 #include <string>
 
@@ -63,6 +64,28 @@ inline std::shared_ptr<StorylineContainer> storyTable() {
     auto c1 = chapter("cha01", 1,
                       {storyStage("s1", 1, ""), storyStage("s2", 1, "s1"), storyStage("s3", 3, "s2")});
     c1->instanceList[0]->rewardList.push_back(storyReward(601, "i001", 1));
+    auto& block = *c1->instanceList[0]->arenaBlocks[0];
+    block.triggerIdList = {"t_kill"};
+    auto portal = std::make_shared<Portal>();
+    portal->id = "p";
+    portal->condition = std::make_shared<PortalCondition>();
+    portal->condition->type = PortalCondition::TYPE_NONE;
+    portal->location = std::make_shared<MRect>(900, 100, 100, 100);
+    auto subject = std::make_shared<PortalSubject>();
+    subject->id = "sub";
+    subject->objId = "m1";
+    portal->refreshList.push_back(subject);
+    block.portalList.push_back(portal);
+    auto trigger = std::make_shared<Trigger>();
+    trigger->id = "t_kill";
+    trigger->condition = std::make_shared<TriggerCondition>();
+    trigger->condition->type = TriggerCondition::TYPE_TIME_DELAY;
+    trigger->condition->refValue = 2;
+    auto kill = std::make_shared<TriggerAction>();
+    kill->type = TriggerAction::TYPE_KILL_ALL_MONSTERS;
+    kill->targetValueInt = 1;
+    trigger->actionList.push_back(kill);
+    t->mapTrigger = std::map<std::string, TriggerPtr>{{"t_kill", trigger}};
     auto reward = std::make_shared<ChapterRewardData>();
     reward->star = 3;
     reward->rewards = std::vector<std::shared_ptr<RewardData>>{storyReward(100, "money", 500)};

@@ -8,6 +8,7 @@
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "core/data/DesignInstance.h"
 #include "features/campaign/storyline/StorylineMessages.h"
+#include "model/tables/VipContainer.h"
 #include "model/user/ModelLinks.h"
 #include "support/StoryTables.h"
 
@@ -38,6 +39,7 @@ protected:
     }
     void TearDown() override {
         ZoneFixture::TearDown();
+        DesignInstance<VipContainer>::resetForTests();
         DesignInstance<StorylineContainer>::resetForTests();
         StorylineTables::install(nullptr);
         ModelLinks::resetForTests();
@@ -94,6 +96,50 @@ protected:
         if (!s) return nullptr;
         check(s->guid, stage, true);
         return finish(s->guid);
+    }
+
+    std::shared_ptr<SStorylineMopup> sweep(const std::string& chapter, const std::string& stage, int32_t times) {
+        auto m = std::make_shared<CStorylineMopup>();
+        m->chapterId = chapter;
+        m->instId = stage;
+        m->times = times;
+        return ask<SStorylineMopup>(*c, m, SStorylineMopup::MSG_NUM);
+    }
+    std::shared_ptr<SStorylineHeroReset> reset(const std::string& chapter, const std::string& stage) {
+        auto m = std::make_shared<CStorylineHeroResetRequest>();
+        m->chapterId = chapter;
+        m->instanceId = stage;
+        return ask<SStorylineHeroReset>(*c, m, SStorylineHeroReset::MSG_NUM);
+    }
+    std::shared_ptr<SStorylineClaimStarRewards> claim(const std::string& chapter, int32_t star) {
+        auto m = std::make_shared<CStorylineClaimStarRewards>();
+        m->chapterId = chapter;
+        m->star = star;
+        return ask<SStorylineClaimStarRewards>(*c, m, SStorylineClaimStarRewards::MSG_NUM);
+    }
+    // VIP 0 sweeps once with items only; VIP 1 may sweep ten times, pays 5 cash a sweep without items and may
+    // reset an elite stage twice a day, for 10 and then 20 cash.
+    void vipTable() {
+        auto data = std::make_shared<VipData>();
+        data->id = "vip";
+        data->resetEliteCashList = std::vector<int32_t>{10, 20};
+        data->vipPrivilegeData.emplace();
+        for (int lv = 0; lv <= 1; ++lv) {
+            auto p = std::make_shared<VipPrivilegeData>();
+            p->level = lv;
+            p->canMopupTenTimes = lv >= 1;
+            p->canCashMopupPrice = lv >= 1;
+            p->cashMopupPriceEveryTimes = 5;
+            p->addHeroInstanceTimes = lv >= 1 ? 2 : 0;
+            (*data->vipPrivilegeData)[lv] = p;
+        }
+        auto vip = std::make_shared<VipContainer>();
+        vip->mapDesignData = DesignDataMap{{"vip", data}};
+        vip->setInstance(vip);
+    }
+    void vipLevel(int32_t lv) {
+        if (!u->topUpInfo) u->topUpInfo = std::make_shared<DUserTopUpInfo>();
+        u->topUpInfo->vipLevel = lv;
     }
 
     ZoneClient* c = nullptr;
@@ -227,6 +273,104 @@ TEST_F(StorylineZoneTest, ChapterStateAnswersLocksAndTheDaysCounts) {
     ASSERT_TRUE(tomorrow && tomorrow->mapDailyTimes);
     EXPECT_EQ(tomorrow->mapDailyTimes->at("e1"), 0);
     EXPECT_TRUE(stored("hcha01", "e1")->bPass);
+}
+
+TEST_F(StorylineZoneTest, SweepsNeedStarsVipItemsOrCashAndEnergy) {
+    vipTable();
+    for (const char* stage : {"s1", "s2", "s3"}) ASSERT_TRUE(win("cha01", stage));  // three stars each
+    stored("cha01", "s2")->star = 2;
+    struct Case {
+        const char* what;
+        const char* stage;
+        int32_t times, vip, items, cash, energy;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"two stars of three", "s2", 1, 0, 5, 0, 60, SStorylineMopup::ERROR_CODE_STAR_NOT_ENOUGH},
+        {"ten below the VIP level", "s1", 10, 0, 20, 0, 60, SStorylineMopup::ERROR_CODE_VIPLEVEL_NOT_ENOUGH},
+        {"no item and no cash sweeps", "s1", 1, 0, 0, 100, 60, SStorylineMopup::ERROR_CODE_QUICK_BATTLE_ITEM_NOT_ENOUGH},
+        {"cash sweeps without the cash", "s1", 10, 1, 0, 49, 60, SStorylineMopup::ERROR_CODE_NOT_CASH},
+        {"too little energy for ten", "s1", 10, 1, 10, 0, 59, SStorylineMopup::ERROR_CODE_ENERGY_NOT_ENOUGH},
+        {"more than ten", "s1", 11, 1, 20, 0, 99, SStorylineMopup::ERROR_CODE_CHANLLENGE_TIMES_NOT_ENOUGH},
+        {"a small stage", "s3", 1, 1, 5, 0, 60, SStorylineMopup::ERROR_CODE_PASS_SMALL_INSTANCE},
+        {"an unknown stage", "nope", 1, 1, 5, 0, 60, SStorylineMopup::ERROR_CODE_INSTANCE_DATA_NOT_FOUND},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        vipLevel(k.vip);
+        u->materials["601"]["i014"] = k.items;
+        u->cash = k.cash;
+        u->energy = k.energy;
+        auto r = sweep("cha01", k.stage, k.times);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->code, k.code);
+        EXPECT_EQ(u->energy, k.energy) << "nothing charged";
+    }
+    // Ten at VIP 1 with four items: four items and six cash sweeps of 5 cash.
+    vipLevel(1);
+    u->materials["601"]["i014"] = 4;
+    u->cash = 100;
+    u->energy = 60;
+    u->money = 0;
+    auto r = sweep("cha01", "s1", 10);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->code, 1);
+    EXPECT_EQ(r->mopUpTimes, 10);
+    EXPECT_EQ(r->consumedEnergy, 60);
+    EXPECT_EQ(r->consumedItemAmount, 4);
+    EXPECT_EQ(r->consumedItemId, "i014");
+    EXPECT_EQ(r->consumeCash, 30);
+    EXPECT_EQ(r->dailyTimes, 11);
+    ASSERT_TRUE(r->rewardList);
+    EXPECT_EQ(r->rewardList->size(), 10u);
+    EXPECT_EQ(u->energy, 0);
+    EXPECT_EQ(u->cash, 70);
+    EXPECT_EQ(u->materials["601"]["i014"], 0);
+    EXPECT_EQ(u->money, 1000);
+}
+
+TEST_F(StorylineZoneTest, EliteResetsFollowTheChallengesTheVipAllowanceAndThePriceList) {
+    vipTable();
+    vipLevel(1);
+    u->cash = 25;
+    u->energy = 1000;
+    ASSERT_TRUE(win("hcha01", "e1"));
+    EXPECT_EQ(reset("hcha01", "e1")->code, SStorylineHeroReset::CHALLENGE_NO_ZERO) << "a challenge is left";
+    ASSERT_TRUE(win("hcha01", "e1"));
+    auto first = reset("hcha01", "e1");
+    ASSERT_EQ(first->code, SStorylineHeroReset::SUCCESS);
+    EXPECT_EQ(first->useCash, 10);
+    EXPECT_EQ(stored("hcha01", "e1")->dailyTimes, 0);
+    EXPECT_EQ(stored("hcha01", "e1")->resetTimes, 1);
+    ASSERT_TRUE(win("hcha01", "e1"));
+    ASSERT_TRUE(win("hcha01", "e1"));
+    EXPECT_EQ(reset("hcha01", "e1")->code, SStorylineHeroReset::NO_CASH) << "the second costs 20";
+    u->cash = 20;
+    EXPECT_EQ(reset("hcha01", "e1")->code, SStorylineHeroReset::SUCCESS);
+    EXPECT_EQ(u->cash, 0);
+    ASSERT_TRUE(win("hcha01", "e1"));
+    ASSERT_TRUE(win("hcha01", "e1"));
+    u->cash = 100;
+    EXPECT_EQ(reset("hcha01", "e1")->code, SStorylineHeroReset::RESET_TIMES_MAX);
+    EXPECT_EQ(reset("cha01", "s1")->code, SStorylineHeroReset::CHALLENGE_NO_ZERO) << "not an elite stage";
+}
+
+TEST_F(StorylineZoneTest, StarRewardsAreClaimedOnceAtTheirThreshold) {
+    EXPECT_EQ(claim("cha01", 3)->code, SStorylineClaimStarRewards::CODE_ERROR_STAR_NOT_ENOUGH);
+    EXPECT_EQ(claim("cha01", 1)->code, SStorylineClaimStarRewards::CODE_ERROR_REWARDS_NOT_FOUND) << "an empty entry";
+    EXPECT_EQ(claim("nope", 3)->code, SStorylineClaimStarRewards::CODE_ERROR_CHAPTER_DATA_NOT_FOUND);
+    ASSERT_TRUE(win("cha01", "s1"));
+    auto got = claim("cha01", 3);
+    ASSERT_EQ(got->code, SStorylineClaimStarRewards::CODE_SUCCESS);
+    ASSERT_TRUE(got->rewardList);
+    ASSERT_EQ(got->rewardList->size(), 1u);
+    EXPECT_EQ(got->rewardList->at(0)->amount, 500);
+    EXPECT_EQ(u->money, 600);
+    EXPECT_EQ(claim("cha01", 3)->code, SStorylineClaimStarRewards::CODE_ERROR_ALREADY_CLAIMED);
+    EXPECT_EQ(u->money, 600);
+    auto info = chapterInfo("cha01");
+    ASSERT_TRUE(info->claimedStar);
+    EXPECT_EQ(*info->claimedStar, std::vector<int32_t>{3});
 }
 
 }  // namespace

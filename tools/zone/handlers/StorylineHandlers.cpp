@@ -283,6 +283,162 @@ void onFightFinish(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// --- 1009003
+
+void onMopup(ZoneRequest& req) {
+    auto msg = req.as<CStorylineMopup>();
+    auto u = req.user();
+    auto answer = std::make_shared<SStorylineMopup>();
+    auto table = StorylineContainer::instance();
+    auto chapter = msg && u ? table->readChapterData(msg->chapterId) : nullptr;
+    auto s = chapter ? chapter->readInstanceData(msg->instId) : nullptr;
+    if (!s || !stageOpen(*u, *table, *chapter, *s)) {
+        answer->code = SStorylineMopup::ERROR_CODE_INSTANCE_DATA_NOT_FOUND;
+        reply(req, answer, answer->code, "no open stage");
+        return;
+    }
+    answer->chapterId = chapter->id;
+    answer->instId = s->id;
+    rollDay(req);
+    auto p = progressOf(*u, chapter->id, s->id, false);
+    const int32_t times = msg->times;
+    const int32_t tenLevel = VipContainer::instance()->getCanMopupTenTimesLevel();
+    auto privilege = VipContainer::instance()->readVipPrivilegeData(vipLevelOf(*u));
+    const std::string& itemId = s->quickBattleItemId;
+    const int32_t owned = itemId.empty() ? 0 : u->materials["601"][itemId];
+    // Sweeps beyond the items owned are paid in cash where the VIP level allows it.
+    const int32_t itemsUsed = itemId.empty() ? 0 : std::min(owned, times);
+    const int32_t unpaid = itemId.empty() ? 0 : times - itemsUsed;
+    const bool cashSweeps = privilege && privilege->canCashMopupPrice;
+    const int64_t cash = cashSweeps ? int64_t(unpaid) * privilege->cashMopupPriceEveryTimes : 0;
+    const int64_t energy = int64_t(s->energy) * std::max(times, 0);
+    if (times < 1 || times > 10) {
+        answer->code = SStorylineMopup::ERROR_CODE_CHANLLENGE_TIMES_NOT_ENOUGH;
+    } else if (u->level < s->userLv) {
+        answer->code = SStorylineMopup::ERROR_CODE_USER_LEVEL_TOO_LOW;
+    } else if (s->type == InstanceData::INSTANCE_TYPE_SMALL) {
+        answer->code = SStorylineMopup::ERROR_CODE_PASS_SMALL_INSTANCE;
+    } else if (!p || p->star < s->quickBattleStar) {
+        answer->code = SStorylineMopup::ERROR_CODE_STAR_NOT_ENOUGH;
+    } else if (times > 1 && tenLevel != -1 && vipLevelOf(*u) < tenLevel) {
+        answer->code = SStorylineMopup::ERROR_CODE_VIPLEVEL_NOT_ENOUGH;
+    } else if (s->challengeTimes >= 0 && p->dailyTimes + times > s->challengeTimes) {
+        answer->code = SStorylineMopup::ERROR_CODE_CHANLLENGE_TIMES_NOT_ENOUGH;
+    } else if (unpaid > 0 && !cashSweeps) {
+        answer->code = SStorylineMopup::ERROR_CODE_QUICK_BATTLE_ITEM_NOT_ENOUGH;
+    } else if (u->cash < cash) {
+        answer->code = SStorylineMopup::ERROR_CODE_NOT_CASH;
+    } else if (u->energy < energy) {
+        answer->code = SStorylineMopup::ERROR_CODE_ENERGY_NOT_ENOUGH;
+    }
+    if (answer->code != SStorylineMopup::CODE_SUCCESS) {
+        reply(req, answer, answer->code, "stage " + s->id + " cannot be swept now");
+        return;
+    }
+    req.charge(Currency::Energy, energy, "STORYLINE_MOPUP");
+    if (cash > 0) req.charge(Currency::Cash, cash, "STORYLINE_MOPUP");
+    if (itemsUsed > 0) u->materials["601"][itemId] -= itemsUsed;
+    p->dailyTimes += times;
+    req.markChanged();
+    answer->rewardList.emplace();
+    for (int32_t i = 0; i < times; ++i) {
+        auto sweep = std::make_shared<DStorylineMopupReward>();
+        sweep->instRewards = grantStageRewards(req, *s);
+        answer->rewardList->push_back(sweep);
+    }
+    answer->consumedEnergy = static_cast<int32_t>(energy);
+    answer->consumeCash = static_cast<int32_t>(cash);
+    answer->consumedItemAmount = itemsUsed;
+    answer->consumedItemId = itemsUsed > 0 ? itemId : std::string();
+    answer->dailyTimes = p->dailyTimes;
+    answer->mopUpTimes = times;
+    req.reply(answer);
+}
+
+// --- 1009009
+
+void onHeroReset(ZoneRequest& req) {
+    auto msg = req.as<CStorylineHeroResetRequest>();
+    auto u = req.user();
+    auto answer = std::make_shared<SStorylineHeroReset>();
+    auto s = msg && u ? StorylineContainer::instance()->readInstanceData(msg->chapterId, msg->instanceId) : nullptr;
+    if (!s || s->type != InstanceData::INSTANCE_TYPE_ELITE || s->challengeTimes < 0) {
+        answer->code = SStorylineHeroReset::CHALLENGE_NO_ZERO;
+        reply(req, answer, answer->code, "not an elite stage with a daily limit");
+        return;
+    }
+    answer->chapterId = msg->chapterId;
+    answer->instanceId = msg->instanceId;
+    rollDay(req);
+    auto p = progressOf(*u, msg->chapterId, msg->instanceId, true);
+    auto privilege = VipContainer::instance()->readVipPrivilegeData(vipLevelOf(*u));
+    auto vip = VipContainer::instance()->readVipData();
+    const int32_t allowance = privilege ? privilege->addHeroInstanceTimes : 0;
+    const bool priced = vip && vip->resetEliteCashList && p->resetTimes >= 0 &&
+                        static_cast<size_t>(p->resetTimes) < vip->resetEliteCashList->size();
+    if (s->challengeTimes - p->dailyTimes > 0) {
+        answer->code = SStorylineHeroReset::CHALLENGE_NO_ZERO;
+    } else if (p->resetTimes >= allowance || !priced) {
+        answer->code = SStorylineHeroReset::RESET_TIMES_MAX;
+    } else if (!req.charge(Currency::Cash, (*vip->resetEliteCashList)[static_cast<size_t>(p->resetTimes)],
+                           "STORYLINE_ELITERESET")) {
+        answer->code = SStorylineHeroReset::NO_CASH;
+    }
+    if (answer->code != SStorylineHeroReset::SUCCESS) {
+        reply(req, answer, answer->code, "reset refused");
+        return;
+    }
+    answer->useCash = (*vip->resetEliteCashList)[static_cast<size_t>(p->resetTimes)];
+    p->dailyTimes = 0;
+    p->resetTimes += 1;
+    req.markChanged();
+    req.reply(answer);
+}
+
+// --- 1009011
+
+void onClaimStarRewards(ZoneRequest& req) {
+    auto msg = req.as<CStorylineClaimStarRewards>();
+    auto u = req.user();
+    auto answer = std::make_shared<SStorylineClaimStarRewards>();
+    auto chapter = msg && u ? StorylineContainer::instance()->readChapterData(msg->chapterId) : nullptr;
+    if (!chapter) {
+        answer->code = SStorylineClaimStarRewards::CODE_ERROR_CHAPTER_DATA_NOT_FOUND;
+        reply(req, answer, answer->code, "no chapter");
+        return;
+    }
+    answer->chapterId = chapter->id;
+    answer->star = msg->star;
+    ChapterRewardDataPtr entry;
+    if (chapter->rewardList)
+        for (const auto& r : *chapter->rewardList)
+            if (r && r->star == msg->star && r->hasRewards()) entry = r;
+    int64_t stars = 0;
+    if (u->storylineList)
+        for (const auto& p : *u->storylineList)
+            if (p && p->chapterId == chapter->id) stars += p->star;
+    if (!u->mapStorylineClaimedStar) u->mapStorylineClaimedStar.emplace();
+    auto& claimed = (*u->mapStorylineClaimedStar)[chapter->id];
+    if (!entry) {
+        answer->code = SStorylineClaimStarRewards::CODE_ERROR_REWARDS_NOT_FOUND;
+    } else if (std::find(claimed.begin(), claimed.end(), msg->star) != claimed.end()) {
+        answer->code = SStorylineClaimStarRewards::CODE_ERROR_ALREADY_CLAIMED;
+    } else if (stars < entry->star) {
+        answer->code = SStorylineClaimStarRewards::CODE_ERROR_STAR_NOT_ENOUGH;
+    }
+    if (answer->code != SStorylineClaimStarRewards::CODE_SUCCESS) {
+        reply(req, answer, answer->code, "claim refused");
+        return;
+    }
+    answer->rewardList.emplace();
+    for (const auto& r : *entry->rewards)
+        if (r)
+            if (auto g = grantReward(req, *r)) answer->rewardList->push_back(g);
+    claimed.push_back(msg->star);
+    req.markChanged();
+    req.reply(answer);
+}
+
 }  // namespace
 
 const FeatureHandlers& storylineHandlers() {
@@ -290,7 +446,10 @@ const FeatureHandlers& storylineHandlers() {
         "storyline",
         {{CStorylineChapterInfoRequest::MSG_NUM, &onChapterInfo},
          {CStorylineRewardRequest::MSG_NUM, &onFightStart},
-         {CStorylineFightFinish::MSG_NUM, &onFightFinish}},
+         {CStorylineFightFinish::MSG_NUM, &onFightFinish},
+         {CStorylineMopup::MSG_NUM, &onMopup},
+         {CStorylineHeroResetRequest::MSG_NUM, &onHeroReset},
+         {CStorylineClaimStarRewards::MSG_NUM, &onClaimStarRewards}},
         -1,
         nullptr,
         [] {

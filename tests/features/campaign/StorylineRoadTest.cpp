@@ -1,0 +1,302 @@
+// The story line's road against the local zone server in this process: the module on the game's own link,
+// the formation, battle and result exchanges, a real (headless) battle of chapter 1 stage 1, the settlement,
+// next and fight again; and the resend of an unanswered finish after a re-login.
+#include <gtest/gtest.h>
+
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "battle/flow/FightModule.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "core/data/DesignInstance.h"
+#include "core/net/NetMessageHelper.h"
+#include "core/net/TCPLink.h"
+#include "display/DisplayFixture.h"
+#include "features/campaign/storyline/StorylineModule.h"
+#include "features/formation/IPanelTactical.h"
+#include "features/formation/TacticalModule.h"
+#include "frame/ConfirmModule.h"
+#include "model/tables/HeroContainer.h"
+#include "model/user/ModelLinks.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "screens/base/SharedScreens.h"
+#include "support/StoryTables.h"
+#include "tools/zone/ZoneFixture.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+// The chapter and stage list as the module sees it.
+struct ListScreen : GpuDisplayBase, IPanelBattleList {
+    std::vector<ChapterUiDataPtr> chapters;
+    std::vector<InstanceUiDataPtr> stages;
+    std::string chapterId;
+    std::optional<std::vector<InstanceStarBonusUiDataPtr>> bonus;
+    int32_t chapterStar = -1;
+    std::vector<ChapterUiDataPtr> refreshedCards;
+    InstanceUiDataPtr shownInfo;
+    int32_t tab = -1;
+    int32_t itemNum = -1;
+    std::pair<int32_t, int32_t> fighting{-1, -1};
+    void showChapterList(const std::vector<ChapterUiDataPtr>& c, bool) override { chapters = c; }
+    void showInstanceList(const std::vector<InstanceUiDataPtr>& s, const std::string& id, bool) override {
+        stages = s;
+        chapterId = id;
+        for (size_t i = 0; i < stages.size(); ++i) stages[i]->index = static_cast<int32_t>(i + 1);
+    }
+    void setStarBonus(const std::optional<std::vector<InstanceStarBonusUiDataPtr>>& b, int32_t star) override {
+        bonus = b;
+        chapterStar = star;
+    }
+    void refreshStarBonus(const InstanceStarBonusUiDataPtr&) override {}
+    void refreshChapterData(const ChapterUiDataPtr& c) override { refreshedCards.push_back(c); }
+    void showInstanceInfo(const InstanceUiDataPtr& s) override { shownInfo = s; }
+    void setFightingInfo(int32_t r, int32_t f) override { fighting = {r, f}; }
+    void quickBattleItemNum(int32_t n) override { itemNum = n; }
+    void showTabVisible(bool) override {}
+    void curTab(int32_t t) override { tab = t; }
+    void refreshEnergy() override {}
+};
+
+struct FormationScreen : GpuDisplayBase, IPanelTactical {
+    void initRoziviPetSkillList(const std::vector<RoziviPetUiDataPtr>&, const std::vector<RoziviPetUiDataPtr>&) override {}
+    void registerBackCallback(BackFn) override {}
+    void setBtnIsFight(bool) override {}
+    void setTacticalSlotIsEnable(int32_t, bool, const std::string&) override {}
+    void initHeroList(const std::vector<std::shared_ptr<HeroUiData>>&, const std::vector<std::shared_ptr<HeroUiData>>&) override {}
+    void setFightingInfo(int32_t, int32_t) override {}
+    void setPanelType(int32_t) override {}
+};
+
+struct ResultScreen : GpuDisplayBase, IPanelFightResult {
+    FightResultUiDataPtr data;
+    std::optional<bool> shown;
+    std::function<void()> back;
+    bool showStar = false;
+    void isShowChallengeAgain(bool) override {}
+    void isShowNext(bool) override {}
+    void isShowStar(bool v) override { showStar = v; }
+    void isShowBtn(bool) override {}
+    void registerBackCallback(std::function<void()> fn) override { back = std::move(fn); }
+    void initData(const FightResultUiDataPtr& d) override { data = d; }
+    void showWinOrLose(bool win) override { shown = win; }
+    void showTimesup() override {}
+};
+
+class StorylineRoadTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        ConfirmModule::resetForTests();
+        UserManager::instance().resetForTests();
+        NetMessageHelper::resetForTests();
+        ModelTypes::registerAll();
+        registerFightMessageClasses();
+        StorylineContainer::registerClassAliases();
+        registerStorylineMessageClasses();
+        heroDesigns();
+
+        data = makeTempFolder("road-data");
+        assets = makeTempFolder("road-assets");
+        writeDesignFolder(assets, fixtureUserTable());
+        auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(storyTable()));
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / "StorylineContainer", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nStorylineContainer\n";
+        zone::ZoneServerOptions o;
+        o.dataFolder = data;
+        o.assetsFolder = assets;
+        o.log = [this](const std::string& l) { serverLog.push_back(l); };
+        server = std::make_unique<zone::ZoneServer>(o);
+
+        SharedScreens::install();
+        auto ui = UIMain::instance();
+        ui->setSize(1280, 720);
+        ui->registerPanelClass(IPanelBattleList::ID, [this] { return list = std::make_shared<ListScreen>(); });
+        ui->registerPanelClass(TacticalModule::PANEL_ID, [] { return std::make_shared<FormationScreen>(); });
+        ui->registerPanelClass(IPanelFightResult::ID, [this] { return result = std::make_shared<ResultScreen>(); });
+        link = std::make_shared<TCPLink>();
+        TCPLink::resetSharedForTests(link);
+        ConfirmModule::instance()->initialize();
+        TacticalModule::instance()->initialize();
+        FightModule::instance()->initialize();
+        StorylineModule::hooks() = {};
+        StorylineModule::instance()->initialize();
+        link->connect("127.0.0.1", server->port());
+        ASSERT_TRUE(pump([&] { return link->isConnected(); }));
+        link->sendMsg(ZoneFixture::loginOf("road"));
+        ASSERT_TRUE(pump([&] { return server->store().find("road") != nullptr; }));
+        auto create = std::make_shared<CUserCreateRequest>();
+        create->name = "远征者";
+        link->sendMsg(create);
+        ASSERT_TRUE(pump([&] { return server->store().find("road")->user != nullptr; }));
+        stored = server->store().find("road")->user;
+        auto hero = std::make_shared<DHeroInfo>();
+        hero->id = "hA";
+        hero->dataId = "allyHero";
+        hero->level = 1;
+        stored->allHeroes.push_back(hero);
+        auto formation = std::make_shared<DUserTacticalInfo>();
+        formation->id = TacticalModule::TACTICAL_SLOTS_DEFAULT;
+        formation->heroIdSlots = std::vector<std::optional<std::string>>{std::string("hA")};
+        stored->tacticalList = std::vector<std::shared_ptr<DUserTacticalInfo>>{formation};
+        user = std::make_shared<User>();
+        user->initByMsg(*stored);
+        UserManager::instance().user = user;
+    }
+    void TearDown() override {
+        StorylineModule::hooks() = {};
+        FightModule::instance()->resetForTests();
+        TCPLink::resetSharedForTests();
+        link.reset();
+        server.reset();
+        NetMessageHelper::resetForTests();
+        UserManager::instance().resetForTests();
+        DesignInstance<StorylineContainer>::resetForTests();
+        StorylineTables::install(nullptr);
+        ModelLinks::resetForTests();
+        ConfirmModule::resetForTests();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        std::filesystem::remove_all(assets, ec);
+        DisplayFixture::TearDown();
+    }
+    static void heroDesigns() {
+        auto heroes = HeroContainer::instance();
+        if (!heroes->mapDesignData) heroes->mapDesignData = DesignDataMap{};
+        for (const char* id : {"allyHero", "monsterHero"}) {
+            auto h = std::make_shared<HeroData>();
+            h->id = id;
+            h->baseAttributes = {{1, 800}, {2, 800}};
+            (*heroes->mapDesignData)[id] = h;
+        }
+    }
+    // Frames of 33 ms with the server and the link moved on, until done (bounded).
+    bool pump(const std::function<bool()>& done, int rounds = 3000) {
+        for (int i = 0; i < rounds; ++i) {
+            if (done()) return true;
+            server->poll(0);
+            link->poll(1);
+            clock->advance(33);
+            frames.raise();
+        }
+        return done();
+    }
+    void raise(const MessagePtr& e) { StorylineModule::instance()->callback(e); }
+    size_t requests(int32_t num) const {
+        const std::string tag = "<- " + std::to_string(num);
+        size_t n = 0;
+        for (const auto& l : serverLog) n += l.find(tag) != std::string::npos;
+        return n;
+    }
+    InstanceUiDataPtr stageRecord(const std::string& id) const {
+        for (const auto& s : list->stages)
+            if (s->id == id) return s;
+        return nullptr;
+    }
+    void openChapter1() {
+        StorylineModule::instance()->showChapterList();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->chapters.size(), 2u);
+        raise(std::make_shared<ChapterItemEvent>(IPanelBattleList::EVENT_CHAPTER_ITEM_CLICK, list->chapters[0]));
+        ASSERT_TRUE(pump([&] { return !list->stages.empty(); })) << serverLines();
+    }
+    std::string serverLines() const {
+        std::string all;
+        for (const auto& l : serverLog) all += l + "\n";
+        return all;
+    }
+    // Starts the fight of a shown stage and confirms the formation; the battle then runs by itself.
+    void fight(const std::string& stageId) {
+        auto s = stageRecord(stageId);
+        ASSERT_TRUE(s);
+        raise(std::make_shared<InstanceEvent>(IPanelBattleList::EVENT_SHOW_INSTANCE_INFO_CLICK, s));
+        raise(std::make_shared<InstanceEvent>(IPanelBattleList::EVENT_START_FIGHT_CLICK, s));
+        auto confirm = std::make_shared<TacticalEvent>();
+        confirm->tacticalSlots = TacticalHeroIds{std::string("hA")};
+        TacticalModule::instance()->callback(confirm);
+        // The loading screen has no art here: its cover is taken as shown once the battle is entered.
+        auto fm = FightModule::instance();
+        ASSERT_TRUE(pump([&] { return !fm->currGuid().empty(); })) << serverLines();
+        fm->onUILoadingShowed();
+    }
+
+    std::string data, assets;
+    std::vector<std::string> serverLog;
+    std::unique_ptr<zone::ZoneServer> server;
+    std::shared_ptr<TCPLink> link;
+    DUserInfoPtr stored;
+    std::shared_ptr<User> user;
+    std::shared_ptr<ListScreen> list;
+    std::shared_ptr<ResultScreen> result;
+};
+
+TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStage) {
+    openChapter1();
+    EXPECT_TRUE(list->chapters[0]->isOpen);
+    EXPECT_FALSE(list->chapters[1]->isOpen);
+    EXPECT_EQ(list->chapters[1]->openLv, 5);
+    EXPECT_EQ(list->chapterId, "cha01");
+    EXPECT_EQ(stageRecord("s1")->openState, InstanceUiData::INSTANCE_STATE_OPEN);
+    EXPECT_EQ(stageRecord("s2")->openState, InstanceUiData::INSTANCE_STATE_NOT_OPEN);
+    const int32_t energy = user->energy();
+
+    fight("s1");
+    auto fm = FightModule::instance();
+    ASSERT_TRUE(pump([&] { return result && result->shown.has_value(); }))
+        << "no result screen; requests 1009001: " << requests(1009001) << ", 1008002: " << requests(1008002)
+        << ", 1009005: " << requests(1009005) << " guid " << fm->currGuid() << " stage " << (fm->battleStg != nullptr)
+        << " fighting " << fm->isFighting();
+    EXPECT_EQ(requests(1012001), 1u) << "the formation is saved first";
+    EXPECT_EQ(requests(1009001), 1u);
+    EXPECT_EQ(requests(1008002), 1u) << "the battle's own check";
+    EXPECT_EQ(requests(1009005), 1u);
+    EXPECT_TRUE(*result->shown);
+    ASSERT_TRUE(result->data);
+    EXPECT_TRUE(result->data->isWin);
+    EXPECT_EQ(result->data->star, 3);
+    EXPECT_EQ(result->data->addMoney, 100);
+    EXPECT_EQ(result->data->addExp, 20);
+    ASSERT_EQ(result->data->slotHeros.size(), 1u);
+    EXPECT_EQ(result->data->slotHeros[0]->addExp, 30);
+    EXPECT_TRUE(result->showStar);
+    EXPECT_FALSE(StorylineModule::instance()->pendingFinish());
+    // The client agrees with the server on what the fight charged and granted.
+    EXPECT_EQ(user->energy(), energy - 6);
+    EXPECT_EQ(stored->energy, energy - 6);
+    EXPECT_EQ(user->money(), stored->money);
+    EXPECT_TRUE(user->passStorylineInstance("cha01", "s1"));
+    EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 3);
+
+    raise(std::make_shared<DisplayEvent>(IPanelFightResult::EVENT_NEXT_CLICK));
+    EXPECT_EQ(StorylineModule::instance()->currInstId(), std::optional<std::string>("s2"));
+    EXPECT_EQ(stageRecord("s2")->openState, InstanceUiData::INSTANCE_STATE_OPEN);
+}
+
+TEST_F(StorylineRoadTest, AFinishUnansweredAtTheDropIsSentAgainUnlessTheLinkFlushedIt) {
+    openChapter1();
+    fight("s1");
+    auto module = StorylineModule::instance();
+    ASSERT_TRUE(pump([&] { return module->pendingFinish() != nullptr; }));
+    auto kept = module->pendingFinish();
+    // As after a re-login: the link flushed the finish from its queue, so it is not sent again...
+    std::map<int32_t, bool> flushed{{CStorylineFightFinish::MSG_NUM, true}};
+    module->checkReconnected(flushed);
+    // ...and with nothing flushed it goes out once more; the server answers it as settled before.
+    module->checkReconnected(std::nullopt);
+    ASSERT_TRUE(pump([&] { return result && result->shown.has_value(); }));
+    EXPECT_EQ(requests(1009005), 2u);
+    EXPECT_FALSE(module->pendingFinish());
+    EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 3);
+    EXPECT_EQ(user->energy(), stored->energy) << "charged once on both sides";
+}
+
+}  // namespace
