@@ -1,6 +1,9 @@
 #include "battle/view/result/FightResultContent.h"
 
 #include "app/ui/UIMain.h"
+#include "battle/view/info/FightInfoContent.h"
+#include "display/anim/UIPanelCommonAnimation.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "battle/view/result/LoseResultContent.h"
 #include "battle/view/result/ResultContent.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -149,12 +152,48 @@ void FightResultContent::guideBack() {
     if (back_) back_();
 }
 
+void FightResultContent::showFightInfo(const std::optional<std::vector<std::shared_ptr<FightInfoUiData>>>& rows) {
+    if (!mapPanelToAtlas()) return;
+    if (!info_) {
+        info_ = std::make_shared<FightInfoContent>(this);
+        info_->setSize(w_, h_);
+    }
+    info_->initFightInfoData(rows);
+    removeChildren();
+    infoShown_ = true;
+    if (!UIXmlInfoManager::instance().readCommonXmlInfo("panel_fade_in.xml")) {
+        addChild(info_);
+        return;
+    }
+    infoFade_ = std::make_shared<UIPanelCommonAnimation>(this);
+    infoFade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &FightResultContent::onInfoFaded);
+    infoFade_->showFadeIn(info_);
+}
+
+void FightResultContent::onInfoFaded(const amf::Value&) {
+    if (infoShown_ && info_) addChild(info_);
+}
+
 void FightResultContent::onTopBack() {
+    if (infoShown_) {
+        infoShown_ = false;
+        infoFade_.reset();
+        if (info_) removeChild(info_);
+        // The view comes back as it was: shown first, so its opening does not play again.
+        shown_ = pickView();
+        if (shown_ == win_.get()) win_->show();
+        else if (shown_) static_cast<LoseResultContent*>(shown_)->show();
+        if (shown_) addChild(shown_->shared());
+        return;
+    }
     if (back_) back_();
 }
 
 void FightResultContent::dispose() {
     shown_ = nullptr;
+    infoFade_.reset();
+    if (info_) info_->dispose();
+    info_.reset();
     back_ = nullptr;
     for (auto v : {std::static_pointer_cast<GpuLayerDisplayBase>(win_), std::static_pointer_cast<GpuLayerDisplayBase>(lose_),
                    std::static_pointer_cast<GpuLayerDisplayBase>(timesup_)})

@@ -5,6 +5,8 @@
 // opens the screen in one go, and a lose request after a time-up keeps the time-up view.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "battle/view/result/FightResultUiData.h"
 #include "display/panel/GpuContentDisplayBase.h"
@@ -12,7 +14,10 @@
 
 namespace vt {
 
+class FightInfoContent;
+struct FightInfoUiData;
 class LoseResultContent;
+class UIPanelCommonAnimation;
 class ResultContent;
 class TimesupResultContent;
 
@@ -37,12 +42,18 @@ public:
     void showTimesup();
     void guideNextInstance();
     void guideBack();
+    // Puts the fight statistics in place of the shown view, with the common panel fade.
+    void showFightInfo(const std::optional<std::vector<std::shared_ptr<FightInfoUiData>>>& rows);
+    // The top bar's back step: from the statistics back to the view, else the mode's back step.
+    void onTopBack();
 
     const std::shared_ptr<ResultContent>& winView() const { return win_; }
     const std::shared_ptr<LoseResultContent>& loseView() const { return lose_; }
     const std::shared_ptr<TimesupResultContent>& timesupView() const { return timesup_; }
     // The view on screen, or null.
     GpuLayerDisplayBase* shownView() const { return shown_; }
+    const std::shared_ptr<FightInfoContent>& fightInfo() const { return info_; }
+    bool fightInfoShown() const { return infoShown_; }
     bool isWin() const { return win_flag_; }
     bool isTimesup() const { return timesup_flag_; }
 
@@ -50,7 +61,7 @@ public:
 
 private:
     void onLoaded();
-    void onTopBack();
+    void onInfoFaded(const amf::Value&);
     GpuLayerDisplayBase* pickView() const;
     void putView(bool play);
 
@@ -63,6 +74,9 @@ private:
     std::shared_ptr<LoseResultContent> lose_;
     std::shared_ptr<TimesupResultContent> timesup_;
     GpuLayerDisplayBase* shown_ = nullptr;
+    std::shared_ptr<FightInfoContent> info_;
+    std::shared_ptr<UIPanelCommonAnimation> infoFade_;
+    bool infoShown_ = false;
 };
 
 }  // namespace vt

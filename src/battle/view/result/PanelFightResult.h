@@ -43,6 +43,9 @@ public:
     void registerBackCallback(std::function<void()> fn) { content_->registerBackCallback(std::move(fn)); }
     void guideNextInstance() { content_->guideNextInstance(); }
     void guideBack() { content_->guideBack(); }
+    void showFightInfo(const std::optional<std::vector<std::shared_ptr<FightInfoUiData>>>& rows) {
+        content_->showFightInfo(rows);
+    }
 
     const std::shared_ptr<FightResultContent>& resultContent() const { return content_; }
 
