@@ -268,7 +268,8 @@ double BattleUnit::moveSpeed() const {
     return base * (1 + mult) + add;
 }
 
-void BattleUnit::moveTo(double destX, double destY, Arrival cb, Arrival cbMoving, bool autoDirection, bool protectXY) {
+void BattleUnit::moveTo(double destX, double destY, Arrival cb, Arrival cbMoving, bool autoDirection, bool protectXY,
+                        bool forceSortScene) {
     if (!stage() && !parent()) {
         Utility::debug(this, "元件不在场景上，移动请求未处理。。。");
         return;
@@ -292,8 +293,11 @@ void BattleUnit::moveTo(double destX, double destY, Arrival cb, Arrival cbMoving
     walk_ = std::make_shared<FlyoutAnimation>(std::static_pointer_cast<gpu::DisplayObject>(shared_from_this()), destX, destY);
     walk_->speedInit(runtime::cutToInt32(v));
     std::weak_ptr<FlyoutAnimation> w = walk_;
-    walk_->cbPosChanged = MotionCallback([this, cbMoving](const amf::Value&) {
-        if (battleStg) battleStg->sortUnits();
+    walk_->cbPosChanged = MotionCallback([this, cbMoving, forceSortScene](const amf::Value&) {
+        if (battleStg) {
+            if (forceSortScene) battleStg->sortUnitsNow();
+            else battleStg->sortUnits();
+        }
         if (cbMoving) cbMoving();
     });
     walk_->cbFinished = MotionCallback([this, cb, w](const amf::Value&) {
@@ -1000,6 +1004,18 @@ void BattleUnit::markDead() {
 }
 
 void BattleUnit::onDieOutTimer() { dieOut_ = true; }
+
+void BattleUnit::removeFromParent(bool disposeUnit) {
+    auto self = weak_from_this().lock();  // the parent may hold the last reference
+    gpu::Sprite::removeFromParent(false);
+    if (view) view->leaveDisplay(disposeUnit);
+    for (auto* companion : {&bubble_, &emoji_})
+        if (*companion) {
+            (*companion)->removeFromParent(disposeUnit);
+            if (disposeUnit) companion->reset();
+        }
+    if (disposeUnit) dispose();
+}
 
 double BattleUnit::refWidth() const {
     const double w = view ? view->refWidth() : 0;

@@ -92,7 +92,7 @@ public:
     // Walks to the point at the move speed (1.5 times once the fight is over); arrival calls cb. Off the display
     // tree or without speed nothing happens and nothing is called back. A running walk ends without its arrival.
     void moveTo(double destX, double destY, Arrival cb = nullptr, Arrival cbMoving = nullptr, bool autoDirection = true,
-                bool protectXY = true);
+                bool protectXY = true, bool forceSortScene = false);
     // Redirects the walk under way (only while the run action plays).
     void moveToNewDestination(double destX, double destY);
     void stopMoving(bool playStand = true);
@@ -211,6 +211,8 @@ public:
     double refHeight() const { return view ? view->refHeight() : 0; }
     double infoScaleFactor() const { return view ? view->infoScaleFactor() : 1; }
 
+    // Takes the unit and its companions off the display (released with it when disposeUnit is true).
+    void removeFromParent(bool disposeUnit = false) override;
     void dispose() override;
 
     // Tests and callers that keep their own state machine: the reported state id (a real change clears it).

@@ -79,6 +79,8 @@ public:
     virtual bool hasCombatUnits(int32_t /*group*/) const { return false; }
     // Re-sort the scene by depth at the next sort step.
     virtual void sortUnits() {}
+    // Re-sort the scene by depth now (a walk that asks for it).
+    virtual void sortUnitsNow() { sortUnits(); }
     // The fight runs: not finished and the frame loop beating.
     virtual bool fightRunning() const { return false; }
     // Releases the leader-change lock after the delay (real time): an ally's come-out has ended.

@@ -99,6 +99,9 @@ public:
     virtual void reattachBuffClip(int32_t /*buffId*/, BuffClipPlace /*place*/) {}
     // Takes every buff clip, the bar and the name label off the display (released when dispose is true).
     virtual void hideBarsAndBuffClips(bool /*dispose*/) {}
+    // The unit leaves the display: its buff clips, bar and name label leave theirs (released when dispose is
+    // true) and its hit sparks are dropped.
+    virtual void leaveDisplay(bool /*dispose*/) {}
 
     // --- hp bar, name label and the companions that follow the unit
     struct HpBarStyle {

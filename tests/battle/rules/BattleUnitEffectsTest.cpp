@@ -474,3 +474,20 @@ TEST_F(BattleUnitEffectsTest, NoPetCompanionIsEverAttached) {
     EXPECT_FALSE(u.pet());
     EXPECT_FALSE(log.has("已经创建过灵兽单位了"));
 }
+
+TEST_F(BattleUnitEffectsTest, LeavingTheDisplayTakesTheCompanionsAlong) {
+    auto& u = viewed("u");
+    auto scene = gpu::Sprite::create(), top = gpu::Sprite::create();
+    scene->addChild(std::static_pointer_cast<gpu::DisplayObject>(u.shared_from_this()));
+    auto bubble = gpu::Sprite::create();
+    top->addChild(bubble);
+    u.setUiTextBubble(bubble);
+    u.removeFromParent();
+    EXPECT_FALSE(u.parent());
+    EXPECT_FALSE(bubble->parent());
+    EXPECT_EQ(u.uiTextBubble(), bubble) << "kept while the unit is not released";
+    EXPECT_FALSE(u.isDisposed());
+    u.removeFromParent(true);
+    EXPECT_TRUE(u.isDisposed());
+    EXPECT_FALSE(u.uiTextBubble());
+}
