@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ui/UIMain.h"
+#include "battle/view/dialog/PanelBattleDialog.h"
 #include "battle/view/panel/PanelBattle.h"
 #include "battle/view/result/PanelFightResult.h"
 
@@ -14,6 +15,7 @@ void BattleScreens::install() {
     done = true;
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.fight.battle.PanelBattle", [] { return std::make_shared<PanelBattle>(); });
+        ui.registerPanelClass("ui.fight.dialog.PanelBattleDialog", [] { return std::make_shared<PanelBattleDialog>(); });
         ui.registerPanelClass("ui.fight.result.common.PanelFightResult",
                               [] { return std::make_shared<PanelFightResult>(); });
     });
