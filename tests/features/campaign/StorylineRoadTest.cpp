@@ -8,6 +8,7 @@
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/view/result/PanelFightResult.h"
 #include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
@@ -17,6 +18,7 @@
 #include "features/formation/TacticalModule.h"
 #include "frame/ConfirmModule.h"
 #include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -71,21 +73,6 @@ struct FormationScreen : GpuDisplayBase, IPanelTactical {
     void setPanelType(int32_t) override {}
 };
 
-struct ResultScreen : GpuDisplayBase, IPanelFightResult {
-    FightResultUiDataPtr data;
-    std::optional<bool> shown;
-    std::function<void()> back;
-    bool showStar = false;
-    void isShowChallengeAgain(bool) override {}
-    void isShowNext(bool) override {}
-    void isShowStar(bool v) override { showStar = v; }
-    void isShowBtn(bool) override {}
-    void registerBackCallback(std::function<void()> fn) override { back = std::move(fn); }
-    void initData(const FightResultUiDataPtr& d) override { data = d; }
-    void showWinOrLose(bool win) override { shown = win; }
-    void showTimesup() override {}
-};
-
 class StorylineRoadTest : public DisplayFixture {
 protected:
     void SetUp() override {
@@ -100,6 +87,7 @@ protected:
         StorylineContainer::registerClassAliases();
         registerStorylineMessageClasses();
         heroDesigns();
+        itemDesigns();
 
         data = makeTempFolder("road-data");
         assets = makeTempFolder("road-assets");
@@ -119,7 +107,7 @@ protected:
         ui->setSize(1280, 720);
         ui->registerPanelClass(IPanelBattleList::ID, [this] { return list = std::make_shared<ListScreen>(); });
         ui->registerPanelClass(TacticalModule::PANEL_ID, [] { return std::make_shared<FormationScreen>(); });
-        ui->registerPanelClass(IPanelFightResult::ID, [this] { return result = std::make_shared<ResultScreen>(); });
+        ui->registerPanelClass(PanelFightResult::ID, [this] { return result = std::make_shared<PanelFightResult>(); });
         link = std::make_shared<TCPLink>();
         TCPLink::resetSharedForTests(link);
         ConfirmModule::instance()->initialize();
@@ -158,6 +146,7 @@ protected:
         NetMessageHelper::resetForTests();
         UserManager::instance().resetForTests();
         DesignInstance<StorylineContainer>::resetForTests();
+        DesignInstance<ItemContainer>::resetForTests();
         StorylineTables::install(nullptr);
         ModelLinks::resetForTests();
         ConfirmModule::resetForTests();
@@ -168,6 +157,16 @@ protected:
         std::filesystem::remove_all(data, ec);
         std::filesystem::remove_all(assets, ec);
         DisplayFixture::TearDown();
+    }
+    static void itemDesigns() {
+        auto items = ItemContainer::instance();
+        items->mapDesignData = DesignDataMap{};
+        for (const char* id : {"i001", "i014"}) {
+            auto item = std::make_shared<ItemNormalData>();
+            item->id = id;
+            item->name = id;
+            (*items->mapDesignData)[id] = item;
+        }
     }
     static void heroDesigns() {
         auto heroes = HeroContainer::instance();
@@ -190,6 +189,7 @@ protected:
         }
         return done();
     }
+    bool resultShown() const { return result && UIMain::instance()->newPanelID() == std::optional<std::string>(PanelFightResult::ID); }
     void raise(const MessagePtr& e) { StorylineModule::instance()->callback(e); }
     size_t requests(int32_t num) const {
         const std::string tag = "<- " + std::to_string(num);
@@ -236,7 +236,7 @@ protected:
     DUserInfoPtr stored;
     std::shared_ptr<User> user;
     std::shared_ptr<ListScreen> list;
-    std::shared_ptr<ResultScreen> result;
+    std::shared_ptr<PanelFightResult> result;
 };
 
 TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStage) {
@@ -251,7 +251,7 @@ TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStag
 
     fight("s1");
     auto fm = FightModule::instance();
-    ASSERT_TRUE(pump([&] { return result && result->shown.has_value(); }))
+    ASSERT_TRUE(pump([&] { return resultShown(); }))
         << "no result screen; requests 1009001: " << requests(1009001) << ", 1008002: " << requests(1008002)
         << ", 1009005: " << requests(1009005) << " guid " << fm->currGuid() << " stage " << (fm->battleStg != nullptr)
         << " fighting " << fm->isFighting();
@@ -259,15 +259,18 @@ TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStag
     EXPECT_EQ(requests(1009001), 1u);
     EXPECT_EQ(requests(1008002), 1u) << "the battle's own check";
     EXPECT_EQ(requests(1009005), 1u);
-    EXPECT_TRUE(*result->shown);
-    ASSERT_TRUE(result->data);
-    EXPECT_TRUE(result->data->isWin);
-    EXPECT_EQ(result->data->star, 3);
-    EXPECT_EQ(result->data->addMoney, 100);
-    EXPECT_EQ(result->data->addExp, 20);
-    ASSERT_EQ(result->data->slotHeros.size(), 1u);
-    EXPECT_EQ(result->data->slotHeros[0]->addExp, 30);
-    EXPECT_TRUE(result->showStar);
+    EXPECT_TRUE(result->resultContent()->isWin());
+    auto shown = StorylineModule::instance()->shownResult();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isWin);
+    EXPECT_EQ(shown->star, 3);
+    EXPECT_EQ(shown->addMoney, 100);
+    EXPECT_EQ(shown->addExp, 20);
+    ASSERT_TRUE(shown->slotHeros());
+    ASSERT_EQ(shown->slotHeros()->size(), 1u);
+    EXPECT_EQ(shown->slotHeros()->at(0)->addExp, 30);
+    ASSERT_TRUE(shown->getBonusList);
+    EXPECT_EQ(shown->getBonusList->size(), 1u) << "the item";
     EXPECT_FALSE(StorylineModule::instance()->pendingFinish());
     // The client agrees with the server on what the fight charged and granted.
     EXPECT_EQ(user->energy(), energy - 6);
@@ -276,7 +279,7 @@ TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStag
     EXPECT_TRUE(user->passStorylineInstance("cha01", "s1"));
     EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 3);
 
-    raise(std::make_shared<DisplayEvent>(IPanelFightResult::EVENT_NEXT_CLICK));
+    raise(std::make_shared<DisplayEvent>(PanelFightResult::EVENT_PANEL_FIGHT_RESULT_NEXT_CLICK));
     EXPECT_EQ(StorylineModule::instance()->currInstId(), std::optional<std::string>("s2"));
     EXPECT_EQ(stageRecord("s2")->openState, InstanceUiData::INSTANCE_STATE_OPEN);
 }
@@ -292,7 +295,7 @@ TEST_F(StorylineRoadTest, AFinishUnansweredAtTheDropIsSentAgainUnlessTheLinkFlus
     module->checkReconnected(flushed);
     // ...and with nothing flushed it goes out once more; the server answers it as settled before.
     module->checkReconnected(std::nullopt);
-    ASSERT_TRUE(pump([&] { return result && result->shown.has_value(); }));
+    ASSERT_TRUE(pump([&] { return resultShown(); }));
     EXPECT_EQ(requests(1009005), 2u);
     EXPECT_FALSE(module->pendingFinish());
     EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 3);

@@ -8,6 +8,7 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
+#include "battle/view/result/PanelFightResult.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "display/panel/SharedBackground.h"
@@ -112,8 +113,8 @@ void StorylineModule::initUICallback() {
     bindGameUI(IPanelBattleList::EVENT_RECEIVE_STAR_BONUS_CLICK, MessageFn(this, &StorylineModule::onUIClaimStarRewardsEvent));
     bindGameUI(IPanelBattleList::EVENT_INSTANCE_TAB_COMMON_CLICK, MessageFn(this, &StorylineModule::onUISwitchToCommon));
     bindGameUI(IPanelBattleList::EVENT_INSTANCE_TAB_HERO_CLICK, MessageFn(this, &StorylineModule::onUISwitchToElite));
-    bindGameUI(IPanelFightResult::EVENT_CHALLENGE_AGAIN_CLICK, MessageFn(this, &StorylineModule::onUIFightResultFightAgain));
-    bindGameUI(IPanelFightResult::EVENT_NEXT_CLICK, MessageFn(this, &StorylineModule::onUIFightResultNext));
+    bindGameUI(PanelFightResult::EVENT_PANEL_FIGHT_RESULT_CHALLENGE_AGAIN_CLICK, MessageFn(this, &StorylineModule::onUIFightResultFightAgain));
+    bindGameUI(PanelFightResult::EVENT_PANEL_FIGHT_RESULT_NEXT_CLICK, MessageFn(this, &StorylineModule::onUIFightResultNext));
 }
 
 IPanelBattleList* StorylineModule::panel() const {
@@ -652,17 +653,19 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
             auto r = std::make_shared<FightResultUiData>();
             r->isWin = true;
             r->star = msg->star;
-            r->curExp = u->exp;
+            r->curExp = static_cast<int64_t>(u->exp);
             r->maxExp = UserContainer::instance()->readMaxExp(u->level);
-            r->curMoney = u->money();
+            r->curMoney = static_cast<int64_t>(u->money());
             r->level = u->level;
             r->type = s ? s->type : InstanceData::INSTANCE_TYPE_NORMAL;
             const auto heroes = formationHeroes(*u);
+            std::vector<FightResultHeroUiDataPtr> slots;
             for (const auto& h : heroes) {
                 auto e = std::make_shared<FightResultHeroUiData>();
                 e->hero = h->readUiData();
-                r->slotHeros.push_back(e);
+                slots.push_back(e);
             }
+            r->setSlotHeros(std::move(slots));
             if (!msg->reSent) u->changeEnergy(-int64_t(msg->energy));
             p->dailyTimes = msg->dailyTimes;
             p->bPass = msg->bPass;
@@ -691,12 +694,13 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
                 refreshInstancePanel();
             }
             r->targetLevel = u->level;
-            r->targetCurExp = u->exp;
+            r->targetCurExp = static_cast<int64_t>(u->exp);
             r->targetMaxExp = UserContainer::instance()->readMaxExp(u->level);
-            for (size_t i = 0; i < heroes.size() && i < r->slotHeros.size(); ++i) {
-                r->slotHeros[i]->targetCurExp = heroes[i]->exp;
-                r->slotHeros[i]->targetLevel = heroes[i]->level;
-                r->slotHeros[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
+            const auto& entries = *r->slotHeros();
+            for (size_t i = 0; i < heroes.size() && i < entries.size(); ++i) {
+                entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
+                entries[i]->targetLevel = heroes[i]->level;
+                entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
             }
             _resultUIData = r;
             // The chapter card, and the next one when this chapter is now passed.
@@ -726,14 +730,9 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
 void StorylineModule::recordResultUIData(const DRewardInfoPtr& reward, FightResultUiData& result,
                                          std::map<std::string, RewardUiDataPtr>* merge) {
     if (!reward) return;
-    const int64_t amount = static_cast<int64_t>(reward->amount);
-    switch (reward->type) {
-        case 100: result.addMoney += amount; return;
-        case 1: result.addExp += amount; return;
-        case 2:
-            for (auto& h : result.slotHeros) h->addExp += amount;
-            return;
-        default: break;
+    if (reward->type == 100 || reward->type == 1 || reward->type == 2) {
+        result.recordResultUIData(reward);  // money, player exp, hero exp (every formation hero the whole amount)
+        return;
     }
     if (!result.getBonusList) result.getBonusList.emplace();
     if (merge && reward->type >= 601 && reward->type <= 607) {
@@ -760,8 +759,8 @@ void StorylineModule::onWinLoseAniFinished(bool win) {
 void StorylineModule::showFightResultPanel(bool win) {
     if (auto r = currInstUIData(); r && hooks().checkFightWinLose) hooks().checkFightWinLose(r->id, win);
     auto fight = FightModule::instance();
-    auto panelObj = UIMain::instance()->getPanel(IPanelFightResult::ID);
-    auto* result = dynamic_cast<IPanelFightResult*>(panelObj.get());
+    auto panelObj = UIMain::instance()->getPanel(PanelFightResult::ID);
+    auto* result = dynamic_cast<PanelFightResult*>(panelObj.get());
     const FightResultUiDataPtr data = _resultUIData;
     _msgInstReward.reset();
     _resultUIData.reset();
@@ -781,9 +780,9 @@ void StorylineModule::showFightResultPanel(bool win) {
         return;
     }
     const auto cur = currInstUIData();
-    result->isShowChallengeAgain(true);
-    result->isShowNext(true);
-    result->isShowStar(!(cur && cur->isSmall));
+    result->setIsShowChallengeAgain(true);
+    result->setIsShowNext(true);
+    result->setIsShowStar(!(cur && cur->isSmall));
     result->registerBackCallback(back);
     if (!win) {
         Utility::debug(this, "战斗失败！什么都没有获得……");
@@ -792,10 +791,11 @@ void StorylineModule::showFightResultPanel(bool win) {
     } else {
         Utility::debug(this, "战斗胜利！拿到了掉落奖励和关卡固定奖励！");
         result->initData(data);
+        _shownResult = data;
         result->showWinOrLose(true);
-        if (_isGuideFlag) result->isShowBtn(false);
+        if (_isGuideFlag) result->setIsShowBtn(false);
     }
-    UIMain::instance()->showPanel(IPanelFightResult::ID, true, false);
+    UIMain::instance()->showPanel(PanelFightResult::ID, true, false);
 }
 
 void StorylineModule::onUIFightResultReturn() {

@@ -22,7 +22,7 @@
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "features/campaign/storyline/StorylineUiData.h"
-#include "model/view/FightResultUiData.h"
+#include "battle/view/result/FightResultUiData.h"
 #include "model/view/SweepUiData.h"
 #include "screens/quickbattle/QuickBattleUiData.h"
 
@@ -124,6 +124,8 @@ public:
     const std::optional<std::vector<InstanceUiDataPtr>>& instUIList() const { return _instUIList; }
     const std::shared_ptr<CStorylineFightFinish>& pendingFinish() const { return _msgCFightFinish; }
     bool hasRewards() const { return _hasRewards; }
+    // The record the result screen was last given (tests: the screen keeps it to itself).
+    const FightResultUiDataPtr& shownResult() const { return _shownResult; }
 
 private:
     IPanelBattleList* panel() const;
@@ -169,6 +171,7 @@ private:
     std::shared_ptr<SStorylineRewards> _msgInstReward;
     bool _hasRewards = false;
     FightResultUiDataPtr _resultUIData;
+    FightResultUiDataPtr _shownResult;
     QuickBattleUiDataPtr _currentQuickBattleUiData;
     bool _isGuideFlag = false;
     int32_t _guideType = 0;
