@@ -1,0 +1,33 @@
+#pragma once
+// The sweep screen ("PanelSweep"): what a sweep of an already beaten stage brought, fight by fight. It raises
+// no UI events; the top bar's back button leaves it through the caller's back step.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/view/sweep/SweepContent.h"
+#include "display/panel/GpuDisplayBase.h"
+
+namespace vt {
+
+class PanelSweep : public GpuDisplayBase {
+public:
+    static constexpr const char* ID = "PanelSweep";
+
+    PanelSweep() : content_(std::make_shared<SweepContent>()) { setContent(content_); }
+
+    void setSize(double w, double h) override { content_->setSize(w, h); }
+    std::vector<std::string> eventList() const override { return {}; }
+    void showSweepBonusList(std::shared_ptr<std::vector<ListItemDataPtr>> rows,
+                            const std::optional<std::vector<std::shared_ptr<RewardUiData>>>& extra = std::nullopt) {
+        content_->showSweepBonusList(std::move(rows), extra);
+    }
+    void registerBackCallback(std::function<void()> fn) { content_->registerBackCallback(std::move(fn)); }
+    const std::shared_ptr<SweepContent>& sweepContent() const { return content_; }
+
+private:
+    std::shared_ptr<SweepContent> content_;
+};
+
+}  // namespace vt
