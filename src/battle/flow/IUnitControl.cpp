@@ -62,12 +62,7 @@ void IUnitControl::stopFight(BattleUnit& u) { u.stopFight(); }
 
 void IUnitControl::markDead(BattleUnit& u) { u.markDead(); }
 
-void IUnitControl::revive(BattleUnit& u) {
-    u.markDeadCalled = false;
-    u.markDeadTimestamp = -1;
-    u.setDieOut(false);
-    playAction(u, "01", {});
-}
+void IUnitControl::revive(BattleUnit& u) { u.revive(); }
 
 void IUnitControl::playActionThen(BattleUnit& u, const std::string& action, std::function<void()> done) {
     u.playAction(action, std::move(done));

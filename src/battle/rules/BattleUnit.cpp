@@ -1005,6 +1005,15 @@ void BattleUnit::markDead() {
 
 void BattleUnit::onDieOutTimer() { dieOut_ = true; }
 
+void BattleUnit::revive() {
+    markDeadCalled = false;
+    markDeadTimestamp = -1;
+    dieOut_ = false;
+    dieOutTimer_.reset();
+    removalTimer_.reset();
+    playAction("01");
+}
+
 void BattleUnit::removeFromParent(bool disposeUnit) {
     auto self = weak_from_this().lock();  // the parent may hold the last reference
     gpu::Sprite::removeFromParent(false);

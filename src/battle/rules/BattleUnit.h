@@ -201,7 +201,10 @@ public:
 
     // --- death
     void markDead();
-    bool dieOut() const { return dieOut_; }
+    // Back among the living (the arena re-reads attributes and drops buffs and waiting effects): the death
+    // flags cleared, the pending gone flag and final removal cancelled, standing.
+    void revive();
+        bool dieOut() const { return dieOut_; }
     void setDieOut(bool v) { dieOut_ = v; }
 
     // The reference width of the unit's art (100 without one) by a third of the block area's height less 8,

@@ -268,3 +268,26 @@ TEST_F(BattleUnitTest, WalkSpeedFollowsBuffsAndTheFightsEnd) {
     s.moveTo(10, 10);
     EXPECT_TRUE(log.has("元件不在场景上，移动请求未处理。。。"));
 }
+
+TEST_F(BattleUnitTest, ReviveCancelsThePendingGoneFlagAndFinalRemoval) {
+    auto root = gpu::Sprite::create();
+    auto& marked = fighter("marked");
+    auto& fallen = fighter("fallen");
+    for (BattleUnit* u : {&marked, &fallen}) {
+        root->addChild(std::static_pointer_cast<gpu::DisplayObject>(u->shared_from_this()));
+        u->unitHero->changeHp(-2000);
+    }
+    marked.playAction("13");  // attacking: struck out only when that ends
+    marked.markDead();
+    fallen.playActionDead();  // without a figure "09" ends at once: gone, and off the display 2 s later
+    EXPECT_TRUE(fallen.dieOut());
+    marked.revive();
+    fallen.revive();
+    EXPECT_FALSE(marked.markDeadCalled);
+    EXPECT_EQ(marked.markDeadTimestamp, -1);
+    EXPECT_EQ(fallen.currAction(), "01");
+    step(75);  // 2.5 s
+    EXPECT_FALSE(marked.dieOut()) << "the gone timer of the first death does not strike after the revive";
+    EXPECT_FALSE(fallen.dieOut());
+    EXPECT_TRUE(fallen.parent()) << "nor does its final removal";
+}
