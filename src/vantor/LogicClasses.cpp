@@ -6,13 +6,16 @@
 
 #include "app/base/Constant.h"
 #include "app/base/UiConstant.h"
+#include "app/main/AnalyticsMangerShell.h"
 #include "app/main/GameMain.h"
 #include "app/main/IPlatformManager.h"
 #include "app/ui/UIMain.h"
 #include "core/base/CoreConstant.h"
 #include "core/base/GUID.h"
 #include "core/base/Properties.h"
+#include "features/login/ZoneLoginMessages.h"
 #include "features/login/ZoneManager.h"
+#include "model/wire/UserMessages.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/runtime/ClassSpace.h"
@@ -99,6 +102,24 @@ std::shared_ptr<FnClassRef> guidClass() {
     return c;
 }
 
+// The player record a reply carries, read by the platform layer from the reply it was handed.
+template <class Reply>
+std::shared_ptr<FnClassRef> replyClass(const char* name) {
+    auto c = std::make_shared<FnClassRef>(name);
+    c->instanceGetter("user", [](const std::shared_ptr<void>& r) {
+        return std::static_pointer_cast<Reply>(r)->user ? Text("object") : std::nullopt;
+    });
+    c->instanceGetter("user.id", [](const std::shared_ptr<void>& r) -> Text {
+        auto& u = std::static_pointer_cast<Reply>(r)->user;
+        return u ? Text(u->id) : std::nullopt;
+    });
+    c->instanceGetter("user.level", [](const std::shared_ptr<void>& r) -> Text {
+        auto& u = std::static_pointer_cast<Reply>(r)->user;
+        return u ? Text(std::to_string(u->level)) : std::nullopt;
+    });
+    return c;
+}
+
 }  // namespace
 
 void defineLogicClasses(runtime::ClassSpace& space) {
@@ -120,7 +141,14 @@ void defineLogicClasses(runtime::ClassSpace& space) {
     space.define(zoneManagerClass());
     space.define(propertiesClass());
     space.define(guidClass());
+    space.define(replyClass<SZoneLoginResponse>("vt.login.msg.SZoneLoginResponse"));
+    space.define(replyClass<SUserCreateResponse>("vt.user.msg.SUserCreateResponse"));
 
+    // The launcher's analytics holder, for the game's facade.
+    if (auto holder = space.find(AnalyticsMangerShell::HOLDER_CLASS))
+        AnalyticsMangerShell::registerHolderClass(AnalyticsMangerShell::HOLDER_CLASS, [holder] {
+            return std::static_pointer_cast<AnalyticsMangerShell::Holder>(holder->create());
+        });
     // Platform managers the launcher defines become the managers GameMain makes for their platform keys.
     for (const auto& [key, className] : GameMain::instance().platformManagerClassDic()) {
         (void)key;

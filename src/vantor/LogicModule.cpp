@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/main/ShellAgentEntry.h"
 #include "platform/runtime/ClassSpace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Console.h"
@@ -33,6 +34,8 @@ private:
 
 struct LogicProgram {
     std::unique_ptr<vt::Program> program;
+    // The launcher's share of the event loop (its timers and native events), run after each frame.
+    std::shared_ptr<vt::runtime::ClassRef> launcherRuntime;
     std::atomic<bool> stop{false};
 };
 
@@ -43,6 +46,7 @@ void* open(vt::runtime::ClassSpace* space, const VtLogicOptions* options) {
         if (options->storageDir) vt::runtime::Folders::setStorageDir(options->storageDir);
         if (options->processMs) vt::runtime::Clock::install(std::make_shared<ForeignClock>(*options));
         vt::runtime::Threads::markMainThread();
+        vt::ShellAgentEntry::setSpace(space);
         vt::installShell();
         auto p = std::make_unique<LogicProgram>();
         vt::ProgramOptions po;
@@ -52,6 +56,7 @@ void* open(vt::runtime::ClassSpace* space, const VtLogicOptions* options) {
         po.watchWindow = options->headless != 1;
         p->program = std::make_unique<vt::Program>(po);
         vt::defineLogicClasses(*space);
+        p->launcherRuntime = space->find("vt.updater.shell.ShellRuntime");
         return p.release();
     } catch (const std::exception& e) {
         vt::runtime::Console::write(std::string("vantor: the logic module did not start: ") + e.what());
@@ -59,12 +64,23 @@ void* open(vt::runtime::ClassSpace* space, const VtLogicOptions* options) {
     }
 }
 
-void step(void* p, double passedSeconds) { static_cast<LogicProgram*>(p)->program->step(passedSeconds); }
+void tickLauncher(LogicProgram* p) {
+    if (p->launcherRuntime) p->launcherRuntime->call("tick", {});
+}
+
+void step(void* handle, double passedSeconds) {
+    auto* p = static_cast<LogicProgram*>(handle);
+    p->program->step(passedSeconds);
+    tickLauncher(p);
+}
 
 int32_t run(void* handle) {
     auto* p = static_cast<LogicProgram*>(handle);
     try {
-        p->program->run([p] { return !p->stop.load(); });
+        p->program->run([p] {
+            tickLauncher(p);
+            return !p->stop.load();
+        });
     } catch (const std::exception& e) {
         vt::runtime::Console::write(std::string("vantor: display failed: ") + e.what());
         return 1;
@@ -74,7 +90,10 @@ int32_t run(void* handle) {
 
 void stop(void* p) { static_cast<LogicProgram*>(p)->stop = true; }
 
-void close(void* p) { delete static_cast<LogicProgram*>(p); }
+void close(void* p) {
+    delete static_cast<LogicProgram*>(p);
+    vt::ShellAgentEntry::resetForTests();  // the space is the launcher's: nothing of it is kept past the program
+}
 
 const VtLogicApi kApi{VT_LOGIC_ABI_VERSION, open, step, run, stop, close};
 

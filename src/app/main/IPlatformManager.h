@@ -15,6 +15,7 @@
 namespace vt {
 
 class NetMessage;
+struct PlatformTopUpBillInfo;
 
 class IPlatformManager {
 public:
@@ -68,6 +69,17 @@ public:
     // Ends the platform login; the layer reports it with EVENT_LOGOUT_SUCCESS.
     virtual void logout() { dispatch(EVENT_LOGOUT_SUCCESS); }
     virtual bool showLoginVisitorButton() const { return false; }
+    // No caller: the zone server refused the platform's verification.
+    virtual void zoneVerifyFail() {}
+    // Starts the platform's payment of a bill the zone server made; the result comes as the server's credit.
+    virtual void pay(const std::shared_ptr<PlatformTopUpBillInfo>& bill) { (void)bill; }
+    virtual void showPlatformCenterView() {}
+    // The settings screen's account (user centre) button.
+    virtual bool showSystemAccountButton() const { return true; }
+    // The top-up flow's credit push and error reply.
+    virtual void payResultSuccess(const std::shared_ptr<NetMessage>& reply) { (void)reply; }
+    virtual void payResultFail(const std::shared_ptr<NetMessage>& reply) { (void)reply; }
+    virtual void bindThridPlatform(int32_t platform) { (void)platform; }
     virtual bool showLoginAccountButton() const { return true; }
     virtual std::optional<std::vector<int32_t>> supportLoginThridPlatform() const { return std::nullopt; }
 

@@ -7,6 +7,8 @@
 #include "core/res/ResManager.h"
 #include "launcher/core/ShellConstant.h"
 #include "launcher/core/ShellCoreConstant.h"
+#include "launcher/platform/AnalyticsManager.h"
+#include "launcher/platform/ShellRuntime.h"
 #include "platform/gpu/TouchEvent.h"
 #include "platform/overlay/BitmapData.h"
 
@@ -20,7 +22,10 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
     : stage_(stage), classic_(classic), options_(std::move(options)), layer0_(gpu::Sprite::create()) {
     ShellConstant::APP_NAME = Utility::readAppName();
     GlobalTimer::instance().initialize(&stage_);
+    stage_.addFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
     stage_.addChild(layer0_);
+    // Once more, with no key: nothing happens when the SDK runs already.
+    AnalyticsManager::instance()->init();
     stage_.addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));
     startSplash();
 }
@@ -28,6 +33,7 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
 ShellGpuMain::~ShellGpuMain() {
     alive_.reset();
     stage_.removeEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));
+    stage_.removeFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
     if (splashHolder_ && splashHolder_->parent()) splashHolder_->parent()->removeChild(splashHolder_.get());
     if (layer0_->parent()) layer0_->parent()->removeChild(layer0_.get());
 }
@@ -98,6 +104,8 @@ void ShellGpuMain::startShell(const amf::Value&) {
     Shell::instance().start(&stage_, std::move(o));
 }
 
+void ShellGpuMain::onFrame() { ShellRuntime::tick(); }
+
 void ShellGpuMain::onTouch(gpu::Event&) {
     if (Shell::instance().state() == Shell::State::Failed && progress_) progress_->onTouch();
 }
@@ -125,6 +133,12 @@ TalvVantor::TalvVantor(gpu::Stage& stage, overlay::Stage* classic, ShellOptions 
     // The launcher's copy of the framework logs by its own switch.
     CoreConstant::DEVELOPMENT_MODE = ShellCoreConstant::DEVELOPMENT_MODE;
     ShellConstant::applyEntrySettings(systemLanguage);
+    // The platform layer the game makes by name is part of the launcher from here on.
+    definePlatformClasses();
+    // This build runs where the Android build would: the SDK starts with neither key nor channel there, with
+    // both elsewhere.
+    if (Utility::isAndroid()) AnalyticsManager::instance()->init();
+    else AnalyticsManager::instance()->init(true, AnalyticsManager::APP_KEY, AnalyticsManager::CHANNEL);
     stage_.addFrameListener(Fn<void()>(this, &TalvVantor::onFrame));
     stage_.addEventListener(gpu::Event::RESIZE, gpu::Listener(this, &TalvVantor::onResize));
     listening_ = true;

@@ -40,6 +40,7 @@ private:
     void onSplashTimer(const amf::Value&);
     void startShell(const amf::Value&);
     void onTouch(gpu::Event&);
+    void onFrame();
 
     gpu::Stage& stage_;
     overlay::Stage* classic_;

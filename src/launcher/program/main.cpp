@@ -7,6 +7,7 @@
 
 #include "launcher/core/Shell.h"
 #include "launcher/display/ShellGpuMain.h"
+#include "launcher/platform/oskel/OskelPlatformManager.h"
 #include "platform/gpu/Engine.h"
 #include "platform/overlay/GpuOverlay.h"
 #include "platform/runtime/Console.h"
@@ -53,6 +54,8 @@ int main() {
     }
     g_api = shell.module().api;
     g_program = shell.program();
+    // The publisher's exit dialog ends the program.
+    vt::WqPlatformController::exitApplication = [] { g_api->stop(g_program); };
     vt::runtime::Console::write("vantor-launcher: handed over to the logic module");
     const int32_t rc = g_api->run(g_program);
     g_api->close(g_program);

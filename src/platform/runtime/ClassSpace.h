@@ -29,6 +29,11 @@ public:
     }
     // A new instance made without arguments, or null for a class that makes none.
     virtual std::shared_ptr<void> create() const { return nullptr; }
+    // A member path of an instance of this class that the other side handed over ("user.id"); none when absent.
+    virtual std::optional<std::string> member(const std::shared_ptr<void>& instance, const std::string& path) const {
+        (void)instance, (void)path;
+        return std::nullopt;
+    }
 };
 
 // A class given as functions (the usual way to register one).
@@ -55,6 +60,15 @@ public:
         return it == ops_.end() ? std::nullopt : it->second(args);
     }
     std::shared_ptr<void> create() const override { return factory_ ? factory_() : nullptr; }
+    std::optional<std::string> member(const std::shared_ptr<void>& instance, const std::string& path) const override {
+        auto it = members_.find(path);
+        return it == members_.end() || !instance ? std::nullopt : it->second(instance);
+    }
+    FnClassRef& instanceGetter(const std::string& path,
+                               std::function<std::optional<std::string>(const std::shared_ptr<void>&)> g) {
+        members_[path] = std::move(g);
+        return *this;
+    }
 
     FnClassRef& getter(const std::string& member, Getter g) { getters_[member] = std::move(g); return *this; }
     FnClassRef& setter(const std::string& member, Setter s) { setters_[member] = std::move(s); return *this; }
@@ -78,6 +92,7 @@ private:
     std::map<std::string, Setter> setters_;
     std::map<std::string, Op> ops_;
     std::function<std::shared_ptr<void>()> factory_;
+    std::map<std::string, std::function<std::optional<std::string>(const std::shared_ptr<void>&)>> members_;
 };
 
 class ClassSpace {

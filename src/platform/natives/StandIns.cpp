@@ -1,0 +1,107 @@
+#include "platform/natives/StandIns.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "platform/runtime/Console.h"
+
+namespace vt::natives {
+
+std::string machineId() {
+    std::ifstream in("/etc/machine-id");
+    std::string id;
+    std::getline(in, id);
+    std::string hex;
+    for (char c : id)
+        if (std::isxdigit(static_cast<unsigned char>(c))) hex += static_cast<char>(std::tolower(c));
+    if (hex.size() >= 32) return hex.substr(0, 32);
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    uint64_t h = 1469598103934665603ull;  // FNV-1a of the host name, twice over for 32 digits
+    std::string out;
+    for (int round = 0; round < 2; ++round) {
+        for (const char* p = host; *p; ++p) h = (h ^ static_cast<uint8_t>(*p)) * 1099511628211ull;
+        char buf[17];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+        out += buf;
+    }
+    return out;
+}
+
+namespace {
+
+std::string randomHex(size_t digits) {
+    static std::random_device rd;
+    std::string s;
+    const char* d = "0123456789abcdef";
+    for (size_t i = 0; i < digits; ++i) s += d[rd() % 16];
+    return s;
+}
+
+class OskelStandIn : public ExtensionContext {
+public:
+    amf::Value call(const std::string& fn, const std::vector<amf::Value>& args) override {
+        record(fn, args);
+        const std::string user = "local_" + machineId().substr(0, 12);
+        if (fn == "wq_function_init") raiseStatus("WqInit", R"({"code":0,"data":{}})");
+        else if (fn == "wq_function_init_oskel_config") raiseStatus("WqInitOSKELConfig", R"({"code":0,"data":{}})");
+        else if (fn == "wq_function_login")
+            raiseStatus("WqLogin", R"({"code":1,"data":{"userId":")" + user + R"(","appId":"standin","channel":"oskel",)" +
+                                       R"("token":")" + randomHex(32) + R"(","ext":""}})");
+        else if (fn == "wq_function_logout") raiseStatus("WqLogout", R"({"code":4,"data":{}})");
+        else if (fn == "wq_function_exit_game") raiseStatus("WqExit", R"({"code":7,"data":{}})");
+        else if (fn == "wq_function_enter_user_center") raiseStatus("WqEnterUserCenter", R"({"code":22,"data":{}})");
+        else if (fn == "pruv_function_get_device_id") return amf::Value(machineId());
+        else if (fn == "wq_function_getchannel" || fn == "pruv_function_get_channel") return amf::Value("oskel");
+        else if (fn == "wq_function_has_anti_addiction_query" || fn == "wq_function_is_show_user_center")
+            return amf::Value(false);
+        return amf::Value();
+    }
+};
+
+class AnalyticsStandIn : public ExtensionContext {
+public:
+    amf::Value call(const std::string& fn, const std::vector<amf::Value>& args) override {
+        record(fn, args);
+        if (fn == "analytics_function_getDeviceInfo") return amf::Value(R"({"device":"stand-in"})");
+        return amf::Value();
+    }
+};
+
+class UdidStandIn : public ExtensionContext {
+public:
+    amf::Value call(const std::string& fn, const std::vector<amf::Value>& args) override {
+        record(fn, args);
+        if (fn == "getOpenUDID")
+            raiseStatus("getOpenUDID",
+                        "<r><udid>" + machineId() + "</udid><verifycode>0000000000000000</verifycode></r>");
+        return amf::Value();
+    }
+};
+
+class RecordingStandIn : public ExtensionContext {
+public:
+    explicit RecordingStandIn(const char* name) : name_(name) {}
+    amf::Value call(const std::string& fn, const std::vector<amf::Value>& args) override {
+        record(fn, args);
+        runtime::Console::write(std::string(name_) + ": " + fn);
+        return amf::Value();
+    }
+
+private:
+    const char* name_;
+};
+
+}  // namespace
+
+ContextPtr makeOskelStandIn() { return std::make_shared<OskelStandIn>(); }
+ContextPtr makeAnalyticsStandIn() { return std::make_shared<AnalyticsStandIn>(); }
+ContextPtr makeUdidStandIn() { return std::make_shared<UdidStandIn>(); }
+ContextPtr makeToolkitStandIn() { return std::make_shared<RecordingStandIn>("toolkit"); }
+ContextPtr makeNotificationStandIn() { return std::make_shared<RecordingStandIn>("notifications"); }
+
+}  // namespace vt::natives

@@ -1,0 +1,25 @@
+#pragma once
+// The stand-in extensions: each answers as a device whose SDK answers plainly.
+//   publisher SDK   init succeeds ("WqInit", code 0); a login succeeds for the local user ("WqLogin", code 1,
+//                   a fresh token each time); logout and exit succeed (codes 4 and 7); the analytics SDK's device
+//                   id text is this machine's id; every other call is accepted and answers nothing
+//   usage analytics accepts every report; its device information is a small JSON text
+//   device identity answers "getOpenUDID" with this machine's id and no verification code
+//   toolkit         accepts a restart and only records it
+//   notifications   keeps what is scheduled until cancelAll
+#include <string>
+
+#include "platform/natives/NativeExtension.h"
+
+namespace vt::natives {
+
+// A stable id of this machine (from /etc/machine-id, else the host name), 32 hexadecimal digits.
+std::string machineId();
+
+ContextPtr makeOskelStandIn();
+ContextPtr makeAnalyticsStandIn();
+ContextPtr makeUdidStandIn();
+ContextPtr makeToolkitStandIn();
+ContextPtr makeNotificationStandIn();
+
+}  // namespace vt::natives

@@ -1,0 +1,169 @@
+#include "launcher/platform/oskel/OskelPlatformManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "PlatformFixture.h"
+
+using namespace vt;
+
+namespace {
+
+struct OskelTest : test::PlatformFixture {
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        store["DeviceId"] = "dev-1";
+        oskel->answers["pruv_function_get_device_id"] = amf::Value("a,b,c");
+        auto user = std::make_shared<runtime::FnClassRef>("vt.user.UserManager");
+        user->getter("instance.user", [this] { return hasUser ? std::optional<std::string>("object") : std::nullopt; });
+        user->getter("instance.user.id", [] { return std::optional<std::string>("u1"); });
+        user->getter("instance.user.name", [] { return std::optional<std::string>("Hero"); });
+        user->getter("instance.user.level", [] { return std::optional<std::string>("12"); });
+        user->getter("instance.user.createTime", [] { return std::optional<std::string>("1500000001999"); });
+        user->getter("instance.user.levelUpTime", [this] { return std::optional<std::string>(levelUpTime); });
+        LogicAgentEntry::space().define(user);
+        auto zone = std::make_shared<runtime::FnClassRef>("vt.server.zone.ZoneManager");
+        zone->getter("instance.readCurrentZoneData()", [] { return std::optional<std::string>("object"); });
+        zone->getter("instance.readCurrentZoneData().zoneId", [this] { return std::optional<std::string>(zoneId); });
+        zone->getter("instance.readCurrentZoneData().name", [] { return std::optional<std::string>("本地一区"); });
+        LogicAgentEntry::space().define(zone);
+        listen(pm);
+    }
+    // The login SDK reports a status; the runtime delivers it.
+    void sdk(const std::string& tag, const std::string& level) {
+        oskel->raiseStatus(tag, level);
+        ShellRuntime::tick();
+    }
+    OskelPlatformManager pm;
+    bool hasUser = true;
+    std::string levelUpTime = "NaN";
+    std::string zoneId = "zone_101";
+};
+
+}  // namespace
+
+TEST_F(OskelTest, InitStartsTheSdksOnceAndAlwaysFinishes) {
+    pm.preInit();
+    pm.init();
+    EXPECT_EQ(oskel->names(), (std::vector<std::string>{"wq_function_init", "pruv_function_get_device_id"}));
+    EXPECT_EQ(pm.platfromDeviceId(0), "a");
+    EXPECT_EQ(pm.platfromDeviceId(2), "c");
+    EXPECT_EQ(types(), (std::vector<std::string>{"Platform_Init_Event_Finished"}));
+    // The SDK's own init success asks for its configuration and finishes once more.
+    sdk("WqInit", R"({"code":0,"data":{}})");
+    EXPECT_EQ(oskel->names().back(), "wq_function_init_oskel_config");
+    pm.init();
+    EXPECT_EQ(types().size(), 3u);
+    const auto names = oskel->names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "wq_function_init"), 1);
+    // A zero result under another tag changes nothing; a level that is no JSON neither.
+    sdk("WqPay", R"({"code":0})");
+    sdk("WqInit", "{broken");
+    EXPECT_EQ(types().size(), 3u);
+}
+
+TEST_F(OskelTest, ALoginCarriesTheSdksParametersAndNeverLogsTheToken) {
+    pm.init();
+    events.clear();
+    sdk("WqLogin", R"({"code":1,"data":{"userId":"","appId":"app","channel":"chan","token":"SECRET","ext":"x"}})");
+    ASSERT_EQ(types(), (std::vector<std::string>{"Platform_Login_Event_Success"}));
+    const auto& e = events[0];
+    EXPECT_TRUE(e.loginedThen);
+    EXPECT_EQ(e.params.get("accountName").toString(), "chan");  // no user id: the channel is shown
+    EXPECT_EQ(e.params.get("loginType").asInt(), 1);
+    EXPECT_EQ(e.params.get("deviceId").toString(), "dev-1");
+    const auto& p = e.params.get("platformParams");
+    EXPECT_EQ(p.get("WQToken").toString(), "SECRET");
+    EXPECT_EQ(p.get("WQExt").toString(), "x");
+    EXPECT_EQ(p.get("WQChannel").toString(), "chan");
+    EXPECT_EQ(p.get("DeviceId1").toString(), "b");
+    EXPECT_FALSE(log.has("SECRET"));
+    EXPECT_EQ(oskel->names().back(), "pruv_function_oskel_login");
+}
+
+TEST_F(OskelTest, DeviceIdPartsThatAreMissingStayNull) {
+    oskel->answers["pruv_function_get_device_id"] = amf::Value("");
+    pm.init();
+    sdk("WqLogin", R"({"code":1,"data":{"userId":"u","appId":"a","channel":"c","token":"t","ext":""}})");
+    const auto& p = events.back().params.get("platformParams");
+    for (const char* k : {"DeviceId", "DeviceId1", "DeviceId2"}) EXPECT_TRUE(p.get(k).isNull()) << k;
+}
+
+TEST_F(OskelTest, ASwitchOfAccountPassesThroughALogoutAndTheNextInit) {
+    pm.init();
+    events.clear();
+    // The game's logout listener calls init again at once.
+    pm.addEventListener(PlatformLogoutEvent::EVENT_TYPE_SUCCESS, [this](const amf::Value&) {
+        events.push_back({"Platform_Logout_Event_Success", amf::Value(), pm.isLogined()});
+        pm.init();
+    });
+    sdk("WqSwitch", R"({"code":18,"data":{"userId":"u2","userAccount":"","appId":"a","channel":"c2","token":"t","ext":""}})");
+    EXPECT_EQ(types(), (std::vector<std::string>{"Platform_Logout_Event_Success", "Platform_Login_Event_Success",
+                                                 "Platform_Init_Event_Finished"}));
+    EXPECT_EQ(events[1].params.get("accountName").toString(), "c2");
+    EXPECT_FALSE(pm.switchAccountEvent());
+    // oskelLogin for the new account, then roleLogout after everything the logout set off.
+    auto n = oskel->names();
+    EXPECT_EQ(std::vector<std::string>(n.end() - 2, n.end()),
+              (std::vector<std::string>{"pruv_function_oskel_login", "pruv_function_role_logout"}));
+    // A logout from the SDK clears the flag.
+    sdk("WqLogout", R"({"code":4})");
+    EXPECT_FALSE(pm.isLogined());
+}
+
+TEST_F(OskelTest, ZoneIdDigitsAreReadFromTheEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zone_101", "101"}, {"101", "101"}, {"zone_1a", ""}, {"", ""}, {"zone 1 2", "1"}, {"z 12", " 12"}};
+    for (auto [id, expected] : cases) EXPECT_EQ(OskelPlatformManager::zoneIdDigits(id), expected) << id;
+}
+
+TEST_F(OskelTest, RoleDataAndPaymentsReadThePlayerAndTheZone) {
+    pm.init();
+    auto data = nlohmann::json::parse(*pm.readExtendData());
+    EXPECT_EQ(data["roleId"], "u1");
+    EXPECT_EQ(data["roleLevel"], 12);
+    EXPECT_EQ(data["zoneId"], "101");
+    EXPECT_EQ(data["zoneName"], "本地一区");
+    EXPECT_EQ(data["roleCTime"], 1500000001);
+    EXPECT_EQ(data["roleLevelMTime"], 1500000001);  // no level-up yet: the creation time
+    levelUpTime = "1600000000500";
+    EXPECT_EQ(nlohmann::json::parse(*pm.readExtendData())["roleLevelMTime"], 1600000000);
+
+    pm.userLevelChangeResponse(11, 12);
+    EXPECT_EQ(oskel->calls().back().first, "wq_function_oskel_submit_extend_data");
+    EXPECT_EQ(oskel->calls().back().second[0].toString(), "upgradeRole");
+    hasUser = false;
+    const size_t before = oskel->calls().size();
+    pm.userLevelChangeResponse(12, 13);  // no player record: nothing is sent
+    EXPECT_EQ(oskel->calls().size(), before);
+    EXPECT_TRUE(log.has("readExtendData fail! user is null!"));
+
+    hasUser = true;
+    auto bill = std::make_shared<PlatformTopUpBillInfo>();
+    bill->price = 6;
+    bill->billTitle = "60 cash";
+    bill->dataId = "p60";
+    bill->payInfo = "extra";
+    pm.pay(bill);
+    const auto& pay = oskel->calls().back();
+    ASSERT_EQ(pay.first, "wq_function_pay");
+    ASSERT_EQ(pay.second.size(), 10u);
+    EXPECT_EQ(pay.second[0].asDouble(), 6);
+    EXPECT_EQ(pay.second[1].toString(), "60 cash");
+    EXPECT_EQ(pay.second[4].toString(), "Hero");
+    EXPECT_EQ(pay.second[6].toString(), "RuvuDoda");
+    EXPECT_EQ(pay.second[7].toString(), "12");
+    EXPECT_EQ(pay.second[8].toString(), "101");
+    EXPECT_EQ(pay.second[9].toString(), "extra");
+}
+
+TEST_F(OskelTest, ExitOpensTheSdksDialogAndItsSuccessEndsTheProgram) {
+    pm.init();
+    bool ended = false;
+    WqPlatformController::exitApplication = [&ended] { ended = true; };
+    EXPECT_TRUE(pm.exit());
+    EXPECT_EQ(oskel->names().back(), "wq_function_exit_game");
+    EXPECT_FALSE(ended);
+    sdk("WqExit", R"({"code":7})");
+    EXPECT_TRUE(ended);
+    WqPlatformController::exitApplication = nullptr;
+}

@@ -1,0 +1,94 @@
+#include "launcher/platform/BasePlatformManager.h"
+
+#include "PlatformFixture.h"
+
+using namespace vt;
+
+namespace {
+struct BaseManagerTest : test::PlatformFixture {
+    BasePlatformManager pm;
+};
+}  // namespace
+
+TEST_F(BaseManagerTest, EveryDefaultAnswerIsHarmless) {
+    EXPECT_FALSE(pm.changeZone("zone_101"));
+    EXPECT_FALSE(pm.showLoginVisitorButton());
+    EXPECT_TRUE(pm.showLoginAccountButton());
+    EXPECT_TRUE(pm.showSystemAccountButton());
+    EXPECT_EQ(pm.supportLoginThridPlatform(), std::nullopt);
+    EXPECT_TRUE(pm.supportSharePlatform().empty());
+    EXPECT_EQ(pm.getSplashScreen(), std::nullopt);
+    EXPECT_FALSE(pm.isLogined());
+    // The operations no platform stands behind only write a debug line and raise nothing.
+    listen(pm);
+    pm.showGameBar();
+    pm.hideGameBar();
+    pm.pay(std::make_shared<PlatformTopUpBillInfo>());
+    pm.showPlatformCenterView();
+    pm.showPlatformLoginView();
+    pm.loginThridPlatform(2);
+    pm.bindThridPlatform(2);
+    pm.share(2, "n", "c", "d", "p", "l");
+    pm.loginByVisitor();
+    pm.loginByAccount();
+    pm.accountRegist(std::nullopt);
+    pm.logout();
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(log.has("does not implement"));
+    EXPECT_TRUE(log.has("not supported"));
+}
+
+TEST_F(BaseManagerTest, ALoginIsRaisedWithTheTokenAndTheDeviceIdAfterTheFlagIsSet) {
+    store["DeviceId"] = "dev-9";
+    pm.init();  // asks the device identity: the stored id
+    listen(pm);
+    pm.platformLoginSuccess("acc", "Name", "tok");
+    ASSERT_EQ(types(), (std::vector<std::string>{"Platform_Login_Event_Success"}));
+    const auto& e = events[0];
+    EXPECT_TRUE(e.loginedThen);  // the listener that sends the zone login sees the login
+    EXPECT_EQ(e.params.get("accountId").toString(), "acc");
+    EXPECT_EQ(e.params.get("accountName").toString(), "Name");
+    EXPECT_EQ(e.params.get("deviceId").toString(), "dev-9");
+    EXPECT_EQ(e.params.get("platformParams").get("PlatformKey_token").toString(), "tok");
+    EXPECT_FALSE(log.has("tok"));
+
+    pm.platformLoginFail("acc", PlatformLoginEvent::REASON_TYPE_ACCOUNT_NOT_EXIST);
+    EXPECT_EQ(events.back().type, "Platform_Login_Event_Fail");
+    EXPECT_EQ(events.back().params.get("reason").asInt(), -6);
+    EXPECT_FALSE(pm.isLogined());
+
+    pm.platformLoginSuccess("acc", "Name", "tok");
+    EXPECT_FALSE(pm.exit());  // the game asks itself
+    EXPECT_FALSE(pm.isLogined());
+    pm.platformLoginSuccess("acc", "Name", "tok");
+    pm.platformLogoutSuccess();
+    EXPECT_EQ(events.back().type, "Platform_Logout_Event_Success");
+    EXPECT_FALSE(events.back().loginedThen);
+}
+
+TEST_F(BaseManagerTest, InitFinishAndPaymentsCarryTheirCodes) {
+    listen(pm);
+    pm.onInitFinish();
+    pm.platformPaymentSuccess(0, "done");
+    pm.platformPaymentFail(7, "refused");
+    ASSERT_EQ(types(), (std::vector<std::string>{"Platform_Init_Event_Finished", "Platform_Payment_Event_Success",
+                                                 "Platform_Payment_Event_Fail"}));
+    EXPECT_EQ(events[0].params.get("code").asInt(), 0);
+    EXPECT_EQ(events[2].params.get("code").asInt(), 7);
+    EXPECT_EQ(events[2].params.get("msg").toString(), "refused");
+}
+
+TEST_F(BaseManagerTest, TheGameFindsTheEventConstantsAndTheBillByName) {
+    pm.init();
+    auto login = LogicAgentEntry::getClazz("vt.updater.shell.platform.PlatformLoginEvent");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->get("EVENT_TYPE_SUCCESS"), "Platform_Login_Event_Success");
+    EXPECT_EQ(login->get("REASON_TYPE_ACCOUNT_BIND_ALREADY_FACEBOOK"), "-9");
+    auto regist = LogicAgentEntry::getClazz("vt.updater.shell.platform.PlatformRegistEvent");
+    EXPECT_EQ(regist->get("REASON_TYPE_ACCOUNT_EXIST"), "-6");
+    EXPECT_EQ(regist->get("REASON_TYPE_CANNOT_CONNECT"), std::nullopt);  // a login reason only
+    auto bill = std::static_pointer_cast<PlatformTopUpBillInfo>(
+        LogicAgentEntry::getObject("vt.updater.logic.platform.PlatformTopUpBillInfo"));
+    ASSERT_TRUE(bill);
+    EXPECT_EQ(bill->notifyUri, "");
+}
