@@ -9,6 +9,9 @@
 #include "app/scene/SceneManager.h"
 #include "core/base/Properties.h"
 #include "core/events/GlobalTimer.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "display/texture/UITextFieldTextureManager.h"
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
@@ -16,7 +19,16 @@
 
 namespace vt::test {
 
+// Folders loaded by an earlier program keep textures of that program's GL context, which ended with it: a
+// road that found them would draw its start-up movies with textures that no longer exist, a black screen.
+inline void resetTextures() {
+    TextureManager::instance().resetForTests();
+    UICommonTextureManager::instance().resetForTests();
+    UITextFieldTextureManager::instance().resetForTests();
+}
+
 inline void resetRoadBeforeRun() {
+    resetTextures();
     Properties::resetForTests();
     InitialUpdateChecker::resetForTests();
     LogoModule::resetForTests();
@@ -36,6 +48,7 @@ inline void resetRoadAfterRun() {
     BaseModule::resetForTests();
     GlobalTimer::instance().resetForTests();
     Properties::resetForTests();
+    resetTextures();
     runtime::Clock::install(nullptr);
 }
 

@@ -22,6 +22,7 @@
 #include "features/startup/LogoModule.h"
 #include "model/tables/EquipContainer.h"
 #include "model/tables/HeroContainer.h"
+#include "model/tables/RoziviContainer.h"
 #include "model/tables/SkillContainer.h"
 #include "model/tables/VipContainer.h"
 #include "platform/image/ImageDecoder.h"
@@ -185,6 +186,11 @@ TEST_F(SampleRoadTest, TheRoadShowsTheLogoTheInitScreenAndTheCover) {
     EXPECT_TRUE(EquipContainer::instance()->readEquipData(std::string("e010")));
     EXPECT_TRUE(SkillContainer::instance()->readSkillData(std::string("s001")));
     EXPECT_TRUE(VipContainer::instance()->readVipPrivilegeData(1));
+    // The dragon's levels and pets, which the dragon screen and the formation's pet list show.
+    EXPECT_EQ(RoziviContainer::instance()->readMaxLevel(), 5);
+    ASSERT_TRUE(RoziviContainer::instance()->readPetData(1));
+    ASSERT_TRUE(RoziviContainer::instance()->options);
+    EXPECT_GT(RoziviContainer::instance()->options->cashTrainCritProb, 0);
 }
 
 }  // namespace
