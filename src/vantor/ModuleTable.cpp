@@ -21,6 +21,7 @@
 #include "features/system/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
 #include "battle/flow/FightModule.h"
+#include "battle/view/BattleStageView.h"
 #include "features/tutorial/GuideContainer.h"
 #include "features/user/UserModule.h"
 #include "features/user/UserScreens.h"
@@ -70,6 +71,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     LoginModule::addReloginResend("storyline", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         StorylineModule::instance()->checkReconnected(flushed);
     });
+    // Battles are drawn.
+    FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},

@@ -8,6 +8,7 @@
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
+#include "platform/skeleton/WorldClock.h"
 
 #include <algorithm>
 
@@ -17,7 +18,23 @@ namespace {
 int64_t nowMs() { return runtime::Clock::processMs(); }
 }  // namespace
 
-BattleStage::BattleStage() : interpreter_(std::make_unique<BattleInterpreter>(this)) {}
+BattleStage::BattleStage() : interpreter_(std::make_unique<BattleInterpreter>(this)) {
+    // The figures follow real time from the stage's construction to its disposal, also while paused and
+    // between blocks; the time is measured from here so that an idle stretch before the battle is not played.
+    worldClockMs_ = runtime::Clock::processMs();
+    auto entry = std::make_shared<GlobalTimerStruct>();
+    entry->byRealTime = false;
+    entry->frameInterval = 0;
+    entry->bLoop = true;
+    worldClockTick_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &BattleStage::advanceWorldClock), entry);
+}
+
+void BattleStage::advanceWorldClock() {
+    const int64_t now = runtime::Clock::processMs();
+    const int64_t passed = now - worldClockMs_;
+    worldClockMs_ = now;
+    if (passed > 0) skeleton::WorldClock::shared().advanceTime(static_cast<double>(passed) / 1000.0);
+}
 
 BattleStage::~BattleStage() {
     if (arena_) arena_->dispose();
@@ -413,6 +430,7 @@ void BattleStage::forceQuitFight() {
 void BattleStage::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    worldClockTick_.reset();
     heartBeat_.reset();
     winLoseDelay_.reset();
     aniFinishedDelay_.reset();

@@ -208,8 +208,26 @@ public:
     // The camera's safe left edge for a wanted one.
     double getSafeX(double x, bool keepInArea = true) const;
 
+    // --- what the units ask of the stage (HUD through the controller, scene through the view)
+    void uiRefreshHp(const std::string& unitId, double ratio, bool boss) override;
+    void uiRefreshPower(const std::string& unitId, double ratio, bool boss) override;
+    void uiChangeHero(const std::string& unitId) override;
+    void uiAddBuff(const std::string& unitId, const BattleBuffUiData& buff, bool boss) override;
+    void uiRemoveBuff(const std::string& unitId, const std::string& buffId, bool boss) override;
+    void addUnitToScene(BattleUnit& unit) override;
+    BattleUnit* readUnitBySlot(bool ally, int32_t slot, bool shouldBeOnStage) const override;
+    std::vector<std::string> readAllyInstSkillIds() const override;
+    std::vector<std::string> readEnemyInstSkillIds() const override;
+    bool globalSkillCasted(int32_t group) const override { return group == 1 ? allyGlobalCasted_ : enemyGlobalCasted_; }
+    void setGlobalSkillCasted(int32_t group) override { (group == 1 ? allyGlobalCasted_ : enemyGlobalCasted_) = true; }
+
     // --- leaders
     std::string manualLeaderId() const override;
+    // The player's moves of the manual leader (the scene's touches, triggers); refused while paused or while
+    // the camera is frozen.
+    void changeUnitLine(int32_t dir);
+    void moveUnitTo(double destX, double destY, bool clearLockedTarget);
+    void lockTarget(BattleUnit* target, bool changeTargeting);
     // Keeps a living on-stage manual leader, else takes the first by slot order (2, 3, 0, 1, 4, 5).
     void chooseNewManualLeader() override;
     bool hasCombatUnits(int32_t group) const override;
@@ -248,6 +266,8 @@ protected:
     double hpFactor_ = 1;
     int32_t allyRage_ = 0;
     int32_t enemyRage_ = 0;
+    bool allyGlobalCasted_ = false;
+    bool enemyGlobalCasted_ = false;
     std::vector<TimerHandle> floorRemovals_;
     // The invisible units that cast the sides' battle-wide skills: ticked first every frame.
     std::vector<std::shared_ptr<BattleUnit>> phantoms_;
@@ -301,6 +321,9 @@ private:
     ITeamFightRelay* teamRelay_ = nullptr;
     std::function<void()> cbFightFinished_;
     std::function<void()> cbUnitsAniFinished_;
+    void advanceWorldClock();
+    TimerHandle worldClockTick_;
+    int64_t worldClockMs_ = 0;
     TimerHandle heartBeat_;
     TimerHandle winLoseDelay_;
     TimerHandle aniFinishedDelay_;

@@ -3,10 +3,13 @@
 #include "app/main/AnalyticsMangerShell.h"
 #include "app/main/GameMain.h"
 #include "app/main/IPlatformManager.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "app/ui/UIMain.h"
 #include "app/loading/PanelProgressLoading.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStageSwitcher.h"
+#include "battle/rules/BattleUnit.h"
+#include "widgets/cards/CardUiData.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/view/result/FightResultUiData.h"
 #include "core/net/NetMessageHelper.h"
@@ -95,8 +98,7 @@ void FightModule::resetParams() {
 
 void FightModule::resetForTests() {
     resetParams();
-    if (battleStg) battleStg->dispose();
-    battleStg.reset();
+    disposeStage();
     currGuid_.clear();
     bSendAuthMsg_ = true;
     bAuthMsgSent_ = false;
@@ -155,11 +157,19 @@ void FightModule::uiShowChat(bool v) {
 
 // --- the build
 
-void FightModule::onUILoadingShowed() {
-    if (battleStg) {
-        battleStg->dispose();
-        battleStg.reset();
+void FightModule::disposeStage() {
+    // The units go before the view: their figures hold the art the view releases.
+    if (battleStg) battleStg->dispose();
+    battleStg.reset();
+    if (stageView_) {
+        stageView_->dispose();
+        IStageView::install(nullptr);
+        stageView_.reset();
     }
+}
+
+void FightModule::onUILoadingShowed() {
+    disposeStage();
     if (UIMain::exists()) {
         UIMain::instance()->hideAllPanel();
         UIMain::instance()->hideLoading();
@@ -171,10 +181,16 @@ void FightModule::onUILoadingShowed() {
 
 void FightModule::delayInitBattleStage() {
     buildDelay_.release();
+    // The loading starts within the build, so the presentation is in place before it.
+    if (hooks().makeStageView) {
+        stageView_ = hooks().makeStageView();
+        IStageView::install(stageView_);
+    }
     battleStg = hooks().buildStage
                     ? hooks().buildStage(*this)
                     : BattleStage::create(allies_, instData_, nullptr, enemies, !bFirstGuideFight);
     if (!battleStg) return;
+    if (stageView_) stageView_->attachStage(battleStg);
     // Loading calls back on later frames at the earliest, so every setting is in place before it is read.
     battleStg->controller(this);
     battleStg->cbStageProgress([](double fraction) {
@@ -260,10 +276,7 @@ void FightModule::playWinLoseAni(bool bWin, int32_t) {
 }
 
 void FightModule::exitFight() {
-    if (bFirstGuideFight) {
-        if (battleStg) battleStg->dispose();
-        battleStg.reset();
-    }
+    if (bFirstGuideFight) disposeStage();
     if (auto* h = hud()) h->clearPanel();
     WinLoseFn cb = cbWinLose_;
     const bool win = bWin_;
@@ -274,8 +287,7 @@ void FightModule::exitFight() {
 
 void FightModule::onUIFightResultHide(const MessagePtr&) {
     if (!battleStg) return;
-    battleStg->dispose();
-    battleStg.reset();
+    disposeStage();
     if (UIMain::exists()) UIMain::instance()->clearProgressLoading();
     Utility::debug(this, "战斗完毕，战斗资源被析构！！！！");
 }
@@ -443,7 +455,40 @@ void FightModule::uiRefreshPower(const std::string& unitId, double ratio, bool b
 }
 
 void FightModule::uiClearBoss() {
+    bossBars_.clear();
     if (auto* h = hud()) h->clearBoss();
+}
+
+void FightModule::uiAddBuff(const std::string& unitId, const BattleBuffUiData& buff, bool boss) {
+    if (auto* h = hud()) h->addBuff(unitId, buff, boss);
+}
+
+void FightModule::uiRemoveBuff(const std::string& unitId, const std::string& buffId, bool boss) {
+    if (auto* h = hud()) h->removeBuff(unitId, buffId, boss);
+}
+
+void FightModule::uiShowBoss(BattleUnit& unit) {
+    if (bossBars_.count(unit.uuid)) {
+        Utility::debug(this, "boss：" + unit.uuid + "，出现了两次，不添加boss ui条了");
+        return;
+    }
+    bossBars_.insert(unit.uuid);
+    auto* h = hud();
+    if (!h || !unit.unitHero || !unit.unitHero->hero()) return;
+    std::shared_ptr<HeroUiData> ui = unit.unitHero->hero()->readUiData();
+    if (!ui) return;
+    ui->id = unit.uuid;
+    // Once the bar is there, a change of nothing sends the unit's hp to it.
+    std::weak_ptr<BattleUnit> weak = std::static_pointer_cast<BattleUnit>(unit.shared());
+    h->addBoss(ui, [weak] {
+        if (auto u = weak.lock())
+            if (u->unitHero) u->unitHero->changeHp(0);
+    });
+}
+
+void FightModule::uiPanelAlpha(double alpha) {
+    if (!UIMain::exists()) return;
+    if (auto panel = UIMain::instance()->cachedPanel(PANEL_BATTLE)) panel->setAlpha(alpha);
 }
 
 }  // namespace vt

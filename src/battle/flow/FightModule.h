@@ -21,6 +21,7 @@
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/IFightController.h"
 #include "battle/flow/IPanelBattle.h"
+#include "battle/flow/IStageView.h"
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
 #include "battle/flow/msg/SFightServerAuth.h"
@@ -62,8 +63,12 @@ public:
             showForceQuitConfirm;
         std::function<bool()> openBattleCloseBtn;  // the tutorial decides whether the close button shows
         std::function<void()> hideHomeBackground;
-        // Builds and loads the stage for the held battle (the set-up); the default builds a bare stage.
+        // Builds and loads the stage for the held battle (the set-up); the default builds the stage of the held
+        // allies, stage data and enemies.
         std::function<BattleStagePtr(FightModule&)> buildStage;
+        // The battle's presentation, made for each battle before its stage is built; none: the battle runs
+        // headless. The program installs the drawn one.
+        std::function<std::shared_ptr<IStageView>()> makeStageView;
     };
 
     static std::shared_ptr<FightModule> instance() { return readModule<FightModule>(); }
@@ -153,6 +158,10 @@ public:
     void uiRefreshHp(const std::string& unitId, double ratio, bool boss) override;
     void uiRefreshPower(const std::string& unitId, double ratio, bool boss) override;
     void uiClearBoss() override;
+    void uiAddBuff(const std::string& unitId, const BattleBuffUiData& buff, bool boss) override;
+    void uiRemoveBuff(const std::string& unitId, const std::string& buffId, bool boss) override;
+    void uiShowBoss(BattleUnit& unit) override;
+    void uiPanelAlpha(double alpha) override;
 
     BattleStagePtr battleStg;
     bool bFirstGuideFight = false;
@@ -163,6 +172,8 @@ public:
 private:
     void resetParams();
     void exitFight();
+    // Disposes the held stage and its presentation; the battle's art is released with them.
+    void disposeStage();
     static void handleError(int32_t code);
     IPanelBattle* hud() const;
 
@@ -188,6 +199,7 @@ private:
     bool bSendAuthMsg_ = true;
     bool bAuthMsgSent_ = false;
     TimerHandle buildDelay_;
+    std::shared_ptr<IStageView> stageView_;
 };
 
 }  // namespace vt

@@ -6,6 +6,9 @@
 
 namespace vt {
 
+class BattleUnit;
+struct BattleBuffUiData;
+
 class IFightController {
 public:
     virtual ~IFightController() = default;
@@ -23,6 +26,11 @@ public:
     virtual void uiRefreshHp(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
     virtual void uiRefreshPower(const std::string& /*unitId*/, double /*ratio*/, bool /*boss*/) {}
     virtual void uiClearBoss() {}
+    virtual void uiAddBuff(const std::string& /*unitId*/, const BattleBuffUiData& /*buff*/, bool /*boss*/) {}
+    virtual void uiRemoveBuff(const std::string& /*unitId*/, const std::string& /*buffId*/, bool /*boss*/) {}
+    // A boss came into view: its bar, once per unit.
+    virtual void uiShowBoss(BattleUnit& /*unit*/) {}
+    virtual void uiPanelAlpha(double /*alpha*/) {}
 };
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 #include "battle/flow/IStageView.h"
 
-#include "core/events/GlobalTimer.h"
+#include "battle/rules/BattleUnit.h"
 
 namespace vt {
 
@@ -16,7 +16,8 @@ void IStageView::install(std::shared_ptr<IStageView> v) { slot() = v ? std::move
 
 void IStageView::later(Done fn) {
     if (!fn) return;
-    GlobalTimer::instance().addDelayedCallback(TimerFn([fn](const amf::Value&) { fn(); }), 1);
+    std::erase_if(pending_, [](const TimerHandle& h) { return !h.pending(); });
+    pending_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([fn](const amf::Value&) { fn(); }), 1));
 }
 
 void IStageView::loadScene(int32_t, const std::string&, std::function<void(int32_t, int32_t)> progress, Done done) {
@@ -27,10 +28,20 @@ void IStageView::loadScene(int32_t, const std::string&, std::function<void(int32
 }
 
 void IStageView::blackTransition(Done covered, Done ended) {
-    later([covered, ended] {
+    later([this, covered, ended] {
         if (covered) covered();
         later(ended);
     });
+}
+
+void IStageView::addUnit(BattleUnit& u) {
+    if (!u.unitHero || !u.unitHero->onStage) return;
+    if (!unitLayer_) unitLayer_ = gpu::Sprite::create();
+    unitLayer_->addChild(u.shared());
+}
+
+void IStageView::removeAllUnits() {
+    if (unitLayer_) unitLayer_->removeChildren();
 }
 
 }  // namespace vt

@@ -3,14 +3,20 @@
 // loading chain, the block scenes (units on the unit layer, depth sort, camera), wave and clear banners, the
 // scripted scenes and the screen transitions. The battle presentation implements it; the default is headless:
 // every load and every animation ends on the next frame (never inside the call that started it), the camera
-// stands at the area's left edge and nothing is drawn.
+// stands at the area's left edge and nothing is drawn. Headless units still stand on a bare unit layer, because
+// units walk only on a display tree. A view's pending callbacks die with it.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "core/events/GlobalTimer.h"
+#include "platform/gpu/Sprite.h"
 
 namespace vt {
 
+class BattleStage;
 class BattleUnit;
 class StoryScript;
 
@@ -18,6 +24,11 @@ class IStageView {
 public:
     using Done = std::function<void()>;
     virtual ~IStageView() = default;
+
+    // The stage this view shows, once it is built (its loading has begun); the view holds it weakly.
+    virtual void attachStage(const std::shared_ptr<BattleStage>& /*stage*/) {}
+    // The battle is over: the view releases its scenes and art.
+    virtual void dispose() {}
 
     // --- loading (each calls done exactly once, one frame later at the earliest)
     // The scene of one block; progress reports (textures done, textures in all).
@@ -34,8 +45,8 @@ public:
 
     // --- the block's scene
     virtual void showScene(int32_t /*blockIdx*/) {}
-    virtual void addUnit(BattleUnit& /*u*/) {}
-    virtual void removeAllUnits() {}
+    virtual void addUnit(BattleUnit& u);
+    virtual void removeAllUnits();
     virtual void sortMidLayer() {}
     // The scene x of the visible screen's left edge, and a camera move there (at once or at the high speed).
     virtual double cameraLeft() const { return cameraLeft_; }
@@ -65,11 +76,13 @@ public:
     static void install(std::shared_ptr<IStageView> v);
 
 protected:
-    // Runs fn on the next frame.
-    static void later(Done fn);
+    // Runs fn on the next frame, unless this view is gone by then.
+    void later(Done fn);
 
 private:
     double cameraLeft_ = 0;
+    gpu::SpritePtr unitLayer_;
+    std::vector<TimerHandle> pending_;
 };
 
 }  // namespace vt

@@ -1,18 +1,43 @@
 #include "battle/view/BattleStageView.h"
 
+#include "app/ui/GpuInstance.h"
 #include "app/ui/GpuMain.h"
 #include "app/scene/SceneInfoManager.h"
+#include "battle/flow/BattleStage.h"
 #include "battle/view/BattlePanelAlpha.h"
+#include "battle/view/BattleSceneStageLink.h"
+#include "battle/view/BattleUnitView.h"
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/animation/AniLeaderSkill.h"
 #include "battle/view/animation/AniLeaderSkillCombined.h"
 #include "battle/view/animation/FightWave.h"
+#include "battle/view/animation/RuntimeFrameRate.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "display/texture/TextureManager.h"
 
 namespace vt {
 
+BattleStageView::BattleStageView() = default;
 BattleStageView::~BattleStageView() { dispose(); }
+
+void BattleStageView::attachStage(const std::shared_ptr<BattleStage>& stage) {
+    setSceneStage(nullptr);
+    link_ = stage ? std::make_unique<BattleSceneStageLink>(stage, *this) : nullptr;
+    setSceneStage(link_.get());
+    // The clips' one signal to the HUD goes through the stage's controller, read when it is sent (the
+    // controller is given to the stage after its build).
+    std::weak_ptr<BattleStage> weak = stage;
+    BattlePanelAlpha::setSink(BattlePanelAlpha::Sink([weak](double alpha) {
+        if (auto s = weak.lock())
+            if (IFightController* c = s->controller()) c->uiPanelAlpha(alpha);
+    }));
+    // Slow motion changes the display's own frame rate.
+    if (GpuInstance* inst = GpuMain::gpuInst()) {
+        gpu::Stage* screen = &inst->stage();
+        RuntimeFrameRate::install([screen] { return screen->frameRate(); },
+                                  [screen](double fps) { screen->setFrameRate(fps); });
+    }
+}
 
 void BattleStageView::loadScene(int32_t blockIdx, const std::string& sceneId,
                                 std::function<void(int32_t, int32_t)> progress, Done done) {
@@ -24,8 +49,9 @@ void BattleStageView::loadScene(int32_t blockIdx, const std::string& sceneId,
     scenes_[blockIdx] = scene;
     // The scene manager calls back on a later frame, with the description or with the error.
     auto once = std::make_shared<bool>(false);
-    auto finish = [done, once] {
-        if (*once) return;
+    std::weak_ptr<int> alive = alive_;
+    auto finish = [this, alive, done, once] {
+        if (*once || alive.expired()) return;
         *once = true;
         later(done);
     };
@@ -70,12 +96,26 @@ void BattleStageView::showScene(int32_t blockIdx) {
     if (auto layer = GpuMain::layer0()) layer->addChild(current_);
 }
 
+IBattleSceneUnit* BattleStageView::adapterOf(BattleUnit& u) {
+    auto& adapter = units_[&u];
+    if (!adapter || !adapter->holds(u)) adapter = std::make_shared<BattleUnitSceneAdapter>(std::static_pointer_cast<BattleUnit>(u.shared()));
+    return adapter.get();
+}
+
 void BattleStageView::addUnit(BattleUnit& u) {
     if (!current_) return;
     auto shared = std::static_pointer_cast<BattleUnit>(u.shared());
-    auto& adapter = units_[&u];
-    if (!adapter) adapter = std::make_shared<BattleUnitSceneAdapter>(shared);
-    current_->addUnit(adapter);
+    // A unit gets its figure the first time it reaches a scene; it keeps it across blocks.
+    if (!u.view && u.unitHero) {
+        auto view = std::make_shared<BattleUnitView>(current_, mapCommonRes_, u.group);
+        view->attachFigure(shared, BattleUnitResHolder::createArmature(u.unitHero->resId(), false));
+        u.view = view;
+        // Only the figure catches up: a finite action already ended without one, so the unit stands.
+        const std::string& code = u.currAction();
+        view->playAction(code == "02" || code == "03" ? code : "01", true);
+    }
+    adapterOf(u);
+    current_->addUnit(units_[&u]);
     current_->sortMidLayer();
 }
 
@@ -147,6 +187,9 @@ void BattleStageView::dispose() {
     if (mapCommonRes_) TextureManager::instance().clearPath(COMMON_TEXTURES);
     mapCommonRes_ = nullptr;
     BattlePanelAlpha::reset();
+    RuntimeFrameRate::reset();
+    setSceneStage(nullptr);
+    link_.reset();
 }
 
 }  // namespace vt

@@ -14,10 +14,15 @@
 
 namespace vt {
 
+class BattleSceneStageLink;
+class BattleStage;
+
 class BattleStageView : public IStageView {
 public:
+
     static constexpr const char* COMMON_TEXTURES = "art_assets/fight/common/textures";
 
+    BattleStageView();
     ~BattleStageView() override;
 
     void loadScene(int32_t blockIdx, const std::string& sceneId, std::function<void(int32_t, int32_t)> progress,
@@ -44,7 +49,11 @@ public:
     const BattleScenePtr& scene() const { return current_; }
     const TextureMapPtr& mapCommonRes() const { return mapCommonRes_; }
     void setSceneStage(IBattleSceneStage* stage);
-    void dispose();
+    // Its scenes see the stage through a link that holds it weakly.
+    void attachStage(const std::shared_ptr<BattleStage>& stage) override;
+    // The scene's record of a unit given to this view (made on first use); null for none.
+    IBattleSceneUnit* adapterOf(BattleUnit& u);
+    void dispose() override;
 
 private:
     void showBanner(const MultiLayerMcPtr& banner, Done done);
@@ -52,6 +61,9 @@ private:
     BattleScenePtr current_;
     TextureMapPtr mapCommonRes_;
     IBattleSceneStage* sceneStage_ = nullptr;
+    std::unique_ptr<BattleSceneStageLink> link_;
+    // Expires with the view: a scene answer arriving later finds it gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::map<const BattleUnit*, std::shared_ptr<BattleUnitSceneAdapter>> units_;
 };
 

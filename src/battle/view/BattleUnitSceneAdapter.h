@@ -24,6 +24,8 @@ public:
     std::string tagStr() const override;
     std::string uuid() const override;
     std::string resId() const override;
+    // Whether this is the record of that unit (a key reused by a later unit is not).
+    bool holds(const BattleUnit& u) const { return unit_.lock().get() == &u; }
 
 private:
     std::weak_ptr<BattleUnit> unit_;

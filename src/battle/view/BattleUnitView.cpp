@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/rules/BattleUnit.h"
 #include "battle/view/animation/AniDamageNum.h"
+#include "battle/view/unit/ArmatureAgent.h"
+#include "platform/skeleton/Armature.h"
 
 namespace vt {
 
@@ -17,6 +20,35 @@ BattleUnitView::BattleUnitView(std::weak_ptr<BattleScene> scene, TextureMapPtr m
     hpBar_->addChild(fill_);
     hpBar_->setTouchable(false);
     hpBar_->setVisible(false);
+}
+
+BattleUnitView::~BattleUnitView() { dispose(); }
+
+void BattleUnitView::attachFigure(const std::shared_ptr<BattleUnit>& unit, std::shared_ptr<ArmatureAgent> agent) {
+    dispose();
+    agent_ = std::move(agent);
+    if (!agent_ || !unit) return;
+    figure_ = agent_->display();
+    std::weak_ptr<BattleUnit> weak = unit;
+    auto playing = playing_;
+    agent_->cbFinished(MultiLayerMc::FinishFn([weak, playing](MultiLayerMc*, const amf::Value&) {
+        // The unit may be gone, or already on another action (its completion is then ignored by the unit).
+        if (auto u = weak.lock()) u->onActionCompleted(*playing);
+    }));
+    if (figure_) unit->addChild(figure_);
+}
+
+void BattleUnitView::dispose() {
+    if (figure_ && figure_->parent()) figure_->removeFromParent();
+    if (agent_) agent_->dispose();
+    agent_ = nullptr;
+}
+
+bool BattleUnitView::playAction(const std::string& code, bool loop) {
+    if (!agent_ || !agent_->armature() || !agent_->armature()->hasAnimation(code)) return false;
+    *playing_ = code;
+    agent_->play(code, loop);
+    return true;
 }
 
 void BattleUnitView::refreshHpBar(double pct) {

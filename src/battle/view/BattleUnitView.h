@@ -8,6 +8,11 @@
 #include "platform/gpu/Quad.h"
 
 namespace vt {
+class ArmatureAgent;
+class BattleUnit;
+}  // namespace vt
+
+namespace vt {
 
 class BattleUnitView : public IBattleUnitView {
 public:
@@ -18,10 +23,19 @@ public:
     BattleUnitView(std::weak_ptr<BattleScene> scene, TextureMapPtr mapCommonRes, int32_t group);
 
     void setFigure(gpu::DisplayObjectPtr figure) { figure_ = std::move(figure); }
+    // The unit's skeletal figure: put on the unit's display, it plays the unit's actions and reports each
+    // action's end back to the unit.
+    void attachFigure(const std::shared_ptr<BattleUnit>& unit, std::shared_ptr<ArmatureAgent> agent);
+    const std::shared_ptr<ArmatureAgent>& figureAgent() const { return agent_; }
+    // Takes the figure off its unit and off the clock.
+    void dispose();
     // The bar the scene puts on its hp layer.
     const gpu::SpritePtr& hpBar() const { return hpBar_; }
     double hpFill() const { return fill_->scaleX(); }
 
+    ~BattleUnitView() override;
+
+    bool playAction(const std::string& code, bool loop) override;
     void refreshHpBar(double pct) override;
     double currentActionHeight() const override;
     double unitWidth() const override;
@@ -32,6 +46,9 @@ private:
     std::weak_ptr<BattleScene> scene_;
     TextureMapPtr map_;
     gpu::DisplayObjectPtr figure_;
+    std::shared_ptr<ArmatureAgent> agent_;
+    // The action the figure plays, shared with its completion callback.
+    std::shared_ptr<std::string> playing_ = std::make_shared<std::string>();
     gpu::SpritePtr hpBar_;
     gpu::QuadPtr fill_;
 };

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/flow/FightModule.h"
+#include "battle/flow/IStageView.h"
+#include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/CFightStart.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/SFightServerAuth.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "support/BattleFlowFixture.h"
+#include "support/LogCapture.h"
+
+namespace vt {
+namespace {
+
+using P = UnitHero;
+
+// A story stage of one block driven through the controller: the player's formation against two spawned
+// monsters, every frame stepped on the manual clock, the messages recorded instead of sent.
+class StoryBattleTest : public test::BattleFlowTest {
+protected:
+    void SetUp() override {
+        BattleFlowTest::SetUp();
+        battle.reset();
+        IStageView::install(nullptr);
+        registerFightMessageClasses();
+        oldSender = FightModule::sender();
+        FightModule::sender().direct = [this](const NetMessagePtr& m) { sent.push_back(m); };
+        FightModule::sender().request = [this](const NetMessagePtr& m, const std::vector<int32_t>&) {
+            sent.push_back(m);
+        };
+
+        auto hit = skillDesign("hit");
+        hit->rangeRect = std::make_shared<MRect>(0, -40, 200, 80);
+        auto e = std::make_shared<SkillEffectData>();
+        e->damageRange = std::make_shared<MRect>(0, -40, 200, 80);
+        e->addFactorB = 100;
+        hit->effectList->push_back(e);
+
+        monsterDesign("m1", "monsterHero");
+        heroDesign("monsterHero")->baseAttributes = {{P::PROP_HP_INIT, 150}, {P::PROP_HP_MAX, 150}};
+        block->initLocations = {std::make_shared<MPoint>(100, 50), std::make_shared<MPoint>(100, 160),
+                                std::make_shared<MPoint>(100, 270)};
+        auto p = std::make_shared<Portal>();
+        p->id = "p0";
+        p->condition = std::make_shared<PortalCondition>();
+        p->condition->type = PortalCondition::TYPE_NONE;
+        p->location = std::make_shared<MRect>(700, 120, 100, 60);
+        auto s = std::make_shared<PortalSubject>();
+        s->id = "s0";
+        s->objId = "m1";
+        s->amount = 2;
+        p->refreshList.push_back(s);
+        block->portalList.push_back(p);
+
+        auto user = std::make_shared<User>();
+        user->id = "p1";
+        auto tc = std::make_shared<UserTacticalData>();
+        for (int i = 0; i < 2; ++i) {
+            auto h = fighter("allyHero", 2000, {{P::PROP_HIT_RATE, 1}, {P::PROP_ATTACK, 10}});
+            h->id = "ally" + std::to_string(i);
+            h->battleIdx = i * 2;
+            h->defaultSkill = skill("hit");
+            tc->heroSlots.push_back(h);
+            tc->heroSlots.push_back(nullptr);
+        }
+        user->setTacticalData("tc", tc);
+        UserManager::instance().user = user;
+        fm = std::make_shared<FightModule>();
+    }
+    void TearDown() override {
+        fm->resetForTests();
+        FightModule::sender() = oldSender;
+        FightModule::hooks() = FightModule::Hooks();
+        UserManager::instance().resetForTests();
+        BattleFlowTest::TearDown();
+    }
+    template <class M>
+    std::shared_ptr<M> lastSent() const {
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+            if (auto m = std::dynamic_pointer_cast<M>(*it)) return m;
+        return nullptr;
+    }
+    // Steps display frames until the result leaves or the limit is reached.
+    void fightUntilResult(int maxFrames) {
+        for (int i = 0; i < maxFrames && !lastSent<CFightResult>(); ++i) step(1, false);
+    }
+
+    FightModule::Sender oldSender;
+    std::vector<NetMessagePtr> sent;
+    std::shared_ptr<FightModule> fm;
+};
+
+TEST_F(StoryBattleTest, FormationBeatsTheSpawnedMonstersAndTheCheckedWinReachesTheMode) {
+    std::vector<std::pair<std::string, bool>> finished;
+    std::vector<bool> winLose;
+    fm->enterInstFight("g1", "tc", inst, std::nullopt,
+                       [&](const std::string& guid, bool win) { finished.push_back({guid, win}); });
+    fm->cbWinLose([&](bool win) { winLose.push_back(win); });
+    fm->onUILoadingShowed();
+    fightUntilResult(30 * 120);
+
+    auto start = lastSent<CFightStart>();
+    ASSERT_TRUE(start) << "the fight start leaves when the first block's fight begins";
+    EXPECT_EQ(start->guid, "g1");
+    auto result = lastSent<CFightResult>();
+    ASSERT_TRUE(result) << "the battle did not end within two minutes";
+    EXPECT_EQ(result->guid, "g1");
+    EXPECT_EQ(result->instId, "inst");
+    EXPECT_TRUE(result->bWin);
+    EXPECT_FALSE(result->forceQuit);
+    EXPECT_TRUE(fm->authMsgSent());
+
+    int spawns = 0;
+    for (const auto& r : fm->battleStg->fightSequence().records())
+        if (auto n = std::dynamic_pointer_cast<ResultInfoNewMonster>(r); n && !n->isPhantom) ++spawns;
+    EXPECT_EQ(spawns, 2);
+    for (const char* id : {"0_0_0_0", "0_0_0_1"}) {
+        BattleUnit* m = fm->battleStg->readUnit(id);
+        EXPECT_TRUE(!m || m->unitHero->isDead()) << id << " still stands";
+    }
+    for (const char* id : {"ally0", "ally1"}) {
+        BattleUnit* a = fm->battleStg->readUnit(id);
+        ASSERT_TRUE(a);
+        EXPECT_LT(a->x(), 700) << id << " walked up to the monsters and stopped in range";
+        EXPECT_GT(a->x(), 300);
+    }
+
+    auto reply = std::make_shared<SFightServerAuth>();
+    reply->guid = "g1";
+    reply->code = SFightServerAuth::CODE_SUCCESS;
+    fm->onNetServerAuth(reply);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], (std::pair<std::string, bool>{"g1", true}));
+    EXPECT_FALSE(fm->authMsgSent());
+
+    // The mode's own finish request answered: the winners' poses end, then the mode shows its result screen.
+    fm->playWinLoseAni(true);
+    for (int i = 0; i < 60 && winLose.empty(); ++i) step(1, false);
+    EXPECT_EQ(winLose, std::vector<bool>{true});
+    ASSERT_TRUE(fm->battleStg) << "the stage stays for the result screen";
+    fm->onUIFightResultHide();
+    EXPECT_FALSE(fm->battleStg);
+}
+
+// A presentation that records what the controller does with it.
+class RecordingView : public IStageView {
+public:
+    std::weak_ptr<BattleStage> attached;
+    int disposed = 0;
+    std::set<std::string> units;
+    void attachStage(const std::shared_ptr<BattleStage>& s) override { attached = s; }
+    void dispose() override { ++disposed; }
+    void addUnit(BattleUnit& u) override {
+        if (u.unitHero && u.unitHero->onStage) units.insert(u.uuid);
+        IStageView::addUnit(u);
+    }
+};
+
+TEST_F(StoryBattleTest, EachBattleGetsAFreshPresentationThatLeavesWithItsStage) {
+    std::vector<std::shared_ptr<RecordingView>> views;
+    FightModule::hooks().makeStageView = [&] {
+        views.push_back(std::make_shared<RecordingView>());
+        return views.back();
+    };
+    fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
+    fm->onUILoadingShowed();
+    step(FightModule::STAGE_BUILD_DELAY_FRAMES, false);
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_TRUE(fm->battleStg);
+    EXPECT_EQ(views[0]->attached.lock(), fm->battleStg);
+    EXPECT_EQ(&IStageView::current(), views[0].get()) << "the stage loads through it";
+    for (int i = 0; i < 60 && views[0]->units.size() < 4; ++i) step(1, false);
+    EXPECT_EQ(views[0]->units, (std::set<std::string>{"0_0_0_0", "0_0_0_1", "ally0", "ally1"}));
+
+    // The next battle's loading screen drops the old stage with its presentation.
+    fm->enterInstFight("g2", "tc", inst, std::nullopt, nullptr);
+    fm->onUILoadingShowed();
+    EXPECT_EQ(views[0]->disposed, 1);
+    EXPECT_NE(&IStageView::current(), views[0].get());
+    step(FightModule::STAGE_BUILD_DELAY_FRAMES, false);
+    ASSERT_EQ(views.size(), 2u);
+    fm->onUIFightResultHide();
+    EXPECT_EQ(views[1]->disposed, 1);
+    EXPECT_NE(&IStageView::current(), views[1].get());
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,145 @@
+// The drawn view installed on a running stage: units get their figures, the figures play the units' actions and
+// report their ends, the stage moves the skeletal clock on, and the clips' panel signal reaches the controller.
+#include <gtest/gtest.h>
+
+#include "battle/flow/BattleStage.h"
+#include "battle/flow/IFightController.h"
+#include "battle/flow/stage/InstanceData.h"
+#include "battle/view/BattlePanelAlpha.h"
+#include "battle/view/BattleStageView.h"
+#include "battle/view/BattleUnitView.h"
+#include "battle/view/unit/ArmatureAgent.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
+#include "platform/skeleton/Armature.h"
+#include "platform/skeleton/WorldClock.h"
+#include "ViewFixture.h"
+
+using namespace vt;
+
+namespace {
+
+class AlphaController : public IFightController {
+public:
+    std::vector<double> alphas;
+    void uiPanelAlpha(double a) override { alphas.push_back(a); }
+};
+
+class StageViewWiringTest : public test::ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        auto s = test::armSkeleton();
+        s["name"] = "arm";
+        s["animations"] = nlohmann::json::parse(R"({"01": {"duration": 1}, "02": {"duration": 0.5},
+                                                    "04": {"duration": 0.3}})");
+        BattleUnitResHolder::factory().parseSkeletonData("arm", s.dump());
+        auto heroes = HeroContainer::instance();
+        if (!heroes->mapDesignData) heroes->mapDesignData = DesignDataMap{};
+        auto design = std::make_shared<HeroData>();
+        design->id = "armHero";
+        auto q = std::make_shared<HeroQualityData>();
+        q->resId = "arm";
+        design->qualityDatas[0] = q;
+        (*heroes->mapDesignData)["armHero"] = design;
+
+        auto inst = std::make_shared<InstanceData>();
+        auto block = std::make_shared<ArenaBlock>();
+        block->areaRect = std::make_shared<MRect>(0, 0, 2000, 330);
+        inst->arenaBlocks.push_back(block);
+        stage = std::make_shared<BattleStage>();
+        stage->instData(inst);
+        stage->controller(&controller);
+        view = std::make_shared<BattleStageView>();
+        view->loadScene(0, "no_such_scene", nullptr, [this] { loaded = true; });
+        for (int i = 0; i < 10 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
+        view->showScene(0);
+        ASSERT_TRUE(view->scene());
+        // Figures run on the clock while on a stage: the test's screen stands in for the battle layer.
+        screen->addChild(view->scene());
+        view->attachStage(stage);
+    }
+    void TearDown() override {
+        if (unit) unit->dispose();
+        stage->dispose();
+        view->dispose();
+        DesignInstance<HeroContainer>::resetForTests();
+        ViewTest::TearDown();
+    }
+    std::shared_ptr<BattleUnit> onStageUnit(const std::string& dataId) {
+        auto h = std::make_shared<Hero>();
+        h->id = "u1";
+        h->dataId = dataId;
+        h->attributes = {{UnitHero::PROP_HP_MAX, 100}, {UnitHero::PROP_HP_INIT, 100}};
+        auto u = BattleUnit::create("u1");
+        u->battleStg = stage.get();
+        u->recordUnitProps(h, false);
+        u->unitHero->onStage = true;
+        return u;
+    }
+
+    AlphaController controller;
+    std::shared_ptr<BattleStage> stage;
+    std::shared_ptr<BattleStageView> view;
+    std::shared_ptr<BattleUnit> unit;
+    bool loaded = false;
+};
+
+TEST_F(StageViewWiringTest, UnitGetsItsFigureWhichPlaysItsActionsAndReportsTheirEnd) {
+    unit = onStageUnit("armHero");
+    view->addUnit(*unit);
+    auto* v = dynamic_cast<BattleUnitView*>(unit->view.get());
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->figureAgent(), nullptr);
+    EXPECT_EQ(v->figureAgent()->display()->parent(), unit.get()) << "the figure stands on the unit's node";
+    EXPECT_EQ(v->figureAgent()->armature()->currentAnimation(), "01") << "a new figure stands";
+
+    bool hitOver = false;
+    unit->playAction("04", [&] { hitOver = true; });
+    EXPECT_EQ(v->figureAgent()->armature()->currentAnimation(), "04");
+    EXPECT_FALSE(hitOver) << "a drawn action lasts its clip";
+    // The stage moves the skeletal clock by the time passed.
+    for (int i = 0; i < 12 && !hitOver; ++i) step();
+    EXPECT_TRUE(hitOver);
+    EXPECT_EQ(unit->currAction(), "01") << "after the hit the unit stands again";
+    EXPECT_EQ(v->figureAgent()->armature()->currentAnimation(), "01");
+
+    // An action the figure lacks ends at once, so the chains waiting for it go on.
+    bool deathOver = false;
+    unit->playAction("09", [&] { deathOver = true; });
+    EXPECT_TRUE(deathOver);
+}
+
+TEST_F(StageViewWiringTest, UnitWithoutArtStaysHeadlessAndAddingTwiceKeepsOneFigure) {
+    unit = onStageUnit("noArtHero");
+    view->addUnit(*unit);
+    auto* v = dynamic_cast<BattleUnitView*>(unit->view.get());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->figureAgent(), nullptr);
+    bool over = false;
+    unit->playAction("04", [&] { over = true; });
+    EXPECT_TRUE(over);
+
+    auto armed = onStageUnit("armHero");
+    view->addUnit(*armed);
+    auto first = armed->view;
+    view->addUnit(*armed);
+    EXPECT_EQ(armed->view, first);
+    EXPECT_EQ(armed->numChildren(), 1) << "one figure on the unit";
+    armed->dispose();
+}
+
+TEST_F(StageViewWiringTest, ClipsDimThePanelThroughTheStagesController) {
+    BattlePanelAlpha::dim();
+    BattlePanelAlpha::hideForCutIn();
+    BattlePanelAlpha::showAfterCutIn();
+    BattlePanelAlpha::undim();
+    EXPECT_EQ(controller.alphas, (std::vector<double>{0.3, 0, 0.3, 1}));
+    // Once the view is released the signal goes nowhere.
+    view->dispose();
+    BattlePanelAlpha::dim();
+    EXPECT_EQ(controller.alphas.size(), 4u);
+}
+
+}  // namespace
