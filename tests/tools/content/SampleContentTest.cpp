@@ -177,7 +177,7 @@ TEST_F(SnapshotTest, TheUiMotionSnapshotGivesWhatItsFoldersGive) {
                            "panel_getbonus_item", "panel_getbonus_playershake", "panel_getbonus_playerhide",
                            "panel_userlv", "panel_battle_power", "panel_battle_selected", "panel_battle_skillfx",
                            "panel_result_panel", "panel_result_lose", "panel_result_timesup", "panel_result_hero",
-                           "panel_result_dotlight", "panel_result_item"}) {
+                           "panel_result_dotlight", "panel_result_item", "panel_result_card", "panel_result_lvup"}) {
         auto info = snap.readCommonInfoMulti(mc);
         ASSERT_TRUE(info && info->xmlInfoConfig) << mc;
         EXPECT_FALSE(info->mapLayers.empty()) << mc;
