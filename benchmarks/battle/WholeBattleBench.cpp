@@ -3,6 +3,8 @@
 // compression for the server). Reports how many times faster than real time the battle runs.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "support/HeadlessBattle.h"
 
 namespace {
@@ -14,6 +16,7 @@ void BM_HeadlessBattle6v3x6(benchmark::State& state) {
     double records = 0, frames = 0;
     int64_t runs = 0;
     bool allFinished = true;
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         const auto out = battle.run(seed++);
         battleMs += out.battleMs;
@@ -23,8 +26,8 @@ void BM_HeadlessBattle6v3x6(benchmark::State& state) {
         ++runs;
     }
     // The battle's own time over the CPU time spent on it.
-    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(battleMs) / 1000.0,
-                                                        benchmark::Counter::kIsRate);
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    state.counters["x_real_time"] = cpuMs > 0 ? static_cast<double>(battleMs) / cpuMs : 0;
     state.counters["battle_s"] = static_cast<double>(battleMs) / 1000.0 / static_cast<double>(runs);
     state.counters["records"] = records / static_cast<double>(runs);
     state.counters["frames"] = frames / static_cast<double>(runs);

@@ -200,6 +200,7 @@ std::vector<BattleUnit*> BattleInterpreter::processCastedSkill(const ResultInfoS
     SkillDataPtr data = readSkillData(r, caster);
     if (!data) return enemies;
     IUnitControl& units = IUnitControl::current();
+    const std::string act = data->resActionId.value_or("");
     auto attrs = r.attAttributes ? std::make_shared<AttributeMap>(r.attAttributes->begin(), r.attAttributes->end())
                                  : std::shared_ptr<AttributeMap>();
     for (const auto& [effIdx, ids] : *r.inactivatedEffectTargets) {
@@ -211,7 +212,7 @@ std::vector<BattleUnit*> BattleInterpreter::processCastedSkill(const ResultInfoS
         };
         if (!ids || ids->empty()) {
             units.setDummyActionId(*caster, dummyActionOf(*data));
-            units.playActiveFrameEffects(*caster, {}, eff->effGroupId, !eff->effMultiple);
+            units.playActiveFrameEffects(*caster, {}, eff->effGroupId, !eff->effMultiple, act);
             markDone();
             continue;
         }
@@ -238,7 +239,7 @@ std::vector<BattleUnit*> BattleInterpreter::processCastedSkill(const ResultInfoS
         markDone();
         if (caster->unitHero) caster->unitHero->castSkillEffect(*eff);
         units.setDummyActionId(*caster, dummyActionOf(*data));
-        units.playActiveFrameEffects(*caster, targets, eff->effGroupId, !eff->effMultiple);
+        units.playActiveFrameEffects(*caster, targets, eff->effGroupId, !eff->effMultiple, act);
     }
     units.playAttackerShake(*caster);
     return enemies;
@@ -252,6 +253,7 @@ std::vector<BattleUnit*> BattleInterpreter::processActivatedEffects(const Result
     SkillDataPtr data = readSkillData(r, caster);
     if (!data) return enemies;
     IUnitControl& units = IUnitControl::current();
+    const std::string act = data->resActionId.value_or("");
     const std::string casterId = r.unitId.value_or("");
     for (const EffectInfoBasePtr& part : *r.activatedEffects) {
         if (!part) continue;
@@ -268,7 +270,7 @@ std::vector<BattleUnit*> BattleInterpreter::processActivatedEffects(const Result
                 calculateSkillEffect(r, caster, *target, *eff, *skillPart);
                 // The caster may have died of reflection meanwhile.
                 caster = unit(r.unitId);
-                if (!eff->isHealing()) hitTarget(caster, *target, *eff, *skillPart, r.initFrame);
+                if (!eff->isHealing()) hitTarget(caster, *target, *eff, *skillPart, r.initFrame, act);
             }
             if (eff->isTargetEnemy()) enemies.push_back(target);
             targets.push_back(target);
@@ -279,13 +281,13 @@ std::vector<BattleUnit*> BattleInterpreter::processActivatedEffects(const Result
         if (!caster) continue;
         if (withCasterPart) {
             units.setDummyActionId(*caster, dummyActionOf(*data));
-            units.playActiveFrameEffects(*caster, targets, eff->effGroupId, !eff->effMultiple);
+            units.playActiveFrameEffects(*caster, targets, eff->effGroupId, !eff->effMultiple, act);
             if (caster->unitHero) caster->unitHero->castSkillEffect(*eff);
         }
         units.beatTheDead(*caster, part->targets());
         if (eff->effMultiple) {
             units.setDummyActionId(*caster, dummyActionOf(*data));
-            units.playDmgFrameEffects(*caster, targets, eff->effGroupId);
+            units.playDmgFrameEffects(*caster, targets, eff->effGroupId, act);
         }
     }
     if (caster && withCasterPart) units.playAttackerShake(*caster);
@@ -339,7 +341,7 @@ void BattleInterpreter::calculateWhenUnitDead(const std::string* killerId, Battl
 }
 
 void BattleInterpreter::hitTarget(BattleUnit* caster, BattleUnit& target, const SkillEffectData& eff,
-                                  const EffectInfoSkill& part, int32_t frame) {
+                                  const EffectInfoSkill& part, int32_t frame, const std::string& act) {
     if (target.dieOut() || !target.unitHero) return;
     IUnitControl& units = IUnitControl::current();
     const double cx = part.readKnockBackCenterX(target.uuid);
@@ -355,7 +357,7 @@ void BattleInterpreter::hitTarget(BattleUnit* caster, BattleUnit& target, const 
         return;
     }
     units.playTargetShake(target);
-    if (!caster || !units.hasTargetEffect(*caster, eff.effGroupId)) units.playHitFx(target);
+    if (!caster || !units.hasTargetEffect(*caster, eff.effGroupId, act)) units.playHitFx(target);
     bool stiffened = false;
     const bool resist = target.unitHero->checkBuffByType(BuffEffectData::BUFF_TYPE_SPECIAL_STIFF_RESIST);
     const std::string action = units.currAction(target);

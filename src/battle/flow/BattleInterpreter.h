@@ -59,7 +59,7 @@ private:
     std::vector<BattleUnit*> processActivatedEffects(const ResultInfoSkillActivated& r, DelayedAttSkill* pending,
                                                      bool withCasterPart);
     void hitTarget(BattleUnit* caster, BattleUnit& target, const SkillEffectData& eff, const EffectInfoSkill& part,
-                   int32_t frame);
+                   int32_t frame, const std::string& act);
     void calculateSkillEffect(const ResultInfoSkillActivated& r, BattleUnit* caster, BattleUnit& target,
                               const SkillEffectData& eff, const EffectInfoSkill& part);
     void checkAndRemoveDelayedAttEffect(BattleUnit& unit);

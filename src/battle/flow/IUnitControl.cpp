@@ -40,6 +40,28 @@ void IUnitControl::playActionBeHit(BattleUnit& u, bool strikeOut, double distanc
 
 void IUnitControl::playHitFx(BattleUnit& u) { u.playHitFx(); }
 
+void IUnitControl::setDummyActionId(BattleUnit& u, const std::string& id) { u.setDummyActionId(id); }
+
+void IUnitControl::playActiveFrameEffects(BattleUnit& u, const std::vector<BattleUnit*>& targets,
+                                          const std::string& group, bool withDamageFrame, const std::string& act) {
+    u.playActiveFrameEffects(act, targets, group, withDamageFrame, true);
+}
+
+void IUnitControl::playDmgFrameEffects(BattleUnit& u, const std::vector<BattleUnit*>& targets,
+                                       const std::string& group, const std::string& act) {
+    u.playDmgFrameEffects(targets, act, group);
+}
+
+void IUnitControl::playAttackerShake(BattleUnit& u) { u.playAttackerShake(); }
+
+void IUnitControl::playTargetShake(BattleUnit& u) { u.playTargetShake(); }
+
+bool IUnitControl::hasTargetEffect(const BattleUnit& u, const std::string& group, const std::string& act) const {
+    return u.hasTargetEffect(act, group);
+}
+
+void IUnitControl::playPetEffect(BattleUnit& u) { u.playPetEffect(); }
+
 void IUnitControl::freezeActionAndEffect(BattleUnit& u) { u.freezeActionAndEffect(); }
 
 void IUnitControl::defreezeActionAndEffect(BattleUnit& u) { u.defreezeActionAndEffect(); }

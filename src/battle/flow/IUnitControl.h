@@ -51,18 +51,19 @@ public:
     virtual void forget(const BattleUnit& u);
 
     // --- display only
-    virtual void setDummyActionId(BattleUnit& /*u*/, const std::string& /*id*/) {}
-    virtual void playActiveFrameEffects(BattleUnit& /*u*/, const std::vector<BattleUnit*>& /*targets*/,
-                                        const std::string& /*group*/, bool /*withDamageFrame*/) {}
-    virtual void playDmgFrameEffects(BattleUnit& /*u*/, const std::vector<BattleUnit*>& /*targets*/,
-                                     const std::string& /*group*/) {}
-    virtual void playAttackerShake(BattleUnit& /*u*/) {}
-    virtual void playTargetShake(BattleUnit& /*u*/) {}
+    // These go to the unit, which shows them through its view (nothing without one); act is the skill's action.
+    virtual void setDummyActionId(BattleUnit& u, const std::string& id);
+    virtual void playActiveFrameEffects(BattleUnit& u, const std::vector<BattleUnit*>& targets,
+                                        const std::string& group, bool withDamageFrame, const std::string& act = "");
+    virtual void playDmgFrameEffects(BattleUnit& u, const std::vector<BattleUnit*>& targets, const std::string& group,
+                                     const std::string& act = "");
+    virtual void playAttackerShake(BattleUnit& u);
+    virtual void playTargetShake(BattleUnit& u);
     // Takes the spark's draws even headless, so both runs draw alike.
     virtual void playHitFx(BattleUnit& u);
-    virtual bool hasTargetEffect(const BattleUnit& /*u*/, const std::string& /*group*/) const { return false; }
+    virtual bool hasTargetEffect(const BattleUnit& u, const std::string& group, const std::string& act = "") const;
     virtual void beatTheDead(BattleUnit& u, const std::vector<std::string>& skip);
-    virtual void playPetEffect(BattleUnit& /*u*/) {}
+    virtual void playPetEffect(BattleUnit& u);
     virtual void showMiss(BattleUnit& /*target*/, double /*x*/, double /*y*/) {}
     // Pause and resume the unit's walk, flights and kick bounce with what it shows.
     virtual void freezeActionAndEffect(BattleUnit& u);

@@ -470,6 +470,8 @@ void BattleUnit::onActionCompleted(const std::string& code) {
                 dieOut_ = true;
                 removalTimer_ =
                     GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &BattleUnit::onRemovalTimer), 2000, true);
+                Utility::debug(this, "frame:" + std::to_string(battleStg ? battleStg->round() : 0) + ", " + tagStr() +
+                                         "死亡，延迟一段时间从场景移除！");
             }
         }
     } else if (code == "04" || code == "05" || code == "08") {
