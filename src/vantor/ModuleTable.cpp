@@ -6,6 +6,7 @@
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
+#include "features/campaign/battlelist/CampaignScreens.h"
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/equip/EquipModule.h"
 #include "features/formation/TacticalModule.h"
@@ -67,6 +68,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             text, title, ConfirmModule::ConfirmFn([onYes](const amf::Value&) { if (onYes) onYes(); }),
             ConfirmModule::ConfirmFn([onNo](const amf::Value&) { if (onNo) onNo(); }), yes, no);
     };
+    // The chapter and stage list screen.
+    CampaignScreens::install();
     // The story line's unanswered fight finish goes out again after a re-login.
     LoginModule::addReloginResend("storyline", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         StorylineModule::instance()->checkReconnected(flushed);

@@ -1,0 +1,309 @@
+// The drawn chapter and stage list screen, headless: the panel made by the UI root with small atlases, filled
+// as the story module fills it: the tiles' fly-in and the hand-over to the stage view, the stage list's
+// selection, the detail's buttons by energy and reset mode, the star line's geometry, and the pixels of the
+// chapter tiles and of the detail.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "features/campaign/battlelist/BattleListContent.h"
+#include "features/campaign/battlelist/CampaignScreens.h"
+#include "features/campaign/battlelist/ChapterListContent.h"
+#include "features/campaign/battlelist/InstanceInfoContent.h"
+#include "features/campaign/battlelist/InstanceListContent.h"
+#include "features/campaign/battlelist/InstanceStarLine.h"
+#include "features/campaign/battlelist/PanelBattleList.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "support/HeadlessGl.h"
+#include "support/MessageRecorder.h"
+#include "support/Pixels.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+constexpr uint32_t FRAME_RED = 0xFF2020FF, LOCK_BLUE = 0x2020FFFF, ROW_GREEN = 0x20FF20FF;
+
+ChapterUiDataPtr chapter(int idx, bool open, int32_t openLv = 0) {
+    auto c = std::make_shared<ChapterUiData>();
+    c->id = "cha0" + std::to_string(idx);
+    c->index = idx;
+    c->name = "chapter";
+    c->isOpen = open;
+    c->openLv = openLv;
+    c->curStar = 7;
+    c->maxStar = 18;
+    return c;
+}
+
+InstanceUiDataPtr stage(const std::string& id, int32_t state, int32_t type = 1) {
+    auto s = std::make_shared<InstanceUiData>();
+    s->id = id;
+    s->name = id;
+    s->type = type;
+    s->openState = state;
+    s->energy = 6;
+    s->oneQuickNeedEnergy = 6;
+    s->tenQuickNeedEnergy = 60;
+    return s;
+}
+
+class PanelBattleListTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        CampaignScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"energy_icon", 8, 8}, {"btn_tips", 8, 8}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                              "button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0", "tab_bg_grid9_0",
+                              "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        std::vector<Region> own = {{"instance_star", 8, 8}, {"instance_shadow_star", 8, 8}, {"lock_icon", 8, 8}};
+        for (int i = 1; i <= 9; ++i) {
+            own.push_back({"chapter_bg_grid9_0" + std::to_string(i), 4, 4, FRAME_RED});
+            own.push_back({"lock_bg_grid9" + std::to_string(i), 4, 4, LOCK_BLUE});
+            own.push_back({"white_grid9_0" + std::to_string(i), 4, 4, ROW_GREEN});
+            own.push_back({"blue_selected_grid9_0" + std::to_string(i), 4, 4});
+            own.push_back({"black_grid9_0" + std::to_string(i), 4, 4});
+        }
+        for (int i = 1; i <= 3; ++i) {
+            own.push_back({"blue_bottom_grid9_0" + std::to_string(i), 4, 4});
+            own.push_back({"white_bevel_pure_grid9_0" + std::to_string(i), 4, 4});
+            own.push_back({"circle_bevel_black_grid9_0" + std::to_string(i), 4, 4});
+        }
+        putAtlas(BattleListContent::FOLDER, "battlelist.png", own);
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
+        user = std::make_shared<User>();
+        user->setEnergy(10);
+        UserManager::instance().user = user;
+        panel = std::dynamic_pointer_cast<PanelBattleList>(UIMain::instance()->getPanel(PanelBattleList::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UserManager::instance().resetForTests();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void build() {
+        panel->listContent()->loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+    }
+    BattleListContent& content() { return *panel->listContent(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+
+    std::shared_ptr<User> user;
+    std::shared_ptr<PanelBattleList> panel;
+    MessageRecorder events;
+};
+
+TEST_F(PanelBattleListTest, TheOpeningPageIsTheLastOpenChaptersPage) {
+    struct Case {
+        const char* what;
+        int total, open;
+        int32_t start;
+    };
+    for (const Case& k : {Case{"9 of 12 open", 12, 9, 8}, Case{"5 of 6 open", 6, 5, 4}, Case{"1 of 3 open", 3, 1, 0},
+                          Case{"none open", 2, 0, 0}}) {
+        SCOPED_TRACE(k.what);
+        std::vector<ChapterUiDataPtr> list;
+        for (int i = 1; i <= k.total; ++i) list.push_back(chapter(i, i <= k.open));
+        EXPECT_EQ(ChapterListContent::pageStartOf(list), k.start);
+    }
+}
+
+TEST_F(PanelBattleListTest, TilesFlyInOneAFrameThenTheListTakesOver) {
+    panel->showChapterList({chapter(1, true), chapter(2, true), chapter(3, false, 12)}, true);
+    build();
+    auto& tiles = *content().chapterList();
+    EXPECT_TRUE(content().chapterViewShown());
+    EXPECT_EQ(tiles.stillTiles(), 0u);
+    step();
+    EXPECT_EQ(tiles.stillTiles(), 1u);
+    step();
+    EXPECT_EQ(tiles.stillTiles(), 2u);
+    EXPECT_FALSE(tiles.listAttached()) << "the list waits for the last tile";
+    step();
+    EXPECT_EQ(tiles.stillTiles(), 3u);
+    step();
+    EXPECT_TRUE(tiles.listAttached());
+    EXPECT_EQ(tiles.stillTiles(), 0u);
+    step(5);
+    auto* locked = dynamic_cast<ChapterItem*>(tiles.list()->itemList().at(2).get());
+    ASSERT_TRUE(locked);
+    ASSERT_TRUE(locked->openLevelText());
+    EXPECT_NE(locked->openLevelText()->text().value_or("").find("12"), std::string::npos);
+}
+
+TEST_F(PanelBattleListTest, OpeningAChapterHandsOverToTheStageViewFiveFramesLater) {
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    step(3);
+    panel->showInstanceList({stage("s1", 2), stage("s2", 2), stage("s3", 1)}, "cha01", false);
+    EXPECT_TRUE(content().chapterViewShown());
+    EXPECT_EQ(content().chapterList()->flyingOutTiles(), 1u);
+    step(4);
+    EXPECT_FALSE(content().stageViewShown());
+    step();
+    EXPECT_FALSE(content().chapterViewShown());
+    ASSERT_TRUE(content().stageViewShown());
+    ASSERT_TRUE(content().instanceInfo()->shown());
+    EXPECT_EQ(content().instanceInfo()->shown()->id, "s2") << "the last open stage of the first run";
+    auto& list = *content().instanceList();
+    step(5);
+    ASSERT_TRUE(list.row(1));
+    EXPECT_TRUE(list.row(1)->select());
+    EXPECT_EQ(list.row(0)->stage()->index, 1);
+    EXPECT_EQ(list.row(2)->stage()->index, 3);
+    EXPECT_TRUE(list.row(2)->notOpenPlate());
+    // Taps: a closed stage and the selected one raise nothing; another open stage moves the selection once.
+    list.onTap(list.row(2));
+    list.onTap(list.row(1));
+    EXPECT_TRUE(names().empty());
+    list.onTap(list.row(0));
+    EXPECT_EQ(names(), std::vector<std::string>{IPanelBattleList::EVENT_SHOW_INSTANCE_INFO_CLICK});
+    EXPECT_TRUE(list.row(0)->select());
+    EXPECT_FALSE(list.row(1)->select());
+    EXPECT_FALSE(list.row(0)->baseFrameShown()) << "a normal row swaps its frame for the selection";
+    EXPECT_EQ(content().instanceInfo()->shown()->id, "s1");
+    // Back: the chapter view again, with the tiles' fly-in.
+    content().onBack();
+    EXPECT_TRUE(content().chapterViewShown());
+    EXPECT_FALSE(content().stageViewShown());
+}
+
+TEST_F(PanelBattleListTest, DefaultStageAndScrollRules) {
+    auto states = [](std::vector<int32_t> s) {
+        std::vector<InstanceUiDataPtr> out;
+        for (size_t i = 0; i < s.size(); ++i) out.push_back(stage("s" + std::to_string(i), s[i]));
+        return out;
+    };
+    EXPECT_EQ(BattleListContent::defaultStageIndex(states({2, 2, 1, 1})), 1u);
+    EXPECT_EQ(BattleListContent::defaultStageIndex(states({2, 2, 3, 2, 1})), 1u);
+    EXPECT_EQ(BattleListContent::defaultStageIndex(states({1, 1})), 0u);
+    EXPECT_EQ(InstanceListContent::selectedIndexOf(states({1, 1}), -1), -1);
+    EXPECT_EQ(InstanceListContent::selectedIndexOf(states({2, 2, 1}), 0), 0) << "the tutorial's index wins";
+    EXPECT_EQ(InstanceListContent::scrollOffsetOf(7, 5), 375);
+    EXPECT_EQ(InstanceListContent::scrollOffsetOf(7, 2), 250);
+    EXPECT_EQ(InstanceListContent::scrollOffsetOf(4, 3), 0);
+}
+
+TEST_F(PanelBattleListTest, TheDetailsButtonsFollowEnergyAndTheEliteResetMode) {
+    build();
+    auto& info = *content().instanceInfo();
+    auto s = stage("s1", 2);
+    s->isQuickBattle = true;
+    s->isTenQuickBattle = true;
+    s->challengeTimes = -1;
+    user->setEnergy(5);
+    info.showInfo(s);
+    EXPECT_FALSE(info.startButton()->visible());
+    EXPECT_TRUE(info.startTwin()->visible()) << "short of energy: the yellow twin";
+    EXPECT_TRUE(info.sweepTwin()->visible());
+    EXPECT_FALSE(info.challengesText()) << "no daily limit, no text";
+    user->setEnergy(100);
+    info.refreshEnergy();
+    EXPECT_TRUE(info.startButton()->visible());
+    EXPECT_FALSE(info.startTwin()->visible());
+    EXPECT_TRUE(info.tenButton()->enabled());
+
+    auto elite = stage("e1", 2, InstanceUiData::INSTANCE_TYPE_ELITE);
+    elite->challengeTimes = 0;
+    elite->lastResetTime = 2;
+    elite->isResetVIPOpen = true;
+    info.showInfo(elite);
+    EXPECT_TRUE(info.resetMode());
+    EXPECT_FALSE(info.startButton()->visible());
+    EXPECT_TRUE(info.resetButton()->visible());
+    EXPECT_TRUE(info.resetButton()->enabled());
+    EXPECT_FALSE(info.sweepButton()->enabled());
+    elite->lastResetTime = 0;
+    info.showInfo(elite);
+    EXPECT_FALSE(info.resetButton()->enabled()) << "no reset left: no taps";
+
+    auto locked = stage("s2", 2);
+    locked->isVIPOpen = false;
+    locked->tenQuickVIPOpenLv = 3;
+    info.showInfo(locked);
+    EXPECT_FALSE(info.tenButton()->enabled());
+    EXPECT_EQ(info.amounts().size(), 2u) << "no multi-sweep amount behind the VIP badge";
+}
+
+TEST_F(PanelBattleListTest, StarLineSegmentsAndFills) {
+    struct Case {
+        std::vector<int32_t> thresholds;
+        int32_t total;
+        std::vector<int32_t> xs, markers, fills;
+    };
+    const Case cases[] = {
+        {{5, 10, 15}, 7, {40, 158, 276}, {158, 276, 394}, {120, 48, 0}},
+        {{5, 10, 15}, 10, {40, 158, 276}, {158, 276, 394}, {120, 120, 0}},
+        {{5, 10, 15}, 0, {40, 158, 276}, {158, 276, 394}, {0, 0, 0}},
+        {{6, 9}, 9, {40, 278}, {278, 396}, {240, 120}},
+    };
+    for (const auto& k : cases) {
+        const auto seg = InstanceStarLine::layout(k.thresholds);
+        ASSERT_EQ(seg.size(), k.thresholds.size());
+        std::vector<int32_t> xs, markers;
+        for (const auto& s : seg) {
+            xs.push_back(s.x);
+            markers.push_back(s.marker);
+        }
+        EXPECT_EQ(xs, k.xs);
+        EXPECT_EQ(markers, k.markers);
+        EXPECT_EQ(InstanceStarLine::fills(k.thresholds, seg, k.total), k.fills);
+    }
+}
+
+TEST_F(PanelBattleListTest, TheTilesAndTheDetailAreDrawn) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    panel->showChapterList({chapter(1, true), chapter(2, false, 5)}, true);
+    engine->stage().addChild(panel);
+    build();
+    step(10);
+    ASSERT_TRUE(content().chapterList()->listAttached());
+    engine->renderer().renderStage(engine->stage());
+    auto bmp = engine->renderer().readBackBuffer();
+    // The open tile's frame edge, and the locked tile's lock overlay over its frame.
+    EXPECT_TRUE(near(at(bmp, 12, 110 + 2), {255, 32, 32}, 8));
+    EXPECT_TRUE(near(at(bmp, 280 + 140, 110 + 280), {32, 32, 255}, 8));
+    EXPECT_TRUE(near(at(bmp, 1200, 400), {0, 0, 0}, 8)) << "no third tile";
+
+    panel->showInstanceList({stage("s1", 2)}, "cha01", false);
+    step(8);
+    ASSERT_TRUE(content().stageViewShown());
+    engine->renderer().renderStage(engine->stage());
+    bmp = engine->renderer().readBackBuffer();
+    EXPECT_FALSE(near(at(bmp, 12, 110 + 2), {255, 32, 32}, 8)) << "the tiles are gone";
+    panel->removeFromParent();
+}
+
+}  // namespace
