@@ -7,6 +7,7 @@
 #include "core/res/ResManager.h"
 #include "launcher/core/ShellConstant.h"
 #include "launcher/core/ShellCoreConstant.h"
+#include "launcher/display/ShellDebugMessagePanel.h"
 #include "launcher/platform/AnalyticsManager.h"
 #include "launcher/platform/ShellRuntime.h"
 #include "platform/gpu/TouchEvent.h"
@@ -24,6 +25,8 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
     GlobalTimer::instance().initialize(&stage_);
     stage_.addFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
     stage_.addChild(layer0_);
+    // The development overlay shows only in development mode.
+    if (ShellDebugMessagePanel::instance().isEnabled() && classic_) classic_->addChild(ShellDebugMessagePanel::instance().display());
     // Once more, with no key: nothing happens when the SDK runs already.
     AnalyticsManager::instance()->init();
     stage_.addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));

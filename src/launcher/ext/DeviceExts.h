@@ -97,6 +97,7 @@ public:
     // time: the epoch time in milliseconds as decimal digits.
     void notifyMsg(const std::string& time, int32_t interval, const std::string& body, int32_t number);
     void cancelAll();
+    void resetForTests() { context_.reset(); }
 
 private:
     const natives::ContextPtr& ready();

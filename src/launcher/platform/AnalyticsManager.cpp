@@ -61,6 +61,30 @@ void definePlatformClasses() {
         return std::optional<std::string>(AnalyticsManager::instance()->inited() ? "true" : "false");
     });
     space.define(analytics);
+    // The local-notification wrapper, as the game's facade calls it.
+    auto notes = std::make_shared<runtime::FnClassRef>("com.kestova.ext.localnotification.LocalNotificationExt");
+    notes->op("subscribe", [](const std::vector<std::string>& styles) {
+        // The runtime's remote-notification service: this device has none to subscribe to.
+        std::string all;
+        for (auto& s : styles) all += " " + s;
+        Utility::debug(kClass, "remote notifications:" + all);
+        return std::optional<std::string>();
+    });
+    notes->op("instance.init", [](const std::vector<std::string>&) {
+        LocalNotificationExt::instance().init();
+        return std::optional<std::string>();
+    });
+    notes->op("instance.notifyMsg", [](const std::vector<std::string>& a) {
+        if (a.size() < 4) return std::optional<std::string>();
+        auto num = [](const std::string& t) { return static_cast<int32_t>(Utility::parseNumber(t).value_or(0)); };
+        LocalNotificationExt::instance().notifyMsg(a[0], num(a[1]), a[2], num(a[3]));
+        return std::optional<std::string>();
+    });
+    notes->op("instance.cancelAll", [](const std::vector<std::string>&) {
+        LocalNotificationExt::instance().cancelAll();
+        return std::optional<std::string>();
+    });
+    space.define(notes);
     auto rt = std::make_shared<runtime::FnClassRef>(ShellRuntime::CLASS_NAME);
     rt->op("tick", [](const std::vector<std::string>&) {
         ShellRuntime::tick();

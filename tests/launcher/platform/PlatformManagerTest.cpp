@@ -1,4 +1,5 @@
 #include "launcher/platform/BasePlatformManager.h"
+#include "launcher/platform/AnalyticsManager.h"
 
 #include "PlatformFixture.h"
 
@@ -91,4 +92,29 @@ TEST_F(BaseManagerTest, TheGameFindsTheEventConstantsAndTheBillByName) {
         LogicAgentEntry::getObject("vt.updater.logic.platform.PlatformTopUpBillInfo"));
     ASSERT_TRUE(bill);
     EXPECT_EQ(bill->notifyUri, "");
+}
+
+TEST_F(BaseManagerTest, TheGamesNotificationFacadeReachesTheWrapperByName) {
+    definePlatformClasses();
+    auto note = std::make_shared<test::ScriptedContext>();
+    natives::Extensions::install(natives::NOTIFICATION_EXTENSION, [note](const std::string&) { return note; });
+    LocalNotificationExt::instance().resetForTests();
+    auto wrapper = LogicAgentEntry::getClazz("com.kestova.ext.localnotification.LocalNotificationExt");
+    ASSERT_TRUE(wrapper);
+    // Before init the wrapper has no context: a call raises to the caller.
+    EXPECT_THROW(wrapper->call("instance.cancelAll", {}), std::runtime_error);
+    wrapper->call("instance.init", {});
+    wrapper->call("instance.notifyMsg", {"1500000000000", "3", "体力已满", "1"});
+    wrapper->call("instance.cancelAll", {});
+    ASSERT_EQ(note->names(), (std::vector<std::string>{"notifyMsg", "cancelAll"}));
+    const auto& args = note->calls()[0].second;
+    EXPECT_EQ(args[0].toString(), "1500000000000");
+    EXPECT_EQ(args[1].asInt(), 3);
+    EXPECT_EQ(args[2].toString(), "体力已满");
+    EXPECT_EQ(args[3].asInt(), 1);
+    // A device without the extension: init raises to the caller.
+    LocalNotificationExt::instance().resetForTests();
+    natives::Extensions::install(natives::NOTIFICATION_EXTENSION, nullptr);
+    EXPECT_THROW(wrapper->call("instance.init", {}), NativeExtensionMissing);
+    LocalNotificationExt::instance().resetForTests();
 }
