@@ -1,9 +1,18 @@
 // The dragon record of a player with 10 pets recomputing 300 heroes' attributes; the formation screen's list
 // building for 300 heroes (what the module computes before the screen draws); one frame of a hero drag in
-// the slot area's rules.
+// the slot area's rules and in the drawn slot area, with the heap allocations a move makes.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "core/data/DesignInstance.h"
+#include "core/events/GlobalTimer.h"
+#include "features/formation/PanelTactical.h"
+#include "features/formation/TacticalCommonSlotInfo.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameSource.h"
 #include "features/formation/TacticalSlotModel.h"
 #include "features/formation/TacticalModule.h"
 #include "model/tables/HeroContainer.h"
@@ -12,6 +21,20 @@
 #include "model/tables/RoziviContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}
+
+// The counting allocator frees with free what it took with malloc; the compiler cannot see the pairing.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace vt;
 
@@ -142,6 +165,66 @@ void BM_FormationDragMove(benchmark::State& state) {
     state.SetLabel("one drag move; target <= 1 ms of a frame, no allocation");
 }
 BENCHMARK(BM_FormationDragMove)->Unit(benchmark::kMicrosecond);
+
+// The client's work of opening the drawn screen with 300 heroes: the module's list, the panel's pet and hero
+// lists and slot area, and the frames that build the first page of cards (no atlas: pictures placed, not drawn).
+void BM_FormationScreenOpen300(benchmark::State& state) {
+    designs();
+    auto user = player();
+    auto clock = runtime::Clock::installManual();
+    runtime::ManualFrames frames{30};
+    GlobalTimer::instance().resetForTests();
+    GlobalTimer::instance().initialize(&frames);
+    auto panel = std::make_shared<PanelTactical>();
+    const std::vector<RoziviPetUiDataPtr> petSlots(3);
+    for (auto _ : state) {
+        auto heroes = TacticalModule::heroOrder(*user, {});
+        std::vector<std::shared_ptr<HeroUiData>> views;
+        views.reserve(heroes.size());
+        for (const auto& h : heroes) views.push_back(h->readUiData());
+        std::vector<std::shared_ptr<HeroUiData>> slots(6);
+        slots[2] = views[0];
+        panel->initRoziviPetSkillList({}, petSlots);
+        panel->initHeroList(views, slots);
+        for (int f = 0; f < 10; ++f) {
+            clock->advance(33);
+            frames.raise();
+        }
+        benchmark::DoNotOptimize(panel->tacticalContent()->infoBlock().get());
+    }
+    state.SetLabel("300 heroes, first page built; target <= 40 ms");
+    panel->dispose();
+    GlobalTimer::instance().resetForTests();
+    runtime::Clock::install(nullptr);
+}
+BENCHMARK(BM_FormationScreenOpen300)->Unit(benchmark::kMillisecond);
+
+// One move of a hero being dragged in the drawn slot area: the rules, the cell following the finger, the
+// hidden touch area and the drop frame (no atlas: the pictures are not drawn, only placed).
+void BM_FormationScreenDragMove(benchmark::State& state) {
+    auto area = TacticalCommonSlotInfo::create(nullptr);
+    std::vector<std::shared_ptr<HeroUiData>> slots(6);
+    for (int s = 0; s < 6; ++s) {
+        slots[static_cast<size_t>(s)] = std::make_shared<HeroUiData>();
+        slots[static_cast<size_t>(s)]->id = "h" + std::to_string(s);
+    }
+    area->showHeroSlot(slots);
+    area->onMouseDownTacticalSlot(0, 0, 0);
+    double x = 0;
+    long allocs = 0, moves = 0;
+    for (auto _ : state) {
+        x = x > 700 ? 0 : x + 7;
+        const long before = g_allocs.load();
+        area->onMouseMoveTacticalSlot(x, 3);
+        allocs += g_allocs.load() - before;
+        ++moves;
+        benchmark::DoNotOptimize(area->model().dropTarget());
+    }
+    state.counters["allocs_per_move"] = moves ? double(allocs) / double(moves) : 0;
+    state.SetLabel("one drag move of the drawn area; target <= 1 ms of a frame, no allocation");
+    area->dispose();
+}
+BENCHMARK(BM_FormationScreenDragMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -15,7 +15,8 @@ void TacticalRoziviPetItem::initData(const ListItemDataPtr& data) {
     record_ = std::dynamic_pointer_cast<RoziviPetUiData>(data);
     if (!record_) return;
     auto* c = content();
-    addDummy(c, {.x = 30, .y = 30, .width = 118, .height = 118});
+    // Behind everything, in the row's own layer, so that the list hears the touches on the card.
+    addBottomChild(c, {.texture = "Dummy", .x = 30, .y = 30, .width = 118, .height = 118});
     card_ = ShareSmallUICard::create();
     card_->callBackResComplete = Fn<void(ShareSmallUICard*)>(this, &TacticalRoziviPetItem::onCardLoaded);
     card_->initRoziviPetUiData(record_);

@@ -29,6 +29,7 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
     record_ = std::dynamic_pointer_cast<RoziviPetUiData>(data);
     if (!record_) return;
     auto* c = content();
+    addBottomChild(c, {.texture = "Dummy", .width = WIDTH, .height = HEIGHT});  // the card's touches
     addUIGrid9(c, {.texture = "item_grid9_0", .width = WIDTH - 18, .height = HEIGHT - 18, .x = 9, .y = 9});
     card_ = ShareSmallUICard::create();
     card_->initRoziviPetUiData(record_);

@@ -25,6 +25,8 @@ void HeroSlotItem::initData(const ListItemDataPtr& data) {
     record_ = std::dynamic_pointer_cast<HeroUiData>(data);
     if (!record_) return;
     auto* c = content();
+    // The row's own layer takes the touches of the list: an invisible picture of the card's whole size.
+    addBottomChild(c, {.texture = "Dummy", .width = WIDTH, .height = HEIGHT});
     card_ = ShareSmallUICard::create();
     card_->initHeroUiData(record_, c, false);
     card_->setX(CARD_X);

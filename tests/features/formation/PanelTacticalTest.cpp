@@ -16,6 +16,9 @@
 #include "features/formation/TacticalScreens.h"
 #include "features/formation/TacticalSlotBgs.h"
 #include "features/formation/TacticalTeamFightSlotInfo.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
+#include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -375,6 +378,47 @@ TEST_F(PanelTacticalTest, TheTutorialFindsHeroesByDesignIdSkippingFragments) {
     EXPECT_EQ(panel->guideHeroIndex("none"), -1);
     panel->setGuideTacticalSlot(0);
     EXPECT_EQ(cellId(2), "a");
+}
+
+// The screen on a stage, driven by touches at stage points as a player drives it: a tap on a list card places
+// the hero, a drag moves it to another slot, a tap on the start button raises the start.
+TEST_F(PanelTacticalTest, TouchesOnTheStagePlaceDragAndStart) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().addChild(panel);
+    auto a = hero("a", 100), b = hero("b", 50);
+    open({a, b}, {});
+    auto frameWith = [&](gpu::TouchPhase phase, double x, double y) {
+        engine->touchProcessor().touch(0, phase, x, y);
+        engine->nextFrame(0.033);
+        step();
+    };
+    auto tapAt = [&](double x, double y) {
+        frameWith(gpu::TouchPhase::BEGAN, x, y);
+        frameWith(gpu::TouchPhase::ENDED, x, y);
+    };
+    auto middle = [](const gpu::DisplayObject& o) {
+        auto r = o.getBounds(nullptr);
+        return std::pair{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    ASSERT_TRUE(card(0));
+    const auto [cx, cy] = middle(*card(0)->panelBottomLayer());
+    tapAt(cx, cy);
+    ASSERT_EQ(cellId(2), "a") << "the tapped card's hero goes to the captain slot";
+    // Drag the captain from slot 2 to slot 0: the finger moves the cell 305 to the left.
+    const auto [sx, sy] = middle(*area().slotArea(2));
+    frameWith(gpu::TouchPhase::BEGAN, sx, sy);
+    for (double dx = 0; dx <= 305; dx += 61) frameWith(gpu::TouchPhase::MOVED, sx - dx, sy);
+    frameWith(gpu::TouchPhase::ENDED, sx - 305, sy);
+    EXPECT_EQ(cellId(0), "a");
+    EXPECT_FALSE(area().cell(2));
+    // A tap on the start button raises the start with the hero in slot 0.
+    step(20);  // the button's touch lock after the press on the card has long passed
+    const auto [bx, by] = middle(*area().starBtn()->skinLayer());
+    tapAt(bx, by);
+    auto* e = lastStart();
+    ASSERT_TRUE(e && e->tacticalSlots);
+    EXPECT_EQ((*e->tacticalSlots)[0], "a");
+    engine->stage().removeChild(panel);
 }
 
 }  // namespace
