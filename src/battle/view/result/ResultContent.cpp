@@ -15,6 +15,8 @@
 #include "display/tween/UIProgressAnimation.h"
 #include "widgets/cards/RewardItem.h"
 #include "widgets/counters/ShareProgress.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 namespace vt {
 
@@ -123,20 +125,31 @@ size_t ResultContent::cellCount(const std::optional<std::vector<std::shared_ptr<
 
 void ResultContent::buildItems() {
     items_->removeChildren();
-    for (auto& c : cells_) c->dispose();
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
     cells_.clear();
     reveals_.clear();
     const auto& list = data_ ? data_->getBonusList : std::nullopt;
     const size_t n = cellCount(list);
-    // One row shows at a time; the later rows are the grid's further pages.
-    for (size_t k = 0; k < std::min<size_t>(n, COLUMNS); ++k) {
-        auto cell = std::make_shared<RewardItem>();
-        cell->setContent(content_);
-        cell->initData(list && k < list->size() ? std::static_pointer_cast<ListItemData>((*list)[k]) : nullptr);
-        cell->setX(105.0 * double(k));
-        items_->addChild(cell);
-        cells_.push_back(cell);
+    auto entries = std::make_shared<ListItemDataList>();
+    for (size_t k = 0; k < n; ++k) {
+        std::shared_ptr<ListItemData> e = list && k < list->size() ? std::static_pointer_cast<ListItemData>((*list)[k]) : nullptr;
+        entries->push_back(e ? e : std::make_shared<ListItemData>());  // an empty cell shows the frame
     }
+    list_ = std::make_shared<ListPanel>(entries, ListItemClass::of<RewardItem>("RewardItem"),
+                                        content_ ? content_->panel() : nullptr, content_, 105, 100, COLUMNS, false);
+    list_->cachePageEnable = true;
+    list_->isGlobalTimer = false;
+    list_->loop = false;
+    list_->setSize(650, 100);
+    // One row a page, page arrows but no dots, no scroll bar of its own.
+    view_ = ScrollPanel::create(list_, gpu::Sprite::create(), 650, 93, 1, true, true, false, 0, 0, 35, false);
+    items_->addChild(view_);
+    list_->showList();
+    for (size_t k = 0; k < std::min<size_t>(n, COLUMNS) && k < list_->itemList().size(); ++k)
+        if (auto cell = std::dynamic_pointer_cast<RewardItem>(list_->itemList()[k])) cells_.push_back(cell);
     if (!list) return;
     const size_t m = std::min<size_t>(COLUMNS, list->size());
     for (auto& c : cells_) c->setVisible(false);
@@ -235,8 +248,11 @@ void ResultContent::clearPanel() {
 
 void ResultContent::dispose() {
     clearPanel();
-    for (auto& c : cells_) c->dispose();
     cells_.clear();
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
     content_ = nullptr;
     GpuLayerDisplayBase::dispose();
 }

@@ -13,6 +13,8 @@ namespace vt {
 
 class FightResultContent;
 class FightResultMultiLayerMc;
+class ListPanel;
+class ScrollPanel;
 class MultiLayerMc;
 class RewardItem;
 class ShareProgress;
@@ -52,7 +54,9 @@ public:
     const std::shared_ptr<UITextField>& addExpText() const { return addExp_; }
     const std::shared_ptr<ShareProgress>& expBar() const { return bar_; }
     const std::shared_ptr<GpuLayerDisplayBase>& itemsLayer() const { return items_; }
+    // The first row's cells (the later rows are the grid's further pages).
     const std::vector<std::shared_ptr<RewardItem>>& cells() const { return cells_; }
+    const std::shared_ptr<ListPanel>& itemList() const { return list_; }
     bool leveledUp() const { return leveledUp_; }
 
     void dispose() override;
@@ -78,6 +82,8 @@ private:
     std::shared_ptr<UIProgressAnimation> fill_;
     std::shared_ptr<UIFadeInAnimation> itemsFade_;
     std::vector<std::shared_ptr<RewardItem>> cells_;
+    std::shared_ptr<ListPanel> list_;
+    std::shared_ptr<ScrollPanel> view_;
     std::vector<TimerHandle> reveals_;
     TimerHandle itemsDelay_;
     bool leveledUp_ = false;

@@ -9,6 +9,7 @@
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/RewardItem.h"
 #include "widgets/counters/ShareProgress.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 
@@ -184,6 +185,8 @@ TEST_F(PanelFightResultTest, TheItemGridHasWholeRowsAndRevealsTheFirstRow) {
     step(5);  // the clip has ended
     auto& win = *content().winView();
     ASSERT_EQ(win.cells().size(), 6u);
+    EXPECT_EQ(win.itemList()->totalItemLength(), 12);
+    EXPECT_EQ(win.itemList()->pageAmount(), 2) << "the seventh item is on the second page";
     for (const auto& c : win.cells()) EXPECT_FALSE(c->visible());
     step(5 * 4 + 44 + 2);
     for (const auto& c : win.cells()) EXPECT_TRUE(c->visible());
