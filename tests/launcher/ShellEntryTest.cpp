@@ -1,0 +1,94 @@
+#include "launcher/display/ShellGpuMain.h"
+
+#include <gtest/gtest.h>
+
+#include "LauncherFixture.h"
+#include "launcher/core/ShellCoreConstant.h"
+#include "platform/gpu/Event.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/overlay/Stage.h"
+
+using namespace vt;
+
+namespace {
+
+struct ShellEntryTest : test::LauncherFixture {
+    gpu::StagePtr stage = gpu::Stage::create(960, 640, 0);
+    // Steps frames of 33 ms on the display's stage; the clock is the manual one.
+    void frame() {
+        client.waitForActivity(1);
+        clock->advance(33);
+        stage->raise();
+    }
+    ShellOptions options() {
+        ShellOptions o;
+        o.client = &client;
+        o.headless = 1;
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellEntryTest, TheEntryFixesPlatformLanguageAndFolders) {
+    const std::pair<const char*, const char*> cases[] = {{"zh-CN", "zh-CN"}, {"en", "en"}, {"zh-TW", "en"}, {"de-DE", "en"}};
+    for (auto [system, chosen] : cases) {
+        TalvVantor entry(*stage, nullptr, options(), system);
+        EXPECT_EQ(ShellConstant::CLIENT_CURRENT_PLATFORM, "oskel");
+        EXPECT_EQ(ShellConstant::CLIENT_CURRENT_LANGUAGE, chosen);
+        EXPECT_EQ(ShellConstant::UI_URL_BASE, std::string("ui_assets/") + chosen);
+        EXPECT_EQ(ShellConstant::UI_SRC_BASE, std::string("panel/") + chosen);
+        EXPECT_FALSE(ShellCoreConstant::DEVELOPMENT_MODE);
+    }
+}
+
+TEST_F(ShellEntryTest, TheDisplayStartsAtTheSecondQuietFrame) {
+    struct Case {
+        const char* name;
+        int resizeAfterFrame;  // 0: none
+        int startsAtFrame;
+    };
+    const Case cases[] = {{"no resize", 0, 2}, {"a resize after the first frame", 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalTimer::instance().resetForTests();
+        auto& s = stage;
+        TalvVantor entry(*s, nullptr, options(), "en");
+        int started = 0;
+        for (int f = 1; f <= 4 && !started; ++f) {
+            s->raise();
+            if (entry.gpuMain()) started = f;
+            if (f == c.resizeAfterFrame) {
+                gpu::ResizeEvent r(1280, 720);
+                s->dispatchEvent(r);
+            }
+        }
+        EXPECT_EQ(started, c.startsAtFrame);
+    }
+}
+
+TEST_F(ShellEntryTest, WithoutASplashTheUpdaterStartsAtTheNextFrameAndWithOneAfter1200Ms) {
+    {
+        ShellGpuMain root(*stage, nullptr, options());
+        EXPECT_FALSE(root.updaterStarted());
+        frame();
+        EXPECT_TRUE(root.updaterStarted());
+    }
+    Shell::resetForTests();
+    GlobalTimer::instance().resetForTests();
+    // A splash picture: shown on the overlay for 1200 ms, the updater one frame after it goes.
+    image::Bitmap bmp(4, 8, 0xFF0000FF);
+    auto png = image::ImageDecoder::encodePng(bmp);
+    roots.putInstall("swfs/splash.png", std::string(png.begin(), png.end()));
+    overlay::Stage classic(960, 640);
+    ShellGpuMain root(*stage, &classic, options());
+    for (int i = 0; i < 200 && !root.splashShown(); ++i) frame();
+    ASSERT_TRUE(root.splashShown());
+    const int64_t shownAt = clock->processMs();
+    while (root.splashShown() && clock->processMs() - shownAt < 3000) frame();
+    EXPECT_GE(clock->processMs() - shownAt, 1200);
+    EXPECT_LT(clock->processMs() - shownAt, 1200 + 2 * 33);
+    EXPECT_FALSE(root.updaterStarted());
+    frame();
+    EXPECT_TRUE(root.updaterStarted());
+}
