@@ -203,3 +203,31 @@ TEST_F(ShellTest, TheStoredServerListCannotRedirectTheContentServers) {
     std::filesystem::remove(roots.install + "/" + Shell::SERVER_LIST);
     EXPECT_FALSE(Shell::readCdnList());
 }
+
+TEST_F(ShellTest, ANewerCodeVersionIsAForcedUpdateUnlessTheSdkUpdates) {
+    server.put("/versions/codeVersion", "oskel=1.1.0\nsefo=1.1.0\n");
+    for (const char* key : {"oskel", "sefo"}) {
+        SCOPED_TRACE(key);
+        Shell::resetForTests();
+        LogicAgentEntry::resetForTests();
+        ShellConstant::CLIENT_CURRENT_PLATFORM = key;
+        start();
+        run();
+        EXPECT_EQ(Shell::instance().forcedUpdate(), std::string(key) != "sefo");
+        if (Shell::instance().program()) Shell::instance().module().api->close(Shell::instance().program());
+    }
+    Shell::resetForTests();
+    LogicAgentEntry::resetForTests();
+}
+
+#ifndef NDEBUG
+TEST_F(ShellTest, TheStorageEmptyingRoutineKeepsOnlyTheSettings) {
+    roots.putStorage("kestova_properties", "keep");
+    roots.putStorage("Vantor.so", "module");
+    roots.putStorage("versions/logicVersion", "1.0\n");
+    Shell::emptyStorageForForcedUpdate();
+    const auto left = runtime::Files::list(runtime::Root::Storage, "");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name, "kestova_properties");
+}
+#endif

@@ -10,6 +10,7 @@
 #include "launcher/core/ShellConstant.h"
 #include "launcher/core/ShellCoreConstant.h"
 #include "launcher/core/ShellModuleFiles.h"
+#include "launcher/core/ShellUtility.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Files.h"
 
@@ -81,6 +82,13 @@ void Shell::start(runtime::FrameSource* stage, ShellOptions options) {
     begin();
 }
 
+#ifndef NDEBUG
+void Shell::emptyStorageForForcedUpdate() {
+    for (const auto& e : runtime::Files::list(runtime::Root::Storage, ""))
+        if (e.name != "kestova_properties") runtime::Files::remove(e.name);
+}
+#endif
+
 void Shell::begin() {
     ++gen_;
     failure_.clear();
@@ -120,7 +128,10 @@ void Shell::onCodeCheck(const ShellCheckEvent& e) {
         return finish();
     }
     base_ = codeChecker_->baseUrl();
-    if (codeChecker_->hasNewVersion()) return finish();  // the logic module's own update deals with it
+    if (codeChecker_->hasNewVersion()) {
+        forcedUpdate_ = !ShellUtility::isSDKVersionUpdate();
+        return finish();  // the logic module's own update check shows the store's new version
+    }
     state_ = State::CheckingLogic;
     logicChecker_ = std::make_unique<ShellVersionChecker>(options_.client);
     logicChecker_->onEvent([this](const ShellCheckEvent& ev) { onLogicCheck(ev); });

@@ -92,6 +92,13 @@ public:
     // After the hand-over: the loaded module and the program it opened.
     const LoadedModule& module() const { return module_; }
     void* program() const { return program_; }
+    // A newer code version that the platform's SDK does not update: the player needs the store's new version.
+    bool forcedUpdate() const { return forcedUpdate_; }
+#ifndef NDEBUG
+    // Development builds only, and attached to nothing: empties the storage folder but the settings entry
+    // "kestova_properties", so a forced update starts from the installed files.
+    static void emptyStorageForForcedUpdate();
+#endif
     // Where the loaded module came from.
     std::optional<runtime::Root> loadedFrom() const { return loadedFrom_; }
 
@@ -127,6 +134,7 @@ private:
     std::unique_ptr<ShellVersionChecker> codeChecker_, logicChecker_;
     std::unique_ptr<ShellProgressView> view_;
     bool progressFinished_ = false;
+    bool forcedUpdate_ = false;
     std::vector<std::string> pieces_;
     int32_t received_ = 0;
     std::unique_ptr<ShellBinBatchLoader> batch_;
