@@ -222,7 +222,10 @@ private:
         knock->probAddSkill = 0.3;
         knock->addSkillId = "h_chain";
         skill("h_smash", 5, {knock}, 200);
-        skill("h_chain", 9, {damage(E::STRATEGY_ENEMY_RANDOM, 0.4)});
+        auto chain = damage(E::STRATEGY_ENEMY_RANDOM, 0.4);
+        chain->frameActive = 0;  // an added skill lands at once
+        chain->frameDamage = 0;
+        skill("h_chain", 9, {chain});
         auto pct = damage(E::STRATEGY_ENEMY_HP_LOST_LEAST, 0.05, E::EFFECT_TYPE_PRECENT_DAMAGE);
         pct->targetAmount = 2;
         skill("h_pierce", 6, {pct, damage(E::STRATEGY_ENEMY_ALL_COMBAT_UNITS, 0.3)}, 400);

@@ -4,6 +4,7 @@
 
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/ResultInfoSkillPreCasted.h"
 #include "support/HeadlessBattle.h"
 
 namespace vt {
@@ -20,6 +21,19 @@ TEST(WholeBattleTest, ThreeBlocksAreFoughtToTheEndWithoutDrawing) {
         if (auto m = std::dynamic_pointer_cast<ResultInfoNewMonster>(r); m && m->unitId && !m->isPhantom)
             spawned.insert(*m->unitId);
     EXPECT_EQ(spawned.size(), 18u) << "six monsters in each of the three blocks";
+}
+
+TEST(WholeBattleTest, EverySkillOfTheStageIsStarted) {
+    test::HeadlessBattle battle;
+    ASSERT_TRUE(battle.run(7).finished);
+    std::set<std::string> started;
+    for (const auto& r : battle.battle()->fightSequence().records())
+        if (auto p = std::dynamic_pointer_cast<ResultInfoSkillPreCasted>(r); p && p->skillDataId)
+            started.insert(*p->skillDataId);
+    // Chosen, added by a hit, cast on low hp and always active: a battle that leaves one out measures less.
+    for (const char* id : {"h_slash", "h_smash", "h_chain", "h_pierce", "h_heal", "h_drain", "h_rally", "h_bless",
+                           "h_hex", "h_thorns", "h_guard", "m_bite", "m_bolt", "m_snare"})
+        EXPECT_TRUE(started.count(id)) << id;
 }
 
 TEST(WholeBattleTest, OneSeedGivesTheSameRecordStreamOnTwoRuns) {
