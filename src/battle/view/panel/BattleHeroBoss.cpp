@@ -1,17 +1,21 @@
 #include "battle/view/panel/BattleHeroBoss.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/base/Utility.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/cards/CardUiData.h"
 
 namespace vt {
 
 namespace {
-std::string percent(double pct) { return std::to_string(int64_t(pct * 100)) + "%"; }
+std::string percent(double pct) { return std::to_string(runtime::cutToInt64(pct * 100)) + "%"; }
 }  // namespace
 
 BattleHeroBoss::BattleHeroBoss(GpuContentDisplayBase* content) : content_(content) {
@@ -89,7 +93,7 @@ void BattleHeroBoss::setIsBig(bool big) {
 
 void BattleHeroBoss::drawHp() {
     if (!hpBar_) return;
-    const int32_t width = hp_ <= 0 ? 0 : int32_t(widths().hp * hp_);
+    const int32_t width = hp_ > 0 ? int32_t(widths().hp * std::min(hp_, 1.0)) : 0;
     hpBar_->setSize(width, 28);
     hpBar_->setVisible(hp_ > 0);
 }
@@ -99,10 +103,11 @@ void BattleHeroBoss::drawEnergy() {
     energyBar_->setVisible(energy_ > 0);
     if (energy_ < 0) return;
     const int32_t full = widths().energy;
-    energyBar_->setSize(energy_ > 1 ? full : int32_t(full * energy_), 14);
+    energyBar_->setSize(energy_ > 1 ? full : int32_t(full * energy_), 14);  // energy_ is within 0..1 here
 }
 
 void BattleHeroBoss::refreshBossHp(double pct) {
+    if (std::isnan(pct)) pct = 0;
     hp_ = pct;
     if (dead_) dead_->setVisible(pct <= 0);
     if (pct <= 0) Utility::debug(this, "boss血量归零：" + (boss_ ? boss_->id : std::string()));
@@ -111,6 +116,7 @@ void BattleHeroBoss::refreshBossHp(double pct) {
 }
 
 void BattleHeroBoss::refreshBossPow(double pct) {
+    if (std::isnan(pct)) pct = 0;
     energy_ = pct;
     if (pct < 0) Utility::debug(this, "boss能量为负：" + std::to_string(pct));
     drawEnergy();

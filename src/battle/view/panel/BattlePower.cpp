@@ -7,6 +7,7 @@
 #include "display/geom/UIGrid3Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/UIUtil.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/counters/UIAutoNumber.h"
 
 namespace vt {
@@ -66,7 +67,7 @@ void BattlePower::setSkillNum(double n) {
         glow_->setY(10);
         beans_->addChildAt(glow_, 0);
     }
-    counter_->setNumber(n >= 2147483647.0 ? 2147483647 : int32_t(n));
+    counter_->setNumber(runtime::cutToInt32(n));
     counter_->setX(-counter_->width() + 5);
 }
 

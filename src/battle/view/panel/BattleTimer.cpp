@@ -1,6 +1,7 @@
 #include "battle/view/panel/BattleTimer.h"
 
 #include "display/text/UITextField.h"
+#include "platform/runtime/IntCut.h"
 
 namespace vt {
 
@@ -11,7 +12,7 @@ BattleTimer::BattleTimer(GpuContentDisplayBase* content) {
 }
 
 void BattleTimer::refreshTimer(double seconds) {
-    const int32_t n = seconds >= 2147483647.0 ? 2147483647 : seconds <= 0 ? 0 : int32_t(seconds);
+    const int32_t n = seconds > 0 ? runtime::cutToInt32(seconds) : 0;
     if (!countdown_) {
         countdown_ = std::make_unique<UICountdownMin>(n, text_);
         if (seconds > 0) countdown_->start();

@@ -24,7 +24,7 @@ void BattleWinCondition::setWinConditionTxt(const std::string& text) {
 
 void BattleWinCondition::setWinConditionCompletePCT(double pct) {
     const double shown = std::isfinite(pct) ? std::clamp(pct * 100, -2e9, 2e9) : 0;
-    if (pct_) pct_->setText(std::to_string(int64_t(shown)) + "%");
+    if (pct_) pct_->setText(std::to_string(int64_t(shown)) + "%");  // shown is clamped to the int range
     if (fill_) {
         const double w = FILL_WIDTH * std::min(std::isfinite(pct) ? pct : 0.0, 1.0);
         fill_->setVisible(w > 0);

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
-#include "display/geom/UIGrid9Manager.h"
+#include "platform/runtime/IntCut.h"
+#include "display//geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -30,8 +31,8 @@ void ArenaResultHeroItem::initData(const ResultHeroUiDataPtr& d) {
     }
     const std::pair<const char*, double> labels[] = {{"UI_AREAN_FIGHT_RESULT_DAMAGE", 35}, {"UI_AREAN_FIGHT_RESULT_TREATMENT", 70}};
     for (const auto& [key, y] : labels) addText({.text = texts.getValue(key), .fontSize = 18, .x = 110, .y = int32_t(y)});
-    addText({.text = std::to_string(int64_t(std::trunc(d->damage))), .fontSize = 18, .x = 440, .y = 35, .align = 2});
-    addText({.text = std::to_string(int64_t(std::trunc(d->treatment))), .fontSize = 18, .x = 440, .y = 70, .align = 2});
+    addText({.text = std::to_string(runtime::cutToInt64(d->damage)), .fontSize = 18, .x = 440, .y = 35, .align = 2});
+    addText({.text = std::to_string(runtime::cutToInt64(d->treatment)), .fontSize = 18, .x = 440, .y = 70, .align = 2});
     for (double y : {58.0, 93.0}) addBottomChild(content_, {.texture = "short_line_grid9", .x = 185, .y = y, .width = BAR_WIDTH, .height = 8});
     const double df = sideShare(d->damage, d->sumDamage), cf = sideShare(d->treatment, d->sumTreatment);
     if (df > 0) damage_ = addTopChild(content_, {.texture = "damage_grid9", .x = 185, .y = 58, .width = BAR_WIDTH * df, .height = 8});

@@ -1,5 +1,6 @@
 #include "battle/view/result/FightResultUiData.h"
 
+#include <cmath>
 #include <limits>
 
 #include "model/tables/UserContainer.h"
@@ -18,6 +19,7 @@ int64_t addSaturated(int64_t a, int64_t b) {
 }  // namespace
 
 double shareOf(double value, double max) {
+    if (std::isnan(value) || std::isnan(max)) return 0;
     if (max > 0) return value / max;
     return value > 0 ? 1 : 0;
 }

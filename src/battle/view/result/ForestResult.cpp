@@ -7,7 +7,8 @@
 #include "app/text/StringTableManager.h"
 #include "battle/view/result/ArenaResult.h"
 #include "core/res/ResManager.h"
-#include "display/geom/UIGrid9Manager.h"
+#include "platform/runtime/IntCut.h"
+#include "display//geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -27,8 +28,8 @@ void FroestResultHeroItem::initData(const ResultHeroUiDataPtr& d) {
         addChild(card);
         addText({.text = d->hero->name, .fontSize = 18, .x = 50, .y = 10});
     }
-    addText({.text = std::to_string(int64_t(std::trunc(d->damage))), .fontSize = 18, .x = 330, .y = 10, .align = 2});
-    addText({.text = std::to_string(int64_t(std::trunc(d->treatment))), .fontSize = 18, .x = 600, .y = 10, .align = 2});
+    addText({.text = std::to_string(runtime::cutToInt64(d->damage)), .fontSize = 18, .x = 330, .y = 10, .align = 2});
+    addText({.text = std::to_string(runtime::cutToInt64(d->treatment)), .fontSize = 18, .x = 600, .y = 10, .align = 2});
     for (double x : {340.0, 610.0}) addBottomChild(content_, {.texture = "line_grid9", .x = x, .y = 10, .width = BAR_WIDTH, .height = 20});
     const double df = sideShare(d->damage, d_), cf = sideShare(d->treatment, t_);
     if (df > 0) damage_ = addTopChild(content_, {.texture = "damage_grid9", .x = 340, .y = 10, .width = BAR_WIDTH * df, .height = 20});
@@ -57,14 +58,14 @@ void ForestResult::setData(const ForestBossUiDataPtr& boss, double dAmount, doub
     if (path != bustPath_ || !bust_) loadBust(path);
     if (boss && boss->boss) addText({.text = boss->boss->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 150, .y = 430, .align = 1});
     addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_DAMAGE"), .fontSize = 20, .x = 330, .y = 40});
-    addText({.text = std::to_string(int64_t(std::trunc(dAmount))), .fontSize = 24, .color = ColorUtil::red(), .x = 500, .y = 40});
+    addText({.text = std::to_string(runtime::cutToInt64(dAmount)), .fontSize = 24, .color = ColorUtil::red(), .x = 500, .y = 40});
     addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_TREATMENT"), .fontSize = 20, .x = 330, .y = 75});
-    addText({.text = std::to_string(int64_t(std::trunc(tAmount))), .fontSize = 24, .color = ColorUtil::green(), .x = 500, .y = 75});
+    addText({.text = std::to_string(runtime::cutToInt64(tAmount)), .fontSize = 24, .color = ColorUtil::green(), .x = 500, .y = 75});
     addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_AMOUNT"), .fontSize = 20, .x = 330, .y = 110});
     addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_BOSS_HP"), .fontSize = 20, .x = 20, .y = 470});
     const double cur = boss ? boss->curHp : 0, max = boss ? boss->maxHp : 0;
     addBottomChild(content_, {.texture = "boss_line", .x = 20, .y = 500, .width = 210 * sideShare(cur, max), .height = 16});
-    hpText_ = addText({.text = std::to_string(int64_t(std::trunc(cur))) + " " + hpPercent(cur, max), .fontSize = 18,
+    hpText_ = addText({.text = std::to_string(runtime::cutToInt64(cur)) + " " + hpPercent(cur, max), .fontSize = 18,
                        .x = 240, .y = 498});
     for (size_t i = 0; i < heros.size(); ++i) {
         auto row = std::make_shared<FroestResultHeroItem>(content_, dAmount, tAmount);

@@ -2,7 +2,8 @@
 
 #include "app/text/StringTableManager.h"
 #include "battle/view/sweep/SweepUiData.h"
-#include "display/geom/UIGrid3Manager.h"
+#include "platform/runtime/IntCut.h"
+#include "display//geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
@@ -72,7 +73,7 @@ void SweepItem::initData(const ListItemDataPtr& data) {
             for (const auto& r : *fight->bonusAry) {
                 if (!r.bonusData) continue;
                 if (r.bonusData->type == 100) {
-                    money_->setText("+" + std::to_string(int64_t(r.bonusData->designAmount)));
+                    money_->setText("+" + std::to_string(runtime::cutToInt64(r.bonusData->designAmount)));
                     continue;
                 }
                 addCard(r.bonusData, r.isTarget);

@@ -249,3 +249,20 @@ TEST_F(PanelFightResultTest, TheWinAndLoseScreensAreDrawn) {
     EXPECT_FALSE(test::near(test::at(frame, 610, 110), test::Rgb{255, 255, 0})) << "the win view is gone";
     panel->removeFromParent();
 }
+
+TEST_F(PanelFightResultTest, TheLosePictureArrivesThreeHundredMillisecondsAfterTheHintStrip) {
+    loseClips();
+    test::writeAtlasFolder(roots->install, "swfs/zh-CN", "lose.png", {{"p", 300, 200}});
+    panel->showWinOrLose(false);
+    open();
+    auto& lose = *content().loseView();
+    EXPECT_TRUE(lose.pictureHolder()->parent()) << "the holder hangs in the hint strip at once";
+    EXPECT_FALSE(lose.picture());
+    clock->advance(200);
+    step();
+    EXPECT_FALSE(lose.picture());
+    step(6);
+    ASSERT_TRUE(lose.picture());
+    EXPECT_EQ(lose.picture()->parent(), lose.pictureHolder().get());
+    EXPECT_EQ(lose.pictureHolder()->y(), 80);
+}
