@@ -9,6 +9,10 @@
 #include "core/net/TCPLink.h"
 #include "display/DisplayFixture.h"
 #include "features/formation/IPanelTactical.h"
+#include "features/formation/PanelTactical.h"
+#include "features/formation/TacticalCommonSlotInfo.h"
+#include "features/formation/TacticalInfo.h"
+#include "widgets/cards/HeroSlotSmallItem.h"
 #include "features/formation/TacticalModule.h"
 #include "frame/ConfirmModule.h"
 #include "model/tables/HeroContainer.h"
@@ -411,4 +415,32 @@ TEST_F(TacticalModuleTest, ARefusedUpdateShowsTheStoredFormationAgain) {
     EXPECT_FALSE(screen->heroSlots[1]);
     EXPECT_EQ(user->readTacticalData("slots_default")->slot(1), nullptr);
     EXPECT_TRUE(started.empty());
+}
+
+// The module with the drawn screen in place of the recording one: the stored formation shows in its slots, a
+// tapped list hero fills the next slot, and the screen's own start reaches the module, which saves and starts.
+TEST_F(TacticalModuleTest, TheDrawnScreenShowsTheFormationAndItsStartSavesAndStarts) {
+    UIMain::instance()->registerPanelClass(TacticalModule::PANEL_ID, [] { return std::make_shared<PanelTactical>(); });
+    auto a = hero("a", 3), b = hero("b", 1);
+    user->readTacticalData("slots_default")->setSlot(0, b);
+    open("slots_default", amf::Value(int32_t{7}));
+    auto drawn = std::dynamic_pointer_cast<PanelTactical>(UIMain::instance()->cachedPanel(TacticalModule::PANEL_ID));
+    ASSERT_TRUE(drawn);
+    step(6);
+    auto& info = *drawn->tacticalContent()->infoBlock();
+    auto& area = *info.commonArea();
+    ASSERT_EQ(info.heroes().size(), 2u);
+    EXPECT_EQ(info.heroes()[0]->id, "a") << "the higher quality first";
+    ASSERT_TRUE(area.cell(0));
+    EXPECT_EQ(area.cell(0)->data()->id, "b");
+    ASSERT_TRUE(info.heroCard(0));
+    info.onClickHeroItem(info.heroCard(0));
+    EXPECT_EQ(area.heroSlot()[2], "a");
+    area.onClickStar();
+    auto sent = lastUpdate();
+    EXPECT_EQ(sent->heroIds, (TacticalHeroIds{"b", std::nullopt, "a", std::nullopt, std::nullopt, std::nullopt}));
+    reply(STacticalUpdateResp::CODE_SUCCESS, "slots_default", false);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].asInt(), 7);
+    EXPECT_EQ(user->readTacticalData("slots_default")->slot(2), a);
 }
