@@ -6,6 +6,7 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviPetDetailContent.h"
 #include "features/rozivi/RoziviPetListContent.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
@@ -66,11 +67,16 @@ void RoziviContent::build() {
     if (cashBtn_) develop_->setCashTrainBtn(std::get<0>(*cashBtn_), std::get<1>(*cashBtn_), std::get<2>(*cashBtn_));
     petList_ = RoziviPetListContent::create(this);
     petList_->setY(offsetY_ + 60);
+    petList_->cbOpenDetail = [this](const RoziviPetUiDataPtr& pet) { openDetail(pet); };
+    detail_ = RoziviPetDetailContent::create(this);
+    detail_->setY(offsetY_);
+    detail_->aniLayer()->setTouchable(true);
     if (pets_) showPetTab();
     else showTrainTab();
 }
 
 void RoziviContent::showTrainTab() {
+    closeDetail();
     curTab_ = TAB_TRAIN;
     if (tabs_) tabs_->setCurTab(TAB_TRAIN);
     if (petList_) removeChild(petList_);
@@ -87,7 +93,39 @@ void RoziviContent::showTrainTab() {
     if (petTitle_) petTitle_->setVisible(false);
 }
 
+void RoziviContent::openDetail(const RoziviPetUiDataPtr& pet) {
+    removeChild(petList_);
+    detail_->initData(pet);
+    addChild(detail_);
+    detailShown_ = true;
+}
+
+void RoziviContent::closeDetail() {
+    if (!detailShown_) return;
+    removeChild(detail_);
+    detail_->hide();
+    detailShown_ = false;
+    if (tabs_) tabs_->setVisible(true);
+}
+
+void RoziviContent::roziviPetNextLevel(const RoziviPetUiDataPtr& next) {
+    if (!built()) return;
+    if (tabs_) tabs_->setVisible(false);
+    detail_->roziviPetNextLevel(next);
+}
+
+void RoziviContent::drmonPetLevelMax() {
+    if (!built()) return;
+    if (tabs_) tabs_->setVisible(false);
+    detail_->drmonPetLevelMax();
+}
+
+void RoziviContent::refreshCurPetData(const RoziviPetUiDataPtr& pet) {
+    if (built()) detail_->initData(pet);
+}
+
 void RoziviContent::showPetTab() {
+    closeDetail();
     curTab_ = TAB_PET;
     if (tabs_) tabs_->setCurTab(TAB_PET);
     if (develop_) {
@@ -113,6 +151,8 @@ void RoziviContent::hide() {
 void RoziviContent::dispose() {
     if (develop_) develop_->dispose();
     if (petList_) petList_->dispose();
+    if (detail_) detail_->dispose();
+    detail_.reset();
     if (tabs_) tabs_->dispose();
     develop_.reset();
     petList_.reset();
@@ -182,7 +222,16 @@ void RoziviContent::onClickTab(int32_t tab) {
     raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
 }
 
-void RoziviContent::onBack() { UIMain::instance()->returnPanel("PanelHome", true); }
+// From a pet detail back goes to the list, which the module fills again; elsewhere it leaves for home.
+void RoziviContent::onBack() {
+    if (detailShown_) {
+        closeDetail();
+        addChild(petList_);
+        raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
+        return;
+    }
+    UIMain::instance()->returnPanel("PanelHome", true);
+}
 
 PanelRozivi::PanelRozivi() : content_(std::make_shared<RoziviContent>()) { setContent(content_); }
 

@@ -16,6 +16,7 @@
 namespace vt {
 
 class RoziviDevelopContent;
+class RoziviPetDetailContent;
 class RoziviPetListContent;
 class UITabGroup;
 
@@ -41,6 +42,9 @@ public:
     void setPetTabEnabled(bool v);
     void initRoziviPet(const std::vector<RoziviPetUiDataPtr>& pets);
     void setTabTips(bool dot);
+    void roziviPetNextLevel(const RoziviPetUiDataPtr& next);
+    void drmonPetLevelMax();
+    void refreshCurPetData(const RoziviPetUiDataPtr& pet);
     void onClickTab(int32_t tab);
     void onBack();
 
@@ -48,6 +52,8 @@ public:
     int32_t curTab() const { return curTab_; }
     const std::shared_ptr<RoziviDevelopContent>& develop() const { return develop_; }
     const std::shared_ptr<RoziviPetListContent>& petList() const { return petList_; }
+    const std::shared_ptr<RoziviPetDetailContent>& petDetail() const { return detail_; }
+    bool detailShown() const { return detailShown_; }
     const std::shared_ptr<UITabGroup>& tabs() const { return tabs_; }
     bool petTabDotShown() const;
 
@@ -55,6 +61,8 @@ private:
     void build();
     void showTrainTab();
     void showPetTab();
+    void openDetail(const RoziviPetUiDataPtr& pet);
+    void closeDetail();
     void raise(const char* type);
 
     double w_ = 1280, h_ = 720, offsetY_ = 0;
@@ -70,6 +78,8 @@ private:
     int32_t curTab_ = TAB_TRAIN;
     std::shared_ptr<RoziviDevelopContent> develop_;
     std::shared_ptr<RoziviPetListContent> petList_;
+    std::shared_ptr<RoziviPetDetailContent> detail_;
+    bool detailShown_ = false;
     std::shared_ptr<UITabGroup> tabs_;
     gpu::ImagePtr developTitle_, petTitle_;
 };
@@ -94,10 +104,10 @@ public:
     void setTabTips(bool dot) override { content_->setTabTips(dot); }
     void playExpAni(int32_t resultType, int32_t exp, bool levelUp) override { content_->playExpAni(resultType, exp, levelUp); }
     void initRoziviPet(const std::vector<RoziviPetUiDataPtr>& pets) override { content_->initRoziviPet(pets); }
-    // The pet detail is not drawn yet: these are taken and dropped.
-    void roziviPetNextLevel(const RoziviPetUiDataPtr&) override {}
-    void drmonPetLevelMax() override {}
-    void refreshCurPetData(const RoziviPetUiDataPtr&) override {}
+    void roziviPetNextLevel(const RoziviPetUiDataPtr& next) override { content_->roziviPetNextLevel(next); }
+    void drmonPetLevelMax() override { content_->drmonPetLevelMax(); }
+    void refreshCurPetData(const RoziviPetUiDataPtr& pet) override { content_->refreshCurPetData(pet); }
+    // Gem synthesis is not drawn yet: its view is taken and dropped.
     void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>&) override {}
 
     // The tutorial's hooks.

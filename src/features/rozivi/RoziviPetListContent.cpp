@@ -126,7 +126,8 @@ void RoziviPetListContent::onTap(ListItem* row) {
     if (!item || !item->record()) return;
     auto* panel = host_ ? host_->panel() : nullptr;
     if (!panel) return;
-    const auto& pet = item->record();
+    const auto pet = item->record();
+    if (pet->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED && cbOpenDetail) cbOpenDetail(pet);
     const char* type = pet->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED
                            ? RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK
                            : RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK;

@@ -4,6 +4,7 @@
 // next level; a tap on any other asks for its activation.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     void guideActivate(int32_t index);
     void onTap(ListItem* row);
     void dispose() override;
+
+    // Called with an activated pet before its next level is asked for: the pet content opens its detail.
+    std::function<void(const RoziviPetUiDataPtr&)> cbOpenDetail;
 
     const std::vector<RoziviPetUiDataPtr>& pets() const { return pets_; }
     const std::shared_ptr<ListPanel>& list() const { return list_; }

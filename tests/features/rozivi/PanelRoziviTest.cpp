@@ -12,10 +12,12 @@
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviEvents.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviPetDetailContent.h"
 #include "features/rozivi/RoziviPetListContent.h"
 #include "features/rozivi/RoziviScreens.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -242,6 +244,100 @@ TEST_F(PanelRoziviTest, APetCardAsksForTheNextLevelOrForTheActivation) {
     EXPECT_EQ(first->roziviPet, on);
     EXPECT_EQ(second->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK);
     EXPECT_EQ(second->roziviPet, off);
+}
+
+ItemPetGemUiDataPtr gem(int32_t state, int32_t have = 0) {
+    auto g = std::make_shared<ItemPetGemUiData>();
+    g->state = state;
+    g->haveNum = have;
+    g->name = "gem";
+    return g;
+}
+
+TEST_F(PanelRoziviTest, AnActivatedPetOpensItsDetailAndBackReturnsToTheList) {
+    panel->roziviPetTrainIsEnabled(true);
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 12}, {2, 80}});
+    on->canLevelup = true;
+    panel->initRoziviPet({on});
+    build();
+    auto& list = *content().petList();
+    list.onTap(list.list()->itemList()[0].get());
+    ASSERT_TRUE(content().detailShown());
+    EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK}));
+    auto& detail = *content().petDetail();
+    // No gem slots at this level: the level-up button, enabled by the refresh that follows.
+    EXPECT_EQ(detail.slotsDrawn(), 0u);
+    EXPECT_TRUE(detail.levelUpShown());
+    EXPECT_FALSE(detail.autoInsertShown());
+    auto next = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 20}});
+    panel->roziviPetNextLevel(next);
+    EXPECT_TRUE(detail.levelUpBtn()->enabled());
+    EXPECT_FALSE(content().tabs()->visible());
+    EXPECT_EQ(detail.current().rows(), (std::vector<std::pair<int32_t, std::string>>{{3, "12"}, {2, "80"}}));
+    EXPECT_EQ(detail.next().rows(), (std::vector<std::pair<int32_t, std::string>>{{3, "20"}}));
+    // At the highest level the right pane shows its notice and the button stays off.
+    on->canLevelup = false;
+    panel->refreshCurPetData(on);
+    panel->drmonPetLevelMax();
+    EXPECT_TRUE(detail.next().maxShown());
+    EXPECT_FALSE(detail.levelUpBtn()->enabled());
+    detail.onLevelUp();
+    EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_PET_LEVEL_UP_CLICK);
+    content().onBack();
+    EXPECT_FALSE(content().detailShown());
+    EXPECT_TRUE(content().tabs()->visible());
+    EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
+}
+
+TEST_F(PanelRoziviTest, GemSlotsOpenTheTipOrAskForSynthesisByTheirState) {
+    panel->roziviPetTrainIsEnabled(true);
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    on->gems = std::vector<ItemPetGemUiDataPtr>{gem(ItemPetGemUiData::GEM_INSERTED, 0), gem(ItemPetGemUiData::GEM_CAN_INSERT, 2),
+                                                gem(ItemPetGemUiData::GEM_NOT_INSERT), gem(ItemPetGemUiData::GEM_CAN_BUILDUP)};
+    panel->initRoziviPet({on});
+    build();
+    auto& list = *content().petList();
+    list.onTap(list.list()->itemList()[0].get());
+    auto& detail = *content().petDetail();
+    EXPECT_EQ(detail.slotsDrawn(), 4u);
+    EXPECT_TRUE(detail.autoInsertShown());
+    EXPECT_TRUE(detail.autoInsertBtn()->enabled()) << "one gem can be inlaid";
+    EXPECT_FALSE(detail.levelUpShown());
+    auto& st = StringTableManager::instance();
+    events.got.clear();
+
+    detail.onClickSlot(3);  // synthesis: no tip, the module is asked
+    EXPECT_NE(detail.overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT);
+    ASSERT_EQ(events.got.size(), 1u);
+    auto* build = dynamic_cast<ItemGemDevelopEvent*>(events.got[0].get());
+    ASSERT_TRUE(build);
+    EXPECT_EQ(build->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_BUILDUP_CLICK);
+    EXPECT_EQ(build->index, 3);
+
+    detail.onClickSlot(2);  // none owned, no recipe: go get
+    EXPECT_EQ(detail.overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT);
+    EXPECT_EQ(detail.tipButtonText(), st.getValue("UI_ROZIVI_PET_GEM_NOT_INSERT_BTN"));
+    detail.onTipButton();
+    EXPECT_EQ(events.got.back()->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK);
+
+    detail.onClickSlot(1);  // owned: inlay that slot
+    EXPECT_EQ(detail.tipButtonText(), st.getValue("UI_ROZIVI_PET_GEM_INSERT_BTN"));
+    EXPECT_EQ(detail.tipOwnedText(), "2");
+    detail.onTipButton();
+    auto* insert = dynamic_cast<ItemGemDevelopEvent*>(events.got.back().get());
+    ASSERT_TRUE(insert);
+    EXPECT_EQ(insert->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK);
+    EXPECT_EQ(insert->index, 1);
+    EXPECT_EQ(insert->roziviPet, on);
+
+    detail.onClickSlot(0);  // inlaid: confirm only closes the tip
+    EXPECT_EQ(detail.tipStatusText(), st.getValue("UI_ROZIVI_PET_GEM_INSERTED"));
+    EXPECT_EQ(detail.tipOwnedText(), "0");
+    const size_t before = events.got.size();
+    detail.onTipButton();
+    EXPECT_EQ(events.got.size(), before);
+    EXPECT_EQ(detail.overlayKind(), RoziviPetDetailContent::ROZIVI_PET_DETAIL_CONTENT);
+    EXPECT_EQ(detail.aniLayer()->numChildren(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,320 @@
+#include "features/rozivi/RoziviPetDetailContent.h"
+
+#include <cmath>
+
+#include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/LayerSprite.h"
+#include "display/panel/UIDummy.h"
+#include "display/text/UITextField.h"
+#include "features/rozivi/RoziviEvents.h"
+#include "features/rozivi/RoziviModule.h"
+#include "platform/gpu/Quad.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+
+namespace vt {
+
+namespace {
+
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+
+const int32_t kRowIds[3] = {3, 4, 2};
+const char* rowIcon(int32_t id) { return id == 3 ? "attack_icon" : id == 4 ? "defence_icon" : "hp_icon"; }
+const char* rowName(int32_t id) { return id == 3 ? "UI_PROP_ATTACK" : id == 4 ? "UI_PROP_ARMOR" : "UI_PROP_HP_MAX"; }
+
+std::shared_ptr<UISimpleButton> button(GpuContentDisplayBase* c, GpuLayerDisplayBase* owner, const std::string& label,
+                                       int32_t width) {
+    SimpleButtonUiData rec;
+    rec.c = c;
+    rec.btnCommonStr = "button_common_grid9_0";
+    rec.btnHighlightStr = "button_highlight_grid9_0";
+    rec.btnDisabledStr = "button_disabled_grid9_0";
+    rec.btnTxt = label;
+    rec.width = width;
+    rec.height = 84;
+    return UISimpleButton::create(rec, owner);
+}
+
+ItemPetGemUiDataPtr gemAt(const RoziviPetUiDataPtr& pet, int32_t slot) {
+    if (!pet || !pet->gems || slot < 0 || size_t(slot) >= pet->gems->size()) return nullptr;
+    return (*pet->gems)[size_t(slot)];
+}
+
+}  // namespace
+
+std::shared_ptr<RoziviPetDetail> RoziviPetDetail::create(GpuContentDisplayBase* host, bool isNext) {
+    auto d = std::make_shared<RoziviPetDetail>(host, isNext);
+    d->build();
+    return d;
+}
+
+// Merging the values part needs the pane held by its pointer, so this runs after construction.
+void RoziviPetDetail::build() {
+    addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 510, .height = 36, .x = 20, .y = 20});
+    addText({.text = text(isNext_ ? "UI_NEXT_LEVEL" : "UI_ROZIVI_CUR_LEVEL"), .fontSize = 20, .x = 34, .y = 27});
+    for (int i = 0; i < 3; ++i)
+        if (auto row = addUIGrid3(host_, {.texture = isNext_ ? "green_bevel_grid9_0" : "white_bevel_grid9_0",
+                                          .width = 300, .height = 36, .x = 20, .y = 70.0 + 48 * i}))
+            row->setAlpha(isNext_ ? 0.2 : 1);
+    values_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(values_);
+    max_ = addText({.text = text("UI_ROZIVI_PET_LV_MAX"), .fontSize = 26, .color = ColorUtil::green(), .x = 275, .y = 110,
+                    .align = 1});
+    if (max_) max_->setVisible(false);
+}
+
+void RoziviPetDetail::initData(const RoziviPetUiDataPtr& record) {
+    values_->removeChildren();
+    rows_.clear();
+    maxShown_ = false;
+    if (max_) max_->setVisible(false);
+    if (!record) return;
+    const auto colour = isNext_ ? ColorUtil::green() : ColorUtil::tips();
+    values_->addText({.text = record->description, .fontSize = 18, .x = 340, .y = 70, .multilineW = 170, .leading = 7,
+                      .maxHeight = 210});
+    values_->addText({.text = std::to_string(record->level), .fontSize = 20, .color = colour, .x = 516, .y = 27, .align = 2});
+    double y = 70;
+    for (int32_t id : kRowIds) {
+        auto it = record->attributes.find(id);
+        if (it == record->attributes.end()) continue;  // the next row takes the free place
+        const std::string value = std::to_string(int64_t(std::trunc(it->second)));
+        values_->addTopChild(host_, {.texture = rowIcon(id), .x = 26, .y = y + 1});
+        values_->addText({.text = text(rowName(id)), .fontSize = 20, .color = ColorUtil::yellow(), .x = 66, .y = int32_t(y) + 7});
+        values_->addText({.text = value, .fontSize = 20, .color = colour, .x = 310, .y = int32_t(y) + 7, .align = 2});
+        rows_.emplace_back(id, value);
+        y += 48;
+    }
+}
+
+void RoziviPetDetail::drmonPetLevelMax() {
+    values_->removeChildren();
+    rows_.clear();
+    maxShown_ = true;
+    if (max_) max_->setVisible(true);
+}
+
+std::shared_ptr<RoziviPetDetailContent> RoziviPetDetailContent::create(GpuContentDisplayBase* host) {
+    auto d = std::make_shared<RoziviPetDetailContent>(host);
+    d->build();
+    return d;
+}
+
+RoziviPetDetailContent::~RoziviPetDetailContent() = default;
+
+void RoziviPetDetailContent::build() {
+    addCommonBg(host_, {.width = 550, .height = 245, .x = 70, .y = 60});
+    addCommonBg(host_, {.width = 550, .height = 245, .x = 630, .y = 60});
+    addCommonBg(host_, {.width = 1110, .height = 200, .x = 70, .y = 310});
+    for (int i = 0; i < MAX_GEMS; ++i)
+        addUIGrid9(host_, {.texture = "item_grid9_0", .width = 98, .height = 98, .x = SLOT_X + SLOT_STEP * i, .y = SLOT_Y});
+    cur_ = RoziviPetDetail::create(host_, false);
+    cur_->setX(70);
+    cur_->setY(60);
+    addChild(cur_);
+    next_ = RoziviPetDetail::create(host_, true);
+    next_->setX(630);
+    next_->setY(60);
+    addChild(next_);
+    rebuilt_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(rebuilt_);
+    if (auto frame = addUIGrid9(host_, {.texture = "blue_border_grid9_0", .width = 108, .height = 108, .onTop = true})) {
+        frame->setVisible(false);
+        frame->setTouchable(false);
+        highlight_ = frame;
+    }
+    levelUp_ = button(host_, this, text("UI_ROZIVI_PET_LEVEL_UP_BTN"), 255);
+    autoInsert_ = button(host_, this, text("UI_ROZIVI_PET_AUTO_GEM_INSERT_BTN"), 255);
+    for (auto& b : {levelUp_, autoInsert_}) {
+        b->setX(900);
+        b->setY(420);
+        addChild(b);
+    }
+    levelUp_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onLevelUp(); }));
+    autoInsert_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onAutoInsert(); }));
+    autoInsert_->setVisible(false);
+
+    // The gem tip, built once; its dim takes every tap outside it and does nothing with it.
+    auto dim = gpu::Quad::create(1280, 720, 0x000000);
+    dim->setAlpha(0.5);
+    dim_ = dim;
+    tip_ = std::make_shared<GpuLayerDisplayBase>();
+    tip_->addUIGrid9(host_, {.texture = "txt_bg_grid9_0", .width = 585, .height = 328});
+    tip_->addText({.text = text("UI_ROZIVI_PET_GEM_CUR_NUM"), .fontSize = 20, .x = 30, .y = 250});
+    tipOwned_ = tip_->addText({.text = "0", .fontSize = 20, .x = 150, .y = 250});
+    tipStatus_ = tip_->addText({.text = "", .fontSize = 20, .x = 30, .y = 210});
+    tipValues_ = std::make_shared<GpuLayerDisplayBase>();
+    tip_->addChild(tipValues_);
+    tipBtn_ = button(host_, tip_.get(), text("UI_CONFIRM_BTN_TXT"), 200);  // relabelled by each gem
+    tipBtn_->setX(360);
+    tipBtn_->setY(230);
+    tipBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onTipButton(); }));
+    tip_->addChild(tipBtn_);
+    tipRoot_ = LayerSprite::create();
+    tipRoot_->addChild(tip_);
+}
+
+void RoziviPetDetailContent::dispose() {
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    for (auto* b : {&levelUp_, &autoInsert_, &tipBtn_})
+        if (*b) (*b)->dispose();
+    GpuLayerDisplayBase::dispose();
+}
+
+void RoziviPetDetailContent::raise(const MessagePtr& e) {
+    if (auto* p = host_ ? host_->panel() : nullptr) p->invokeCallback(e);
+}
+
+void RoziviPetDetailContent::initData(const RoziviPetUiDataPtr& record) {
+    rebuilt_->removeChildren();
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    if (highlight_) highlight_->setVisible(false);
+    record_ = record;
+    cur_->initData(record);
+    slotsDrawn_ = 0;
+    if (!record_) return;
+    auto card = ShareSmallUICard::create();
+    card->initRoziviPetUiData(record_);
+    card->setX(90);
+    card->setY(80);
+    rebuilt_->addChild(card);
+    cards_.push_back(card);
+    size_t inserted = 0, insertable = 0;
+    const size_t n = record_->gems ? std::min<size_t>(MAX_GEMS, record_->gems->size()) : 0;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& gem = (*record_->gems)[i];
+        const double x = SLOT_X + SLOT_STEP * double(i);
+        if (gem) {
+            auto g = ShareSmallUICard::create();
+            g->initItemPetGemUiData(gem, host_);
+            g->setX(x);
+            g->setY(SLOT_Y);
+            if (gem->state != ItemPetGemUiData::GEM_INSERTED) g->setAlpha(0.5);
+            rebuilt_->addChild(g);
+            cards_.push_back(g);
+            if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT)
+                rebuilt_->addTopChild(host_, {.texture = "gem_can_insert", .x = x + 60, .y = SLOT_Y});
+            else if (gem->state == ItemPetGemUiData::GEM_CAN_BUILDUP)
+                rebuilt_->addTopChild(host_, {.texture = "gem_can_buildup", .x = x + 60, .y = SLOT_Y});
+            if (gem->state == ItemPetGemUiData::GEM_INSERTED) ++inserted;
+            if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT) ++insertable;
+        }
+        const int32_t slot = int32_t(i);
+        rebuilt_->addDummy(host_, {.x = int32_t(x) - 1, .y = int32_t(SLOT_Y) - 1, .width = 100, .height = 100,
+                                   .onClick = DummyFn([this, slot](UIDummy*, int32_t, int32_t) { onClickSlot(slot); }),
+                                   .name = std::to_string(i)});
+        ++slotsDrawn_;
+    }
+    const bool allIn = inserted == slotsDrawn_;
+    levelUp_->setVisible(allIn);
+    autoInsert_->setVisible(!allIn);
+    if (!allIn) autoInsert_->setEnabled(insertable > 0);
+}
+
+void RoziviPetDetailContent::roziviPetNextLevel(const RoziviPetUiDataPtr& nextRecord) {
+    overlay_ = ROZIVI_PET_DETAIL_CONTENT;
+    closeOverlay();
+    next_->initData(nextRecord);
+    levelUp_->setEnabled(record_ && record_->canLevelup);
+}
+
+void RoziviPetDetailContent::drmonPetLevelMax() {
+    overlay_ = ROZIVI_PET_DETAIL_CONTENT;
+    closeOverlay();
+    next_->drmonPetLevelMax();
+    levelUp_->setEnabled(record_ && record_->canLevelup);
+}
+
+void RoziviPetDetailContent::hide() {
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    rebuilt_->removeChildren();
+}
+
+void RoziviPetDetailContent::onClickSlot(int32_t slot) {
+    if (highlight_) {
+        highlight_->setVisible(true);
+        highlight_->setX(SLOT_X - 5 + SLOT_STEP * slot);
+        highlight_->setY(SLOT_Y - 5);
+    }
+    auto gem = gemAt(record_, slot);
+    if (!gem) return;
+    if (gem->state == ItemPetGemUiData::GEM_CAN_BUILDUP) {
+        raise(std::make_shared<ItemGemDevelopEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_BUILDUP_CLICK, record_, slot));
+        return;
+    }
+    openTip(slot);
+}
+
+void RoziviPetDetailContent::openTip(int32_t slot) {
+    auto gem = gemAt(record_, slot);
+    tipSlot_ = slot;
+    tipValues_->removeChildren();
+    tipValues_->addText({.text = gem->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 30, .y = 24});
+    tipValues_->addText({.text = gem->description, .fontSize = 18, .color = ColorUtil::gray(), .x = 30, .y = 60,
+                         .multilineW = 180, .leading = 7, .maxHeight = 170});
+    double y = 60;
+    for (int32_t id : kRowIds) {
+        auto it = gem->attributes.find(id);
+        if (it == gem->attributes.end()) continue;
+        tipValues_->addTopChild(host_, {.texture = rowIcon(id), .x = 230, .y = y});
+        tipValues_->addText({.text = text(rowName(id)), .fontSize = 20, .color = ColorUtil::yellow(), .x = 270, .y = int32_t(y) + 6});
+        tipValues_->addText({.text = std::to_string(int64_t(std::trunc(it->second))), .fontSize = 20,
+                             .color = ColorUtil::tips(), .x = 420, .y = int32_t(y) + 6, .align = 2});
+        y += 44;
+    }
+    const bool in = gem->state == ItemPetGemUiData::GEM_INSERTED;
+    tipStatus_->setText(text(in ? "UI_ROZIVI_PET_GEM_INSERTED" : "UI_ROZIVI_PET_GEM_NOT_INSERT"));
+    tipStatus_->setColor(in ? ColorUtil::green() : ColorUtil::red());
+    tipOwned_->setText(std::to_string(gem->haveNum));
+    tipOwned_->setColor(gem->haveNum > 0 ? (in ? ColorUtil::tips() : ColorUtil::white()) : ColorUtil::red());
+    tipBtn_->setText(text(in ? "UI_CONFIRM_BTN_TXT"
+                             : gem->state == ItemPetGemUiData::GEM_CAN_INSERT ? "UI_ROZIVI_PET_GEM_INSERT_BTN"
+                                                                              : "UI_ROZIVI_PET_GEM_NOT_INSERT_BTN"));
+    // The tip stands 110 left of the slot, so its arrow (120 from its left edge) points at it.
+    tip_->setX(SLOT_X + SLOT_STEP * slot - 110);
+    tip_->setY(SLOT_Y - 340);
+    closeOverlay();
+    aniLayer()->addChild(dim_);
+    aniLayer()->addChild(tipRoot_);
+    overlay_ = ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT;
+}
+
+void RoziviPetDetailContent::closeOverlay() {
+    aniLayer()->removeChildren();
+    if (overlay_ == ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT) overlay_ = ROZIVI_PET_DETAIL_CONTENT;
+}
+
+void RoziviPetDetailContent::onTipButton() {
+    auto gem = gemAt(record_, tipSlot_);
+    if (!gem) return;
+    if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT)
+        raise(std::make_shared<ItemGemDevelopEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK, record_, tipSlot_));
+    else if (gem->state == ItemPetGemUiData::GEM_NOT_INSERT)
+        raise(std::make_shared<ItemGetGemEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK, gem));
+    else
+        closeOverlay();
+}
+
+void RoziviPetDetailContent::onLevelUp() {
+    raise(std::make_shared<RoziviPetEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_LEVEL_UP_CLICK, record_));
+}
+
+void RoziviPetDetailContent::onAutoInsert() {
+    raise(std::make_shared<RoziviPetEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_AUTO_INSERT_GEM_CLICK, record_));
+}
+
+std::string RoziviPetDetailContent::tipButtonText() const {
+    return tipBtn_ && tipBtn_->caption() ? tipBtn_->caption()->text().value_or("") : "";
+}
+std::string RoziviPetDetailContent::tipStatusText() const { return tipStatus_ ? tipStatus_->text().value_or("") : ""; }
+std::string RoziviPetDetailContent::tipOwnedText() const { return tipOwned_ ? tipOwned_->text().value_or("") : ""; }
+bool RoziviPetDetailContent::levelUpShown() const { return levelUp_ && levelUp_->visible(); }
+bool RoziviPetDetailContent::autoInsertShown() const { return autoInsert_ && autoInsert_->visible(); }
+
+}  // namespace vt

@@ -1,0 +1,108 @@
+#pragma once
+// The pet tab's detail layer: one pet with its card, the current level on the left and the next level (or the
+// highest-level notice) on the right, its gem slots (up to six) and one button under them, level-up while
+// every drawn gem is inlaid, else auto-inlay. A tap on a gem slot opens the gem tip above a dimmed screen
+// (inlay, go get, or confirm), or, for a gem that can be synthesized, asks the module for its synthesis view.
+// The layer keeps no game state: every refresh brings a new view record.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/net/Message.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "widgets/cards/CardUiData.h"
+
+namespace vt {
+
+class LayerSprite;
+class ShareSmallUICard;
+class UISimpleButton;
+class UITextField;
+
+// One pane: the current level's, or the next level's with its highest-level notice.
+class RoziviPetDetail : public GpuLayerDisplayBase {
+public:
+    static std::shared_ptr<RoziviPetDetail> create(GpuContentDisplayBase* host, bool isNext);
+    RoziviPetDetail(GpuContentDisplayBase* host, bool isNext) : host_(host), isNext_(isNext) {}
+    void initData(const RoziviPetUiDataPtr& record);
+    void drmonPetLevelMax();
+    // The rows drawn: attribute id and value text.
+    const std::vector<std::pair<int32_t, std::string>>& rows() const { return rows_; }
+    bool maxShown() const { return maxShown_; }
+
+private:
+    void build();
+
+    GpuContentDisplayBase* host_;
+    bool isNext_;
+    std::shared_ptr<GpuLayerDisplayBase> values_;
+    std::shared_ptr<UITextField> max_;
+    std::vector<std::pair<int32_t, std::string>> rows_;
+    bool maxShown_ = false;
+};
+
+class RoziviPetDetailContent : public GpuLayerDisplayBase {
+public:
+    static constexpr int32_t ROZIVI_PET_DETAIL_CONTENT = 0, ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT = 1;
+    static constexpr int32_t MAX_GEMS = 6;
+    static constexpr double SLOT_X = 150, SLOT_Y = 330, SLOT_STEP = 110;
+
+    static std::shared_ptr<RoziviPetDetailContent> create(GpuContentDisplayBase* host);
+    explicit RoziviPetDetailContent(GpuContentDisplayBase* host) : host_(host) {}
+    ~RoziviPetDetailContent() override;
+
+    void initData(const RoziviPetUiDataPtr& record);
+    void roziviPetNextLevel(const RoziviPetUiDataPtr& next);
+    void drmonPetLevelMax();
+    void hide() override;
+    void dispose() override;
+
+    // A tap on gem slot i (its touch area, the tutorial's guideGemsClick).
+    void onClickSlot(int32_t slot);
+    // The gem tip's buttons: inlay, go get, confirm (which only closes it).
+    void onTipButton();
+    void closeOverlay();
+    void onLevelUp();
+    void onAutoInsert();
+
+    // --- state readers
+    const RoziviPetUiDataPtr& record() const { return record_; }
+    int32_t overlayKind() const { return overlay_; }
+    int32_t tipSlot() const { return tipSlot_; }
+    std::string tipButtonText() const;
+    std::string tipStatusText() const;
+    std::string tipOwnedText() const;
+    bool levelUpShown() const;
+    bool autoInsertShown() const;
+    const std::shared_ptr<UISimpleButton>& levelUpBtn() const { return levelUp_; }
+    const std::shared_ptr<UISimpleButton>& autoInsertBtn() const { return autoInsert_; }
+    RoziviPetDetail& current() { return *cur_; }
+    RoziviPetDetail& next() { return *next_; }
+    size_t slotsDrawn() const { return slotsDrawn_; }
+
+private:
+    void build();
+    void raise(const MessagePtr& e);
+    void openTip(int32_t slot);
+
+    GpuContentDisplayBase* host_;
+    RoziviPetUiDataPtr record_;
+    std::shared_ptr<RoziviPetDetail> cur_, next_;
+    std::shared_ptr<GpuLayerDisplayBase> rebuilt_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
+    std::shared_ptr<UISimpleButton> levelUp_, autoInsert_;
+    gpu::DisplayObjectPtr highlight_;
+    // The gem tip: its own layered widget, put into the animation layer above a dim while open.
+    std::shared_ptr<GpuLayerDisplayBase> tip_, tipValues_;
+    gpu::DisplayObjectPtr dim_;
+    std::shared_ptr<LayerSprite> tipRoot_;
+    std::shared_ptr<UISimpleButton> tipBtn_;
+    std::shared_ptr<UITextField> tipStatus_, tipOwned_;
+    int32_t tipSlot_ = -1;
+    int32_t overlay_ = -1;
+    size_t slotsDrawn_ = 0;
+};
+
+}  // namespace vt
