@@ -5,6 +5,7 @@
 #include "LauncherFixture.h"
 #include "launcher/core/ShellCoreConstant.h"
 #include "platform/gpu/Event.h"
+#include "platform/gpu/TouchEvent.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Stage.h"
 
@@ -91,4 +92,27 @@ TEST_F(ShellEntryTest, WithoutASplashTheUpdaterStartsAtTheNextFrameAndWithOneAft
     EXPECT_FALSE(root.updaterStarted());
     frame();
     EXPECT_TRUE(root.updaterStarted());
+}
+
+TEST_F(ShellEntryTest, TheProgressScreenFollowsTheUpdaterAndAFailureRetriesOnATouch) {
+    roots.putInstall(Shell::SERVER_LIST, test::serverList({server.base()}));
+    server.put("/versions/logicVersion", "1.0.1\n");
+    server.put("/logic_main/list.txt", "missing\n");
+    server.failTimes("/logic_main/missing", 100, 404);
+    overlay::Stage classic(960, 640);
+    ShellGpuMain root(*stage, &classic, options());
+    EXPECT_DOUBLE_EQ(root.resolutionUI().sceneWidth() * root.resolutionUI().virtualScale(), 960);
+    for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::Failed; ++i) frame();
+    ASSERT_EQ(Shell::instance().state(), Shell::State::Failed);
+    ASSERT_TRUE(root.progress());
+    EXPECT_DOUBLE_EQ(root.progress()->fraction(), 0.15);
+    EXPECT_DOUBLE_EQ(root.progress()->barWidth(), 1060 * 0.15);
+    EXPECT_TRUE(root.progress()->failureShown());
+    // The piece is there now; a touch starts the check again and it goes through to the hand-over.
+    publish("1.0.2", 1);
+    server.failTimes("/logic_main/missing", 0);
+    gpu::TouchEvent touch({});
+    stage->dispatchEvent(touch);
+    for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::HandedOver; ++i) frame();
+    EXPECT_EQ(Shell::instance().state(), Shell::State::HandedOver) << Shell::instance().failure();
 }

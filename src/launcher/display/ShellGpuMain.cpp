@@ -23,6 +23,8 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
     : stage_(stage), classic_(classic), options_(std::move(options)), layer0_(gpu::Sprite::create()) {
     ShellConstant::APP_NAME = Utility::readAppName();
     GlobalTimer::instance().initialize(&stage_);
+    resolutionDefault_.calculateResolution(stage_.fullScreenWidth(), stage_.fullScreenHeight());
+    resolutionUI_.calculateResolution(stage_.fullScreenWidth(), stage_.fullScreenHeight());
     stage_.addFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
     stage_.addChild(layer0_);
     // The development overlay shows only in development mode.
@@ -100,7 +102,10 @@ void ShellGpuMain::startShell(const amf::Value&) {
     std::weak_ptr<bool> alive = alive_;
     o.makeView = [this, alive]() -> std::unique_ptr<ShellProgressView> {
         if (!alive.lock()) return nullptr;
-        auto view = std::make_unique<ShellInit>(*layer0_, classic_, stage_.stageWidth(), stage_.stageHeight());
+        // In the UI resolution's scene, scaled to the screen.
+        auto view = std::make_unique<ShellInit>(*layer0_, classic_, static_cast<int>(resolutionUI_.sceneWidth()),
+                                                static_cast<int>(resolutionUI_.sceneHeight()),
+                                                resolutionUI_.virtualScale());
         progress_ = view.get();
         return view;
     };

@@ -3,7 +3,8 @@
 //   TalvVantor   fixes the platform key, the language and the UI folders, then waits for one frame without a
 //                resize (the display starts at the second frame after construction or after the last resize)
 //                and starts ShellGpuMain.
-//   ShellGpuMain stores the application name, attaches the launcher scheduler to the stage, adds layer0, shows
+//   ShellGpuMain stores the application name, attaches the launcher scheduler to the stage, calculates the
+//                default (shrink) and UI (expand) resolutions of the 1280 x 720 design, adds layer0, shows
 //                "swfs/splash.png" (storage, else install) over the screen for 1200 ms on the classic overlay,
 //                and at the next frame starts the updater (Shell) with its progress screen on layer0. A missing
 //                or unreadable splash starts the updater at the next frame.
@@ -13,6 +14,7 @@
 #include "core/events/GlobalTimer.h"
 #include "launcher/core/Shell.h"
 #include "launcher/display/ShellInit.h"
+#include "launcher/display/ShellResolutionTranslator.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/overlay/Bitmap.h"
@@ -30,6 +32,9 @@ public:
     ~ShellGpuMain();
 
     const std::shared_ptr<gpu::Sprite>& layer0() const { return layer0_; }
+    // Both calculated once, at construction, from the stage's full-screen size.
+    const ShellResolutionTranslator& resolutionDefault() const { return resolutionDefault_; }
+    const ShellResolutionTranslator& resolutionUI() const { return resolutionUI_; }
     ShellInit* progress() const { return progress_; }
     bool splashShown() const { return splashHolder_ != nullptr; }
     bool updaterStarted() const { return started_; }
@@ -46,6 +51,8 @@ private:
     overlay::Stage* classic_;
     ShellOptions options_;
     std::shared_ptr<gpu::Sprite> layer0_;
+    ShellResolutionTranslator resolutionDefault_{ShellResolutionTranslator::TRANSLATE_TYPE_SHRINK};
+    ShellResolutionTranslator resolutionUI_{ShellResolutionTranslator::TRANSLATE_TYPE_EXPAND};
     std::shared_ptr<overlay::Sprite> splashHolder_;
     ShellInit* progress_ = nullptr;  // owned by the updater while it shows
     TimerHandle splashStep_;

@@ -8,8 +8,10 @@ namespace {
 constexpr double kDesignW = 1280, kDesignH = 720;
 }
 
-ShellInit::ShellInit(gpu::Sprite& layer, overlay::Stage* classic, int sceneWidth, int sceneHeight)
+ShellInit::ShellInit(gpu::Sprite& layer, overlay::Stage* classic, int sceneWidth, int sceneHeight, double scale)
     : layer_(layer), classic_(classic), root_(gpu::Sprite::create()) {
+    root_->setScaleX(scale);
+    root_->setScaleY(scale);
     root_->addChild(gpu::Quad::create(sceneWidth, sceneHeight, 0x000000));
     const double ox = static_cast<int>((sceneWidth - kDesignW) / 2), oy = static_cast<int>((sceneHeight - kDesignH) / 2);
     auto frame = gpu::Quad::create(BAR_WIDTH + 2, 10, 0x404040);

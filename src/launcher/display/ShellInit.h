@@ -20,7 +20,7 @@ public:
     static constexpr const char* RES_UI_PANEL_URL_BASE = "ui_assets_shell/panel";
     static constexpr double BAR_WIDTH = 1060;
 
-    ShellInit(gpu::Sprite& layer, overlay::Stage* classic, int sceneWidth, int sceneHeight);
+    ShellInit(gpu::Sprite& layer, overlay::Stage* classic, int sceneWidth, int sceneHeight, double scale = 1);
     ~ShellInit() override;
 
     void progressPct(double fraction) override;
