@@ -20,6 +20,7 @@ void BattleBossInfo::addBoss(const std::shared_ptr<HeroUiData>& boss, bool isSho
     isShowWinCondition_ = isShowWinCondition;
     auto bar = std::make_shared<BattleHeroBoss>(content_);
     bar->initData(boss);
+    if (buffsPaused_) bar->buffs()->pause();
     placeAll();
     const size_t i = bars_.size();
     bar->setName(std::to_string(i));
@@ -92,6 +93,7 @@ void BattleBossInfo::removeBuff(const std::string& unitId, const std::string& bu
 }
 
 void BattleBossInfo::pauseBuffs(bool paused) {
+    buffsPaused_ = paused;
     for (auto& b : bars_) paused ? b->buffs()->pause() : b->buffs()->resume();
 }
 

@@ -48,6 +48,7 @@ private:
 
     GpuContentDisplayBase* content_;
     bool isShowWinCondition_ = false;
+    bool buffsPaused_ = false;
     std::shared_ptr<UIGpuAnimationNew> slide_;
     std::map<std::string, BattleHeroBossPtr> byId_;
     std::vector<BattleHeroBossPtr> bars_;

@@ -87,6 +87,7 @@ void BattleBottom::initHeros(const std::vector<std::shared_ptr<BattleHeroUiData>
         card->refeshHp(heros[i]->curHeroPCT, true);
         card->refeshHp(heros[i]->changeHeroPCT, false);
         if (auto_) card->setAuto(true);
+        if (buffsPaused_) card->buffs()->pause();
         cardRow_->addChild(card);
         cards_.push_back(card);
 
@@ -165,6 +166,7 @@ void BattleBottom::removeBuff(const std::string& id, const std::string& buffId) 
 }
 
 void BattleBottom::pauseBuffs(bool paused) {
+    buffsPaused_ = paused;
     for (auto& c : cards_) paused ? c->buffs()->pause() : c->buffs()->resume();
 }
 

@@ -99,6 +99,7 @@ private:
     std::vector<BattleHeroPtr> cards_, previews_;
     std::map<std::string, std::unique_ptr<BattleChangeHero>> swaps_;
     bool auto_ = false;
+    bool buffsPaused_ = false;
 };
 
 }  // namespace vt

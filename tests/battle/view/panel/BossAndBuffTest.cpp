@@ -136,6 +136,13 @@ TEST_F(BossAndBuffTest, AnIconBlinksInItsLastFourSecondsLeavingPausesOut) {
     EXPECT_FALSE(strip.icons()[2]->blinking());
     step(25);
     EXPECT_TRUE(strip.icons()[2]->blinking());
+    // A boss that comes while the battle is frozen counts its buffs' time from the thaw too.
+    panel->battlePaused(true);
+    panel->addBoss(hero("late"), nullptr);
+    panel->addBuff("late", buff("b", 1, 4.5), true);
+    clock->advance(10'000);
+    step();
+    EXPECT_FALSE(top().bossInfo()->bar("late")->buffs()->icons()[0]->blinking());
 }
 
 TEST_F(BossAndBuffTest, TheChatButtonShowsForATeamFightAndEachChoiceSendsOnceAndCloses) {
