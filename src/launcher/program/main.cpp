@@ -8,7 +8,9 @@
 #include "launcher/core/Shell.h"
 #include "launcher/display/ShellGpuMain.h"
 #include "launcher/platform/oskel/OskelPlatformManager.h"
+#include "core/base/Utility.h"
 #include "platform/gpu/Engine.h"
+#include "platform/gpu/GpuError.h"
 #include "platform/overlay/GpuOverlay.h"
 #include "platform/runtime/Console.h"
 
@@ -36,7 +38,18 @@ int main() {
         auto overlay = std::make_unique<vt::overlay::GpuOverlay>(*engine);
         auto entry = std::make_unique<vt::TalvVantor>(engine->stage(), &overlay->stage(), options,
                                                       vt::TalvVantor::systemLanguage());
-        engine->run([] { return !g_stop && vt::Shell::instance().state() != vt::Shell::State::Loaded; });
+        // An error that reaches the top of a frame is reported and the loop goes on with the next frame.
+        bool done = false;
+        while (!done) {
+            try {
+                engine->run([] { return !g_stop && vt::Shell::instance().state() != vt::Shell::State::Loaded; });
+                done = true;
+            } catch (const vt::gpu::GpuError&) {
+                throw;
+            } catch (const std::exception& e) {
+                vt::Utility::error(std::string("vt.updater.shell.TalvVantor"), e.what());
+            }
+        }
         if (g_stop || vt::Shell::instance().state() != vt::Shell::State::Loaded) return 0;
         // The launcher's own display goes before the module opens its own.
         entry.reset();
