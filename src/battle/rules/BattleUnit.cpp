@@ -618,7 +618,7 @@ void BattleUnit::playActionDead() {
     if (battleStg) {
         for (const auto& b : unitHero ? unitHero->buffList : std::vector<UnitBuffEffectPtr>{})
             battleStg->uiRemoveBuff(uuid, std::to_string(b->uuid()), unitHero->isBoss());
-        battleStg->clearTargetMarker();
+        battleStg->clearTargetMarkerOn(uuid);
     }
     substituteTimer_ =
         GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &BattleUnit::onSubstituteCheck), 500, true);

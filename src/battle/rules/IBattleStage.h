@@ -95,6 +95,8 @@ public:
     // The scene and HUD.
     virtual void showLaneAni(int32_t /*lane*/) {}
     virtual void clearTargetMarker() {}
+    // Takes the target marker away only when it sits on that unit (the unit died).
+    virtual void clearTargetMarkerOn(const std::string& /*unitId*/) {}
     virtual void uiAddBuff(const std::string& /*unitId*/, const BattleBuffUiData& /*buff*/, bool /*boss*/) {}
     virtual void uiRemoveBuff(const std::string& /*unitId*/, const std::string& /*buffId*/, bool /*boss*/) {}
 
