@@ -8,6 +8,7 @@
 #include "features/bag/ItemModule.h"
 #include "features/campaign/battlelist/CampaignScreens.h"
 #include "features/campaign/storyline/StorylineModule.h"
+#include "features/campaign/tower/TowerModule.h"
 #include "features/equip/EquipModule.h"
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
@@ -74,6 +75,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     LoginModule::addReloginResend("storyline", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         StorylineModule::instance()->checkReconnected(flushed);
     });
+    LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        TowerModule::instance()->checkReconnected(flushed);
+    });
     // Battles are drawn.
     FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
     return {
@@ -92,6 +96,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
+        {"TowerModule", [] { return std::static_pointer_cast<Module>(TowerModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},

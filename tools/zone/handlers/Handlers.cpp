@@ -11,6 +11,7 @@ HandlerTable HandlerTable::all() {
     t.add(formationHandlers());
     t.add(roziviHandlers());
     t.add(storylineHandlers());
+    t.add(towerHandlers());
     return t;
 }
 

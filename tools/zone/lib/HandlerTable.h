@@ -65,5 +65,6 @@ std::optional<FightOutcome> fightOutcome(const std::string& playerId, const std:
 const FeatureHandlers& formationHandlers();
 const FeatureHandlers& roziviHandlers();
 const FeatureHandlers& storylineHandlers();
+const FeatureHandlers& towerHandlers();
 
 }  // namespace vt::zone

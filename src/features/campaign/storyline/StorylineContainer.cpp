@@ -6,6 +6,7 @@
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
+#include "features/campaign/tower/TowerContainer.h"
 #include "model/user/ModelLinks.h"
 
 namespace vt {
@@ -25,7 +26,7 @@ typename M::mapped_type findIn(const std::optional<M>& m, const std::string& id)
     return it == m->end() ? nullptr : it->second;
 }
 
-// The player record's progress queries read chapters and stages through this link.
+// The player record's progress queries read chapters, stages and tower floors through this link.
 class StorylineCampaignLink : public CampaignLink {
 public:
     std::optional<ChapterDesign> readChapterData(const std::string& chapterId) override {
@@ -43,6 +44,12 @@ public:
         d.userLv = s->userLv;
         d.challengeTimes = s->challengeTimes;
         return d;
+    }
+
+    std::optional<TowerStageDesign> readTowerInstanceById(const std::string& groupId, const std::string& stageId) override {
+        auto f = TowerContainer::instance()->readInstanceById(groupId, stageId);
+        if (!f) return std::nullopt;
+        return TowerStageDesign{groupId, f->id, f->instanceIdx};
     }
 
 private:

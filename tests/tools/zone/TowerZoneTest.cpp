@@ -1,0 +1,143 @@
+#include "ZoneFixture.h"
+
+#include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/SFightServerAuth.h"
+#include "core/data/DesignInstance.h"
+#include "features/campaign/storyline/StorylineContainer.h"
+#include "features/campaign/tower/TowerMessages.h"
+#include "model/user/ModelLinks.h"
+#include "support/TowerTables.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class TowerZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        registerFightMessageClasses();
+        StorylineContainer::registerClassAliases();
+        TowerContainer::registerClassAliases();
+        registerTowerMessageClasses();
+        auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(towerTable()));
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / "TowerContainer", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nTowerContainer\n";
+        clients.clear();
+        server.reset();
+        start();
+        c = &connect();
+        login(*c, "climber");
+        ASSERT_TRUE(create(*c, "登塔者"));
+        u = server->store().find("climber")->user;
+        u->level = 10;
+    }
+    void TearDown() override {
+        ZoneFixture::TearDown();
+        DesignInstance<TowerContainer>::resetForTests();
+        ModelLinks::resetForTests();
+    }
+    std::shared_ptr<SInitTowerInfoResponse> init() {
+        auto m = std::make_shared<CInitTowerInfoRequest>();
+        m->isShowPanel = true;
+        return ask<SInitTowerInfoResponse>(*c, m, SInitTowerInfoResponse::MSG_NUM);
+    }
+    std::shared_ptr<STowerInstanceRewardResponse> startFloor(const std::string& group, const std::string& floor) {
+        auto m = std::make_shared<CTowerInstanceRewardRequest>();
+        m->groupId = group;
+        m->instanceId = floor;
+        return ask<STowerInstanceRewardResponse>(*c, m, STowerInstanceRewardResponse::MSG_NUM);
+    }
+    void check(const std::string& guid, const std::string& floor, bool win) {
+        std::vector<ResultInfoPtr> seq;
+        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
+        spawn->monsterDataId = "tm";
+        seq.push_back(spawn);
+        if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
+        auto stop = std::make_shared<ResultInfoArenaTimestamp>(41);
+        stop->type = ResultInfoArenaTimestamp::TYPE_ARENA_STOP;
+        stop->pairId = 1;
+        seq.push_back(stop);
+        auto end = std::make_shared<ResultInfoArenaTimestamp>(41);
+        end->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
+        end->pairId = 1;
+        seq.push_back(end);
+        auto r = std::make_shared<CFightResult>();
+        r->guid = guid;
+        r->instId = floor;
+        r->bWin = win;
+        r->_zippedSequence = std::make_shared<amf::ByteArray>();
+        r->_zippedSequence->data = FightSequence::zip(seq);
+        ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
+    }
+    std::shared_ptr<STowerFightFinish> finish(const std::string& guid) {
+        auto m = std::make_shared<CTowerFightFinish>();
+        m->guid = guid;
+        return ask<STowerFightFinish>(*c, m, STowerFightFinish::MSG_NUM);
+    }
+    std::shared_ptr<SGetGroupRewardResponse> daily() {
+        return ask<SGetGroupRewardResponse>(*c, std::make_shared<CGetGroupRewardRequest>(), SGetGroupRewardResponse::MSG_NUM);
+    }
+    ZoneClient* c = nullptr;
+    DUserInfoPtr u;
+};
+
+TEST_F(TowerZoneTest, AClimbFloorByFloorWithTheDailyRewardOfTheHighestFloorOnceADay) {
+    auto first = init();
+    ASSERT_EQ(first->status, 0);
+    EXPECT_EQ(first->groupId, "g1");
+    EXPECT_EQ(first->instanceId, "f1");
+    EXPECT_FALSE(first->isdailyReward) << "nothing passed: no reward of today";
+    EXPECT_EQ(daily()->status, SGetGroupRewardResponse::DATA_IS_NULL);
+    EXPECT_EQ(startFloor("g1", "f2")->status, STowerInstanceRewardResponse::INSTANCE_DATA_NOT_EXIST) << "not the current floor";
+
+    auto s = startFloor("g1", "f1");
+    ASSERT_EQ(s->status, 0);
+    check(s->guid, "f1", true);
+    auto won = finish(s->guid);
+    ASSERT_TRUE(won);
+    EXPECT_TRUE(won->bWin);
+    ASSERT_TRUE(won->instRewards);
+    EXPECT_EQ(won->instRewards->size(), 1u);
+    EXPECT_EQ(u->money, 100);
+    EXPECT_EQ(u->finishedTowerInstList["g1"], std::vector<std::string>{"f1"});
+    auto again = finish(s->guid);
+    EXPECT_TRUE(again->reSent);
+    EXPECT_EQ(u->money, 100) << "a re-sent finish grants nothing";
+
+    auto next = init();
+    EXPECT_EQ(next->instanceId, "f2");
+    EXPECT_TRUE(next->isdailyReward);
+    EXPECT_FALSE(next->isGetReward);
+    auto claim = daily();
+    ASSERT_EQ(claim->status, 0);
+    EXPECT_EQ(claim->rInstId, "f1");
+    EXPECT_EQ(u->money, 110);
+    EXPECT_EQ(daily()->status, SGetGroupRewardResponse::DATA_IS_NULL) << "once a day";
+    EXPECT_TRUE(init()->isGetReward);
+    clock->advance(24 * 3600 * 1000);
+    EXPECT_FALSE(init()->isGetReward);
+    EXPECT_EQ(daily()->status, 0);
+}
+
+TEST_F(TowerZoneTest, ALostOrUncheckedFightPassesNoFloor) {
+    auto s = startFloor("g1", "f1");
+    ASSERT_EQ(s->status, 0);
+    auto unchecked = finish(s->guid);
+    EXPECT_EQ(unchecked->status, STowerFightFinish::ENERGY_NOT_ENOUGH);
+    check(s->guid, "f1", false);
+    auto lost = finish(s->guid);
+    EXPECT_EQ(lost->status, 0);
+    EXPECT_FALSE(lost->bWin);
+    EXPECT_TRUE(u->finishedTowerInstList["g1"].empty());
+    u->level = 2;
+    EXPECT_EQ(init()->status, SInitTowerInfoResponse::USER_LEVEL_NOT_ENOUGH);
+}
+
+}  // namespace
