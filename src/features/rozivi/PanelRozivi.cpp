@@ -1,7 +1,10 @@
 #include "features/rozivi/PanelRozivi.h"
 
 #include "app/base/Constant.h"
+#include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "core/res/ImageView.h"
+#include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/rozivi/RoziviDevelopContent.h"
@@ -139,11 +142,37 @@ void RoziviContent::showPetTab() {
     if (petTitle_) petTitle_->setVisible(true);
 }
 
+void RoziviContent::setBgImg(const image::BitmapPtr& bitmap) {
+    bgHolder_->removeChildren();
+    if (bg_) bg_->dispose();
+    bg_.reset();
+    if (!bitmap || bitmap->empty()) return;
+    ImageView view;
+    view.name = std::string(FOLDER) + "/rozivibg";
+    view.bitmap = bitmap;
+    auto img = ImageWrapper::create(view, view.name);
+    const double bw = img->width(), bh = img->height();
+    // Cover the UI for a 1280 x 960 design: the side that would fall short is fitted, the other centred.
+    if (h_ * 1280 / 960 > w_) {
+        img->setHeight(h_);
+        img->setWidth(h_ / 960 * bw);
+        img->setX(int32_t((w_ - img->width()) / 2));
+    } else {
+        img->setWidth(w_);
+        img->setHeight(w_ / 1280 * bh);
+        img->setY(int32_t((h_ - img->height()) / 2));
+    }
+    bg_ = img;
+    bgHolder_->addChild(bg_);
+}
+
 void RoziviContent::show() {
+    if (auto& layer = GpuMain::layerUIBg()) layer->addChild(bgHolder_);
     if (built() && curTab_ == TAB_TRAIN) showTrainTab();
 }
 
 void RoziviContent::hide() {
+    bgHolder_->removeFromParent();
     if (develop_) develop_->hide();
     hold_ = cash_ = true;
 }
@@ -230,7 +259,10 @@ void RoziviContent::onBack() {
         raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
         return;
     }
+    bgHolder_->removeFromParent();
     UIMain::instance()->returnPanel("PanelHome", true);
+    if (bg_) bg_->dispose();
+    bg_.reset();
 }
 
 PanelRozivi::PanelRozivi() : content_(std::make_shared<RoziviContent>()) { setContent(content_); }
@@ -264,6 +296,19 @@ void PanelRozivi::show() {
 void PanelRozivi::hide() {
     content_->hide();
     GpuDisplayBase::hide();
+}
+
+void PanelRozivi::guideActivate(int32_t index) {
+    if (auto& list = content_->petList()) list->guideActivate(index);
+}
+
+void PanelRozivi::guideGemsClick(int32_t slot) {
+    if (auto& d = content_->petDetail()) d->onClickSlot(slot);
+}
+
+void PanelRozivi::guideInsertGemsClick() {
+    if (auto& d = content_->petDetail(); d && d->overlayKind() == RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT)
+        d->onTipButton();
 }
 
 void PanelRozivi::guideCommonTrain() {

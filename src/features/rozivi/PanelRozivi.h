@@ -12,6 +12,7 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/rozivi/IPanelRozivi.h"
+#include "platform/image/Bitmap.h"
 
 namespace vt {
 
@@ -47,6 +48,9 @@ public:
     void refreshCurPetData(const RoziviPetUiDataPtr& pet);
     void onClickTab(int32_t tab);
     void onBack();
+    // The background picture (drawn for 1280 x 960): it covers the UI, centred, on the UI background layer.
+    void setBgImg(const image::BitmapPtr& bitmap);
+    const gpu::ImagePtr& bgImage() const { return bg_; }
 
     bool built() const { return develop_ != nullptr; }
     int32_t curTab() const { return curTab_; }
@@ -81,7 +85,8 @@ private:
     std::shared_ptr<RoziviPetDetailContent> detail_;
     bool detailShown_ = false;
     std::shared_ptr<UITabGroup> tabs_;
-    gpu::ImagePtr developTitle_, petTitle_;
+    gpu::ImagePtr developTitle_, petTitle_, bg_;
+    gpu::SpritePtr bgHolder_ = gpu::Sprite::create();
 };
 
 class PanelRozivi : public GpuDisplayBase, public IPanelRozivi {
@@ -114,6 +119,10 @@ public:
     void guideCommonTrain();
     void guideClickRoziviPetTabe() { content_->onClickTab(RoziviContent::TAB_PET); }
     void guideClickBack() { content_->onBack(); }
+    void guideActivate(int32_t index);
+    void guideGemsClick(int32_t slot);
+    void guideInsertGemsClick();
+    void setBgImg(const image::BitmapPtr& bitmap) { content_->setBgImg(bitmap); }
 
     const std::shared_ptr<RoziviContent>& roziviContent() const { return content_; }
 

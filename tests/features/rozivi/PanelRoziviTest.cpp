@@ -15,6 +15,7 @@
 #include "features/rozivi/RoziviPetDetailContent.h"
 #include "features/rozivi/RoziviPetListContent.h"
 #include "features/rozivi/RoziviScreens.h"
+#include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -338,6 +339,42 @@ TEST_F(PanelRoziviTest, GemSlotsOpenTheTipOrAskForSynthesisByTheirState) {
     EXPECT_EQ(events.got.size(), before);
     EXPECT_EQ(detail.overlayKind(), RoziviPetDetailContent::ROZIVI_PET_DETAIL_CONTENT);
     EXPECT_EQ(detail.aniLayer()->numChildren(), 0);
+}
+
+TEST_F(PanelRoziviTest, TheBackgroundPictureCoversTheScreenCentred) {
+    auto engine = headlessEngine(64, 64);  // the picture becomes a texture
+    auto bitmap = std::make_shared<image::Bitmap>(1280, 960, 0x204080FF);
+    struct Case {
+        double w, h;
+        double x, y, width, height;
+    };
+    for (const Case& c : {Case{1280, 720, 0, -120, 1280, 960}, Case{1000, 720, 0, -15, 1000, 750}, Case{900, 720, -30, 0, 960, 720}}) {
+        content().setSize(c.w, c.h);
+        panel->setBgImg(bitmap);
+        ASSERT_TRUE(content().bgImage());
+        const auto& img = *content().bgImage();
+        EXPECT_EQ(img.x(), c.x) << c.w;
+        EXPECT_EQ(img.y(), c.y) << c.w;
+        EXPECT_EQ(img.width(), c.width) << c.w;
+        EXPECT_EQ(img.height(), c.height) << c.w;
+    }
+    panel->setBgImg(nullptr);
+    EXPECT_FALSE(content().bgImage());
+}
+
+TEST_F(PanelRoziviTest, TheTutorialOpensAGemTipAndInlaysThroughIt) {
+    panel->roziviPetTrainIsEnabled(true);
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    on->gems = std::vector<ItemPetGemUiDataPtr>{gem(ItemPetGemUiData::GEM_CAN_INSERT, 1)};
+    panel->initRoziviPet({on});
+    build();
+    panel->guideInsertGemsClick();  // no tip open: nothing
+    EXPECT_TRUE(events.got.empty());
+    panel->guideActivate(0);
+    panel->guideGemsClick(0);
+    panel->guideInsertGemsClick();
+    EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK,
+                                                 RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK}));
 }
 
 }  // namespace
