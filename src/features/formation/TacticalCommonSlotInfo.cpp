@@ -273,6 +273,7 @@ void TacticalCommonSlotInfo::syncPets() {
 
 void TacticalCommonSlotInfo::sync() {
     if (!starBtn_) return;  // not built
+    lifted_ = false;
     syncCells();
     syncPets();
     const auto pets = model_.roziviSlot();
@@ -421,6 +422,12 @@ void TacticalCommonSlotInfo::onMouseMoveTacticalSlot(double x, double y) {
 void TacticalCommonSlotInfo::showDrag() {
     if (dragSource_ < 0 || dragSource_ >= SLOTS) return;
     if (auto& cell = cells_[size_t(dragSource_)]) {
+        if (!lifted_) {
+            // Merged again at the end of the holder, the dragged cell draws above the others.
+            cellHolder_->removeChild(cell);
+            cellHolder_->addChild(cell);
+            lifted_ = true;
+        }
         cell->setX(model_.dragX());
         cell->setY(SLOT_Y);
     }
@@ -469,7 +476,14 @@ void TacticalCommonSlotInfo::onMouseMovePetSlot(double x, double y) {
 
 void TacticalCommonSlotInfo::showPetDrag() {
     if (petDragSource_ < 0 || petDragSource_ >= TEAMS) return;
-    if (auto& card = petCards_[size_t(petDragSource_)]) card->setX(model_.petDragX());
+    if (auto& card = petCards_[size_t(petDragSource_)]) {
+        if (!lifted_) {
+            petHolder_->removeChild(card);
+            petHolder_->addChild(card);
+            lifted_ = true;
+        }
+        card->setX(model_.petDragX());
+    }
     petAreas_[size_t(petDragSource_)]->setVisible(false);
     if (!petSelectSp_) return;
     const int32_t d = model_.petDropTarget();

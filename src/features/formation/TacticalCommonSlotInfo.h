@@ -112,6 +112,7 @@ private:
     int32_t panelType_ = 0;
     int32_t dragSource_ = -1, petDragSource_ = -1;
     bool petsEnabled_ = true;
+    bool lifted_ = false;  // the dragged cell or card stands above the others
 };
 
 }  // namespace vt

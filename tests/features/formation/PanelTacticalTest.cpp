@@ -173,8 +173,8 @@ TEST_F(PanelTacticalTest, AFullFormationTakesNoListHeroAndLeavesItsCardUnmarked)
 }
 
 TEST_F(PanelTacticalTest, DragMovesTheCellWithTheFingerAndDropsOnTheNearestOpenSlot) {
-    auto a = hero("a", 100);
-    open({a}, {nullptr, nullptr, a});
+    auto a = hero("a", 100), b = hero("b", 10);
+    open({a, b}, {nullptr, nullptr, a, b});
     const double home = area().cell(2)->x();
     drag(2, 4);
     EXPECT_FALSE(area().model().isDragging()) << "below the threshold";
@@ -183,6 +183,9 @@ TEST_F(PanelTacticalTest, DragMovesTheCellWithTheFingerAndDropsOnTheNearestOpenS
     area().onMouseMoveTacticalSlot(TacticalSlotModel::slotX(2) + 70 - 305, 135);
     ASSERT_TRUE(area().model().isDragging());
     EXPECT_EQ(area().cell(2)->x(), TacticalSlotModel::slotX(0));
+    // The dragged cell draws above the cell of slot 3, which was made after it.
+    const auto& bottom = *area().cell(2)->panelBottomLayer()->parent();
+    EXPECT_EQ(size_t(bottom.getChildIndex(area().cell(2)->panelBottomLayer().get())), size_t(bottom.numChildren()) - 1);
     EXPECT_FALSE(area().slotArea(2)->visible());
     ASSERT_TRUE(area().dropFrame());
     EXPECT_TRUE(area().dropFrame()->visible());
