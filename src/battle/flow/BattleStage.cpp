@@ -84,17 +84,7 @@ void BattleStage::removeHpFloorLater(const std::string& unitId, double ratio) {
         2));
 }
 
-void BattleStage::changeRage(int32_t delta, bool allySide) {
-    if (delta == 0) return;
-    int32_t& pool = allySide ? allyRage_ : enemyRage_;
-    const int64_t v = static_cast<int64_t>(pool) + delta;
-    pool = static_cast<int32_t>(std::clamp<int64_t>(v, 0, static_cast<int64_t>(MAX_FURY) * FURY_COUNT));
-    if (allySide && controller_) controller_->uiRefreshRage(static_cast<double>(pool % MAX_FURY) / MAX_FURY, pool / MAX_FURY);
-}
 
-void BattleStage::castUnrelatedSkill(BattleUnit&, const std::string& skillId, std::function<void()>) {
-    Utility::debug(this, "无法释放技能：" + skillId);
-}
 
 void BattleStage::showLeaderSkillCutIn(BattleUnit&, std::function<void()> finished) {
     if (finished) finished();
@@ -178,11 +168,7 @@ void BattleStage::defreezeUnits() {
 }
 
 void BattleStage::releaseChangingLeader(int32_t delayMs) {
-    leaderRelease_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) {
-                                                                         leaderRelease_.release();
-                                                                         changingLeader(false);
-                                                                     }),
-                                                                     delayMs, true);
+    setChangingLeader(false, delayMs);
 }
 
 void BattleStage::onBlockFinished() {
@@ -424,6 +410,7 @@ void BattleStage::forceQuitFight() {
     stopArenaFight();
     heartBeat_.reset();
     bannerDelay_.reset();
+    skippedLoads_.clear();
     startDelay_.reset();
 }
 
@@ -435,9 +422,13 @@ void BattleStage::dispose() {
     winLoseDelay_.reset();
     aniFinishedDelay_.reset();
     leaderRelease_.reset();
+    leaderEnter_.reset();
+    castDelays_.clear();
+    manualSkills_.clear();
     fightSequence_.clear();
     floorRemovals_.clear();
     bannerDelay_.reset();
+    skippedLoads_.clear();
     startDelay_.reset();
     if (switcher_) switcher_->dispose();
     phantoms_.clear();

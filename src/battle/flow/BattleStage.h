@@ -27,6 +27,7 @@
 #include "battle/flow/stage/BaseInstanceData.h"
 #include "battle/flow/stage/Monster.h"
 #include "battle/rules/IBattleStage.h"
+#include "battle/rules/UnitSkill.h"
 #include "core/events/GlobalTimer.h"
 
 namespace vt {
@@ -150,15 +151,34 @@ public:
     // The scene x of the visible screen's left edge (0 without a scene).
     virtual double screenLeftX() const { return 0; }
     // Rage pools of the two sides, 0 to maxFury x furyCount.
+    // A side holds a bar of up to maxFury rage and up to furyCount full beans.
     void changeRage(int32_t delta, bool allySide) override;
-    int32_t totalRage() const override { return allyRage_; }
-    int32_t enemyTotalRage() const override { return enemyRage_; }
+    int32_t totalRage() const override { return allyPool_.rage + allyPool_.beans * MAX_FURY; }
+    int32_t enemyTotalRage() const override { return enemyPool_.rage + enemyPool_.beans * MAX_FURY; }
+    // The team of a side whose turn it is to spend rage: the unit's team holds it, or no other living unit
+    // stands on stage in the holding team or the one after it.
+    bool isTopPriorityForRage(const BattleUnit& unit) const override;
+    void increaseRageIdx(bool allySide, const BattleUnit& unit) override;
     const std::vector<std::shared_ptr<BattleUnit>>& allies() const override;
     const std::vector<std::shared_ptr<BattleUnit>>& enemies() const override;
     bool canChangeLine() const override;
     MRect boundry() const override;
-    // Casts a skill for a unit outside its own choice (triggers); done after the skill's longest activation.
-    virtual void castUnrelatedSkill(BattleUnit& unit, const std::string& skillId, std::function<void()> done);
+    // Queues any skill for a unit outside its own choice (triggers), without its conditions; done runs after the
+    // skill's longest activation.
+    virtual void castUnrelatedSkill(const std::string& unitId, const std::string& skillId,
+                                    std::function<void()> done = nullptr);
+    // Queues the unit's leader skill when it may be cast now (cool-down, stun, silence, rage).
+    void castLeaderSkill(const std::string& unitId);
+    // Swaps the unit with its teammate slot's unit (leave, then come in at its place).
+    void changeLeader(const std::string& unitId);
+    // The flag of a leader change under way and the HUD's state, now or after delayMs (real time).
+    void setChangingLeader(bool flag, int32_t delayMs = 0);
+    // The unit the player steers: the given one, or without an id the one the rules choose.
+    void changeManualLeader(const std::optional<std::string>& unitId = std::nullopt);
+    size_t queuedManualSkills() const { return manualSkills_.size(); }
+    // A chat bubble or emoji over the unit (logged and nothing shown without that unit).
+    void showChatDialog(const std::string& text, const std::string& unitId);
+    void showChatEmoji(const std::string& texture, const std::string& atlas, const std::string& unitId);
     // The leader-skill cut-in; headless it ends at once.
     virtual void showLeaderSkillCutIn(BattleUnit& caster, std::function<void()> finished);
     virtual void playSound(const std::string& /*file*/) {}
@@ -230,6 +250,8 @@ public:
     void lockTarget(BattleUnit* target, bool changeTargeting);
     // Keeps a living on-stage manual leader, else takes the first by slot order (2, 3, 0, 1, 4, 5).
     void chooseNewManualLeader() override;
+    void clearTargetMarker() override;
+    void showLaneAni(int32_t lane) override;
     bool hasCombatUnits(int32_t group) const override;
     // Stops every unit and suspends the spawn points (the switcher's stop of a decided block).
     void stopArenaFightNow() { stopArenaFight(); }
@@ -243,7 +265,8 @@ protected:
     virtual void spawnStep();
     virtual void triggerStep();
     virtual void sortStep() {}
-    virtual void manualSkillStep() {}
+    // Starts every queued manual skill.
+    virtual void manualSkillStep();
     virtual void aiStep();
     virtual void removeDeadUnits();
     virtual void cameraStep(HeartBeatContext&) {}
@@ -264,8 +287,21 @@ protected:
     bool isTeamFight_ = false;
     bool freezeCamera_ = false;
     double hpFactor_ = 1;
-    int32_t allyRage_ = 0;
-    int32_t enemyRage_ = 0;
+    struct RagePool {
+        int32_t rage = 0;
+        int32_t beans = 0;
+        int32_t turn = 1;  // the team that may spend it; the captain's team begins
+    };
+    RagePool allyPool_;
+    RagePool enemyPool_;
+    struct ManualSkill {
+        std::shared_ptr<BattleUnit> attacker;
+        UnitSkillPtr unitSkill;
+        std::function<void()> cbCastFinished;
+    };
+    std::vector<ManualSkill> manualSkills_;
+    std::vector<TimerHandle> castDelays_;
+    TimerHandle leaderEnter_;
     bool allyGlobalCasted_ = false;
     bool enemyGlobalCasted_ = false;
     std::vector<TimerHandle> floorRemovals_;
@@ -292,6 +328,8 @@ protected:
     int32_t pendingLoads_ = 0;
     bool withPhantoms_ = true;
     TimerHandle bannerDelay_;
+    // Load reports of units left out (no starting hp): they still count, one frame later.
+    std::vector<TimerHandle> skippedLoads_;
     TimerHandle startDelay_;
     HeartBeatContext heartBeatContext_;
     bool scenePaused_ = false;

@@ -342,7 +342,9 @@ std::vector<BattleUnitPtr> BattleStage::herosToBattleUnits(const std::vector<Her
             Utility::debug(this, u->uuid + "初始hp为0！被跳过。。。。。");
             if (o.textureLoaded) {
                 auto cb = o.textureLoaded;
-                GlobalTimer::instance().addDelayedCallback(TimerFn([cb](const amf::Value&) { cb(); }), 1);
+                std::erase_if(skippedLoads_, [](const TimerHandle& t) { return !t.pending(); });
+                skippedLoads_.push_back(
+                    GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([cb](const amf::Value&) { cb(); }), 1));
             }
             u->dispose();
             continue;
@@ -481,13 +483,5 @@ double BattleStage::getSafeX(double x, bool keepInArea) const {
     return x;
 }
 
-void BattleStage::chooseNewManualLeader() {
-    if (!arena_) return;
-    BattleUnit* current = arena_->manualLeader();
-    if (current) return;
-    BattleUnit* next = arena_->readFirstManualLeader();
-    arena_->manualLeaderId(next ? next->uuid : std::string());
-    if (next && controller_) controller_->uiSelectHero(next->uuid);
-}
 
 }  // namespace vt

@@ -8,7 +8,14 @@
 #include "app/loading/PanelProgressLoading.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStageSwitcher.h"
+#include "app/base/Constant.h"
 #include "battle/rules/BattleUnit.h"
+#include "battle/view/info/FightInfoUiData.h"
+#include "battle/view/panel/BattleChat.h"
+#include "battle/view/panel/BattleHeroEvent.h"
+#include "battle/view/result/PanelFightResult.h"
+#include "model/tables/SkillContainer.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/cards/CardUiData.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/view/result/FightResultUiData.h"
@@ -56,6 +63,12 @@ void FightModule::initNetwork() {
 void FightModule::initUICallback() {
     bindGameUI(EVENT_AUTO, MessageFn([this](const MessagePtr&) { changeAutoFight(!autoFight()); }));
     bindGameUI(EVENT_CLOSE, MessageFn(this, &FightModule::onUIQuitFight));
+    bindGameUI(EVENT_LEADER_SKILL, MessageFn(this, &FightModule::onUILeaderSkill));
+    bindGameUI(EVENT_CHANGE_HERO, MessageFn(this, &FightModule::onUIChangeLeader));
+    bindGameUI(EVENT_SELECT_HERO, MessageFn(this, &FightModule::onUISelectHero));
+    bindGameUI(EVENT_STATISTICS, MessageFn(this, &FightModule::onUIStatistics));
+    bindGameUI(EVENT_CHAT_TEXT, MessageFn(this, &FightModule::onUISendChatText));
+    bindGameUI(EVENT_CHAT_EMOJI, MessageFn(this, &FightModule::onUISendChatEmoji));
     bindGameUI(EVENT_RESULT_HIDE, MessageFn(this, &FightModule::onUIFightResultHide));
     bindGameUI(EVENT_FOREST_RESULT_HIDE, MessageFn(this, &FightModule::onUIFightResultHide));
     bindGameUI(EVENT_ARENA_RESULT_HIDE, MessageFn(this, &FightModule::onUIFightResultHide));
@@ -129,6 +142,8 @@ void FightModule::enterInstFight(const std::string& guid, const std::string& tcI
                 if (h) allies_.push_back(h);
     }
     currGuid_ = guid;
+    uiStatisticsArr_.clear();
+    statisticsBuilt_ = false;
     cbFightFinished_ = std::move(cbFightFinished);
     instData_ = std::move(instData);
     currTcId_ = tcId;
@@ -220,7 +235,33 @@ void FightModule::delayInitBattleStage() {
 
 void FightModule::showPanel(bool needInit) {
     if (needInit) {
+        std::vector<BattleHeroUiData> cards;
+        std::string selected;
+        const auto& user = UserManager::instance().user;
+        UserTacticalDataPtr tc = user ? user->readTacticalData(currTcId_) : nullptr;
+        auto slot = [&](size_t i) -> HeroPtr { return tc && i < tc->heroSlots.size() ? tc->heroSlots[i] : nullptr; };
+        // A leader skill's cost in whole beans of the HUD's gauge.
+        auto beans = [](const HeroPtr& h) -> int32_t {
+            if (!h || !h->leaderSkill) return -1;
+            SkillDataPtr d = SkillContainer::instance()->readSkillOrBuffData(h->leaderSkill->dataId);
+            return d ? d->rageConsumed / BattleStage::MAX_FURY : -1;
+        };
+        for (size_t team = 0; team < 3; ++team) {
+            HeroPtr lead = slot(2 * team), sub = slot(2 * team + 1);
+            if (!lead) continue;
+            BattleHeroUiData card;
+            card.hero = lead->readUiData();
+            card.changeHero = sub ? sub->readUiData() : nullptr;
+            card.isCaptain = lead->battleIdx == 2;
+            card.heroSkillPower = beans(lead);
+            card.changeHeroSkillPower = beans(sub);
+            cards.push_back(card);
+            if (battleStg) battleStg->changeRage(runtime::cutToInt32(lead->readAttribute(Constant::PROP_RAGE)), true);
+            if (2 * team == 2) selected = lead->id;
+        }
         if (auto* h = hud()) {
+            h->initHeros(cards);
+            if (!selected.empty()) h->selectHero(selected);
             h->setAuto(false);
             if (instData_ && !instData_->winDescription.empty()) h->showWinDescription(instData_->winDescription);
             h->setTimer(instData_ && instData_->timeLimit >= 0 ? instData_->timeLimit : 999);
@@ -379,6 +420,96 @@ void FightModule::checkReconnected(const std::optional<std::map<int32_t, bool>>&
     if (flushedMsgs && flushedMsgs->count(CFightResult::MSG_NUM)) return;
     if (!instData_) return;
     sendServerAuthMsg(instData_->id);
+}
+
+// --- HUD events
+
+void FightModule::castUnitLeaderSkill(const std::string& unitId) {
+    if (!battleStg || battleStg->bFinished()) return;
+    battleStg->castLeaderSkill(unitId);
+}
+
+void FightModule::onUILeaderSkill(const MessagePtr& event) {
+    auto e = std::dynamic_pointer_cast<BattleHeroEvent>(event);
+    if (e && e->hero) castUnitLeaderSkill(e->hero->id);
+}
+
+void FightModule::onUIChangeLeader(const MessagePtr& event) {
+    if (!battleStg) return;
+    if (!battleStg->isFighting() || battleStg->bPaused()) {
+        uiClearChangingLeader();
+        return;
+    }
+    auto e = std::dynamic_pointer_cast<BattleChangeHeroEvent>(event);
+    if (!e || !e->hero || !e->hero->hero) return;
+    // The card's hero on the field leaves for its partner: after a swap that is the card's substitute.
+    std::string id = e->hero->hero->id;
+    BattleUnit* u = battleStg->readUnit(id);
+    if ((!u || !u->unitHero || !u->unitHero->onStage) && e->hero->changeHero) id = e->hero->changeHero->id;
+    battleStg->changeLeader(id);
+}
+
+void FightModule::onUISelectHero(const MessagePtr& event) {
+    auto e = std::dynamic_pointer_cast<BattleHeroEvent>(event);
+    if (battleStg && e && e->hero) battleStg->changeManualLeader(e->hero->id);
+}
+
+// --- statistics and chat
+
+void FightModule::onUIStatistics(const MessagePtr&) {
+    if (!battleStg || !battleStg->statistics()) {
+        Utility::debug(this, "没有战斗统计数据，无法显示面板！！！！");
+        return;
+    }
+    if (!statisticsBuilt_) {
+        statisticsBuilt_ = true;
+        uiStatisticsArr_.clear();
+        int64_t maxDamage = 0, maxHealed = 0;
+        for (const auto& [id, row] : *battleStg->statistics()) {
+            BattleUnit* u = battleStg->readUnit(id);
+            if (!u || !u->unitHero) {
+                Utility::debug(this, "有战斗单位：" + id + "的统计数据，但是确找不到对象，可能是析构了？");
+                continue;
+            }
+            if (u->group == BattleUnit::UNIT_GROUP_RIGHT || u->unitHero->isGhost) continue;
+            auto info = std::make_shared<FightInfoUiData>();
+            info->hero = u->unitHero->readHeroUiData();
+            info->curDamage = runtime::cutToInt64(row.damage);
+            info->curHealed = runtime::cutToInt64(row.healing);
+            maxDamage = std::max(maxDamage, info->curDamage);
+            maxHealed = std::max(maxHealed, info->curHealed);
+            uiStatisticsArr_.push_back(info);
+        }
+        for (auto& info : uiStatisticsArr_) {
+            info->maxDamage = maxDamage;
+            info->maxHealed = maxHealed;
+        }
+    }
+    if (!UIMain::exists()) return;
+    if (auto* panel = dynamic_cast<PanelFightResult*>(UIMain::instance()->cachedPanel(PanelFightResult::ID).get()))
+        panel->showFightInfo(uiStatisticsArr_);
+}
+
+void FightModule::uiShowChatMsg(const std::string& text, const std::string& unitId) {
+    if (!battleStg || battleStg->bFinished()) return;
+    battleStg->showChatDialog(text, unitId);
+}
+
+void FightModule::uiShowChatEmoji(const std::string& texture, const std::string& atlas, const std::string& unitId) {
+    if (!battleStg || battleStg->bFinished()) return;
+    battleStg->showChatEmoji(texture, atlas, unitId);
+}
+
+void FightModule::onUISendChatText(const MessagePtr& event) {
+    auto e = std::dynamic_pointer_cast<BattleChatEvent>(event);
+    if (!e || !battleStg || battleStg->bFinished()) return;
+    uiShowChatMsg(e->txt, battleStg->manualLeaderId());
+}
+
+void FightModule::onUISendChatEmoji(const MessagePtr& event) {
+    auto e = std::dynamic_pointer_cast<BattleChatEvent>(event);
+    if (!e || !battleStg || battleStg->bFinished()) return;
+    uiShowChatEmoji(e->emojiID, e->emojiAtlasName, battleStg->manualLeaderId());
 }
 
 // --- HUD relays

@@ -31,6 +31,8 @@
 
 namespace vt {
 
+struct FightInfoUiData;
+
 class FightModule : public BaseModule, public IFightController {
 public:
     static constexpr const char* PANEL_BATTLE = "PanelBattle";
@@ -43,6 +45,9 @@ public:
     static constexpr const char* EVENT_RESULT_HIDE = "event_panel_fight_result_hide";
     static constexpr const char* EVENT_FOREST_RESULT_HIDE = "event_panel_forest_fight_result_hide";
     static constexpr const char* EVENT_ARENA_RESULT_HIDE = "event_panel_arena_fight_result_hide";
+    static constexpr const char* EVENT_STATISTICS = "event_panel_fight_result_fight_info_click";
+    static constexpr const char* EVENT_CHAT_TEXT = "event_panel_battle_send_msg_txt_click";
+    static constexpr const char* EVENT_CHAT_EMOJI = "event_panel_battle_send_msg_emoji_click";
 
     using FinishedFn = std::function<void(const std::string& guid, bool win)>;
     using TeamFinishedFn = std::function<void(const std::shared_ptr<CFightResult>&)>;
@@ -143,6 +148,22 @@ public:
     // The verdict of a check reply: the client's verdict stands only with the right guid and code 1.
     static bool verdict(bool clientWin, const std::string& currGuid, const SFightServerAuth& reply);
 
+    // --- in-battle services and the HUD's events
+    // The unit's leader skill, when a stage runs and has not finished.
+    void castUnitLeaderSkill(const std::string& unitId);
+    void onUILeaderSkill(const MessagePtr& event);
+    // Swaps the card's hero on the field with its partner; outside a running fight only the HUD's drag ends.
+    void onUIChangeLeader(const MessagePtr& event);
+    void onUISelectHero(const MessagePtr& event);
+    // The statistics rows of the battle on the result screen, built once per battle.
+    void onUIStatistics(const MessagePtr& event = nullptr);
+    const std::vector<std::shared_ptr<FightInfoUiData>>& statisticsRows() const { return uiStatisticsArr_; }
+    // Chat over a unit, and the HUD's chat over the player's manual leader.
+    void uiShowChatMsg(const std::string& text, const std::string& unitId);
+    void uiShowChatEmoji(const std::string& texture, const std::string& atlas, const std::string& unitId);
+    void onUISendChatText(const MessagePtr& event);
+    void onUISendChatEmoji(const MessagePtr& event);
+
     // --- HUD relays
     void uiTimerPause() override;
     void uiTimerResume() override;
@@ -199,6 +220,8 @@ private:
     bool bSendAuthMsg_ = true;
     bool bAuthMsgSent_ = false;
     TimerHandle buildDelay_;
+    std::vector<std::shared_ptr<FightInfoUiData>> uiStatisticsArr_;
+    bool statisticsBuilt_ = false;
     std::shared_ptr<IStageView> stageView_;
 };
 

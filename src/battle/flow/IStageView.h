@@ -48,6 +48,13 @@ public:
     virtual void addUnit(BattleUnit& u);
     virtual void removeAllUnits();
     virtual void sortMidLayer() {}
+    // The player's unit's marker, the target marker taken off, a lane's highlight.
+    virtual void markManualAlly(const std::string& /*unitId*/) {}
+    virtual void clearTargetMarker() {}
+    virtual void showLaneAni(int32_t /*lane*/) {}
+    // Chat over a unit: a text bubble, or an emoji picture of an atlas; each goes after 2000 ms.
+    virtual void showChatBubble(BattleUnit& /*u*/, const std::string& /*text*/) {}
+    virtual void showChatEmoji(BattleUnit& /*u*/, const std::string& /*texture*/, const std::string& /*atlas*/) {}
     // The scene x of the visible screen's left edge, and a camera move there (at once or at the high speed).
     virtual double cameraLeft() const { return cameraLeft_; }
     virtual void moveCameraX(double left, bool fast) {

@@ -141,7 +141,8 @@ void TriggerProcessor::stallWatch(BattleTrigger& t, int32_t actionIdx) {
     std::weak_ptr<bool> alive = alive_;
     const std::string id = t.id();
     auto done = completion(t, actionIdx, true);
-    GlobalTimer::instance().addDelayedCallback(
+    std::erase_if(stallWatches_, [](const TimerHandle& h) { return !h.pending(); });
+    stallWatches_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(
         TimerFn([this, alive, id, actionIdx, done](const amf::Value&) {
             auto a = alive.lock();
             if (!a || !*a || !arena_) return;
@@ -151,7 +152,7 @@ void TriggerProcessor::stallWatch(BattleTrigger& t, int32_t actionIdx) {
             Utility::debug(this, "触发器：" + id + "，动作序号：" + std::to_string(actionIdx) + "，无法完成，超时后跳过");
             done();
         }),
-        static_cast<int32_t>(STALL_LIMIT_MS), true);
+        static_cast<int32_t>(STALL_LIMIT_MS), true));
 }
 
 void TriggerProcessor::process() {
@@ -245,7 +246,7 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
         case TriggerAction::TYPE_CAST_SKILL: {
             BattleUnit* u = readTriggerActionUnit(a, true);
             if (!u || !stage) return true;
-            stage->castUnrelatedSkill(*u, a.targetValueString, completion(t, idx, nextWaits));
+            stage->castUnrelatedSkill(u->uuid, a.targetValueString, completion(t, idx, nextWaits));
             return false;
         }
         case TriggerAction::TYPE_ACTIVATE_PORTAL: {

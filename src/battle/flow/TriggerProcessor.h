@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GlobalTimer.h"
+
 #include "battle/flow/BattleTrigger.h"
 
 namespace vt {
@@ -50,6 +52,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Text-bubble chains in progress, each holding itself until its last bubble has faded.
     std::vector<std::shared_ptr<std::function<void()>>> textChains_;
+    // The stall watches of actions under way; they end with the processor.
+    std::vector<TimerHandle> stallWatches_;
 
 public:
     ~TriggerProcessor() { *alive_ = false; }

@@ -355,7 +355,10 @@ void BattleScene::cameraStep() {
     bCameraMoving_ = false;
     auto keep = weak_from_this().lock();
     cameraEntry_.reset();
-    if (done.cb) GlobalTimer::instance().addDelayedCallback(done.cb, 1, false, done.cbParam);
+    if (done.cb) {
+        std::erase_if(cameraArrivals_, [](const TimerHandle& t) { return !t.pending(); });
+        cameraArrivals_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(done.cb, 1, false, done.cbParam));
+    }
 }
 
 void BattleScene::stopCamera() {
@@ -461,6 +464,7 @@ void BattleScene::dispose() {
     }
     disposed_ = true;
     stopCamera();
+    cameraArrivals_.clear();
     midUnitLayer_->removeChildren(0, -1, false);
     midPetLayer_->removeChildren(0, -1, false);
     for (const auto& l : {layerEffectList_[1], layerEffectList_[2], layerEffectList_[3], layerBuffEffect_,

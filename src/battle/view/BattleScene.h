@@ -146,6 +146,8 @@ private:
     };
     std::optional<CameraContext> cameraContext_;
     TimerHandle cameraEntry_;
+    // The camera arrivals' calls, a frame after each arrival; they go with the scene.
+    std::vector<TimerHandle> cameraArrivals_;
     bool bPaused_ = false;
     GpuEventDispatcherPtr eventDispatcher_;
     gpu::DisplayObjectPtr touchSurface_;

@@ -128,6 +128,18 @@ void BattleStageView::sortMidLayer() {
     if (current_) current_->sortMidLayer();
 }
 
+void BattleStageView::markManualAlly(const std::string& unitId) {
+    if (current_) current_->markManualAlly(unitId);
+}
+
+void BattleStageView::clearTargetMarker() {
+    if (current_) current_->clearTarget();
+}
+
+void BattleStageView::showLaneAni(int32_t lane) {
+    if (current_) current_->showLaneAni(lane);
+}
+
 double BattleStageView::cameraLeft() const {
     if (!current_) return IStageView::cameraLeft();
     const double vs = GpuMain::resolutionDefault().virtualScale();

@@ -36,6 +36,9 @@ public:
     void addUnit(BattleUnit& u) override;
     void removeAllUnits() override;
     void sortMidLayer() override;
+    void markManualAlly(const std::string& unitId) override;
+    void clearTargetMarker() override;
+    void showLaneAni(int32_t lane) override;
     double cameraLeft() const override;
     void moveCameraX(double left, bool fast) override;
     double sceneWidth() const override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "battle/flow/msg/SFightServerAuth.h"
+#include "battle/view/info/FightInfoUiData.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "support/BattleFlowFixture.h"
@@ -132,6 +134,19 @@ TEST_F(StoryBattleTest, FormationBeatsTheSpawnedMonstersAndTheCheckedWinReachesT
         EXPECT_LT(a->x(), 700) << id << " walked up to the monsters and stopped in range";
         EXPECT_GT(a->x(), 300);
     }
+
+    // The statistics rows: the allies only, with the largest damage shared by every row.
+    fm->onUIStatistics();
+    const auto& rows = fm->statisticsRows();
+    ASSERT_EQ(rows.size(), 2u);
+    int64_t most = 0;
+    for (const auto& r : rows) {
+        ASSERT_TRUE(r->hero);
+        EXPECT_TRUE(r->hero->id == "ally0" || r->hero->id == "ally1") << r->hero->id;
+        most = std::max(most, r->curDamage);
+    }
+    EXPECT_GT(most, 0);
+    for (const auto& r : rows) EXPECT_EQ(r->maxDamage, most);
 
     auto reply = std::make_shared<SFightServerAuth>();
     reply->guid = "g1";

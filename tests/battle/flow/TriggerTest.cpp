@@ -263,3 +263,35 @@ TEST_F(TriggerTest, KillAllModeTwoSparesOnStageMonsters) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST_F(TriggerTest, CastSkillQueuesItAndTheWaitingActionFollowsItsActivation) {
+    auto d = skillDesign("scripted");
+    auto e = std::make_shared<SkillEffectData>();
+    e->frameActive = 4;
+    d->effectList->push_back(e);
+    auto cast = action(TriggerAction::TYPE_CAST_SKILL, -1);
+    cast->targetDuty = 2;
+    cast->targetValueString = "scripted";
+    trigger("t", 0, {cast, action(TriggerAction::TYPE_DISABLE_CHANGE_LEADER, -1)});
+    startArena();
+    auto h = fighter("h", 100);
+    h->battleIdx = 2;
+    addUnit("a", 1, h);
+    addUnit("e", 2, fighter("eh", 100), 900);
+    battle->setFinished(false);
+    arena().processTriggers();
+    EXPECT_EQ(battle->queuedManualSkills(), 1u);
+    battle->run();
+    ASSERT_TRUE(battle->readUnit("a")->unitHero->currSkill);
+    EXPECT_EQ(battle->readUnit("a")->unitHero->currSkill->dataId(), "scripted");
+    EXPECT_FALSE(arena().activeTriggers().empty()) << "the next action waits for the cast";
+    step(4, false);
+    arena().processTriggers();
+    EXPECT_TRUE(arena().activeTriggers().empty());
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/IFightController.h"
+#include "support/BattleFlowFixture.h"
+#include "support/LogCapture.h"
+
+namespace vt {
+namespace {
+
+using P = UnitHero;
+
+struct HudCalls : IFightController {
+    std::vector<std::pair<double, int32_t>> rage;
+    std::vector<bool> changing;
+    std::vector<std::string> selected, cards;
+    int clearedMoves = 0;
+    void uiRefreshRage(double f, int32_t beans) override { rage.push_back({f, beans}); }
+    void uiChangingLeader(bool c) override { changing.push_back(c); }
+    void uiSelectHero(const std::string& id) override { selected.push_back(id); }
+    void uiChangeHero(const std::string& id) override { cards.push_back(id); }
+    void uiClearChangingLeader() override { ++clearedMoves; }
+};
+
+class LeadersTest : public test::BattleFlowTest {
+protected:
+    void SetUp() override {
+        BattleFlowTest::SetUp();
+        battle->controller(&hud);
+        makeArena();
+        auto lead = skillDesign("lead");
+        lead->rageConsumed = 150;
+        lead->resActionId = "16";
+    }
+    // An ally of the formation slot, with the leader skill "lead".
+    BattleUnit& ally(const std::string& id, int32_t slot, bool onStage = true) {
+        auto h = fighter("allyHero", 1000);
+        h->id = id;
+        h->battleIdx = slot;
+        h->leaderSkill = skill("lead");
+        BattleUnit& u = addUnit(id, 1, h, 100);
+        u.unitHero->onStage = onStage;
+        return u;
+    }
+    // The stage running its first block (the finish check sees a living enemy).
+    void fighting() {
+        addUnit("enemy", 2, fighter("enemyHero", 1000), 900);
+        battle->setFinished(false);
+    }
+    HudCalls hud;
+};
+
+TEST_F(LeadersTest, RageFillsTheBarThenBeansAndBeansPayForADeficit) {
+    struct Case {
+        int32_t start, change, rage, beans;
+    };
+    const Case cases[] = {
+        {130, -100, 30, 0},  // 30 rage and a bean: the bean pays
+        {30, -100, 0, 0},    // no bean: the bar empties
+        {390, 50, 100, 3},   // three beans: the bar fills and stops
+        {0, -30, 0, 0},
+        {400, 1, 100, 3},    // the most a side holds
+        {250, 0, 50, 2},     // nothing changes, nothing is shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.change));
+        auto stage = std::make_shared<BattleStage>();
+        HudCalls calls;
+        stage->controller(&calls);
+        stage->changeRage(c.start, true);
+        const size_t shown = calls.rage.size();
+        stage->changeRage(c.change, true);
+        EXPECT_EQ(stage->totalRage(), c.rage + c.beans * BattleStage::MAX_FURY);
+        if (c.change == 0) {
+            EXPECT_EQ(calls.rage.size(), shown);
+        } else {
+            ASSERT_FALSE(calls.rage.empty());
+            EXPECT_DOUBLE_EQ(calls.rage.back().first, c.rage / 100.0);
+            EXPECT_EQ(calls.rage.back().second, c.beans);
+        }
+        stage->changeRage(c.start, false);
+        EXPECT_EQ(stage->enemyTotalRage(), std::min(c.start, 400));
+        EXPECT_EQ(calls.rage.size(), shown + (c.change != 0 ? 1 : 0)) << "the enemy pool has no display";
+        stage->dispose();
+    }
+}
+
+TEST_F(LeadersTest, TheTurnToSpendRageFollowsTheTeams) {
+    BattleUnit& t0 = ally("t0", 0);
+    BattleUnit& t1 = ally("t1", 2);
+    BattleUnit& t2 = ally("t2", 4);
+    // Team 1 (the captain's) begins.
+    EXPECT_TRUE(battle->isTopPriorityForRage(t1));
+    EXPECT_FALSE(battle->isTopPriorityForRage(t0)) << "living units stand in teams 1 and 2";
+    t1.unitHero->hp = 0;
+    EXPECT_FALSE(battle->isTopPriorityForRage(t0)) << "team 2 still stands";
+    t2.unitHero->onStage = false;
+    EXPECT_TRUE(battle->isTopPriorityForRage(t0)) << "no other living unit on stage in teams 1 and 2";
+    t1.unitHero->hp = 1000;
+    t2.unitHero->onStage = true;
+    battle->increaseRageIdx(true, t2);
+    EXPECT_TRUE(battle->isTopPriorityForRage(t0)) << "after team 2 comes team 0";
+    battle->increaseRageIdx(true, t0);
+    EXPECT_TRUE(battle->isTopPriorityForRage(t1)) << "after team 0 comes team 1";
+    EXPECT_FALSE(battle->isTopPriorityForRage(t0));
+}
+
+TEST_F(LeadersTest, LeaderSkillIsQueuedOnlyWhenItMayBeCast) {
+    test::LogCapture log;
+    fighting();
+    ally("a", 2);
+    battle->changeRage(149, true);
+    battle->castLeaderSkill("a");
+    EXPECT_EQ(battle->queuedManualSkills(), 0u);
+    EXPECT_TRUE(log.has("不满足队长技释放的条件，队长技没有释放！"));
+    battle->changeRage(1, true);
+    battle->castLeaderSkill("a");
+    EXPECT_EQ(battle->queuedManualSkills(), 1u) << "exactly the skill's cost is enough";
+    EXPECT_TRUE(battle->readUnit("a")->unitHero->leaderSkillChose());
+    EXPECT_EQ(battle->totalRage(), 150) << "queuing spends nothing";
+    battle->castLeaderSkill("nobody");
+    EXPECT_TRUE(log.has("找不到战斗单元：nobody，无法释放手动技能！"));
+    battle->freeze();
+    battle->castLeaderSkill("a");
+    EXPECT_EQ(battle->queuedManualSkills(), 1u) << "nothing while paused";
+}
+
+TEST_F(LeadersTest, QueuedSkillStartsInTheNextFrameAndCallsBackAfterItsActivation) {
+    fighting();
+    BattleUnit& a = ally("a", 2);
+    auto d = skillDesign("scripted");
+    d->rangeRect = std::make_shared<MRect>(0, -40, 2000, 80);
+    auto e = std::make_shared<SkillEffectData>();
+    e->damageRange = std::make_shared<MRect>(0, -40, 2000, 80);
+    e->frameActive = 6;
+    d->effectList->push_back(e);
+    int done = 0;
+    battle->castUnrelatedSkill("a", "scripted", [&] { ++done; });
+    ASSERT_EQ(battle->queuedManualSkills(), 1u);
+    battle->run();
+    EXPECT_EQ(battle->queuedManualSkills(), 0u);
+    ASSERT_TRUE(a.unitHero->currSkill);
+    EXPECT_EQ(a.unitHero->currSkill->dataId(), "scripted");
+    EXPECT_FALSE(a.unitHero->currSkill->bAutoChose);
+    step(5, false);
+    EXPECT_EQ(done, 0);
+    step(1, false);
+    EXPECT_EQ(done, 1) << "after the skill's largest activation frame";
+}
+
+TEST_F(LeadersTest, ScriptedSkillRefusesUnknownUnitsAndDesignsAndWaitsOutAPause) {
+    test::LogCapture log;
+    fighting();
+    ally("a", 2);
+    battle->castUnrelatedSkill("ghost", "scripted");
+    EXPECT_TRUE(log.has("castUnrelatedSkill()，找不到战斗单元：ghost，无法释放技能！"));
+    battle->castUnrelatedSkill("a", "no_design");
+    EXPECT_TRUE(log.has("castUnrelatedSkill()，找不到技能：no_design，无法释放技能！"));
+    EXPECT_EQ(battle->queuedManualSkills(), 0u);
+    skillDesign("scripted");
+    battle->freeze();
+    battle->castUnrelatedSkill("a", "scripted");
+    battle->run();
+    EXPECT_EQ(battle->queuedManualSkills(), 1u) << "a paused frame starts nothing";
+    battle->defreeze();
+    battle->run();
+    EXPECT_EQ(battle->queuedManualSkills(), 0u);
+}
+
+TEST_F(LeadersTest, LeaderChangeSwapsTheLeadWithItsSubstituteAtItsPlace) {
+    fighting();
+    BattleUnit& lead = ally("lead", 2);
+    BattleUnit& sub = ally("sub", 3, false);
+    lead.setY(160);
+    battle->changeManualLeader("lead");
+    battle->changeLeader("lead");
+    EXPECT_EQ(hud.changing, std::vector<bool>{true});
+    EXPECT_EQ(battle->manualLeaderId(), "sub") << "the player steers the entering unit";
+    battle->changeLeader("sub");
+    EXPECT_EQ(hud.changing.size(), 1u) << "one change at a time";
+    step(3, false);
+    EXPECT_FALSE(lead.unitHero->onStage);
+    EXPECT_TRUE(sub.unitHero->onStage);
+    EXPECT_DOUBLE_EQ(sub.x(), 100);
+    EXPECT_DOUBLE_EQ(sub.y(), 160);
+}
+
+TEST_F(LeadersTest, LeaderChangeWithTheLeaderSkillQueuedOrNoPartnerChangesNothing) {
+    fighting();
+    ally("lead", 2);
+    ally("sub", 3, false);
+    ally("alone", 4);
+    battle->changeRage(200, true);
+    battle->castLeaderSkill("lead");
+    battle->changeLeader("lead");
+    EXPECT_EQ(hud.clearedMoves, 1);
+    EXPECT_TRUE(hud.changing.empty());
+    EXPECT_TRUE(battle->readUnit("lead")->unitHero->onStage);
+    battle->changeLeader("alone");
+    EXPECT_EQ(hud.changing, std::vector<bool>{false}) << "no teammate: only the flag is cleared";
+    EXPECT_TRUE(battle->readUnit("alone")->unitHero->onStage);
+}
+
+TEST_F(LeadersTest, ManualLeaderFollowsTheTeammateThenTheSlotOrder) {
+    fighting();
+    ally("s0", 0);
+    ally("s2", 2);
+    ally("s3", 3, false);
+    battle->changeManualLeader();
+    EXPECT_EQ(battle->manualLeaderId(), "s2") << "slot 2 comes first";
+    EXPECT_EQ(hud.selected.back(), "s2");
+    battle->readUnit("s2")->unitHero->hp = 0;
+    battle->changeManualLeader();
+    EXPECT_EQ(battle->manualLeaderId(), "s3") << "the dead lead's teammate, on stage or not";
+    battle->readUnit("s3")->unitHero->hp = 0;
+    battle->changeManualLeader();
+    EXPECT_EQ(battle->manualLeaderId(), "s0");
+    EXPECT_EQ(hud.cards.back(), "s0");
+    battle->freeze();
+    battle->changeManualLeader("s2");
+    EXPECT_EQ(battle->manualLeaderId(), "s0") << "nothing while paused";
+}
+
+}  // namespace
+}  // namespace vt
