@@ -8,7 +8,7 @@
 #include "app/ui/UIMain.h"
 #include "core/base/Properties.h"
 #include "frame/ConfirmModule.h"
-#include "features/home/PanelHome.h"
+#include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
 #include "model/user/EnergyRegeneration.h"
 #include "model/wire/ModelTypes.h"
@@ -65,7 +65,7 @@ void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
         b.engine->renderer().renderStage(b.engine->stage());
     }
     auto home = std::dynamic_pointer_cast<PanelHome>(ui->cachedPanel(PanelHome::ID));
-    if (!home || home->caption().empty()) state.SkipWithError("the home panel was not shown");
+    if (!home || !home->userInfo() || home->userInfo()->nickName.empty()) state.SkipWithError("the home panel was not shown");
     state.counters["bytes"] = double(bytes.size());
     state.SetLabel("300 heroes, 2,000 items; target <= 100 ms (the client's own work)");
     EnergyRegeneration::instance().resetForTests();

@@ -12,6 +12,7 @@
 #include "features/equip/EquipModule.h"
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
+#include "features/home/HomeModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/login/LoginModule.h"
 #include "features/login/LoginScreens.h"
@@ -80,10 +81,22 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     });
     // Battles are drawn.
     FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
+    // The home controls' features that this build contains; the others answer "coming soon".
+    auto& home = HomeModule::features();
+    home["EquipModule.showPanel(501)"] = [](const HomeFeatureArt&) { EquipModule::instance()->showPanel(EquipModule::TAB_ARMOR); };
+    home["EquipModule.showPanel(502)"] = [](const HomeFeatureArt&) { EquipModule::instance()->showPanel(EquipModule::TAB_TRINKET); };
+    home["RoziviModule.showPanel"] = [](const HomeFeatureArt&) { RoziviModule::instance()->showPanel(); };
+    home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
+    home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
+    home["StorylineModule.showChapterList"] = [](const HomeFeatureArt&) {
+        auto story = StorylineModule::instance();
+        story->showChapterList(false, story->currTypeElite());
+    };
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
+        {"HomeModule", [] { return std::static_pointer_cast<Module>(HomeModule::instance()); }},
         {"FightModule", [] { return std::static_pointer_cast<Module>(FightModule::instance()); }},
         {"AccountModule", [] { return std::static_pointer_cast<Module>(AccountModule::instance()); }},
         {"UserModule", [] { return std::static_pointer_cast<Module>(UserModule::instance()); }},

@@ -21,7 +21,8 @@
 #include "core/net/TCPLink.h"
 #include "core/base/Utility.h"
 #include "frame/ConfirmModule.h"
-#include "features/home/PanelHome.h"
+#include "features/home/HomeModule.h"
+#include "features/home/ui/PanelHome.h"
 #include "features/login/LoginZone.h"
 #include "features/login/ServerContainer.h"
 #include "features/login/ZoneManager.h"
@@ -176,9 +177,7 @@ void LoginModule::initUICallback() {
             home();
             return;
         }
-        auto panel = std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->getPanel(PanelHome::ID));
-        if (auto user = UserManager::instance().user; panel && user) panel->setPlayer(user->name.value_or(""), user->level);
-        UIMain::instance()->showPanel(PanelHome::ID);
+        HomeModule::instance()->showPanel();
     };
 }
 

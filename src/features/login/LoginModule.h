@@ -107,8 +107,7 @@ public:
     using ReloginResend = std::function<void(const std::optional<std::map<int32_t, bool>>&)>;
     static void addReloginResend(const std::string& name, ReloginResend fn);
 
-    // The home screen after a first login (HomeModule.showPanel once the home feature exists); default: the
-    // least "PanelHome" with the player's name and level.
+    // The home screen after a first login; default: HomeModule.showPanel.
     static std::function<void()>& showHome();
 
     // The data check of the start-up flow, run 1 frame after a logout that reloads (the flow installs it).

@@ -8,7 +8,7 @@
 #include "LoginFixture.h"
 #include "ZoneServer.h"
 #include "display/texture/UITextFieldTextureManager.h"
-#include "features/home/PanelHome.h"
+#include "features/home/ui/PanelHome.h"
 #include "features/user/CreateUserEvent.h"
 #include "model/user/User.h"
 #include "model/wire/UserMessages.h"
@@ -83,12 +83,16 @@ TEST_F(LoginRoadTest, GuestToHomeThroughALostConnectionAndBackToTheCover) {
 
     // The create-player screen's confirm: the user module checks the name and sends the creation request.
     UserModule::instance()->callback(std::make_shared<CreateUserEvent>(UserModule::EVENT_CONFIRM_CREATE, "路人甲"));
-    ASSERT_TRUE(run([&] { return UserManager::instance().user != nullptr && home(); }));
+    ASSERT_TRUE(run([&] {
+        return UserManager::instance().user != nullptr && home() && UIMain::instance()->newPanelID() == PanelHome::ID;
+    }));
     auto user = UserManager::instance().user;
     std::string playerId = user->id;
     EXPECT_EQ(user->name, std::optional<std::string>("路人甲"));
     EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelHome::ID));
-    EXPECT_EQ(home()->caption(), "路人甲  Lv.1");
+    ASSERT_TRUE(home()->userInfo());
+    EXPECT_EQ(home()->userInfo()->nickName, "路人甲");
+    EXPECT_EQ(home()->userInfo()->userLevel, 1);
     EXPECT_TRUE(EnergyRegeneration::instance().running());
 
     // The server drops the connection: the client logs in again by itself, into the same player.

@@ -1,0 +1,115 @@
+#pragma once
+// The home controller: opens the home screen after the zone login (the notice first when it is due), keeps
+// what it shows up to date (summary, tutorial rules, red dots, marquee), and answers the 29 events of the home
+// controls. Each event opens one feature; where the feature needs art that is not loaded yet, the module first
+// shows the loading screen, loads the feature's texture folders one after another and its background picture,
+// and only then calls the feature.
+//
+// Features and the tutorial live beside this one: the program installs the calls that exist (features(),
+// hooks()). A control whose feature is not in this build logs and shows the "coming soon" text; a feature whose
+// art is missing hides the loading screen, gives touch back and logs. The module keeps no state of its own.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main/BaseModule.h"
+#include "display/texture/TextureLoaderContext.h"
+#include "platform/gpu/DisplayObject.h"
+
+namespace vt {
+
+class PanelHome;
+class UserInfoUiData;
+
+// What a feature is handed once its art is in: the atlas map of the last folder loaded and the background
+// picture, when it has one.
+struct HomeFeatureArt {
+    TextureMapPtr map;
+    gpu::DisplayObjectPtr picture;
+};
+
+class HomeModule : public BaseModule {
+public:
+    static constexpr const char* BUST_PREFIX = "art_assets//bust/home_";
+    static constexpr const char* BUST_FALLBACK = "art_assets//bust/home_hero004";
+    static constexpr const char* PICTURE_EXT = ".png";
+    static constexpr const char* COMING_SOON_TEXT = "COMMON_COMING_SOON";
+    static constexpr int32_t MARQUEE_LIMIT = 50;
+
+    // One home control's road to its feature.
+    struct Route {
+        std::string event = {};
+        std::string feature = {};          // the name features() knows it by
+        std::vector<std::string> folders = {};  // loaded in order behind the loading screen
+        std::string picture = {};          // a background picture loaded after the folders
+        bool loading = false;              // behind the loading screen
+        bool hideAllFirst = false;         // every panel and top-bar layer cleared before
+        bool keepLoading = false;          // the feature's reply takes the loading screen away
+        bool keepMarquee = false;
+    };
+    static const std::vector<Route>& routes();
+
+    using FeatureFn = std::function<void(const HomeFeatureArt&)>;
+    // Installed by the program for the features this build contains, by Route::feature.
+    static std::map<std::string, FeatureFn>& features();
+
+    // What the home needs of the tutorial, the notice and the other modules; unset ones answer as if the
+    // module were absent (no guide fight, no notice, no tips, nothing hidden).
+    struct Hooks {
+        std::function<bool()> startGuideFight;        // GuideModule.startGuideFight
+        std::function<void()> showQuickGuide;         // GuideModule.showQuickGuide
+        std::function<void()> openHomeBtn;            // GuideModule.openHomeBtn
+        std::function<void()> checkOpenFuntion;       // GuideModule.checkOpenFuntion
+        std::function<bool()> gameNoticeIsOpen;       // NoticeModule.gameNoticeIsOpen
+        std::function<int32_t()> gameNoitceOpenLv;    // NoticeContainer.gameNoitceOpenLv
+        std::function<void(int32_t)> showNotice;      // NoticeModule.showPanel(return id)
+        std::function<void()> hideScene;              // SceneManager.hideScene
+        std::function<void()> removeLoginMc;          // LogoModule.removeLoginMc
+        std::function<bool()> carnivalViewClosed;     // the seven-day carnival record's viewClosed
+        std::function<void()> refreshHomeBtnTips;     // SocietyModule.refreshHomeBtnTips
+        std::function<void()> refreshFriendsTips;     // FriendsModule.refreshFriendsTips
+        std::function<bool()> fightingPowerIsoverdue;  // the operating-activity record
+    };
+    static Hooks& hooks();
+
+    static std::shared_ptr<HomeModule> instance() { return readModule<HomeModule>(); }
+
+    void initDesignData() override {}
+    void initNetwork() override {}
+    void initUICallback() override;
+
+    void showPanel();
+    void refreshHome();
+    void refreshGuide();
+    void refreshLoginBonusBtn();
+    void refreshHomeBtn(int32_t key, bool visible);
+
+    // The summary of the current player (the avatar id written first when the player has none).
+    static std::shared_ptr<UserInfoUiData> buildUserInfo();
+    // The home panel, made on first use.
+    static std::shared_ptr<PanelHome> panel();
+    // The bust picture of an avatar id: its own when it exists and the id is a plain name, else the fallback.
+    static std::string bustPath(const std::string& commonResID);
+
+    // Runs a control's road (the handlers of the 29 events come here).
+    void open(const Route& route);
+
+private:
+    bool noticeDue() const;
+    void openPanel();
+    void loadAvatar();
+    void finishAvatar();
+    void showMarquee();
+    void hideMarquee();
+    void loadStep(std::shared_ptr<struct HomeLoadRun> run);
+    void finish(std::shared_ptr<struct HomeLoadRun> run);
+    void giveUp(const std::string& why);
+
+    // Set while showPanel's own refresh runs.
+    bool fromShowPanel_ = false;
+};
+
+}  // namespace vt
