@@ -16,7 +16,7 @@
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
 #include "display/classic/UI2DTextField.h"
-#include "features/home/PanelHome.h"
+#include "features/home/ui/PanelHome.h"
 #include "features/login/ZoneData.h"
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"

@@ -1,0 +1,123 @@
+// The home screen's own work on the sample content, headless at 1280 x 720: opening it after the login with
+// its textures in, one frame of the animated town with the marquee, and a tap to the control's event.
+#include <benchmark/benchmark.h>
+
+#include "../screens/ScreenBench.h"
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/UIMain.h"
+#include "display/anim/UIXmlInfoManager.h"
+#include "features/home/HomeModule.h"
+#include "features/home/ui/HomeContent.h"
+#include "features/home/ui/PanelHome.h"
+#include "frame/ConfirmModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "platform/runtime/Files.h"
+
+using namespace vt;
+
+namespace {
+
+struct HomeStage {
+    bench::ScreenBench b;
+    std::string oldBase = UiConstant::UI_URL_BASE;
+    HomeStage() {
+        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        UIXmlInfoManager::resetForTests();
+        UIXmlInfoManager::init(true);
+        UITextFieldTextureManager::instance().resetForTests();
+        bool font = false;
+        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([&] { font = true; }));
+        for (int i = 0; i < 20 && !font; ++i) b.step();
+        auto user = std::make_shared<User>();
+        user->name = "Rich";
+        user->level = 30;
+        UserManager::instance().user = user;
+        auto ui = UIMain::instance();
+        ui->setSize(1280, 720);
+        b.engine->stage().addChild(ui);
+        ConfirmModule::instance()->initialize();
+        HomeModule::instance()->initialize();
+    }
+    ~HomeStage() {
+        HomeModule::features().clear();
+        UserManager::instance().resetForTests();
+        ConfirmModule::resetForTests();
+        BaseModule::resetForTests();
+        UIXmlInfoManager::resetForTests();
+        UiConstant::UI_URL_BASE = oldBase;
+    }
+    bool shown() {
+        auto p = std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
+        return p && p->homeContent()->homeScene() && p->homeContent()->homeScene()->parent() &&
+               UIMain::instance()->newPanelID() == PanelHome::ID;
+    }
+    // Opens the home and steps until it stands; the frames it took.
+    int open() {
+        HomeModule::instance()->showPanel();
+        int frames = 0;
+        while (!shown() && frames < 300) {
+            b.step();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+void BM_HomeShownAfterLogin(benchmark::State& state) {
+    HomeStage s;
+    s.open();  // the textures, movies and avatar picture once, as the start-up leaves them loaded
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        UIMain::instance()->delAllPanel();
+        UIMain::instance()->setCurPanel(std::nullopt);
+        state.ResumeTiming();
+        frames = s.open();
+        s.b.engine->renderer().renderStage(s.b.engine->stage());
+    }
+    if (!s.shown()) state.SkipWithError("the home was not shown");
+    state.counters["frames"] = frames;
+    state.SetLabel("target <= 50 ms of the client's work after its textures");
+}
+
+void BM_HomeFrameAnimatedTownWithMarquee(benchmark::State& state) {
+    HomeStage s;
+    s.open();
+    UserManager::instance().user->fameTips = {"一条很长的跑马灯消息，从右向左滚过屏幕顶部"};
+    HomeModule::instance()->refreshHome();
+    for (auto _ : state) {
+        s.b.step();
+        s.b.engine->renderer().renderStage(s.b.engine->stage());
+    }
+    state.SetLabel("target <= 1 ms of the client's work per frame");
+}
+
+void BM_HomeTapToFeatureEvent(benchmark::State& state) {
+    HomeStage s;
+    s.open();
+    int opened = 0;
+    HomeModule::features()["BackPackModule.showPanel"] = [&](const HomeFeatureArt&) { ++opened; };
+    auto panel = std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
+    int frames = 0;
+    for (auto _ : state) {
+        const int before = opened;
+        panel->homeContent()->onClickHomeBtn(HomeKeys::BAG, 640, 360);
+        frames = 0;
+        while (opened == before && frames < 50) {
+            s.b.step();
+            ++frames;
+        }
+    }
+    if (frames != HomeContent::CLICK_DELAY_FRAMES) state.SkipWithError("the event did not come after 12 frames");
+    state.counters["frames"] = frames;
+    state.SetLabel("target: the feature's event after the 12-frame delay and nothing more");
+}
+
+BENCHMARK(BM_HomeShownAfterLogin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameAnimatedTownWithMarquee)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeTapToFeatureEvent)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
