@@ -36,7 +36,8 @@ public:
     static constexpr const char* BUST_PREFIX = "art_assets//bust/home_";
     static constexpr const char* BUST_FALLBACK = "art_assets//bust/home_hero004";
     static constexpr const char* PICTURE_EXT = ".png";
-    static constexpr const char* COMING_SOON_TEXT = "COMMON_COMING_SOON";
+    // "Opening soon, stay tuned": the text the unopened activity building shows.
+    static constexpr const char* COMING_SOON_TEXT = "UI_HOME_ACTIVITY_OPEN_LV_TIPS";
     static constexpr int32_t MARQUEE_LIMIT = 50;
 
     // One home control's road to its feature.

@@ -232,12 +232,12 @@ TEST_F(UserInfoScreenTest, LeavingReloadsTheHomeFigureOnlyAfterAnAvatarChange) {
 
     p->setUserDetailInfo(record(1, 2));
     auto changed = record(1, 2);
-    changed->commonResID = "hero_h002";
+    changed->commonResID = "hero_nobust";
     p->setUserDetailInfo(changed);
     c->onClickTopBack();
     for (int i = 0; i < 90 && home->loads.empty(); ++i) step();
     ASSERT_EQ(home->loads.size(), 1u) << "once the spinner has faded in";
-    EXPECT_EQ(home->loads[0].first, "hero_h002");
+    EXPECT_EQ(home->loads[0].first, "hero_nobust");
     EXPECT_EQ(home->loads[0].second, std::string(UserInfoContent::HOME_BUST_FALLBACK) + ".png") << "no such home bust";
 
     // An id that would leave its folder never becomes a path.

@@ -35,22 +35,23 @@ std::shared_ptr<HomeUserBorder> HomeUserBorder::create(GpuContentDisplayBase* co
     b->energy_.holder->setScaleX(-1);
     b->energy_.holder->setX(2 * HALF_W - 18);
     if (auto badge = UIUtil::getImage(content, "home_lv")) {
-        badge->setX(HALF_W - 90);
-        badge->setY(28);
+        badge->setX(HALF_W - 80);
+        badge->setY(24);
         b->addChild(badge);
     }
     if (auto icon = UIUtil::getImage(content, "energy_icon")) {
-        icon->setX(HALF_W + 50);
-        icon->setY(30);
+        icon->setX(HALF_W + 36);
+        icon->setY(28);
         b->addChild(icon);
     }
     b->lvTxt_ = slantedText(34);
-    b->lvTxt_->setX(HALF_W - 30);
-    b->lvTxt_->setY(26);
+    // Centred texts are placed by their anchor: each text sets the field's x from it.
+    b->lvTxt_->setStarX(HALF_W - 2);
+    b->lvTxt_->setY(22);
     b->addChild(b->lvTxt_);
     b->energyTxt_ = slantedText(28);
-    b->energyTxt_->setX(HALF_W + 40);
-    b->energyTxt_->setY(70);
+    b->energyTxt_->setStarX(HALF_W);
+    b->energyTxt_->setY(68);
     b->addChild(b->energyTxt_);
     return b;
 }

@@ -29,7 +29,7 @@ void HomeUserInfo::userInfo(const UserInfoUiData& info) {
     vip_->setFontSize(24);
     vip_->setAlign(UITextField::TEXT_ALIGN_CENTER);
     vip_->setColor(vip ? ColorUtil::vip() : ColorUtil::gray());
-    vip_->setX(62);
+    vip_->setStarX(66);
     vip_->setY(6);
     vip_->setText(std::to_string(info.vipLevel));
     inner_->addChild(vip_);
@@ -37,7 +37,7 @@ void HomeUserInfo::userInfo(const UserInfoUiData& info) {
     name_->setFontSize(24);
     name_->setAlign(UITextField::TEXT_ALIGN_LEFT);
     name_->setColor(ColorUtil::yellow());
-    name_->setX(88);
+    name_->setStarX(84);
     name_->setY(6);
     name_->setText(info.nickName);
     inner_->addChild(name_);
