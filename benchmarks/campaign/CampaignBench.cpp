@@ -12,6 +12,7 @@
 #include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
 #include "features/campaign/storyline/StorylineModule.h"
+#include "features/campaign/tower/PanelTower.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -117,8 +118,52 @@ void BM_ChapterFlyInFrame(benchmark::State& state) {
     state.SetLabel("target <= 1 ms per fly-in frame");
 }
 
+// The tower screen's column of nine floors: one frame of its climb.
+void BM_TowerClimbFrame(benchmark::State& state) {
+    bench::ScreenBench screen;
+    installTowerScreen();
+    std::vector<std::pair<std::string, int>> common = {{"Dummy", 4}};
+    for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
+        for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4});
+    screen.putAtlas(UiConstant::UI_URL_BASE + "/commonRes", "common.png", common);
+    std::vector<std::pair<std::string, int>> own = {{"tower_challenge", 8}, {"tower_not_challenge", 8}, {"cur_tower_bg", 8}};
+    for (int d = 0; d <= 9; ++d) own.push_back({"number_48_" + std::to_string(d), 8});
+    screen.putAtlas(TowerContent::FOLDER, "tower.png", own);
+    UICommonTextureManager::instance().loadTextures(Fn<void()>([] {}));
+    for (int i = 0; i < 5; ++i) screen.step();
+    UIMain::instance()->setSize(1280, 720);
+    auto panel = std::dynamic_pointer_cast<PanelTower>(UIMain::instance()->getPanel(IPanelTower::ID));
+    screen.engine->stage().addChild(panel);
+    panel->towerContent()->loadTextuer();
+    for (int i = 0; i < 10 && !panel->towerContent()->built(); ++i) screen.step();
+    std::vector<TowerUiDataPtr> rows;
+    for (int n = 2; n <= 10; ++n) {
+        auto r = std::make_shared<TowerUiData>();
+        r->id = "f" + std::to_string(n);
+        r->towerIndex = n;
+        r->isCurChallenge = n == 6;
+        for (int k = 0; k < 3; ++k) {
+            auto card = std::make_shared<RewardUiData>();
+            card->type = 100;
+            r->bonusList.push_back(card);
+        }
+        rows.push_back(r);
+    }
+    auto& content = *panel->towerContent();
+    for (auto _ : state) {
+        state.PauseTiming();
+        content.showTowerList(rows, true);
+        state.ResumeTiming();
+        screen.step();
+        benchmark::DoNotOptimize(content.columnY());
+    }
+    panel->removeFromParent();
+    state.SetLabel("target <= 1 ms per climb frame");
+}
+
 }  // namespace
 
+BENCHMARK(BM_TowerClimbFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenChapterTwoOfSixteenStages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChapterFlyInFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

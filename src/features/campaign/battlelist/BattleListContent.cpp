@@ -21,6 +21,10 @@ constexpr double CHAPTERS_Y = 110;
 constexpr double LIST_X = 20, LIST_Y = 150;
 constexpr double INFO_X = 460, INFO_Y = 150;
 constexpr double LINE_X = 440, LINE_Y = 20;
+// Merged widgets have no display parent of their own: their layers hang under the host's layers.
+bool attached(const GpuLayerDisplayBase& host, const std::shared_ptr<GpuLayerDisplayBase>& w) {
+    return w && w->panelBottomLayer()->parent() == host.panelBottomLayer().get();
+}
 }  // namespace
 
 BattleListContent::BattleListContent() {
@@ -108,7 +112,7 @@ void BattleListContent::build() {
     titles(true, false, false);
 }
 
-bool BattleListContent::tabsVisible() const { return tabs_ && tabs_->visible() && tabs_->parent(); }
+bool BattleListContent::tabsVisible() const { return tabs_ && tabs_->visible() && attached(*this, tabs_); }
 
 void BattleListContent::applyTabRule() {
     if (tabs_) tabs_->setVisible(tabsAllowed_ && tabsUnlocked_);
@@ -145,7 +149,7 @@ void BattleListContent::showChapterList(const std::vector<ChapterUiDataPtr>& cha
     if (!redraw || !built()) return;
     starLine_->setVisible(false);
     applyTabRule();
-    if (!tabs_->parent()) addChild(tabs_);
+    if (!attached(*this, tabs_)) addChild(tabs_);
     detachStageView();
     if (bonusView_) removeChild(bonusView_);
     bonusShown_ = false;
@@ -209,7 +213,7 @@ void BattleListContent::onBack() {
         starLine_->setVisible(false);
         starLine_->clear();
         applyTabRule();
-        if (!tabs_->parent()) addChild(tabs_);
+        if (!attached(*this, tabs_)) addChild(tabs_);
         instList_->hide();
         attachChapterList();
         topType(PanelTop::TYPE_NONE, true);
@@ -246,7 +250,7 @@ void BattleListContent::onClickStarLine() {
 
 void BattleListContent::setStarBonus(const std::optional<std::vector<InstanceStarBonusUiDataPtr>>& bonus, int32_t star) {
     if (!built()) return;
-    if (!starLine_->parent()) addChild(starLine_);
+    if (!attached(*this, starLine_)) addChild(starLine_);
     starLine_->mouseDummyIsVisible(true);
     bonus_ = bonus;
     starLine_->setVisible(bonus.has_value());
@@ -276,7 +280,7 @@ void BattleListContent::refreshChapterData(const ChapterUiDataPtr& chapter) {
 void BattleListContent::showInstanceInfo(const InstanceUiDataPtr& stage) {
     if (!built() || !stage) return;
     info_->showInfo(stage);
-    if (!info_->parent()) addChild(info_);
+    if (!attached(*this, info_)) addChild(info_);
     stageShown_ = true;
 }
 

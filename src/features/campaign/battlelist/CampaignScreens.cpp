@@ -4,6 +4,7 @@
 
 #include "app/ui/UIMain.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
+#include "features/campaign/tower/PanelTower.h"
 
 namespace vt {
 
@@ -14,6 +15,7 @@ void CampaignScreens::install() {
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.battle.PanelBattleList", [] { return std::make_shared<PanelBattleList>(); });
     });
+    installTowerScreen();
 }
 
 }  // namespace vt

@@ -1,0 +1,142 @@
+// The drawn tower screen, headless: the floor numbers, the column's place and climb, the rows' marks, the daily
+// box and the challenge event.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "features/campaign/tower/PanelTower.h"
+#include "support/MessageRecorder.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+std::vector<TowerUiDataPtr> column(int from, int to, int current) {
+    std::vector<TowerUiDataPtr> rows;
+    for (int n = from; n <= to; ++n) {
+        auto r = std::make_shared<TowerUiData>();
+        r->id = "f" + std::to_string(n);
+        r->towerIndex = n;
+        r->isPass = n < current;
+        r->isCurChallenge = n == current;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+class PanelTowerTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        installTowerScreen();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        std::vector<Region> own = {{"tower_challenge", 8, 8}, {"tower_not_challenge", 8, 8}, {"cur_tower_bg", 8, 8}};
+        for (int d = 0; d <= 9; ++d) own.push_back({"number_48_" + std::to_string(d), 8, 8});
+        putAtlas(TowerContent::FOLDER, "tower.png", own);
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        panel = std::dynamic_pointer_cast<PanelTower>(UIMain::instance()->getPanel(IPanelTower::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void build() {
+        panel->towerContent()->loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+    }
+    TowerContent& content() { return *panel->towerContent(); }
+    std::shared_ptr<PanelTower> panel;
+    MessageRecorder events;
+};
+
+TEST_F(PanelTowerTest, FloorNumbersHaveAtLeastTwoDigits) {
+    EXPECT_EQ(TowerItem::numberText(7), "07");
+    EXPECT_EQ(TowerItem::numberText(12), "12");
+    EXPECT_EQ(TowerItem::numberText(105), "105");
+}
+
+TEST_F(PanelTowerTest, TheCurrentFloorRestsMidScreenAndTheClimbBringsItInFromBelow) {
+    panel->showTowerList(column(1, 9, 5), false);  // before the build: kept and drawn by it
+    build();
+    const double mid = int32_t((720 - TowerItem::HEIGHT) / 2);
+    EXPECT_EQ(content().currentIndex(), 4);
+    EXPECT_DOUBLE_EQ(content().columnY(), mid - 4 * TowerItem::HEIGHT) << "four floors above the current one";
+    EXPECT_EQ(content().row(4)->mark(), "") << "the current floor has no mark";
+    EXPECT_EQ(content().row(0)->mark(), "tower_challenge");
+    EXPECT_EQ(content().row(8)->mark(), "tower_not_challenge");
+    EXPECT_EQ(content().row(0)->digits(), (std::vector<std::string>{"number_48_0", "number_48_1"}));
+
+    panel->showTowerList(column(2, 10, 6), true);
+    const double rest = content().restY();
+    EXPECT_DOUBLE_EQ(content().columnY(), rest - TowerItem::HEIGHT);
+    double last = content().columnY();
+    int frames = 0;
+    while (content().climbing() && frames < 100) {
+        step();
+        ++frames;
+        EXPECT_GT(content().columnY(), last) << "the column only moves down";
+        last = content().columnY();
+    }
+    EXPECT_DOUBLE_EQ(content().columnY(), rest);
+    EXPECT_LT(frames, 40);
+    EXPECT_DOUBLE_EQ(TowerContent::climbStep(-125, 0), -99) << "20 percent of what is left, plus one pixel";
+    EXPECT_DOUBLE_EQ(TowerContent::climbStep(-0.5, 0), 0) << "never past the resting place";
+}
+
+TEST_F(PanelTowerTest, TheDailyBoxShowsTwoCardsAndTheClaimOnlyForToday) {
+    build();
+    auto reward = [] {
+        auto r = std::make_shared<RewardUiData>();
+        r->type = 100;
+        return r;
+    };
+    panel->showDailyReward({reward(), reward(), reward()}, true);
+    EXPECT_TRUE(content().dailyShown());
+    EXPECT_EQ(content().dailyCards(), 2u);
+    EXPECT_TRUE(content().claimShown());
+    EXPECT_FALSE(content().receivedShown()) << "before the first received state";
+    panel->isReceive(true);
+    EXPECT_FALSE(content().claimShown());
+    EXPECT_TRUE(content().receivedShown());
+    panel->showDailyReward({reward()}, false);
+    EXPECT_FALSE(content().claimShown());
+    EXPECT_FALSE(content().receivedShown());
+    panel->showDailyReward({}, true);
+    EXPECT_FALSE(content().dailyShown());
+}
+
+TEST_F(PanelTowerTest, TheChallengeButtonNamesTheCurrentFloor) {
+    build();
+    panel->showTowerList(column(1, 5, 3), false);
+    content().onChallenge();
+    ASSERT_EQ(events.got.size(), 1u);
+    auto e = std::dynamic_pointer_cast<TowerEvent>(events.got[0]);
+    ASSERT_TRUE(e && e->towerData);
+    EXPECT_EQ(e->towerData->id, "f3");
+}
+
+}  // namespace
