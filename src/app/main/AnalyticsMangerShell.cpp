@@ -15,6 +15,23 @@ std::shared_ptr<AnalyticsMangerShell::Holder>& holder() {
     static std::shared_ptr<AnalyticsMangerShell::Holder> h;
     return h;
 }
+int32_t& stateSlot() {
+    static int32_t s = 0;
+    return s;
+}
+// Forwards one report to the started SDK; an error it raises is only written to the debug log.
+template <class F>
+void report(const char* name, F&& f) {
+    auto* h = AnalyticsMangerShell::active();
+    if (!h) return;
+    try {
+        f(*h);
+    } catch (const std::exception& e) {
+        Utility::debug(std::string("vt::AnalyticsMangerShell"), std::string(name) + " failed: " + e.what());
+    } catch (...) {
+        Utility::debug(std::string("vt::AnalyticsMangerShell"), std::string(name) + " failed");
+    }
+}
 }  // namespace
 
 void AnalyticsMangerShell::registerHolderClass(const std::string& name,
@@ -29,10 +46,47 @@ void AnalyticsMangerShell::init() {
         Utility::debug(std::string("vt::AnalyticsMangerShell"), "没有统计模块，统计不上报");
         return;
     }
-    if (auto* h = active()) {
-        h->updateOnlineConfig();
-        h->onResume();
-    }
+    report("updateOnlineConfig", [](Holder& h) { h.updateOnlineConfig(); });
+    onResume();
+}
+
+int32_t AnalyticsMangerShell::state() { return stateSlot(); }
+
+void AnalyticsMangerShell::onResume() {
+    if (!active() || stateSlot() == STATE_TYPE_RESUME) return;
+    stateSlot() = STATE_TYPE_RESUME;
+    report("onResume", [](Holder& h) { h.onResume(); });
+}
+
+void AnalyticsMangerShell::onPause() {
+    if (!active() || stateSlot() == STATE_TYPE_PAUSE) return;
+    stateSlot() = STATE_TYPE_PAUSE;
+    report("onPause", [](Holder& h) { h.onPause(); });
+    flush();
+}
+
+void AnalyticsMangerShell::onThrottle(const std::string& s) {
+    Utility::debug(std::string("vt::AnalyticsMangerShell"), "throttle: " + s);
+    if (s == "pause" || s == "throttle") onPause();
+    else if (s == "resume") onResume();
+}
+
+void AnalyticsMangerShell::payForCoin(double money, double coin, int32_t source) {
+    report("payForCoin", [&](Holder& h) { h.payForCoin(money, coin, source); });
+    flush();
+}
+void AnalyticsMangerShell::payForItem(double money, const std::string& item, int32_t num, double price, int32_t source) {
+    report("payForItem", [&](Holder& h) { h.payForItem(money, item, num, price, source); });
+    flush();
+}
+void AnalyticsMangerShell::useCoin(const std::string& item, int32_t num, double price) {
+    report("useCoin", [&](Holder& h) { h.useCoin(item, num, price); });
+}
+void AnalyticsMangerShell::setPlayerLevel(int32_t level) {
+    report("setPlayerLevel", [&](Holder& h) { h.setPlayerLevel(level); });
+}
+void AnalyticsMangerShell::bonus(int32_t coin, int32_t trigger) {
+    report("bonus", [&](Holder& h) { h.bonus(coin, trigger); });
 }
 
 AnalyticsMangerShell::Holder* AnalyticsMangerShell::active() {
@@ -41,30 +95,31 @@ AnalyticsMangerShell::Holder* AnalyticsMangerShell::active() {
 }
 
 void AnalyticsMangerShell::startLevel(const std::string& level) {
-    if (auto* h = active()) h->startLevel(level);
+    report("startLevel", [&](Holder& hd) { hd.startLevel(level); });
 }
 void AnalyticsMangerShell::finishLevel(const std::string& level) {
-    if (auto* h = active()) h->finishLevel(level);
+    report("finishLevel", [&](Holder& hd) { hd.finishLevel(level); });
 }
 void AnalyticsMangerShell::failLevel(const std::string& level) {
-    if (auto* h = active()) h->failLevel(level);
+    report("failLevel", [&](Holder& hd) { hd.failLevel(level); });
 }
 void AnalyticsMangerShell::onEvent(const std::string& eventId) {
-    if (auto* h = active()) h->onEvent(eventId);
+    report("onEvent", [&](Holder& hd) { hd.onEvent(eventId); });
 }
 void AnalyticsMangerShell::onProfileSignIn(const std::string& accountId) {
-    if (auto* h = active()) h->onProfileSignIn(accountId);
+    report("onProfileSignIn", [&](Holder& hd) { hd.onProfileSignIn(accountId); });
 }
 void AnalyticsMangerShell::onProfileSignOff() {
-    if (auto* h = active()) h->onProfileSignOff();
+    report("onProfileSignOff", [](Holder& h) { h.onProfileSignOff(); });
 }
 void AnalyticsMangerShell::onKillProcess() {
-    if (auto* h = active()) h->onKillProcess();
+    report("onKillProcess", [](Holder& h) { h.onKillProcess(); });
 }
 
 void AnalyticsMangerShell::resetForTests() {
     classes().clear();
     holder().reset();
+    stateSlot() = 0;
 }
 
 }  // namespace vt

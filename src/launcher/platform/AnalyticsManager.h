@@ -38,6 +38,14 @@ public:
     // The provider is always passed as none.
     void onProfileSignIn(const std::string& accountId) override { analytics_->onProfileSignIn(accountId, std::nullopt); }
     void onProfileSignOff() override { analytics_->onProfileSignOff(); }
+    void onPause() override { analytics_->onPause(); }
+    void payForCoin(double money, double coin, int32_t source) override { analytics_->payForCoin(money, coin, source); }
+    void payForItem(double money, const std::string& item, int32_t num, double price, int32_t source) override {
+        analytics_->payForItem(money, item, num, price, source);
+    }
+    void useCoin(const std::string& item, int32_t num, double price) override { analytics_->useCoin(item, num, price); }
+    void setPlayerLevel(int32_t level) override { analytics_->setPlayerLevel(level); }
+    void bonus(int32_t coin, int32_t trigger) override { analytics_->bonus(coin, trigger); }
 
     static void resetForTests();
 
