@@ -219,3 +219,34 @@ TEST(LayerWidget, MergedWidgetLeavesItsLayerParent) {
     EXPECT_EQ(holder->panelBottomLayer()->numChildren(), 0);
     EXPECT_EQ(w->panelBottomLayer()->parent(), nullptr);
 }
+
+// A merged widget lives as long as its layers hang under another widget's, even when nobody else keeps it: its
+// listeners and handlers stay bound to a live object.
+TEST(LayerWidget, AMergedWidgetLivesWhileItsLayersAreMerged) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    auto other = widget();
+    std::weak_ptr<L> kept, removed, moved;
+    {
+        auto a = widget(), b = widget(), c = widget();
+        root->addChild(a);
+        root->addChild(b);
+        root->addLayerChildAt(c, 0);
+        kept = a, removed = b, moved = c;
+        root->removeChild(b);
+        other->addChild(c);  // taken by another widget: the first lets go of it
+    }
+    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(removed.expired());
+    EXPECT_FALSE(moved.expired());
+    other.reset();
+    EXPECT_TRUE(moved.expired());
+    root->removeChildren();
+    EXPECT_TRUE(kept.expired());
+    // A widget that leaves by itself is let go as well.
+    auto d = widget();
+    std::weak_ptr<L> left = d;
+    root->addChild(d);
+    d->removeFromParent();
+    d.reset();
+    EXPECT_TRUE(left.expired());
+}

@@ -116,9 +116,15 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::addChild(const gpu::DisplayObjectPtr&
         if (o) gpu::Sprite::addChild(o);
         return nullptr;
     }
-    w->layerParent_ = std::static_pointer_cast<GpuLayerDisplayBase>(shared());
+    keepMerged(w);
     for (Layer l : kMergeOrder) layers_[l]->addChild(w->layers_[l]);
     return w;
+}
+
+void GpuLayerDisplayBase::keepMerged(const std::shared_ptr<GpuLayerDisplayBase>& w) {
+    if (auto old = w->layerParent(); old && old.get() != this) std::erase(old->merged_, w);
+    w->layerParent_ = std::static_pointer_cast<GpuLayerDisplayBase>(shared());
+    if (std::find(merged_.begin(), merged_.end(), w) == merged_.end()) merged_.push_back(w);
 }
 
 gpu::DisplayObjectPtr GpuLayerDisplayBase::addLayerChildAt(const gpu::DisplayObjectPtr& o, int index) {
@@ -127,7 +133,7 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::addLayerChildAt(const gpu::DisplayObj
         if (o) gpu::Sprite::addChild(o);
         return nullptr;
     }
-    w->layerParent_ = std::static_pointer_cast<GpuLayerDisplayBase>(shared());
+    keepMerged(w);
     for (Layer l : kMergeOrder) {
         auto& mine = layers_[l];
         if (index >= 0 && mine->numChildren() > index) mine->addChildAt(w->layers_[l], index);
@@ -154,11 +160,13 @@ gpu::DisplayObjectPtr GpuLayerDisplayBase::removeChild(const gpu::DisplayObjectP
     if (!w) return nullptr;
     for (int i = 0; i < LayerCount; ++i)
         if (w->layers_[i]->parent() == layers_[i].get()) layers_[i]->removeChild(w->layers_[i]);
+    std::erase(merged_, w);
     return w;
 }
 
 void GpuLayerDisplayBase::removeChildren(int, int, bool) {
     for (auto& l : layers_) l->removeChildren();
+    merged_.clear();
 }
 
 }  // namespace vt

@@ -164,8 +164,14 @@ private:
     gpu::DisplayObjectPtr placeButton(GpuContentDisplayBase* c, const ButtonArgs& a, const char* common,
                                       const char* highlight, bool onTop);
 
+    // Keeps a merged widget alive while its layers hang under this widget's: its layers hold no reference to
+    // it, so a widget added and not kept by the caller (a button with its click handler) would die at once and
+    // leave its listeners bound to a destroyed object.
+    void keepMerged(const std::shared_ptr<GpuLayerDisplayBase>& w);
+
     std::map<std::string, gpu::SpritePtr> dynamicDict_;
     std::weak_ptr<GpuLayerDisplayBase> layerParent_;
+    std::vector<std::shared_ptr<GpuLayerDisplayBase>> merged_;
 };
 
 using GpuLayerDisplayBasePtr = std::shared_ptr<GpuLayerDisplayBase>;
