@@ -7,6 +7,7 @@
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
 #include "features/campaign/battlelist/CampaignScreens.h"
+#include "features/campaign/guide/InstanceGuideModule.h"
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/campaign/tower/TowerModule.h"
 #include "features/equip/EquipModule.h"
@@ -76,6 +77,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     LoginModule::addReloginResend("storyline", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         StorylineModule::instance()->checkReconnected(flushed);
     });
+    LoginModule::addReloginResend("guide", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        InstanceGuideModule::instance()->checkReconnected(flushed);
+    });
+    // The story module's guided replies refresh the guidance's caller and return to it.
+    StorylineModule::hooks().onGuideReturn = [] { InstanceGuideModule::instance()->onGuideReturn(); };
     LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         TowerModule::instance()->checkReconnected(flushed);
     });
@@ -110,6 +116,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
         {"TowerModule", [] { return std::static_pointer_cast<Module>(TowerModule::instance()); }},
+        {"InstanceGuideModule", [] { return std::static_pointer_cast<Module>(InstanceGuideModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},

@@ -13,6 +13,7 @@
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
 #include "display/DisplayFixture.h"
+#include "features/campaign/guide/InstanceGuideModule.h"
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/formation/IPanelTactical.h"
 #include "features/formation/TacticalModule.h"
@@ -115,6 +116,7 @@ protected:
         FightModule::instance()->initialize();
         StorylineModule::hooks() = {};
         StorylineModule::instance()->initialize();
+        InstanceGuideModule::instance()->initialize();
         link->connect("127.0.0.1", server->port());
         ASSERT_TRUE(pump([&] { return link->isConnected(); }));
         link->sendMsg(ZoneFixture::loginOf("road"));
@@ -300,6 +302,46 @@ TEST_F(StorylineRoadTest, AFinishUnansweredAtTheDropIsSentAgainUnlessTheLinkFlus
     EXPECT_FALSE(module->pendingFinish());
     EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 3);
     EXPECT_EQ(user->energy(), stored->energy) << "charged once on both sides";
+}
+
+TEST_F(StorylineRoadTest, AGuidedFightIsSettledUnderItsOwnNumbersAndItsFinishIsKeptForTheResend) {
+    auto guide = InstanceGuideModule::instance();
+    auto s1 = StorylineContainer::instance()->readInstanceData("cha01", "s1");
+    auto entry = InstanceGuideModule::entryOf("cha01", 1, "i001", *s1, *user);
+    guide->quickBattle(entry, QuickBattleEvent::TYPE_FIGHT, InstanceGuideModule::GUIDE_HERO_STRENGTHEN);
+    auto confirm = std::make_shared<TacticalEvent>();
+    confirm->tacticalSlots = TacticalHeroIds{std::string("hA")};
+    TacticalModule::instance()->callback(confirm);
+    auto fm = FightModule::instance();
+    ASSERT_TRUE(pump([&] { return !fm->currGuid().empty(); })) << serverLines();
+    fm->onUILoadingShowed();
+    ASSERT_TRUE(pump([&] { return guide->pendingFinish() != nullptr; })) << serverLines();
+    guide->checkReconnected(std::map<int32_t, bool>{{CGuideFightFinishRequest::MSG_NUM, true}});
+    guide->checkReconnected(std::nullopt);
+    ASSERT_TRUE(pump([&] { return resultShown() && !guide->pendingFinish(); })) << serverLines();
+    EXPECT_EQ(requests(1031001), 1u);
+    EXPECT_EQ(requests(1031003), 2u) << "once, and once more after the re-login";
+    EXPECT_EQ(requests(1009005), 0u);
+    EXPECT_TRUE(user->passStorylineInstance("cha01", "s1"));
+    EXPECT_EQ(user->energy(), stored->energy) << "charged once on both sides";
+}
+
+TEST_F(StorylineRoadTest, AFailedSettlementIsNoWinWhateverItsFlag) {
+    openChapter1();
+    auto module = StorylineModule::instance();
+    module->currInstUIIdx("s1");
+    const int32_t energy = user->energy();
+    auto reply = std::make_shared<SStorylineFightFinish>();
+    reply->code = SStorylineFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH;
+    reply->bWin = true;
+    reply->bPass = true;
+    reply->star = 3;
+    reply->energy = 6;
+    module->callback(reply);
+    EXPECT_FALSE(user->passStorylineInstance("cha01", "s1"));
+    EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 0);
+    EXPECT_EQ(user->energy(), energy);
+    EXPECT_FALSE(module->shownResult());
 }
 
 }  // namespace

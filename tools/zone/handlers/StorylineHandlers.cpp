@@ -9,6 +9,7 @@
 #include "HandlerTable.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
+#include "features/campaign/guide/InstanceGuideMessages.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "model/tables/VipContainer.h"
@@ -188,10 +189,12 @@ void onChapterInfo(ZoneRequest& req) {
 
 // --- 1009001
 
-void onFightStart(ZoneRequest& req) {
+// The guided twins (1031001, 1031003) are the same requests answered under their own numbers.
+template <class Reply>
+void fightStart(ZoneRequest& req) {
     auto msg = req.as<CStorylineRewardRequest>();
     auto u = req.user();
-    auto answer = std::make_shared<SStorylineRewards>();
+    auto answer = std::make_shared<Reply>();
     auto table = StorylineContainer::instance();
     auto chapter = msg && u ? table->readChapterData(msg->chapterId) : nullptr;
     auto s = chapter ? chapter->readInstanceData(msg->instId) : nullptr;
@@ -223,10 +226,11 @@ void onFightStart(ZoneRequest& req) {
 
 // --- 1009005
 
-void onFightFinish(ZoneRequest& req) {
+template <class Reply>
+void fightFinish(ZoneRequest& req) {
     auto msg = req.as<CStorylineFightFinish>();
     auto u = req.user();
-    auto answer = std::make_shared<SStorylineFightFinish>();
+    auto answer = std::make_shared<Reply>();
     if (!msg || !u) {
         answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
         reply(req, answer, answer->code, "no finish");
@@ -236,7 +240,9 @@ void onFightFinish(ZoneRequest& req) {
     if (it == pending().end() || it->second.guid != msg->guid) {
         auto before = settled().find(u->id);
         if (before != settled().end() && before->second.first == msg->guid) {
-            auto again = std::make_shared<SStorylineFightFinish>(*before->second.second);
+            auto again = std::make_shared<Reply>();
+            static_cast<SStorylineFightFinish&>(*again) = *before->second.second;
+            again->msgNum = Reply::MSG_NUM;
             again->reSent = true;
             req.reply(again);
             return;
@@ -282,6 +288,11 @@ void onFightFinish(ZoneRequest& req) {
     settled()[u->id] = {fight.guid, answer};
     req.reply(answer);
 }
+
+void onFightStart(ZoneRequest& req) { fightStart<SStorylineRewards>(req); }
+void onGuideStart(ZoneRequest& req) { fightStart<SGuideInstanceRewardResponse>(req); }
+void onFightFinish(ZoneRequest& req) { fightFinish<SStorylineFightFinish>(req); }
+void onGuideFinish(ZoneRequest& req) { fightFinish<SGuideFightFinishResponse>(req); }
 
 // --- 1009003
 
@@ -447,6 +458,8 @@ const FeatureHandlers& storylineHandlers() {
         {{CStorylineChapterInfoRequest::MSG_NUM, &onChapterInfo},
          {CStorylineRewardRequest::MSG_NUM, &onFightStart},
          {CStorylineFightFinish::MSG_NUM, &onFightFinish},
+         {CGuideInstanceRewardRequest::MSG_NUM, &onGuideStart},
+         {CGuideFightFinishRequest::MSG_NUM, &onGuideFinish},
          {CStorylineMopup::MSG_NUM, &onMopup},
          {CStorylineHeroResetRequest::MSG_NUM, &onHeroReset},
          {CStorylineClaimStarRewards::MSG_NUM, &onClaimStarRewards}},
@@ -455,6 +468,7 @@ const FeatureHandlers& storylineHandlers() {
         [] {
             StorylineContainer::registerClassAliases();
             registerStorylineMessageClasses();
+            registerInstanceGuideMessageClasses();
         },
     };
     return h;
