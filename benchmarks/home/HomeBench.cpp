@@ -9,6 +9,7 @@
 #include "display/anim/UIXmlInfoManager.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/HomeContent.h"
+#include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/PanelHome.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/User.h"
@@ -121,3 +122,5 @@ BENCHMARK(BM_HomeFrameAnimatedTownWithMarquee)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeTapToFeatureEvent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -22,18 +22,20 @@ namespace vt {
 namespace {
 const std::string kClass = "vt::AnimatedFigure";
 
+// Never destroyed: a figure still held by a panel at exit counts down and frees its art after the statics of
+// this file would otherwise be gone.
 std::map<std::string, std::shared_ptr<InfoUnit>>& cache() {
-    static std::map<std::string, std::shared_ptr<InfoUnit>> c;
-    return c;
+    static auto* c = new std::map<std::string, std::shared_ptr<InfoUnit>>();
+    return *c;
 }
 std::map<std::string, int32_t>& live() {
-    static std::map<std::string, int32_t> l;
-    return l;
+    static auto* l = new std::map<std::string, int32_t>();
+    return *l;
 }
 // Pending one-frame callbacks; each removes itself when it has run.
 std::vector<TimerHandle>& pending() {
-    static std::vector<TimerHandle> p;
-    return p;
+    static auto* p = new std::vector<TimerHandle>();
+    return *p;
 }
 void nextFrame(std::function<void()> cb) {
     auto& p = pending();
@@ -58,8 +60,8 @@ void releaseArt(const std::string& id) {
 }  // namespace
 
 skeleton::SkeletonFactory& AnimatedFigure::store() {
-    static skeleton::SkeletonFactory f;
-    return f;
+    static auto* f = new skeleton::SkeletonFactory();
+    return *f;
 }
 
 const std::vector<std::string>& AnimatedFigure::idleSequence() {

@@ -14,9 +14,10 @@ struct Statics {
     // Repeated inits answer one frame later; each keeps its own entry.
     std::vector<TimerHandle> repeats;
 };
+// Never destroyed: the background lives until the process ends, whatever display layer still holds it.
 Statics& statics() {
-    static Statics s;
-    return s;
+    static auto* s = new Statics();
+    return *s;
 }
 Background* g_current = nullptr;
 }  // namespace

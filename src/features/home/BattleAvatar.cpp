@@ -18,9 +18,10 @@
 namespace vt {
 
 namespace {
+// Never destroyed: a preview still held at exit leaves it in its destructor.
 std::vector<BattleAvatar*>& live() {
-    static std::vector<BattleAvatar*> q;
-    return q;
+    static auto* q = new std::vector<BattleAvatar*>();
+    return *q;
 }
 constexpr const char* SOUND_GROUP = "sg_battle";
 }  // namespace
