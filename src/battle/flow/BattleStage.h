@@ -221,7 +221,7 @@ public:
     void sortUnits(bool ask) { sortUnits_ = ask; }
     void sortUnits() override { sortUnits_ = true; }
 
-    // --- lanes and bounds (unit-layer y equals background y in this stage's scenes)
+    // --- lanes and bounds (lanes are cut in the background's heights; the view converts unit-layer y)
     int32_t calculateLine(double y) const override;
     double calculateLineCenterY(int32_t lane) const override;
     double calculateLineTopY(int32_t lane) const;

@@ -456,19 +456,20 @@ void BattleStage::delayStartFight() {
 
 int32_t BattleStage::calculateLine(double y) const {
     const MRect a = boundry();
-    if (y < a.top() + a.height / 3) return 1;
-    if (y < a.top() + 2 * a.height / 3) return 2;
+    const double bg = IStageView::current().unitToBgY(y);
+    if (bg < a.top() + a.height / 3) return 1;
+    if (bg < a.top() + 2 * a.height / 3) return 2;
     return 3;
 }
 
 double BattleStage::calculateLineCenterY(int32_t lane) const {
     const MRect a = boundry();
-    return a.top() + (lane - 1) * a.height / 3 + a.height / 6;
+    return IStageView::current().bgToUnitY(a.top() + (lane - 1) * a.height / 3 + a.height / 6);
 }
 
 double BattleStage::calculateLineTopY(int32_t lane) const {
     const MRect a = boundry();
-    return a.top() + (lane - 1) * a.height / 3;
+    return IStageView::current().bgToUnitY(a.top() + (lane - 1) * a.height / 3);
 }
 
 double BattleStage::getSafeX(double x, bool keepInArea) const {
@@ -480,8 +481,12 @@ double BattleStage::getSafeX(double x, bool keepInArea) const {
         if (x < a.left() * s) x = a.left() * s;
         else if (x + w > a.right() * s) x = a.right() * s - w;
     }
+    // The scene's own bound comes last and wins where the two disagree.
+    if (auto b = view.sceneBound()) {
+        if (x < b->left) x = b->left;
+        else if (x + w > b->refWidth - b->left) x = b->refWidth - b->left - w;
+    }
     return x;
 }
-
 
 }  // namespace vt

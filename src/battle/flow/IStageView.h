@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,16 @@ public:
     }
     virtual double sceneWidth() const { return 1280; }
     virtual double sceneScale() const { return 1; }
+    // Heights between the unit layer and the block's background (block areas are given in the background's).
+    virtual double unitToBgY(double y) const { return y; }
+    virtual double bgToUnitY(double y) const { return y; }
+    // The scene's own horizontal bound of the camera: the left edge m and the reference width R, so that a
+    // left edge stays within m and R - m - the view's width; none without a scene.
+    struct SceneBound {
+        double left = 0;
+        double refWidth = 0;
+    };
+    virtual std::optional<SceneBound> sceneBound() const { return std::nullopt; }
 
     // --- banners, scenes, transitions
     // number 0: the final wave.

@@ -13,7 +13,10 @@
 #include "battle/view/animation/FightWave.h"
 #include "battle/view/animation/RuntimeFrameRate.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
+#include "core/base/Utility.h"
 #include "display/texture/TextureManager.h"
+#include "platform/gpu/Image.h"
+#include "widgets/labels/UIPlotDialog.h"
 
 namespace vt {
 
@@ -75,6 +78,60 @@ void BattleStageView::loadCommonTextures(Done done) {
                                                 if (done) done();
                                             }),
                                             true);
+}
+
+void BattleStageView::loadDialogTextures(Done done) {
+    std::weak_ptr<int> alive = alive_;
+    TextureManager::instance().loadTextures(DIALOG_TEXTURES, TextureLoadedFn([this, alive, done](const TextureMapPtr& map) {
+                                                if (alive.expired()) return;
+                                                mapUITextBubble_ = map ? map : std::make_shared<TextureMap>();
+                                                if (done) done();
+                                            }),
+                                            true);
+}
+
+void BattleStageView::showChatBubble(BattleUnit& u, const std::string& text) {
+    auto bubble = UIPlotDialog::create(mapUITextBubble_ ? mapUITextBubble_ : std::make_shared<TextureMap>());
+    std::weak_ptr<BattleUnit> unit = std::static_pointer_cast<BattleUnit>(u.shared());
+    std::weak_ptr<UIPlotDialog> weak = bubble;
+    std::weak_ptr<int> alive = alive_;
+    const BattleUnit* key = &u;
+    bubble->cbFadeInFinished = PlotFadeFn([this, alive, weak, key](UIPlotDialog*, const std::any&) {
+        if (alive.expired()) return;
+        bubbleTimers_[key] = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([weak](const amf::Value&) {
+                                                                              if (auto b = weak.lock()) b->hideDialog();
+                                                                          }),
+                                                                          CHAT_SHOW_MS, true);
+    });
+    bubble->cbFadeOutFinished = PlotFadeFn([unit, weak](UIPlotDialog*, const std::any&) {
+        auto u2 = unit.lock();
+        auto b = weak.lock();
+        if (u2 && b && u2->uiTextBubble() == b) u2->setUiTextBubble(nullptr);
+    });
+    bubbleTimers_.erase(key);
+    u.setUiTextBubble(bubble);
+    bubble->showBlueDialog(text);
+}
+
+void BattleStageView::showChatEmoji(BattleUnit& u, const std::string& texture, const std::string& atlas) {
+    gpu::TexturePtr tex = TextureManager::instance().getTexture(atlas, texture);
+    if (!tex) {
+        Utility::debug(std::string("vt::BattleStageView"), "找不到表情贴图：" + atlas + "，" + texture);
+        return;
+    }
+    auto emoji = gpu::Image::create(tex);
+    emoji->setPivotX(emoji->width() / 2);
+    emoji->setPivotY(emoji->height());
+    u.setUiEmoji(emoji);
+    std::weak_ptr<BattleUnit> unit = std::static_pointer_cast<BattleUnit>(u.shared());
+    std::weak_ptr<gpu::DisplayObject> weak = emoji;
+    emojiTimers_[&u] = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([unit, weak](const amf::Value&) {
+                                                                         auto u2 = unit.lock();
+                                                                         auto e = weak.lock();
+                                                                         if (u2 && e && u2->uiEmoji() == e)
+                                                                             u2->setUiEmoji(nullptr);
+                                                                     }),
+                                                                     CHAT_SHOW_MS, true);
 }
 
 void BattleStageView::loadUnitArt(const std::string& resId, Done done) {
@@ -161,6 +218,17 @@ double BattleStageView::sceneWidth() const {
 
 double BattleStageView::sceneScale() const { return current_ ? current_->scaleFactor() : 1; }
 
+double BattleStageView::unitToBgY(double y) const { return current_ ? current_->unitToBg(0, y).y : y; }
+
+double BattleStageView::bgToUnitY(double y) const { return current_ ? current_->bgToUnit(0, y).y : y; }
+
+std::optional<IStageView::SceneBound> BattleStageView::sceneBound() const {
+    if (!current_) return std::nullopt;
+    const double vs = GpuMain::resolutionDefault().virtualScale();
+    const double sx = current_->scaleX();
+    return SceneBound{-current_->x() / (vs > 0 ? vs : 1), current_->refWidth() / (sx != 0 ? sx : 1)};
+}
+
 void BattleStageView::showBanner(const MultiLayerMcPtr& banner, Done done) {
     if (!current_ || !banner) {
         later(std::move(done));
@@ -187,6 +255,8 @@ void BattleStageView::addClearBanner(Done done) { showBanner(FightWave::getWaveC
 void BattleStageView::clearBanners() { FightWave::destoryAll(); }
 
 void BattleStageView::dispose() {
+    bubbleTimers_.clear();
+    emojiTimers_.clear();
     units_.clear();
     for (auto& [idx, s] : scenes_) s->dispose();
     scenes_.clear();
@@ -197,6 +267,8 @@ void BattleStageView::dispose() {
     BattleUnitResHolder::releaseAll();
     FightXmlInfoManager::instance()->releaseAll();
     if (mapCommonRes_) TextureManager::instance().clearPath(COMMON_TEXTURES);
+    if (mapUITextBubble_) TextureManager::instance().clearPath(DIALOG_TEXTURES);
+    mapUITextBubble_ = nullptr;
     mapCommonRes_ = nullptr;
     BattlePanelAlpha::reset();
     RuntimeFrameRate::reset();

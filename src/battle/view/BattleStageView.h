@@ -21,6 +21,8 @@ class BattleStageView : public IStageView {
 public:
 
     static constexpr const char* COMMON_TEXTURES = "art_assets/fight/common/textures";
+    static constexpr const char* DIALOG_TEXTURES = "ui_assets/panel/dialog";
+    static constexpr int32_t CHAT_SHOW_MS = 2000;
 
     BattleStageView();
     ~BattleStageView() override;
@@ -29,6 +31,7 @@ public:
                    Done done) override;
     void loadAnimationDescriptions(Done done) override;
     void loadCommonTextures(Done done) override;
+    void loadDialogTextures(Done done) override;
     void loadUnitArt(const std::string& resId, Done done) override;
     void prepareLeaderSkillCutIn() override;
 
@@ -43,9 +46,14 @@ public:
     void moveCameraX(double left, bool fast) override;
     double sceneWidth() const override;
     double sceneScale() const override;
+    double unitToBgY(double y) const override;
+    double bgToUnitY(double y) const override;
+    std::optional<SceneBound> sceneBound() const override;
 
     void addFightWave(int32_t number, Done done) override;
     void addClearBanner(Done done) override;
+    void showChatBubble(BattleUnit& u, const std::string& text) override;
+    void showChatEmoji(BattleUnit& u, const std::string& texture, const std::string& atlas) override;
     void clearBanners() override;
 
     // The scene of the block shown, or null.
@@ -63,6 +71,9 @@ private:
     std::map<int32_t, BattleScenePtr> scenes_;
     BattleScenePtr current_;
     TextureMapPtr mapCommonRes_;
+    TextureMapPtr mapUITextBubble_;
+    // Each unit's chat bubble and emoji leave on their own time; a newer one restarts its unit's time.
+    std::map<const BattleUnit*, TimerHandle> bubbleTimers_, emojiTimers_;
     IBattleSceneStage* sceneStage_ = nullptr;
     std::unique_ptr<BattleSceneStageLink> link_;
     // Expires with the view: a scene answer arriving later finds it gone.

@@ -51,6 +51,42 @@ bool BattleUnitView::playAction(const std::string& code, bool loop) {
     return true;
 }
 
+void BattleUnitView::removeCurrAction(const std::string& code) {
+    if (agent_ && agent_->armature() && agent_->armature()->currentAnimation() == code) agent_->armature()->stop();
+}
+
+bool BattleUnitView::isActionPlaying(const std::string& code) const {
+    return agent_ && agent_->armature() && agent_->armature()->currentAnimation() == code &&
+           agent_->armature()->isPlaying();
+}
+
+void BattleUnitView::setBlockAddRemove(bool v) {
+    if (agent_) agent_->blockAddRemove = v;
+}
+
+void BattleUnitView::freeze() {
+    if (agent_) agent_->pause();
+}
+
+void BattleUnitView::defreeze() {
+    if (agent_) agent_->resume();
+}
+
+void BattleUnitView::hideBarsAndBuffClips(bool) {
+    if (hpBar_->parent()) hpBar_->removeFromParent();
+}
+
+void BattleUnitView::leaveDisplay(bool dispose) { hideBarsAndBuffClips(dispose); }
+
+void BattleUnitView::placeCompanions(const CompanionPlaces& places) {
+    hpBar_->setX(places.barX);
+    hpBar_->setY(places.barY);
+}
+
+void BattleUnitView::showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& obj) {
+    if (auto scene = scene_.lock(); scene && obj) scene->addTextBubble(obj);
+}
+
 void BattleUnitView::refreshHpBar(double pct) {
     const double p = std::isnan(pct) ? 0 : std::clamp(pct, 0.0, 1.0);
     fill_->setScaleX(p);

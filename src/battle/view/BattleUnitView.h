@@ -36,6 +36,17 @@ public:
     ~BattleUnitView() override;
 
     bool playAction(const std::string& code, bool loop) override;
+    void removeCurrAction(const std::string& code) override;
+    bool isActionPlaying(const std::string& code) const override;
+    void setBlockAddRemove(bool v) override;
+    void freeze() override;
+    void defreeze() override;
+    void leaveDisplay(bool dispose) override;
+    void hideBarsAndBuffClips(bool dispose) override;
+    double hpBarWidth() const override { return HP_BAR_WIDTH; }
+    double hpBarHeight() const override { return HP_BAR_HEIGHT; }
+    void placeCompanions(const CompanionPlaces& places) override;
+    void showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& obj) override;
     void refreshHpBar(double pct) override;
     double currentActionHeight() const override;
     double unitWidth() const override;

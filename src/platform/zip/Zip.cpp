@@ -19,9 +19,11 @@ std::string zlibMessage(const char* what, int code, const z_stream& s) {
 }
 }  // namespace
 
-std::vector<uint8_t> compress(std::span<const uint8_t> bytes) {
+std::vector<uint8_t> compress(std::span<const uint8_t> bytes) { return compress(bytes, Z_DEFAULT_COMPRESSION); }
+
+std::vector<uint8_t> compress(std::span<const uint8_t> bytes, int level) {
     z_stream s{};
-    int rc = deflateInit(&s, Z_DEFAULT_COMPRESSION);
+    int rc = deflateInit(&s, level);
     if (rc != Z_OK) throw ZipError(zlibMessage("deflateInit failed", rc, s));
     std::vector<uint8_t> out(deflateBound(&s, static_cast<uLong>(std::min(bytes.size(), size_t{ULONG_MAX}))) + 64);
     size_t inPos = 0, outPos = 0;

@@ -16,6 +16,8 @@ public:
 
 // The whole input as one zlib stream at the default level.
 std::vector<uint8_t> compress(std::span<const uint8_t> bytes);
+// The same at a zlib level: 1 (fastest) to 9 (smallest), -1 the default.
+std::vector<uint8_t> compress(std::span<const uint8_t> bytes, int level);
 
 // Inflates one complete zlib stream. The output never grows past maxOutput bytes: a stream that would produce
 // more raises ZipError instead, so a small hostile input cannot make a large allocation. Bytes after the end of

@@ -184,3 +184,49 @@ TEST_F(BattleSetupTest, LanesAndSafeEdges) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// A scene whose unit layer stands 40 below the background, scaled by 2, with its own camera bound.
+class OffsetView : public IStageView {
+public:
+    std::optional<SceneBound> bound;
+    double unitToBgY(double y) const override { return y + 40; }
+    double bgToUnitY(double y) const override { return y - 40; }
+    double sceneWidth() const override { return 1000; }
+    double sceneScale() const override { return 2; }
+    std::optional<SceneBound> sceneBound() const override { return bound; }
+};
+
+TEST_F(BattleSetupTest, LanesAreCutInTheBackgroundAndTheSceneBoundsTheCameraLast) {
+    auto offset = std::make_shared<OffsetView>();
+    IStageView::install(offset);
+    battle = std::make_shared<BattleStage>();
+    battle->instData(inst);
+    // Area 0..330 in the background: lanes start at unit heights -40, 70 and 180.
+    struct Lane { double y; int lane; };
+    for (Lane c : {Lane{-40, 1}, Lane{69.99, 1}, Lane{70, 2}, Lane{180, 3}})
+        EXPECT_EQ(battle->calculateLine(c.y), c.lane) << c.y;
+    EXPECT_DOUBLE_EQ(battle->calculateLineTopY(2), 70);
+    EXPECT_DOUBLE_EQ(battle->calculateLineCenterY(1), 15);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(battle->calculateLine(battle->calculateLineCenterY(n)), n);
+
+    // The area is 0..2000 at scale 2 (0..4000 on screen); the view is 1000 wide.
+    struct Safe { std::optional<IStageView::SceneBound> bound; double x; bool keep; double out; };
+    const Safe cases[] = {
+        {std::nullopt, -10, true, 0},
+        {std::nullopt, 3500, true, 3000},
+        {std::nullopt, -10, false, -10},
+        {IStageView::SceneBound{100, 3000}, 50, true, 100},   // the scene's left edge wins over the area
+        {IStageView::SceneBound{100, 3000}, 2500, true, 1900}, // and its right edge R - m - w
+        {IStageView::SceneBound{100, 3000}, -10, false, 100},
+    };
+    for (const Safe& c : cases) {
+        offset->bound = c.bound;
+        EXPECT_DOUBLE_EQ(battle->getSafeX(c.x, c.keep), c.out) << c.x << (c.bound ? " with a scene bound" : "");
+    }
+}
+
+}  // namespace
+}  // namespace vt

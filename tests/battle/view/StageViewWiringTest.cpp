@@ -14,6 +14,8 @@
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/WorldClock.h"
 #include "ViewFixture.h"
+#include "display/texture/TextureManager.h"
+#include "support/AtlasFiles.h"
 
 using namespace vt;
 
@@ -140,6 +142,46 @@ TEST_F(StageViewWiringTest, ClipsDimThePanelThroughTheStagesController) {
     view->dispose();
     BattlePanelAlpha::dim();
     EXPECT_EQ(controller.alphas.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageViewWiringTest, EachUnitsEmojiGoesTwoSecondsAfterItsOwnShowingAndBubblesFadeAway) {
+    test::writeAtlasFolder(roots->install, "ui_assets/emoji", "emoji.png", {{"smile", 8, 8}});
+    TextureMapPtr atlas;
+    TextureManager::instance().loadTextures("ui_assets/emoji", TextureLoadedFn([&](const TextureMapPtr& m) { atlas = m; }),
+                                            true);
+    for (int i = 0; i < 10 && !atlas; ++i) step();
+    ASSERT_TRUE(atlas && atlas->count("smile"));
+    const std::string atlasName = atlas->at("smile");
+
+    unit = onStageUnit("armHero");
+    view->addUnit(*unit);
+    auto other = onStageUnit("armHero");
+    view->addUnit(*other);
+    view->showChatEmoji(*unit, "smile", atlasName);
+    ASSERT_TRUE(unit->uiEmoji());
+    EXPECT_EQ(unit->uiEmoji()->parent(), view->scene()->topMostLayer().get());
+    clock->advance(1000);
+    view->showChatEmoji(*other, "smile", atlasName);
+    clock->advance(1000);
+    step();
+    EXPECT_FALSE(unit->uiEmoji()) << "2000 ms after its showing";
+    EXPECT_TRUE(other->uiEmoji()) << "the other keeps its own time";
+    clock->advance(1000);
+    step();
+    EXPECT_FALSE(other->uiEmoji());
+
+    view->showChatBubble(*unit, "你好");
+    ASSERT_TRUE(unit->uiTextBubble());
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_TRUE(unit->uiTextBubble()) << "faded in, it stays";
+    clock->advance(2000);
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_FALSE(unit->uiTextBubble()) << "hidden 2000 ms after its fade-in and dropped when faded out";
+    other->dispose();
 }
 
 }  // namespace
