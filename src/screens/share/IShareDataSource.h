@@ -14,7 +14,7 @@ struct ShareHero {
     std::string dataId;  // its design id
     std::string name;
     int32_t quality = 0, level = 0, star = 0, fightingNumber = 0;
-    std::string artifactName;
+    std::string artifactName{};
     int32_t artifactLevel = 0;  // the artifact's strengthen level
 };
 
