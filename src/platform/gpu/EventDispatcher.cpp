@@ -1,5 +1,7 @@
 #include "platform/gpu/EventDispatcher.h"
 
+#include "platform/runtime/InlineList.h"
+
 namespace vt::gpu {
 
 void EventDispatcher::addEventListener(const std::string& type, const Listener& listener) {
@@ -21,18 +23,20 @@ void EventDispatcher::invokeListeners(Event& event) {
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-    // Every object on the road stays alive until the delivery ends, even if a listener drops it.
-    std::vector<std::shared_ptr<EventDispatcher>> keep;
-    std::vector<EventDispatcher*> road{this};
+    // Every object on the road stays alive until the delivery ends, even if a listener drops it. The road is
+    // held in place for the depths of real screens, so a touch move or a frame event does not allocate.
+    runtime::InlineList<std::shared_ptr<EventDispatcher>, 32> keep;
+    runtime::InlineList<EventDispatcher*, 32> road;
+    road.push_back(this);
     if (event.bubbles())
         for (EventDispatcher* p = bubbleParent(); p; p = p->bubbleParent()) road.push_back(p);
-    for (auto* d : road)
-        if (auto s = d->weak_from_this().lock()) keep.push_back(std::move(s));
+    for (size_t i = 0; i < road.size(); ++i)
+        if (auto s = road[i]->weak_from_this().lock()) keep.push_back(std::move(s));
 
     event.target_ = this;
     event.stopsPropagation_ = event.stopsImmediatePropagation_ = false;
-    for (auto* d : road) {
-        d->invokeListeners(event);
+    for (size_t i = 0; i < road.size(); ++i) {
+        road[i]->invokeListeners(event);
         if (event.stopsPropagation()) break;
     }
     event.currentTarget_ = nullptr;

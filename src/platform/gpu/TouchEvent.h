@@ -18,6 +18,8 @@ public:
 
     const std::vector<Touch>& touches() const { return touches_; }
     int64_t timestamp() const { return timestamp_; }
+    // Gives the list back once delivered, so its owner can reuse the storage for the next event.
+    std::vector<Touch> takeTouches() { return std::move(touches_); }
 
     // The first touch on the target (or inside it) in the phase (any phase when none given), or null.
     const Touch* getTouch(const DisplayObject* target, std::optional<TouchPhase> phase = std::nullopt) const {

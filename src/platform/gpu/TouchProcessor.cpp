@@ -28,11 +28,15 @@ void TouchProcessor::touch(int id, TouchPhase phase, double stageX, double stage
         if (tid == id) t.timestamp = now;
     }
     DisplayObjectPtr target = it->second.target;
-    std::vector<Touch> all;
+    // A touch raised from inside a listener finds the spare storage taken and makes its own.
+    std::vector<Touch> all = std::move(spare_);
+    all.clear();
     for (auto& [tid, t] : touches_) all.push_back(t);
     if (phase == TouchPhase::ENDED) touches_.erase(it);
     TouchEvent e(std::move(all), now);
     target->dispatchEvent(e);
+    spare_ = e.takeTouches();
+    spare_.clear();  // the targets are not held past their event
 }
 
 void TouchProcessor::cancelAll() {

@@ -3,6 +3,7 @@
 // when nothing else is hit), and its moves and its end go to that same object, wherever they happen.
 // Every change is delivered at once; the stationary touches ride along in the event.
 #include <map>
+#include <vector>
 
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchEvent.h"
@@ -24,6 +25,8 @@ public:
 private:
     Stage& stage_;
     std::map<int, Touch> touches_;
+    // The storage of the last event's list, reused so that a move does not allocate.
+    std::vector<Touch> spare_;
 };
 
 }  // namespace vt::gpu

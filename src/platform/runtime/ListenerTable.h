@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/InlineList.h"
+
 namespace vt::runtime {
 
 template <class Listener>
@@ -62,11 +64,15 @@ public:
     void call(std::string_view type, Stop&& stop, A&&... args) {
         auto it = table_.find(type);
         if (it == table_.end()) return;
-        const auto snapshot = it->second;  // listeners may change the table, or the table's owner may go
-        for (const auto& e : snapshot) {
-            if (e->removed) continue;
-            Listener fn = e->fn;  // the entry may be dropped while its listener runs
-            fn(args...);
+        // Listeners may change the table, or the table's owner may go: the call walks a snapshot, whose holds
+        // also keep each entry (and so its function) alive while its listener runs. Held in place for the
+        // usual few listeners, so a delivery does not allocate.
+        InlineList<std::shared_ptr<Entry>, 8> snapshot;
+        for (const auto& e : it->second) snapshot.push_back(e);
+        for (size_t i = 0; i < snapshot.size(); ++i) {
+            const Entry& e = *snapshot[i];
+            if (e.removed) continue;
+            e.fn(args...);
             if (stop()) break;
         }
     }

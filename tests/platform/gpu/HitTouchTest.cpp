@@ -183,3 +183,57 @@ TEST(Touch, TargetRemovedDuringTheTouchStillGetsItsEnd) {
     tp.touch(0, TouchPhase::ENDED, 5, 5);
     EXPECT_EQ(seen, (std::vector<TouchPhase>{TouchPhase::BEGAN, TouchPhase::ENDED}));
 }
+
+TEST(Touch, ATouchRaisedFromAListenerLeavesTheEventUnderWayWhole) {
+    auto stage = Stage::create(200, 200);
+    auto q = Quad::create(50, 50);
+    stage->addChild(q);
+    TouchProcessor tp(*stage);
+    std::vector<std::vector<int>> heard;  // the ids each event holds, once its listener has run
+    bool nested = false;
+    q->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        auto* te = e.as<TouchEvent>();
+        if (!nested && te->touches().front().phase == TouchPhase::MOVED) {
+            nested = true;
+            tp.touch(1, TouchPhase::BEGAN, 20, 20);  // a second finger, delivered inside this delivery
+        }
+        std::vector<int> ids;
+        for (const auto& t : te->touches()) ids.push_back(t.id);
+        heard.push_back(ids);
+    });
+    tp.touch(0, TouchPhase::BEGAN, 5, 5);
+    tp.touch(0, TouchPhase::MOVED, 6, 6);
+    tp.touch(0, TouchPhase::MOVED, 7, 7);
+    EXPECT_EQ(heard, (std::vector<std::vector<int>>{{0}, {0, 1}, {0}, {0, 1}}));
+}
+
+TEST(Touch, AnEventHoldsItsTargetOnlyWhileItIsDelivered) {
+    auto stage = Stage::create(100, 100);
+    auto q = Quad::create(50, 50);
+    stage->addChild(q);
+    TouchProcessor tp(*stage);
+    tp.touch(0, TouchPhase::BEGAN, 5, 5);
+    tp.touch(0, TouchPhase::ENDED, 5, 5);
+    std::weak_ptr<DisplayObject> gone = q;
+    q->removeFromParent();
+    q.reset();
+    EXPECT_TRUE(gone.expired());
+}
+
+TEST(Touch, EveryAncestorOfADeepTreeHearsTheBubblingTouch) {
+    auto stage = Stage::create(100, 100);
+    std::vector<std::shared_ptr<Sprite>> chain;
+    int heard = 0;
+    DisplayObjectContainer* parent = stage.get();
+    for (int i = 0; i < 70; ++i) {  // deeper than any screen, so the road outgrows its in-place part
+        auto s = Sprite::create();
+        s->addEventListener(TouchEvent::TOUCH, [&](Event&) { ++heard; });
+        parent->addChild(s);
+        parent = s.get();
+        chain.push_back(s);
+    }
+    parent->addChild(Quad::create(10, 10));
+    TouchProcessor tp(*stage);
+    tp.touch(0, TouchPhase::BEGAN, 5, 5);
+    EXPECT_EQ(heard, 70);
+}

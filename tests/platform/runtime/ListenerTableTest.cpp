@@ -81,3 +81,22 @@ TEST(ListenerTable, StopAndTheTableGoingDuringACall) {
     raw->call("x", never, heard);  // the listener destroys the table it runs from
     EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
 }
+
+TEST(ListenerTable, ALongListKeepsTheSameRulesDuringACall) {
+    // More listeners than a call holds in place: the snapshot spills over, and the rules stay.
+    auto t = std::make_unique<Table>();
+    Table* raw = t.get();
+    std::vector<std::string> heard;
+    t->add("x", named(0, "first", [&] { raw->remove("x", named(10, "10")); }));
+    for (int i = 1; i < 12; ++i) t->add("x", named(i, std::to_string(i)));
+    // One that takes itself out and still reads what it holds after that.
+    const std::string self = "self";
+    t->add("x", L::keyed(reinterpret_cast<void*>(0x10), 99, [raw, self](std::vector<std::string>& h) {
+        raw->remove("x", L::keyed(reinterpret_cast<void*>(0x10), 99, [](std::vector<std::string>&) {}));
+        h.push_back(self);
+    }));
+    t->add("x", named(12, "last", [&] { t.reset(); }));
+    t->call("x", never, heard);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "self",
+                                               "last"}));
+}
