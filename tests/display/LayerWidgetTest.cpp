@@ -143,6 +143,24 @@ TEST(LayerWidget, RemovalAndReAdding) {
     EXPECT_EQ(plain->parent(), root.get());
 }
 
+TEST(LayerWidget, APlainObjectOnAWidgetThatIsNoRootIsDrawnFromItsTopLayer) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    auto w = widget();
+    piece(w, L::Bottom, "w.frame");
+    auto plain = gpu::Quad::create(1, 1);
+    plain->setName("w.plain");
+    auto late = gpu::Quad::create(1, 1);
+    late->setName("w.late");
+    EXPECT_EQ(w->addChild(plain), nullptr);  // before the merge
+    EXPECT_EQ(plain->parent(), w->panelTopLayer().get());
+    root->addChild(w);
+    EXPECT_EQ(w->addLayerChildAt(late, 0), nullptr);  // after it
+    EXPECT_EQ(late->parent(), w->panelTopLayer().get());
+    // Both are drawn with the widget's pieces, from the root's top layer.
+    EXPECT_EQ(drawOrder(*root->panelTopLayer()), (std::vector<std::string>{"w.plain", "w.late"}));
+    EXPECT_EQ(drawOrder(*root->panelBottomLayer()), std::vector<std::string>{"w.frame"});
+}
+
 TEST(LayerWidget, AddLayerChildAtIndexPerLayer) {
     auto root = std::make_shared<GpuContentDisplayBase>();
     auto a = widget(), b = widget();

@@ -137,101 +137,97 @@ std::shared_ptr<UIGrid3Manager> GpuLayerDisplayBase::addUIGrid3(GpuContentDispla
     return g;
 }
 
-std::shared_ptr<GpuLayerDisplayBase> GpuLayerDisplayBase::addCommonBg(GpuContentDisplayBase* c,
-                                                                      const CommonBgArgs& a) {
-    if (!guarded(c)) return nullptr;
-    const double w = a.width, h = a.height;
-    auto b = std::make_shared<GpuLayerDisplayBase>();
-    const auto& bottom = b->panelBottomLayer();
-    const auto& upper = a.onTop ? b->panelTopLayer() : b->panelBottomLayer();
-    auto put = [&](const gpu::SpritePtr& layer, const gpu::DisplayObjectPtr& o) {
-        if (o) layer->addChild(o);
-    };
-    auto image = [&](const std::string& name, double ix, double iy) {
-        auto img = imageOf(c, name);
-        if (!img) {
-            Utility::debug(this, "窗口背景贴图缺失：" + name);
-            return img;
+namespace {
+// The window background of addCommonBg, built in the order it is drawn: the body and its shadow, the border,
+// the texture tiles and the highlight on the lower layer; the inner glow and the arrow strips above.
+class CommonBgBuilder {
+public:
+    CommonBgBuilder(const GpuLayerDisplayBase* owner, GpuContentDisplayBase* c, const CommonBgArgs& a)
+        : owner_(owner), c_(c), w_(a.width), h_(a.height), geo_(CommonBgLayout::compute(a.width, a.height)) {}
+
+    void body(const gpu::SpritePtr& layer) {
+        auto body = std::make_shared<UIGrid9Manager>(pieces(c_, "bg_grid9_0", 9));
+        body->setSize(static_cast<int32_t>(w_), static_cast<int32_t>(h_));
+        body->setAlpha(0.8);
+        layer->addChild(body);
+
+        auto shadow = std::make_shared<UIGrid3Manager>(pieces(c_, "bg_shadow_grid9_0", 3), true);
+        shadow->setSize(static_cast<int32_t>(w_ - 22), static_cast<int32_t>(h_ - 22));
+        shadow->setX(11);
+        shadow->setY(11);
+        shadow->setHeight(h_ - 22);
+        shadow->setAlpha(0.8);
+        layer->addChild(shadow);
+    }
+
+    void border(const gpu::SpritePtr& layer) {
+        put(layer, image("bg_border_arrow", -1, -1));
+        if (auto a = image("bg_border_arrow", w_ + 1, h_ + 1)) {
+            a->setScaleX(-1);
+            a->setScaleY(-1);
+            layer->addChild(a);
         }
-        img->setX(ix);
-        img->setY(iy);
-        return img;
-    };
-    const auto geo = CommonBgLayout::compute(w, h);
-
-    auto body = std::make_shared<UIGrid9Manager>(pieces(c, "bg_grid9_0", 9));
-    body->setSize(static_cast<int32_t>(w), static_cast<int32_t>(h));
-    body->setAlpha(0.8);
-    put(bottom, body);
-
-    auto shadow = std::make_shared<UIGrid3Manager>(pieces(c, "bg_shadow_grid9_0", 3), true);
-    shadow->setSize(static_cast<int32_t>(w - 22), static_cast<int32_t>(h - 22));
-    shadow->setX(11);
-    shadow->setY(11);
-    shadow->setHeight(h - 22);
-    shadow->setAlpha(0.8);
-    put(bottom, shadow);
-
-    put(bottom, image("bg_border_arrow", -1, -1));
-    if (auto a = image("bg_border_arrow", w + 1, h + 1)) {
-        a->setScaleX(-1);
-        a->setScaleY(-1);
-        put(bottom, a);
+        if (auto e = image("bg_border_y", 5, 21)) {
+            e->setHeight(geo_.edgeY);
+            layer->addChild(e);
+        }
+        if (auto e = image("bg_border_y", 0, 0)) {
+            e->setScaleY(-1);
+            auto holder = gpu::Sprite::create();
+            holder->addChild(e);
+            holder->setHeight(geo_.edgeY);
+            holder->setX(w_ - 7);
+            holder->setY(h_ - 21);
+            layer->addChild(holder);
+        }
+        if (auto e = image("bg_border_x", 20, 5)) {
+            e->setWidth(geo_.edgeX);
+            layer->addChild(e);
+        }
+        if (auto e = image("bg_border_x", 0, 0)) {
+            e->setScaleX(-1);
+            auto holder = gpu::Sprite::create();
+            holder->addChild(e);
+            holder->setWidth(geo_.edgeX);
+            holder->setX(w_ - 20);
+            holder->setY(h_ - 6);
+            layer->addChild(holder);
+        }
     }
 
-    if (auto e = image("bg_border_y", 5, 21)) {
-        e->setHeight(geo.edgeY);
-        put(bottom, e);
-    }
-    if (auto e = image("bg_border_y", 0, 0)) {
-        e->setScaleY(-1);
-        auto holder = gpu::Sprite::create();
-        holder->addChild(e);
-        holder->setHeight(geo.edgeY);
-        holder->setX(w - 7);
-        holder->setY(h - 21);
-        put(bottom, holder);
-    }
-    if (auto e = image("bg_border_x", 20, 5)) {
-        e->setWidth(geo.edgeX);
-        put(bottom, e);
-    }
-    if (auto e = image("bg_border_x", 0, 0)) {
-        e->setScaleX(-1);
-        auto holder = gpu::Sprite::create();
-        holder->addChild(e);
-        holder->setWidth(geo.edgeX);
-        holder->setX(w - 20);
-        holder->setY(h - 6);
-        put(bottom, holder);
+    void textureTiles(const gpu::SpritePtr& layer) {
+        for (const auto& t : geo_.tiles) {
+            auto tile = image("common_bg_texture_grid9", t.x, t.y);
+            if (!tile) break;
+            tile->setTexCoords(0, gpu::Point(0, 0));
+            tile->setTexCoords(1, gpu::Point(t.u, 0));
+            tile->setTexCoords(2, gpu::Point(0, t.v));
+            tile->setTexCoords(3, gpu::Point(t.u, t.v));
+            tile->setWidth(t.width);
+            tile->setHeight(t.height);
+            tile->setAlpha(0.2);
+            layer->addChild(tile);
+        }
     }
 
-    for (const auto& t : geo.tiles) {
-        auto tile = image("common_bg_texture_grid9", t.x, t.y);
-        if (!tile) break;
-        tile->setTexCoords(0, gpu::Point(0, 0));
-        tile->setTexCoords(1, gpu::Point(t.u, 0));
-        tile->setTexCoords(2, gpu::Point(0, t.v));
-        tile->setTexCoords(3, gpu::Point(t.u, t.v));
-        tile->setWidth(t.width);
-        tile->setHeight(t.height);
-        tile->setAlpha(0.2);
-        put(bottom, tile);
+    void highlight(const gpu::SpritePtr& layer) {
+        if (auto hl = image("top_highlight_bg", 0, 10)) {
+            if (auto hw = CommonBgLayout::highlightWidth(w_)) hl->setWidth(*hw);
+            hl->setX(static_cast<int32_t>((w_ - hl->width()) / 2));
+            layer->addChild(hl);
+        }
     }
 
-    if (auto hl = image("top_highlight_bg", 0, 10)) {
-        if (auto hw = CommonBgLayout::highlightWidth(w)) hl->setWidth(*hw);
-        hl->setX(static_cast<int32_t>((w - hl->width()) / 2));
-        put(bottom, hl);
+    void innerGlow(const gpu::SpritePtr& layer) {
+        auto glow = std::make_shared<UIGrid9Manager>(pieces(c_, "bg_Inner_glow_grid9_0", 9));
+        glow->setSize(static_cast<int32_t>(w_ - 24), static_cast<int32_t>(h_ - 24));
+        glow->setX(12);
+        glow->setY(12);
+        layer->addChild(glow);
     }
 
-    auto glow = std::make_shared<UIGrid9Manager>(pieces(c, "bg_Inner_glow_grid9_0", 9));
-    glow->setSize(static_cast<int32_t>(w - 24), static_cast<int32_t>(h - 24));
-    glow->setX(12);
-    glow->setY(12);
-    put(upper, glow);
-
-    auto strip = [&](const std::string& name, double sy) {
+    // An arrow strip: the picture and its mirror, stretched over the width.
+    void arrowStrip(const gpu::SpritePtr& layer, const std::string& name, double y) {
         auto holder = gpu::Sprite::create();
         if (auto a = image(name, 0, 0)) holder->addChild(a);
         if (auto m = image(name, 802, 0)) {
@@ -239,12 +235,49 @@ std::shared_ptr<GpuLayerDisplayBase> GpuLayerDisplayBase::addCommonBg(GpuContent
             holder->addChild(m);
         }
         holder->setX(9);
-        holder->setY(sy);
-        holder->setWidth(w - 20);
-        put(upper, holder);
-    };
-    if (a.showTopBg) strip("bg_top_arrow_grid9", 10);
-    strip("bg_bottom_arrow_grid9", h - 16);
+        holder->setY(y);
+        holder->setWidth(w_ - 20);
+        layer->addChild(holder);
+    }
+
+    double height() const { return h_; }
+
+private:
+    static void put(const gpu::SpritePtr& layer, const gpu::DisplayObjectPtr& o) {
+        if (o) layer->addChild(o);
+    }
+    gpu::ImagePtr image(const std::string& name, double x, double y) const {
+        auto img = imageOf(c_, name);
+        if (!img) {
+            Utility::debug(owner_, "窗口背景贴图缺失：" + name);
+            return img;
+        }
+        img->setX(x);
+        img->setY(y);
+        return img;
+    }
+
+    const GpuLayerDisplayBase* owner_;
+    GpuContentDisplayBase* c_;
+    double w_, h_;
+    CommonBgLayout geo_;
+};
+}  // namespace
+
+std::shared_ptr<GpuLayerDisplayBase> GpuLayerDisplayBase::addCommonBg(GpuContentDisplayBase* c,
+                                                                      const CommonBgArgs& a) {
+    if (!guarded(c)) return nullptr;
+    auto b = std::make_shared<GpuLayerDisplayBase>();
+    const auto& lower = b->panelBottomLayer();
+    const auto& upper = a.onTop ? b->panelTopLayer() : b->panelBottomLayer();
+    CommonBgBuilder bg(this, c, a);
+    bg.body(lower);
+    bg.border(lower);
+    bg.textureTiles(lower);
+    bg.highlight(lower);
+    bg.innerGlow(upper);
+    if (a.showTopBg) bg.arrowStrip(upper, "bg_top_arrow_grid9", 10);
+    bg.arrowStrip(upper, "bg_bottom_arrow_grid9", bg.height() - 16);
 
     b->setTouchable(false);
     b->setX(a.x);

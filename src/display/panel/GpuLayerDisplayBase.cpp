@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/base/Utility.h"
+
 namespace vt {
 
 namespace {
@@ -18,6 +20,18 @@ constexpr GpuLayerDisplayBase::Layer kMergeOrder[] = {
     GpuLayerDisplayBase::HeroIcons, GpuLayerDisplayBase::Item,    GpuLayerDisplayBase::Skill,
     GpuLayerDisplayBase::PetIcons};
 }  // namespace
+
+void GpuLayerDisplayBase::addPlainChild(const gpu::DisplayObjectPtr& o) {
+    if (!o) return;
+    // Only a layer root shows its own children: on any other widget a plain object would never be drawn, so it
+    // goes on the top layer, which travels with the widget wherever it is merged.
+    if (layers_[Bottom]->parent() == this) {
+        gpu::Sprite::addChild(o);
+        return;
+    }
+    Utility::debug(this, "addChild: a plain object on a widget that is not a layer root goes on its top layer");
+    layers_[Top]->addChild(o);
+}
 
 const std::array<std::string, 5>& GpuLayerDisplayBase::iconKeys() {
     static const std::array<std::string, 5> keys = {"equips", "heroicons", "item", "skill", "peticons"};
@@ -113,7 +127,7 @@ void GpuLayerDisplayBase::setHeight(double h) {
 gpu::DisplayObjectPtr GpuLayerDisplayBase::addChild(const gpu::DisplayObjectPtr& o) {
     auto w = asLayered(o);
     if (!w) {
-        if (o) gpu::Sprite::addChild(o);
+        addPlainChild(o);
         return nullptr;
     }
     keepMerged(w);
@@ -130,7 +144,7 @@ void GpuLayerDisplayBase::keepMerged(const std::shared_ptr<GpuLayerDisplayBase>&
 gpu::DisplayObjectPtr GpuLayerDisplayBase::addLayerChildAt(const gpu::DisplayObjectPtr& o, int index) {
     auto w = asLayered(o);
     if (!w) {
-        if (o) gpu::Sprite::addChild(o);
+        addPlainChild(o);
         return nullptr;
     }
     keepMerged(w);

@@ -134,7 +134,8 @@ public:
 
     // --- merging
     // A layered widget: its layers join this widget's layers of the same name (answer: o). Any other object
-    // becomes a plain child of this widget's own container (answer: null, although it was added).
+    // becomes a plain child of a layer root's own container, or goes on the top layer of any other widget,
+    // whose own container is never drawn (answer: null, although it was added).
     gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o);
     // The same with each layer inserted at index of this widget's layer (appended when the layer is shorter).
     gpu::DisplayObjectPtr addLayerChildAt(const gpu::DisplayObjectPtr& o, int index);
@@ -160,6 +161,7 @@ private:
             if (withAni || i != Ani) f(*layers_[i]);
     }
     bool guarded(GpuContentDisplayBase* c) const;
+    void addPlainChild(const gpu::DisplayObjectPtr& o);
     gpu::ImagePtr placeImage(GpuContentDisplayBase* c, const ImageArgs& a, const gpu::SpritePtr& layer);
     gpu::DisplayObjectPtr placeButton(GpuContentDisplayBase* c, const ButtonArgs& a, const char* common,
                                       const char* highlight, bool onTop);
