@@ -47,18 +47,106 @@ int32_t readRewardParam(const RewardParams& params, const std::string& key) {
     return 0;
 }
 
-RewardUiDataPtr RewardData::readUiData() const {
+namespace {
+// The steps of readUiData by reward type. Each fills the view from the design tables and answers false when
+// a design the view needs is missing (readUiData then logs and answers null).
+bool fillItem(const RewardData& r, RewardUiData& ui) {
+    auto item = ItemContainer::instance()->readItem(r.type, r.rewardDataID);
+    if (!item) {
+        Utility::error(&r, "ItemData not exist, dataId:" + r.rewardDataID + "  type: " + std::to_string(r.type));
+        return false;
+    }
+    if (!item->icons) {
+        Utility::debug(&r, "ItemData.icons not exist, dataId:" + r.rewardDataID);
+    } else {
+        ui.smallResID = item->icon("1");
+        ui.commonResID = item->icon("2");
+    }
+    ui.quality = item->quality;
+    if (ui.name.empty()) ui.name = item->name;
+    if (ui.description.empty()) ui.description = item->description;
+    if (!item->tips.empty()) ui.tipsDes = item->tips;
+    return true;
+}
+
+bool fillEquip(const RewardData& r, RewardUiData& ui) {
+    auto equip = EquipContainer::instance()->readEquipData(r.rewardDataID);
+    if (!equip) return false;
+    ui.smallResID = icon(equip->icons, "1");
+    ui.commonResID = icon(equip->icons, "2");
+    return true;
+}
+
+bool fillHero(const RewardData& r, RewardUiData& ui) {
+    auto heroes = HeroContainer::instance();
+    auto hero = heroes->readHeroData(r.rewardDataID);
+    if (!hero) return false;
+    const int32_t q = heroes->readQuality(r.readStrengthenCount());
+    auto shown = hero->readQualityData(q);
+    auto first = hero->readQualityData(1);
+    if (!shown || !first) return false;
+    if (ui.name.empty()) ui.name = shown->name;
+    if (ui.description.empty()) ui.description = shown->description;
+    if (ui.tipsDes.empty()) ui.tipsDes = shown->description;
+    ui.smallResID = first->icon("1");
+    ui.commonResID = first->icon("2");
+    ui.params["4"] = amf::Value(hero->profession);
+    ui.quality = q;
+    return true;
+}
+
+bool fillHeroFragment(const RewardData& r, RewardUiData& ui) {
+    auto heroes = HeroContainer::instance();
+    auto hero = heroes->readHeroData(r.rewardDataID);
+    if (!hero) return false;
+    auto first = hero->readQualityData(1);
+    if (!first) return false;
+    auto frag = heroes->readfragments(r.rewardDataID);
+    if (!frag) return false;
+    if (ui.name.empty()) {
+        if (!frag->name.empty()) ui.name = frag->name;
+        else
+            ui.name = StringTableManager::replaceString2(StringTableManager::instance().getValue("HERO_FRAGMENT_NAME"),
+                                                         "{hero_name}", first->name);
+    }
+    const std::string fragDes = !frag->description.empty() ? frag->description : first->description;
+    if (ui.description.empty()) ui.description = fragDes;
+    if (ui.tipsDes.empty()) ui.tipsDes = fragDes;
+    ui.smallResID = first->icon("1");
+    ui.commonResID = first->icon("2");
+    ui.params["4"] = amf::Value(hero->profession);
+    return true;
+}
+
+bool fillTrinket(const RewardData& r, RewardUiData& ui) {
+    auto t = EquipContainer::instance()->readTrinketData(r.rewardDataID);
+    if (!t) return false;
+    ui.smallResID = icon(t->icons, "1");
+    ui.commonResID = icon(t->icons, "2");
+    ui.quality = t->quality;
+    if (ui.name.empty()) ui.name = t->name;
+    return true;
+}
+
+// What every view carries, whatever the type: the record's own texts, the owned and the granted amount.
+RewardUiDataPtr commonView(const RewardData& r) {
     auto ui = std::make_shared<RewardUiData>();
-    ui->type = type;
-    ui->name = name;
-    ui->description = description;
-    ui->tipsDes = description;
-    ui->rewardDataID = rewardDataID;
-    ui->params = params;
+    ui->type = r.type;
+    ui->name = r.name;
+    ui->description = r.description;
+    ui->tipsDes = r.description;
+    ui->rewardDataID = r.rewardDataID;
+    ui->params = r.params;
     const auto& user = UserManager::instance().user;
-    ui->curAmount = user ? user->readMaterialAmount(this) : 0;
-    ui->designAmount = amountMax;
-    ui->quality = readQuality();
+    ui->curAmount = user ? user->readMaterialAmount(&r) : 0;
+    ui->designAmount = r.amountMax;
+    ui->quality = r.readQuality();
+    return ui;
+}
+}  // namespace
+
+RewardUiDataPtr RewardData::readUiData() const {
+    auto ui = commonView(*this);
     const std::string who = " name:" + name + " id:" + id;
     auto fail = [&]() -> RewardUiDataPtr {
         Utility::error(this, "readUiData fail, type:" + std::to_string(type) + " rewardDataID:" + rewardDataID);
@@ -71,78 +159,21 @@ RewardUiDataPtr RewardData::readUiData() const {
         case Constant::ITEM_TYPE_CURRENCY_MONEY:
             if (ui->name.empty()) ui->name = StringTableManager::instance().getValue("COMMON_MONEY");
             break;
-        case 601: case 602: case 603: case 604: case 605: case 608: {
-            auto item = ItemContainer::instance()->readItem(type, rewardDataID);
-            if (!item) {
-                Utility::error(this, "ItemData not exist, dataId:" + rewardDataID + "  type: " + std::to_string(type));
-                return nullptr;
-            }
-            if (!item->icons) {
-                Utility::debug(this, "ItemData.icons not exist, dataId:" + rewardDataID);
-            } else {
-                ui->smallResID = item->icon("1");
-                ui->commonResID = item->icon("2");
-            }
-            ui->quality = item->quality;
-            if (ui->name.empty()) ui->name = item->name;
-            if (ui->description.empty()) ui->description = item->description;
-            if (!item->tips.empty()) ui->tipsDes = item->tips;
+        case 601: case 602: case 603: case 604: case 605: case 608:
+            if (!fillItem(*this, *ui)) return nullptr;  // logged with its own line
             break;
-        }
-        case Constant::ITEM_TYPE_EQUIP: {
-            auto equip = EquipContainer::instance()->readEquipData(rewardDataID);
-            if (!equip) return fail();
-            ui->smallResID = icon(equip->icons, "1");
-            ui->commonResID = icon(equip->icons, "2");
+        case Constant::ITEM_TYPE_EQUIP:
+            if (!fillEquip(*this, *ui)) return fail();
             break;
-        }
-        case Constant::ITEM_TYPE_HERO: {
-            auto heroes = HeroContainer::instance();
-            auto hero = heroes->readHeroData(rewardDataID);
-            if (!hero) return fail();
-            const int32_t q = heroes->readQuality(readStrengthenCount());
-            auto r = hero->readQualityData(q);
-            auto r1 = hero->readQualityData(1);
-            if (!r || !r1) return fail();
-            if (ui->name.empty()) ui->name = r->name;
-            if (ui->description.empty()) ui->description = r->description;
-            if (ui->tipsDes.empty()) ui->tipsDes = r->description;
-            ui->smallResID = r1->icon("1");
-            ui->commonResID = r1->icon("2");
-            ui->params["4"] = amf::Value(hero->profession);
-            ui->quality = q;
+        case Constant::ITEM_TYPE_HERO:
+            if (!fillHero(*this, *ui)) return fail();
             break;
-        }
-        case Constant::ITEM_TYPE_HERO_FRAGMENT: {
-            auto heroes = HeroContainer::instance();
-            auto hero = heroes->readHeroData(rewardDataID);
-            if (!hero) return fail();
-            auto r1 = hero->readQualityData(1);
-            if (!r1) return fail();
-            auto frag = heroes->readfragments(rewardDataID);
-            if (!frag) return fail();
-            if (ui->name.empty()) {
-                if (!frag->name.empty()) ui->name = frag->name;
-                else
-                    ui->name = StringTableManager::replaceString2(StringTableManager::instance().getValue("HERO_FRAGMENT_NAME"), "{hero_name}", r1->name);
-            }
-            const std::string fragDes = !frag->description.empty() ? frag->description : r1->description;
-            if (ui->description.empty()) ui->description = fragDes;
-            if (ui->tipsDes.empty()) ui->tipsDes = fragDes;
-            ui->smallResID = r1->icon("1");
-            ui->commonResID = r1->icon("2");
-            ui->params["4"] = amf::Value(hero->profession);
+        case Constant::ITEM_TYPE_HERO_FRAGMENT:
+            if (!fillHeroFragment(*this, *ui)) return fail();
             break;
-        }
-        case Constant::ITEM_TYPE_TRINKET: {
-            auto t = EquipContainer::instance()->readTrinketData(rewardDataID);
-            if (!t) return fail();
-            ui->smallResID = icon(t->icons, "1");
-            ui->commonResID = icon(t->icons, "2");
-            ui->quality = t->quality;
-            if (ui->name.empty()) ui->name = t->name;
+        case Constant::ITEM_TYPE_TRINKET:
+            if (!fillTrinket(*this, *ui)) return fail();
             break;
-        }
         case 0:
             // A record without its type (the reply left it out): logged and skipped by every list, so the reply
             // around it is still applied whole.
