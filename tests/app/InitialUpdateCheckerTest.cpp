@@ -302,6 +302,23 @@ TEST_F(InitialUpdateCheckerTest, ThreeFailingServersAreTriedFourThreeAndThreeTim
     EXPECT_EQ(host->hideLoadingCalls, 1);
 }
 
+TEST_F(InitialUpdateCheckerTest, ACheckerDroppedWhileItsRetryWaitsIsNeverCalledAgain) {
+    server.failTimes("/versions/codeVersion", 100, 503);
+    roots.putInstall("versions/codeVersion", "1.0\n");
+    checker().checkCodeUpdate(true);
+    // The first try and the immediate second one fail; the third waits 2 s.
+    for (int i = 0; i < 20 && server.count("/versions/codeVersion") < 2; ++i) {
+        step(50);
+        while (client.pending() > 0) client.poll(50);
+    }
+    ASSERT_EQ(server.count("/versions/codeVersion"), 2);
+    for (int i = 0; i < 3; ++i) step(50);
+    InitialUpdateChecker::resetForTests();  // its scheduled work goes with it
+    EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u);
+    for (int i = 0; i < 40; ++i) step(100);
+    EXPECT_EQ(server.count("/versions/codeVersion"), 2);
+}
+
 TEST_F(InitialUpdateCheckerTest, UnreachableServerMovesOnToTheNextOne) {
     // Nothing listens on port 1 of the loopback address.
     host->cdn = CdnInfo{{"http://127.0.0.1:1", server.base().substr(0, server.base().size() - 1)}, std::nullopt};

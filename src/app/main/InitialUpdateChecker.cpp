@@ -57,13 +57,7 @@ std::unique_ptr<InitialUpdateChecker>& holder() {
 
 void InitialUpdateChecker::resetForTests() {
     auto& h = holder();
-    if (h) {
-        auto& t = GlobalTimer::instance();
-        t.removeCallback(TimerFn::keyed(h.get(), kPollTag, [] {}));
-        t.removeCallback(TimerFn::keyed(h.get(), kWriteTag, [] {}));
-        t.removeCallback(TimerFn::keyed(h.get(), kRetireTag, [] {}));
-        if (h->listRequest_) h->client_->cancel(h->listRequest_);
-    }
+    if (h && h->listRequest_) h->client_->cancel(h->listRequest_);
     h.reset();
 }
 
@@ -147,21 +141,17 @@ void InitialUpdateChecker::clearStorageIfNeeded() {
 void InitialUpdateChecker::clearStorage() { StorageFolder::clear(); }
 
 void InitialUpdateChecker::ensurePolling() {
-    if (polling_) return;
+    if (poll_.pending()) return;
     auto t = std::make_shared<GlobalTimerStruct>();
     t->byRealTime = false;
     t->frameInterval = 1;
     t->bLoop = true;
-    GlobalTimer::instance().addCallback(TimerFn::keyed(this, kPollTag, [this] { pollFrame(); }), t);
-    polling_ = GlobalTimer::instance().hasCallback(TimerFn::keyed(this, kPollTag, [] {}));
+    poll_ = GlobalTimer::instance().addOwnedCallback(TimerFn::keyed(this, kPollTag, [this] { pollFrame(); }), t);
 }
 
 void InitialUpdateChecker::pollFrame() {
     if (listRequest_) client_->poll(0);
-    if (!listRequest_ && polling_) {
-        GlobalTimer::instance().removeCallback(TimerFn::keyed(this, kPollTag, [] {}));
-        polling_ = false;
-    }
+    if (!listRequest_) poll_.reset();
 }
 
 void InitialUpdateChecker::requestList(ListFile which) {
@@ -199,7 +189,7 @@ void InitialUpdateChecker::onListIOError(ListFile which, const http::Response& r
         int32_t delay = reconnect_ == 0 ? 0 : RECONNECT_INTERVAL;
         Utility::debug(this, "正在试图重新加载版本号文件 " + std::to_string(reconnect_));
         ++reconnect_;
-        GlobalTimer::instance().addDelayedCallback(TimerFn(retry), delay, true);
+        retry_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(retry), delay, true);
         return;
     }
     Utility::debug(this, "发生致命错误！无法连接服务器，重试次数已用尽。");
@@ -207,7 +197,7 @@ void InitialUpdateChecker::onListIOError(ListFile which, const http::Response& r
         currentServer_ = cdnList_[nextServer_++];
         // The switch itself counts as the new server's first try: it gets three in all.
         reconnect_ = 1;
-        GlobalTimer::instance().addDelayedCallback(TimerFn(retry), 0, true);
+        retry_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(retry), 0, true);
         return;
     }
     if (which == ListFile::CodeVersion) Utility::error(this, "加载code version异常，重连次数用尽！");
@@ -439,7 +429,7 @@ void InitialUpdateChecker::writeSpread(std::vector<BinBatchLoaderInfo> files, st
         t->byRealTime = false;
         t->frameInterval = 1;
         t->bLoop = true;
-        GlobalTimer::instance().addCallback(TimerFn::keyed(this, kWriteTag, [this, gen] { writeSome(gen); }), t);
+        write_ = GlobalTimer::instance().addOwnedCallback(TimerFn::keyed(this, kWriteTag, [this, gen] { writeSome(gen); }), t);
     }
 }
 
@@ -457,13 +447,13 @@ void InitialUpdateChecker::writeSome(uint64_t gen) {
     if (w.next < w.files.size()) return;
     auto then = std::move(w.then);
     writing_.reset();
-    GlobalTimer::instance().removeCallback(TimerFn::keyed(this, kWriteTag, [] {}));
+    write_.reset();
     if (then) then();
 }
 
 void InitialUpdateChecker::stopWriting() {
     writing_.reset();
-    GlobalTimer::instance().removeCallback(TimerFn::keyed(this, kWriteTag, [] {}));
+    write_.reset();
 }
 
 void InitialUpdateChecker::finish() {
@@ -496,7 +486,7 @@ void InitialUpdateChecker::retire(std::unique_ptr<BinBatchLoader>& batch) {
     if (!batch) return;
     // A batch may be retired from inside its own event; it is destroyed at the next frame.
     retired_.push_back(std::move(batch));
-    GlobalTimer::instance().addDelayedCallback(TimerFn::keyed(this, kRetireTag, [this] { retired_.clear(); }), 1);
+    release_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn::keyed(this, kRetireTag, [this] { retired_.clear(); }), 1);
 }
 
 }  // namespace vt

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/main/UpdateCheckerHost.h"
+#include "core/events/GlobalTimer.h"
 #include "core/res/BinBatchLoader.h"
 #include "platform/http/HttpClient.h"
 
@@ -120,7 +121,6 @@ private:
     http::RequestId listRequest_ = 0;
     std::unique_ptr<BinBatchLoader> listBatch_, resBatch_;
     std::vector<std::unique_ptr<BinBatchLoader>> retired_;
-    bool polling_ = false;
 
     struct PendingWrite {
         std::vector<BinBatchLoaderInfo> files;
@@ -129,6 +129,10 @@ private:
         std::function<void()> then;
     };
     std::optional<PendingWrite> writing_;
+
+    // Last, so they are cancelled before the state they use goes: the list request's poll on every frame, the
+    // spread writes, the next try of a list and the release of the retired batches.
+    TimerHandle poll_, write_, retry_, release_;
 };
 
 }  // namespace vt

@@ -10,14 +10,11 @@ namespace vt {
 
 void TalvLocalPlatformManager::init() {
     Utility::debug(this, "本地平台初始化");
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onInitFinished), 1);
+    initDue_ =
+        GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onInitFinished), 1);
 }
 
-TalvLocalPlatformManager::~TalvLocalPlatformManager() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onInitFinished));
-    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onLoginDue));
-    GlobalTimer::instance().removeCallback(TimerFn(this, &TalvLocalPlatformManager::onLogoutDue));
-}
+TalvLocalPlatformManager::~TalvLocalPlatformManager() = default;
 
 void TalvLocalPlatformManager::onInitFinished(const amf::Value&) {
     auto e = amf::makeObject();
@@ -41,7 +38,7 @@ std::string TalvLocalPlatformManager::deviceId() {
 }
 
 void TalvLocalPlatformManager::loginByVisitor() {
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLoginDue), 1);
+    loginDue_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLoginDue), 1);
 }
 
 void TalvLocalPlatformManager::onLoginDue(const amf::Value&) {
@@ -59,7 +56,8 @@ void TalvLocalPlatformManager::onLoginDue(const amf::Value&) {
 }
 
 void TalvLocalPlatformManager::logout() {
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLogoutDue), 1);
+    logoutDue_ =
+        GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onLogoutDue), 1);
 }
 
 void TalvLocalPlatformManager::onLogoutDue(const amf::Value&) {

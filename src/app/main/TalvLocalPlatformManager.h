@@ -7,6 +7,7 @@
 // from it, so the same machine comes back as the same account. The login and logout results arrive on the next
 // frame, as a platform answers.
 #include "app/main/IPlatformManager.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 
@@ -41,6 +42,8 @@ private:
     void onLoginDue(const amf::Value&);
     void onLogoutDue(const amf::Value&);
     bool logined_ = false;
+    // The answers the local platform gives a frame later, as a real one answers asynchronously.
+    TimerHandle initDue_, loginDue_, logoutDue_;
 };
 
 }  // namespace vt

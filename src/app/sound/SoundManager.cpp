@@ -37,10 +37,7 @@ SoundManager& SoundManager::instance() {
 }
 
 void SoundManager::resetForTests() {
-    if (auto& s = slot()) {
-        for (auto& [name, d] : s->delayCallbackDic_) GlobalTimer::instance().removeCallback(d.fn);
-        s.reset();
-    }
+    slot().reset();  // its scheduled plays and retries go with it
 }
 
 SoundManager::SoundManager() {
@@ -149,11 +146,12 @@ void SoundManager::onIOError(const std::shared_ptr<GameSound>& snd, const std::s
         const bool loop = snd->loop, cache = snd->cache;
         const auto group = snd->cacheGroupId;
         const int32_t next = snd->tryCount + 1;
-        GlobalTimer::instance().addDelayedCallback(
+        std::erase_if(retries_, [](const TimerHandle& h) { return !h.pending(); });
+        retries_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(
             TimerFn([this, name, loop, cache, group, next](const amf::Value&) {
                 playRequest(name, loop, cache, group, next);
             }),
-            1);
+            1));
     } else {
         Utility::error(kClassName, "Sound file load error: " + text);
     }
@@ -174,18 +172,23 @@ void SoundManager::playPanelId(const std::string& panelId) {
 
 void SoundManager::delayPlayFile(const std::string& filename, int32_t delayMs, bool loop, bool cache) {
     if (auto old = delayCallbackDic_.find(filename); old != delayCallbackDic_.end()) {
-        // A later delayed play of the same name replaces the record (the earlier entry still runs).
+        // A later delayed play of the same name replaces the record; the earlier entry still runs, held by the
+        // list of let-go plays so that it still ends with the manager.
+        std::erase_if(retries_, [](const TimerHandle& h) { return !h.pending(); });
+        retries_.push_back(std::move(old->second.entry));
         delayCallbackDic_.erase(old);
     }
     Delayed d;
     d.serial = ++delaySerial_;
-    d.fn = TimerFn([this, filename, loop, cache, serial = d.serial](const amf::Value&) {
+    auto fn = TimerFn([this, filename, loop, cache, serial = d.serial](const amf::Value&) {
         // Forget the record only when it is still this play's (a later one may have replaced it).
-        if (auto it = delayCallbackDic_.find(filename); it != delayCallbackDic_.end() && it->second.serial == serial)
+        if (auto it = delayCallbackDic_.find(filename); it != delayCallbackDic_.end() && it->second.serial == serial) {
+            it->second.entry.release();  // it has run: nothing to take out
             delayCallbackDic_.erase(it);
+        }
         playFile(filename, loop, cache);
     });
-    d.entry = GlobalTimer::instance().addDelayedCallback(d.fn, delayMs, true);
+    d.entry = GlobalTimer::instance().addOwnedDelayedCallback(fn, delayMs, true);
     delayCallbackDic_[filename] = std::move(d);
 }
 
@@ -199,13 +202,8 @@ void SoundManager::delayPlayId(const std::string& id, int32_t delayMs) {
 }
 
 void SoundManager::stopDelayPlayFile(const std::string& filename) {
-    if (auto it = delayCallbackDic_.find(filename); it != delayCallbackDic_.end()) {
-        GlobalTimer::instance().removeCallback(it->second.fn);
-        delayCallbackDic_.erase(it);
-    } else {
-        for (auto& [name, d] : delayCallbackDic_) GlobalTimer::instance().removeCallback(d.fn);
-        delayCallbackDic_.clear();
-    }
+    if (auto it = delayCallbackDic_.find(filename); it != delayCallbackDic_.end()) delayCallbackDic_.erase(it);
+    else delayCallbackDic_.clear();
     stopFilename(filename);
 }
 

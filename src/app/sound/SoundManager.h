@@ -93,8 +93,7 @@ private:
     void schedulePump();
 
     struct Delayed {
-        TimerFn fn;
-        TimerEntry entry;
+        TimerHandle entry;
         uint64_t serial = 0;
     };
     uint64_t delaySerial_ = 0;
@@ -102,6 +101,7 @@ private:
     std::map<std::string, std::vector<std::string>> cacheGroups_;
     std::map<std::string, Delayed> delayCallbackDic_;
     TimerHandle pump_;  // the platform's sound events, handed over once per frame for the manager's life
+    std::vector<TimerHandle> retries_;  // the next loads of sounds that failed to load
     std::string currentLoopsMusicFilename_;
     std::string lastLoopsMusicFilename_;
     bool activate_ = true;

@@ -85,17 +85,16 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
     helper->cancelEntries();
     GlobalTimer& timer = GlobalTimer::instance();
     if (delay > 0) {
-        TimerEntry e = timer.addDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onSpinnerDue), delay, true);
-        helper->spinnerTag_ = e->cbId;
+        helper->spinner_ =
+            timer.addOwnedDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onSpinnerDue), delay, true);
     } else {
         AppFrame::current().showLoading();
     }
     if (!TCPLink::shared().isConnected()) {
         Utility::debugStatic(kClass, "网络连接已经断开，连接中模式框的超时计时器不用启动了");
     } else {
-        TimerEntry e =
-            timer.addDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onWatchdogDue), WATCHDOG_DELAY, true);
-        helper->watchdogTag_ = e->cbId;
+        helper->watchdog_ =
+            timer.addOwnedDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onWatchdogDue), WATCHDOG_DELAY, true);
         armed().insert(helper.get());
     }
     AppFrame::current().setTouchable(false);
@@ -104,17 +103,13 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
 }
 
 void NetMessageHelper::cancelEntries() {
-    if (!spinnerTag_.empty())
-        GlobalTimer::instance().removeCallback(TimerFn(this, &NetMessageHelper::onSpinnerDue), spinnerTag_);
-    spinnerTag_.clear();
+    spinner_.reset();
     cancelWatchdog();
 }
 
 void NetMessageHelper::cancelWatchdog() {
     armed().erase(this);
-    if (watchdogTag_.empty()) return;
-    GlobalTimer::instance().removeCallback(TimerFn(this, &NetMessageHelper::onWatchdogDue), watchdogTag_);
-    watchdogTag_.clear();
+    watchdog_.reset();
 }
 
 void NetMessageHelper::removeConnectWatchDog(const std::shared_ptr<NetMessageHelper>& helper, bool hideDlg,
@@ -124,10 +119,7 @@ void NetMessageHelper::removeConnectWatchDog(const std::shared_ptr<NetMessageHel
         Utility::debugStatic(kClass, "helper为null，无法清除网络连接定时器");
         return;
     }
-    GlobalTimer& timer = GlobalTimer::instance();
-    if (!helper->spinnerTag_.empty())
-        timer.removeCallback(TimerFn(helper.get(), &NetMessageHelper::onSpinnerDue), helper->spinnerTag_);
-    helper->spinnerTag_.clear();
+    helper->spinner_.reset();
     if (hideDlg) AppFrame::current().hideLoading();
     helper->cancelWatchdog();
     if (!manual) {
@@ -138,12 +130,12 @@ void NetMessageHelper::removeConnectWatchDog(const std::shared_ptr<NetMessageHel
 
 void NetMessageHelper::onSpinnerDue() {
     // The entry has run and is gone.
-    spinnerTag_.clear();
+    spinner_.release();
     AppFrame::current().showLoading();
 }
 
 void NetMessageHelper::onWatchdogDue() {
-    watchdogTag_.clear();
+    watchdog_.release();
     armed().erase(this);
     // Held for the length of the call: nothing below may drop the last reference while this runs.
     std::shared_ptr<NetMessageHelper> self;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
 #include "core/net/NetMessage.h"
 #include "platform/net/TcpSocket.h"
@@ -40,8 +41,8 @@ public:
     static NetMessageHelper& sharedReceiver();
     static size_t waitingCount(int32_t msgNum);
     static ICallback* featureReceiver(int32_t msgNum);
-    bool hasWatchdog() const { return !watchdogTag_.empty(); }
-    bool hasSpinnerEntry() const { return !spinnerTag_.empty(); }
+    bool hasWatchdog() const { return static_cast<bool>(watchdog_); }
+    bool hasSpinnerEntry() const { return static_cast<bool>(spinner_); }
     const std::vector<int32_t>& expected() const { return expected_; }
     // Forgets every table (tests run each case from a clean process state).
     static void resetForTests();
@@ -63,9 +64,11 @@ private:
     // can no longer come on it.
     static std::set<NetMessageHelper*>& armed();
 
-    std::string spinnerTag_;
-    std::string watchdogTag_;
     std::vector<int32_t> expected_;
+    // Last, so they are cancelled first: the spinner shown after the delay, and the watchdog that closes a
+    // connection whose replies do not come.
+    TimerHandle spinner_;
+    TimerHandle watchdog_;
 };
 
 }  // namespace vt

@@ -541,12 +541,13 @@ void LoginModule::connectServer() {
 void LoginModule::armZoneLoginTimer() {
     disarmZoneLoginTimer();
     zoneLoginPending_ = true;
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoginModule::onZoneLoginTimeout), ZONE_LOGIN_TIMEOUT_MS, true);
+    zoneLoginTimeout_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LoginModule::onZoneLoginTimeout),
+                                                                         ZONE_LOGIN_TIMEOUT_MS, true);
 }
 
 void LoginModule::disarmZoneLoginTimer() {
     zoneLoginPending_ = false;
-    GlobalTimer::instance().removeCallback(TimerFn(this, &LoginModule::onZoneLoginTimeout));
+    zoneLoginTimeout_.reset();
 }
 
 void LoginModule::onZoneLoginTimeout() {
@@ -711,7 +712,7 @@ void LoginModule::onZoneLoginQueueResponse(const MessagePtr& msg) {
     }
     if (q->cycleTime > 0) {
         int32_t delay = static_cast<int32_t>(std::min(q->cycleTime, 2.0e9));
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoginModule::onQueueRetry), delay, true);
+        queueRetry_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LoginModule::onQueueRetry), delay, true);
     }
     // What features queued stays queued: it goes out after the login that the retry makes.
     GameMain::instance().link().disconnect();
@@ -719,7 +720,7 @@ void LoginModule::onZoneLoginQueueResponse(const MessagePtr& msg) {
 
 void LoginModule::onQueueRetry() { connectServer(); }
 
-void LoginModule::cancelQueueLogin() { GlobalTimer::instance().removeCallback(TimerFn(this, &LoginModule::onQueueRetry)); }
+void LoginModule::cancelQueueLogin() { queueRetry_.reset(); }
 
 void LoginModule::addEnergyTimer() { EnergyRegeneration::instance().start(); }
 
@@ -750,7 +751,7 @@ void LoginModule::logout(bool reloadRes) {
     if (reloadRes) {
         startLogined = false;
         ui->showPanel("PanelInit");
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LoginModule::onReloadTimer), 1);
+        reload_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LoginModule::onReloadTimer), 1);
     } else {
         if (auto& bg = UIMain::hooks().showHomeBackground) bg();
         if (auto c = cover()) c->showPanel(false);

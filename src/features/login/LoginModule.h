@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
 #include "features/login/PanelCover.h"
 #include "features/login/ZoneData.h"
@@ -144,6 +145,9 @@ private:
     std::shared_ptr<CZoneLoginRequest> newRequest(const amf::Value& e);
 
     bool zoneLoginPending_ = false;
+    TimerHandle zoneLoginTimeout_;  // from the zone login request to its answer
+    TimerHandle queueRetry_;        // the next try while the zone keeps the player in its queue
+    TimerHandle reload_;            // the reload after a logout that reloads the resources
 };
 
 }  // namespace vt

@@ -87,13 +87,14 @@ void LogoModule::disposeLater(MultiLayerMcPtr mc, int32_t frames) {
     // movie's destructor (which unschedules) from inside the scheduler.
     retiring_.push_back(mc);
     std::weak_ptr<MultiLayerMc> weak = mc;
-    GlobalTimer::instance().addDelayedCallback(TimerFn([this, weak] {
-                                                   auto m = weak.lock();
-                                                   if (!m) return;
-                                                   std::erase(retiring_, m);
-                                                   m->dispose();
-                                               }),
-                                               frames);
+    std::erase_if(retireDue_, [](const TimerHandle& h) { return !h.pending(); });
+    retireDue_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this, weak] {
+                                                                             auto m = weak.lock();
+                                                                             if (!m) return;
+                                                                             std::erase(retiring_, m);
+                                                                             m->dispose();
+                                                                         }),
+                                                                         frames));
 }
 
 void LogoModule::decodeStartupImagesAhead() {
@@ -146,7 +147,7 @@ void LogoModule::onLoadingFinished(MultiLayerMc*, const amf::Value&) {
     if (loadingLoop_) loadingLoop_->cbLoopFinished = MultiLayerMc::LoopFn(this, &LogoModule::onLoadingCycle);
     disposeLater(finished, 5);
     UIMain::instance()->showPanel(PanelInit::ID);
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::checkDataUpdate), 1);
+    checkUpdate_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::checkDataUpdate), 1);
 }
 
 // The update check of the code and data versions.
@@ -169,7 +170,7 @@ void LogoModule::checkDataUpdate() {
 void LogoModule::onPercent(int32_t p) {
     setProgress(p * 0.7 / 100);
     if (p < 100) return;
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::loadResources), 1);
+    loadResources_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::loadResources), 1);
     AnalyticsMangerShell::onEvent("loading_finish");
 }
 
@@ -236,10 +237,10 @@ void LogoModule::startPlatform() {
     if (auto pm = GameMain::instance().platformManager()) pm->init();
     int64_t passed = runtime::Clock::processMs() - _timeStartLoadingRes;
     if (passed < INIT_FLOOR_MS)
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::showCover),
-                                                   static_cast<int32_t>(INIT_FLOOR_MS - passed), true);
+        showCover_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::showCover),
+                                                                      static_cast<int32_t>(INIT_FLOOR_MS - passed), true);
     else
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::showCover), 1);
+        showCover_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::showCover), 1);
 }
 
 // The cover, with the start-up textures brought back if they were freed.
@@ -262,7 +263,7 @@ void LogoModule::buildCover() {
     auto mc = play(LoginXmlInfoManager::instance()->infoLogo, false);
     if (mc) mc->cbFinished(MultiLayerMc::FinishFn(this, &LogoModule::onLogoFinished));
     LoginModule::instance()->showPanleCover();
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &LogoModule::showCoverLogo), 1);
+    coverLogo_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::showCoverLogo), 1);
     AnalyticsMangerShell::finishLevel("logo");
     logoMissing_ = !mc;
 }

@@ -13,6 +13,7 @@
 
 #include "app/main/BaseModule.h"
 #include "app/main/InitialUpdateChecker.h"
+#include "core/events/GlobalTimer.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/texture/TextureLoaderContext.h"
 
@@ -81,6 +82,9 @@ private:
     std::map<std::string, bool> _mapFlags;
     Stage stage_ = Stage::Idle;
     bool logoMissing_ = false;
+    // The steps of the start-up, each a frame (or the init screen's floor) after the one before.
+    TimerHandle checkUpdate_, loadResources_, showCover_, coverLogo_;
+    std::vector<TimerHandle> retireDue_;  // the delayed disposes of retiring_
 };
 
 }  // namespace vt
