@@ -31,6 +31,7 @@
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/FakeAppFrame.h"
 #include "support/LinkHarness.h"
+#include "support/ModuleFixture.h"
 #include "support/TestMessages.h"
 #include "support/ZonePeer.h"
 
@@ -56,23 +57,14 @@ inline amf::Value reward(int32_t type, const std::string& id, double amount) {
                                           {"amount", amf::Value(amount)}}));
 }
 
-class BagFixture : public DisplayFixture {
+class BagFixture : public ModuleFixture {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        ConfirmModule::resetForTests();
-        NetMessageHelper::resetForTests();
+        ModuleFixture::SetUp();
         ModelTypes::registerAll();
         SharedScreens::install();
         resetTables();
         BackPackModule::hooks() = {};
-        link = std::make_shared<TCPLink>();
-        TCPLink::resetSharedForTests(link);
-        frame = std::make_shared<FakeAppFrame>();
-        AppFrame::install(frame);
-        UIMain::instance()->setSize(1280, 720);
         ConfirmModule::instance()->initialize();
         ItemModule::instance()->initialize();
         BackPackModule::instance()->initialize();
@@ -82,24 +74,13 @@ protected:
         UserManager::instance().user = user;
         itemTable();
         heroTable();
-
-        link->connect("127.0.0.1", peer.port());
-        ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.clientConnected() && link->isConnected(); }));
+        connect();
     }
     void TearDown() override {
-        TCPLink::resetSharedForTests();
-        NetMessageHelper::resetForTests();
-        AppFrame::install(nullptr);
         BackPackModule::hooks() = {};
         BagContent::lotteryResultsFactory() = nullptr;
-        UserManager::instance().resetForTests();
-        ConfirmModule::resetForTests();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        ModelLinks::resetForTests();
         resetTables();
-        DisplayFixture::TearDown();
+        ModuleFixture::TearDown();
     }
     static void resetTables() {
         DesignInstance<ItemContainer>::resetForTests();
@@ -199,9 +180,6 @@ protected:
     }
     int32_t held(int32_t type, const std::string& id) { return user->readMaterials(type).getAmount(id); }
 
-    ZonePeer peer;
-    std::shared_ptr<TCPLink> link;
-    std::shared_ptr<FakeAppFrame> frame;
     std::shared_ptr<User> user;
 };
 

@@ -29,6 +29,7 @@
 #include "support/FakeAppFrame.h"
 #include "support/LinkHarness.h"
 #include "support/LogCapture.h"
+#include "support/ModuleFixture.h"
 #include "support/ZonePeer.h"
 
 using namespace vt;
@@ -122,26 +123,16 @@ struct EquipScreen : GpuDisplayBase, IPanelEquip {
     void transferSuccess() override { calls.push_back("transferred"); }
 };
 
-class EquipModuleTest : public DisplayFixture {
+class EquipModuleTest : public ModuleFixture {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        ConfirmModule::resetForTests();
-        UserManager::instance().resetForTests();
-        NetMessageHelper::resetForTests();
+        ModuleFixture::SetUp();
         DesignInstance<EquipContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
         DesignInstance<VipContainer>::resetForTests();
         DesignInstance<ItemContainer>::resetForTests();
-        link = std::make_shared<TCPLink>();
-        TCPLink::resetSharedForTests(link);
-        frame = std::make_shared<FakeAppFrame>();
-        AppFrame::install(frame);
         SharedScreens::install();
         auto ui = UIMain::instance();
-        ui->setSize(1280, 720);
         ui->registerPanelClass(EquipModule::PANEL_ID, [this] { return screen = std::make_shared<EquipScreen>(); });
         ConfirmModule::instance()->initialize();
         EquipModule::instance()->initialize();
@@ -155,26 +146,15 @@ protected:
         for (int32_t t = 0; t < 4; ++t) user->tipsAllTrinkets[t];
         UserManager::instance().user = user;
         tables();
-
-        link->connect("127.0.0.1", peer.port());
-        ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.clientConnected() && link->isConnected(); }));
+        connect();
     }
     void TearDown() override {
         EquipModule::hooks() = {};
-        TCPLink::resetSharedForTests();
-        NetMessageHelper::resetForTests();
-        AppFrame::install(nullptr);
-        ModelLinks::resetForTests();
-        UserManager::instance().resetForTests();
         DesignInstance<EquipContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
         DesignInstance<VipContainer>::resetForTests();
         DesignInstance<ItemContainer>::resetForTests();
-        ConfirmModule::resetForTests();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        DisplayFixture::TearDown();
+        ModuleFixture::TearDown();
     }
 
     // Trinket slots 0 and 1 open at levels 10 and 30; levels 0 to 21 grow by 10 % each and cost `level` stones
@@ -298,9 +278,6 @@ protected:
         return r;
     }
 
-    ZonePeer peer;
-    std::shared_ptr<TCPLink> link;
-    std::shared_ptr<FakeAppFrame> frame;
     std::shared_ptr<EquipScreen> screen;
     std::shared_ptr<User> user;
 };

@@ -26,6 +26,7 @@
 #include "platform/amf/Codec.h"
 #include "support/FakeAppFrame.h"
 #include "support/LinkHarness.h"
+#include "support/ModuleFixture.h"
 #include "support/TestMessages.h"
 #include "support/ZonePeer.h"
 
@@ -59,27 +60,17 @@ struct CoinReports : ReportsLink {
     void flush() override { ++flushes; }
 };
 
-class UserModuleTest : public DisplayFixture {
+class UserModuleTest : public ModuleFixture {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        ConfirmModule::resetForTests();
-        UserManager::instance().resetForTests();
+        ModuleFixture::SetUp();
         SensitiveWordContainer::resetForTests();
         EnergyRegeneration::instance().resetForTests();
-        NetMessageHelper::resetForTests();
         UserModule::showHome() = [this] { ++homes; };
         reports = std::make_shared<CoinReports>();
         ModelLinks::install(reports);
-        link = std::make_shared<TCPLink>();
-        TCPLink::resetSharedForTests(link);
-        frame = std::make_shared<FakeAppFrame>();
-        AppFrame::install(frame);
 
         auto ui = UIMain::instance();
-        ui->setSize(1280, 720);
         ui->registerPanelClass(UserModule::PANEL_CREATE_USER, [this] { return create = std::make_shared<CreateScreen>(); });
         ui->registerPanelClass(UserModule::PANEL_USER_INFO, [this] { return info = std::make_shared<InfoScreen>(); });
         ConfirmModule::instance()->initialize();
@@ -92,24 +83,13 @@ protected:
         UITextFieldTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 5 && !loaded; ++i) step();
         ASSERT_TRUE(loaded);
-
-        link->connect("127.0.0.1", peer.port());
-        ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.clientConnected() && link->isConnected(); }));
+        connect();
     }
     void TearDown() override {
-        TCPLink::resetSharedForTests();
-        NetMessageHelper::resetForTests();
-        AppFrame::install(nullptr);
-        ModelLinks::resetForTests();
         EnergyRegeneration::instance().resetForTests();
         UserModule::showHome() = nullptr;
         SensitiveWordContainer::resetForTests();
-        UserManager::instance().resetForTests();
-        ConfirmModule::resetForTests();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        DisplayFixture::TearDown();
+        ModuleFixture::TearDown();
     }
 
     static void forbid(std::vector<std::string> words) {
@@ -157,9 +137,6 @@ protected:
         UserModule::instance()->callback(std::make_shared<CreateUserEvent>(UserModule::EVENT_CONFIRM_CREATE, name));
     }
 
-    ZonePeer peer;
-    std::shared_ptr<TCPLink> link;
-    std::shared_ptr<FakeAppFrame> frame;
     std::shared_ptr<CoinReports> reports;
     std::shared_ptr<CreateScreen> create;
     std::shared_ptr<InfoScreen> info;
