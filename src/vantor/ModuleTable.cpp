@@ -82,6 +82,12 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     });
     // The story module's guided replies refresh the guidance's caller and return to it.
     StorylineModule::hooks().onGuideReturn = [] { InstanceGuideModule::instance()->onGuideReturn(); };
+    // The equipment screen's guidance list is redrawn after a guided fight, sweep or reset; the hero screen's
+    // refreshers come with the hero screens.
+    StorylineModule::hooks().refreshGuide = [](int32_t type) {
+        if (type == InstanceGuideModule::GUIDE_HERO_EQUIPMENT_ADVANCED) EquipModule::instance()->refreshEquipGuidePanel();
+    };
+    InstanceGuideModule::hooks().refreshEquipEvolveMaterial = [] { EquipModule::instance()->refreshEquipEvolveMaterial(); };
     LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         TowerModule::instance()->checkReconnected(flushed);
     });
