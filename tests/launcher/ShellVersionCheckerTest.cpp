@@ -132,3 +132,17 @@ TEST_F(CheckerTest, AnOlderServerListDoesNotReplaceTheStoredOne) {
     EXPECT_TRUE(checker->writeVersionFile());
     EXPECT_EQ(checker->getLocalVersion(), "1.0.6");
 }
+
+TEST_F(CheckerTest, ASecurityErrorIsRetriedLikeAnIoError) {
+    // A certificate nobody trusts: every try fails with a security error, and the address is still asked again.
+    test::HttpTestServer tls(test::HttpTestServer::Mode::Tls);
+    roots.putInstall("versions/codeVersion", "1.0.0\n");
+    tls.put("/versions/codeVersion", "1.0.0\n");
+    const int64_t start = clock->processMs();
+    checker->check({tls.base()}, "versions/codeVersion", std::nullopt, false);
+    untilEvent();
+    // The tries: at once, a frame later, then 3000 ms and 3000 ms after each failure.
+    EXPECT_GE(clock->processMs() - start, 6000);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("securityError:", 0), 0u) << events[0];
+}
