@@ -8,6 +8,7 @@
 #include "app/loading/PanelProgressLoading.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStageSwitcher.h"
+#include "battle/flow/stage/Monster.h"
 #include "app/base/Constant.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/info/FightInfoUiData.h"
@@ -152,6 +153,56 @@ void FightModule::enterInstFight(const std::string& guid, const std::string& tcI
     if (auto* h = hud()) {
         h->autoBtnVisible(false);
         if (hooks().openBattleCloseBtn) h->closeBtnVisible(hooks().openBattleCloseBtn());
+    }
+    AnalyticsMangerShell::startLevel(levelName(instData_));
+}
+
+void FightModule::enterGuideFight(FinishedFn cbFightFinished) {
+    resetParams();
+    hideGameBar(true);
+    if (UIMain::exists()) {
+        UIMain::instance()->showProgressLoading(Fn<void()>(this, &FightModule::onUILoadingShowed));
+        if (auto* p = dynamic_cast<PanelProgressLoading*>(UIMain::instance()->progressLayer().get()))
+            p->bg(GUIDE_LOADING_BG);
+    }
+    auto guide = hooks().guideFight ? hooks().guideFight() : std::nullopt;
+    BaseInstanceDataPtr inst = guide ? guide->instData : nullptr;
+    if (inst) inst->bStoryline = false;
+    const auto& user = UserManager::instance().user;
+    UserTacticalDataPtr tc = user ? user->readTacticalData(TACTICAL_SLOTS_GUIDE) : nullptr;
+    if (user && !tc) {
+        tc = std::make_shared<UserTacticalData>();
+        user->setTacticalData(TACTICAL_SLOTS_GUIDE, tc);
+    }
+    if (guide && inst) {
+        for (size_t i = 0; i < guide->allyMonsterIdList.size(); ++i) {
+            const std::string& id = guide->allyMonsterIdList[i];
+            MonsterDataPtr data = inst->readMonsterData(id);
+            if (!data) {
+                Utility::debug(this, "找不到怪物数据：" + id);
+                continue;
+            }
+            MonsterPtr m = data->createMonster();
+            m->battleIdx = i < guide->allyBattleIdxs.size() ? guide->allyBattleIdxs[i] : static_cast<int32_t>(i);
+            m->isGuideFightNpc = true;
+            allies_.push_back(m);
+            // A slot outside the formation's six is left out of it; the battle still takes the unit.
+            if (tc && m->battleIdx >= 0 && m->battleIdx < UserTacticalData::MAX_NUM_HERO_SLOTS) {
+                if (tc->heroSlots.size() <= static_cast<size_t>(m->battleIdx))
+                    tc->heroSlots.resize(static_cast<size_t>(m->battleIdx) + 1);
+                tc->heroSlots[static_cast<size_t>(m->battleIdx)] = m;
+            }
+        }
+    }
+    cbFightFinished_ = std::move(cbFightFinished);
+    instData_ = inst;
+    currTcId_ = TACTICAL_SLOTS_GUIDE;
+    bFirstGuideFight = true;
+    uiStatisticsArr_.clear();
+    statisticsBuilt_ = false;
+    if (auto* h = hud()) {
+        h->autoBtnVisible(false);
+        h->closeBtnVisible(false);
     }
     AnalyticsMangerShell::startLevel(levelName(instData_));
 }
@@ -317,7 +368,10 @@ void FightModule::playWinLoseAni(bool bWin, int32_t) {
 }
 
 void FightModule::exitFight() {
-    if (bFirstGuideFight) disposeStage();
+    if (bFirstGuideFight) {
+        disposeStage();
+        if (const auto& user = UserManager::instance().user) user->removeTacticalData(TACTICAL_SLOTS_GUIDE);
+    }
     if (auto* h = hud()) h->clearPanel();
     WinLoseFn cb = cbWinLose_;
     const bool win = bWin_;

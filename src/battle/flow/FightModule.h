@@ -37,6 +37,8 @@ class FightModule : public BaseModule, public IFightController {
 public:
     static constexpr const char* PANEL_BATTLE = "PanelBattle";
     static constexpr int32_t STAGE_BUILD_DELAY_FRAMES = 30;
+    static constexpr const char* GUIDE_LOADING_BG = "loading_009";
+    static constexpr const char* TACTICAL_SLOTS_GUIDE = "slots_guide";
     static constexpr const char* EVENT_AUTO = "event_panel_battle_auto_btn_click";
     static constexpr const char* EVENT_LEADER_SKILL = "event_panel_battle_release_skill_click";
     static constexpr const char* EVENT_CHANGE_HERO = "event_panel_battle_change_hero_click";
@@ -74,6 +76,14 @@ public:
         // The battle's presentation, made for each battle before its stage is built; none: the battle runs
         // headless. The program installs the drawn one.
         std::function<std::shared_ptr<IStageView>()> makeStageView;
+        // The tutorial battle's stage and its allied monsters (design id and slot each); none: no tutorial
+        // battle can be entered.
+        struct GuideFight {
+            BaseInstanceDataPtr instData;
+            std::vector<std::string> allyMonsterIdList;
+            std::vector<int32_t> allyBattleIdxs;
+        };
+        std::function<std::optional<GuideFight>()> guideFight;
     };
 
     static std::shared_ptr<FightModule> instance() { return readModule<FightModule>(); }
@@ -87,6 +97,9 @@ public:
     void enterInstFight(const std::string& guid, const std::string& tcId, BaseInstanceDataPtr instData,
                         std::optional<std::map<std::string, amf::Value>> rewards, FinishedFn cbFightFinished,
                         std::optional<std::vector<HeroPtr>> allies = std::nullopt);
+    // The tutorial battle: the tutorial's stage with its allied monsters in the tutorial formation; nothing is
+    // sent to the server and the finished callback gets an empty guid and false.
+    void enterGuideFight(FinishedFn cbFightFinished);
     // The team fight's form: the result to relay instead of a verdict.
     void cbTeamFightFinished(TeamFinishedFn fn) { cbTeamFinished_ = std::move(fn); }
 

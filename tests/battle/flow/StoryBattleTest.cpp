@@ -209,3 +209,43 @@ TEST_F(StoryBattleTest, EachBattleGetsAFreshPresentationThatLeavesWithItsStage) 
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST_F(StoryBattleTest, GuideFightTakesTheTutorialsMonstersAndSendsNothing) {
+    test::LogCapture log;
+    monsterDesign("guideAlly", "allyHero");
+    FightModule::hooks().guideFight = [this] {
+        return FightModule::Hooks::GuideFight{inst, {"guideAlly", "missing"}, {2, 0}};
+    };
+    int finished = 0;
+    fm->enterGuideFight([&](const std::string& guid, bool win) {
+        ++finished;
+        EXPECT_EQ(guid, "");
+        EXPECT_FALSE(win);
+    });
+    EXPECT_TRUE(log.has("找不到怪物数据：missing"));
+    ASSERT_EQ(fm->allies().size(), 1u);
+    EXPECT_EQ(fm->allies()[0]->battleIdx, 2);
+    auto tc = UserManager::instance().user->readTacticalData(FightModule::TACTICAL_SLOTS_GUIDE);
+    ASSERT_TRUE(tc);
+    ASSERT_GT(tc->heroSlots.size(), 2u);
+    EXPECT_EQ(tc->heroSlots[2], fm->allies()[0]) << "the ally stands in the tutorial formation";
+    fm->onUILoadingShowed();
+    for (int i = 0; i < 120 && !(fm->battleStg && fm->battleStg->heartBeatRunning()); ++i) step(1, false);
+    ASSERT_TRUE(fm->battleStg);
+    EXPECT_TRUE(fm->battleStg->heartBeatRunning());
+    EXPECT_EQ(fm->battleStg->readUnit(fm->allies()[0]->id + "_phantom"), nullptr) << "no phantoms in the tutorial";
+    fm->onFightFinished();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(sent.empty()) << "neither the start nor the result goes to the server";
+    fm->playWinLoseAni(true);
+    fm->onUnitsAniFinished();
+    EXPECT_FALSE(fm->battleStg) << "the tutorial's exit drops the stage";
+    EXPECT_NE(UserManager::instance().user->readTacticalData(FightModule::TACTICAL_SLOTS_GUIDE), tc)
+        << "the tutorial formation is taken off the player record";
+}
+
+}  // namespace
+}  // namespace vt
