@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/ResultInfo.h"
 #include "battle/team/CSTeamFightResultInfo.h"
 #include "battle/team/CSTeamSyncChatMsg.h"
@@ -28,7 +29,7 @@ namespace vt {
 
 class BattleUnit;
 
-class TeamFightRelay {
+class TeamFightRelay : public ITeamFightRelay {
 public:
     static constexpr int32_t MSG_SYNC_INTERVAL = 15;
     // Real time between two snapshots of the owned units: 15 frames of 33 ms.
@@ -59,7 +60,9 @@ public:
     void sendSyncPower(int32_t frame, const std::string& unitId, int32_t power);
     void sendSyncComboPt(int32_t frame, const std::string& unitId, int32_t comboPt);
     // Sync records of owned units are buffered, others dropped; any other record goes to the controller.
-    void interpretResultInfo(const ResultInfoPtr& info);
+    void interpretResultInfo(const ResultInfoPtr& info) override;
+    // The stage's entry after its finish check (forced at a block's end).
+    void flushTeamSync(bool force) override { flushTeamSyncMsg(force); }
     // The stage's loop began again: the next flush takes a snapshot at once.
     void loopStarted() { snapshotAtMs_ = -1; }
     // Once per running frame after the finish check: snapshot of the owned units when due (always when forced,

@@ -365,7 +365,7 @@ TEST_F(TeamRelayTest, PeriodicSnapshotOfOwnedUnits) {
     EXPECT_EQ(*sentBatches()[1]->readSequence().back()->unitId, "0_0_0_0");
 
     stage.frame = 17;
-    relay.flushTeamSyncMsg(true);  // the block ended
+    static_cast<ITeamFightRelay&>(relay).flushTeamSync(true);  // the stage's block ended
     EXPECT_EQ(sentBatches().size(), 3u);
 }
 
