@@ -97,7 +97,7 @@ void BattleUnit::recordUnitProps(const HeroPtr& hero, bool initUI) {
 }
 
 void BattleUnit::buildBars() {
-    if (!view || !unitHero) return;
+    if (!view || !unitHero || resId() == HeroQualityData::NO_FIGURE) return;
     IBattleUnitView::HpBarStyle bar{"heroblood", "bloodbg", 81, true};
     std::optional<IBattleUnitView::NameLabel> label;
     const HeroPtr& h = unitHero->hero();

@@ -179,6 +179,9 @@ public:
     void resumeBuffAndDelayedEffect();
 
     // --- buff clips, bars and companions
+    // The hp bar and name label through the view, for a view given after the unit's props were recorded
+    // (a unit whose art is "empty" gets none).
+    void buildBars();
     // Puts every buff clip back on its layer (the scene added the unit again).
     void refreshBuffEffect();
     // A one-shot buff clip ended by itself.
@@ -239,7 +242,6 @@ private:
         int32_t type = 0;
         IBattleUnitView::BuffClipPlace place = IBattleUnitView::BuffClipPlace::OverHeadLoop;
     };
-    void buildBars();
     void startBuffClip(const UnitBuffEffect& buff);
     void removeBuffClip(int32_t buffId);
     void placeCompanions();

@@ -167,6 +167,7 @@ void BattleStageView::addUnit(BattleUnit& u) {
         auto view = std::make_shared<BattleUnitView>(current_, mapCommonRes_, u.group);
         view->attachFigure(shared, BattleUnitResHolder::createArmature(u.unitHero->resId(), false));
         u.view = view;
+        u.buildBars();
         // Only the figure catches up: a finite action already ended without one, so the unit stands.
         const std::string& code = u.currAction();
         view->playAction(code == "02" || code == "03" ? code : "01", true);

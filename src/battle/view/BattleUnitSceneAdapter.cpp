@@ -44,7 +44,21 @@ int32_t BattleUnitSceneAdapter::group() const {
 gpu::DisplayObjectPtr BattleUnitSceneAdapter::uiHp() const {
     auto u = unit_.lock();
     auto* v = u ? dynamic_cast<BattleUnitView*>(u->view.get()) : nullptr;
-    return v ? v->hpBar() : nullptr;
+    return v && v->barsBuilt() ? v->hpBar() : nullptr;
+}
+
+gpu::DisplayObjectPtr BattleUnitSceneAdapter::uiNameSp() const {
+    auto u = unit_.lock();
+    auto* v = u ? dynamic_cast<BattleUnitView*>(u->view.get()) : nullptr;
+    return v ? v->nameHolder() : nullptr;
+}
+
+void BattleUnitSceneAdapter::refreshBuffEffect() {
+    if (auto u = unit_.lock()) u->refreshBuffEffect();
+}
+
+void BattleUnitSceneAdapter::replaceAttachments() {
+    if (auto u = unit_.lock()) u->setY(u->y());
 }
 
 std::string BattleUnitSceneAdapter::tagStr() const {

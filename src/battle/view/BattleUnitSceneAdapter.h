@@ -1,6 +1,6 @@
 #pragma once
 // A battle unit of the combat rules as the scene sees it: its display node, its state from its combat state,
-// and the hp bar of its view. Holds the unit weakly (the battle owns it).
+// and the hp bar, name label and buff clips of its view. Holds the unit weakly (the battle owns it).
 #include <memory>
 
 #include "battle/rules/BattleUnit.h"
@@ -21,6 +21,9 @@ public:
     int32_t line() const override;
     int32_t group() const override;
     gpu::DisplayObjectPtr uiHp() const override;
+    gpu::DisplayObjectPtr uiNameSp() const override;
+    void refreshBuffEffect() override;
+    void replaceAttachments() override;
     std::string tagStr() const override;
     std::string uuid() const override;
     std::string resId() const override;

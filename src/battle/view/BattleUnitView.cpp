@@ -4,9 +4,17 @@
 #include <cmath>
 
 #include "battle/rules/BattleUnit.h"
+#include "battle/view/FightXmlInfoManager.h"
+#include "battle/view/animation/ActionEffectBuff.h"
 #include "battle/view/animation/AniDamageNum.h"
+#include "app/sound/SoundManager.h"
 #include "battle/view/unit/ArmatureAgent.h"
+#include "core/base/Utility.h"
+#include "display/text/UITextField.h"
+#include "display/texture/TextureManager.h"
+#include "platform/gpu/Image.h"
 #include "platform/skeleton/Armature.h"
+#include "widgets/counters/UIHp.h"
 
 namespace vt {
 
@@ -20,13 +28,27 @@ BattleUnitView::BattleUnitView(std::weak_ptr<BattleScene> scene, TextureMapPtr m
     hpBar_->addChild(fill_);
     hpBar_->setTouchable(false);
     hpBar_->setVisible(false);
+    foreground_->setTouchable(false);
+    sparks_->setTouchable(false);
 }
 
-BattleUnitView::~BattleUnitView() { dispose(); }
+BattleUnitView::~BattleUnitView() {
+    dispose();
+    takeOffDisplay(true);
+    if (foreground_->parent()) foreground_->removeFromParent();
+    sparks_->removeChildren(0, -1, true);
+    if (sparks_->parent()) sparks_->removeFromParent();
+}
 
 void BattleUnitView::attachFigure(const std::shared_ptr<BattleUnit>& unit, std::shared_ptr<ArmatureAgent> agent) {
     dispose();
     agent_ = std::move(agent);
+    unit_ = unit;
+    // The feet clips sit over the figure, whether or not it has one.
+    if (unit) {
+        unit->addChild(foreground_);
+        unit->addChild(sparks_);
+    }
     if (!agent_ || !unit) return;
     figure_ = agent_->display();
     std::weak_ptr<BattleUnit> weak = unit;
@@ -35,7 +57,7 @@ void BattleUnitView::attachFigure(const std::shared_ptr<BattleUnit>& unit, std::
         // The unit may be gone, or already on another action (its completion is then ignored by the unit).
         if (auto u = weak.lock()) u->onActionCompleted(*playing);
     }));
-    if (figure_) unit->addChild(figure_);
+    if (figure_) unit->addChildAt(figure_, unit->getChildIndex(foreground_.get()));
 }
 
 void BattleUnitView::dispose() {
@@ -89,9 +111,214 @@ void BattleUnitView::showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& o
 
 void BattleUnitView::refreshHpBar(double pct) {
     const double p = std::isnan(pct) ? 0 : std::clamp(pct, 0.0, 1.0);
-    fill_->setScaleX(p);
+    pct_ = p;
+    if (styledBar_) styledBar_->setPct(p);
+    else fill_->setScaleX(p);
     // Shown from the first loss on.
     if (p < 1) hpBar_->setVisible(true);
+}
+
+gpu::TexturePtr BattleUnitView::commonTexture(const std::string& name) const {
+    if (!map_) return nullptr;
+    auto it = map_->find(name);
+    return it == map_->end() ? nullptr : TextureManager::instance().getTexture(it->second, name);
+}
+
+void BattleUnitView::buildBars(const HpBarStyle& bar, const NameLabel* label) {
+    hpBar_->removeChildren(0, -1, true);
+    styledBar_ = nullptr;
+    auto bg = commonTexture(bar.background), fill = commonTexture(bar.fill);
+    const int32_t width = int32_t(bar.width);
+    if (bg && fill) {
+        styledBar_ = UIHp::create(gpu::Image::create(bg), gpu::Image::create(fill), width);
+        styledBar_->setTouchable(false);
+        hpBar_->addChild(styledBar_);
+    } else {
+        // Without the common art the bar keeps its plain look at the style's width, so it still reads.
+        Utility::debug(this, "血条图片缺失：" + bar.fill + "，" + bar.background);
+        auto back = gpu::Quad::create(width + 2, HP_BAR_HEIGHT, 0x202020);
+        fill_ = gpu::Quad::create(width, HP_BAR_HEIGHT - 2, bar.fill == "heroblood" ? 0x40D040 : 0xE04030);
+        fill_->setX(1);
+        fill_->setY(1);
+        hpBar_->addChild(back);
+        hpBar_->addChild(fill_);
+    }
+    barsBuilt_ = true;
+    refreshHpBar(1);
+    hpBar_->setVisible(bar.shownFromStart);
+
+    if (nameHolder_) {
+        if (nameHolder_->parent()) nameHolder_->removeFromParent();
+        nameHolder_->dispose();
+    }
+    nameHolder_ = nullptr;
+    nameText_ = nullptr;
+    if (label) {
+        nameHolder_ = gpu::Sprite::create();
+        nameHolder_->setTouchable(false);
+        nameText_ = UITextField::create();
+        nameText_->setFontSize(20);
+        nameText_->setColor(label->colors);
+        nameText_->setText(label->text);
+        nameHolder_->addChild(nameText_);
+    }
+    // A unit already on a scene gets them there at once; otherwise the scene takes them when it adds the unit.
+    if (auto scene = scene_.lock(); scene && unit_.lock() && unit_.lock()->parent()) {
+        scene->hpLayer()->addChild(hpBar_);
+        if (nameHolder_) scene->nameLayer()->addChild(nameHolder_);
+    }
+}
+
+double BattleUnitView::hpBarWidth() const { return barsBuilt_ ? hpBar_->width() : 0; }
+double BattleUnitView::hpBarHeight() const { return barsBuilt_ ? hpBar_->height() : 0; }
+double BattleUnitView::nameHolderWidth() const { return nameHolder_ ? nameHolder_->width() : 0; }
+double BattleUnitView::nameHolderHeight() const { return nameHolder_ ? nameHolder_->height() : 0; }
+
+void BattleUnitView::placeCompanions(const CompanionPlaces& places) {
+    places_ = places;
+    if (barsBuilt_) {
+        hpBar_->setX(places.barX);
+        hpBar_->setY(places.barY);
+    }
+    if (nameHolder_) {
+        nameHolder_->setX(places.labelX);
+        nameHolder_->setY(places.labelY);
+    }
+    for (const auto& [id, clip] : clips_) placeClip(clip);
+}
+
+void BattleUnitView::showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& obj) {
+    auto scene = scene_.lock();
+    if (scene && obj) scene->addTextBubble(obj);
+}
+
+std::shared_ptr<ActionEffectBuff> BattleUnitView::buffClip(int32_t buffId) const {
+    auto it = clips_.find(buffId);
+    return it == clips_.end() ? nullptr : it->second.mc;
+}
+
+bool BattleUnitView::hasBuffClip(int32_t buffType, bool debuff) const {
+    return FightXmlInfoManager::instance()->readBuffInfo(buffType, debuff) != nullptr;
+}
+
+void BattleUnitView::placeClip(const Clip& clip) const {
+    if (clip.mc->bOnUnit) return;  // moves with the unit
+    clip.mc->setX(places_.buffX);
+    clip.mc->setY(places_.buffY + clip.mc->offsetY);
+}
+
+void BattleUnitView::attachClip(const Clip& clip) {
+    if (clip.mc->bOnUnit) {
+        foreground_->addChild(clip.mc);
+        return;
+    }
+    auto scene = scene_.lock();
+    if (!scene) return;
+    if (clip.place == BuffClipPlace::Aura) scene->addAura(clip.mc);
+    else scene->addBuffEffect(clip.mc);
+    placeClip(clip);
+}
+
+void BattleUnitView::showBuffClip(int32_t buffId, int32_t buffType, bool debuff, BuffClipPlace place,
+                                  double offsetY, double scale) {
+    retired_.clear();
+    auto info = FightXmlInfoManager::instance()->readBuffInfo(buffType, debuff);
+    if (!info) return;
+    removeBuffClip(buffId);  // a reused id replaces its clip instead of leaving the old one on screen
+    auto mc = ActionEffectBuff::create(info, map_);
+    mc->offsetY = offsetY;
+    mc->buffUuid = buffId;
+    mc->buffType = buffType;
+    mc->bOnUnit = place == BuffClipPlace::FeetScaled || place == BuffClipPlace::FeetUnscaled;
+    mc->setTouchable(false);
+    if (place != BuffClipPlace::OverHeadLoop && place != BuffClipPlace::OverHeadOnce) {
+        mc->setScaleX(scale);
+        mc->setScaleY(scale);
+    }
+    mc->loop = place != BuffClipPlace::OverHeadOnce;
+    if (!mc->loop) {
+        std::weak_ptr<BattleUnit> unit = unit_;
+        mc->cbFinished(MultiLayerMc::FinishFn([unit, buffId](MultiLayerMc* m, const amf::Value&) {
+            m->removeFromParent();
+            if (auto u = unit.lock()) u->buffClipEnded(buffId);
+        }));
+    }
+    Clip clip{mc, place};
+    clips_[buffId] = clip;
+    attachClip(clip);
+    if (frozen_) mc->pause();
+}
+
+void BattleUnitView::removeBuffClip(int32_t buffId) {
+    auto it = clips_.find(buffId);
+    if (it == clips_.end()) return;
+    auto mc = std::move(it->second.mc);
+    clips_.erase(it);
+    if (mc->parent()) mc->removeFromParent();
+    mc->dispose();
+    retired_.push_back(std::move(mc));
+}
+
+void BattleUnitView::reattachBuffClip(int32_t buffId, BuffClipPlace /*place*/) {
+    auto it = clips_.find(buffId);
+    if (it != clips_.end()) attachClip(it->second);
+}
+
+void BattleUnitView::takeOffDisplay(bool dispose) {
+    if (hpBar_->parent()) hpBar_->removeFromParent();
+    if (nameHolder_ && nameHolder_->parent()) nameHolder_->removeFromParent();
+    for (auto& [id, clip] : clips_)
+        if (clip.mc->parent()) clip.mc->removeFromParent();
+    if (!dispose) return;
+    for (auto& [id, clip] : clips_) {
+        clip.mc->dispose();
+        retired_.push_back(std::move(clip.mc));
+    }
+    clips_.clear();
+    if (nameHolder_) nameHolder_->dispose();
+    nameHolder_ = nullptr;
+    nameText_ = nullptr;
+    barsBuilt_ = false;
+}
+
+void BattleUnitView::hideBarsAndBuffClips(bool dispose) { takeOffDisplay(dispose); }
+
+void BattleUnitView::leaveDisplay(bool dispose) {
+    takeOffDisplay(dispose);
+    sparks_->removeChildren(0, -1, true);
+}
+
+void BattleUnitView::playHitFx(bool combatUnit, double angle, double height, bool withSound) {
+    auto info = FightXmlInfoManager::instance()->readCommonInfoMulti(combatUnit ? "hitfx_02" : "hitfx_01");
+    if (info) {
+        auto spark = MultiLayerMc::createFromXmlInfo(info, map_);
+        spark->setTouchable(false);
+        // Inside the unit's node, which already faces the unit's way: the spark bursts back toward the attacker.
+        spark->setScaleX(-1);
+        spark->setRotation(angle);
+        spark->setY(-height);
+        spark->autoRemove = true;
+        spark->disposeOnAutoRemove = true;
+        sparks_->addChild(spark);
+        if (frozen_) spark->pause();
+    }
+    if (withSound) SoundManager::instance().playFile(HIT_SOUND, false, true, "sg_battle");
+}
+
+void BattleUnitView::freeze() {
+    frozen_ = true;
+    if (agent_) agent_->pause();
+    for (auto& [id, clip] : clips_) clip.mc->pause();
+    for (const auto& c : sparks_->children())
+        if (auto* mc = dynamic_cast<MultiLayerMc*>(c.get())) mc->pause();
+}
+
+void BattleUnitView::defreeze() {
+    frozen_ = false;
+    if (agent_) agent_->resume();
+    for (auto& [id, clip] : clips_) clip.mc->resume();
+    for (const auto& c : sparks_->children())
+        if (auto* mc = dynamic_cast<MultiLayerMc*>(c.get())) mc->resume();
 }
 
 double BattleUnitView::currentActionHeight() const { return figure_ ? figure_->height() : 0; }

@@ -9,6 +9,7 @@
 #include "battle/view/BattleStageView.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/unit/ArmatureAgent.h"
+#include "display/text/UITextField.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "platform/skeleton/Armature.h"
@@ -128,8 +129,27 @@ TEST_F(StageViewWiringTest, UnitWithoutArtStaysHeadlessAndAddingTwiceKeepsOneFig
     auto first = armed->view;
     view->addUnit(*armed);
     EXPECT_EQ(armed->view, first);
-    EXPECT_EQ(armed->numChildren(), 1) << "one figure on the unit";
+    EXPECT_EQ(armed->numChildren(), 3) << "one figure, the feet clips' layer and the sparks' layer on the unit";
     armed->dispose();
+}
+
+TEST_F(StageViewWiringTest, UnitReachingTheSceneGetsItsBarAndNameLabelOverItsHead) {
+    auto design = std::static_pointer_cast<HeroData>((*HeroContainer::instance()->mapDesignData)["armHero"]);
+    design->qualityDatas[0]->name = "Ada";
+    unit = onStageUnit("armHero");
+    unit->setX(300);
+    view->addUnit(*unit);
+    auto* v = dynamic_cast<BattleUnitView*>(unit->view.get());
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->barsBuilt());
+    EXPECT_EQ(v->hpBar()->parent(), view->scene()->hpLayer().get());
+    ASSERT_TRUE(v->nameHolder());
+    EXPECT_EQ(v->nameHolder()->parent(), view->scene()->nameLayer().get());
+    EXPECT_EQ(v->nameText()->text(), std::optional<std::string>("Ada"));
+    EXPECT_TRUE(v->hpBar()->visible()) << "a group-1 hero's bar shows from the start";
+    EXPECT_DOUBLE_EQ(v->hpBar()->x(), 300 - v->hpBarWidth() / 2);
+    unit->setX(500);
+    EXPECT_DOUBLE_EQ(v->hpBar()->x(), 500 - v->hpBarWidth() / 2) << "the bar follows the unit";
 }
 
 TEST_F(StageViewWiringTest, ClipsDimThePanelThroughTheStagesController) {
