@@ -10,6 +10,7 @@
 #include "app/sound/SoundManager.h"
 #include "battle/view/unit/ArmatureAgent.h"
 #include "core/base/Utility.h"
+#include "display/anim/GpuAnimation.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
@@ -61,6 +62,7 @@ void BattleUnitView::attachFigure(const std::shared_ptr<BattleUnit>& unit, std::
 }
 
 void BattleUnitView::dispose() {
+    disposeShakes();
     if (figure_ && figure_->parent()) figure_->removeFromParent();
     if (agent_) agent_->dispose();
     agent_ = nullptr;
@@ -84,29 +86,6 @@ bool BattleUnitView::isActionPlaying(const std::string& code) const {
 
 void BattleUnitView::setBlockAddRemove(bool v) {
     if (agent_) agent_->blockAddRemove = v;
-}
-
-void BattleUnitView::freeze() {
-    if (agent_) agent_->pause();
-}
-
-void BattleUnitView::defreeze() {
-    if (agent_) agent_->resume();
-}
-
-void BattleUnitView::hideBarsAndBuffClips(bool) {
-    if (hpBar_->parent()) hpBar_->removeFromParent();
-}
-
-void BattleUnitView::leaveDisplay(bool dispose) { hideBarsAndBuffClips(dispose); }
-
-void BattleUnitView::placeCompanions(const CompanionPlaces& places) {
-    hpBar_->setX(places.barX);
-    hpBar_->setY(places.barY);
-}
-
-void BattleUnitView::showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& obj) {
-    if (auto scene = scene_.lock(); scene && obj) scene->addTextBubble(obj);
 }
 
 void BattleUnitView::refreshHpBar(double pct) {
@@ -303,6 +282,58 @@ void BattleUnitView::playHitFx(bool combatUnit, double angle, double height, boo
         if (frozen_) spark->pause();
     }
     if (withSound) SoundManager::instance().playFile(HIT_SOUND, false, true, "sg_battle");
+}
+
+bool BattleUnitView::facingLeft() const {
+    auto u = unit_.lock();
+    return u && u->direction == BattleUnit::DIRECTION_LEFT;
+}
+
+std::shared_ptr<GpuAnimation> BattleUnitView::shake(std::shared_ptr<GpuAnimation>& slot, const char* motion,
+                                                    const gpu::DisplayObjectPtr& content) {
+    if (slot) return slot;
+    auto info = FightXmlInfoManager::instance()->readCommonXmlInfo(motion);
+    if (!info || !content) return nullptr;
+    slot = std::make_shared<GpuAnimation>(content, info);
+    slot->autoRemove(false);
+    slot->disposeOnRemove(false);
+    // Back to rest at its end, so the next shake starts from the figure's own place.
+    slot->autoRewind(true);
+    return slot;
+}
+
+void BattleUnitView::stopShakes() {
+    for (auto* s : {&attackerShake_, &targetShake_})
+        if (*s && (*s)->isPlaying()) (*s)->stop(false);
+}
+
+void BattleUnitView::disposeShakes() {
+    for (auto* s : {&attackerShake_, &targetShake_}) {
+        if (!*s) continue;
+        if ((*s)->isPlaying()) (*s)->stop(false);
+        (*s)->disposeWithoutContent();
+        s->reset();
+    }
+}
+
+bool BattleUnitView::isTargetShaking() const { return targetShake_ && targetShake_->isPlaying(); }
+
+void BattleUnitView::playAttackerShake() {
+    auto s = shake(attackerShake_, "shake_attacker.xml", figure_);
+    if (!s) return;
+    stopShakes();
+    s->mirrorX(facingLeft());
+    s->start();
+}
+
+void BattleUnitView::playTargetShake() {
+    // Only a skeletal figure shakes when hit, and a running shake is not restarted.
+    if (!agent_ || isTargetShaking()) return;
+    auto s = shake(targetShake_, "shake_target.xml", agent_->display());
+    if (!s) return;
+    stopShakes();
+    s->mirrorX(!facingLeft());
+    s->start();
 }
 
 void BattleUnitView::freeze() {

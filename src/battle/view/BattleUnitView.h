@@ -14,6 +14,7 @@
 namespace vt {
 class ActionEffectBuff;
 class ArmatureAgent;
+class GpuAnimation;
 class BattleUnit;
 class UIHp;
 class UITextField;
@@ -29,7 +30,10 @@ public:
     // figure: the display whose bounds give the unit's size (its skeletal figure or current action clip).
     BattleUnitView(std::weak_ptr<BattleScene> scene, TextureMapPtr mapCommonRes, int32_t group);
 
-    void setFigure(gpu::DisplayObjectPtr figure) { figure_ = std::move(figure); }
+    void setFigure(gpu::DisplayObjectPtr figure) {
+        disposeShakes();
+        figure_ = std::move(figure);
+    }
     // The unit's skeletal figure: put on the unit's display, it plays the unit's actions and reports each
     // action's end back to the unit.
     void attachFigure(const std::shared_ptr<BattleUnit>& unit, std::shared_ptr<ArmatureAgent> agent);
@@ -57,14 +61,6 @@ public:
     void removeCurrAction(const std::string& code) override;
     bool isActionPlaying(const std::string& code) const override;
     void setBlockAddRemove(bool v) override;
-    void freeze() override;
-    void defreeze() override;
-    void leaveDisplay(bool dispose) override;
-    void hideBarsAndBuffClips(bool dispose) override;
-    double hpBarWidth() const override { return HP_BAR_WIDTH; }
-    double hpBarHeight() const override { return HP_BAR_HEIGHT; }
-    void placeCompanions(const CompanionPlaces& places) override;
-    void showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& obj) override;
     void refreshHpBar(double pct) override;
     void buildBars(const HpBarStyle& bar, const NameLabel* label) override;
     double hpBarWidth() const override;
@@ -81,6 +77,10 @@ public:
     void reattachBuffClip(int32_t buffId, BuffClipPlace place) override;
     void hideBarsAndBuffClips(bool dispose) override;
     void leaveDisplay(bool dispose) override;
+    void playAttackerShake() override;
+    void playTargetShake() override;
+    void stopShakes() override;
+    bool isTargetShaking() const;
     void playHitFx(bool combatUnit, double angle, double height, bool withSound) override;
     void freeze() override;
     void defreeze() override;
@@ -98,6 +98,11 @@ private:
     void attachClip(const Clip& clip);
     void placeClip(const Clip& clip) const;
     void takeOffDisplay(bool dispose);
+    // A shake player of a common motion on the content, built on first use; kept after it ends.
+    std::shared_ptr<GpuAnimation> shake(std::shared_ptr<GpuAnimation>& slot, const char* motion,
+                                        const gpu::DisplayObjectPtr& content);
+    void disposeShakes();
+    bool facingLeft() const;
 
     std::weak_ptr<BattleScene> scene_;
     std::weak_ptr<BattleUnit> unit_;
@@ -119,6 +124,7 @@ private:
     // Clips taken off while one of them may still be inside its own end callback: released on the next show.
     std::vector<std::shared_ptr<ActionEffectBuff>> retired_;
     CompanionPlaces places_;
+    std::shared_ptr<GpuAnimation> attackerShake_, targetShake_;
     bool frozen_ = false;
 };
 

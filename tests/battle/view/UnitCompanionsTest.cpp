@@ -12,6 +12,7 @@
 #include "battle/view/BattleUnitSceneAdapter.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/animation/ActionEffectBuff.h"
+#include "core/data/XmlDocument.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "model/tables/HeroData.h"
@@ -276,4 +277,32 @@ TEST_F(UnitCompanionsTest, HitSparkBurstsOnTheUnitWithTheEnemysSoundAndGoesWhenI
     EXPECT_EQ(v->sparkLayer()->numChildren(), 0) << "leaving the display drops the sparks";
     SoundManager::resetForTests();
     sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
+}
+
+TEST_F(UnitCompanionsTest, AttackerShakeMovesTheFigureAndComesBackToRestOrStopsWhenAsked) {
+    auto motion = [](int frames) {
+        auto doc = XmlDocument::parse(test::layerMotion("shake", frames - 1));
+        auto info = std::make_shared<XMLInfo>(doc->root());
+        info->xml = XmlNode{};
+        return info;
+    };
+    FightXmlInfoManager::instance()->mapCommonInfo["shake_attacker.xml"] = motion(4);
+    auto v = view();
+    auto u = unit(v);
+    auto figure = gpu::Sprite::create();
+    u->addChild(figure);
+    v->setFigure(figure);
+    v->playTargetShake();  // a figure without a skeleton never shakes when hit
+    EXPECT_FALSE(v->isTargetShaking());
+
+    v->playAttackerShake();
+    step(2);
+    EXPECT_NE(figure->x(), 0) << "the shake moves the figure";
+    step(8);
+    EXPECT_DOUBLE_EQ(figure->x(), 0) << "back to rest at its end";
+
+    v->playAttackerShake();
+    step(2);
+    v->stopShakes();
+    EXPECT_DOUBLE_EQ(figure->x(), 0) << "a stopped shake leaves the figure at rest";
 }
