@@ -16,7 +16,21 @@
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
 #include "display/classic/UI2DTextField.h"
+#include "features/campaign/battlelist/BattleListContent.h"
+#include "features/campaign/battlelist/ChapterListContent.h"
+#include "features/campaign/battlelist/InstanceInfoContent.h"
+#include "features/campaign/battlelist/PanelBattleList.h"
+#include "battle/flow/FightModule.h"
+#include "battle/view/panel/PanelBattle.h"
+#include "battle/view/result/PanelFightResult.h"
+#include "features/formation/PanelTactical.h"
+#include "features/formation/TacticalCommonSlotInfo.h"
+#include "features/formation/TacticalInfo.h"
+#include "features/home/ui/HomeContent.h"
+#include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/PanelHome.h"
+#include "widgets/scroll/ListPanel.h"
 #include "features/login/ZoneData.h"
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"
@@ -142,6 +156,20 @@ protected:
         ASSERT_GT(r.width, 0) << "the control has no size";
         tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
     }
+    // A tap at the middle of a layered widget: its layers hang wherever it was merged, so its box is theirs.
+    void tapWidget(Program& p, const GpuLayerDisplayBase& w) {
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
+            const auto& l = w.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
+            if (!l || !l->stage() || l->numChildren() == 0) continue;
+            const auto r = l->getBounds(nullptr);
+            if (r.width <= 0 || r.height <= 0) continue;
+            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+        }
+        ASSERT_LT(x0, x1) << "the widget is not on the stage";
+        tapAt(p, (x0 + x1) / 2, (y0 + y1) / 2);
+    }
     image::Bitmap shot(Program& p, const std::string& name) {
         auto b = p.engine().renderer().readBackBuffer();
         const auto png = image::ImageDecoder::encodePng(b);
@@ -216,10 +244,86 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerAndReachesHome) {
         ASSERT_TRUE(until(program, [&] { return UserManager::instance().user != nullptr && home() && onPanel(PanelHome::ID); }))
             << "no home after the create-player screen";
         playerId = UserManager::instance().user->id;
+        ASSERT_TRUE(until(program, [&] { return home()->homeContent()->homeScene() != nullptr; }));
         frames(program, 60);
         const auto homeShot = shot(program, "road-3-home");
         expectDrawn(homeShot, "home");
         EXPECT_GT(difference(createShot, homeShot), 0.2);
+
+        // The battle building of the town opens the battle list on the chapter tiles.
+        auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::BATTLE);
+        ASSERT_TRUE(building);
+        tap(program, *building);
+        auto battleList = [] {
+            return std::dynamic_pointer_cast<PanelBattleList>(UIMain::instance()->cachedPanel(PanelBattleList::ID));
+        };
+        ASSERT_TRUE(until(program, [&] {
+            auto b = battleList();
+            return b && onPanel(PanelBattleList::ID) && b->listContent() && b->listContent()->built() &&
+                   b->listContent()->chapterViewShown() && !b->listContent()->chapterList()->flyingIn() &&
+                   b->listContent()->chapterList()->listAttached();
+        })) << "no chapter tiles after the battle building";
+        frames(program, 20);
+        auto& content = *battleList()->listContent();
+        const auto listShot = shot(program, "road-4-battle-list");
+        expectDrawn(listShot, "the battle list");
+        EXPECT_GT(difference(homeShot, listShot), 0.2);
+
+        // Chapter 1's tile hands over to its stages, with stage 1's detail.
+        const auto& tiles = content.chapterList()->list()->itemList();
+        ASSERT_FALSE(tiles.empty());
+        tapWidget(program, *tiles.front());
+        ASSERT_TRUE(until(program, [&] { return content.stageViewShown() && content.instanceInfo()->shown(); }))
+            << "no stage view after chapter 1's tile";
+        frames(program, 20);
+        EXPECT_EQ(content.instanceInfo()->shown()->index, 1);
+        const auto detailShot = shot(program, "road-5-stage-detail");
+        expectDrawn(detailShot, "the stage detail");
+        EXPECT_GT(difference(listShot, detailShot), 0.1);
+
+        // The fight button opens the formation screen.
+        auto start = content.instanceInfo()->startButton();
+        ASSERT_TRUE(start && start->visible());
+        tap(program, *start->skinLayer());
+        auto tactical = [] {
+            return std::dynamic_pointer_cast<PanelTactical>(UIMain::instance()->cachedPanel(PanelTactical::ID));
+        };
+        ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
+        frames(program, 30);
+        const auto formationShot = shot(program, "road-6-formation");
+        expectDrawn(formationShot, "the formation screen");
+
+        // The first hero card goes to the captain's slot; the start button sends the formation and fights.
+        auto info = tactical()->tacticalContent()->infoBlock();
+        ASSERT_TRUE(info && info->heroListView());
+        const auto& cards = info->heroListView()->itemList();
+        ASSERT_FALSE(cards.empty()) << "the new player owns no hero";
+        tap(program, *cards.front()->panelBottomLayer());
+        frames(program, 20);
+        ASSERT_TRUE(info->commonArea() && info->commonArea()->starBtn());
+        tap(program, *info->commonArea()->starBtn()->skinLayer());
+        auto fm = FightModule::instance();
+        ASSERT_TRUE(until(program, [&] { return fm->isFighting(); }, 600)) << "no battle after the formation's start";
+        const auto loadingShot = shot(program, "road-7-battle-loading");
+        auto battlePanel = [] {
+            return std::dynamic_pointer_cast<PanelBattle>(UIMain::instance()->cachedPanel(PanelBattle::ID));
+        };
+        ASSERT_TRUE(until(program, [&] { return battlePanel() && onPanel(PanelBattle::ID); }, 900)) << "no battle screen";
+        frames(program, 90);
+        const auto battleShot = shot(program, "road-8-battle");
+        expectDrawn(battleShot, "the battle");
+        EXPECT_GT(difference(formationShot, battleShot), 0.2);
+
+        // The battle runs to its result screen.
+        auto result = [] {
+            return std::dynamic_pointer_cast<PanelFightResult>(UIMain::instance()->cachedPanel(PanelFightResult::ID));
+        };
+        ASSERT_TRUE(until(program, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
+            << "the battle never ended on its result screen";
+        frames(program, 90);
+        const auto resultShot = shot(program, "road-9-result");
+        expectDrawn(resultShot, "the result screen");
+        (void)loadingShot;
     }
     // The server keeps the player it made.
     auto account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -70,8 +71,10 @@ protected:
         o.dataFolder = data;
         o.assetsFolder = assets;
         o.log = [this](const std::string& l) { logLines.push_back(l); };
+        if (tuneOptions) tuneOptions(o);
         server = std::make_unique<zone::ZoneServer>(o);
     }
+    std::function<void(zone::ZoneServerOptions&)> tuneOptions;
     ZoneClient& connect() {
         int before = server->connectionsAccepted();
         clients.push_back(std::make_unique<ZoneClient>(server->port()));

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "ZoneFixture.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
 
 namespace vt::test {
 namespace {
@@ -185,6 +187,49 @@ TEST_F(ZoneServerTest, AStoreFileUnderAnotherAccountsNameIsDamaged) {
     std::filesystem::rename(std::filesystem::path(data) / PlayerStore::fileNameOf("real"),
                             std::filesystem::path(data) / PlayerStore::fileNameOf("other"));
     EXPECT_THROW(start(), zone::StoreError);
+}
+
+TEST_F(ZoneServerTest, ANewPlayerOwnsTheStarterHeroesOfTheHeroTableWithTheirOpenSkills) {
+    auto heroes = HeroContainer::instance();
+    auto saved = heroes->mapDesignData;
+    heroes->mapDesignData = DesignDataMap{};
+    auto design = std::make_shared<HeroData>();
+    design->id = "h001";
+    design->initStart = 2;
+    auto skill = [](const char* id, int32_t star) {
+        auto s = std::make_shared<HeroSkillData>();
+        s->skillId = id;
+        s->openLimitStar = star;
+        return s;
+    };
+    design->leaderHeroSkill = skill("lead", 0);
+    design->manualHeroSkillList = std::vector<HeroSkillDataPtr>{skill("open", 2), skill("later", 3)};
+    (*heroes->mapDesignData)["h001"] = design;
+    tuneOptions = [](zone::ZoneServerOptions& o) { o.starterHeroes = {"h001", "missing"}; };
+    clients.clear();
+    server.reset();
+    start();
+    ZoneClient& c = connect();
+    login(c, "starter");
+    auto made = create(c, "新手");
+    heroes->mapDesignData = saved;
+    ASSERT_TRUE(made && made->user);
+    ASSERT_EQ(made->user->allHeroes.size(), 1u) << "an id the table does not hold is skipped";
+    const auto& h = *made->user->allHeroes[0];
+    EXPECT_EQ(h.dataId, "h001");
+    EXPECT_EQ(h.level, 1);
+    EXPECT_EQ(h.star, 2);
+    EXPECT_FALSE(h.id.empty());
+    ASSERT_TRUE(h.leaderSkill);
+    EXPECT_EQ(h.leaderSkill->dataId, "lead");
+    ASSERT_TRUE(h.manualSkillList);
+    ASSERT_EQ(h.manualSkillList->size(), 1u) << "only the skills open at the hero's star";
+    EXPECT_EQ((*h.manualSkillList)[0]->dataId, "open");
+    EXPECT_NE((*h.manualSkillList)[0]->id, h.leaderSkill->id);
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(),
+                            [](const std::string& l) { return l.find("starter hero missing") != std::string::npos; }));
+    // The store keeps them.
+    EXPECT_EQ(server->store().find("starter")->user->allHeroes.size(), 1u);
 }
 
 TEST_F(ZoneServerTest, AvatarChangeNeedsAListedHeroThePlayerOwns) {

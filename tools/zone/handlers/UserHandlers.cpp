@@ -7,7 +7,9 @@
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "features/system/SensitiveWordManager.h"
+#include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
+#include "model/wire/DHeroInfo.h"
 #include "model/wire/UserMessages.h"
 
 namespace vt::zone {
@@ -19,6 +21,49 @@ namespace {
 bool nameAcceptable(const std::string& name) {
     return !name.empty() && NameRules::fits(name) && NameRules::hasOnlyNameCharacters(name) &&
            !SensitiveWordManager::instance().checkSensitiveWord(name);
+}
+
+DSkillInfoPtr skillOf(const std::string& heroId, size_t n, const std::string& dataId) {
+    auto s = std::make_shared<DSkillInfo>();
+    s->id = heroId + "_s" + std::to_string(n);
+    s->dataId = dataId;
+    s->level = 1;
+    return s;
+}
+
+// A starter hero at level 1 and its design's first star, with the skills its design opens there.
+DHeroInfoPtr starterHero(const HeroData& design, const std::string& id) {
+    auto h = std::make_shared<DHeroInfo>();
+    h->id = id;
+    h->guid = id;
+    h->dataId = design.id;
+    h->level = 1;
+    h->star = std::max(1, design.initStart);
+    h->strengthen = 0;
+    size_t n = 0;
+    if (auto s = design.readDefaultSkillDataId(h->strengthen, h->star)) h->defaultSkill = skillOf(id, n++, *s);
+    if (auto s = design.readLeaderSkillDataId(h->strengthen, h->star)) h->leaderSkill = skillOf(id, n++, *s);
+    auto list = [&](const std::vector<std::string>& ids) {
+        std::vector<DSkillInfoPtr> out;
+        for (const auto& s : ids) out.push_back(skillOf(id, n++, s));
+        return out;
+    };
+    h->manualSkillList = list(design.readManualSkillDataIds(h->strengthen, h->star));
+    h->spSkillList = list(design.readSpSkillDataIds(h->strengthen, h->star));
+    h->passiveSkillList = list(design.readPassiveSkillDataIds(h->strengthen, h->star));
+    return h;
+}
+
+void grantStarterHeroes(ZoneRequest& req, DUserInfo& u) {
+    auto table = HeroContainer::instance();
+    for (const auto& dataId : req.server().options().starterHeroes) {
+        auto design = table ? table->readHeroData(dataId) : nullptr;
+        if (!design) {
+            req.server().log("starter hero " + dataId + " is not in the hero table: skipped");
+            continue;
+        }
+        u.allHeroes.push_back(starterHero(*design, u.id + "_h" + std::to_string(u.allHeroes.size() + 1)));
+    }
 }
 
 void onCreateUser(ZoneRequest& req) {
@@ -50,6 +95,7 @@ void onCreateUser(ZoneRequest& req) {
     u->refreshEnergyTime = static_cast<double>(req.server().nowMs());
     u->userIcon = table && table->defaultIcon ? *table->defaultIcon : std::string();
     u->createTime = amf::Date{static_cast<double>(req.server().nowMs())};
+    grantStarterHeroes(req, *u);
     account->user = u;
     req.markChanged();
     answer->state = SUserCreateResponse::STATE_SUCCESS;

@@ -33,6 +33,9 @@ struct ZoneServerOptions {
     int32_t maxFrameLength = LinkSettings::DEFAULT_MAX_FRAME_LENGTH;
     // Where log lines go (default: standard output, one line each).
     std::function<void(const std::string&)> log;
+    // The heroes (design ids of the hero table) a newly created player owns, so a first story fight can be
+    // fought; ids the table does not hold are skipped with a log line.
+    std::vector<std::string> starterHeroes = {"h001", "h002", "h003"};
 };
 
 class ZoneServer {
@@ -44,6 +47,7 @@ public:
 
     uint16_t port() const { return port_; }
     const std::string& host() const { return options_.host; }
+    const ZoneServerOptions& options() const { return options_; }
 
     // One step: accept, read, answer, send. Waits at most waitMs for network activity.
     void poll(int waitMs = 0);

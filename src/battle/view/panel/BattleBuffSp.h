@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/view/panel/BattleBuffUiData.h"
+#include "battle/rules/BattleBuffUiData.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"

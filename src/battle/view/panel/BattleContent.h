@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "battle/flow/IPanelBattle.h"
-#include "battle/view/panel/BattleBuffUiData.h"
+#include "battle/rules/BattleBuffUiData.h"
 #include "display/panel/GpuContentDisplayBase.h"
 
 namespace vt {
