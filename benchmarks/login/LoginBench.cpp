@@ -13,6 +13,7 @@
 #include "model/user/EnergyRegeneration.h"
 #include "model/wire/ModelTypes.h"
 #include "model/user/UserManager.h"
+#include "model/view/UserInfoUiData.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

@@ -13,6 +13,7 @@
 #include "features/equip/EquipModule.h"
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
+#include "features/home/Background.h"
 #include "features/home/HomeModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/login/LoginModule.h"
@@ -93,6 +94,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     });
     // Battles are drawn.
     FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
+    // The town's night background stands behind every screen but the battle's scene.
+    FightModule::hooks().hideHomeBackground = [] {
+        if (auto* bg = Background::instance()) bg->hide();
+    };
     // The home controls' features that this build contains; the others answer "coming soon".
     auto& home = HomeModule::features();
     home["EquipModule.showPanel(501)"] = [](const HomeFeatureArt&) { EquipModule::instance()->showPanel(EquipModule::TAB_ARMOR); };
@@ -100,6 +105,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["RoziviModule.showPanel"] = [](const HomeFeatureArt&) { RoziviModule::instance()->showPanel(); };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
+    home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt&) { TowerModule::instance()->initPanel(true); };
     home["StorylineModule.showChapterList"] = [](const HomeFeatureArt&) {
         auto story = StorylineModule::instance();
         story->showChapterList(false, story->currTypeElite());
