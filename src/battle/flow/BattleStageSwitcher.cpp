@@ -74,7 +74,7 @@ void BattleStageSwitcher::startShow() {
         const bool loadingUp = bUIProgressShowed;
         if (loadingUp) view.hideLoadingScreen(nullptr);
         trace.push_back("enter scene");
-        view.playSceneAni(*enter, !loadingUp, [this] { onEnterAniFinished(); });
+        view.playSceneAni(*enter, !loadingUp, guarded([this] { onEnterAniFinished(); }));
     } else {
         showPanelOnce();
         if (BattleArena* arena = stage_->arena()) {
@@ -83,9 +83,9 @@ void BattleStageSwitcher::startShow() {
         }
         view.sortMidLayer();
         if (bUIProgressShowed) {
-            view.hideLoadingScreen([this] {
+            view.hideLoadingScreen(guarded([this] {
                 if (stage_) stage_->startFight();
-            });
+            }));
         } else {
             stage_->startFight();
         }
@@ -99,20 +99,20 @@ void BattleStageSwitcher::onEnterAniFinished() {
     IStageView& view = IStageView::current();
     view.removeAllUnits();
     view.blackTransition(
-        [this] {
+        guarded([this] {
             if (!stage_) return;
             stage_->initAllyLocations();
             BaseArenaBlockPtr block = stage_->currBlock();
             IStageView::current().moveCameraX(
                 (block && block->areaRect ? block->areaRect->left() : 0) * IStageView::current().sceneScale(), false);
             showPanelOnce();
-        },
-        [this] {
+        }),
+        guarded([this] {
             if (!stage_) return;
-            auto join = [this] {
+            auto join = guarded([this] {
                 if (!stage_) return;
                 if (--stage_->counterRight <= 0) startStageFightWithUnits();
-            };
+            });
             // A rival's units are placed without this completion: count them in at once.
             if (stage_->defenders()) {
                 Utility::debug(this, "PVP模式：防守方在进场剧情后直接就位，不等待回调");
@@ -122,7 +122,7 @@ void BattleStageSwitcher::onEnterAniFinished() {
                 return;
             }
             stage_->initFirstScreenEnemies(join);
-        });
+        }));
 }
 
 void BattleStageSwitcher::startStageFightWithUnits() {
@@ -147,7 +147,7 @@ void BattleStageSwitcher::stopFight() {
         after(1000, [this] { stage_->stopArenaFightNow(); });
         after(1500, [this, exit] {
             trace.push_back("exit scene");
-            IStageView::current().playSceneAni(*exit, true, [this] { onExitAniFinished(); });
+            IStageView::current().playSceneAni(*exit, true, guarded([this] { onExitAniFinished(); }));
         });
         return;
     }
@@ -165,9 +165,9 @@ void BattleStageSwitcher::stopFight() {
 void BattleStageSwitcher::playFightClearAnimation(std::function<void()> then) {
     if (stage_->bWin()) {
         trace.push_back("clear banner");
-        IStageView::current().addClearBanner([this, then] {
+        IStageView::current().addClearBanner(guarded([this, then] {
             if (stage_) then();
-        });
+        }));
     } else {
         then();
     }
@@ -195,9 +195,9 @@ void BattleStageSwitcher::exitCurrBlock() {
         forwardWave();
         return;
     }
-    IStageView::current().blackTransition([this] { cleanCurrBlock(); }, [this] {
+    IStageView::current().blackTransition(guarded([this] { cleanCurrBlock(); }), guarded([this] {
         if (stage_) startFight();
-    });
+    }));
 }
 
 // I.
@@ -224,9 +224,9 @@ void BattleStageSwitcher::forwardWave() {
     if (!arena || !block) return;
     const std::vector<BattleUnitPtr> allies = arena->allies();
     const int32_t total = static_cast<int32_t>(allies.size());
-    auto arrived = [this, total] {
+    auto arrived = guarded([this, total] {
         if (++allyMoveCounter_ == total) startFight();
-    };
+    });
     if (total == 0) {
         startFight();
         return;
@@ -271,7 +271,7 @@ void BattleStageSwitcher::onExitAniFinished() {
     }
     after(500, [this] {
         IStageView::current().blackTransition(
-            [this] {
+            guarded([this] {
                 if (!stage_) return;
                 IStageView& view = IStageView::current();
                 view.removeAllUnits();
@@ -282,15 +282,15 @@ void BattleStageSwitcher::onExitAniFinished() {
                 }
                 view.sortMidLayer();
                 showPanelOnce();
-            },
-            [this] {
+            }),
+            guarded([this] {
                 after(300, [this] {
                     playFightClearAnimation([this] {
                         trace.push_back("final exit 300");
                         stage_->finalExit(300);
                     });
                 });
-            });
+            }));
     });
 }
 

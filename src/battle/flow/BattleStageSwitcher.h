@@ -5,6 +5,7 @@
 // owns it; its delays are real-time timers it owns, so nothing of a disposed stage runs later.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,11 +55,19 @@ private:
     void cleanCurrBlock();
     void forwardWave();
     void after(int32_t ms, std::function<void()> fn);
+    // A completion handed to the view or a unit, which may call it after this switcher is gone (the stage
+    // disposed mid-transition): it then does nothing.
+    std::function<void()> guarded(std::function<void()> fn) const {
+        return [alive = std::weak_ptr<int>(life_), fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        };
+    }
 
     BattleStage* stage_;
     bool firstTime_ = true;
     int32_t allyMoveCounter_ = 0;
     std::vector<TimerHandle> timers_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace vt
