@@ -54,8 +54,8 @@ std::vector<gpu::DisplayObjectPtr> FightInfoItem::bar(int32_t w, double x, uint3
     };
     if (w < 12) {
         // Too short for both ends: the opening piece, and the middle piece after it when there is room.
-        piece("white_bevel_pure_grid9_01", x, STUB);
-        if (w > STUB) piece("white_bevel_pure_grid9_02", x + STUB, w - STUB);
+        piece("white_bevel_pure_grid9_01", x, OPENING_PIECE_WIDTH);
+        if (w > OPENING_PIECE_WIDTH) piece("white_bevel_pure_grid9_02", x + OPENING_PIECE_WIDTH, w - OPENING_PIECE_WIDTH);
         return out;
     }
     if (auto g = UIUtil::getUIGrid3(content_, "white_bevel_pure_grid9_0", w, 20)) {

@@ -12,7 +12,7 @@ namespace vt {
 class FightInfoItem : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t BAR_WIDTH = 185;
-    static constexpr int32_t STUB = 5;
+    static constexpr int32_t OPENING_PIECE_WIDTH = 5;  // a bar always shows its opening piece
 
     explicit FightInfoItem(GpuContentDisplayBase* content) : content_(content) {}
     // The fixed parts; separate from construction because they join the row's layers.

@@ -48,12 +48,12 @@ TEST_F(FightInfoTest, ABarIsItsShareOfTheLargestWithAStubAndAShortForm) {
         item->initData(row(c.value, c.largest, 0, 0));
         ASSERT_EQ(item->damageBar().size(), c.pieces) << c.value;
         if (c.width < 12) {
-            EXPECT_EQ(item->damageBar()[0]->width(), 5) << "the 5 px stub";
+            EXPECT_EQ(item->damageBar()[0]->width(), 5) << "the 5 px opening piece";
         }
         if (c.pieces == 2) {
             EXPECT_EQ(item->damageBar()[1]->width(), c.width - 5);
         }
-        EXPECT_EQ(item->healBar().size(), 1u) << "no healing: the stub";
+        EXPECT_EQ(item->healBar().size(), 1u) << "no healing: the opening piece alone";
         item->dispose();
     }
 }
