@@ -25,7 +25,7 @@
 #include "model/user/UserManager.h"
 #include "screens/base/SharedScreens.h"
 #include "support/StoryTables.h"
-#include "tools/zone/ZoneFixture.h"
+#include "support/ZoneFixture.h"
 
 using namespace vt;
 using namespace vt::test;

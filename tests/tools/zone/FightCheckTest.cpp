@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ZoneFixture.h"
+#include "support/ZoneFixture.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/CFightResult.h"

@@ -1,4 +1,4 @@
-#include "ZoneFixture.h"
+#include "support/ZoneFixture.h"
 
 #include "features/formation/TacticalMessages.h"
 #include "features/rozivi/RoziviMessages.h"
@@ -11,14 +11,6 @@ using namespace vt;
 using namespace vt::test;
 
 namespace {
-
-template <class T>
-void writeTable(const std::string& assets, const std::string& name, const std::shared_ptr<T>& table) {
-    namespace fs = std::filesystem;
-    auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(table));
-    std::ofstream(fs::path(assets) / "data_bin" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // Dragon levels 1..3 (100 exp each; one item training: 2 "stone" and 50 money for 60 exp), pet 0 of two levels
 // with the gem slots "g1", "g1" and a level-up cost of 300, needing dragon level 2 and 5 "frag"; gem "g2" made of
@@ -84,18 +76,12 @@ protected:
         one->dragonCashCultrue = true;
         (*levels->vipPrivilegeData)[1] = one;
         (*vip->mapDesignData)["vip"] = levels;
-        writeTable(assets, "RoziviContainer", dragon);
-        writeTable(assets, "ItemContainer", items);
-        writeTable(assets, "VipContainer", vip);
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt")
-            << "UserContainer\nRoziviContainer\nItemContainer\nVipContainer\n";
-        clients.clear();
-        server.reset();
-        start();
-        c = &connect();
-        login(*c, "p1");
-        ASSERT_TRUE(create(*c, "勇者abc"));
-        u = server->store().find("p1")->user;
+        writeTable("RoziviContainer", dragon);
+        writeTable("ItemContainer", items);
+        writeTable("VipContainer", vip);
+        restartWith({"RoziviContainer", "ItemContainer", "VipContainer"});
+        c = &newPlayer("p1", "勇者abc");
+        u = player;
         ASSERT_TRUE(u);
         for (const char* id : {"ha", "hb"}) {
             auto h = std::make_shared<DHeroInfo>();

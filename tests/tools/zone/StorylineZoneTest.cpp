@@ -1,11 +1,5 @@
-#include "ZoneFixture.h"
+#include "support/ZoneFixture.h"
 
-#include "battle/flow/msg/CFightResult.h"
-#include "battle/flow/msg/FightMessageClasses.h"
-#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
-#include "battle/flow/msg/ResultInfoKillMonster.h"
-#include "battle/flow/msg/ResultInfoNewMonster.h"
-#include "battle/flow/msg/SFightServerAuth.h"
 #include "core/data/DesignInstance.h"
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "model/tables/VipContainer.h"
@@ -21,26 +15,25 @@ class StorylineZoneTest : public ZoneFixture {
 protected:
     void SetUp() override {
         ZoneFixture::SetUp();
-        registerFightMessageClasses();
         StorylineContainer::registerClassAliases();
         registerStorylineMessageClasses();
-        auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(storyTable()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "StorylineContainer", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nStorylineContainer\n";
-        clients.clear();
-        server.reset();
-        start();
-        c = &connect();
-        login(*c, "story");
-        ASSERT_TRUE(create(*c, "冒险者"));
-        u = server->store().find("story")->user;
+        // Player levels of 1000 exp, hero levels of 50.
+        auto users = fixtureUserTable();
+        users->expList = std::vector<int32_t>{0, 1000, 1000, 1000};
+        writeDesignFolder(assets, users);
+        writeTable("StorylineContainer", storyTable());
+        writeTable("HeroContainer", heroLevelTable(5, 50));
+        restartWith({"StorylineContainer", "HeroContainer"});
+        c = &newPlayer("story", "冒险者");
+        u = player;
         ASSERT_TRUE(u);
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<VipContainer>::resetForTests();
         DesignInstance<StorylineContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
+        DesignInstance<UserContainer>::resetForTests();
         StorylineTables::install(nullptr);
         ModelLinks::resetForTests();
     }
@@ -55,28 +48,8 @@ protected:
         m->instId = stage;
         return ask<SStorylineRewards>(*c, m, SStorylineRewards::MSG_NUM);
     }
-    // The battle's own check: a spawn of m1 killed (or not) at frame 40, then the end.
     std::shared_ptr<SFightServerAuth> check(const std::string& guid, const std::string& stage, bool win) {
-        std::vector<ResultInfoPtr> seq;
-        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
-        spawn->monsterDataId = "m1";
-        seq.push_back(spawn);
-        if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
-        auto stop = std::make_shared<ResultInfoArenaTimestamp>(41);
-        stop->type = ResultInfoArenaTimestamp::TYPE_ARENA_STOP;
-        stop->pairId = 1;
-        seq.push_back(stop);
-        auto end = std::make_shared<ResultInfoArenaTimestamp>(41);
-        end->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
-        end->pairId = 1;
-        seq.push_back(end);
-        auto r = std::make_shared<CFightResult>();
-        r->guid = guid;
-        r->instId = stage;
-        r->bWin = win;
-        r->_zippedSequence = std::make_shared<amf::ByteArray>();
-        r->_zippedSequence->data = FightSequence::zip(seq);
-        return ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
+        return checkFight(*c, guid, stage, "m1", win);
     }
     std::shared_ptr<SStorylineFightFinish> finish(const std::string& guid) {
         auto m = std::make_shared<CStorylineFightFinish>();
@@ -192,6 +165,48 @@ TEST_F(StorylineZoneTest, AWonFightIsSettledFromTheCheckAndChargedOnce) {
     server.reset();
     start();
     EXPECT_TRUE(server->store().find("story")->user->storylineList);
+}
+
+// Each win of s1 gives 20 player exp, then 30 hero exp: the player's level rises first, so the formation's hero
+// may follow it.
+TEST_F(StorylineZoneTest, AWinRaisesThePlayerAndTheFormationsHeroesOnTheServerOnce) {
+    auto inFormation = storeHero("hA", 1, 40);
+    auto outside = storeHero("hB", 1, 40);
+    storeFormation("slots_default", {"hA"});
+    u->exp = 990;
+    auto s = startFight("cha01", "s1");
+    ASSERT_TRUE(s);
+    storeFormation("slots_default", {"hB"});  // changed after the start: the fight's own heroes get the exp
+    check(s->guid, "s1", true);
+    auto done = finish(s->guid);
+    ASSERT_TRUE(done && done->bWin);
+    EXPECT_EQ(u->level, 2);
+    EXPECT_EQ(u->exp, 10);
+    EXPECT_EQ(inFormation->level, 2);
+    EXPECT_EQ(inFormation->exp, 20);
+    EXPECT_EQ(outside->level, 1);
+    EXPECT_EQ(outside->exp, 40);
+
+    ASSERT_TRUE(finish(s->guid)->reSent);
+    EXPECT_EQ(inFormation->exp, 20) << "a re-sent finish grants nothing";
+    EXPECT_EQ(u->exp, 10);
+
+    // Sweeps grant the hero exp of each sweep to the formation saved now.
+    u->materials["601"]["i014"] = 2;
+    ASSERT_EQ(sweep("cha01", "s1", 1)->code, 1);
+    EXPECT_EQ(outside->level, 2);
+    EXPECT_EQ(outside->exp, 20);
+    EXPECT_EQ(inFormation->exp, 20);
+
+    // What the client reads back at its next login.
+    clients.clear();
+    server.reset();
+    start();
+    auto stored = server->store().find("story")->user;
+    ASSERT_EQ(stored->allHeroes.size(), 2u);
+    EXPECT_EQ(stored->allHeroes[0]->level, 2);
+    EXPECT_EQ(stored->allHeroes[0]->exp, 20);
+    EXPECT_EQ(stored->level, 2);
 }
 
 TEST_F(StorylineZoneTest, FinishWithoutACheckedFightIsRefused) {

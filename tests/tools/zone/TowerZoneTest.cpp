@@ -1,11 +1,5 @@
-#include "ZoneFixture.h"
+#include "support/ZoneFixture.h"
 
-#include "battle/flow/msg/CFightResult.h"
-#include "battle/flow/msg/FightMessageClasses.h"
-#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
-#include "battle/flow/msg/ResultInfoKillMonster.h"
-#include "battle/flow/msg/ResultInfoNewMonster.h"
-#include "battle/flow/msg/SFightServerAuth.h"
 #include "core/data/DesignInstance.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/tower/TowerMessages.h"
@@ -21,26 +15,27 @@ class TowerZoneTest : public ZoneFixture {
 protected:
     void SetUp() override {
         ZoneFixture::SetUp();
-        registerFightMessageClasses();
         StorylineContainer::registerClassAliases();
         TowerContainer::registerClassAliases();
         registerTowerMessageClasses();
-        auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(towerTable()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "TowerContainer", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nTowerContainer\n";
-        clients.clear();
-        server.reset();
-        start();
-        c = &connect();
-        login(*c, "climber");
-        ASSERT_TRUE(create(*c, "登塔者"));
-        u = server->store().find("climber")->user;
+        auto tower = towerTable();
+        // Floor 1 also gives 30 hero exp.
+        auto heroExp = std::make_shared<RewardData>();
+        heroExp->type = 2;
+        heroExp->rewardDataID = "heroExp";
+        heroExp->amountMin = heroExp->amountMax = 30;
+        tower->readInstanceDataByIdx(1)->rewardList.push_back(heroExp);
+        writeTable("TowerContainer", tower);
+        writeTable("HeroContainer", heroLevelTable(5, 50));
+        restartWith({"TowerContainer", "HeroContainer"});
+        c = &newPlayer("climber", "登塔者");
+        u = player;
         u->level = 10;
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<TowerContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
         ModelLinks::resetForTests();
     }
     std::shared_ptr<SInitTowerInfoResponse> init() {
@@ -54,28 +49,7 @@ protected:
         m->instanceId = floor;
         return ask<STowerInstanceRewardResponse>(*c, m, STowerInstanceRewardResponse::MSG_NUM);
     }
-    void check(const std::string& guid, const std::string& floor, bool win) {
-        std::vector<ResultInfoPtr> seq;
-        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
-        spawn->monsterDataId = "tm";
-        seq.push_back(spawn);
-        if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
-        auto stop = std::make_shared<ResultInfoArenaTimestamp>(41);
-        stop->type = ResultInfoArenaTimestamp::TYPE_ARENA_STOP;
-        stop->pairId = 1;
-        seq.push_back(stop);
-        auto end = std::make_shared<ResultInfoArenaTimestamp>(41);
-        end->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
-        end->pairId = 1;
-        seq.push_back(end);
-        auto r = std::make_shared<CFightResult>();
-        r->guid = guid;
-        r->instId = floor;
-        r->bWin = win;
-        r->_zippedSequence = std::make_shared<amf::ByteArray>();
-        r->_zippedSequence->data = FightSequence::zip(seq);
-        ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
-    }
+    void check(const std::string& guid, const std::string& floor, bool win) { checkFight(*c, guid, floor, "tm", win); }
     std::shared_ptr<STowerFightFinish> finish(const std::string& guid) {
         auto m = std::make_shared<CTowerFightFinish>();
         m->guid = guid;
@@ -104,7 +78,7 @@ TEST_F(TowerZoneTest, AClimbFloorByFloorWithTheDailyRewardOfTheHighestFloorOnceA
     ASSERT_TRUE(won);
     EXPECT_TRUE(won->bWin);
     ASSERT_TRUE(won->instRewards);
-    EXPECT_EQ(won->instRewards->size(), 1u);
+    EXPECT_EQ(won->instRewards->size(), 2u);  // money and hero exp
     EXPECT_EQ(u->money, 100);
     EXPECT_EQ(u->finishedTowerInstList["g1"], std::vector<std::string>{"f1"});
     auto again = finish(s->guid);
@@ -124,6 +98,21 @@ TEST_F(TowerZoneTest, AClimbFloorByFloorWithTheDailyRewardOfTheHighestFloorOnceA
     clock->advance(24 * 3600 * 1000);
     EXPECT_FALSE(init()->isGetReward);
     EXPECT_EQ(daily()->status, 0);
+}
+
+TEST_F(TowerZoneTest, AWonFloorsHeroExpGoesToTheTowerFormationOnce) {
+    auto climber = storeHero("hT", 1, 0);
+    auto story = storeHero("hS", 1, 0);
+    storeFormation("slots_tower", {"hT"});
+    storeFormation("slots_default", {"hS"});
+    auto s = startFloor("g1", "f1");
+    ASSERT_EQ(s->status, 0);
+    check(s->guid, "f1", true);
+    ASSERT_TRUE(finish(s->guid)->bWin);
+    EXPECT_EQ(climber->exp, 30);
+    EXPECT_EQ(story->exp, 0);
+    ASSERT_TRUE(finish(s->guid)->reSent);
+    EXPECT_EQ(climber->exp, 30);
 }
 
 TEST_F(TowerZoneTest, ALostOrUncheckedFightPassesNoFloor) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ZoneFixture.h"
+#include "support/ZoneFixture.h"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "ZoneFixture.h"
+#include "support/ZoneFixture.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 

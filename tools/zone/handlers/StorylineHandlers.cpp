@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Growth.h"
 #include "HandlerTable.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
@@ -20,11 +21,14 @@ namespace {
 
 constexpr int64_t DAY_MS = 86'400'000;
 constexpr const char* REASON = "STORYLINE";
+// The formation every story fight and sweep is fought with; its heroes get the stage's hero exp.
+constexpr const char* FORMATION = "slots_default";
 
 struct StoryFight {
     std::string guid;
     std::string chapterId;
     std::string instId;
+    std::vector<std::string> heroIds;  // the formation's heroes when the fight started
 };
 // The story fight each player started and has not settled, by player id (a re-login still finds it).
 std::map<std::string, StoryFight>& pending() {
@@ -121,14 +125,14 @@ int32_t starsOf(const InstanceData& s, const FightOutcome& o) {
 }
 
 // Grants one design reward (its largest amount) and answers what was granted; none for what this server
-// does not keep.
-DRewardInfoPtr grantReward(ZoneRequest& req, const RewardData& r) {
+// does not keep. Hero exp goes to each of `heroIds`, as the client grants it.
+DRewardInfoPtr grantReward(ZoneRequest& req, const RewardData& r, const std::vector<std::string>& heroIds = {}) {
     const int64_t amount = std::max(r.amountMin, r.amountMax);
     if (amount <= 0) return nullptr;
     switch (r.type) {
         case 100: req.grant(Currency::Money, amount, REASON); break;
         case 1: req.grant(Currency::Exp, amount, REASON); break;
-        case 2: break;  // hero exp: the heroes' records are the client's to raise here
+        case 2: req.grantHeroExp(heroIds, amount, REASON); break;
         default:
             if (r.type >= 601 && r.type <= 607 && !r.rewardDataID.empty())
                 req.grantItem(std::to_string(r.type), r.rewardDataID, amount, REASON);
@@ -143,11 +147,12 @@ DRewardInfoPtr grantReward(ZoneRequest& req, const RewardData& r) {
     return info;
 }
 
-std::vector<DRewardInfoPtr> grantStageRewards(ZoneRequest& req, const InstanceData& s) {
+std::vector<DRewardInfoPtr> grantStageRewards(ZoneRequest& req, const InstanceData& s,
+                                              const std::vector<std::string>& heroIds) {
     std::vector<DRewardInfoPtr> out;
     for (const auto& r : s.rewardList)
         if (r)
-            if (auto g = grantReward(req, *r)) out.push_back(g);
+            if (auto g = grantReward(req, *r, heroIds)) out.push_back(g);
     return out;
 }
 
@@ -219,7 +224,7 @@ void fightStart(ZoneRequest& req) {
         return;
     }
     answer->guid = GUID::createGUID();
-    pending()[u->id] = StoryFight{answer->guid, chapter->id, s->id};
+    pending()[u->id] = StoryFight{answer->guid, chapter->id, s->id, formationHeroIds(*u, FORMATION)};
     registerFight(u->id, answer->guid, s->id);
     req.reply(answer);
 }
@@ -278,7 +283,7 @@ void fightFinish(ZoneRequest& req) {
             p->minLostAllies = std::min(p->minLostAllies, outcome->lostAllies);
             p->minFightTimeLen = std::min(p->minFightTimeLen, outcome->fightTimeMs);
             answer->star = stars;
-            answer->instRewards = grantStageRewards(req, *s);
+            answer->instRewards = grantStageRewards(req, *s, fight.heroIds);
         }
     }
     answer->dailyTimes = p->dailyTimes;
@@ -352,9 +357,10 @@ void onMopup(ZoneRequest& req) {
     p->dailyTimes += times;
     req.markChanged();
     answer->rewardList.emplace();
+    const auto heroIds = formationHeroIds(*u, FORMATION);
     for (int32_t i = 0; i < times; ++i) {
         auto sweep = std::make_shared<DStorylineMopupReward>();
-        sweep->instRewards = grantStageRewards(req, *s);
+        sweep->instRewards = grantStageRewards(req, *s, heroIds);
         answer->rewardList->push_back(sweep);
     }
     answer->consumedEnergy = static_cast<int32_t>(energy);

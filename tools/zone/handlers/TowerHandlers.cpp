@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Growth.h"
 #include "HandlerTable.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
@@ -20,11 +21,14 @@ namespace {
 constexpr int64_t DAY_MS = 86'400'000;
 constexpr const char* REASON = "TOWER";
 constexpr const char* DAILY_MARK = "towerDailyReward";
+// The tower's own formation; its heroes get the floors' hero exp.
+constexpr const char* FORMATION = "slots_tower";
 
 struct TowerFight {
     std::string guid;
     std::string groupId;
     std::string instanceId;
+    std::vector<std::string> heroIds;  // the formation's heroes when the fight started
 };
 std::map<std::string, TowerFight>& pending() {
     static std::map<std::string, TowerFight> m;
@@ -85,14 +89,16 @@ void logRefusal(ZoneRequest& req, int32_t status, const std::string& why) {
                      " with " + std::to_string(status) + ": " + why);
 }
 
-DRewardInfoPtr grant(ZoneRequest& req, const RewardData& r, const char* reason) {
+// Hero exp goes to each of `heroIds`, as the client grants it.
+DRewardInfoPtr grant(ZoneRequest& req, const RewardData& r, const char* reason,
+                     const std::vector<std::string>& heroIds = {}) {
     const int64_t amount = std::max(r.amountMin, r.amountMax);
     if (amount <= 0) return nullptr;
     switch (r.type) {
         case 100: req.grant(Currency::Money, amount, reason); break;
         case 200: req.grant(Currency::Cash, amount, reason); break;
         case 1: req.grant(Currency::Exp, amount, reason); break;
-        case 2: break;  // hero exp: raised on the client's formation heroes
+        case 2: req.grantHeroExp(heroIds, amount, reason); break;
         default:
             if (r.type >= 601 && r.type <= 607 && !r.rewardDataID.empty())
                 req.grantItem(std::to_string(r.type), r.rewardDataID, amount, reason);
@@ -159,7 +165,7 @@ void onStart(ZoneRequest& req) {
     }
     answer->guid = GUID::createGUID();
     auto group = table->readGroupId(floor.get());
-    pending()[u->id] = TowerFight{answer->guid, group ? group->id : std::string(), floor->id};
+    pending()[u->id] = TowerFight{answer->guid, group ? group->id : std::string(), floor->id, formationHeroIds(*u, FORMATION)};
     registerFight(u->id, answer->guid, floor->id);
     req.reply(answer);
 }
@@ -204,7 +210,7 @@ void onFinish(ZoneRequest& req) {
         answer->instRewards.emplace();
         for (const auto& r : floor->rewardList)
             if (r)
-                if (auto g = grant(req, *r, REASON)) answer->instRewards->push_back(g);
+                if (auto g = grant(req, *r, REASON, fight.heroIds)) answer->instRewards->push_back(g);
         req.markChanged();
     }
     settled()[u->id] = {fight.guid, answer};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Growth.h"
 #include "ZoneServer.h"
 #include "model/wire/UserMessages.h"
 
@@ -76,10 +77,20 @@ bool ZoneRequest::charge(Currency c, int64_t amount, const std::string& reason) 
 void ZoneRequest::grant(Currency c, int64_t amount, const std::string& reason) {
     auto u = user();
     if (!u || amount <= 0) return;
-    set(*u, c, clampCap(get(*u, c) + amount));
+    if (c == Currency::Exp) addPlayerExp(*u, amount);
+    else set(*u, c, clampCap(get(*u, c) + amount));
     markChanged();
     server_.log("#" + std::to_string(session_.connection) + " granted " + std::to_string(amount) + " " + nameOf(c) +
                 " for " + (reason.empty() ? "UNKNOW" : reason));
+}
+
+void ZoneRequest::grantHeroExp(const std::vector<std::string>& heroIds, int64_t amount, const std::string& reason) {
+    auto u = user();
+    if (!u || amount <= 0 || heroIds.empty()) return;
+    addHeroExpTo(*u, heroIds, amount);
+    markChanged();
+    server_.log("#" + std::to_string(session_.connection) + " granted " + std::to_string(amount) + " hero exp to " +
+                std::to_string(heroIds.size()) + " heroes for " + (reason.empty() ? "UNKNOW" : reason));
 }
 
 void ZoneRequest::grantItem(const std::string& kind, const std::string& dataId, int64_t count,

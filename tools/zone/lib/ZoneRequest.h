@@ -51,8 +51,10 @@ public:
     void refuse(int32_t code, const std::string& why);
     // Takes `amount` from the player when there is enough; false (nothing taken) otherwise.
     bool charge(Currency c, int64_t amount, const std::string& reason);
-    // Adds `amount`, clamped at the cap.
+    // Adds `amount`, clamped at the cap; player exp raises the level as the client's record does.
     void grant(Currency c, int64_t amount, const std::string& reason);
+    // Hero exp: each of these heroes the player owns gets the whole amount, levelling by the hero table.
+    void grantHeroExp(const std::vector<std::string>& heroIds, int64_t amount, const std::string& reason);
     // Adds items to the player's materials of that kind ("item", …), clamped at the cap.
     void grantItem(const std::string& kind, const std::string& dataId, int64_t count, const std::string& reason);
     // The player changed: it is written before any reply goes out.

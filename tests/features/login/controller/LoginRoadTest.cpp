@@ -12,7 +12,7 @@
 #include "features/user/CreateUserEvent.h"
 #include "model/user/User.h"
 #include "model/wire/UserMessages.h"
-#include "tools/zone/ZoneFixture.h"
+#include "support/ZoneFixture.h"
 
 namespace vt::test {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // A zone server on a free loopback port with a fresh data folder and a design folder of its own (a user table
-// written by the codec), on the manual clock.
+// written by the codec), on the manual clock; with the set-up the feature tests share: more design tables, a
+// newly created player and the battle's own check of a fight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,14 @@
 #include <vector>
 
 #include "ZoneServer.h"
+#include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/SFightServerAuth.h"
 #include "features/login/ZoneLoginMessages.h"
+#include "model/tables/HeroContainer.h"
 #include "model/wire/ModelTypes.h"
 #include "model/tables/UserContainer.h"
 #include "model/wire/UserMessages.h"
@@ -46,6 +54,13 @@ inline void writeDesignFolder(const std::string& assets, const std::shared_ptr<U
     auto bytes = amf::encodeAs(table);
     std::ofstream(fs::path(assets) / "data_bin" / "UserContainer", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A hero table of `levels` levels, each filled by `expEach` exp, no level above the player's.
+inline std::shared_ptr<HeroContainer> heroLevelTable(int32_t levels, int32_t expEach) {
+    auto t = std::make_shared<HeroContainer>();
+    for (int32_t l = 1; l <= levels; ++l) t->options->levelExps[l] = expEach;
+    return t;
 }
 
 class ZoneFixture : public ::testing::Test {
@@ -112,12 +127,82 @@ protected:
         m->name = name;
         return ask<SUserCreateResponse>(c, m, SUserCreateResponse::MSG_NUM);
     }
+    // Writes a design table into the design folder under `name`.
+    void writeTable(const std::string& name, const std::shared_ptr<amf::Typed>& table) {
+        auto bytes = amf::encodeAs(table);
+        std::ofstream(std::filesystem::path(assets) / "data_bin" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    // Restarts the server on the user table and these tables (written before), dropping every client.
+    void restartWith(const std::vector<std::string>& tables) {
+        std::ofstream list(std::filesystem::path(assets) / "data_bin" / "list.txt");
+        list << "UserContainer\n";
+        for (const auto& t : tables) list << t << "\n";
+        list.close();
+        clients.clear();
+        server.reset();
+        start();
+    }
+    // A client logged in with a newly created player; `player` is that player's stored record.
+    ZoneClient& newPlayer(const std::string& id, const std::string& name) {
+        ZoneClient& c = connect();
+        login(c, id);
+        EXPECT_TRUE(create(c, name));
+        auto account = server->store().find(id);
+        player = account ? account->user : nullptr;
+        EXPECT_TRUE(player);
+        return c;
+    }
+    // The battle's own check of a fight against one enemy of `monster`: spawned, killed at frame 40 when won,
+    // then the end at frame 41.
+    std::shared_ptr<SFightServerAuth> checkFight(ZoneClient& c, const std::string& guid, const std::string& stage,
+                                                 const std::string& monster, bool win) {
+        registerFightMessageClasses();
+        std::vector<ResultInfoPtr> seq;
+        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
+        spawn->monsterDataId = monster;
+        seq.push_back(spawn);
+        if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
+        for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
+            auto t = std::make_shared<ResultInfoArenaTimestamp>(41);
+            t->type = type;
+            t->pairId = 1;
+            seq.push_back(t);
+        }
+        auto r = std::make_shared<CFightResult>();
+        r->guid = guid;
+        r->instId = stage;
+        r->bWin = win;
+        r->_zippedSequence = std::make_shared<amf::ByteArray>();
+        r->_zippedSequence->data = FightSequence::zip(seq);
+        return ask<SFightServerAuth>(c, r, SFightServerAuth::MSG_NUM);
+    }
+    // A hero record on the player.
+    DHeroInfoPtr storeHero(const std::string& id, int32_t level, int32_t exp) {
+        auto h = std::make_shared<DHeroInfo>();
+        h->id = id;
+        h->dataId = "h_" + id;
+        h->level = level;
+        h->exp = exp;
+        player->allHeroes.push_back(h);
+        return h;
+    }
+    // Stores a formation of these heroes (slot order) on the player, as the formation screen's update leaves it.
+    void storeFormation(const std::string& formationId, const std::vector<std::string>& heroIds) {
+        if (!player->tacticalList) player->tacticalList.emplace();
+        auto t = std::make_shared<DUserTacticalInfo>();
+        t->id = formationId;
+        t->heroIdSlots.emplace(heroIds.begin(), heroIds.end());
+        std::erase_if(*player->tacticalList, [&](const auto& o) { return o && o->id == formationId; });
+        player->tacticalList->push_back(t);
+    }
     bool logHas(const std::string& part) const {
         for (const auto& l : logLines)
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
 
+    DUserInfoPtr player;
     std::shared_ptr<runtime::ManualClock> clock;
     std::string data, assets;
     std::vector<std::string> logLines;
