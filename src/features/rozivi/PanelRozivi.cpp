@@ -30,6 +30,10 @@ void RoziviContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
     offsetY_ = int32_t(h - 720) / 2;
+    if (detail_) {
+        detail_->setSize(w, h);
+        detail_->setY(offsetY_);
+    }
 }
 
 void RoziviContent::raise(const char* type) {
@@ -72,6 +76,7 @@ void RoziviContent::build() {
     petList_->setY(offsetY_ + 60);
     petList_->cbOpenDetail = [this](const RoziviPetUiDataPtr& pet) { openDetail(pet); };
     detail_ = RoziviPetDetailContent::create(this);
+    detail_->setSize(w_, h_);
     detail_->setY(offsetY_);
     detail_->aniLayer()->setTouchable(true);
     if (pets_) showPetTab();
@@ -125,6 +130,10 @@ void RoziviContent::drmonPetLevelMax() {
 
 void RoziviContent::refreshCurPetData(const RoziviPetUiDataPtr& pet) {
     if (built()) detail_->initData(pet);
+}
+
+void RoziviContent::showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data) {
+    if (built()) detail_->showItemGemBuildUp(data);
 }
 
 void RoziviContent::showPetTab() {

@@ -46,6 +46,7 @@ public:
     void roziviPetNextLevel(const RoziviPetUiDataPtr& next);
     void drmonPetLevelMax();
     void refreshCurPetData(const RoziviPetUiDataPtr& pet);
+    void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data);
     void onClickTab(int32_t tab);
     void onBack();
     // The background picture (drawn for 1280 x 960): it covers the UI, centred, on the UI background layer.
@@ -112,8 +113,9 @@ public:
     void roziviPetNextLevel(const RoziviPetUiDataPtr& next) override { content_->roziviPetNextLevel(next); }
     void drmonPetLevelMax() override { content_->drmonPetLevelMax(); }
     void refreshCurPetData(const RoziviPetUiDataPtr& pet) override { content_->refreshCurPetData(pet); }
-    // Gem synthesis is not drawn yet: its view is taken and dropped.
-    void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>&) override {}
+    void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data) override {
+        content_->showItemGemBuildUp(data);
+    }
 
     // The tutorial's hooks.
     void guideCommonTrain();

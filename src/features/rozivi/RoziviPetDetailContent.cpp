@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
+#include "display/anim/UIObjCommonAnimation.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
@@ -11,6 +12,9 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/rozivi/RoziviEvents.h"
+#include "features/rozivi/ItemPetGemBuildUp.h"
+#include "features/rozivi/ItemPetGemBuildUpDetail.h"
+#include "features/rozivi/RoziviButton.h"
 #include "features/rozivi/RoziviModule.h"
 #include "platform/gpu/Quad.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -25,24 +29,6 @@ std::string text(const char* key) { return StringTableManager::instance().getVal
 const int32_t kRowIds[3] = {3, 4, 2};
 const char* rowIcon(int32_t id) { return id == 3 ? "attack_icon" : id == 4 ? "defence_icon" : "hp_icon"; }
 const char* rowName(int32_t id) { return id == 3 ? "UI_PROP_ATTACK" : id == 4 ? "UI_PROP_ARMOR" : "UI_PROP_HP_MAX"; }
-
-std::shared_ptr<UISimpleButton> button(GpuContentDisplayBase* c, GpuLayerDisplayBase* owner, const std::string& label,
-                                       int32_t width) {
-    SimpleButtonUiData rec;
-    rec.c = c;
-    rec.btnCommonStr = "button_common_grid9_0";
-    rec.btnHighlightStr = "button_highlight_grid9_0";
-    rec.btnDisabledStr = "button_disabled_grid9_0";
-    rec.btnTxt = label;
-    rec.width = width;
-    rec.height = 84;
-    return UISimpleButton::create(rec, owner);
-}
-
-ItemPetGemUiDataPtr gemAt(const RoziviPetUiDataPtr& pet, int32_t slot) {
-    if (!pet || !pet->gems || slot < 0 || size_t(slot) >= pet->gems->size()) return nullptr;
-    return (*pet->gems)[size_t(slot)];
-}
 
 }  // namespace
 
@@ -126,8 +112,8 @@ void RoziviPetDetailContent::build() {
         frame->setTouchable(false);
         highlight_ = frame;
     }
-    levelUp_ = button(host_, this, text("UI_ROZIVI_PET_LEVEL_UP_BTN"), 255);
-    autoInsert_ = button(host_, this, text("UI_ROZIVI_PET_AUTO_GEM_INSERT_BTN"), 255);
+    levelUp_ = roziviButton(host_, this, text("UI_ROZIVI_PET_LEVEL_UP_BTN"), 255);
+    autoInsert_ = roziviButton(host_, this, text("UI_ROZIVI_PET_AUTO_GEM_INSERT_BTN"), 255);
     for (auto& b : {levelUp_, autoInsert_}) {
         b->setX(900);
         b->setY(420);
@@ -137,27 +123,64 @@ void RoziviPetDetailContent::build() {
     autoInsert_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onAutoInsert(); }));
     autoInsert_->setVisible(false);
 
-    // The gem tip, built once; its dim takes every tap outside it and does nothing with it.
+    // The overlays, built once; the dim takes every tap outside the open panel and does nothing with it.
     auto dim = gpu::Quad::create(1280, 720, 0x000000);
     dim->setAlpha(0.5);
     dim_ = dim;
+    placeDim();
+    overlayBox_ = gpu::Sprite::create();
     tip_ = std::make_shared<GpuLayerDisplayBase>();
     tip_->addUIGrid9(host_, {.texture = "txt_bg_grid9_0", .width = 585, .height = 328});
+    tip_->addBottomChild(host_, {.texture = "tips_bg_arrow", .x = 106, .y = 324});
     tip_->addText({.text = text("UI_ROZIVI_PET_GEM_CUR_NUM"), .fontSize = 20, .x = 30, .y = 250});
     tipOwned_ = tip_->addText({.text = "0", .fontSize = 20, .x = 150, .y = 250});
     tipStatus_ = tip_->addText({.text = "", .fontSize = 20, .x = 30, .y = 210});
     tipValues_ = std::make_shared<GpuLayerDisplayBase>();
     tip_->addChild(tipValues_);
-    tipBtn_ = button(host_, tip_.get(), text("UI_CONFIRM_BTN_TXT"), 200);  // relabelled by each gem
+    tip_->addTopChild(host_, {.texture = "close_icon", .x = 545, .y = -16});
+    tip_->addDummy(host_, {.x = 535, .y = -24, .width = 70, .height = 70,
+                           .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { closeOverlay(); }), .name = "close"});
+    tipBtn_ = roziviButton(host_, tip_.get(), text("UI_CONFIRM_BTN_TXT"), 200);  // relabelled by each gem
     tipBtn_->setX(360);
     tipBtn_->setY(230);
     tipBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onTipButton(); }));
     tip_->addChild(tipBtn_);
     tipRoot_ = LayerSprite::create();
     tipRoot_->addChild(tip_);
+    buildUp_ = ItemPetGemBuildUp::create(host_);
+    buildUp_->cbCloseBtn = [this] { closeOverlay(); };
+    buildUp_->registerShowDetailBtnCallback(
+        [this](const ItemPetGemUiDataPtr& gem, const ItemPetGemUiDataPtr& m) { showMaterialDetail(gem, m); });
+    buildUpRoot_ = LayerSprite::create();
+    buildUpRoot_->addChild(buildUp_);
+    buildUpDetail_ = ItemPetGemBuildUpDetail::create(host_);
+    buildUpDetail_->setX(std::floor((1280 - ItemPetGemBuildUpDetail::WIDTH) / 2));
+    buildUpDetail_->setY(std::floor((720 - ItemPetGemBuildUpDetail::HEIGHT) / 2));
+    // Closing the material detail goes back to the synthesis panel as it was last filled.
+    buildUpDetail_->cbCloseBtn = [this] { openOverlay(ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT); };
+    buildUpDetailRoot_ = LayerSprite::create();
+    buildUpDetailRoot_->addChild(buildUpDetail_);
+}
+
+void RoziviPetDetailContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+    placeDim();
+}
+
+// The layer stands at the design area's origin, which is centred on the screen.
+void RoziviPetDetailContent::placeDim() {
+    if (!dim_) return;
+    dim_->setX(-std::floor((w_ - 1280) / 2));
+    dim_->setY(-std::floor((h_ - 720) / 2));
+    dim_->setWidth(w_);
+    dim_->setHeight(h_);
 }
 
 void RoziviPetDetailContent::dispose() {
+    closeOverlay();
+    if (buildUp_) buildUp_->dispose();
+    if (buildUpDetail_) buildUpDetail_->dispose();
     for (auto& c : cards_) c->dispose();
     cards_.clear();
     for (auto* b : {&levelUp_, &autoInsert_, &tipBtn_})
@@ -217,15 +240,14 @@ void RoziviPetDetailContent::initData(const RoziviPetUiDataPtr& record) {
 }
 
 void RoziviPetDetailContent::roziviPetNextLevel(const RoziviPetUiDataPtr& nextRecord) {
-    overlay_ = ROZIVI_PET_DETAIL_CONTENT;
     closeOverlay();
     next_->initData(nextRecord);
     levelUp_->setEnabled(record_ && record_->canLevelup);
 }
 
+// Only the gem tip closes here: a synthesis panel stays open for the next synthesis.
 void RoziviPetDetailContent::drmonPetLevelMax() {
-    overlay_ = ROZIVI_PET_DETAIL_CONTENT;
-    closeOverlay();
+    if (overlay_ == ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT) closeOverlay();
     next_->drmonPetLevelMax();
     levelUp_->setEnabled(record_ && record_->canLevelup);
 }
@@ -242,9 +264,10 @@ void RoziviPetDetailContent::onClickSlot(int32_t slot) {
         highlight_->setX(SLOT_X - 5 + SLOT_STEP * slot);
         highlight_->setY(SLOT_Y - 5);
     }
-    auto gem = gemAt(record_, slot);
+    auto gem = roziviGemAt(record_, slot);
     if (!gem) return;
     if (gem->state == ItemPetGemUiData::GEM_CAN_BUILDUP) {
+        buildUp_->index = slot;
         raise(std::make_shared<ItemGemDevelopEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_BUILDUP_CLICK, record_, slot));
         return;
     }
@@ -252,7 +275,7 @@ void RoziviPetDetailContent::onClickSlot(int32_t slot) {
 }
 
 void RoziviPetDetailContent::openTip(int32_t slot) {
-    auto gem = gemAt(record_, slot);
+    auto gem = roziviGemAt(record_, slot);
     tipSlot_ = slot;
     tipValues_->removeChildren();
     tipValues_->addText({.text = gem->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 30, .y = 24});
@@ -279,19 +302,71 @@ void RoziviPetDetailContent::openTip(int32_t slot) {
     // The tip stands 110 left of the slot, so its arrow (120 from its left edge) points at it.
     tip_->setX(SLOT_X + SLOT_STEP * slot - 110);
     tip_->setY(SLOT_Y - 340);
-    closeOverlay();
-    aniLayer()->addChild(dim_);
-    aniLayer()->addChild(tipRoot_);
-    overlay_ = ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT;
+    openOverlay(ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT);
 }
 
+void RoziviPetDetailContent::openOverlay(int32_t kind) {
+    closeOverlay();
+    if (kind == ROZIVI_PET_DETAIL_CONTENT) return;
+    const auto& root = kind == ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT ? tipRoot_
+                       : kind == ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT ? buildUpRoot_
+                                                                     : buildUpDetailRoot_;
+    overlayBox_->addChild(dim_);
+    overlayBox_->addChild(root);
+    overlay_ = kind;
+    // The box fades in on a temporary panel over the screen and joins the animation layer at the end.
+    fade_ = std::make_shared<UIObjCommonAnimation>(host_, (host_ ? host_->x() : 0) + x(), (host_ ? host_->y() : 0) + y());
+    const uint64_t generation = ++fadeGeneration_;
+    std::weak_ptr<RoziviPetDetailContent> weak = std::static_pointer_cast<RoziviPetDetailContent>(shared());
+    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
+        auto self = weak.lock();
+        if (self && self->fadeGeneration_ == generation) self->onOverlayFadedIn();
+    });
+    fade_->showFadeIn(overlayBox_);
+}
+
+void RoziviPetDetailContent::onOverlayFadedIn() {
+    fade_.reset();
+    aniLayer()->addChild(overlayBox_);
+}
+
+// Also ends a fade still running: its box leaves the temporary panel before that panel is disposed.
 void RoziviPetDetailContent::closeOverlay() {
+    ++fadeGeneration_;
+    if (fade_) {
+        if (const auto& p = fade_->aniPanel()) p->removeFromParent();
+        fade_.reset();
+    }
+    overlayBox_->removeFromParent();
+    overlayBox_->removeChildren();
     aniLayer()->removeChildren();
-    if (overlay_ == ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT) overlay_ = ROZIVI_PET_DETAIL_CONTENT;
+    overlay_ = ROZIVI_PET_DETAIL_CONTENT;
+}
+
+bool RoziviPetDetailContent::overlayRests() const {
+    return overlay_ != ROZIVI_PET_DETAIL_CONTENT && overlayBox_->parent() == aniLayer().get();
+}
+
+bool RoziviPetDetailContent::highlightShown() const { return highlight_ && highlight_->visible(); }
+
+void RoziviPetDetailContent::showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data) {
+    if (highlight_) highlight_->setVisible(true);
+    if (overlay_ != ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT) {
+        const int32_t slot = buildUp_->index;
+        buildUp_->setX(SLOT_X + SLOT_STEP * std::max(0, slot) - 110);
+        buildUp_->setY(SLOT_Y - 340);
+        openOverlay(ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT);
+    }
+    buildUp_->initGemData(record_, data);
+}
+
+void RoziviPetDetailContent::showMaterialDetail(const ItemPetGemUiDataPtr& gem, const ItemPetGemUiDataPtr& material) {
+    openOverlay(ROZIVI_PET_ITEM_GEM_BUILDUP_DETAIL_CONTENT);
+    buildUpDetail_->initGemData(gem, material);
 }
 
 void RoziviPetDetailContent::onTipButton() {
-    auto gem = gemAt(record_, tipSlot_);
+    auto gem = roziviGemAt(record_, tipSlot_);
     if (!gem) return;
     if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT)
         raise(std::make_shared<ItemGemDevelopEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK, record_, tipSlot_));

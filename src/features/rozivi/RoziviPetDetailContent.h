@@ -2,8 +2,9 @@
 // The pet tab's detail layer: one pet with its card, the current level on the left and the next level (or the
 // highest-level notice) on the right, its gem slots (up to six) and one button under them, level-up while
 // every drawn gem is inlaid, else auto-inlay. A tap on a gem slot opens the gem tip above a dimmed screen
-// (inlay, go get, or confirm), or, for a gem that can be synthesized, asks the module for its synthesis view.
-// The layer keeps no game state: every refresh brings a new view record.
+// (inlay, go get, or confirm), or, for a gem that can be synthesized, asks the module for its synthesis view;
+// a material of that view opens its own detail. One overlay at a time, faded in; the dim takes every tap
+// outside its panel. The layer keeps no game state: every refresh brings a new view record.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,11 @@
 
 namespace vt {
 
+class ItemPetGemBuildUp;
+class ItemPetGemBuildUpDetail;
 class LayerSprite;
 class ShareSmallUICard;
+class UIObjCommonAnimation;
 class UISimpleButton;
 class UITextField;
 
@@ -45,7 +49,8 @@ private:
 
 class RoziviPetDetailContent : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t ROZIVI_PET_DETAIL_CONTENT = 0, ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT = 1;
+    static constexpr int32_t ROZIVI_PET_DETAIL_CONTENT = 0, ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT = 1,
+                             ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT = 2, ROZIVI_PET_ITEM_GEM_BUILDUP_DETAIL_CONTENT = 3;
     static constexpr int32_t MAX_GEMS = 6;
     static constexpr double SLOT_X = 150, SLOT_Y = 330, SLOT_STEP = 110;
 
@@ -53,7 +58,11 @@ public:
     explicit RoziviPetDetailContent(GpuContentDisplayBase* host) : host_(host) {}
     ~RoziviPetDetailContent() override;
 
+    // The screen size, which the overlay's dim covers.
+    void setSize(double w, double h);
     void initData(const RoziviPetUiDataPtr& record);
+    // Opens the synthesis panel when it is not on screen, and fills it.
+    void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data);
     void roziviPetNextLevel(const RoziviPetUiDataPtr& next);
     void drmonPetLevelMax();
     void hide() override;
@@ -64,12 +73,21 @@ public:
     // The gem tip's buttons: inlay, go get, confirm (which only closes it).
     void onTipButton();
     void closeOverlay();
+    // The synthesis panel's material report: the material's detail beside the slot's gem.
+    void showMaterialDetail(const ItemPetGemUiDataPtr& gem, const ItemPetGemUiDataPtr& material);
     void onLevelUp();
     void onAutoInsert();
 
     // --- state readers
     const RoziviPetUiDataPtr& record() const { return record_; }
     int32_t overlayKind() const { return overlay_; }
+    // True once the open overlay's fade-in has ended and it rests in the animation layer.
+    bool overlayRests() const;
+    const std::shared_ptr<ItemPetGemBuildUp>& buildUp() const { return buildUp_; }
+    const std::shared_ptr<ItemPetGemBuildUpDetail>& buildUpDetail() const { return buildUpDetail_; }
+    bool highlightShown() const;
+    // The dim's place and size in the layer's units.
+    const gpu::DisplayObjectPtr& dim() const { return dim_; }
     int32_t tipSlot() const { return tipSlot_; }
     std::string tipButtonText() const;
     std::string tipStatusText() const;
@@ -86,6 +104,9 @@ private:
     void build();
     void raise(const MessagePtr& e);
     void openTip(int32_t slot);
+    void openOverlay(int32_t kind);
+    void onOverlayFadedIn();
+    void placeDim();
 
     GpuContentDisplayBase* host_;
     RoziviPetUiDataPtr record_;
@@ -94,10 +115,17 @@ private:
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::shared_ptr<UISimpleButton> levelUp_, autoInsert_;
     gpu::DisplayObjectPtr highlight_;
-    // The gem tip: its own layered widget, put into the animation layer above a dim while open.
+    // The overlays: each panel on a root of its own; the open one stands with the dim in the overlay box,
+    // which fades in and then rests in the animation layer.
     std::shared_ptr<GpuLayerDisplayBase> tip_, tipValues_;
+    std::shared_ptr<ItemPetGemBuildUp> buildUp_;
+    std::shared_ptr<ItemPetGemBuildUpDetail> buildUpDetail_;
     gpu::DisplayObjectPtr dim_;
-    std::shared_ptr<LayerSprite> tipRoot_;
+    gpu::SpritePtr overlayBox_;
+    std::shared_ptr<LayerSprite> tipRoot_, buildUpRoot_, buildUpDetailRoot_;
+    std::shared_ptr<UIObjCommonAnimation> fade_;
+    uint64_t fadeGeneration_ = 0;
+    double w_ = 1280, h_ = 720;
     std::shared_ptr<UISimpleButton> tipBtn_;
     std::shared_ptr<UITextField> tipStatus_, tipOwned_;
     int32_t tipSlot_ = -1;

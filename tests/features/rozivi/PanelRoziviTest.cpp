@@ -8,6 +8,9 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/text/UITextField.h"
+#include "features/rozivi/ItemPetGemBuildUp.h"
+#include "features/rozivi/ItemPetGemBuildUpDetail.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviEvents.h"
@@ -375,6 +378,184 @@ TEST_F(PanelRoziviTest, TheTutorialOpensAGemTipAndInlaysThroughIt) {
     panel->guideInsertGemsClick();
     EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK,
                                                  RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK}));
+}
+
+ItemPetGemUiDataPtr material(const std::string& id, int32_t need, int32_t have) {
+    auto m = gem(ItemPetGemUiData::GEM_NOT_INSERT, have);
+    m->dataId = id;
+    m->name = id;
+    m->description = "made from " + id;
+    m->buildupNeedNum = need;
+    return m;
+}
+
+std::shared_ptr<ItemPetGemBuildUpUiData> recipe(int32_t have, std::vector<ItemPetGemUiDataPtr> materials) {
+    auto r = std::make_shared<ItemPetGemBuildUpUiData>();
+    r->name = "top gem";
+    r->dataId = "g_top";
+    r->haveNum = have;
+    r->buildupMaterial = std::move(materials);
+    return r;
+}
+
+class GemSynthesisTest : public PanelRoziviTest {
+protected:
+    // A pet whose slot 1 holds a gem that can be synthesized, its detail open.
+    void openDetail() {
+        panel->roziviPetTrainIsEnabled(true);
+        pet_ = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+        pet_->gems = std::vector<ItemPetGemUiDataPtr>{gem(ItemPetGemUiData::GEM_INSERTED, 1),
+                                                      gem(ItemPetGemUiData::GEM_CAN_BUILDUP)};
+        panel->initRoziviPet({pet_});
+        build();
+        auto& list = *content().petList();
+        list.onTap(list.list()->itemList()[0].get());
+        events.got.clear();
+    }
+    RoziviPetDetailContent& detail() { return *content().petDetail(); }
+    ItemPetGemBuildUp& synth() { return *detail().buildUp(); }
+    // Steps until the open overlay's fade-in has ended.
+    void settle() {
+        for (int i = 0; i < 60 && !detail().overlayRests(); ++i) step();
+        ASSERT_TRUE(detail().overlayRests());
+    }
+    RoziviPetUiDataPtr pet_;
+};
+
+TEST_F(GemSynthesisTest, TheFillShowsAtMostThreeMaterialsAndTheButtonFollowsThem) {
+    openDetail();
+    struct Case {
+        const char* name;
+        std::shared_ptr<ItemPetGemBuildUpUiData> data;
+        std::vector<std::string> counts;
+        std::vector<bool> enough;
+        bool enabled;
+    };
+    const std::vector<Case> cases = {
+        {"needed first, owned second", recipe(0, {material("g_a", 3, 1)}), {"3/1"}, {false}, false},
+        {"every material suffices", recipe(0, {material("g_a", 2, 2), material("g_b", 1, 5)}), {"2/2", "1/5"},
+         {true, true}, true},
+        {"a fourth material is neither shown nor checked",
+         recipe(1, {material("g_a", 1, 1), material("g_b", 1, 1), material("g_c", 1, 1), material("g_d", 9, 0)}),
+         {"1/1", "1/1", "1/1"}, {true, true, true}, true},
+        {"a recipe without materials", recipe(0, {}), {}, {}, true},
+    };
+    for (const auto& c : cases) {
+        synth().initGemData(pet_, c.data);
+        std::vector<std::string> counts;
+        std::vector<bool> enough;
+        for (const auto& r : synth().materials()) {
+            counts.push_back(r.count);
+            enough.push_back(r.enough);
+        }
+        EXPECT_EQ(counts, c.counts) << c.name;
+        EXPECT_EQ(enough, c.enough) << c.name;
+        EXPECT_EQ(synth().synthBtn()->enabled(), c.enabled) << c.name;
+    }
+    synth().initGemData(pet_, nullptr);
+    EXPECT_TRUE(synth().materials().empty());
+    EXPECT_EQ(synth().statusText(), "") << "without a record the panel stays empty";
+}
+
+TEST_F(GemSynthesisTest, TheSlotTapOpensThePanelWhichARefillUpdatesInPlace) {
+    openDetail();
+    detail().onClickSlot(1);
+    ASSERT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_BUILDUP_CLICK}));
+    EXPECT_EQ(synth().index, 1);
+    // The module refreshes the pet (which hides the highlight) and then hands over the synthesis record.
+    panel->refreshCurPetData(pet_);
+    EXPECT_FALSE(detail().highlightShown());
+    panel->showItemGemBuildUp(recipe(0, {material("g_a", 2, 4)}));
+    EXPECT_TRUE(detail().highlightShown());
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT);
+    EXPECT_FALSE(detail().overlayRests()) << "the overlay fades in first";
+    settle();
+    auto& st = StringTableManager::instance();
+    EXPECT_EQ(synth().statusText(), st.getValue("UI_ROZIVI_PET_GEM_BUILD_UP"));
+    EXPECT_EQ(synth().ownedText(), "0");
+    EXPECT_FALSE(synth().ownsGem());
+
+    synth().onSynthesize();
+    ASSERT_EQ(events.got.size(), 2u);
+    auto* confirm = dynamic_cast<ItemGemDevelopEvent*>(events.got.back().get());
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_CONFRIM_GEM_BUILDUP_CLICK);
+    EXPECT_EQ(confirm->roziviPet, pet_);
+    EXPECT_EQ(confirm->index, 1);
+
+    // The reply's refill: the panel stays where it rests, with the new counts, and is enabled for a second one.
+    panel->refreshCurPetData(pet_);
+    panel->showItemGemBuildUp(recipe(1, {material("g_a", 2, 2)}));
+    EXPECT_TRUE(detail().overlayRests());
+    EXPECT_EQ(synth().ownedText(), "1");
+    EXPECT_TRUE(synth().ownsGem());
+    EXPECT_TRUE(synth().synthBtn()->enabled());
+    panel->drmonPetLevelMax();
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT)
+        << "only the gem tip closes at the highest-level refresh";
+    synth().onClose();
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_DETAIL_CONTENT);
+    EXPECT_EQ(detail().aniLayer()->numChildren(), 0);
+}
+
+TEST_F(GemSynthesisTest, AShortMaterialDisablesTheButtonWhichThenRaisesNothing) {
+    openDetail();
+    detail().onClickSlot(1);
+    panel->showItemGemBuildUp(recipe(0, {material("g_a", 3, 1)}));
+    events.got.clear();
+    synth().onSynthesize();
+    EXPECT_TRUE(events.got.empty());
+}
+
+TEST_F(GemSynthesisTest, AMaterialOpensItsDetailWhoseCloseGoesBackToThePanel) {
+    openDetail();
+    detail().onClickSlot(1);
+    auto a = material("g_a", 2, 0);
+    panel->showItemGemBuildUp(recipe(0, {a}));
+    settle();
+    synth().showMaterialDetail(5);  // no such material
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT);
+    synth().showMaterialDetail(0);
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_BUILDUP_DETAIL_CONTENT);
+    auto& info = *detail().buildUpDetail();
+    EXPECT_EQ(info.material(), a);
+    EXPECT_EQ(info.source(), (*pet_->gems)[1]) << "beside the slot's gem";
+    EXPECT_EQ(info.ownedField()->text().value_or(""), "0");
+    EXPECT_EQ(info.ownedField()->color(), ColorUtil::red());
+    // Label and count stand centred together, 10 apart.
+    const double left = info.labelField()->x(), right = info.ownedField()->x() + info.ownedField()->width();
+    EXPECT_EQ(info.ownedField()->x(), left + info.labelField()->width() + ItemPetGemBuildUpDetail::LABEL_GAP);
+    EXPECT_NEAR(left, ItemPetGemBuildUpDetail::LINE_W - right, 1.0);
+    settle();
+    info.onGetGem();
+    auto* get = dynamic_cast<ItemGetGemEvent*>(events.got.back().get());
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->getId(), RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK);
+    EXPECT_EQ(get->gemData, a);
+    info.onClose();
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT);
+    EXPECT_EQ(synth().materials().size(), 1u) << "the panel as it was last filled";
+    settle();
+    panel->roziviPetNextLevel(pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED));
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_DETAIL_CONTENT);
+}
+
+TEST_F(GemSynthesisTest, ClosingDuringTheFadeLeavesNothingOnScreen) {
+    openDetail();
+    const int before = panel->numChildren();
+    detail().onClickSlot(0);  // the inlaid gem's tip
+    EXPECT_EQ(detail().overlayKind(), RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT);
+    EXPECT_GT(panel->numChildren(), before) << "the fade runs on a panel laid over the screen";
+    detail().onTipButton();
+    EXPECT_EQ(panel->numChildren(), before);
+    step(60);
+    EXPECT_EQ(detail().aniLayer()->numChildren(), 0) << "the ended fade brings nothing back";
+    EXPECT_FALSE(detail().overlayRests());
+    // The dim covers a screen wider than the design area.
+    content().setSize(1480, 820);
+    EXPECT_EQ(detail().dim()->x(), -100);
+    EXPECT_EQ(detail().dim()->y(), -50);
+    EXPECT_EQ(detail().dim()->width(), 1480);
 }
 
 }  // namespace
