@@ -7,6 +7,7 @@
 #include "battle/rules/BattleUnit.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "core/base/Utility.h"
+#include "model/tables/UserContainer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/skeleton/WorldClock.h"
 
@@ -27,6 +28,18 @@ BattleStage::BattleStage() : interpreter_(std::make_unique<BattleInterpreter>(th
     entry->frameInterval = 0;
     entry->bLoop = true;
     worldClockTick_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &BattleStage::advanceWorldClock), entry);
+    readRageSettings();
+}
+
+void BattleStage::readRageSettings() {
+    auto table = UserContainer::current();
+    const UserFightCommonData* d = table ? table->fightData.get() : nullptr;
+    if (!d) return;
+    // A bean of no rage would turn every gain into endless beans, and a negative bean count has no meaning.
+    if (d->maxFury > 0) maxFury_ = d->maxFury;
+    else Utility::debug(this, "战斗怒气设置不合法，maxFury：" + std::to_string(d->maxFury) + "，使用默认值");
+    if (d->furyCount >= 0) furyCount_ = d->furyCount;
+    else Utility::debug(this, "战斗怒气设置不合法，furyCount：" + std::to_string(d->furyCount) + "，使用默认值");
 }
 
 void BattleStage::advanceWorldClock() {

@@ -54,7 +54,7 @@ public:
     static constexpr int64_t SORT_INTERVAL = 160;
     static constexpr int64_t CAMERA_INTERVAL = 500;
     static constexpr int64_t TEAM_SYNC_INTERVAL = 495;
-    // Rage: points per bead and beads (the shared fight data's maxFury and furyCount).
+    // Rage: points per bean and beans, when the player design table's fight settings give none (or nonsense).
     static constexpr int32_t MAX_FURY = 100;
     static constexpr int32_t FURY_COUNT = 3;
 
@@ -153,8 +153,11 @@ public:
     // Rage pools of the two sides, 0 to maxFury x furyCount.
     // A side holds a bar of up to maxFury rage and up to furyCount full beans.
     void changeRage(int32_t delta, bool allySide) override;
-    int32_t totalRage() const override { return allyPool_.rage + allyPool_.beans * MAX_FURY; }
-    int32_t enemyTotalRage() const override { return enemyPool_.rage + enemyPool_.beans * MAX_FURY; }
+    int32_t totalRage() const override { return allyPool_.rage + allyPool_.beans * maxFury_; }
+    int32_t enemyTotalRage() const override { return enemyPool_.rage + enemyPool_.beans * maxFury_; }
+    // The rage settings of this battle, read once from the player design table when the stage is made.
+    int32_t maxFury() const { return maxFury_; }
+    int32_t furyCount() const { return furyCount_; }
     // The team of a side whose turn it is to spend rage: the unit's team holds it, or no other living unit
     // stands on stage in the holding team or the one after it.
     bool isTopPriorityForRage(const BattleUnit& unit) const override;
@@ -220,6 +223,10 @@ public:
 
     void sortUnits(bool ask) { sortUnits_ = ask; }
     void sortUnits() override { sortUnits_ = true; }
+    // A walk that must not wait for the throttled sort (scripted actors, forced moves).
+    void sortUnitsNow() override;
+    // The target marker leaves only when it sits on that unit (it died).
+    void clearTargetMarkerOn(const std::string& unitId) override;
 
     // --- lanes and bounds (lanes are cut in the background's heights; the view converts unit-layer y)
     int32_t calculateLine(double y) const override;
@@ -264,7 +271,8 @@ protected:
     // The parts of a frame that need the arena and the scene; the full stage fills them in.
     virtual void spawnStep();
     virtual void triggerStep();
-    virtual void sortStep() {}
+    // Sorts the scene's unit layer by depth (asked by units that moved).
+    virtual void sortStep();
     // Starts every queued manual skill.
     virtual void manualSkillStep();
     virtual void aiStep();
@@ -294,6 +302,8 @@ protected:
     };
     RagePool allyPool_;
     RagePool enemyPool_;
+    int32_t maxFury_ = MAX_FURY;
+    int32_t furyCount_ = FURY_COUNT;
     struct ManualSkill {
         std::shared_ptr<BattleUnit> attacker;
         UnitSkillPtr unitSkill;
@@ -344,6 +354,7 @@ protected:
     IFightController* controller_ = nullptr;
 
 private:
+    void readRageSettings();
     void flushTeamSync(bool force);
     BattleStatistics& readBattleStatistics(const std::string& unitId);
 

@@ -35,6 +35,14 @@ void BattleStage::uiRemoveBuff(const std::string& unitId, const std::string& buf
 
 void BattleStage::clearTargetMarker() { IStageView::current().clearTargetMarker(); }
 
+void BattleStage::clearTargetMarkerOn(const std::string& unitId) {
+    if (BattleUnit* u = readUnit(unitId)) IStageView::current().clearTargetMarkerOn(*u);
+}
+
+void BattleStage::sortStep() { IStageView::current().sortMidLayer(); }
+
+void BattleStage::sortUnitsNow() { IStageView::current().sortMidLayer(); }
+
 void BattleStage::showLaneAni(int32_t lane) { IStageView::current().showLaneAni(lane); }
 
 void BattleStage::showChatDialog(const std::string& text, const std::string& unitId) {
@@ -103,19 +111,19 @@ void BattleStage::changeRage(int32_t delta, bool allySide) {
     int64_t v = static_cast<int64_t>(p.rage) + delta;
     // Full bars become beans and beans pay for a deficit, as far as the beans reach.
     if (delta > 0) {
-        while (v >= MAX_FURY && p.beans < FURY_COUNT) {
-            v -= MAX_FURY;
+        while (v >= maxFury_ && p.beans < furyCount_) {
+            v -= maxFury_;
             ++p.beans;
         }
     } else {
         while (v < 0 && p.beans > 0) {
-            v += MAX_FURY;
+            v += maxFury_;
             --p.beans;
         }
     }
-    p.rage = static_cast<int32_t>(std::clamp<int64_t>(v, 0, MAX_FURY));
-    p.beans = std::clamp(p.beans, 0, FURY_COUNT);
-    if (allySide && controller_) controller_->uiRefreshRage(static_cast<double>(p.rage) / MAX_FURY, p.beans);
+    p.rage = static_cast<int32_t>(std::clamp<int64_t>(v, 0, maxFury_));
+    p.beans = std::clamp(p.beans, 0, furyCount_);
+    if (allySide && controller_) controller_->uiRefreshRage(static_cast<double>(p.rage) / maxFury_, p.beans);
 }
 
 namespace {

@@ -292,10 +292,11 @@ void FightModule::showPanel(bool needInit) {
         UserTacticalDataPtr tc = user ? user->readTacticalData(currTcId_) : nullptr;
         auto slot = [&](size_t i) -> HeroPtr { return tc && i < tc->heroSlots.size() ? tc->heroSlots[i] : nullptr; };
         // A leader skill's cost in whole beans of the HUD's gauge.
-        auto beans = [](const HeroPtr& h) -> int32_t {
+        const int32_t perBean = battleStg ? battleStg->maxFury() : BattleStage::MAX_FURY;
+        auto beans = [perBean](const HeroPtr& h) -> int32_t {
             if (!h || !h->leaderSkill) return -1;
             SkillDataPtr d = SkillContainer::instance()->readSkillOrBuffData(h->leaderSkill->dataId);
-            return d ? d->rageConsumed / BattleStage::MAX_FURY : -1;
+            return d ? d->rageConsumed / perBean : -1;
         };
         for (size_t team = 0; team < 3; ++team) {
             HeroPtr lead = slot(2 * team), sub = slot(2 * team + 1);

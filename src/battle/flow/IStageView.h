@@ -52,6 +52,8 @@ public:
     // The player's unit's marker, the target marker taken off, a lane's highlight.
     virtual void markManualAlly(const std::string& /*unitId*/) {}
     virtual void clearTargetMarker() {}
+    // The target marker taken off only when it sits on that unit.
+    virtual void clearTargetMarkerOn(BattleUnit& /*u*/) {}
     virtual void showLaneAni(int32_t /*lane*/) {}
     // Chat over a unit: a text bubble, or an emoji picture of an atlas; each goes after 2000 ms.
     virtual void showChatBubble(BattleUnit& /*u*/, const std::string& /*text*/) {}

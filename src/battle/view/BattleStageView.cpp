@@ -194,6 +194,10 @@ void BattleStageView::clearTargetMarker() {
     if (current_) current_->clearTarget();
 }
 
+void BattleStageView::clearTargetMarkerOn(BattleUnit& u) {
+    if (current_) current_->checkClearTarget(adapterOf(u));
+}
+
 void BattleStageView::showLaneAni(int32_t lane) {
     if (current_) current_->showLaneAni(lane);
 }

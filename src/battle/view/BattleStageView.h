@@ -41,6 +41,7 @@ public:
     void sortMidLayer() override;
     void markManualAlly(const std::string& unitId) override;
     void clearTargetMarker() override;
+    void clearTargetMarkerOn(BattleUnit& u) override;
     void showLaneAni(int32_t lane) override;
     double cameraLeft() const override;
     void moveCameraX(double left, bool fast) override;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "battle/flow/IFightController.h"
+#include "battle/flow/IStageView.h"
+#include "battle/rules/BattleUnit.h"
+#include "model/tables/UserContainer.h"
 #include "support/BattleFlowFixture.h"
 #include "support/LogCapture.h"
 
@@ -84,6 +87,44 @@ TEST_F(LeadersTest, RageFillsTheBarThenBeansAndBeansPayForADeficit) {
         stage->changeRage(c.start, false);
         EXPECT_EQ(stage->enemyTotalRage(), std::min(c.start, 400));
         EXPECT_EQ(calls.rage.size(), shown + (c.change != 0 ? 1 : 0)) << "the enemy pool has no display";
+        stage->dispose();
+    }
+}
+
+TEST_F(LeadersTest, TheBeanSizeAndCountComeFromThePlayerDesignTable) {
+    struct Case {
+        int32_t maxFury, furyCount;  // the table's settings
+        int32_t bean, beans;         // what the battle uses
+    };
+    const Case cases[] = {
+        {50, 2, 50, 2},
+        {0, 2, 100, 2},    // a bean of no rage is refused for the default
+        {-5, -1, 100, 3},  // so is a negative bean count
+    };
+    struct TableReset {
+        ~TableReset() { DesignInstance<UserContainer>::resetForTests(); }
+    } reset;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.maxFury) + " x " + std::to_string(c.furyCount));
+        auto table = std::make_shared<UserContainer>();
+        table->fightData = std::make_shared<UserFightCommonData>();
+        table->fightData->maxFury = c.maxFury;
+        table->fightData->furyCount = c.furyCount;
+        ASSERT_TRUE(table->setInstance(table));
+        test::LogCapture log;
+        auto stage = std::make_shared<BattleStage>();
+        HudCalls calls;
+        stage->controller(&calls);
+        EXPECT_EQ(stage->maxFury(), c.bean);
+        EXPECT_EQ(stage->furyCount(), c.beans);
+        EXPECT_EQ(log.has("战斗怒气设置不合法"), c.maxFury <= 0 || c.furyCount < 0);
+        stage->changeRage(c.bean * c.beans + c.bean / 2, true);
+        EXPECT_EQ(stage->totalRage(), c.bean * c.beans + c.bean / 2);
+        stage->changeRage(c.bean, true);  // the beans are full: the bar fills and stops
+        EXPECT_EQ(stage->totalRage(), c.bean * (c.beans + 1));
+        ASSERT_FALSE(calls.rage.empty());
+        EXPECT_DOUBLE_EQ(calls.rage.back().first, 1.0);
+        EXPECT_EQ(calls.rage.back().second, c.beans);
         stage->dispose();
     }
 }
@@ -222,6 +263,43 @@ TEST_F(LeadersTest, ManualLeaderFollowsTheTeammateThenTheSlotOrder) {
     battle->freeze();
     battle->changeManualLeader("s2");
     EXPECT_EQ(battle->manualLeaderId(), "s0") << "nothing while paused";
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+struct SceneCalls : IStageView {
+    int sorts = 0;
+    std::vector<std::string> markerChecks;
+    void sortMidLayer() override { ++sorts; }
+    void clearTargetMarkerOn(BattleUnit& u) override { markerChecks.push_back(u.uuid); }
+};
+
+TEST_F(LeadersTest, TheSceneSortsAtOnceOrAtTheThrottledStepAndADeadUnitTakesOnlyItsOwnMarker) {
+    auto scene = std::make_shared<SceneCalls>();
+    IStageView::install(scene);
+    struct ViewReset {
+        ~ViewReset() { IStageView::install(nullptr); }
+    } reset;
+    fighting();
+    ally("s2", 2);
+    battle->sortUnitsNow();
+    EXPECT_EQ(scene->sorts, 1) << "a forced sort does not wait for the frame";
+    battle->startHeartBeat(false);
+    step();
+    EXPECT_EQ(scene->sorts, 1) << "nobody asked";
+    battle->sortUnits();
+    step();
+    EXPECT_EQ(scene->sorts, 2) << "the frame's sort step sorts the scene";
+    EXPECT_FALSE(battle->sortRequested());
+
+    battle->readUnit("enemy")->playActionDead();
+    EXPECT_EQ(scene->markerChecks, std::vector<std::string>{"enemy"});
+    battle->clearTargetMarkerOn("nobody");
+    EXPECT_EQ(scene->markerChecks.size(), 1u);
 }
 
 }  // namespace
