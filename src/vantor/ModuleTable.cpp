@@ -1,6 +1,7 @@
 #include "vantor/ModuleTable.h"
 
 #include "app/main/FrameworkModule.h"
+#include "app/scene/SceneManager.h"
 #include "battle/view/panel/BattleScreens.h"
 #include "features/account/AccountModule.h"
 #include "features/bag/BackPackModule.h"
@@ -98,6 +99,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FightModule::hooks().hideHomeBackground = [] {
         if (auto* bg = Background::instance()) bg->hide();
     };
+    // Once home shows it takes the screen over: the UI background scene and the start-up movie (which plays
+    // on a layer above the battle's) go away.
+    HomeModule::hooks().hideScene = [] { SceneManager::instance().hideScene(); };
+    HomeModule::hooks().removeLoginMc = [] { LogoModule::instance()->removeLoginMc(); };
     // The home controls' features that this build contains; the others answer "coming soon".
     auto& home = HomeModule::features();
     home["EquipModule.showPanel(501)"] = [](const HomeFeatureArt&) { EquipModule::instance()->showPanel(EquipModule::TAB_ARMOR); };

@@ -21,6 +21,8 @@
 #include "features/campaign/battlelist/InstanceInfoContent.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
 #include "battle/flow/FightModule.h"
+#include "battle/rules/BattleUnit.h"
+#include "battle/view/BattleStageView.h"
 #include "battle/view/panel/PanelBattle.h"
 #include "battle/view/result/PanelFightResult.h"
 #include "features/formation/PanelTactical.h"
@@ -177,6 +179,55 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         return b;
     }
+    // The battle stop: the battle's own scene with its units lies on the lowest layer under the HUD, nothing of
+    // home or of the start-up is left above it, and the pixels show the scene's picture and a unit figure.
+    void expectBattleScene(Program& p, const image::Bitmap& homeShot, const image::Bitmap& battleShot) {
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        ASSERT_TRUE(view && view->scene()) << "no battle scene";
+        const auto& scene = view->scene();
+        EXPECT_EQ(scene->parent(), GpuMain::layer0().get());
+        EXPECT_EQ(GpuMain::layer1()->numChildren(), 0) << "the start-up movie still lies above the battle";
+        EXPECT_EQ(GpuMain::layerUIBg()->numChildren(), 0) << "home's background still lies above the battle";
+        auto& ui = *UIMain::instance();
+        EXPECT_TRUE(ui.homePanelLayer()->numChildren() == 0 || !ui.homePanelLayer()->visible());
+        auto hud = ui.cachedPanel(PanelBattle::ID);
+        EXPECT_TRUE(hud && hud->stage());
+        std::shared_ptr<BattleUnit> unit;
+        for (int i = 0; i < scene->unitLayer()->numChildren() && !unit; ++i) {
+            auto u = std::dynamic_pointer_cast<BattleUnit>(scene->unitLayer()->getChildAt(i));
+            if (!u) continue;
+            const auto r = u->getBounds(nullptr);
+            if (r.width > 8 && r.height > 8 && r.x >= 0 && r.y >= 0 && r.x + r.width <= W && r.y + r.height <= H) unit = u;
+        }
+        ASSERT_TRUE(unit) << "no unit figure on the screen";
+
+        // Drawn again without the scene, the screen is black but for the HUD: what the shot shows is the scene.
+        auto& renderer = p.engine().renderer();
+        auto redraw = [&] {
+            renderer.renderStage(p.engine().stage());
+            return renderer.readBackBuffer();
+        };
+        scene->setVisible(false);
+        const auto bare = redraw();
+        scene->setVisible(true);
+        EXPECT_GT(difference(bare, battleShot), 0.5) << "the battle shot is not the battle's scene";
+        EXPECT_GT(difference(homeShot, battleShot), 0.3) << "the battle shot still shows home";
+        // Drawn without the units, the unit's box changes: its figure is in the shot.
+        scene->unitLayer()->setVisible(false);
+        const auto noUnits = redraw();
+        scene->unitLayer()->setVisible(true);
+        redraw();
+        const auto box = unit->getBounds(nullptr);
+        size_t changed = 0, all = 0;
+        for (int32_t y = int32_t(box.y); y < int32_t(box.y + box.height); ++y)
+            for (int32_t x = int32_t(box.x); x < int32_t(box.x + box.width); ++x, ++all) {
+                const uint32_t a = battleShot.pixel(x, y), b = noUnits.pixel(x, y);
+                int d = 0;
+                for (int sh = 8; sh <= 24; sh += 8) d += std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF));
+                if (d > 60) ++changed;
+            }
+        EXPECT_GT(double(changed) / double(all), 0.15) << "the unit's figure is not drawn";
+    }
     // A stop's screenshot shows pictures: neither black nor flat.
     static void expectDrawn(const image::Bitmap& b, const std::string& name) {
         const Look l = lookOf(b);
@@ -313,6 +364,7 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerAndReachesHome) {
         const auto battleShot = shot(program, "road-8-battle");
         expectDrawn(battleShot, "the battle");
         EXPECT_GT(difference(formationShot, battleShot), 0.2);
+        expectBattleScene(program, homeShot, battleShot);
 
         // The battle runs to its result screen.
         auto result = [] {

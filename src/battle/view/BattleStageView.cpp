@@ -3,6 +3,7 @@
 #include "app/ui/GpuInstance.h"
 #include "app/ui/GpuMain.h"
 #include "app/scene/SceneInfoManager.h"
+#include "app/scene/SceneManager.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/view/BattlePanelAlpha.h"
 #include "battle/view/BattleSceneStageLink.h"
@@ -150,6 +151,8 @@ void BattleStageView::showScene(int32_t blockIdx) {
     if (it == scenes_.end()) return;
     if (current_ && current_ != it->second) current_->removeFromParent();
     current_ = it->second;
+    // The battle takes the screen over from the UI background scene.
+    SceneManager::instance().hideScene();
     if (auto layer = GpuMain::layer0()) layer->addChild(current_);
 }
 
