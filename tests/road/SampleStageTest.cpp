@@ -1,0 +1,173 @@
+// Chapter 1 stage 1 of the generated sample content, fought without drawing by the heroes a new player gets
+// from the local zone server (level 1, first star, their design's equipment), on the manual clock with stepped
+// frames and a seeded random source. A first stage the starter heroes cannot win ends every new player's road
+// on the loss screen, so this holds the sample tables to it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZoneServer.h"
+#include "battle/flow/BattleStage.h"
+#include "battle/flow/IStageView.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/stage/InstanceData.h"
+#include "battle/rules/BattleUnit.h"
+#include "battle/rules/DelayedTargetEffect.h"
+#include "battle/rules/UnitBuffEffect.h"
+#include "battle/rules/UnitHero.h"
+#include "core/data/DesignInstance.h"
+#include "core/events/GlobalTimer.h"
+#include "features/campaign/storyline/StorylineContainer.h"
+#include "features/skill/SkillModule.h"
+#include "model/hero/HeroManager.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/SkillContainer.h"
+#include "platform/amf/Codec.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameSource.h"
+#include "platform/runtime/Random.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Units sit on a node that is never drawn: a unit off the display refuses to walk.
+class UndrawnView : public IStageView {
+public:
+    void addUnit(BattleUnit& u) override {
+        root_->addChild(std::static_pointer_cast<gpu::DisplayObject>(u.shared_from_this()));
+    }
+    void removeAllUnits() override { root_->removeChildren(); }
+
+private:
+    gpu::SpritePtr root_ = gpu::Sprite::create();
+};
+
+class SampleStageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerFightMessageClasses();
+        clock = runtime::Clock::installManual();
+        clock->setProcessMs(1'000'000);
+        GlobalTimer::instance().resetForTests();
+        GlobalTimer::instance().initialize(&frames);
+        oldRandom = runtime::Random::setSource(nullptr);
+        char tmpl[] = "/tmp/vantor-stage-zone-XXXXXX";
+        zoneData = mkdtemp(tmpl);
+        // The server reads the install folder's design tables into the shared tables, as it does for its own
+        // checks: the battle then fights on exactly what the program loads.
+        zone::ZoneServerOptions o;
+        o.dataFolder = zoneData;
+        o.assetsFolder = VT_ASSETS_DIR;
+        o.log = [this](const std::string& l) { serverLog.push_back(l); };
+        server = std::make_unique<zone::ZoneServer>(o);
+        starters = o.starterHeroes;
+        // The server has no use for the skill table: it is read here as the program reads it.
+        SkillModule().initDesignData();
+        std::ifstream in(fs::path(VT_ASSETS_DIR) / "data_bin" / "SkillContainer", std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const amf::Value v = amf::decode(bytes);
+        ASSERT_TRUE(v.isTyped() && SkillContainer().setInstance(v.asTyped())) << "the skill table does not read";
+    }
+    void TearDown() override {
+        if (battle) battle->dispose();
+        battle.reset();
+        server.reset();
+        DesignInstance<SkillContainer>::resetForTests();
+        GlobalTimer::instance().resetForTests();
+        IStageView::install(nullptr);
+        runtime::Random::setSource(oldRandom);
+        runtime::Clock::install(nullptr);
+        std::error_code ec;
+        fs::remove_all(zoneData, ec);
+    }
+
+    static InstanceDataPtr stage(const std::string& chapter, const std::string& id) {
+        auto table = DesignInstance<StorylineContainer>::current();
+        if (!table) return nullptr;
+        auto c = table->readChapterData(chapter);
+        if (!c) return nullptr;
+        for (const auto& s : c->instanceList)
+            if (s && s->id == id) return s;
+        return nullptr;
+    }
+
+    // The new player's heroes in the three lead slots of the default formation.
+    std::vector<HeroPtr> starterTeam() const {
+        std::vector<HeroPtr> team;
+        for (const auto& dataId : starters) {
+            auto design = HeroContainer::instance()->readHeroData(dataId);
+            if (!design) continue;
+            auto h = HeroManager::instance().createHero(dataId, "p_" + dataId, 1, std::max(1, design->initStart), 0,
+                                                       nullptr);
+            h->battleIdx = static_cast<int32_t>(team.size()) * 2;
+            team.push_back(h);
+        }
+        return team;
+    }
+
+    struct Outcome {
+        bool finished = false;
+        bool win = false;
+        int64_t seconds = 0;
+    };
+    Outcome fight(const InstanceDataPtr& inst, uint64_t seed) {
+        if (battle) battle->dispose();
+        battle.reset();
+        IStageView::install(std::make_shared<UndrawnView>());
+        UnitBuffEffect::resetUuidForTests();
+        DelayedTargetEffect::resetUuidForTests();
+        uint64_t state = seed * 0x9E3779B97F4A7C15ULL + 1;
+        runtime::Random::setSource([state]() mutable {
+            uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            z ^= z >> 31;
+            return static_cast<double>(z >> 11) * 0x1.0p-53;
+        });
+        Outcome out;
+        const int64_t start = clock->processMs();
+        battle = BattleStage::create(starterTeam(), inst, nullptr);
+        battle->cbFightFinished([&] { out.finished = true; });
+        // The stage's time limit and its closing banners, with room to spare.
+        for (int32_t i = 0; i < (inst->timeLimit + 30) * 30 && !out.finished; ++i) {
+            clock->advance(33);
+            frames.raise();
+        }
+        out.win = battle->bWin();
+        out.seconds = (clock->processMs() - start) / 1000;
+        return out;
+    }
+
+    std::shared_ptr<runtime::ManualClock> clock;
+    runtime::ManualFrames frames{30};
+    runtime::Random::Source oldRandom;
+    std::string zoneData;
+    std::vector<std::string> serverLog;
+    std::unique_ptr<zone::ZoneServer> server;
+    std::vector<std::string> starters;
+    std::shared_ptr<BattleStage> battle;
+};
+
+TEST_F(SampleStageTest, TheStarterHeroesWinChapterOneStageOneWithinItsTimeLimit) {
+    auto inst = stage("cha01", "ins01_01");
+    ASSERT_TRUE(inst) << "the sample story table has no chapter 1 stage 1";
+    ASSERT_EQ(starterTeam().size(), 3u) << "the hero table lacks a starter hero";
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        const auto out = fight(inst, seed);
+        EXPECT_TRUE(out.finished) << "seed " << seed << ": the fight never ended";
+        EXPECT_TRUE(out.win) << "seed " << seed << ": lost after " << out.seconds << " s";
+        EXPECT_FALSE(battle->bTimeout) << "seed " << seed << ": ran out of time";
+    }
+}
+
+}  // namespace
+}  // namespace vt
