@@ -3,7 +3,9 @@
 #include "app/base/Constant.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "app/ui/ITopBarPanel.h"
 #include "core/res/ImageView.h"
+#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
@@ -85,6 +87,7 @@ void RoziviContent::build() {
 
 void RoziviContent::showTrainTab() {
     closeDetail();
+    cancelFade();
     curTab_ = TAB_TRAIN;
     if (tabs_) tabs_->setCurTab(TAB_TRAIN);
     if (petList_) removeChild(petList_);
@@ -101,19 +104,62 @@ void RoziviContent::showTrainTab() {
     if (petTitle_) petTitle_->setVisible(false);
 }
 
+// A pet that cannot be activated yet opens nothing: its card only lets the module say why.
 void RoziviContent::openDetail(const RoziviPetUiDataPtr& pet) {
+    if (!pet || pet->activateState == RoziviPetUiData::STATE_NONACTIVATED) return;
+    cancelFade();
     removeChild(petList_);
+    removeChild(detail_);
     detail_->initData(pet);
-    addChild(detail_);
     detailShown_ = true;
+    fadeIn(detail_);
+    setShare(true, pet->index);
 }
 
 void RoziviContent::closeDetail() {
     if (!detailShown_) return;
+    cancelFade();
     removeChild(detail_);
     detail_->hide();
     detailShown_ = false;
+    setShare(false);
     if (tabs_) tabs_->setVisible(true);
+}
+
+void RoziviContent::setShare(bool on, int32_t petIndex) {
+    auto* top = dynamic_cast<ITopBarPanel*>(topPanel());
+    if (!top) return;
+    top->setShareVisible(on);
+    if (on) top->setShareType("RoziviPetProperty", amf::Value(petIndex));
+}
+
+void RoziviContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer) {
+    cancelFade();
+    fading_ = layer;
+    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
+    const uint64_t generation = ++fadeGeneration_;
+    std::weak_ptr<RoziviContent> weak = std::static_pointer_cast<RoziviContent>(shared());
+    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
+        auto self = weak.lock();
+        if (self && self->fadeGeneration_ == generation) self->onFadedIn();
+    });
+    fade_->showFadeIn(layer);
+}
+
+void RoziviContent::onFadedIn() {
+    auto layer = std::move(fading_);
+    fade_.reset();
+    if (layer && !isDisposed()) addChild(layer);
+}
+
+// The fading layer leaves the temporary panel before that panel is disposed at the fade's end.
+void RoziviContent::cancelFade() {
+    ++fadeGeneration_;
+    if (!fade_) return;
+    if (fading_) fading_->removeFromParent();
+    if (const auto& p = fade_->aniPanel()) p->removeFromParent();
+    fade_.reset();
+    fading_.reset();
 }
 
 void RoziviContent::roziviPetNextLevel(const RoziviPetUiDataPtr& next) {
@@ -145,7 +191,8 @@ void RoziviContent::showPetTab() {
         develop_->clearAni();
     }
     petList_->initRoziviPet(pets_ ? *pets_ : std::vector<RoziviPetUiDataPtr>{});
-    addChild(petList_);
+    // Back from a detail fades the list in: it joins the screen when the fade ends.
+    if (fading_ != petList_) addChild(petList_);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
     if (developTitle_) developTitle_->setVisible(false);
     if (petTitle_) petTitle_->setVisible(true);
@@ -187,6 +234,7 @@ void RoziviContent::hide() {
 }
 
 void RoziviContent::dispose() {
+    cancelFade();
     if (develop_) develop_->dispose();
     if (petList_) petList_->dispose();
     if (detail_) detail_->dispose();
@@ -252,6 +300,7 @@ void RoziviContent::onClickTab(int32_t tab) {
         return;
     }
     if (!petTab_) return;
+    cancelFade();
     curTab_ = TAB_PET;
     if (tabs_) tabs_->setCurTab(TAB_PET);
     removeChild(develop_);
@@ -264,7 +313,7 @@ void RoziviContent::onClickTab(int32_t tab) {
 void RoziviContent::onBack() {
     if (detailShown_) {
         closeDetail();
-        addChild(petList_);
+        fadeIn(petList_);
         raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
         return;
     }

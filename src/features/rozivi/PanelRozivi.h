@@ -19,6 +19,7 @@ namespace vt {
 class RoziviDevelopContent;
 class RoziviPetDetailContent;
 class RoziviPetListContent;
+class UIPanelCommonAnimation;
 class UITabGroup;
 
 class RoziviContent : public GpuContentDisplayBase {
@@ -59,6 +60,8 @@ public:
     const std::shared_ptr<RoziviPetListContent>& petList() const { return petList_; }
     const std::shared_ptr<RoziviPetDetailContent>& petDetail() const { return detail_; }
     bool detailShown() const { return detailShown_; }
+    // True while the detail or the list fades in, before it joins the screen.
+    bool fading() const { return fade_ != nullptr; }
     const std::shared_ptr<UITabGroup>& tabs() const { return tabs_; }
     bool petTabDotShown() const;
 
@@ -69,6 +72,11 @@ private:
     void openDetail(const RoziviPetUiDataPtr& pet);
     void closeDetail();
     void raise(const char* type);
+    // Fades a layer in and attaches it at the end; a later fade or a close drops it.
+    void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer);
+    void onFadedIn();
+    void cancelFade();
+    void setShare(bool on, int32_t petIndex = 0);
 
     double w_ = 1280, h_ = 720, offsetY_ = 0;
     RoziviUiDataPtr data_;
@@ -85,6 +93,9 @@ private:
     std::shared_ptr<RoziviPetListContent> petList_;
     std::shared_ptr<RoziviPetDetailContent> detail_;
     bool detailShown_ = false;
+    std::shared_ptr<UIPanelCommonAnimation> fade_;
+    std::shared_ptr<GpuLayerDisplayBase> fading_;
+    uint64_t fadeGeneration_ = 0;
     std::shared_ptr<UITabGroup> tabs_;
     gpu::ImagePtr developTitle_, petTitle_, bg_;
     gpu::SpritePtr bgHolder_ = gpu::Sprite::create();

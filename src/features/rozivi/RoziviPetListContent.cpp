@@ -1,7 +1,14 @@
 #include "features/rozivi/RoziviPetListContent.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/base/Constant.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/panel/UIDummy.h"
+#include "platform/gpu/Quad.h"
+#include "widgets/cards/IRewardTips.h"
+#include "widgets/cards/RewardUiData.h"
 #include "app/text/StringTableManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -21,39 +28,121 @@ constexpr double LIST_Y = 80;
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 }  // namespace
 
+void RoziviPetItem::text(const TextArgs& a) {
+    addText(a);
+    texts_.push_back(a.text);
+}
+
 void RoziviPetItem::initData(const ListItemDataPtr& data) {
     ListItem::initData(data);
     removeChildren();
-    if (card_) card_->dispose();
-    card_.reset();
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    hints_.clear();
+    texts_.clear();
+    dot_ = false;
+    fill_ = -1;
     record_ = std::dynamic_pointer_cast<RoziviPetUiData>(data);
     if (!record_) return;
     auto* c = content();
-    addBottomChild(c, {.texture = "Dummy", .width = WIDTH, .height = HEIGHT});  // the card's touches
-    addUIGrid9(c, {.texture = "item_grid9_0", .width = WIDTH - 18, .height = HEIGHT - 18, .x = 9, .y = 9});
-    card_ = ShareSmallUICard::create();
-    card_->initRoziviPetUiData(record_);
-    card_->setX(79);
-    card_->setY(40);
-    addChild(card_);
-    addText({.text = record_->name, .fontSize = 22, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 16, .align = 1});
-    if (record_->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED) {
-        addNumber({.text = "Lv" + std::to_string(record_->level), .fontSize = 22, .x = WIDTH / 2, .y = 150, .align = 1});
+    addBottomChild(c, {.texture = "Dummy", .width = WIDTH - 8, .height = HEIGHT});  // the card's touches
+    if (auto plate = addUIGrid3(c, {.texture = "pure_black_bevel_grid9_0", .width = WIDTH - 18, .height = 86, .x = 9, .y = 158}))
+        plate->setAlpha(0.6);
+    auto card = ShareSmallUICard::create();
+    card->initRoziviPetUiData(record_);
+    card->setX(79);
+    card->setY(14);
+    addChild(card);
+    cards_.push_back(card);
+    const bool activated = record_->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED;
+    // Without a level badge the name plate moves right into its place.
+    nameX_ = activated ? 34 : 64;
+    addUIGrid3(c, {.texture = "pure_black_bevel_grid9_0", .width = 150, .height = 32, .x = nameX_, .y = 120});
+    text({.text = record_->name, .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(nameX_) + 75, .y = 125, .align = 1});
+    if (activated) {
+        addTopChild(c, {.texture = "lv_icon", .x = nameX_ + 154, .y = 122});
+        addNumber({.text = std::to_string(record_->level), .fontSize = 22, .x = int32_t(nameX_) + 184, .y = 124});
+        const size_t n = record_->gems ? std::min<size_t>(GEM_HINTS, record_->gems->size()) : 0;
+        for (int32_t i = 0; i < GEM_HINTS; ++i) {
+            const double x = 26 + HINT_STEP * i, y = 176;
+            addTopChild(c, {.texture = "mini_icon_bg", .x = x, .y = y});
+            if (size_t(i) >= n) continue;
+            const auto& g = (*record_->gems)[size_t(i)];
+            if (!g) continue;
+            auto hint = ShareSmallUICard::create();
+            hint->initItemPetGemUiData(g, c);
+            hint->setScale(0.38);
+            hint->setX(x);
+            hint->setY(y);
+            if (g->state != ItemPetGemUiData::GEM_INSERTED) hint->setAlpha(0.5);
+            addChild(hint);
+            cards_.push_back(hint);
+            if (g->state == ItemPetGemUiData::GEM_CAN_INSERT)
+                addTopChild(c, {.texture = "gem_can_insert_mini", .x = x + 20, .y = y});
+            else if (g->state == ItemPetGemUiData::GEM_CAN_BUILDUP)
+                addTopChild(c, {.texture = "gem_can_buildup_mini", .x = x + 20, .y = y});
+            hints_.push_back(g->state);
+        }
+    } else if (record_->activateState == RoziviPetUiData::STATE_CAN_ACTIVATE) {
+        text({.text = StringTableManager::instance().getValue("UI_ROZIVI_CLIKC_TXT"), .fontSize = 20,
+              .color = ColorUtil::green(), .x = WIDTH / 2, .y = 185, .align = 1});
     } else {
-        if (record_->isFragment && record_->maxFragment >= 0)
-            addText({.text = std::to_string(record_->curFragment) + "/" + std::to_string(record_->maxFragment),
-                     .fontSize = 20,
-                     .color = record_->curFragment >= record_->maxFragment ? ColorUtil::green() : ColorUtil::red(),
-                     .x = WIDTH / 2, .y = 150, .align = 1});
-        addText({.text = record_->activateState == RoziviPetUiData::STATE_CAN_ACTIVATE ? text("UI_ROZIVI_CLIKC_TXT")
-                                                                                       : record_->activateRule,
-                 .fontSize = 18, .x = WIDTH / 2, .y = 185, .multilineW = WIDTH - 40, .align = 1});
+        if (auto area = addDummy(c, {.x = 49, .y = 0, .width = 160, .height = 160,
+                                     .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { onIconRelease(); }),
+                                     .name = "icon"})) {
+            area->registerDownClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { onIconPress(); }));
+            area->registerOutClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { onIconRelease(); }));
+        }
+        if (record_->isFragment) {
+            text({.text = StringTableManager::instance().getValue("UI_ROZIVI_PET_FRAGMENT_NOT_ENOUGH"), .fontSize = 18,
+                  .color = ColorUtil::red(), .x = 24, .y = 176});
+            const double ratio = record_->maxFragment > 0
+                                     ? std::clamp(double(record_->curFragment) / record_->maxFragment, 0.0, 1.0)
+                                     : 1.0;
+            auto track = gpu::Quad::create(BAR_W, 12, 0xFFFFFF);
+            track->setAlpha(0.2);
+            track->setX(114);
+            track->setY(180);
+            addChild(track);
+            fill_ = std::floor(BAR_W * ratio);
+            if (fill_ > 0) {
+                auto bar = gpu::Quad::create(fill_, 12, 0x2989CC);
+                bar->setVertexColor(0, 0x00FFF6);
+                bar->setVertexColor(2, 0x00FFF6);
+                bar->setX(114);
+                bar->setY(180);
+                addChild(bar);
+            }
+            text({.text = std::to_string(record_->curFragment) + "/" + std::to_string(record_->maxFragment),
+                  .fontSize = 18, .color = ColorUtil::tips(), .x = 174, .y = 200, .align = 1});
+        } else {
+            text({.text = record_->activateRule, .fontSize = 18, .color = ColorUtil::red(), .x = WIDTH / 2, .y = 180,
+                  .multilineW = WIDTH - 40, .align = 1});
+        }
     }
+    const bool hint = std::any_of(hints_.begin(), hints_.end(), [](int32_t s) {
+        return s == ItemPetGemUiData::GEM_CAN_INSERT || s == ItemPetGemUiData::GEM_CAN_BUILDUP;
+    });
+    dot_ = record_->activateState == RoziviPetUiData::STATE_CAN_ACTIVATE || record_->canLevelup || hint;
+    if (dot_) addTopChild(c, {.texture = "btn_tips", .x = WIDTH - 44, .y = 6});
 }
 
+void RoziviPetItem::onIconPress() {
+    if (!record_) return;
+    RewardUiData tip;
+    tip.name = record_->name;
+    tip.tipsDes = record_->description;
+    const auto corner = panelTopLayer()->localToGlobal({49, 0});
+    const double sx = Constant::UIMAIN_SCALE_X > 0 ? Constant::UIMAIN_SCALE_X : 1;
+    const double sy = Constant::UIMAIN_SCALE_Y > 0 ? Constant::UIMAIN_SCALE_Y : 1;
+    IRewardTips::instance().show(tip, int32_t(corner.x / sx), int32_t((corner.y + 80) / sy), 160);
+}
+
+void RoziviPetItem::onIconRelease() { IRewardTips::instance().hide(); }
+
 void RoziviPetItem::dispose() {
-    if (card_) card_->dispose();
-    card_.reset();
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
     ListItem::dispose();
 }
 
@@ -127,7 +216,7 @@ void RoziviPetListContent::onTap(ListItem* row) {
     auto* panel = host_ ? host_->panel() : nullptr;
     if (!panel) return;
     const auto pet = item->record();
-    if (pet->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED && cbOpenDetail) cbOpenDetail(pet);
+    if (cbOpenDetail) cbOpenDetail(pet);
     const char* type = pet->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED
                            ? RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK
                            : RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK;

@@ -1,7 +1,9 @@
 #pragma once
 // The pet tab's list: a bar with the summed bonus of every activated pet, and a paged grid of pet cards (four
-// columns, two rows a page), one per designed pet, activated or not. A tap on an activated pet asks for its
-// next level; a tap on any other asks for its activation.
+// columns, two rows a page), one per designed pet, activated or not. An activated pet's card shows its level
+// and one hint per gem slot; a pet that cannot be activated yet shows its fragments or its condition, and
+// pressing its icon shows its description. A tap first runs the open receiver (the pet content opens the
+// detail of a pet that is or can be activated), then asks for the next level or for the activation.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,14 +23,34 @@ class UITextField;
 
 class RoziviPetItem : public ListItem {
 public:
-    static constexpr int32_t WIDTH = 258, HEIGHT = 250;
+    static constexpr int32_t WIDTH = 258, HEIGHT = 250, GEM_HINTS = 6;
+    static constexpr double HINT_STEP = 35, BAR_W = 120;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     const RoziviPetUiDataPtr& record() const { return record_; }
 
+    // The press tip of a pet that cannot be activated: shown while its icon is held.
+    void onIconPress();
+    void onIconRelease();
+
+    // --- what the card drew
+    // The state of each drawn gem hint, in slot order.
+    const std::vector<int32_t>& gemHints() const { return hints_; }
+    bool dotShown() const { return dot_; }
+    double nameX() const { return nameX_; }
+    // The fragment bar's fill width; -1 when the card has no bar.
+    double fragmentFill() const { return fill_; }
+    const std::vector<std::string>& texts() const { return texts_; }
+
 private:
+    void text(const TextArgs& a);
+
     RoziviPetUiDataPtr record_;
-    std::shared_ptr<ShareSmallUICard> card_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
+    std::vector<int32_t> hints_;
+    std::vector<std::string> texts_;
+    bool dot_ = false;
+    double nameX_ = 0, fill_ = -1;
 };
 
 class RoziviPetListContent : public GpuLayerDisplayBase {

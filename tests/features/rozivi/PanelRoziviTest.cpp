@@ -9,6 +9,10 @@
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/text/UITextField.h"
+#include "app/ui/ITopBarPanel.h"
+#include "display/panel/ITopBar.h"
+#include "widgets/cards/IRewardTips.h"
+#include "widgets/cards/RewardUiData.h"
 #include "features/rozivi/ItemPetGemBuildUp.h"
 #include "features/rozivi/ItemPetGemBuildUpDetail.h"
 #include "features/rozivi/PanelRozivi.h"
@@ -556,6 +560,158 @@ TEST_F(GemSynthesisTest, ClosingDuringTheFadeLeavesNothingOnScreen) {
     EXPECT_EQ(detail().dim()->x(), -100);
     EXPECT_EQ(detail().dim()->y(), -50);
     EXPECT_EQ(detail().dim()->width(), 1480);
+}
+
+struct TipsLog : IRewardTips {
+    void show(const RewardUiData& d, int32_t, int32_t, int32_t) override { log.push_back("show " + d.name + ": " + d.tipsDes); }
+    void hide() override { log.push_back("hide"); }
+    std::vector<std::string> log;
+};
+
+struct FakeTop : GpuDisplayBase, ITopBar, ITopBarPanel {
+    void registerClickBackCallback(const Fn<void()>&) override {}
+    void setHelpVisible(bool) override {}
+    void setBackHomeVisible(bool) override {}
+    void setShareVisible(bool v) override { share = v; }
+    void setShareType(const std::string& t, const amf::Value& p) override {
+        type = t;
+        param = p.isNumber() ? int32_t(p.toNumber()) : -1;
+    }
+    void showAni() override {}
+    void registerHideFinishedCallback(const Fn<void()>&) override {}
+    std::vector<std::string> eventList() const override { return {}; }
+    bool share = false;
+    std::string type;
+    int32_t param = -1;
+};
+
+class PetListTest : public PanelRoziviTest {
+protected:
+    // The built card of the pet with that index.
+    RoziviPetItem& card(size_t i) {
+        for (const auto& row : content().petList()->list()->itemList())
+            if (auto* item = dynamic_cast<RoziviPetItem*>(row.get()); item && item->record() && item->record()->index == int32_t(i))
+                return *item;
+        ADD_FAILURE() << "no card of pet " << i;
+        static RoziviPetItem none;
+        return none;
+    }
+    void open(const std::vector<RoziviPetUiDataPtr>& pets) {
+        panel->roziviPetTrainIsEnabled(true);
+        panel->initRoziviPet(pets);
+        build();
+    }
+};
+
+TEST_F(PetListTest, EachCardShowsWhatItsStateAllows) {
+    auto gems = [](std::vector<int32_t> states) {
+        std::vector<ItemPetGemUiDataPtr> out;
+        for (int32_t s : states) out.push_back(gem(s));
+        return out;
+    };
+    using G = ItemPetGemUiData;
+    auto inlaid = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    inlaid->gems = gems({G::GEM_INSERTED, G::GEM_NOT_INSERT});
+    auto eight = pet(1, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    eight->gems = gems({0, 0, 0, 0, 0, 0, G::GEM_CAN_INSERT, G::GEM_CAN_BUILDUP});
+    auto synth = pet(2, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    synth->gems = gems({G::GEM_INSERTED, G::GEM_CAN_BUILDUP});
+    auto lvup = pet(3, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    lvup->canLevelup = true;
+    auto can = pet(4, RoziviPetUiData::STATE_CAN_ACTIVATE);
+    auto plenty = pet(5, RoziviPetUiData::STATE_NONACTIVATED);
+    plenty->isFragment = true;
+    plenty->curFragment = 12;
+    plenty->maxFragment = 10;
+    auto few = pet(6, RoziviPetUiData::STATE_NONACTIVATED);
+    few->isFragment = true;
+    few->curFragment = 3;
+    few->maxFragment = 10;
+    auto rule = pet(7, RoziviPetUiData::STATE_NONACTIVATED);
+    rule->activateRule = "龙等级10";
+    const std::vector<RoziviPetUiDataPtr> pets = {inlaid, eight, synth, lvup, can, plenty, few, rule};
+    open({});
+    auto& st = StringTableManager::instance();
+    struct Case {
+        const char* name;
+        std::vector<int32_t> hints;
+        bool dot;
+        double nameX, fill;
+        std::string lastText;
+    };
+    const std::vector<Case> cases = {
+        {"a gem none owned gives no dot", {0, 2}, false, 34, -1, ""},
+        {"six hints at most, and only they count", {0, 0, 0, 0, 0, 0}, false, 34, -1, ""},
+        {"a gem that can be synthesized", {0, 3}, true, 34, -1, ""},
+        {"a pet that can level up", {}, true, 34, -1, ""},
+        {"a pet that can be activated", {}, true, 64, -1, st.getValue("UI_ROZIVI_CLIKC_TXT")},
+        {"more fragments than needed fill the bar", {}, false, 64, 120, "12/10"},
+        {"a part of the fragments", {}, false, 64, 36, "3/10"},
+        {"the condition without fragments", {}, false, 64, -1, "龙等级10"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        if (i % 4 == 0) {
+            panel->initRoziviPet({pets.begin() + i, pets.begin() + i + 4});
+            step(10);  // the list builds its cards over a few frames
+        }
+        auto& item = card(i);
+        EXPECT_EQ(item.gemHints(), c.hints) << c.name;
+        EXPECT_EQ(item.dotShown(), c.dot) << c.name;
+        EXPECT_EQ(item.nameX(), c.nameX) << c.name;
+        EXPECT_EQ(item.fragmentFill(), c.fill) << c.name;
+        if (!c.lastText.empty()) {
+            ASSERT_FALSE(item.texts().empty()) << c.name;
+            EXPECT_EQ(item.texts().back(), c.lastText) << c.name;
+        }
+    }
+}
+
+TEST_F(PetListTest, PressingTheIconOfALockedPetShowsItsDescriptionUntilReleased) {
+    auto tips = std::make_shared<TipsLog>();
+    IRewardTips::install(tips);
+    auto locked = pet(0, RoziviPetUiData::STATE_NONACTIVATED);
+    locked->name = "玄武";
+    locked->description = "守护之灵";
+    open({locked});
+    card(0).onIconPress();
+    card(0).onIconRelease();
+    IRewardTips::install(nullptr);
+    EXPECT_EQ(tips->log, (std::vector<std::string>{"show 玄武: 守护之灵", "hide"}));
+}
+
+TEST_F(PetListTest, ACardThatCanBeActivatedOpensTheDetailAndAsksInOneTap) {
+    auto top = std::make_shared<FakeTop>();
+    content().addTop(top.get());
+    auto locked = pet(0, RoziviPetUiData::STATE_NONACTIVATED), can = pet(3, RoziviPetUiData::STATE_CAN_ACTIVATE);
+    open({locked, can});
+    auto& list = *content().petList();
+    list.onTap(&card(0));
+    EXPECT_FALSE(content().detailShown()) << "a locked pet keeps the list";
+    EXPECT_FALSE(top->share);
+    list.onTap(&card(3));
+    EXPECT_TRUE(content().detailShown());
+    EXPECT_EQ(content().petDetail()->record(), can);
+    EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK,
+                                                 RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK}));
+    EXPECT_TRUE(top->share);
+    EXPECT_EQ(top->type, "RoziviPetProperty");
+    EXPECT_EQ(top->param, 3);
+    // The detail fades in and joins the screen at the end.
+    EXPECT_TRUE(content().fading());
+    EXPECT_NE(content().petDetail()->layerParent().get(), &content());
+    for (int i = 0; i < 60 && content().fading(); ++i) step();
+    EXPECT_FALSE(content().fading());
+    EXPECT_EQ(content().petDetail()->layerParent().get(), &content());
+    // Back: the share button goes, the list fades in again and is asked to be rebuilt.
+    content().onBack();
+    EXPECT_FALSE(top->share);
+    EXPECT_TRUE(content().fading());
+    EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
+    panel->initRoziviPet({locked, can});  // the module's answer arrives during the fade
+    for (int i = 0; i < 60 && content().fading(); ++i) step();
+    EXPECT_EQ(content().petList()->layerParent().get(), &content());
+    EXPECT_EQ(content().petDetail()->panelBottomLayer()->parent(), nullptr) << "the detail left the screen";
 }
 
 }  // namespace
