@@ -131,6 +131,9 @@ void TacticalSlotModel::refreshRoziviSlotSelect(bool tabRequest) {
 }
 
 void TacticalSlotModel::dropPet(int32_t team, bool tabRequest) {
+    // A pet drag still running ends first, where it stands; the team then loses whatever pet the drag leaves
+    // it, so no pet stays with a team that holds no hero.
+    if (petMove_) changeSkill();
     if (auto pet = pets_[static_cast<size_t>(team)]) {
         pets_[static_cast<size_t>(team)] = nullptr;
         if (cbRoziviOutOfTactical) cbRoziviOutOfTactical(pet);

@@ -225,3 +225,72 @@ TEST(TacticalSlotModel, PetsGoOnlyToAllowedTeamsAndTheSelectionMovesOn) {
     EXPECT_EQ(m.getRoziviSlot(6), 2);
     EXPECT_EQ(m.getRoziviSlot(8), -1);
 }
+
+// A pet drag from team `from` by dx design pixels, released on the stage.
+void petDrag(TacticalSlotModel& m, int32_t from, double dx) {
+    m.onPetMouseDown(from, 100, 100);
+    m.onPetMouseMove(100 + dx, 100);
+    m.onPetStageMouseUp();
+}
+
+TEST(TacticalSlotModel, PetDragsMoveOrSwapBetweenAllowedTeamsOnly) {
+    struct Case {
+        const char* name;
+        const char* heroes;
+        int32_t from;
+        double dx;
+        std::vector<int32_t> after;  // pet index by team, -1 empty
+    };
+    const std::vector<Case> cases = {
+        {"onto a free allowed team", "a.b.c.", 0, 305, {-1, 10, 12}},
+        {"onto a filled team swaps", "a.b.c.", 0, 610, {12, -1, 10}},
+        {"39 from the slot still lands", "a.b.c.", 0, 305 + 39, {-1, 10, 12}},
+        {"40 from the slot returns", "a.b.c.", 0, 305 + 40, {10, -1, 12}},
+        {"a team without a hero takes nothing", "a...c.", 0, 305, {10, -1, 12}},
+        {"a four-pixel move is no drag", "a.b.c.", 0, 4, {10, -1, 12}},
+    };
+    for (const auto& c : cases) {
+        TacticalSlotModel m;
+        m.showRoziviSlot(std::vector<RoziviPetUiDataPtr>{pet(10), nullptr, pet(12)});
+        m.showHeroSlot(slots(c.heroes));
+        petDrag(m, c.from, c.dx);
+        std::vector<int32_t> after;
+        for (const auto& p : m.roziviSlot()) after.push_back(p ? p->index : -1);
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_FALSE(m.isPetDragging()) << c.name;
+    }
+}
+
+TEST(TacticalSlotModel, ATeamLosingItsLastHeroEndsAPetDragAndKeepsNoPet) {
+    struct Case {
+        const char* name;
+        double dx;                   // the pet of team 0 is held this far to the right
+        std::vector<int32_t> after;  // pet index by team once team 0's hero is tapped out
+        std::vector<int32_t> out;
+    };
+    const std::vector<Case> cases = {
+        {"held over no slot: it returns to team 0 and leaves with the hero", 150, {-1, -1}, {10}},
+        {"held over team 1: it lands there and stays", 305, {-1, 10}, {}},
+    };
+    for (const auto& c : cases) {
+        TacticalSlotModel m;
+        Recorder r;
+        r.attach(m);
+        m.showRoziviSlot(std::vector<RoziviPetUiDataPtr>{pet(10), nullptr, nullptr});
+        m.showHeroSlot(slots("a.b..."));
+        m.onPetMouseDown(0, 100, 100);
+        m.onPetMouseMove(100 + c.dx, 100);
+        ASSERT_TRUE(m.isPetDragging()) << c.name;
+        m.onMouseDown(0, 0, 0);  // a second finger taps hero a out
+        m.onSlotMouseUp();
+        EXPECT_FALSE(m.isPetDragging()) << c.name;
+        std::vector<int32_t> after;
+        for (const auto& p : m.roziviSlot()) after.push_back(p ? p->index : -1);
+        after.resize(2);
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(r.petsOut, c.out) << c.name;
+        EXPECT_FALSE(m.teamMayTakePet(0)) << c.name;
+        m.onPetSlotMouseUp();  // the first finger's release: the drag is over, nothing more leaves
+        EXPECT_EQ(r.petsOut, c.out) << c.name;
+    }
+}
