@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "HandlerTable.h"
+#include "battle/flow/msg/FightRecordClasses.h"
+#include "battle/flow/msg/FightSequence.h"
+#include "battle/flow/msg/ResultInfoBuffTriggered.h"
+#include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "battle/flow/msg/ResultInfoMove.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "core/base/RandomBox.h"
 #include "core/base/TimeRange.h"
 #include "core/data/XMLInfo.h"
@@ -15,6 +22,8 @@
 #include "display/MotionXml.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "model/wire/ModelTypes.h"
+#include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/zip/Zip.h"
 #include "support/TestMessages.h"
@@ -145,6 +154,27 @@ int main(int argc, char** argv) {
     }
     frames.insert(frames.end(), {0, 0, 0, 0});
     put("fuzz_link_frames", "frames", frames);
+
+    // Fight-record sequences: as sent (compressed) and as the record reader sees them (the target compresses).
+    registerFightRecordClasses();
+    auto move = std::make_shared<ResultInfoMove>();
+    std::vector<ResultInfoPtr> records{move, std::make_shared<ResultInfoNewMonster>(),
+                                       std::make_shared<ResultInfoBuffTriggered>(),
+                                       std::make_shared<ResultInfoKillMonster>()};
+    put("fuzz_fight_sequence", "zipped", with(0, FightSequence::zip(records)));
+    std::vector<amf::Value> plain;
+    for (const auto& r : records) plain.emplace_back(std::static_pointer_cast<amf::Typed>(r));
+    put("fuzz_fight_sequence", "plain", with(1, amf::encode(amf::Value(amf::makeArray(plain)))));
+
+    // Zone requests: a default body of every request class the server has a handler for.
+    ModelTypes::registerAll();
+    const auto handlers = zone::HandlerTable::all();
+    for (int32_t num = 1'000'000; num < 1'100'000; ++num) {
+        if (!handlers.find(num)) continue;
+        const auto* cls = amf::ClassRegistry::instance().find(std::to_string(num));
+        amf::Value body = cls ? amf::Value(cls->make()) : obj(std::to_string(num), {});
+        put("fuzz_zone_requests", std::to_string(num), amf::encode(body));
+    }
 
     put("fuzz_lists", "version-file", "android\n# platforms\nandroid=1.2.10\nios=1.2.9\n1.0.0\r\n");
     put("fuzz_lists", "res-list", "ui_assets/a.png\r\n\r\nui_assets/b.xml\n#skip\n2.0.0.1\n");
