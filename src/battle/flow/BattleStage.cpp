@@ -444,6 +444,7 @@ void BattleStage::dispose() {
     skippedLoads_.clear();
     startDelay_.reset();
     if (switcher_) switcher_->dispose();
+    disposeScripts();
     phantoms_.clear();
     if (arena_) arena_->dispose();
     if (interpreter_) interpreter_->dispose();

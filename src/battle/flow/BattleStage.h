@@ -26,6 +26,7 @@
 #include "battle/flow/msg/ResultInfo.h"
 #include "battle/flow/stage/BaseInstanceData.h"
 #include "battle/flow/stage/Monster.h"
+#include "battle/flow/stage/StoryScript.h"
 #include "battle/rules/IBattleStage.h"
 #include "battle/rules/UnitSkill.h"
 #include "core/events/GlobalTimer.h"
@@ -179,6 +180,21 @@ public:
     // The unit the player steers: the given one, or without an id the one the rules choose.
     void changeManualLeader(const std::optional<std::string>& unitId = std::nullopt);
     size_t queuedManualSkills() const { return manualSkills_.size(); }
+    // --- scripted scenes
+    // A step waiting for a completion that does not come within this time (real ms) lets the script go on.
+    static constexpr int32_t SCRIPT_STEP_TIMEOUT_MS = 20000;
+    // Makes the script's actors (loading); true when it made any.
+    bool preLoadScript(const StoryScriptPtr& script, int32_t blockIdx);
+    // Plays a script (spawn points suspended); its end goes to the switcher as the end of the current block's
+    // entry script or of another one (entry: which of the two, else found from the current block).
+    void playSceneAni(const StoryScriptPtr& script, bool transition, std::optional<bool> entry = std::nullopt);
+    // Whether the current block or a later one shows that scene.
+    bool sceneResInUse(const std::string& sceneId) const;
+    std::shared_ptr<BattleUnit> readActor(const std::string& actorId) const;
+    const std::map<std::string, std::shared_ptr<BattleUnit>>& actors() const { return mapActors_; }
+    int32_t scriptIdx() const { return scriptIdx_; }
+    bool scriptPlaying() const { return script_ != nullptr; }
+    bool scriptDialogShown() const { return scriptDialog_ != nullptr; }
     // A chat bubble or emoji over the unit (logged and nothing shown without that unit).
     void showChatDialog(const std::string& text, const std::string& unitId);
     void showChatEmoji(const std::string& texture, const std::string& atlas, const std::string& unitId);
@@ -355,6 +371,46 @@ protected:
 
 private:
     void readRageSettings();
+    // --- scripted scenes
+    struct ActorSpec {
+        std::string id, heroId;
+        int32_t group = 1;
+        int32_t direction = 1;
+        double x = 0, y = 0;
+        bool isBoss = false;
+    };
+    static ActorSpec specOf(const StoryActor& a);
+    std::shared_ptr<BattleUnit> makeActor(const ActorSpec& spec, int32_t blockIdx, const char* kind);
+    void placeActor(BattleUnit& u, const ActorSpec& spec);
+    void onActorTexture();
+    void putActorsOnStage();
+    void processSceneScript();
+    // Carries out one action; false when no completion can come for it.
+    bool runScriptAction(const StoryActionRawPtr& action, int32_t idx);
+    std::function<void()> scriptCompletion(int32_t idx);
+    void checkAndProcessScript(uint64_t serial, int32_t idx);
+    void onStateAniStable(uint64_t serial, int32_t idx);
+    void scriptLater(int32_t amount, bool realTime, std::function<void()> fn);
+    void endScript();
+    void showScriptDialogLine();
+    void onScriptDialogNext();
+    void onScriptDialogSkip();
+    void disposeScripts();
+    std::map<std::string, std::shared_ptr<BattleUnit>> mapActors_;
+    int32_t actorAmount_ = 0;
+    int32_t actorCounter_ = 0;
+    bool actorsLoading_ = false;
+    StoryScriptPtr script_;
+    bool scriptIsEntry_ = false;
+    int32_t scriptIdx_ = -1;
+    int32_t storyStateAniCounter_ = 0;
+    StoryActionRawPtr scriptDialog_;
+    int32_t scriptDialogIdx_ = 0;
+    int32_t scriptDialogStep_ = -1;
+    // Which play of a script the pending completions belong to.
+    uint64_t scriptSerial_ = 0;
+    std::vector<TimerHandle> scriptTimers_;
+    TimerHandle scriptGuard_;
     void flushTeamSync(bool force);
     BattleStatistics& readBattleStatistics(const std::string& unitId);
 

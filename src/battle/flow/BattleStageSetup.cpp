@@ -6,6 +6,7 @@
 #include "battle/flow/IStageView.h"
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/stage/ArenaBlock.h"
 #include "battle/rules/BattleUnit.h"
 #include "core/base/Utility.h"
 #include "model/hero/HeroManager.h"
@@ -203,14 +204,26 @@ void BattleStage::loadStep(int32_t step) {
             addProgress(2.5);
             next();
             return;
-        case 11:
-            // No scripted-scene actors are loaded: their 10 points are never added.
+        case 11: {
             addProgress(2.5);
-            next();
+            actorAmount_ = 0;
+            actorCounter_ = 0;
+            const int32_t blocks = instData_ ? instData_->readArenaBlockAmount() : 0;
+            for (int32_t b = 0; b < blocks; ++b) {
+                auto block = std::dynamic_pointer_cast<ArenaBlock>(instData_->readArenaBlock(b));
+                if (!block) continue;
+                preLoadScript(block->aniEnter(), b);
+                preLoadScript(block->aniExit(), b);
+            }
+            // With actors, the last one's textures lead on (each loads one frame later at the earliest).
+            if (actorAmount_ == 0) next();
+            else actorsLoading_ = true;
             return;
+        }
         case STEP_LAST:
             if (cbStageProgress_) cbStageProgress_(1);
             if (cbStageCreated_) cbStageCreated_();
+            if (!switcher_) return;
             switcher_->reset();
             switcher_->bUIProgressShowed = true;
             switcher_->startFight();

@@ -74,7 +74,8 @@ void BattleStageSwitcher::startShow() {
         const bool loadingUp = bUIProgressShowed;
         if (loadingUp) view.hideLoadingScreen(nullptr);
         trace.push_back("enter scene");
-        view.playSceneAni(*enter, !loadingUp, guarded([this] { onEnterAniFinished(); }));
+        // The stage tells onEnterAniFinished when the script has ended.
+        stage_->playSceneAni(enter, !loadingUp, true);
     } else {
         showPanelOnce();
         if (BattleArena* arena = stage_->arena()) {
@@ -147,7 +148,7 @@ void BattleStageSwitcher::stopFight() {
         after(1000, [this] { stage_->stopArenaFightNow(); });
         after(1500, [this, exit] {
             trace.push_back("exit scene");
-            IStageView::current().playSceneAni(*exit, true, guarded([this] { onExitAniFinished(); }));
+            stage_->playSceneAni(exit, true, false);
         });
         return;
     }

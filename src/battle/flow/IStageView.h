@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/dialog/BattleDialogUiData.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/gpu/Sprite.h"
 
@@ -19,7 +20,6 @@ namespace vt {
 
 class BattleStage;
 class BattleUnit;
-class StoryScript;
 
 class IStageView {
 public:
@@ -84,11 +84,41 @@ public:
         later(std::move(done));
     }
     virtual void addClearBanner(Done done) { later(std::move(done)); }
-    virtual void playSceneAni(const StoryScript& /*script*/, bool /*transition*/, Done done) { later(std::move(done)); }
     // A black transition: covered when the view is black, ended when it has gone.
     virtual void blackTransition(Done covered, Done ended);
     virtual void hideLoadingScreen(Done gone) { later(std::move(gone)); }
     virtual void playMusic(const std::string& /*file*/) {}
+
+    // --- what the stage's scripted scenes ask (headless: every completion on the next frame)
+    // Every panel hidden and the black backdrop under the scene, before a script's actors come on.
+    virtual void showScriptBackdrop() {}
+    // A movie of the scene's story folder on the front effect layer; ended once it has played and been removed
+    // (a looping one never ends).
+    virtual void playStoryMovie(const std::string& /*name*/, bool loop, Done ended) {
+        if (!loop) later(std::move(ended));
+    }
+    // The scene's state animations of these names one state forward; stable once for each that settles.
+    virtual void forwardStateAni(const std::vector<std::string>& names, Done stable) {
+        for (size_t i = 0; i < names.size(); ++i) later(stable);
+    }
+    // The camera glides to the left edge at the high speed; arrived one frame after it is there.
+    virtual void moveCameraXThen(double left, Done arrived) {
+        moveCameraX(left, true);
+        later(std::move(arrived));
+    }
+    // A screen shake from a common animation description file.
+    virtual void shakeScreen(const std::string& /*description*/, Done ended) { later(std::move(ended)); }
+    virtual void setSceneBlack(bool /*black*/) {}
+    // A motion description of the scene's story folder played on an actor.
+    virtual void playActorMotion(BattleUnit& /*actor*/, const std::string& /*description*/, Done ended) {
+        later(std::move(ended));
+    }
+    // One line in the dialogue panel with its skip button shown. Headless, the line is passed on the next frame.
+    virtual void showDialogLine(const BattleDialogUiData& /*line*/, Done next, Done skip) {
+        (void)skip;
+        later(std::move(next));
+    }
+    virtual void hideDialog() {}
     virtual void clearBanners() {}
 
     // The installed view (the headless one until another is installed).
