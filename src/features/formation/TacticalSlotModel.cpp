@@ -5,11 +5,12 @@
 
 namespace vt {
 
-namespace {
+TacticalSlotModel::TacticalSlotModel() : TacticalSlotModel(Layout::common()) {}
 
-constexpr int32_t kMinX = 30, kMaxX = 780;
-
-}  // namespace
+TacticalSlotModel::TacticalSlotModel(Layout layout)
+    : layout_(std::move(layout)), ids_(static_cast<size_t>(std::clamp(layout_.slots, 0, SLOTS))) {
+    layout_.slots = std::clamp(layout_.slots, 0, SLOTS);
+}
 
 bool TacticalSlotModel::isOpen(int32_t slot) const {
     auto it = open_.find(slot);
@@ -25,10 +26,10 @@ void TacticalSlotModel::showHeroSlot(const std::optional<std::vector<HeroView>>&
         cells_.fill(nullptr);
         return;
     }
-    ids_.assign(SLOTS, std::nullopt);
+    ids_.assign(static_cast<size_t>(slotCount()), std::nullopt);
     cells_.fill(nullptr);
     allowed_.fill(false);
-    for (int32_t s = 0; s < SLOTS && static_cast<size_t>(s) < slots->size(); ++s)
+    for (int32_t s = 0; s < slotCount() && static_cast<size_t>(s) < slots->size(); ++s)
         if (const auto& h = (*slots)[static_cast<size_t>(s)]) place(s, h);
     afterChange();
 }
@@ -36,7 +37,7 @@ void TacticalSlotModel::showHeroSlot(const std::optional<std::vector<HeroView>>&
 void TacticalSlotModel::showRoziviSlot(const std::optional<std::vector<RoziviPetUiDataPtr>>& pets) {
     pets_.fill(nullptr);
     if (!pets) return;
-    for (int32_t t = 0; t < TEAMS && static_cast<size_t>(t) < pets->size(); ++t) {
+    for (int32_t t = 0; t < teamCount() && static_cast<size_t>(t) < pets->size(); ++t) {
         const auto& p = (*pets)[static_cast<size_t>(t)];
         if (p) p->inSlot = true;
         pets_[static_cast<size_t>(t)] = p;
@@ -72,27 +73,27 @@ bool TacticalSlotModel::roziviInTacticalSlot(const RoziviPetUiDataPtr& pet) {
 }
 
 int32_t TacticalSlotModel::getHeroSlot(const std::string& id) const {
-    for (int32_t s = 0; s < SLOTS; ++s)
+    for (int32_t s = 0; s < slotCount(); ++s)
         if (ids_[static_cast<size_t>(s)] == id) return s;
     return -1;
 }
 
 int32_t TacticalSlotModel::getRoziviSlot(int32_t petIndex) const {
-    for (int32_t t = 0; t < TEAMS; ++t)
+    for (int32_t t = 0; t < teamCount(); ++t)
         if (pets_[static_cast<size_t>(t)] && pets_[static_cast<size_t>(t)]->index == petIndex) return t;
     return -1;
 }
 
 void TacticalSlotModel::setTacticalSlotIsEnable(int32_t slot, bool open) {
-    if (slot < 0 || slot >= SLOTS) return;
+    if (slot < 0 || slot >= slotCount()) return;
     open_[slot] = open;
     refreshSlotSelect(false);
 }
 
 int32_t TacticalSlotModel::nextFreeSlot() const {
     auto free = [&](int32_t s) { return !cells_[static_cast<size_t>(s)] && isOpen(s); };
-    for (int32_t s : {2, 0, 4, 3, 1, 5})
-        if (free(s)) return s;
+    for (int32_t s : layout_.fillOrder)
+        if (s >= 0 && s < slotCount() && free(s)) return s;
     return -1;
 }
 
@@ -124,10 +125,25 @@ void TacticalSlotModel::onClickRoziviSlot(int32_t team) {
 
 void TacticalSlotModel::refreshRoziviSlotSelect(bool tabRequest) {
     int32_t pick = -1;
-    for (int32_t t = 0; t < TEAMS && pick < 0; ++t)
+    for (int32_t t = 0; t < teamCount() && pick < 0; ++t)
         if (allowed_[static_cast<size_t>(t)] && !pets_[static_cast<size_t>(t)]) pick = t;
     if (tabRequest) onClickRoziviSlot(pick);
     else selectPet(pick);
+}
+
+bool TacticalSlotModel::putPet(int32_t team, const RoziviPetUiDataPtr& pet) {
+    if (!pet || team < 0 || team >= teamCount() || pets_[static_cast<size_t>(team)]) return false;
+    pet->inSlot = true;
+    pets_[static_cast<size_t>(team)] = pet;
+    return true;
+}
+
+void TacticalSlotModel::takePetOut(int32_t team) {
+    if (team < 0 || team >= teamCount()) return;
+    if (auto pet = pets_[static_cast<size_t>(team)]) {
+        pets_[static_cast<size_t>(team)] = nullptr;
+        if (cbRoziviOutOfTactical) cbRoziviOutOfTactical(pet);
+    }
 }
 
 void TacticalSlotModel::dropPet(int32_t team, bool tabRequest) {
@@ -150,7 +166,7 @@ void TacticalSlotModel::checkTeam(int32_t team, bool tabRequest) {
 void TacticalSlotModel::afterChange() { refreshSlotSelect(true); }
 
 void TacticalSlotModel::onMouseDown(int32_t slot, double x, double y) {
-    if (slot < 0 || slot >= SLOTS || !cells_[static_cast<size_t>(slot)]) return;
+    if (slot < 0 || slot >= slotCount() || !cells_[static_cast<size_t>(slot)]) return;
     sourceIndex_ = slot;
     downX_ = x;
     downY_ = y;
@@ -163,13 +179,13 @@ void TacticalSlotModel::onMouseMove(double x, double y) {
     else if (dy > moveDis_) moveDis_ = dy;
     if (moveDis_ < DRAG_THRESHOLD) return;
     isMove_ = true;
-    moveX_ = std::clamp(slotX(sourceIndex_) + (x - downX_), double(kMinX), double(kMaxX));
+    moveX_ = std::clamp(restX(sourceIndex_) + (x - downX_), layout_.minX, layout_.maxX);
     // The cell's point against each open slot's point: slots whose point lies within the radius take it.
     dropTarget_ = -1;
-    const double cx = moveX_ + 60, cy = 105;
-    for (int32_t s = 0; s < SLOTS && dropTarget_ < 0; ++s) {
+    const double cx = moveX_ + layout_.cellDx, cy = layout_.cellY;
+    for (int32_t s = 0; s < slotCount() && dropTarget_ < 0; ++s) {
         if (!isOpen(s)) continue;
-        if (std::hypot(slotX(s) + 70 - cx, 135 - cy) <= DROP_RADIUS) dropTarget_ = s;
+        if (std::hypot(restX(s) + layout_.slotDx - cx, layout_.slotY - cy) <= layout_.radius) dropTarget_ = s;
     }
 }
 
@@ -211,7 +227,7 @@ void TacticalSlotModel::onSlotMouseUp() {
 }
 
 void TacticalSlotModel::onPetMouseDown(int32_t team, double x, double y) {
-    if (team < 0 || team >= TEAMS || !pets_[static_cast<size_t>(team)]) return;
+    if (team < 0 || team >= teamCount() || !pets_[static_cast<size_t>(team)]) return;
     petSource_ = team;
     petDownX_ = x;
     petDownY_ = y;
@@ -224,9 +240,9 @@ void TacticalSlotModel::onPetMouseMove(double x, double y) {
     else if (dy > petMoveDis_) petMoveDis_ = dy;
     if (petMoveDis_ < DRAG_THRESHOLD) return;
     petMove_ = true;
-    petMoveX_ = std::clamp(petX(petSource_) + (x - petDownX_), double(kMinX), double(kMaxX));
+    petMoveX_ = std::clamp(petX(petSource_) + (x - petDownX_), layout_.minX, layout_.maxX);
     petDrop_ = -1;
-    for (int32_t t = 0; t < TEAMS && petDrop_ < 0; ++t) {
+    for (int32_t t = 0; t < teamCount() && petDrop_ < 0; ++t) {
         if (!allowed_[static_cast<size_t>(t)]) continue;
         if (std::hypot(petX(t) + 45 - (petMoveX_ + 45), 53 - 45) <= PET_DROP_RADIUS) petDrop_ = t;
     }

@@ -1,8 +1,10 @@
 #pragma once
-// The common formation slot area's rules without its drawing: six hero slots in one row (three teams of a main
-// slot and a substitute slot), the pet slot row's allowed teams, which slot is selected, the locks, the drag of
-// a placed hero from slot to slot with its drop geometry, and the start event. The area draws what this holds
-// and feeds it the touches in design pixels.
+// The formation slot areas' rules without their drawing: hero slots in teams of a main slot and a substitute
+// slot, the pets by team with the teams allowed to take one, which slot is selected, the locks, the drag of a
+// placed hero from slot to slot with its drop geometry, and the start event. A layout gives the slot count,
+// the fill order and the drag geometry: the common area's six slots in three teams, or the team fight's one
+// team of two slots read right to left. An area draws what this holds and feeds it the touches in design
+// pixels.
 //
 // Invariants: at most one slot (hero or pet) is selected; a selected hero slot is empty and open; a team may
 // take a pet exactly while it holds a hero. The start event carries a copy of the id list in which each lone
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "features/formation/TacticalEvent.h"
 #include "widgets/cards/CardUiData.h"
@@ -32,6 +35,31 @@ public:
 
     using HeroView = std::shared_ptr<HeroUiData>;
 
+    // Where the slots stand and how a dragged cell finds its target.
+    struct Layout {
+        int32_t slots = SLOTS;
+        // The auto-selection's order.
+        std::vector<int32_t> fillOrder{2, 0, 4, 3, 1, 5};
+        // A cell's rest x: first + teamStep * team + subStep for a substitute.
+        double firstX = 30, teamStep = 305, subStep = 140;
+        // The dragged cell's x is clamped to this range.
+        double minX = 30, maxX = 780;
+        // The dragged cell's point (x + cellDx, cellY) against each open slot's (rest x + slotDx, slotY).
+        double cellDx = 60, cellY = 105, slotDx = 70, slotY = 135;
+        double radius = DROP_RADIUS;
+
+        double restX(int32_t slot) const { return firstX + teamStep * (slot / 2) + subStep * (slot % 2); }
+        static Layout common() { return {}; }
+        static Layout teamFight() {
+            return {.slots = 2, .fillOrder = {0, 1}, .firstX = 253, .teamStep = 0, .subStep = -122, .minX = 120,
+                    .maxX = 255, .cellDx = 60, .cellY = 185, .slotDx = 60, .slotY = 191, .radius = DROP_RADIUS};
+        }
+    };
+
+    // The common area's layout.
+    TacticalSlotModel();
+    explicit TacticalSlotModel(Layout layout);
+
     // Called with a hero id when a tap takes a hero out of its slot.
     std::function<void(const std::string&)> cbHeroOutOfTactical;
     // Called with the pet record when a team loses its last hero and with it its pet.
@@ -39,8 +67,12 @@ public:
     // Called with 0 (hero list) or 1 (pet list) when a slot of that kind is selected while none was.
     std::function<void(int32_t)> cbSelectSlot;
 
-    // The x of a hero slot in the area: main slots at 30 + 305t, substitutes 140 further right.
+    // The x of a hero slot in the common area: main slots at 30 + 305t, substitutes 140 further right.
     static int32_t slotX(int32_t slot) { return 30 + 305 * (slot / 2) + 140 * (slot % 2); }
+    // The rest x of a slot's cell in this layout.
+    double restX(int32_t slot) const { return layout_.restX(slot); }
+    int32_t slotCount() const { return layout_.slots; }
+    int32_t teamCount() const { return layout_.slots / 2; }
     // The x of a team's pet card in the pet slot row.
     static int32_t petX(int32_t team) { return 130 + 305 * team; }
 
@@ -65,6 +97,12 @@ public:
     void onClickRoziviSlot(int32_t team);
     // The pet slot row's selection: the first allowed team without a pet.
     void refreshRoziviSlotSelect(bool tabRequest = true);
+    // Selects a team's pet slot as such, asking for nothing.
+    void selectRoziviSlot(int32_t team) { selectPet(team); }
+    // Puts a pet into a team's empty pet slot whether or not the team holds a hero; false when it holds one.
+    bool putPet(int32_t team, const RoziviPetUiDataPtr& pet);
+    // Takes a team's pet out, reported through cbRoziviOutOfTactical.
+    void takePetOut(int32_t team);
 
     // Touches on a filled slot, in design pixels.
     void onMouseDown(int32_t slot, double x, double y);
@@ -98,10 +136,11 @@ public:
 
     const TacticalHeroIds& heroSlot() const { return ids_; }
     const HeroView& cell(int32_t slot) const { return cells_[static_cast<size_t>(slot)]; }
-    std::vector<RoziviPetUiDataPtr> roziviSlot() const { return {pets_.begin(), pets_.end()}; }
+    std::vector<RoziviPetUiDataPtr> roziviSlot() const { return {pets_.begin(), pets_.begin() + teamCount()}; }
     int32_t selectIndex() const { return selectIndex_; }
     int32_t roziviIndex() const { return roziviIndex_; }
     bool teamMayTakePet(int32_t team) const { return allowed_[static_cast<size_t>(team)]; }
+    bool teamHasHero(int32_t team) const;
 
 private:
     void place(int32_t slot, const HeroView& hero);
@@ -112,9 +151,9 @@ private:
     void changeHero();
     void changeSkill();
     void afterChange();
-    bool teamHasHero(int32_t team) const;
 
-    TacticalHeroIds ids_ = TacticalHeroIds(SLOTS);
+    Layout layout_;
+    TacticalHeroIds ids_;
     std::array<HeroView, SLOTS> cells_{};
     std::array<RoziviPetUiDataPtr, TEAMS> pets_{};
     std::array<bool, TEAMS> allowed_{};

@@ -21,7 +21,6 @@ namespace vt {
 namespace {
 constexpr double CELL_Y = 135, SLOT_BG_Y = 149, SLOT_SIZE = 110;
 constexpr double PET_X = 17, PET_Y = 143;
-constexpr double MIN_X = 120, MAX_X = 255;
 }  // namespace
 
 std::shared_ptr<TacticalTeamFightSlotInfo> TacticalTeamFightSlotInfo::create(GpuContentDisplayBase* c) {
@@ -97,6 +96,15 @@ void TacticalTeamFightSlotInfo::build() {
     starBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onClickStar(); }));
     addChild(starBtn_);
     starBtn_->setEnabled(false);
+    model_.cbHeroOutOfTactical = [this](const std::string& id) {
+        if (cbHeroOutOfTactical) cbHeroOutOfTactical(id);
+    };
+    model_.cbRoziviOutOfTactical = [this](const RoziviPetUiDataPtr& pet) {
+        if (cbRoziviOutOfTactical) cbRoziviOutOfTactical(pet);
+    };
+    model_.cbSelectSlot = [this](int32_t tab) {
+        if (cbSelectSlot) cbSelectSlot(tab);
+    };
     if (auto* panel = c_ ? c_->panel() : nullptr) {
         stageAdapter_ = GpuEventDispatcher::create(panel, scale);
         stageAdapter_->onMouseUp(TouchFn([this](gpu::DisplayObject*, double, double) { onStageMouseUp(); }));
@@ -115,46 +123,68 @@ void TacticalTeamFightSlotInfo::dispose() {
     cbHeroOutOfTactical = nullptr;
     cbRoziviOutOfTactical = nullptr;
     cbSelectSlot = nullptr;
+    model_.cbHeroOutOfTactical = nullptr;
+    model_.cbRoziviOutOfTactical = nullptr;
+    model_.cbSelectSlot = nullptr;
     TacticalSlotInfo::dispose();
 }
 
-void TacticalTeamFightSlotInfo::placeCell(int32_t slot, const HeroView& hero) {
-    auto cell = HeroSlotSmallItem::create(c_);
-    cell->initData(hero);
-    cell->setHeroInSlot(true);
-    cell->hideInSlot();
-    cell->setName(std::to_string(slot));
-    cell->setX(cellX(slot));
-    cell->setY(CELL_Y);
-    cellHolder_->addChild(cell);
-    cell->setTouchable(false);
-    cells_[size_t(slot)] = cell;
-    ids_[size_t(slot)] = hero->id;
-    areas_[size_t(slot)]->setVisible(true);
+void TacticalTeamFightSlotInfo::syncCells() {
+    auto old = cells_;
+    for (int32_t s = 0; s < 2; ++s) {
+        auto& cell = cells_[size_t(s)];
+        cell.reset();
+        const auto& want = model_.cell(s);
+        if (!want) continue;
+        for (auto& o : old)
+            if (o && o->data() == want) {
+                cell = std::move(o);
+                break;
+            }
+        if (!cell) {
+            cell = HeroSlotSmallItem::create(c_);
+            cell->initData(want);
+            cell->setHeroInSlot(true);
+            cell->hideInSlot();
+            cellHolder_->addChild(cell);
+            cell->setTouchable(false);
+        }
+        cell->setName(std::to_string(s));
+        cell->setX(cellX(s));
+        cell->setY(CELL_Y);
+    }
+    for (auto& o : old)
+        if (o) {
+            cellHolder_->removeChild(o);
+            o->dispose();
+        }
+}
+
+void TacticalTeamFightSlotInfo::sync() {
+    lifted_ = false;
+    syncCells();
+    for (int32_t s = 0; s < 2; ++s) {
+        areas_[size_t(s)]->setVisible(cells_[size_t(s)] != nullptr);
+        slotBgs_[size_t(s)]->setSelect(model_.selectIndex() == s);
+    }
+    petBg_->setIsOpen(model_.teamMayTakePet(0));
+    petBg_->setSelect(model_.roziviIndex() == 0);
+    const auto pet = model_.roziviSlot().front();
+    if (!petCard_ || petCard_->record() != pet) setPetCard(pet);
+    if (selectSp_) selectSp_->setVisible(false);
+    starBtn_->setEnabled(model_.startEnabled());
+    setFighting(double(model_.fightingNumber()));
 }
 
 void TacticalTeamFightSlotInfo::showHeroSlot(const std::optional<std::vector<HeroView>>& slots) {
-    for (auto& c : cells_)
-        if (c) {
-            cellHolder_->removeChild(c);
-            c->dispose();
-            c.reset();
-        }
-    if (!slots) return;
-    ids_.assign(2, std::nullopt);
-    for (auto& a : areas_) a->setVisible(false);
-    petBg_->setIsOpen(false);
-    for (int32_t s = 0; s < 2 && size_t(s) < slots->size(); ++s)
-        if (const auto& h = (*slots)[size_t(s)]) placeCell(s, h);
-    if (cells_[0] || cells_[1]) petBg_->setIsOpen(true);
-    afterChange();
+    model_.showHeroSlot(slots);
+    sync();
 }
 
 void TacticalTeamFightSlotInfo::setPetCard(const RoziviPetUiDataPtr& pet) {
     petHolder_->removeChildren();
     if (petCard_) petCard_->dispose();
     petCard_.reset();
-    roziviIsBl_ = false;
     if (!pet) return;
     petCard_ = std::make_shared<TacticalRoziviPetItem>();
     petCard_->setContent(c_);
@@ -165,95 +195,61 @@ void TacticalTeamFightSlotInfo::setPetCard(const RoziviPetUiDataPtr& pet) {
     petCard_->setY(PET_Y);
     petHolder_->addChild(petCard_);
     petCard_->setTouchable(false);
-    roziviIsBl_ = true;
 }
 
+// Without a list the pet leaves unreported: there is no pet list to give it back to.
 void TacticalTeamFightSlotInfo::showRoziviSlot(const std::optional<std::vector<RoziviPetUiDataPtr>>& pets) {
-    if (!pets) {
-        roziviAry_.reset();
-        roziviOutOfTactical();
-        return;
-    }
-    roziviAry_ = std::vector<RoziviPetUiDataPtr>{pets->empty() ? nullptr : pets->front()};
-    setPetCard(roziviAry_->front());
+    petListShown_ = pets.has_value();
+    if (!pets) model_.showRoziviSlot(std::nullopt);
+    else model_.showRoziviSlot(std::vector<RoziviPetUiDataPtr>{pets->empty() ? nullptr : pets->front()});
+    sync();
 }
 
-int32_t TacticalTeamFightSlotInfo::getHeroSlot(const std::string& id) const {
-    for (int32_t s = 0; s < 2; ++s)
-        if (ids_[size_t(s)] == id) return s;
-    return -1;
-}
+int32_t TacticalTeamFightSlotInfo::getHeroSlot(const std::string& id) const { return model_.getHeroSlot(id); }
 
 std::vector<RoziviPetUiDataPtr> TacticalTeamFightSlotInfo::roziviSlot() const {
-    return roziviAry_ ? *roziviAry_ : std::vector<RoziviPetUiDataPtr>{};
+    return petListShown_ ? model_.roziviSlot() : std::vector<RoziviPetUiDataPtr>{};
 }
 
 bool TacticalTeamFightSlotInfo::heroInTacticalSlot(const HeroView& hero) {
-    bool placed = false;
-    if (hero && selectIndex_ >= 0 && !cells_[size_t(selectIndex_)]) {
-        placeCell(selectIndex_, hero);
-        petBg_->setIsOpen(true);
-        placed = true;
-    }
-    afterChange();
+    const bool placed = model_.heroInTacticalSlot(hero);
+    sync();
     return placed;
 }
 
+// The one pet slot takes a list pet while empty, with or without a hero; then the hero selection runs again.
 bool TacticalTeamFightSlotInfo::roziviInTacticalSlot(const RoziviPetUiDataPtr& pet) {
-    bool placed = false;
-    if (pet && !roziviIsBl_) {
-        if (!roziviAry_) roziviAry_.emplace(1);
-        (*roziviAry_)[0] = pet;
-        setPetCard(pet);
-        placed = true;
-    }
-    refreshSlotSelect(true);
+    const bool placed = model_.putPet(0, pet);
+    if (placed) petListShown_ = true;
+    model_.refreshSlotSelect(true);
+    sync();
     return placed;
 }
 
 void TacticalTeamFightSlotInfo::refreshSlotSelect(bool tabRequest) {
-    const int32_t s = !cells_[0] ? 0 : !cells_[1] ? 1 : -1;
-    if (tabRequest) onClickHeroSlot(s);
-    else refreshHeroSlot(s);
+    model_.refreshSlotSelect(tabRequest);
+    sync();
 }
 
 void TacticalTeamFightSlotInfo::refreshRoziviSlotSelect(bool) {
-    if (!roziviIsBl_) refreshRoziviSolot();
-}
-
-void TacticalTeamFightSlotInfo::refreshHeroSlot(int32_t slot) {
-    selectIndex_ = slot;
-    petBg_->setSelect(false);
-    for (int32_t s = 0; s < 2; ++s) slotBgs_[size_t(s)]->setSelect(s == slot);
+    if (model_.roziviSlot().front()) return;
+    model_.selectRoziviSlot(0);
+    sync();
 }
 
 void TacticalTeamFightSlotInfo::onClickHeroSlot(int32_t slot) {
-    if (slot >= 0 && selectIndex_ < 0 && cbSelectSlot) cbSelectSlot(0);
-    refreshHeroSlot(slot);
-}
-
-void TacticalTeamFightSlotInfo::refreshRoziviSolot() {
-    for (auto& bg : slotBgs_) bg->setSelect(false);
-    selectIndex_ = -1;
-    petBg_->setSelect(true);
+    model_.onClickHeroSlot(slot);
+    sync();
 }
 
 bool TacticalTeamFightSlotInfo::roziviSelected() const { return petBg_ && petBg_->selected(); }
 
+// A tap on the pet slot takes its pet out and asks for the pet list every time.
 void TacticalTeamFightSlotInfo::onClickRoziviSlot() {
-    if (roziviIsBl_) roziviOutOfTactical();
+    model_.takePetOut(0);
     if (cbSelectSlot) cbSelectSlot(1);
-    refreshRoziviSolot();
-}
-
-void TacticalTeamFightSlotInfo::roziviOutOfTactical() {
-    const bool had = roziviIsBl_;
-    auto pet = roziviAry_ && !roziviAry_->empty() ? roziviAry_->front() : nullptr;
-    setPetCard(nullptr);
-    if (roziviAry_ && had && pet) {
-        (*roziviAry_)[0] = nullptr;
-        if (cbRoziviOutOfTactical) cbRoziviOutOfTactical(pet);
-    }
+    model_.selectRoziviSlot(0);
+    sync();
 }
 
 void TacticalTeamFightSlotInfo::setFighting(double n) {
@@ -264,100 +260,56 @@ std::string TacticalTeamFightSlotInfo::fightingText() const {
     return fightingTxt_ ? fightingTxt_->text().value_or("") : "";
 }
 
-void TacticalTeamFightSlotInfo::afterChange() {
-    starBtn_->setEnabled(std::any_of(ids_.begin(), ids_.end(), [](const auto& id) { return id && !id->empty(); }));
-    refreshSlotSelect(true);
-    int64_t sum = 0;
-    for (const auto& c : cells_)
-        if (c && c->data()) sum += c->data()->fighting;
-    setFighting(double(sum));
-}
-
 void TacticalTeamFightSlotInfo::onMouseDownTacticalSlot(int32_t slot, double x, double y) {
-    if (slot < 0 || slot > 1 || !cells_[size_t(slot)]) return;
-    sourceIndex_ = slot;
-    disX_ = x;
-    disY_ = y;
+    dragSource_ = slot;
+    model_.onMouseDown(slot, x, y);
 }
 
 void TacticalTeamFightSlotInfo::onMouseMoveTacticalSlot(double x, double y) {
-    if (sourceIndex_ < 0) return;
-    const double dx = std::abs(x - disX_), dy = std::abs(y - disY_);
-    if (dx > moveDis_) moveDis_ = dx;
-    else if (dy > moveDis_) moveDis_ = dy;
-    if (moveDis_ < THRESHOLD) return;
-    isMove_ = true;
-    moveX_ = std::clamp(cellX(sourceIndex_) + (x - disX_), MIN_X, MAX_X);
-    cells_[size_t(sourceIndex_)]->setX(moveX_);
-    areas_[size_t(sourceIndex_)]->setVisible(false);
-    dropTarget_ = -1;
-    for (int32_t i = 0; i < 2 && dropTarget_ < 0; ++i)
-        if (std::hypot(cellX(i) + 60 - (moveX_ + 60), 191 - 185) <= DROP_RADIUS) dropTarget_ = i;
+    model_.onMouseMove(x, y);
+    if (model_.isDragging()) showDrag();
+}
+
+// Only positions and visibility change: a move builds nothing.
+void TacticalTeamFightSlotInfo::showDrag() {
+    if (dragSource_ < 0 || dragSource_ > 1) return;
+    if (auto& cell = cells_[size_t(dragSource_)]) {
+        if (!lifted_) {
+            // Merged again at the end of the holder, the dragged cell draws above the other.
+            cellHolder_->removeChild(cell);
+            cellHolder_->addChild(cell);
+            lifted_ = true;
+        }
+        cell->setX(model_.dragX());
+        cell->setY(CELL_Y);
+    }
+    areas_[size_t(dragSource_)]->setVisible(false);
     if (!selectSp_) return;
-    selectSp_->setVisible(dropTarget_ >= 0);
-    if (dropTarget_ >= 0) {
-        selectSp_->setX(cellX(dropTarget_));
+    const int32_t d = model_.dropTarget();
+    selectSp_->setVisible(d >= 0);
+    if (d >= 0) {
+        selectSp_->setX(cellX(d));
         selectSp_->setY(141);
     }
 }
 
-void TacticalTeamFightSlotInfo::changeHero() {
-    const int32_t src = sourceIndex_, d = dropTarget_;
-    if (d >= 0 && d != src) {
-        std::swap(cells_[size_t(src)], cells_[size_t(d)]);
-        std::swap(ids_[size_t(src)], ids_[size_t(d)]);
-    }
-    for (int32_t s = 0; s < 2; ++s) {
-        if (cells_[size_t(s)]) {
-            cells_[size_t(s)]->setX(cellX(s));
-            cells_[size_t(s)]->setY(CELL_Y);
-        }
-        areas_[size_t(s)]->setVisible(cells_[size_t(s)] != nullptr);
-    }
-    if (selectSp_) selectSp_->setVisible(false);
-    sourceIndex_ = -1;
-    isMove_ = false;
-    disX_ = disY_ = moveDis_ = 0;
-    dropTarget_ = -1;
-    afterChange();
-}
-
 void TacticalTeamFightSlotInfo::onStageMouseUp() {
-    if (isMove_) changeHero();
+    if (!model_.isDragging()) return;
+    model_.onStageMouseUp();
+    dragSource_ = -1;
+    sync();
 }
 
 void TacticalTeamFightSlotInfo::onOutOfTacticalSlot() {
-    if (isMove_) {
-        changeHero();
-        return;
-    }
-    const int32_t s = sourceIndex_;
-    sourceIndex_ = -1;
-    moveDis_ = 0;
-    if (s < 0 || !cells_[size_t(s)]) return;
-    auto cell = cells_[size_t(s)];
-    const std::string id = cell->data() ? cell->data()->id : std::string();
-    cellHolder_->removeChild(cell);
-    cell->dispose();
-    cells_[size_t(s)].reset();
-    ids_[size_t(s)] = std::nullopt;
-    areas_[size_t(s)]->setVisible(false);
-    if (cbHeroOutOfTactical) cbHeroOutOfTactical(id);
-    if (!cells_[0] && !cells_[1]) {
-        roziviOutOfTactical();
-        petBg_->setIsOpen(false);
-    }
-    afterChange();
+    model_.onSlotMouseUp();
+    dragSource_ = -1;
+    sync();
 }
 
-// The move is the event's: the cells stay where the player put them.
 void TacticalTeamFightSlotInfo::onClickStar() {
     auto* panel = c_ ? c_->panel() : nullptr;
     if (!panel) return;
-    auto e = std::make_shared<TacticalEvent>();
-    TacticalHeroIds ids = ids_;
-    if ((!ids[0] || ids[0]->empty()) && ids[1] && !ids[1]->empty()) std::swap(ids[0], ids[1]);
-    e->tacticalSlots = std::move(ids);
+    auto e = model_.startEvent();
     e->roziviSlots = roziviSlot();
     panel->invokeCallback(e);
 }

@@ -5,8 +5,10 @@
 // highlight. A tap on the pet slot takes the pet out and asks for the pet list; a pet from the list goes into
 // the empty pet slot even before a hero is placed.
 //
-// Touch, as in the common area: a filled slot's touch area reports press, moves and its release, the panel's
-// adapter every release; a move only moves the dragged cell and the drop frame.
+// The slot rules (selection, tap and drag with their geometry, the team's pet leaving with its last hero, the
+// start event) are the common area's slot model in the team fight's layout; this area draws what the model
+// holds. Touch, as in the common area: a filled slot's touch area reports press, moves and its release, the
+// panel's adapter every release; a move only moves the dragged cell and the drop frame.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,7 @@
 
 #include "display/panel/GpuEventDispatcher.h"
 #include "features/formation/TacticalSlotInfo.h"
+#include "features/formation/TacticalSlotModel.h"
 
 namespace vt {
 
@@ -30,12 +33,15 @@ class UITextField;
 
 class TacticalTeamFightSlotInfo : public TacticalSlotInfo {
 public:
-    static constexpr double THRESHOLD = 5, DROP_RADIUS = 55;
     // The x of the cell of slot s (slot 0 on the right).
-    static double cellX(int32_t slot) { return 253 - 122 * slot; }
+    static double cellX(int32_t slot) {
+        static const auto layout = TacticalSlotModel::Layout::teamFight();
+        return layout.restX(slot);
+    }
 
     static std::shared_ptr<TacticalTeamFightSlotInfo> create(GpuContentDisplayBase* c);
-    explicit TacticalTeamFightSlotInfo(GpuContentDisplayBase* c) : c_(c) {}
+    explicit TacticalTeamFightSlotInfo(GpuContentDisplayBase* c)
+        : c_(c), model_(TacticalSlotModel::Layout::teamFight()) {}
     ~TacticalTeamFightSlotInfo() override;
 
     void showHeroSlot(const std::optional<std::vector<HeroView>>& slots) override;
@@ -44,7 +50,7 @@ public:
     bool heroInTacticalSlot(const HeroView& hero) override;
     int32_t getRoziviSlot(int32_t) const override { return 0; }
     bool roziviInTacticalSlot(const RoziviPetUiDataPtr& pet) override;
-    TacticalHeroIds heroSlot() const override { return ids_; }
+    TacticalHeroIds heroSlot() const override { return model_.heroSlot(); }
     std::vector<RoziviPetUiDataPtr> roziviSlot() const override;
     void guideStarFight() override { onClickStar(); }
     void refreshSlotSelect(bool tabRequest = true) override;
@@ -62,10 +68,11 @@ public:
     void onClickStar();
 
     // --- state readers
-    int32_t selectIndex() const { return selectIndex_; }
+    int32_t selectIndex() const { return model_.selectIndex(); }
     bool roziviSelected() const;
-    bool isDragging() const { return isMove_; }
-    int32_t dropTarget() const { return dropTarget_; }
+    bool isDragging() const { return model_.isDragging(); }
+    int32_t dropTarget() const { return model_.dropTarget(); }
+    const TacticalSlotModel& model() const { return model_; }
     const std::shared_ptr<HeroSlotSmallItem>& cell(int32_t slot) const { return cells_[size_t(slot)]; }
     const std::shared_ptr<TacticalRoziviPetItem>& petCard() const { return petCard_; }
     const std::shared_ptr<TacticalHeroItemBg>& slotBg(int32_t slot) const { return slotBgs_[size_t(slot)]; }
@@ -77,33 +84,28 @@ public:
 
 private:
     void build();
-    void placeCell(int32_t slot, const HeroView& hero);
-    void refreshHeroSlot(int32_t slot);
-    void refreshRoziviSolot();
-    void roziviOutOfTactical();
+    // Draws what the model holds: cells, touch areas, highlights, the pet card, the button and the number.
+    void sync();
+    void syncCells();
+    void showDrag();
     void setPetCard(const RoziviPetUiDataPtr& pet);
-    void changeHero();
-    void afterChange();
 
     GpuContentDisplayBase* c_;
-    TacticalHeroIds ids_ = TacticalHeroIds(2);
+    TacticalSlotModel model_;
     std::array<std::shared_ptr<HeroSlotSmallItem>, 2> cells_{};
     std::array<std::shared_ptr<TacticalHeroItemBg>, 2> slotBgs_{};
     std::array<std::shared_ptr<UIDummy>, 2> areas_{};
     std::shared_ptr<TacticalRoziviItemBg> petBg_;
-    std::optional<std::vector<RoziviPetUiDataPtr>> roziviAry_;
-    bool roziviIsBl_ = false;
+    // The pet list exists while the screen shows the formation (the start event carries it).
+    bool petListShown_ = false;
     std::shared_ptr<TacticalRoziviPetItem> petCard_;
     std::shared_ptr<GpuLayerDisplayBase> cellHolder_, petHolder_;
     std::shared_ptr<UIGrid9Manager> selectSp_;
     std::shared_ptr<UITextField> fightingTxt_;
     std::shared_ptr<UISimpleButton> starBtn_;
     GpuEventDispatcherPtr stageAdapter_;
-    int32_t selectIndex_ = -1;
-    int32_t sourceIndex_ = -1;
-    double disX_ = 0, disY_ = 0, moveDis_ = 0, moveX_ = 0;
-    bool isMove_ = false;
-    int32_t dropTarget_ = -1;
+    int32_t dragSource_ = -1;
+    bool lifted_ = false;
 };
 
 }  // namespace vt

@@ -294,3 +294,35 @@ TEST(TacticalSlotModel, ATeamLosingItsLastHeroEndsAPetDragAndKeepsNoPet) {
         EXPECT_EQ(r.petsOut, c.out) << c.name;
     }
 }
+
+TEST(TacticalSlotModel, TheTeamFightLayoutReadsRightToLeftWithItsOwnDropWindows) {
+    using L = TacticalSlotModel::Layout;
+    {
+        TacticalSlotModel m(L::teamFight());
+        m.showHeroSlot(std::vector<std::shared_ptr<HeroUiData>>{});
+        EXPECT_EQ(m.selectIndex(), 0) << "the main slot first";
+        EXPECT_EQ(m.heroSlot().size(), 2u);
+        m.heroInTacticalSlot(hero("a"));
+        EXPECT_EQ(m.selectIndex(), 1);
+        EXPECT_GT(m.restX(0), m.restX(1)) << "the substitute stands left of the main slot";
+    }
+    struct Case {
+        int32_t from;
+        double dx;
+        double x;  // where the dragged cell stands
+        int32_t target;
+    };
+    // Slot 0 rests at 253, slot 1 at 131; the points differ by 6 in height, so a window is 54.7 wide.
+    const std::vector<Case> cases = {
+        {1, 122, 253, 0}, {0, -54, 199, 0}, {0, -60, 193, -1}, {0, -67, 186, -1},
+        {0, -68, 185, 1}, {0, 100, 255, 0}, {1, -100, 120, 1},
+    };
+    for (const auto& c : cases) {
+        TacticalSlotModel m(L::teamFight());
+        m.showHeroSlot(std::vector<std::shared_ptr<HeroUiData>>{hero("a"), hero("b")});
+        m.onMouseDown(c.from, 100, 100);
+        m.onMouseMove(100 + c.dx, 100);
+        EXPECT_EQ(m.dragX(), c.x) << c.from << " by " << c.dx;
+        EXPECT_EQ(m.dropTarget(), c.target) << c.from << " by " << c.dx;
+    }
+}
