@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ui/UIMain.h"
+#include "features/campaign/battlelist/PanelActivityBattleList.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
 #include "features/campaign/tower/PanelTower.h"
 
@@ -14,6 +15,8 @@ void CampaignScreens::install() {
     done = true;
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.battle.PanelBattleList", [] { return std::make_shared<PanelBattleList>(); });
+        ui.registerPanelClass("ui.battle.PanelActivityBattleList",
+                              [] { return std::make_shared<PanelActivityBattleList>(); });
     });
     installTowerScreen();
 }
