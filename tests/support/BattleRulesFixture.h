@@ -35,6 +35,8 @@ public:
     std::vector<ResultInfoPtr> records;
     bool laneFree = true;
     MRect area{0, 0, 2000, 330};  // lanes of 110: reference rectangles 102 high
+    // The camera's offset against the area, and how far the background's heights lie below the units'.
+    double cameraOffset = 0, bgShiftY = 0;
     int32_t rageAlly = 0, rageEnemy = 0;
     bool rageTurn = true, autoFight = false;
     std::vector<std::string> rageTurnsPassed;
@@ -67,6 +69,9 @@ public:
     const std::vector<BattleUnitPtr>& enemies() const override { return enemyList; }
     bool canChangeLine() const override { return laneFree; }
     MRect boundry() const override { return area; }
+    double unitXOffset() const override { return cameraOffset; }
+    double unitToBgY(double y) const override { return y + bgShiftY; }
+    double bgToUnitY(double y) const override { return y - bgShiftY; }
     bool bAutoFight() const override { return autoFight; }
     int32_t totalRage() const override { return rageAlly; }
     int32_t enemyTotalRage() const override { return rageEnemy; }

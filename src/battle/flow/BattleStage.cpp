@@ -3,6 +3,7 @@
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleInterpreter.h"
 #include "battle/flow/BattleStageSwitcher.h"
+#include "battle/flow/IStageView.h"
 #include "battle/flow/IUnitControl.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
@@ -76,6 +77,15 @@ MRect BattleStage::boundry() const {
     BaseArenaBlockPtr block = instData_ ? instData_->readArenaBlock(blockIdx) : nullptr;
     return block && block->areaRect ? *block->areaRect : MRect();
 }
+
+double BattleStage::unitXOffset() const {
+    IStageView& view = IStageView::current();
+    const auto bound = view.sceneBound();
+    const double s = view.sceneScale();
+    return bound && s != 0 ? bound->left / s : 0;
+}
+double BattleStage::unitToBgY(double y) const { return IStageView::current().unitToBgY(y); }
+double BattleStage::bgToUnitY(double y) const { return IStageView::current().bgToUnitY(y); }
 
 BattleUnit* BattleStage::readUnit(const std::string& id) const { return arena_ ? arena_->readUnit(id) : nullptr; }
 

@@ -167,6 +167,9 @@ public:
     const std::vector<std::shared_ptr<BattleUnit>>& enemies() const override;
     bool canChangeLine() const override;
     MRect boundry() const override;
+    double unitXOffset() const override;
+    double unitToBgY(double y) const override;
+    double bgToUnitY(double y) const override;
     // Queues any skill for a unit outside its own choice (triggers), without its conditions; done runs after the
     // skill's longest activation.
     virtual void castUnrelatedSkill(const std::string& unitId, const std::string& skillId,

@@ -16,6 +16,7 @@
 #include "battle/rules/ai/line/AILineMoveToLeader.h"
 #include "battle/rules/ai/line/AILineTargeting.h"
 #include "app/text/StringTableManager.h"
+#include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/ColorUtil.h"
@@ -93,6 +94,7 @@ void BattleUnit::recordUnitProps(const HeroPtr& hero, bool initUI) {
     unitHero->hero(hero);
     unitHero->battleUnit(this);
     unitHero->initAttributes(initUI);
+    initUI_ = initUI;
     if (initUI && resId() != HeroQualityData::NO_FIGURE) buildBars();
 }
 
@@ -141,7 +143,14 @@ void BattleUnit::init() {
         Utility::debug(this, "静态数据中没有resId，无法初始化！");
         return;
     }
-    if (view) view->initArt(res);
+    if (view) {
+        view->initArt(res);
+        // Development aid: where the unit's point is, and the rectangle the overlap tests use.
+        if (CoreConstant::DEVELOPMENT_MODE && initUI_) {
+            const MRect r = refRect();
+            view->showDevelopmentMarkers(CoreConstant::DEVELOPMENT_BATTLE_SCENE_DETAIL_MODE, r.width, r.height);
+        }
+    }
     initialised_ = true;
 }
 
@@ -182,6 +191,7 @@ void BattleUnit::loadTextures(Arrival cb) {
 
 void BattleUnit::setLayerUnitY(double v) {
     layerUnitY_ = v;
+    if (view) view->setLayerUnitY(v);
     placeCompanions();
 }
 
@@ -220,6 +230,8 @@ void BattleUnit::placeCompanions() {
     p.bubbleY = above + 50;
     p.emojiX = x();
     p.emojiY = above;
+    p.petX = x() - direction * 150;
+    p.petY = y() - h * 0.15;
     if (bubble_) {
         bubble_->setX(p.bubbleX);
         bubble_->setY(p.bubbleY);
@@ -276,13 +288,7 @@ void BattleUnit::moveTo(double destX, double destY, Arrival cb, Arrival cbMoving
     }
     const double speed = moveSpeed();
     if (speed <= 0) return;
-    if (protectXY && battleStg) {
-        const MRect area = battleStg->boundry();
-        if (area.width > 0 || area.height > 0) {
-            destX = std::clamp(destX, area.left(), area.right());
-            destY = std::clamp(destY, area.top(), area.bottom());
-        }
-    }
+    if (protectXY) clampToArea(destX, destY);
     if (autoDirection) turnTo(destX);
     if (action_ != "02") playAction("02");
     if (walk_) {
@@ -308,15 +314,22 @@ void BattleUnit::moveTo(double destX, double destY, Arrival cb, Arrival cbMoving
     walk_->start();
 }
 
+void BattleUnit::clampToArea(double& destX, double& destY) const {
+    if (!battleStg) return;
+    const MRect area = battleStg->boundry();
+    if (area.width <= 0 && area.height <= 0) return;
+    // The area is the block's, in background coordinates: x is compared with the camera's offset added,
+    // y in the background's heights.
+    const double o = battleStg->unitXOffset();
+    if (destX + o < area.left()) destX = area.left() - o;
+    else if (destX + o > area.right()) destX = area.right() - o;
+    const double bgY = std::clamp(battleStg->unitToBgY(destY), area.top(), area.bottom());
+    destY = battleStg->bgToUnitY(bgY);
+}
+
 void BattleUnit::moveToNewDestination(double destX, double destY) {
     if (action_ != "02" || !walk_) return;
-    if (battleStg) {
-        const MRect area = battleStg->boundry();
-        if (area.width > 0 || area.height > 0) {
-            destX = std::clamp(destX, area.left(), area.right());
-            destY = std::clamp(destY, area.top(), area.bottom());
-        }
-    }
+    clampToArea(destX, destY);
     walk_->resetDestination(destX, destY);
     turnTo(destX);
 }
@@ -379,7 +392,8 @@ void BattleUnit::playAction(const std::string& code, const std::vector<BattleUni
         return;
     }
     if (view && !missing) {
-        Utility::debug(this, "创建动作失败，无法播放动作：" + code + ", unit:" + tagStr());
+        Utility::debug(this, std::string(view->usesFrameClips() ? "创建动作mc失败" : "创建动作armature失败") +
+                                 "，无法播放动作：" + code + ", unit:" + tagStr());
         missingActions_.push_back(code);
     }
     // Without a clip the action is over at once; the caller's chain goes on.
@@ -497,13 +511,7 @@ void BattleUnit::playActionStrikeOut(double distance, double destX, double destY
             tx = x() - direction * distance;
             ty = y();
         }
-        if (battleStg) {
-            const MRect area = battleStg->boundry();
-            if (area.width > 0 || area.height > 0) {
-                tx = std::clamp(tx, area.left(), area.right());
-                ty = std::clamp(ty, area.top(), area.bottom());
-            }
-        }
+        clampToArea(tx, ty);
     }
     playAction("06", [this] {
         strikeActionDone_ = true;
@@ -965,7 +973,12 @@ void BattleUnit::setUiEmoji(std::shared_ptr<gpu::DisplayObject> obj) {
 }
 
 void BattleUnit::createPet(const std::string& resName) {
-    if (pet_) Utility::debug(this, "已经创建过灵兽单位了，不要再次创建！ resId: " + resName);
+    // The battle attaches no companion; one given to the view is kept.
+    if (view && view->hasPet()) Utility::debug(this, "已经创建过灵兽单位了，不要再次创建！ resId: " + resName);
+}
+
+void BattleUnit::playPetEffect() {
+    if (view && view->hasPet() && unitHero && unitHero->onStage) view->playPetEffect();
 }
 
 void BattleUnit::setClocks(bool stop) {
@@ -1059,7 +1072,7 @@ void BattleUnit::dispose() {
         old->dispose();
     }
     kickActive_ = false;
-    for (auto* companion : {&bubble_, &emoji_, &pet_})
+    for (auto* companion : {&bubble_, &emoji_})
         if (*companion) {
             auto old = std::move(*companion);
             old->removeFromParent();

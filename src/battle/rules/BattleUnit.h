@@ -193,10 +193,11 @@ public:
     void setUiEmoji(std::shared_ptr<gpu::DisplayObject> obj);
     const std::shared_ptr<gpu::DisplayObject>& uiTextBubble() const { return bubble_; }
     const std::shared_ptr<gpu::DisplayObject>& uiEmoji() const { return emoji_; }
-    // No pet companion is attached: a second call only logs.
+    // No pet companion is attached: a call for a unit that has one only logs.
     void createPet(const std::string& resName);
-    const std::shared_ptr<gpu::DisplayObject>& pet() const { return pet_; }
-    void playPetEffect() {}
+    bool hasPet() const { return view && view->hasPet(); }
+    // The companion's skill clip, for a unit on stage that has one.
+    void playPetEffect();
 
     // --- entering and leaving the battlefield; cb runs when the come-out ("11") or leave ("29") action ends
     void enterStage(double initX, double initY, Arrival cb = nullptr);
@@ -207,7 +208,7 @@ public:
     // Back among the living (the arena re-reads attributes and drops buffs and waiting effects): the death
     // flags cleared, the pending gone flag and final removal cancelled, standing.
     void revive();
-        bool dieOut() const { return dieOut_; }
+    bool dieOut() const { return dieOut_; }
     void setDieOut(bool v) { dieOut_ = v; }
 
     // The reference width of the unit's art (100 without one) by a third of the block area's height less 8,
@@ -242,6 +243,8 @@ private:
         int32_t type = 0;
         IBattleUnitView::BuffClipPlace place = IBattleUnitView::BuffClipPlace::OverHeadLoop;
     };
+    // Keeps a destination inside the block's area (x with the camera's offset, y in background heights).
+    void clampToArea(double& destX, double& destY) const;
     void startBuffClip(const UnitBuffEffect& buff);
     void removeBuffClip(int32_t buffId);
     void placeCompanions();
@@ -285,7 +288,8 @@ private:
     double layerUnitY_ = 0;
     bool blockAddRemove_ = false;
     std::vector<std::pair<int32_t, BuffClip>> buffClips_;
-    std::shared_ptr<gpu::DisplayObject> bubble_, emoji_, pet_;
+    std::shared_ptr<gpu::DisplayObject> bubble_, emoji_;
+    bool initUI_ = false;
 };
 using BattleUnitPtr = std::shared_ptr<BattleUnit>;
 

@@ -44,6 +44,11 @@ public:
     virtual bool canChangeLine() const { return true; }
     // The current block's area in background coordinates.
     virtual MRect boundry() const { return MRect(); }
+    // What a unit's x gains against the area: the camera's offset, in scene units.
+    virtual double unitXOffset() const { return 0; }
+    // Heights between the unit layer and the block's background.
+    virtual double unitToBgY(double y) const { return y; }
+    virtual double bgToUnitY(double y) const { return y; }
 
     // Rage and the turn to spend it (leader skills).
     virtual bool bAutoFight() const { return false; }

@@ -51,6 +51,10 @@ public:
     virtual void setDummyActionId(const std::string& /*id*/) {}
     // While set, moving the unit between display parents neither stops nor restarts its clips.
     virtual void setBlockAddRemove(bool /*v*/) {}
+    // The unit layer's vertical offset (the kick bounce lifts the figure and its effects, not its shadow).
+    virtual void setLayerUnitY(double /*v*/) {}
+    // Development mode: an anchor at the unit's origin and, with box, the reference rectangle centred on it.
+    virtual void showDevelopmentMarkers(bool /*box*/, double /*width*/, double /*height*/) {}
 
     // --- action effects (the group is the skill effect's group; "default" when none)
     // The action's caster clips, its screen shake, black screen, flashscreen and time slow; true when a screen
@@ -126,10 +130,15 @@ public:
         // Scene-held buff clips: x, and y before each clip's own offset.
         double buffX = 0, buffY = 0;
         double bubbleX = 0, bubbleY = 0, emojiX = 0, emojiY = 0;
+        // Where the pet companion heads for, and its height.
+        double petX = 0, petY = 0;
     };
     virtual void placeCompanions(const CompanionPlaces& /*places*/) {}
     // A text bubble or emoji the stage gives: onto the scene's top-most layer.
     virtual void showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& /*obj*/) {}
+    // The pet companion (none is attached by the battle) and its skill clip.
+    virtual bool hasPet() const { return false; }
+    virtual void playPetEffect() {}
 
     // A floating number at (x, y) in the unit layer: value without sign, heal style for a positive change.
     virtual void addDamageNum(int32_t /*value*/, bool /*critical*/, int32_t /*group*/, int32_t /*supress*/,

@@ -4,6 +4,7 @@
 #include "battle/flow/IFightController.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
+#include "battle/view/BattleUnitView.h"
 #include "display/texture/TextureManager.h"
 
 namespace vt {
@@ -94,6 +95,13 @@ void BattleSceneStageLink::sortUnits() {
 bool BattleSceneStageLink::isPaused() const {
     auto s = stage_.lock();
     return s && s->bPaused();
+}
+
+gpu::DisplayObjectPtr BattleSceneStageLink::readHeroPortrait(const std::string& uuid) const {
+    auto s = stage_.lock();
+    BattleUnit* u = s ? s->readUnit(uuid) : nullptr;
+    auto* v = u ? dynamic_cast<BattleUnitView*>(u->view.get()) : nullptr;
+    return v ? v->portrait() : nullptr;
 }
 
 }  // namespace vt

@@ -32,6 +32,7 @@ public:
     gpu::TexturePtr readCommonTexture(const std::string& name) const override;
     void sortUnits() override;
     bool isPaused() const override;
+    gpu::DisplayObjectPtr readHeroPortrait(const std::string& uuid) const override;
 
 private:
     IBattleSceneUnit* adapt(BattleUnit* unit) const;

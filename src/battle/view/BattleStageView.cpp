@@ -171,6 +171,9 @@ void BattleStageView::addUnit(BattleUnit& u) {
         view->attachFigure(shared, BattleUnitResHolder::createArmature(u.unitHero->resId(), false));
         u.view = view;
         u.buildBars();
+        u.init();
+        // The art was loaded with the battle; this finds it and loads an ally's bust for the cut-ins.
+        u.loadTextures(nullptr);
         // Only the figure catches up: a finite action already ended without one, so the unit stands.
         const std::string& code = u.currAction();
         view->playAction(code == "02" || code == "03" ? code : "01", true);

@@ -1,6 +1,7 @@
 #include "battle/view/BattleUnitSceneAdapter.h"
 
 #include "battle/view/BattleUnitView.h"
+#include "battle/view/unit/PetUnit.h"
 
 namespace vt {
 
@@ -51,6 +52,12 @@ gpu::DisplayObjectPtr BattleUnitSceneAdapter::uiNameSp() const {
     auto u = unit_.lock();
     auto* v = u ? dynamic_cast<BattleUnitView*>(u->view.get()) : nullptr;
     return v ? v->nameHolder() : nullptr;
+}
+
+gpu::DisplayObjectPtr BattleUnitSceneAdapter::pet() const {
+    auto u = unit_.lock();
+    auto* v = u ? dynamic_cast<BattleUnitView*>(u->view.get()) : nullptr;
+    return v ? v->petUnit() : nullptr;
 }
 
 void BattleUnitSceneAdapter::refreshBuffEffect() {

@@ -22,6 +22,7 @@ public:
     int32_t group() const override;
     gpu::DisplayObjectPtr uiHp() const override;
     gpu::DisplayObjectPtr uiNameSp() const override;
+    gpu::DisplayObjectPtr pet() const override;
     void refreshBuffEffect() override;
     void replaceAttachments() override;
     std::string tagStr() const override;

@@ -8,7 +8,16 @@
 #include "battle/view/animation/ActionEffectBuff.h"
 #include "battle/view/animation/AniDamageNum.h"
 #include "app/sound/SoundManager.h"
+#include "battle/view/animation/ActionEffectBlkScreen.h"
+#include "battle/view/animation/ActionEffectFlashScreen.h"
+#include "battle/view/animation/ActionEffectScreenShake.h"
+#include "battle/view/animation/ActionEffectSkill.h"
+#include "battle/view/animation/ActionEffectTimeSlow.h"
 #include "battle/view/unit/ArmatureAgent.h"
+#include "battle/view/unit/BattleUnitResHolder.h"
+#include "battle/view/unit/PetUnit.h"
+#include "core/res/ResManager.h"
+#include "display/texture/ImageWrapper.h"
 #include "core/base/Utility.h"
 #include "display/anim/GpuAnimation.h"
 #include "display/text/UITextField.h"
@@ -29,26 +38,29 @@ BattleUnitView::BattleUnitView(std::weak_ptr<BattleScene> scene, TextureMapPtr m
     hpBar_->addChild(fill_);
     hpBar_->setTouchable(false);
     hpBar_->setVisible(false);
-    foreground_->setTouchable(false);
-    sparks_->setTouchable(false);
+    for (const auto& layer : {shadow_, background_, foreground_, sparks_}) layer->setTouchable(false);
 }
 
 BattleUnitView::~BattleUnitView() {
     dispose();
     takeOffDisplay(true);
-    if (foreground_->parent()) foreground_->removeFromParent();
     sparks_->removeChildren(0, -1, true);
-    if (sparks_->parent()) sparks_->removeFromParent();
+    for (const auto& layer : {shadow_, background_, foreground_, sparks_})
+        if (layer->parent()) layer->removeFromParent();
+    if (markers_ && markers_->parent()) markers_->removeFromParent();
 }
 
 void BattleUnitView::attachFigure(const std::shared_ptr<BattleUnit>& unit, std::shared_ptr<ArmatureAgent> agent) {
     dispose();
     agent_ = std::move(agent);
     unit_ = unit;
-    // The feet clips sit over the figure, whether or not it has one.
+    // Back to front: shadow, background effects, figure, foreground effects (and the feet clips), sparks.
     if (unit) {
+        unit->addChildAt(shadow_, 0);
+        unit->addChild(background_);
         unit->addChild(foreground_);
         unit->addChild(sparks_);
+        if (!info_) initArt(unit->resId());
     }
     if (!agent_ || !unit) return;
     figure_ = agent_->display();
@@ -63,29 +75,224 @@ void BattleUnitView::attachFigure(const std::shared_ptr<BattleUnit>& unit, std::
 
 void BattleUnitView::dispose() {
     disposeShakes();
+    disposeEffects();
+    stopActionSound(0);
     if (figure_ && figure_->parent()) figure_->removeFromParent();
     if (agent_) agent_->dispose();
     agent_ = nullptr;
+    currentMc_ = nullptr;
+    for (auto& [code, mc] : mcCache_)
+        if (mc) {
+            if (mc->parent()) mc->removeFromParent();
+            mc->dispose();
+        }
+    mcCache_.clear();
+    if (pet_) {
+        auto p = std::move(pet_);
+        p->dispose();
+    }
+    if (portrait_) {
+        auto p = std::move(portrait_);
+        p->dispose();
+    }
 }
 
-bool BattleUnitView::playAction(const std::string& code, bool loop) {
-    if (!agent_ || !agent_->armature() || !agent_->armature()->hasAnimation(code)) return false;
-    *playing_ = code;
-    agent_->play(code, loop);
+bool BattleUnitView::initArt(const std::string& resId) {
+    resId_ = resId;
+    info_ = resId.empty() ? nullptr : BattleUnitResHolder::createInfo(resId);
+    return info_ != nullptr;
+}
+
+bool BattleUnitView::usesFrameClips() const {
+    return info_ && !info_->isBoneArtUnit && resId_ != BattleUnitResHolder::RES_EMPTY;
+}
+
+void BattleUnitView::loadTextures(Done done) {
+    if (!info_ || resId_ == BattleUnitResHolder::RES_EMPTY) {
+        if (done) done();
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    TextureManager::instance().loadTextures(info_->urlTextures(), TextureLoadedFn([alive, done](const TextureMapPtr&) {
+                                                if (!alive.expired() && done) done();
+                                            }));
+}
+
+bool BattleUnitView::hasPortrait(const std::string& resId) const {
+    return !resId.empty() && ResManager::instance().checkRes(std::string(BUST_FOLDER) + resId + ".png");
+}
+
+void BattleUnitView::loadPortrait(const std::string& resId, Done done) {
+    const std::string path = std::string(BUST_FOLDER) + resId + ".png";
+    std::weak_ptr<int> alive = alive_;
+    const double scale = infoScaleFactor();
+    auto got = [this, alive, path, scale, done](const ImageViewPtr& v, const amf::Value&) {
+        if (alive.expired()) return;
+        if (v && v->hasPixels()) {
+            if (portrait_) portrait_->dispose();
+            auto img = ImageWrapper::create(*v, path);
+            img->setScaleX(scale);
+            img->setScaleY(scale);
+            img->setTouchable(false);
+            portrait_ = img;
+        } else {
+            Utility::debug(this, "立绘无法读取：" + path);
+        }
+        if (done) done();
+    };
+    if (!ResManager::instance().getDisplayRes(path, ImageCallback(got))) got(nullptr, amf::Null{});
+}
+
+double BattleUnitView::refWidth() const { return info_ ? info_->refWidth : 0; }
+double BattleUnitView::refHeight() const { return info_ ? info_->refHeight : 0; }
+double BattleUnitView::infoScaleFactor() const { return info_ ? info_->scaleFactor : 1; }
+
+void BattleUnitView::setLayerUnitY(double v) {
+    layerUnitY_ = v;
+    for (const auto& layer : {background_, foreground_, sparks_}) layer->setY(v);
+    if (figure_) figure_->setY(v);
+}
+
+void BattleUnitView::showDevelopmentMarkers(bool box, double width, double height) {
+    auto u = unit_.lock();
+    if (!u) return;
+    if (markers_) markers_->removeChildren(0, -1, true);
+    else markers_ = gpu::Sprite::create();
+    markers_->setTouchable(false);
+    auto anchor = gpu::Quad::create(5, 5, 0xFF0000);
+    anchor->setX(-2.5);
+    anchor->setY(-2.5);
+    markers_->addChild(anchor);
+    if (box && width > 0 && height > 0) {
+        auto edge = [&](double x, double y, double w, double h) {
+            auto q = gpu::Quad::create(w, h, 0xFF0000);
+            q->setX(x);
+            q->setY(y);
+            markers_->addChild(q);
+        };
+        edge(-width / 2, -height / 2, width, 1);
+        edge(-width / 2, height / 2 - 1, width, 1);
+        edge(-width / 2, -height / 2, 1, height);
+        edge(width / 2 - 1, -height / 2, 1, height);
+    }
+    u->addChild(markers_);
+}
+
+std::shared_ptr<ActionMc> BattleUnitView::cachedClip(const std::string& code) const {
+    auto it = mcCache_.find(code);
+    return it == mcCache_.end() ? nullptr : it->second;
+}
+
+bool BattleUnitView::playFrameClip(const std::string& code, bool loop) {
+    auto u = unit_.lock();
+    if (!u) return false;
+    std::shared_ptr<ActionMc> mc = cachedClip(code);
+    if (!mc) {
+        mc = BattleUnitResHolder::createMc(resId_, code);
+        if (!mc) return false;
+        // The ends of a struck-out flight, a fall, a death and a win pose stay shown.
+        mc->keepOnEnd = code == "09" || code == "07" || code == "06" || code == "10";
+        mc->setScaleX(unitScale());
+        mc->setScaleY(unitScale());
+        mc->setTouchable(false);
+        mc->blockAddRemove = blockAddRemove_;
+        mcCache_[code] = mc;
+    }
+    mc->loop = loop;
+    std::weak_ptr<BattleUnit> weak = u;
+    mc->cbFinished(MultiLayerMc::FinishFn([weak, code](MultiLayerMc*, const amf::Value&) {
+        if (auto unit = weak.lock()) unit->onActionCompleted(code);
+    }));
+    if (!clipLayer_) {
+        // The frame clips take turns in one layer, which the attacker shake and the kick bounce move.
+        clipLayer_ = gpu::Sprite::create();
+        clipLayer_->setTouchable(false);
+        clipLayer_->setY(layerUnitY_);
+        setFigure(clipLayer_);
+    }
+    if (!clipLayer_->parent()) u->addChildAt(clipLayer_, u->getChildIndex(foreground_.get()));
+    if (currentMc_ && currentMc_ != mc && currentMc_->parent()) currentMc_->removeFromParent();
+    currentMc_ = mc;
+    if (mc->parent()) mc->removeFromParent();  // a replay starts from the first frame
+    clipLayer_->addChild(mc);
+    if (frozen_) mc->pause();
     return true;
 }
 
+bool BattleUnitView::playAction(const std::string& code, bool loop) {
+    bool shown = false;
+    if (usesFrameClips()) {
+        shown = playFrameClip(code, loop);
+    } else if (agent_ && agent_->armature() && agent_->armature()->hasAnimation(code)) {
+        *playing_ = code;
+        agent_->play(code, loop);
+        agent_->createShadow(code, loop);
+        if (agent_->shadow() && agent_->shadow()->parent() != shadow_.get()) shadow_->addChild(agent_->shadow());
+        shown = true;
+    }
+    if (!shown) return false;
+    auto d = description(code);
+    if (d && !d->soundFx.empty() && code != "00" && code != "28") {
+        soundFile_ = "hero/" + resId_ + "/" + d->soundFx;
+        soundChannel_ = SoundManager::instance().playFile(soundFile_, false, true, "sg_battle");
+    }
+    return true;
+}
+
+void BattleUnitView::stopActionSound(int32_t delayMs) {
+    if (soundFile_.empty()) return;
+    auto file = std::move(soundFile_);
+    auto channel = std::move(soundChannel_);
+    soundFile_.clear();
+    soundChannel_ = nullptr;
+    if (delayMs <= 0) {
+        SoundManager::instance().stopFilename(file, channel);
+        return;
+    }
+    GlobalTimer::instance().addDelayedCallback(
+        TimerFn([file, channel] { SoundManager::instance().stopFilename(file, channel); }), delayMs, true);
+}
+
 void BattleUnitView::removeCurrAction(const std::string& code) {
+    stopActionSound(100);
+    if (currentMc_) {
+        if (currentMc_->parent()) currentMc_->removeFromParent();
+        currentMc_ = nullptr;
+    }
     if (agent_ && agent_->armature() && agent_->armature()->currentAnimation() == code) agent_->armature()->stop();
+    endCasterEffect(casterBg_);
+    endCasterEffect(caster_);
+    if (top_) {
+        auto t = std::move(top_);
+        if (t->parent()) t->removeFromParent();
+        t->dispose();
+    }
+    disposeScreenEffects();
 }
 
 bool BattleUnitView::isActionPlaying(const std::string& code) const {
+    if (usesFrameClips()) return currentMc_ && currentMc_ == cachedClip(code) && currentMc_->isPlaying();
     return agent_ && agent_->armature() && agent_->armature()->currentAnimation() == code &&
            agent_->armature()->isPlaying();
 }
 
 void BattleUnitView::setBlockAddRemove(bool v) {
+    blockAddRemove_ = v;
     if (agent_) agent_->blockAddRemove = v;
+    for (auto& [code, mc] : mcCache_) mc->blockAddRemove = v;
+    for (auto* e : {&caster_, &casterBg_, &top_})
+        if (*e) (*e)->blockAddRemove = v;
+    for (auto& [id, e] : flying_) e->blockAddRemove = v;
+    for (auto& [id, clip] : clips_) clip.mc->blockAddRemove = v;
+}
+
+void BattleUnitView::setPet(std::shared_ptr<PetUnit> pet) {
+    if (pet_ && pet_ != pet) pet_->dispose();
+    pet_ = std::move(pet);
+}
+
+void BattleUnitView::playPetEffect() {
+    if (pet_) pet_->playSkillAni();
 }
 
 void BattleUnitView::refreshHpBar(double pct) {
@@ -164,6 +371,10 @@ void BattleUnitView::placeCompanions(const CompanionPlaces& places) {
         nameHolder_->setY(places.labelY);
     }
     for (const auto& [id, clip] : clips_) placeClip(clip);
+    if (pet_) {
+        pet_->writeX(places.petX);
+        pet_->writeY(places.petY);
+    }
 }
 
 void BattleUnitView::showOnTopLayer(const std::shared_ptr<gpu::DisplayObject>& obj) {
@@ -265,6 +476,7 @@ void BattleUnitView::hideBarsAndBuffClips(bool dispose) { takeOffDisplay(dispose
 void BattleUnitView::leaveDisplay(bool dispose) {
     takeOffDisplay(dispose);
     sparks_->removeChildren(0, -1, true);
+    if (pet_ && pet_->parent()) pet_->removeFromParent();
 }
 
 void BattleUnitView::playHitFx(bool combatUnit, double angle, double height, bool withSound) {
@@ -339,17 +551,42 @@ void BattleUnitView::playTargetShake() {
 void BattleUnitView::freeze() {
     frozen_ = true;
     if (agent_) agent_->pause();
+    if (currentMc_) currentMc_->pause();
+    for (auto* s : {&attackerShake_, &targetShake_})
+        if (*s) (*s)->pause();
+    for (auto* e : {&caster_, &casterBg_, &top_})
+        if (*e) (*e)->pause();
+    for (auto* list : {&flying_, &kept_})
+        for (auto& [id, e] : *list) e->pause();
+    if (blackScreen_) blackScreen_->pause();
+    if (flashScreen_) flashScreen_->pause();
+    // A slow motion does not outlive a pause.
+    if (timeSlow_) {
+        auto t = std::move(timeSlow_);
+        t->dispose();
+    }
     for (auto& [id, clip] : clips_) clip.mc->pause();
     for (const auto& c : sparks_->children())
         if (auto* mc = dynamic_cast<MultiLayerMc*>(c.get())) mc->pause();
+    if (pet_) pet_->pause();
 }
 
 void BattleUnitView::defreeze() {
     frozen_ = false;
     if (agent_) agent_->resume();
+    if (currentMc_) currentMc_->resume();
+    for (auto* s : {&attackerShake_, &targetShake_})
+        if (*s) (*s)->resume();
+    for (auto* e : {&caster_, &casterBg_, &top_})
+        if (*e) (*e)->resume();
+    for (auto* list : {&flying_, &kept_})
+        for (auto& [id, e] : *list) e->resume();
+    if (blackScreen_) blackScreen_->resume();
+    if (flashScreen_) flashScreen_->resume();
     for (auto& [id, clip] : clips_) clip.mc->resume();
     for (const auto& c : sparks_->children())
         if (auto* mc = dynamic_cast<MultiLayerMc*>(c.get())) mc->resume();
+    if (pet_) pet_->resume();
 }
 
 double BattleUnitView::currentActionHeight() const { return figure_ ? figure_->height() : 0; }

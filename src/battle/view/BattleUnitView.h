@@ -1,19 +1,39 @@
 #pragma once
-// The display side of one battle unit that its combat state calls: the hp bar and name label the scene holds,
-// the buff clips (over the head and the aura on the scene, at the feet on the unit), the size of its figure,
+// The display side of one battle unit that its combat state calls: its art descriptor, its figure (one
+// skeletal figure, or one frame clip per action built once and kept) with the action's sound and shadow, the
+// action effects (caster clips on the unit, top clips on the screen, path and target clips on the lanes, the
+// screen shake, black screen, flashscreen and time slow), the hp bar and name label the scene holds, the buff
+// clips (over the head and the aura on the scene, at the feet on the unit), the bust portrait for the cut-ins,
 // and its floating numbers on the battle scene. A unit without one runs headless.
+//
+// Layers on the unit node, back to front: shadow, background effects, figure, foreground effects, hit sparks;
+// all but the shadow follow the unit layer's offset (the kick bounce).
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "battle/rules/IBattleUnitView.h"
+#include "core/events/GlobalTimer.h"
 #include "battle/view/BattleScene.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {
+namespace sound {
+class SoundChannel;
+}
 class ActionEffectBuff;
+class ActionEffectSkill;
+class ActionEffectBlkScreen;
+class ActionEffectFlashScreen;
+class ActionEffectScreenShake;
+class ActionEffectTimeSlow;
+class ActionMc;
 class ArmatureAgent;
+class InfoAction;
+class InfoEffect;
+class InfoUnit;
+class PetUnit;
 class GpuAnimation;
 class BattleUnit;
 class UIHp;
@@ -38,6 +58,8 @@ public:
     // action's end back to the unit.
     void attachFigure(const std::shared_ptr<BattleUnit>& unit, std::shared_ptr<ArmatureAgent> agent);
     const std::shared_ptr<ArmatureAgent>& figureAgent() const { return agent_; }
+    // What the attacker shake and the kick bounce move: the skeletal display or the frame clips' layer.
+    const gpu::DisplayObjectPtr& figure() const { return figure_; }
     // Takes the figure off its unit and off the clock.
     void dispose();
     // The bar (a plain one until buildBars gives it its style); the scene holds it only once built.
@@ -51,11 +73,58 @@ public:
     const gpu::SpritePtr& foreground() const { return foreground_; }
     // The front-most layer on the unit, for the hit sparks.
     const gpu::SpritePtr& sparkLayer() const { return sparks_; }
+    // The layer behind the figure for the "caster_bg" clips, and the one under everything for the shadow.
+    const gpu::SpritePtr& background() const { return background_; }
+    const gpu::SpritePtr& shadowLayer() const { return shadow_; }
+    // The current frame clip (null for a skeletal figure or before the first action) and the clip cache.
+    const std::shared_ptr<ActionMc>& currentClip() const { return currentMc_; }
+    std::shared_ptr<ActionMc> cachedClip(const std::string& code) const;
+    // The effects this unit shows now.
+    const std::shared_ptr<ActionEffectSkill>& casterEffect() const { return caster_; }
+    const std::shared_ptr<ActionEffectSkill>& casterBgEffect() const { return casterBg_; }
+    const std::shared_ptr<ActionEffectSkill>& topEffect() const { return top_; }
+    const std::map<int32_t, std::shared_ptr<ActionEffectSkill>>& flyingEffects() const { return flying_; }
+    const std::shared_ptr<ActionEffectBlkScreen>& blackScreen() const { return blackScreen_; }
+    const std::shared_ptr<ActionEffectFlashScreen>& flashScreen() const { return flashScreen_; }
+    bool timeSlowing() const { return bool(timeSlow_); }
+    // The bust portrait loaded for the cut-ins (null without one).
+    const gpu::DisplayObjectPtr& portrait() const { return portrait_; }
+    static constexpr const char* BUST_FOLDER = "art_assets/bust/";
+    // The development anchor and box (null until shown).
+    const gpu::SpritePtr& developmentMarkers() const { return markers_; }
+    // The companion, when one is given (the battle gives none).
+    void setPet(std::shared_ptr<PetUnit> pet);
+    const std::shared_ptr<PetUnit>& petUnit() const { return pet_; }
     static constexpr const char* HIT_SOUND = "fight/default_hitsound";
     // The buff clip shown for a buff id, or null.
     std::shared_ptr<ActionEffectBuff> buffClip(int32_t buffId) const;
 
     ~BattleUnitView() override;
+
+    bool initArt(const std::string& resId) override;
+    bool usesFrameClips() const override;
+    void loadTextures(Done done) override;
+    bool hasPortrait(const std::string& resId) const override;
+    void loadPortrait(const std::string& resId, Done done) override;
+    double refWidth() const override;
+    double refHeight() const override;
+    double infoScaleFactor() const override;
+    void setLayerUnitY(double v) override;
+    void showDevelopmentMarkers(bool box, double width, double height) override;
+    void setDummyActionId(const std::string& id) override { dummyActionId_ = id; }
+
+    bool startCasterEffects(const std::string& act, const std::string& group) override;
+    bool hasDescription(const std::string& act) const override;
+    int32_t pathEffectFrames(const std::string& act, const std::string& group) const override;
+    void playPathEffect(const std::string& act, const std::string& group, double fromX, double fromY, double toX,
+                        double toY) override;
+    bool hasTargetEffect(const std::string& act, const std::string& group) const override;
+    void playTargetEffect(const std::string& act, const std::string& group, double x, double y,
+                          int32_t addDelay) override;
+    bool playTargetScreenShake(const std::string& act, const std::string& group, int32_t addDelay) override;
+    void stopScreenShake() override;
+    bool hasPet() const override { return pet_ != nullptr; }
+    void playPetEffect() override;
 
     bool playAction(const std::string& code, bool loop) override;
     void removeCurrAction(const std::string& code) override;
@@ -95,6 +164,24 @@ private:
         BuffClipPlace place = BuffClipPlace::OverHeadLoop;
     };
     gpu::TexturePtr commonTexture(const std::string& name) const;
+    // The description of an action: "28" the current astrolabe skill's, "00" the unit's own else the
+    // astrolabe action named by the dummy id, any other code the unit's own.
+    std::shared_ptr<InfoAction> description(const std::string& act) const;
+    std::shared_ptr<InfoEffect> effectOf(const std::string& act, const std::string& type, const std::string& group) const;
+    // An effect clip of the action; "00" and "28" take the common atlas first.
+    std::shared_ptr<ActionEffectSkill> makeEffect(const std::string& act, const std::shared_ptr<InfoEffect>& info,
+                                                  double transX = 0, double transY = 0, double speed = 0);
+    bool playFrameClip(const std::string& code, bool loop);
+    void stopActionSound(int32_t delayMs);
+    void startScreenShake(const std::shared_ptr<InfoEffect>& info, int32_t delay);
+    // A caster clip ending with its action: moved to the scene's top when kept after it, else released.
+    void endCasterEffect(std::shared_ptr<ActionEffectSkill>& slot);
+    void releaseEffect(const std::shared_ptr<ActionEffectSkill>& e);
+    void disposeScreenEffects();
+    void disposeEffects();
+    std::shared_ptr<BattleScene> scene() const { return scene_.lock(); }
+    double unitScale() const;
+    int32_t unitDirection() const;
     void attachClip(const Clip& clip);
     void placeClip(const Clip& clip) const;
     void takeOffDisplay(bool dispose);
@@ -126,6 +213,33 @@ private:
     CompanionPlaces places_;
     std::shared_ptr<GpuAnimation> attackerShake_, targetShake_;
     bool frozen_ = false;
+
+    std::shared_ptr<InfoUnit> info_;
+    std::string resId_, dummyActionId_;
+    gpu::SpritePtr shadow_ = gpu::Sprite::create();
+    gpu::SpritePtr background_ = gpu::Sprite::create();
+    gpu::SpritePtr markers_;
+    gpu::SpritePtr clipLayer_;
+    std::map<std::string, std::shared_ptr<ActionMc>> mcCache_;
+    std::shared_ptr<ActionMc> currentMc_;
+    // The action's sound: its file and channel, stopped a little after the action ends.
+    std::string soundFile_;
+    std::shared_ptr<sound::SoundChannel> soundChannel_;
+    std::shared_ptr<ActionEffectSkill> caster_, casterBg_, top_;
+    // Path and target clips in flight, and caster clips kept on the scene after their action, by serial.
+    std::map<int32_t, std::shared_ptr<ActionEffectSkill>> flying_;
+    std::map<int32_t, std::shared_ptr<ActionEffectSkill>> kept_;
+    std::shared_ptr<ActionEffectScreenShake> shake_;
+    std::shared_ptr<ActionEffectBlkScreen> blackScreen_;
+    std::shared_ptr<ActionEffectFlashScreen> flashScreen_;
+    std::unique_ptr<ActionEffectTimeSlow> timeSlow_;
+    TimerHandle shakeFollowUp_;
+    gpu::DisplayObjectPtr portrait_;
+    std::shared_ptr<PetUnit> pet_;
+    double layerUnitY_ = 0;
+    bool blockAddRemove_ = false;
+    // Expires with the view: effect callbacks arriving later find it gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/flow/stage/Monster.h"
+#include "core/base/CoreConstant.h"
 #include "display/text/ColorUtil.h"
 #include "support/BattleRulesFixture.h"
 #include "support/LogCapture.h"
@@ -81,6 +82,21 @@ struct RecordingView : IBattleUnitView {
     double nameHolderWidth() const override { return label ? 60 : 0; }
     double nameHolderHeight() const override { return label ? 20 : 0; }
     void placeCompanions(const CompanionPlaces& p) override { places = p; }
+    struct Markers { bool box; double w, h; };
+    std::vector<Markers> markers;
+    void showDevelopmentMarkers(bool box, double w, double h) override { markers.push_back({box, w, h}); }
+    bool portraitArt = false;
+    std::vector<std::string> portraitsAsked;
+    Done portraitDone;
+    bool hasPortrait(const std::string&) const override { return portraitArt; }
+    void loadPortrait(const std::string& res, Done done) override {
+        portraitsAsked.push_back(res);
+        portraitDone = std::move(done);
+    }
+    bool pet = false;
+    int petEffects = 0;
+    bool hasPet() const override { return pet; }
+    void playPetEffect() override { ++petEffects; }
 };
 
 class LeaderLockStage : public FakeBattleStage {
@@ -460,6 +476,11 @@ TEST_F(BattleUnitEffectsTest, CompanionsFollowTheUnit) {
     EXPECT_DOUBLE_EQ(u.uiEmoji()->y(), p.barY) << "the emoji sits at the bar's top edge";
     EXPECT_DOUBLE_EQ(u.uiTextBubble()->y(), p.barY + 50);
     EXPECT_DOUBLE_EQ(u.uiEmoji()->x(), 300);
+    EXPECT_DOUBLE_EQ(p.petX, 300 - 150) << "a companion keeps behind its unit";
+    EXPECT_DOUBLE_EQ(p.petY, 200 - 120 * 0.15);
+    u.changeDirection(BattleUnit::DIRECTION_LEFT);
+    u.setX(300);
+    EXPECT_DOUBLE_EQ(v->places.petX, 300 + 150);
     u.setLayerUnitY(-15);
     EXPECT_DOUBLE_EQ(v->places.barY, 200 - 120 - 10 - 15) << "the bounce lifts the bar with the unit";
     u.setUiEmoji(nullptr);
@@ -471,8 +492,77 @@ TEST_F(BattleUnitEffectsTest, NoPetCompanionIsEverAttached) {
     auto& u = viewed("u");
     u.createPet("pet_fox");
     u.createPet("pet_fox");
-    EXPECT_FALSE(u.pet());
+    EXPECT_FALSE(u.hasPet());
     EXPECT_FALSE(log.has("已经创建过灵兽单位了"));
+}
+
+TEST_F(BattleUnitEffectsTest, AGivenCompanionPlaysItsSkillOnlyOnStageAndIsNotMadeTwice) {
+    LogCapture log;
+    auto& u = viewed("u");
+    view->pet = true;
+    u.createPet("pet_fox");
+    EXPECT_TRUE(log.has("已经创建过灵兽单位了，不要再次创建！ resId: pet_fox"));
+    u.playPetEffect();
+    EXPECT_EQ(view->petEffects, 1);
+    u.unitHero->onStage = false;
+    u.playPetEffect();
+    EXPECT_EQ(view->petEffects, 1);
+}
+
+TEST_F(BattleUnitEffectsTest, AnAllysBustIsLoadedBeforeItsTexturesAreReported) {
+    struct Case { int32_t group; bool actor; bool art; bool asked; };
+    for (const Case c : {Case{1, false, true, true}, Case{2, false, true, false}, Case{1, true, true, false},
+                         Case{1, false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.group) + (c.actor ? " actor" : "") + (c.art ? " art" : ""));
+        auto h = hero("h", {{P::PROP_HP_MAX, 10}});
+        auto u = BattleUnit::create("p" + std::to_string(units.size()), c.actor);
+        u->battleStg = &stage;
+        u->group = c.group;
+        u->recordUnitProps(h, false);
+        auto v = std::make_shared<RecordingView>();
+        v->portraitArt = c.art;
+        u->view = v;
+        bool reported = false;
+        u->loadTextures([&] { reported = true; });
+        ASSERT_TRUE(v->texturesDone);
+        v->texturesDone();
+        EXPECT_EQ(!v->portraitsAsked.empty(), c.asked);
+        EXPECT_EQ(reported, !c.asked) << "an ally with a bust reports once the bust is in";
+        if (c.asked) {
+            v->portraitDone();
+            EXPECT_TRUE(reported);
+            EXPECT_TRUE(u->hasPortrait());
+        }
+        u->dispose();
+    }
+}
+
+TEST_F(BattleUnitEffectsTest, DevelopmentModeMarksTheUnitsPointAndItsReferenceBox) {
+    const bool dev = CoreConstant::DEVELOPMENT_MODE, detail = CoreConstant::DEVELOPMENT_BATTLE_SCENE_DETAIL_MODE;
+    struct Case { bool dev, detail, initUI; size_t markers; bool box; };
+    for (const Case c : {Case{false, true, true, 0, false}, Case{true, false, true, 1, false}, Case{true, true, true, 1, true},
+                         Case{true, true, false, 0, false}}) {
+        CoreConstant::DEVELOPMENT_MODE = c.dev;
+        CoreConstant::DEVELOPMENT_BATTLE_SCENE_DETAIL_MODE = c.detail;
+        HeroContainer::instance()->options->strengthenQuqlity = {{0, 1}};
+        auto q = std::make_shared<HeroQualityData>();
+        q->resId = "blade";
+        heroDesign("marked")->qualityDatas[1] = q;
+        auto h = hero("marked", {{P::PROP_HP_MAX, 10}});
+        auto& u = unit("m" + std::to_string(units.size()), 1, h, false);
+        auto v = std::make_shared<RecordingView>();
+        u.view = v;
+        u.recordUnitProps(h, c.initUI);
+        u.init();
+        ASSERT_EQ(v->markers.size(), c.markers) << c.dev << c.detail << c.initUI;
+        if (c.markers) {
+            EXPECT_EQ(v->markers[0].box, c.box);
+            EXPECT_DOUBLE_EQ(v->markers[0].w, 100) << "the reference width without art";
+            EXPECT_DOUBLE_EQ(v->markers[0].h, 330.0 / 3 - 8);
+        }
+    }
+    CoreConstant::DEVELOPMENT_MODE = dev;
+    CoreConstant::DEVELOPMENT_BATTLE_SCENE_DETAIL_MODE = detail;
 }
 
 TEST_F(BattleUnitEffectsTest, LeavingTheDisplayTakesTheCompanionsAlong) {

@@ -71,7 +71,7 @@ TEST_F(BattleUnitTest, AnActionWithoutAClipStillCallsItsCallerBack) {
     int done = 0;
     u.playAction("11", [&] { ++done; });
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(log.has("创建动作失败，无法播放动作：11"));
+    EXPECT_TRUE(log.has("创建动作armature失败，无法播放动作：11"));
     u.playAction("11", [&] { ++done; });
     EXPECT_EQ(done, 2) << "the missing mark keeps calling back";
     EXPECT_EQ(view->played.size(), 2u) << "and asks the figure no more";
@@ -267,6 +267,36 @@ TEST_F(BattleUnitTest, WalkSpeedFollowsBuffsAndTheFightsEnd) {
     LogCapture log;
     s.moveTo(10, 10);
     EXPECT_TRUE(log.has("元件不在场景上，移动请求未处理。。。"));
+}
+
+TEST_F(BattleUnitTest, TheBlockAreaBoundsXWithTheCameraOffsetAndYInBackgroundHeights) {
+    // The area is 0..2000 by 0..330 in background coordinates; the camera has moved 500 on, and the
+    // background's heights lie 40 below the units'.
+    stage.cameraOffset = 500;
+    stage.bgShiftY = 40;
+    struct Case { double toX, toY, x, y; };
+    for (const Case c : {Case{1800, 100, 1500, 100}, Case{-600, 300, -500, 290}, Case{-100, -50, -100, -40}}) {
+        auto& u = fighter("w" + std::to_string(units.size()));
+        auto root = gpu::Sprite::create();
+        root->addChild(std::static_pointer_cast<gpu::DisplayObject>(u.shared_from_this()));
+        u.setX(0);
+        u.setY(100);
+        bool arrived = false;
+        u.moveTo(c.toX, c.toY, [&] { arrived = true; });
+        step(200);
+        ASSERT_TRUE(arrived);
+        EXPECT_DOUBLE_EQ(u.x(), c.x) << c.toX << "," << c.toY;
+        EXPECT_DOUBLE_EQ(u.y(), c.y) << c.toX << "," << c.toY;
+    }
+    // A strike-out is held inside the same bound.
+    auto& s = fighter("struck");
+    auto root = gpu::Sprite::create();
+    root->addChild(std::static_pointer_cast<gpu::DisplayObject>(s.shared_from_this()));
+    s.setX(-450);
+    s.setY(100);
+    s.playActionStrikeOut(150);
+    step(30);
+    EXPECT_DOUBLE_EQ(s.x(), -500);
 }
 
 TEST_F(BattleUnitTest, ReviveCancelsThePendingGoneFlagAndFinalRemoval) {

@@ -129,7 +129,7 @@ TEST_F(StageViewWiringTest, UnitWithoutArtStaysHeadlessAndAddingTwiceKeepsOneFig
     auto first = armed->view;
     view->addUnit(*armed);
     EXPECT_EQ(armed->view, first);
-    EXPECT_EQ(armed->numChildren(), 3) << "one figure, the feet clips' layer and the sparks' layer on the unit";
+    EXPECT_EQ(armed->numChildren(), 5) << "one figure between the shadow and background layers and the foreground and sparks layers";
     armed->dispose();
 }
 

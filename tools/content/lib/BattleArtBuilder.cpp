@@ -215,6 +215,10 @@ std::string actionList(double refHeight) {
         std::snprintf(code, sizeof code, "%02d", i);
         xml += "  <Action name=\"" + std::string(code) + "\">";
         if ((i >= 13 && i <= 18) || (i >= 22 && i <= 24)) xml += "<Effect type=\"target\" name=\"hit_spark\"/>";
+        // Ranged attacks send a bolt that reaches its target in 8 frames; the spark waits for it.
+        if (i >= 22 && i <= 24) xml += "<Effect type=\"path\" name=\"bolt\" frame_length=\"8\" loop=\"true\"/>";
+        // The come-out leaves a ring behind that outlives the action.
+        if (i == 11) xml += "<Effect type=\"caster_bg\" name=\"arrive\"/>";
         if ((i >= 19 && i <= 21) || (i >= 25 && i <= 27))
             xml += "<Effect type=\"caster\" name=\"glow\"/><Effect type=\"target\" name=\"hit_spark\" delay=\"12\"/>"
                    "<Effect type=\"screen_shake_target\" name=\"shake_target\" delay=\"12\"/>";
@@ -306,8 +310,14 @@ void BattleArtBuilder::buildFigure(const json& f) const {
         if ((i >= 19 && i <= 21) || (i >= 25 && i <= 27))
             MotionWriter::writeMovie(act / "glow", movieOf({layer("glow", motion("glow", 20, {{"alpha", 1}}, {{"alpha", 0}},
                                                                                      -45, -100))}));
+        if (i >= 22 && i <= 24)
+            MotionWriter::writeMovie(act / "bolt", movieOf({layer("spark", motion("spark", 4, {{"scaleX", 0.5}, {"scaleY", 0.3}},
+                                                                                  {{"scaleX", 0.7}, {"scaleY", 0.3}}, -20, -70))}));
         writeText(act / "shadow.xml", MotionWriter::motionXml(motion("shadow", 2, json::object(), json::object(), -30, -8)));
     }
+    MotionWriter::writeMovie(base / "actions" / "11" / "arrive",
+                             movieOf({layer("glow", motion("glow", 24, {{"scaleX", 0.6}, {"scaleY", 0.2}, {"alpha", 1}},
+                                                           {{"scaleX", 1.4}, {"scaleY", 0.4}, {"alpha", 0}}, -45, -10))}));
     writeText(base / "actions/01/shadow.xml", MotionWriter::motionXml(motion("shadow", 2, json::object(), json::object(), -30, -8)));
     auto unit = std::make_shared<InfoUnit>();
     unit->resId = resId;
