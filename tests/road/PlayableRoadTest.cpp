@@ -28,6 +28,7 @@
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
+#include "features/home/Background.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/HomeShowMultiLayer.h"
@@ -43,6 +44,8 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/sound/RecordingBackend.h"
@@ -228,6 +231,16 @@ protected:
             }
         EXPECT_GT(double(changed) / double(all), 0.15) << "the unit's figure is not drawn";
     }
+    // Home after the battle: the battle's view and scene are gone from the lowest layer, the town's background is
+    // back on its layer, and the picture is home's again.
+    void expectHomeAfterBattle(const image::Bitmap& homeShot, const image::Bitmap& homeAfterShot) {
+        EXPECT_EQ(GpuMain::layer0()->numChildren(), 0) << "the battle's scene is still on the stage";
+        EXPECT_EQ(dynamic_cast<BattleStageView*>(&IStageView::current()), nullptr) << "the battle's view is still installed";
+        ASSERT_TRUE(Background::instance());
+        EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "home's background is not shown";
+        expectDrawn(homeAfterShot, "home after the battle");
+        EXPECT_LT(difference(homeShot, homeAfterShot), 0.1) << "home after the battle does not look like home";
+    }
     // A stop's screenshot shows pictures: neither black nor flat.
     static void expectDrawn(const image::Bitmap& b, const std::string& name) {
         const Look l = lookOf(b);
@@ -355,7 +368,11 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerAndReachesHome) {
         tap(program, *info->commonArea()->starBtn()->skinLayer());
         auto fm = FightModule::instance();
         ASSERT_TRUE(until(program, [&] { return fm->isFighting(); }, 600)) << "no battle after the formation's start";
+        // The stage is built behind the loading screen once it has covered the view: its picture shows.
+        ASSERT_TRUE(until(program, [&] { return fm->battleStg != nullptr; }, 600)) << "no stage behind the loading screen";
         const auto loadingShot = shot(program, "road-7-battle-loading");
+        expectDrawn(loadingShot, "the battle's loading screen");
+        EXPECT_GT(difference(formationShot, loadingShot), 0.2);
         auto battlePanel = [] {
             return std::dynamic_pointer_cast<PanelBattle>(UIMain::instance()->cachedPanel(PanelBattle::ID));
         };
@@ -375,7 +392,16 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerAndReachesHome) {
         frames(program, 90);
         const auto resultShot = shot(program, "road-9-result");
         expectDrawn(resultShot, "the result screen");
-        (void)loadingShot;
+
+        // The result screen's home button in its top bar leads back home.
+        auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
+        ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK_HOME)) << "no home button on the result screen";
+        tap(program, *top->topContent()->button(TopContent::BACK_HOME)->skinLayer());
+        ASSERT_TRUE(until(program, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }))
+            << "no home after the result screen";
+        frames(program, 60);
+        const auto homeAfterShot = shot(program, "road-10-home-after");
+        expectHomeAfterBattle(homeShot, homeAfterShot);
     }
     // The server keeps the player it made.
     auto account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());

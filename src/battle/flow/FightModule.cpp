@@ -10,6 +10,8 @@
 #include "battle/flow/BattleStageSwitcher.h"
 #include "battle/flow/stage/Monster.h"
 #include "app/base/Constant.h"
+#include "app/base/UiConstant.h"
+#include "core/base/Utility.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/info/FightInfoUiData.h"
 #include "battle/view/panel/BattleChat.h"
@@ -24,6 +26,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Files.h"
 
 namespace vt {
 
@@ -32,6 +35,14 @@ const char* const FORCE_QUIT_TEXT = "强制退出无法获得战斗奖励！\n�
 const char* const FORCE_QUIT_TITLE = "请选择";
 const char* const FORCE_QUIT_CONFIRM = "退出";
 const char* const FORCE_QUIT_CANCEL = "继续";
+
+// The loading screen's panel (made on first use): the UI root keeps it in its cache and hangs it on the
+// progress layer while it shows.
+PanelProgressLoading* progressPanel() {
+    if (!UIMain::exists()) return nullptr;
+    return dynamic_cast<PanelProgressLoading*>(
+        UIMain::instance()->createPanel(UiConstant::PANEL_PROGRESS_LOADING, false).get());
+}
 
 std::string levelName(const BaseInstanceDataPtr& d) { return d ? d->id : std::string("instanceId"); }
 
@@ -131,6 +142,7 @@ void FightModule::enterInstFight(const std::string& guid, const std::string& tcI
     FightResultUiData::noteBattleStart();
     if (UIMain::exists()) {
         UIMain::instance()->showLoading();
+        randomLoadingBg();
         UIMain::instance()->showProgressLoading(Fn<void()>(this, &FightModule::onUILoadingShowed));
     }
     hideGameBar(true);
@@ -157,13 +169,26 @@ void FightModule::enterInstFight(const std::string& guid, const std::string& tcI
     AnalyticsMangerShell::startLevel(levelName(instData_));
 }
 
+void FightModule::randomLoadingBg() {
+    const std::string folder = std::string(LOADING_BG_FOLDER) + Constant::CLIENT_CURRENT_LANGUAGE;
+    // A stored picture replaces the installed one of its name: each name counts once.
+    std::set<std::string> names;
+    for (auto root : {runtime::Root::Install, runtime::Root::Storage})
+        for (const auto& e : runtime::Files::list(root, folder))
+            if (!e.isDirectory) names.insert(e.name);
+    if (names.empty()) return;
+    auto* panel = progressPanel();
+    if (!panel) return;
+    std::vector<std::string> list(names.begin(), names.end());
+    panel->bg(list[static_cast<size_t>(Utility::randomInt(0, static_cast<int32_t>(list.size()) - 1))]);
+}
+
 void FightModule::enterGuideFight(FinishedFn cbFightFinished) {
     resetParams();
     hideGameBar(true);
     if (UIMain::exists()) {
+        if (auto* p = progressPanel()) p->bg(GUIDE_LOADING_BG);
         UIMain::instance()->showProgressLoading(Fn<void()>(this, &FightModule::onUILoadingShowed));
-        if (auto* p = dynamic_cast<PanelProgressLoading*>(UIMain::instance()->progressLayer().get()))
-            p->bg(GUIDE_LOADING_BG);
     }
     auto guide = hooks().guideFight ? hooks().guideFight() : std::nullopt;
     BaseInstanceDataPtr inst = guide ? guide->instData : nullptr;
@@ -241,6 +266,7 @@ void FightModule::onUILoadingShowed() {
         UIMain::instance()->hideLoading();
     }
     if (hooks().hideHomeBackground) hooks().hideHomeBackground();
+    if (auto* p = progressPanel()) p->progress(true);
     buildDelay_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &FightModule::delayInitBattleStage),
                                                                  STAGE_BUILD_DELAY_FRAMES);
 }
@@ -260,9 +286,7 @@ void FightModule::delayInitBattleStage() {
     // Loading calls back on later frames at the earliest, so every setting is in place before it is read.
     battleStg->controller(this);
     battleStg->cbStageProgress([](double fraction) {
-        if (!UIMain::exists()) return;
-        if (auto* p = dynamic_cast<PanelProgressLoading*>(UIMain::instance()->progressLayer().get()))
-            p->progressPct(fraction);
+        if (auto* p = progressPanel()) p->progressPct(fraction);
     });
     battleStg->cbFightStarted([this] { onFightStarted(); });
     battleStg->cbUnitsAniFinished([this] { onUnitsAniFinished(); });
@@ -372,6 +396,8 @@ void FightModule::exitFight() {
     if (bFirstGuideFight) {
         disposeStage();
         if (const auto& user = UserManager::instance().user) user->removeTacticalData(TACTICAL_SLOTS_GUIDE);
+    } else if (stageView_) {
+        stageView_->hideScene();
     }
     if (auto* h = hud()) h->clearPanel();
     WinLoseFn cb = cbWinLose_;

@@ -38,6 +38,8 @@ public:
     static constexpr const char* PANEL_BATTLE = "PanelBattle";
     static constexpr int32_t STAGE_BUILD_DELAY_FRAMES = 30;
     static constexpr const char* GUIDE_LOADING_BG = "loading_009";
+    // The loading pictures of each language lie in this folder plus the language's name.
+    static constexpr const char* LOADING_BG_FOLDER = "art_assets/loading/";
     static constexpr const char* TACTICAL_SLOTS_GUIDE = "slots_guide";
     static constexpr const char* EVENT_AUTO = "event_panel_battle_auto_btn_click";
     static constexpr const char* EVENT_LEADER_SKILL = "event_panel_battle_release_skill_click";
@@ -196,6 +198,10 @@ public:
     void uiRemoveBuff(const std::string& unitId, const std::string& buffId, bool boss) override;
     void uiShowBoss(BattleUnit& unit) override;
     void uiPanelAlpha(double alpha) override;
+
+    // One picture of the language's loading folder (install and storage) at random for the loading screen;
+    // with none the screen keeps its background.
+    void randomLoadingBg();
 
     BattleStagePtr battleStg;
     bool bFirstGuideFight = false;

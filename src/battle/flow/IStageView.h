@@ -46,6 +46,8 @@ public:
 
     // --- the block's scene
     virtual void showScene(int32_t /*blockIdx*/) {}
+    // Off the display at the battle's exit; the stage and its scenes stay for the result screens.
+    virtual void hideScene() {}
     virtual void addUnit(BattleUnit& u);
     virtual void removeAllUnits();
     virtual void sortMidLayer() {}

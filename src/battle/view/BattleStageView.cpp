@@ -4,6 +4,8 @@
 #include "app/ui/GpuMain.h"
 #include "app/scene/SceneInfoManager.h"
 #include "app/scene/SceneManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/ui/UIMain.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/view/BattlePanelAlpha.h"
 #include "battle/view/BattleSceneStageLink.h"
@@ -156,6 +158,10 @@ void BattleStageView::showScene(int32_t blockIdx) {
     if (auto layer = GpuMain::layer0()) layer->addChild(current_);
 }
 
+void BattleStageView::hideScene() {
+    if (current_) current_->removeFromParent();
+}
+
 IBattleSceneUnit* BattleStageView::adapterOf(BattleUnit& u) {
     auto& adapter = units_[&u];
     if (!adapter || !adapter->holds(u)) adapter = std::make_shared<BattleUnitSceneAdapter>(std::static_pointer_cast<BattleUnit>(u.shared()));
@@ -238,6 +244,40 @@ std::optional<IStageView::SceneBound> BattleStageView::sceneBound() const {
     const double vs = GpuMain::resolutionDefault().virtualScale();
     const double sx = current_->scaleX();
     return SceneBound{-current_->x() / (vs > 0 ? vs : 1), current_->refWidth() / (sx != 0 ? sx : 1)};
+}
+
+void BattleStageView::blackTransition(Done covered, Done ended) {
+    if (!UIMain::exists()) {
+        IStageView::blackTransition(std::move(covered), std::move(ended));
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    auto onEnded = Fn<void()>([alive, ended] {
+        if (alive.expired() || !UIMain::exists()) return;
+        UIMain::instance()->hideProgressLoading(Fn<void()>([alive, ended] {
+            if (!alive.expired() && ended) ended();
+        }));
+    });
+    auto onCovered = Fn<void()>([alive, covered] {
+        if (!alive.expired() && covered) covered();
+    });
+    UIMain::instance()->showProgressLoading(onEnded, false, onCovered);
+}
+
+void BattleStageView::hideLoadingScreen(Done gone) {
+    if (!UIMain::exists()) {
+        IStageView::hideLoadingScreen(std::move(gone));
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    UIMain::instance()->hideProgressLoading(Fn<void()>([alive, gone] {
+        if (!alive.expired() && gone) gone();
+    }));
+}
+
+void BattleStageView::playMusic(const std::string& file) {
+    if (file == SoundManager::TYPE_FIGHT_BG_DEFAULT) SoundManager::instance().playId(file);
+    else SoundManager::instance().playFile(file, true);
 }
 
 void BattleStageView::showBanner(const MultiLayerMcPtr& banner, Done done) {

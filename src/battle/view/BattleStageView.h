@@ -36,6 +36,7 @@ public:
     void prepareLeaderSkillCutIn() override;
 
     void showScene(int32_t blockIdx) override;
+    void hideScene() override;
     void addUnit(BattleUnit& u) override;
     void removeAllUnits() override;
     void sortMidLayer() override;
@@ -50,6 +51,13 @@ public:
     double unitToBgY(double y) const override;
     double bgToUnitY(double y) const override;
     std::optional<SceneBound> sceneBound() const override;
+
+    // The transitions are the UI root's loading screen: without its picture a black sweep, taken down again
+    // once it has ended so the HUD takes touches again.
+    void blackTransition(Done covered, Done ended) override;
+    void hideLoadingScreen(Done gone) override;
+    // A stage's own music file, looping, or the battle's default music record.
+    void playMusic(const std::string& file) override;
 
     void addFightWave(int32_t number, Done done) override;
     void addClearBanner(Done done) override;
