@@ -5,6 +5,9 @@
 #include "app/ui/UIMain.h"
 #include "app/ui/ITopBarPanel.h"
 #include "core/res/ImageView.h"
+#include "core/res/ResManager.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/anim/UIPanelCommonAnimation.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
@@ -32,6 +35,7 @@ void RoziviContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
     offsetY_ = int32_t(h - 720) / 2;
+    placeClips();
     if (detail_) {
         detail_->setSize(w, h);
         detail_->setY(offsetY_);
@@ -81,8 +85,81 @@ void RoziviContent::build() {
     detail_->setSize(w_, h_);
     detail_->setY(offsetY_);
     detail_->aniLayer()->setTouchable(true);
+    placeClips();
     if (pets_) showPetTab();
     else showTrainTab();
+    refreshDragonClip();
+}
+
+void RoziviContent::placeClips() {
+    for (auto& h : {lightHolder_, dragonHolder_}) h->setY(offsetY_);
+}
+
+std::shared_ptr<MultiLayerMc> RoziviContent::loopClip(const std::string& name) const {
+    auto info = UIXmlInfoManager::instance().readCommonInfoMulti(name);
+    if (!info || info->mapLayers.empty()) return nullptr;
+    auto mc = MultiLayerMc::createFromXmlInfo(info, aniMap_);
+    if (!mc) return nullptr;
+    mc->loop = true;
+    mc->setTouchable(false);
+    mc->setName(name);
+    return mc;
+}
+
+// The dragon atlas loads once, on the first record that names a look; the clip built when it arrives uses
+// the newest record. Each later record rebuilds the dragon clip (its loop starts again); the light clip is
+// built once.
+void RoziviContent::refreshDragonClip() {
+    if (!built()) return;
+    if (!aniMap_) {
+        if (aniLoading_ || !data_ || data_->animationResId.empty() || !ResManager::instance().checkRes(ANI_XML)) return;
+        aniLoading_ = true;
+        const uint64_t generation = ++aniGeneration_;
+        std::weak_ptr<RoziviContent> weak = std::static_pointer_cast<RoziviContent>(shared());
+        TextureManager::instance().loadTextures(ANI_FOLDER, TextureLoadedFn([weak, generation](const TextureMapPtr& map) {
+                                                    if (auto self = weak.lock()) self->onDragonAtlas(generation, map);
+                                                }),
+                                                true);
+        return;
+    }
+    if (dragonMc_) dragonMc_->dispose();
+    dragonMc_.reset();
+    dragonHolder_->removeChildren();
+    if (data_ && !data_->animationResId.empty()) dragonMc_ = loopClip(DRAGON_CLIP_PREFIX + data_->animationResId);
+    if (dragonMc_) dragonHolder_->addChild(dragonMc_);
+    if (!lightMc_) {
+        lightMc_ = loopClip(LIGHT_CLIP);
+        if (lightMc_) lightHolder_->addChild(lightMc_);
+    }
+}
+
+void RoziviContent::onDragonAtlas(uint64_t generation, const TextureMapPtr& map) {
+    if (generation != aniGeneration_ || isDisposed()) return;
+    aniLoading_ = false;
+    aniMap_ = map ? map : std::make_shared<TextureMap>();
+    refreshDragonClip();
+}
+
+bool RoziviContent::dragonClipShown() const {
+    return dragonMc_ && dragonMc_->parent() == dragonHolder_.get() && dragonHolder_->visible() && dragonHolder_->parent();
+}
+
+void RoziviContent::clearPanel() {
+    ++aniGeneration_;
+    aniLoading_ = false;
+    for (auto* mc : {&dragonMc_, &lightMc_})
+        if (*mc) {
+            (*mc)->dispose();
+            mc->reset();
+        }
+    dragonHolder_->removeChildren();
+    lightHolder_->removeChildren();
+    if (aniMap_) TextureManager::instance().clearPath(ANI_FOLDER);
+    aniMap_.reset();
+    TextureManager::instance().clearPath(FOLDER);
+    bgHolder_->removeChildren();
+    if (bg_) bg_->dispose();
+    bg_.reset();
 }
 
 void RoziviContent::showTrainTab() {
@@ -100,6 +177,7 @@ void RoziviContent::showTrainTab() {
         MainModule::instance()->showHelp(HELP_TYPE, true);
     }
     if (materialSent_) develop_->setMaterials(material_, cost_);
+    dragonHolder_->setVisible(true);
     if (developTitle_) developTitle_->setVisible(true);
     if (petTitle_) petTitle_->setVisible(false);
 }
@@ -194,6 +272,7 @@ void RoziviContent::showPetTab() {
     // Back from a detail fades the list in: it joins the screen when the fade ends.
     if (fading_ != petList_) addChild(petList_);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
+    dragonHolder_->setVisible(false);  // the light stays
     if (developTitle_) developTitle_->setVisible(false);
     if (petTitle_) petTitle_->setVisible(true);
 }
@@ -222,19 +301,32 @@ void RoziviContent::setBgImg(const image::BitmapPtr& bitmap) {
     bgHolder_->addChild(bg_);
 }
 
+// Back to front on the background layer: the picture, the light, the dragon. The clips go back into their
+// holders, so they start again.
 void RoziviContent::show() {
-    if (auto& layer = GpuMain::layerUIBg()) layer->addChild(bgHolder_);
+    if (auto& layer = GpuMain::layerUIBg())
+        for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) layer->addChild(h);
+    if (lightMc_ && !lightMc_->parent()) lightHolder_->addChild(lightMc_);
+    if (dragonMc_ && !dragonMc_->parent()) dragonHolder_->addChild(dragonMc_);
     if (built() && curTab_ == TAB_TRAIN) showTrainTab();
 }
 
 void RoziviContent::hide() {
-    bgHolder_->removeFromParent();
+    for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) h->removeFromParent();
+    lightHolder_->removeChildren();
+    dragonHolder_->removeChildren();
     if (develop_) develop_->hide();
     hold_ = cash_ = true;
 }
 
 void RoziviContent::dispose() {
     cancelFade();
+    ++aniGeneration_;
+    for (auto* mc : {&dragonMc_, &lightMc_})
+        if (*mc) {
+            (*mc)->dispose();
+            mc->reset();
+        }
     if (develop_) develop_->dispose();
     if (petList_) petList_->dispose();
     if (detail_) detail_->dispose();
@@ -248,6 +340,7 @@ void RoziviContent::dispose() {
 void RoziviContent::initRoziviData(const RoziviUiDataPtr& data) {
     data_ = data;
     if (!built()) return;
+    refreshDragonClip();
     develop_->initData(data_);
     pets_.reset();
     if (curTab_ != TAB_TRAIN) showTrainTab();
@@ -317,7 +410,7 @@ void RoziviContent::onBack() {
         raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
         return;
     }
-    bgHolder_->removeFromParent();
+    for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) h->removeFromParent();
     UIMain::instance()->returnPanel("PanelHome", true);
     if (bg_) bg_->dispose();
     bg_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 // The dragon screen ("PanelRozivi"): a training tab (the training layer) and a pet tab (the pet list), over a
-// background picture. It never talks to the server: every control raises a UI event that the dragon module
+// background picture with a looping light clip and, on the training tab, the looping clip of the dragon's
+// current look (both from the dragon atlas, loaded on the first record that names a look). It never talks to the server: every control raises a UI event that the dragon module
 // answers, and the module fills the screen through IPanelRozivi. Values sent before the screen's atlas has
 // loaded are kept and applied when it is built; calls that need built parts do nothing before.
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 namespace vt {
 
+class MultiLayerMc;
 class RoziviDevelopContent;
 class RoziviPetDetailContent;
 class RoziviPetListContent;
@@ -25,6 +27,10 @@ class UITabGroup;
 class RoziviContent : public GpuContentDisplayBase {
 public:
     static constexpr const char* FOLDER = "ui_assets/panel/rozivi";
+    static constexpr const char* ANI_FOLDER = "ui_assets/panel/rozivi/ani";
+    static constexpr const char* ANI_XML = "ui_assets/panel/rozivi/ani/Rozivi.xml";
+    static constexpr const char* DRAGON_CLIP_PREFIX = "panel_rozivi_";
+    static constexpr const char* LIGHT_CLIP = "panel_rozivi_bglight";
     static constexpr int32_t TAB_TRAIN = 0, TAB_PET = 1;
     static constexpr int32_t HELP_TYPE = 5;
 
@@ -53,6 +59,12 @@ public:
     // The background picture (drawn for 1280 x 960): it covers the UI, centred, on the UI background layer.
     void setBgImg(const image::BitmapPtr& bitmap);
     const gpu::ImagePtr& bgImage() const { return bg_; }
+    // Disposes the clips and unloads both atlases; the next opening builds a new screen.
+    void clearPanel();
+    const std::shared_ptr<MultiLayerMc>& dragonClip() const { return dragonMc_; }
+    const std::shared_ptr<MultiLayerMc>& lightClip() const { return lightMc_; }
+    // The dragon clip is on the background layer and shown (the training tab).
+    bool dragonClipShown() const;
 
     bool built() const { return develop_ != nullptr; }
     int32_t curTab() const { return curTab_; }
@@ -77,6 +89,10 @@ private:
     void onFadedIn();
     void cancelFade();
     void setShare(bool on, int32_t petIndex = 0);
+    void refreshDragonClip();
+    void onDragonAtlas(uint64_t generation, const TextureMapPtr& map);
+    std::shared_ptr<MultiLayerMc> loopClip(const std::string& name) const;
+    void placeClips();
 
     double w_ = 1280, h_ = 720, offsetY_ = 0;
     RoziviUiDataPtr data_;
@@ -99,6 +115,11 @@ private:
     std::shared_ptr<UITabGroup> tabs_;
     gpu::ImagePtr developTitle_, petTitle_, bg_;
     gpu::SpritePtr bgHolder_ = gpu::Sprite::create();
+    gpu::SpritePtr lightHolder_ = gpu::Sprite::create(), dragonHolder_ = gpu::Sprite::create();
+    std::shared_ptr<MultiLayerMc> dragonMc_, lightMc_;
+    TextureMapPtr aniMap_;
+    bool aniLoading_ = false;
+    uint64_t aniGeneration_ = 0;
 };
 
 class PanelRozivi : public GpuDisplayBase, public IPanelRozivi {
@@ -136,6 +157,7 @@ public:
     void guideGemsClick(int32_t slot);
     void guideInsertGemsClick();
     void setBgImg(const image::BitmapPtr& bitmap) { content_->setBgImg(bitmap); }
+    void clearPanel() override { content_->clearPanel(); }
 
     const std::shared_ptr<RoziviContent>& roziviContent() const { return content_; }
 

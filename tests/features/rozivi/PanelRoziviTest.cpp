@@ -9,6 +9,8 @@
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/text/UITextField.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "app/ui/ITopBarPanel.h"
 #include "display/panel/ITopBar.h"
 #include "widgets/cards/IRewardTips.h"
@@ -712,6 +714,96 @@ TEST_F(PetListTest, ACardThatCanBeActivatedOpensTheDetailAndAsksInOneTap) {
     for (int i = 0; i < 60 && content().fading(); ++i) step();
     EXPECT_EQ(content().petList()->layerParent().get(), &content());
     EXPECT_EQ(content().petDetail()->panelBottomLayer()->parent(), nullptr) << "the detail left the screen";
+}
+
+class DragonClipTest : public PanelRoziviTest {
+protected:
+    void TearDown() override {
+        UIXmlInfoManager::resetForTests();
+        PanelRoziviTest::TearDown();
+    }
+    // A one-layer looping clip drawing `symbol` of the dragon atlas.
+    void putClip(const std::string& name, const std::string& symbol) {
+        const std::string folder = "ui_assets/multilayer/" + name;
+        roots.putInstall(folder + "/config.xml", "<Document>\n  <Layer name=\"l0\"/>\n</Document>\n");
+        roots.putInstall(folder + "/l0.xml",
+                         "<Motion duration=\"2\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source "
+                         "frameRate=\"30\" x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"anim/" +
+                             symbol +
+                             "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
+                             "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>"
+                             "<Keyframe index=\"0\" x=\"10\" y=\"20\"><color><Color alphaMultiplier=\"1\"/></color></Keyframe>"
+                             "<Keyframe index=\"1\" x=\"12\" y=\"20\"><color><Color alphaMultiplier=\"1\"/></color></Keyframe>"
+                             "</Motion>");
+        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
+    }
+    void putDragonArt() {
+        putAtlas(RoziviContent::ANI_FOLDER, "Rozivi.png", {{"dragon_a", 8, 8}, {"dragon_b", 8, 8}, {"light", 8, 8}});
+        putClip("panel_rozivi_a", "dragon_a");
+        putClip("panel_rozivi_b", "dragon_b");
+        putClip(RoziviContent::LIGHT_CLIP, "light");
+    }
+    RoziviUiDataPtr look(const std::string& id) {
+        auto d = dragon(1, 0, 100, {}, std::nullopt);
+        d->animationResId = id;
+        return d;
+    }
+    std::string dragonName() { return content().dragonClip() ? content().dragonClip()->name() : ""; }
+};
+
+TEST_F(DragonClipTest, TheFirstLookLoadsTheAtlasAndEachRecordRestartsTheDragonButNotTheLight) {
+    putDragonArt();
+    panel->initRoziviData(look("a"));  // before the build: kept for it
+    build();
+    step(10);  // the dragon atlas loads
+    EXPECT_EQ(dragonName(), "panel_rozivi_a");
+    ASSERT_TRUE(content().lightClip());
+    const auto light = content().lightClip();
+    const auto first = content().dragonClip();
+    panel->initRoziviData(look("a"));
+    EXPECT_NE(content().dragonClip(), first) << "a new record builds the clip anew";
+    panel->initRoziviData(look("b"));
+    EXPECT_EQ(dragonName(), "panel_rozivi_b");
+    EXPECT_EQ(content().lightClip(), light);
+    panel->initRoziviData(look("missing"));
+    EXPECT_FALSE(content().dragonClip()) << "a look without a description shows no dragon";
+    EXPECT_EQ(content().lightClip(), light);
+}
+
+TEST_F(DragonClipTest, ThePetTabHidesTheDragonAndTheLightStays) {
+    putDragonArt();
+    panel->roziviPetTrainIsEnabled(true);
+    panel->initRoziviData(look("a"));
+    build();
+    step(10);
+    panel->show();
+    EXPECT_TRUE(content().dragonClipShown());
+    panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_CAN_ACTIVATE)});
+    EXPECT_FALSE(content().dragonClipShown());
+    EXPECT_TRUE(content().lightClip()->parent());
+    panel->initRoziviData(look("a"));  // the module's training tab
+    EXPECT_TRUE(content().dragonClipShown());
+    panel->hide();
+    EXPECT_FALSE(content().dragonClip()->parent()) << "hidden, the clips stop";
+    EXPECT_FALSE(content().lightClip()->parent());
+    panel->show();
+    EXPECT_TRUE(content().dragonClipShown()) << "and start again when shown";
+}
+
+TEST_F(DragonClipTest, WithoutALookOrWithoutTheAtlasTheScreenRunsWithoutClips) {
+    panel->initRoziviData(look("a"));  // no dragon atlas installed
+    build();
+    step(10);
+    EXPECT_FALSE(content().dragonClip());
+    EXPECT_FALSE(content().lightClip());
+    putDragonArt();
+    panel->initRoziviData(look(""));
+    step(10);
+    EXPECT_FALSE(content().dragonClip()) << "no look, no load";
+    panel->initRoziviData(look("b"));  // a later look tries again
+    step(10);
+    EXPECT_EQ(dragonName(), "panel_rozivi_b");
+    EXPECT_TRUE(content().lightClip());
 }
 
 }  // namespace

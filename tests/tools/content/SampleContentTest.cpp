@@ -212,6 +212,12 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"art_assets/common/logo", "art_assets/common/textures_loading"},
         {"art_assets/common/logo_loop", "art_assets/common/textures_loading"},
         {"art_assets/scenes/ui_bg_main/animations/clouds", "art_assets/scenes/ui_bg_main/textures"},
+        {"ui_assets/multilayer/panel_rozivi_dragon1", "ui_assets/panel/rozivi/ani"},
+        {"ui_assets/multilayer/panel_rozivi_dragon2", "ui_assets/panel/rozivi/ani"},
+        {"ui_assets/multilayer/panel_rozivi_bglight", "ui_assets/panel/rozivi/ani"},
+        {"ui_assets/multilayer/panel_rozivi_common", "ui_assets/panel/rozivi"},
+        {"ui_assets/multilayer/panel_rozivi_crit", "ui_assets/panel/rozivi"},
+        {"ui_assets/multilayer/panel_rozivi_lvup", "ui_assets/panel/rozivi"},
     };
     for (const auto& [movie, folder] : movies) {
         const Folder atlas = atlasFolder(folder);
