@@ -9,6 +9,8 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/MotionXml.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/battlelist/CampaignScreens.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
@@ -86,6 +88,12 @@ protected:
             own.push_back({"circle_bevel_black_grid9_0" + std::to_string(i), 4, 4});
         }
         putAtlas(BattleListContent::FOLDER, "battlelist.png", own);
+        // Five-frame motions for the tiles' flights.
+        const auto motion = std::make_shared<XMLInfo>(parseXml(
+            motionXml("x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"true\""}, {"index=\"4\""}})));
+        auto& motions = UIXmlInfoManager::instance();
+        motions.mapCommonInfo["chapter_fade_in.xml"] = motion;
+        for (int s = 0; s < 4; ++s) motions.mapCommonInfo["chapter_fade_out_" + std::to_string(s) + ".xml"] = motion;
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -99,6 +107,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::instance().mapCommonInfo.clear();
         UserManager::instance().resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
@@ -144,17 +153,24 @@ TEST_F(PanelBattleListTest, TilesFlyInOneAFrameThenTheListTakesOver) {
     build();
     auto& tiles = *content().chapterList();
     EXPECT_TRUE(content().chapterViewShown());
+    EXPECT_EQ(tiles.flyingInTiles(), 0u);
+    for (size_t n = 1; n <= 3; ++n) {
+        step();
+        EXPECT_EQ(tiles.flyingInTiles(), n) << "one tile starts its motion a frame";
+    }
+    // Each landed tile stays still in its slot; the list replaces them when the third has landed.
+    size_t mostStill = 0;
+    for (int i = 0; i < 10 && !tiles.listAttached(); ++i) {
+        step();
+        mostStill = std::max(mostStill, tiles.stillTiles());
+        if (!tiles.listAttached()) {
+            EXPECT_GT(tiles.flyingInTiles() + tiles.stillTiles(), 0u);
+        }
+    }
+    EXPECT_EQ(mostStill, 2u) << "the first two rest before the third lands";
+    ASSERT_TRUE(tiles.listAttached());
     EXPECT_EQ(tiles.stillTiles(), 0u);
-    step();
-    EXPECT_EQ(tiles.stillTiles(), 1u);
-    step();
-    EXPECT_EQ(tiles.stillTiles(), 2u);
-    EXPECT_FALSE(tiles.listAttached()) << "the list waits for the last tile";
-    step();
-    EXPECT_EQ(tiles.stillTiles(), 3u);
-    step();
-    EXPECT_TRUE(tiles.listAttached());
-    EXPECT_EQ(tiles.stillTiles(), 0u);
+    EXPECT_EQ(tiles.flyingInTiles(), 0u);
     step(5);
     auto* locked = dynamic_cast<ChapterItem*>(tiles.list()->itemList().at(2).get());
     ASSERT_TRUE(locked);
@@ -304,6 +320,72 @@ TEST_F(PanelBattleListTest, TheTilesAndTheDetailAreDrawn) {
     bmp = engine->renderer().readBackBuffer();
     EXPECT_FALSE(near(at(bmp, 12, 110 + 2), {255, 32, 32}, 8)) << "the tiles are gone";
     panel->removeFromParent();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelBattleListTest, WhatTheTutorialDrives) {
+    // Before the build the taps it stands in for raise nothing; the chapter switch is kept for the build.
+    panel->guideClickTab(1);
+    panel->guideStarFight();
+    panel->setShowChapter(false);
+    EXPECT_TRUE(names().empty());
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    EXPECT_FALSE(content().chapterViewShown()) << "no chapters while the tutorial enters a chapter itself";
+    panel->showInstanceList({stage("s1", 2), stage("s2", 1)}, "cha01", false);
+    EXPECT_TRUE(content().stageViewShown()) << "the stage view at once, without a hand-over";
+    step(5);
+
+    panel->guideClickTab(1);
+    panel->guideStarFight();
+    EXPECT_EQ(names(), (std::vector<std::string>{IPanelBattleList::EVENT_TAB_HERO_CLICK,
+                                                 IPanelBattleList::EVENT_START_FIGHT_CLICK}));
+    events.got.clear();
+
+    // A disabled elite tab of the stage list still answers, through its cover.
+    auto& list = *content().instanceList();
+    panel->heroIsEnabled(false);
+    EXPECT_TRUE(list.heroCoverShown());
+    panel->heroIsEnabled(true);
+    EXPECT_FALSE(list.heroCoverShown());
+
+    // A changed stage record replaces the shown one of the same id.
+    auto changed = stage("s2", 2);
+    panel->refreshInstanceData(changed);
+    ASSERT_TRUE(list.row(1));
+    EXPECT_EQ(list.row(1)->stage(), changed);
+
+    panel->setStarBonus(std::vector<InstanceStarBonusUiDataPtr>{}, 0);
+    panel->guideShowInstanceBonus();
+    EXPECT_TRUE(content().bonusViewShown()) << "as a tap on the star line";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelBattleListTest, OnlyClaimableStarRewardsGlowBehindTheirMarkers) {
+    build();
+    auto bonus = [](int32_t star, int32_t state) {
+        auto b = std::make_shared<InstanceStarBonusUiData>();
+        b->star = star;
+        b->state = state;
+        return b;
+    };
+    auto& line = *content().starLine();
+    line.starBonus({bonus(5, InstanceStarBonusUiData::INSTANCE_STAR_BONUS_ALREADY_RECEIVE),
+                    bonus(10, InstanceStarBonusUiData::INSTANCE_STAR_BONUS_CAN_RECEIVE),
+                    bonus(15, InstanceStarBonusUiData::INSTANCE_STAR_BONUS_CAN_NOT_RECEIVE)});
+    ASSERT_EQ(line.glows().size(), 1u);
+    EXPECT_EQ(line.glows()[0]->x(), line.segments()[1].marker);
+    EXPECT_TRUE(line.glows()[0]->loop);
+    // Drawn again after the claim: no glow left.
+    line.starBonus({bonus(5, InstanceStarBonusUiData::INSTANCE_STAR_BONUS_ALREADY_RECEIVE),
+                    bonus(10, InstanceStarBonusUiData::INSTANCE_STAR_BONUS_ALREADY_RECEIVE)});
+    EXPECT_TRUE(line.glows().empty());
 }
 
 }  // namespace

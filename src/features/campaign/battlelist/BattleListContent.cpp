@@ -108,7 +108,7 @@ void BattleListContent::build() {
     addChild(starLine_);
     starLine_->setVisible(false);
 
-    if (hasChapters_) attachChapterList();
+    if (hasChapters_ && showChapter_) attachChapterList();
     titles(true, false, false);
 }
 
@@ -146,7 +146,7 @@ void BattleListContent::detachStageView() {
 void BattleListContent::showChapterList(const std::vector<ChapterUiDataPtr>& chapters, bool redraw) {
     chapters_ = chapters;
     hasChapters_ = true;
-    if (!redraw || !built()) return;
+    if (!redraw || !built() || !showChapter_) return;
     starLine_->setVisible(false);
     applyTabRule();
     if (!attached(*this, tabs_)) addChild(tabs_);
@@ -315,6 +315,31 @@ void BattleListContent::refreshEnergy() {
 void BattleListContent::setGuideShowInstanceInfo(int32_t position) {
     guideIndex_ = position;
     if (instList_) instList_->setGuideShowInstanceInfo(position);
+}
+
+void BattleListContent::guideStarFight() {
+    if (info_) info_->guideStarFight();
+}
+
+void BattleListContent::guideClickTab(int32_t tab) {
+    if (built()) onClickTab(tab);
+}
+
+void BattleListContent::setShowChapter(bool show) { showChapter_ = show; }
+
+void BattleListContent::refreshInstanceData(const InstanceUiDataPtr& stage) {
+    if (!stage || stages_.empty()) return;
+    for (auto& s : stages_)
+        if (s && s->id == stage->id) s = stage;
+    if (instList_) instList_->refreshInstanceData(stage);
+}
+
+void BattleListContent::instListCurTab(int32_t tab) {
+    if (instList_) instList_->instListCurTab(tab);
+}
+
+void BattleListContent::heroIsEnabled(bool enabled) {
+    if (instList_) instList_->heroIsEnabled(enabled);
 }
 
 void BattleListContent::show() {

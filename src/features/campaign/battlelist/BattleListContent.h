@@ -51,6 +51,15 @@ public:
     void curTab(int32_t tab);
     void refreshEnergy();
     void setGuideShowInstanceInfo(int32_t position);
+    // Raises the start event as the detail's start button does (once built).
+    void guideStarFight();
+    // Raises the chapter-tab event of that tab as a tap does, without moving the highlight (once built).
+    void guideClickTab(int32_t tab);
+    // While false, the chapter list is neither drawn nor attached, so a stage list shows at once.
+    void setShowChapter(bool show);
+    void refreshInstanceData(const InstanceUiDataPtr& stage);
+    void instListCurTab(int32_t tab);
+    void heroIsEnabled(bool enabled);
     // The back step of the top bar.
     void onBack();
     // A tap on the star line.
@@ -97,6 +106,7 @@ private:
     bool tabsUnlocked_ = true;  // the tutorial may lock them; without one they stay unlocked
     int32_t curTab_ = 0;
     int32_t guideIndex_ = -1;
+    bool showChapter_ = true;
     bool chapterShown_ = false, stageShown_ = false, bonusShown_ = false;
     std::shared_ptr<ChapterListContent> chapterList_;
     std::shared_ptr<InstanceListContent> instList_;

@@ -2,6 +2,9 @@
 
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
+#include "display/anim/MultiLayerAnimation.h"
+#include "display/anim/UIAnimationUtil.h"
+#include "display/anim/UIGpuAnimation.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "features/campaign/battlelist/BattleListContent.h"
@@ -15,6 +18,8 @@ namespace vt {
 namespace {
 constexpr int32_t FRAME_W = 260, FRAME_H = 543;
 constexpr int32_t WINDOW_W = 237;
+constexpr int32_t FADE_IN_W = 304, FADE_IN_H = 520;
+constexpr int32_t FADE_OUT_W = 348, FADE_OUT_H = 515;
 }  // namespace
 
 // --- one tile
@@ -96,14 +101,28 @@ void ChapterListContent::dropList() {
     list_.reset();
 }
 
-void ChapterListContent::showChapterList(const std::vector<ChapterUiDataPtr>& chapters) {
-    for (auto& t : still_) t->dispose();
+void ChapterListContent::clearFlyIn() {
+    flyIn_ = TimerHandle();
+    slot_ = 0;
+    for (auto& f : flying_) {
+        f->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>();
+        f->stop();
+    }
+    flying_.clear();
+    for (auto& t : still_) {
+        removeChild(t);
+        t->dispose();
+    }
     still_.clear();
+}
+
+void ChapterListContent::showChapterList(const std::vector<ChapterUiDataPtr>& chapters) {
+    clearFlyIn();
+    handOver_ = TimerHandle();
     dropList();
     chapters_ = chapters;
     hasChapters_ = true;
     pageStart_ = pageStartOf(chapters_);
-    slot_ = 0;
     std::vector<ListItemDataPtr> cells(chapters_.begin(), chapters_.end());
     list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(cells),
                                         ListItemClass::of<ChapterItem>("battle.ChapterItem"), host_->panel(), host_,
@@ -129,45 +148,73 @@ void ChapterListContent::flyInStep() {
     if (slot_ >= PER_PAGE || pageStart_ + slot_ >= static_cast<int32_t>(chapters_.size())) {
         slot_ = 0;
         flyIn_ = TimerHandle();
+        return;
+    }
+    auto tile = std::make_shared<ChapterItem>();
+    tile->setContent(host_);
+    tile->initData(chapters_[static_cast<size_t>(pageStart_ + slot_)]);
+    tile->setTouchable(false);
+    auto ani = std::make_shared<UIGpuAnimation>(host_, "chapter_fade_in", tile, "chapterNo" + std::to_string(slot_),
+                                                120 + 370 * slot_, 90, FADE_IN_W, FADE_IN_H);
+    ani->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>(this, &ChapterListContent::onTileIn);
+    flying_.push_back(ani);
+    ani->start();
+    ++slot_;
+}
+
+void ChapterListContent::onTileIn(const gpu::DisplayObjectPtr& wrapper) {
+    if (!wrapper || listAttached()) return;
+    std::erase_if(flying_, [&](const auto& a) { return a->target() == wrapper; });
+    const std::string& name = wrapper->name();
+    const int32_t slot = name.size() > 9 ? std::atoi(name.c_str() + 9) : 0;
+    // The motion's wrapper is disposed at its end: a still tile takes the flown tile's place in its slot.
+    const size_t at = static_cast<size_t>(pageStart_ + slot);
+    if (at < chapters_.size()) {
+        auto tile = std::make_shared<ChapterItem>();
+        tile->setContent(host_);
+        tile->initData(chapters_[at]);
+        tile->setX(ChapterItem::WIDTH * slot);
+        tile->setTouchable(false);
+        addChild(tile);
+        still_.push_back(tile);
+    }
+    const int32_t last = std::min<int32_t>(PER_PAGE, static_cast<int32_t>(chapters_.size()) - pageStart_) - 1;
+    if (slot == PER_PAGE - 1 || slot == last) {
         for (auto& t : still_) {
             removeChild(t);
             t->dispose();
         }
         still_.clear();
         if (view_) holder_->addChild(view_);
-        return;
     }
-    auto tile = std::make_shared<ChapterItem>();
-    tile->setContent(host_);
-    tile->initData(chapters_[static_cast<size_t>(pageStart_ + slot_)]);
-    tile->setX(ChapterItem::WIDTH * slot_);
-    tile->setTouchable(false);
-    addChild(tile);
-    still_.push_back(tile);
-    ++slot_;
 }
 
 void ChapterListContent::hide() {
-    flyIn_ = TimerHandle();
-    for (auto& t : still_) {
-        removeChild(t);
-        t->dispose();
-    }
-    still_.clear();
+    clearFlyIn();
     const int32_t page = shownPage();
     dropList();
+    std::vector<UIAnimationUiDataPtr> ary;
     for (int32_t s = 0; s < PER_PAGE; ++s) {
         const size_t at = static_cast<size_t>(PER_PAGE * page + s);
         if (at >= chapters_.size()) break;
         auto tile = std::make_shared<ChapterAniItem>();
         tile->setContent(host_);
         tile->initData(chapters_[at]);
-        tile->setX(170 + ChapterItem::WIDTH * s);
-        tile->setY(258);
         tile->setTouchable(false);
-        addChild(tile);
-        flyingOut_.push_back(tile);
+        ary.push_back(UIAnimationUtil::getAniData("chapter_fade_out_" + std::to_string(s), tile, FADE_OUT_W, FADE_OUT_H,
+                                                  170 + ChapterItem::WIDTH * s, 348));
     }
+    flyingOut_ = ary.size();
+    if (fadeOut_) fadeOut_->dispose();
+    fadeOut_ = UIAnimationUtil::getMultiLayerAni(host_, ary, true, true, true);
+    fadeOut_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* a) {
+        flyingOut_ = 0;
+        if (fadeOut_.get() == a) {
+            auto done = std::move(fadeOut_);
+            done->dispose();
+        }
+    });
+    fadeOut_->start();
     auto wait = std::make_shared<GlobalTimerStruct>();
     wait->byRealTime = false;
     wait->frameInterval = HAND_OVER_FRAMES;
@@ -176,11 +223,6 @@ void ChapterListContent::hide() {
 
 void ChapterListContent::onHandOver() {
     handOver_ = TimerHandle();
-    for (auto& t : flyingOut_) {
-        removeChild(t);
-        t->dispose();
-    }
-    flyingOut_.clear();
     if (aniHide_) aniHide_();
 }
 
@@ -209,12 +251,10 @@ void ChapterListContent::onTap(ListItem* item) {
 }
 
 void ChapterListContent::dispose() {
-    flyIn_ = TimerHandle();
+    clearFlyIn();
     handOver_ = TimerHandle();
-    for (auto& t : still_) t->dispose();
-    for (auto& t : flyingOut_) t->dispose();
-    still_.clear();
-    flyingOut_.clear();
+    if (fadeOut_) fadeOut_->dispose();
+    fadeOut_.reset();
     dropList();
     GpuLayerDisplayBase::dispose();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The chapter tiles of the chapter view: a paged list of four tiles a page, opened on the page of the last
-// open chapter. A drawing flies the opening page's tiles in one frame apart before the list takes over; a
-// chosen chapter flies the shown page's tiles out and hands over to the stage view five frames later.
+// open chapter. A drawing flies the opening page's tiles in one frame apart on their motion ("chapter_fade_in")
+// before the list takes over; a chosen chapter flies the shown page's tiles out ("chapter_fade_out_0".."3") and
+// hands over to the stage view five frames later, while those copies may still be playing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +17,9 @@ namespace vt {
 
 class BattleListContent;
 class ListPanel;
+class MultiLayerAnimation;
 class ScrollPanel;
+class UIGpuAnimation;
 
 // One chapter tile, 280 by 550: frame, picture, name, stars or the lock with its opening level.
 class ChapterItem : public ListItem {
@@ -68,14 +71,17 @@ public:
     bool flyingIn() const { return flyIn_.pending(); }
     bool listAttached() const;
     size_t stillTiles() const { return still_.size(); }
-    size_t flyingOutTiles() const { return flyingOut_.size(); }
+    size_t flyingInTiles() const { return flying_.size(); }
+    size_t flyingOutTiles() const { return flyingOut_; }
     int32_t shownPage() const;
     const std::shared_ptr<ListPanel>& list() const { return list_; }
     const std::shared_ptr<ScrollPanel>& view() const { return view_; }
 
 private:
     void dropList();
+    void clearFlyIn();
     void flyInStep();
+    void onTileIn(const gpu::DisplayObjectPtr& wrapper);
     void onHandOver();
     void onTap(ListItem* item);
 
@@ -88,7 +94,9 @@ private:
     std::shared_ptr<ScrollPanel> view_;
     gpu::SpritePtr holder_ = gpu::Sprite::create();
     std::vector<std::shared_ptr<ChapterItem>> still_;
-    std::vector<std::shared_ptr<ChapterItem>> flyingOut_;
+    std::vector<std::shared_ptr<UIGpuAnimation>> flying_;
+    size_t flyingOut_ = 0;
+    std::shared_ptr<MultiLayerAnimation> fadeOut_;
     std::function<void()> aniHide_;
     TimerHandle flyIn_;
     TimerHandle handOver_;

@@ -4,6 +4,7 @@
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIDummy.h"
 #include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/battlelist/InstanceInfoContent.h"
 #include "features/campaign/storyline/IPanelBattleList.h"
@@ -223,6 +224,24 @@ void InstanceListContent::refreshInstanceData(const InstanceUiDataPtr& stage) {
 void InstanceListContent::instListCurTab(int32_t tab) {
     if (tabs_) tabs_->setCurTab(tab);
 }
+
+void InstanceListContent::heroIsEnabled(bool enabled) {
+    if (!tabs_) return;
+    tabs_->setEnable(IPanelBattleList::TAB_TYPE_HERO, enabled);
+    if (!heroCover_) {
+        heroCover_ = UIDummy::create(host_, true);
+        heroCover_->setX(tabs_->tabWidth);
+        heroCover_->setY(-44);
+        heroCover_->setWidth(tabs_->tabWidth);
+        heroCover_->setHeight(44);
+        heroCover_->registerClickCallback(
+            DummyFn([this](UIDummy*, int32_t, int32_t) { onTab(IPanelBattleList::TAB_TYPE_HERO); }));
+        panelTopLayer()->addChild(heroCover_);
+    }
+    heroCover_->setVisible(!enabled);
+}
+
+bool InstanceListContent::heroCoverShown() const { return heroCover_ && heroCover_->visible(); }
 
 void InstanceListContent::onTab(int32_t tab) {
     const char* name = tab == IPanelBattleList::TAB_TYPE_HERO ? IPanelBattleList::EVENT_INSTANCE_TAB_HERO_CLICK

@@ -18,6 +18,7 @@ class BattleListContent;
 class ListPanel;
 class ScrollPanel;
 class ShareSmallUICard;
+class UIDummy;
 class UITabGroup;
 class UIGrid9Manager;
 
@@ -61,6 +62,9 @@ public:
     void refreshInstanceData(const InstanceUiDataPtr& stage);
     void setGuideShowInstanceInfo(int32_t position) { guideIndex_ = position; }
     void instListCurTab(int32_t tab);
+    // A disabled elite tab is covered by a touch area that answers as the tab would.
+    void heroIsEnabled(bool enabled);
+    bool heroCoverShown() const;
     void hide() override { guideIndex_ = -1; }
     void clearPanel() { guideIndex_ = -1; }
     void dispose() override;
@@ -91,6 +95,7 @@ private:
     std::shared_ptr<ScrollPanel> view_;
     gpu::SpritePtr holder_ = gpu::Sprite::create();
     std::shared_ptr<UITabGroup> tabs_;
+    std::shared_ptr<UIDummy> heroCover_;
     int32_t guideIndex_ = -1;
     int32_t offset_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/text/StringTableManager.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
@@ -81,6 +82,7 @@ void InstanceStarLine::starBonus(const std::vector<InstanceStarBonusUiDataPtr>& 
     drawing_ = std::make_shared<GpuLayerDisplayBase>();
     fill_.clear();
     numbers_.clear();
+    glows_.clear();
     drawing_->addUIGrid3(host_, {.texture = "blue_bottom_grid9_0", .width = 405, .height = 30, .x = 20, .y = BAR_Y - 2});
     segments_ = layout(thresholds_);
     for (size_t i = 0; i < segments_.size(); ++i) {
@@ -95,6 +97,18 @@ void InstanceStarLine::starBonus(const std::vector<InstanceStarBonusUiDataPtr>& 
             f->setVisible(false);
         }
         fill_.push_back(f);
+        if (b && b->state == InstanceStarBonusUiData::INSTANCE_STAR_BONUS_CAN_RECEIVE) {
+            // A claimable reward glows behind its marker, looping while the line is shown.
+            auto glow = MultiLayerMc::createFromXmlInfo(UIXmlInfoManager::instance().readCommonInfoMulti(GLOW),
+                                                        host_->mapPanelToAtlas());
+            glow->loop = true;
+            glow->setTouchable(false);
+            glow->setName(GLOW);
+            glow->setX(s.marker);
+            glow->setY(BAR_Y - 30);
+            drawing_->panelBottomLayer()->addChild(glow);
+            glows_.push_back(glow);
+        }
         if (b && b->bonus && !b->bonus->empty()) {
             auto c = ShareSmallUICard::create();
             c->initNumRewardUiData(b->bonus->front(), host_, false, false, std::nullopt, false);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "display/anim/MultiLayerMc.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/campaign/storyline/StorylineUiData.h"
 #include "widgets/scroll/ListItem.h"
@@ -26,6 +27,7 @@ class InstanceStarLine : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t START_X = 40;
     static constexpr int32_t FULL_WIDTH = 360;
+    static constexpr const char* GLOW = "panel_battlelist_starbonus";
 
     static std::shared_ptr<InstanceStarLine> create(BattleListContent* host);
     explicit InstanceStarLine(BattleListContent* host) : host_(host) {}
@@ -50,6 +52,8 @@ public:
     // The fill widths shown (0 for a hidden fill).
     std::vector<int32_t> shownFills() const;
     bool tapAreaOn() const;
+    // The glowing markers of claimable rewards.
+    const std::vector<MultiLayerMcPtr>& glows() const { return glows_; }
 
 private:
     void build();
@@ -62,6 +66,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> drawing_;
     std::vector<std::shared_ptr<UIGrid3Manager>> fill_;
     std::vector<std::shared_ptr<UITextField>> numbers_;
+    std::vector<MultiLayerMcPtr> glows_;
     std::shared_ptr<UIDummy> tap_;
 };
 

@@ -42,5 +42,14 @@ void PanelBattleList::quickBattleItemNum(int32_t n) { content_->quickBattleItemN
 void PanelBattleList::showTabVisible(bool v) { content_->showTabVisible(v); }
 void PanelBattleList::curTab(int32_t t) { content_->curTab(t); }
 void PanelBattleList::refreshEnergy() { content_->refreshEnergy(); }
+void PanelBattleList::setGuideShowInstanceInfo(int32_t p) { content_->setGuideShowInstanceInfo(p); }
+void PanelBattleList::guideShowInstanceBonus() { content_->onClickStarLine(); }
+void PanelBattleList::guideStarFight() { content_->guideStarFight(); }
+void PanelBattleList::guideTabOpen(bool open) { content_->guideTabOpen(open); }
+void PanelBattleList::guideClickTab(int32_t tab) { content_->guideClickTab(tab); }
+void PanelBattleList::setShowChapter(bool show) { content_->setShowChapter(show); }
+void PanelBattleList::refreshInstanceData(const InstanceUiDataPtr& s) { content_->refreshInstanceData(s); }
+void PanelBattleList::instListCurTab(int32_t tab) { content_->instListCurTab(tab); }
+void PanelBattleList::heroIsEnabled(bool enabled) { content_->heroIsEnabled(enabled); }
 
 }  // namespace vt

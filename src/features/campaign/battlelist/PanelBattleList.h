@@ -34,6 +34,17 @@ public:
     void curTab(int32_t tab) override;
     void refreshEnergy() override;
 
+    // What the tutorial drives, and the stage list's own setters.
+    void setGuideShowInstanceInfo(int32_t position);
+    void guideShowInstanceBonus();
+    void guideStarFight();
+    void guideTabOpen(bool open);
+    void guideClickTab(int32_t tab);
+    void setShowChapter(bool show);
+    void refreshInstanceData(const InstanceUiDataPtr& stage);
+    void instListCurTab(int32_t tab);
+    void heroIsEnabled(bool enabled);
+
     const std::shared_ptr<BattleListContent>& listContent() const { return content_; }
 
 private:
