@@ -39,9 +39,16 @@ BattleUnitView::BattleUnitView(std::weak_ptr<BattleScene> scene, TextureMapPtr m
     hpBar_->setTouchable(false);
     hpBar_->setVisible(false);
     for (const auto& layer : {shadow_, background_, foreground_, sparks_}) layer->setTouchable(false);
+    sparks_->addEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener(this, &BattleUnitView::onSparksOffStage));
+}
+
+void BattleUnitView::onSparksOffStage(gpu::Event&) {
+    // A unit leaving the display tree drops its sparks; one only moved between layers keeps them.
+    if (!blockAddRemove_) sparks_->removeChildren(0, -1, true);
 }
 
 BattleUnitView::~BattleUnitView() {
+    sparks_->removeEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener(this, &BattleUnitView::onSparksOffStage));
     dispose();
     takeOffDisplay(true);
     sparks_->removeChildren(0, -1, true);
@@ -211,12 +218,23 @@ bool BattleUnitView::playFrameClip(const std::string& code, bool loop) {
         setFigure(clipLayer_);
     }
     if (!clipLayer_->parent()) u->addChildAt(clipLayer_, u->getChildIndex(foreground_.get()));
-    if (currentMc_ && currentMc_ != mc && currentMc_->parent()) currentMc_->removeFromParent();
+    if (currentMc_ && currentMc_ != mc) takeOffClip(currentMc_);
     currentMc_ = mc;
     if (mc->parent()) mc->removeFromParent();  // a replay starts from the first frame
     clipLayer_->addChild(mc);
+    // The shadow stays on the ground while the kick bounce lifts the figure: its motion runs with the clip.
+    if (mc->shadow) {
+        mc->shadow->setScaleX(unitScale());
+        mc->shadow->setScaleY(unitScale());
+        shadow_->addChild(mc->shadow);
+    }
     if (frozen_) mc->pause();
     return true;
+}
+
+void BattleUnitView::takeOffClip(const std::shared_ptr<ActionMc>& mc) {
+    if (mc->parent()) mc->removeFromParent();
+    if (mc->shadow && mc->shadow->parent()) mc->shadow->removeFromParent();
 }
 
 bool BattleUnitView::playAction(const std::string& code, bool loop) {
@@ -256,7 +274,7 @@ void BattleUnitView::stopActionSound(int32_t delayMs) {
 void BattleUnitView::removeCurrAction(const std::string& code) {
     stopActionSound(100);
     if (currentMc_) {
-        if (currentMc_->parent()) currentMc_->removeFromParent();
+        takeOffClip(currentMc_);
         currentMc_ = nullptr;
     }
     if (agent_ && agent_->armature() && agent_->armature()->currentAnimation() == code) agent_->armature()->stop();
@@ -551,6 +569,8 @@ void BattleUnitView::playTargetShake() {
 void BattleUnitView::freeze() {
     frozen_ = true;
     if (agent_) agent_->pause();
+    // A frame clip pauses its own sound; a skeletal figure's is paused here.
+    if (agent_ && !soundFile_.empty()) SoundManager::instance().pauseFilename(soundFile_);
     if (currentMc_) currentMc_->pause();
     for (auto* s : {&attackerShake_, &targetShake_})
         if (*s) (*s)->pause();
@@ -574,6 +594,7 @@ void BattleUnitView::freeze() {
 void BattleUnitView::defreeze() {
     frozen_ = false;
     if (agent_) agent_->resume();
+    if (agent_ && !soundFile_.empty()) SoundManager::instance().resumeFilename(soundFile_);
     if (currentMc_) currentMc_->resume();
     for (auto* s : {&attackerShake_, &targetShake_})
         if (*s) (*s)->resume();

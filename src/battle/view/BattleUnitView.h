@@ -173,6 +173,8 @@ private:
                                                   double transX = 0, double transY = 0, double speed = 0);
     bool playFrameClip(const std::string& code, bool loop);
     void stopActionSound(int32_t delayMs);
+    void takeOffClip(const std::shared_ptr<ActionMc>& mc);
+    void onSparksOffStage(gpu::Event&);
     void startScreenShake(const std::shared_ptr<InfoEffect>& info, int32_t delay);
     // A caster clip ending with its action: moved to the scene's top when kept after it, else released.
     void endCasterEffect(std::shared_ptr<ActionEffectSkill>& slot);

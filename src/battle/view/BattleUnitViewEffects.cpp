@@ -78,8 +78,8 @@ std::shared_ptr<ActionEffectSkill> BattleUnitView::makeEffect(const std::string&
 void BattleUnitView::releaseEffect(const std::shared_ptr<ActionEffectSkill>& e) {
     if (!e) return;
     if (e->parent()) e->removeFromParent();
-    // Released on the next frame: the clip may be inside its own finish call.
-    GlobalTimer::instance().addDelayedCallback(TimerFn([e] { e->dispose(); }), 1);
+    // The clip and its flight hold each other until disposed; both stand a dispose from their own finish call.
+    e->dispose();
 }
 
 bool BattleUnitView::startCasterEffects(const std::string& act, const std::string& group) {

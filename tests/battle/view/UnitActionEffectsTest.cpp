@@ -90,6 +90,7 @@ protected:
             roots->putInstall(folder + "/resource.xml",
                               "<Resource><Layer xml=\"body.xml\"><Image name=\"img\" x=\"0\" y=\"0\"/></Layer></Resource>");
             roots->putInstall(folder + "/body.xml", test::layerMotion("img", a.frames - 1));
+            roots->putInstall(folder + "/shadow.xml", test::layerMotion("img", 1));
         }
         roots->putInstall(base + "/actions/action.xml", list + "</Actions>");
         for (const auto& [code, name, frames] : std::vector<std::tuple<std::string, std::string, int>>{
@@ -327,7 +328,8 @@ TEST_F(UnitActionEffectsTest, FreezeHoldsTheFigureEffectsAndShakesAndEndsATimeSl
     step(3);
     EXPECT_DOUBLE_EQ(fps, 10);
     auto clip = v.currentClip();
-    const int32_t at = clip->currFrame();
+    auto body = clip->layers().back();  // the figure's own layer (the shadow's is shorter)
+    const int32_t at = body->currFrame();
     v.playAttackerShake();
     const double shakeX = v.figure()->x();
     u->freezeActionAndEffect();
@@ -335,11 +337,11 @@ TEST_F(UnitActionEffectsTest, FreezeHoldsTheFigureEffectsAndShakesAndEndsATimeSl
     EXPECT_FALSE(v.timeSlowing());
     EXPECT_FALSE(ScreenEffectFlags::isTimeSlowed);
     step(3);
-    EXPECT_EQ(clip->currFrame(), at);
+    EXPECT_EQ(body->currFrame(), at);
     EXPECT_DOUBLE_EQ(v.figure()->x(), shakeX) << "the attacker shake is held too";
     u->defreezeActionAndEffect();
     step(2);
-    EXPECT_NE(clip->currFrame(), at);
+    EXPECT_NE(body->currFrame(), at);
     EXPECT_NE(v.figure()->x(), shakeX);
     EXPECT_DOUBLE_EQ(fps, 30) << "the slow motion does not come back";
 }
@@ -354,4 +356,24 @@ TEST_F(UnitActionEffectsTest, TheKickBounceLiftsTheFigureAndItsEffectsButNotTheS
     EXPECT_DOUBLE_EQ(v.background()->y(), -12);
     EXPECT_DOUBLE_EQ(v.sparkLayer()->y(), -12);
     EXPECT_DOUBLE_EQ(v.shadowLayer()->y(), 0);
+    auto clip = v.currentClip();
+    ASSERT_TRUE(clip->shadow);
+    EXPECT_EQ(clip->shadow->parent(), v.shadowLayer().get()) << "the frame clip's shadow stays on the ground";
+    u->playAction("13");
+    EXPECT_EQ(clip->shadow->parent(), nullptr) << "and goes with its action";
+    EXPECT_EQ(v.currentClip()->shadow->parent(), v.shadowLayer().get());
+}
+
+TEST_F(UnitActionEffectsTest, SparksGoWhenTheUnitLeavesTheDisplayButNotWhenItOnlyMovesLayers) {
+    auto u = unit();
+    auto& v = viewOf(*u);
+    auto spark = gpu::Sprite::create();
+    v.sparkLayer()->addChild(spark);
+    u->setBlockAddRemove(true);
+    scene->topMostLayer()->addChild(u);
+    scene->unitLayer()->addChild(u);
+    u->setBlockAddRemove(false);
+    EXPECT_EQ(spark->parent(), v.sparkLayer().get());
+    scene->unitLayer()->removeChild(u.get());
+    EXPECT_EQ(v.sparkLayer()->numChildren(), 0);
 }
