@@ -24,6 +24,10 @@
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
 #include "battle/view/panel/PanelBattle.h"
+#include "battle/view/panel/BattleBottom.h"
+#include "battle/view/panel/BattleContent.h"
+#include "battle/view/panel/BattleHero.h"
+#include "battle/view/result/FightResultContent.h"
 #include "battle/view/result/PanelFightResult.h"
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
@@ -31,6 +35,8 @@
 #include "features/home/Background.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeMoney.h"
+#include "features/home/ui/HomeUserBorder.h"
 #include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/PanelHome.h"
 #include "widgets/scroll/ListPanel.h"
@@ -257,6 +263,206 @@ protected:
         return std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
     }
     bool onPanel(const std::string& id) { return UIMain::instance()->newPanelID() == std::optional<std::string>(id); }
+    template <class T>
+    static std::shared_ptr<T> panel(const std::string& id) {
+        return std::dynamic_pointer_cast<T>(UIMain::instance()->cachedPanel(id));
+    }
+
+    // A client as a fresh start of the program finds it: the singletons an earlier run left behind are reset.
+    void freshClient() {
+        test::resetRoadAfterRun();
+        clock = runtime::Clock::installManual();
+        test::resetRoadBeforeRun();
+        UserManager::instance().resetForTests();
+        UIMain::resetForTests();
+        NetMessageHelper::resetForTests();
+        TCPLink::resetSharedForTests();
+        installShell();
+        sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
+    }
+
+    // --- the road's steps, each up to the screen it leads to (call them inside ASSERT_NO_FATAL_FAILURE)
+
+    // Start-up to the cover, with the zone pointed here.
+    void reachCover(Program& p) {
+        ASSERT_TRUE(until(p, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
+        pointTheZoneHere();
+        cover = LoginModule::instance()->cover();
+        ASSERT_TRUE(cover);
+        ASSERT_TRUE(until(p, [&] { return cover->coverContent()->state() == CoverContent::State::Buttons; }));
+        frames(p, 30);
+    }
+    // The guest button of the cover's login block (the local platform logs in with its device id), then the tap
+    // on the cover that logs into the zone.
+    void loginAsGuest(Program& p) {
+        auto block = cover->coverContent()->buttonsBlock();
+        ASSERT_TRUE(block && block->numChildren() >= 2);
+        tap(p, *block->getChildAt(block->numChildren() - 1));
+        ASSERT_TRUE(until(p, [] { return LoginModule::instance()->loginMsg != nullptr; }));
+        ASSERT_TRUE(until(p, [&] { return cover->coverContent()->state() == CoverContent::State::Account; }));
+        frames(p, 30);
+        tapAt(p, W / 2.0, H / 2.0);
+    }
+    // A new account gets the create-player screen, whose form opens with a drawn name.
+    void reachCreatePlayer(Program& p) {
+        ASSERT_TRUE(until(p, [&] { return onPanel(PanelCreateUser::ID); }));
+        create = panel<PanelCreateUser>(PanelCreateUser::ID);
+        ASSERT_TRUE(create);
+        ASSERT_TRUE(until(p, [&] { return create->createContent()->formReady(); }));
+        frames(p, 5);
+        ASSERT_FALSE(create->createContent()->field()->text().empty());
+    }
+    // Confirm sends the drawn name; home comes with its town.
+    void createPlayer(Program& p) {
+        auto confirm = std::dynamic_pointer_cast<UISimpleButton>(create->createContent()->openingMovie()->confirmButton);
+        ASSERT_TRUE(confirm);
+        tap(p, *confirm->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return UserManager::instance().user != nullptr && home() && onPanel(PanelHome::ID); }))
+            << "no home after the create-player screen";
+        playerId = UserManager::instance().user->id;
+        account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());
+        ASSERT_TRUE(account && account->user) << "the server kept no player";
+        ASSERT_TRUE(until(p, [&] { return home()->homeContent()->homeScene() != nullptr; }));
+        frames(p, 60);
+    }
+    std::shared_ptr<PanelBattleList> battleList() { return panel<PanelBattleList>(PanelBattleList::ID); }
+    // The battle building of the town opens the battle list on the chapter tiles.
+    void openBattleList(Program& p) {
+        auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::BATTLE);
+        ASSERT_TRUE(building);
+        tap(p, *building);
+        ASSERT_TRUE(until(p, [&] {
+            auto b = battleList();
+            return b && onPanel(PanelBattleList::ID) && b->listContent() && b->listContent()->built() &&
+                   b->listContent()->chapterViewShown() && !b->listContent()->chapterList()->flyingIn() &&
+                   b->listContent()->chapterList()->listAttached();
+        })) << "no chapter tiles after the battle building";
+        frames(p, 20);
+    }
+    // Chapter 1's tile hands over to its stages, with stage 1's detail.
+    void openChapterOne(Program& p) {
+        auto& content = *battleList()->listContent();
+        const auto& tiles = content.chapterList()->list()->itemList();
+        ASSERT_FALSE(tiles.empty());
+        tapWidget(p, *tiles.front());
+        ASSERT_TRUE(until(p, [&] { return content.stageViewShown() && content.instanceInfo()->shown(); }))
+            << "no stage view after chapter 1's tile";
+        frames(p, 20);
+        EXPECT_EQ(content.instanceInfo()->shown()->index, 1);
+    }
+    std::shared_ptr<PanelTactical> tactical() { return panel<PanelTactical>(PanelTactical::ID); }
+    // The stage's fight button opens the formation screen.
+    void openFormation(Program& p) {
+        auto start = battleList()->listContent()->instanceInfo()->startButton();
+        ASSERT_TRUE(start && start->visible());
+        tap(p, *start->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
+        frames(p, 30);
+    }
+    // Every hero card in turn goes to the next free lead slot (the captain's first); the start button sends the
+    // formation and the fight begins.
+    void startWithEveryHero(Program& p) {
+        auto info = tactical()->tacticalContent()->infoBlock();
+        ASSERT_TRUE(info && info->heroListView());
+        const auto cards = info->heroListView()->itemList();
+        ASSERT_EQ(cards.size(), 3u) << "the new player does not own the three starter heroes";
+        for (const auto& card : cards) {
+            tap(p, *card->panelBottomLayer());
+            frames(p, 10);
+        }
+        ASSERT_TRUE(info->commonArea() && info->commonArea()->starBtn());
+        tap(p, *info->commonArea()->starBtn()->skinLayer());
+        auto fm = FightModule::instance();
+        ASSERT_TRUE(until(p, [&] { return fm->isFighting(); }, 600)) << "no battle after the formation's start";
+        EXPECT_EQ(fm->allies().size(), 3u) << "not every hero went into the formation";
+    }
+    std::shared_ptr<PanelBattle> battlePanel() { return panel<PanelBattle>(PanelBattle::ID); }
+    void reachBattleScreen(Program& p) {
+        ASSERT_TRUE(until(p, [&] { return battlePanel() && onPanel(PanelBattle::ID); }, 900)) << "no battle screen";
+    }
+    // One leader skill by hand: the skill button of a hero card that shows it ready, tapped where it stands. The
+    // battle's log names each leader skill it starts.
+    void useLeaderSkill(Program& p, const test::LogCapture& log) {
+        auto bottom = battlePanel()->battleContent()->bottom();
+        ASSERT_TRUE(bottom);
+        BattleHero* card = nullptr;
+        ASSERT_TRUE(until(p, [&] {
+            for (const auto& c : bottom->cards())
+                if (c->skillAreaOn() && c->uiData() && c->uiData()->hero) card = c.get();
+            return card != nullptr;
+        }, 300)) << "no hero card showed its leader skill ready";
+        const std::string heroId = card->uiData()->hero->id;
+        const auto started = [&] {
+            for (const auto& l : log.lines)
+                if (l.find(heroId) != std::string::npos && l.find("释放了大招") != std::string::npos) return true;
+            return false;
+        };
+        ASSERT_FALSE(started());
+        tap(p, *card->skillArea());
+        ASSERT_TRUE(until(p, started, 60)) << "the tap on " << heroId << "'s skill button started no leader skill";
+    }
+    std::shared_ptr<PanelFightResult> result() { return panel<PanelFightResult>(PanelFightResult::ID); }
+    // The battle runs to its result screen, which shows the win.
+    void winToResult(Program& p) {
+        ASSERT_TRUE(until(p, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
+            << "the battle never ended on its result screen";
+        frames(p, 90);
+        EXPECT_TRUE(result()->resultContent()->isWin()) << "the starter heroes lost chapter 1 stage 1";
+        EXPECT_FALSE(FightModule::instance()->lastFightTimeout());
+    }
+    // The result screen's home button in its top bar leads back home.
+    void backHome(Program& p) {
+        auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
+        ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK_HOME)) << "no home button on the result screen";
+        tap(p, *top->topContent()->button(TopContent::BACK_HOME)->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }))
+            << "no home after the result screen";
+        frames(p, 60);
+    }
+
+    // --- what the server holds
+
+    // The player's amounts a story fight changes.
+    struct Holdings {
+        double money = 0, exp = 0;
+        int32_t level = 0, energy = 0, items = 0, stars = 0;
+    };
+    static constexpr const char* REWARD_ITEM = "i001";  // stage 1's item reward
+    Holdings onServer() const {
+        Holdings h;
+        const auto& u = *account->user;
+        h.money = u.money, h.exp = u.exp, h.level = u.level, h.energy = u.energy;
+        if (auto t = u.materials.find("601"); t != u.materials.end())
+            if (auto it = t->second.find(REWARD_ITEM); it != t->second.end()) h.items = it->second;
+        if (u.storylineList)
+            for (const auto& s : *u.storylineList)
+                if (s && s->chapterId == "cha01" && s->instId == "ins01_01") h.stars = s->star;
+        return h;
+    }
+    static Holdings onClient() {
+        Holdings h;
+        auto& u = *UserManager::instance().user;
+        h.money = u.money(), h.exp = u.exp, h.level = u.level, h.energy = u.energy();
+        h.items = u.readMaterials(601).getAmount(REWARD_ITEM);
+        return h;
+    }
+    // The stage was settled once: its stars kept, its energy charged, its rewards granted; and the client's
+    // record shows the same amounts as the server's.
+    void expectSettledOnce(const Holdings& before) {
+        const Holdings after = onServer();
+        EXPECT_GE(after.stars, 1) << "the server kept no stars for stage 1";
+        EXPECT_EQ(after.energy, before.energy - 6) << "stage 1's 6 energy were not charged once";
+        EXPECT_EQ(after.money, before.money + 120) << "stage 1's 120 money were not granted once";
+        EXPECT_EQ(after.items, before.items + 1) << "stage 1's item was not granted once";
+        EXPECT_TRUE(after.level > before.level || after.exp == before.exp + 25)
+            << "stage 1's 25 exp were not granted once";
+        const Holdings client = onClient();
+        EXPECT_EQ(client.money, after.money);
+        EXPECT_EQ(client.exp, after.exp);
+        EXPECT_EQ(client.level, after.level);
+        EXPECT_EQ(client.energy, after.energy);
+        EXPECT_EQ(client.items, after.items);
+    }
 
     test::TempRoots roots;  // the storage folder (the install folder is the generated one)
     std::shared_ptr<runtime::ManualClock> clock;
@@ -264,181 +470,95 @@ protected:
     std::string zoneData;
     std::vector<std::string> serverLog;
     std::unique_ptr<zone::ZoneServer> server;
+    std::shared_ptr<PanelCover> cover;
+    std::shared_ptr<PanelCreateUser> create;
+    std::string playerId;
+    zone::ZoneAccountPtr account;
 };
 
-TEST_F(PlayableRoadTest, AGuestCreatesAPlayerAndReachesHome) {
+TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithItsRewards) {
     test::LogCapture log;
     runtime::Folders::setInstallDir(VT_ASSETS_DIR);
     installShell();
     sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
-    std::string playerId;
     {
         Program program(options());
-        ASSERT_TRUE(until(program, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
-        pointTheZoneHere();
-        frames(program, 60);
-        auto cover = LoginModule::instance()->cover();
-        ASSERT_TRUE(cover);
+        ASSERT_NO_FATAL_FAILURE(reachCover(program));
         const auto coverShot = shot(program, "road-1-cover");
         expectDrawn(coverShot, "the cover");
 
-        // The guest button of the cover's login block: the local platform logs in with its device id.
-        auto block = cover->coverContent()->buttonsBlock();
-        ASSERT_TRUE(block && block->numChildren() >= 2);
-        tap(program, *block->getChildAt(block->numChildren() - 1));
-        ASSERT_TRUE(until(program, [] { return LoginModule::instance()->loginMsg != nullptr; }));
-        // The tap on the cover logs into the zone: a new account gets the create-player screen.
-        ASSERT_TRUE(until(program, [&] { return cover->coverContent()->state() == CoverContent::State::Account; }));
-        frames(program, 30);
-        tapAt(program, W / 2.0, H / 2.0);
-        ASSERT_TRUE(until(program, [&] { return onPanel(PanelCreateUser::ID); }));
-        auto create = std::dynamic_pointer_cast<PanelCreateUser>(UIMain::instance()->cachedPanel(PanelCreateUser::ID));
-        ASSERT_TRUE(create);
-        ASSERT_TRUE(until(program, [&] { return create->createContent()->formReady(); }));
-        frames(program, 5);
+        ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+        ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
         const auto createShot = shot(program, "road-2-create-player");
         expectDrawn(createShot, "the create-player screen");
         EXPECT_GT(difference(coverShot, createShot), 0.2);
 
-        // The form opens with a drawn name; confirm sends it.
-        ASSERT_FALSE(create->createContent()->field()->text().empty());
-        auto confirm = std::dynamic_pointer_cast<UISimpleButton>(create->createContent()->openingMovie()->confirmButton);
-        ASSERT_TRUE(confirm);
-        tap(program, *confirm->skinLayer());
-        ASSERT_TRUE(until(program, [&] { return UserManager::instance().user != nullptr && home() && onPanel(PanelHome::ID); }))
-            << "no home after the create-player screen";
-        playerId = UserManager::instance().user->id;
-        ASSERT_TRUE(until(program, [&] { return home()->homeContent()->homeScene() != nullptr; }));
-        frames(program, 60);
+        ASSERT_NO_FATAL_FAILURE(createPlayer(program));
         const auto homeShot = shot(program, "road-3-home");
         expectDrawn(homeShot, "home");
         EXPECT_GT(difference(createShot, homeShot), 0.2);
 
-        // The battle building of the town opens the battle list on the chapter tiles.
-        auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::BATTLE);
-        ASSERT_TRUE(building);
-        tap(program, *building);
-        auto battleList = [] {
-            return std::dynamic_pointer_cast<PanelBattleList>(UIMain::instance()->cachedPanel(PanelBattleList::ID));
-        };
-        ASSERT_TRUE(until(program, [&] {
-            auto b = battleList();
-            return b && onPanel(PanelBattleList::ID) && b->listContent() && b->listContent()->built() &&
-                   b->listContent()->chapterViewShown() && !b->listContent()->chapterList()->flyingIn() &&
-                   b->listContent()->chapterList()->listAttached();
-        })) << "no chapter tiles after the battle building";
-        frames(program, 20);
-        auto& content = *battleList()->listContent();
+        ASSERT_NO_FATAL_FAILURE(openBattleList(program));
         const auto listShot = shot(program, "road-4-battle-list");
         expectDrawn(listShot, "the battle list");
         EXPECT_GT(difference(homeShot, listShot), 0.2);
 
-        // Chapter 1's tile hands over to its stages, with stage 1's detail.
-        const auto& tiles = content.chapterList()->list()->itemList();
-        ASSERT_FALSE(tiles.empty());
-        tapWidget(program, *tiles.front());
-        ASSERT_TRUE(until(program, [&] { return content.stageViewShown() && content.instanceInfo()->shown(); }))
-            << "no stage view after chapter 1's tile";
-        frames(program, 20);
-        EXPECT_EQ(content.instanceInfo()->shown()->index, 1);
+        ASSERT_NO_FATAL_FAILURE(openChapterOne(program));
         const auto detailShot = shot(program, "road-5-stage-detail");
         expectDrawn(detailShot, "the stage detail");
         EXPECT_GT(difference(listShot, detailShot), 0.1);
 
-        // The fight button opens the formation screen.
-        auto start = content.instanceInfo()->startButton();
-        ASSERT_TRUE(start && start->visible());
-        tap(program, *start->skinLayer());
-        auto tactical = [] {
-            return std::dynamic_pointer_cast<PanelTactical>(UIMain::instance()->cachedPanel(PanelTactical::ID));
-        };
-        ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
-        frames(program, 30);
+        ASSERT_NO_FATAL_FAILURE(openFormation(program));
         const auto formationShot = shot(program, "road-6-formation");
         expectDrawn(formationShot, "the formation screen");
 
-        // The first hero card goes to the captain's slot; the start button sends the formation and fights.
-        auto info = tactical()->tacticalContent()->infoBlock();
-        ASSERT_TRUE(info && info->heroListView());
-        const auto& cards = info->heroListView()->itemList();
-        ASSERT_FALSE(cards.empty()) << "the new player owns no hero";
-        tap(program, *cards.front()->panelBottomLayer());
-        frames(program, 20);
-        ASSERT_TRUE(info->commonArea() && info->commonArea()->starBtn());
-        tap(program, *info->commonArea()->starBtn()->skinLayer());
-        auto fm = FightModule::instance();
-        ASSERT_TRUE(until(program, [&] { return fm->isFighting(); }, 600)) << "no battle after the formation's start";
+        const Holdings before = onServer();
+        ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
         // The stage is built behind the loading screen once it has covered the view: its picture shows.
+        auto fm = FightModule::instance();
         ASSERT_TRUE(until(program, [&] { return fm->battleStg != nullptr; }, 600)) << "no stage behind the loading screen";
         const auto loadingShot = shot(program, "road-7-battle-loading");
         expectDrawn(loadingShot, "the battle's loading screen");
         EXPECT_GT(difference(formationShot, loadingShot), 0.2);
-        auto battlePanel = [] {
-            return std::dynamic_pointer_cast<PanelBattle>(UIMain::instance()->cachedPanel(PanelBattle::ID));
-        };
-        ASSERT_TRUE(until(program, [&] { return battlePanel() && onPanel(PanelBattle::ID); }, 900)) << "no battle screen";
+        ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
         frames(program, 90);
         const auto battleShot = shot(program, "road-8-battle");
         expectDrawn(battleShot, "the battle");
         EXPECT_GT(difference(formationShot, battleShot), 0.2);
         expectBattleScene(program, homeShot, battleShot);
 
-        // The battle runs to its result screen.
-        auto result = [] {
-            return std::dynamic_pointer_cast<PanelFightResult>(UIMain::instance()->cachedPanel(PanelFightResult::ID));
-        };
-        ASSERT_TRUE(until(program, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
-            << "the battle never ended on its result screen";
-        frames(program, 90);
+        ASSERT_NO_FATAL_FAILURE(useLeaderSkill(program, log));
+        ASSERT_NO_FATAL_FAILURE(winToResult(program));
         const auto resultShot = shot(program, "road-9-result");
         expectDrawn(resultShot, "the result screen");
 
-        // The result screen's home button in its top bar leads back home.
-        auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
-        ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK_HOME)) << "no home button on the result screen";
-        tap(program, *top->topContent()->button(TopContent::BACK_HOME)->skinLayer());
-        ASSERT_TRUE(until(program, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }))
-            << "no home after the result screen";
-        frames(program, 60);
+        ASSERT_NO_FATAL_FAILURE(backHome(program));
         const auto homeAfterShot = shot(program, "road-10-home-after");
         expectHomeAfterBattle(homeShot, homeAfterShot);
+        expectSettledOnce(before);
+        // The top bar shows the amounts the fight brought.
+        const auto& town = *home()->homeContent();
+        ASSERT_TRUE(town.moneyWidget() && town.moneyWidget()->amountText());
+        EXPECT_EQ(town.moneyWidget()->amountText()->text().value_or(""), std::to_string(int64_t(onServer().money)));
+        ASSERT_TRUE(town.border() && town.border()->energyText());
+        const std::string energy = town.border()->energyText()->text().value_or("");
+        EXPECT_EQ(energy.rfind(std::to_string(onServer().energy), 0), 0u) << energy;
     }
-    // The server keeps the player it made.
-    auto account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());
-    ASSERT_TRUE(account);
-    EXPECT_FALSE(playerId.empty());
 
     // A second run of the client on the same storage folder logs in to the same player.
-    test::resetRoadAfterRun();
-    clock = runtime::Clock::installManual();
-    test::resetRoadBeforeRun();
-    UserManager::instance().resetForTests();
-    UIMain::resetForTests();
-    NetMessageHelper::resetForTests();
-    TCPLink::resetSharedForTests();
-    installShell();
-    sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
+    freshClient();
     {
         Program again(options());
-        ASSERT_TRUE(until(again, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
-        pointTheZoneHere();
-        auto cover = LoginModule::instance()->cover();
-        ASSERT_TRUE(cover);
+        ASSERT_NO_FATAL_FAILURE(reachCover(again));
         // The guest button again: the device id kept in the storage folder makes it the same guest.
-        ASSERT_TRUE(until(again, [&] { return cover->coverContent()->state() == CoverContent::State::Buttons; }));
-        frames(again, 30);
-        auto block = cover->coverContent()->buttonsBlock();
-        ASSERT_TRUE(block && block->numChildren() >= 2);
-        tap(again, *block->getChildAt(block->numChildren() - 1));
-        ASSERT_TRUE(until(again, [&] { return cover->coverContent()->state() == CoverContent::State::Account; }));
-        frames(again, 30);
-        tapAt(again, W / 2.0, H / 2.0);
+        ASSERT_NO_FATAL_FAILURE(loginAsGuest(again));
         if (!until(again, [&] { return UserManager::instance().user != nullptr && onPanel(PanelHome::ID); })) {
             for (size_t i = log.lines.size() > 40 ? log.lines.size() - 40 : 0; i < log.lines.size(); ++i) std::cerr << log.lines[i] << "\n";
             for (auto& l : serverLog) std::cerr << "zone: " << l << "\n";
             FAIL() << "the second run did not reach home";
         }
         EXPECT_EQ(UserManager::instance().user->id, playerId);
+        EXPECT_EQ(onClient().money, onServer().money);
     }
 }
 

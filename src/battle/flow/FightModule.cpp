@@ -335,6 +335,9 @@ void FightModule::showPanel(bool needInit) {
             if (battleStg) battleStg->changeRage(runtime::cutToInt32(lead->readAttribute(Constant::PROP_RAGE)), true);
             if (2 * team == 2) selected = lead->id;
         }
+        // The first showing is what makes the HUD: it must exist before the cards are handed over, or the
+        // battle shows no hero cards and no leader skill.
+        if (UIMain::exists()) UIMain::instance()->getPanel(PANEL_BATTLE);
         if (auto* h = hud()) {
             h->initHeros(cards);
             if (!selected.empty()) h->selectHero(selected);

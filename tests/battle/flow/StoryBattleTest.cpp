@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
+#include "battle/flow/IPanelBattle.h"
 #include "battle/flow/IStageView.h"
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
@@ -14,6 +16,7 @@
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "battle/view/info/FightInfoUiData.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "support/BattleFlowFixture.h"
@@ -79,6 +82,7 @@ protected:
     }
     void TearDown() override {
         fm->resetForTests();
+        if (UIMain::exists()) UIMain::resetForTests();
         FightModule::sender() = oldSender;
         FightModule::hooks() = FightModule::Hooks();
         UserManager::instance().resetForTests();
@@ -163,6 +167,28 @@ TEST_F(StoryBattleTest, FormationBeatsTheSpawnedMonstersAndTheCheckedWinReachesT
     ASSERT_TRUE(fm->battleStg) << "the stage stays for the result screen";
     fm->onUIFightResultHide();
     EXPECT_FALSE(fm->battleStg);
+}
+
+// The battle screen as a panel that records the hero cards it is handed.
+class CardsHud : public GpuDisplayBase, public IPanelBattle {
+public:
+    std::vector<std::vector<BattleHeroUiData>> handed;
+    void initHeros(const std::vector<BattleHeroUiData>& cards) override { handed.push_back(cards); }
+};
+
+TEST_F(StoryBattleTest, TheHudsFirstShowingMakesItAndHandsItOneCardPerLead) {
+    auto hud = std::make_shared<CardsHud>();
+    UIMain::instance()->registerPanelClass(FightModule::PANEL_BATTLE, [hud] { return hud; });
+    ASSERT_FALSE(UIMain::instance()->cachedPanel(FightModule::PANEL_BATTLE)) << "the HUD exists before the battle";
+    fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
+    fm->onUILoadingShowed();
+    for (int i = 0; i < 30 * 10 && hud->handed.empty(); ++i) step(1, false);
+    ASSERT_EQ(hud->handed.size(), 1u) << "the first showing handed the HUD no cards";
+    ASSERT_EQ(hud->handed[0].size(), 2u);
+    EXPECT_EQ(hud->handed[0][0].hero ? hud->handed[0][0].hero->id : "", "ally0");
+    EXPECT_EQ(hud->handed[0][1].hero ? hud->handed[0][1].hero->id : "", "ally1");
+    fightUntilResult(30 * 120);
+    EXPECT_EQ(hud->handed.size(), 1u) << "later showings hand the cards again";
 }
 
 // A presentation that records what the controller does with it.
