@@ -170,7 +170,8 @@ void RoziviContent::showTrainTab() {
     if (petList_) removeChild(petList_);
     develop_->setX(68);
     develop_->setY(offsetY_ + 10);
-    addChild(develop_);
+    removeChild(develop_);
+    fadeIn(develop_);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
         top->setType(PanelTop::TYPE_NONE);
         top->showMoney();
@@ -264,13 +265,14 @@ void RoziviContent::showPetTab() {
     closeDetail();
     curTab_ = TAB_PET;
     if (tabs_) tabs_->setCurTab(TAB_PET);
+    if (fading_ == develop_) cancelFade();
     if (develop_) {
         removeChild(develop_);
         develop_->clearAni();
     }
     petList_->initRoziviPet(pets_ ? *pets_ : std::vector<RoziviPetUiDataPtr>{});
-    // Back from a detail fades the list in: it joins the screen when the fade ends.
-    if (fading_ != petList_) addChild(petList_);
+    // The list fades in and joins the screen at the end; a fade already under way (back from a detail) goes on.
+    if (fading_ != petList_) fadeIn(petList_);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
     dragonHolder_->setVisible(false);  // the light stays
     if (developTitle_) developTitle_->setVisible(false);

@@ -350,6 +350,32 @@ TEST_F(PanelRoziviTest, GemSlotsOpenTheTipOrAskForSynthesisByTheirState) {
     EXPECT_EQ(detail.aniLayer()->numChildren(), 0);
 }
 
+TEST_F(PanelRoziviTest, EachTabFadesInAndJoinsTheScreenAtTheEnd) {
+    panel->roziviPetTrainIsEnabled(true);
+    panel->initRoziviData(dragon(1, 0, 100, {}, std::nullopt));
+    build();
+    auto settle = [&] {
+        for (int i = 0; i < 60 && content().fading(); ++i) step();
+        ASSERT_FALSE(content().fading());
+    };
+    auto onScreen = [&](const GpuLayerDisplayBase& w) { return w.panelBottomLayer()->parent() == content().panelBottomLayer().get(); };
+    settle();
+    EXPECT_TRUE(onScreen(layer()));
+    panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_CAN_ACTIVATE)});
+    EXPECT_FALSE(onScreen(layer()));
+    EXPECT_TRUE(content().fading());
+    EXPECT_FALSE(onScreen(*content().petList()));
+    settle();
+    EXPECT_TRUE(onScreen(*content().petList()));
+    // The training tab again, and a pet list arriving while it still fades: only the list ends on the screen.
+    panel->initRoziviData(dragon(1, 0, 100, {}, std::nullopt));
+    EXPECT_FALSE(onScreen(*content().petList()));
+    panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_CAN_ACTIVATE)});
+    settle();
+    EXPECT_TRUE(onScreen(*content().petList()));
+    EXPECT_FALSE(onScreen(layer()));
+}
+
 TEST_F(PanelRoziviTest, TheBackgroundPictureCoversTheScreenCentred) {
     auto engine = headlessEngine(64, 64);  // the picture becomes a texture
     auto bitmap = std::make_shared<image::Bitmap>(1280, 960, 0x204080FF);

@@ -131,6 +131,11 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
     ASSERT_TRUE(splash);
     EXPECT_EQ(splash->width, 1280);
     EXPECT_EQ(splash->height, 720);
+    // Home's dragon button opens the dragon screen only once its background picture has loaded.
+    auto dragonBg = image::ImageDecoder::decode(bytesOf(kAssets / "ui_assets/panel/rozivi/rozivibg.png"));
+    ASSERT_TRUE(dragonBg);
+    EXPECT_EQ(dragonBg->width, 1280);
+    EXPECT_EQ(dragonBg->height, 960);
 }
 
 TEST(SampleContent, TheBitmapFontHoldsEveryCharacterTheSystemFontCanDraw) {
