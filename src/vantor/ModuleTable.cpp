@@ -95,6 +95,13 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     });
     // Battles are drawn.
     FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
+    // The tutorial battle is the tutorial table's first-battle stage with its allied monsters.
+    FightModule::hooks().guideFight = []() -> std::optional<FightModule::Hooks::GuideFight> {
+        auto table = GuideContainer::instance();
+        if (!table || !table->instData) return std::nullopt;
+        return FightModule::Hooks::GuideFight{table->instData, table->instData->allyMonsterIdList,
+                                              table->instData->allyBattleIdxs};
+    };
     // The town's night background stands behind every screen but the battle's scene.
     FightModule::hooks().hideHomeBackground = [] {
         if (auto* bg = Background::instance()) bg->hide();

@@ -6,7 +6,9 @@
 #include "app/main/GameMain.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "battle/flow/FightModule.h"
 #include "core/events/GlobalTimer.h"
+#include "features/tutorial/GuideContainer.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
@@ -114,4 +116,21 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
     BaseModule::resetForTests();
     GlobalTimer::instance().resetForTests();
     runtime::Clock::install(nullptr);
+}
+
+TEST(Program, TheTutorialBattleIsTheTutorialTablesFirstBattle) {
+    moduleTable();
+    GuideContainer::resetForTests();
+    EXPECT_FALSE(FightModule::hooks().guideFight()) << "no tutorial table read yet";
+    auto table = std::make_shared<GuideContainer>();
+    table->instData = std::make_shared<GuideInstanceData>();
+    table->instData->allyMonsterIdList = {"ally_a", "ally_b"};
+    table->instData->allyBattleIdxs = {2, 0};
+    ASSERT_TRUE(table->setInstance(table));
+    auto guide = FightModule::hooks().guideFight();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->instData, table->instData);
+    EXPECT_EQ(guide->allyMonsterIdList, table->instData->allyMonsterIdList);
+    EXPECT_EQ(guide->allyBattleIdxs, table->instData->allyBattleIdxs);
+    GuideContainer::resetForTests();
 }

@@ -1,22 +1,30 @@
 #include "battle/view/BattleStageView.h"
 
-#include "app/ui/GpuInstance.h"
-#include "app/ui/GpuMain.h"
+#include <algorithm>
+
+#include "app/base/UiConstant.h"
+#include "app/scene/SceneInfo.h"
 #include "app/scene/SceneInfoManager.h"
 #include "app/scene/SceneManager.h"
 #include "app/sound/SoundManager.h"
+#include "app/ui/GpuInstance.h"
+#include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/view/BattlePanelAlpha.h"
 #include "battle/view/BattleSceneStageLink.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/FightXmlInfoManager.h"
+#include "battle/view/animation/ActionEffectScreenShake.h"
 #include "battle/view/animation/AniLeaderSkill.h"
 #include "battle/view/animation/AniLeaderSkillCombined.h"
 #include "battle/view/animation/FightWave.h"
 #include "battle/view/animation/RuntimeFrameRate.h"
+#include "battle/view/dialog/PanelBattleDialog.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "core/base/Utility.h"
+#include "core/res/ResManager.h"
+#include "display/anim/MultiLayerMc.h"
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 #include "widgets/labels/UIPlotDialog.h"
@@ -308,6 +316,8 @@ void BattleStageView::clearBanners() { FightWave::destoryAll(); }
 void BattleStageView::dispose() {
     bubbleTimers_.clear();
     emojiTimers_.clear();
+    for (auto& m : motions_) m->dispose();
+    motions_.clear();
     units_.clear();
     for (auto& [idx, s] : scenes_) s->dispose();
     scenes_.clear();
@@ -325,6 +335,128 @@ void BattleStageView::dispose() {
     RuntimeFrameRate::reset();
     setSceneStage(nullptr);
     link_.reset();
+}
+
+// --- scripted scenes
+
+void BattleStageView::showScriptBackdrop() {
+    if (!UIMain::exists()) return;
+    UIMain::instance()->hideAllPanel();
+    UIMain::instance()->showBottom(UiConstant::PANEL_BLACK);
+}
+
+void BattleStageView::playStoryMovie(const std::string& name, bool loop, Done ended) {
+    const SceneInfoPtr info = current_ ? current_->info() : nullptr;
+    if (!info) {
+        later(std::move(ended));
+        return;
+    }
+    auto atlases = std::make_shared<TextureMap>(info->mapTextureToAtlasName.begin(), info->mapTextureToAtlasName.end());
+    MultiLayerMcPtr movie = MultiLayerMc::createFromPath(info->pathStory() + "/" + name, atlases);
+    if (!movie || movie->layers().empty()) {
+        // Nothing to play: the script need not wait for an end that cannot come.
+        Utility::debug(std::string("vt::BattleStageView"), "剧情动画不存在：" + info->pathStory() + "/" + name);
+        later(std::move(ended));
+        return;
+    }
+    movie->loop = loop;
+    std::weak_ptr<int> alive = alive_;
+    movie->cbFinished(MultiLayerMc::FinishFn([alive, ended](MultiLayerMc* m, const amf::Value&) {
+        if (m) {
+            m->removeFromParent();
+            m->dispose();
+        }
+        if (!alive.expired() && ended) ended();
+    }));
+    current_->addMc(movie);
+}
+
+void BattleStageView::forwardStateAni(const std::vector<std::string>& names, Done stable) {
+    if (!current_) return;
+    std::weak_ptr<int> alive = alive_;
+    current_->forwardStateAni(names, [alive, stable](StateMultiLayerMc*) {
+        if (!alive.expired() && stable) stable();
+    });
+}
+
+void BattleStageView::moveCameraXThen(double left, Done arrived) {
+    if (!current_) {
+        later(std::move(arrived));
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    current_->moveCameraX(left, true, TimerFn([alive, arrived](const amf::Value&) {
+                              if (!alive.expired() && arrived) arrived();
+                          }),
+                          amf::Null{}, true);
+}
+
+void BattleStageView::shakeScreen(const std::string& description, Done ended) {
+    XMLInfoPtr info = FightXmlInfoManager::instance()->readCommonXmlInfo(description);
+    if (!current_ || !info) {
+        later(std::move(ended));
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    ActionEffectScreenShake::startShaking(info, current_, 0, nullptr, [alive, ended] {
+        if (!alive.expired() && ended) ended();
+    });
+}
+
+void BattleStageView::setSceneBlack(bool black) {
+    if (!current_) return;
+    if (black) current_->addBlackMask();
+    else current_->removeBlackMask();
+}
+
+void BattleStageView::showDialogLine(const BattleDialogUiData& line, Done next, Done skip) {
+    if (!UIMain::exists()) {
+        IStageView::showDialogLine(line, std::move(next), std::move(skip));
+        return;
+    }
+    UIMain& ui = *UIMain::instance();
+    if (ui.topLayer()->name() != UiConstant::PANEL_BATTLE_DIALOG) ui.showTop(UiConstant::PANEL_BATTLE_DIALOG);
+    auto panel = std::dynamic_pointer_cast<PanelBattleDialog>(ui.cachedPanel(UiConstant::PANEL_BATTLE_DIALOG));
+    if (!panel) {
+        IStageView::showDialogLine(line, std::move(next), std::move(skip));
+        return;
+    }
+    panel->registerClickNextCallback(std::move(next));
+    panel->registerClickSkipCallback(std::move(skip));
+    panel->setSkipIsVisible(true);
+    panel->setDialogData(std::make_shared<BattleDialogUiData>(line));
+}
+
+void BattleStageView::hideDialog() {
+    if (!UIMain::exists()) return;
+    UIMain& ui = *UIMain::instance();
+    if (ui.topLayer()->name() == UiConstant::PANEL_BATTLE_DIALOG) ui.hideTop();
+}
+
+void BattleStageView::playActorMotion(BattleUnit& actor, const std::string& description, Done ended) {
+    const SceneInfoPtr info = current_ ? current_->info() : nullptr;
+    auto doc = info ? ResManager::instance().getXMLRes(info->pathStory() + "/" + description) : nullptr;
+    if (!doc) {
+        Utility::debug(std::string("vt::BattleStageView"), "剧情角色动作描述不存在：" + description);
+        later(std::move(ended));
+        return;
+    }
+    auto motion = std::make_shared<MultiLayerAnimation>();
+    motion->addLayer(doc->root(), actor.shared());
+    std::weak_ptr<int> alive = alive_;
+    motion->cbFinished = Fn<void(MultiLayerAnimation*)>([this, alive, ended](MultiLayerAnimation* m) {
+        if (alive.expired()) return;
+        // Disposed on the next frame, outside its own step.
+        later([this, m] {
+            auto it = std::find_if(motions_.begin(), motions_.end(), [m](const auto& p) { return p.get() == m; });
+            if (it == motions_.end()) return;
+            (*it)->dispose();
+            motions_.erase(it);
+        });
+        if (ended) ended();
+    });
+    motions_.push_back(motion);
+    motion->start();
 }
 
 }  // namespace vt

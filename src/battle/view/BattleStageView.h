@@ -10,6 +10,7 @@
 #include "battle/flow/IStageView.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUnitSceneAdapter.h"
+#include "display/anim/MultiLayerAnimation.h"
 #include "display/texture/TextureLoaderContext.h"
 
 namespace vt {
@@ -65,6 +66,17 @@ public:
     void showChatEmoji(BattleUnit& u, const std::string& texture, const std::string& atlas) override;
     void clearBanners() override;
 
+    // Scripted scenes on the shown scene.
+    void showScriptBackdrop() override;
+    void playStoryMovie(const std::string& name, bool loop, Done ended) override;
+    void forwardStateAni(const std::vector<std::string>& names, Done stable) override;
+    void moveCameraXThen(double left, Done arrived) override;
+    void shakeScreen(const std::string& description, Done ended) override;
+    void setSceneBlack(bool black) override;
+    void showDialogLine(const BattleDialogUiData& line, Done next, Done skip) override;
+    void hideDialog() override;
+    void playActorMotion(BattleUnit& actor, const std::string& description, Done ended) override;
+
     // The scene of the block shown, or null.
     const BattleScenePtr& scene() const { return current_; }
     const TextureMapPtr& mapCommonRes() const { return mapCommonRes_; }
@@ -88,6 +100,8 @@ private:
     // Expires with the view: a scene answer arriving later finds it gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::map<const BattleUnit*, std::shared_ptr<BattleUnitSceneAdapter>> units_;
+    // Scripted actors' motions, kept until they have ended.
+    std::vector<std::shared_ptr<MultiLayerAnimation>> motions_;
 };
 
 }  // namespace vt

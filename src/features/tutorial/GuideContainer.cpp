@@ -1,5 +1,6 @@
 #include "features/tutorial/GuideContainer.h"
 
+#include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
 #include "platform/amf/ClassRegistry.h"
 
@@ -16,6 +17,8 @@ void GuideContainer::registerClassAliases() {
     amf::registerClass<GuideData>("vt.guide.GuideData");
     amf::registerClass<GuideFunctionData>("vt.guide.GuideFunctionData");
     amf::registerClass<GuideQuickData>("vt.guide.GuideQuickData");
+    amf::registerClass<GuideInstanceData>(GuideInstanceData::ALIAS);
+    amf::registerClass<GuideArenaBlock>(GuideArenaBlock::ALIAS);
 }
 
 void GuideContainer::resetForTests() { DesignInstance<GuideContainer>::resetForTests(); }
@@ -56,6 +59,22 @@ const std::vector<std::shared_ptr<GuideQuickData>>* GuideContainer::readQuickGui
     auto it = mapQuickGuide.find(guideId);
     return it == mapQuickGuide.end() ? nullptr : &it->second;
 }
+
+namespace {
+template <class M>
+typename M::mapped_type findIn(const M& m, const std::string& id) {
+    auto it = m.find(id);
+    return it == m.end() ? nullptr : it->second;
+}
+}  // namespace
+
+MonsterDataPtr GuideContainer::readMonsterData(const std::string& dataId) const {
+    return findIn(mapMonsters, Utility::trim(dataId));
+}
+
+StoryScriptPtr GuideContainer::readScriptData(const std::string& dataId) const { return findIn(mapSceneScript, dataId); }
+
+TriggerPtr GuideContainer::readTrigger(const std::string& dataId) const { return findIn(mapTrigger, dataId); }
 
 std::string GuideContainer::helpResOf(int32_t type) {
     auto c = instance();

@@ -2,6 +2,7 @@
 // quick hints; every lookup answers empty when the table or the record is missing.
 #include <gtest/gtest.h>
 
+#include "battle/flow/stage/StageDataClasses.h"
 #include "features/tutorial/GuideContainer.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"
@@ -91,4 +92,57 @@ TEST(GuideContainer, AFileOfAnotherClassIsRefused) {
     EXPECT_FALSE(GuideContainer().setInstance(other));
     EXPECT_EQ(GuideContainer::instance(), nullptr);
     EXPECT_TRUE(cap.has("[ERROR]"));
+}
+
+TEST(GuideContainer, TheFirstBattlesStageReadsItsMonstersScenesAndTriggersFromTheTable) {
+    registerStageDataClasses();
+    GuideContainer::registerClassAliases();
+    auto c = std::make_shared<GuideContainer>();
+    auto inst = std::make_shared<GuideInstanceData>();
+    inst->id = "guide_inst";
+    inst->allyMonsterIdList = {"ally_a", "ally_b"};
+    inst->allyBattleIdxs = {2, 0};
+    inst->block = std::make_shared<GuideArenaBlock>();
+    inst->block->aniEnterId = "enter";
+    inst->block->triggerIdList = {"t2", "missing", "t1"};
+    c->instData = inst;
+    auto m = std::make_shared<MonsterData>();
+    m->id = "ally_a";
+    c->mapMonsters["ally_a"] = m;
+    auto scene = std::make_shared<StoryScript>();
+    scene->id = "enter";
+    c->mapSceneScript["enter"] = scene;
+    for (const char* id : {"t1", "t2"}) {
+        auto t = std::make_shared<Trigger>();
+        t->id = id;
+        c->mapTrigger[id] = t;
+    }
+    auto v = amf::decode(amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(c))));
+    ASSERT_TRUE(v.isTyped());
+    ASSERT_TRUE(dynamic_cast<ISingletonManager*>(v.asTyped().get())->setInstance(v.asTyped()));
+    auto read = GuideContainer::instance();
+    ASSERT_TRUE(read && read->instData);
+    const GuideInstanceData& stage = *read->instData;
+    EXPECT_EQ(stage.allyMonsterIdList, (std::vector<std::string>{"ally_a", "ally_b"}));
+    EXPECT_EQ(stage.allyBattleIdxs, (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(stage.readArenaBlockAmount(), 1);
+    EXPECT_EQ(stage.readArenaBlock(3), stage.readArenaBlock(0)) << "one block whatever the index";
+    ASSERT_TRUE(stage.readMonsterData(" ally_a "));
+    EXPECT_EQ(stage.readMonsterData(" ally_a ")->id, "ally_a");
+    EXPECT_FALSE(stage.readMonsterData("ally_b"));
+    ASSERT_TRUE(stage.readArenaBlock(0)->aniEnter());
+    EXPECT_EQ(stage.readArenaBlock(0)->aniEnter()->id, "enter");
+    EXPECT_FALSE(stage.readArenaBlock(0)->aniExit());
+    auto triggers = stage.readTriggerList(0);
+    ASSERT_TRUE(triggers);
+    ASSERT_EQ(triggers->size(), 2u);
+    EXPECT_EQ((*triggers)[0]->id, "t2") << "list order, the missing id skipped";
+    EXPECT_EQ((*triggers)[1]->id, "t1");
+
+    read->mapTrigger.clear();
+    EXPECT_FALSE(stage.readTriggerList(0)) << "every lookup empty";
+    GuideInstanceData bare;
+    EXPECT_EQ(bare.readArenaBlockAmount(), 0);
+    EXPECT_FALSE(bare.readTriggerList(0));
+    GuideContainer::resetForTests();
 }
