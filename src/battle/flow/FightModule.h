@@ -129,6 +129,10 @@ public:
     int32_t battleStgRound() const { return battleStg ? battleStg->round() : -1; }
     bool bBattlePaused() const { return battleStg && battleStg->bPaused(); }
     bool lastFightTimeout() const { return battleStg && battleStg->bTimeout; }
+    // The hero's portrait from the running battle; null when no battle stage exists.
+    gpu::ImagePtr readHeroPortrait(const std::string& heroId) const {
+        return battleStg && stageView_ ? stageView_->readHeroPortrait(heroId) : nullptr;
+    }
     bool autoFight() const { return false; }
     const std::string& currGuid() const { return currGuid_; }
     bool authMsgSent() const { return bAuthMsgSent_; }

@@ -14,6 +14,7 @@
 
 #include "battle/view/dialog/BattleDialogUiData.h"
 #include "core/events/GlobalTimer.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vt {
@@ -43,6 +44,8 @@ public:
         later(std::move(done));
     }
     virtual void prepareLeaderSkillCutIn() {}
+    // A hero's bust portrait as this battle shows it (the result screen draws it again); null without one.
+    virtual gpu::ImagePtr readHeroPortrait(const std::string& /*heroId*/) const { return nullptr; }
 
     // --- the block's scene
     virtual void showScene(int32_t /*blockIdx*/) {}

@@ -34,6 +34,10 @@ namespace vt {
 BattleStageView::BattleStageView() = default;
 BattleStageView::~BattleStageView() { dispose(); }
 
+gpu::ImagePtr BattleStageView::readHeroPortrait(const std::string& heroId) const {
+    return link_ ? std::dynamic_pointer_cast<gpu::Image>(link_->readHeroPortrait(heroId)) : nullptr;
+}
+
 void BattleStageView::attachStage(const std::shared_ptr<BattleStage>& stage) {
     setSceneStage(nullptr);
     link_ = stage ? std::make_unique<BattleSceneStageLink>(stage, *this) : nullptr;

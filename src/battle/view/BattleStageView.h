@@ -83,6 +83,7 @@ public:
     void setSceneStage(IBattleSceneStage* stage);
     // Its scenes see the stage through a link that holds it weakly.
     void attachStage(const std::shared_ptr<BattleStage>& stage) override;
+    gpu::ImagePtr readHeroPortrait(const std::string& heroId) const override;
     // The scene's record of a unit given to this view (made on first use); null for none.
     IBattleSceneUnit* adapterOf(BattleUnit& u);
     void dispose() override;

@@ -141,6 +141,8 @@ protected:
     }
     void TearDown() override {
         StorylineModule::hooks() = {};
+        FightModule::hooks().makeStageView = nullptr;
+        IStageView::install(nullptr);
         FightModule::instance()->resetForTests();
         TCPLink::resetSharedForTests();
         link.reset();
@@ -149,6 +151,7 @@ protected:
         UserManager::instance().resetForTests();
         DesignInstance<StorylineContainer>::resetForTests();
         DesignInstance<ItemContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
         StorylineTables::install(nullptr);
         ModelLinks::resetForTests();
         ConfirmModule::resetForTests();
@@ -241,7 +244,27 @@ protected:
     std::shared_ptr<PanelFightResult> result;
 };
 
+// A headless battle view that shows one portrait for every hero.
+class PortraitView : public IStageView {
+public:
+    explicit PortraitView(gpu::ImagePtr p) : portrait_(std::move(p)) {}
+    gpu::ImagePtr readHeroPortrait(const std::string& heroId) const override {
+        return heroId == "hA" ? portrait_ : nullptr;
+    }
+
+private:
+    gpu::ImagePtr portrait_;
+};
+
 TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStage) {
+    // Hero levels of 50 exp, read by the client and the in-process server alike.
+    HeroContainer::instance()->options->levelExps = {{1, 50}, {2, 50}};
+    putAtlas("test/portraits", "busts.png", {{"bust", 4, 4}});
+    TextureMapPtr busts;
+    loadFolder("test/portraits", &busts);
+    ASSERT_TRUE(busts && busts->count("bust"));
+    auto portrait = gpu::Image::create(TextureManager::instance().getTexture(busts->at("bust"), "bust"));
+    FightModule::hooks().makeStageView = [portrait] { return std::make_shared<PortraitView>(portrait); };
     openChapter1();
     EXPECT_TRUE(list->chapters[0]->isOpen);
     EXPECT_FALSE(list->chapters[1]->isOpen);
@@ -271,6 +294,7 @@ TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStag
     ASSERT_TRUE(shown->slotHeros());
     ASSERT_EQ(shown->slotHeros()->size(), 1u);
     EXPECT_EQ(shown->slotHeros()->at(0)->addExp, 30);
+    EXPECT_EQ(shown->slotHeros()->at(0)->res, portrait) << "the hero's portrait from the battle";
     ASSERT_TRUE(shown->getBonusList);
     EXPECT_EQ(shown->getBonusList->size(), 1u) << "the item";
     EXPECT_FALSE(StorylineModule::instance()->pendingFinish());
@@ -278,6 +302,8 @@ TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStag
     EXPECT_EQ(user->energy(), energy - 6);
     EXPECT_EQ(stored->energy, energy - 6);
     EXPECT_EQ(user->money(), stored->money);
+    EXPECT_EQ(user->readHero("hA")->exp, 30);
+    EXPECT_EQ(stored->allHeroes[0]->exp, 30) << "the server raised the formation's hero as the client did";
     EXPECT_TRUE(user->passStorylineInstance("cha01", "s1"));
     EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 3);
 

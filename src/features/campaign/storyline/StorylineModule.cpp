@@ -701,6 +701,7 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
                 entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
                 entries[i]->targetLevel = heroes[i]->level;
                 entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
+                entries[i]->res = FightModule::instance()->readHeroPortrait(heroes[i]->id);
             }
             _resultUIData = r;
             // The chapter card, and the next one when this chapter is now passed.

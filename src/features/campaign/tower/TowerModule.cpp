@@ -260,6 +260,7 @@ void TowerModule::onFightFinishMsg(const std::shared_ptr<STowerFightFinish>& msg
             entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
             entries[i]->targetLevel = heroes[i]->level;
             entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
+            entries[i]->res = FightModule::instance()->readHeroPortrait(heroes[i]->id);
         }
         if (!msg->reSent) {
             auto& passed = u->finishedTowerInstList[groupId_];
