@@ -562,5 +562,58 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
     }
 }
 
+// The same road with the server's side of the connection closed twice: once while the heroes fight, and once
+// as the fight is decided, before its result goes out. The battle goes on by itself, the client logs in again
+// without asking, the result reaches the server on the new connection, and the stage pays once.
+TEST_F(PlayableRoadTest, TheConnectionCutDuringTheBattleCostsNothingAndTheStagePaysOnce) {
+    test::LogCapture log;
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(openBattleList(program));
+    ASSERT_NO_FATAL_FAILURE(openChapterOne(program));
+    ASSERT_NO_FATAL_FAILURE(openFormation(program));
+    const Holdings before = onServer();
+    ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
+    ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
+    auto fm = FightModule::instance();
+
+    // While the heroes fight.
+    ASSERT_TRUE(until(program, [&] { return fm->battleStgRound() > 30; })) << "the fight never ran";
+    ASSERT_NE(server->connectionOf(account), 0);
+    int accepted = server->connectionsAccepted();
+    const int32_t round = fm->battleStgRound();
+    server->dropConnection(server->connectionOf(account));
+    ASSERT_TRUE(until(program, [&] {
+        return server->connectionsAccepted() > accepted && server->connectionOf(account) != 0;
+    }, 30 * 30)) << "the client never logged in again";
+    EXPECT_GT(fm->battleStgRound(), round) << "the battle stood still without the server";
+    EXPECT_TRUE(onPanel(PanelBattle::ID)) << "the re-login left the battle";
+    EXPECT_FALSE(fm->battleStg && fm->battleStg->bFinished()) << "the fight ended before the second cut";
+
+    // As the fight is decided: its result has not gone out yet.
+    ASSERT_TRUE(until(program, [&] { return fm->battleStg && fm->battleStg->bFinished(); }, 30 * 150));
+    ASSERT_FALSE(fm->authMsgSent());
+    accepted = server->connectionsAccepted();
+    server->dropConnection(server->connectionOf(account));
+    ASSERT_NO_FATAL_FAILURE(winToResult(program));
+    // The result and the stage's settlement each reached the server once, on the connection of the re-login.
+    EXPECT_GT(server->connectionsAccepted(), accepted);
+    const std::string last = "#" + std::to_string(server->connectionsAccepted()) + " ";
+    for (const char* request : {"<- 1008002", "<- 1009005"}) {
+        std::vector<std::string> seen;
+        for (const auto& l : serverLog)
+            if (l.find(request) != std::string::npos) seen.push_back(l);
+        ASSERT_EQ(seen.size(), 1u) << request;
+        EXPECT_EQ(seen[0].rfind(last, 0), 0u) << seen[0];
+    }
+
+    ASSERT_NO_FATAL_FAILURE(backHome(program));
+    expectSettledOnce(before);
+}
+
 }  // namespace
 }  // namespace vt
