@@ -23,6 +23,8 @@
 #include "battle/flow/FightModule.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
+#include "battle/view/panel/BattleBottom.h"
+#include "battle/view/panel/BattleContent.h"
 #include "battle/view/panel/PanelBattle.h"
 #include "battle/view/panel/BattleBottom.h"
 #include "battle/view/panel/BattleContent.h"
@@ -199,8 +201,10 @@ protected:
         EXPECT_EQ(GpuMain::layerUIBg()->numChildren(), 0) << "home's background still lies above the battle";
         auto& ui = *UIMain::instance();
         EXPECT_TRUE(ui.homePanelLayer()->numChildren() == 0 || !ui.homePanelLayer()->visible());
-        auto hud = ui.cachedPanel(PanelBattle::ID);
-        EXPECT_TRUE(hud && hud->stage());
+        auto hud = std::dynamic_pointer_cast<PanelBattle>(ui.cachedPanel(PanelBattle::ID));
+        ASSERT_TRUE(hud && hud->stage());
+        ASSERT_TRUE(hud->battleContent()->bottom());
+        EXPECT_FALSE(hud->battleContent()->bottom()->cards().empty()) << "the HUD shows no hero card";
         std::shared_ptr<BattleUnit> unit;
         for (int i = 0; i < scene->unitLayer()->numChildren() && !unit; ++i) {
             auto u = std::dynamic_pointer_cast<BattleUnit>(scene->unitLayer()->getChildAt(i));

@@ -88,7 +88,11 @@ void FightModule::initUICallback() {
 
 IPanelBattle* FightModule::hud() const {
     if (!UIMain::exists()) return nullptr;
-    return dynamic_cast<IPanelBattle*>(UIMain::instance()->cachedPanel(PANEL_BATTLE).get());
+    // Made on first use: the HUD keeps what it is given until its art is in, so nothing the battle hands it
+    // before it is first shown (the hero cards of the first battle of a run) is lost.
+    auto& ui = UIMain::instance();
+    if (!ui->cachedPanel(PANEL_BATTLE) && !ui->hasPanelClass(PANEL_BATTLE)) return nullptr;
+    return dynamic_cast<IPanelBattle*>(ui->getPanel(PANEL_BATTLE).get());
 }
 
 void FightModule::resetParams() {

@@ -1,5 +1,6 @@
-// The battle's loading screen on the UI root: a story fight shows one of the language's loading pictures (a
-// stored one replacing the installed one of its name) and the stage's loading progress moves its bar.
+// The battle's screens on the UI root: a story fight shows one of the language's loading pictures (a stored one
+// replacing the installed one of its name), the stage's loading progress moves its bar, and the HUD gets its
+// hero cards in the first battle of a run too.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,13 @@
 #include "app/loading/PanelProgressLoading.h"
 #include "battle/flow/FightModule.h"
 #include "battle/flow/stage/InstanceData.h"
+#include "battle/view/panel/BattleBottom.h"
+#include "battle/view/panel/BattleContent.h"
+#include "battle/view/panel/BattleScreens.h"
+#include "battle/view/panel/PanelBattle.h"
+#include "model/hero/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "core/base/Utility.h"
 #include "platform/gpu/Stage.h"
 #include "support/AtlasFiles.h"
@@ -25,7 +33,7 @@ public:
     }
 };
 
-class FightLoadingScreenTest : public test::AppTest {
+class FightScreensTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -45,6 +53,7 @@ protected:
         fm->resetForTests();
         fm.reset();
         stage.reset();
+        UserManager::instance().resetForTests();
         UIMain::instance()->removeFromParent();
         FightModule::hooks() = FightModule::Hooks();
         AppTest::TearDown();
@@ -70,7 +79,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FightLoadingScreenTest, StoryFightShowsOneOfTheLanguagesLoadingPictures) {
+TEST_F(FightScreensTest, StoryFightShowsOneOfTheLanguagesLoadingPictures) {
     picture(false, "loading_001.png");
     picture(false, "loading_002.png");
     picture(true, "loading_002.png");  // the stored copy stands for the installed one
@@ -87,7 +96,7 @@ TEST_F(FightLoadingScreenTest, StoryFightShowsOneOfTheLanguagesLoadingPictures) 
     EXPECT_EQ(chosen, (std::set<std::string>{"loading_001.png", "loading_002.png", "loading_003.png"}));
 }
 
-TEST_F(FightLoadingScreenTest, WithoutPicturesTheScreenKeepsItsBackground) {
+TEST_F(FightScreensTest, WithoutPicturesTheScreenKeepsItsBackground) {
     UIMain::instance()->createPanel(UiConstant::PANEL_PROGRESS_LOADING, false);
     ASSERT_TRUE(panel());
     panel()->bg("kept.png");
@@ -95,7 +104,7 @@ TEST_F(FightLoadingScreenTest, WithoutPicturesTheScreenKeepsItsBackground) {
     EXPECT_EQ(panel()->progressContent()->picName(), "kept.png");
 }
 
-TEST_F(FightLoadingScreenTest, StageLoadingMovesTheBar) {
+TEST_F(FightScreensTest, StageLoadingMovesTheBar) {
     test::writeAtlasFolder(roots->install, ProgressLoadingContent::TEXTURE_PATH, "progress.png",
                            {{"mask_b", 4, 32}, {"mask_a_grid9", 4, 4}, {"progress_bar_bg", 402, 6}, {"progress_bar_grid9", 4, 4}});
     enter();
@@ -107,6 +116,36 @@ TEST_F(FightLoadingScreenTest, StageLoadingMovesTheBar) {
     ASSERT_TRUE(panel()->progressContent()->bar()) << "the loading screen never built";
     stage->report(0.5);
     EXPECT_DOUBLE_EQ(panel()->progressContent()->bar()->width(), ProgressLoadingContent::BAR_WIDTH * 0.5);
+}
+
+TEST_F(FightScreensTest, FirstBattleOfTheRunGivesItsHudTheTeamLeadsCards) {
+    BattleScreens::install();
+    test::writeAtlasFolder(roots->install, BattleContent::TEXTURE_PATH, "battle.png", {{"dot", 4, 4}});
+    auto user = std::make_shared<User>();
+    user->id = "p1";
+    auto tc = std::make_shared<UserTacticalData>();
+    tc->heroSlots.resize(6);
+    for (int slot : {2, 4}) {
+        auto h = std::make_shared<Hero>();
+        h->id = "hero" + std::to_string(slot);
+        h->battleIdx = slot;
+        tc->heroSlots[static_cast<size_t>(slot)] = h;
+    }
+    user->setTacticalData("tc", tc);
+    UserManager::instance().user = user;
+    ASSERT_FALSE(UIMain::instance()->cachedPanel(FightModule::PANEL_BATTLE)) << "the run has shown no HUD yet";
+
+    enter();
+    fm->onUILoadingShowed();
+    for (int i = 0; i < FightModule::STAGE_BUILD_DELAY_FRAMES + 5 && !stage; ++i) step();
+    ASSERT_TRUE(stage);
+    fm->showPanel(true);
+    auto hud = std::dynamic_pointer_cast<PanelBattle>(UIMain::instance()->cachedPanel(FightModule::PANEL_BATTLE));
+    ASSERT_TRUE(hud);
+    for (int i = 0; i < 30 && !hud->battleContent()->loaded(); ++i) step();
+    ASSERT_TRUE(hud->battleContent()->loaded());
+    ASSERT_TRUE(hud->battleContent()->bottom());
+    EXPECT_EQ(hud->battleContent()->bottom()->cards().size(), 2u);
 }
 
 }  // namespace vt
