@@ -58,6 +58,19 @@ TEST(BattleArtTest, EveryFigureReadsBackWithEveryAction) {
         ASSERT_NE(hit->xmlInfoMc, nullptr);
         EXPECT_FALSE(hit->xmlInfoMc->mapLayers.empty());
         EXPECT_TRUE(fs::exists(base / "texture.png"));
+        // The clips and sounds the units play besides the figure: a ranged attack's bolt, the come-out's ring,
+        // an attack's swing.
+        auto bolt = unit->readAction("22")->readInfoEffect(InfoEffect::EFFECT_TYPE_PATH, std::nullopt);
+        ASSERT_NE(bolt, nullptr);
+        EXPECT_GT(bolt->frameLen, 0);
+        ASSERT_NE(bolt->xmlInfoMc, nullptr);
+        EXPECT_FALSE(bolt->xmlInfoMc->mapLayers.empty());
+        auto ring = unit->readAction("11")->readInfoEffect(InfoEffect::EFFECT_TYPE_CASTER_BG, std::nullopt);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_NE(ring->xmlInfoMc, nullptr);
+        const std::string swing = unit->readAction("13")->soundFx;
+        ASSERT_FALSE(swing.empty());
+        EXPECT_TRUE(fs::exists(fs::path(VT_ASSETS_DIR) / "musics/hero" / id / (swing + ".mp3")));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "AtlasPacker.h"
 #include "Canvas.h"
 #include "MotionWriter.h"
+#include "Mp3Synth.h"
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/unit/ArtCacheWriter.h"
 #include "battle/view/unit/InfoUnit.h"
@@ -213,7 +214,9 @@ std::string actionList(double refHeight) {
         if (i == 28) continue;
         char code[3];
         std::snprintf(code, sizeof code, "%02d", i);
-        xml += "  <Action name=\"" + std::string(code) + "\">";
+        // Melee attacks and skills swing with a sound of their own.
+        const bool swings = (i >= 13 && i <= 21);
+        xml += "  <Action name=\"" + std::string(code) + "\"" + (swings ? " sound_fx=\"swing\"" : "") + ">";
         if ((i >= 13 && i <= 18) || (i >= 22 && i <= 24)) xml += "<Effect type=\"target\" name=\"hit_spark\"/>";
         // Ranged attacks send a bolt that reaches its target in 8 frames; the spark waits for it.
         if (i >= 22 && i <= 24) xml += "<Effect type=\"path\" name=\"bolt\" frame_length=\"8\" loop=\"true\"/>";
@@ -281,6 +284,12 @@ void BattleArtBuilder::build() const {
     FightXmlInfoManager::init(false);
     const json figures = desc.value("figures", json::array());
     for (const auto& f : figures) buildFigure(f);
+    // Every figure's swing: one short noise burst, in each figure's sound folder.
+    const json swing = {{"file", "swing"}, {"bpm", 600}, {"volume", 0.35},
+                        {"voices", json::array({{{"wave", "noise"}, {"decay", 40}, {"notes", "C5:0.5"}}})}};
+    const std::vector<uint8_t> swingBytes = Mp3Synth::encode(Mp3Synth::render(swing));
+    for (const auto& f : figures)
+        writeBytes(out_ / "musics/hero" / f.at("resId").get<std::string>() / "swing.mp3", swingBytes);
     writeBytes(out_ / FightXmlInfoManager::CACHE_FILE, ArtCacheWriter::commonFile(FightXmlInfoManager::instance()));
     FightXmlInfoManager::instance()->releaseAll();
     ResManager::instance().resetForTests();
