@@ -26,6 +26,7 @@
 #include "features/startup/LogoModule.h"
 #include "features/system/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
+#include "features/teamfight/TeamFightModule.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/BattleStageView.h"
 #include "features/tutorial/GuideContainer.h"
@@ -144,6 +145,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
+        {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
     };
 }
 

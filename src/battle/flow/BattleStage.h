@@ -45,6 +45,18 @@ public:
     // An unforced record of a team fight: sync records are buffered or dropped; the others come back forced.
     virtual void interpretResultInfo(const ResultInfoPtr& record) = 0;
     virtual void flushTeamSync(bool /*force*/) {}
+    virtual bool isSyncCenter() const { return false; }
+    // What owned units announce to the room (the relay drops records of units it does not own).
+    virtual void sendSyncMsgLockTarget(int32_t /*frame*/, const std::string& /*unitId*/, const std::string& /*targetId*/,
+                                       int32_t /*srcStateId*/) {}
+    virtual void sendSyncMsgManualMove(int32_t /*frame*/, const std::string& /*unitId*/, int32_t /*nextType*/,
+                                       int32_t /*newLine*/, double /*destX*/, double /*destY*/, bool /*relocate*/) {}
+    virtual void sendSyncChooseSkill(int32_t /*frame*/, const std::string& /*unitId*/) {}
+    virtual void sendChatMsgText(const std::string& /*text*/, const std::string& /*unitId*/) {}
+    virtual void sendChatMsgEmoji(const std::string& /*texture*/, const std::string& /*atlas*/,
+                                  const std::string& /*unitId*/) {}
+    // The first block is loaded and placed: the room is told, and the fight waits for the others.
+    virtual void sendStageReadyMsg() {}
 };
 
 class BattleStage : public IBattleStage, public std::enable_shared_from_this<BattleStage> {
@@ -76,6 +88,16 @@ public:
     void setFreezeCamera(bool v) { freezeCamera_ = v; }
     bool isTeamFight() const override { return isTeamFight_; }
     void setTeamFight(bool v) { isTeamFight_ = v; }
+    bool isSyncCenter() const override { return isTeamFight_ && teamRelay_ && teamRelay_->isSyncCenter(); }
+    void sendSyncMsgLockTarget(int32_t frame, const std::string& unitId, const std::string& targetId,
+                               int32_t sourceState) override {
+        if (isTeamFight_ && teamRelay_) teamRelay_->sendSyncMsgLockTarget(frame, unitId, targetId, sourceState);
+    }
+    void sendSyncMsgManualMove(int32_t frame, const std::string& unitId, int32_t type, int32_t line, double x,
+                               double y, bool relocate) override {
+        if (isTeamFight_ && teamRelay_) teamRelay_->sendSyncMsgManualMove(frame, unitId, type, line, x, y, relocate);
+    }
+    ITeamFightRelay* teamRelay() const { return teamRelay_; }
     bool doStatistics = false;
     int32_t blockIdx = 0;
     bool isFighting() const;

@@ -83,7 +83,10 @@ void BattleStageSwitcher::startShow() {
             for (const auto& u : arena->enemies()) view.addUnit(*u);
         }
         view.sortMidLayer();
-        if (bUIProgressShowed) {
+        if (bUIProgressShowed && stage_->isTeamFight() && stageReady) {
+            trace.push_back("stage ready");
+            stageReady();
+        } else if (bUIProgressShowed) {
             view.hideLoadingScreen(guarded([this] {
                 if (stage_) stage_->startFight();
             }));
@@ -92,6 +95,13 @@ void BattleStageSwitcher::startShow() {
         }
     }
     bUIProgressShowed = false;
+}
+
+void BattleStageSwitcher::startTeamFight() {
+    if (!stage_) return;
+    IStageView::current().hideLoadingScreen(guarded([this] {
+        if (stage_) stage_->startFight();
+    }));
 }
 
 // D.

@@ -31,9 +31,14 @@ public:
     std::function<void(bool needInit)> showPanel;
     // A lost artifact-trial block, handed to the controller.
     std::function<void()> artifactLose;
+    // Co-op fight: the first block is placed under the loading screen; the room is told and the fight waits for
+    // startTeamFight. Unset: the fight starts as in any other battle.
+    std::function<void()> stageReady;
 
     void reset() { bUIProgressShowed = false; }
     void startFight();
+    // Every member is ready: the loading screen goes and the first block's fight starts.
+    void startTeamFight();
     void stopFight();
     void onEnterAniFinished();
     void onExitAniFinished();

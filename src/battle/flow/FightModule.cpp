@@ -13,6 +13,9 @@
 #include "app/base/UiConstant.h"
 #include "core/base/Utility.h"
 #include "battle/rules/BattleUnit.h"
+#include "battle/rules/UnitHero.h"
+#include "battle/rules/ai/AIStateController.h"
+#include "battle/rules/ai/BaseState.h"
 #include "battle/view/info/FightInfoUiData.h"
 #include "battle/view/panel/BattleChat.h"
 #include "battle/view/panel/BattleHeroEvent.h"
@@ -115,6 +118,7 @@ void FightModule::resetParams() {
     uiTimerPaused_ = false;
     cbFightFinished_ = nullptr;
     cbTeamFinished_ = nullptr;
+    teamRelay_ = nullptr;
     cbFightStarted_ = nullptr;
     cbWinLose_ = nullptr;
     cbArtifactBattleLose_ = nullptr;
@@ -298,6 +302,7 @@ void FightModule::delayInitBattleStage() {
     battleStg->mapInitHp = mapInitHp;
     battleStg->hpFactor(hpFactor);
     battleStg->setTeamFight(isTeamFight_);
+    if (isTeamFight_) battleStg->teamRelay(teamRelay_);
     battleStg->doStatistics = doStatistics;
     if (!battleStg->instData()) battleStg->instData(instData_);
     if (BattleArena* arena = battleStg->arena()) {
@@ -307,6 +312,10 @@ void FightModule::delayInitBattleStage() {
     if (BattleStageSwitcher* sw = battleStg->switcher()) {
         sw->showPanel = [this](bool needInit) { showPanel(needInit); };
         sw->artifactLose = [this] { callArifactBattleCbOnLose(); };
+        if (isTeamFight_ && teamRelay_)
+            sw->stageReady = [this] {
+                if (teamRelay_) teamRelay_->sendStageReadyMsg();
+            };
     }
     battleStg->changeRage(currRageSetting, true);
     battleStg->changeRage(currEnemyRageSetting, false);
@@ -515,6 +524,27 @@ void FightModule::checkReconnected(const std::optional<std::map<int32_t, bool>>&
 void FightModule::castUnitLeaderSkill(const std::string& unitId) {
     if (!battleStg || battleStg->bFinished()) return;
     battleStg->castLeaderSkill(unitId);
+    // Announced whether or not the stage took it; the relay keeps only casts of units this client owns.
+    if (isTeamFight_ && teamRelay_ && battleStg) teamRelay_->sendSyncChooseSkill(battleStg->round(), unitId);
+}
+
+void FightModule::startTeamFight() {
+    if (!battleStg || !battleStg->switcher()) return;
+    battleStg->switcher()->startTeamFight();
+}
+
+void FightModule::removeUnit(const std::string& unitId) {
+    BattleArena* arena = battleStg ? battleStg->arena() : nullptr;
+    BattleUnitPtr unit = arena ? arena->readUnitPtr(unitId) : nullptr;
+    if (!unit || !unit->unitHero || unit->unitHero->isDead() || !unit->unitHero->onStage) return;
+    if (unit->aiControl) unit->aiControl->changeState(BaseState::AI_STATE_IDLE);
+    std::weak_ptr<BattleStage> stage = battleStg;
+    std::weak_ptr<BattleUnit> left = unit;
+    unit->leaveStage([stage, left] {
+        auto s = stage.lock();
+        auto u = left.lock();
+        if (s && u && s->arena()) s->arena()->removeUnit(u);
+    });
 }
 
 void FightModule::onUILeaderSkill(const MessagePtr& event) {
@@ -591,13 +621,17 @@ void FightModule::uiShowChatEmoji(const std::string& texture, const std::string&
 void FightModule::onUISendChatText(const MessagePtr& event) {
     auto e = std::dynamic_pointer_cast<BattleChatEvent>(event);
     if (!e || !battleStg || battleStg->bFinished()) return;
-    uiShowChatMsg(e->txt, battleStg->manualLeaderId());
+    const std::string leader = battleStg->manualLeaderId();
+    uiShowChatMsg(e->txt, leader);
+    if (isTeamFight_ && teamRelay_) teamRelay_->sendChatMsgText(e->txt, leader);
 }
 
 void FightModule::onUISendChatEmoji(const MessagePtr& event) {
     auto e = std::dynamic_pointer_cast<BattleChatEvent>(event);
     if (!e || !battleStg || battleStg->bFinished()) return;
-    uiShowChatEmoji(e->emojiID, e->emojiAtlasName, battleStg->manualLeaderId());
+    const std::string leader = battleStg->manualLeaderId();
+    uiShowChatEmoji(e->emojiID, e->emojiAtlasName, leader);
+    if (isTeamFight_ && teamRelay_) teamRelay_->sendChatMsgEmoji(e->emojiID, e->emojiAtlasName, leader);
 }
 
 // --- HUD relays

@@ -104,6 +104,13 @@ public:
     void enterGuideFight(FinishedFn cbFightFinished);
     // The team fight's form: the result to relay instead of a verdict.
     void cbTeamFightFinished(TeamFinishedFn fn) { cbTeamFinished_ = std::move(fn); }
+    // The team fight's relay, handed to the stage it builds (set after the entry, as the callbacks are).
+    void teamRelay(ITeamFightRelay* relay) { teamRelay_ = relay; }
+    ITeamFightRelay* teamRelay() const { return teamRelay_; }
+    // Every member of the room has loaded: the first block's fight starts.
+    void startTeamFight();
+    // A unit leaves the stage and is then taken out of the battle (a member who quit).
+    void removeUnit(const std::string& unitId);
 
     // --- settings made after the entry
     std::optional<std::vector<HeroPtr>> enemies;
@@ -232,6 +239,7 @@ private:
     bool uiTimerPaused_ = false;
     FinishedFn cbFightFinished_;
     TeamFinishedFn cbTeamFinished_;
+    ITeamFightRelay* teamRelay_ = nullptr;
     StartedFn cbFightStarted_;
     WinLoseFn cbWinLose_;
     std::function<void(const std::string&, bool)> cbArtifactBattleLose_;

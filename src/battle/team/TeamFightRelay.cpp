@@ -12,6 +12,7 @@
 #include "battle/team/DTeamSyncLockTarget.h"
 #include "battle/team/DTeamSyncManualMove.h"
 #include "battle/team/DTeamSyncPowerChange.h"
+#include "battle/team/TeamFightRoomMessages.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "display/text/TextEscape.h"
@@ -197,6 +198,13 @@ void TeamFightRelay::sendChatMsgText(const std::string& text, const std::string&
     m->type = CSTeamSyncChatMsg::TYPE_TEXT;
     m->text = text;
     m->unitId = unitId;
+    send(m);
+}
+
+void TeamFightRelay::sendStageReadyMsg() {
+    auto m = std::make_shared<CTeamFightStageReady>();
+    m->serviceId = serviceId_;
+    m->roomId = roomId_;
     send(m);
 }
 

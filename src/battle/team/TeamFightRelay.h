@@ -46,16 +46,16 @@ public:
     void matched(int32_t mySeat, int32_t syncCenterSeat);
     void becomeSyncCenter();
     void stageReady() { hasReadyMsg_ = true; }
-    bool isSyncCenter() const { return isSyncCenter_; }
+    bool isSyncCenter() const override { return isSyncCenter_; }
     bool hasReadyMsg() const { return hasReadyMsg_; }
     int32_t mySeat() const { return mySeat_; }
 
     // --- sending
     void sendSyncMsgLockTarget(int32_t frame, const std::string& unitId, const std::string& targetId,
-                               int32_t srcStateId = -1);
+                               int32_t srcStateId = -1) override;
     void sendSyncMsgManualMove(int32_t frame, const std::string& unitId, int32_t nextType, int32_t newLine,
-                               double destX, double destY, bool relocate);
-    void sendSyncChooseSkill(int32_t frame, const std::string& unitId);
+                               double destX, double destY, bool relocate) override;
+    void sendSyncChooseSkill(int32_t frame, const std::string& unitId) override;
     void sendSyncChangeHp(int32_t frame, const std::string& unitId, double hpChange, double hpMaxChange);
     void sendSyncPower(int32_t frame, const std::string& unitId, int32_t power);
     void sendSyncComboPt(int32_t frame, const std::string& unitId, int32_t comboPt);
@@ -70,8 +70,13 @@ public:
     void flushTeamSyncMsg(bool force);
     void flushMsg(bool force);
     void processFutureEvents();
-    void sendChatMsgText(const std::string& text, const std::string& unitId);
-    void sendChatMsgEmoji(const std::string& textureName, const std::string& atlasName, const std::string& unitId);
+    void sendChatMsgText(const std::string& text, const std::string& unitId) override;
+    void sendChatMsgEmoji(const std::string& textureName, const std::string& atlasName,
+                          const std::string& unitId) override;
+    // 1038005 with the room id, straight on the link: this client's first block is loaded.
+    void sendStageReadyMsg() override;
+    const std::string& serviceId() const { return serviceId_; }
+    int32_t roomId() const { return roomId_; }
 
     // --- receiving (push handlers)
     void onResultInfo(const std::shared_ptr<CSTeamFightResultInfo>& batch);
