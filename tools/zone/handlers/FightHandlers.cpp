@@ -131,6 +131,23 @@ bool wellFormed(const std::vector<ResultInfoPtr>& seq, bool forceQuit) {
     return last && last == seq.back() && last->type == ResultInfoArenaTimestamp::TYPE_ARENA_END;
 }
 
+bool readSequence(const CFightResult& msg, std::vector<ResultInfoPtr>& seq) {
+    try {
+        if (!msg._zippedSequence) throw std::runtime_error("no sequence");
+        seq = FightSequence::unzip(msg._zippedSequence->data, MAX_INFLATED_SEQUENCE);
+        return true;
+    } catch (const std::exception& e) {
+        Utility::debugStatic("vt::zone::FightHandlers", std::string("战斗序列无法解析：") + e.what());
+        return false;
+    }
+}
+
+int32_t checkOf(const CFightResult& msg, const std::vector<ResultInfoPtr>& seq) {
+    if (seq.empty() || !wellFormed(seq, msg.forceQuit)) return SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
+    if (msg.bWin && (msg.forceQuit || !winShownByRecords(seq))) return SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH;
+    return SFightServerAuth::CODE_SUCCESS;
+}
+
 void onFightResult(ZoneRequest& req) {
     auto msg = req.as<CFightResult>();
     auto answer = std::make_shared<SFightServerAuth>();
@@ -147,22 +164,12 @@ void onFightResult(ZoneRequest& req) {
         return;
     }
     std::vector<ResultInfoPtr> seq;
-    try {
-        if (!msg->_zippedSequence) throw std::runtime_error("no sequence");
-        seq = FightSequence::unzip(msg->_zippedSequence->data, MAX_INFLATED_SEQUENCE);
-    } catch (const std::exception& e) {
-        Utility::debugStatic("vt::zone::FightHandlers", std::string("战斗序列无法解析：") + e.what());
+    if (!readSequence(*msg, seq)) {
         answer->code = SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
         req.reply(answer);
         return;
     }
-    if (seq.empty() || !wellFormed(seq, msg->forceQuit)) {
-        answer->code = SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
-    } else if (msg->bWin && (msg->forceQuit || !winShownByRecords(seq))) {
-        answer->code = SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH;
-    } else {
-        answer->code = SFightServerAuth::CODE_SUCCESS;
-    }
+    answer->code = checkOf(*msg, seq);
     FightOutcome outcome;
     outcome.win = answer->code == SFightServerAuth::CODE_SUCCESS && msg->bWin && !msg->forceQuit;
     outcome.lostAllies = alliesLost(seq);
@@ -173,6 +180,12 @@ void onFightResult(ZoneRequest& req) {
 }
 
 }  // namespace
+
+int32_t checkFightSequence(const CFightResult& msg) {
+    std::vector<ResultInfoPtr> seq;
+    if (!readSequence(msg, seq)) return SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
+    return checkOf(msg, seq);
+}
 
 void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId) {
     started()[playerId] = StartedFight{guid, instId, std::nullopt};

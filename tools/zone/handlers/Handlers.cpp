@@ -12,6 +12,7 @@ HandlerTable HandlerTable::all() {
     t.add(roziviHandlers());
     t.add(storylineHandlers());
     t.add(towerHandlers());
+    t.add(teamFightHandlers());
     return t;
 }
 
@@ -19,6 +20,8 @@ void HandlerTable::add(const FeatureHandlers& feature) {
     if (feature.registerClasses) feature.registerClasses();
     for (const auto& h : feature.handlers) handlers_[h.msgNum] = h;
     if (feature.refusal && feature.group >= 0) refusals_[feature.group] = feature.refusal;
+    if (feature.tick) ticks_.push_back(feature.tick);
+    if (feature.closed) closers_.push_back(feature.closed);
 }
 
 const HandlerEntry* HandlerTable::find(int32_t msgNum) const {

@@ -480,4 +480,8 @@ const FeatureHandlers& storylineHandlers() {
     return h;
 }
 
+DRewardInfoPtr grantStorylineReward(ZoneRequest& req, const RewardData& r, const std::vector<std::string>& heroIds) {
+    return grantReward(req, r, heroIds);
+}
+
 }  // namespace vt::zone

@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "ZoneRequest.h"
+#include "model/tables/RewardData.h"
+#include "model/wire/DRewardInfo.h"
+
+namespace vt {
+class CFightResult;
+}
 
 namespace vt::zone {
 
@@ -32,6 +38,10 @@ struct FeatureHandlers {
     RefusalBuilder refusal = nullptr;
     // Registers the feature's message classes with the codec (the client's own classes).
     void (*registerClasses)() = nullptr;
+    // Work of the feature's own clock (rooms that time out), run once per poll of the server.
+    void (*tick)(ZoneServer&) = nullptr;
+    // A connection closed: what the feature held for its session (a seat in a room) is let go.
+    void (*closed)(ZoneServer&, const ZoneSession&) = nullptr;
 };
 
 class HandlerTable {
@@ -40,6 +50,8 @@ public:
     const HandlerEntry* find(int32_t msgNum) const;
     RefusalBuilder refusalOf(int32_t msgNum) const;
     static int32_t groupOf(int32_t msgNum) { return (msgNum / 1000) % 1000; }
+    const std::vector<void (*)(ZoneServer&)>& ticks() const { return ticks_; }
+    const std::vector<void (*)(ZoneServer&, const ZoneSession&)>& closers() const { return closers_; }
 
     // Every feature of the server (Handlers.cpp).
     static HandlerTable all();
@@ -47,6 +59,8 @@ public:
 private:
     std::map<int32_t, HandlerEntry> handlers_;
     std::map<int32_t, RefusalBuilder> refusals_;
+    std::vector<void (*)(ZoneServer&)> ticks_;
+    std::vector<void (*)(ZoneServer&, const ZoneSession&)> closers_;
 };
 
 // One table per feature, defined in its handlers file.
@@ -66,5 +80,12 @@ const FeatureHandlers& formationHandlers();
 const FeatureHandlers& roziviHandlers();
 const FeatureHandlers& storylineHandlers();
 const FeatureHandlers& towerHandlers();
+const FeatureHandlers& teamFightHandlers();
+// Grants one design reward of a stage as the story line grants it (reason "STORYLINE", hero exp to each of
+// heroIds) and answers what was granted; none for what this server does not keep.
+DRewardInfoPtr grantStorylineReward(ZoneRequest& req, const RewardData& r, const std::vector<std::string>& heroIds);
+// The check of a fight's result record stream (the SFightServerAuth code): readable, well formed, and a
+// claimed win that its records show.
+int32_t checkFightSequence(const CFightResult& msg);
 
 }  // namespace vt::zone

@@ -161,6 +161,7 @@ void ZoneServer::poll(int waitMs) {
     }
     for (int id : closing_) close(id, "closed by the server");
     closing_.clear();
+    for (auto tick : handlers_.ticks()) tick(*this);
 }
 
 void ZoneServer::accept() {
@@ -183,7 +184,10 @@ void ZoneServer::close(int id, const std::string& why) {
     if (it == connections_.end()) return;
     ::close(it->second->fd);
     log("#" + std::to_string(id) + " closed: " + why);
+    // Taken out first: a feature letting the session go may push to the other connections.
+    std::unique_ptr<Connection> gone = std::move(it->second);
     connections_.erase(it);
+    for (auto closed : handlers_.closers()) closed(*this, gone->session);
 }
 
 void ZoneServer::dropConnection(int connection) { close(connection, "dropped"); }

@@ -36,6 +36,9 @@ struct ZoneServerOptions {
     // The heroes (design ids of the hero table) a newly created player owns, so a first story fight can be
     // fought; ids the table does not hold are skipped with a log line.
     std::vector<std::string> starterHeroes = {"h001", "h002", "h003"};
+    // A co-op room whose countdown runs out fills its free seats with robots (copies of a member's formation);
+    // without robots it times out.
+    bool teamFightRobots = true;
 };
 
 class ZoneServer {
@@ -72,6 +75,8 @@ public:
     int connectionsAccepted() const { return nextId_ - 1; }
     // Requests answered so far.
     int64_t requestsHandled() const { return handled_; }
+    // State a feature keeps between requests (rooms), by the feature's name; it lives as long as the server.
+    std::shared_ptr<void>& featureState(const std::string& name) { return featureState_[name]; }
 
 private:
     struct Connection;
@@ -94,6 +99,7 @@ private:
     std::vector<int> closing_;
     std::atomic<bool> stopping_{false};
     int64_t handled_ = 0;
+    std::map<std::string, std::shared_ptr<void>> featureState_;
 };
 
 }  // namespace vt::zone
