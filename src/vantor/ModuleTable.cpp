@@ -144,8 +144,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"InstanceGuideModule", [] { return std::static_pointer_cast<Module>(InstanceGuideModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
-        {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
+        {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
     };
 }
 
