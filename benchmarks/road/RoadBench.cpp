@@ -68,7 +68,7 @@ void BM_StoryBattleFrames(benchmark::State& state) {
     state.counters["worst_ms"] = worstOf(cpu);
     state.counters["wall_median_ms"] = median(wall);
     state.counters["wall_worst_ms"] = worstOf(wall);
-    state.SetLabel(std::string(won ? "" : "NOT WON; ") +
+    state.SetLabel(std::string(won ? "every fight won; " : "NOT WON; ") +
                    "chapter 1 stage 1 at 30 fps (33 ms steps), AI fighting, per frame, program thread; "
                    "target worst_ms <= 8");
 }

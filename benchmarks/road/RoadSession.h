@@ -1,7 +1,7 @@
 #pragma once
 // One player's session of the program on the generated install folder, headless at 1280 x 720 on the manual
 // clock with 33 ms frames, against the local zone server in this process (a free loopback port, an empty data
-// folder). The player is stored on the server before the client logs in (three heroes in the default formation,
+// folder). The player is stored on the server before the client logs in (the starter heroes in the default formation,
 // energy for many fights), so the guest login lands at home; from there the story module is asked for chapter 1
 // stage 1 as its list screen asks, and the formation screen's start is answered with the stored formation.
 // Every frame's `Program::step` is timed on the steady clock: that is the client's work (the server's polls lie
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "StarterHero.h"
 #include "ZoneServer.h"
 #include "app/main/TalvLocalPlatformManager.h"
 #include "app/ui/UIMain.h"
@@ -32,6 +33,7 @@
 #include "features/login/PanelCover.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
+#include "model/tables/HeroContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/gpu/TouchProcessor.h"
@@ -291,7 +293,7 @@ private:
     static TacticalHeroIds formation() {
         return TacticalHeroIds{std::string("rb1"), std::nullopt, std::string("rb2"), std::nullopt, std::string("rb3")};
     }
-    // The player the guest logs in to: three heroes of the sample table in the default formation.
+    // The player the guest logs in to: the server's starter heroes in the default formation.
     void storePlayer(const std::string& loginId) {
         auto account = server_->store().create(loginId);
         auto u = std::make_shared<DUserInfo>();
@@ -301,15 +303,11 @@ private:
         u->level = 1;
         u->energy = 600;
         u->refreshEnergyTime = static_cast<double>(server_->nowMs());
-        const char* designs[] = {"h001", "h002", "h003"};
-        for (int i = 0; i < 3; ++i) {
-            auto h = std::make_shared<DHeroInfo>();
-            h->id = "rb" + std::to_string(i + 1);
-            h->dataId = designs[i];
-            h->level = 1;
-            h->star = 1;  // the designs' starting star: their default skills belong to it
-            u->allHeroes.push_back(h);
-        }
+        // The server's own starter heroes, as a new player gets them.
+        const auto& designs = server_->options().starterHeroes;
+        for (size_t i = 0; i < designs.size(); ++i)
+            if (auto design = HeroContainer::instance()->readHeroData(designs[i]))
+                u->allHeroes.push_back(zone::starterHero(*design, "rb" + std::to_string(i + 1)));
         auto t = std::make_shared<DUserTacticalInfo>();
         t->id = TacticalModule::TACTICAL_SLOTS_DEFAULT;
         t->heroIdSlots = formation();

@@ -4,6 +4,7 @@
 
 #include "HandlerTable.h"
 #include "NameRules.h"
+#include "StarterHero.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "features/system/SensitiveWordManager.h"
@@ -29,29 +30,6 @@ DSkillInfoPtr skillOf(const std::string& heroId, size_t n, const std::string& da
     s->dataId = dataId;
     s->level = 1;
     return s;
-}
-
-// A starter hero at level 1 and its design's first star, with the skills its design opens there.
-DHeroInfoPtr starterHero(const HeroData& design, const std::string& id) {
-    auto h = std::make_shared<DHeroInfo>();
-    h->id = id;
-    h->guid = id;
-    h->dataId = design.id;
-    h->level = 1;
-    h->star = std::max(1, design.initStart);
-    h->strengthen = 0;
-    size_t n = 0;
-    if (auto s = design.readDefaultSkillDataId(h->strengthen, h->star)) h->defaultSkill = skillOf(id, n++, *s);
-    if (auto s = design.readLeaderSkillDataId(h->strengthen, h->star)) h->leaderSkill = skillOf(id, n++, *s);
-    auto list = [&](const std::vector<std::string>& ids) {
-        std::vector<DSkillInfoPtr> out;
-        for (const auto& s : ids) out.push_back(skillOf(id, n++, s));
-        return out;
-    };
-    h->manualSkillList = list(design.readManualSkillDataIds(h->strengthen, h->star));
-    h->spSkillList = list(design.readSpSkillDataIds(h->strengthen, h->star));
-    h->passiveSkillList = list(design.readPassiveSkillDataIds(h->strengthen, h->star));
-    return h;
 }
 
 void grantStarterHeroes(ZoneRequest& req, DUserInfo& u) {
@@ -165,6 +143,28 @@ void registerClasses() {
 }
 
 }  // namespace
+
+DHeroInfoPtr starterHero(const HeroData& design, const std::string& id) {
+    auto h = std::make_shared<DHeroInfo>();
+    h->id = id;
+    h->guid = id;
+    h->dataId = design.id;
+    h->level = 1;
+    h->star = std::max(1, design.initStart);
+    h->strengthen = 0;
+    size_t n = 0;
+    if (auto s = design.readDefaultSkillDataId(h->strengthen, h->star)) h->defaultSkill = skillOf(id, n++, *s);
+    if (auto s = design.readLeaderSkillDataId(h->strengthen, h->star)) h->leaderSkill = skillOf(id, n++, *s);
+    auto list = [&](const std::vector<std::string>& ids) {
+        std::vector<DSkillInfoPtr> out;
+        for (const auto& s : ids) out.push_back(skillOf(id, n++, s));
+        return out;
+    };
+    h->manualSkillList = list(design.readManualSkillDataIds(h->strengthen, h->star));
+    h->spSkillList = list(design.readSpSkillDataIds(h->strengthen, h->star));
+    h->passiveSkillList = list(design.readPassiveSkillDataIds(h->strengthen, h->star));
+    return h;
+}
 
 const FeatureHandlers& userHandlers() {
     static const FeatureHandlers f{
