@@ -77,7 +77,11 @@ void BattleUnitView::attachFigure(const std::shared_ptr<BattleUnit>& unit, std::
         // The unit may be gone, or already on another action (its completion is then ignored by the unit).
         if (auto u = weak.lock()) u->onActionCompleted(*playing);
     }));
-    if (figure_) unit->addChildAt(figure_, unit->getChildIndex(foreground_.get()));
+    if (!figure_) return;
+    // The unit carries its scale, and its figure once more (a monster's design scale shows squared).
+    figure_->setScaleX(unit->scaleFactor);
+    figure_->setScaleY(unit->scaleFactor);
+    unit->addChildAt(figure_, unit->getChildIndex(foreground_.get()));
 }
 
 void BattleUnitView::dispose() {

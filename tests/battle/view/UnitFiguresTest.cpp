@@ -3,6 +3,10 @@
 // listed layer of its resource description on top.
 #include <gtest/gtest.h>
 
+#include "battle/rules/BattleUnit.h"
+#include "battle/rules/UnitHero.h"
+#include "battle/view/BattleScene.h"
+#include "battle/view/BattleUnitView.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "platform/skeleton/WorldClock.h"
 #include "ViewFixture.h"
@@ -63,4 +67,25 @@ TEST_F(UnitFiguresTest, FrameClipStacksShadowLowestAndTheFirstLayerOnTop) {
     EXPECT_EQ(mc->layers()[2]->xmlInfo(), mc->info->xmlInfoLayers.at("front.xml"));
     EXPECT_EQ(BattleUnitResHolder::createMc("mon001", "02"), nullptr);
     mc->dispose();
+}
+
+TEST_F(UnitFiguresTest, ASkeletalFigureCarriesItsUnitsScaleOnceMore) {
+    BattleUnitResHolder::factory().parseSkeletonData("hero001", test::armSkeleton().dump());
+    auto agent = BattleUnitResHolder::createArmature("hero001");
+    ASSERT_NE(agent, nullptr);
+    auto h = std::make_shared<Hero>();
+    h->id = "big";
+    h->attributes = {{UnitHero::PROP_HP_MAX, 10}};
+    auto u = BattleUnit::create(h->id);
+    u->recordUnitProps(h, false);
+    u->scaleFactor = 1.5;
+    auto scene = BattleScene::create(960, 640);
+    auto view = std::make_shared<BattleUnitView>(scene, nullptr, 1);
+    u->view = view;
+    view->attachFigure(u, agent);
+    EXPECT_DOUBLE_EQ(agent->display()->scaleX(), 1.5);
+    EXPECT_DOUBLE_EQ(agent->display()->scaleY(), 1.5);
+    EXPECT_EQ(agent->display()->parent(), u.get());
+    u->dispose();
+    scene->dispose();
 }
