@@ -114,9 +114,12 @@ void BattleStageSwitcher::onEnterAniFinished() {
             if (!stage_) return;
             stage_->initAllyLocations();
             BaseArenaBlockPtr block = stage_->currBlock();
-            IStageView::current().moveCameraX(
-                (block && block->areaRect ? block->areaRect->left() : 0) * IStageView::current().sceneScale(), false);
+            IStageView& v = IStageView::current();
+            v.moveCameraX((block && block->areaRect ? block->areaRect->left() : 0) * v.sceneScale(), false);
             showPanelOnce();
+            // The script's darkening and backdrop leave with it.
+            v.setSceneBlack(false);
+            v.hideScriptBackdrop();
         }),
         guarded([this] {
             if (!stage_) return;
@@ -217,6 +220,7 @@ void BattleStageSwitcher::cleanCurrBlock() {
     trace.push_back("clean");
     IStageView& view = IStageView::current();
     view.removeAllUnits();
+    view.hideScriptBackdrop();
     if (stage_->controller()) stage_->controller()->uiClearBoss();
     view.clearBanners();
     ++stage_->blockIdx;
@@ -293,6 +297,7 @@ void BattleStageSwitcher::onExitAniFinished() {
                 }
                 view.sortMidLayer();
                 showPanelOnce();
+                view.hideScriptBackdrop();
             }),
             guarded([this] {
                 after(300, [this] {

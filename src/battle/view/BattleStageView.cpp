@@ -349,6 +349,10 @@ void BattleStageView::showScriptBackdrop() {
     UIMain::instance()->showBottom(UiConstant::PANEL_BLACK);
 }
 
+void BattleStageView::hideScriptBackdrop() {
+    if (UIMain::exists()) UIMain::instance()->hideBottom();
+}
+
 void BattleStageView::playStoryMovie(const std::string& name, bool loop, Done ended) {
     const SceneInfoPtr info = current_ ? current_->info() : nullptr;
     if (!info) {

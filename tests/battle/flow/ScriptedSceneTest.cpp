@@ -376,6 +376,29 @@ protected:
     bool finished = false;
 };
 
+// The script's backdrop and darkening, and their removal by the switcher.
+class BackdropView : public IStageView {
+public:
+    std::vector<std::string> calls;
+    void showScriptBackdrop() override { calls.push_back("backdrop"); }
+    void hideScriptBackdrop() override { calls.push_back("no backdrop"); }
+    void setSceneBlack(bool black) override { calls.push_back(black ? "black" : "no black"); }
+};
+
+TEST_F(ScriptedBattleTest, TheSwitcherTakesTheScriptsBackdropAwayAfterEachScript) {
+    auto view = std::make_shared<BackdropView>();
+    IStageView::install(view);
+    struct ViewReset {
+        ~ViewReset() { IStageView::install(nullptr); }
+    } reset;
+    auto black = action(A::TYPE_SCENE_BLACK, 0);
+    black->sceneBlack = true;
+    tables->scripts["enter"]->actionList.insert(tables->scripts["enter"]->actionList.begin(), black);
+    run(true);
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"backdrop", "black", "no black", "no backdrop", "backdrop",
+                                                     "no backdrop"}));
+}
+
 TEST_F(ScriptedBattleTest, EntryAndExitScriptsFrameTheWonBlock) {
     const double plain = run(false);
     battle->dispose();
