@@ -2,6 +2,7 @@
 
 #include "app/main/FrameworkModule.h"
 #include "app/scene/SceneManager.h"
+#include "app/ui/UIMain.h"
 #include "battle/view/panel/BattleScreens.h"
 #include "features/account/AccountModule.h"
 #include "features/bag/BackPackModule.h"
@@ -20,6 +21,7 @@
 #include "features/login/LoginModule.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
+#include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviScreens.h"
 #include "features/skill/SkillModule.h"
@@ -115,7 +117,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     auto& home = HomeModule::features();
     home["EquipModule.showPanel(501)"] = [](const HomeFeatureArt&) { EquipModule::instance()->showPanel(EquipModule::TAB_ARMOR); };
     home["EquipModule.showPanel(502)"] = [](const HomeFeatureArt&) { EquipModule::instance()->showPanel(EquipModule::TAB_TRINKET); };
-    home["RoziviModule.showPanel"] = [](const HomeFeatureArt&) { RoziviModule::instance()->showPanel(); };
+    home["RoziviModule.showPanel"] = [](const HomeFeatureArt& art) {
+        if (auto p = std::dynamic_pointer_cast<PanelRozivi>(UIMain::instance()->getPanel(PanelRozivi::ID)))
+            p->setBgPicture(art.picture);
+        RoziviModule::instance()->showPanel();
+    };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
     home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt&) { TowerModule::instance()->initPanel(true); };

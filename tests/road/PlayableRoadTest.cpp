@@ -32,6 +32,7 @@
 #include "battle/view/result/FightResultContent.h"
 #include "battle/view/result/PanelFightResult.h"
 #include "features/formation/PanelTactical.h"
+#include "features/rozivi/PanelRozivi.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
 #include "features/home/Background.h"
@@ -617,6 +618,31 @@ TEST_F(PlayableRoadTest, TheConnectionCutDuringTheBattleCostsNothingAndTheStageP
 
     ASSERT_NO_FATAL_FAILURE(backHome(program));
     expectSettledOnce(before);
+}
+
+// Home's dragon button opens the dragon screen over its background picture, with the dragon and its light.
+TEST_F(PlayableRoadTest, ANewPlayerOpensTheDragonScreenFromHome) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    const auto homeShot = shot(program, "road-dragon-1-home");
+    home()->homeContent()->guideClickBtn(HomeKeys::ROZIVI);
+    auto dragon = [&] { return panel<PanelRozivi>(PanelRozivi::ID); };
+    ASSERT_TRUE(until(program, [&] {
+        auto d = dragon();
+        return d && onPanel(PanelRozivi::ID) && d->roziviContent()->built() && !d->roziviContent()->fading() &&
+               d->roziviContent()->dragonClipShown();
+    })) << "no dragon screen with its dragon after home's dragon button";
+    auto& content = *dragon()->roziviContent();
+    EXPECT_TRUE(content.bgImage() && content.bgImage()->stage()) << "no background picture";
+    EXPECT_TRUE(content.lightClip() && content.lightClip()->stage()) << "no light";
+    frames(program, 20);
+    const auto dragonShot = shot(program, "road-dragon-2-training");
+    expectDrawn(dragonShot, "the dragon screen");
+    EXPECT_GT(difference(homeShot, dragonShot), 0.2);
 }
 
 }  // namespace

@@ -280,14 +280,21 @@ void RoziviContent::showPetTab() {
 }
 
 void RoziviContent::setBgImg(const image::BitmapPtr& bitmap) {
-    bgHolder_->removeChildren();
-    if (bg_) bg_->dispose();
-    bg_.reset();
-    if (!bitmap || bitmap->empty()) return;
+    if (!bitmap || bitmap->empty()) {
+        setBgPicture(nullptr);
+        return;
+    }
     ImageView view;
     view.name = std::string(FOLDER) + "/rozivibg";
     view.bitmap = bitmap;
-    auto img = ImageWrapper::create(view, view.name);
+    setBgPicture(ImageWrapper::create(view, view.name));
+}
+
+void RoziviContent::setBgPicture(const gpu::DisplayObjectPtr& img) {
+    bgHolder_->removeChildren();
+    if (bg_ && bg_ != img) bg_->dispose();
+    bg_.reset();
+    if (!img) return;
     const double bw = img->width(), bh = img->height();
     // Cover the UI for a 1280 x 960 design: the side that would fall short is fitted, the other centred.
     if (h_ * 1280 / 960 > w_) {

@@ -58,7 +58,9 @@ public:
     void onBack();
     // The background picture (drawn for 1280 x 960): it covers the UI, centred, on the UI background layer.
     void setBgImg(const image::BitmapPtr& bitmap);
-    const gpu::ImagePtr& bgImage() const { return bg_; }
+    // The same for a picture already made (home loads it before it opens the screen).
+    void setBgPicture(const gpu::DisplayObjectPtr& picture);
+    const gpu::DisplayObjectPtr& bgImage() const { return bg_; }
     // Disposes the clips and unloads both atlases; the next opening builds a new screen.
     void clearPanel();
     const std::shared_ptr<MultiLayerMc>& dragonClip() const { return dragonMc_; }
@@ -113,7 +115,8 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> fading_;
     uint64_t fadeGeneration_ = 0;
     std::shared_ptr<UITabGroup> tabs_;
-    gpu::ImagePtr developTitle_, petTitle_, bg_;
+    gpu::ImagePtr developTitle_, petTitle_;
+    gpu::DisplayObjectPtr bg_;
     gpu::SpritePtr bgHolder_ = gpu::Sprite::create();
     gpu::SpritePtr lightHolder_ = gpu::Sprite::create(), dragonHolder_ = gpu::Sprite::create();
     std::shared_ptr<MultiLayerMc> dragonMc_, lightMc_;
@@ -157,6 +160,7 @@ public:
     void guideGemsClick(int32_t slot);
     void guideInsertGemsClick();
     void setBgImg(const image::BitmapPtr& bitmap) { content_->setBgImg(bitmap); }
+    void setBgPicture(const gpu::DisplayObjectPtr& picture) { content_->setBgPicture(picture); }
     void clearPanel() override { content_->clearPanel(); }
 
     const std::shared_ptr<RoziviContent>& roziviContent() const { return content_; }
