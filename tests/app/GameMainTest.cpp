@@ -36,6 +36,19 @@ public:
     }
 };
 
+// Registers one message number and one UI event; the kept one holds its single instance itself.
+template <int N>
+class BindingModule : public BaseModule {
+public:
+    void initNetwork() override { addGameNetCallback(1000000 + N, MessageFn([this](const MessagePtr&) { ++got; })); }
+    void initUICallback() override { bindGameUI("event" + std::to_string(N), MessageFn([this](const MessagePtr&) { ++got; })); }
+    static std::shared_ptr<BindingModule> kept() {
+        static auto inst = std::make_shared<BindingModule>();
+        return inst;
+    }
+    int got = 0;
+};
+
 class ThrowingModule : public BaseModule {
 public:
     void initNetwork() override { throw std::runtime_error("boom"); }
@@ -251,4 +264,42 @@ TEST_F(GameMainTest, QualityTwoIsLowEverythingElseHigh) {
         EXPECT_EQ(GameMain::instance().quality(), q);
     }
     GpuMain::setGpuInst(nullptr);
+}
+
+TEST_F(GameMainTest, ForgottenModulesLeaveTheLinkAndTheUiRootAtTheEndOfTheFrame) {
+    auto& link = GameMain::instance().link();
+    auto root = UIMain::instance();
+    auto kept = BindingModule<2>::kept();
+    kept->initialize();
+    auto old = BaseModule::readModule<BindingModule<1>>();
+    old->initialize();
+    const std::weak_ptr<BindingModule<1>> weak = old;
+    old.reset();
+    const size_t live = BaseModule::liveCount();
+
+    // The logout's steps: forget, set the modules up again (the kept one too).
+    BaseModule::clearAllModule();
+    auto fresh = BaseModule::readModule<BindingModule<1>>();
+    fresh->initialize();
+    kept->initialize();
+    EXPECT_FALSE(weak.expired()) << "kept until the frame ends: the logout runs inside a module's handler";
+    EXPECT_EQ(BaseModule::liveCount(), live + 1);
+    step();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(BaseModule::liveCount(), live);
+    EXPECT_EQ(BaseModule::retiredCount(), 0u);
+    // The new instance holds the names the old one had; the kept one, set up twice, keeps its own.
+    EXPECT_EQ(link.getCallback(1000001), fresh.get());
+    EXPECT_EQ(root->getCallback("event1"), fresh.get());
+    EXPECT_EQ(link.getCallback(1000002), kept.get());
+    EXPECT_EQ(root->getCallback("event2"), kept.get());
+
+    // A module that goes without a successor leaves nothing behind.
+    std::weak_ptr<BindingModule<1>> last = fresh;
+    fresh.reset();
+    BaseModule::clearAllModule();
+    step();
+    EXPECT_TRUE(last.expired());
+    EXPECT_EQ(link.getCallback(1000001), nullptr);
+    EXPECT_EQ(root->getCallback("event1"), nullptr);
 }

@@ -882,3 +882,36 @@ TEST_F(UIMainTest, AnEventNoModuleBindsIsLoggedOnceWhenThePanelIsMade) {
     root->getPanel("P");  // made again: said already
     EXPECT_EQ(cap.count("e_loose"), 1u);
 }
+
+TEST_F(UIMainTest, AnEventBindingReachesTheCopiesOfThePanelsAliveWhenReplacedOrDropped) {
+    root->registerPanelClass("P", [] {
+        auto p = std::make_shared<TestPanel>();
+        p->events = {"e_a", "e_b"};
+        return p;
+    });
+    Receiver old, fresh, other;
+    Binding oldBinding = root->bindEvent("e_a", &old);
+    Binding otherBinding = root->bindEvent("e_b", &other);
+    auto p = root->getPanel("P");
+    EXPECT_EQ(p->getCallback("e_a"), &old);
+    // The receiver of a later session takes the name over: the panel alive now hands the event to it.
+    Binding freshBinding = root->bindEvent("e_a", &fresh);
+    p->invokeCallback(std::make_shared<DisplayEvent>("e_a"));
+    EXPECT_EQ(fresh.got, std::vector<std::string>{"e_a"});
+    EXPECT_TRUE(old.got.empty());
+    // The old receiver's binding, dropped after that, leaves the newer one in the root and in the panel.
+    oldBinding.reset();
+    EXPECT_EQ(root->getCallback("e_a"), &fresh);
+    EXPECT_EQ(p->getCallback("e_a"), &fresh);
+    // Dropped, a binding leaves both; the panel's other names stay.
+    freshBinding.reset();
+    EXPECT_EQ(root->getCallback("e_a"), nullptr);
+    EXPECT_EQ(p->getCallback("e_a"), nullptr);
+    EXPECT_EQ(p->getCallback("e_b"), &other);
+    // A binding that outlives its root lets go without touching it.
+    p.reset();
+    root->delPanel("P");
+    root.reset();
+    UIMain::resetForTests();
+    otherBinding.reset();
+}

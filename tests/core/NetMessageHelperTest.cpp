@@ -361,3 +361,20 @@ TEST_F(NetMessageHelperTest, AWatchdogThatClosedTheConnectionLeavesNoOtherWatchd
     EXPECT_EQ(shopError.got.size(), 1u);
     EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 0u);
 }
+
+TEST_F(NetMessageHelperTest, AReceiverThatLeavesDuringAWaitIsNeverHandedItsReply) {
+    connectLink();
+    MessageRecorder shop("shop");
+    {
+        Binding held = link->bindCallback(1022005, &shop);
+        NetMessageHelper::sendMsg(buy(), {1022005});
+        EXPECT_EQ(NetMessageHelper::featureReceiver(1022005), &shop);
+    }
+    // The receiver is gone (a module of a session that ended): the wait no longer names it.
+    EXPECT_EQ(NetMessageHelper::featureReceiver(1022005), nullptr);
+    reply(1022005);
+    until(200);
+    EXPECT_TRUE(shop.got.empty());
+    EXPECT_TRUE(ui->touchable) << "the reply still ends the wait";
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
+}

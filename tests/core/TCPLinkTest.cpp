@@ -478,3 +478,38 @@ TEST_F(TCPLinkTest, TheProcessHasOneLink) {
     TCPLink& a = TCPLink::shared();
     EXPECT_EQ(&a, &TCPLink::shared());
 }
+
+TEST_F(TCPLinkTest, OwnedBindingsLeaveTheLinkWhenDroppedAndOnlyThen) {
+    EventCounter owned;
+    MessageRecorder shop("shop"), later("later");
+    Binding connected = link->bindConnected(LinkEventFn(&owned, &EventCounter::onConnected));
+    Binding closed = link->bindClosed(LinkEventFn(&owned, &EventCounter::onClosed));
+    Binding receiver = link->bindCallback(1022005, &shop);
+    EXPECT_EQ(link->getCallback(1022005), &shop);
+    {
+        // Given up, a binding leaves its registration in place; moved, the new holder answers for it.
+        Binding given = link->bindCallback(1022003, &shop);
+        given.release();
+        Binding moved = std::move(connected);
+        connectLink();
+        EXPECT_EQ(owned.connected, 1);
+    }
+    EXPECT_EQ(link->getCallback(1022003), &shop);
+    link->removeCallback(1022003);
+    // A number another receiver has taken since stays with it when the first binding goes.
+    Binding taken = link->bindCallback(1022005, &later);
+    receiver.reset();
+    EXPECT_EQ(link->getCallback(1022005), &later);
+    taken.reset();
+    EXPECT_EQ(link->getCallback(1022005), nullptr);
+    // The next connection's event no longer reaches the dropped function.
+    link->disconnect();
+    ASSERT_TRUE(pump([&] { return !peer.clientConnected(); }));
+    connectLink();
+    EXPECT_EQ(owned.connected, 1);
+    // A binding that outlives its link lets go without touching it.
+    Binding last = link->bindError(LinkEventFn(&owned, &EventCounter::onError));
+    link.reset();
+    last.reset();
+    closed.reset();
+}

@@ -4,9 +4,10 @@
 // and to the UI root (UI event names). A module whose single instance lives in a static of its own class (the
 // seven modules kept at logout) does not go through readModule and so survives clearAllModule.
 //
-// Forgotten instances are not destroyed: the link, the UI root and the panels that survive a logout (cover and
-// init) may still hold them as receivers until the new instances register, so they are kept alive until the
-// process ends.
+// A module holds its registrations as owned bindings, so an instance leaves the link, the UI root and the
+// panels' tables when it dies. Forgotten instances are released at the end of the frame of the logout (which
+// runs inside a handler of one of them), after the new instances have registered.
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/base/Module.h"
+#include "core/events/Binding.h"
 #include "core/base/Utility.h"
 
 namespace vt {
@@ -22,7 +24,10 @@ class User;
 
 class BaseModule : public Module {
 public:
-    ~BaseModule() override = default;
+    BaseModule() { ++live_; }
+    ~BaseModule() override { --live_; }
+    BaseModule(const BaseModule&) = delete;
+    BaseModule& operator=(const BaseModule&) = delete;
 
     // The kept instance of T, created (with no arguments) and kept on first use.
     template <class T>
@@ -42,8 +47,14 @@ public:
     static bool hasModule() {
         return keptModules().count(std::type_index(typeid(T))) > 0;
     }
-    // Forgets every kept instance; the next readModule of each class creates a new one.
+    // Forgets every kept instance; the next readModule of each class creates a new one. The forgotten ones are
+    // released at the end of the frame (or, with no stage, by the next clearAllModule or releaseRetired).
     static void clearAllModule();
+    // Releases the instances forgotten so far now.
+    static void releaseRetired();
+    static size_t retiredCount() { return retired().size(); }
+    // Instances of modules alive now, kept or not (a leak shows as a growing count).
+    static size_t liveCount() { return live_; }
     static size_t keptCount() { return keptModules().size(); }
 
     // Tests: forget and release everything, retired instances included.
@@ -74,11 +85,17 @@ protected:
     void addGameNetCallback(int32_t msgNum, const MessageFn& fn);
     // Registers this module on the UI root as the receiver of the event name and stores the handler.
     void bindGameUI(const std::string& eventName, const MessageFn& fn);
+    // Takes every registration of this instance out of the link and the UI root now (the handlers stay).
+    void unbindAll();
 
 private:
     using Kept = std::unordered_map<std::type_index, std::shared_ptr<BaseModule>>;
     static Kept& keptModules();
     static std::vector<std::shared_ptr<BaseModule>>& retired();
+    static inline size_t live_ = 0;
+    // One binding per number and name: registering again replaces it.
+    std::map<int32_t, Binding> netBindings_;
+    std::map<std::string, Binding> uiBindings_;
 };
 
 }  // namespace vt

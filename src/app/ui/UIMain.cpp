@@ -292,6 +292,30 @@ bool UIMain::hasPanelClass(const std::string& id) const {
     return it != classDict_.end() && factories_.count(it->second) > 0;
 }
 
+Binding UIMain::bindEvent(const std::string& name, ICallback* cb) {
+    if (!cb || name.empty()) {
+        addCallback(name, cb);  // refused with the table's log line
+        return {};
+    }
+    ICallback* before = getCallback(name);
+    addCallback(name, cb);
+    if (before && before != cb) replaceInFilled(name, before, cb);
+    return anchor_.bind([this, name, cb] {
+        if (getCallback(name) == cb) removeCallback(name);
+        replaceInFilled(name, cb, nullptr);
+    });
+}
+
+void UIMain::replaceInFilled(const std::string& name, ICallback* from, ICallback* to) {
+    std::erase_if(filled_, [](const auto& w) { return w.expired(); });
+    for (const auto& w : filled_) {
+        auto p = w.lock();
+        if (!p || p->getCallback(name) != from) continue;
+        if (to) p->addCallback(name, to);
+        else p->removeCallback(name);
+    }
+}
+
 GpuDisplayBasePtr UIMain::cachedPanel(const std::string& key) const {
     auto it = plDict_.find(key);
     return it == plDict_.end() ? nullptr : it->second;
@@ -322,6 +346,7 @@ GpuDisplayBasePtr UIMain::createPanel(const std::string& key, bool isPanel) {
         panel->registerFadeOutCallback(PanelFadeFn(this, &UIMain::onShowFadeOutAni));
     }
     panel->setSize(newWidth_, newHeight_);
+    filled_.push_back(panel);
     for (const auto& name : panel->eventList()) {
         if (auto* receiver = getCallback(name)) panel->addCallback(name, receiver);
         // An event no module binds would otherwise show only when pressed: say so once, at the panel's making.

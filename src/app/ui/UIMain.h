@@ -5,7 +5,8 @@
 // the switch between them, the top bar, the overlay layers (top dialog, mode, show, bottom bars, exit
 // question), the spinner and the progress screen, the root's touch switch and its lock, the tutorial layers,
 // the screen shake and the UI background layer. Its own UI-event table is the registry of the modules'
-// bindings: a panel copies the receivers of the events it raises when it is created.
+// bindings (bindEvent): a panel copies the receivers of the events it raises when it is created, and a
+// binding dropped or replaced later reaches the copies of the panels still alive.
 //
 // Children: _uiMainLayer (below) with, bottom to top, bg, bottom, topB, panel, homePanel, topT, guideShield,
 // quickGuide, guide, top, mode, ani, progress, loading; and _logoutLayer above it (so the spinner, which
@@ -26,6 +27,7 @@
 
 #include "app/ui/GuideUiData.h"
 #include "core/data/XMLInfo.h"
+#include "core/events/Binding.h"
 #include "core/events/GlobalTimer.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "platform/amf/Value.h"
@@ -76,6 +78,11 @@ public:
     double uiHeight() const { return newHeight_; }
     const XMLInfoPtr& commonFadeInXMLInfo() const { return commonFadeInXMLInfo_; }
 
+    // --- the modules' event bindings
+    // The receiver of an event name, held by the receiver: the panels alive that named the earlier receiver
+    // of the name now name this one, and dropped, the binding leaves the root and those panels.
+    [[nodiscard]] Binding bindEvent(const std::string& name, ICallback* cb);
+
     // --- panel dictionary and cache
     const std::map<std::string, std::string>& classDict() const { return classDict_; }
     // The factory of a panel class: key is a qualified class name of the dictionary or a panel id (its class
@@ -92,6 +99,7 @@ public:
     // The cached panel, or null (creates nothing).
     GpuDisplayBasePtr cachedPanel(const std::string& key) const;
     bool hasPanel(const std::string& key) const { return plDict_.count(key) > 0; }
+    const std::map<std::string, GpuDisplayBasePtr>& panelCache() const { return plDict_; }
     // Releases the cached panel of the id: off its layer, cleared, destroyed, dropped. The stack is unchanged.
     void delPanel(const std::string& key);
     void dropPanel(const std::string& key) { delPanel(key); }
@@ -214,7 +222,11 @@ private:
     bool guideShow_ = false;
     int32_t delayedFrame_ = 0;
     TimerHandle guideDelay_;  // the tutorial layer brought back some frames later
-    std::set<std::string> unboundReported_;  // "panel/event" pairs no module binds, each logged once
+    std::set<std::string> unboundReported_;
+    // Panels this root filled with receivers, so a changed binding reaches their copies.
+    std::vector<std::weak_ptr<GpuDisplayBase>> filled_;
+    void replaceInFilled(const std::string& name, ICallback* from, ICallback* to);
+    BindingAnchor anchor_;  // "panel/event" pairs no module binds, each logged once
     std::string initRes_;
     Fn<void()> cbInitResFinished_;
     Fn<void(const amf::Value&)> battleClientCb_;

@@ -20,6 +20,16 @@ void EventDispatcher::registerCallback(const std::string& msgID, ICallback* cb) 
     (*callbacks_)[msgID] = cb;
 }
 
+Binding EventDispatcher::bindCallback(const std::string& msgID, ICallback* cb) {
+    registerCallback(msgID, cb);
+    if (!cb || msgID.empty()) return {};
+    return anchor_.bind([this, msgID, cb] {
+        if (!callbacks_) return;
+        auto it = callbacks_->find(msgID);
+        if (it != callbacks_->end() && it->second == cb) callbacks_->erase(it);
+    });
+}
+
 void EventDispatcher::registerCallbackFunction(const std::string& msgID, const MessageFn& fc) {
     if (!fc) {
         Utility::debug(this, "待注册的回调函数为null，注册失败");
@@ -88,6 +98,12 @@ bool EventDispatcher::hasCallback(const std::string& msgID) const {
 
 bool EventDispatcher::hasCallbackFunction(const std::string& msgID) const {
     return !msgID.empty() && functions_ && functions_->count(msgID) > 0;
+}
+
+std::vector<std::pair<std::string, ICallback*>> EventDispatcher::callbacks() const {
+    std::vector<std::pair<std::string, ICallback*>> all;
+    if (callbacks_) all.assign(callbacks_->begin(), callbacks_->end());
+    return all;
 }
 
 void EventDispatcher::dispose() {

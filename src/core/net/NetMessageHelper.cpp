@@ -44,6 +44,11 @@ ICallback* NetMessageHelper::featureReceiver(int32_t msgNum) {
     return it == featureReceivers().end() ? nullptr : it->second;
 }
 
+void NetMessageHelper::forgetReceiver(int32_t msgNum, ICallback* receiver) {
+    auto it = featureReceivers().find(msgNum);
+    if (it != featureReceivers().end() && it->second == receiver) featureReceivers().erase(it);
+}
+
 void NetMessageHelper::resetForTests() {
     waiting().clear();
     featureReceivers().clear();

@@ -33,6 +33,8 @@ public:
                                       bool manual = true);
     // Ends every wait.
     static void removeAllCallback();
+    // A receiver leaves the link: the number's wait no longer hands its replies to it.
+    static void forgetReceiver(int32_t msgNum, ICallback* receiver);
 
     // The shared receiver's entry point (called by the dispatcher).
     void callback(const MessagePtr& msg) override;

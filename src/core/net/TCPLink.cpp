@@ -8,6 +8,7 @@
 #include "core/net/AMFSerializer.h"
 #include "core/net/BaseCodec.h"
 #include "core/net/LinkSettings.h"
+#include "core/net/NetMessageHelper.h"
 
 namespace vt {
 
@@ -149,6 +150,16 @@ void TCPLink::onReconnectDue() {
     connect(serverIP_, serverPort_);
 }
 
+Binding TCPLink::bindCallback(int32_t msgNum, ICallback* cb) {
+    addCallback(msgNum, cb);
+    if (!cb) return {};
+    return anchor_.bind([this, msgNum, cb] {
+        if (getCallback(msgNum) == cb) removeCallback(msgNum);
+        // The request sender may stand in front of the receiver while a request waits: it forgets it too.
+        NetMessageHelper::forgetReceiver(msgNum, cb);
+    });
+}
+
 void TCPLink::addCallback(int32_t msgNum, ICallback* cb) { _dispatcher->registerCallback(std::to_string(msgNum), cb); }
 
 ICallback* TCPLink::removeCallback(int32_t msgNum) { return _dispatcher->removeCallback(std::to_string(msgNum)); }
@@ -159,6 +170,12 @@ void TCPLink::clearCallback() { _dispatcher->clearCallback(); }
 
 void TCPLink::addCallbackFunction(int32_t msgNum, const MessageFn& cb) {
     _dispatcher->registerCallbackFunction(std::to_string(msgNum), cb);
+}
+
+Binding TCPLink::bindTo(std::vector<LinkEventFn>& list, const LinkEventFn& fc) {
+    if (!fc) return {};
+    addOnce(list, fc);
+    return anchor_.bind([&list, fc] { removeFrom(list, fc); });
 }
 
 void TCPLink::addOnce(std::vector<LinkEventFn>& list, const LinkEventFn& fc) {

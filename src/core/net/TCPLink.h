@@ -52,12 +52,22 @@ public:
     void reconnect();
     void resetCounter() { counter_ = 0; }
 
+    // The receiver of a number as an owned binding: dropped, it leaves the link (and a wait of the request
+    // sender that stands in front of it), unless another receiver has taken the number since.
+    [[nodiscard]] Binding bindCallback(int32_t msgNum, ICallback* cb);
+    // The raw forms leave the receiver to take itself out by hand: for the request sender, which stands in
+    // front of receivers, and tests.
     void addCallback(int32_t msgNum, ICallback* cb);
     ICallback* removeCallback(int32_t msgNum);
     ICallback* getCallback(int32_t msgNum) const;
     void clearCallback();
     void addCallbackFunction(int32_t msgNum, const MessageFn& cb);
 
+    // The connection's events as owned bindings: dropped, the function leaves its list.
+    [[nodiscard]] Binding bindConnected(const LinkEventFn& fc) { return bindTo(cbConnecteds, fc); }
+    [[nodiscard]] Binding bindClosed(const LinkEventFn& fc) { return bindTo(cbCloseds, fc); }
+    [[nodiscard]] Binding bindError(const LinkEventFn& fc) { return bindTo(cbErrors, fc); }
+    // The raw forms: for receivers that outlive the link (the request sender's own) and tests.
     void addConnectedCallback(const LinkEventFn& fc) { addOnce(cbConnecteds, fc); }
     void addClosedCallback(const LinkEventFn& fc) { addOnce(cbCloseds, fc); }
     void addErrorCallback(const LinkEventFn& fc) { addOnce(cbErrors, fc); }
@@ -91,6 +101,8 @@ private:
     static void addOnce(std::vector<LinkEventFn>& list, const LinkEventFn& fc);
     static void removeFrom(std::vector<LinkEventFn>& list, const LinkEventFn& fc);
     static void callAll(const std::vector<LinkEventFn>& list, const net::SocketEvent& e);
+    Binding bindTo(std::vector<LinkEventFn>& list, const LinkEventFn& fc);
+    BindingAnchor anchor_;  // the bindings of the receivers and of the event lists
 
     void onConnected(const net::SocketEvent& e);
     void onError(const net::SocketEvent& e);

@@ -98,14 +98,10 @@ void LoginModule::resetForTests() {
         // The link and the platform layer outlive the instance: they must not call it once it is gone.
         old->disarmZoneLoginTimer();
         old->cancelQueueLogin();
-        if (TCPLink::hasShared()) {
-            auto& link = TCPLink::shared();
-            link.removeConnectedCallback(LinkEventFn(old.get(), &LoginModule::onConnected));
-            link.removeClosedCallback(LinkEventFn(old.get(), &LoginModule::onClosed));
-            link.removeErrorCallback(LinkEventFn(old.get(), &LoginModule::onError));
-            for (int32_t n : {SZoneLoginResponse::MSG_NUM, SZoneKickResponse::MSG_NUM, SZoneLoginQueueResponse::MSG_NUM})
-                if (link.getCallback(n) == old.get()) link.removeCallback(n);
-        }
+        old->unbindAll();
+        old->connected_.reset();
+        old->closed_.reset();
+        old->error_.reset();
     }
     slot() = std::make_shared<LoginModule>();
     reloadData() = nullptr;
@@ -137,9 +133,14 @@ void LoginModule::initDesignData() {
 
 void LoginModule::initNetwork() {
     auto& link = GameMain::instance().link();
-    link.addConnectedCallback(LinkEventFn(this, &LoginModule::onConnected));
-    link.addClosedCallback(LinkEventFn(this, &LoginModule::onClosed));
-    link.addErrorCallback(LinkEventFn(this, &LoginModule::onError));
+    // Set up again at every logout: the earlier bindings are given up, not dropped, as they name these very
+    // functions.
+    connected_.release();
+    closed_.release();
+    error_.release();
+    connected_ = link.bindConnected(LinkEventFn(this, &LoginModule::onConnected));
+    closed_ = link.bindClosed(LinkEventFn(this, &LoginModule::onClosed));
+    error_ = link.bindError(LinkEventFn(this, &LoginModule::onError));
     registerMessageClass<CZoneLoginRequest>(CZoneLoginRequest::MSG_NUM);
     registerMessageClass<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM);
     registerMessageClass<SZoneKickResponse>(SZoneKickResponse::MSG_NUM);

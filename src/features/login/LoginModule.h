@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/events/Binding.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
 #include "features/login/PanelCover.h"
@@ -148,6 +149,7 @@ private:
     TimerHandle zoneLoginTimeout_;  // from the zone login request to its answer
     TimerHandle queueRetry_;        // the next try while the zone keeps the player in its queue
     TimerHandle reload_;            // the reload after a logout that reloads the resources
+    Binding connected_, closed_, error_;  // the link's connection events, as long as the instance lives
 };
 
 }  // namespace vt
