@@ -187,6 +187,12 @@ TimerHandle GlobalTimer::addOwnedTimerCallback(const TimerFn& fn, int32_t interv
     return TimerHandle(fn, t);
 }
 
+TimerHandle GlobalTimer::addOwnedCallbackAgain(const TimerEntry& tStruct) {
+    if (!tStruct || !tStruct->fn) return {};
+    addCallbackAgain(tStruct);
+    return TimerHandle(tStruct->fn, tStruct);
+}
+
 bool GlobalTimer::hasCallback(const TimerFn& fn) const {
     auto it = index_.find(fn);
     return it != index_.end() && !groups_[it->second].entries.empty();

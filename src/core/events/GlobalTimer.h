@@ -71,6 +71,8 @@ public:
                                                       const amf::Value& param = amf::Null{});
     [[nodiscard]] TimerHandle addOwnedTimerCallback(const TimerFn& fn, int32_t interval,
                                                     const amf::Value& ctx = amf::Null{});
+    // addCallbackAgain, owned: an entry taken out (a pause) goes back with its own timing.
+    [[nodiscard]] TimerHandle addOwnedCallbackAgain(const TimerEntry& tStruct);
 
     // The frame handler (subscribed to the stage's per-frame event).
     void onFrame();

@@ -17,11 +17,6 @@ ManualAnimation::ManualAnimation(AnimContent content, AnimFrameFn cb) {
     frameFn_ = std::move(cb);
 }
 
-ManualAnimation::~ManualAnimation() {
-    // The scheduler holds this object's method: never leave it behind.
-    if (entry_) GlobalTimer::instance().removeCallback(timerCallback());
-}
-
 void ManualAnimation::frameInterval(int32_t frames) {
     if (frames <= 0) {
         Utility::debug(this, "帧间隔设置有误：" + std::to_string(frames) + "，已经自动调整为1");
@@ -50,7 +45,7 @@ void ManualAnimation::start() {
         entry_->bLoop = true;
         entry_->frameInterval = _frameInterval;
         entry_->context = _cxt;
-        GlobalTimer::instance().addCallback(timerCallback(), entry_);
+        tick_ = GlobalTimer::instance().addOwnedCallback(timerCallback(), entry_);
     }
     playing_ = true;
     invokeCallbackIfExists(EFFECT_EVENT_STARTED);
@@ -58,7 +53,7 @@ void ManualAnimation::start() {
 
 void ManualAnimation::pause() {
     if (!playing_) return;
-    if (!manual_) GlobalTimer::instance().removeCallback(timerCallback());
+    tick_.reset();
     playing_ = false;
     paused_ = true;
     invokeCallbackIfExists(EFFECT_EVENT_PAUSED);
@@ -66,7 +61,7 @@ void ManualAnimation::pause() {
 
 void ManualAnimation::resume() {
     if (playing_ || !paused_) return;
-    if (!manual_ && entry_) GlobalTimer::instance().addCallbackAgain(entry_);
+    if (!manual_ && entry_) tick_ = GlobalTimer::instance().addOwnedCallbackAgain(entry_);
     playing_ = true;
     paused_ = false;
     invokeCallbackIfExists(EFFECT_EVENT_RESUMED);
@@ -75,13 +70,13 @@ void ManualAnimation::resume() {
 void ManualAnimation::stop(bool triggerCallback) {
     if (!playing_) return;
     playing_ = false;
-    if (!manual_) GlobalTimer::instance().removeCallback(timerCallback());
+    tick_.reset();
     if (triggerCallback) invokeCallbackIfExists(EFFECT_EVENT_STOPED);
 }
 
 void ManualAnimation::dispose() {
     stop(false);
-    if (entry_) GlobalTimer::instance().removeCallback(timerCallback());
+    tick_.reset();
     if (stepping_)
         dropFnAfterStep_ = true;
     else
@@ -128,7 +123,7 @@ void ManualAnimation::stopAfterFailedStep() {
     }
     if (playing_) {
         playing_ = false;
-        if (!manual_) GlobalTimer::instance().removeCallback(timerCallback());
+        tick_.reset();
     }
 }
 

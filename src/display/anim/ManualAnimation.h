@@ -3,7 +3,7 @@
 // stepped by its owner (which then steps all its animations from one scheduler entry).
 #include <memory>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "display/anim/AnimationBase.h"
 #include "display/anim/ManualAnimationEvent.h"
 #include "platform/amf/Value.h"
@@ -16,7 +16,7 @@ using AnimFrameFn = Fn<void(const std::shared_ptr<ManualAnimationEvent>&)>;
 class ManualAnimation : public AnimationBase {
 public:
     ManualAnimation(AnimContent content, AnimFrameFn cb);
-    ~ManualAnimation() override;
+    ~ManualAnimation() override = default;
 
     // Set before the first start: the event object takes the value current when it is made.
     void context(const amf::Value& cxt) { _cxt = cxt; }
@@ -51,7 +51,8 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     bool manual_ = false;
-    TimerEntry entry_;
+    TimerEntry entry_;   // kept over a pause, so the resumed steps keep their timing
+    TimerHandle tick_;   // the steps from the scheduler while playing (not in manual mode)
 };
 
 }  // namespace vt

@@ -127,10 +127,7 @@ MultiLayerMc::MultiLayerMc() {
     addEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener(this, &MultiLayerMc::onRemoved));
 }
 
-MultiLayerMc::~MultiLayerMc() {
-    GlobalTimer::instance().removeCallback(stepFn());
-    GlobalTimer::instance().removeCallback(TimerFn(this, &MultiLayerMc::resumeLater));
-}
+MultiLayerMc::~MultiLayerMc() = default;
 
 void MultiLayerMc::enableBlendMode(bool v) {
     for (auto& p : layers_) p->enableBlendMode(v);
@@ -274,13 +271,13 @@ void MultiLayerMc::onAdded() {
     endedCount_ = 0;
     restart_ = false;
     firstLoop_ = true;
-    GlobalTimer::instance().removeCallback(stepFn());
+    step_.reset();
     if (entry_) entry_->dispose();
     entry_ = std::make_shared<GlobalTimerStruct>();
     entry_->byRealTime = false;
     entry_->bLoop = true;
     entry_->frameInterval = 1;
-    GlobalTimer::instance().addCallback(stepFn(), entry_);
+    step_ = GlobalTimer::instance().addOwnedCallback(stepFn(), entry_);
     start(true);
 }
 
@@ -342,7 +339,7 @@ void MultiLayerMc::stopAfterFailedStep() {
     }
     failed_ = false;
     playing_ = false;
-    GlobalTimer::instance().removeCallback(stepFn());
+    step_.reset();
 }
 
 void MultiLayerMc::callback(const MessagePtr& msg) {
@@ -390,29 +387,28 @@ void MultiLayerMc::onRemoved() {
         if (p->isPlaying()) p->stop();
     }
     playing_ = false;
-    GlobalTimer::instance().removeCallback(stepFn());
+    step_.reset();
     // A movie off the stage never steps: a resume still pending from pauseForSometime is dropped with it.
-    GlobalTimer::instance().removeCallback(TimerFn(this, &MultiLayerMc::resumeLater));
+    resumeLater_.reset();
 }
 
 void MultiLayerMc::pause() {
     if (!playing_) return;
-    GlobalTimer::instance().removeCallback(stepFn());
+    step_.reset();
     playing_ = false;
 }
 
 void MultiLayerMc::resume() {
     // Off the stage there is nothing to resume; entering it again starts the movie afresh.
     if (playing_ || removed_) return;
-    if (entry_) GlobalTimer::instance().addCallbackAgain(entry_);
+    if (entry_) step_ = GlobalTimer::instance().addOwnedCallbackAgain(entry_);
     playing_ = true;
 }
 
 void MultiLayerMc::pauseForSometime(int32_t frame) {
-    const TimerFn later(this, &MultiLayerMc::resumeLater);
-    GlobalTimer::instance().removeCallback(later);
+    resumeLater_.reset();
     pause();
-    GlobalTimer::instance().addDelayedCallback(later, frame);
+    resumeLater_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &MultiLayerMc::resumeLater), frame);
 }
 
 void MultiLayerMc::dispose() {
@@ -422,8 +418,8 @@ void MultiLayerMc::dispose() {
     removeEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &MultiLayerMc::onAdded));
     removeEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener(this, &MultiLayerMc::onRemoved));
     removeFromParent();
-    GlobalTimer::instance().removeCallback(stepFn());
-    GlobalTimer::instance().removeCallback(TimerFn(this, &MultiLayerMc::resumeLater));
+    step_.reset();
+    resumeLater_.reset();
     if (entry_) entry_->dispose();
     entry_.reset();
     auto layers = std::move(layers_);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "display/anim/InfoMultiLayerMc.h"
@@ -91,7 +91,9 @@ private:
     FinishFn cbFinished_;
     int32_t longestDuration_ = 0;
     bool playing_ = false;
-    TimerEntry entry_;
+    TimerEntry entry_;        // kept over a pause, so the resumed steps keep their timing
+    TimerHandle step_;        // the step on every frame while playing on the stage
+    TimerHandle resumeLater_;  // the resume after pauseForSometime
     size_t endedCount_ = 0;
     bool firstLoop_ = true;
     bool removed_ = false;

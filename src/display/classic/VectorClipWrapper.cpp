@@ -18,30 +18,23 @@ VectorClipWrapper::VectorClipWrapper(overlay::MovieClipPtr clip) : _mc(std::move
     _tStruct->byRealTime = false;
     _tStruct->frameInterval = 1;
     const TimerFn fn(this, &VectorClipWrapper::onFrame);
-    GlobalTimer::instance().addCallback(fn, _tStruct);
-    GlobalTimer::instance().removeCallback(fn);
+    frames_ = GlobalTimer::instance().addOwnedCallback(fn, _tStruct);
+    frames_.reset();
     if (_mc) _mc->gotoAndStop(_currFrame);
-}
-
-VectorClipWrapper::~VectorClipWrapper() {
-    // A wrapper whose stage went away without telling it may still be scheduled.
-    GlobalTimer::instance().removeCallback(TimerFn(this, &VectorClipWrapper::onFrame));
 }
 
 void VectorClipWrapper::onAddedToStage(overlay::Event&) {
     _timestamp = runtime::Clock::processMs();
     if (!_tStruct) return;
     if (_tStruct->fn) {
-        GlobalTimer::instance().addCallbackAgain(_tStruct);
+        frames_ = GlobalTimer::instance().addOwnedCallbackAgain(_tStruct);
     } else {
         // Made before the scheduler was attached, the entry was refused and has no function to register again.
-        GlobalTimer::instance().addCallback(TimerFn(this, &VectorClipWrapper::onFrame), _tStruct);
+        frames_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &VectorClipWrapper::onFrame), _tStruct);
     }
 }
 
-void VectorClipWrapper::onRemovedFromStage(overlay::Event&) {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &VectorClipWrapper::onFrame));
-}
+void VectorClipWrapper::onRemovedFromStage(overlay::Event&) { frames_.reset(); }
 
 void VectorClipWrapper::onFrame() {
     if (!_mc) return;
@@ -61,7 +54,7 @@ void VectorClipWrapper::dispose() {
     removeEventListener(overlay::Event::ADDED_TO_STAGE, overlay::Listener(this, &VectorClipWrapper::onAddedToStage));
     removeEventListener(overlay::Event::REMOVED_FROM_STAGE,
                         overlay::Listener(this, &VectorClipWrapper::onRemovedFromStage));
-    GlobalTimer::instance().removeCallback(TimerFn(this, &VectorClipWrapper::onFrame));
+    frames_.reset();
     if (_tStruct) _tStruct->dispose();
     _tStruct.reset();
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/events/GlobalTimerStruct.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/overlay/MovieClip.h"
 #include "platform/overlay/Sprite.h"
 
@@ -17,7 +17,7 @@ public:
 
     // Shows frame 1 of the clip, stopped there.
     explicit VectorClipWrapper(overlay::MovieClipPtr clip);
-    ~VectorClipWrapper() override;
+    ~VectorClipWrapper() override = default;
 
     // Forgets the clip and the scheduler entry and stops listening to the stage. The owner removes the wrapper
     // from the overlay.
@@ -30,6 +30,7 @@ protected:
     TimerEntry _tStruct;
 
 private:
+    TimerHandle frames_;  // the advance on every frame while staged
     void onFrame();
     void onAddedToStage(overlay::Event& e);
     void onRemovedFromStage(overlay::Event& e);
