@@ -106,18 +106,23 @@ void fill(std::array<bool, N>& set, const std::optional<std::string>& p, Kind ki
         if (v >= lower && v <= upper) set[static_cast<size_t>(v + offset)] = true;
 }
 
+// The nearest set value after v (forward) or before it, within [lo, hi]; -1 when there is none.
 template <size_t N>
-int nextAbove(const std::array<bool, N>& set, int v, int maxV) {
-    for (int i = v + 1; i <= maxV; ++i)
-        if (set[static_cast<size_t>(i)]) return i;
+int nearest(const std::array<bool, N>& set, int v, int lo, int hi, bool forward) {
+    if (forward) {
+        for (int i = v + 1; i <= hi; ++i)
+            if (set[static_cast<size_t>(i)]) return i;
+    } else {
+        for (int i = v - 1; i >= lo; --i)
+            if (set[static_cast<size_t>(i)]) return i;
+    }
     return -1;
 }
 
+// The first set value met from the end of [lo, hi] that the search comes from.
 template <size_t N>
-int prevBelow(const std::array<bool, N>& set, int v, int minV) {
-    for (int i = v - 1; i >= minV; --i)
-        if (set[static_cast<size_t>(i)]) return i;
-    return -1;
+int first(const std::array<bool, N>& set, int lo, int hi, bool forward) {
+    return nearest(set, forward ? lo - 1 : hi + 1, lo, hi, forward);
 }
 
 template <size_t N>
@@ -160,165 +165,118 @@ bool TimeRangeCalculate::impossible() const {
 }
 
 std::optional<int64_t> TimeRangeCalculate::readNextFireTime(int64_t beginTime) const {
-    runtime::LocalTime b = runtime::Calendar::local(beginTime);
-    Fields c{b.year, b.month, b.day, b.hours, b.minutes};
-    // One minute later, carried through the calendar.
-    auto nextDay = [&c] {
-        if (++c.day > daysInMonth(c.year, c.month)) {
-            c.day = 1;
-            if (++c.month > 11) c.month = 0, ++c.year;
-        }
-    };
-    auto nextHour = [&] {
-        if (++c.hour > 23) c.hour = 0, nextDay();
-    };
-    if (++c.minute > 59) c.minute = 0, nextHour();
-    auto at = [](const Fields& f) { return runtime::Calendar::fromLocal(f.year, f.month, f.day, f.hour, f.minute); };
-    if (allStar_) return at(c);
-    if (impossible()) return std::nullopt;
-    std::vector<int> years = yearsNow();
-    Fields limit = c;
-    limit.year += 5;
-    if (limit.month == 1 && limit.day == 29 && !isLeap(limit.year)) limit.month = 2, limit.day = 1;
-    while (true) {
-        if (c.key() > limit.key()) return std::nullopt;
-        if (!minutes_[static_cast<size_t>(c.minute)]) {
-            int m = nextAbove(minutes_, c.minute, 59);
-            if (m >= 0) {
-                c.minute = m;
-            } else {
-                c.minute = nextAbove(minutes_, -1, 59);
-                nextHour();
-            }
-            continue;
-        }
-        if (!hours_[static_cast<size_t>(c.hour)]) {
-            int h = nextAbove(hours_, c.hour, 23);
-            if (h >= 0) {
-                c.hour = h;
-            } else {
-                c.hour = nextAbove(hours_, -1, 23);
-                nextDay();
-            }
-            c.minute = 0;
-            continue;
-        }
-        bool dayOk = weekStar_ ? days_[static_cast<size_t>(c.day)]
-                               : weekdays_[static_cast<size_t>(weekdayOf(c.year, c.month, c.day))];
-        if (!dayOk) {
-            if (weekStar_) {
-                int d = nextAbove(days_, c.day, daysInMonth(c.year, c.month));
-                if (d >= 0) {
-                    c.day = d;
-                } else {
-                    c.day = 1;
-                    if (++c.month > 11) c.month = 0, ++c.year;
-                }
-            } else {
-                nextDay();
-            }
-            c.hour = 0, c.minute = 0;
-            continue;
-        }
-        if (!months_[static_cast<size_t>(c.month)]) {
-            int m = nextAbove(months_, c.month, 11);
-            if (m >= 0) {
-                c.month = m;
-            } else {
-                c.month = nextAbove(months_, -1, 11);
-                ++c.year;
-            }
-            c.day = 1, c.hour = 0, c.minute = 0;
-            continue;
-        }
-        if (!std::binary_search(years.begin(), years.end(), c.year)) {
-            auto it = std::upper_bound(years.begin(), years.end(), c.year);
-            if (it == years.end()) return std::nullopt;
-            c = Fields{*it, 0, 1, 0, 0};
-            continue;
-        }
-        return at(c);
-    }
+    return search(beginTime, true);
 }
 
 std::optional<int64_t> TimeRangeCalculate::readPrevFireTime(int64_t beginTime) const {
+    return search(beginTime, false);
+}
+
+std::optional<int64_t> TimeRangeCalculate::search(int64_t beginTime, bool forward) const {
+    const int s = forward ? 1 : -1;
     runtime::LocalTime b = runtime::Calendar::local(beginTime);
     Fields c{b.year, b.month, b.day, b.hours, b.minutes};
-    auto prevDay = [&c] {
-        if (--c.day < 1) {
+    // Calendar steps in the search's direction, carried into the larger fields. A step into another month lands
+    // on its first day going forward and on its last going back.
+    auto shiftMonth = [&c, forward] {
+        if (forward) {
+            c.day = 1;
+            if (++c.month > 11) c.month = 0, ++c.year;
+        } else {
             if (--c.month < 0) c.month = 11, --c.year;
             c.day = daysInMonth(c.year, c.month);
         }
     };
-    auto prevHour = [&] {
-        if (--c.hour < 0) c.hour = 23, prevDay();
+    auto shiftDay = [&] {
+        c.day += s;
+        if (c.day > daysInMonth(c.year, c.month) || c.day < 1) shiftMonth();
     };
-    if (b.seconds == 0)
-        if (--c.minute < 0) c.minute = 59, prevHour();
+    auto shiftHour = [&] {
+        c.hour += s;
+        if (c.hour > 23) c.hour = 0, shiftDay();
+        else if (c.hour < 0) c.hour = 23, shiftDay();
+    };
+    // The smaller fields at the end the search enters a period from.
+    const int firstHour = forward ? 0 : 23, firstMinute = forward ? 0 : 59;
+    // The first candidate: the next minute; going back, the minute itself unless it has only just begun.
+    if (forward || b.seconds == 0) {
+        c.minute += s;
+        if (c.minute > 59) c.minute = 0, shiftHour();
+        else if (c.minute < 0) c.minute = 59, shiftHour();
+    }
     auto at = [](const Fields& f) { return runtime::Calendar::fromLocal(f.year, f.month, f.day, f.hour, f.minute); };
     if (allStar_) return at(c);
     if (impossible()) return std::nullopt;
     std::vector<int> years = yearsNow();
-    runtime::LocalTime now = runtime::Calendar::local(runtime::cutToInt64(Utility::getServerTime()));
-    Fields floor{now.year - 10, now.month, now.day, now.hours, now.minutes};
+    // Forward the search gives up five years after its start, backward ten years before the server's now.
+    Fields bound = c;
+    if (forward) {
+        bound.year += 5;
+        if (bound.month == 1 && bound.day == 29 && !isLeap(bound.year)) bound.month = 2, bound.day = 1;
+    } else {
+        runtime::LocalTime now = runtime::Calendar::local(runtime::cutToInt64(Utility::getServerTime()));
+        bound = Fields{now.year - 10, now.month, now.day, now.hours, now.minutes};
+    }
     for (int64_t pass = 1;; ++pass) {
-        if (pass > 10000)
+        if (!forward && pass > 10000)
             Utility::debug("vt::TimeRangeCalculate", "count:" + std::to_string(pass) + " time:" +
                                                           std::to_string(at(c)));
-        if (c.key() < floor.key()) return std::nullopt;
+        if (forward ? c.key() > bound.key() : c.key() < bound.key()) return std::nullopt;
         if (!minutes_[static_cast<size_t>(c.minute)]) {
-            int m = prevBelow(minutes_, c.minute, 0);
+            int m = nearest(minutes_, c.minute, 0, 59, forward);
             if (m >= 0) {
                 c.minute = m;
             } else {
-                c.minute = prevBelow(minutes_, 60, 0);
-                prevHour();
+                c.minute = first(minutes_, 0, 59, forward);
+                shiftHour();
             }
             continue;
         }
         if (!hours_[static_cast<size_t>(c.hour)]) {
-            int h = prevBelow(hours_, c.hour, 0);
+            int h = nearest(hours_, c.hour, 0, 23, forward);
             if (h >= 0) {
                 c.hour = h;
             } else {
-                c.hour = prevBelow(hours_, 24, 0);
-                prevDay();
+                c.hour = first(hours_, 0, 23, forward);
+                shiftDay();
             }
-            c.minute = 59;
+            c.minute = firstMinute;
             continue;
         }
         bool dayOk = weekStar_ ? days_[static_cast<size_t>(c.day)]
                                : weekdays_[static_cast<size_t>(weekdayOf(c.year, c.month, c.day))];
         if (!dayOk) {
             if (weekStar_) {
-                int d = prevBelow(days_, c.day, 1);
-                if (d >= 0) {
-                    c.day = d;
-                } else {
-                    if (--c.month < 0) c.month = 11, --c.year;
-                    c.day = daysInMonth(c.year, c.month);
-                }
+                int d = nearest(days_, c.day, 1, daysInMonth(c.year, c.month), forward);
+                if (d >= 0) c.day = d;
+                else shiftMonth();
             } else {
-                prevDay();
+                shiftDay();
             }
-            c.hour = 23, c.minute = 59;
+            c.hour = firstHour, c.minute = firstMinute;
             continue;
         }
         if (!months_[static_cast<size_t>(c.month)]) {
-            int m = prevBelow(months_, c.month, 0);
+            int m = nearest(months_, c.month, 0, 11, forward);
             if (m >= 0) {
                 c.month = m;
             } else {
-                c.month = prevBelow(months_, 12, 0);
-                --c.year;
+                c.month = first(months_, 0, 11, forward);
+                c.year += s;
             }
-            c.day = daysInMonth(c.year, c.month), c.hour = 23, c.minute = 59;
+            c.day = forward ? 1 : daysInMonth(c.year, c.month), c.hour = firstHour, c.minute = firstMinute;
             continue;
         }
         if (!std::binary_search(years.begin(), years.end(), c.year)) {
-            auto it = std::lower_bound(years.begin(), years.end(), c.year);
-            if (it == years.begin()) return std::nullopt;
-            c = Fields{*(it - 1), 11, 31, 23, 59};
+            if (forward) {
+                auto it = std::upper_bound(years.begin(), years.end(), c.year);
+                if (it == years.end()) return std::nullopt;
+                c = Fields{*it, 0, 1, 0, 0};
+            } else {
+                auto it = std::lower_bound(years.begin(), years.end(), c.year);
+                if (it == years.begin()) return std::nullopt;
+                c = Fields{*(it - 1), 11, 31, 23, 59};
+            }
             continue;
         }
         return at(c);

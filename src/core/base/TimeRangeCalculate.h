@@ -1,5 +1,6 @@
 #pragma once
-// The two searches of a schedule: the earliest fire time after a moment and the latest at or before it. The
+// A schedule's fire times, found by one search in either direction: the earliest after a moment and the latest at
+// or before it. The
 // allowed values of each field are built once from the record's patterns; the "*" year is the current server
 // year and the next two, taken at every query so that a process running past New Year keeps answering.
 #include <array>
@@ -26,6 +27,8 @@ private:
         int year, month, day, hour, minute;  // month 0..11
         int64_t key() const { return ((((int64_t(year) * 12 + month) * 32 + day) * 24 + hour) * 60) + minute; }
     };
+    // The one search of both: the nearest fire time after beginTime (forward) or at or before it.
+    std::optional<int64_t> search(int64_t beginTime, bool forward) const;
     std::vector<int> yearsNow() const;
     bool impossible() const;
 

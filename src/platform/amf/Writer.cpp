@@ -311,27 +311,46 @@ void Writer::writeTypedBody(const Typed& t) {
     const Typed* next = std::exchange(next_, nullptr);
     const std::type_info& type = typeid(t);
     const Known* known = knownType(type);
-    // A class with a plan: no member list at all. The plain kinds of members are written here, the others
-    // through their codecs.
     if (known && known->plan && !t.amfDynamic()) {
-        const Plan& plan = *known->plan;
-        putU29(known->traits << 2 | 1);
-        const char* base = reinterpret_cast<const char*>(&t);
-        if (&t == aheadPlanned_) {
-            aheadPlanned_ = nullptr;
-            takeAhead();
-        } else {
-            hashedAt_ = hashedEnd_ = 0;
-            for (const Step& s : plan.warm) warm(s, base);
-        }
-        if (next && next != &t) prepare(*next, type, &plan);
-        for (const Step& s : plan.steps) {
-            if (s.kind != MemberKind::Other) plainMember(s.kind, base + s.offset);
-            else s.write(*this, base + s.offset);
-        }
+        writePlanned(t, *known, next);
         return;
     }
     const bool ready = &t == aheadRecord_;
+    Fields& f = memberList(t, ready);
+    const bool dyn = t.amfDynamic();
+    size_t emptyNamed = 0;
+    if (dyn)
+        for (const auto& [k, v] : t.dynamicMembers) emptyNamed += k.empty();
+    if (emptyNamed) {
+        writeWithEmptyNames(t, type, f, emptyNamed);
+        return;
+    }
+    writeTraits(t, type, known, f, dyn);
+    writeMembers(t, type, known, f, ready, next);
+}
+
+void Writer::writePlanned(const Typed& t, const Known& known, const Typed* next) {
+    // A class with a plan: no member list at all. The plain kinds of members are written here, the others
+    // through their codecs.
+    const Plan& plan = *known.plan;
+    putU29(known.traits << 2 | 1);
+    const char* base = reinterpret_cast<const char*>(&t);
+    if (&t == aheadPlanned_) {
+        aheadPlanned_ = nullptr;
+        takeAhead();
+    } else {
+        hashedAt_ = hashedEnd_ = 0;
+        for (const Step& s : plan.warm) warm(s, base);
+    }
+    if (next && next != &t) prepare(*next, typeid(t), &plan);
+    for (const Step& s : plan.steps) {
+        if (s.kind != MemberKind::Other) plainMember(s.kind, base + s.offset);
+        else s.write(*this, base + s.offset);
+    }
+}
+
+Fields& Writer::memberList(const Typed& t, bool ready) {
+    // The record made ready while the one before it was written brings its list along.
     if (ready) {
         aheadRecord_ = nullptr;
         fieldsAt(depth_);
@@ -339,55 +358,59 @@ void Writer::writeTypedBody(const Typed& t) {
     }
     Fields& f = fieldsAt(depth_);
     if (!ready) f.listOf(const_cast<Typed&>(t));
-    const bool dyn = t.amfDynamic();
+    return f;
+}
+
+void Writer::writeWithEmptyNames(const Typed& t, const std::type_info& type, Fields& f, size_t emptyNamed) {
     // Dynamic members named "" cannot be written as dynamic members (the empty name ends them): they become
     // extra sealed members of traits of their own, which the reader gives back as dynamic members.
-    size_t emptyNamed = 0;
-    if (dyn)
-        for (const auto& [k, v] : t.dynamicMembers) emptyNamed += k.empty();
-    if (emptyNamed) {
-        if (f.size() + emptyNamed > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
-        ++traitCount_;
-        putU29(static_cast<uint32_t>(f.size() + emptyNamed) << 4 | 8u | 3u);
-        writeStringBody(ClassRegistry::instance().aliasOf(type));
-        for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
-        for (size_t i = 0; i < emptyNamed; ++i) writeStringBody("");
-        for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
-        for (const auto& [k, v] : t.dynamicMembers)
-            if (k.empty()) value(v);
-        for (const auto& [k, v] : t.dynamicMembers) {
-            if (k.empty()) continue;
-            stringBody(k);
-            value(v);
-        }
-        put(0x01);
-        return;
+    if (f.size() + emptyNamed > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
+    ++traitCount_;
+    putU29(static_cast<uint32_t>(f.size() + emptyNamed) << 4 | 8u | 3u);
+    writeStringBody(ClassRegistry::instance().aliasOf(type));
+    for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
+    for (size_t i = 0; i < emptyNamed; ++i) writeStringBody("");
+    for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
+    for (const auto& [k, v] : t.dynamicMembers)
+        if (k.empty()) value(v);
+    for (const auto& [k, v] : t.dynamicMembers) {
+        if (k.empty()) continue;
+        stringBody(k);
+        value(v);
     }
+    put(0x01);
+}
+
+void Writer::writeTraits(const Typed& t, const std::type_info& type, const Known* known, const Fields& f, bool dyn) {
     if (known) {
         putU29(known->traits << 2 | 1);
-    } else {
-        if (f.size() > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
-        const uint32_t index = traitCount_++;
-        Traits& traits = typedTraits_.emplace(type, Traits{index, nullptr}).first->second;
-        // A list that serves every instance of the class (and an instance without dynamic members) gives
-        // the plan for the later instances.
-        if (f.reusable() && !dyn) {
-            auto plan = std::make_unique<Plan>();
-            const char* base = reinterpret_cast<const char*>(&t);
-            for (size_t i = 0; i < f.size(); ++i) {
-                const Fields::Entry& e = f[i];
-                const Step s{static_cast<uint32_t>(static_cast<const char*>(e.addr) - base), e.ops->kind, e.ops->write,
-                             e.ops->prefetch};
-                plan->steps.push_back(s);
-                if (s.kind == MemberKind::String || s.prefetch) plan->warm.push_back(s);
-            }
-            traits.plan = std::move(plan);
-        }
-        recentTypes_[recentNext_++ & 3] = {&type, index, traits.plan.get()};
-        putU29(static_cast<uint32_t>(f.size()) << 4 | (dyn ? 8u : 0u) | 3u);
-        writeStringBody(ClassRegistry::instance().aliasOf(type));
-        for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
+        return;
     }
+    if (f.size() > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
+    const uint32_t index = traitCount_++;
+    Traits& traits = typedTraits_.emplace(type, Traits{index, nullptr}).first->second;
+    // A list that serves every instance of the class (and an instance without dynamic members) gives the plan
+    // for the later instances.
+    if (f.reusable() && !dyn) {
+        auto plan = std::make_unique<Plan>();
+        const char* base = reinterpret_cast<const char*>(&t);
+        for (size_t i = 0; i < f.size(); ++i) {
+            const Fields::Entry& e = f[i];
+            const Step s{static_cast<uint32_t>(static_cast<const char*>(e.addr) - base), e.ops->kind, e.ops->write,
+                         e.ops->prefetch};
+            plan->steps.push_back(s);
+            if (s.kind == MemberKind::String || s.prefetch) plan->warm.push_back(s);
+        }
+        traits.plan = std::move(plan);
+    }
+    recentTypes_[recentNext_++ & 3] = {&type, index, traits.plan.get()};
+    putU29(static_cast<uint32_t>(f.size()) << 4 | (dyn ? 8u : 0u) | 3u);
+    writeStringBody(ClassRegistry::instance().aliasOf(type));
+    for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
+}
+
+void Writer::writeMembers(const Typed& t, const std::type_info& type, const Known* known, const Fields& f, bool ready,
+                          const Typed* next) {
     if (ready) {
         takeAhead();
     } else {
@@ -400,7 +423,7 @@ void Writer::writeTypedBody(const Typed& t) {
         if (e.ops->kind != MemberKind::Other) plainMember(e.ops->kind, e.addr);
         else e.ops->write(*this, e.addr);
     }
-    if (dyn) {
+    if (t.amfDynamic()) {
         for (const auto& [k, v] : t.dynamicMembers) {
             stringBody(k);
             value(v);

@@ -268,6 +268,8 @@ private:
     }
     // Writes the reference for `key` when it was registered, else registers it (the caller keeps it alive).
     bool sharedRef(const void* key);
+    // A typed record's body, in the steps below: a class with a plan goes by its plan; else its member list,
+    // then the traits (sent once per class, when the plan is made), then the members.
     void writeTypedBody(const Typed& t);
     // How the records of a class that vouches for its member list (Typed::amfSameFields) are written, made
     // from the list of its first instance: each member's offset in the instance and how it is written, and
@@ -295,6 +297,13 @@ private:
         return findType(type);
     }
     const Known* findType(const std::type_info& type);
+    void writePlanned(const Typed& t, const Known& known, const Typed* next);
+    Fields& memberList(const Typed& t, bool ready);
+    // A dynamic record with members named "": traits of its own, which those members join as sealed ones.
+    void writeWithEmptyNames(const Typed& t, const std::type_info& type, Fields& f, size_t emptyNamed);
+    void writeTraits(const Typed& t, const std::type_info& type, const Known* known, const Fields& f, bool dyn);
+    void writeMembers(const Typed& t, const std::type_info& type, const Known* known, const Fields& f, bool ready,
+                      const Typed* next);
     // Before a record is written: its member's strings' table slots and nested records requested.
     void warm(MemberKind kind, void (*prefetch)(Writer&, const void*), const void* p) {
         if (kind == MemberKind::String) prefetchString(*static_cast<const std::string*>(p));
