@@ -252,6 +252,40 @@ protected:
         expectDrawn(homeAfterShot, "home after the battle");
         EXPECT_LT(difference(homeShot, homeAfterShot), 0.1) << "home after the battle does not look like home";
     }
+    // The battle with damage numbers: frames until a hit's number stands over the scene (bounded).
+    void reachDamageNumbers(Program& p) {
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        ASSERT_TRUE(view && view->scene()) << "no battle scene";
+        const auto& numbers = view->scene()->dmgNumLayer();
+        ASSERT_TRUE(until(p, [&] { return numbers->numChildren() > 0; }, 30 * 30))
+            << "no damage number within 30 s of fighting";
+        frames(p, 3);
+    }
+    // The numbers are in the shot: drawn again without them, the pixels inside their box change.
+    void expectDamageNumbers(Program& p, const image::Bitmap& battleShot) {
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        ASSERT_TRUE(view && view->scene());
+        const auto& numbers = view->scene()->dmgNumLayer();
+        ASSERT_GT(numbers->numChildren(), 0) << "the damage numbers went before the shot";
+        const auto box = numbers->getBounds(nullptr);
+        ASSERT_GT(box.width * box.height, 0);
+        auto& renderer = p.engine().renderer();
+        numbers->setVisible(false);
+        renderer.renderStage(p.engine().stage());
+        const auto bare = renderer.readBackBuffer();
+        numbers->setVisible(true);
+        renderer.renderStage(p.engine().stage());
+        size_t changed = 0, all = 0;
+        for (int32_t y = std::max(0, int32_t(box.y)); y < std::min(H, int32_t(box.y + box.height)); ++y)
+            for (int32_t x = std::max(0, int32_t(box.x)); x < std::min(W, int32_t(box.x + box.width)); ++x, ++all) {
+                const uint32_t a = battleShot.pixel(x, y), b = bare.pixel(x, y);
+                int d = 0;
+                for (int sh = 8; sh <= 24; sh += 8) d += std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF));
+                if (d > 60) ++changed;
+            }
+        ASSERT_GT(all, 0u) << "the damage numbers stand off the screen";
+        EXPECT_GT(double(changed) / double(all), 0.05) << "the damage numbers are not drawn";
+    }
     // A stop's screenshot shows pictures: neither black nor flat.
     static void expectDrawn(const image::Bitmap& b, const std::string& name) {
         const Look l = lookOf(b);
@@ -526,11 +560,12 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
         expectDrawn(loadingShot, "the battle's loading screen");
         EXPECT_GT(difference(formationShot, loadingShot), 0.2);
         ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
-        frames(program, 90);
+        ASSERT_NO_FATAL_FAILURE(reachDamageNumbers(program));
         const auto battleShot = shot(program, "road-8-battle");
         expectDrawn(battleShot, "the battle");
         EXPECT_GT(difference(formationShot, battleShot), 0.2);
         expectBattleScene(program, homeShot, battleShot);
+        expectDamageNumbers(program, battleShot);
 
         ASSERT_NO_FATAL_FAILURE(useLeaderSkill(program, log));
         ASSERT_NO_FATAL_FAILURE(winToResult(program));
