@@ -4,6 +4,7 @@
 #include "app/scene/SceneManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/view/panel/BattleScreens.h"
+#include "features/activity/ActivityModule.h"
 #include "features/account/AccountModule.h"
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
@@ -125,6 +126,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
     home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt&) { TowerModule::instance()->initPanel(true); };
+    home["ActivityModule.checkAndShowGroupList"] = [](const HomeFeatureArt&) {
+        ActivityModule::instance()->checkAndShowGroupList();
+    };
     home["StorylineModule.showChapterList"] = [](const HomeFeatureArt&) {
         auto story = StorylineModule::instance();
         story->showChapterList(false, story->currTypeElite());
@@ -142,6 +146,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"HeroModule", [] { return std::static_pointer_cast<Module>(HeroModule::instance()); }},
         {"RoziviModule", [] { return std::static_pointer_cast<Module>(RoziviModule::instance()); }},
         {"StorylineModule", [] { return std::static_pointer_cast<Module>(StorylineModule::instance()); }},
+        {"ActivityModule", [] { return std::static_pointer_cast<Module>(ActivityModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},

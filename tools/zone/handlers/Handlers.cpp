@@ -13,6 +13,7 @@ HandlerTable HandlerTable::all() {
     t.add(storylineHandlers());
     t.add(towerHandlers());
     t.add(teamFightHandlers());
+    t.add(activityHandlers());
     return t;
 }
 

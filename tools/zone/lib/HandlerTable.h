@@ -87,5 +87,6 @@ DRewardInfoPtr grantStorylineReward(ZoneRequest& req, const RewardData& r, const
 // The check of a fight's result record stream (the SFightServerAuth code): readable, well formed, and a
 // claimed win that its records show.
 int32_t checkFightSequence(const CFightResult& msg);
+const FeatureHandlers& activityHandlers();
 
 }  // namespace vt::zone
