@@ -58,7 +58,9 @@ std::shared_ptr<ActionEffectSkill> BattleUnitView::makeEffect(const std::string&
                                                               double transY, double speed) {
     // The astrolabe actions' clips are drawn from the common battle atlas, the unit's own atlas behind it.
     const bool common = act == "00" || act == "28";
-    auto e = ActionEffectSkill::create(info, transX, transY, speed, common ? map_ : nullptr, infoScaleFactor());
+    TextureMapPtr own = common && info_ ? std::make_shared<TextureMap>(info_->mapUnitAtlas.begin(), info_->mapUnitAtlas.end())
+                                        : nullptr;
+    auto e = ActionEffectSkill::create(info, transX, transY, speed, common ? map_ : nullptr, infoScaleFactor(), own);
     e->setTouchable(false);
     e->blockAddRemove = blockAddRemove_;
     std::weak_ptr<int> alive = alive_;

@@ -377,3 +377,29 @@ TEST_F(UnitActionEffectsTest, SparksGoWhenTheUnitLeavesTheDisplayButNotWhenItOnl
     scene->unitLayer()->removeChild(u.get());
     EXPECT_EQ(v.sparkLayer()->numChildren(), 0);
 }
+
+TEST_F(UnitActionEffectsTest, AnAstrolabeActionsClipFallsBackToTheUnitsOwnPictures) {
+    // The astrolabe action's clip names a picture that only the unit's own atlas holds.
+    test::putClip(*roots, "astro/burst", "img", 6);
+    auto action = std::make_shared<InfoAction>();
+    action->name = "astro";
+    auto effect = std::make_shared<InfoEffect>();
+    effect->type = InfoEffect::EFFECT_TYPE_CASTER;
+    effect->name = "burst";
+    effect->xmlInfoMc = MultiLayerMc::loadXmlInfoFromPath("astro/burst");
+    effect->infoAction = action.get();
+    action->mapEffectGroup["default"] = std::make_shared<InfoEffectGroup>();
+    action->mapEffectGroup["default"]->addEffect(effect);
+    FightXmlInfoManager::instance()->mapAstrolabeSkillInfos["astro"] = action;
+    auto u = unit();
+    auto& v = viewOf(*u);
+    u->playAction("01");
+    u->setDummyActionId("astro");
+    u->playAction("00");
+    EXPECT_EQ(u->currAction(), "01") << "effects only";
+    auto clip = v.casterEffect();
+    ASSERT_TRUE(clip);
+    ASSERT_FALSE(clip->layers().empty());
+    EXPECT_GT(clip->layers().front()->aniContent()->width(), 0) << "drawn from the unit's atlas";
+}
+

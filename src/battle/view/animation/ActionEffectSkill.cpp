@@ -10,14 +10,14 @@ namespace vt {
 
 std::shared_ptr<ActionEffectSkill> ActionEffectSkill::create(const InfoEffectPtr& info, double transX, double transY,
                                                              double transSpeed, const TextureMapPtr& mapAtlas,
-                                                             double scale) {
+                                                             double scale, const TextureMapPtr& fallbackAtlas) {
     auto e = std::shared_ptr<ActionEffectSkill>(new ActionEffectSkill(info, transX, transY, transSpeed));
     InfoAction* action = info ? info->infoAction : nullptr;
     InfoUnit* unit = action ? action->infoUnit : nullptr;
     if (info && !action) Utility::debug(e.get(), info->name + "的infoAction为null");
     if (action && !unit) Utility::debug(e.get(), info->name + ":" + action->name + "的infoUnit为null");
     TextureMapPtr unitMap = unit ? std::make_shared<TextureMap>(unit->mapUnitAtlas.begin(), unit->mapUnitAtlas.end())
-                                 : nullptr;
+                                 : fallbackAtlas;
     TextureMapPtr first = mapAtlas ? mapAtlas : unitMap;
     TextureMapPtr second = mapAtlas ? unitMap : nullptr;
     if (info) MultiLayerMc::createFromXmlInfo(info->xmlInfoMc, first, e, scale, second);

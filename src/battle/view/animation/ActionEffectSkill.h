@@ -15,9 +15,11 @@ class ActionEffectSkill : public ActionEffectBase {
 public:
     using SkillFinishFn = Fn<void(ActionEffectSkill*)>;
 
+    // The clip's pictures come from mapAtlas, else from the owning unit's atlas; an effect without an owning
+    // unit (an astrolabe skill's) falls back to fallbackAtlas.
     static std::shared_ptr<ActionEffectSkill> create(const InfoEffectPtr& info, double transX = 0, double transY = 0,
                                                      double transSpeed = 0, const TextureMapPtr& mapAtlas = nullptr,
-                                                     double scale = 1);
+                                                     double scale = 1, const TextureMapPtr& fallbackAtlas = nullptr);
 
     bool keepAfterAction = false;
 
