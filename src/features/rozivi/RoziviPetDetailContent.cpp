@@ -14,6 +14,7 @@
 #include "features/rozivi/RoziviEvents.h"
 #include "features/rozivi/ItemPetGemBuildUp.h"
 #include "features/rozivi/ItemPetGemBuildUpDetail.h"
+#include "features/rozivi/ItemPetGemDetail.h"
 #include "features/rozivi/RoziviButton.h"
 #include "features/rozivi/RoziviModule.h"
 #include "platform/gpu/Quad.h"
@@ -26,9 +27,6 @@ namespace {
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
-const int32_t kRowIds[3] = {3, 4, 2};
-const char* rowIcon(int32_t id) { return id == 3 ? "attack_icon" : id == 4 ? "defence_icon" : "hp_icon"; }
-const char* rowName(int32_t id) { return id == 3 ? "UI_PROP_ATTACK" : id == 4 ? "UI_PROP_ARMOR" : "UI_PROP_HP_MAX"; }
 
 }  // namespace
 
@@ -64,12 +62,12 @@ void RoziviPetDetail::initData(const RoziviPetUiDataPtr& record) {
                       .maxHeight = 210});
     values_->addText({.text = std::to_string(record->level), .fontSize = 20, .color = colour, .x = 516, .y = 27, .align = 2});
     double y = 70;
-    for (int32_t id : kRowIds) {
+    for (int32_t id : kRoziviRowIds) {
         auto it = record->attributes.find(id);
         if (it == record->attributes.end()) continue;  // the next row takes the free place
         const std::string value = std::to_string(int64_t(std::trunc(it->second)));
-        values_->addTopChild(host_, {.texture = rowIcon(id), .x = 26, .y = y + 1});
-        values_->addText({.text = text(rowName(id)), .fontSize = 20, .color = ColorUtil::yellow(), .x = 66, .y = int32_t(y) + 7});
+        values_->addTopChild(host_, {.texture = roziviRowIcon(id), .x = 26, .y = y + 1});
+        values_->addText({.text = text(roziviRowName(id)), .fontSize = 20, .color = ColorUtil::yellow(), .x = 66, .y = int32_t(y) + 7});
         values_->addText({.text = value, .fontSize = 20, .color = colour, .x = 310, .y = int32_t(y) + 7, .align = 2});
         rows_.emplace_back(id, value);
         y += 48;
@@ -129,22 +127,8 @@ void RoziviPetDetailContent::build() {
     dim_ = dim;
     placeDim();
     overlayBox_ = gpu::Sprite::create();
-    tip_ = std::make_shared<GpuLayerDisplayBase>();
-    tip_->addUIGrid9(host_, {.texture = "txt_bg_grid9_0", .width = 585, .height = 328});
-    tip_->addBottomChild(host_, {.texture = "tips_bg_arrow", .x = 106, .y = 324});
-    tip_->addText({.text = text("UI_ROZIVI_PET_GEM_CUR_NUM"), .fontSize = 20, .x = 30, .y = 250});
-    tipOwned_ = tip_->addText({.text = "0", .fontSize = 20, .x = 150, .y = 250});
-    tipStatus_ = tip_->addText({.text = "", .fontSize = 20, .x = 30, .y = 210});
-    tipValues_ = std::make_shared<GpuLayerDisplayBase>();
-    tip_->addChild(tipValues_);
-    tip_->addTopChild(host_, {.texture = "close_icon", .x = 545, .y = -16});
-    tip_->addDummy(host_, {.x = 535, .y = -24, .width = 70, .height = 70,
-                           .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { closeOverlay(); }), .name = "close"});
-    tipBtn_ = roziviButton(host_, tip_.get(), text("UI_CONFIRM_BTN_TXT"), 200);  // relabelled by each gem
-    tipBtn_->setX(360);
-    tipBtn_->setY(230);
-    tipBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onTipButton(); }));
-    tip_->addChild(tipBtn_);
+    tip_ = ItemPetGemDetail::create(host_);
+    tip_->registerConfrimCallback([this] { closeOverlay(); });
     tipRoot_ = LayerSprite::create();
     tipRoot_->addChild(tip_);
     buildUp_ = ItemPetGemBuildUp::create(host_);
@@ -183,8 +167,9 @@ void RoziviPetDetailContent::dispose() {
     if (buildUpDetail_) buildUpDetail_->dispose();
     for (auto& c : cards_) c->dispose();
     cards_.clear();
-    for (auto* b : {&levelUp_, &autoInsert_, &tipBtn_})
+    for (auto* b : {&levelUp_, &autoInsert_})
         if (*b) (*b)->dispose();
+    if (tip_) tip_->dispose();
     GpuLayerDisplayBase::dispose();
 }
 
@@ -275,30 +260,7 @@ void RoziviPetDetailContent::onClickSlot(int32_t slot) {
 }
 
 void RoziviPetDetailContent::openTip(int32_t slot) {
-    auto gem = roziviGemAt(record_, slot);
-    tipSlot_ = slot;
-    tipValues_->removeChildren();
-    tipValues_->addText({.text = gem->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 30, .y = 24});
-    tipValues_->addText({.text = gem->description, .fontSize = 18, .color = ColorUtil::gray(), .x = 30, .y = 60,
-                         .multilineW = 180, .leading = 7, .maxHeight = 170});
-    double y = 60;
-    for (int32_t id : kRowIds) {
-        auto it = gem->attributes.find(id);
-        if (it == gem->attributes.end()) continue;
-        tipValues_->addTopChild(host_, {.texture = rowIcon(id), .x = 230, .y = y});
-        tipValues_->addText({.text = text(rowName(id)), .fontSize = 20, .color = ColorUtil::yellow(), .x = 270, .y = int32_t(y) + 6});
-        tipValues_->addText({.text = std::to_string(int64_t(std::trunc(it->second))), .fontSize = 20,
-                             .color = ColorUtil::tips(), .x = 420, .y = int32_t(y) + 6, .align = 2});
-        y += 44;
-    }
-    const bool in = gem->state == ItemPetGemUiData::GEM_INSERTED;
-    tipStatus_->setText(text(in ? "UI_ROZIVI_PET_GEM_INSERTED" : "UI_ROZIVI_PET_GEM_NOT_INSERT"));
-    tipStatus_->setColor(in ? ColorUtil::green() : ColorUtil::red());
-    tipOwned_->setText(std::to_string(gem->haveNum));
-    tipOwned_->setColor(gem->haveNum > 0 ? (in ? ColorUtil::tips() : ColorUtil::white()) : ColorUtil::red());
-    tipBtn_->setText(text(in ? "UI_CONFIRM_BTN_TXT"
-                             : gem->state == ItemPetGemUiData::GEM_CAN_INSERT ? "UI_ROZIVI_PET_GEM_INSERT_BTN"
-                                                                              : "UI_ROZIVI_PET_GEM_NOT_INSERT_BTN"));
+    tip_->initGemData(slot, record_);
     // The tip stands 110 left of the slot, so its arrow (120 from its left edge) points at it.
     tip_->setX(SLOT_X + SLOT_STEP * slot - 110);
     tip_->setY(SLOT_Y - 340);
@@ -365,16 +327,7 @@ void RoziviPetDetailContent::showMaterialDetail(const ItemPetGemUiDataPtr& gem, 
     buildUpDetail_->initGemData(gem, material);
 }
 
-void RoziviPetDetailContent::onTipButton() {
-    auto gem = roziviGemAt(record_, tipSlot_);
-    if (!gem) return;
-    if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT)
-        raise(std::make_shared<ItemGemDevelopEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK, record_, tipSlot_));
-    else if (gem->state == ItemPetGemUiData::GEM_NOT_INSERT)
-        raise(std::make_shared<ItemGetGemEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK, gem));
-    else
-        closeOverlay();
-}
+void RoziviPetDetailContent::onTipButton() { tip_->onButton(); }
 
 void RoziviPetDetailContent::onLevelUp() {
     raise(std::make_shared<RoziviPetEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_LEVEL_UP_CLICK, record_));
@@ -384,11 +337,10 @@ void RoziviPetDetailContent::onAutoInsert() {
     raise(std::make_shared<RoziviPetEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_AUTO_INSERT_GEM_CLICK, record_));
 }
 
-std::string RoziviPetDetailContent::tipButtonText() const {
-    return tipBtn_ && tipBtn_->caption() ? tipBtn_->caption()->text().value_or("") : "";
-}
-std::string RoziviPetDetailContent::tipStatusText() const { return tipStatus_ ? tipStatus_->text().value_or("") : ""; }
-std::string RoziviPetDetailContent::tipOwnedText() const { return tipOwned_ ? tipOwned_->text().value_or("") : ""; }
+std::string RoziviPetDetailContent::tipButtonText() const { return tip_->buttonText(); }
+std::string RoziviPetDetailContent::tipStatusText() const { return tip_->statusText(); }
+std::string RoziviPetDetailContent::tipOwnedText() const { return tip_->ownedText(); }
+int32_t RoziviPetDetailContent::tipSlot() const { return tip_->index(); }
 bool RoziviPetDetailContent::levelUpShown() const { return levelUp_ && levelUp_->visible(); }
 bool RoziviPetDetailContent::autoInsertShown() const { return autoInsert_ && autoInsert_->visible(); }
 

@@ -19,6 +19,7 @@ namespace vt {
 
 class ItemPetGemBuildUp;
 class ItemPetGemBuildUpDetail;
+class ItemPetGemDetail;
 class LayerSprite;
 class ShareSmallUICard;
 class UIObjCommonAnimation;
@@ -88,7 +89,8 @@ public:
     bool highlightShown() const;
     // The dim's place and size in the layer's units.
     const gpu::DisplayObjectPtr& dim() const { return dim_; }
-    int32_t tipSlot() const { return tipSlot_; }
+    int32_t tipSlot() const;
+    const std::shared_ptr<ItemPetGemDetail>& gemTip() const { return tip_; }
     std::string tipButtonText() const;
     std::string tipStatusText() const;
     std::string tipOwnedText() const;
@@ -117,7 +119,7 @@ private:
     gpu::DisplayObjectPtr highlight_;
     // The overlays: each panel on a root of its own; the open one stands with the dim in the overlay box,
     // which fades in and then rests in the animation layer.
-    std::shared_ptr<GpuLayerDisplayBase> tip_, tipValues_;
+    std::shared_ptr<ItemPetGemDetail> tip_;
     std::shared_ptr<ItemPetGemBuildUp> buildUp_;
     std::shared_ptr<ItemPetGemBuildUpDetail> buildUpDetail_;
     gpu::DisplayObjectPtr dim_;
@@ -126,9 +128,6 @@ private:
     std::shared_ptr<UIObjCommonAnimation> fade_;
     uint64_t fadeGeneration_ = 0;
     double w_ = 1280, h_ = 720;
-    std::shared_ptr<UISimpleButton> tipBtn_;
-    std::shared_ptr<UITextField> tipStatus_, tipOwned_;
-    int32_t tipSlot_ = -1;
     int32_t overlay_ = -1;
     size_t slotsDrawn_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "widgets/cards/RewardUiData.h"
 #include "features/rozivi/ItemPetGemBuildUp.h"
 #include "features/rozivi/ItemPetGemBuildUpDetail.h"
+#include "features/rozivi/ItemPetGemDetail.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviEvents.h"
@@ -374,6 +375,40 @@ TEST_F(PanelRoziviTest, EachTabFadesInAndJoinsTheScreenAtTheEnd) {
     settle();
     EXPECT_TRUE(onScreen(*content().petList()));
     EXPECT_FALSE(onScreen(layer()));
+}
+
+TEST_F(PanelRoziviTest, TheGemTipShowsStateOwnedCountAndButtonBySlotState) {
+    build();
+    auto tip = ItemPetGemDetail::create(&content());
+    auto& st = StringTableManager::instance();
+    using G = ItemPetGemUiData;
+    struct Case {
+        int32_t state, have;
+        const char* status;
+        ColorSet owned;
+        const char* button;
+    };
+    const std::vector<Case> cases = {
+        {G::GEM_INSERTED, 2, "UI_ROZIVI_PET_GEM_INSERTED", ColorUtil::tips(), "UI_CONFIRM_BTN_TXT"},
+        {G::GEM_INSERTED, 0, "UI_ROZIVI_PET_GEM_INSERTED", ColorUtil::red(), "UI_CONFIRM_BTN_TXT"},
+        {G::GEM_CAN_INSERT, 3, "UI_ROZIVI_PET_GEM_NOT_INSERT", ColorUtil::white(), "UI_ROZIVI_PET_GEM_INSERT_BTN"},
+        {G::GEM_NOT_INSERT, 0, "UI_ROZIVI_PET_GEM_NOT_INSERT", ColorUtil::red(), "UI_ROZIVI_PET_GEM_NOT_INSERT_BTN"},
+    };
+    for (const auto& c : cases) {
+        auto p = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+        p->gems = std::vector<ItemPetGemUiDataPtr>{gem(c.state, c.have)};
+        tip->initGemData(0, p);
+        EXPECT_EQ(tip->statusText(), st.getValue(c.status)) << c.state << "/" << c.have;
+        EXPECT_EQ(tip->ownedText(), std::to_string(c.have)) << c.state << "/" << c.have;
+        EXPECT_EQ(tip->ownedField()->color(), c.owned) << c.state << "/" << c.have;
+        EXPECT_EQ(tip->buttonText(), st.getValue(c.button)) << c.state << "/" << c.have;
+    }
+    // A slot the record lacks leaves the tip empty, and its button does nothing.
+    tip->initGemData(4, pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED));
+    EXPECT_EQ(tip->statusText(), "");
+    tip->onButton();
+    EXPECT_TRUE(events.got.empty());
+    tip->dispose();
 }
 
 TEST_F(PanelRoziviTest, TheBackgroundPictureCoversTheScreenCentred) {
