@@ -20,7 +20,8 @@ class BattleTop : public GpuLayerDisplayBase {
 public:
     // Built in two steps: the bar's pieces join its layers, which needs the bar to be owned already.
     static std::shared_ptr<BattleTop> create(GpuContentDisplayBase* content, double w = 1280, double h = 720);
-    BattleTop(GpuContentDisplayBase* content, double w, double h) : content_(content), w_(w), h_(h) {}
+    // The bar spans the width; its height is that of its parts.
+    BattleTop(GpuContentDisplayBase* content, double w, double /*h*/) : content_(content), w_(w) {}
 
     void clearPanel();
     void clearBoss();
@@ -68,7 +69,7 @@ private:
     void raise(const char* event);
 
     GpuContentDisplayBase* content_;
-    double w_, h_;
+    double w_;
     std::shared_ptr<BattleTimer> timer_;
     std::shared_ptr<GpuLayerDisplayBase> bossArea_;
     std::shared_ptr<BattleWinCondition> winCondition_;

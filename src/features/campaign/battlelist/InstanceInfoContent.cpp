@@ -13,7 +13,6 @@
 namespace vt {
 
 namespace {
-constexpr int32_t BAND_W = 560;
 constexpr int32_t BUTTON_X = 600, BUTTON_W = 190;
 constexpr int32_t TEN_Y = 250, SWEEP_Y = 350, START_Y = 450;
 constexpr int32_t ENEMY_Y = 40, STARS_Y = 200, DROPS_Y = 380;

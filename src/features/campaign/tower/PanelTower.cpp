@@ -17,7 +17,6 @@ namespace vt {
 
 namespace {
 constexpr double COLUMN_TOP = 50;
-constexpr int32_t COLUMN_W = 1130;
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 }  // namespace
 

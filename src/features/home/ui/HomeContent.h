@@ -39,8 +39,8 @@ public:
     static std::shared_ptr<HomeContent> create();
     void setSize(double w, double h) override;
 
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void clearPanel();
 
     // --- summary
