@@ -397,16 +397,16 @@ protected:
 private:
     void readRageSettings();
     // --- scripted scenes
-    struct ActorSpec {
+    struct ActorPlan {
         std::string id, heroId;
         int32_t group = 1;
         int32_t direction = 1;
         double x = 0, y = 0;
         bool isBoss = false;
     };
-    static ActorSpec specOf(const StoryActor& a);
-    std::shared_ptr<BattleUnit> makeActor(const ActorSpec& spec, int32_t blockIdx, const char* kind);
-    void placeActor(BattleUnit& u, const ActorSpec& spec);
+    static ActorPlan planOf(const StoryActor& a);
+    std::shared_ptr<BattleUnit> makeActor(const ActorPlan& plan, int32_t blockIdx, const char* kind);
+    void placeActor(BattleUnit& u, const ActorPlan& plan);
     void onActorTexture();
     void putActorsOnStage();
     void processSceneScript();

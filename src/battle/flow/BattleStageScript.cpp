@@ -30,24 +30,24 @@ BattleUnitPtr BattleStage::readActor(const std::string& actorId) const {
     return it == mapActors_.end() ? nullptr : it->second;
 }
 
-BattleUnitPtr BattleStage::makeActor(const ActorSpec& spec, int32_t blockIdx, const char* kind) {
-    HeroDataPtr design = HeroContainer::instance()->readHeroData(spec.heroId);
+BattleUnitPtr BattleStage::makeActor(const ActorPlan& plan, int32_t blockIdx, const char* kind) {
+    HeroDataPtr design = HeroContainer::instance()->readHeroData(plan.heroId);
     if (!design) {
         Utility::debug(this, "关卡：" + (instData_ ? instData_->id : std::string()) + "，第" + std::to_string(blockIdx) +
-                                 "块地图，" + kind + spec.id + "|" + spec.heroId + " 找不到英雄静态数据");
+                                 "块地图，" + kind + plan.id + "|" + plan.heroId + " 找不到英雄静态数据");
         return nullptr;
     }
     auto hero = std::make_shared<Hero>();
-    hero->id = spec.id;
-    hero->dataId = spec.heroId;
+    hero->id = plan.id;
+    hero->dataId = plan.heroId;
     hero->rebuildAttributes(nullptr);
-    auto u = BattleUnit::create(spec.id, true);
+    auto u = BattleUnit::create(plan.id, true);
     u->battleStg = this;
-    u->group = spec.group;
+    u->group = plan.group;
     u->recordUnitProps(hero, false);
-    if (spec.isBoss) u->scaleFactor *= 1.2;
-    placeActor(*u, spec);
-    mapActors_[spec.id] = u;
+    if (plan.isBoss) u->scaleFactor *= 1.2;
+    placeActor(*u, plan);
+    mapActors_[plan.id] = u;
     ++actorAmount_;
     std::weak_ptr<BattleStage> weak = weak_from_this();
     HeroQualityDataPtr q = hero->qualityData();
@@ -57,16 +57,16 @@ BattleUnitPtr BattleStage::makeActor(const ActorSpec& spec, int32_t blockIdx, co
     return u;
 }
 
-void BattleStage::placeActor(BattleUnit& u, const ActorSpec& spec) {
-    u.group = spec.group;
-    u.setX(spec.x);
-    u.setY(spec.y);
-    if (spec.direction == BattleUnit::DIRECTION_LEFT || spec.direction == BattleUnit::DIRECTION_RIGHT)
-        u.changeDirection(spec.direction);
+void BattleStage::placeActor(BattleUnit& u, const ActorPlan& plan) {
+    u.group = plan.group;
+    u.setX(plan.x);
+    u.setY(plan.y);
+    if (plan.direction == BattleUnit::DIRECTION_LEFT || plan.direction == BattleUnit::DIRECTION_RIGHT)
+        u.changeDirection(plan.direction);
 }
 
-BattleStage::ActorSpec BattleStage::specOf(const StoryActor& a) {
-    return ActorSpec{a.id, a.heroId, a.group, a.direction, static_cast<double>(a.initX), static_cast<double>(a.initY),
+BattleStage::ActorPlan BattleStage::planOf(const StoryActor& a) {
+    return ActorPlan{a.id, a.heroId, a.group, a.direction, static_cast<double>(a.initX), static_cast<double>(a.initY),
                      a.isBoss};
 }
 
@@ -76,16 +76,16 @@ bool BattleStage::preLoadScript(const StoryScriptPtr& script, int32_t blockIdx) 
     for (const StoryActorPtr& a : script->initActors) {
         // One unit per actor id: a later script naming it again places it where that script says.
         if (!a || mapActors_.count(a->id)) continue;
-        if (BattleUnitPtr u = makeActor(specOf(*a), blockIdx, "入场动画初始角色：")) {
+        if (BattleUnitPtr u = makeActor(planOf(*a), blockIdx, "入场动画初始角色：")) {
             u->playAction("01");
             made = true;
         }
     }
     for (const StoryActionRawPtr& a : script->actionList) {
         if (!a || a->type != StoryActionRaw::TYPE_ACTOR_CREATE || mapActors_.count(a->actorId)) continue;
-        const ActorSpec spec{a->actorId, a->actorHeroId, a->actorGroup, a->actorDir, a->actorInitX, a->actorInitY,
+        const ActorPlan plan{a->actorId, a->actorHeroId, a->actorGroup, a->actorDir, a->actorInitX, a->actorInitY,
                              a->actorIsBoss};
-        if (makeActor(spec, blockIdx, "脚本创建的角色：")) made = true;
+        if (makeActor(plan, blockIdx, "脚本创建的角色：")) made = true;
     }
     return made;
 }
@@ -154,7 +154,7 @@ void BattleStage::putActorsOnStage() {
     for (const StoryActorPtr& a : script_->initActors) {
         BattleUnitPtr u = a ? readActor(a->id) : nullptr;
         if (!u) continue;
-        placeActor(*u, specOf(*a));
+        placeActor(*u, planOf(*a));
         view.addUnit(*u);
     }
     view.sortMidLayer();
@@ -318,7 +318,7 @@ bool BattleStage::runScriptAction(const StoryActionRawPtr& action, int32_t idx) 
             if (!actor) return false;
             actor->removeCurrAction();
             actor->playAction("01");
-            placeActor(*actor, ActorSpec{a.actorId, a.actorHeroId, a.actorGroup, a.actorDir, a.actorInitX,
+            placeActor(*actor, ActorPlan{a.actorId, a.actorHeroId, a.actorGroup, a.actorDir, a.actorInitX,
                                          a.actorInitY, a.actorIsBoss});
             view.addUnit(*actor);
             view.sortMidLayer();
