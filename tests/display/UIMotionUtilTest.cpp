@@ -199,6 +199,26 @@ TEST_F(UIMotionUtilTest, FadeInScalesAboutTheUiCentreAndEndsWithThePanelCallback
     EXPECT_TRUE(aniP->isDisposed());
 }
 
+// A fade its owner gives up mid-way must not keep itself (and its temporary panel) alive for ever: it held
+// itself only until an end that now never comes.
+TEST_F(UIMotionUtilTest, ACancelledFadeEndsAtOnceWithoutItsCallbackAndIsFreed) {
+    auto pane = widget(300, 200);
+    content->addChild(pane);
+    auto common = std::make_shared<UIPanelCommonAnimation>(content.get());
+    int finished = 0;
+    common->cbFadeInFinished = [&](const amf::Value&) { ++finished; };
+    common->showFadeIn(pane);
+    auto aniP = common->aniPanel();
+    std::weak_ptr<UIPanelCommonAnimation> weak = common;
+    stage.step(1);
+    common->cancel();
+    common.reset();
+    EXPECT_TRUE(weak.expired()) << "the cancelled fade is still alive";
+    EXPECT_EQ(aniP->parent(), nullptr);
+    stage.step(6);
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(UIMotionUtilTest, FadeOutScalesToTheSceneKeepsThePanelAndSkipsThePanelCallbackByDefault) {
     auto pane = gpu::Quad::create(100, 100);
     UIObjCommonAnimation common(content.get());

@@ -66,6 +66,17 @@ GpuAnimationPtr UIPanelCommonAnimation::fadeOut(const gpu::DisplayObjectPtr& o) 
     return _ani;
 }
 
+void UIPanelCommonAnimation::cancel() {
+    auto keep = std::move(self_);
+    if (_ani) {
+        _ani->clearAllCallback();
+        _ani->stop(false);
+        _ani.reset();
+    }
+    _aniC->removeChildren();
+    _aniP->removeFromParent();
+}
+
 void UIPanelCommonAnimation::callback(const MessagePtr& msg) {
     if (!msg) return;
     auto* ev = dynamic_cast<GpuAnimationEvent*>(msg.get());

@@ -34,6 +34,9 @@ public:
     const std::shared_ptr<GpuContentDisplayBase>& aniContent() const { return _aniC; }
 
     void callback(const MessagePtr& msg) override;
+    // Abandons a running fade: no finish callback comes, the temporary panel leaves the screen with what it
+    // held, and the instance no longer keeps itself alive (its show held it until the animation's end).
+    void cancel();
 
 protected:
     // Step 1 of both fades: what the temporary content root holds during the fade.

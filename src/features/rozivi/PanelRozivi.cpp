@@ -236,7 +236,7 @@ void RoziviContent::cancelFade() {
     ++fadeGeneration_;
     if (!fade_) return;
     if (fading_) fading_->removeFromParent();
-    if (const auto& p = fade_->aniPanel()) p->removeFromParent();
+    fade_->cancel();
     fade_.reset();
     fading_.reset();
 }

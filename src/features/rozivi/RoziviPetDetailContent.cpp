@@ -296,7 +296,7 @@ void RoziviPetDetailContent::onOverlayFadedIn() {
 void RoziviPetDetailContent::closeOverlay() {
     ++fadeGeneration_;
     if (fade_) {
-        if (const auto& p = fade_->aniPanel()) p->removeFromParent();
+        fade_->cancel();
         fade_.reset();
     }
     overlayBox_->removeFromParent();
