@@ -1,5 +1,7 @@
 #include "battle/rules/ai/AIStateController.h"
 
+#include <algorithm>
+
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/ai/PipelineState.h"
 #include "core/events/GlobalTimer.h"
@@ -55,17 +57,19 @@ void AIStateController::dispose() {
 }
 
 void AIStateController::scheduleChangeState(int32_t id, int32_t delay, bool realTime) {
-    GlobalTimer::instance().addDelayedCallback(TimerFn(this, &AIStateController::delayedChangeState), delay, realTime,
-                                               amf::Value(id));
+    std::erase_if(delayed_, [](const TimerHandle& h) { return !h.pending(); });
+    delayed_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &AIStateController::delayedChangeState),
+                                                                       delay, realTime, amf::Value(id)));
 }
 
 void AIStateController::removeDelayedChanges() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &AIStateController::delayedChangeState));
+    // Moved out first: a handle dropped here may end the very entry that is running.
+    auto gone = std::move(delayed_);
+    delayed_.clear();
 }
 
 bool AIStateController::hasDelayedChange() const {
-    return GlobalTimer::instance().hasCallback(
-        TimerFn(const_cast<AIStateController*>(this), &AIStateController::delayedChangeState));
+    return std::any_of(delayed_.begin(), delayed_.end(), [](const TimerHandle& h) { return h.pending(); });
 }
 
 void AIStateController::delayedChangeState(const amf::Value& id) {

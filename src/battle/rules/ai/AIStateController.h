@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/rules/ai/BaseState.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
@@ -59,6 +60,8 @@ private:
     int32_t lastStateId_ = 1;
     std::array<std::unique_ptr<BaseState>, 8> states_;
     std::vector<std::unique_ptr<BaseState>> pipeline_;
+    // The changes waiting for their delay; several may wait at once.
+    std::vector<TimerHandle> delayed_;
 };
 
 }  // namespace vt

@@ -13,10 +13,6 @@ namespace {
 bool notAlwaysActive(const SkillDataPtr& d) { return d && !d->alwaysActive; }
 }  // namespace
 
-StateEnterFight::~StateEnterFight() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &StateEnterFight::onFirstTargeting));
-}
-
 void StateEnterFight::enter() {
     BaseState::enter();
     BattleUnit* u = unit();
@@ -44,8 +40,8 @@ void StateEnterFight::enter() {
             stg->interpretFightResultInfos(AIAttackUtility::preCastSkill(*u, h.roziviPetSkill));
     }
     if (u->group == BattleUnit::UNIT_GROUP_RIGHT && h.isMonster()) {
-        GlobalTimer::instance().addDelayedCallback(TimerFn(this, &StateEnterFight::onFirstTargeting), DELAY_ENTER_FIGHT,
-                                                   true);
+        firstTargeting_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &StateEnterFight::onFirstTargeting),
+                                                                          DELAY_ENTER_FIGHT, true);
     } else {
         control()->changeState(AI_STATE_TARGETING);
     }

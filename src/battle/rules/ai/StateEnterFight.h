@@ -3,6 +3,7 @@
 // that are not always active, then targets: an enemy monster one second later on the real clock, any other unit
 // at once. Later entries go straight to targeting (phantoms to idle).
 #include "battle/rules/ai/BaseState.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
@@ -12,7 +13,7 @@ public:
     static constexpr int32_t DELAY_ENTER_FIGHT = 1000;
 
     using BaseState::BaseState;
-    ~StateEnterFight() override;
+    ~StateEnterFight() override = default;
     int32_t id() const override { return AI_STATE_ENTER_FIGHT; }
     void enter() override;
 
@@ -20,6 +21,7 @@ public:
 
 private:
     void onFirstTargeting(const amf::Value&);
+    TimerHandle firstTargeting_;  // an enemy monster's first targeting, a second after its entry
 };
 
 }  // namespace vt

@@ -11,9 +11,7 @@ int32_t& ActionEffectBase::serial() {
 
 ActionEffectBase::ActionEffectBase(InfoEffectPtr info) : info_(std::move(info)), uuid_(++serial()) {}
 
-ActionEffectBase::~ActionEffectBase() {
-    if (pending_) GlobalTimer::instance().removeCallback(startFn(), pending_->cbId);
-}
+ActionEffectBase::~ActionEffectBase() = default;
 
 void ActionEffectBase::onAdded() {
     if (blockAddRemove || disposed_) return;
@@ -21,25 +19,28 @@ void ActionEffectBase::onAdded() {
     if (pending_) return;
     const int32_t d = (info_ ? info_->delay : 0) + addedDelay_;
     if (d > 0) {
-        pending_ = GlobalTimer::instance().addDelayedCallback(startFn(), d);
+        start_ = GlobalTimer::instance().addOwnedDelayedCallback(startFn(), d);
+        pending_ = start_.entry();
         return;
     }
     onDelayedAdded();
 }
 
 void ActionEffectBase::onDelayedAdded() {
+    // The start has run and its entry is gone.
+    start_.release();
     pending_ = nullptr;
     MultiLayerMc::onAdded();
 }
 
 void ActionEffectBase::pause() {
     MultiLayerMc::pause();
-    if (pending_) GlobalTimer::instance().removeCallback(startFn(), pending_->cbId);
+    start_.reset();
 }
 
 void ActionEffectBase::resume() {
     MultiLayerMc::resume();
-    if (pending_) GlobalTimer::instance().addCallbackAgain(pending_);
+    if (pending_) start_ = GlobalTimer::instance().addOwnedCallbackAgain(pending_);
 }
 
 void ActionEffectBase::dispose() {
@@ -47,7 +48,7 @@ void ActionEffectBase::dispose() {
     disposed_ = true;
     removeFromParent();
     info_ = nullptr;
-    if (pending_) GlobalTimer::instance().removeCallback(startFn(), pending_->cbId);
+    start_.reset();
     pending_ = nullptr;
     MultiLayerMc::dispose();
 }

@@ -39,7 +39,8 @@ private:
     static int32_t& serial();
     int32_t uuid_;
     int32_t addedDelay_ = 0;
-    TimerEntry pending_;
+    TimerEntry pending_;  // the start waiting for its delay, kept over a pause
+    TimerHandle start_;
 };
 
 }  // namespace vt

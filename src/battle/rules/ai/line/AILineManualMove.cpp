@@ -12,10 +12,6 @@
 
 namespace vt {
 
-AILineManualMove::~AILineManualMove() {
-    GlobalTimer::instance().removeCallback(TimerFn(this, &AILineManualMove::onFightCheckTimer));
-}
-
 bool AILineManualMove::bChangingLine() const {
     BattleUnit* u = unit();
     return currType_ == MOVE_TYPE_CHANGE_LINE && u && u->bMoving();
@@ -113,8 +109,9 @@ void AILineManualMove::checkEnterFight() {
     }
     auto retry = [&](const char* reason) {
         if (!stg->bFinished()) {
-            GlobalTimer::instance().addDelayedCallback(TimerFn(this, &AILineManualMove::onFightCheckTimer),
-                                                       DELAY_OF_ENTER_TARGETING);
+            std::erase_if(fightChecks_, [](const TimerHandle& h) { return !h.pending(); });
+            fightChecks_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(
+                TimerFn(this, &AILineManualMove::onFightCheckTimer), DELAY_OF_ENTER_TARGETING));
         } else {
             Utility::debug(this, reason);
             control()->changeState(AI_STATE_IDLE);
@@ -154,7 +151,9 @@ void AILineManualMove::exit() {
     destX = NO_POINT;
     destY = NO_POINT;
     relocate = false;
-    GlobalTimer::instance().removeCallback(TimerFn(this, &AILineManualMove::onFightCheckTimer));
+    // Moved out first: the state may be left from inside a retry that is running.
+    auto gone = std::move(fightChecks_);
+    fightChecks_.clear();
 }
 
 }  // namespace vt

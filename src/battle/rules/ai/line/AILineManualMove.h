@@ -3,7 +3,10 @@
 // then sideways; then looks for a fight. The battle unit sets the order fields before changing to this state.
 #include <cstdint>
 
+#include <vector>
+
 #include "battle/rules/ai/BaseState.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
@@ -16,7 +19,7 @@ public:
     static constexpr double NO_POINT = -2147483648.0;
 
     using BaseState::BaseState;
-    ~AILineManualMove() override;
+    ~AILineManualMove() override = default;
     int32_t id() const override { return AI_STATE_MANUAL_MOVE; }
     void enter() override;
     void exit() override;
@@ -43,6 +46,8 @@ private:
 
     int32_t currType_ = 0;
     int32_t lastLine_ = 0;
+    // The retries of the fight check waiting for their delay, until the state is left.
+    std::vector<TimerHandle> fightChecks_;
 };
 
 }  // namespace vt
