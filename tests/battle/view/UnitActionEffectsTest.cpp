@@ -403,3 +403,19 @@ TEST_F(UnitActionEffectsTest, AnAstrolabeActionsClipFallsBackToTheUnitsOwnPictur
     EXPECT_GT(clip->layers().front()->aniContent()->width(), 0) << "drawn from the unit's atlas";
 }
 
+
+TEST_F(UnitActionEffectsTest, AUnitReleasedMidEffectFreesTheSharedFlagsAndItsLateCallbacksDoNothing) {
+    auto u = unit();
+    u->playAction("21");  // black screen, time slow and a screen shake
+    step(3);
+    ASSERT_DOUBLE_EQ(fps, 10);
+    u->dispose();
+    EXPECT_FALSE(ScreenEffectFlags::isScreenBlack);
+    EXPECT_FALSE(ScreenEffectFlags::isTimeSlowed);
+    EXPECT_DOUBLE_EQ(fps, 30);
+    EXPECT_FALSE(ActionEffectScreenShake::current()) << "its own shake ends with it";
+    step(20);  // the shake's and the clips' later calls find the view gone
+    auto other = unit();
+    other->playAction("21");
+    EXPECT_TRUE(viewOf(*other).blackScreen()) << "the next unit may darken the screen again";
+}
