@@ -6,6 +6,8 @@
 #include "battle/view/panel/BattleScreens.h"
 #include "features/activity/ActivityModule.h"
 #include "features/account/AccountModule.h"
+#include "features/arena/ArenaModule.h"
+#include "features/arena/RankModule.h"
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
@@ -32,10 +34,12 @@
 #include "features/teamfight/TeamFightModule.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/BattleStageView.h"
+#include "features/trial/ArtifactBattleModule.h"
 #include "features/tutorial/GuideContainer.h"
 #include "features/user/UserModule.h"
 #include "features/user/UserScreens.h"
 #include "features/vip/VipModule.h"
+#include "features/worldmap/ForestModule.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FrameLinks.h"
 #include "frame/FrameShareSource.h"
@@ -97,6 +101,22 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         TowerModule::instance()->checkReconnected(flushed);
     });
+    LoginModule::addReloginResend("arena", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        ArenaModule::instance()->checkReconnected(flushed);
+    });
+    LoginModule::addReloginResend("forest", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        ForestModule::instance()->checkReconnected(flushed);
+    });
+    LoginModule::addReloginResend("artifact", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        ArtifactBattleModule::instance()->checkReconnected(flushed);
+    });
+    // A zone login with a player record refills the world-map bosses and takes the artifact-trial rank.
+    LoginModule::hooks().forestBosses = [](const std::vector<amf::Value>& bosses) {
+        auto forest = ForestModule::instance();
+        forest->resetForest();
+        for (const auto& b : bosses) forest->addBossInfo(b);
+    };
+    LoginModule::hooks().artifactRank = [](int32_t rank) { RankModule::instance()->artifactBattleRank = rank; };
     // Battles are drawn.
     FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
     // The tutorial battle is the tutorial table's first-battle stage with its allied monsters.
@@ -150,10 +170,14 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},
+        {"ForestModule", [] { return std::static_pointer_cast<Module>(ForestModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
+        {"ArenaModule", [] { return std::static_pointer_cast<Module>(ArenaModule::instance()); }},
         {"TowerModule", [] { return std::static_pointer_cast<Module>(TowerModule::instance()); }},
+        {"ArtifactBattleModule", [] { return std::static_pointer_cast<Module>(ArtifactBattleModule::instance()); }},
         {"InstanceGuideModule", [] { return std::static_pointer_cast<Module>(InstanceGuideModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
+        {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},

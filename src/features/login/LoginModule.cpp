@@ -106,17 +106,37 @@ void LoginModule::resetForTests() {
     slot() = std::make_shared<LoginModule>();
     reloadData() = nullptr;
     resends().clear();
+    hooks() = Hooks{};
     showHome() = nullptr;
     ZoneManager::resetForTests();
 }
 
 void LoginModule::setReloadData(std::function<void()> fn) { reloadData() = std::move(fn); }
 
+namespace {
+size_t reloginRank(const std::string& name) {
+    const auto& order = LoginModule::RELOGIN_ORDER;
+    auto it = std::find_if(std::begin(order), std::end(order), [&](const char* n) { return name == n; });
+    return static_cast<size_t>(it - std::begin(order));
+}
+}  // namespace
+
 void LoginModule::addReloginResend(const std::string& name, ReloginResend fn) {
     auto& r = resends();
     auto it = std::find_if(r.begin(), r.end(), [&](const auto& e) { return e.first == name; });
-    if (it != r.end()) it->second = std::move(fn);
-    else r.emplace_back(name, std::move(fn));
+    if (it != r.end()) {
+        it->second = std::move(fn);
+        return;
+    }
+    // Before the first entry that ranks later; equal ranks (unlisted names) keep their registration order.
+    const size_t rank = reloginRank(name);
+    auto at = std::find_if(r.begin(), r.end(), [&](const auto& e) { return reloginRank(e.first) > rank; });
+    r.emplace(at, name, std::move(fn));
+}
+
+LoginModule::Hooks& LoginModule::hooks() {
+    static Hooks h;
+    return h;
 }
 
 std::function<void()>& LoginModule::showHome() {
@@ -659,7 +679,10 @@ void LoginModule::onZoneLoginSuccess(const SZoneLoginResponse& answer) {
     } else {
         Properties::instance().accountId = answer.user->id;
         UserManager::instance().initUserByMsg(*answer.user);
+        if (auto& h = hooks().forestBosses) h(answer.forestBosses);
+        if (auto& h = hooks().artifactRank) h(answer.artifactRank);
         addEnergyTimer();
+        if (auto& h = hooks().restartTimers) h();
         if (isFirstTimeLogin) {
             if (auto& home = UserModule::showHome()) home();
             UIMain::instance()->removeUIBackground();
@@ -760,6 +783,7 @@ void LoginModule::logout(bool reloadRes) {
         if (auto* pm = platform()) pm->init();
     }
     EnergyRegeneration::instance().stop();
+    if (auto& h = hooks().removeTimers) h();
     EnergyRegeneration::instance().forgetLastTick();
     ui->hideGuide();
     ui->setGuideMode(false);

@@ -104,10 +104,24 @@ public:
     static ZoneList zoneList();
 
     // The resend after a re-login: each fighting mode resends its unanswered finish request unless its number
-    // is among those just flushed (true in the map). The battle controller is asked first; modes register in
-    // the order of the login road (story line, activity, tower, arena, world map, artifact trial).
+    // is among those just flushed (true in the map). The battle controller is asked first, then the modes in
+    // the order of RELOGIN_ORDER whatever the order they register in; a name not listed there comes last.
     using ReloginResend = std::function<void(const std::optional<std::map<int32_t, bool>>&)>;
     static void addReloginResend(const std::string& name, ReloginResend fn);
+    static constexpr const char* RELOGIN_ORDER[] = {"storyline", "guide", "activity", "tower", "arena", "forest", "artifact"};
+
+    // What the login's steps need of features above it; unset hooks do nothing.
+    struct Hooks {
+        // A zone login with a player record: the world-map bosses of the reply replace the known ones.
+        std::function<void(const std::vector<amf::Value>& forestBosses)> forestBosses;
+        // ...and the artifact-trial rank of the reply is taken.
+        std::function<void(int32_t artifactRank)> artifactRank;
+        // ...and the features' own player timers (the resource war's bread tick) are restarted.
+        std::function<void()> restartTimers;
+        // Logout: the features' countdowns and ticks leave the scheduler.
+        std::function<void()> removeTimers;
+    };
+    static Hooks& hooks();
 
     // The home screen after a first login; default: HomeModule.showPanel.
     static std::function<void()>& showHome();

@@ -264,6 +264,89 @@ TEST_F(LoginModuleTest, ReloginTellsTheResendsWhatWasFlushed) {
     EXPECT_EQ(seen[1]->count(CUserCreateRequest::MSG_NUM), 1u);
 }
 
+TEST_F(LoginModuleTest, TheResendsRunInTheLoginRoadsOrderWhateverOrderTheyRegisterIn) {
+    std::vector<std::string> order;
+    for (const char* name : {"artifact", "zzz-unlisted", "forest", "tower", "arena", "activity", "storyline", "guide"})
+        LoginModule::addReloginResend(name, [&order, n = std::string(name)](const auto&) { order.push_back(n); });
+    LoginModule::addReloginResend("tower", [&order](const auto&) { order.push_back("tower-again"); });  // replaces
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    EXPECT_TRUE(order.empty()) << "a first login resends nothing";
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+    step();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    EXPECT_EQ(order, (std::vector<std::string>{"storyline", "guide", "activity", "tower-again", "arena", "forest",
+                                               "artifact", "zzz-unlisted"}));
+}
+
+TEST_F(LoginModuleTest, EveryLoginWithAPlayerRecordHandsTheFeaturesTheirPartOfTheAnswer) {
+    std::vector<std::vector<amf::Value>> bosses;
+    std::vector<int32_t> ranks;
+    int timers = 0;
+    LoginModule::hooks().forestBosses = [&](const std::vector<amf::Value>& b) { bosses.push_back(b); };
+    LoginModule::hooks().artifactRank = [&](int32_t r) { ranks.push_back(r); };
+    LoginModule::hooks().restartTimers = [&] { ++timers; };
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1, "acc-1", false));  // a new account: no player yet
+    EXPECT_TRUE(bosses.empty());
+    EXPECT_TRUE(ranks.empty());
+    EXPECT_EQ(timers, 0);
+
+    auto withBoss = answer(1);
+    auto boss = amf::makeObject();
+    boss->set("id", amf::Value(std::string("b1")));
+    withBoss->forestBosses = {amf::Value(boss)};
+    withBoss->artifactRank = 12;
+    link->disconnect();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(withBoss);
+    ASSERT_EQ(bosses.size(), 1u);
+    ASSERT_EQ(bosses[0].size(), 1u);
+    EXPECT_EQ(bosses[0][0].get("id").toString(), "b1");
+    EXPECT_EQ(ranks, std::vector<int32_t>{12});
+    EXPECT_EQ(timers, 1);
+
+    // A silent re-login replaces them again: the list may be empty now.
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+    step();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    ASSERT_EQ(bosses.size(), 2u);
+    EXPECT_TRUE(bosses[1].empty());
+    EXPECT_EQ(ranks.back(), 0);
+    EXPECT_EQ(timers, 2);
+
+    // A refused answer hands nothing on.
+    link->disconnect();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(-3));
+    EXPECT_EQ(bosses.size(), 2u);
+    EXPECT_EQ(timers, 2);
+}
+
+TEST_F(LoginModuleTest, LogoutTakesTheFeaturesTimersOffTheScheduler) {
+    int removed = 0;
+    LoginModule::hooks().removeTimers = [&] { ++removed; };
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1));
+    EXPECT_EQ(removed, 0);
+    login().logout(false);
+    EXPECT_EQ(removed, 1);
+    login().logout(true);
+    EXPECT_EQ(removed, 2) << "a logout that reloads the data too";
+}
+
 TEST_F(LoginModuleTest, LogoutEndsTheLoginAndReturnsToTheCover) {
     platformLoggedIn();
     login().connectServer();

@@ -1,0 +1,74 @@
+// The arena fight's settlement across a re-login, and the artifact-trial rank's start value.
+#include <gtest/gtest.h>
+
+#include "app/main/BaseModule.h"
+#include "app/main/GameMain.h"
+#include "core/net/NetMessageHelper.h"
+#include "features/arena/ArenaModule.h"
+#include "features/arena/RankModule.h"
+#include "support/PeerLink.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+constexpr int32_t FINISH = CArenaInstanceFightFinish::MSG_NUM;
+
+class ArenaModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BaseModule::resetForTests();
+        arena = ArenaModule::instance();
+        arena->initialize();
+    }
+    void TearDown() override {
+        arena.reset();
+        BaseModule::resetForTests();
+        GameMain::resetForTests();
+    }
+    // The settlement went out and its wait ended without a verdict (the connection was lost).
+    void finishedUnanswered() {
+        arena->onFightFinished("g-arena", true);
+        ASSERT_EQ(net.seen(FINISH, 1), 1u);
+        NetMessageHelper::removeAllCallback();
+    }
+
+    PeerLink net;
+    std::shared_ptr<ArenaModule> arena;
+};
+
+}  // namespace
+
+TEST_F(ArenaModuleTest, TheSettlementGoesOutAgainAfterAReloginUnlessTheLinkFlushedIt) {
+    finishedUnanswered();
+    arena->checkReconnected(std::map<int32_t, bool>{{FINISH, true}});
+    EXPECT_EQ(net.seen(FINISH, 2), 1u) << "the link's queue already sent it";
+    arena->checkReconnected(std::map<int32_t, bool>{{FINISH, false}});
+    EXPECT_EQ(net.seen(FINISH, 2), 2u);
+    NetMessageHelper::removeAllCallback();
+    arena->checkReconnected(std::nullopt);
+    EXPECT_EQ(net.seen(FINISH, 3), 3u);
+    auto resent = net.last<CArenaInstanceFightFinish>(FINISH);
+    ASSERT_TRUE(resent);
+    EXPECT_EQ(resent->guid, "g-arena");
+}
+
+TEST_F(ArenaModuleTest, ACodeReplyKeepsTheSettlementAndTheVerdictEndsIt) {
+    finishedUnanswered();
+    auto refused = std::make_shared<SArenaCodeResponse>();
+    refused->code = -5;
+    arena->callback(refused);
+    EXPECT_TRUE(arena->pendingFinish().held());
+    auto verdict = std::make_shared<SArenaInstanceFightFinish>();
+    verdict->bWin = true;
+    arena->callback(verdict);
+    EXPECT_FALSE(arena->pendingFinish().held());
+    EXPECT_EQ(arena->lastResult(), verdict);
+    arena->checkReconnected(std::nullopt);
+    EXPECT_EQ(net.seen(FINISH, 2), 1u);
+}
+
+TEST_F(ArenaModuleTest, NoArtifactRankIsKnownBeforeALogin) {
+    EXPECT_EQ(RankModule::instance()->artifactBattleRank, -1);
+}

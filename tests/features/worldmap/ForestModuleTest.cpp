@@ -1,0 +1,146 @@
+// The world map's boss table as the zone login refills it, and its two fight settlements: each held until its
+// own reply, each sent again after a re-login on its own unless the link flushed it.
+#include <gtest/gtest.h>
+
+#include "app/main/BaseModule.h"
+#include "app/main/GameMain.h"
+#include "core/net/NetMessageHelper.h"
+#include "features/worldmap/ForestModule.h"
+#include "platform/amf/Codec.h"
+#include "support/PeerLink.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+constexpr int32_t CELL = CForestInstanceFightFinish::MSG_NUM;
+constexpr int32_t BOSS = CForestBossFightFinish::MSG_NUM;
+
+class ForestModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BaseModule::resetForTests();
+        forest = ForestModule::instance();
+        forest->initialize();
+    }
+    void TearDown() override {
+        forest.reset();
+        BaseModule::resetForTests();
+        GameMain::resetForTests();
+    }
+    static DForestBossInfoPtr boss(const std::string& id, const std::string& owner = "p1") {
+        auto b = std::make_shared<DForestBossInfo>();
+        b->id = id;
+        b->ownerName = owner;
+        return b;
+    }
+    void cellFight() {
+        auto req = std::make_shared<CForestInstanceFightFinish>();
+        req->guid = std::string("g-cell");
+        req->forestId = "f1";
+        req->x = 3;
+        forest->sendInstanceFightFinish(req);
+    }
+    // Both settlements out once, their waits over (as after a lost connection).
+    void bothPending() {
+        cellFight();
+        forest->sendBossFightFinish("g-boss");
+        ASSERT_EQ(net.seen(CELL, 1), 1u);
+        ASSERT_EQ(net.seen(BOSS, 1), 1u);
+        NetMessageHelper::removeAllCallback();
+    }
+
+    PeerLink net;
+    std::shared_ptr<ForestModule> forest;
+};
+
+}  // namespace
+
+TEST_F(ForestModuleTest, TheBossTableIsKeptByIdAndEmptyRecordsAddNothing) {
+    forest->addBossInfo(boss("b1", "old"));
+    forest->addBossInfo(boss("b2"));
+    forest->addBossInfo(boss("b1", "new"));
+    forest->addBossInfo(DForestBossInfoPtr());
+    forest->addBossInfo(boss(""));
+    forest->addBossInfo(amf::Value(amf::makeObject()));  // not a boss record
+    forest->addBossInfo(amf::Value(nullptr));
+    ASSERT_EQ(forest->forestBoss().size(), 2u);
+    EXPECT_EQ(forest->readForestBoss("b1")->ownerName, "new") << "a later record replaces the boss";
+    EXPECT_EQ(forest->readForestBoss("nope"), nullptr);
+    forest->resetForest();
+    EXPECT_TRUE(forest->forestBoss().empty());
+}
+
+TEST_F(ForestModuleTest, BossRecordsOfTheZoneLoginReadBackTyped) {
+    auto b = boss("b7");
+    auto hit = std::make_shared<DForestBossDamageInfo>();
+    hit->userId = "p2";
+    hit->damage = 1234.5;
+    b->damageList.push_back(hit);
+    b->monsterHps["0_0_1_0"] = amf::Value(int32_t(900));
+    amf::Value read = amf::decode(amf::encode(amf::Value(b)));
+    forest->addBossInfo(read);
+    auto kept = forest->readForestBoss("b7");
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->damageList.size(), 1u);
+    EXPECT_EQ(kept->damageList[0]->damage, 1234.5);
+    EXPECT_EQ(kept->monsterHps.at("0_0_1_0").toNumber(), 900);
+}
+
+TEST_F(ForestModuleTest, EachSettlementIsResentOnItsOwnUnlessTheLinkFlushedIt) {
+    struct Case {
+        const char* what;
+        HeldRequest::Flushed flushed;
+        size_t cell, boss;  // frames seen after the re-login
+    };
+    const Case cases[] = {
+        {"null map", std::nullopt, 2, 2},
+        {"cell flushed", std::map<int32_t, bool>{{CELL, true}}, 1, 2},
+        {"boss flushed", std::map<int32_t, bool>{{BOSS, true}}, 2, 1},
+        {"both flushed", std::map<int32_t, bool>{{CELL, true}, {BOSS, true}}, 1, 1},
+        {"named false", std::map<int32_t, bool>{{CELL, false}, {BOSS, false}}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseModule::resetForTests();
+        forest = ForestModule::instance();
+        forest->initialize();
+        const size_t cell0 = net.count(CELL), boss0 = net.count(BOSS);
+        cellFight();
+        forest->sendBossFightFinish("g-boss");
+        NetMessageHelper::removeAllCallback();
+        forest->checkReconnected(c.flushed);
+        EXPECT_EQ(net.seen(CELL, cell0 + c.cell), cell0 + c.cell);
+        EXPECT_EQ(net.seen(BOSS, boss0 + c.boss), boss0 + c.boss);
+        NetMessageHelper::removeAllCallback();
+    }
+    auto resent = net.last<CForestInstanceFightFinish>(CELL);
+    ASSERT_TRUE(resent);
+    EXPECT_EQ(resent->guid, std::optional<std::string>("g-cell"));
+    EXPECT_EQ(resent->x, 3);
+}
+
+TEST_F(ForestModuleTest, OnlyItsOwnReplySettlesASettlementAndAnErrorReplyKeepsBoth) {
+    bothPending();
+    auto refused = std::make_shared<SForestCodeResponse>();
+    refused->code = -3;
+    forest->callback(refused);
+    EXPECT_EQ(forest->lastErrorCode(), -3);
+    EXPECT_TRUE(forest->pendingInstanceFinish().held());
+    EXPECT_TRUE(forest->pendingBossFinish().held());
+
+    auto cellDone = std::make_shared<SForestInstanceFightFinish>();
+    cellDone->bossInfo = boss("found");
+    forest->callback(cellDone);
+    EXPECT_FALSE(forest->pendingInstanceFinish().held());
+    EXPECT_TRUE(forest->pendingBossFinish().held());
+    EXPECT_TRUE(forest->readForestBoss("found")) << "the boss the fight revealed";
+
+    forest->checkReconnected(std::nullopt);
+    EXPECT_EQ(net.seen(BOSS, 2), 2u);
+    EXPECT_EQ(net.seen(CELL, 2), 1u) << "a settled cell fight is not sent again";
+
+    forest->callback(std::make_shared<SForestBossFightFinish>());
+    EXPECT_FALSE(forest->pendingBossFinish().held());
+}
