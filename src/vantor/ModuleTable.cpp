@@ -31,6 +31,7 @@
 #include "features/startup/LogoModule.h"
 #include "features/system/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
+#include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightModule.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/BattleStageView.h"
@@ -83,6 +84,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     // The chapter and stage list screen.
     CampaignScreens::install();
+    installTeamFightScreen();
     // The story line's unanswered fight finish goes out again after a re-login.
     LoginModule::addReloginResend("storyline", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         StorylineModule::instance()->checkReconnected(flushed);
@@ -149,6 +151,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["ActivityModule.checkAndShowGroupList"] = [](const HomeFeatureArt&) {
         ActivityModule::instance()->checkAndShowGroupList();
     };
+    home["TeamFightModule.showPanel"] = [](const HomeFeatureArt&) { TeamFightModule::instance()->showPanel(); };
     home["StorylineModule.showChapterList"] = [](const HomeFeatureArt&) {
         auto story = StorylineModule::instance();
         story->showChapterList(false, story->currTypeElite());

@@ -8,6 +8,7 @@
 
 #include "display/base/DisplayEvent.h"
 #include "widgets/cards/CardUiData.h"
+#include "widgets/scroll/ListItemData.h"
 
 namespace vt {
 
@@ -22,7 +23,7 @@ public:
 };
 using TeamFightUiDataPtr = std::shared_ptr<TeamFightUiData>;
 
-class TeamFightInstUiData {
+class TeamFightInstUiData : public ListItemData {
 public:
     std::string id;
     std::string res;  // picture in "art_assets/battlelist"

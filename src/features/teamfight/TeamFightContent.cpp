@@ -1,0 +1,137 @@
+#include "features/teamfight/TeamFightContent.h"
+
+#include "app/base/Constant.h"
+#include "app/ui/UIMain.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/texture/TextureManager.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/teamfight/IPanelTeamFight.h"
+#include "features/teamfight/TeamFightInst.h"
+#include "features/teamfight/TeamFightRoom.h"
+#include "widgets/counters/UICountdownAutoSec.h"
+#include "screens/top/PanelTop.h"
+
+namespace vt {
+
+TeamFightContent::TeamFightContent() {
+    setTexturePath(FOLDER);
+    registerTextuerLoadedComplete(Fn<void()>(this, &TeamFightContent::build));
+    registerTopBackBtnCallback(Fn<void()>(this, &TeamFightContent::onBack));
+    isChangeBackground = true;
+}
+
+void TeamFightContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+}
+
+// The panel's atlas has the screen's own pictures; the common atlas (buttons, cards, digits) joins it.
+void TeamFightContent::build() {
+    if (built()) return;
+    auto merged = std::make_shared<TextureMap>();
+    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
+    if (mapPanelToAtlas())
+        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
+    setMapPanelToAtlas(merged);
+    inst_ = TeamFightInst::create(this);
+    if (fighting_) inst_->fighting(*fighting_);
+    if (tData_) inst_->setHeroData(tData_);
+    if (instList_) inst_->setTeamFightInst(*instList_);
+    fadeIn(inst_, View::List);
+    addTopChild(this, {.texture = "title_txt_bg", .x = 0, .y = 0});
+    addTopChild(this, {.texture = "team_fight_title_" + Constant::CLIENT_CURRENT_LANGUAGE, .x = 30, .y = 6});
+}
+
+void TeamFightContent::fighting(int32_t n) {
+    fighting_ = n;
+    if (inst_) inst_->fighting(n);
+}
+
+void TeamFightContent::setHeroData(const TeamFightUiDataPtr& team) {
+    tData_ = team;
+    if (inst_) inst_->setHeroData(team);
+}
+
+void TeamFightContent::setTeamFightInst(const std::vector<TeamFightInstUiDataPtr>& stages) {
+    instList_ = stages;
+    if (inst_) inst_->setTeamFightInst(stages);
+}
+
+void TeamFightContent::ensureRoom() {
+    if (!room_) room_ = TeamFightRoom::create(this);
+}
+
+void TeamFightContent::takeViewsOff() {
+    fade_.stop();
+    if (inst_) removeChild(inst_);
+    if (room_) removeChild(room_);
+    showing_ = View::None;
+}
+
+// The view stands centred in the 940 x 580 area (the room 50 px lower) and fades in.
+void TeamFightContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& view, View which) {
+    view->setX((w_ - AREA_W) / 2);
+    view->setY((h_ - AREA_H) / 2 + (which == View::Room ? ROOM_DY : 0));
+    addChild(view);
+    showing_ = which;
+    view->setAlpha(0);
+    fade_.showObj(view);
+    fade_.start();
+}
+
+void TeamFightContent::intoRoom(const TeamFightInstUiDataPtr& stage) {
+    takeViewsOff();
+    ensureRoom();
+    room_->initInstData(stage);
+    fadeIn(room_, View::Room);
+}
+
+void TeamFightContent::addRoomUserData(const TeamFightUiDataPtr& member) {
+    ensureRoom();
+    room_->addRoomUserData(member);
+}
+
+void TeamFightContent::removeRoomUserData(const std::string& userId) {
+    ensureRoom();
+    room_->removeRoomUserData(userId);
+}
+
+void TeamFightContent::teamLastTime(int32_t seconds) {
+    ensureRoom();
+    room_->teamLastTime(seconds);
+}
+
+void TeamFightContent::showTeamFightInst() {
+    takeViewsOff();
+    if (room_) room_->stopCountdown();
+    if (inst_) fadeIn(inst_, View::List);
+}
+
+void TeamFightContent::onBack() {
+    if (showing_ == View::List) {
+        UIMain::instance()->returnPanel("PanelHome");
+        return;
+    }
+    if (showing_ != View::Room) return;
+    showTeamFightInst();
+    if (auto* p = panel())
+        p->invokeCallback(std::make_shared<DisplayEvent>(IPanelTeamFight::EVENT_PANEL_TEAM_FIGHT_ROOM_BACK));
+}
+
+void TeamFightContent::show() {
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
+}
+
+void TeamFightContent::clearPanel() {
+    TextureManager::instance().clearPath(FOLDER);
+    if (room_) room_->stopCountdown();
+}
+
+void TeamFightContent::dispose() {
+    fade_.stop();
+    if (room_) room_->dispose();
+    if (inst_) inst_->dispose();
+    GpuContentDisplayBase::dispose();
+}
+
+}  // namespace vt
