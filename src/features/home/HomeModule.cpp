@@ -289,7 +289,10 @@ void HomeModule::open(const Route& route) {
     run->route = route;
     if (route.hideAllFirst) UIMain::instance()->hideAllPanel();
     if (route.loading) {
-        UIMain::instance()->showLoading(Fn<void()>([this, run] { loadStep(run); }));
+        // The loads answer frames later, maybe after a logout has released this instance: they hold it weakly.
+        UIMain::instance()->showLoading(Fn<void()>([weak = weak_from_this(), run] {
+            if (auto self = weak.lock()) self->loadStep(run);
+        }));
     } else {
         finish(run);
     }
@@ -305,22 +308,27 @@ void HomeModule::loadStep(std::shared_ptr<HomeLoadRun> run) {
             giveUp("texture folder missing: " + folder);
             return;
         }
-        TextureManager::instance().loadTextures(folder, TextureLoadedFn([this, run](const TextureMapPtr& map) {
+        TextureManager::instance().loadTextures(folder, TextureLoadedFn([weak = weak_from_this(), run](const TextureMapPtr& map) {
+                                                    auto self = weak.lock();
+                                                    if (!self) return;
                                                     run->art.map = map;
-                                                    loadStep(run);
+                                                    self->loadStep(run);
                                                 }),
                                                 true);
         return;
     }
     if (!run->route.picture.empty() && !run->art.picture) {
         const std::string path = run->route.picture + PICTURE_EXT;
-        auto view = ResManager::instance().getDisplayRes(path, [this, run, path](const ImageViewPtr& v, const amf::Value&) {
+        auto view = ResManager::instance().getDisplayRes(path, [weak = weak_from_this(), run, path](const ImageViewPtr& v,
+                                                                                                  const amf::Value&) {
+            auto self = weak.lock();
+            if (!self) return;
             if (!v || !v->hasPixels()) {
-                giveUp("background picture unreadable: " + path);
+                self->giveUp("background picture unreadable: " + path);
                 return;
             }
             run->art.picture = ImageWrapper::create(*v, path);
-            loadStep(run);
+            self->loadStep(run);
         });
         if (!view) giveUp("background picture missing: " + path);
         return;

@@ -31,7 +31,7 @@ struct HomeFeatureArt {
     gpu::DisplayObjectPtr picture;
 };
 
-class HomeModule : public BaseModule {
+class HomeModule : public BaseModule, public std::enable_shared_from_this<HomeModule> {
 public:
     static constexpr const char* BUST_PREFIX = "art_assets//bust/home_";
     static constexpr const char* BUST_FALLBACK = "art_assets//bust/home_hero004";

@@ -226,6 +226,20 @@ TEST_F(HomeModuleTest, AMissingTextureFolderHidesTheLoadingScreenAndGivesTouchBa
     EXPECT_TRUE(UIMain::instance()->uiTouchable());
 }
 
+TEST_F(HomeModuleTest, ALoadStillUnderWayWhenALogoutReleasesTheModuleLeavesIt) {
+    LogCapture logs;
+    int called = 0;
+    HomeModule::features()["AstrolabeModule.showPanel"] = [&](const HomeFeatureArt&) { ++called; };
+    raise("event_panel_home_astrolabe_btn_click");
+    std::weak_ptr<HomeModule> old = HomeModule::instance();
+    BaseModule::clearAllModule();
+    BaseModule::releaseRetired();
+    ASSERT_TRUE(old.expired());
+    step(40);
+    EXPECT_FALSE(logs.has("texture folder missing")) << "the load went on into the released module";
+    EXPECT_EQ(called, 0);
+}
+
 TEST_F(HomeModuleTest, ABuiltFeatureIsCalledWithItsArtOnceLoaded) {
     std::vector<std::string> calls;
     HomeModule::features()["BackPackModule.showPanel"] = [&](const HomeFeatureArt&) { calls.push_back("bag"); };
