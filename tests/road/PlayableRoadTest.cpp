@@ -191,6 +191,39 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         return b;
     }
+    // The share of a box's pixels that change when the layer is left out of the drawing: what of the layer the
+    // shot shows there. The stage is drawn again as it was afterwards.
+    double shareDrawnBy(Program& p, gpu::DisplayObject& layer, gpu::Rectangle box, const image::Bitmap& withLayer) {
+        auto& renderer = p.engine().renderer();
+        // The layer's own flag, which the renderer reads (a layer root passes the property on instead).
+        layer.DisplayObject::setVisible(false);
+        renderer.renderStage(p.engine().stage());
+        const auto without = renderer.readBackBuffer();
+        layer.DisplayObject::setVisible(true);
+        renderer.renderStage(p.engine().stage());
+        const int32_t x0 = std::max(0, int32_t(box.x)), y0 = std::max(0, int32_t(box.y));
+        const int32_t x1 = std::min(W, int32_t(box.x + box.width)), y1 = std::min(H, int32_t(box.y + box.height));
+        size_t changed = 0, all = 0;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x, ++all) {
+                const uint32_t a = withLayer.pixel(x, y), b = without.pixel(x, y);
+                int d = 0;
+                for (int sh = 8; sh <= 24; sh += 8) d += std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF));
+                if (d > 60) ++changed;
+            }
+        return all ? double(changed) / double(all) : 0;
+    }
+    // The box of a layer's children as the stage shows them.
+    static gpu::Rectangle boxOfChildren(const gpu::Sprite& layer) {
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        for (int i = 0; i < layer.numChildren(); ++i) {
+            const auto r = layer.getChildAt(i)->getBounds(nullptr);
+            if (r.width <= 0 || r.height <= 0) continue;
+            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+        }
+        return x0 < x1 ? gpu::Rectangle{x0, y0, x1 - x0, y1 - y0} : gpu::Rectangle{};
+    }
     // The battle stop: the battle's own scene with its units lies on the lowest layer under the HUD, nothing of
     // home or of the start-up is left above it, and the pixels show the scene's picture and a unit figure.
     void expectBattleScene(Program& p, const image::Bitmap& homeShot, const image::Bitmap& battleShot) {
@@ -227,20 +260,8 @@ protected:
         EXPECT_GT(difference(bare, battleShot), 0.5) << "the battle shot is not the battle's scene";
         EXPECT_GT(difference(homeShot, battleShot), 0.3) << "the battle shot still shows home";
         // Drawn without the units, the unit's box changes: its figure is in the shot.
-        scene->unitLayer()->setVisible(false);
-        const auto noUnits = redraw();
-        scene->unitLayer()->setVisible(true);
-        redraw();
-        const auto box = unit->getBounds(nullptr);
-        size_t changed = 0, all = 0;
-        for (int32_t y = int32_t(box.y); y < int32_t(box.y + box.height); ++y)
-            for (int32_t x = int32_t(box.x); x < int32_t(box.x + box.width); ++x, ++all) {
-                const uint32_t a = battleShot.pixel(x, y), b = noUnits.pixel(x, y);
-                int d = 0;
-                for (int sh = 8; sh <= 24; sh += 8) d += std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF));
-                if (d > 60) ++changed;
-            }
-        EXPECT_GT(double(changed) / double(all), 0.15) << "the unit's figure is not drawn";
+        EXPECT_GT(shareDrawnBy(p, *scene->unitLayer(), unit->getBounds(nullptr), battleShot), 0.15)
+            << "the unit's figure is not drawn";
     }
     // Home after the battle: the battle's view and scene are gone from the lowest layer, the town's background is
     // back on its layer, and the picture is home's again.
@@ -251,6 +272,17 @@ protected:
         EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "home's background is not shown";
         expectDrawn(homeAfterShot, "home after the battle");
         EXPECT_LT(difference(homeShot, homeAfterShot), 0.1) << "home after the battle does not look like home";
+    }
+    // The first wave's banner plays over the scene: shot once it has faded in, and drawn by its pixels.
+    void expectWaveBanner(Program& p) {
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        ASSERT_TRUE(view && view->scene()) << "no battle scene";
+        const auto& top = view->scene()->layerFixedTop();
+        ASSERT_TRUE(until(p, [&] { return top->numChildren() > 0; }, 30 * 10)) << "no wave banner";
+        frames(p, 36);
+        ASSERT_GT(top->numChildren(), 0) << "the wave banner left early";
+        const auto bannerShot = shot(p, "road-8-battle-banner");
+        EXPECT_GT(shareDrawnBy(p, *top, boxOfChildren(*top), bannerShot), 0.05) << "the wave banner is not drawn";
     }
     // The battle with damage numbers: frames until a hit's number stands over the scene (bounded).
     void reachDamageNumbers(Program& p) {
@@ -560,6 +592,7 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
         expectDrawn(loadingShot, "the battle's loading screen");
         EXPECT_GT(difference(formationShot, loadingShot), 0.2);
         ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
+        ASSERT_NO_FATAL_FAILURE(expectWaveBanner(program));
         ASSERT_NO_FATAL_FAILURE(reachDamageNumbers(program));
         const auto battleShot = shot(program, "road-8-battle");
         expectDrawn(battleShot, "the battle");
