@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/BattleUnit.h"
+#include "app/loading/ProgressLoadingContent.h"
 #include "battle/view/BattleStageView.h"
+#include "display/MotionXml.h"
+#include "display/anim/UIXmlInfoManager.h"
+#include "support/AtlasFiles.h"
 #include "ViewFixture.h"
 
 using namespace vt;
@@ -65,4 +69,31 @@ TEST_F(BattleStageViewTest, UnitsOfTheRulesGoOnTheShownScene) {
     view.addUnit(*unit);  // no combat state yet: not on the battlefield
     EXPECT_EQ(unit->parent(), nullptr);
     view.removeAllUnits();
+}
+
+TEST_F(BattleStageViewTest, BlackTransitionCoversThenEndsOnceAndGivesTheTouchesBack) {
+    test::writeAtlasFolder(roots->install, ProgressLoadingContent::TEXTURE_PATH, "progress.png",
+                           {{"mask_b", 4, 32}, {"mask_a_grid9", 4, 4}, {"progress_bar_bg", 402, 6}, {"progress_bar_grid9", 4, 4}});
+    // The curtain sweeps for 20 frames.
+    UIXmlInfoManager::instance().mapCommonInfo["loading.xml"] = std::make_shared<XMLInfo>(test::parseXml(
+        test::motionXml("x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"true\""}, {"index=\"19\""}})));
+    auto& ui = UIMain::instance();
+    ui->setSize(1280, 720);
+    screen->addChild(ui);
+    std::vector<std::string> seen;
+    view.blackTransition([&] { seen.push_back("covered " + std::to_string(ui->panelLayer()->touchable())); },
+                         [&] { seen.push_back("ended " + std::to_string(ui->panelLayer()->touchable())); });
+    EXPECT_TRUE(seen.empty());
+    for (int i = 0; i < 60 && seen.size() < 2; ++i) step();
+    step(30);
+    // Touch is off while the view is covered and back on once the transition is over.
+    EXPECT_EQ(seen, (std::vector<std::string>{"covered 0", "ended 1"}));
+    EXPECT_TRUE(ui->topLayer()->touchable());
+
+    // Taking the loading screen down calls back once it has gone, also when no screen was up.
+    int gone = 0;
+    view.hideLoadingScreen([&] { ++gone; });
+    step(30);
+    EXPECT_EQ(gone, 1);
+    ui->removeFromParent();
 }
