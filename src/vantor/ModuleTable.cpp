@@ -8,6 +8,7 @@
 #include "features/account/AccountModule.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
+#include "features/arena/ResourceWarModule.h"
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
@@ -45,6 +46,8 @@
 #include "frame/FrameLinks.h"
 #include "frame/FrameShareSource.h"
 #include "frame/MainModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 
 namespace vt {
 
@@ -119,6 +122,13 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         for (const auto& b : bosses) forest->addBossInfo(b);
     };
     LoginModule::hooks().artifactRank = [](int32_t rank) { RankModule::instance()->artifactBattleRank = rank; };
+    // ...and restarts the resource war's bread tick from the war's opening level on; logout takes it away.
+    LoginModule::hooks().restartTimers = [] {
+        if (const auto& user = UserManager::instance().user) ResourceWarModule::instance()->onZoneLogin(user->level);
+    };
+    LoginModule::hooks().removeTimers = [] {
+        if (BaseModule::hasModule<ResourceWarModule>()) ResourceWarModule::instance()->removeBreadTimer();
+    };
     // Battles are drawn.
     FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
     // The tutorial battle is the tutorial table's first-battle stage with its allied monsters.
@@ -184,6 +194,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
+        {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
     };
 }
 

@@ -1,0 +1,140 @@
+// The bread tick and the bread cap, and when a zone login starts the tick.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "app/main/BaseModule.h"
+#include "app/main/GameMain.h"
+#include "core/data/DesignInstance.h"
+#include "features/arena/ResourceWarContainer.h"
+#include "features/arena/ResourceWarModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "platform/amf/Codec.h"
+#include "support/LinkHarness.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class ResourceWarModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BaseModule::resetForTests();
+        auto o = ResourceWarContainer::instance()->resourceWarData;
+        o->openLevel = 20;
+        o->breadMax = 10;
+        o->timePerBread = 300;
+        user = std::make_shared<User>();
+        UserManager::instance().user = user;
+        war = ResourceWarModule::instance();
+    }
+    void TearDown() override {
+        war.reset();
+        BaseModule::resetForTests();
+        GameMain::resetForTests();
+        UserManager::instance().resetForTests();
+        DesignInstance<ResourceWarContainer>::resetForTests();
+    }
+    void state(int32_t bread, double recTime) {
+        user->resourceWar->bread = bread;
+        user->resourceWar->breadRecTime = recTime;
+    }
+
+    LinkHarness h;
+    std::shared_ptr<User> user;
+    std::shared_ptr<ResourceWarModule> war;
+};
+
+}  // namespace
+
+TEST_F(ResourceWarModuleTest, EachTickCountsTheBreadDownAndGrantsWhatFellDueUpToTheCap) {
+    struct Case {
+        const char* what;
+        int32_t timePerBread;
+        int32_t bread;
+        double recTime;
+        std::optional<int> gapMs;  // since a previous tick; none: the first tick
+        int32_t breadAfter;
+        double recAfter;
+    };
+    const Case cases[] = {
+        {"first tick: one second", 300, 0, 5, std::nullopt, 0, 4},
+        {"a gap of 2000 ms still counts one second", 300, 0, 5, 2000, 0, 4},
+        {"10.4 s: ten seconds, one bread", 300, 0, 2, 10'400, 1, 292},
+        {"a long pause grants every bread due at once", 300, 0, 2, 1'000'000, 4, 202},
+        {"full: the bread due is lost to the cap", 300, 10, 1, std::nullopt, 10, 300},
+        {"above the cap bread stays", 300, 12, 1, std::nullopt, 12, 300},
+        {"the cap stops a grant", 300, 9, 2, 1'000'000, 10, 202},
+        {"no regeneration time: no division, the countdown rests", 0, 3, 1, std::nullopt, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseModule::resetForTests();
+        war = ResourceWarModule::instance();
+        ResourceWarContainer::instance()->resourceWarData->timePerBread = c.timePerBread;
+        if (c.gapMs) {
+            state(c.bread, c.recTime + 1);  // the previous tick takes its second
+            war->refreshBreadRecTime();
+            state(c.bread, c.recTime);
+            h.clock->advance(*c.gapMs);
+        } else {
+            state(c.bread, c.recTime);
+        }
+        war->refreshBreadRecTime();
+        EXPECT_EQ(user->resourceWar->bread, c.breadAfter);
+        EXPECT_DOUBLE_EQ(user->resourceWar->breadRecTime, c.recAfter);
+    }
+}
+
+TEST_F(ResourceWarModuleTest, ChangeBreadKeepsTheCapOnlyWhenAskedAndNeverGoesBelowZero) {
+    struct Case {
+        int32_t bread;
+        int64_t amount;
+        bool canExceedMax;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {5, 3, false, 8},   {5, 9, false, 10}, {12, 3, false, 12}, {12, -1, false, 11},
+        {5, 9, true, 14},   {2, -5, true, 0},  {2, -5, false, 0},  {1'999'999'999, 5, true, 2'000'000'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bread << " + " << c.amount << (c.canExceedMax ? " uncapped" : " capped"));
+        state(c.bread, 100);
+        war->changeBread(c.amount, c.canExceedMax);
+        EXPECT_EQ(user->resourceWar->bread, c.after);
+    }
+}
+
+TEST_F(ResourceWarModuleTest, AZoneLoginStartsOneTickFromTheOpeningLevelOn) {
+    state(0, 3);
+    war->onZoneLogin(19);
+    EXPECT_FALSE(war->breadTimerRunning());
+    war->onZoneLogin(20);
+    war->onZoneLogin(25);  // a re-login restarts it: still one tick
+    ASSERT_TRUE(war->breadTimerRunning());
+    h.stepFrames(31);  // a little over a second
+    EXPECT_DOUBLE_EQ(user->resourceWar->breadRecTime, 2);
+    war->removeBreadTimer();
+    h.stepFrames(60);
+    EXPECT_DOUBLE_EQ(user->resourceWar->breadRecTime, 2) << "logout took the tick away";
+}
+
+TEST_F(ResourceWarModuleTest, TheSampleTableReadsTypedWithTheWarsOptions) {
+    war->initDesignData();
+    std::ifstream in(std::string(VT_ASSETS_DIR) + "/data_bin/ResourceWarContainer", std::ios::binary);
+    ASSERT_TRUE(in) << "the content build writes the table";
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto table = amf::decodeAs<ResourceWarContainer>(bytes);
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(table->setInstance(table));
+    auto o = ResourceWarContainer::instance()->resourceWarData;
+    ASSERT_TRUE(o);
+    EXPECT_GT(o->openLevel, 1) << "a new player does not start with the war open";
+    EXPECT_GT(o->breadMax, 0);
+    EXPECT_GT(o->timePerBread, 0);
+}
