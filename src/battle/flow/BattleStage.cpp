@@ -109,8 +109,8 @@ void BattleStage::removeHpFloorLater(const std::string& unitId, double ratio) {
 
 
 
-void BattleStage::showLeaderSkillCutIn(BattleUnit&, std::function<void()> finished) {
-    if (finished) finished();
+void BattleStage::showLeaderSkillCutIn(BattleUnit& caster, std::function<void()> finished) {
+    IStageView::current().showLeaderSkillCutIn(caster, std::move(finished));
 }
 
 void BattleStage::reviveAlliesAndFight() {

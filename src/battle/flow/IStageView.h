@@ -44,6 +44,11 @@ public:
         later(std::move(done));
     }
     virtual void prepareLeaderSkillCutIn() {}
+    // The leader-skill cut-in of a caster, over the scene; finished runs once when it ends (at once when the
+    // view draws none).
+    virtual void showLeaderSkillCutIn(BattleUnit& /*caster*/, Done finished) {
+        if (finished) finished();
+    }
     // A hero's bust portrait as this battle shows it (the result screen draws it again); null without one.
     virtual gpu::ImagePtr readHeroPortrait(const std::string& /*heroId*/) const { return nullptr; }
 

@@ -1,6 +1,7 @@
 #include "battle/view/BattleStageView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/base/UiConstant.h"
 #include "app/scene/SceneInfo.h"
@@ -154,6 +155,23 @@ void BattleStageView::loadUnitArt(const std::string& resId, Done done) {
 }
 
 void BattleStageView::prepareLeaderSkillCutIn() { AniLeaderSkill::init(mapCommonRes_); }
+
+// The one cut-in of the battle carries the caster's portrait; when its clip ends it leaves the scene and the
+// paused battle goes on. Without a prepared cut-in or a scene the battle goes on at once.
+void BattleStageView::showLeaderSkillCutIn(BattleUnit& caster, Done finished) {
+    const auto& cut = AniLeaderSkill::instance();
+    if (!cut || cut->layers().empty() || !current_ || !sceneStage_) {
+        if (finished) finished();
+        return;
+    }
+    cut->addHeroPortrait(*adapterOf(caster), *sceneStage_);
+    auto once = std::make_shared<Done>(std::move(finished));
+    cut->cbFinished(MultiLayerMc::FinishFn([once](MultiLayerMc* mc, const amf::Value&) {
+        if (mc) mc->removeFromParent();
+        if (Done f = std::exchange(*once, nullptr)) f();
+    }));
+    current_->addLeaderSkill(cut);
+}
 
 void BattleStageView::setSceneStage(IBattleSceneStage* stage) {
     sceneStage_ = stage;

@@ -35,6 +35,7 @@ public:
     void loadDialogTextures(Done done) override;
     void loadUnitArt(const std::string& resId, Done done) override;
     void prepareLeaderSkillCutIn() override;
+    void showLeaderSkillCutIn(BattleUnit& caster, Done finished) override;
 
     void showScene(int32_t blockIdx) override;
     void hideScene() override;

@@ -8,6 +8,8 @@
 #include "battle/view/BattlePanelAlpha.h"
 #include "battle/view/BattleStageView.h"
 #include "battle/view/BattleUnitView.h"
+#include "battle/view/FightXmlInfoManager.h"
+#include "battle/view/animation/AniLeaderSkill.h"
 #include "battle/view/unit/ArmatureAgent.h"
 #include "display/text/UITextField.h"
 #include "model/tables/HeroContainer.h"
@@ -17,6 +19,7 @@
 #include "ViewFixture.h"
 #include "display/texture/TextureManager.h"
 #include "support/AtlasFiles.h"
+#include "support/BattleArtFiles.h"
 
 using namespace vt;
 
@@ -205,3 +208,28 @@ TEST_F(StageViewWiringTest, EachUnitsEmojiGoesTwoSecondsAfterItsOwnShowingAndBub
 }
 
 }  // namespace
+
+// A player's leader skill pauses the battle for its cut-in: the battle goes on only when the clip has ended and
+// left the scene, and at once when there is no cut-in to show.
+TEST_F(StageViewWiringTest, ALeaderSkillCutInHoldsTheBattleUntilItsClipEnds) {
+    unit = onStageUnit("armHero");
+    view->addUnit(*unit);
+    int finished = 0;
+    view->showLeaderSkillCutIn(*unit, [&] { ++finished; });
+    EXPECT_EQ(finished, 1) << "no cut-in was prepared: the battle must not wait";
+
+    test::putClip(*roots, std::string(FightXmlInfoManager::COMMON_FOLDER) + "multilayer/leader_skill", "speed_lines", 6);
+    FightXmlInfoManager::init(false);
+    view->prepareLeaderSkillCutIn();
+    const auto cut = AniLeaderSkill::instance();
+    ASSERT_FALSE(cut->layers().empty());
+    view->showLeaderSkillCutIn(*unit, [&] { ++finished; });
+    EXPECT_EQ(finished, 1) << "the battle went on before the cut-in played";
+    EXPECT_NE(cut->parent(), nullptr) << "the cut-in is not on the scene";
+    for (int i = 0; i < 30 && finished == 1; ++i) step();
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(cut->parent(), nullptr) << "the ended cut-in stays over the scene";
+    step(10);
+    EXPECT_EQ(finished, 2);
+    cut->dispose();
+}
