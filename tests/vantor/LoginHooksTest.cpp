@@ -1,0 +1,72 @@
+// The program's module table hands the login's steps to the features: the world-map bosses and the trial
+// rank of a login answer, the bread tick from the war's opening level on, and logout's removal of it.
+#include <gtest/gtest.h>
+
+#include "app/main/BaseModule.h"
+#include "app/main/GameMain.h"
+#include "core/data/DesignInstance.h"
+#include "core/events/GlobalTimer.h"
+#include "features/arena/RankModule.h"
+#include "features/arena/ResourceWarContainer.h"
+#include "features/arena/ResourceWarModule.h"
+#include "features/login/LoginModule.h"
+#include "features/worldmap/ForestModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "support/LinkHarness.h"
+#include "vantor/ModuleTable.h"
+
+using namespace vt;
+
+namespace {
+
+class LoginHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BaseModule::resetForTests();
+        LoginModule::resetForTests();
+        moduleTable();
+    }
+    void TearDown() override {
+        LoginModule::resetForTests();
+        BaseModule::resetForTests();
+        GameMain::resetForTests();
+        UserManager::instance().resetForTests();
+        DesignInstance<ResourceWarContainer>::resetForTests();
+    }
+
+    vt::test::LinkHarness h;  // the manual clock and the scheduler
+};
+
+}  // namespace
+
+TEST_F(LoginHooksTest, TheLoginAnswersBossesReplaceTheKnownOnesAndItsRankIsTaken) {
+    auto& h = LoginModule::hooks();
+    ASSERT_TRUE(h.forestBosses && h.artifactRank);
+    auto old = std::make_shared<DForestBossInfo>();
+    old->id = "gone";
+    ForestModule::instance()->addBossInfo(old);
+    auto b = std::make_shared<DForestBossInfo>();
+    b->id = "b1";
+    h.forestBosses({amf::Value(b), amf::Value(nullptr)});
+    EXPECT_EQ(ForestModule::instance()->forestBoss().size(), 1u);
+    EXPECT_EQ(ForestModule::instance()->readForestBoss("b1"), b);
+    h.artifactRank(7);
+    EXPECT_EQ(RankModule::instance()->artifactBattleRank, 7);
+}
+
+TEST_F(LoginHooksTest, TheBreadTickRunsFromTheOpeningLevelUntilLogout) {
+    auto& h = LoginModule::hooks();
+    ASSERT_TRUE(h.restartTimers && h.removeTimers);
+    ResourceWarContainer::instance()->resourceWarData->openLevel = 15;
+    auto user = std::make_shared<User>();
+    user->level = 14;
+    UserManager::instance().user = user;
+    h.restartTimers();
+    EXPECT_FALSE(ResourceWarModule::instance()->breadTimerRunning());
+    user->level = 15;
+    h.restartTimers();
+    EXPECT_TRUE(ResourceWarModule::instance()->breadTimerRunning());
+    h.removeTimers();
+    EXPECT_FALSE(ResourceWarModule::instance()->breadTimerRunning());
+}
