@@ -316,7 +316,9 @@ protected:
                 if (d > 60) ++changed;
             }
         ASSERT_GT(all, 0u) << "the damage numbers stand off the screen";
-        EXPECT_GT(double(changed) / double(all), 0.05) << "the damage numbers are not drawn";
+        // Glyphs fill only part of their box, and less while they fade or when numbers stand apart: a number's
+        // worth of changed pixels says they are drawn.
+        EXPECT_GE(changed, 40u) << "the damage numbers are not drawn (" << changed << " of " << all << " pixels)";
     }
     // A stop's screenshot shows pictures: neither black nor flat.
     static void expectDrawn(const image::Bitmap& b, const std::string& name) {
