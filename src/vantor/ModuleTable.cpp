@@ -106,6 +106,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         TowerModule::instance()->checkReconnected(flushed);
     });
+    LoginModule::addReloginResend("activity", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        ActivityModule::instance()->checkReconnected(flushed);
+    });
     LoginModule::addReloginResend("arena", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         ArenaModule::instance()->checkReconnected(flushed);
     });

@@ -2,6 +2,13 @@
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "battle/flow/FightModule.h"
+#include "battle/view/result/PanelFightResult.h"
+#include "display/panel/SharedBackground.h"
+#include "features/campaign/storyline/StorylineModule.h"
+#include "features/formation/TacticalModule.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/UserContainer.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/campaign/battlelist/PanelActivityBattleList.h"
@@ -32,11 +39,14 @@ void ActivityModule::initDesignData() { ActivityContainer::registerClassAliases(
 void ActivityModule::initNetwork() {
     registerActivityMessageClasses();
     addGameNetCallback<SActivityRefreshUserData>(&ActivityModule::onNetRefreshUserData);
+    addGameNetCallback<SActivityRewardResp>(&ActivityModule::onNetInstRewardResp);
+    addGameNetCallback<SActivityFightFinish>(&ActivityModule::onNetFightFinish);
 }
 
 void ActivityModule::initUICallback() {
     bindGameUI(PanelActivityBattleList::EVENT_CHAPTER_CLICK, MessageFn(this, &ActivityModule::onUIReturnToGroupList));
     bindGameUI(PanelActivityBattleList::EVENT_CHAPTER_ITEM_CLICK, MessageFn(this, &ActivityModule::onUIChapterItem));
+    bindGameUI(PanelActivityBattleList::EVENT_INSTANCE_ITEM_CLICK, MessageFn(this, &ActivityModule::onUIInstanceItem));
 }
 
 PanelActivityBattleList* ActivityModule::panel() const {
@@ -141,6 +151,172 @@ void ActivityModule::refreshInstanceInfo() {
 void ActivityModule::onUIReturnToGroupList(const MessagePtr&) {
     User* u = player();
     if (auto* p = panel(); p && u) p->showChapterList(groupRecords(*u, Utility::getServerTime()));
+}
+
+void ActivityModule::handleError(int32_t code) {
+    const char* key = nullptr;
+    switch (code) {
+        case SActivityRewardResp::ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH: key = "ACTIVITY_DOUBLE_ITEM_NOT_ENOUGH"; break;
+        case SActivityRewardResp::ERROR_CODE_NOT_OPEN: key = "ACTIVITY_NOT_OPEN"; break;
+        case SActivityRewardResp::ERROR_CODE_COOLING_DOWN: key = "ACTIVITY_COOLING_DOWN"; break;
+        case SActivityRewardResp::ERROR_CODE_TIMES_NOT_ENOUGH: key = "STORYLINE_CHANLLENGE_TIMES_RUNOUT"; break;
+        case SActivityRewardResp::ERROR_CODE_DOUBLE_TIME_INVALID: key = "ACTIVITY_DOUBLE_TIME_INVALID"; break;
+        case SActivityRewardResp::ERROR_CODE_USER_LEVEL_TOO_LOW: key = "STORYLINE_USER_LEVEL_TOO_LOW"; break;
+        case SActivityRewardResp::ERROR_CODE_INSTANCE_DATA_NOT_EXIST: key = "STORYLINE_INSTANCE_DATA_NOT_FOUND"; break;
+        default: Utility::debug(nullptr, "无法识别的消息错误码，code" + std::to_string(code)); return;
+    }
+    ConfirmModule::instance()->showPanel(StringTableManager::instance().getValue(key));
+}
+
+void ActivityModule::onUIInstanceItem(const MessagePtr& msg) {
+    auto e = std::dynamic_pointer_cast<ActivityInstanceEvent>(msg);
+    if (!e || !e->instanceData) return;
+    currInstId_ = e->instanceData->id;
+    currDouble_ = e->isDouble;
+    // No level, times or cool-down test here: the list marks locked stages and the server refuses the rest.
+    TacticalModule::instance()->showPanel(
+        TACTICAL_ID,
+        [this](const amf::Value&) {
+            auto req = std::make_shared<CActivityRewardRequest>();
+            req->groupId = currGroupId_;
+            req->instId = currInstId_;
+            req->isDouble = currDouble_;
+            NetMessageHelper::sendMsg(req, {SActivityRewardResp::MSG_NUM});
+        },
+        [](const std::optional<TacticalHeroIds>&) { UIMain::instance()->returnPanel(PanelActivityBattleList::ID); });
+}
+
+void ActivityModule::onNetInstRewardResp(const std::shared_ptr<SActivityRewardResp>& msg) {
+    if (msg->code != SActivityRewardResp::CODE_SUCCESS) {
+        handleError(msg->code);
+        return;
+    }
+    auto stage = ActivityContainer::instance()->readInstanceData(currGroupId_, currInstId_);
+    if (!stage) {
+        Utility::error(this, "onNetInstRewardResp: the stage is not in the table");
+        return;
+    }
+    msgInstReward_ = msg;
+    auto fight = FightModule::instance();
+    fight->enterInstFight(msg->guid.value_or(""), TACTICAL_ID, stage, msg->mapRewards,
+                          [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
+    // Entering clears the win-lose callback: it is set after.
+    fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
+}
+
+void ActivityModule::onFightFinished(const std::string&, bool) {
+    if (!msgInstReward_) return;
+    auto req = std::make_shared<CActivityFightFinish>();
+    req->guid = msgInstReward_->guid.value_or("");
+    pending_ = req;
+    NetMessageHelper::sendMsg(req, {SActivityFightFinish::MSG_NUM});
+}
+
+void ActivityModule::checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs) {
+    if (!pending_) return;
+    if (flushedMsgs) {
+        auto it = flushedMsgs->find(CActivityFightFinish::MSG_NUM);
+        if (it != flushedMsgs->end() && it->second) return;
+    }
+    NetMessageHelper::sendMsg(pending_, {SActivityFightFinish::MSG_NUM});
+}
+
+void ActivityModule::onNetFightFinish(const std::shared_ptr<SActivityFightFinish>& msg) {
+    pending_.reset();
+    // A refused settlement is told, and the fight still ends with the reply's verdict.
+    if (msg->code != 1)
+        ConfirmModule::instance()->showPanel(
+            msg->code == SActivityFightFinish::ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH
+                ? StringTableManager::instance().getValue("ACTIVITY_DOUBLE_ITEM_NOT_ENOUGH")
+                : StringTableManager::instance().getValue("STORYLINE_INSTANCE_DATA_NOT_FOUND"));
+    User* u = player();
+    hasRewards_ = false;
+    if (u) {
+        auto record = recordOf(*u, currGroupId_);
+        record->lastFightTime = msg->lastFightTime;
+        if (msg->bWin) {
+            u->bonusData->passActivityInstanceTimes += 1;
+            auto tactical = u->readTacticalData(TACTICAL_ID);
+            auto r = std::make_shared<FightResultUiData>();
+            r->isWin = true;
+            r->curExp = static_cast<int64_t>(u->exp);
+            r->maxExp = UserContainer::instance()->readMaxExp(u->level);
+            r->curMoney = static_cast<int64_t>(u->money());
+            r->level = u->level;
+            std::vector<HeroPtr> heroes;
+            std::vector<FightResultHeroUiDataPtr> slots;
+            if (tactical)
+                for (const auto& h : tactical->heroSlots)
+                    if (h) {
+                        heroes.push_back(h);
+                        auto e = std::make_shared<FightResultHeroUiData>();
+                        e->hero = h->readUiData();
+                        e->res = FightModule::instance()->readHeroPortrait(h->id);
+                        slots.push_back(e);
+                    }
+            r->setSlotHeros(std::move(slots));
+            record->dailyTimes = msg->dailyTimes;
+            if (msg->isDouble) record->doubleTimes += 1;
+            if (msg->instRewards) {
+                if (!msg->reSent) {
+                    const auto ids = tactical ? tactical->readHeroIds() : std::vector<std::string>{};
+                    u->addRewardList(&*msg->instRewards, std::string(REWARD_REASON), &ids);
+                }
+                std::map<std::string, RewardUiDataPtr> merge;
+                for (const auto& reward : *msg->instRewards)
+                    if (reward) StorylineModule::recordResultUIData(reward, *r, &merge);
+                hasRewards_ = true;
+            }
+            r->targetLevel = u->level;
+            r->targetCurExp = static_cast<int64_t>(u->exp);
+            r->targetMaxExp = UserContainer::instance()->readMaxExp(u->level);
+            const auto& entries = *r->slotHeros();
+            for (size_t i = 0; i < heroes.size() && i < entries.size(); ++i) {
+                entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
+                entries[i]->targetLevel = heroes[i]->level;
+                entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
+            }
+            result_ = r;
+        }
+    }
+    FightModule::instance()->playWinLoseAni(msg->bWin);
+}
+
+void ActivityModule::onWinLoseAniFinished(bool win) {
+    if (auto* bg = SharedBackground::current()) bg->fadeIn();
+    auto fight = FightModule::instance();
+    auto data = std::move(result_);
+    msgInstReward_.reset();
+    if (win && !hasRewards_) {
+        // A won fight without rewards goes straight back to the stages.
+        fight->onUIFightResultHide();
+        onUIFightResultReturn();
+        return;
+    }
+    auto obj = UIMain::instance()->getPanel(PanelFightResult::ID);
+    auto* result = dynamic_cast<PanelFightResult*>(obj.get());
+    if (!result) {
+        Utility::error(this, "onWinLoseAniFinished: no result screen");
+        fight->onUIFightResultHide();
+        onUIFightResultReturn();
+        return;
+    }
+    result->setIsShowStar(false);
+    result->registerBackCallback([this] { onUIFightResultReturn(); });
+    if (!win) {
+        if (fight->lastFightTimeout()) result->showTimesup();
+        result->showWinOrLose(false);
+    } else {
+        if (data) result->initData(data);
+        shownResult_ = data;
+        result->showWinOrLose(true);
+    }
+    UIMain::instance()->showPanel(PanelFightResult::ID, true, false);
+}
+
+void ActivityModule::onUIFightResultReturn() {
+    UIMain::instance()->showPanel(PanelActivityBattleList::ID, true);
+    refreshInstanceInfo();
 }
 
 }  // namespace vt

@@ -1,10 +1,15 @@
-// The activity dungeons (group 13): the refresh of the player's group records (1013005), answered from the
-// activity table and the stored records (the login record's activityList). The server decides which groups are
-// open: every group with stages is; the day's fights and double fights start again at the server's day boundary.
+// The activity dungeons (group 13): the refresh of the player's group records (1013005), a fight's start
+// (1013001) and settlement (1013003), answered from the activity table and the stored records (the login
+// record's activityList). The server decides which groups are open: every group with stages is; the day's
+// fights and double fights start again at the server's day boundary. A fight is settled only from the battle's
+// own check (1008002); a won double fight costs its material then and grants the rewards twice.
 #include <algorithm>
+#include <map>
 
 #include "HandlerTable.h"
+#include "Growth.h"
 #include "ZoneServer.h"
+#include "core/base/GUID.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/campaign/storyline/StorylineContainer.h"
@@ -14,6 +19,28 @@ namespace vt::zone {
 namespace {
 
 constexpr int64_t DAY_MS = 86'400'000;
+constexpr const char* FORMATION = "slots_default";
+
+struct ActivityFight {
+    std::string guid;
+    std::string groupId;
+    std::string instId;
+    bool isDouble = false;
+    std::vector<std::string> heroIds;  // the formation's heroes when the fight started
+};
+std::map<std::string, ActivityFight>& pending() {
+    static std::map<std::string, ActivityFight> m;
+    return m;
+}
+std::map<std::string, std::pair<std::string, std::shared_ptr<SActivityFightFinish>>>& settled() {
+    static std::map<std::string, std::pair<std::string, std::shared_ptr<SActivityFightFinish>>> m;
+    return m;
+}
+
+void logRefusal(ZoneRequest& req, int32_t code, const std::string& why) {
+    req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
+                     " with " + std::to_string(code) + ": " + why);
+}
 
 std::shared_ptr<DUserActivityGroupInfo> storedRecord(DUserInfo& u, const std::string& groupId) {
     if (!u.activityList) u.activityList.emplace();
@@ -25,6 +52,132 @@ std::shared_ptr<DUserActivityGroupInfo> storedRecord(DUserInfo& u, const std::st
     return r;
 }
 
+// Today's counts: a record of an earlier server day starts the day at zero.
+void rollDay(ZoneRequest& req, DUserInfo& u) {
+    auto& account = req.session().account;
+    const int64_t today = req.server().nowMs() / DAY_MS;
+    if (!account || account->dailyMarks["activity"] == today) return;
+    account->dailyMarks["activity"] = today;
+    if (u.activityList)
+        for (auto& r : *u.activityList)
+            if (r) r->dailyTimes = r->doubleTimes = 0;
+    req.markChanged();
+}
+
+void onStart(ZoneRequest& req) {
+    auto msg = req.as<CActivityRewardRequest>();
+    auto u = req.user();
+    auto answer = std::make_shared<SActivityRewardResp>();
+    auto table = ActivityContainer::instance();
+    auto g = msg && u ? table->readGroupData(msg->groupId) : nullptr;
+    auto s = g ? g->readInstanceData(msg->instId) : nullptr;
+    if (!s) {
+        answer->code = SActivityRewardResp::ERROR_CODE_INSTANCE_DATA_NOT_EXIST;
+        logRefusal(req, answer->code, "no such stage");
+        req.reply(answer);
+        return;
+    }
+    rollDay(req, *u);
+    auto r = storedRecord(*u, g->id);
+    UserActivityGroupData state;
+    state.initByMsgInfo(*r);
+    const double now = static_cast<double>(req.server().nowMs());
+    auto cost = g->nextDoubleMaterial(state);
+    if (u->level < s->userLv) {
+        answer->code = SActivityRewardResp::ERROR_CODE_USER_LEVEL_TOO_LOW;
+    } else if (!g->instanceList || g->instanceList->empty()) {
+        answer->code = SActivityRewardResp::ERROR_CODE_NOT_OPEN;
+    } else if (g->hasDailyLimit() && g->fightsLeft(state) <= 0) {
+        answer->code = SActivityRewardResp::ERROR_CODE_TIMES_NOT_ENOUGH;
+    } else if (g->cooldownLeft(state, now) > 0) {
+        answer->code = SActivityRewardResp::ERROR_CODE_COOLING_DOWN;
+    } else if (msg->isDouble && (!cost || !cost->dataId)) {
+        answer->code = SActivityRewardResp::ERROR_CODE_DOUBLE_TIME_INVALID;
+    } else if (msg->isDouble && u->materials[std::to_string(cost->type)][*cost->dataId] < cost->amount) {
+        answer->code = SActivityRewardResp::ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH;
+    }
+    if (answer->code != SActivityRewardResp::CODE_SUCCESS) {
+        logRefusal(req, answer->code, "stage " + s->id + " cannot be fought now");
+        req.reply(answer);
+        return;
+    }
+    answer->guid = GUID::createGUID();
+    pending()[u->id] = ActivityFight{*answer->guid, g->id, s->id, msg->isDouble, formationHeroIds(*u, FORMATION)};
+    registerFight(u->id, *answer->guid, s->id);
+    req.reply(answer);
+}
+
+void onFinish(ZoneRequest& req) {
+    auto msg = req.as<CActivityFightFinish>();
+    auto u = req.user();
+    auto answer = std::make_shared<SActivityFightFinish>();
+    if (!msg || !u) {
+        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+        logRefusal(req, answer->code, "no finish");
+        req.reply(answer);
+        return;
+    }
+    auto it = pending().find(u->id);
+    if (it == pending().end() || it->second.guid != msg->guid) {
+        auto before = settled().find(u->id);
+        if (before != settled().end() && before->second.first == msg->guid) {
+            auto again = std::make_shared<SActivityFightFinish>(*before->second.second);
+            again->reSent = true;
+            req.reply(again);
+            return;
+        }
+        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+        logRefusal(req, answer->code, "no pending activity fight of that guid");
+        req.reply(answer);
+        return;
+    }
+    const auto outcome = fightOutcome(u->id, msg->guid);
+    if (!outcome) {
+        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+        logRefusal(req, answer->code, "the fight was never checked");
+        req.reply(answer);
+        return;
+    }
+    const ActivityFight fight = it->second;
+    pending().erase(it);
+    auto g = ActivityContainer::instance()->readGroupData(fight.groupId);
+    auto s = g ? g->readInstanceData(fight.instId) : nullptr;
+    rollDay(req, *u);
+    auto r = storedRecord(*u, fight.groupId);
+    r->lastFightTime = static_cast<double>(req.server().nowMs());
+    req.markChanged();
+    answer->bWin = outcome->win && s;
+    answer->isDouble = fight.isDouble;
+    if (answer->bWin) {
+        int32_t times = 1;
+        if (fight.isDouble) {
+            UserActivityGroupData state;
+            state.initByMsgInfo(*r);
+            auto cost = g->nextDoubleMaterial(state);
+            int32_t* held = cost && cost->dataId ? &u->materials[std::to_string(cost->type)][*cost->dataId] : nullptr;
+            if (!held || *held < cost->amount) {
+                answer->code = SActivityFightFinish::ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH;
+                answer->isDouble = false;
+            } else {
+                *held -= cost->amount;
+                r->doubleTimes += 1;
+                times = 2;
+            }
+        }
+        r->dailyTimes += 1;
+        answer->instRewards.emplace();
+        for (int32_t i = 0; i < times; ++i)
+            for (const auto& reward : s->rewardList)
+                if (reward)
+                    if (auto granted = grantStorylineReward(req, *reward, fight.heroIds))
+                        answer->instRewards->push_back(granted);
+    }
+    answer->dailyTimes = r->dailyTimes;
+    answer->lastFightTime = r->lastFightTime;
+    settled()[u->id] = {fight.guid, answer};
+    req.reply(answer);
+}
+
 void onRefresh(ZoneRequest& req) {
     auto u = req.user();
     auto answer = std::make_shared<SActivityRefreshUserData>();
@@ -33,14 +186,10 @@ void onRefresh(ZoneRequest& req) {
         req.reply(answer);
         return;
     }
-    auto& account = req.session().account;
-    const int64_t today = req.server().nowMs() / DAY_MS;
-    const bool newDay = account && account->dailyMarks["activity"] != today;
-    if (account) account->dailyMarks["activity"] = today;
+    rollDay(req, *u);
     for (const auto& g : ActivityContainer::instance()->readGroupList()) {
         auto r = storedRecord(*u, g->id);
         r->isOpen = g->instanceList && !g->instanceList->empty();
-        if (newDay) r->dailyTimes = r->doubleTimes = 0;
         answer->infoList->push_back(r);
     }
     req.markChanged();
@@ -52,7 +201,9 @@ void onRefresh(ZoneRequest& req) {
 const FeatureHandlers& activityHandlers() {
     static const FeatureHandlers h{
         "activity",
-        {{CActivityRefreshUserData::MSG_NUM, &onRefresh}},
+        {{CActivityRefreshUserData::MSG_NUM, &onRefresh},
+         {CActivityRewardRequest::MSG_NUM, &onStart},
+         {CActivityFightFinish::MSG_NUM, &onFinish}},
         -1,
         nullptr,
         [] {
