@@ -206,23 +206,17 @@ void InstanceGuideModule::onNetInstReward(const std::shared_ptr<SGuideInstanceRe
                           [this](const std::string&, bool) {
                               auto req = std::make_shared<CGuideFightFinishRequest>();
                               req->guid = guid_;
-                              pending_ = req;
-                              NetMessageHelper::sendMsg(req, {SStorylineFightFinish::MSG_NUM, SGuideFightFinishResponse::MSG_NUM});
+                              pending_.send(req, {SStorylineFightFinish::MSG_NUM, SGuideFightFinishResponse::MSG_NUM});
                           });
     fight->cbWinLose([](bool win) { StorylineModule::instance()->onWinLoseAniFinished(win); });
 }
 
 void InstanceGuideModule::checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs) {
-    if (!pending_) return;
-    if (flushedMsgs) {
-        auto it = flushedMsgs->find(CGuideFightFinishRequest::MSG_NUM);
-        if (it != flushedMsgs->end() && it->second) return;
-    }
-    NetMessageHelper::sendMsg(pending_, {SStorylineFightFinish::MSG_NUM, SGuideFightFinishResponse::MSG_NUM});
+    pending_.resend(flushedMsgs);
 }
 
 void InstanceGuideModule::onNetFightFinish(const std::shared_ptr<SGuideFightFinishResponse>& msg) {
-    pending_.reset();
+    pending_.settle();
     StorylineModule::instance()->guideFightFinish(msg, current_, guideType);
 }
 

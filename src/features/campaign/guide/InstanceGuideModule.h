@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/net/HeldRequest.h"
 #include "battle/flow/stage/InstanceData.h"
 #include "features/campaign/guide/InstanceGuideMessages.h"
 #include "screens/quickbattle/QuickBattleUiData.h"
@@ -55,7 +56,9 @@ public:
     void checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs);
 
     int32_t guideType = 0;
-    const std::shared_ptr<CGuideFightFinishRequest>& pendingFinish() const { return pending_; }
+    std::shared_ptr<CGuideFightFinishRequest> pendingFinish() const {
+        return std::static_pointer_cast<CGuideFightFinishRequest>(pending_.request());
+    }
 
 private:
     void startFight(const QuickBattleUiDataPtr& entry);
@@ -64,7 +67,7 @@ private:
 
     QuickBattleUiDataPtr current_;
     std::string guid_;
-    std::shared_ptr<CGuideFightFinishRequest> pending_;
+    HeldRequest pending_;
 };
 
 }  // namespace vt

@@ -598,17 +598,11 @@ void StorylineModule::onFightFinished(const std::string&, bool) {
     if (!_msgInstReward) return;
     auto req = std::make_shared<CStorylineFightFinish>();
     req->guid = _msgInstReward->guid;
-    _msgCFightFinish = req;
-    NetMessageHelper::sendMsg(req, {SStorylineFightFinish::MSG_NUM});
+    _msgCFightFinish.send(req, {SStorylineFightFinish::MSG_NUM});
 }
 
 void StorylineModule::checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs) {
-    if (!_msgCFightFinish) return;
-    if (flushedMsgs) {
-        auto it = flushedMsgs->find(CStorylineFightFinish::MSG_NUM);
-        if (it != flushedMsgs->end() && it->second) return;
-    }
-    NetMessageHelper::sendMsg(_msgCFightFinish, {SStorylineFightFinish::MSG_NUM});
+    _msgCFightFinish.resend(flushedMsgs);
 }
 
 void StorylineModule::onNetFightFinish(const std::shared_ptr<SStorylineFightFinish>& msg) {
@@ -622,7 +616,7 @@ void StorylineModule::guideFightFinish(const std::shared_ptr<SStorylineFightFini
 }
 
 void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFinish>& msg, bool guided, int32_t guideType) {
-    _msgCFightFinish.reset();
+    _msgCFightFinish.settle();
     User* u = player();
     auto fight = FightModule::instance();
     // A failed settlement says so and is not taken as a verdict: the battle still ends, as a loss.

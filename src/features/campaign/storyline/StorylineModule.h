@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/net/HeldRequest.h"
 #include "features/campaign/storyline/IPanelBattleList.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineMessages.h"
@@ -122,7 +123,9 @@ public:
     InstanceUiDataPtr readInstUIData(const std::string& stageId) const;
     const std::optional<std::vector<ChapterUiDataPtr>>& chapterUIList() const { return _chapterUIList; }
     const std::optional<std::vector<InstanceUiDataPtr>>& instUIList() const { return _instUIList; }
-    const std::shared_ptr<CStorylineFightFinish>& pendingFinish() const { return _msgCFightFinish; }
+    std::shared_ptr<CStorylineFightFinish> pendingFinish() const {
+        return std::static_pointer_cast<CStorylineFightFinish>(_msgCFightFinish.request());
+    }
     bool hasRewards() const { return _hasRewards; }
     // The record the result screen was last given (tests: the screen keeps it to itself).
     const FightResultUiDataPtr& shownResult() const { return _shownResult; }
@@ -178,7 +181,7 @@ private:
     int32_t _consumeReset = 0;
     std::optional<std::string> _instanceId;
     InstanceStarBonusUiDataPtr _claimingStarBonus;
-    std::shared_ptr<CStorylineFightFinish> _msgCFightFinish;
+    HeldRequest _msgCFightFinish;
 };
 
 }  // namespace vt

@@ -201,17 +201,11 @@ void TowerModule::onInstRewards(const std::shared_ptr<STowerInstanceRewardRespon
 void TowerModule::onFightFinished(const std::string& guid, bool) {
     auto req = std::make_shared<CTowerFightFinish>();
     req->guid = guid;
-    pending_ = req;
-    NetMessageHelper::sendMsg(req, {STowerFightFinish::MSG_NUM});
+    pending_.send(req, {STowerFightFinish::MSG_NUM});
 }
 
 void TowerModule::checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs) {
-    if (!pending_) return;
-    if (flushedMsgs) {
-        auto it = flushedMsgs->find(CTowerFightFinish::MSG_NUM);
-        if (it != flushedMsgs->end() && it->second) return;
-    }
-    NetMessageHelper::sendMsg(pending_, {STowerFightFinish::MSG_NUM});
+    pending_.resend(flushedMsgs);
 }
 
 void TowerModule::recordResultUIData(const DRewardInfoPtr& reward, FightResultUiData& result) {
@@ -220,7 +214,7 @@ void TowerModule::recordResultUIData(const DRewardInfoPtr& reward, FightResultUi
 }
 
 void TowerModule::onFightFinishMsg(const std::shared_ptr<STowerFightFinish>& msg) {
-    pending_.reset();
+    pending_.settle();
     User* u = player();
     // A failed settlement is no verdict: the fight ends as a loss.
     const bool win = msg->status == STowerFightFinish::SUCCESS && msg->bWin;

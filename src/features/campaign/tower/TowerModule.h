@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/net/HeldRequest.h"
 #include "battle/view/result/FightResultUiData.h"
 #include "features/campaign/tower/IPanelTower.h"
 #include "features/campaign/tower/TowerContainer.h"
@@ -50,7 +51,9 @@ public:
     // --- state
     const std::string& groupId() const { return groupId_; }
     const std::string& instanceId() const { return instanceId_; }
-    const std::shared_ptr<CTowerFightFinish>& pendingFinish() const { return pending_; }
+    std::shared_ptr<CTowerFightFinish> pendingFinish() const {
+        return std::static_pointer_cast<CTowerFightFinish>(pending_.request());
+    }
     const FightResultUiDataPtr& shownResult() const { return shownResult_; }
 
 private:
@@ -73,7 +76,7 @@ private:
     bool today_ = false;
     FightResultUiDataPtr result_;
     FightResultUiDataPtr shownResult_;
-    std::shared_ptr<CTowerFightFinish> pending_;
+    HeldRequest pending_;
 };
 
 }  // namespace vt
