@@ -101,12 +101,18 @@ void ItemPetGemDetail::onButton() {
     if (!gem) return;
     auto* p = host_ ? host_->panel() : nullptr;
     if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT) {
-        if (p) p->invokeCallback(std::make_shared<ItemGemDevelopEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK, pet_, slot_));
+        onInsert();
     } else if (gem->state == ItemPetGemUiData::GEM_NOT_INSERT) {
         if (p) p->invokeCallback(std::make_shared<ItemGetGemEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK, gem));
     } else if (gem->state == ItemPetGemUiData::GEM_INSERTED) {
         onClose();
     }
+}
+
+void ItemPetGemDetail::onInsert() {
+    if (!roziviGemAt(pet_, slot_)) return;
+    if (auto* p = host_ ? host_->panel() : nullptr)
+        p->invokeCallback(std::make_shared<ItemGemDevelopEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK, pet_, slot_));
 }
 
 void ItemPetGemDetail::onClose() {

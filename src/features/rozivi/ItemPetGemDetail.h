@@ -27,9 +27,11 @@ public:
     // Fills the tip for slot i of the pet; a slot the record lacks leaves it empty.
     void initGemData(int32_t slot, const RoziviPetUiDataPtr& pet);
     void registerConfrimCallback(std::function<void()> f) { confirm_ = std::move(f); }
-    // The tutorial's inlay: the button's step.
-    void guideInsertGemsClick() { onButton(); }
+    // The tutorial's inlay: the inlay button's step, whatever button the slot's state shows.
+    void guideInsertGemsClick() { onInsert(); }
     void onButton();
+    // Asks for the inlay of the tip's slot; nothing when the record has no gem there.
+    void onInsert();
     void onClose();
     void dispose() override;
 

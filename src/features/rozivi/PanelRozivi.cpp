@@ -14,6 +14,7 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviPetContent.h"
 #include "features/rozivi/RoziviPetDetailContent.h"
 #include "features/rozivi/RoziviPetListContent.h"
 #include "frame/MainModule.h"
@@ -36,10 +37,11 @@ void RoziviContent::setSize(double w, double h) {
     h_ = h;
     offsetY_ = int32_t(h - 720) / 2;
     placeClips();
-    if (detail_) {
-        detail_->setSize(w, h);
-        detail_->setY(offsetY_);
+    if (pet_) {
+        pet_->setSize(w, h);
+        pet_->setY(offsetY_ + PET_Y);
     }
+    if (develop_) develop_->setY(offsetY_ + TRAIN_Y);
 }
 
 void RoziviContent::raise(const char* type) {
@@ -78,13 +80,10 @@ void RoziviContent::build() {
     develop_->initData(data_);
     if (materialSent_) develop_->setMaterials(material_, cost_);
     if (cashBtn_) develop_->setCashTrainBtn(std::get<0>(*cashBtn_), std::get<1>(*cashBtn_), std::get<2>(*cashBtn_));
-    petList_ = RoziviPetListContent::create(this);
-    petList_->setY(offsetY_ + 60);
-    petList_->cbOpenDetail = [this](const RoziviPetUiDataPtr& pet) { openDetail(pet); };
-    detail_ = RoziviPetDetailContent::create(this);
-    detail_->setSize(w_, h_);
-    detail_->setY(offsetY_);
-    detail_->aniLayer()->setTouchable(true);
+    pet_ = RoziviPetContent::create(this);
+    pet_->aniLayer()->setTouchable(true);
+    pet_->setSize(w_, h_);
+    pet_->setY(offsetY_ + PET_Y);
     placeClips();
     if (pets_) showPetTab();
     else showTrainTab();
@@ -163,58 +162,39 @@ void RoziviContent::clearPanel() {
 }
 
 void RoziviContent::showTrainTab() {
-    closeDetail();
-    cancelFade();
     curTab_ = TAB_TRAIN;
-    if (tabs_) tabs_->setCurTab(TAB_TRAIN);
-    if (petList_) removeChild(petList_);
-    develop_->setX(68);
-    develop_->setY(offsetY_ + 10);
+    if (tabs_) {
+        tabs_->setCurTab(TAB_TRAIN);
+        tabs_->setVisible(true);
+    }
+    if (pet_) {
+        pet_->showList();  // an open detail is given up with the tab
+        removeChild(pet_);
+    }
+    develop_->setX(TRAIN_X);
     removeChild(develop_);
-    fadeIn(develop_);
+    fadeIn(develop_, offsetY_ + TRAIN_Y);
+    dragonHolder_->setVisible(true);
+    if (topPanel()) setUpTopBar();
+    if (developTitle_) developTitle_->setVisible(true);
+    if (petTitle_) petTitle_->setVisible(false);
+}
+
+void RoziviContent::setUpTopBar() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
         top->setType(PanelTop::TYPE_NONE);
         top->showMoney();
         MainModule::instance()->showHelp(HELP_TYPE, true);
     }
-    if (materialSent_) develop_->setMaterials(material_, cost_);
-    dragonHolder_->setVisible(true);
-    if (developTitle_) developTitle_->setVisible(true);
-    if (petTitle_) petTitle_->setVisible(false);
+    if (materialSent_ && develop_) develop_->setMaterials(material_, cost_);
 }
 
-// A pet that cannot be activated yet opens nothing: its card only lets the module say why.
-void RoziviContent::openDetail(const RoziviPetUiDataPtr& pet) {
-    if (!pet || pet->activateState == RoziviPetUiData::STATE_NONACTIVATED) return;
-    cancelFade();
-    removeChild(petList_);
-    removeChild(detail_);
-    detail_->initData(pet);
-    detailShown_ = true;
-    fadeIn(detail_);
-    setShare(true, pet->index);
-}
-
-void RoziviContent::closeDetail() {
-    if (!detailShown_) return;
-    cancelFade();
-    removeChild(detail_);
-    detail_->hide();
-    detailShown_ = false;
-    setShare(false);
-    if (tabs_) tabs_->setVisible(true);
-}
-
-void RoziviContent::setShare(bool on, int32_t petIndex) {
-    auto* top = dynamic_cast<ITopBarPanel*>(topPanel());
-    if (!top) return;
-    top->setShareVisible(on);
-    if (on) top->setShareType("RoziviPetProperty", amf::Value(petIndex));
-}
-
-void RoziviContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer) {
+// The tab stands at its place while it fades, and is placed there again when it joins the screen.
+void RoziviContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer, double y) {
     cancelFade();
     fading_ = layer;
+    fadingY_ = y;
+    layer->setY(y);
     fade_ = std::make_shared<UIPanelCommonAnimation>(this);
     const uint64_t generation = ++fadeGeneration_;
     std::weak_ptr<RoziviContent> weak = std::static_pointer_cast<RoziviContent>(shared());
@@ -228,10 +208,12 @@ void RoziviContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer) {
 void RoziviContent::onFadedIn() {
     auto layer = std::move(fading_);
     fade_.reset();
-    if (layer && !isDisposed()) addChild(layer);
+    if (!layer || isDisposed()) return;
+    layer->setY(fadingY_);
+    addChild(layer);
 }
 
-// The fading layer leaves the temporary panel before that panel is disposed at the fade's end.
+// The fading tab leaves the temporary panel before that panel is disposed at the fade's end.
 void RoziviContent::cancelFade() {
     ++fadeGeneration_;
     if (!fade_) return;
@@ -241,38 +223,51 @@ void RoziviContent::cancelFade() {
     fading_.reset();
 }
 
+void RoziviContent::finishFade() {
+    if (!fade_) return;
+    auto layer = fading_;
+    cancelFade();
+    if (!layer || isDisposed()) return;
+    layer->setY(fadingY_);
+    addChild(layer);
+}
+
+bool RoziviContent::fading() const { return fade_ != nullptr || (pet_ && pet_->fading()); }
+std::shared_ptr<RoziviPetListContent> RoziviContent::petList() const { return pet_ ? pet_->list() : nullptr; }
+std::shared_ptr<RoziviPetDetailContent> RoziviContent::petDetail() const { return pet_ ? pet_->detail() : nullptr; }
+bool RoziviContent::detailShown() const { return pet_ && pet_->detailShown(); }
+
 void RoziviContent::roziviPetNextLevel(const RoziviPetUiDataPtr& next) {
     if (!built()) return;
     if (tabs_) tabs_->setVisible(false);
-    detail_->roziviPetNextLevel(next);
+    pet_->roziviPetNextLevel(next);
 }
 
 void RoziviContent::drmonPetLevelMax() {
     if (!built()) return;
     if (tabs_) tabs_->setVisible(false);
-    detail_->drmonPetLevelMax();
+    pet_->drmonPetLevelMax();
 }
 
 void RoziviContent::refreshCurPetData(const RoziviPetUiDataPtr& pet) {
-    if (built()) detail_->initData(pet);
+    if (built()) pet_->refreshCurPetData(pet);
 }
 
 void RoziviContent::showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data) {
-    if (built()) detail_->showItemGemBuildUp(data);
+    if (built()) pet_->showItemGemBuildUp(data);
 }
 
+// The pet content shows what it showed (the list, or a detail the module's answer comes under), and the
+// whole tab fades in again.
 void RoziviContent::showPetTab() {
-    closeDetail();
     curTab_ = TAB_PET;
     if (tabs_) tabs_->setCurTab(TAB_PET);
     if (fading_ == develop_) cancelFade();
-    if (develop_) {
-        removeChild(develop_);
-        develop_->clearAni();
-    }
-    petList_->initRoziviPet(pets_ ? *pets_ : std::vector<RoziviPetUiDataPtr>{});
-    // The list fades in and joins the screen at the end; a fade already under way (back from a detail) goes on.
-    if (fading_ != petList_) fadeIn(petList_);
+    removeChild(develop_);
+    develop_->clearAni();
+    pet_->initRoziviPet(pets_ ? *pets_ : std::vector<RoziviPetUiDataPtr>{});
+    removeChild(pet_);
+    fadeIn(pet_, offsetY_ + PET_Y);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
     dragonHolder_->setVisible(false);  // the light stays
     if (developTitle_) developTitle_->setVisible(false);
@@ -312,15 +307,20 @@ void RoziviContent::setBgPicture(const gpu::DisplayObjectPtr& img) {
 
 // Back to front on the background layer: the picture, the light, the dragon. The clips go back into their
 // holders, so they start again.
+// The top bar gets the training tab's set-up on either tab.
 void RoziviContent::show() {
+    if (built() && topPanel()) setUpTopBar();
     if (auto& layer = GpuMain::layerUIBg())
         for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) layer->addChild(h);
     if (lightMc_ && !lightMc_->parent()) lightHolder_->addChild(lightMc_);
     if (dragonMc_ && !dragonMc_->parent()) dragonHolder_->addChild(dragonMc_);
-    if (built() && curTab_ == TAB_TRAIN) showTrainTab();
 }
 
+// A tab or overlay still fading ends at once, so the screen comes back whole when it is shown again.
 void RoziviContent::hide() {
+    finishFade();
+    if (pet_) pet_->finishFade();
+    if (auto d = petDetail()) d->finishOverlayFade();
     for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) h->removeFromParent();
     lightHolder_->removeChildren();
     dragonHolder_->removeChildren();
@@ -337,12 +337,10 @@ void RoziviContent::dispose() {
             mc->reset();
         }
     if (develop_) develop_->dispose();
-    if (petList_) petList_->dispose();
-    if (detail_) detail_->dispose();
-    detail_.reset();
+    if (pet_) pet_->dispose();
     if (tabs_) tabs_->dispose();
     develop_.reset();
-    petList_.reset();
+    pet_.reset();
     GpuContentDisplayBase::dispose();
 }
 
@@ -401,22 +399,29 @@ void RoziviContent::onClickTab(int32_t tab) {
         raise(RoziviModule::EVENT_PANEL_ROZIVI_BTN_CLICK);
         return;
     }
-    if (!petTab_) return;
+    if (petTab_) openPetTab();
+}
+
+// The pet tab's list at once; the module's answer to the event fills it.
+void RoziviContent::openPetTab() {
+    if (!built()) return;
     cancelFade();
-    curTab_ = TAB_PET;
-    if (tabs_) tabs_->setCurTab(TAB_PET);
     removeChild(develop_);
     develop_->clearAni();
-    addChild(petList_);
+    curTab_ = TAB_PET;
+    if (tabs_) tabs_->setCurTab(TAB_PET);
+    pet_->showList();
+    pet_->setY(offsetY_ + PET_Y);
+    removeChild(pet_);
+    addChild(pet_);
     raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
 }
 
-// From a pet detail back goes to the list, which the module fills again; elsewhere it leaves for home.
+// On the pet tab back is the pet content's: from a detail to the list, from the list home.
 void RoziviContent::onBack() {
-    if (detailShown_) {
-        closeDetail();
-        fadeIn(petList_);
-        raise(RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
+    if (curTab_ == TAB_PET && pet_) {
+        if (tabs_) tabs_->setVisible(true);
+        pet_->onClickTopBack();
         return;
     }
     for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) h->removeFromParent();
@@ -459,16 +464,15 @@ void PanelRozivi::hide() {
 }
 
 void PanelRozivi::guideActivate(int32_t index) {
-    if (auto& list = content_->petList()) list->guideActivate(index);
+    if (auto& pet = content_->petContent()) pet->guideActivate(index);
 }
 
 void PanelRozivi::guideGemsClick(int32_t slot) {
-    if (auto& d = content_->petDetail()) d->onClickSlot(slot);
+    if (auto& pet = content_->petContent()) pet->guideGemsClick(slot);
 }
 
 void PanelRozivi::guideInsertGemsClick() {
-    if (auto& d = content_->petDetail(); d && d->overlayKind() == RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT)
-        d->onTipButton();
+    if (auto& pet = content_->petContent()) pet->guideInsertGemsClick();
 }
 
 void PanelRozivi::guideCommonTrain() {

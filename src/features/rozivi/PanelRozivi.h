@@ -19,6 +19,7 @@ namespace vt {
 
 class MultiLayerMc;
 class RoziviDevelopContent;
+class RoziviPetContent;
 class RoziviPetDetailContent;
 class RoziviPetListContent;
 class UIPanelCommonAnimation;
@@ -33,6 +34,8 @@ public:
     static constexpr const char* LIGHT_CLIP = "panel_rozivi_bglight";
     static constexpr int32_t TAB_TRAIN = 0, TAB_PET = 1;
     static constexpr int32_t HELP_TYPE = 5;
+    // Where the tabs stand, below the content's vertical offset.
+    static constexpr double TRAIN_X = 68, TRAIN_Y = 10, PET_Y = -50;
 
     RoziviContent();
     ~RoziviContent() override;
@@ -55,6 +58,8 @@ public:
     void refreshCurPetData(const RoziviPetUiDataPtr& pet);
     void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data);
     void onClickTab(int32_t tab);
+    // The pet tab's branch of a tab tap, also when that tab is current or disabled (the tutorial's).
+    void openPetTab();
     void onBack();
     // The background picture (drawn for 1280 x 960): it covers the UI, centred, on the UI background layer.
     void setBgImg(const image::BitmapPtr& bitmap);
@@ -71,11 +76,13 @@ public:
     bool built() const { return develop_ != nullptr; }
     int32_t curTab() const { return curTab_; }
     const std::shared_ptr<RoziviDevelopContent>& develop() const { return develop_; }
-    const std::shared_ptr<RoziviPetListContent>& petList() const { return petList_; }
-    const std::shared_ptr<RoziviPetDetailContent>& petDetail() const { return detail_; }
-    bool detailShown() const { return detailShown_; }
-    // True while the detail or the list fades in, before it joins the screen.
-    bool fading() const { return fade_ != nullptr; }
+    const std::shared_ptr<RoziviPetContent>& petContent() const { return pet_; }
+    // The pet tab's two layers (null before the build).
+    std::shared_ptr<RoziviPetListContent> petList() const;
+    std::shared_ptr<RoziviPetDetailContent> petDetail() const;
+    bool detailShown() const;
+    // True while a tab, or the pet list or detail, fades in before it joins the screen.
+    bool fading() const;
     const std::shared_ptr<UITabGroup>& tabs() const { return tabs_; }
     bool petTabDotShown() const;
 
@@ -83,14 +90,15 @@ private:
     void build();
     void showTrainTab();
     void showPetTab();
-    void openDetail(const RoziviPetUiDataPtr& pet);
-    void closeDetail();
+    // The top bar for the training tab: no readouts but the money, the help entry, the material count.
+    void setUpTopBar();
     void raise(const char* type);
-    // Fades a layer in and attaches it at the end; a later fade or a close drops it.
-    void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer);
+    // Fades a tab in and attaches it at the end, at y; a later fade or a close drops it.
+    void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer, double y);
     void onFadedIn();
     void cancelFade();
-    void setShare(bool on, int32_t petIndex = 0);
+    // A fade still running ends at once, its tab attached as if it had ended.
+    void finishFade();
     void refreshDragonClip();
     void onDragonAtlas(uint64_t generation, const TextureMapPtr& map);
     std::shared_ptr<MultiLayerMc> loopClip(const std::string& name) const;
@@ -108,11 +116,10 @@ private:
     std::optional<std::vector<RoziviPetUiDataPtr>> pets_;
     int32_t curTab_ = TAB_TRAIN;
     std::shared_ptr<RoziviDevelopContent> develop_;
-    std::shared_ptr<RoziviPetListContent> petList_;
-    std::shared_ptr<RoziviPetDetailContent> detail_;
-    bool detailShown_ = false;
+    std::shared_ptr<RoziviPetContent> pet_;
     std::shared_ptr<UIPanelCommonAnimation> fade_;
     std::shared_ptr<GpuLayerDisplayBase> fading_;
+    double fadingY_ = 0;
     uint64_t fadeGeneration_ = 0;
     std::shared_ptr<UITabGroup> tabs_;
     gpu::ImagePtr developTitle_, petTitle_;
@@ -154,7 +161,7 @@ public:
 
     // The tutorial's hooks.
     void guideCommonTrain();
-    void guideClickRoziviPetTabe() { content_->onClickTab(RoziviContent::TAB_PET); }
+    void guideClickRoziviPetTabe() { content_->openPetTab(); }
     void guideClickBack() { content_->onBack(); }
     void guideActivate(int32_t index);
     void guideGemsClick(int32_t slot);

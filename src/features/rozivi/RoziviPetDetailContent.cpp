@@ -1,5 +1,6 @@
 #include "features/rozivi/RoziviPetDetailContent.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
@@ -152,13 +153,23 @@ void RoziviPetDetailContent::setSize(double w, double h) {
     placeDim();
 }
 
-// The layer stands at the design area's origin, which is centred on the screen.
+// The dim stands at the panel's origin, whether the box fades on its temporary panel or rests in the layer.
 void RoziviPetDetailContent::placeDim() {
     if (!dim_) return;
-    dim_->setX(-std::floor((w_ - 1280) / 2));
-    dim_->setY(-std::floor((h_ - 720) / 2));
+    const auto at = originInHost();
+    dim_->setX(-((host_ ? host_->x() : 0) + at.x));
+    dim_->setY(-((host_ ? host_->y() : 0) + at.y));
     dim_->setWidth(w_);
     dim_->setHeight(h_);
+}
+
+gpu::Point RoziviPetDetailContent::originInHost() const {
+    gpu::Point at{x(), y()};
+    for (auto p = layerParent(); p && !dynamic_cast<GpuContentDisplayBase*>(p.get()); p = p->layerParent()) {
+        at.x += p->x();
+        at.y += p->y();
+    }
+    return at;
 }
 
 void RoziviPetDetailContent::dispose() {
@@ -212,9 +223,8 @@ void RoziviPetDetailContent::initData(const RoziviPetUiDataPtr& record) {
             if (gem->state == ItemPetGemUiData::GEM_INSERTED) ++inserted;
             if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT) ++insertable;
         }
-        const int32_t slot = int32_t(i);
         rebuilt_->addDummy(host_, {.x = int32_t(x) - 1, .y = int32_t(SLOT_Y) - 1, .width = 100, .height = 100,
-                                   .onClick = DummyFn([this, slot](UIDummy*, int32_t, int32_t) { onClickSlot(slot); }),
+                                   .onClick = DummyFn([this](UIDummy* area, int32_t, int32_t) { onSlotArea(area); }),
                                    .name = std::to_string(i)});
         ++slotsDrawn_;
     }
@@ -224,8 +234,15 @@ void RoziviPetDetailContent::initData(const RoziviPetUiDataPtr& record) {
     if (!allIn) autoInsert_->setEnabled(insertable > 0);
 }
 
+bool RoziviPetDetailContent::isDetailContent() const { return next_ && next_->layerParent().get() == this; }
+
+void RoziviPetDetailContent::attachNextPane() {
+    if (!isDetailContent()) addChild(next_);
+}
+
 void RoziviPetDetailContent::roziviPetNextLevel(const RoziviPetUiDataPtr& nextRecord) {
     closeOverlay();
+    attachNextPane();
     next_->initData(nextRecord);
     levelUp_->setEnabled(record_ && record_->canLevelup);
 }
@@ -233,6 +250,7 @@ void RoziviPetDetailContent::roziviPetNextLevel(const RoziviPetUiDataPtr& nextRe
 // Only the gem tip closes here: a synthesis panel stays open for the next synthesis.
 void RoziviPetDetailContent::drmonPetLevelMax() {
     if (overlay_ == ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT) closeOverlay();
+    attachNextPane();
     next_->drmonPetLevelMax();
     levelUp_->setEnabled(record_ && record_->canLevelup);
 }
@@ -244,10 +262,37 @@ void RoziviPetDetailContent::hide() {
 }
 
 void RoziviPetDetailContent::onClickSlot(int32_t slot) {
+    auto area = UIDummy::create(host_, false);
+    area->setName(std::to_string(slot));
+    area->setX(SLOT_X + SLOT_STEP * slot - 1);
+    onSlotArea(area.get());
+    area->dispose();
+}
+
+void RoziviPetDetailContent::guideGemsClick(int32_t slot) {
+    auto area = UIDummy::create(host_, false);
+    area->setName(std::to_string(slot));
+    area->setX(GUIDE_AREA_X);
+    onSlotArea(area.get());
+    area->dispose();
+}
+
+// The area's name is its slot number.
+void RoziviPetDetailContent::onSlotArea(UIDummy* area) {
+    if (!area) return;
+    const std::string& name = area->name();
+    int32_t slot = -1;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), slot);
+    if (ec != std::errc() || end != name.data() + name.size() || slot < 0 || slot >= MAX_GEMS) return;
     if (highlight_) {
         highlight_->setVisible(true);
         highlight_->setX(SLOT_X - 5 + SLOT_STEP * slot);
         highlight_->setY(SLOT_Y - 5);
+    }
+    // Both panels stand 110 left of the area, so their arrow (120 from their left edge) points at it.
+    for (const auto& p : {std::static_pointer_cast<GpuLayerDisplayBase>(tip_), std::static_pointer_cast<GpuLayerDisplayBase>(buildUp_)}) {
+        p->setX(area->x() - 110);
+        p->setY(SLOT_Y - 340);
     }
     auto gem = roziviGemAt(record_, slot);
     if (!gem) return;
@@ -261,10 +306,11 @@ void RoziviPetDetailContent::onClickSlot(int32_t slot) {
 
 void RoziviPetDetailContent::openTip(int32_t slot) {
     tip_->initGemData(slot, record_);
-    // The tip stands 110 left of the slot, so its arrow (120 from its left edge) points at it.
-    tip_->setX(SLOT_X + SLOT_STEP * slot - 110);
-    tip_->setY(SLOT_Y - 340);
     openOverlay(ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT);
+}
+
+void RoziviPetDetailContent::guideInsertGemsClick() {
+    if (overlay_ == ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT) tip_->guideInsertGemsClick();
 }
 
 void RoziviPetDetailContent::openOverlay(int32_t kind) {
@@ -273,11 +319,14 @@ void RoziviPetDetailContent::openOverlay(int32_t kind) {
     const auto& root = kind == ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT ? tipRoot_
                        : kind == ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT ? buildUpRoot_
                                                                      : buildUpDetailRoot_;
+    placeDim();
     overlayBox_->addChild(dim_);
     overlayBox_->addChild(root);
     overlay_ = kind;
-    // The box fades in on a temporary panel over the screen and joins the animation layer at the end.
-    fade_ = std::make_shared<UIObjCommonAnimation>(host_, (host_ ? host_->x() : 0) + x(), (host_ ? host_->y() : 0) + y());
+    // The box fades in on a temporary panel over the screen, where the layer stands, and joins the animation
+    // layer at the end.
+    const auto at = originInHost();
+    fade_ = std::make_shared<UIObjCommonAnimation>(host_, (host_ ? host_->x() : 0) + at.x, (host_ ? host_->y() : 0) + at.y);
     const uint64_t generation = ++fadeGeneration_;
     std::weak_ptr<RoziviPetDetailContent> weak = std::static_pointer_cast<RoziviPetDetailContent>(shared());
     fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
@@ -288,6 +337,15 @@ void RoziviPetDetailContent::openOverlay(int32_t kind) {
 }
 
 void RoziviPetDetailContent::onOverlayFadedIn() {
+    fade_.reset();
+    aniLayer()->addChild(overlayBox_);
+}
+
+void RoziviPetDetailContent::finishOverlayFade() {
+    if (!fade_) return;
+    ++fadeGeneration_;
+    overlayBox_->removeFromParent();
+    fade_->cancel();
     fade_.reset();
     aniLayer()->addChild(overlayBox_);
 }
@@ -310,15 +368,11 @@ bool RoziviPetDetailContent::overlayRests() const {
 }
 
 bool RoziviPetDetailContent::highlightShown() const { return highlight_ && highlight_->visible(); }
+double RoziviPetDetailContent::highlightX() const { return highlight_ ? highlight_->x() : 0; }
 
 void RoziviPetDetailContent::showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>& data) {
     if (highlight_) highlight_->setVisible(true);
-    if (overlay_ != ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT) {
-        const int32_t slot = buildUp_->index;
-        buildUp_->setX(SLOT_X + SLOT_STEP * std::max(0, slot) - 110);
-        buildUp_->setY(SLOT_Y - 340);
-        openOverlay(ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT);
-    }
+    if (overlay_ != ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT) openOverlay(ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT);
     buildUp_->initGemData(record_, data);
 }
 

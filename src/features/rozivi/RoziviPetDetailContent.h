@@ -22,6 +22,7 @@ class ItemPetGemBuildUpDetail;
 class ItemPetGemDetail;
 class LayerSprite;
 class ShareSmallUICard;
+class UIDummy;
 class UIObjCommonAnimation;
 class UISimpleButton;
 class UITextField;
@@ -54,6 +55,8 @@ public:
                              ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT = 2, ROZIVI_PET_ITEM_GEM_BUILDUP_DETAIL_CONTENT = 3;
     static constexpr int32_t MAX_GEMS = 6;
     static constexpr double SLOT_X = 150, SLOT_Y = 330, SLOT_STEP = 110;
+    // Where the tutorial's tap on a gem slot stands, whatever the slot: the overlay is placed for it.
+    static constexpr double GUIDE_AREA_X = 160;
 
     static std::shared_ptr<RoziviPetDetailContent> create(GpuContentDisplayBase* host);
     explicit RoziviPetDetailContent(GpuContentDisplayBase* host) : host_(host) {}
@@ -69,11 +72,21 @@ public:
     void hide() override;
     void dispose() override;
 
-    // A tap on gem slot i (its touch area, the tutorial's guideGemsClick).
+    // A tap on the touch area of gem slot i (named by i): the overlay's panel is placed for the area.
+    void onSlotArea(UIDummy* area);
+    // A tap on gem slot i through its own touch area.
     void onClickSlot(int32_t slot);
+    // The tutorial's tap on slot i, through a temporary touch area at GUIDE_AREA_X.
+    void guideGemsClick(int32_t slot);
+    // The tutorial's inlay through the open gem tip; nothing when no tip is open.
+    void guideInsertGemsClick();
+    // The next pane is attached to the layer (from the layer's making on).
+    bool isDetailContent() const;
     // The gem tip's buttons: inlay, go get, confirm (which only closes it).
     void onTipButton();
     void closeOverlay();
+    // An overlay still fading in rests at once in the animation layer.
+    void finishOverlayFade();
     // The synthesis panel's material report: the material's detail beside the slot's gem.
     void showMaterialDetail(const ItemPetGemUiDataPtr& gem, const ItemPetGemUiDataPtr& material);
     void onLevelUp();
@@ -87,6 +100,7 @@ public:
     const std::shared_ptr<ItemPetGemBuildUp>& buildUp() const { return buildUp_; }
     const std::shared_ptr<ItemPetGemBuildUpDetail>& buildUpDetail() const { return buildUpDetail_; }
     bool highlightShown() const;
+    double highlightX() const;
     // The dim's place and size in the layer's units.
     const gpu::DisplayObjectPtr& dim() const { return dim_; }
     int32_t tipSlot() const;
@@ -109,6 +123,9 @@ private:
     void openOverlay(int32_t kind);
     void onOverlayFadedIn();
     void placeDim();
+    // Where the layer stands in its host content (through the widgets it is merged into).
+    gpu::Point originInHost() const;
+    void attachNextPane();
 
     GpuContentDisplayBase* host_;
     RoziviPetUiDataPtr record_;

@@ -213,10 +213,11 @@ std::array<std::string, 3> RoziviPetListContent::totals() const {
 void RoziviPetListContent::onTap(ListItem* row) {
     auto* item = dynamic_cast<RoziviPetItem*>(row);
     if (!item || !item->record()) return;
-    auto* panel = host_ ? host_->panel() : nullptr;
-    if (!panel) return;
     const auto pet = item->record();
     if (cbOpenDetail) cbOpenDetail(pet);
+    // Without the screen's panel the view still changes; only the event has nowhere to go.
+    auto* panel = host_ ? host_->panel() : nullptr;
+    if (!panel) return;
     const char* type = pet->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED
                            ? RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK
                            : RoziviModule::EVENT_PANEL_ROZIVI_PET_ACTIVATE_CLICK;

@@ -22,6 +22,7 @@
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviEvents.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviPetContent.h"
 #include "features/rozivi/RoziviPetDetailContent.h"
 #include "features/rozivi/RoziviPetListContent.h"
 #include "features/rozivi/RoziviScreens.h"
@@ -360,20 +361,24 @@ TEST_F(PanelRoziviTest, EachTabFadesInAndJoinsTheScreenAtTheEnd) {
         ASSERT_FALSE(content().fading());
     };
     auto onScreen = [&](const GpuLayerDisplayBase& w) { return w.panelBottomLayer()->parent() == content().panelBottomLayer().get(); };
+    auto& pets = *content().petContent();
     settle();
     EXPECT_TRUE(onScreen(layer()));
+    EXPECT_EQ(layer().y(), RoziviContent::TRAIN_Y);
     panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_CAN_ACTIVATE)});
     EXPECT_FALSE(onScreen(layer()));
     EXPECT_TRUE(content().fading());
-    EXPECT_FALSE(onScreen(*content().petList()));
+    EXPECT_FALSE(onScreen(pets));
     settle();
-    EXPECT_TRUE(onScreen(*content().petList()));
-    // The training tab again, and a pet list arriving while it still fades: only the list ends on the screen.
+    EXPECT_TRUE(onScreen(pets));
+    EXPECT_EQ(pets.y(), RoziviContent::PET_Y);
+    EXPECT_EQ(content().petList()->layerParent().get(), &pets);
+    // The training tab again, and a pet list arriving while it still fades: only the pets end on the screen.
     panel->initRoziviData(dragon(1, 0, 100, {}, std::nullopt));
-    EXPECT_FALSE(onScreen(*content().petList()));
+    EXPECT_FALSE(onScreen(pets));
     panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_CAN_ACTIVATE)});
     settle();
-    EXPECT_TRUE(onScreen(*content().petList()));
+    EXPECT_TRUE(onScreen(pets));
     EXPECT_FALSE(onScreen(layer()));
 }
 
@@ -445,6 +450,65 @@ TEST_F(PanelRoziviTest, TheTutorialOpensAGemTipAndInlaysThroughIt) {
     panel->guideInsertGemsClick();
     EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_NEXT_LEVEL_CLICK,
                                                  RoziviModule::EVENT_PANEL_ROZIVI_PET_GEM_INSERT_CLICK}));
+}
+
+// The tutorial's tap goes through a touch area of its own, at one place whatever the slot: the overlay's
+// panels stand for that place, the highlight over the slot.
+TEST_F(PanelRoziviTest, TheTutorialsSlotTapPlacesTheOverlayForItsOwnArea) {
+    panel->roziviPetTrainIsEnabled(true);
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    on->gems = std::vector<ItemPetGemUiDataPtr>{gem(ItemPetGemUiData::GEM_CAN_INSERT, 1), gem(ItemPetGemUiData::GEM_NOT_INSERT),
+                                                gem(ItemPetGemUiData::GEM_CAN_BUILDUP)};
+    panel->initRoziviPet({on});
+    build();
+    panel->guideActivate(0);
+    auto& d = *content().petDetail();
+    EXPECT_TRUE(d.isDetailContent());
+    using D = RoziviPetDetailContent;
+    struct Case {
+        const char* name;
+        bool guide;
+        int32_t slot;
+        double panelX;
+        int32_t overlay;
+        size_t events;
+    };
+    const double own1 = D::SLOT_X + D::SLOT_STEP - 1 - 110;
+    const std::vector<Case> cases = {
+        {"the tutorial's tap on slot 0", true, 0, D::GUIDE_AREA_X - 110, D::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT, 0},
+        {"the tutorial's tap on slot 1 stands at the same place", true, 1, D::GUIDE_AREA_X - 110,
+         D::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT, 0},
+        {"a tap on slot 1's own area", false, 1, own1, D::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT, 0},
+        {"synthesis asks the module, its panel placed the same way", true, 2, D::GUIDE_AREA_X - 110,
+         D::ROZIVI_PET_DETAIL_CONTENT, 1},
+        {"a slot the pet lacks only moves the highlight", true, 4, D::GUIDE_AREA_X - 110, D::ROZIVI_PET_DETAIL_CONTENT, 0},
+    };
+    for (const auto& c : cases) {
+        d.closeOverlay();
+        d.gemTip()->setX(-1);
+        d.buildUp()->setX(-1);
+        events.got.clear();
+        if (c.guide) panel->guideGemsClick(c.slot);
+        else d.onClickSlot(c.slot);
+        EXPECT_TRUE(d.highlightShown()) << c.name;
+        EXPECT_EQ(d.highlightX(), D::SLOT_X - 5 + D::SLOT_STEP * c.slot) << c.name;
+        EXPECT_EQ(d.overlayKind(), c.overlay) << c.name;
+        EXPECT_EQ(events.got.size(), c.events) << c.name;
+        if (c.slot < 3) {
+            EXPECT_EQ(d.gemTip()->x(), c.panelX) << c.name;
+            EXPECT_EQ(d.buildUp()->x(), c.panelX) << c.name;
+        }
+    }
+}
+
+TEST_F(PanelRoziviTest, TheTutorialsPetTabTapWorksOnADisabledOrCurrentTab) {
+    build();
+    panel->guideClickRoziviPetTabe();  // disabled: the tutorial goes through anyway
+    EXPECT_EQ(content().curTab(), RoziviContent::TAB_PET);
+    panel->guideClickRoziviPetTabe();  // now current
+    EXPECT_EQ(names(), (std::vector<std::string>{RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK,
+                                                 RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK}));
+    EXPECT_EQ(content().petList()->layerParent(), content().petContent()) << "the list shows at once";
 }
 
 ItemPetGemUiDataPtr material(const std::string& id, int32_t need, int32_t have) {
@@ -618,11 +682,38 @@ TEST_F(GemSynthesisTest, ClosingDuringTheFadeLeavesNothingOnScreen) {
     step(60);
     EXPECT_EQ(detail().aniLayer()->numChildren(), 0) << "the ended fade brings nothing back";
     EXPECT_FALSE(detail().overlayRests());
-    // The dim covers a screen wider than the design area.
-    content().setSize(1480, 820);
-    EXPECT_EQ(detail().dim()->x(), -100);
-    EXPECT_EQ(detail().dim()->y(), -50);
-    EXPECT_EQ(detail().dim()->width(), 1480);
+}
+
+// The pet tab stands above the content's offset and the detail inside it: the overlay fades in where it
+// rests, and its dim covers the whole screen.
+TEST_F(GemSynthesisTest, TheOverlayFadesInWhereItRestsAndItsDimCoversTheScreen) {
+    for (auto [w, h] : {std::pair{1280.0, 720.0}, std::pair{1480.0, 820.0}}) {
+        panel->setSize(w, h);
+        openDetail();
+        step(60);
+        detail().onClickSlot(0);
+        const auto& dim = *detail().dim();
+        // The dim's place in the panel by the display tree's own offsets, leaving out the fade's scale.
+        auto place = [&] {
+            gpu::Point at{0, 0};
+            for (const gpu::DisplayObject* o = &dim; o && o != panel.get(); o = o->parent()) {
+                at.x += o->gpu::DisplayObject::x() - o->gpu::DisplayObject::pivotX();
+                at.y += o->gpu::DisplayObject::y() - o->gpu::DisplayObject::pivotY();
+            }
+            return at;
+        };
+        const auto fading = place();
+        settle();
+        const auto resting = place();
+        EXPECT_EQ(fading.x, resting.x) << w;
+        EXPECT_EQ(fading.y, resting.y) << w;
+        EXPECT_EQ(resting.x, 0) << w;
+        EXPECT_EQ(resting.y, 0) << w;
+        EXPECT_EQ(dim.width(), w);
+        EXPECT_EQ(dim.height(), h);
+        content().onBack();
+        step(60);
+    }
 }
 
 struct TipsLog : IRewardTips {
@@ -762,10 +853,11 @@ TEST_F(PetListTest, ACardThatCanBeActivatedOpensTheDetailAndAsksInOneTap) {
     EXPECT_EQ(top->param, 3);
     // The detail fades in and joins the screen at the end.
     EXPECT_TRUE(content().fading());
-    EXPECT_NE(content().petDetail()->layerParent().get(), &content());
+    const GpuLayerDisplayBase* pets = content().petContent().get();
+    EXPECT_NE(content().petDetail()->layerParent().get(), pets);
     for (int i = 0; i < 60 && content().fading(); ++i) step();
     EXPECT_FALSE(content().fading());
-    EXPECT_EQ(content().petDetail()->layerParent().get(), &content());
+    EXPECT_EQ(content().petDetail()->layerParent().get(), pets);
     // Back: the share button goes, the list fades in again and is asked to be rebuilt.
     content().onBack();
     EXPECT_FALSE(top->share);
@@ -773,7 +865,7 @@ TEST_F(PetListTest, ACardThatCanBeActivatedOpensTheDetailAndAsksInOneTap) {
     EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
     panel->initRoziviPet({locked, can});  // the module's answer arrives during the fade
     for (int i = 0; i < 60 && content().fading(); ++i) step();
-    EXPECT_EQ(content().petList()->layerParent().get(), &content());
+    EXPECT_EQ(content().petList()->layerParent().get(), pets);
     EXPECT_EQ(content().petDetail()->panelBottomLayer()->parent(), nullptr) << "the detail left the screen";
 }
 
