@@ -61,8 +61,11 @@ RoziviPetUiDataPtr pet(int32_t index, int32_t state, std::map<int32_t, double> a
 
 class PanelRoziviTest : public DisplayFixture {
 protected:
+    // Runs before the UI root is made.
+    virtual void installMotions() {}
     void SetUp() override {
         DisplayFixture::SetUp();
+        installMotions();
         UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
         BaseModule::resetForTests();
         UIMain::resetForTests();
@@ -380,6 +383,67 @@ TEST_F(PanelRoziviTest, EachTabFadesInAndJoinsTheScreenAtTheEnd) {
     settle();
     EXPECT_TRUE(onScreen(pets));
     EXPECT_FALSE(onScreen(layer()));
+}
+
+class PanelFadeTest : public PanelRoziviTest {
+protected:
+    void installMotions() override {
+        roots.putInstall("ui_assets/actions/panel_fade_in.xml",
+                         "<Motion xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" "
+                         "x=\"0\" y=\"0\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"10\" height=\"10\"/>"
+                         "</dimensions><transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source>"
+                         "</source><Keyframe index=\"0\" scaleX=\"0.5\" scaleY=\"0.5\"><tweens><SimpleEase ease=\"0\"/></tweens>"
+                         "</Keyframe><Keyframe index=\"5\"><tweens><SimpleEase ease=\"0\"/></tweens></Keyframe></Motion>");
+    }
+    void TearDown() override {
+        UIXmlInfoManager::resetForTests();
+        PanelRoziviTest::TearDown();
+    }
+};
+
+// The panel itself fades in with the common motion on every show; the tabs stay as they are. A hide reports at
+// once, and a tab or overlay still fading ends where it would have ended.
+TEST_F(PanelFadeTest, ShowFadesThePanelInAndHideEndsTheFadesUnderWay) {
+    panel->roziviPetTrainIsEnabled(true);
+    panel->initRoziviData(dragon(1, 0, 100, {}, std::nullopt));
+    build();
+    for (int i = 0; i < 60 && content().fading(); ++i) step();
+    std::vector<std::string> reports;
+    panel->registerFadeInCallback(PanelFadeFn([&](GpuDisplayBase*) { reports.push_back("in"); }));
+    panel->registerFadeOutCallback(PanelFadeFn([&](GpuDisplayBase*) { reports.push_back("out"); }));
+    auto onScreen = [&](const GpuLayerDisplayBase& w) { return w.panelBottomLayer()->parent() == content().panelBottomLayer().get(); };
+    const int children = panel->numChildren();
+
+    panel->show();
+    ASSERT_TRUE(panel->fadeInMotion()) << "the common motion plays on the panel";
+    EXPECT_TRUE(reports.empty()) << "the fade-in is reported at its end";
+    EXPECT_FALSE(content().fading()) << "the shown tab does not fade again";
+    EXPECT_TRUE(onScreen(layer()));
+    for (int i = 0; i < 120 && reports.empty(); ++i) step();
+    EXPECT_EQ(reports, (std::vector<std::string>{"in"}));
+
+    // Hidden while the pet tab and then an overlay fade in.
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    on->gems = std::vector<ItemPetGemUiDataPtr>{gem(ItemPetGemUiData::GEM_INSERTED, 1)};
+    panel->initRoziviPet({on});
+    ASSERT_TRUE(content().fading());
+    panel->hide();
+    EXPECT_EQ(reports.back(), "out") << "a hide is reported at once";
+    EXPECT_FALSE(content().fading());
+    EXPECT_TRUE(onScreen(*content().petContent())) << "the pet tab ended where its fade would have ended";
+    EXPECT_EQ(content().petContent()->y(), RoziviContent::PET_Y);
+    EXPECT_EQ(panel->numChildren(), children) << "no temporary panel is left";
+    panel->show();
+    content().petList()->guideActivate(0);
+    for (int i = 0; i < 60 && content().fading(); ++i) step();
+    content().petDetail()->onClickSlot(0);
+    ASSERT_FALSE(content().petDetail()->overlayRests());
+    panel->hide();
+    EXPECT_TRUE(content().petDetail()->overlayRests());
+    EXPECT_EQ(panel->numChildren(), children);
+    step(60);
+    EXPECT_TRUE(content().petDetail()->overlayRests()) << "the given-up fade brings nothing back";
+    EXPECT_EQ(content().petDetail()->aniLayer()->numChildren(), 1);
 }
 
 TEST_F(PanelRoziviTest, TheGemTipShowsStateOwnedCountAndButtonBySlotState) {
