@@ -31,6 +31,7 @@
 #include "battle/view/panel/BattleHero.h"
 #include "battle/view/result/FightResultContent.h"
 #include "battle/view/result/PanelFightResult.h"
+#include "display/texture/TextureManager.h"
 #include "features/formation/PanelTactical.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
@@ -239,6 +240,16 @@ protected:
         ASSERT_TRUE(hud && hud->stage());
         ASSERT_TRUE(hud->battleContent()->bottom());
         EXPECT_FALSE(hud->battleContent()->bottom()->cards().empty()) << "the HUD shows no hero card";
+        // Each card shows its hero's own icon from the shared hero icon atlas, not the default portrait.
+        const auto icons = hud->battleContent()->iconMap(BattleContent::HERO_ICONS);
+        ASSERT_TRUE(icons) << "the hero icons never reached the HUD";
+        for (const auto& card : hud->battleContent()->bottom()->cards()) {
+            const auto& name = card->uiData()->hero->smallResID;
+            ASSERT_TRUE(icons->count(name)) << "the sample hero icons lack " << name;
+            ASSERT_TRUE(card->heroPortrait()) << name;
+            EXPECT_EQ(card->heroPortrait()->texture(), TextureManager::instance().getTexture(icons->at(name), name))
+                << "card of " << name << " does not show the hero's icon";
+        }
         std::shared_ptr<BattleUnit> unit;
         for (int i = 0; i < scene->unitLayer()->numChildren() && !unit; ++i) {
             auto u = std::dynamic_pointer_cast<BattleUnit>(scene->unitLayer()->getChildAt(i));

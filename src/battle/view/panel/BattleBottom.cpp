@@ -170,6 +170,12 @@ void BattleBottom::pauseBuffs(bool paused) {
     for (auto& c : cards_) paused ? c->buffs()->pause() : c->buffs()->resume();
 }
 
+void BattleBottom::refreshIcons() {
+    for (const auto* list : {&cards_, &previews_})
+        for (const auto& c : *list)
+            if (c) c->refreshIcons();
+}
+
 void BattleBottom::changeMainHero(const std::string& id) {
     bool partner = false;
     auto* c = find(id, true, &partner);

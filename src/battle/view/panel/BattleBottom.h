@@ -52,6 +52,8 @@ public:
     int32_t getX(const std::string& id) const;
     void showBattleHero(const std::string& id);
     void pauseBuffs(bool paused);
+    // The shared icon atlases have arrived: every card and preview draws its icons again.
+    void refreshIcons();
 
     // The chat button's toggle (also the chat's send callback).
     void toggleChat();

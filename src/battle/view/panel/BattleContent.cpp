@@ -70,6 +70,33 @@ void BattleContent::onLoaded() {
     if (p.chatIsVisible) bottom_->setChatIsVisible(*p.chatIsVisible);
     if (p.canChangeHero) bottom_->setCanChangeHero(*p.canChangeHero);
     replayHp();
+    askIcons();
+}
+
+void BattleContent::askIcons() {
+    std::weak_ptr<gpu::DisplayObject> self = shared();
+    const uint64_t generation = iconGeneration_;
+    for (const char* folder : {HERO_ICONS, SKILL_ICONS}) {
+        if (icons_.count(folder)) continue;
+        const std::string name = folder;
+        TextureManager::instance().loadTextures(
+            name, TextureLoadedFn([this, self, name, generation](const TextureMapPtr& map) {
+                if (self.expired() || isDisposed()) return;
+                onIcons(name, map, generation);
+            }),
+            true);
+    }
+}
+
+void BattleContent::onIcons(const std::string& folder, const TextureMapPtr& map, uint64_t generation) {
+    if (generation != iconGeneration_) return;
+    icons_[folder] = map;
+    if (bottomBuilt()) bottom_->refreshIcons();
+}
+
+TextureMapPtr BattleContent::iconMap(const std::string& folder) const {
+    auto it = icons_.find(folder);
+    return it == icons_.end() ? nullptr : it->second;
 }
 
 void BattleContent::replayHp() {
@@ -84,6 +111,9 @@ void BattleContent::replayHp() {
 
 void BattleContent::clearPanel() {
     pending_ = Pending{};
+    // The shared icon folders belong to no panel: they stay loaded, only this battle's hold on them ends.
+    icons_.clear();
+    ++iconGeneration_;
     if (top_) top_->clearPanel();
     if (bottom_) bottom_->clearPanel();
     dropBars();
@@ -248,6 +278,8 @@ void BattleContent::battlePaused(bool paused) {
 }
 
 void BattleContent::dispose() {
+    icons_.clear();
+    ++iconGeneration_;
     dropBars();
     pending_ = Pending{};
     GpuContentDisplayBase::dispose();

@@ -4,6 +4,10 @@
 // value of each setting, every boss in order, every hp ratio) and applied to the new bars in a fixed order, so
 // the bars start in the state the flow has already asked for; the one-shot calls (buffs, deaths, timer pauses)
 // are dropped until then. clearPanel forgets everything and releases the folder: the next battle starts fresh.
+//
+// The hero cards' portraits and leader-skill icons are not art of the panel: they are the heroes' own icons in
+// the shared icon atlases. The content asks for those folders once its own is in and has the cards draw their
+// icons again when they arrive (a card shows the default portrait until then).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +30,8 @@ class BattleTop;
 class BattleContent : public GpuContentDisplayBase {
 public:
     static constexpr const char* TEXTURE_PATH = "ui_assets/panel/fight/battle";
+    static constexpr const char* HERO_ICONS = "art_assets/heroicons";
+    static constexpr const char* SKILL_ICONS = "art_assets/skill";
 
     BattleContent();
 
@@ -77,6 +83,8 @@ public:
     double uiHeight() const { return h_; }
     // The hp ratios kept for the replay, by (unit id, boss flag).
     const std::map<std::pair<std::string, bool>, double>& storedHp() const { return pending_.hp; }
+    // The map of a shared icon folder (HERO_ICONS, SKILL_ICONS) once it has arrived for this battle, else null.
+    TextureMapPtr iconMap(const std::string& folder) const;
 
     void dispose() override;
 
@@ -97,6 +105,8 @@ private:
     void onLoaded();
     void replayHp();
     void dropBars();
+    void askIcons();
+    void onIcons(const std::string& folder, const TextureMapPtr& map, uint64_t generation);
     bool topBuilt() const { return loaded() && top_; }
     bool bottomBuilt() const { return loaded() && bottom_; }
 
@@ -104,6 +114,8 @@ private:
     Pending pending_;
     std::shared_ptr<BattleTop> top_;
     std::shared_ptr<BattleBottom> bottom_;
+    std::map<std::string, TextureMapPtr> icons_;
+    uint64_t iconGeneration_ = 0;  // a folder arriving for an earlier battle is ignored
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "battle/view/panel/BattleHero.h"
 
 #include "app/base/Constant.h"
+#include "battle/view/panel/BattleContent.h"
 #include "battle/view/panel/BattleHeroEvent.h"
 #include "battle/view/panel/PanelBattle.h"
 #include "display/anim/MultiLayerMc.h"
@@ -57,7 +58,7 @@ BattleHero::BattleHero(GpuContentDisplayBase* content) : content_(content) {
                                        .x = PX + 125, .y = PY + 25});
     portraits_ = gpu::Sprite::create();
     portraits_->setTouchable(false);
-    dynamicLayer()->addChild(portraits_);
+    dynamicDict().at("heroicons")->addChild(portraits_);
 
     glowHolder_ = gpu::Sprite::create();
     glowHolder_->setX(SKILL_X);
@@ -68,7 +69,7 @@ BattleHero::BattleHero(GpuContentDisplayBase* content) : content_(content) {
     skillHolder_->setX(SKILL_X);
     skillHolder_->setY(SKILL_Y);
     skillHolder_->setTouchable(false);
-    dynamicLayer()->addChild(skillHolder_);
+    dynamicDict().at("skill")->addChild(skillHolder_);
 
     rageGroup_ = gpu::Sprite::create();
     rageGroup_->setX(SKILL_X + 5);
@@ -133,17 +134,18 @@ bool BattleHero::mainAreaOn() const { return mainArea_ && mainArea_->visible(); 
 bool BattleHero::skillAreaOn() const { return skillArea_ && skillArea_->visible(); }
 bool BattleHero::glowShown() const { return glow_ && glow_->visible() && glow_->parent(); }
 
-void BattleHero::initHero(const std::shared_ptr<BattleHeroUiData>& record) {
-    rec_ = record;
+gpu::ImagePtr BattleHero::icon(const char* folder, const std::string& name, const std::string& fallback) {
+    if (auto* c = dynamic_cast<BattleContent*>(content_); c && !name.empty())
+        if (auto img = UIUtil::getAtlasImage(c->iconMap(folder), name)) return img;
+    return image(name, fallback);
+}
+
+void BattleHero::drawPortraits() {
     portraits_->removeChildren(0, -1, true);
     heroPortrait_.reset();
     partnerPortrait_.reset();
-    if (mainArea_) mainArea_->setVisible(true);
-    if (partnerFrame_) partnerFrame_->setVisible(false);
-    const bool partner = rec_ && rec_->changeHero;
-    if (noPartner_) noPartner_->setVisible(!partner);
-    if (partner) {
-        partnerPortrait_ = image(rec_->changeHero->smallResID, "herodefaults");
+    if (rec_ && rec_->changeHero) {
+        partnerPortrait_ = icon(BattleContent::HERO_ICONS, rec_->changeHero->smallResID, "herodefaults");
         if (partnerPortrait_) {
             partnerPortrait_->setX(PARTNER_X);
             partnerPortrait_->setY(PARTNER_Y);
@@ -153,14 +155,9 @@ void BattleHero::initHero(const std::shared_ptr<BattleHeroUiData>& record) {
             tint(partnerPortrait_, PARTNER_TINT);
             portraits_->addChild(partnerPortrait_);
         }
-        if (partnerFrame_) partnerFrame_->setVisible(true);
-        if (!listening_ && content_) {
-            listening_ = true;
-            content_->addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &BattleHero::onPanelTouch));
-        }
     }
     if (rec_ && rec_->hero) {
-        heroPortrait_ = image(rec_->hero->smallResID, "herodefaults");
+        heroPortrait_ = icon(BattleContent::HERO_ICONS, rec_->hero->smallResID, "herodefaults");
         if (heroPortrait_) {
             heroPortrait_->setX(HERO_X);
             heroPortrait_->setY(HERO_Y);
@@ -169,11 +166,33 @@ void BattleHero::initHero(const std::shared_ptr<BattleHeroUiData>& record) {
             portraits_->addChildAt(heroPortrait_, 0);
         }
     }
+}
+
+void BattleHero::drawSkillIcon() {
     skillHolder_->removeChildren(0, -1, true);
     skillIcon_.reset();
     if (rec_ && rec_->hero && rec_->hero->leaderSkill) {
-        skillIcon_ = image(rec_->hero->leaderSkill->smallResID);
+        skillIcon_ = icon(BattleContent::SKILL_ICONS, rec_->hero->leaderSkill->smallResID);
         if (skillIcon_) skillHolder_->addChild(skillIcon_);
+    }
+}
+
+void BattleHero::initHero(const std::shared_ptr<BattleHeroUiData>& record) {
+    rec_ = record;
+    if (mainArea_) mainArea_->setVisible(true);
+    if (partnerFrame_) partnerFrame_->setVisible(false);
+    const bool partner = rec_ && rec_->changeHero;
+    if (noPartner_) noPartner_->setVisible(!partner);
+    drawPortraits();
+    if (partner) {
+        if (partnerFrame_) partnerFrame_->setVisible(true);
+        if (!listening_ && content_) {
+            listening_ = true;
+            content_->addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &BattleHero::onPanelTouch));
+        }
+    }
+    drawSkillIcon();
+    if (rec_ && rec_->hero && rec_->hero->leaderSkill) {
         tintSkill(ready_ ? NORMAL : DARK);
         const int32_t power = skillPower();
         rageGroup_->setVisible(power > 0);
@@ -185,6 +204,17 @@ void BattleHero::initHero(const std::shared_ptr<BattleHeroUiData>& record) {
         // No leader skill: no cost to show either.
         rageGroup_->setVisible(false);
     }
+}
+
+void BattleHero::refreshIcons() {
+    if (!rec_) return;
+    drawPortraits();
+    drawSkillIcon();
+    // A death walk under way goes on tinting the new pictures from its next frame.
+    const bool heroDead = heroDeadShown();
+    if (heroDead) tint(heroPortrait_, DARK);
+    if (partnerDeadShown()) tint(partnerPortrait_, DARK);
+    tint(skillIcon_, !heroDead && ready_ ? NORMAL : DARK);
 }
 
 void BattleHero::tintSkill(uint32_t color) {

@@ -46,6 +46,8 @@ public:
     explicit BattleHero(GpuContentDisplayBase* content);
 
     void initHero(const std::shared_ptr<BattleHeroUiData>& record);
+    // Draws the portraits and the skill icon again (their atlases have arrived), in the card's present state.
+    void refreshIcons();
     void dead();
     void changeHeroDead();
     void refeshHp(double ratio, bool current);
@@ -110,6 +112,10 @@ private:
     void onHeroWalk();
     void onPartnerWalk();
     gpu::ImagePtr image(const std::string& name, const std::string& fallback = "");
+    // A hero's or a skill's own icon: from the shared icon atlas of its folder, else the panel's atlas.
+    gpu::ImagePtr icon(const char* folder, const std::string& name, const std::string& fallback = "");
+    void drawPortraits();
+    void drawSkillIcon();
 
     GpuContentDisplayBase* content_;
     std::shared_ptr<BattleHeroUiData> rec_;

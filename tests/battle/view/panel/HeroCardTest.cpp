@@ -229,3 +229,51 @@ TEST_F(HeroCardTest, BattleFinishedTakesNoMorePresses) {
     drag(card(1), 0);
     EXPECT_TRUE(log.names.empty());
 }
+
+namespace {
+// The heroes' and skills' own icons live in the shared icon atlases, not in the panel's.
+class HeroCardIconTest : public test::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        test::writeAtlasFolder(roots->install, BattleContent::HERO_ICONS, "heroicons.png",
+                               {{"hero_a_s", 44, 44, BLUE}, {"hero_b_s", 46, 46, RED}});
+        test::writeAtlasFolder(roots->install, BattleContent::SKILL_ICONS, "skill.png", {{"skill_a", 22, 22, CYAN}});
+    }
+    static double texWidth(const gpu::ImagePtr& img) { return img && img->texture() ? img->texture()->width() : -1; }
+};
+}  // namespace
+
+TEST_F(HeroCardIconTest, PortraitsAndTheSkillIconComeFromTheSharedAtlasesOnceTheyArrive) {
+    auto teams = this->teams({{"a", "b"}, {"c", ""}});
+    teams[0].hero->smallResID = "hero_a_s";
+    teams[0].hero->leaderSkill->smallResID = "skill_a";
+    teams[0].changeHero->smallResID = "hero_b_s";
+    teams[1].hero->smallResID = "hero_nowhere_s";
+    panel->initHeros(teams);
+    load();
+    // The hero dies before its icon has come: the new picture must keep the card dark.
+    panel->refeshHp("a", 0, false);
+    panel->dead("a");
+    for (int i = 0; i < 30 && !content().iconMap(BattleContent::HERO_ICONS); ++i) step();
+    ASSERT_TRUE(content().iconMap(BattleContent::HERO_ICONS));
+    for (int i = 0; i < 30 && !content().iconMap(BattleContent::SKILL_ICONS); ++i) step();
+    for (int i = 0; i < 12; ++i) step();  // the death walk runs out
+
+    EXPECT_EQ(texWidth(card(0).heroPortrait()), 44) << "the hero's own icon";
+    EXPECT_EQ(texWidth(card(0).partnerPortrait()), 46);
+    EXPECT_EQ(texWidth(card(0).skillIcon()), 22);
+    EXPECT_EQ(texWidth(card(1).heroPortrait()), 40) << "an icon no atlas holds: the default portrait";
+    EXPECT_EQ(card(0).heroPortrait()->color(), BattleHero::DARK);
+    EXPECT_EQ(card(0).skillIcon()->color(), BattleHero::DARK);
+    EXPECT_EQ(card(0).partnerPortrait()->color(), BattleHero::PARTNER_TINT);
+    EXPECT_EQ(texWidth(bottom().previews().at(0)->heroPortrait()), 46) << "the preview shows the partner";
+
+    // A swap draws the partner from the shared atlas too.
+    panel->refeshHp("b", 1, false);
+    panel->changeMainHero("b");
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(card(0).uiData()->hero->id, "b");
+    EXPECT_EQ(texWidth(card(0).heroPortrait()), 46);
+    EXPECT_EQ(card(0).heroPortrait()->color(), BattleHero::NORMAL);
+}
