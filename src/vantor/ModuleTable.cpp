@@ -30,6 +30,7 @@
 #include "features/rozivi/RoziviScreens.h"
 #include "features/skill/SkillModule.h"
 #include "features/startup/LogoModule.h"
+#include "features/system/LocalNotificationModule.h"
 #include "features/system/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
 #include "features/teamfight/PanelTeamFight.h"
@@ -129,6 +130,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     LoginModule::hooks().restartTimers = [] {
         if (const auto& user = UserManager::instance().user) ResourceWarModule::instance()->onZoneLogin(user->level);
     };
+    // Each start of the login road starts the local notifications; the module keeps its one instance.
+    LoginModule::hooks().initLocalNotify = [] { LocalNotificationModule::instance()->initLocalNotify(); };
     LoginModule::hooks().removeTimers = [] {
         if (BaseModule::hasModule<ResourceWarModule>()) ResourceWarModule::instance()->removeBreadTimer();
     };
@@ -195,6 +198,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
+        {"LocalNotificationModule", [] { return std::static_pointer_cast<Module>(LocalNotificationModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
         {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},

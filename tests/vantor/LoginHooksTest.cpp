@@ -10,6 +10,9 @@
 #include "features/arena/ResourceWarContainer.h"
 #include "features/arena/ResourceWarModule.h"
 #include "features/login/LoginModule.h"
+#include "features/system/LocalNotificationContainer.h"
+#include "features/system/LocalNotificationModule.h"
+#include "platform/amf/Codec.h"
 #include "features/worldmap/ForestModule.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -69,4 +72,34 @@ TEST_F(LoginHooksTest, TheBreadTickRunsFromTheOpeningLevelUntilLogout) {
     EXPECT_TRUE(ResourceWarModule::instance()->breadTimerRunning());
     h.removeTimers();
     EXPECT_FALSE(ResourceWarModule::instance()->breadTimerRunning());
+}
+
+TEST_F(LoginHooksTest, EveryStartOfTheLoginRoadReachesTheNotificationModule) {
+    auto& h = LoginModule::hooks();
+    ASSERT_TRUE(h.initLocalNotify);
+    LocalNotificationModule::instance()->initSuccess = true;
+    h.initLocalNotify();  // the game started by itself has no notification extension
+    EXPECT_FALSE(LocalNotificationModule::instance()->initSuccess);
+    LocalNotificationModule::resetForTests();
+}
+
+TEST_F(LoginHooksTest, SchedulesInDesignTablesReadAsSchedulesAfterEveryModuleRegisteredItsClasses) {
+    // Every module registers its design classes; none may take the shared schedule alias for a class of its
+    // own, or the notification table's fixed times would read as nothing.
+    for (const auto& e : moduleTable()) e.instance()->initDesignData();
+    auto table = std::make_shared<LocalNotificationContainer>();
+    auto record = std::make_shared<LocalNotificationData>();
+    record->id = "lunch";
+    record->fixedTime = std::make_shared<TimeRange>();
+    record->fixedTime->hour = "12";
+    record->fixedTime->minute = "0";
+    table->mapDesignData.emplace();
+    (*table->mapDesignData)["lunch"] = record;
+    auto back = amf::decodeAs<LocalNotificationContainer>(amf::encodeAs(table));
+    ASSERT_TRUE(back);
+    auto read = back->readNotificationData("lunch");
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->fixedTime);
+    EXPECT_EQ(read->fixedTime->hour, std::optional<std::string>("12"));
+    EXPECT_TRUE(read->fixedTime->readNextFireTime());
 }

@@ -78,7 +78,7 @@ void ActivityContainer::registerClassAliases() {
     Module::registerDesignClassAlias<ActivityInstanceData>(ActivityInstanceData::ALIAS);
     Module::registerDesignClassAlias<ActivityArenaBlock>(ActivityArenaBlock::ALIAS);
     Module::registerDesignClassAlias<ActivityMaterial>(ActivityMaterial::ALIAS);
-    Module::registerDesignClassAlias<TimeRange>(TimeRange::ALIAS);
+    TimeRange::registerClassAlias();
 }
 
 const std::vector<ActivityGroupDataPtr>& ActivityContainer::readGroupList() {

@@ -13,6 +13,7 @@
 #include "battle/flow/stage/BaseArenaBlock.h"
 #include "battle/flow/stage/BaseInstanceData.h"
 #include "core/base/ISingletonManager.h"
+#include "core/base/TimeRange.h"
 #include "core/data/DesignDataContainer.h"
 #include "model/user/UserActivityGroupData.h"
 
@@ -37,13 +38,6 @@ public:
     bool amfDynamic() const override { return true; }
 };
 using ActivityMaterialPtr = std::shared_ptr<ActivityMaterial>;
-
-// The schedule of a group's opening: carried in the table, read by no client rule.
-class TimeRange : public amf::Typed {
-public:
-    static inline const std::string ALIAS = "ruvudoda.data.TimeRange";
-    bool amfDynamic() const override { return true; }
-};
 
 class ActivityInstanceData : public BaseInstanceData {
 public:
@@ -74,7 +68,7 @@ public:
     int32_t refreshHour = 0;
     int32_t refreshMinute = 0;
     std::optional<std::string> openDescription;
-    std::shared_ptr<TimeRange> openTime;
+    std::shared_ptr<TimeRange> openTime;  // carried in the table, read by no client rule
     std::optional<std::vector<ActivityInstanceDataPtr>> instanceList;
 
     ActivityInstanceDataPtr readInstanceData(const std::string& stageId) const;

@@ -307,6 +307,7 @@ void LoginModule::startLogin() {
             if (auto* pm = platform()) pm->showPlatformLoginView();
         }
     }
+    if (hooks().initLocalNotify) hooks().initLocalNotify();
 }
 
 void LoginModule::onPlatformInitFinish(const amf::Value& e) {

@@ -120,6 +120,8 @@ public:
         std::function<void()> restartTimers;
         // Logout: the features' countdowns and ticks leave the scheduler.
         std::function<void()> removeTimers;
+        // The end of every start of the login road: the local notifications start (again).
+        std::function<void()> initLocalNotify;
     };
     static Hooks& hooks();
 

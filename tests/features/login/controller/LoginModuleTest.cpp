@@ -25,6 +25,15 @@ TEST_F(LoginModuleTest, ALoginSuccessBeforeTheLoginStepIsHeldUntilIt) {
     EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelCover::ID));
 }
 
+TEST_F(LoginModuleTest, EveryStartOfTheLoginRoadStartsTheLocalNotifications) {
+    int starts = 0;
+    LoginModule::hooks().initLocalNotify = [&] { ++starts; };
+    login().startLogin();  // before the platform init has finished
+    EXPECT_EQ(starts, 1);
+    login().onPlatformInitFinish(event({{"code", amf::Value(int32_t(0))}}));  // runs the start again
+    EXPECT_EQ(starts, 2);
+}
+
 TEST_F(LoginModuleTest, TheZoneLoginCarriesThePlatformLoginAndTheCurrentZone) {
     platformLoggedIn();
     login().connectServer();
