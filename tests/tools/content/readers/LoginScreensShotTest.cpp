@@ -128,7 +128,11 @@ TEST_F(LoginScreensShotTest, CoverZoneSelectionAndCreatePlayerAreDrawn) {
     zones.push_back(zone("zone_102", "推荐区", 2, 0));
     zones.push_back(zone("zone_103", "维护区", 0, 1));
     zones.push_back(zone("zone_104", "其他区", 0, 0));
-    panel->setLastServer({zones[0], zones[2]});
+    // The last zones: the current one and the one under maintenance.
+    std::shared_ptr<ServerUiData> maintained;
+    for (const auto& z : zones)
+        if (z->serverStatus == 1) maintained = z;
+    panel->setLastServer({zones[0], maintained});
     panel->showSelectServer(zones, 0);
     frames(program, 45);
     ASSERT_TRUE(panel->selectContent()->built());
