@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
-#include "display/anim/MultiLayerMc.h"
-#include "display/anim/UIXmlInfoManager.h"
+#include "features/rozivi/RoziviResultClips.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -89,12 +88,17 @@ void RoziviDevelopContent::build() {
     cashBtn_->setVisible(false);  // the screen offers no cash training
 
     panelTopLayer()->addChild(clipHolder_);
-    lvupClip_ = makeClip("panel_rozivi_lvup", 2, "lv up", false, true);
+    lvupClip_ = RoziviLvupMultiLayer::create(host_);
+    if (lvupClip_) {
+        lvupClip_->setX(CLIP_X);
+        lvupClip_->setY(CLIP_Y - 60);
+    }
 }
 
 void RoziviDevelopContent::dispose() {
-    for (auto* c : {&commonClip_, &critClip_, &lvupClip_})
-        if (*c) (*c)->dispose();
+    for (const std::shared_ptr<MultiLayerMc>& c : {std::shared_ptr<MultiLayerMc>(commonClip_), std::shared_ptr<MultiLayerMc>(critClip_),
+                                                    std::shared_ptr<MultiLayerMc>(lvupClip_)})
+        if (c) c->dispose();
     if (trainBtn_) trainBtn_->dispose();
     if (cashBtn_) cashBtn_->dispose();
     GpuLayerDisplayBase::dispose();
@@ -229,49 +233,25 @@ void RoziviDevelopContent::setCashTrainBtn(int32_t left, bool vipOpen, int32_t o
     cashBtn_->setTipsTime(left);
 }
 
-std::shared_ptr<MultiLayerMc> RoziviDevelopContent::makeClip(const char* description, int32_t, const std::string&,
-                                                             bool, bool lvup) {
-    auto info = UIXmlInfoManager::instance().readCommonInfoMulti(description);
-    if (!info || !host_) return nullptr;
-    auto mc = MultiLayerMc::createFromXmlInfo(info, host_->mapPanelToAtlas());
-    if (!mc) return nullptr;
-    mc->autoRemove = true;  // off the holder at its end, kept for the next result
-    mc->disposeOnAutoRemove = false;
-    mc->setX(CLIP_X);
-    mc->setY(lvup ? CLIP_Y - 60 : CLIP_Y);
-    return mc;
-}
-
+// The normal and the critical clip are made by the first result of their kind and then reused; each result
+// restarts the clips from their first frame.
 void RoziviDevelopContent::playExpAni(int32_t resultType, int32_t exp, bool levelUp) {
     clearAni();
     if (levelUp && lvupClip_) clipHolder_->addChild(lvupClip_);
-    const bool common = resultType == RESULT_TYPE_NORMAL;
-    auto& clip = common ? commonClip_ : critClip_;
-    auto& num = common ? commonNum_ : critNum_;
-    if (!clip) clip = makeClip(common ? "panel_rozivi_common" : "panel_rozivi_crit", common ? 2 : 8,
-                               common ? "exptxt1" : "exptxt2", !common, false);
-    if (!num) {
-        num = UITextField::create();
-        num->setFontSize(22);
-        num->setColor(common ? ColorUtil::green() : ColorUtil::yellow());
-        num->setX(CLIP_X + 45);
-        num->setY(CLIP_Y);
+    std::shared_ptr<MultiLayerMc> clip;
+    if (resultType == RESULT_TYPE_NORMAL) {
+        if (!commonClip_) commonClip_ = RoziviCommonMultiLayer::create(host_);
+        if (commonClip_) commonClip_->expTxt(exp);
+        clip = commonClip_;
+    } else {
+        if (!critClip_) critClip_ = RoziviCritMultiLayer::create(host_);
+        if (critClip_) critClip_->expTxt(exp);
+        clip = critClip_;
     }
-    num->setText("+" + std::to_string(exp));
-    if (clip) clipHolder_->addChild(clip);
-    clipHolder_->addChild(num);
-    if (!common) {
-        if (!critLabel_) {
-            critLabel_ = UITextField::create();
-            critLabel_->setFontSize(20);
-            critLabel_->setColor(ColorUtil::yellow());
-            critLabel_->setAlign(2);
-            critLabel_->setText(text("UI_PROP_CRITICAL_RATE"));
-            critLabel_->setX(CLIP_X - 45);
-            critLabel_->setY(CLIP_Y);
-        }
-        clipHolder_->addChild(critLabel_);
-    }
+    if (!clip) return;
+    clip->setX(CLIP_X);
+    clip->setY(CLIP_Y);
+    clipHolder_->addChild(clip);
 }
 
 void RoziviDevelopContent::clearAni() { clipHolder_->removeChildren(); }
@@ -289,20 +269,19 @@ std::vector<std::string> RoziviDevelopContent::playingClips() const {
     std::vector<std::string> out;
     for (int i = 0; i < clipHolder_->numChildren(); ++i) {
         auto c = clipHolder_->getChildAt(i);
-        if (c == lvupClip_ && c) out.push_back("lvup");
-        else if (c == commonClip_ && c) out.push_back("common");
-        else if (c == critClip_ && c) out.push_back("crit");
-        else if (c == commonNum_ && c) out.push_back("common+");
-        else if (c == critNum_ && c) out.push_back("crit+");
-        else if (c == critLabel_ && c) out.push_back("crit-label");
+        if (!c) continue;
+        if (c == lvupClip_) out.push_back("lvup");
+        else if (c == commonClip_) out.push_back("common");
+        else if (c == critClip_) out.push_back("crit");
     }
     return out;
 }
 
 std::string RoziviDevelopContent::clipNumber() const {
-    for (const auto* n : {&commonNum_, &critNum_})
-        if (*n && (*n)->parent()) return (*n)->text().value_or("");
-    return "";
+    std::shared_ptr<UITextField> n;
+    if (commonClip_ && commonClip_->parent() == clipHolder_.get()) n = commonClip_->number();
+    else if (critClip_ && critClip_->parent() == clipHolder_.get()) n = critClip_->number();
+    return n ? n->text().value_or("") : "";
 }
 
 }  // namespace vt

@@ -15,7 +15,9 @@
 namespace vt {
 
 class GpuContentDisplayBase;
-class MultiLayerMc;
+class RoziviCommonMultiLayer;
+class RoziviCritMultiLayer;
+class RoziviLvupMultiLayer;
 class UISimpleButton;
 class UITextField;
 
@@ -64,17 +66,18 @@ public:
     std::string costText() const;
     bool costIsRed() const { return costRed_; }
     bool materialCovered() const { return cover_ != nullptr; }
-    // What the result holder shows now: the clips "common", "crit", "lvup", the figures "common+", "crit+" and
-    // the critical label "crit-label".
+    // What the result holder shows now: the clips "common", "crit", "lvup", in the order they were added.
     std::vector<std::string> playingClips() const;
+    // The gain on the shown normal or critical clip ("" when none is shown or it has no number).
     std::string clipNumber() const;
+    const std::shared_ptr<RoziviCommonMultiLayer>& commonClip() const { return commonClip_; }
+    const std::shared_ptr<RoziviCritMultiLayer>& critClip() const { return critClip_; }
+    const std::shared_ptr<RoziviLvupMultiLayer>& lvupClip() const { return lvupClip_; }
 
 private:
     void build();
     void refreshTrainBtn();
     void raise(const char* type);
-    std::shared_ptr<MultiLayerMc> makeClip(const char* description, int32_t layerIndex, const std::string& symbol,
-                                           bool crit, bool lvup);
 
     GpuContentDisplayBase* host_;
     RoziviUiDataPtr data_;
@@ -86,9 +89,9 @@ private:
     gpu::SpritePtr clipHolder_ = gpu::Sprite::create();
     std::shared_ptr<UITextField> costTxt_;
     gpu::DisplayObjectPtr cover_;
-    std::shared_ptr<MultiLayerMc> commonClip_, critClip_, lvupClip_;
-    // The gain figures and the critical label stand beside their clips, so a clip without its art still shows them.
-    std::shared_ptr<UITextField> commonNum_, critNum_, critLabel_;
+    std::shared_ptr<RoziviCommonMultiLayer> commonClip_;
+    std::shared_ptr<RoziviCritMultiLayer> critClip_;
+    std::shared_ptr<RoziviLvupMultiLayer> lvupClip_;
     std::vector<Row> rows_;
     std::string nextLevel_, exp_;
     double fillWidth_ = 0;

@@ -24,6 +24,7 @@
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviPetContent.h"
 #include "features/rozivi/RoziviPetDetailContent.h"
+#include "features/rozivi/RoziviResultClips.h"
 #include "features/rozivi/RoziviPetListContent.h"
 #include "features/rozivi/RoziviScreens.h"
 #include "support/HeadlessGl.h"
@@ -80,7 +81,7 @@ protected:
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         std::vector<Region> own = {{"white_bevel_left_grid9_01", 6, 28}, {"white_bevel_left_grid9_02", 4, 28},
-                                   {"white_bevel_left_grid9_03", 4, 28}};
+                                   {"white_bevel_left_grid9_03", 4, 28}, {"lv up_zh-CN", 8, 8}, {"lv up_en", 8, 8}};
         for (const char* g : {"pure_black_bevel_grid9_0", "white_bevel_grid9_0", "green_bevel_grid9_0"})
             for (int i = 1; i <= 3; ++i) own.push_back({g + std::to_string(i), 4, 4});
         putAtlas(RoziviContent::FOLDER, "PanelRozivi.png", own);
@@ -209,18 +210,6 @@ TEST_F(PanelRoziviTest, TheTrainingButtonRaisesPressAndReleaseAndTheTutorialGets
                                                  RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_UP_CLICK,
                                                  RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_DOWN_CLICK,
                                                  RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_UP_CLICK}));
-}
-
-TEST_F(PanelRoziviTest, EachResultReplacesTheLastAndACriticalOneShowsItsLabel) {
-    build();
-    panel->playExpAni(RoziviDevelopContent::RESULT_TYPE_NORMAL, 12, false);
-    EXPECT_EQ(layer().playingClips(), (std::vector<std::string>{"common+"}));
-    EXPECT_EQ(layer().clipNumber(), "+12");
-    panel->playExpAni(RoziviDevelopContent::RESULT_TYPE_CRITICAL, 30, false);
-    EXPECT_EQ(layer().playingClips(), (std::vector<std::string>{"crit+", "crit-label"}));
-    EXPECT_EQ(layer().clipNumber(), "+30");
-    panel->playExpAni(RoziviDevelopContent::RESULT_TYPE_NORMAL, 5, false);
-    EXPECT_EQ(layer().playingClips(), (std::vector<std::string>{"common+"}));
 }
 
 TEST_F(PanelRoziviTest, TabsRaiseTheirEventsOnlyWhenTheyMayChange) {
@@ -931,6 +920,143 @@ TEST_F(PetListTest, ACardThatCanBeActivatedOpensTheDetailAndAsksInOneTap) {
     for (int i = 0; i < 60 && content().fading(); ++i) step();
     EXPECT_EQ(content().petList()->layerParent().get(), pets);
     EXPECT_EQ(content().petDetail()->panelBottomLayer()->parent(), nullptr) << "the detail left the screen";
+}
+
+// The result clips, from descriptions whose layers draw the given symbols (in the description's order, the
+// first drawn on top; the built layer list runs the other way).
+class ResultClipTest : public PanelRoziviTest {
+protected:
+    void TearDown() override {
+        UIXmlInfoManager::resetForTests();
+        PanelRoziviTest::TearDown();
+    }
+    void putMovie(const std::string& name, const std::vector<std::string>& symbols) {
+        const std::string folder = "ui_assets/multilayer/" + name;
+        std::string config = "<Document>\n";
+        for (size_t i = 0; i < symbols.size(); ++i) {
+            const std::string layer = "l" + std::to_string(i);
+            config += "  <Layer name=\"" + layer + "\"/>\n";
+            roots.putInstall(folder + "/" + layer + ".xml",
+                             "<Motion duration=\"3\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source "
+                             "frameRate=\"30\" x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" +
+                                 symbols[i] +
+                                 "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
+                                 "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>"
+                                 "<Keyframe index=\"0\" x=\"0\" y=\"10\"/><Keyframe index=\"2\" x=\"0\" y=\"-10\"/></Motion>");
+        }
+        roots.putInstall(folder + "/config.xml", config + "</Document>\n");
+        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
+    }
+    // symbol at built position pos of a description of n layers, the others decoration.
+    static std::vector<std::string> layersWith(const std::string& symbol, size_t pos, size_t n) {
+        std::vector<std::string> out(n, "deco");
+        out[n - 1 - pos] = symbol;
+        return out;
+    }
+    void putAllClips() {
+        putMovie(RoziviCommonMultiLayer::DESCRIPTION, layersWith("exptxt1", 2, 3));
+        putMovie(RoziviCritMultiLayer::DESCRIPTION, layersWith("exptxt2", 8, 9));
+        putMovie(RoziviLvupMultiLayer::DESCRIPTION, layersWith("lv up", 2, 3));
+    }
+};
+
+TEST_F(ResultClipTest, AClipReplacesItsLayerOnlyWhereItDrawsTheSymbol) {
+    auto engine = headlessEngine(64, 64);
+    build();
+    struct Case {
+        const char* name;
+        std::vector<std::string> common, crit, lvup;
+        bool replaced;
+    };
+    const std::vector<Case> cases = {
+        {"each symbol at its place", layersWith("exptxt1", 2, 3), layersWith("exptxt2", 8, 9), layersWith("lv up", 2, 3), true},
+        {"the symbols at other places", layersWith("exptxt1", 0, 3), layersWith("exptxt2", 2, 9), layersWith("lv up", 1, 3), false},
+        {"other symbols at the places", layersWith("exptxt2", 2, 3), layersWith("exptxt1", 8, 9), layersWith("lv", 2, 3), false},
+        {"descriptions too short", {"exptxt1"}, layersWith("exptxt2", 2, 3), {"lv up"}, false},
+    };
+    for (const auto& c : cases) {
+        putMovie(RoziviCommonMultiLayer::DESCRIPTION, c.common);
+        putMovie(RoziviCritMultiLayer::DESCRIPTION, c.crit);
+        putMovie(RoziviLvupMultiLayer::DESCRIPTION, c.lvup);
+        auto common = RoziviCommonMultiLayer::create(&content());
+        auto crit = RoziviCritMultiLayer::create(&content());
+        auto lvup = RoziviLvupMultiLayer::create(&content());
+        ASSERT_TRUE(common && crit && lvup) << c.name;
+        common->expTxt(12);
+        crit->expTxt(30);
+        EXPECT_EQ(bool(common->number()), c.replaced) << c.name;
+        EXPECT_EQ(bool(crit->number()) && bool(crit->label()), c.replaced) << c.name;
+        EXPECT_EQ(bool(lvup->picture()), c.replaced) << c.name;
+        if (c.replaced) {
+            // The figures ride on the replaced layer's motion, beside its own picture.
+            const auto& commonLayer = common->layers()[RoziviCommonMultiLayer::LAYER];
+            EXPECT_EQ(common->number()->parent(), commonLayer->aniContent().get()) << c.name;
+            EXPECT_EQ(std::dynamic_pointer_cast<gpu::Sprite>(commonLayer->aniContent())->numChildren(), 2) << c.name;
+            EXPECT_EQ(common->number()->text().value_or(""), "+12") << c.name;
+            EXPECT_EQ(common->number()->x(), 45) << c.name;
+            EXPECT_EQ(crit->number()->parent(), crit->layers()[RoziviCritMultiLayer::LAYER]->aniContent().get()) << c.name;
+            EXPECT_EQ(crit->number()->text().value_or(""), "+30") << c.name;
+            EXPECT_EQ(crit->label()->text().value_or(""), StringTableManager::instance().getValue("UI_PROP_CRITICAL_RATE"));
+            EXPECT_EQ(crit->label()->x(), -45) << c.name;
+            const auto& lvLayer = lvup->layers()[RoziviLvupMultiLayer::LAYER];
+            EXPECT_EQ(std::dynamic_pointer_cast<gpu::Sprite>(lvLayer->aniContent())->numChildren(), 1) << c.name << ": only the language's picture";
+            EXPECT_EQ(lvup->picture()->parent(), lvLayer->aniContent().get()) << c.name;
+        }
+        // Either way each clip plays.
+        for (const auto& mc : {std::shared_ptr<MultiLayerMc>(common), std::shared_ptr<MultiLayerMc>(crit),
+                               std::shared_ptr<MultiLayerMc>(lvup)}) {
+            engine->stage().addChild(mc);
+            EXPECT_TRUE(mc->isPlaying()) << c.name;
+            mc->removeFromParent();
+            mc->dispose();
+        }
+    }
+}
+
+TEST_F(ResultClipTest, EachResultRestartsItsClipAndARiseAddsTheLevelUp) {
+    auto engine = headlessEngine(64, 64);
+    putAllClips();
+    build();
+    engine->stage().addChild(panel);
+    for (int i = 0; i < 60 && content().fading(); ++i) step();
+    using D = RoziviDevelopContent;
+    panel->playExpAni(D::RESULT_TYPE_NORMAL, 12, false);
+    EXPECT_EQ(layer().playingClips(), (std::vector<std::string>{"common"}));
+    EXPECT_EQ(layer().clipNumber(), "+12");
+    const auto common = layer().commonClip();
+    ASSERT_TRUE(common && common->isPlaying());
+    const int32_t first = common->currFrame();
+    step();
+    EXPECT_NE(common->currFrame(), first);
+    panel->playExpAni(D::RESULT_TYPE_NORMAL, 5, false);
+    EXPECT_EQ(layer().commonClip(), common) << "made once, reused";
+    EXPECT_EQ(common->currFrame(), first) << "a new result restarts the clip";
+    EXPECT_EQ(layer().clipNumber(), "+5");
+    struct Case {
+        int32_t type, exp;
+        bool levelUp;
+        std::vector<std::string> clips;
+    };
+    for (const auto& c : {Case{D::RESULT_TYPE_CRITICAL, 30, false, {"crit"}}, Case{D::RESULT_TYPE_LEVELUP, 40, true, {"lvup", "crit"}},
+                          Case{D::RESULT_TYPE_NORMAL, 3, true, {"lvup", "common"}}, Case{7, 1, false, {"crit"}}}) {
+        panel->playExpAni(c.type, c.exp, c.levelUp);
+        EXPECT_EQ(layer().playingClips(), c.clips) << c.type;
+        EXPECT_EQ(layer().clipNumber(), "+" + std::to_string(c.exp)) << c.type;
+    }
+    // At its end a clip leaves the holder, kept for the next result.
+    const auto crit = layer().critClip();
+    step(10);
+    EXPECT_TRUE(layer().playingClips().empty());
+    EXPECT_FALSE(crit->isDisposed());
+    panel->playExpAni(D::RESULT_TYPE_CRITICAL, 9, false);
+    EXPECT_EQ(layer().critClip(), crit);
+    EXPECT_TRUE(crit->isPlaying());
+    // Leaving for the pet tab takes the clip away.
+    panel->roziviPetTrainIsEnabled(true);
+    content().onClickTab(RoziviContent::TAB_PET);
+    EXPECT_TRUE(layer().playingClips().empty());
+    EXPECT_FALSE(crit->isPlaying());
+    panel->removeFromParent();
 }
 
 class DragonClipTest : public PanelRoziviTest {

@@ -238,6 +238,25 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
     }
 }
 
+// The training result clips replace one layer each, found by its place in the built list (the description's
+// last layer first) and its symbol.
+TEST_F(SnapshotTest, TheTrainingResultClipsHaveTheirFigureLayerInPlace) {
+    const std::tuple<const char*, size_t, const char*> clips[] = {
+        {"ui_assets/multilayer/panel_rozivi_common", 2, "exptxt1"},
+        {"ui_assets/multilayer/panel_rozivi_crit", 8, "exptxt2"},
+        {"ui_assets/multilayer/panel_rozivi_lvup", 2, "lv up"},
+    };
+    for (const auto& [movie, pos, symbol] : clips) {
+        auto info = MultiLayerMc::loadXmlInfoFromPath(movie);
+        ASSERT_TRUE(info && info->xmlInfoConfig) << movie;
+        const auto layers = info->xmlInfoConfig->readChildren("Layer");
+        ASSERT_GT(layers->size(), pos) << movie;
+        const auto name = (*layers)[layers->size() - 1 - pos]->attribute("name").value_or("");
+        ASSERT_TRUE(info->mapLayers.count(name)) << movie;
+        EXPECT_EQ(Utility::readSymbolNameFromXmlInfo(info->mapLayers.at(name)).value_or(""), symbol) << movie;
+    }
+}
+
 TEST_F(SnapshotTest, TheStartUpAndSceneSnapshotsAreCompressedDescriptions) {
     const auto login = amf::decode(zip::uncompress(bytesOf(kAssets / "art_assets/common/LoginXmlInfoManager.amf3"), 1 << 24));
     ASSERT_TRUE(login.isObject());
