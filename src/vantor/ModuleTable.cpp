@@ -66,6 +66,13 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FrameworkModule::addDesignAlias("GuideContainer", [] { GuideContainer::registerClassAliases(); });
     MainModule::hooks().helpVisible = [](int32_t type) { return GuideContainer::helpVisibleOf(type); };
     MainModule::hooks().helpRes = [](int32_t type) { return GuideContainer::helpResOf(type); };
+    // No tutorial controller runs in this build: a home control opens once the player has reached the level that
+    // its function-open record names (a record without a level never opens one).
+    HomeModule::hooks().openHomeBtn = [] {
+        const auto& user = UserManager::instance().user;
+        if (!user) return;
+        for (int32_t key : GuideContainer::openedAtLevelOf(user->level)) HomeModule::instance()->refreshHomeBtn(key, true);
+    };
     // The word filter's table of the player-name checks.
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.

@@ -16,7 +16,11 @@
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
 #include "display/classic/UI2DTextField.h"
+#include "features/campaign/battlelist/ActivityBattleListContent.h"
+#include "features/campaign/battlelist/ActivityChapterListContent.h"
+#include "features/campaign/battlelist/ActivityInstanceListContent.h"
 #include "features/campaign/battlelist/BattleListContent.h"
+#include "features/campaign/battlelist/PanelActivityBattleList.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/InstanceInfoContent.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
@@ -724,6 +728,102 @@ TEST_F(PlayableRoadTest, ANewPlayerOpensTheDragonScreenFromHome) {
     const auto dragonShot = shot(program, "road-dragon-2-training");
     expectDrawn(dragonShot, "the dragon screen");
     EXPECT_GT(difference(homeShot, dragonShot), 0.2);
+}
+
+// Home's activity building leads to the activity dungeons over the night background: a group's stages, a won
+// fight that the server settles once, its result, back to the stages with one fight less and the cool-down
+// running, back to the groups and home.
+TEST_F(PlayableRoadTest, ANewPlayerWinsAnActivityStageFromHomeAndComesBack) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    const auto homeShot = shot(program, "road-activity-1-home");
+    // The building opens at the level its function-open record names, which a new player has.
+    const auto& opened = *home()->homeContent()->visibility();
+    ASSERT_TRUE(opened.count(HomeKeys::ACTIVITY_BATTLE) && opened.at(HomeKeys::ACTIVITY_BATTLE))
+        << "the activity building is locked";
+    auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::ACTIVITY_BATTLE);
+    ASSERT_TRUE(building);
+    tap(program, *building);
+
+    auto screen = [&] { return panel<PanelActivityBattleList>(PanelActivityBattleList::ID); };
+    auto groupsShown = [&] {
+        auto s = screen();
+        return s && onPanel(PanelActivityBattleList::ID) && s->listContent()->built() &&
+               s->listContent()->chapterListShown() && s->listContent()->chapterList()->listAttached() &&
+               !s->listContent()->chapterList()->flyingIn();
+    };
+    ASSERT_TRUE(until(program, groupsShown)) << "no group tiles after the activity building";
+    frames(program, 20);
+    ASSERT_TRUE(Background::instance());
+    EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "no night background behind the groups";
+    const auto groupsShot = shot(program, "road-activity-2-groups");
+    expectDrawn(groupsShot, "the activity groups");
+    EXPECT_GT(difference(homeShot, groupsShot), 0.2);
+    auto& content = *screen()->listContent();
+    const auto& tiles = content.chapterList()->list()->itemList();
+    ASSERT_EQ(tiles.size(), 3u) << "the sample has three groups";
+    EXPECT_TRUE(content.pictures() && content.pictures()->count("activity_gold")) << "no group pictures";
+    EXPECT_GT(tiles.front()->dynamicLayer()->numChildren(), 0) << "the first group's tile shows no picture";
+
+    tapWidget(program, *tiles.front());
+    auto stagesShown = [&] {
+        return onPanel(PanelActivityBattleList::ID) && content.stageListShown() && content.instanceList()->list() &&
+               !content.instanceList()->list()->itemList().empty();
+    };
+    ASSERT_TRUE(until(program, stagesShown)) << "no stage tiles after the first group's tile";
+    frames(program, 20);
+    const auto stagesShot = shot(program, "road-activity-3-stages");
+    expectDrawn(stagesShot, "the activity stages");
+    EXPECT_GT(difference(groupsShot, stagesShot), 0.05);
+    auto& stages = *content.instanceList();
+    EXPECT_EQ(stages.timesText()->text().value_or(""), "今日剩余次数：3/3");
+    EXPECT_FALSE(stages.cdText()->visible());
+
+    const double moneyBefore = account->user->money;
+    tapWidget(program, *stages.list()->itemList().front());
+    ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
+    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
+    ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
+    ASSERT_NO_FATAL_FAILURE(winToResult(program));
+    EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "no night background behind the result";
+    shot(program, "road-activity-4-result");
+    // Settled once by the server from the battle's own check: the day's fight counted and the money paid.
+    std::shared_ptr<DUserActivityGroupInfo> record;
+    for (const auto& r : account->user->activityList.value_or(std::vector<std::shared_ptr<DUserActivityGroupInfo>>{}))
+        if (r && r->groupId == "ag01") record = r;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->dailyTimes, 1);
+    EXPECT_GT(record->lastFightTime, 0);
+    EXPECT_EQ(account->user->money, moneyBefore + 300);
+    EXPECT_EQ(UserManager::instance().user->money(), account->user->money);
+
+    // The result's back button leads to the same stages, one fight less and the cool-down counting.
+    auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
+    ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK)) << "no back button on the result screen";
+    tap(program, *top->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, stagesShown)) << "the result did not lead back to the stages";
+    frames(program, 20);
+    EXPECT_EQ(stages.timesText()->text().value_or(""), "今日剩余次数：2/3");
+    EXPECT_TRUE(stages.cdText()->visible());
+    EXPECT_TRUE(stages.countingDown());
+    EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get());
+    const auto againShot = shot(program, "road-activity-5-stages-after");
+    expectDrawn(againShot, "the stages after the fight");
+
+    // The top bar's back button: the groups, then home.
+    auto* listTop = dynamic_cast<PanelTop*>(content.topPanel());
+    ASSERT_TRUE(listTop && listTop->topContent()->button(TopContent::BACK)) << "no back button on the activity screen";
+    tap(program, *listTop->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, groupsShown)) << "back did not lead to the groups";
+    frames(program, 10);
+    tap(program, *listTop->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }))
+        << "back from the groups did not lead home";
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ std::vector<ActivityInstanceUiDataPtr> ActivityModule::stageRecords(const Activi
 void ActivityModule::showGroupList() {
     User* u = player();
     if (!u) return;
+    if (auto* bg = SharedBackground::current()) bg->show();
     UIMain::instance()->showPanel(PanelActivityBattleList::ID, true);
     if (auto* p = panel()) p->showChapterList(groupRecords(*u, Utility::getServerTime()));
 }
@@ -283,7 +284,8 @@ void ActivityModule::onNetFightFinish(const std::shared_ptr<SActivityFightFinish
 }
 
 void ActivityModule::onWinLoseAniFinished(bool win) {
-    if (auto* bg = SharedBackground::current()) bg->fadeIn();
+    // The battle took the night background away; the result and the stage list stand on it again.
+    if (auto* bg = SharedBackground::current()) bg->show();
     auto fight = FightModule::instance();
     auto data = std::move(result_);
     msgInstReward_.reset();

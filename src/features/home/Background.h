@@ -29,7 +29,7 @@ public:
     ~Background() override;
 
     // On top of the UI background layer (moved there when already on it), with the picture holder back inside.
-    void show();
+    void show() override;
     // Off the layer; nothing is disposed.
     void hide();
     // Sets the mark, then runs fn.

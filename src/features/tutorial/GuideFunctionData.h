@@ -12,7 +12,7 @@ namespace vt {
 class GuideFunctionData : public amf::Typed {
 public:
     std::string description;
-    int32_t openLevel = 0;  // carried in the data; not read by the client
+    int32_t openLevel = 0;  // the player level that opens the function without a tutorial step; 0: none
     std::string helpRes;
 
     void fields(amf::Fields& f) override {

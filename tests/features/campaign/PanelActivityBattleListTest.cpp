@@ -161,6 +161,34 @@ TEST_F(PanelActivityBattleListTest, TilesFlyInOneAFrameAndTheListTakesOverWhenTh
     EXPECT_EQ(tiles().list()->pageIndex(), 1);
 }
 
+TEST_F(PanelActivityBattleListTest, GroupAndStageTilesShowTheirPicturesFromThePictureFolder) {
+    putAtlas(ActivityBattleListContent::PICTURES, "pictures.png", {{"gold", 40, 30}, {"gold_stage", 30, 20}});
+    auto shows = [](const ListItemPtr& t, double w, double h) {
+        for (int i = 0; i < t->dynamicLayer()->numChildren(); ++i) {
+            auto img = std::dynamic_pointer_cast<gpu::Image>(t->dynamicLayer()->getChildAt(i));
+            if (img && img->width() == w && img->height() == h) return true;
+        }
+        return false;
+    };
+    auto records = groups(2);
+    records[0]->res = "gold";
+    records[1]->res = "missing";
+    panel->showChapterList(records);
+    build();
+    flyIn();
+    ASSERT_TRUE(tiles().listAttached());
+    step(3);
+    ASSERT_TRUE(content().pictures() && content().pictures()->count("gold")) << "the folder's names are not read";
+    EXPECT_TRUE(shows(tiles().list()->itemList().at(0), 40, 30));
+    EXPECT_EQ(tiles().list()->itemList().at(1)->dynamicLayer()->numChildren(), 0) << "a missing picture is left out";
+    auto s = stage(1);
+    s->res = "gold_stage";
+    panel->showInstanceList({s}, "炼金试炼");
+    step(8);
+    ASSERT_TRUE(content().stageListShown());
+    EXPECT_TRUE(shows(stages().list()->itemList().at(0), 30, 20));
+}
+
 TEST_F(PanelActivityBattleListTest, NoGroupsShowOnlyTheTitleAndBackGoesHome) {
     panel->showChapterList({});
     build();

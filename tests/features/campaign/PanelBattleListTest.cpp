@@ -178,6 +178,30 @@ TEST_F(PanelBattleListTest, TilesFlyInOneAFrameThenTheListTakesOver) {
     EXPECT_NE(locked->openLevelText()->text().value_or("").find("12"), std::string::npos);
 }
 
+TEST_F(PanelBattleListTest, AChapterTileShowsItsPictureFromThePictureFolder) {
+    putAtlas(BattleListContent::PICTURES, "pictures.png", {{"chapter_01", 40, 30}});
+    auto first = chapter(1, true);
+    first->res = "chapter_01";
+    auto missing = chapter(2, true);
+    missing->res = "chapter_99";
+    panel->showChapterList({first, missing}, true);
+    build();
+    auto& tiles = *content().chapterList();
+    for (int i = 0; i < 20 && !tiles.listAttached(); ++i) step();
+    ASSERT_TRUE(tiles.listAttached());
+    step(5);
+    ASSERT_TRUE(content().pictures() && content().pictures()->count("chapter_01")) << "the folder's names are not read";
+    auto pictureOf = [](const ListItemPtr& tile) {
+        for (int i = 0; i < tile->panelBottomLayer()->numChildren(); ++i) {
+            auto img = std::dynamic_pointer_cast<gpu::Image>(tile->panelBottomLayer()->getChildAt(i));
+            if (img && img->width() == 40 && img->height() == 30) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(pictureOf(tiles.list()->itemList().at(0)));
+    EXPECT_FALSE(pictureOf(tiles.list()->itemList().at(1))) << "a missing picture is left out";
+}
+
 TEST_F(PanelBattleListTest, OpeningAChapterHandsOverToTheStageViewFiveFramesLater) {
     panel->showChapterList({chapter(1, true)}, true);
     build();

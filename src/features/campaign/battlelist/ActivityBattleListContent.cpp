@@ -55,7 +55,7 @@ void ActivityBattleListContent::build() {
         self->pictures_ = map;
         if (self->chapterList_) self->chapterList_->repaint();
         if (self->instList_) self->instList_->repaint();
-    }));
+    }), true);
     chapterList_ = ActivityChapterListContent::create(this);
     chapterList_->registerAniHideCallback([this] { onChapterHidden(); });
     if (hasChapters_) chapterList_->showChapterList(chapters_);

@@ -70,7 +70,7 @@ void BattleListContent::build() {
         if (!self || self->isDisposed()) return;
         self->pictures_ = map;
         if (self->chapterShown_ && self->chapterList_) self->chapterList_->repaint();
-    }));
+    }), true);
     const std::string lang = Constant::CLIENT_CURRENT_LANGUAGE;
     addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = TITLE_Y - 4});
     chapterTitle_ = addTopChild(this, {.texture = "chapter_title_txt_" + lang, .x = TITLE_X, .y = TITLE_Y});
