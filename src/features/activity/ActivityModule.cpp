@@ -238,24 +238,11 @@ void ActivityModule::onNetFightFinish(const std::shared_ptr<SActivityFightFinish
         if (msg->bWin) {
             u->bonusData->passActivityInstanceTimes += 1;
             auto tactical = u->readTacticalData(TACTICAL_ID);
-            auto r = std::make_shared<FightResultUiData>();
-            r->isWin = true;
-            r->curExp = static_cast<int64_t>(u->exp);
-            r->maxExp = UserContainer::instance()->readMaxExp(u->level);
-            r->curMoney = static_cast<int64_t>(u->money());
-            r->level = u->level;
             std::vector<HeroPtr> heroes;
-            std::vector<FightResultHeroUiDataPtr> slots;
             if (tactical)
                 for (const auto& h : tactical->heroSlots)
-                    if (h) {
-                        heroes.push_back(h);
-                        auto e = std::make_shared<FightResultHeroUiData>();
-                        e->hero = h->readUiData();
-                        e->res = FightModule::instance()->readHeroPortrait(h->id);
-                        slots.push_back(e);
-                    }
-            r->setSlotHeros(std::move(slots));
+                    if (h) heroes.push_back(h);
+            auto r = FightResultUiData::forWin(0, heroes);
             record->dailyTimes = msg->dailyTimes;
             if (msg->isDouble) record->doubleTimes += 1;
             if (msg->instRewards) {
@@ -268,15 +255,7 @@ void ActivityModule::onNetFightFinish(const std::shared_ptr<SActivityFightFinish
                     if (reward) StorylineModule::recordResultUIData(reward, *r, &merge);
                 hasRewards_ = true;
             }
-            r->targetLevel = u->level;
-            r->targetCurExp = static_cast<int64_t>(u->exp);
-            r->targetMaxExp = UserContainer::instance()->readMaxExp(u->level);
-            const auto& entries = *r->slotHeros();
-            for (size_t i = 0; i < heroes.size() && i < entries.size(); ++i) {
-                entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
-                entries[i]->targetLevel = heroes[i]->level;
-                entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
-            }
+            r->readTargets();
             result_ = r;
         }
     }

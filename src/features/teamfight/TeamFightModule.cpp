@@ -398,23 +398,11 @@ void TeamFightModule::onFinished(const std::shared_ptr<STeamFightFinished>& msg)
     // Only a fight the server accepted grants and counts: a refused one shows the loss and changes nothing.
     if (win && u) {
         auto tc = u->readTacticalData(TACTICAL_ID);
-        auto r = std::make_shared<FightResultUiData>();
-        r->isWin = true;
-        r->curExp = static_cast<int64_t>(u->exp);
-        r->maxExp = UserContainer::instance()->readMaxExp(u->level);
-        r->curMoney = static_cast<int64_t>(u->money());
-        r->level = u->level;
         std::vector<HeroPtr> heroes;
-        std::vector<FightResultHeroUiDataPtr> rows;
         if (tc)
             for (const auto& h : tc->heroSlots)
-                if (h) {
-                    heroes.push_back(h);
-                    auto e = std::make_shared<FightResultHeroUiData>();
-                    e->hero = h->readUiData();
-                    rows.push_back(e);
-                }
-        r->setSlotHeros(std::move(rows));
+                if (h) heroes.push_back(h);
+        auto r = FightResultUiData::forWin(0, heroes);
         if (!msg->reSent) u->bonusData->teamFightSuccessTimes = msg->teamFightSuccessTimes;
         hasRewards_ = false;
         if (msg->instRewards) {
@@ -425,15 +413,7 @@ void TeamFightModule::onFinished(const std::shared_ptr<STeamFightFinished>& msg)
                 if (reward) StorylineModule::recordResultUIData(reward, *r, &merge);
             hasRewards_ = true;
         }
-        r->targetLevel = u->level;
-        r->targetCurExp = static_cast<int64_t>(u->exp);
-        r->targetMaxExp = UserContainer::instance()->readMaxExp(u->level);
-        const auto& entries = *r->slotHeros();
-        for (size_t i = 0; i < heroes.size() && i < entries.size(); ++i) {
-            entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
-            entries[i]->targetLevel = heroes[i]->level;
-            entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
-        }
+        r->readTargets();
         uiFightResultData_ = r;
     } else {
         uiFightResultData_.reset();

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/flow/FightModule.h"
+#include "model/hero/Hero.h"
+#include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -70,9 +73,7 @@ void FightResultUiData::recordResultUIDatas(const std::vector<DRewardInfoPtr>& r
     for (const auto& r : rewards) recordResultUIData(r);
 }
 
-void FightResultUiData::init(bool win, int32_t s, const std::vector<DRewardInfoPtr>& rewards) {
-    isWin = win;
-    star = s;
+void FightResultUiData::readBefore() {
     if (start_) {
         curExp = start_->exp;
         curMoney = start_->money;
@@ -84,7 +85,50 @@ void FightResultUiData::init(bool win, int32_t s, const std::vector<DRewardInfoP
     }
     auto table = UserContainer::instance();
     maxExp = table ? table->readMaxExp(level) : 0;
+}
+
+void FightResultUiData::init(bool win, int32_t s, const std::vector<DRewardInfoPtr>& rewards) {
+    isWin = win;
+    star = s;
+    readBefore();
     recordResultUIDatas(rewards);
+}
+
+FightResultUiDataPtr FightResultUiData::forWin(int32_t s, const std::vector<HeroPtr>& heroes) {
+    auto r = std::make_shared<FightResultUiData>();
+    r->isWin = true;
+    r->star = s;
+    r->readBefore();
+    const auto fight = FightModule::instance();
+    std::vector<FightResultHeroUiDataPtr> rows;
+    for (const auto& h : heroes) {
+        if (!h) continue;
+        auto e = std::make_shared<FightResultHeroUiData>();
+        e->hero = h->readUiData();
+        e->res = fight ? fight->readHeroPortrait(h->id) : nullptr;
+        rows.push_back(e);
+        r->heroes_.push_back(h);
+    }
+    r->setSlotHeros(std::move(rows));
+    return r;
+}
+
+void FightResultUiData::readTargets() {
+    if (const auto& user = UserManager::instance().user) {
+        targetLevel = user->level;
+        targetCurExp = runtime::cutToInt64(user->exp);
+    }
+    auto table = UserContainer::instance();
+    targetMaxExp = table ? table->readMaxExp(targetLevel) : 0;
+    if (!slotHeros_) return;
+    auto heroTable = HeroContainer::instance();
+    for (size_t i = 0; i < heroes_.size() && i < slotHeros_->size(); ++i) {
+        auto& e = (*slotHeros_)[i];
+        if (!e) continue;
+        e->targetCurExp = heroes_[i]->exp;
+        e->targetLevel = heroes_[i]->level;
+        e->targetMaxExp = heroTable ? heroTable->readLevelExp(heroes_[i]->level) : 0;
+    }
 }
 
 }  // namespace vt

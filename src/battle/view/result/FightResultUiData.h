@@ -18,6 +18,8 @@
 
 namespace vt {
 
+class Hero;
+
 struct FightResultHeroUiData {
     std::shared_ptr<HeroUiData> hero;  // before the fight
     int32_t targetLevel = 0;
@@ -66,11 +68,22 @@ public:
     void recordResultUIDatas(const std::vector<DRewardInfoPtr>& rewards);
     void init(bool win, int32_t star, const std::vector<DRewardInfoPtr>& rewards);
 
+    // A won fight's record as every mode that settles its fights with the server starts it: the player's
+    // before-values (those init takes), one row per fighting hero in the order given (slot order) with the
+    // hero's view as it stands before the rewards and its bust portrait from the battle. The mode then records
+    // and grants the rewards and calls readTargets.
+    static std::shared_ptr<FightResultUiData> forWin(int32_t star, const std::vector<std::shared_ptr<Hero>>& heroes);
+    // The player's and the rows' heroes' values after the rewards, read from their records now.
+    void readTargets();
+
     // Hero experience recorded while no heroes were set.
     int64_t pendingHeroExp() const { return pendingHeroExp_; }
 
 private:
+    void readBefore();
+
     static inline std::optional<Before> start_;
+    std::vector<std::shared_ptr<Hero>> heroes_;  // of the rows made by forWin, in their order
     std::optional<std::vector<FightResultHeroUiDataPtr>> slotHeros_;
     int64_t pendingHeroExp_ = 0;
 };

@@ -644,22 +644,9 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
         auto table = StorylineContainer::instance();
         auto s = table->readInstanceData(chapterId, instId);
         if (win) {
-            auto r = std::make_shared<FightResultUiData>();
-            r->isWin = true;
-            r->star = msg->star;
-            r->curExp = static_cast<int64_t>(u->exp);
-            r->maxExp = UserContainer::instance()->readMaxExp(u->level);
-            r->curMoney = static_cast<int64_t>(u->money());
-            r->level = u->level;
-            r->type = s ? s->type : InstanceData::INSTANCE_TYPE_NORMAL;
             const auto heroes = formationHeroes(*u);
-            std::vector<FightResultHeroUiDataPtr> slots;
-            for (const auto& h : heroes) {
-                auto e = std::make_shared<FightResultHeroUiData>();
-                e->hero = h->readUiData();
-                slots.push_back(e);
-            }
-            r->setSlotHeros(std::move(slots));
+            auto r = FightResultUiData::forWin(msg->star, heroes);
+            r->type = s ? s->type : InstanceData::INSTANCE_TYPE_NORMAL;
             if (!msg->reSent) u->changeEnergy(-int64_t(msg->energy));
             p->dailyTimes = msg->dailyTimes;
             p->bPass = msg->bPass;
@@ -687,16 +674,7 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
             } else {
                 refreshInstancePanel();
             }
-            r->targetLevel = u->level;
-            r->targetCurExp = static_cast<int64_t>(u->exp);
-            r->targetMaxExp = UserContainer::instance()->readMaxExp(u->level);
-            const auto& entries = *r->slotHeros();
-            for (size_t i = 0; i < heroes.size() && i < entries.size(); ++i) {
-                entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
-                entries[i]->targetLevel = heroes[i]->level;
-                entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
-                entries[i]->res = FightModule::instance()->readHeroPortrait(heroes[i]->id);
-            }
+            r->readTargets();
             _resultUIData = r;
             // The chapter card, and the next one when this chapter is now passed.
             auto chapter = table->readChapterData(chapterId);

@@ -222,23 +222,11 @@ void TowerModule::onFightFinishMsg(const std::shared_ptr<STowerFightFinish>& msg
         Utility::debug(this, "爬塔结算失败，状态：" + std::to_string(msg->status));
     if (win && u) {
         auto tactical = u->readTacticalData(TACTICAL_ID);
-        auto r = std::make_shared<FightResultUiData>();
-        r->isWin = true;
-        r->curExp = static_cast<int64_t>(u->exp);
-        r->maxExp = UserContainer::instance()->readMaxExp(u->level);
-        r->curMoney = static_cast<int64_t>(u->money());
-        r->level = u->level;
         std::vector<HeroPtr> heroes;
-        std::vector<FightResultHeroUiDataPtr> slots;
         if (tactical)
             for (const auto& h : tactical->heroSlots)
-                if (h) {
-                    heroes.push_back(h);
-                    auto e = std::make_shared<FightResultHeroUiData>();
-                    e->hero = h->readUiData();
-                    slots.push_back(e);
-                }
-        r->setSlotHeros(std::move(slots));
+                if (h) heroes.push_back(h);
+        auto r = FightResultUiData::forWin(0, heroes);
         const auto ids = tactical ? tactical->readHeroIds() : std::vector<std::string>{};
         if (msg->instRewards)
             for (const auto& reward : *msg->instRewards) {
@@ -246,16 +234,7 @@ void TowerModule::onFightFinishMsg(const std::shared_ptr<STowerFightFinish>& msg
                 if (!msg->reSent) u->addReward(*reward, std::string(REWARD_REASON), &ids);
                 recordResultUIData(reward, *r);
             }
-        r->targetLevel = u->level;
-        r->targetCurExp = static_cast<int64_t>(u->exp);
-        r->targetMaxExp = UserContainer::instance()->readMaxExp(u->level);
-        const auto& entries = *r->slotHeros();
-        for (size_t i = 0; i < heroes.size() && i < entries.size(); ++i) {
-            entries[i]->targetCurExp = static_cast<int64_t>(heroes[i]->exp);
-            entries[i]->targetLevel = heroes[i]->level;
-            entries[i]->targetMaxExp = HeroContainer::instance()->readLevelExp(heroes[i]->level);
-            entries[i]->res = FightModule::instance()->readHeroPortrait(heroes[i]->id);
-        }
+        r->readTargets();
         if (!msg->reSent) {
             auto& passed = u->finishedTowerInstList[groupId_];
             if (std::find(passed.begin(), passed.end(), instanceId_) == passed.end()) passed.push_back(instanceId_);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/result/FightResultUiData.h"
+#include "model/hero/Hero.h"
+#include "model/tables/UserContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 
@@ -86,6 +88,63 @@ TEST_F(FightResultDataTest, InitTakesThePlayersValuesOfTheBattlesStart) {
     FightResultUiData late;
     late.init(false, 0, {});
     EXPECT_EQ(late.curExp, 900);
+}
+
+TEST_F(FightResultDataTest, AWinsRecordHasTheStartsValuesTheRowsInSlotOrderAndTheValuesAfterTheRewards) {
+    auto table = UserContainer::instance();
+    const auto savedExps = table->expList;
+    table->expList = std::vector<int32_t>{0, 10, 20, 30, 40, 50};
+    auto user = std::make_shared<User>();
+    user->exp = 7;
+    user->level = 3;
+    user->setMoney(100);
+    UserManager::instance().user = user;
+    FightResultUiData::noteBattleStart();
+    auto hero = [](const std::string& id, int32_t level, int32_t exp) {
+        auto h = std::make_shared<Hero>();
+        h->id = id;
+        h->dataId = id;
+        h->level = level;
+        h->exp = exp;
+        return h;
+    };
+    auto a = hero("a", 2, 5), b = hero("b", 9, 1);
+    user->setMoney(160);  // what changed while the fight ran is not a before-value
+
+    auto r = FightResultUiData::forWin(2, {a, nullptr, b});
+    r->recordResultUIDatas({reward(1, 30), reward(2, 40), reward(100, 60)});
+    // The rewards reach the records, then the targets are read.
+    user->exp = 37;
+    user->level = 4;
+    a->level = 3;
+    a->exp = 45;
+    r->readTargets();
+
+    EXPECT_TRUE(r->isWin);
+    EXPECT_EQ(r->star, 2);
+    EXPECT_EQ(r->curExp, 7);
+    EXPECT_EQ(r->curMoney, 100);
+    EXPECT_EQ(r->level, 3);
+    EXPECT_EQ(r->maxExp, 30);
+    EXPECT_EQ(r->addExp, 30);
+    EXPECT_EQ(r->addMoney, 60);
+    EXPECT_EQ(r->targetLevel, 4);
+    EXPECT_EQ(r->targetCurExp, 37);
+    EXPECT_EQ(r->targetMaxExp, 40);
+    ASSERT_TRUE(r->slotHeros());
+    ASSERT_EQ(r->slotHeros()->size(), 2u) << "an empty slot gives no row";
+    const auto& rowA = *r->slotHeros()->at(0);
+    const auto& rowB = *r->slotHeros()->at(1);
+    EXPECT_EQ(rowA.hero->id, "a");
+    EXPECT_EQ(rowB.hero->id, "b");
+    EXPECT_EQ(rowA.hero->level, 2) << "the hero's view before the rewards";
+    EXPECT_EQ(rowA.addExp, 40);
+    EXPECT_EQ(rowB.addExp, 40);
+    EXPECT_EQ(rowA.targetLevel, 3);
+    EXPECT_EQ(rowA.targetCurExp, 45);
+    EXPECT_EQ(rowB.targetLevel, 9);
+    EXPECT_FALSE(rowA.res) << "no battle, no portrait";
+    table->expList = savedExps;
 }
 
 TEST(BarShareTest, AnEmptyMaximumGivesNothingOrAFullBar) {
