@@ -1,8 +1,9 @@
 #pragma once
-// The dragon screen ("PanelRozivi"): a training tab (the training layer) and a pet tab (the pet list), over a
-// background picture with a looping light clip and, on the training tab, the looping clip of the dragon's
-// current look (both from the dragon atlas, loaded on the first record that names a look). It never talks to the server: every control raises a UI event that the dragon module
-// answers, and the module fills the screen through IPanelRozivi. Values sent before the screen's atlas has
+// The dragon screen ("PanelRozivi"): a training tab (the training layer) and a pet tab (the pet list or one
+// pet's detail), over a background picture with a looping light clip and, on the training tab, the looping
+// clip of the dragon's current look (both from the dragon atlas, loaded on the first record that names a
+// look). It never talks to the server: every control raises a UI event that the dragon module answers, and
+// the module fills the screen through IPanelRozivi. Values sent before the screen's atlas has
 // loaded are kept and applied when it is built; calls that need built parts do nothing before.
 #include <cstdint>
 #include <memory>

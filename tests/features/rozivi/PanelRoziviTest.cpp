@@ -374,6 +374,20 @@ TEST_F(PanelRoziviTest, EachTabFadesInAndJoinsTheScreenAtTheEnd) {
     EXPECT_FALSE(onScreen(layer()));
 }
 
+TEST_F(PanelRoziviTest, WithoutTheScreensPanelACardTapStillOpensTheDetail) {
+    auto host = std::make_shared<GpuContentDisplayBase>();
+    auto pets = RoziviPetContent::create(host.get());
+    pets->initRoziviPet({pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED)});
+    step(10);
+    const auto& rows = pets->list()->list()->itemList();
+    ASSERT_FALSE(rows.empty());
+    pets->list()->onTap(rows[0].get());
+    EXPECT_TRUE(pets->detailShown());
+    EXPECT_EQ(pets->detail()->record(), pets->list()->pets()[0]);
+    pets->dispose();
+    host->dispose();
+}
+
 class PanelFadeTest : public PanelRoziviTest {
 protected:
     void installMotions() override {
