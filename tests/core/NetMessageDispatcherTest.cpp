@@ -31,7 +31,7 @@ protected:
 
 TEST_F(NetMessageDispatcherTest, PassesRunEveryFiftyMillisecondsOnAverage) {
     MessageRecorder r;
-    d.registerCallback("1022005", &r);
+    Binding boundR = d.bindCallback(1022005, &r);
     std::vector<int64_t> passAt;
     r.action = [&](const MessagePtr&) { passAt.push_back(runtime::Clock::processMs()); };
     d.push(msg<ShopBuyResponse>());
@@ -53,7 +53,7 @@ TEST_F(NetMessageDispatcherTest, PassesRunEveryFiftyMillisecondsOnAverage) {
 
 TEST_F(NetMessageDispatcherTest, APassDeliversWhatWasQueuedWhenItBegan) {
     MessageRecorder r;
-    d.registerCallback("1022005", &r);
+    Binding boundR = d.bindCallback(1022005, &r);
     r.action = [&](const MessagePtr& m) {
         if (goods(m) == 1) d.push(msg<ShopBuyResponse>(3));
     };
@@ -73,9 +73,9 @@ TEST_F(NetMessageDispatcherTest, ReceiverFirstThenPlainFunction) {
     std::vector<std::string> order;
     MessageRecorder r("receiver");
     r.log = &order;
-    d.registerCallback("1022005", &r);
-    d.registerCallbackFunction("1022005", MessageFn([&](const MessagePtr& m) { order.push_back("function:" + m->getId()); }));
-    d.registerCallbackFunction("1022002", MessageFn([&](const MessagePtr& m) { order.push_back("function:" + m->getId()); }));
+    Binding boundR = d.bindCallback(1022005, &r);
+    d.registerCallbackFunction(1022005, MessageFn([&](const MessagePtr& m) { order.push_back("function:" + m->getId()); }));
+    d.registerCallbackFunction(1022002, MessageFn([&](const MessagePtr& m) { order.push_back("function:" + m->getId()); }));
     d.push(msg<ShopBuyResponse>());
     d.push(msg<ShopError>());
     d.dispatchPass();
@@ -85,7 +85,7 @@ TEST_F(NetMessageDispatcherTest, ReceiverFirstThenPlainFunction) {
 TEST_F(NetMessageDispatcherTest, UnhandledMessageIsLoggedAndTheNextStillDelivered) {
     LogCapture log;
     MessageRecorder r;
-    d.registerCallback("1022005", &r);
+    Binding boundR = d.bindCallback(1022005, &r);
     d.push(msg<ShopError>());
     d.push(msg<ShopBuyResponse>());
     d.dispatchPass();
@@ -97,8 +97,8 @@ TEST_F(NetMessageDispatcherTest, AThrowingHandlerIsReportedOnceAndTheRestAreDeli
     LogCapture log;
     MessageRecorder r;
     int fnCalls = 0;
-    d.registerCallback("1022005", &r);
-    d.registerCallbackFunction("1022005", MessageFn([&](const MessagePtr& m) {
+    Binding boundR = d.bindCallback(1022005, &r);
+    d.registerCallbackFunction(1022005, MessageFn([&](const MessagePtr& m) {
         ++fnCalls;
         if (goods(m) == 2) throw std::runtime_error("function broke");
     }));
@@ -121,12 +121,36 @@ TEST_F(NetMessageDispatcherTest, AThrowingHandlerIsReportedOnceAndTheRestAreDeli
 
 TEST_F(NetMessageDispatcherTest, ARegistrationMadeByAHandlerTakesTheNextMessageOfThePass) {
     MessageRecorder first("first"), second("second");
-    d.registerCallback("1022005", &first);
-    first.action = [&](const MessagePtr&) { d.registerCallback("1022005", &second); };
+    Binding boundFirst = d.bindCallback(1022005, &first), boundSecond;
+    first.action = [&](const MessagePtr&) { boundSecond = d.bindCallback(1022005, &second); };
     d.push(msg<ShopBuyResponse>(1));
     d.push(msg<ShopBuyResponse>(2));
     d.dispatchPass();
     ASSERT_EQ(first.got.size(), 1u);
     ASSERT_EQ(second.got.size(), 1u);
     EXPECT_EQ(goods(second.got[0]), 2);
+}
+
+TEST_F(NetMessageDispatcherTest, TheWatcherSeesAMessageAfterItsReceiverUnlessTheReceiverFailed) {
+    LogCapture log;
+    std::vector<std::string> order;
+    MessageRecorder r("receiver"), w("watcher");
+    r.log = w.log = &order;
+    r.action = [&](const MessagePtr& m) {
+        if (goods(m) == 2) throw std::runtime_error("handler broke");
+    };
+    Binding bound = d.bindCallback(1022005, &r);
+    d.watch(1022005, &w);
+    d.watch(1022002, &w);
+    d.registerCallbackFunction(1022005, MessageFn([&](const MessagePtr& m) { order.push_back("function:" + m->getId()); }));
+    d.push(msg<ShopBuyResponse>(1));
+    d.push(msg<ShopBuyResponse>(2));
+    d.push(msg<ShopError>());
+    d.dispatchPass();
+    EXPECT_EQ(order, (std::vector<std::string>{"receiver:1022005", "watcher:1022005", "function:1022005",
+                                               "receiver:1022005", "function:1022005", "watcher:1022002"}))
+        << "a failed receiver keeps the watcher out; a watched number without receiver still reaches the watcher";
+    EXPECT_FALSE(log.has("消息没有注册对应的回调函数")) << "a watched number is not unhandled";
+    EXPECT_EQ(d.getWatcher(1022005), &w);
+    EXPECT_EQ(d.getWatcher(1022004), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/base/Module.h"
 #include "core/net/NetMessageHelper.h"
 #include "support/FakeAppFrame.h"
 #include "support/LinkHarness.h"
@@ -27,8 +28,8 @@ protected:
         TCPLink::resetSharedForTests(link);
         ui = std::make_shared<FakeAppFrame>();
         AppFrame::install(ui);
-        link->addCallback(1022005, &shopBuy);
-        link->addCallback(1022002, &shopError);
+        heldBuy = link->bindCallback(1022005, &shopBuy);
+        heldError = link->bindCallback(1022002, &shopError);
         link->addConnectedCallback(LinkEventFn::keyed(this, 1, [this] { ++connects; }));
         link->addClosedCallback(LinkEventFn::keyed(this, 2, [this] { ++closes; }));
     }
@@ -58,6 +59,7 @@ protected:
     std::shared_ptr<TCPLink> link;
     std::shared_ptr<FakeAppFrame> ui;
     MessageRecorder shopBuy{"buy"}, shopError{"error"};
+    Binding heldBuy, heldError;
     int connects = 0, closes = 0;
 };
 
@@ -69,8 +71,8 @@ TEST_F(NetMessageHelperTest, ReplyRunsTheFeatureHandlerThenEndsTheWait) {
     shopError.action = [&](const MessagePtr&) { order.push_back(ui->touchable ? "handler:touchable" : "handler:blocked"); };
     NetMessageHelper::sendMsg(buy(), {1022005, 1022002});
     EXPECT_FALSE(ui->touchable) << "touch is blocked at once";
-    EXPECT_EQ(link->getCallback(1022005), &NetMessageHelper::sharedReceiver());
-    EXPECT_EQ(NetMessageHelper::featureReceiver(1022002), &shopError);
+    EXPECT_EQ(link->getCallback(1022002), &shopError) << "the feature's receiver stays on the link";
+    EXPECT_EQ(link->dispatcher().getWatcher(1022005), &NetMessageHelper::sharedReceiver());
     ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.frames.size() == 1; }));
     until(136);
     EXPECT_FALSE(ui->loading);
@@ -142,7 +144,7 @@ TEST_F(NetMessageHelperTest, ANumberWithoutReceiverIsNotTakenOver) {
     connectLink();
     NetMessageHelper::sendMsg(buy(), {1022003});
     EXPECT_EQ(link->getCallback(1022003), nullptr);
-    EXPECT_EQ(NetMessageHelper::featureReceiver(1022003), nullptr);
+    EXPECT_EQ(link->dispatcher().getWatcher(1022003), nullptr);
     reply(1022003);
     until(200);
     EXPECT_TRUE(log.has("消息没有注册对应的回调函数， [1022003]")) << "its arrival is only logged";
@@ -259,12 +261,12 @@ TEST_F(NetMessageHelperTest, RemoveAllCallbackEndsEveryWait) {
     NetMessageHelper::removeAllCallback();
     EXPECT_TRUE(ui->touchable);
     EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
-    EXPECT_EQ(link->getCallback(1022005), &NetMessageHelper::sharedReceiver()) << "registrations stay";
+    EXPECT_EQ(link->dispatcher().getWatcher(1022005), &NetMessageHelper::sharedReceiver()) << "the watch stays";
     until(20000);
     EXPECT_TRUE(ui->dialogs.empty());
     reply(1022002);
     until(20100);
-    EXPECT_EQ(shopError.got.size(), 1u) << "later replies still reach the feature through the shared receiver";
+    EXPECT_EQ(shopError.got.size(), 1u) << "later replies still reach the feature";
 }
 
 TEST_F(NetMessageHelperTest, AFailingFeatureHandlerLeavesTheWaitToTheWatchdog) {
@@ -287,6 +289,7 @@ TEST_F(NetMessageHelperTest, WithoutExpectedNumbersOnlyTheLinkSends) {
     ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.frames.size() == 1; }));
     EXPECT_TRUE(ui->calls.empty());
     EXPECT_EQ(link->getCallback(1022005), &shopBuy);
+    EXPECT_EQ(link->dispatcher().getWatcher(1022005), nullptr);
 }
 
 TEST_F(NetMessageHelperTest, TheWaitWritesItsDevelopmentLogLines) {
@@ -310,7 +313,7 @@ TEST_F(NetMessageHelperTest, TheWaitWritesItsDevelopmentLogLines) {
     NetMessageHelper::removeConnectWatchDog(NetMessageHelper::startConnectWatchDog());
     EXPECT_TRUE(log.has("移除连接模式框系列定时器，手动移除:true"));
 
-    // The shared receiver called for something that is not a message, or for a number it never took over.
+    // The shared watcher called for something that is not a message, or for a number nobody receives.
     NetMessageHelper::sharedReceiver().callback(std::make_shared<Message>());
     EXPECT_TRUE(log.has("网络消息为null"));
     auto reset = std::make_shared<ShopResetResponse>();
@@ -326,10 +329,10 @@ TEST_F(NetMessageHelperTest, AFeatureThatRegistersAgainIsTakenOverAfreshByTheNex
     ASSERT_EQ(shopBuy.got.size(), 1u);
     // The module list registers the shop again (after a logout): its new receiver stands on the link.
     MessageRecorder reRegistered("again");
-    link->addCallback(1022005, &reRegistered);
+    Binding again = link->bindCallback(1022005, &reRegistered);
     NetMessageHelper::sendMsg(buy(2), {1022005});
-    EXPECT_EQ(link->getCallback(1022005), &NetMessageHelper::sharedReceiver());
-    EXPECT_EQ(NetMessageHelper::featureReceiver(1022005), &reRegistered);
+    EXPECT_EQ(link->getCallback(1022005), &reRegistered);
+    EXPECT_EQ(link->dispatcher().getWatcher(1022005), &NetMessageHelper::sharedReceiver());
     reply(1022005);
     until(200);
     EXPECT_EQ(reRegistered.got.size(), 1u);
@@ -368,13 +371,43 @@ TEST_F(NetMessageHelperTest, AReceiverThatLeavesDuringAWaitIsNeverHandedItsReply
     {
         Binding held = link->bindCallback(1022005, &shop);
         NetMessageHelper::sendMsg(buy(), {1022005});
-        EXPECT_EQ(NetMessageHelper::featureReceiver(1022005), &shop);
+        EXPECT_EQ(link->getCallback(1022005), &shop);
     }
-    // The receiver is gone (a module of a session that ended): the wait no longer names it.
-    EXPECT_EQ(NetMessageHelper::featureReceiver(1022005), nullptr);
+    // The receiver is gone (a module of a session that ended): the link no longer names it.
+    EXPECT_EQ(link->getCallback(1022005), nullptr);
     reply(1022005);
     until(200);
     EXPECT_TRUE(shop.got.empty());
     EXPECT_TRUE(ui->touchable) << "the reply still ends the wait";
     EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 0u);
+}
+
+// A module's handler of a reply, routed by the number: the module stays the link's receiver all along, its
+// handler runs while the wait still blocks touch, and the sender ends the wait after it.
+TEST_F(NetMessageHelperTest, TheSenderSeesAReplyThatAModuleHandles) {
+    struct ShopModule : Module {
+        FakeAppFrame* ui = nullptr;
+        std::vector<std::string> seen;
+        Binding held;
+        void listen(TCPLink& l) {
+            held = l.bindCallback(1022005, this);
+            addNetCallback(1022005, MessageFn(this, &ShopModule::onBuy));
+        }
+        void onBuy(const MessagePtr& m) {
+            seen.push_back(std::to_string(std::static_pointer_cast<ShopBuyResponse>(m)->goodsId) +
+                           (ui->touchable ? ":touchable" : ":blocked"));
+        }
+    } shop;
+    shop.ui = ui.get();
+    shop.listen(*link);
+    connectLink();
+    NetMessageHelper::sendMsg(buy(), {1022005, 1022002});
+    peer.sendValue(serverObject("1022005", 1022005, {{"goodsId", amf::Value(6)}}));
+    ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return link->dispatcher().queued() == 1; }));
+    EXPECT_EQ(link->getCallback(1022005), &shop) << "nobody stands in front of the module";
+    until(100);
+    EXPECT_EQ(shop.seen, (std::vector<std::string>{"6:blocked"}));
+    EXPECT_TRUE(ui->touchable);
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 0u);
+    EXPECT_EQ(link->getCallback(1022005), &shop);
 }

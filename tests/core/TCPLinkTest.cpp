@@ -257,7 +257,7 @@ TEST_F(TCPLinkTest, SendsDuringAnOutageShareOneSeriesOfAttempts) {
 
 TEST_F(TCPLinkTest, ServerFramesAreCutWhateverTheWrites) {
     MessageRecorder r;
-    link->addCallback(1022005, &r);
+    Binding heldR = link->bindCallback(1022005, &r);
     connectLink();
     // Two frames in one write.
     auto two = ZonePeer::frameOf(response(1));
@@ -292,7 +292,7 @@ TEST_F(TCPLinkTest, ServerFramesAreCutWhateverTheWrites) {
 TEST_F(TCPLinkTest, UnregisteredAndUndecodableBodiesAreDroppedAndReadingGoesOn) {
     LogCapture log;
     MessageRecorder r;
-    link->addCallback(1022005, &r);
+    Binding heldR = link->bindCallback(1022005, &r);
     connectLink();
     std::vector<uint8_t> all;
     for (const auto& body : {ZonePeer::encode(serverObject("1099001", 1099001)), std::vector<uint8_t>{0x0a, 0x0b, 0xff},
@@ -313,8 +313,8 @@ TEST_F(TCPLinkTest, UnregisteredAndUndecodableBodiesAreDroppedAndReadingGoesOn) 
 
 TEST_F(TCPLinkTest, AFrameReachesOnlyTheHandlerOfItsOwnClass) {
     MessageRecorder responses, errors;
-    link->addCallback(1022005, &responses);
-    link->addCallback(1022002, &errors);
+    Binding heldResponses = link->bindCallback(1022005, &responses);
+    Binding heldErrors = link->bindCallback(1022002, &errors);
     connectLink();
     // A response whose bytes claim to be the error reply.
     peer.sendValue(serverObject("1022005", 1022002, {{"goodsId", amf::Value(8)}}));
@@ -345,7 +345,7 @@ TEST_F(TCPLinkTest, FrameLengthOutsideTheLimitBreaksTheConnection) {
         LogCapture log;
         LinkSettings::current().maxFrameLength = row.limit;
         MessageRecorder r;
-        link->addCallback(1022005, &r);
+        Binding heldR = link->bindCallback(1022005, &r);
         connectLink();
         int closedBefore = events.closed;
         auto bytes = ZonePeer::frameOf(response(1));
@@ -368,7 +368,7 @@ TEST_F(TCPLinkTest, FrameLengthOutsideTheLimitBreaksTheConnection) {
 TEST_F(TCPLinkTest, ServerCloseRunsClosedCallbacksAndQueuedMessagesAreStillDelivered) {
     LogCapture log;
     MessageRecorder r;
-    link->addCallback(1022005, &r);
+    Binding heldR = link->bindCallback(1022005, &r);
     connectLink();
     link->sendMsg(buy(1));
     ASSERT_TRUE(pump([&] { return peer.frames.size() == 1; }));
@@ -401,13 +401,14 @@ TEST_F(TCPLinkTest, ServerCloseRunsClosedCallbacksAndQueuedMessagesAreStillDeliv
 }
 
 // What a feature module's registration (BaseModule.addGameNetCallback) amounts to: the module is the link's
-// receiver of the number, and its own table routes the message by id to the handler.
+// receiver of the number, and its own table routes the message by its number to the handler.
 TEST_F(TCPLinkTest, ModulesReceiveMessagesThroughTheirOwnHandlerTables) {
     struct ShopModule : Module {
         std::vector<int32_t> bought, refused;
+        std::vector<Binding> held;
         void addGameNetCallback(TCPLink& l, int32_t num, const MessageFn& fn) {
-            l.addCallback(num, this);
-            addCallback(std::to_string(num), fn);
+            held.push_back(l.bindCallback(num, this));
+            addNetCallback(num, fn);
         }
         void onBuy(const MessagePtr& m) { bought.push_back(std::static_pointer_cast<ShopBuyResponse>(m)->goodsId); }
         void onError(const MessagePtr& m) { refused.push_back(std::static_pointer_cast<ShopError>(m)->code); }
@@ -424,12 +425,10 @@ TEST_F(TCPLinkTest, ModulesReceiveMessagesThroughTheirOwnHandlerTables) {
     EXPECT_EQ(shop.refused, (std::vector<int32_t>{17}));
 
     MessageRecorder other;
-    link->addCallback(1022005, &other);
+    Binding heldOther = link->bindCallback(1022005, &other);
     EXPECT_EQ(link->getCallback(1022005), &other) << "a later registration replaces the earlier";
-    EXPECT_EQ(link->removeCallback(1022005), &other);
-    EXPECT_EQ(link->getCallback(1022005), nullptr);
-    link->clearCallback();
-    EXPECT_EQ(link->getCallback(1022002), nullptr);
+    heldOther.reset();
+    EXPECT_EQ(link->getCallback(1022005), nullptr) << "the replaced receiver's binding no longer answers for it";
 }
 
 TEST_F(TCPLinkTest, EventCallbackListsHoldEachFunctionOnce) {
@@ -445,7 +444,7 @@ TEST_F(TCPLinkTest, EventCallbackListsHoldEachFunctionOnce) {
 TEST_F(TCPLinkTest, AFailingConnectionCallbackStopsNeitherTheOthersNorTheLink) {
     LogCapture log;
     MessageRecorder r;
-    link->addCallback(1022005, &r);
+    Binding heldR = link->bindCallback(1022005, &r);
     link->addConnectedCallback(LinkEventFn::keyed(this, 1, [] { throw std::runtime_error("login callback broke"); }));
     EventCounter later;
     link->addConnectedCallback(LinkEventFn(&later, &EventCounter::onConnected));
@@ -495,7 +494,6 @@ TEST_F(TCPLinkTest, OwnedBindingsLeaveTheLinkWhenDroppedAndOnlyThen) {
         EXPECT_EQ(owned.connected, 1);
     }
     EXPECT_EQ(link->getCallback(1022003), &shop);
-    link->removeCallback(1022003);
     // A number another receiver has taken since stays with it when the first binding goes.
     Binding taken = link->bindCallback(1022005, &later);
     receiver.reset();

@@ -45,7 +45,7 @@ void BaseModule::addGameNetCallback(int32_t msgNum, const MessageFn& fn) {
     auto& binding = netBindings_[msgNum];
     binding.release();
     binding = std::move(fresh);
-    addCallback(std::to_string(msgNum), fn);
+    addNetCallback(msgNum, fn);
 }
 
 void BaseModule::bindGameUI(const std::string& eventName, const MessageFn& fn) {

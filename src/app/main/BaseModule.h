@@ -81,7 +81,7 @@ protected:
                            }));
     }
     // Registers this module on GameMain.link as the receiver of the number and stores the handler under the
-    // number's decimal text. The untyped form: avoid it for new handlers (the typed one above casts once, here).
+    // number. The untyped form: avoid it for new handlers (the typed one above casts once, here).
     void addGameNetCallback(int32_t msgNum, const MessageFn& fn);
     // Registers this module on the UI root as the receiver of the event name and stores the handler.
     void bindGameUI(const std::string& eventName, const MessageFn& fn);

@@ -1,6 +1,7 @@
 #include "core/base/Module.h"
 
 #include "core/base/Utility.h"
+#include "core/net/NetMessage.h"
 
 namespace vt {
 
@@ -32,9 +33,28 @@ void Module::addCallback(const std::string& type, const MessageFn& fn) {
     handlers_[type] = fn;
 }
 
+void Module::addNetCallback(int32_t msgNum, const MessageFn& fn) {
+    if (!fn) {
+        Utility::debug(this, "回调函数为null，注册回调函数失败");
+        return;
+    }
+    netHandlers_[msgNum] = fn;
+}
+
 void Module::callback(const MessagePtr& msg) {
     if (!msg) {
         Utility::debug(this, "msg为null，处理终止");
+        return;
+    }
+    if (auto* net = dynamic_cast<const NetMessage*>(msg.get())) {
+        auto it = netHandlers_.find(net->msgNum);
+        if (it == netHandlers_.end()) {
+            Utility::debug(this, "网络消息 msgNum=" + std::to_string(net->msgNum) + "，没有注册处理函数");
+            return;
+        }
+        // Copied: the handler may replace its own registration while it runs.
+        MessageFn call = it->second;
+        call(msg);
         return;
     }
     std::string id = msg->getId();

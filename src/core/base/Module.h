@@ -1,6 +1,7 @@
 #pragma once
-// Base of every controller: an ICallback that routes each message id to its own handler function, so one module
-// object can receive many ids.
+// Base of every controller: an ICallback that routes each message to its own handler function, so one module
+// object can receive many: a network message by its number, any other message (a UI event) by its id.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -34,15 +35,19 @@ public:
 
     void callback(const MessagePtr& msg) override;
 
-    // Whether a handler is stored under the id (for the owners that route to modules).
+    // Whether a handler is stored under the id, or under the network message number.
     bool hasHandler(const std::string& type) const { return handlers_.count(type) > 0; }
+    bool hasHandler(int32_t msgNum) const { return netHandlers_.count(msgNum) > 0; }
 
 protected:
     void addCallback(const std::string& type, const MessageFn& fn);
+    // The handler of the network messages of one number, replacing any earlier one.
+    void addNetCallback(int32_t msgNum, const MessageFn& fn);
 
 private:
     const MessageFn* findHandler(const std::string& id) const;
     std::unordered_map<std::string, MessageFn> handlers_;
+    std::unordered_map<int32_t, MessageFn> netHandlers_;
 };
 
 }  // namespace vt

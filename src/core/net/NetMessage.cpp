@@ -18,6 +18,12 @@ void NetMessage::setId(const std::string& id) {
     idStored_ = true;
 }
 
+void NetMessage::renumber(int32_t num) {
+    msgNum = num;
+    idText_.clear();
+    idStored_ = false;
+}
+
 std::string NetMessage::toString() const {
     return "[" + std::to_string(msgNum) + "] " + Utility::qualifiedClassName(typeid(*this));
 }

@@ -18,6 +18,9 @@ public:
     // The first read while no id is stored stores the decimal text of msgNum; later reads return the stored text.
     std::string getId() const override;
     void setId(const std::string& id) override;
+    // Gives the message the number of its class and forgets any id the bytes carried: the id reads as that
+    // number again (its text made only when asked for).
+    void renumber(int32_t num);
     bool isNetMessage() const override { return true; }
 
     // "[" number "] " and the qualified class name, for log lines.

@@ -29,30 +29,12 @@ std::set<NetMessageHelper*>& NetMessageHelper::armed() {
     return *a;
 }
 
-std::map<int32_t, ICallback*>& NetMessageHelper::featureReceivers() {
-    static std::map<int32_t, ICallback*> r;
-    return r;
-}
-
 size_t NetMessageHelper::waitingCount(int32_t msgNum) {
     auto it = waiting().find(msgNum);
     return it == waiting().end() ? 0 : it->second.size();
 }
 
-ICallback* NetMessageHelper::featureReceiver(int32_t msgNum) {
-    auto it = featureReceivers().find(msgNum);
-    return it == featureReceivers().end() ? nullptr : it->second;
-}
-
-void NetMessageHelper::forgetReceiver(int32_t msgNum, ICallback* receiver) {
-    auto it = featureReceivers().find(msgNum);
-    if (it != featureReceivers().end() && it->second == receiver) featureReceivers().erase(it);
-}
-
-void NetMessageHelper::resetForTests() {
-    waiting().clear();
-    featureReceivers().clear();
-}
+void NetMessageHelper::resetForTests() { waiting().clear(); }
 
 void NetMessageHelper::sendMsg(const NetMessagePtr& msg, const std::vector<int32_t>& expected) {
     TCPLink& link = TCPLink::shared();
@@ -64,16 +46,10 @@ void NetMessageHelper::sendMsg(const NetMessagePtr& msg, const std::vector<int32
     // dialog comes up, and the touch block must not outlast it: the waits end then.
     link.addErrorCallback(LinkEventFn(&sharedReceiver(), &NetMessageHelper::onLinkGaveUp));
     auto helper = std::make_shared<NetMessageHelper>();
-    NetMessageHelper* shared = &sharedReceiver();
     for (int32_t n : expected) {
-        ICallback* receiver = link.getCallback(n);
-        if (!dynamic_cast<NetMessageHelper*>(receiver)) {
-            link.removeCallback(n);
-            if (receiver) {
-                featureReceivers()[n] = receiver;
-                link.addCallback(n, shared);
-            }
-        }
+        // Only a number someone receives is watched; one watched before stays watched. A number nobody
+        // receives is only logged when it comes, and the request ends through another of its numbers.
+        if (link.getCallback(n)) link.watchReplies(n, &sharedReceiver());
         waiting()[n].push_back(helper);
         helper->expected_.push_back(n);
     }
@@ -205,9 +181,8 @@ void NetMessageHelper::callback(const MessagePtr& m) {
         return;
     }
     const int32_t num = msg->msgNum;
-    ICallback* feature = featureReceiver(num);
-    if (feature) feature->callback(msg);
-    else Utility::debug(this, "收到了消息：" + std::to_string(num) + "，但是找不到处理器，什么路子啊?！");
+    if (!TCPLink::shared().getCallback(num))
+        Utility::debug(this, "收到了消息：" + std::to_string(num) + "，但是找不到处理器，什么路子啊?！");
     release(num);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sends a request that names the reply numbers that end it. While it waits the UI ignores touches, a busy
 // spinner shows after a short delay, and a watchdog ends the wait after 18,000 ms by closing the connection and
-// offering a reconnection. The feature's own handler of each reply still runs: one shared receiver stands in
-// front of it on the link to learn that the wait is over.
+// offering a reconnection. The feature's own receiver of each reply stays on the link; one shared watcher sees
+// each reply after it has been handled, and ends the waits for it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,16 +33,13 @@ public:
                                       bool manual = true);
     // Ends every wait.
     static void removeAllCallback();
-    // A receiver leaves the link: the number's wait no longer hands its replies to it.
-    static void forgetReceiver(int32_t msgNum, ICallback* receiver);
 
-    // The shared receiver's entry point (called by the dispatcher).
+    // The shared watcher's entry point (called by the dispatcher after the reply's receiver).
     void callback(const MessagePtr& msg) override;
 
     // --- state, for tests
     static NetMessageHelper& sharedReceiver();
     static size_t waitingCount(int32_t msgNum);
-    static ICallback* featureReceiver(int32_t msgNum);
     bool hasWatchdog() const { return static_cast<bool>(watchdog_); }
     bool hasSpinnerEntry() const { return static_cast<bool>(spinner_); }
     const std::vector<int32_t>& expected() const { return expected_; }
@@ -52,7 +49,6 @@ public:
 private:
     using Waiting = std::map<int32_t, std::vector<std::shared_ptr<NetMessageHelper>>>;
     static Waiting& waiting();
-    static std::map<int32_t, ICallback*>& featureReceivers();
     // Ends the requests waiting for num and, one step further, those waiting for their other numbers.
     static void release(int32_t num);
     static void releaseList(int32_t num, const std::vector<std::shared_ptr<NetMessageHelper>>& list);

@@ -1,14 +1,13 @@
 #include "core/net/TCPLink.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/AMFSerializer.h"
 #include "core/net/BaseCodec.h"
 #include "core/net/LinkSettings.h"
-#include "core/net/NetMessageHelper.h"
+#include "platform/amf/ClassRegistry.h"
 
 namespace vt {
 
@@ -150,28 +149,6 @@ void TCPLink::onReconnectDue() {
     connect(serverIP_, serverPort_);
 }
 
-Binding TCPLink::bindCallback(int32_t msgNum, ICallback* cb) {
-    addCallback(msgNum, cb);
-    if (!cb) return {};
-    return anchor_.bind([this, msgNum, cb] {
-        if (getCallback(msgNum) == cb) removeCallback(msgNum);
-        // The request sender may stand in front of the receiver while a request waits: it forgets it too.
-        NetMessageHelper::forgetReceiver(msgNum, cb);
-    });
-}
-
-void TCPLink::addCallback(int32_t msgNum, ICallback* cb) { _dispatcher->registerCallback(std::to_string(msgNum), cb); }
-
-ICallback* TCPLink::removeCallback(int32_t msgNum) { return _dispatcher->removeCallback(std::to_string(msgNum)); }
-
-ICallback* TCPLink::getCallback(int32_t msgNum) const { return _dispatcher->getCallback(std::to_string(msgNum)); }
-
-void TCPLink::clearCallback() { _dispatcher->clearCallback(); }
-
-void TCPLink::addCallbackFunction(int32_t msgNum, const MessageFn& cb) {
-    _dispatcher->registerCallbackFunction(std::to_string(msgNum), cb);
-}
-
 Binding TCPLink::bindTo(std::vector<LinkEventFn>& list, const LinkEventFn& fc) {
     if (!fc) return {};
     addOnce(list, fc);
@@ -288,15 +265,12 @@ void TCPLink::receiveBody(const uint8_t* body, size_t len) {
     }
     // Dispatched under the number the class is registered with, whatever id or msgNum the bytes carried, so a
     // frame can only reach the handler written for its class.
-    const std::string alias = msg->amfAlias();
-    int32_t num = 0;
-    auto [p, ec] = std::from_chars(alias.data(), alias.data() + alias.size(), num);
-    if (alias.empty() || ec != std::errc() || p != alias.data() + alias.size()) {
+    const amf::ClassInfo* info = amf::ClassRegistry::instance().findType(typeid(*msg));
+    if (!info || info->number < 0) {
         Utility::debug(this, "onReceiveData error! message class is not registered under a number: " + msg->toString());
         return;
     }
-    msg->msgNum = num;
-    msg->setId(alias);
+    msg->renumber(info->number);
     _dispatcher->push(msg);
 }
 

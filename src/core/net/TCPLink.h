@@ -52,16 +52,14 @@ public:
     void reconnect();
     void resetCounter() { counter_ = 0; }
 
-    // The receiver of a number as an owned binding: dropped, it leaves the link (and a wait of the request
-    // sender that stands in front of it), unless another receiver has taken the number since.
-    [[nodiscard]] Binding bindCallback(int32_t msgNum, ICallback* cb);
-    // The raw forms leave the receiver to take itself out by hand: for the request sender, which stands in
-    // front of receivers, and tests.
-    void addCallback(int32_t msgNum, ICallback* cb);
-    ICallback* removeCallback(int32_t msgNum);
-    ICallback* getCallback(int32_t msgNum) const;
-    void clearCallback();
-    void addCallbackFunction(int32_t msgNum, const MessageFn& cb);
+    // The receiver of a number as an owned binding: dropped, it leaves the link, unless another receiver has
+    // taken the number since.
+    [[nodiscard]] Binding bindCallback(int32_t msgNum, ICallback* cb) { return _dispatcher->bindCallback(msgNum, cb); }
+    ICallback* getCallback(int32_t msgNum) const { return _dispatcher->getCallback(msgNum); }
+    void addCallbackFunction(int32_t msgNum, const MessageFn& cb) { _dispatcher->registerCallbackFunction(msgNum, cb); }
+    // The watcher of a number sees each of its messages after the receiver has handled it (the request sender,
+    // which outlives the link, learns so that a reply came).
+    void watchReplies(int32_t msgNum, ICallback* watcher) { _dispatcher->watch(msgNum, watcher); }
 
     // The connection's events as owned bindings: dropped, the function leaves its list.
     [[nodiscard]] Binding bindConnected(const LinkEventFn& fc) { return bindTo(cbConnecteds, fc); }

@@ -1,6 +1,17 @@
 #include "platform/amf/ClassRegistry.h"
 
+#include <charconv>
+
 namespace vt::amf {
+
+namespace {
+int32_t numberOf(std::string_view alias) {
+    int32_t n = -1;
+    auto [p, ec] = std::from_chars(alias.data(), alias.data() + alias.size(), n);
+    if (alias.empty() || ec != std::errc() || p != alias.data() + alias.size() || n < 0) return -1;
+    return n;
+}
+}  // namespace
 
 ClassRegistry& ClassRegistry::instance() {
     static ClassRegistry r;
@@ -12,7 +23,7 @@ void ClassRegistry::addInfo(std::string alias, const std::type_info& type, Typed
     std::lock_guard lock(mutex_);
     auto it = byAlias_.find(alias);
     if (it != byAlias_.end() && it->second->type == std::type_index(type)) return;
-    const ClassInfo* info = &infos_.emplace_back(ClassInfo{alias, std::type_index(type), make, makeIn});
+    const ClassInfo* info = &infos_.emplace_back(ClassInfo{alias, std::type_index(type), make, makeIn, numberOf(alias)});
     byAlias_[std::move(alias)] = info;
     byType_[std::type_index(type)] = info;
 }

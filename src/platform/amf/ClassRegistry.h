@@ -1,5 +1,6 @@
 #pragma once
 // Registered AMF3 classes: alias -> factory for reading, C++ type -> alias for writing.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,9 @@ struct ClassInfo {
     TypedPtr (*make)();
     // The same in a Reader's chunks (NodeArena.h).
     TypedPtr (*makeIn)(NodeArena&);
+    // The alias read as a decimal number when it is one (message classes travel under their numbers), else -1:
+    // read once here, so nothing downstream turns the name back into a number.
+    int32_t number = -1;
 };
 
 class ClassRegistry {

@@ -204,8 +204,8 @@ TEST_F(VipTablesTest, TopUpReachesALevelAtExactlyItsTotalCash) {
 TEST_F(VipTablesTest, ModuleMakesTheMessagesReadableAndDropsTheResetPush) {
     auto m = VipModule::instance();
     m->initialize();
-    EXPECT_TRUE(m->hasHandler("1019002"));
-    EXPECT_FALSE(m->hasHandler("1019001"));  // a request: nothing here sends or receives it
+    EXPECT_TRUE(m->hasHandler(1019002));
+    EXPECT_FALSE(m->hasHandler(1019001));  // a request: nothing here sends or receives it
 
     auto req = amf::makeObject("1019001");
     req->set("addValue", amf::Value(60));
