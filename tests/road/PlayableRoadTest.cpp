@@ -40,6 +40,7 @@
 #include "features/rozivi/PanelRozivi.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
+#include "features/home/AnimatedFigure.h"
 #include "features/home/Background.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
@@ -740,6 +741,15 @@ TEST_F(PlayableRoadTest, ANewPlayerWinsAnActivityStageFromHomeAndComesBack) {
     ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
     ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
     ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    // The avatar is the player's animated figure, on the town's stage and moving from one frame to the next.
+    const auto& figure = home()->homeContent()->heldFigure();
+    ASSERT_TRUE(figure) << "home shows no skeletal figure";
+    EXPECT_EQ(figure->figureId(), "P" + home()->heroCommonRes());
+    EXPECT_TRUE(figure->stage()) << "the figure is not on the stage";
+    const auto pose = figure->getBounds(nullptr);
+    frames(program, 10);
+    const auto later = figure->getBounds(nullptr);
+    EXPECT_TRUE(pose.y != later.y || pose.width != later.width || pose.height != later.height) << "the figure stands still";
     const auto homeShot = shot(program, "road-activity-1-home");
     // The building opens at the level its function-open record names, which a new player has.
     const auto& opened = *home()->homeContent()->visibility();

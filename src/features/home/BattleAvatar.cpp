@@ -10,9 +10,11 @@
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "battle/view/unit/InfoUnit.h"
 #include "core/base/CoreConstant.h"
+#include "core/base/Utility.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/SkillContainer.h"
+#include "platform/skeleton/Armature.h"
 #include "platform/skeleton/WorldClock.h"
 
 namespace vt {
@@ -119,6 +121,12 @@ void BattleAvatar::playNext() {
     pos_ = step.next;
     auto skill = step.kind == ACTION_RUN ? nullptr : skillOf(step.kind);
     const std::string code = skill && skill->resActionId ? *skill->resActionId : RUN_CODE;
+    // Art without the action would never end it, and the preview would stand still for good.
+    if (!agent_->armature() || !agent_->armature()->hasAnimation(code)) {
+        Utility::debug(this, "预览的动作不存在：" + code + "，试着播放下一个动作");
+        retry_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &BattleAvatar::playNext), 1);
+        return;
+    }
     agent_->createShadow(code, false);
     if (const auto& shadow = agent_->shadow()) addChildAt(shadow, 0);
     addChild(agent_->display());
@@ -230,6 +238,7 @@ void BattleAvatar::dispose() {
     if (agent_) agent_->dispose();
     agent_.reset();
     clock_.reset();
+    retry_.reset();
     delayed_.clear();
     auto& q = live();
     q.erase(std::remove(q.begin(), q.end(), this), q.end());

@@ -2,7 +2,8 @@
 // A looping preview of a hero as it fights, for the hero-card screens: the hero's battle figure runs and casts
 // its skills one after the other (run, run, default, run, special, run, manual, run, leader), with their caster,
 // flight and target effects, screen shakes, action sounds and skill voices. A kind the hero lacks is skipped;
-// when none is left before the end of the sequence, the run plays and the sequence starts again.
+// when none is left before the end of the sequence, the run plays and the sequence starts again. An action the
+// hero's art lacks is skipped (logged), and the next entry plays a frame later.
 //
 // The hero's art is the battle units' (BattleUnitResHolder), shared with every live preview of the same art
 // and freed by the last of them. dispose stops only the screen shake this preview started.
@@ -79,6 +80,7 @@ private:
     sound::SoundChannelPtr soundChannel_, voiceChannel_;
     std::shared_ptr<ActionEffectScreenShake> shake_;
     TimerHandle clock_;
+    TimerHandle retry_;
     std::vector<TimerHandle> delayed_;
     bool disposed_ = false;
 };

@@ -9,6 +9,14 @@
 #include "display/DisplayFixture.h"
 #include "display/MovieFolders.h"
 #include "features/home/BattleAvatar.h"
+#include "battle/view/unit/BattleUnitResHolder.h"
+#include "core/data/DesignInstance.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
+#include "model/tables/SkillContainer.h"
+#include "platform/gpu/Stage.h"
+#include "support/BattleArtFiles.h"
+#include "support/LogCapture.h"
 
 namespace vt::test {
 namespace {
@@ -72,6 +80,43 @@ TEST_F(BattleAvatarLifeTest, DisposeLeavesTheQueueOnceAndAnotherShakeRunning) {
     EXPECT_TRUE(a->played().empty()) << "a hero without a design record stays empty";
     b->dispose();
     EXPECT_TRUE(BattleAvatar::queue().empty());
+}
+
+// A hero whose default skill names an action its art lacks: the preview logs it, plays the run a frame later
+// and goes on, where it would otherwise wait for an end that never comes.
+TEST_F(BattleAvatarLifeTest, AnActionTheArtLacksIsSkippedAndThePreviewGoesOn) {
+    LogCapture log;
+    putSkeletalUnit(roots, "u_arm");  // actions "01" and "02" only
+    auto quality = std::make_shared<HeroQualityData>();
+    quality->resId = "u_arm";
+    quality->defaultHeroSkill = std::make_shared<HeroSkillData>();
+    quality->defaultHeroSkill->skillId = "strike";
+    auto hero = std::make_shared<HeroData>();
+    hero->id = "hx";
+    hero->qualityDatas[1] = quality;
+    auto heroes = HeroContainer::instance();
+    heroes->mapDesignData = DesignDataMap{{"hx", hero}};
+    auto skill = std::make_shared<SkillData>();
+    skill->id = "strike";
+    skill->resActionId = "13";
+    auto skills = std::make_shared<SkillContainer>();
+    skills->mapDesignData = DesignDataMap{{"strike", skill}};
+    DesignInstance<SkillContainer>::take(skills);
+
+    auto stage = gpu::Stage::create(1280, 720);
+    auto a = BattleAvatar::createAvatar("hx", 1, true);
+    stage->addChild(a);
+    for (int i = 0; i < 30 * 10 && a->played().size() < 4; ++i) step();
+    EXPECT_TRUE(log.has("预览的动作不存在：13，试着播放下一个动作"));
+    ASSERT_GE(a->played().size(), 4u) << "the preview stood still";
+    EXPECT_EQ(std::vector<std::string>(a->played().begin(), a->played().begin() + 4),
+              (std::vector<std::string>{"02", "02", "02", "02"}))
+        << "the run before the skill, the skill skipped, the runs after it";
+    a->dispose();
+    stage->removeChildren();
+    BattleUnitResHolder::releaseAll();
+    DesignInstance<HeroContainer>::resetForTests();
+    DesignInstance<SkillContainer>::resetForTests();
 }
 
 }  // namespace

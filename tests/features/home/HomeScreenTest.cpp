@@ -254,7 +254,7 @@ TEST_F(HomeModuleTest, BustIdsThatCouldLeaveTheirFolderFallBack) {
     const std::vector<std::string> ids = {"../../etc/passwd", "a/b", "a\\b", std::string("a\0b", 3), "..", "no_such_bust"};
     for (const auto& id : ids)
         EXPECT_EQ(HomeModule::bustPath(id), fallback) << id;
-    EXPECT_EQ(HomeModule::bustPath("hero_h001"), "art_assets//bust/home_hero_h001.png");
+    EXPECT_EQ(HomeModule::bustPath("hero001"), "art_assets//bust/home_hero001.png");
 }
 
 TEST_F(HomeModuleTest, EveryRefreshRunsTheTutorialRefreshAndMovesOneFameTip) {

@@ -172,9 +172,31 @@ json figureAnimations(const std::vector<std::string>& slots) {
     for (const char* c : {"13", "14", "15", "16", "17", "18"}) a[c] = melee;
     for (const char* c : {"19", "20", "21", "25", "26", "27"}) a[c] = skill;
     for (const char* c : {"22", "23", "24"}) a[c] = ranged;
+    // The sample skills' own actions: the default skill strikes, the others cast.
+    a["attack_01"] = melee;
+    for (const char* c : {"attack_02", "attack_03", "attack_04"}) a[c] = skill;
     a["29"] = {{"duration", 0.6},
                {"bones", {{"root", {{"translate", move({{0, 0, 0}, {0.6, 0, -40}})}}}}},
                {"slots", fade(slots, 0, "ffffffff", 0.6, "ffffff00")}};
+    return a;
+}
+
+// The home avatar's idle actions, played one after the other for ever: breathing, a weapon flourish, a cheer.
+json homeAnimations() {
+    json a = json::object();
+    a["101"] = {{"duration", 2.0},
+                {"bones", {{"body", {{"translate", move({{0, 0, 0}, {1, 0, -2}, {2, 0, 0}})}}},
+                           {"head", {{"rotate", rot({{0, 0}, {1, 4}, {2, 0}})}}},
+                           {"armL", {{"rotate", rot({{0, 6}, {1, -6}, {2, 6}})}}},
+                           {"armR", {{"rotate", rot({{0, -6}, {1, 6}, {2, -6}})}}}}}};
+    a["102"] = {{"duration", 1.2},
+                {"bones", {{"armR", {{"rotate", rot({{0, 0}, {0.4, -160}, {0.7, 40}, {1.2, 0}})}}},
+                           {"body", {{"rotate", rot({{0, 0}, {0.7, 8}, {1.2, 0}})}}},
+                           {"hip", {{"translate", move({{0, 0, 0}, {0.4, 0, -6}, {0.7, 0, 0}})}}}}}};
+    a["103"] = {{"duration", 1.4},
+                {"bones", {{"armL", {{"rotate", rot({{0, 0}, {0.4, 150}, {1.0, 150}, {1.4, 0}})}}},
+                           {"armR", {{"rotate", rot({{0, 0}, {0.4, -150}, {1.0, -150}, {1.4, 0}})}}},
+                           {"hip", {{"translate", move({{0, 0, 0}, {0.3, 0, -10}, {0.6, 0, 0}, {0.9, 0, -10}, {1.2, 0, 0}})}}}}}};
     return a;
 }
 
@@ -228,6 +250,10 @@ std::string actionList(double refHeight) {
         if (i == 21 || i == 27) xml += "<Effect type=\"blackscreen\" name=\"fx_blackscreen\"/>";
         xml += "</Action>\n";
     }
+    xml += "  <Action name=\"attack_01\" sound_fx=\"swing\"><Effect type=\"target\" name=\"hit_spark\"/></Action>\n";
+    for (const char* code : {"attack_02", "attack_03", "attack_04"})
+        xml += "  <Action name=\"" + std::string(code) + "\" sound_fx=\"swing\"><Effect type=\"caster\" name=\"glow\"/>"
+               "<Effect type=\"target\" name=\"hit_spark\" delay=\"12\"/></Action>\n";
     return xml + "</Actions>\n";
 }
 
@@ -291,8 +317,44 @@ void BattleArtBuilder::build() const {
     for (const auto& f : figures)
         writeBytes(out_ / "musics/hero" / f.at("resId").get<std::string>() / "swing.mp3", swingBytes);
     writeBytes(out_ / FightXmlInfoManager::CACHE_FILE, ArtCacheWriter::commonFile(FightXmlInfoManager::instance()));
+    // The home avatars wear the look of the battle figure they name.
+    std::map<std::string, json> looks;
+    for (const auto& f : figures) looks[f.at("resId").get<std::string>()] = f;
+    for (const auto& h : desc.value("homeFigures", json::array())) {
+        auto look = looks.find(h.value("look", std::string()));
+        buildHomeFigure(h, look == looks.end() ? json::object() : look->second);
+    }
     FightXmlInfoManager::instance()->releaseAll();
     ResManager::instance().resetForTests();
+}
+
+void BattleArtBuilder::buildHomeFigure(const json& f, const json& look) const {
+    const std::string id = f.at("id").get<std::string>();
+    const double scale = f.value("scale", 1.0);
+    const std::string folder = "bone_art/figures/";
+    const fs::path base = out_ / folder / id;
+    json skeleton = figureSkeleton(id, scale);
+    skeleton["animations"] = homeAnimations();
+    writeText(base / (id + ".json"), skeleton.dump());
+    writeText(base / "texture.json", atlasDescription().dump());
+    writeBytes(base / "texture.png", image::ImageDecoder::encodePng(figurePicture(look)));
+    // The flourish lights the figure up with a glow of its own colour.
+    writeText(base / "actions/action.xml",
+              "<Actions>\n  <Info refHeight=\"" + std::to_string(int(110 * scale)) + "\" refWidth=\"" +
+                  std::to_string(int(60 * scale)) +
+                  "\"/>\n  <Action name=\"101\"/>\n  <Action name=\"102\"><Effect type=\"caster\" name=\"glow\"/></Action>\n"
+                  "  <Action name=\"103\"/>\n</Actions>\n");
+    std::vector<Sprite> own;
+    own.push_back({"glow", spot(90, 90, colour(look, "body", "#3070C0") & 0xFFFFFF80, 0xFFFFFF20), std::nullopt});
+    AtlasPacker::write(base / "textures", "fx", own);
+    MotionWriter::writeMovie(base / "actions/102/glow",
+                             movieOf({layer("glow", motion("glow", 30, {{"alpha", 0}}, {{"alpha", 1}}, -45, -100))}));
+    auto unit = std::make_shared<InfoUnit>();
+    unit->resId = id;
+    unit->init(true, folder);
+    unit->scaleFactor = scale;
+    writeBytes(base / "actions.amf3", ArtCacheWriter::unitFile(unit));
+    unit->dispose();
 }
 
 void BattleArtBuilder::buildFigure(const json& f) const {
@@ -322,6 +384,16 @@ void BattleArtBuilder::buildFigure(const json& f) const {
         if (i >= 22 && i <= 24)
             MotionWriter::writeMovie(act / "bolt", movieOf({layer("spark", motion("spark", 4, {{"scaleX", 0.5}, {"scaleY", 0.3}},
                                                                                   {{"scaleX", 0.7}, {"scaleY", 0.3}}, -20, -70))}));
+        writeText(act / "shadow.xml", MotionWriter::motionXml(motion("shadow", 2, json::object(), json::object(), -30, -8)));
+    }
+    for (const char* code : {"attack_01", "attack_02", "attack_03", "attack_04"}) {
+        const fs::path act = base / "actions" / code;
+        MotionWriter::writeMovie(act / "hit_spark",
+                                 movieOf({layer("spark", motion("spark", 8, {{"scaleX", 0.4}, {"scaleY", 0.4}},
+                                                                {{"scaleX", 1.4}, {"scaleY", 1.4}, {"alpha", 0}}, -20, -80))}));
+        if (std::string(code) != "attack_01")
+            MotionWriter::writeMovie(act / "glow", movieOf({layer("glow", motion("glow", 20, {{"alpha", 1}}, {{"alpha", 0}},
+                                                                                     -45, -100))}));
         writeText(act / "shadow.xml", MotionWriter::motionXml(motion("shadow", 2, json::object(), json::object(), -30, -8)));
     }
     MotionWriter::writeMovie(base / "actions" / "11" / "arrive",
