@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gpu/Event.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
@@ -73,4 +74,28 @@ TEST_F(AnalyticsFacadeTest, WithoutAStartedSdkEveryReportIsSilent) {
     AnalyticsMangerShell::init();
     AnalyticsMangerShell::startLevel("logo");
     EXPECT_EQ(AnalyticsMangerShell::state(), 0);
+}
+
+TEST_F(AnalyticsFacadeTest, TheApplicationsThrottleEventsReachTheSdkOnceStarted) {
+    auto app = std::make_shared<gpu::EventDispatcher>();
+    auto raise = [&](const char* state) {
+        gpu::ThrottleEvent e(state);
+        app->dispatchEvent(e);
+    };
+    AnalyticsMangerShell::init(app.get());
+    AnalyticsMangerShell::init(app.get());  // a second start listens no more than once
+    EXPECT_EQ(AnalyticsMangerShell::throttleSource(), app.get());
+    holder->calls.clear();
+    for (const char* s : {gpu::ThrottleEvent::PAUSE, gpu::ThrottleEvent::RESUME, gpu::ThrottleEvent::THROTTLED})
+        raise(s);
+    EXPECT_EQ(holder->calls, (Calls{"pause", "resume", "pause"}));
+    EXPECT_TRUE(log.has("throttle: throttle"));
+}
+
+TEST_F(AnalyticsFacadeTest, WithoutAStartedSdkTheThrottleEventsAreNotFollowed) {
+    holder->started = false;
+    auto app = std::make_shared<gpu::EventDispatcher>();
+    AnalyticsMangerShell::init(app.get());
+    EXPECT_FALSE(app->hasEventListener(gpu::Event::THROTTLE));
+    EXPECT_EQ(AnalyticsMangerShell::throttleSource(), nullptr);
 }

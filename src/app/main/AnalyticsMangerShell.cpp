@@ -19,6 +19,17 @@ int32_t& stateSlot() {
     static int32_t s = 0;
     return s;
 }
+// The application whose throttle events the facade follows; the stage outlives every report.
+std::weak_ptr<gpu::EventDispatcher>& throttleSlot() {
+    static std::weak_ptr<gpu::EventDispatcher> s;
+    return s;
+}
+const gpu::Listener& throttleListener() {
+    static const char anchor = 0;
+    static const gpu::Listener l =
+        gpu::Listener::keyed(&anchor, 1, [](gpu::Event& e) { AnalyticsMangerShell::onThrottleEvent(e); });
+    return l;
+}
 // Forwards one report to the started SDK; an error it raises is only written to the debug log.
 template <class F>
 void report(const char* name, F&& f) {
@@ -39,15 +50,27 @@ void AnalyticsMangerShell::registerHolderClass(const std::string& name,
     classes()[name] = std::move(find);
 }
 
-void AnalyticsMangerShell::init() {
+void AnalyticsMangerShell::init(gpu::EventDispatcher* app) {
     auto it = classes().find(HOLDER_CLASS);
     holder() = it != classes().end() && it->second ? it->second() : nullptr;
     if (!holder()) {
         Utility::debug(std::string("vt::AnalyticsMangerShell"), "没有统计模块，统计不上报");
         return;
     }
+    if (!active()) return;
     report("updateOnlineConfig", [](Holder& h) { h.updateOnlineConfig(); });
     onResume();
+    if (app) {
+        // The same listener again is one listener: a second init adds none.
+        app->addEventListener(gpu::Event::THROTTLE, throttleListener());
+        throttleSlot() = app->weak_from_this();
+    }
+}
+
+gpu::EventDispatcher* AnalyticsMangerShell::throttleSource() { return throttleSlot().lock().get(); }
+
+void AnalyticsMangerShell::onThrottleEvent(gpu::Event& e) {
+    if (auto* t = e.as<gpu::ThrottleEvent>()) onThrottle(t->state());
 }
 
 int32_t AnalyticsMangerShell::state() { return stateSlot(); }
@@ -117,6 +140,8 @@ void AnalyticsMangerShell::onKillProcess() {
 }
 
 void AnalyticsMangerShell::resetForTests() {
+    if (auto app = throttleSlot().lock()) app->removeEventListener(gpu::Event::THROTTLE, throttleListener());
+    throttleSlot().reset();
     classes().clear();
     holder().reset();
     stateSlot() = 0;

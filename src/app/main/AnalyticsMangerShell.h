@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/gpu/EventDispatcher.h"
+
 namespace vt {
 
 class AnalyticsMangerShell {
@@ -38,12 +40,14 @@ public:
                              PAY_SOURCE_CHINATELECOM = 7, PAY_SOURCE_PAYPAL = 8, PAY_SOURCE_OTHER = 99;
     static constexpr int32_t BONUS_SOURCE_PLAYER = 1, BONUS_SOURCE_DEVELOPERS = 2, BONUS_SOURCE_GAME = 3;
     static constexpr int32_t STATE_TYPE_RESUME = 1, STATE_TYPE_PAUSE = 2;
-    static constexpr const char* HOLDER_CLASS = "vt.updater.shell.analytics.AnalyticsManager";
+    static constexpr const char* HOLDER_CLASS = "vt.updater.shell.talvtoolkit.AnalyticsManager";
 
     // The launcher registers its holder under HOLDER_CLASS.
     static void registerHolderClass(const std::string& name, std::function<std::shared_ptr<Holder>()> find);
 
-    static void init();
+    // Finds the holder; when its SDK was started, reports a resume and follows the application's throttle
+    // events on `app` (the stage) from then on.
+    static void init(gpu::EventDispatcher* app = nullptr);
     static void startLevel(const std::string& level);
     static void finishLevel(const std::string& level);
     static void failLevel(const std::string& level);
@@ -56,6 +60,7 @@ public:
     static void onPause();
     // The application's throttle events: "pause" and "throttle" report a pause, "resume" a resume.
     static void onThrottle(const std::string& state);
+    static void onThrottleEvent(gpu::Event& e);
     static void payForCoin(double money, double coin, int32_t source);
     static void payForItem(double money, const std::string& item, int32_t num, double price, int32_t source);
     static void useCoin(const std::string& item, int32_t num, double price);
@@ -66,6 +71,9 @@ public:
     static int32_t state();
 
     static void resetForTests();
+
+    // The dispatcher whose throttle events the facade follows, none before init found a started SDK.
+    static gpu::EventDispatcher* throttleSource();
 
     // The holder when the SDK was started, else none.
     static Holder* active();

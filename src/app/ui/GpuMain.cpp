@@ -160,7 +160,7 @@ void GpuMain::construct() {
     }
 
     // Analytics, the modules, and the exit event.
-    AnalyticsMangerShell::init();
+    AnalyticsMangerShell::init(&stage);
     GameMain::instance().initModules();
     stage.addEventListener(EXITING, gpu::Listener(this, &GpuMain::onExiting));
 

@@ -1,7 +1,9 @@
 #include "launcher/platform/PlatformEvents.h"
 
 #include "app/main/PlatformTopUpBillInfo.h"
+#include "launcher/core/LogicAgentEntry.h"
 #include "platform/runtime/ClassSpace.h"
+#include "platform/runtime/Console.h"
 
 namespace vt {
 
@@ -106,6 +108,22 @@ void definePlatformEventClasses(runtime::ClassSpace& space) {
     auto bill = std::make_shared<runtime::FnClassRef>(PlatformTopUpBillInfo::CLASS_NAME);
     bill->factory([] { return std::static_pointer_cast<void>(std::make_shared<PlatformTopUpBillInfo>()); });
     space.define(bill);
+}
+
+std::shared_ptr<void> PlatformTopUpBillInfo::getObject(const std::string& clazzName) {
+    return LogicAgentEntry::getObject(clazzName);
+}
+
+std::shared_ptr<void> PlatformTopUpBillInfo::createCTopUpResultRequest() const {
+    auto request = getObject(TOP_UP_RESULT_REQUEST);
+    if (!request) return nullptr;
+    auto clazz = LogicAgentEntry::getClazz(TOP_UP_RESULT_REQUEST);
+    const std::pair<const char*, const std::string*> copied[] = {
+        {"orderId", &orderId}, {"billNo", &billNo}, {"rechargeType", &rechargeType}, {"dataId", &dataId}};
+    for (const auto& [name, value] : copied)
+        if (!clazz->setMember(request, name, *value))
+            runtime::Console::write(std::string("member not found, clazzName:") + TOP_UP_RESULT_REQUEST + " member:" + name);
+    return request;
 }
 
 }  // namespace vt

@@ -135,6 +135,18 @@ void Engine::handleEvent(const SDL_Event& e) {
                     touch_->cancelAll();
                     stage_->dispatchEventWith(Event::DEACTIVATE);
                     break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: {
+                    ThrottleEvent t(ThrottleEvent::PAUSE);
+                    stage_->dispatchEvent(t);
+                    break;
+                }
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: {
+                    ThrottleEvent t(ThrottleEvent::RESUME);
+                    stage_->dispatchEvent(t);
+                    break;
+                }
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
                 default: break;
             }

@@ -6,6 +6,7 @@
 //   window size change                                  -> ResizeEvent on the stage (the stage keeps its size;
 //                                                          the picture is scaled to the window)
 //   window focus gained / lost                          -> "activate" / "deactivate" on the stage
+//   window minimised or hidden / restored or shown      -> ThrottleEvent "pause" / "resume" on the stage
 //   window closed                                       -> quitRequested()
 // Event filters (the classic overlay above the stage) see every input event first; one that answers true claims
 // it and the stage does not get it. The moves and the end of a touch the stage already holds still reach the

@@ -17,6 +17,7 @@ public:
     static constexpr const char* RESIZE = "resize";                      // ResizeEvent, on the stage
     static constexpr const char* ACTIVATE = "activate";                  // on the stage: the window got focus
     static constexpr const char* DEACTIVATE = "deactivate";              // on the stage: the window lost focus
+    static constexpr const char* THROTTLE = "throttle";                  // ThrottleEvent, on the stage
     static constexpr const char* CONTEXT3D_CREATE = "context3DCreate";   // on the stage: GPU context restored
     static constexpr const char* TRIGGERED = "triggered";
 
@@ -88,6 +89,19 @@ public:
 private:
     unsigned keyCode_;
     bool defaultPrevented_ = false;
+};
+
+// The application is paused (its window hidden or minimised), resumes (shown again), or runs throttled.
+class ThrottleEvent : public Event {
+public:
+    static constexpr const char* PAUSE = "pause";
+    static constexpr const char* RESUME = "resume";
+    static constexpr const char* THROTTLED = "throttle";
+    explicit ThrottleEvent(std::string state) : Event(THROTTLE), state_(std::move(state)) {}
+    const std::string& state() const { return state_; }
+
+private:
+    std::string state_;
 };
 
 }  // namespace vt::gpu

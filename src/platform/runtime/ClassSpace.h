@@ -34,6 +34,11 @@ public:
         (void)instance, (void)path;
         return std::nullopt;
     }
+    // Writes a member of such an instance; false when the class has no member of that name.
+    virtual bool setMember(const std::shared_ptr<void>& instance, const std::string& path, const std::string& value) {
+        (void)instance, (void)path, (void)value;
+        return false;
+    }
 };
 
 // A class given as functions (the usual way to register one).
@@ -64,6 +69,16 @@ public:
         auto it = members_.find(path);
         return it == members_.end() || !instance ? std::nullopt : it->second(instance);
     }
+    bool setMember(const std::shared_ptr<void>& instance, const std::string& path, const std::string& value) override {
+        auto it = memberSetters_.find(path);
+        if (it == memberSetters_.end() || !instance) return false;
+        it->second(instance, value);
+        return true;
+    }
+    FnClassRef& instanceSetter(const std::string& path, std::function<void(const std::shared_ptr<void>&, const std::string&)> s) {
+        memberSetters_[path] = std::move(s);
+        return *this;
+    }
     FnClassRef& instanceGetter(const std::string& path,
                                std::function<std::optional<std::string>(const std::shared_ptr<void>&)> g) {
         members_[path] = std::move(g);
@@ -93,6 +108,7 @@ private:
     std::map<std::string, Op> ops_;
     std::function<std::shared_ptr<void>()> factory_;
     std::map<std::string, std::function<std::optional<std::string>(const std::shared_ptr<void>&)>> members_;
+    std::map<std::string, std::function<void(const std::shared_ptr<void>&, const std::string&)>> memberSetters_;
 };
 
 class ClassSpace {

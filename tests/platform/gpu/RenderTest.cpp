@@ -617,6 +617,17 @@ TEST_F(Render, WindowEventsBecomeStageEvents) {
     EXPECT_EQ(other, (std::vector<std::string>{"resize 800x600", "deactivate", "activate"}));
     EXPECT_EQ(stage().fullScreenWidth(), 800);
 
+    // A hidden or minimised window pauses the application, a shown or restored one resumes it.
+    std::vector<std::string> throttle;
+    stage().addEventListener(Event::THROTTLE, [&](Event& ev) {
+        if (auto* t = ev.as<ThrottleEvent>()) throttle.push_back(t->state());
+    });
+    for (auto w : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+        e.window.event = static_cast<Uint8>(w);
+        engine->handleEvent(e);
+    }
+    EXPECT_EQ(throttle, (std::vector<std::string>{"pause", "resume", "pause", "resume"}));
+
     EXPECT_FALSE(engine->quitRequested());
     e = SDL_Event{};
     e.type = SDL_QUIT;
