@@ -1,9 +1,8 @@
 #include "features/campaign/battlelist/ActivityChapterListContent.h"
 
+#include <algorithm>
+
 #include "app/text/StringTableManager.h"
-#include "display/anim/MultiLayerAnimation.h"
-#include "display/anim/UIAnimationUtil.h"
-#include "display/anim/UIGpuAnimation.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
@@ -19,8 +18,6 @@ namespace vt {
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 std::string two(int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-constexpr int32_t FADE_IN_W = 304, FADE_IN_H = 520;
-constexpr int32_t FADE_OUT_W = 348, FADE_OUT_H = 515;
 }  // namespace
 
 // --- one tile
@@ -148,6 +145,8 @@ std::shared_ptr<ActivityChapterListContent> ActivityChapterListContent::create(A
     return v;
 }
 
+ActivityChapterListContent::ActivityChapterListContent(ActivityBattleListContent* host) : host_(host), flight_(host, this) {}
+
 ActivityChapterListContent::~ActivityChapterListContent() = default;
 
 void ActivityChapterListContent::buildTitle() {
@@ -170,23 +169,8 @@ void ActivityChapterListContent::dropList() {
     list_.reset();
 }
 
-void ActivityChapterListContent::clearFlyIn() {
-    flyIn_ = TimerHandle();
-    counter_ = 0;
-    for (auto& f : flying_) {
-        f->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>();
-        f->stop();
-    }
-    flying_.clear();
-    for (auto& t : still_) {
-        removeChild(t);
-        t->dispose();
-    }
-    still_.clear();
-}
-
 void ActivityChapterListContent::showChapterList(const std::vector<ActivityChapterUiDataPtr>& records) {
-    clearFlyIn();
+    flight_.stopIn();
     cancelHide();
     dropList();
     removeChildren();
@@ -206,71 +190,35 @@ void ActivityChapterListContent::showChapterList(const std::vector<ActivityChapt
     list_->setPageIndex(0);
     list_->showList();
     view_->refreshPageNumber();
-    // One tile a frame, starting on the next.
-    auto step = std::make_shared<GlobalTimerStruct>();
-    step->byRealTime = false;
-    step->frameInterval = 1;
-    step->bLoop = true;
-    flyIn_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ActivityChapterListContent::flyInStep), step);
-}
-
-void ActivityChapterListContent::flyInStep() {
-    if (counter_ == PER_PAGE || counter_ >= static_cast<int32_t>(records_.size())) {
-        counter_ = 0;
-        flyIn_ = TimerHandle();
-        return;
-    }
-    auto tile = std::make_shared<ActivityChapterItem>();
-    tile->isCountDown = false;
-    tile->setContent(host_);
-    tile->initData(records_[static_cast<size_t>(counter_)]);
-    tile->setTouchable(false);
-    auto ani = std::make_shared<UIGpuAnimation>(host_, "chapter_fade_in", tile, "chapterNo" + std::to_string(counter_),
-                                                counter_ * 220 + 170, 140, FADE_IN_W, FADE_IN_H);
-    ani->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>(this, &ActivityChapterListContent::onTileIn);
-    flying_.push_back(ani);
-    ani->start();
-    ++counter_;
-}
-
-void ActivityChapterListContent::onTileIn(const gpu::DisplayObjectPtr& wrapper) {
-    if (!wrapper || listAttached()) return;
-    const std::string& name = wrapper->name();
-    const int32_t slot = name.size() > 9 ? std::atoi(name.c_str() + 9) : 0;
-    std::erase_if(flying_, [&](const auto& a) { return a->target() == wrapper; });
-    // The motion's wrapper is disposed at its end: a still tile takes the flown tile's place in the list's slot.
-    if (slot >= 0 && static_cast<size_t>(slot) < records_.size()) {
+    ChapterTileFlight::In in;
+    in.count = std::min<int32_t>(PER_PAGE, static_cast<int32_t>(records_.size()));
+    in.tile = [this](int32_t slot) -> std::shared_ptr<ListItem> {
         auto tile = std::make_shared<ActivityChapterItem>();
         tile->isCountDown = false;
         tile->setContent(host_);
         tile->initData(records_[static_cast<size_t>(slot)]);
         tile->setTouchable(false);
-        tile->setX(slot * 220 + LIST_X + 1);
-        tile->setY(LIST_Y);
-        addChild(tile);
-        still_.push_back(tile);
-    }
-    const int32_t last = std::min<int32_t>(PER_PAGE, static_cast<int32_t>(records_.size())) - 1;
-    if (slot == PER_PAGE - 1 || slot == last) {
+        return tile;
+    };
+    in.from = [](int32_t slot) { return ChapterTileFlight::Place{slot * 220.0 + 170, 140}; };
+    in.rest = [](int32_t slot) { return ChapterTileFlight::Place{slot * 220 + LIST_X + 1, LIST_Y}; };
+    in.over = [this] { return listAttached(); };
+    in.landed = [this] {
         // The real, tappable list replaces the temporary tiles.
-        for (auto& t : still_) {
-            removeChild(t);
-            t->dispose();
-        }
-        still_.clear();
         removeChildren();
         addChild(title_);
         if (view_) holder_->addChild(view_);
         panelTopLayer()->addChild(holder_);
-    }
+    };
+    flight_.flyIn(std::move(in));
 }
 
 void ActivityChapterListContent::hide() {
     if (!hasRecords_) return;
     const int32_t page = view_ ? view_->pageIndex() : 0;
-    clearFlyIn();
+    flight_.stopIn();
     removeChildren();
-    std::vector<UIAnimationUiDataPtr> ary;
+    std::vector<ChapterTileFlight::Out> copies;
     for (int32_t slot = 0; slot < PER_PAGE; ++slot) {
         const size_t at = static_cast<size_t>(page * PER_PAGE + slot);
         if (at >= records_.size()) break;
@@ -278,39 +226,22 @@ void ActivityChapterListContent::hide() {
         copy->setContent(host_);
         copy->initData(records_[at]);
         copy->setTouchable(false);
-        ary.push_back(UIAnimationUtil::getAniData("chapter_fade_out_" + std::to_string(slot), copy, FADE_OUT_W,
-                                                  FADE_OUT_H, slot * COLUMN_PITCH + 225, 340));
+        copies.push_back({copy, slot, {slot * double(COLUMN_PITCH) + 225, 340}});
     }
-    flyingOut_ = ary.size();
     dropList();
-    if (fadeOut_) fadeOut_->dispose();
-    fadeOut_ = UIAnimationUtil::getMultiLayerAni(host_, ary, true, true, true);
-    fadeOut_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* a) {
-        flyingOut_ = 0;
-        if (fadeOut_.get() == a) {
-            auto done = std::move(fadeOut_);
-            done->dispose();
-        }
+    flight_.flyOut(copies, [this] {
+        if (aniHide_) aniHide_();
     });
-    fadeOut_->start();
-    auto wait = std::make_shared<GlobalTimerStruct>();
-    wait->byRealTime = false;
-    wait->frameInterval = HAND_OVER_FRAMES;
-    handOver_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ActivityChapterListContent::onHandOver), wait);
 }
 
-void ActivityChapterListContent::cancelHide() { handOver_ = TimerHandle(); }
-
-void ActivityChapterListContent::onHandOver() {
-    handOver_ = TimerHandle();
-    if (aniHide_) aniHide_();
-}
+void ActivityChapterListContent::cancelHide() { flight_.cancelHandOver(); }
 
 void ActivityChapterListContent::repaint() {
     if (list_)
         for (const auto& item : list_->itemList())
             if (auto* t = dynamic_cast<ActivityChapterItem*>(item.get())) t->drawPicture();
-    for (auto& t : still_) t->drawPicture();
+    for (const auto& t : flight_.stillTiles())
+        if (auto* tile = dynamic_cast<ActivityChapterItem*>(t.get())) tile->drawPicture();
 }
 
 void ActivityChapterListContent::onTap(ListItem* item) {
@@ -320,10 +251,7 @@ void ActivityChapterListContent::onTap(ListItem* item) {
 }
 
 void ActivityChapterListContent::dispose() {
-    clearFlyIn();
-    cancelHide();
-    if (fadeOut_) fadeOut_->dispose();
-    fadeOut_.reset();
+    flight_.dispose();
     dropList();
     if (title_) title_->dispose();
     title_.reset();

@@ -11,16 +11,15 @@
 #include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/campaign/battlelist/ActivityUiData.h"
+#include "features/campaign/battlelist/ChapterTileFlight.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {
 
 class ActivityBattleListContent;
 class ListPanel;
-class MultiLayerAnimation;
 class ScrollPanel;
 class UICountdownMin;
-class UIGpuAnimation;
 
 // One group's tile, 230 by 413: open (attempts and cooldown, tappable), closed (its opening time) or locked
 // (the level that unlocks it).
@@ -69,11 +68,11 @@ class ActivityChapterListContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t PER_PAGE = 4;
     static constexpr int32_t COLUMN_PITCH = 221;
-    static constexpr int32_t HAND_OVER_FRAMES = 5;
+    static constexpr int32_t HAND_OVER_FRAMES = ChapterTileFlight::HAND_OVER_FRAMES;
     static constexpr double LIST_X = 110, LIST_Y = 140;
 
     static std::shared_ptr<ActivityChapterListContent> create(ActivityBattleListContent* host);
-    explicit ActivityChapterListContent(ActivityBattleListContent* host) : host_(host) {}
+    explicit ActivityChapterListContent(ActivityBattleListContent* host);
     ~ActivityChapterListContent() override;
 
     void showChapterList(const std::vector<ActivityChapterUiDataPtr>& records);
@@ -86,12 +85,12 @@ public:
     void dispose() override;
 
     // --- state (tests)
-    bool flyingIn() const { return flyIn_.pending(); }
-    bool handOverPending() const { return handOver_.pending(); }
+    bool flyingIn() const { return flight_.flyingIn(); }
+    bool handOverPending() const { return flight_.handOverPending(); }
     bool listAttached() const;
-    size_t stillTiles() const { return still_.size(); }
-    size_t flyingInTiles() const { return flying_.size(); }
-    size_t flyingOutTiles() const { return flyingOut_; }
+    size_t stillTiles() const { return flight_.stillTiles().size(); }
+    size_t flyingInTiles() const { return flight_.flyingInTiles(); }
+    size_t flyingOutTiles() const { return flight_.flyingOutTiles(); }
     const std::shared_ptr<ListPanel>& list() const { return list_; }
     const std::shared_ptr<ScrollPanel>& view() const { return view_; }
     const std::shared_ptr<UITextField>& titleText() const { return titleText_; }
@@ -100,27 +99,17 @@ public:
 private:
     void buildTitle();
     void dropList();
-    void clearFlyIn();
-    void flyInStep();
-    void onTileIn(const gpu::DisplayObjectPtr& wrapper);
-    void onHandOver();
 
     ActivityBattleListContent* host_;
     std::vector<ActivityChapterUiDataPtr> records_;
     bool hasRecords_ = false;
-    int32_t counter_ = 0;
     std::shared_ptr<GpuLayerDisplayBase> title_;
     std::shared_ptr<UITextField> titleText_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
     gpu::SpritePtr holder_ = gpu::Sprite::create();
-    std::vector<std::shared_ptr<UIGpuAnimation>> flying_;
-    std::vector<std::shared_ptr<ActivityChapterItem>> still_;
-    size_t flyingOut_ = 0;
-    std::shared_ptr<MultiLayerAnimation> fadeOut_;
+    ChapterTileFlight flight_;
     std::function<void()> aniHide_;
-    TimerHandle flyIn_;
-    TimerHandle handOver_;
 };
 
 }  // namespace vt

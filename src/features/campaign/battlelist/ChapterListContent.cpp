@@ -1,10 +1,9 @@
 #include "features/campaign/battlelist/ChapterListContent.h"
 
+#include <algorithm>
+
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
-#include "display/anim/MultiLayerAnimation.h"
-#include "display/anim/UIAnimationUtil.h"
-#include "display/anim/UIGpuAnimation.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "features/campaign/battlelist/BattleListContent.h"
@@ -18,8 +17,6 @@ namespace vt {
 namespace {
 constexpr int32_t FRAME_W = 260, FRAME_H = 543;
 constexpr int32_t WINDOW_W = 237;
-constexpr int32_t FADE_IN_W = 304, FADE_IN_H = 520;
-constexpr int32_t FADE_OUT_W = 348, FADE_OUT_H = 515;
 }  // namespace
 
 // --- one tile
@@ -77,6 +74,8 @@ std::shared_ptr<ChapterListContent> ChapterListContent::create(BattleListContent
     return v;
 }
 
+ChapterListContent::ChapterListContent(BattleListContent* host) : host_(host), flight_(host, this) {}
+
 ChapterListContent::~ChapterListContent() = default;
 
 int32_t ChapterListContent::pageStartOf(const std::vector<ChapterUiDataPtr>& chapters) {
@@ -101,24 +100,9 @@ void ChapterListContent::dropList() {
     list_.reset();
 }
 
-void ChapterListContent::clearFlyIn() {
-    flyIn_ = TimerHandle();
-    slot_ = 0;
-    for (auto& f : flying_) {
-        f->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>();
-        f->stop();
-    }
-    flying_.clear();
-    for (auto& t : still_) {
-        removeChild(t);
-        t->dispose();
-    }
-    still_.clear();
-}
-
 void ChapterListContent::showChapterList(const std::vector<ChapterUiDataPtr>& chapters) {
-    clearFlyIn();
-    handOver_ = TimerHandle();
+    flight_.stopIn();
+    flight_.cancelHandOver();
     dropList();
     chapters_ = chapters;
     hasChapters_ = true;
@@ -136,64 +120,29 @@ void ChapterListContent::showChapterList(const std::vector<ChapterUiDataPtr>& ch
     list_->setPageIndex(pageStart_ / PER_PAGE);
     list_->showList();
     view_->refreshPageNumber();
-    // One tile a frame, starting on the next.
-    auto step = std::make_shared<GlobalTimerStruct>();
-    step->byRealTime = false;
-    step->frameInterval = 1;
-    step->bLoop = true;
-    flyIn_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ChapterListContent::flyInStep), step);
-}
-
-void ChapterListContent::flyInStep() {
-    if (slot_ >= PER_PAGE || pageStart_ + slot_ >= static_cast<int32_t>(chapters_.size())) {
-        slot_ = 0;
-        flyIn_ = TimerHandle();
-        return;
-    }
-    auto tile = std::make_shared<ChapterItem>();
-    tile->setContent(host_);
-    tile->initData(chapters_[static_cast<size_t>(pageStart_ + slot_)]);
-    tile->setTouchable(false);
-    auto ani = std::make_shared<UIGpuAnimation>(host_, "chapter_fade_in", tile, "chapterNo" + std::to_string(slot_),
-                                                120 + 370 * slot_, 90, FADE_IN_W, FADE_IN_H);
-    ani->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>(this, &ChapterListContent::onTileIn);
-    flying_.push_back(ani);
-    ani->start();
-    ++slot_;
-}
-
-void ChapterListContent::onTileIn(const gpu::DisplayObjectPtr& wrapper) {
-    if (!wrapper || listAttached()) return;
-    std::erase_if(flying_, [&](const auto& a) { return a->target() == wrapper; });
-    const std::string& name = wrapper->name();
-    const int32_t slot = name.size() > 9 ? std::atoi(name.c_str() + 9) : 0;
-    // The motion's wrapper is disposed at its end: a still tile takes the flown tile's place in its slot.
-    const size_t at = static_cast<size_t>(pageStart_ + slot);
-    if (at < chapters_.size()) {
+    ChapterTileFlight::In in;
+    in.count = std::min<int32_t>(PER_PAGE, static_cast<int32_t>(chapters_.size()) - pageStart_);
+    in.tile = [this](int32_t slot) -> std::shared_ptr<ListItem> {
         auto tile = std::make_shared<ChapterItem>();
         tile->setContent(host_);
-        tile->initData(chapters_[at]);
-        tile->setX(ChapterItem::WIDTH * slot);
+        tile->initData(chapters_[static_cast<size_t>(pageStart_ + slot)]);
         tile->setTouchable(false);
-        addChild(tile);
-        still_.push_back(tile);
-    }
-    const int32_t last = std::min<int32_t>(PER_PAGE, static_cast<int32_t>(chapters_.size()) - pageStart_) - 1;
-    if (slot == PER_PAGE - 1 || slot == last) {
-        for (auto& t : still_) {
-            removeChild(t);
-            t->dispose();
-        }
-        still_.clear();
+        return tile;
+    };
+    in.from = [](int32_t slot) { return ChapterTileFlight::Place{120.0 + 370 * slot, 90}; };
+    in.rest = [](int32_t slot) { return ChapterTileFlight::Place{double(ChapterItem::WIDTH * slot), 0}; };
+    in.over = [this] { return listAttached(); };
+    in.landed = [this] {
         if (view_) holder_->addChild(view_);
-    }
+    };
+    flight_.flyIn(std::move(in));
 }
 
 void ChapterListContent::hide() {
-    clearFlyIn();
+    flight_.stopIn();
     const int32_t page = shownPage();
     dropList();
-    std::vector<UIAnimationUiDataPtr> ary;
+    std::vector<ChapterTileFlight::Out> copies;
     for (int32_t s = 0; s < PER_PAGE; ++s) {
         const size_t at = static_cast<size_t>(PER_PAGE * page + s);
         if (at >= chapters_.size()) break;
@@ -201,29 +150,11 @@ void ChapterListContent::hide() {
         tile->setContent(host_);
         tile->initData(chapters_[at]);
         tile->setTouchable(false);
-        ary.push_back(UIAnimationUtil::getAniData("chapter_fade_out_" + std::to_string(s), tile, FADE_OUT_W, FADE_OUT_H,
-                                                  170 + ChapterItem::WIDTH * s, 348));
+        copies.push_back({tile, s, {170.0 + ChapterItem::WIDTH * s, 348}});
     }
-    flyingOut_ = ary.size();
-    if (fadeOut_) fadeOut_->dispose();
-    fadeOut_ = UIAnimationUtil::getMultiLayerAni(host_, ary, true, true, true);
-    fadeOut_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* a) {
-        flyingOut_ = 0;
-        if (fadeOut_.get() == a) {
-            auto done = std::move(fadeOut_);
-            done->dispose();
-        }
+    flight_.flyOut(copies, [this] {
+        if (aniHide_) aniHide_();
     });
-    fadeOut_->start();
-    auto wait = std::make_shared<GlobalTimerStruct>();
-    wait->byRealTime = false;
-    wait->frameInterval = HAND_OVER_FRAMES;
-    handOver_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ChapterListContent::onHandOver), wait);
-}
-
-void ChapterListContent::onHandOver() {
-    handOver_ = TimerHandle();
-    if (aniHide_) aniHide_();
 }
 
 void ChapterListContent::refreshChapterData(const ChapterUiDataPtr& chapter) {
@@ -251,10 +182,7 @@ void ChapterListContent::onTap(ListItem* item) {
 }
 
 void ChapterListContent::dispose() {
-    clearFlyIn();
-    handOver_ = TimerHandle();
-    if (fadeOut_) fadeOut_->dispose();
-    fadeOut_.reset();
+    flight_.dispose();
     dropList();
     GpuLayerDisplayBase::dispose();
 }

@@ -10,6 +10,7 @@
 
 #include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "features/campaign/battlelist/ChapterTileFlight.h"
 #include "features/campaign/storyline/StorylineUiData.h"
 #include "widgets/scroll/ListItem.h"
 
@@ -17,9 +18,7 @@ namespace vt {
 
 class BattleListContent;
 class ListPanel;
-class MultiLayerAnimation;
 class ScrollPanel;
-class UIGpuAnimation;
 
 // One chapter tile, 280 by 550: frame, picture, name, stars or the lock with its opening level.
 class ChapterItem : public ListItem {
@@ -49,10 +48,10 @@ protected:
 class ChapterListContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t PER_PAGE = 4;
-    static constexpr int32_t HAND_OVER_FRAMES = 5;
+    static constexpr int32_t HAND_OVER_FRAMES = ChapterTileFlight::HAND_OVER_FRAMES;
 
     static std::shared_ptr<ChapterListContent> create(BattleListContent* host);
-    explicit ChapterListContent(BattleListContent* host) : host_(host) {}
+    explicit ChapterListContent(BattleListContent* host);
     ~ChapterListContent() override;
 
     void showChapterList(const std::vector<ChapterUiDataPtr>& chapters);
@@ -68,38 +67,28 @@ public:
 
     // --- state (tests)
     int32_t pageStart() const { return pageStart_; }
-    bool flyingIn() const { return flyIn_.pending(); }
+    bool flyingIn() const { return flight_.flyingIn(); }
     bool listAttached() const;
-    size_t stillTiles() const { return still_.size(); }
-    size_t flyingInTiles() const { return flying_.size(); }
-    size_t flyingOutTiles() const { return flyingOut_; }
+    size_t stillTiles() const { return flight_.stillTiles().size(); }
+    size_t flyingInTiles() const { return flight_.flyingInTiles(); }
+    size_t flyingOutTiles() const { return flight_.flyingOutTiles(); }
     int32_t shownPage() const;
     const std::shared_ptr<ListPanel>& list() const { return list_; }
     const std::shared_ptr<ScrollPanel>& view() const { return view_; }
 
 private:
     void dropList();
-    void clearFlyIn();
-    void flyInStep();
-    void onTileIn(const gpu::DisplayObjectPtr& wrapper);
-    void onHandOver();
     void onTap(ListItem* item);
 
     BattleListContent* host_;
     std::vector<ChapterUiDataPtr> chapters_;
     bool hasChapters_ = false;
     int32_t pageStart_ = 0;
-    int32_t slot_ = 0;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
     gpu::SpritePtr holder_ = gpu::Sprite::create();
-    std::vector<std::shared_ptr<ChapterItem>> still_;
-    std::vector<std::shared_ptr<UIGpuAnimation>> flying_;
-    size_t flyingOut_ = 0;
-    std::shared_ptr<MultiLayerAnimation> fadeOut_;
+    ChapterTileFlight flight_;
     std::function<void()> aniHide_;
-    TimerHandle flyIn_;
-    TimerHandle handOver_;
 };
 
 }  // namespace vt
