@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <map>
 
-#include "HandlerTable.h"
 #include "Growth.h"
+#include "HandlerTable.h"
+#include "SettlementLedger.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
 #include "features/activity/ActivityContainer.h"
@@ -22,20 +23,13 @@ constexpr int64_t DAY_MS = 86'400'000;
 constexpr const char* FORMATION = "slots_default";
 
 struct ActivityFight {
-    std::string guid;
     std::string groupId;
     std::string instId;
     bool isDouble = false;
     std::vector<std::string> heroIds;  // the formation's heroes when the fight started
 };
-std::map<std::string, ActivityFight>& pending() {
-    static std::map<std::string, ActivityFight> m;
-    return m;
-}
-std::map<std::string, std::pair<std::string, std::shared_ptr<SActivityFightFinish>>>& settled() {
-    static std::map<std::string, std::pair<std::string, std::shared_ptr<SActivityFightFinish>>> m;
-    return m;
-}
+using Ledger = SettlementLedger<ActivityFight, SActivityFightFinish>;
+Ledger& ledger(ZoneRequest& req) { return Ledger::of(req.server(), "activity.settlement"); }
 
 void logRefusal(ZoneRequest& req, int32_t code, const std::string& why) {
     req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
@@ -102,51 +96,23 @@ void onStart(ZoneRequest& req) {
         return;
     }
     answer->guid = GUID::createGUID();
-    pending()[u->id] = ActivityFight{*answer->guid, g->id, s->id, msg->isDouble, formationHeroIds(*u, FORMATION)};
+    ledger(req).open(u->id, *answer->guid, ActivityFight{g->id, s->id, msg->isDouble, formationHeroIds(*u, FORMATION)});
     registerFight(u->id, *answer->guid, s->id);
     req.reply(answer);
 }
 
-void onFinish(ZoneRequest& req) {
-    auto msg = req.as<CActivityFightFinish>();
-    auto u = req.user();
+// A checked fight's settlement: the last fight's time, and for a win the day's count, a double fight's
+// material and the rewards (twice for a double fight).
+std::shared_ptr<SActivityFightFinish> settle(ZoneRequest& req, DUserInfo& u, const ActivityFight& fight,
+                                             const FightOutcome& outcome) {
     auto answer = std::make_shared<SActivityFightFinish>();
-    if (!msg || !u) {
-        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-        logRefusal(req, answer->code, "no finish");
-        req.reply(answer);
-        return;
-    }
-    auto it = pending().find(u->id);
-    if (it == pending().end() || it->second.guid != msg->guid) {
-        auto before = settled().find(u->id);
-        if (before != settled().end() && before->second.first == msg->guid) {
-            auto again = std::make_shared<SActivityFightFinish>(*before->second.second);
-            again->reSent = true;
-            req.reply(again);
-            return;
-        }
-        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-        logRefusal(req, answer->code, "no pending activity fight of that guid");
-        req.reply(answer);
-        return;
-    }
-    const auto outcome = fightOutcome(u->id, msg->guid);
-    if (!outcome) {
-        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-        logRefusal(req, answer->code, "the fight was never checked");
-        req.reply(answer);
-        return;
-    }
-    const ActivityFight fight = it->second;
-    pending().erase(it);
     auto g = ActivityContainer::instance()->readGroupData(fight.groupId);
     auto s = g ? g->readInstanceData(fight.instId) : nullptr;
-    rollDay(req, *u);
-    auto r = storedRecord(*u, fight.groupId);
+    rollDay(req, u);
+    auto r = storedRecord(u, fight.groupId);
     r->lastFightTime = static_cast<double>(req.server().nowMs());
     req.markChanged();
-    answer->bWin = outcome->win && s;
+    answer->bWin = outcome.win && s;
     answer->isDouble = fight.isDouble;
     if (answer->bWin) {
         int32_t times = 1;
@@ -154,7 +120,7 @@ void onFinish(ZoneRequest& req) {
             UserActivityGroupData state;
             state.initByMsgInfo(*r);
             auto cost = g->nextDoubleMaterial(state);
-            int32_t* held = cost && cost->dataId ? &u->materials[std::to_string(cost->type)][*cost->dataId] : nullptr;
+            int32_t* held = cost && cost->dataId ? &u.materials[std::to_string(cost->type)][*cost->dataId] : nullptr;
             if (!held || *held < cost->amount) {
                 answer->code = SActivityFightFinish::ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH;
                 answer->isDouble = false;
@@ -174,8 +140,27 @@ void onFinish(ZoneRequest& req) {
     }
     answer->dailyTimes = r->dailyTimes;
     answer->lastFightTime = r->lastFightTime;
-    settled()[u->id] = {fight.guid, answer};
-    req.reply(answer);
+    return answer;
+}
+
+void onFinish(ZoneRequest& req) {
+    auto msg = req.as<CActivityFightFinish>();
+    auto u = req.user();
+    auto answer = std::make_shared<SActivityFightFinish>();
+    if (!msg || !u) {
+        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+        logRefusal(req, answer->code, "no finish");
+        req.reply(answer);
+        return;
+    }
+    ledger(req).finish(
+        req, u->id, msg->guid,
+        [&](const char* why) {
+            answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+            logRefusal(req, answer->code, why);
+            req.reply(answer);
+        },
+        [&](const ActivityFight& fight, const FightOutcome& outcome) { return settle(req, *u, fight, outcome); });
 }
 
 void onRefresh(ZoneRequest& req) {

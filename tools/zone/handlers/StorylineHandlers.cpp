@@ -8,6 +8,7 @@
 
 #include "Growth.h"
 #include "HandlerTable.h"
+#include "SettlementLedger.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
 #include "features/campaign/guide/InstanceGuideMessages.h"
@@ -25,21 +26,13 @@ constexpr const char* REASON = "STORYLINE";
 constexpr const char* FORMATION = "slots_default";
 
 struct StoryFight {
-    std::string guid;
     std::string chapterId;
     std::string instId;
     std::vector<std::string> heroIds;  // the formation's heroes when the fight started
 };
-// The story fight each player started and has not settled, by player id (a re-login still finds it).
-std::map<std::string, StoryFight>& pending() {
-    static std::map<std::string, StoryFight> m;
-    return m;
-}
-// The last settlement of each player, answered again (marked reSent) when its finish comes twice.
-std::map<std::string, std::pair<std::string, std::shared_ptr<SStorylineFightFinish>>>& settled() {
-    static std::map<std::string, std::pair<std::string, std::shared_ptr<SStorylineFightFinish>>> m;
-    return m;
-}
+// The guided fights share the story's ledger: each settlement is answered again under the number it came as.
+using Ledger = SettlementLedger<StoryFight, SStorylineFightFinish>;
+Ledger& ledger(ZoneRequest& req) { return Ledger::of(req.server(), "storyline.settlement"); }
 
 int32_t vipLevelOf(const DUserInfo& u) { return u.topUpInfo ? u.topUpInfo->vipLevel : 0; }
 
@@ -224,12 +217,46 @@ void fightStart(ZoneRequest& req) {
         return;
     }
     answer->guid = GUID::createGUID();
-    pending()[u->id] = StoryFight{answer->guid, chapter->id, s->id, formationHeroIds(*u, FORMATION)};
+    ledger(req).open(u->id, answer->guid, StoryFight{chapter->id, s->id, formationHeroIds(*u, FORMATION)});
     registerFight(u->id, answer->guid, s->id);
     req.reply(answer);
 }
 
 // --- 1009005
+
+// A checked story fight's settlement: the stage's progress, and for a win its energy, stars and rewards.
+template <class Reply>
+std::shared_ptr<SStorylineFightFinish> settle(ZoneRequest& req, DUserInfo& u, const StoryFight& fight,
+                                              const FightOutcome& outcome) {
+    auto answer = std::make_shared<Reply>();
+    auto table = StorylineContainer::instance();
+    auto s = table->readInstanceData(fight.chapterId, fight.instId);
+    rollDay(req);
+    auto p = progressOf(u, fight.chapterId, fight.instId, true);
+    req.markChanged();
+    answer->bWin = outcome.win && s;
+    if (answer->bWin) {
+        if (!req.charge(Currency::Energy, s->energy, REASON)) {
+            answer->code = SStorylineFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH;
+            answer->bWin = false;
+        } else {
+            answer->energy = s->energy;
+            p->dailyTimes += 1;
+            p->bPass = true;
+            const int32_t stars = starsOf(*s, outcome);
+            p->star = std::max(p->star, stars);
+            p->minLostAllies = std::min(p->minLostAllies, outcome.lostAllies);
+            p->minFightTimeLen = std::min(p->minFightTimeLen, outcome.fightTimeMs);
+            answer->star = stars;
+            answer->instRewards = grantStageRewards(req, *s, fight.heroIds);
+        }
+    }
+    answer->dailyTimes = p->dailyTimes;
+    answer->bPass = p->bPass;
+    answer->minLostAllies = p->minLostAllies;
+    answer->minFightTimeLen = p->minFightTimeLen;
+    return answer;
+}
 
 template <class Reply>
 void fightFinish(ZoneRequest& req) {
@@ -241,57 +268,13 @@ void fightFinish(ZoneRequest& req) {
         reply(req, answer, answer->code, "no finish");
         return;
     }
-    auto it = pending().find(u->id);
-    if (it == pending().end() || it->second.guid != msg->guid) {
-        auto before = settled().find(u->id);
-        if (before != settled().end() && before->second.first == msg->guid) {
-            auto again = std::make_shared<Reply>();
-            static_cast<SStorylineFightFinish&>(*again) = *before->second.second;
-            again->msgNum = Reply::MSG_NUM;
-            again->reSent = true;
-            req.reply(again);
-            return;
-        }
-        answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-        reply(req, answer, answer->code, "no pending story fight of that guid");
-        return;
-    }
-    const auto outcome = fightOutcome(u->id, msg->guid);
-    if (!outcome) {
-        answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-        reply(req, answer, answer->code, "the fight was never checked");
-        return;
-    }
-    const StoryFight fight = it->second;
-    pending().erase(it);
-    auto table = StorylineContainer::instance();
-    auto s = table->readInstanceData(fight.chapterId, fight.instId);
-    rollDay(req);
-    auto p = progressOf(*u, fight.chapterId, fight.instId, true);
-    req.markChanged();
-    answer->bWin = outcome->win && s;
-    if (answer->bWin) {
-        if (!req.charge(Currency::Energy, s->energy, REASON)) {
-            answer->code = SStorylineFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH;
-            answer->bWin = false;
-        } else {
-            answer->energy = s->energy;
-            p->dailyTimes += 1;
-            p->bPass = true;
-            const int32_t stars = starsOf(*s, *outcome);
-            p->star = std::max(p->star, stars);
-            p->minLostAllies = std::min(p->minLostAllies, outcome->lostAllies);
-            p->minFightTimeLen = std::min(p->minFightTimeLen, outcome->fightTimeMs);
-            answer->star = stars;
-            answer->instRewards = grantStageRewards(req, *s, fight.heroIds);
-        }
-    }
-    answer->dailyTimes = p->dailyTimes;
-    answer->bPass = p->bPass;
-    answer->minLostAllies = p->minLostAllies;
-    answer->minFightTimeLen = p->minFightTimeLen;
-    settled()[u->id] = {fight.guid, answer};
-    req.reply(answer);
+    ledger(req).finish<Reply>(
+        req, u->id, msg->guid,
+        [&](const char* why) {
+            answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
+            reply(req, answer, answer->code, why);
+        },
+        [&](const StoryFight& fight, const FightOutcome& outcome) { return settle<Reply>(req, *u, fight, outcome); });
 }
 
 void onFightStart(ZoneRequest& req) { fightStart<SStorylineRewards>(req); }

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "HandlerTable.h"
+#include "SettlementLedger.h"
 #include "ZoneServer.h"
 #include "battle/team/CSTeamFightResultInfo.h"
 #include "battle/team/CSTeamSyncChatMsg.h"
@@ -67,10 +68,12 @@ struct Rooms {
     std::map<int32_t, Room> rooms;
     std::map<std::string, int32_t> roomOf;  // player id -> room id
     std::map<std::string, Punishment> punished;
-    // The last answered report of each player, by its guid: a report sent again (after a re-login) gets the same
-    // answer, granting nothing again, also once the room is gone.
-    std::map<std::string, std::shared_ptr<STeamFightFinished>> answered;
 };
+
+// Each player's fight is the room it started in, settled by its report; a report sent again (after a
+// re-login) gets the same answer, granting nothing again, also once the room is gone.
+using Ledger = SettlementLedger<int32_t, STeamFightFinished>;
+Ledger& ledger(ZoneServer& server) { return Ledger::of(server, "teamfight.settlement"); }
 
 Rooms& rooms(ZoneServer& server) {
     auto& slot = server.featureState("teamfight");
@@ -212,6 +215,8 @@ void start(ZoneServer& server, Room& room, ZoneRequest* req = nullptr, int32_t r
             room.syncCenterSeat = s;
             break;
         }
+    for (const auto& m : room.seats)
+        if (m && !m->robot()) ledger(server).open(m->snap->userId, room.guid, room.id);
     auto m = std::make_shared<STeamFightMatchingSuccess>();
     m->code = STeamFightMatchingSuccess::CODE_SUCCESS;
     m->guid = room.guid;
@@ -245,6 +250,7 @@ void quitFight(ZoneServer& server, Room& room, int32_t seat) {
     m.done = true;
     // Its result is no longer the room's: a report sent after a re-login finds no room.
     rooms(server).roomOf.erase(m.snap->userId);
+    ledger(server).drop(m.snap->userId);
     punish(server, m.snap->userId);
     auto gone = std::make_shared<STeamFightForceQuit>();
     gone->userId = m.snap->userId;
@@ -412,11 +418,8 @@ void onFinished(ZoneRequest& req) {
         req.reply(answer);
         return;
     }
-    auto& all = rooms(req.server());
-    if (auto a = all.answered.find(u->id);
-        a != all.answered.end() && a->second->fightMsg && a->second->fightMsg->guid == msg->fightMsg->guid) {
-        auto again = std::make_shared<STeamFightFinished>(*a->second);
-        again->reSent = true;
+    const std::string guid = msg->fightMsg->guid;
+    if (auto again = ledger(req.server()).resent(u->id, guid)) {
         req.reply(again);
         return;
     }
@@ -426,7 +429,7 @@ void onFinished(ZoneRequest& req) {
         return;
     }
     Member& me = *room->seats[size_t(seat)];
-    if (msg->fightMsg->guid != room->guid) {
+    if (!ledger(req.server()).pending(u->id, guid)) {
         answer->code = STeamFightFinished::CODE_ERROR_FIGHT_GUID_NOT_MATCH;
         req.reply(answer);
         return;
@@ -457,7 +460,7 @@ void onFinished(ZoneRequest& req) {
             req.markChanged();
         }
         answer->teamFightSuccessTimes = u->bonusInfo ? u->bonusInfo->teamFightSuccessTimes : 0;
-        all.answered[u->id] = answer;
+        ledger(req.server()).settle(u->id, guid, answer);
         me.done = true;
         req.reply(answer);
     }

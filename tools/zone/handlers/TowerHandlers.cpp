@@ -8,6 +8,7 @@
 
 #include "Growth.h"
 #include "HandlerTable.h"
+#include "SettlementLedger.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
 #include "features/campaign/storyline/StorylineContainer.h"
@@ -25,19 +26,12 @@ constexpr const char* DAILY_MARK = "towerDailyReward";
 constexpr const char* FORMATION = "slots_tower";
 
 struct TowerFight {
-    std::string guid;
     std::string groupId;
     std::string instanceId;
     std::vector<std::string> heroIds;  // the formation's heroes when the fight started
 };
-std::map<std::string, TowerFight>& pending() {
-    static std::map<std::string, TowerFight> m;
-    return m;
-}
-std::map<std::string, std::pair<std::string, std::shared_ptr<STowerFightFinish>>>& settled() {
-    static std::map<std::string, std::pair<std::string, std::shared_ptr<STowerFightFinish>>> m;
-    return m;
-}
+using Ledger = SettlementLedger<TowerFight, STowerFightFinish>;
+Ledger& ledger(ZoneRequest& req) { return Ledger::of(req.server(), "tower.settlement"); }
 
 // Every floor in number order.
 std::vector<TowerInstanceDataPtr> floors(const TowerContainer& t) {
@@ -165,9 +159,28 @@ void onStart(ZoneRequest& req) {
     }
     answer->guid = GUID::createGUID();
     auto group = table->readGroupId(floor.get());
-    pending()[u->id] = TowerFight{answer->guid, group ? group->id : std::string(), floor->id, formationHeroIds(*u, FORMATION)};
+    ledger(req).open(u->id, answer->guid,
+                     TowerFight{group ? group->id : std::string(), floor->id, formationHeroIds(*u, FORMATION)});
     registerFight(u->id, answer->guid, floor->id);
     req.reply(answer);
+}
+
+// A checked floor fight's settlement: a win passes the floor and grants its rewards.
+std::shared_ptr<STowerFightFinish> settle(ZoneRequest& req, DUserInfo& u, const TowerFight& fight,
+                                          const FightOutcome& outcome) {
+    auto answer = std::make_shared<STowerFightFinish>();
+    auto floor = TowerContainer::instance()->readInstanceById(fight.groupId, fight.instanceId);
+    answer->bWin = outcome.win && floor;
+    if (answer->bWin) {
+        auto& list = u.finishedTowerInstList[fight.groupId];
+        if (std::find(list.begin(), list.end(), fight.instanceId) == list.end()) list.push_back(fight.instanceId);
+        answer->instRewards.emplace();
+        for (const auto& r : floor->rewardList)
+            if (r)
+                if (auto g = grant(req, *r, REASON, fight.heroIds)) answer->instRewards->push_back(g);
+        req.markChanged();
+    }
+    return answer;
 }
 
 void onFinish(ZoneRequest& req) {
@@ -179,42 +192,14 @@ void onFinish(ZoneRequest& req) {
         req.reply(answer);
         return;
     }
-    auto it = pending().find(u->id);
-    if (it == pending().end() || it->second.guid != msg->guid) {
-        auto before = settled().find(u->id);
-        if (before != settled().end() && before->second.first == msg->guid) {
-            auto again = std::make_shared<STowerFightFinish>(*before->second.second);
-            again->reSent = true;
-            req.reply(again);
-            return;
-        }
-        answer->status = STowerFightFinish::ENERGY_NOT_ENOUGH;
-        logRefusal(req, answer->status, "no pending tower fight of that guid");
-        req.reply(answer);
-        return;
-    }
-    const auto outcome = fightOutcome(u->id, msg->guid);
-    if (!outcome) {
-        answer->status = STowerFightFinish::ENERGY_NOT_ENOUGH;
-        logRefusal(req, answer->status, "the fight was never checked");
-        req.reply(answer);
-        return;
-    }
-    const TowerFight fight = it->second;
-    pending().erase(it);
-    auto floor = TowerContainer::instance()->readInstanceById(fight.groupId, fight.instanceId);
-    answer->bWin = outcome->win && floor;
-    if (answer->bWin) {
-        auto& list = u->finishedTowerInstList[fight.groupId];
-        if (std::find(list.begin(), list.end(), fight.instanceId) == list.end()) list.push_back(fight.instanceId);
-        answer->instRewards.emplace();
-        for (const auto& r : floor->rewardList)
-            if (r)
-                if (auto g = grant(req, *r, REASON, fight.heroIds)) answer->instRewards->push_back(g);
-        req.markChanged();
-    }
-    settled()[u->id] = {fight.guid, answer};
-    req.reply(answer);
+    ledger(req).finish(
+        req, u->id, msg->guid,
+        [&](const char* why) {
+            answer->status = STowerFightFinish::ENERGY_NOT_ENOUGH;
+            logRefusal(req, answer->status, why);
+            req.reply(answer);
+        },
+        [&](const TowerFight& fight, const FightOutcome& outcome) { return settle(req, *u, fight, outcome); });
 }
 
 void onDailyReward(ZoneRequest& req) {
