@@ -1,7 +1,6 @@
-// The first minutes of the game as a player plays them, headless at 1280 x 720 on the manual clock: the program
-// on the generated install folder with the shell installed as its main does, an empty storage folder, and the
-// local zone server in this process on a free loopback port with an empty data folder. Every step is a touch at
-// a control's position on the stage; each stop is saved to road-screenshots/ and checked by its pixels.
+// The first minutes of the game as a player plays them, headless at 1280 x 720 on the manual clock, against the
+// local zone server in this process (test::RoadFixture). Every step is a touch at a control's position on the
+// stage; each stop is saved to road-screenshots/ and checked by its pixels.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,6 +65,7 @@
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
 #include "support/LogCapture.h"
+#include "support/RoadFixture.h"
 #include "support/RoadState.h"
 #include "support/TempRoots.h"
 #include "vantor/Program.h"
@@ -75,161 +75,8 @@
 namespace vt {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int W = 1280, H = 720;
-
-// What a screenshot holds, in numbers a check can hold to.
-struct Look {
-    double lit = 0;       // share of pixels brighter than near-black
-    size_t colours = 0;   // distinct colours (at 4 bits a channel)
-};
-Look lookOf(const image::Bitmap& b) {
-    Look l;
-    std::set<uint32_t> colours;
-    size_t lit = 0;
-    for (int32_t y = 0; y < b.height; y += 2)
-        for (int32_t x = 0; x < b.width; x += 2) {
-            const uint32_t p = b.pixel(x, y);
-            const uint32_t r = p >> 24, g = (p >> 16) & 0xFF, bl = (p >> 8) & 0xFF;
-            if (r + g + bl > 60) ++lit;
-            colours.insert((r >> 4) << 8 | (g >> 4) << 4 | (bl >> 4));
-        }
-    l.lit = double(lit) / double((b.width / 2) * (b.height / 2));
-    l.colours = colours.size();
-    return l;
-}
-// Share of pixels that differ clearly between two screenshots.
-double difference(const image::Bitmap& a, const image::Bitmap& b) {
-    size_t n = 0, all = 0;
-    for (int32_t y = 0; y < a.height; y += 2)
-        for (int32_t x = 0; x < a.width; x += 2, ++all) {
-            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            int d = 0;
-            for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
-            if (d > 60) ++n;
-        }
-    return double(n) / double(all);
-}
-
-class PlayableRoadTest : public ::testing::Test {
+class PlayableRoadTest : public test::RoadFixture {
 protected:
-    void SetUp() override {
-        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        fs::create_directories(shots);
-        char tmpl[] = "/tmp/vantor-road-zone-XXXXXX";
-        zoneData = mkdtemp(tmpl);
-        startZone();
-    }
-    void TearDown() override {
-        server.reset();
-        test::resetRoadAfterRun();
-        std::error_code ec;
-        fs::remove_all(zoneData, ec);
-    }
-    void startZone() {
-        zone::ZoneServerOptions o;
-        o.dataFolder = zoneData;
-        o.assetsFolder = VT_ASSETS_DIR;
-        o.log = [this](const std::string& l) { serverLog.push_back(l); };
-        server = std::make_unique<zone::ZoneServer>(o);
-    }
-    static ProgramOptions options() {
-        ProgramOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        o.watchWindow = false;
-        return o;
-    }
-    // One 33 ms frame: the server answers what reached it, then the client's frame runs.
-    void frame(Program& p) {
-        if (server) server->poll(0);
-        clock->advance(33);
-        p.step(0.033);
-        if (server) server->poll(0);
-    }
-    // Frames until done() holds (bounded); whether it did.
-    bool until(Program& p, const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame(p);
-        }
-        return done();
-    }
-    void frames(Program& p, int n) {
-        for (int i = 0; i < n; ++i) frame(p);
-    }
-    // A finger down and up at a stage point, 66 ms apart, as a player taps.
-    void tapAt(Program& p, double x, double y) {
-        auto& t = p.engine().touchProcessor();
-        t.touch(0, gpu::TouchPhase::BEGAN, x, y);
-        frame(p);
-        frame(p);
-        t.touch(0, gpu::TouchPhase::ENDED, x, y);
-        frame(p);
-    }
-    // A tap at the middle of a control as the stage shows it.
-    void tap(Program& p, const gpu::DisplayObject& o) {
-        const auto r = o.getBounds(nullptr);
-        ASSERT_GT(r.width, 0) << "the control has no size";
-        tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
-    }
-    // A tap at the middle of a layered widget: its layers hang wherever it was merged, so its box is theirs.
-    void tapWidget(Program& p, const GpuLayerDisplayBase& w) {
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
-            const auto& l = w.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
-            if (!l || !l->stage() || l->numChildren() == 0) continue;
-            const auto r = l->getBounds(nullptr);
-            if (r.width <= 0 || r.height <= 0) continue;
-            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-        }
-        ASSERT_LT(x0, x1) << "the widget is not on the stage";
-        tapAt(p, (x0 + x1) / 2, (y0 + y1) / 2);
-    }
-    image::Bitmap shot(Program& p, const std::string& name) {
-        auto b = p.engine().renderer().readBackBuffer();
-        const auto png = image::ImageDecoder::encodePng(b);
-        std::ofstream(shots / (name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        return b;
-    }
-    // The share of a box's pixels that change when the layer is left out of the drawing: what of the layer the
-    // shot shows there. The stage is drawn again as it was afterwards.
-    double shareDrawnBy(Program& p, gpu::DisplayObject& layer, gpu::Rectangle box, const image::Bitmap& withLayer) {
-        auto& renderer = p.engine().renderer();
-        // The layer's own flag, which the renderer reads (a layer root passes the property on instead).
-        layer.DisplayObject::setVisible(false);
-        renderer.renderStage(p.engine().stage());
-        const auto without = renderer.readBackBuffer();
-        layer.DisplayObject::setVisible(true);
-        renderer.renderStage(p.engine().stage());
-        const int32_t x0 = std::max(0, int32_t(box.x)), y0 = std::max(0, int32_t(box.y));
-        const int32_t x1 = std::min(W, int32_t(box.x + box.width)), y1 = std::min(H, int32_t(box.y + box.height));
-        size_t changed = 0, all = 0;
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = x0; x < x1; ++x, ++all) {
-                const uint32_t a = withLayer.pixel(x, y), b = without.pixel(x, y);
-                int d = 0;
-                for (int sh = 8; sh <= 24; sh += 8) d += std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF));
-                if (d > 60) ++changed;
-            }
-        return all ? double(changed) / double(all) : 0;
-    }
-    // The box of a layer's children as the stage shows them.
-    static gpu::Rectangle boxOfChildren(const gpu::Sprite& layer) {
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (int i = 0; i < layer.numChildren(); ++i) {
-            const auto r = layer.getChildAt(i)->getBounds(nullptr);
-            if (r.width <= 0 || r.height <= 0) continue;
-            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-        }
-        return x0 < x1 ? gpu::Rectangle{x0, y0, x1 - x0, y1 - y0} : gpu::Rectangle{};
-    }
     // The battle stop: the battle's own scene with its units lies on the lowest layer under the HUD, nothing of
     // home or of the start-up is left above it, and the pixels show the scene's picture and a unit figure.
     void expectBattleScene(Program& p, const image::Bitmap& homeShot, const image::Bitmap& battleShot) {
@@ -335,84 +182,6 @@ protected:
         // Glyphs fill only part of their box, and less while they fade or when numbers stand apart: a number's
         // worth of changed pixels says they are drawn.
         EXPECT_GE(changed, 40u) << "the damage numbers are not drawn (" << changed << " of " << all << " pixels)";
-    }
-    // A stop's screenshot shows pictures: neither black nor flat.
-    static void expectDrawn(const image::Bitmap& b, const std::string& name) {
-        const Look l = lookOf(b);
-        EXPECT_GT(l.lit, 0.05) << name << " is black";
-        EXPECT_GT(l.colours, 40u) << name << " is flat";
-    }
-    // The sample server list names the zone at its fixed port: the one in this process listens elsewhere.
-    void pointTheZoneHere() {
-        auto list = ServerContainer::instance();
-        ASSERT_TRUE(list && list->mapDesignData);
-        for (const auto& z : list->zones()) z->port = server->port();
-    }
-    std::shared_ptr<PanelHome> home() {
-        return std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
-    }
-    bool onPanel(const std::string& id) { return UIMain::instance()->newPanelID() == std::optional<std::string>(id); }
-    template <class T>
-    static std::shared_ptr<T> panel(const std::string& id) {
-        return std::dynamic_pointer_cast<T>(UIMain::instance()->cachedPanel(id));
-    }
-
-    // A client as a fresh start of the program finds it: the singletons an earlier run left behind are reset.
-    void freshClient() {
-        test::resetRoadAfterRun();
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        UserManager::instance().resetForTests();
-        UIMain::resetForTests();
-        NetMessageHelper::resetForTests();
-        TCPLink::resetSharedForTests();
-        installShell();
-        sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
-    }
-
-    // --- the road's steps, each up to the screen it leads to (call them inside ASSERT_NO_FATAL_FAILURE)
-
-    // Start-up to the cover, with the zone pointed here.
-    void reachCover(Program& p) {
-        ASSERT_TRUE(until(p, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
-        pointTheZoneHere();
-        cover = LoginModule::instance()->cover();
-        ASSERT_TRUE(cover);
-        ASSERT_TRUE(until(p, [&] { return cover->coverContent()->state() == CoverContent::State::Buttons; }));
-        frames(p, 30);
-    }
-    // The guest button of the cover's login block (the local platform logs in with its device id), then the tap
-    // on the cover that logs into the zone.
-    void loginAsGuest(Program& p) {
-        auto block = cover->coverContent()->buttonsBlock();
-        ASSERT_TRUE(block && block->numChildren() >= 2);
-        tap(p, *block->getChildAt(block->numChildren() - 1));
-        ASSERT_TRUE(until(p, [] { return LoginModule::instance()->loginMsg != nullptr; }));
-        ASSERT_TRUE(until(p, [&] { return cover->coverContent()->state() == CoverContent::State::Account; }));
-        frames(p, 30);
-        tapAt(p, W / 2.0, H / 2.0);
-    }
-    // A new account gets the create-player screen, whose form opens with a drawn name.
-    void reachCreatePlayer(Program& p) {
-        ASSERT_TRUE(until(p, [&] { return onPanel(PanelCreateUser::ID); }));
-        create = panel<PanelCreateUser>(PanelCreateUser::ID);
-        ASSERT_TRUE(create);
-        ASSERT_TRUE(until(p, [&] { return create->createContent()->formReady(); }));
-        frames(p, 5);
-        ASSERT_FALSE(create->createContent()->field()->text().empty());
-    }
-    // Confirm sends the drawn name; home comes with its town.
-    void createPlayer(Program& p) {
-        auto confirm = std::dynamic_pointer_cast<UISimpleButton>(create->createContent()->openingMovie()->confirmButton);
-        ASSERT_TRUE(confirm);
-        tap(p, *confirm->skinLayer());
-        ASSERT_TRUE(until(p, [&] { return UserManager::instance().user != nullptr && home() && onPanel(PanelHome::ID); }))
-            << "no home after the create-player screen";
-        playerId = UserManager::instance().user->id;
-        account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());
-        ASSERT_TRUE(account && account->user) << "the server kept no player";
-        ASSERT_TRUE(until(p, [&] { return home()->homeContent()->homeScene() != nullptr; }));
-        frames(p, 60);
     }
     std::shared_ptr<PanelBattleList> battleList() { return panel<PanelBattleList>(PanelBattleList::ID); }
     // The battle building of the town opens the battle list on the chapter tiles.
@@ -553,16 +322,6 @@ protected:
         EXPECT_EQ(client.items, after.items);
     }
 
-    test::TempRoots roots;  // the storage folder (the install folder is the generated one)
-    std::shared_ptr<runtime::ManualClock> clock;
-    const fs::path shots = VT_SCREENSHOT_DIR;
-    std::string zoneData;
-    std::vector<std::string> serverLog;
-    std::unique_ptr<zone::ZoneServer> server;
-    std::shared_ptr<PanelCover> cover;
-    std::shared_ptr<PanelCreateUser> create;
-    std::string playerId;
-    zone::ZoneAccountPtr account;
 };
 
 TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithItsRewards) {

@@ -2,6 +2,8 @@
 
 #include "app/base/Constant.h"
 #include "app/ui/UIMain.h"
+#include "display/anim/UIPanelCommonAnimation.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
@@ -37,7 +39,11 @@ void TeamFightContent::build() {
     if (fighting_) inst_->fighting(*fighting_);
     if (tData_) inst_->setHeroData(tData_);
     if (instList_) inst_->setTeamFightInst(*instList_);
+    addTitle();
     fadeIn(inst_, View::List);
+}
+
+void TeamFightContent::addTitle() {
     addTopChild(this, {.texture = "title_txt_bg", .x = 0, .y = 0});
     addTopChild(this, {.texture = "team_fight_title_" + Constant::CLIENT_CURRENT_LANGUAGE, .x = 30, .y = 6});
 }
@@ -62,21 +68,54 @@ void TeamFightContent::ensureRoom() {
 }
 
 void TeamFightContent::takeViewsOff() {
-    fade_.stop();
+    cancelFade();
     if (inst_) removeChild(inst_);
     if (room_) removeChild(room_);
     showing_ = View::None;
 }
 
-// The view stands centred in the 940 x 580 area (the room 50 px lower) and fades in.
+// The view comes in through the common panel fade-in, centred in the 940 x 580 area in the middle of the screen
+// (the room 50 px lower); once the fade ends it stands in the content under the title. Without the motion it
+// stands there at once.
 void TeamFightContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& view, View which) {
-    view->setX((w_ - AREA_W) / 2);
-    view->setY((h_ - AREA_H) / 2 + (which == View::Room ? ROOM_DY : 0));
-    addChild(view);
+    cancelFade();
+    const bool room = which == View::Room;
+    const double vw = room ? TeamFightRoom::WIDTH : TeamFightInst::WIDTH;
+    const double vh = room ? TeamFightRoom::HEIGHT : TeamFightInst::HEIGHT;
+    view->setX((w_ - AREA_W) / 2 + (AREA_W - vw) / 2);
+    view->setY((h_ - AREA_H) / 2 + (AREA_H - vh) / 2 + (room ? ROOM_DY : 0));
     showing_ = which;
-    view->setAlpha(0);
-    fade_.showObj(view);
-    fade_.start();
+    fading_ = view;
+    if (!UIXmlInfoManager::instance().readCommonXmlInfo("panel_fade_in.xml")) {
+        onFadedIn();
+        return;
+    }
+    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
+    const uint64_t generation = ++fadeGeneration_;
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
+        auto self = std::static_pointer_cast<TeamFightContent>(weak.lock());
+        if (self && self->fadeGeneration_ == generation) self->onFadedIn();
+    });
+    fade_->showFadeIn(view);
+}
+
+void TeamFightContent::onFadedIn() {
+    auto view = std::move(fading_);
+    fade_.reset();
+    if (!view || isDisposed()) return;
+    removeChildren();
+    addTitle();
+    addChild(view);
+}
+
+// The fading view leaves the temporary panel before that panel goes, so it is not disposed with it.
+void TeamFightContent::cancelFade() {
+    ++fadeGeneration_;
+    if (fading_) fading_->removeFromParent();
+    if (fade_) fade_->cancel();
+    fade_.reset();
+    fading_.reset();
 }
 
 void TeamFightContent::intoRoom(const TeamFightInstUiDataPtr& stage) {
@@ -128,7 +167,7 @@ void TeamFightContent::clearPanel() {
 }
 
 void TeamFightContent::dispose() {
-    fade_.stop();
+    cancelFade();
     if (room_) room_->dispose();
     if (inst_) inst_->dispose();
     GpuContentDisplayBase::dispose();

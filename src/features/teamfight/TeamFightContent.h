@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "display/panel/GpuContentDisplayBase.h"
-#include "display/tween/UIFadeInAnimation.h"
 #include "features/teamfight/TeamFightUiData.h"
 
 namespace vt {
 
 class TeamFightInst;
 class TeamFightRoom;
+class UIPanelCommonAnimation;
 
 class TeamFightContent : public GpuContentDisplayBase {
 public:
@@ -44,6 +44,8 @@ public:
     // --- state (tests)
     bool built() const { return static_cast<bool>(inst_); }
     View showing() const { return showing_; }
+    // The view on its way in through the common fade-in; null once it stands in the content.
+    const std::shared_ptr<GpuLayerDisplayBase>& fadingView() const { return fading_; }
     const std::shared_ptr<TeamFightInst>& instView() const { return inst_; }
     const std::shared_ptr<TeamFightRoom>& roomView() const { return room_; }
 
@@ -51,7 +53,10 @@ private:
     void build();
     void ensureRoom();
     void takeViewsOff();
+    void addTitle();
     void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& view, View which);
+    void onFadedIn();
+    void cancelFade();
 
     double w_ = 1280, h_ = 720;
     std::optional<int32_t> fighting_;
@@ -60,7 +65,10 @@ private:
     std::shared_ptr<TeamFightInst> inst_;
     std::shared_ptr<TeamFightRoom> room_;
     View showing_ = View::None;
-    UIFadeInAnimation fade_;
+    std::shared_ptr<UIPanelCommonAnimation> fade_;
+    std::shared_ptr<GpuLayerDisplayBase> fading_;
+    // Tells a finished fade from one given up for a later view switch.
+    uint64_t fadeGeneration_ = 0;
 };
 
 }  // namespace vt

@@ -21,6 +21,8 @@ class TeamFightInst : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t VIEW_W = 1000, VIEW_H = 300, COLUMNS = 5;
     static constexpr double LIST_Y = 270;
+    // The view's own size, by which the content centres it: the strip and the box above the card row.
+    static constexpr double WIDTH = VIEW_W, HEIGHT = LIST_Y + VIEW_H;
 
     static std::shared_ptr<TeamFightInst> create(GpuContentDisplayBase* c);
     explicit TeamFightInst(GpuContentDisplayBase* c) : c_(c) {}

@@ -50,7 +50,8 @@ void TeamFightInstItem::initData(const ListItemDataPtr& data) {
     digits->setX(58);
     digits->setY(20);
     badgeNumber_ = digits;
-    addChild(digits);
+    // Over the badge on the top layer: a plain child would land on the bottom layer, under the card's frame.
+    panelTopLayer()->addChild(digits);
     // The picture comes with its folder; a card given another record meanwhile draws nothing for the old one.
     std::weak_ptr<gpu::DisplayObject> weak = shared();
     const TeamFightInstUiDataPtr asked = inst_;

@@ -31,6 +31,7 @@ public:
     bool pictureShown() const { return static_cast<bool>(picture_); }
     bool clickable() const { return static_cast<bool>(touch_); }
     const std::shared_ptr<UITextField>& openLevelText() const { return openLevel_; }
+    const std::shared_ptr<gpu::DisplayObject>& levelBadgeNumber() const { return badgeNumber_; }
     // Raises the room event as the touch area does.
     void click();
 

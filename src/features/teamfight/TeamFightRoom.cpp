@@ -13,7 +13,7 @@ namespace vt {
 
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
-constexpr double WAIT_Y = 500, NUMBER_X = 560, NUMBER_BOX = 70;
+constexpr double NUMBER_X = 560, NUMBER_BOX = 70;
 }  // namespace
 
 std::shared_ptr<TeamFightRoom> TeamFightRoom::create(GpuContentDisplayBase* c) {

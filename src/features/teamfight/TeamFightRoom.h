@@ -23,6 +23,9 @@ class TeamFightRoom : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t ROWS = 3;
     static constexpr double ROW_X = 330, ROW_H = 160, ROW_W = 610;
+    static constexpr double WAIT_Y = 500, WAIT_H = 50;
+    // The view's own size, by which the content centres it: the card and the rows above the waiting line.
+    static constexpr double WIDTH = ROW_X + ROW_W, HEIGHT = WAIT_Y + WAIT_H;
 
     static std::shared_ptr<TeamFightRoom> create(GpuContentDisplayBase* c);
     explicit TeamFightRoom(GpuContentDisplayBase* c);
@@ -41,6 +44,8 @@ public:
     // The user id shown in the row, empty when the row is free.
     const std::string& rowUser(int row) const { return rows_[size_t(row)].userId; }
     bool rowShowsMember(int row) const;
+    // The row's member layer (its strip, name plate and fighting number).
+    const std::shared_ptr<GpuLayerDisplayBase>& rowMember(int row) const { return rows_[size_t(row)].member; }
     bool countdownRunning() const { return static_cast<bool>(countdown_); }
     const std::shared_ptr<UIAutoNumber>& countdownNumber() const { return number_; }
 

@@ -7,6 +7,8 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/MotionXml.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
 #include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightInst.h"
@@ -81,6 +83,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::instance().mapCommonInfo.clear();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -201,6 +204,45 @@ TEST_F(PanelTeamFightTest, BackFromTheRoomRaisesTheRoomBackEventOnceAndReturnsTo
     EXPECT_FALSE(content().roomView()->countdownRunning());
     content().onBack();
     EXPECT_EQ(events.got.size(), 1u) << "back from the list goes home, raising nothing";
+}
+
+// Each view comes in through the common panel fade-in, held by the fade until its end and then standing in the
+// content, centred by its size (the room 50 px lower); a view switch mid-fade gives the earlier fade up.
+TEST_F(PanelTeamFightTest, AViewFadesInThroughTheCommonMotionAndAnotherSwitchGivesTheFadeUp) {
+    UIXmlInfoManager::instance().mapCommonInfo["panel_fade_in.xml"] = std::make_shared<XMLInfo>(parseXml(motionXml(
+        "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"",
+        {{"index=\"0\" tweenSnap=\"true\"", "alphaMultiplier=\"0\""}, {"index=\"6\""}})));
+    auto inContent = [&](const std::shared_ptr<GpuLayerDisplayBase>& v) {
+        return v && v->panelBottomLayer()->parent() == content().panelBottomLayer().get();
+    };
+    build();
+    auto list = content().instView();
+    EXPECT_EQ(content().fadingView(), list);
+    EXPECT_FALSE(inContent(list)) << "held by the fade";
+    for (int i = 0; i < 12 && content().fadingView(); ++i) step();
+    EXPECT_FALSE(content().fadingView());
+    EXPECT_TRUE(inContent(list));
+    EXPECT_EQ(list->x(), (1280 - TeamFightInst::WIDTH) / 2);
+    EXPECT_EQ(list->y(), (720 - TeamFightInst::HEIGHT) / 2);
+    const int panelChildren = panel->numChildren();
+
+    panel->intoRoom(stage("open", true, 5));
+    auto room = content().roomView();
+    EXPECT_FALSE(inContent(list)) << "both views off at a switch";
+    EXPECT_EQ(panel->numChildren(), panelChildren + 1) << "the fade's own panel over the content";
+    step(2);
+    panel->showTeamFightInst();  // back before the room's fade ended
+    for (int i = 0; i < 12 && content().fadingView(); ++i) step();
+    EXPECT_TRUE(inContent(list));
+    EXPECT_FALSE(inContent(room)) << "the given-up fade lands nothing";
+    EXPECT_EQ(panel->numChildren(), panelChildren) << "nor leaves its panel behind";
+    panel->intoRoom(stage("open", true, 5));
+    for (int i = 0; i < 12 && content().fadingView(); ++i) step();
+    EXPECT_TRUE(inContent(room));
+    EXPECT_FALSE(inContent(list));
+    EXPECT_EQ(room->x(), (1280 - TeamFightRoom::WIDTH) / 2);
+    EXPECT_EQ(room->y(), (720 - TeamFightRoom::HEIGHT) / 2 + 50);
+    EXPECT_EQ(content().showing(), TeamFightContent::View::Room);
 }
 
 }  // namespace
