@@ -8,6 +8,7 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
+#include "battle/flow/IStageView.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/team/CSTeamFightResultInfo.h"
 #include "battle/team/TeamSyncClasses.h"
@@ -23,6 +24,8 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/user/UserTacticalData.h"
+#include "platform/gpu/ConcreteTexture.h"
+#include "platform/gpu/Image.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LogCapture.h"
@@ -68,6 +71,7 @@ protected:
     }
     void TearDown() override {
         TeamFightModule::sender() = {};
+        FightModule::hooks().makeStageView = nullptr;
         FightModule::instance()->resetForTests();
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();
@@ -404,6 +408,60 @@ TEST_F(TeamFightModuleTest, AWinWithoutRewardsSkipsTheResultScreenAndALossShowsI
     module().onWinLose(false);
     auto result = UIMain::instance()->cachedPanel("PanelFightResult");
     ASSERT_TRUE(result);
+}
+
+// A headless battle view that has a bust portrait for one hero only.
+class PortraitView : public IStageView {
+public:
+    PortraitView(std::string heroId, gpu::ImagePtr p) : heroId_(std::move(heroId)), portrait_(std::move(p)) {}
+    gpu::ImagePtr readHeroPortrait(const std::string& heroId) const override {
+        return heroId == heroId_ ? portrait_ : nullptr;
+    }
+
+private:
+    std::string heroId_;
+    gpu::ImagePtr portrait_;
+};
+
+// The won fight's result rows are this player's formation heroes, each with its portrait from the battle (the
+// server's snapshot of this player names the same heroes the formation holds).
+TEST_F(TeamFightModuleTest, AWonFightsResultRowsCarryTheHeroesBattlePortraits) {
+    auto tc = std::make_shared<UserTacticalData>();
+    tc->id = TeamFightModule::TACTICAL_ID;
+    for (const char* id : {"me_a", "me_b"}) {
+        auto h = std::make_shared<Hero>();
+        h->id = id;
+        h->dataId = "h001";
+        user->allHeroes[h->id] = h;
+        tc->heroSlots.push_back(h);
+    }
+    tc->roziviPetSlots = {std::make_shared<UserRoziviPet>(0)};
+    user->setTacticalData(TeamFightModule::TACTICAL_ID, tc);
+    auto portrait = gpu::Image::create(std::make_shared<gpu::ConcreteTexture>(4, 4));
+    FightModule::hooks().makeStageView = [portrait] { return std::make_shared<PortraitView>("me_a", portrait); };
+
+    startMatching();
+    module().callback(join({teamSnapshot("me", 0), teamSnapshot("p1", 1), teamSnapshot("bot", 2, true)}));
+    module().callback(success(0));
+    wait(2000);
+    auto fight = FightModule::instance();
+    ASSERT_EQ(fight->currGuid(), "G1");
+    fight->onUILoadingShowed();
+    for (int i = 0; i < 60 && !fight->battleStg; ++i) wait(33);
+    ASSERT_TRUE(fight->battleStg) << "no battle";
+
+    auto r = std::make_shared<STeamFightFinished>();
+    r->bWin = true;
+    r->fightMsg = std::make_shared<SFightServerAuth>();
+    r->fightMsg->code = SFightServerAuth::CODE_SUCCESS;
+    module().callback(r);
+    auto shown = module().uiFightResultData();
+    ASSERT_TRUE(shown && shown->slotHeros());
+    const auto& rows = *shown->slotHeros();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->hero->id, "me_a");
+    EXPECT_EQ(rows[0]->res, portrait) << "the first hero's portrait from the battle";
+    EXPECT_EQ(rows[1]->res, nullptr) << "a hero the battle has no portrait for";
 }
 
 }  // namespace
