@@ -184,6 +184,11 @@ void RoziviContent::setUpTopBar() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
         top->setType(PanelTop::TYPE_NONE);
         top->showMoney();
+        // The screen's own title strip takes the bar's usual place, so the money bar sits below it.
+        if (auto money = top->moneySp()) {
+            money->setX(MONEY_X);
+            money->setY(MONEY_Y);
+        }
         MainModule::instance()->showHelp(HELP_TYPE, true);
     }
     if (materialSent_ && develop_) develop_->setMaterials(material_, cost_);

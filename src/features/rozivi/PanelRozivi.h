@@ -37,6 +37,7 @@ public:
     static constexpr int32_t HELP_TYPE = 5;
     // Where the tabs stand, below the content's vertical offset.
     static constexpr double TRAIN_X = 68, TRAIN_Y = 10, PET_Y = -50;
+    static constexpr double MONEY_X = 20, MONEY_Y = 80;
 
     RoziviContent();
     ~RoziviContent() override;
