@@ -1,5 +1,6 @@
 // The home screen's own work on the sample content, headless at 1280 x 720: opening it after the login with
-// its textures in, one frame of the animated town with the marquee, and a tap to the control's event.
+// its textures in, one frame of the animated town with the player's figure and the marquee, and a tap to the
+// control's event.
 #include <benchmark/benchmark.h>
 
 #include "../screens/ScreenBench.h"
@@ -7,18 +8,37 @@
 #include "app/main/BaseModule.h"
 #include "app/ui/UIMain.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "features/home/AnimatedFigure.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/PanelHome.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/User.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/UserContainer.h"
 #include "model/user/UserManager.h"
+#include "model/wire/ModelTypes.h"
+#include "platform/amf/Codec.h"
 #include "platform/runtime/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace vt;
 
 namespace {
+
+// A design table of the install folder, read as the program reads it.
+template <class T>
+bool readTable(const std::string& name) {
+    std::ifstream in(std::filesystem::path(VT_ASSETS_DIR) / "data_bin" / name, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return false;
+    const amf::Value v = amf::decode(bytes);
+    return v.isTyped() && T().setInstance(v.asTyped());
+}
 
 struct HomeStage {
     bench::ScreenBench b;
@@ -32,9 +52,15 @@ struct HomeStage {
         bool font = false;
         UITextFieldTextureManager::instance().loadTextures(Fn<void()>([&] { font = true; }));
         for (int i = 0; i < 20 && !font; ++i) b.step();
+        // The avatar's hero design and the avatar list: the player is drawn as the skeletal figure.
+        ModelTypes::registerAll();
+        HeroContainer::registerTypes();
+        readTable<UserContainer>("UserContainer");
+        readTable<HeroContainer>("HeroContainer");
         auto user = std::make_shared<User>();
         user->name = "Rich";
         user->level = 30;
+        user->userIcon = "h001";
         UserManager::instance().user = user;
         auto ui = UIMain::instance();
         ui->setSize(1280, 720);
@@ -89,6 +115,11 @@ void BM_HomeFrameAnimatedTownWithMarquee(benchmark::State& state) {
     s.open();
     UserManager::instance().user->fameTips = {"一条很长的跑马灯消息，从右向左滚过屏幕顶部"};
     HomeModule::instance()->refreshHome();
+    auto panel = std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
+    if (!panel || !panel->homeContent()->heldFigure() || !panel->homeContent()->heldFigure()->stage()) {
+        state.SkipWithError("the home shows no skeletal figure");
+        return;
+    }
     for (auto _ : state) {
         s.b.step();
         s.b.engine->renderer().renderStage(s.b.engine->stage());
