@@ -8,6 +8,11 @@
 #include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/Trigger.h"
 #include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/UIMain.h"
+#include "display/panel/SharedBackground.h"
+#include "support/LogCapture.h"
 
 using namespace vt;
 
@@ -144,3 +149,36 @@ TEST_F(ActivityRulesTest, GroupAndStageRecordsFollowLevelOpennessAndTheCooldown)
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingBackground : SharedBackground {
+    int shows = 0;
+    void show() override { ++shows; }
+    void fadeIn(const Fn<void()>& fn) override {
+        if (fn) fn();
+    }
+    void fadeOut(const Fn<void()>& fn) override {
+        if (fn) fn();
+    }
+};
+
+}  // namespace
+
+// The group list stands on the night background, which a battle may have taken away.
+TEST_F(ActivityRulesTest, TheGroupListPutsTheNightBackgroundBack) {
+    test::LogCapture log(false);  // no screen class is installed here: the panel is refused, the background not
+    DesignInstance<ActivityContainer>::take(table());
+    CountingBackground bg;
+    SharedBackground* before = SharedBackground::current();
+    SharedBackground::setCurrent(&bg);
+    auto user = std::make_shared<User>();
+    user->level = 20;
+    UserManager::instance().user = user;
+    ActivityModule::instance()->showGroupList();
+    EXPECT_EQ(bg.shows, 1);
+    UserManager::instance().resetForTests();
+    SharedBackground::setCurrent(before);
+    UIMain::resetForTests();
+    BaseModule::resetForTests();
+}
