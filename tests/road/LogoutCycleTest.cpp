@@ -1,7 +1,7 @@
-// Logging out and in again, many times over, in the program as it runs: the local zone server in this process,
-// the program on the generated install folder, every step a touch on the stage. Each logout must leave nothing
-// of the session before it: no module instance, no panel, and no receiver in the link's or the UI root's tables
-// that points into either.
+// Logging out and in again, many times over, in the program as it runs against the local zone server in this
+// process (test::RoadFixture), every step a touch on the stage. Each logout must leave nothing of the session
+// before it: no module instance, no panel, and no receiver in the link's or the UI root's tables that points into
+// either.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +29,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
+#include "support/RoadFixture.h"
 #include "support/RoadState.h"
 #include "support/TempRoots.h"
 #include "vantor/Program.h"
@@ -38,71 +39,8 @@
 namespace vt {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int W = 1280, H = 720;
-
-class LogoutCycleTest : public ::testing::Test {
+class LogoutCycleTest : public test::RoadFixture {
 protected:
-    void SetUp() override {
-        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        char tmpl[] = "/tmp/vantor-logout-zone-XXXXXX";
-        zoneData = mkdtemp(tmpl);
-        zone::ZoneServerOptions o;
-        o.dataFolder = zoneData;
-        o.assetsFolder = VT_ASSETS_DIR;
-        o.log = [](const std::string&) {};
-        server = std::make_unique<zone::ZoneServer>(o);
-        installShell();
-        sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
-    }
-    void TearDown() override {
-        server.reset();
-        test::resetRoadAfterRun();
-        std::error_code ec;
-        fs::remove_all(zoneData, ec);
-    }
-    static ProgramOptions options() {
-        ProgramOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        o.watchWindow = false;
-        return o;
-    }
-    void frame(Program& p) {
-        server->poll(0);
-        clock->advance(33);
-        p.step(0.033);
-        server->poll(0);
-    }
-    bool until(Program& p, const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame(p);
-        }
-        return done();
-    }
-    void frames(Program& p, int n) {
-        for (int i = 0; i < n; ++i) frame(p);
-    }
-    void tapAt(Program& p, double x, double y) {
-        auto& t = p.engine().touchProcessor();
-        t.touch(0, gpu::TouchPhase::BEGAN, x, y);
-        frame(p);
-        frame(p);
-        t.touch(0, gpu::TouchPhase::ENDED, x, y);
-        frame(p);
-    }
-    void tap(Program& p, const gpu::DisplayObject& o) {
-        const auto r = o.getBounds(nullptr);
-        ASSERT_GT(r.width, 0) << "the control has no size";
-        tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
-    }
-    static bool onPanel(const std::string& id) {
-        return UIMain::instance()->newPanelID() == std::optional<std::string>(id);
-    }
     static bool atHome() { return UserManager::instance().user != nullptr && onPanel(PanelHome::ID); }
     // The cover's guest button, then the cover itself: the zone login (a new guest first makes a player).
     void logIn(Program& p) {
@@ -149,17 +87,13 @@ protected:
                     EXPECT_TRUE(current.count(cb)) << when << ": " << id << "'s " << name << " goes to an earlier module";
                 }
     }
-
-    std::shared_ptr<runtime::ManualClock> clock;
-    test::TempRoots roots;
-    std::string zoneData;
-    std::unique_ptr<zone::ZoneServer> server;
 };
 
 TEST_F(LogoutCycleTest, TenLogoutsLeaveNothingOfTheirSessionBehind) {
+    freshClient();
     Program program(options());
     ASSERT_TRUE(until(program, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
-    for (const auto& z : ServerContainer::instance()->zones()) z->port = server->port();
+    ASSERT_NO_FATAL_FAILURE(pointTheZoneHere());
     frames(program, 60);
     logIn(program);
     if (HasFatalFailure()) return;

@@ -326,9 +326,7 @@ protected:
 
 TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithItsRewards) {
     test::LogCapture log;
-    runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-    installShell();
-    sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
+    freshClient();
     {
         Program program(options());
         ASSERT_NO_FATAL_FAILURE(reachCover(program));

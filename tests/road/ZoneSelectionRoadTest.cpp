@@ -1,6 +1,5 @@
-// The road through the zone selection screen, as a player takes it: the program on the generated install folder,
-// headless at 1280 x 720 on the manual clock, against the local zone server in this process on a free loopback
-// port with an empty data folder. After the guest login the cover's zone strip opens the zone list of the server
+// The road through the zone selection screen, as a player takes it, against the local zone server in this
+// process (test::RoadFixture). After the guest login the cover's zone strip opens the zone list of the server
 // list; the tapped zone is remembered as the newest last zone and logged into.
 #include <gtest/gtest.h>
 
@@ -27,6 +26,7 @@
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
 #include "display/text/UITextField.h"
+#include "support/RoadFixture.h"
 #include "support/RoadState.h"
 #include "support/TempRoots.h"
 #include "vantor/Program.h"
@@ -36,90 +36,8 @@
 namespace vt {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int W = 1280, H = 720;
-
-class ZoneSelectionRoadTest : public ::testing::Test {
+class ZoneSelectionRoadTest : public test::RoadFixture {
 protected:
-    void SetUp() override {
-        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        fs::create_directories(shots);
-        char tmpl[] = "/tmp/vantor-zone-select-XXXXXX";
-        zoneData = mkdtemp(tmpl);
-        zone::ZoneServerOptions o;
-        o.dataFolder = zoneData;
-        o.assetsFolder = VT_ASSETS_DIR;
-        o.log = [this](const std::string& l) { serverLog.push_back(l); };
-        server = std::make_unique<zone::ZoneServer>(o);
-        installShell();
-        sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
-    }
-    void TearDown() override {
-        server.reset();
-        test::resetRoadAfterRun();
-        std::error_code ec;
-        fs::remove_all(zoneData, ec);
-    }
-    static ProgramOptions options() {
-        ProgramOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        o.watchWindow = false;
-        return o;
-    }
-    void frame(Program& p) {
-        server->poll(0);
-        clock->advance(33);
-        p.step(0.033);
-        server->poll(0);
-    }
-    bool until(Program& p, const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame(p);
-        }
-        return done();
-    }
-    void frames(Program& p, int n) {
-        for (int i = 0; i < n; ++i) frame(p);
-    }
-    void tapAt(Program& p, double x, double y) {
-        auto& t = p.engine().touchProcessor();
-        t.touch(0, gpu::TouchPhase::BEGAN, x, y);
-        frame(p);
-        frame(p);
-        t.touch(0, gpu::TouchPhase::ENDED, x, y);
-        frame(p);
-    }
-    void tap(Program& p, const gpu::DisplayObject& o) {
-        const auto r = o.getBounds(nullptr);
-        ASSERT_GT(r.width, 0) << "the control has no size";
-        tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
-    }
-    // A list row is a layered widget: its box is that of its layers on the stage.
-    void tapRow(Program& p, const GpuLayerDisplayBase& w) {
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
-            const auto& l = w.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
-            if (!l || !l->stage() || l->numChildren() == 0) continue;
-            const auto r = l->getBounds(nullptr);
-            if (r.width <= 0 || r.height <= 0) continue;
-            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-        }
-        ASSERT_LT(x0, x1) << "the row is not on the stage";
-        tapAt(p, (x0 + x1) / 2, (y0 + y1) / 2);
-    }
-    image::Bitmap shot(Program& p, const std::string& name) {
-        auto b = p.engine().renderer().readBackBuffer();
-        const auto png = image::ImageDecoder::encodePng(b);
-        std::ofstream(shots / (name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        return b;
-    }
     // Pixels of a box whose colour differs clearly from the other shot's.
     static size_t changedIn(const image::Bitmap& a, const image::Bitmap& b, int x0, int y0, int x1, int y1) {
         size_t n = 0;
@@ -132,22 +50,13 @@ protected:
             }
         return n;
     }
-    static bool onPanel(const std::string& id) {
-        return UIMain::instance()->newPanelID() == std::optional<std::string>(id);
-    }
     static std::shared_ptr<PanelSelectServer> selectPanel() {
         return std::dynamic_pointer_cast<PanelSelectServer>(UIMain::instance()->cachedPanel(PanelSelectServer::ID));
     }
-
-    test::TempRoots roots;  // the storage folder (the install folder is the generated one)
-    std::shared_ptr<runtime::ManualClock> clock;
-    const fs::path shots = VT_SCREENSHOT_DIR;
-    std::string zoneData;
-    std::vector<std::string> serverLog;
-    std::unique_ptr<zone::ZoneServer> server;
 };
 
 TEST_F(ZoneSelectionRoadTest, TheCoversZoneStripListsTheServerListsZonesAndLogsIntoTheTappedOne) {
+    freshClient();
     Program program(options());
     ASSERT_TRUE(until(program, [] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500));
     // Every zone of the sample list is this server, which listens on a port of its own here.
@@ -197,7 +106,7 @@ TEST_F(ZoneSelectionRoadTest, TheCoversZoneStripListsTheServerListsZonesAndLogsI
     EXPECT_TRUE(second->showsRecommendMark());
 
     // The tapped zone becomes the current one and is logged into: a new account gets the create-player screen.
-    ASSERT_NO_FATAL_FAILURE(tapRow(program, *second));
+    ASSERT_NO_FATAL_FAILURE(tapWidget(program, *second));
     ASSERT_TRUE(until(program, [] { return onPanel(PanelCreateUser::ID); })) << "no zone login after the tap";
     EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "zone_102");
     auto msg = LoginModule::instance()->loginMsg;

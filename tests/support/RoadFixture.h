@@ -225,7 +225,9 @@ protected:
     std::shared_ptr<PanelHome> home() {
         return std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
     }
-    bool onPanel(const std::string& id) { return UIMain::instance()->newPanelID() == std::optional<std::string>(id); }
+    static bool onPanel(const std::string& id) {
+        return UIMain::instance()->newPanelID() == std::optional<std::string>(id);
+    }
     template <class T>
     static std::shared_ptr<T> panel(const std::string& id) {
         return std::dynamic_pointer_cast<T>(UIMain::instance()->cachedPanel(id));
