@@ -378,3 +378,39 @@ TEST_F(GlobalTimerTest, HandleSaysWhetherItsEntryIsStillScheduled) {
     other.reset();
     EXPECT_FALSE(other.pending());
 }
+
+TEST_F(GlobalTimerTest, RunLaterRunsOnceAndOnlyWhileItsOwnerLives) {
+    struct Owner {
+        int calls = 0;
+    };
+    // Without an owner: once, at its frame.
+    int plain = 0;
+    timer().runLater(2, [&plain] { ++plain; });
+    step();
+    EXPECT_EQ(plain, 0);
+    step(3);
+    EXPECT_EQ(plain, 1);
+
+    // With an owner: it gets the owner while it lives, and holds nothing of it while it waits.
+    auto kept = std::make_shared<Owner>();
+    auto dropped = std::make_shared<Owner>();
+    std::weak_ptr<Owner> droppedWatch = dropped;
+    timer().runLater(kept, 1, [](Owner& o) { ++o.calls; });
+    timer().runLater(dropped, 1, [](Owner& o) { ++o.calls; });
+    EXPECT_EQ(dropped.use_count(), 1) << "nothing of the owner is kept";
+    dropped.reset();
+    EXPECT_TRUE(droppedWatch.expired());
+    step();
+    EXPECT_EQ(kept->calls, 1);
+    step(3);
+    EXPECT_EQ(kept->calls, 1);
+    EXPECT_EQ(timer().entryCount(), 0u) << "the one whose owner went is gone too";
+
+    // By real time.
+    int real = 0;
+    timer().runLater(100, [&real] { ++real; }, true);
+    step(3);
+    EXPECT_EQ(real, 0);
+    step();
+    EXPECT_EQ(real, 1);
+}

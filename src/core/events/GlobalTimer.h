@@ -3,6 +3,7 @@
 // repeatedly, after an amount of real time (process clock) or a number of frame events.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
 
     void initialize(runtime::FrameSource* stg);
     // The raw forms below leave the entry to its owner to cancel by hand (removeCallback with the same function):
-    // avoid them in new code and hold the entry with the owned forms further down.
+    // avoid them and hold the entry with the owned forms further down, or, for one-shot work nobody cancels,
+    // use runLater.
     void addCallback(const TimerFn& fn, const TimerEntry& tStruct);
     void addCallbackAgain(const TimerEntry& tStruct);
     void removeCallback(const TimerFn& fn, const std::string& cbId = "");
@@ -73,6 +75,28 @@ public:
                                                     const amf::Value& ctx = amf::Null{});
     // addCallbackAgain, owned: an entry taken out (a pause) goes back with its own timing.
     [[nodiscard]] TimerHandle addOwnedCallbackAgain(const TimerEntry& tStruct);
+
+    // Fire-and-forget, for one-shot work that nobody cancels: fn runs once after `delay` frames (or, by real
+    // time, milliseconds). It captures values only (copies, answers to hand on, shared holds), never a bare
+    // object pointer.
+    template <class F>
+    void runLater(int32_t delay, F fn, bool byRealTime = false) {
+        static_assert(std::is_invocable_v<F&>, "runLater takes a function of no arguments");
+        addDelayedCallback(TimerFn([fn = std::move(fn)]() mutable { fn(); }), delay, byRealTime);
+    }
+    // The same for work on one object: it runs only if the object is still alive then, and receives it for the
+    // length of the call, so the function captures nothing of it and keeps nothing alive.
+    template <class T, class F>
+    void runLater(std::weak_ptr<T> owner, int32_t delay, F fn, bool byRealTime = false) {
+        static_assert(std::is_invocable_v<F&, T&>, "runLater with an owner takes a function of the owner");
+        runLater(delay, [owner = std::move(owner), fn = std::move(fn)]() mutable {
+            if (auto o = owner.lock()) fn(*o);
+        }, byRealTime);
+    }
+    template <class T, class F>
+    void runLater(const std::shared_ptr<T>& owner, int32_t delay, F fn, bool byRealTime = false) {
+        runLater(std::weak_ptr<T>(owner), delay, std::move(fn), byRealTime);
+    }
 
     // The frame handler (subscribed to the stage's per-frame event).
     void onFrame();

@@ -69,11 +69,10 @@ ImageViewPtr ImageRes::getReference(const ImageCallback& cb, const amf::Value& p
     view->bitmap = bitmap_;
     if (cb) {
         auto self = shared_from_this();
-        GlobalTimer::instance().addDelayedCallback(TimerFn([self, view, cb, param](const amf::Value&) {
-                                                       callGuarded(self.get(), cb, view, param);
-                                                       if (!self->keepInCache) ResManager::instance().releaseEntry(self, false);
-                                                   }),
-                                                   1);
+        GlobalTimer::instance().runLater(1, [self, view, cb, param] {
+            callGuarded(self.get(), cb, view, param);
+            if (!self->keepInCache) ResManager::instance().releaseEntry(self, false);
+        });
     }
     return view;
 }

@@ -22,7 +22,8 @@ void XMLRes::load(const std::string& path) {
         return;
     }
     auto self = shared_from_this();
-    GlobalTimer::instance().addDelayedCallback(TimerFn([self, path](const amf::Value&) { self->finishAsync(path); }), 1);
+    // Held until the parse is done: whoever asked for the file is answered then.
+    GlobalTimer::instance().runLater(1, [self, path] { self->finishAsync(path); });
 }
 
 void XMLRes::finishAsync(const std::string& path) {

@@ -90,11 +90,7 @@ void WorkerAgent::onLoaded(TaskParams p) {
         queue_.front()->param = std::move(p);
     }
     auto head = queue_.front();
-    std::weak_ptr<WorkerAgent> self = weak_from_this();
-    GlobalTimer::instance().addDelayedCallback(TimerFn([self, head](const amf::Value&) {
-                                                   if (auto a = self.lock()) a->complete(head);
-                                               }),
-                                               1);
+    GlobalTimer::instance().runLater(weak_from_this(), 1, [head](WorkerAgent& a) { a.complete(head); });
 }
 
 void WorkerAgent::complete(const std::shared_ptr<TaskMain>& task) {
