@@ -31,6 +31,14 @@ void AnimationBase::addCallback(const std::string& msgID, ICallback* cb) {
     listeners_->registerCallback(msgID, cb);
 }
 
+Binding AnimationBase::bindCallback(const std::string& msgID, ICallback* cb) {
+    if (!listeners_) {
+        Utility::debug(this, "addCallback() ：动画已经销毁，无法添加callback：" + msgID);
+        return {};
+    }
+    return listeners_->bindCallback(msgID, cb);
+}
+
 void AnimationBase::removeCallback(const std::string& msgID) {
     if (!listeners_) {
         Utility::debug(this, "removeCallback() ：尚未添加任何callback");

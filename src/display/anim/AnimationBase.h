@@ -35,6 +35,10 @@ public:
     virtual void replay();
     virtual void dispose();
 
+    // The listener of an event id as an owned binding: dropped, it leaves the animation (unless another listener
+    // has taken the id since). An owner holds it as a member, so it leaves no pointer to itself behind.
+    [[nodiscard]] Binding bindCallback(const std::string& msgID, ICallback* cb);
+    // The raw forms leave the listener to take itself out by hand.
     void addCallback(const std::string& msgID, ICallback* cb);
     void removeCallback(const std::string& msgID);
     void clearAllCallback();

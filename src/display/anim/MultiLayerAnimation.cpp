@@ -33,7 +33,7 @@ void MultiLayerAnimation::add(const XmlNode& xml, const XMLInfoPtr& info, AnimCo
     layer->contentYScale(cys);
     layer->txScale(txs);
     layer->tyScale(tys);
-    layer->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+    layerStops_.push_back(layer->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this));
     _aniList.push_back(std::move(layer));
     disposed_ = false;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/events/Binding.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
@@ -47,6 +48,7 @@ private:
     bool _breakAniSeq = false;
     bool stopping_ = false;
     bool disposed_ = false;
+    std::vector<Binding> layerStops_;  // this object's listening on its layers (after them: they leave first)
 };
 
 using MultiLayerAnimationPtr = std::shared_ptr<MultiLayerAnimation>;

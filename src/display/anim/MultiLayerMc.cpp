@@ -257,7 +257,7 @@ GpuAnimationPtr MultiLayerMc::addLayer(const XmlNode& xml, const gpu::DisplayObj
     player->autoRemove(false);
     player->autoRewind(false);
     player->manualMode(true);
-    player->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+    layerStops_.push_back(player->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this));
     layers_.push_back(player);
     longestDuration_ = std::max(longestDuration_, player->duration());
     return player;

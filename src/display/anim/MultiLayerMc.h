@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/Binding.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
@@ -98,6 +99,7 @@ private:
     bool firstLoop_ = true;
     bool removed_ = false;
     bool restart_ = false;
+    std::vector<Binding> layerStops_;  // this object's listening on its layers (after them: they leave first)
     bool disposed_ = false;
     bool failed_ = false;
 };

@@ -32,11 +32,7 @@ UIGpuAnimation::UIGpuAnimation(GpuContentDisplayBase* c, const std::string& url,
         gpu::DisplayObject& measured = *_target;
         _uiAni->fitAuthoredSize(measured.width(), measured.height(), xmlAniW, xmlAniH);
     }
-    _uiAni->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
-}
-
-UIGpuAnimation::~UIGpuAnimation() {
-    if (_uiAni) _uiAni->removeCallback(AnimationBase::EFFECT_EVENT_STOPED);
+    stopped_ = _uiAni->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
 }
 
 void UIGpuAnimation::start() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/Binding.h"
 #include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "platform/runtime/Fn.h"
@@ -18,7 +19,6 @@ public:
     UIGpuAnimation(GpuContentDisplayBase* c, const std::string& url, gpu::DisplayObjectPtr content,
                    const std::string& name = "", double x = 0, double y = 0, int32_t xmlAniW = 0,
                    int32_t xmlAniH = 0, bool isLoop = false, bool isAddLayer = true, bool rewind = true);
-    ~UIGpuAnimation() override;
 
     void start();
     void stop() { _uiAni->stop(); }
@@ -34,6 +34,7 @@ private:
     std::shared_ptr<UIGpuAnimation> self_;
     GpuAnimationPtr _uiAni;
     gpu::DisplayObjectPtr _target;
+    Binding stopped_;  // after _uiAni: it leaves the motion first
 };
 
 }  // namespace vt

@@ -22,11 +22,7 @@ UIGpuAnimationNew::UIGpuAnimationNew(GpuContentDisplayBase*, const std::string& 
         gpu::DisplayObject& measured = *_aniObj;
         _uiAni->fitAuthoredSize(measured.width(), measured.height(), xmlAniW, xmlAniH);
     }
-    _uiAni->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
-}
-
-UIGpuAnimationNew::~UIGpuAnimationNew() {
-    if (_uiAni) _uiAni->removeCallback(AnimationBase::EFFECT_EVENT_STOPED);
+    stopped_ = _uiAni->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
 }
 
 void UIGpuAnimationNew::start() {

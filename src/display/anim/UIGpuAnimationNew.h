@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/Binding.h"
 #include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "platform/runtime/Fn.h"
@@ -19,7 +20,6 @@ public:
     // c is accepted and not read; url is the motion name without ".xml"; a 0 size leaves that axis unscaled.
     UIGpuAnimationNew(GpuContentDisplayBase* c, const std::string& url, gpu::DisplayObjectPtr aniObj,
                       int32_t xmlAniW = 0, int32_t xmlAniH = 0, bool rewind = false, bool loop = false);
-    ~UIGpuAnimationNew() override;
 
     void start();
     // Ends the motion at once, with the usual end handling.
@@ -39,6 +39,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> _widget;  // the object, when it is a layered widget
     std::shared_ptr<GpuLayerDisplayBase> _aniSp;
     std::shared_ptr<GpuLayerDisplayBase> _parent;
+    Binding stopped_;  // after _uiAni: it leaves the motion first
 };
 
 }  // namespace vt

@@ -22,10 +22,6 @@ UIPanelCommonAnimation::UIPanelCommonAnimation(GpuContentDisplayBase* p, double 
     if (p && p->panel()) p->panel()->addChild(_aniP);
 }
 
-UIPanelCommonAnimation::~UIPanelCommonAnimation() {
-    if (_ani) _ani->clearAllCallback();
-}
-
 void UIPanelCommonAnimation::hold(const gpu::DisplayObjectPtr& o) {
     _aniC->removeChildren();
     _aniC->addChild(o);
@@ -36,13 +32,14 @@ GpuAnimationPtr UIPanelCommonAnimation::showFadeOut(const std::shared_ptr<GpuLay
 
 GpuAnimationPtr UIPanelCommonAnimation::fadeIn(const gpu::DisplayObjectPtr& o) {
     hold(o);
-    if (_ani) _ani->clearAllCallback();
+    stopped_.reset();
+    started_.reset();
     _ani = std::make_shared<GpuAnimation>(_aniP, UIXmlInfoManager::instance().readCommonXmlInfo("panel_fade_in.xml"));
     _ani->name = "fadeIn";
     _ani->disposeOnRemove(true);
     _ani->autoRewind(false);
-    _ani->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
-    _ani->addCallback(AnimationBase::EFFECT_EVENT_STARTED, this);
+    stopped_ = _ani->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+    started_ = _ani->bindCallback(AnimationBase::EFFECT_EVENT_STARTED, this);
     self_ = weak_from_this().lock();
     _ani->start();
     return _ani;
@@ -50,7 +47,8 @@ GpuAnimationPtr UIPanelCommonAnimation::fadeIn(const gpu::DisplayObjectPtr& o) {
 
 GpuAnimationPtr UIPanelCommonAnimation::fadeOut(const gpu::DisplayObjectPtr& o) {
     hold(o);
-    if (_ani) _ani->clearAllCallback();
+    stopped_.reset();
+    started_.reset();
     _ani = std::make_shared<GpuAnimation>(_aniP, UIXmlInfoManager::instance().readCommonXmlInfo("panel_fade_out.xml"));
     _ani->name = "fadeOut";
     _ani->autoRemove(false);
@@ -60,7 +58,7 @@ GpuAnimationPtr UIPanelCommonAnimation::fadeOut(const gpu::DisplayObjectPtr& o) 
     _ani->contentYScale(host.sceneHeight() / 720);
     _ani->txScale(_aniP->width() / 1280);
     _ani->tyScale(_aniP->height() / 720);
-    _ani->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+    stopped_ = _ani->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
     self_ = weak_from_this().lock();
     _ani->start();
     return _ani;
@@ -68,8 +66,9 @@ GpuAnimationPtr UIPanelCommonAnimation::fadeOut(const gpu::DisplayObjectPtr& o) 
 
 void UIPanelCommonAnimation::cancel() {
     auto keep = std::move(self_);
+    stopped_.reset();
+    started_.reset();
     if (_ani) {
-        _ani->clearAllCallback();
         _ani->stop(false);
         _ani.reset();
     }

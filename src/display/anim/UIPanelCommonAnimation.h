@@ -4,6 +4,7 @@
 // call showFadeIn or showFadeOut at once; the owner keeps the instance until the end.
 #include <memory>
 
+#include "core/events/Binding.h"
 #include "core/net/Message.h"
 #include "display/anim/GpuAnimation.h"
 #include "platform/amf/Value.h"
@@ -19,7 +20,6 @@ class UIPanelCommonAnimation : public ICallback, public std::enable_shared_from_
 public:
     // A non-zero x or y places the temporary content root there instead of at the content's own position.
     explicit UIPanelCommonAnimation(GpuContentDisplayBase* p, double x = 0, double y = 0);
-    ~UIPanelCommonAnimation() override;
 
     GpuAnimationPtr showFadeIn(const std::shared_ptr<GpuLayerDisplayBase>& o);
     GpuAnimationPtr showFadeOut(const std::shared_ptr<GpuLayerDisplayBase>& o);
@@ -50,6 +50,8 @@ protected:
     GpuAnimationPtr _ani;
     // Held from the show to the end when the instance is shared, so an owner may drop it after the show.
     std::shared_ptr<UIPanelCommonAnimation> self_;
+    // This object's listening on _ani (after it: they leave it first); dropped before _ani is replaced.
+    Binding stopped_, started_;
 };
 
 }  // namespace vt

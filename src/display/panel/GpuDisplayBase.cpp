@@ -99,8 +99,8 @@ void GpuDisplayBase::panelFadeIn() {
         fadeIn_->name = "fadeIn";
         fadeIn_->autoRemove(false);
         fadeIn_->autoRewind(false);
-        fadeIn_->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
-        fadeIn_->addCallback(AnimationBase::EFFECT_EVENT_STARTED, this);
+        fadeInStopped_ = fadeIn_->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+        fadeInStarted_ = fadeIn_->bindCallback(AnimationBase::EFFECT_EVENT_STARTED, this);
     }
     auto keep = fadeIn_;
     keep->start();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/Binding.h"
 #include "core/net/Message.h"
 #include "display/base/DisplayEvent.h"
 #include "display/base/UIEventTable.h"
@@ -76,6 +77,7 @@ private:
     PanelFadeFn fadeInCb_, fadeOutCb_;
     void fadeInFinished();
     std::shared_ptr<GpuAnimation> fadeIn_;
+    Binding fadeInStopped_, fadeInStarted_;  // this panel's listening on fadeIn_ (after it: they leave it first)
 };
 
 using GpuDisplayBasePtr = std::shared_ptr<GpuDisplayBase>;

@@ -10,10 +10,9 @@ OnceTextureFolder::OnceTextureFolder() : map_(std::make_shared<TextureMap>()) {}
 void OnceTextureFolder::load(const std::string& path, const Fn<void()>& cb) {
     if (started_) {
         Fn<void()> fn = cb;
-        GlobalTimer::instance().addDelayedCallback(TimerFn([fn] {
-                                                       if (fn) fn();
-                                                   }),
-                                                   1);
+        GlobalTimer::instance().runLater(1, [fn] {
+            if (fn) fn();
+        });
         return;
     }
     cb_ = cb;

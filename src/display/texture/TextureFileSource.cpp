@@ -37,7 +37,7 @@ void TextureFileSource::requestImage(const std::string& path, ImageCallback cb) 
     });
     if (!view && !*answered) {
         // No such file: the cache makes no call, so the answer comes on the next frame from here.
-        GlobalTimer::instance().addDelayedCallback(TimerFn([cb] { cb(nullptr); }), 1);
+        GlobalTimer::instance().runLater(1, [cb] { cb(nullptr); });
     }
 }
 

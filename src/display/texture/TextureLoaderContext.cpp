@@ -88,8 +88,7 @@ void TextureLoaderContext::finish() {
     tm.addLoaderToMap(self);
     tm.deQueue(self);
     invokeCallbacks();
-    GlobalTimer::instance().addDelayedCallback(
-        TimerFn::keyed(&tm, reinterpret_cast<uintptr_t>(this), [] { TextureManager::instance().loadFirstInQueue(); }), 2);
+    GlobalTimer::instance().runLater(2, [] { TextureManager::instance().loadFirstInQueue(); });
 }
 
 void TextureLoaderContext::invokeCallbacks() {

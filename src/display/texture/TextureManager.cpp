@@ -52,11 +52,9 @@ void TextureManager::loadTextures(const std::string& path, const TextureLoadedFn
     if (auto it = loaded_.find(path); it != loaded_.end()) {
         TextureMapPtr map = needResolveXml ? it->second->mapTextureNameToAtlas : nullptr;
         TextureLoadedFn fn = cb;
-        GlobalTimer::instance().addDelayedCallback(
-            TimerFn([fn, map] {
-                if (fn) fn(map);
-            }),
-            1);
+        GlobalTimer::instance().runLater(1, [fn, map] {
+            if (fn) fn(map);
+        });
         return;
     }
     for (auto& r : queue_) {
