@@ -227,12 +227,9 @@ void ShareSmallUICard::initTrinketUiData(const std::shared_ptr<TrinketUiData>& d
     inner_->setScaleY(scale_);
     if (!d) return;
     const uint64_t gen = generation_;
-    std::weak_ptr<gpu::DisplayObject> weak = shared();
-    GlobalTimer::instance().addDelayedCallback(TimerFn([weak, gen] {
-                                                   auto self = std::static_pointer_cast<ShareSmallUICard>(weak.lock());
-                                                   if (self && self->generation_ == gen) self->loadIcon(kTrinket);
-                                               }),
-                                               1);
+    GlobalTimer::instance().runLater(std::static_pointer_cast<ShareSmallUICard>(shared()), 1, [gen](ShareSmallUICard& self) {
+        if (self.generation_ == gen) self.loadIcon(kTrinket);
+    });
 }
 
 void ShareSmallUICard::initRoziviPetUiData(const std::shared_ptr<RoziviPetUiData>& d) {
@@ -302,12 +299,9 @@ void ShareSmallUICard::initSmallHeroUiData(const std::shared_ptr<HeroUiData>& d,
     if (!d) return;
     iconX_ = iconY_ = 0;
     const uint64_t gen = generation_;
-    std::weak_ptr<gpu::DisplayObject> weak = shared();
-    GlobalTimer::instance().addDelayedCallback(TimerFn([weak, gen] {
-                                                   auto self = std::static_pointer_cast<ShareSmallUICard>(weak.lock());
-                                                   if (self && self->generation_ == gen) self->loadIcon(kHero);
-                                               }),
-                                               1);
+    GlobalTimer::instance().runLater(std::static_pointer_cast<ShareSmallUICard>(shared()), 1, [gen](ShareSmallUICard& self) {
+        if (self.generation_ == gen) self.loadIcon(kHero);
+    });
     if (c) heroQuality(c, d->quality);
 }
 
