@@ -13,7 +13,7 @@ namespace {
 class AppScreensLink : public UserScreensLink {
 public:
     void afterFrames(int32_t frames, std::function<void()> fn) override {
-        GlobalTimer::instance().addDelayedCallback(TimerFn([fn = std::move(fn)](const amf::Value&) { fn(); }), frames);
+        GlobalTimer::instance().runLater(frames, std::move(fn));
     }
     std::optional<std::string> curPanel() override {
         return UIMain::exists() ? UIMain::instance()->curPanel() : std::nullopt;
