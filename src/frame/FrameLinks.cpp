@@ -56,7 +56,7 @@ void FrameScreensLink::showLevelUp(int32_t oldLevel, int32_t newLevel) {
 
 void FrameScreensLink::afterFrames(int32_t frames, std::function<void()> fn) {
     if (!fn) return;
-    GlobalTimer::instance().addDelayedCallback(TimerFn([fn](const amf::Value&) { fn(); }), frames);
+    GlobalTimer::instance().runLater(frames, std::move(fn));
 }
 
 std::optional<std::string> FrameScreensLink::curPanel() { return UIMain::instance()->curPanel(); }
