@@ -229,11 +229,10 @@ void BattleAvatar::dispose() {
     if (info_ && (!soundName_.empty() || !voiceName_.empty())) {
         auto sound = soundName_, voice = voiceName_;
         auto sc = soundChannel_, vc = voiceChannel_;
-        GlobalTimer::instance().addDelayedCallback(TimerFn([sound, voice, sc, vc] {
-                                                       if (!sound.empty()) SoundManager::instance().stopFilename(sound, sc);
-                                                       if (!voice.empty()) SoundManager::instance().stopFilename(voice, vc);
-                                                   }),
-                                                   100, true);
+        GlobalTimer::instance().runLater(100, [sound, voice, sc, vc] {
+            if (!sound.empty()) SoundManager::instance().stopFilename(sound, sc);
+            if (!voice.empty()) SoundManager::instance().stopFilename(voice, vc);
+        }, true);
     }
     if (agent_) agent_->dispose();
     agent_.reset();

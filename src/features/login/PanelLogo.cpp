@@ -75,11 +75,9 @@ void LogoContent::hideLogo() {
     panelTopLayer()->removeChildren();
     movie_ = makeMovie("panel_logo_fadeOut");
     if (!movie_) {
-        GlobalTimer::instance().addDelayedCallback(TimerFn([weak = std::weak_ptr<gpu::DisplayObject>(shared())] {
-                                                       if (auto self = std::static_pointer_cast<LogoContent>(weak.lock()))
-                                                           if (!self->isDisposed()) self->onFadeOutEnd(nullptr, amf::Null{});
-                                                   }),
-                                                   1);
+        GlobalTimer::instance().runLater(std::static_pointer_cast<LogoContent>(shared()), 1, [](LogoContent& self) {
+            if (!self.isDisposed()) self.onFadeOutEnd(nullptr, amf::Null{});
+        });
         return;
     }
     movie_->cbFinished(MultiLayerMc::FinishFn(this, &LogoContent::onFadeOutEnd));
@@ -93,11 +91,9 @@ void LogoContent::onFadeOutEnd(MultiLayerMc*, const amf::Value&) {
 }
 
 void LogoContent::raiseLater(const std::string& type) {
-    GlobalTimer::instance().addDelayedCallback(TimerFn([weak = std::weak_ptr<gpu::DisplayObject>(shared()), type] {
-                                                   if (auto self = std::static_pointer_cast<LogoContent>(weak.lock()))
-                                                       if (!self->isDisposed()) self->raise(type);
-                                               }),
-                                               1);
+    GlobalTimer::instance().runLater(std::static_pointer_cast<LogoContent>(shared()), 1, [type](LogoContent& self) {
+        if (!self.isDisposed()) self.raise(type);
+    });
 }
 
 void LogoContent::raise(const std::string& type) {
