@@ -180,28 +180,21 @@ void UnitHero::showDamageNumber(double change, bool critical, int32_t supress) {
     // Both draws come from the battle's one source, in this order, whether or not anything is drawn.
     const double dx = Utility::randomNumber(-15, 15);
     const int32_t delay = static_cast<int32_t>(runtime::Random::next() * 6);
-    auto weak = std::weak_ptr<gpu::EventDispatcher>(unit_->weak_from_this());
+    auto unit = std::static_pointer_cast<BattleUnit>(unit_->weak_from_this().lock());
     const int32_t value = runtime::cutToInt32(change);
     const int32_t group = unit_->group;
-    GlobalTimer::instance().addDelayedCallback(
-        TimerFn([weak, value, critical, group, supress, dx, change](const amf::Value&) {
-            auto self = std::static_pointer_cast<BattleUnit>(weak.lock());
-            if (!self || !self->view) return;
-            const double x = self->x() - self->view->unitWidth() / 2 + dx;
-            const double y = self->y() - 0.8 * self->view->currentActionHeight();
-            self->view->addDamageNum(value, critical, group, supress, x, y, change > 0);
-        }),
-        delay);
+    GlobalTimer::instance().runLater(unit, delay, [value, critical, group, supress, dx, change](BattleUnit& self) {
+        if (!self.view) return;
+        const double x = self.x() - self.view->unitWidth() / 2 + dx;
+        const double y = self.y() - 0.8 * self.view->currentActionHeight();
+        self.view->addDamageNum(value, critical, group, supress, x, y, change > 0);
+    });
 }
 
 void UnitHero::scheduleBuffRemoval(int32_t buffUuid) {
     if (!unit_) return;
-    auto weak = std::weak_ptr<gpu::EventDispatcher>(unit_->weak_from_this());
-    GlobalTimer::instance().addDelayedCallback(TimerFn([weak, buffUuid](const amf::Value&) {
-                                                   auto self = std::static_pointer_cast<BattleUnit>(weak.lock());
-                                                   if (self) self->removeBuff(buffUuid);
-                                               }),
-                                               1);
+    auto unit = std::static_pointer_cast<BattleUnit>(unit_->weak_from_this().lock());
+    GlobalTimer::instance().runLater(unit, 1, [buffUuid](BattleUnit& self) { self.removeBuff(buffUuid); });
 }
 
 void UnitHero::changeHpMax(double delta, bool considerTeamSync) {

@@ -271,8 +271,7 @@ void BattleUnitView::stopActionSound(int32_t delayMs) {
         SoundManager::instance().stopFilename(file, channel);
         return;
     }
-    GlobalTimer::instance().addDelayedCallback(
-        TimerFn([file, channel] { SoundManager::instance().stopFilename(file, channel); }), delayMs, true);
+    GlobalTimer::instance().runLater(delayMs, [file, channel] { SoundManager::instance().stopFilename(file, channel); }, true);
 }
 
 void BattleUnitView::removeCurrAction(const std::string& code) {

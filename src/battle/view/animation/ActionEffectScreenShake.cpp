@@ -10,7 +10,7 @@ std::shared_ptr<ActionEffectScreenShake>& slot() {
 
 void later(ActionEffectScreenShake::Callback cb, int32_t frames) {
     if (!cb) return;
-    GlobalTimer::instance().addDelayedCallback(TimerFn([cb = std::move(cb)] { cb(); }), frames);
+    GlobalTimer::instance().runLater(frames, std::move(cb));
 }
 }  // namespace
 
@@ -41,7 +41,7 @@ ActionEffectScreenShake::ActionEffectScreenShake(const XMLInfoPtr& info, const g
     ani_->autoRewind(false);
     ani_->autoRemove(false);
     ani_->disposeOnRemove(false);
-    ani_->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+    stopped_ = ani_->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
 }
 
 ActionEffectScreenShake::~ActionEffectScreenShake() { end(); }
@@ -70,7 +70,7 @@ void ActionEffectScreenShake::end() {
     pending_.reset();
     auto ani = std::move(ani_);
     if (!ani) return;
-    ani->removeCallback(AnimationBase::EFFECT_EVENT_STOPED);
+    stopped_.reset();
     if (ani->isPlaying()) ani->stop(false);
     ani->disposeWithoutContent();
 }

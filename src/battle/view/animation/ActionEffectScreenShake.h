@@ -43,6 +43,7 @@ private:
     void end();
 
     GpuAnimationPtr ani_;
+    Binding stopped_;  // this shake's listening on ani_
     Callback cbDelayStart_, cbFinished_;
     TimerHandle pending_;
     bool began_ = false, paused_ = false;

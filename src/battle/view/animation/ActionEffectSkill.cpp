@@ -64,8 +64,7 @@ void ActionEffectSkill::onRemoved() {
         // The clip's own channel ends a little later; another clip of the same file plays on.
         auto file = soundFile_;
         auto ch = channel_;
-        GlobalTimer::instance().addDelayedCallback(TimerFn([file, ch] { SoundManager::instance().stopFilename(file, ch); }),
-                                                   100, true);
+        GlobalTimer::instance().runLater(100, [file, ch] { SoundManager::instance().stopFilename(file, ch); }, true);
     }
     MultiLayerMc::onRemoved();
 }

@@ -52,7 +52,7 @@ void AniDamageNum::build(int32_t num, bool critical, int32_t group, int32_t supr
     ani_ = std::make_shared<GpuAnimation>(body_, motion ? motion : std::make_shared<XMLInfo>());
     ani_->autoRemove(false);
     ani_->autoRewind(false);
-    ani_->addCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
+    stopped_ = ani_->bindCallback(AnimationBase::EFFECT_EVENT_STOPED, this);
     addEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &AniDamageNum::onAdded));
 }
 
@@ -84,10 +84,8 @@ void AniDamageNum::resume() {
 void AniDamageNum::dispose() {
     removeEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &AniDamageNum::onAdded));
     auto ani = std::move(ani_);
-    if (ani) {
-        ani->removeCallback(AnimationBase::EFFECT_EVENT_STOPED);
-        ani->disposeWithoutContent();
-    }
+    stopped_.reset();
+    if (ani) ani->disposeWithoutContent();
     gpu::Sprite::dispose();
 }
 

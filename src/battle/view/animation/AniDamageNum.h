@@ -36,6 +36,7 @@ private:
     void build(int32_t num, bool critical, int32_t group, int32_t supress, const TextureMapPtr& mapTexture);
     void onAdded(gpu::Event&);
     GpuAnimationPtr ani_;
+    Binding stopped_;  // this number's listening on ani_
     gpu::SpritePtr body_;
     bool paused_ = false;
 };

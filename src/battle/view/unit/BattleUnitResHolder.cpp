@@ -33,7 +33,7 @@ struct OnceCallback {
     void run(const std::shared_ptr<OnceCallback>& self) {
         if (done) return;
         if (inCall) {
-            GlobalTimer::instance().addDelayedCallback(TimerFn([self] { self->run(self); }), 1);
+            GlobalTimer::instance().runLater(1, [self] { self->run(self); });
             return;
         }
         done = true;
@@ -44,10 +44,9 @@ struct OnceCallback {
 using OncePtr = std::shared_ptr<OnceCallback>;
 
 void callbackNextFrame(std::function<void()> cb) {
-    GlobalTimer::instance().addDelayedCallback(TimerFn([cb = std::move(cb)] {
-                                                   if (cb) cb();
-                                               }),
-                                               1);
+    GlobalTimer::instance().runLater(1, [cb = std::move(cb)] {
+        if (cb) cb();
+    });
 }
 }  // namespace
 
