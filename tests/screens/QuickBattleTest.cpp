@@ -8,6 +8,7 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "platform/gpu/Stage.h"
+#include "screens/base/SharedScreensLink.h"
 #include "screens/quickbattle/CommonQuickBattle.h"
 #include "screens/quickbattle/CommonQuickBattleItem.h"
 #include "support/HeadlessGl.h"
@@ -57,7 +58,7 @@ protected:
         block->dispose();
         content->dispose();
         WidgetKit::install(nullptr);
-        CommonQuickBattleItem::eliteTabOpen() = nullptr;
+        SharedScreensLink::install(nullptr);
         DisplayFixture::TearDown();
     }
     void show(const std::vector<QuickBattleUiDataPtr>& l, bool vip = true) {
@@ -135,7 +136,10 @@ TEST_F(QuickBattleTest, ClosedRowsCannotBeChosen) {
     auto closed = stage("x", 3);
     closed->isOpen = false;
     auto elite = stage("e", 3, true);
-    CommonQuickBattleItem::eliteTabOpen() = [] { return false; };  // the tutorial keeps the elite tab shut
+    struct EliteShut : SharedScreensLink {
+        bool eliteTabOpen() override { return false; }  // the tutorial keeps the elite tab shut
+    };
+    SharedScreensLink::install(std::make_shared<EliteShut>());
     show({closed, elite});
     block->onRowClick(row(0));
     block->onRowClick(row(1));

@@ -13,6 +13,7 @@
 #include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "features/home/Background.h"
+#include "screens/base/SharedScreensLink.h"
 #include "screens/top/AutoTop.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopShareEvent.h"
@@ -78,7 +79,7 @@ protected:
     }
     void TearDown() override {
         panel->dispose();
-        TopContent::moneyShopOpen() = nullptr;
+        SharedScreensLink::install(nullptr);
         WidgetKit::install(nullptr);
         UIMain::resetForTests();
         UIXmlInfoManager::resetForTests();
@@ -269,7 +270,13 @@ TEST_F(TopBarTest, WhatArrivesBeforeTheAtlasIsAppliedOnArrivalButButtonSettingsA
 
 TEST_F(TopBarTest, TheMoneyBarWakesAtTheNextLayoutOrEntryOnceTheShopOpens) {
     bool open = false;
-    TopContent::moneyShopOpen() = [&] { return open; };
+    struct ShopGate : SharedScreensLink {
+        bool* open = nullptr;
+        bool moneyShopOpen() override { return *open; }
+    };
+    auto gate = std::make_shared<ShopGate>();
+    gate->open = &open;
+    SharedScreensLink::install(gate);
     load();
     EXPECT_FALSE(top().moneyBar().plus->visible());
     top().clickMoney();

@@ -14,6 +14,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
+#include "screens/base/SharedScreensLink.h"
 #include "screens/getbonus/CommonGetBonusHeadMultiLayerMc.h"
 #include "screens/getbonus/CommonGetBonusItemMoveAni.h"
 #include "screens/getbonus/CommonGetBonusItemMultiLayerMc.h"
@@ -30,11 +31,6 @@ std::string amountText(double a) {
 }
 std::string tag(const std::string& name, const std::string& text) { return "<" + name + ">" + text + "</" + name + ">"; }
 }  // namespace
-
-std::function<std::string()>& CommonGetBonusAnimation::playerAvatar() {
-    static std::function<std::string()> f;
-    return f;
-}
 
 std::string CommonGetBonusAnimation::lineText(const RewardUiData& r) {
     auto& t = StringTableManager::instance();
@@ -193,7 +189,8 @@ void CommonGetBonusAnimation::onPopEnd(CommonGetBonusItemMultiLayerMc* mc, int32
 }
 
 gpu::DisplayObjectPtr CommonGetBonusAnimation::makeHead() const {
-    const std::string avatar = playerAvatar() ? playerAvatar()() : "";
+    // The player's avatar id (the home screen's), for the head; empty leaves the head empty.
+    const std::string avatar = SharedScreensLink::get().playerAvatar();
     if (avatar.empty()) return nullptr;  // no player information: the head stays empty
     auto hero = std::make_shared<HeroUiData>();
     hero->quality = 1;

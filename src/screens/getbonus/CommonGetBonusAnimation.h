@@ -34,8 +34,6 @@ public:
     static constexpr const char* HIDE_MOVIE = "panel_getbonus_playerhide";
     static constexpr const char* BAND_MOTION = "bg_scale_out";
 
-    // The player's avatar id (the home screen's), for the head; empty leaves the head empty.
-    static std::function<std::string()>& playerAvatar();
     // The line of text a reward raises, with colour markup.
     static std::string lineText(const RewardUiData& r);
     // Where the band's top edge stands and where a card's cell is, for a screen of the given size.

@@ -4,15 +4,11 @@
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
+#include "screens/base/SharedScreensLink.h"
 #include "widgets/cards/CardUiData.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
-
-std::function<bool()>& CommonQuickBattleItem::eliteTabOpen() {
-    static std::function<bool()> f;
-    return f;
-}
 
 void CommonQuickBattleItem::initData(const ListItemDataPtr& data) {
     ListItem::initData(data);
@@ -24,7 +20,7 @@ void CommonQuickBattleItem::initData(const ListItemDataPtr& data) {
     auto& t = StringTableManager::instance();
     auto* c = content();
     auto& r = *record_;
-    if (r.isOpen && r.isEelite && eliteTabOpen() && !eliteTabOpen()()) r.isOpen = false;
+    if (r.isOpen && r.isEelite && !SharedScreensLink::get().eliteTabOpen()) r.isOpen = false;
     setDisable(!r.isOpen);
 
     if (r.isOpen) {

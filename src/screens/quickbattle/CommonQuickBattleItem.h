@@ -13,9 +13,6 @@ class CommonQuickBattleItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 510, HEIGHT = 128;
 
-    // The tutorial's answer whether the elite tab is open (true until the tutorial installs its own).
-    static std::function<bool()>& eliteTabOpen();
-
     void initData(const ListItemDataPtr& data) override;
     void setSelected(bool v);
     bool selected() const { return selected_; }

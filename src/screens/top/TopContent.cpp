@@ -11,6 +11,7 @@
 #include "display/panel/SharedBackground.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
+#include "screens/base/SharedScreensLink.h"
 #include "screens/top/AutoTop.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopShareEvent.h"
@@ -62,11 +63,6 @@ std::string moneyText(double v) {
 }
 }  // namespace
 
-std::function<bool()>& TopContent::moneyShopOpen() {
-    static std::function<bool()> f;
-    return f;
-}
-
 TopContent::TopContent()
     : barGroup_(std::make_shared<GpuLayerDisplayBase>()),
       buttonGroup_(std::make_shared<GpuLayerDisplayBase>()),
@@ -82,10 +78,7 @@ void TopContent::setSize(double w, double h) {
     h_ = h;
 }
 
-bool TopContent::moneyShop() const {
-    auto& f = moneyShopOpen();
-    return !f || f();
-}
+bool TopContent::moneyShop() const { return SharedScreensLink::get().moneyShopOpen(); }
 
 TopContent::Bar TopContent::makeBar(const char* icon, void (TopContent::*tap)()) {
     Bar b;

@@ -44,9 +44,6 @@ public:
     static constexpr const char* HELP = "helpSpecialBtn";
     static constexpr const char* SHARE = "share";
 
-    // Whether the money shop is open (the tutorial installs it); unset: open, as without a tutorial.
-    static std::function<bool()>& moneyShopOpen();
-
     TopContent();
     ~TopContent() override;
     void setSize(double w, double h) override;
