@@ -21,7 +21,7 @@ void FrameScreensLink::refreshTop() { MainModule::instance()->refreshTop(); }
 void FrameScreensLink::offerTopUp(const std::string& text) {
     ConfirmModule::instance()->showPanel(
         text, ConfirmModule::ConfirmFn([](const amf::Value&) {
-            if (auto& fn = MainModule::hooks().showTopUp) fn();
+            TopBarFeatureLink::get().showTopUp();
         }),
         ConfirmModule::ConfirmFn([](const amf::Value&) {}));  // the player may also decline
 }

@@ -9,24 +9,15 @@
 
 namespace vt {
 
-namespace {
-int32_t rankOf(const std::function<int32_t()>& fn) { return fn ? fn() : -1; }
-}  // namespace
-
-FrameShareSource::Hooks& FrameShareSource::hooks() {
-    static Hooks h;
-    return h;
-}
-
 std::string FrameShareSource::userName() {
     auto& user = UserManager::instance().user;
     return user ? user->name.value_or("") : "";
 }
 
-std::string FrameShareSource::zoneName() { return hooks().zoneName ? hooks().zoneName() : ""; }
-int32_t FrameShareSource::fightRank() { return rankOf(hooks().fightRank); }
-int32_t FrameShareSource::arenaRank() { return rankOf(hooks().arenaRank); }
-int32_t FrameShareSource::artifactBattleRank() { return rankOf(hooks().artifactBattleRank); }
+std::string FrameShareSource::zoneName() { return ShareFeatureLink::get().zoneName(); }
+int32_t FrameShareSource::fightRank() { return ShareFeatureLink::get().fightRank(); }
+int32_t FrameShareSource::arenaRank() { return ShareFeatureLink::get().arenaRank(); }
+int32_t FrameShareSource::artifactBattleRank() { return ShareFeatureLink::get().artifactBattleRank(); }
 
 std::optional<ShareHero> FrameShareSource::heroByDataId(const std::string& dataId) {
     auto& user = UserManager::instance().user;
@@ -44,7 +35,7 @@ std::optional<ShareHero> FrameShareSource::heroByDataId(const std::string& dataI
         if (auto q = design->readQualityData(h.quality)) h.name = q->name;
     if (hero->artifact) {
         h.artifactLevel = hero->artifact->strengthenLevel;
-        if (auto& fn = hooks().artifactName) h.artifactName = fn(hero->artifact->dataId.value_or(""));
+        h.artifactName = ShareFeatureLink::get().artifactName(hero->artifact->dataId.value_or(""));
     }
     return h;
 }
@@ -56,7 +47,7 @@ std::optional<SharePet> FrameShareSource::pet(int32_t index) {
     if (!p) return std::nullopt;
     SharePet out;
     out.level = p->level;
-    if (auto& fn = hooks().petName) out.name = fn(index);
+    out.name = ShareFeatureLink::get().petName(index);
     return out;
 }
 

@@ -1,25 +1,27 @@
 #pragma once
 // The share posts' values as the program knows them: the player's name, heroes and dragon from the player
-// record, the rest (zone name, ranks, artifact and pet names) through hooks the features that own them set;
-// a hook not set answers as unknown (empty name, rank -1).
+// record, the rest (zone name, ranks, artifact and pet names) from the features that own them, through
+// ShareFeatureLink; until one is installed they answer as unknown (empty name, rank -1).
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "core/base/Installed.h"
 #include "screens/share/IShareDataSource.h"
 
 namespace vt {
 
+class ShareFeatureLink : public Installed<ShareFeatureLink> {
+public:
+    virtual std::string zoneName() { return ""; }
+    virtual int32_t fightRank() { return -1; }
+    virtual int32_t arenaRank() { return -1; }
+    virtual int32_t artifactBattleRank() { return -1; }
+    virtual std::string artifactName(const std::string& artifactDataId) { (void)artifactDataId; return ""; }
+    virtual std::string petName(int32_t petIndex) { (void)petIndex; return ""; }
+};
+
 class FrameShareSource : public IShareDataSource {
 public:
-    struct Hooks {
-        std::function<std::string()> zoneName;
-        std::function<int32_t()> fightRank, arenaRank, artifactBattleRank;
-        std::function<std::string(const std::string& artifactDataId)> artifactName;
-        std::function<std::string(int32_t petIndex)> petName;
-    };
-    static Hooks& hooks();
-
     std::string userName() override;
     std::string zoneName() override;
     int32_t fightRank() override;

@@ -36,11 +36,6 @@ std::string asText(const amf::Value& v) {
 }
 }  // namespace
 
-MainModule::Hooks& MainModule::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void MainModule::initUICallback() {
     bindGameUI(PanelTop::EVENT_PANEL_TOP_INPOUR_CASH_CLICK, MessageFn(this, &MainModule::onClickInpourCashBtn));
     bindGameUI(PanelTop::EVENT_PANEL_TOP_BUY_ENERGY_CLICK, MessageFn(this, &MainModule::onClickBuyEnergyBtn));
@@ -101,7 +96,7 @@ void MainModule::showHelp(int32_t type, bool isSpecial) {
     _type = type;
     auto bar = topBar();
     if (!bar) return;
-    const bool hasPage = hooks().helpVisible && hooks().helpVisible(type);
+    const bool hasPage = TopBarFeatureLink::get().helpVisible(type);
     if (isSpecial) {
         bar->setHelpSpecialVisible(hasPage);
         bar->setHelpVisible(false);
@@ -117,16 +112,17 @@ void MainModule::setShareOpen(bool v) {
 }
 
 void MainModule::onClickInpourCashBtn(const MessagePtr&) {
-    if (hooks().showTopUp) hooks().showTopUp();
+    TopBarFeatureLink::get().showTopUp();
 }
 
 void MainModule::onClickBuyEnergyBtn(const MessagePtr&) {
-    if (hooks().buyEnergyConfirm) hooks().buyEnergyConfirm(true);
+    TopBarFeatureLink::get().buyEnergyConfirm(true);
 }
 
 void MainModule::onClickBuyMoneyBtn(const MessagePtr&) {
-    if (!hooks().moneyShopOpen || !hooks().moneyShopOpen()) return;
-    if (hooks().showStore) hooks().showStore(hooks().moneyShopId ? hooks().moneyShopId() : std::string());
+    auto& features = TopBarFeatureLink::get();
+    if (!features.moneyShopOpen()) return;
+    features.showStore(features.moneyShopId());
 }
 
 void MainModule::onClickHelpBtn(const MessagePtr&) {
@@ -134,7 +130,7 @@ void MainModule::onClickHelpBtn(const MessagePtr&) {
     if (_type > 0) {
         root->showTop("PanelHelp");
         if (auto help = std::dynamic_pointer_cast<PanelHelp>(root->cachedPanel("PanelHelp")))
-            help->showSwf(hooks().helpRes ? hooks().helpRes(_type) : std::string());
+            help->showSwf(TopBarFeatureLink::get().helpRes(_type));
     }
     if (auto help = std::dynamic_pointer_cast<PanelHelp>(root->getPanel("PanelHelp", false)))
         help->registerCloseBtnCallback(Fn<void()>(this, &MainModule::onClickCloseHelp));

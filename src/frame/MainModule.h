@@ -4,16 +4,29 @@
 // heroes, sets the bar's help buttons for the screen being shown, records whether the platform can share, and
 // answers the bar's five buttons (top-up, energy purchase, money shop, help, share).
 //
-// The top-up, purchase, shop and tutorial features live above this library: they install what the module
-// calls of them in hooks(); unset hooks do nothing. The home screen takes the values through IHomeTopValues.
+// The top-up, purchase, shop and tutorial features live above this library: the program installs what the
+// module calls of them as a TopBarFeatureLink; until then those buttons do nothing and no help page shows. The
+// home screen takes the values through IHomeTopValues.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 
 namespace vt {
+
+class TopBarFeatureLink : public Installed<TopBarFeatureLink> {
+public:
+    virtual void showTopUp() {}                              // TopUpModule.showPanel
+    virtual void buyEnergyConfirm(bool mark) { (void)mark; }  // PurchaseModule.onBuyEnergyConfirm
+    virtual bool moneyShopOpen() { return false; }           // GuideModule.openMoneyShop
+    virtual std::string moneyShopId() { return ""; }         // StoreContainer's storeIdMap.moneyShopId
+    virtual void showStore(const std::string& storeId) { (void)storeId; }  // StoreModule.showPanel
+    virtual bool helpVisible(int32_t type) { (void)type; return false; }   // GuideContainer.readHelpVisible
+    virtual std::string helpRes(int32_t type) { (void)type; return ""; }    // GuideContainer.readHelpRes
+};
 
 // What the top bar's values need of the home screen.
 class IHomeTopValues {
@@ -27,17 +40,6 @@ public:
 
 class MainModule : public BaseModule {
 public:
-    struct Hooks {
-        std::function<void()> showTopUp;                          // TopUpModule.showPanel
-        std::function<void(bool)> buyEnergyConfirm;               // PurchaseModule.onBuyEnergyConfirm
-        std::function<bool()> moneyShopOpen;                      // GuideModule.openMoneyShop
-        std::function<std::string()> moneyShopId;                 // StoreContainer's storeIdMap.moneyShopId
-        std::function<void(const std::string&)> showStore;        // StoreModule.showPanel
-        std::function<bool(int32_t)> helpVisible;                 // GuideContainer.readHelpVisible
-        std::function<std::string(int32_t)> helpRes;              // GuideContainer.readHelpRes
-    };
-    static Hooks& hooks();
-
     static std::shared_ptr<MainModule> instance() { return readModule<MainModule>(); }
 
     void initUICallback() override;

@@ -58,14 +58,20 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // The data model's and the widgets' calls into the frame (top bar, top-up question, sound).
     FrameLinks::install();
     // The share posts name the current zone.
-    FrameShareSource::hooks().zoneName = [] {
-        auto zone = LoginModule::currentZone();
-        return zone ? zone->name : std::string();
+    struct ProgramShareLink : ShareFeatureLink {
+        std::string zoneName() override {
+            auto zone = LoginModule::currentZone();
+            return zone ? zone->name : std::string();
+        }
     };
+    ShareFeatureLink::install(std::make_shared<ProgramShareLink>());
     // The tutorial table: its function-open records name the help pages of the top bar's help button.
     FrameworkModule::addDesignAlias("GuideContainer", [] { GuideContainer::registerClassAliases(); });
-    MainModule::hooks().helpVisible = [](int32_t type) { return GuideContainer::helpVisibleOf(type); };
-    MainModule::hooks().helpRes = [](int32_t type) { return GuideContainer::helpResOf(type); };
+    struct ProgramTopBarLink : TopBarFeatureLink {
+        bool helpVisible(int32_t type) override { return GuideContainer::helpVisibleOf(type); }
+        std::string helpRes(int32_t type) override { return GuideContainer::helpResOf(type); }
+    };
+    TopBarFeatureLink::install(std::make_shared<ProgramTopBarLink>());
     // No tutorial controller runs in this build: a home control opens once the player has reached the level that
     // its function-open record names (a record without a level never opens one).
     HomeModule::hooks().openHomeBtn = [] {

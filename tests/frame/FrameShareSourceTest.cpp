@@ -1,5 +1,5 @@
 // The program's share source: the player's name, an owned hero with the name of its current quality and its
-// artifact, the pet at an index and the dragon level, all from the player record; the rest through hooks.
+// artifact, the pet at an index and the dragon level, all from the player record; the rest through the features' link.
 #include <gtest/gtest.h>
 
 #include "core/data/DesignInstance.h"
@@ -19,14 +19,14 @@ class FrameShareSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DesignInstance<HeroContainer>::resetForTests();
-        FrameShareSource::hooks() = {};
+        ShareFeatureLink::install(nullptr);
         user = std::make_shared<User>();
         UserManager::instance().user = user;
     }
     void TearDown() override {
         UserManager::instance().resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
-        FrameShareSource::hooks() = {};
+        ShareFeatureLink::install(nullptr);
     }
     std::shared_ptr<User> user;
     FrameShareSource source;
@@ -57,7 +57,10 @@ TEST_F(FrameShareSourceTest, AnOwnedHeroIsNamedByItsCurrentQuality) {
     hero->artifact->dataId = "art7";
     hero->artifact->strengthenLevel = 5;
     user->allHeroes["h1"] = hero;
-    FrameShareSource::hooks().artifactName = [](const std::string& id) { return "name of " + id; };
+    struct Names : ShareFeatureLink {
+        std::string artifactName(const std::string& id) override { return "name of " + id; }
+    };
+    ShareFeatureLink::install(std::make_shared<Names>());
 
     auto got = source.heroByDataId("1001");
     ASSERT_TRUE(got);
@@ -89,8 +92,11 @@ TEST_F(FrameShareSourceTest, PetsByIndexTheDragonAndTheUnknowns) {
     // Without their features: no zone name, ranks never known.
     EXPECT_EQ(source.zoneName(), "");
     EXPECT_EQ(source.fightRank(), -1);
-    FrameShareSource::hooks().zoneName = [] { return std::string("S1"); };
-    FrameShareSource::hooks().arenaRank = [] { return 12; };
+    struct Known : ShareFeatureLink {
+        std::string zoneName() override { return "S1"; }
+        int32_t arenaRank() override { return 12; }
+    };
+    ShareFeatureLink::install(std::make_shared<Known>());
     EXPECT_EQ(source.zoneName(), "S1");
     EXPECT_EQ(source.arenaRank(), 12);
     UserManager::instance().resetForTests();

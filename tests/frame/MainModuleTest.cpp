@@ -52,7 +52,7 @@ protected:
         BaseModule::resetForTests();
         UserManager::instance().resetForTests();
         ShareManager::resetForTests();
-        MainModule::hooks() = {};
+        TopBarFeatureLink::install(nullptr);
         GpuMain::resetForTests();
     }
     void start() {
@@ -141,14 +141,19 @@ TEST_F(MainModuleTest, TheBarsButtonsReachTheirFeatures) {
     auto platform = std::make_shared<test::SharePlatformFake>();
     platform->targets = {1, 2};
     ShareManager::instance().setPlatform(platform);
-    std::vector<std::string> calls;
-    auto& h = MainModule::hooks();
-    h.showTopUp = [&] { calls.push_back("topup"); };
-    h.buyEnergyConfirm = [&](bool mark) { calls.push_back(std::string("energy:") + (mark ? "true" : "false")); };
-    bool moneyOpen = false;
-    h.moneyShopOpen = [&] { return moneyOpen; };
-    h.moneyShopId = [] { return std::string("shop_money"); };
-    h.showStore = [&](const std::string& id) { calls.push_back("store:" + id); };
+    struct Features : TopBarFeatureLink {
+        std::vector<std::string> calls;
+        bool moneyOpen = false;
+        void showTopUp() override { calls.push_back("topup"); }
+        void buyEnergyConfirm(bool mark) override { calls.push_back(std::string("energy:") + (mark ? "true" : "false")); }
+        bool moneyShopOpen() override { return moneyOpen; }
+        std::string moneyShopId() override { return "shop_money"; }
+        void showStore(const std::string& id) override { calls.push_back("store:" + id); }
+    };
+    auto features = std::make_shared<Features>();
+    TopBarFeatureLink::install(features);
+    auto& calls = features->calls;
+    bool& moneyOpen = features->moneyOpen;
     start();
     auto b = bar();  // made while the module set itself up, with its bindings
     ASSERT_TRUE(b);
@@ -170,8 +175,11 @@ TEST_F(MainModuleTest, TheBarsButtonsReachTheirFeatures) {
 }
 
 TEST_F(MainModuleTest, HelpButtonsAndTheHelpPage) {
-    MainModule::hooks().helpVisible = [](int32_t type) { return type == 3; };
-    MainModule::hooks().helpRes = [](int32_t type) { return "help_" + std::to_string(type) + ".png"; };
+    struct Help : TopBarFeatureLink {
+        bool helpVisible(int32_t type) override { return type == 3; }
+        std::string helpRes(int32_t type) override { return "help_" + std::to_string(type) + ".png"; }
+    };
+    TopBarFeatureLink::install(std::make_shared<Help>());
     start();
     // The bar's buttons exist once it is built (here from a folder without art).
     UIWidgetKit::install();
@@ -264,8 +272,14 @@ TEST_F(MainModuleTest, TheFrameAnswersTheModelAndTheWidgets) {
     u->setMoney(42);  // the model asks the frame to refresh the top bar
     EXPECT_EQ(bar()->money(), 42);
 
+    struct TopUp : TopBarFeatureLink {
+        std::vector<std::string>* calls = nullptr;
+        void showTopUp() override { calls->push_back("topup"); }
+    };
     std::vector<std::string> calls;
-    MainModule::hooks().showTopUp = [&] { calls.push_back("topup"); };
+    auto topUp = std::make_shared<TopUp>();
+    topUp->calls = &calls;
+    TopBarFeatureLink::install(topUp);
     ConfirmModule::instance()->initialize();
     ModelLinks::screens().offerTopUp("cash too short");
     auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
