@@ -133,21 +133,24 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         ArtifactBattleModule::instance()->checkReconnected(flushed);
     });
     // A zone login with a player record refills the world-map bosses and takes the artifact-trial rank.
-    LoginModule::hooks().forestBosses = [](const std::vector<amf::Value>& bosses) {
-        auto forest = ForestModule::instance();
-        forest->resetForest();
-        for (const auto& b : bosses) forest->addBossInfo(b);
-    };
-    LoginModule::hooks().artifactRank = [](int32_t rank) { RankModule::instance()->artifactBattleRank = rank; };
     // ...and restarts the resource war's bread tick from the war's opening level on; logout takes it away.
-    LoginModule::hooks().restartTimers = [] {
-        if (const auto& user = UserManager::instance().user) ResourceWarModule::instance()->onZoneLogin(user->level);
+    struct ProgramLoginLink : LoginFeatureLink {
+        void forestBosses(const std::vector<amf::Value>& bosses) override {
+            auto forest = ForestModule::instance();
+            forest->resetForest();
+            for (const auto& b : bosses) forest->addBossInfo(b);
+        }
+        void artifactRank(int32_t rank) override { RankModule::instance()->artifactBattleRank = rank; }
+        void restartTimers() override {
+            if (const auto& user = UserManager::instance().user) ResourceWarModule::instance()->onZoneLogin(user->level);
+        }
+        void removeTimers() override {
+            if (BaseModule::hasModule<ResourceWarModule>()) ResourceWarModule::instance()->removeBreadTimer();
+        }
+        // Each start of the login road starts the local notifications; the module keeps its one instance.
+        void initLocalNotify() override { LocalNotificationModule::instance()->initLocalNotify(); }
     };
-    // Each start of the login road starts the local notifications; the module keeps its one instance.
-    LoginModule::hooks().initLocalNotify = [] { LocalNotificationModule::instance()->initLocalNotify(); };
-    LoginModule::hooks().removeTimers = [] {
-        if (BaseModule::hasModule<ResourceWarModule>()) ResourceWarModule::instance()->removeBreadTimer();
-    };
+    LoginFeatureLink::install(std::make_shared<ProgramLoginLink>());
     // Battles are drawn.
     FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
     // The tutorial battle is the tutorial table's first-battle stage with its allied monsters.

@@ -44,8 +44,8 @@ protected:
 }  // namespace
 
 TEST_F(LoginHooksTest, TheLoginAnswersBossesReplaceTheKnownOnesAndItsRankIsTaken) {
-    auto& h = LoginModule::hooks();
-    ASSERT_TRUE(h.forestBosses && h.artifactRank);
+    ASSERT_TRUE(LoginFeatureLink::installed());
+    auto& h = LoginFeatureLink::get();
     auto old = std::make_shared<DForestBossInfo>();
     old->id = "gone";
     ForestModule::instance()->addBossInfo(old);
@@ -59,8 +59,8 @@ TEST_F(LoginHooksTest, TheLoginAnswersBossesReplaceTheKnownOnesAndItsRankIsTaken
 }
 
 TEST_F(LoginHooksTest, TheBreadTickRunsFromTheOpeningLevelUntilLogout) {
-    auto& h = LoginModule::hooks();
-    ASSERT_TRUE(h.restartTimers && h.removeTimers);
+    ASSERT_TRUE(LoginFeatureLink::installed());
+    auto& h = LoginFeatureLink::get();
     ResourceWarContainer::instance()->resourceWarData->openLevel = 15;
     auto user = std::make_shared<User>();
     user->level = 14;
@@ -75,8 +75,8 @@ TEST_F(LoginHooksTest, TheBreadTickRunsFromTheOpeningLevelUntilLogout) {
 }
 
 TEST_F(LoginHooksTest, EveryStartOfTheLoginRoadReachesTheNotificationModule) {
-    auto& h = LoginModule::hooks();
-    ASSERT_TRUE(h.initLocalNotify);
+    ASSERT_TRUE(LoginFeatureLink::installed());
+    auto& h = LoginFeatureLink::get();
     LocalNotificationModule::instance()->initSuccess = true;
     h.initLocalNotify();  // the game started by itself has no notification extension
     EXPECT_FALSE(LocalNotificationModule::instance()->initSuccess);

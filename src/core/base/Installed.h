@@ -20,6 +20,7 @@ public:
     }
     // Null puts the defaults back.
     static void install(std::shared_ptr<I> impl) { slot() = std::move(impl); }
+    static bool installed() { return slot() != nullptr; }
 
 private:
     static std::shared_ptr<I>& slot() {

@@ -106,7 +106,7 @@ void LoginModule::resetForTests() {
     slot() = std::make_shared<LoginModule>();
     reloadData() = nullptr;
     resends().clear();
-    hooks() = Hooks{};
+    LoginFeatureLink::install(nullptr);
     showHome() = nullptr;
     ZoneManager::resetForTests();
 }
@@ -132,11 +132,6 @@ void LoginModule::addReloginResend(const std::string& name, ReloginResend fn) {
     const size_t rank = reloginRank(name);
     auto at = std::find_if(r.begin(), r.end(), [&](const auto& e) { return reloginRank(e.first) > rank; });
     r.emplace(at, name, std::move(fn));
-}
-
-LoginModule::Hooks& LoginModule::hooks() {
-    static Hooks h;
-    return h;
 }
 
 std::function<void()>& LoginModule::showHome() {
@@ -307,7 +302,7 @@ void LoginModule::startLogin() {
             if (auto* pm = platform()) pm->showPlatformLoginView();
         }
     }
-    if (hooks().initLocalNotify) hooks().initLocalNotify();
+    LoginFeatureLink::get().initLocalNotify();
 }
 
 void LoginModule::onPlatformInitFinish(const amf::Value& e) {
@@ -680,10 +675,11 @@ void LoginModule::onZoneLoginSuccess(const SZoneLoginResponse& answer) {
     } else {
         Properties::instance().accountId = answer.user->id;
         UserManager::instance().initUserByMsg(*answer.user);
-        if (auto& h = hooks().forestBosses) h(answer.forestBosses);
-        if (auto& h = hooks().artifactRank) h(answer.artifactRank);
+        auto& features = LoginFeatureLink::get();
+        features.forestBosses(answer.forestBosses);
+        features.artifactRank(answer.artifactRank);
         addEnergyTimer();
-        if (auto& h = hooks().restartTimers) h();
+        features.restartTimers();
         if (isFirstTimeLogin) {
             if (auto& home = UserModule::showHome()) home();
             UIMain::instance()->removeUIBackground();
@@ -784,7 +780,7 @@ void LoginModule::logout(bool reloadRes) {
         if (auto* pm = platform()) pm->init();
     }
     EnergyRegeneration::instance().stop();
-    if (auto& h = hooks().removeTimers) h();
+    LoginFeatureLink::get().removeTimers();
     EnergyRegeneration::instance().forgetLastTick();
     ui->hideGuide();
     ui->setGuideMode(false);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "core/events/Binding.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/Message.h"
@@ -31,6 +32,21 @@
 #include "platform/net/TcpSocket.h"
 
 namespace vt {
+
+// What the login's steps need of features above it, installed by the program; the defaults do nothing.
+class LoginFeatureLink : public Installed<LoginFeatureLink> {
+public:
+    // A zone login with a player record: the world-map bosses of the reply replace the known ones...
+    virtual void forestBosses(const std::vector<amf::Value>& bosses) { (void)bosses; }
+    // ...and the artifact-trial rank of the reply is taken...
+    virtual void artifactRank(int32_t rank) { (void)rank; }
+    // ...and the features' own player timers (the resource war's bread tick) are restarted.
+    virtual void restartTimers() {}
+    // Logout: the features' countdowns and ticks leave the scheduler.
+    virtual void removeTimers() {}
+    // The end of every start of the login road: the local notifications start (again).
+    virtual void initLocalNotify() {}
+};
 
 class LoginModule : public BaseModule {
 public:
@@ -109,21 +125,6 @@ public:
     using ReloginResend = std::function<void(const std::optional<std::map<int32_t, bool>>&)>;
     static void addReloginResend(const std::string& name, ReloginResend fn);
     static constexpr const char* RELOGIN_ORDER[] = {"storyline", "guide", "activity", "tower", "arena", "forest", "artifact"};
-
-    // What the login's steps need of features above it; unset hooks do nothing.
-    struct Hooks {
-        // A zone login with a player record: the world-map bosses of the reply replace the known ones.
-        std::function<void(const std::vector<amf::Value>& forestBosses)> forestBosses;
-        // ...and the artifact-trial rank of the reply is taken.
-        std::function<void(int32_t artifactRank)> artifactRank;
-        // ...and the features' own player timers (the resource war's bread tick) are restarted.
-        std::function<void()> restartTimers;
-        // Logout: the features' countdowns and ticks leave the scheduler.
-        std::function<void()> removeTimers;
-        // The end of every start of the login road: the local notifications start (again).
-        std::function<void()> initLocalNotify;
-    };
-    static Hooks& hooks();
 
     // The home screen after a first login; default: HomeModule.showPanel.
     static std::function<void()>& showHome();

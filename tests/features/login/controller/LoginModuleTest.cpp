@@ -26,8 +26,13 @@ TEST_F(LoginModuleTest, ALoginSuccessBeforeTheLoginStepIsHeldUntilIt) {
 }
 
 TEST_F(LoginModuleTest, EveryStartOfTheLoginRoadStartsTheLocalNotifications) {
-    int starts = 0;
-    LoginModule::hooks().initLocalNotify = [&] { ++starts; };
+    struct Notify : LoginFeatureLink {
+        int starts = 0;
+        void initLocalNotify() override { ++starts; }
+    };
+    auto notify = std::make_shared<Notify>();
+    LoginFeatureLink::install(notify);
+    int& starts = notify->starts;
     login().startLogin();  // before the platform init has finished
     EXPECT_EQ(starts, 1);
     login().onPlatformInitFinish(event({{"code", amf::Value(int32_t(0))}}));  // runs the start again
@@ -293,12 +298,19 @@ TEST_F(LoginModuleTest, TheResendsRunInTheLoginRoadsOrderWhateverOrderTheyRegist
 }
 
 TEST_F(LoginModuleTest, EveryLoginWithAPlayerRecordHandsTheFeaturesTheirPartOfTheAnswer) {
-    std::vector<std::vector<amf::Value>> bosses;
-    std::vector<int32_t> ranks;
-    int timers = 0;
-    LoginModule::hooks().forestBosses = [&](const std::vector<amf::Value>& b) { bosses.push_back(b); };
-    LoginModule::hooks().artifactRank = [&](int32_t r) { ranks.push_back(r); };
-    LoginModule::hooks().restartTimers = [&] { ++timers; };
+    struct Features : LoginFeatureLink {
+        std::vector<std::vector<amf::Value>> bosses;
+        std::vector<int32_t> ranks;
+        int timers = 0;
+        void forestBosses(const std::vector<amf::Value>& b) override { bosses.push_back(b); }
+        void artifactRank(int32_t r) override { ranks.push_back(r); }
+        void restartTimers() override { ++timers; }
+    };
+    auto features = std::make_shared<Features>();
+    LoginFeatureLink::install(features);
+    auto& bosses = features->bosses;
+    auto& ranks = features->ranks;
+    int& timers = features->timers;
     platformLoggedIn();
     login().connectServer();
     ASSERT_TRUE(nextLogin());
@@ -343,8 +355,13 @@ TEST_F(LoginModuleTest, EveryLoginWithAPlayerRecordHandsTheFeaturesTheirPartOfTh
 }
 
 TEST_F(LoginModuleTest, LogoutTakesTheFeaturesTimersOffTheScheduler) {
-    int removed = 0;
-    LoginModule::hooks().removeTimers = [&] { ++removed; };
+    struct Features : LoginFeatureLink {
+        int removed = 0;
+        void removeTimers() override { ++removed; }
+    };
+    auto features = std::make_shared<Features>();
+    LoginFeatureLink::install(features);
+    int& removed = features->removed;
     platformLoggedIn();
     login().connectServer();
     ASSERT_TRUE(nextLogin());
