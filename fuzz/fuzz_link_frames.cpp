@@ -22,10 +22,11 @@ struct World {
     ZonePeer peer;
     std::shared_ptr<TCPLink> link = std::make_shared<TCPLink>();
     MessageRecorder got;
+    std::vector<Binding> held;
 
     World() {
         registerTestMessages();
-        for (int32_t num : {1022005, 1022002, 1022004}) link->addCallback(num, &got);
+        for (int32_t num : {1022005, 1022002, 1022004}) held.push_back(link->bindCallback(num, &got));
     }
     bool pump(const std::function<bool()>& done) { return LinkHarness::pump(*link, peer, done, 4000); }
     void ensureConnected() {

@@ -147,7 +147,7 @@ void BM_ReadCutDecodeDispatch(benchmark::State& state) {
         int64_t n = 0;
         void callback(const MessagePtr&) override { ++n; }
     } counter;
-    s.link->addCallback(1022005, &counter);
+    Binding held = s.link->bindCallback(1022005, &counter);
     for (auto _ : state) {
         s.server.out = burst;
         s.server.sent = 0;
