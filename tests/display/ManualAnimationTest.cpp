@@ -341,3 +341,29 @@ TEST_F(ManualAnimationTest, AListenerMayDropTheLastReferenceToTheAnimation) {
     frames(s, 2);
     EXPECT_TRUE(s.stepFrames.empty());
 }
+
+TEST_F(ManualAnimationTest, ABoundListenerLeavesWithItsBindingAndOutlivesTheAnimation) {
+    Stepper s;
+    EventLog kept, dropped, later;
+    auto a = make(s);
+    Binding keptStart = a->bindCallback("effect_started", &kept);
+    Binding droppedStop = a->bindCallback("effect_stoped", &dropped);
+    {
+        // A listener that has taken the id since stays when the earlier binding goes.
+        Binding taken = a->bindCallback("effect_paused", &dropped);
+        Binding replaced = a->bindCallback("effect_paused", &later);
+        taken.reset();
+        EXPECT_TRUE(a->hasCallback("effect_paused"));
+    }
+    EXPECT_FALSE(a->hasCallback("effect_paused"));
+    droppedStop.reset();
+    a->start();
+    a->stop();
+    EXPECT_EQ(kept.ids, std::vector<std::string>{"effect_started"});
+    EXPECT_TRUE(dropped.ids.empty());
+    // The animation goes first: the binding then lets go without touching it.
+    a->dispose();
+    a.reset();
+    keptStart.reset();
+    EXPECT_FALSE(keptStart);
+}
