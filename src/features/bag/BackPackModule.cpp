@@ -25,16 +25,10 @@ namespace vt {
 
 namespace {
 
-bool gateOpen(const std::function<bool()>& gate) { return !gate || gate(); }
-
 bool tabEnabled(const std::string& id) {
-    if (id == BackPackModule::PET_TAB_ID) return gateOpen(BackPackModule::hooks().roziviOpen);
-    if (id == BackPackModule::ARTIFACT_TAB_ID) return gateOpen(BackPackModule::hooks().artifactOpen);
+    if (id == BackPackModule::PET_TAB_ID) return BagFeatureLink::get().roziviOpen();
+    if (id == BackPackModule::ARTIFACT_TAB_ID) return BagFeatureLink::get().artifactOpen();
     return true;
-}
-
-void run(const std::function<void()>& fn) {
-    if (fn) fn();
 }
 
 // The views of granted rewards, in the reply's order; rewards without a view are left out.
@@ -47,11 +41,6 @@ std::vector<RewardUiDataPtr> viewsOf(const std::vector<DRewardInfoPtr>& rewards)
 }
 
 }  // namespace
-
-BackPackModule::Hooks& BackPackModule::hooks() {
-    static Hooks h;
-    return h;
-}
 
 void BackPackModule::initDesignData() { BackPackContainer::registerClassAliases(); }
 
@@ -156,9 +145,9 @@ void BackPackModule::onClickUse(const MessagePtr& msg) {
     if (!entry) return;
     switch (entry->type) {
         case 401:
-        case 603: run(hooks().showHero); break;
-        case 602: run(hooks().showRoziviPets); break;
-        case 604: run(hooks().showArtifact); break;
+        case 603: BagFeatureLink::get().showHero(); break;
+        case 602: BagFeatureLink::get().showRoziviPets(); break;
+        case 604: BagFeatureLink::get().showArtifact(); break;
         case 605: openBoxes(entry, 1); break;
         default: Utility::debug(this, "背包道具使用的非法类型: " + std::to_string(entry->type)); break;
     }
@@ -168,7 +157,7 @@ void BackPackModule::onClickUseQuick(const MessagePtr& msg) {
     auto entry = entryOf(msg);
     if (!entry) return;
     switch (entry->type) {
-        case 603: run(hooks().showHero); break;
+        case 603: BagFeatureLink::get().showHero(); break;
         case 605: {
             const auto& user = UserManager::instance().user;
             const int32_t held = user ? user->readMaterials(605).getAmount(entry->rewardDataID) : 0;

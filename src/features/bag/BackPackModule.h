@@ -7,8 +7,8 @@
 //
 // State: the shown tab's id and the entry of the box the last open request came from; each lives from one
 // listing or request to the next. The features it opens (hero, dragon, artifact screens) and the tutorial's
-// feature gates live above or beside it: they install hooks(); an unset screen hook does nothing, an unset
-// gate is open (as without the tutorial). One instance through readModule, replaced at logout.
+// feature gates live above or beside it: the program installs them as a BagFeatureLink; until then a screen
+// does nothing and a gate is open (as without the tutorial). One instance through readModule, replaced at logout.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "widgets/cards/RewardUiData.h"
 
 namespace vt {
@@ -24,20 +25,20 @@ class IPanelBag;
 class SOpenTreasureBoxResponse;
 class SResolveFragmentResponse;
 
+class BagFeatureLink : public Installed<BagFeatureLink> {
+public:
+    virtual void showHero() {}                        // HeroModule.showPanel
+    virtual void showRoziviPets() {}                  // RoziviModule.showPanel, then its pet view
+    virtual void showArtifact() {}                    // ArtifactModule.showPanel
+    virtual bool roziviOpen() { return true; }        // GuideModule.getRoziviOpen
+    virtual bool artifactOpen() { return true; }      // GuideModule.getArtifaceOpen
+};
+
 class BackPackModule : public BaseModule {
 public:
     static constexpr const char* PANEL_ID = "PanelBag";
     static constexpr const char* PET_TAB_ID = "pet_01";
     static constexpr const char* ARTIFACT_TAB_ID = "artifactstone_01";
-
-    struct Hooks {
-        std::function<void()> showHero;           // HeroModule.showPanel
-        std::function<void()> showRoziviPets;     // RoziviModule.showPanel, then its pet view
-        std::function<void()> showArtifact;       // ArtifactModule.showPanel
-        std::function<bool()> roziviOpen;         // GuideModule.getRoziviOpen
-        std::function<bool()> artifactOpen;       // GuideModule.getArtifaceOpen
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<BackPackModule> instance() { return readModule<BackPackModule>(); }
 

@@ -74,8 +74,13 @@ protected:
 }  // namespace
 
 TEST_F(BagModuleTest, TabsComeFromTheBagTableWithTheirGatesAndTheFirstIsListed) {
-    bool roziviOpen = false;
-    BackPackModule::hooks().roziviOpen = [&] { return roziviOpen; };
+    struct Gates : BagFeatureLink {
+        bool open = false;
+        bool roziviOpen() override { return open; }
+    };
+    auto gates = std::make_shared<Gates>();
+    BagFeatureLink::install(gates);
+    bool& roziviOpen = gates->open;
     user->readMaterials(601).addMaterial("A", 2);
     module().showPanel();
     ASSERT_TRUE(bag);
@@ -153,10 +158,15 @@ TEST_F(BagModuleTest, TabClicksListOtherEnabledTabsOnly) {
 }
 
 TEST_F(BagModuleTest, UseButtonsByTypeOpenTheirScreensOrBoxes) {
-    int heroes = 0, pets = 0, artifacts = 0;
-    BackPackModule::hooks().showHero = [&] { ++heroes; };
-    BackPackModule::hooks().showRoziviPets = [&] { ++pets; };
-    BackPackModule::hooks().showArtifact = [&] { ++artifacts; };
+    struct Screens : BagFeatureLink {
+        int heroes = 0, pets = 0, artifacts = 0;
+        void showHero() override { ++heroes; }
+        void showRoziviPets() override { ++pets; }
+        void showArtifact() override { ++artifacts; }
+    };
+    auto screens = std::make_shared<Screens>();
+    BagFeatureLink::install(screens);
+    int &heroes = screens->heroes, &pets = screens->pets, &artifacts = screens->artifacts;
     auto entry = [](int32_t type, const std::string& id) {
         auto e = std::make_shared<RewardUiData>();
         e->type = type;

@@ -64,7 +64,7 @@ protected:
         ModelTypes::registerAll();
         SharedScreens::install();
         resetTables();
-        BackPackModule::hooks() = {};
+        BagFeatureLink::install(nullptr);
         ConfirmModule::instance()->initialize();
         ItemModule::instance()->initialize();
         BackPackModule::instance()->initialize();
@@ -77,7 +77,7 @@ protected:
         connect();
     }
     void TearDown() override {
-        BackPackModule::hooks() = {};
+        BagFeatureLink::install(nullptr);
         BagContent::lotteryResultsFactory() = nullptr;
         resetTables();
         ModuleFixture::TearDown();
