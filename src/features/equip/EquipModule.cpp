@@ -70,11 +70,6 @@ int32_t clampToInt(int64_t v) {
 
 }  // namespace
 
-EquipModule::Hooks& EquipModule::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void EquipModule::initDesignData() { EquipContainer::registerClassAliases(); }
 
 void EquipModule::initNetwork() {
@@ -343,8 +338,7 @@ void EquipModule::onArmorTab(const MessagePtr& msg) {
 void EquipModule::listMaterialSources(const RewardUiDataPtr& material) {
     auto* p = panel();
     if (!p || !material) return;
-    auto& find = hooks().getOutPutArray;
-    p->showQuickBattle(find ? find(material->rewardDataID) : std::vector<QuickBattleUiDataPtr>{});
+    p->showQuickBattle(EquipFeatureLink::get().getOutPutArray(material->rewardDataID));
 }
 
 void EquipModule::refreshTenQuickBattle() {
@@ -369,7 +363,7 @@ void EquipModule::onQuickBattleFight(const MessagePtr& msg) {
     auto e = as<QuickBattleEvent>(msg);
     if (!e) return;
     if (auto m = std::dynamic_pointer_cast<RewardUiData>(e->materialData)) _materialData = m;
-    if (auto& fight = hooks().quickBattle) fight(e->battleData, e->type, GUIDE_TYPE_EQUIP);
+    EquipFeatureLink::get().quickBattle(e->battleData, e->type, GUIDE_TYPE_EQUIP);
 }
 
 void EquipModule::refreshEquipGuidePanel() {

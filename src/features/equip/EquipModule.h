@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "features/equip/EquipMessages.h"
 #include "model/hero/Hero.h"
 #include "screens/quickbattle/QuickBattleUiData.h"
@@ -29,6 +30,16 @@ namespace vt {
 
 class IPanelEquip;
 class User;
+
+// The item-source guidance of the story line, installed by the program; until then no source is listed and
+// a sweep does nothing.
+class EquipFeatureLink : public Installed<EquipFeatureLink> {
+public:
+    virtual std::vector<QuickBattleUiDataPtr> getOutPutArray(const std::string& dataId) { (void)dataId; return {}; }
+    virtual void quickBattle(const QuickBattleUiDataPtr& stage, int32_t type, int32_t guideType) {
+        (void)stage, (void)type, (void)guideType;
+    }
+};
 
 class EquipModule : public BaseModule {
 public:
@@ -62,13 +73,6 @@ public:
     static constexpr const char* EVENT_TRINKET_POLISH_RECOVER = "event_panel_equip_trinkets_polish_recover_btn_click";
     static constexpr const char* EVENT_TRINKET_TRANSFER = "event_panel_equip_trinkets_transfer_btn_click";
     static constexpr const char* EVENT_TRINKET_CONFIRM_TRANSFER = "event_panel_equip_trinkets_confirm_transfer_btn_click";
-
-    // The item-source guidance (story line), installed by the program; unset hooks answer nothing.
-    struct Hooks {
-        std::function<std::vector<QuickBattleUiDataPtr>(const std::string& dataId)> getOutPutArray;
-        std::function<void(const QuickBattleUiDataPtr& stage, int32_t type, int32_t guideType)> quickBattle;
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<EquipModule> instance() { return readModule<EquipModule>(); }
 

@@ -136,7 +136,7 @@ protected:
         ui->registerPanelClass(EquipModule::PANEL_ID, [this] { return screen = std::make_shared<EquipScreen>(); });
         ConfirmModule::instance()->initialize();
         EquipModule::instance()->initialize();
-        EquipModule::hooks() = {};
+        EquipFeatureLink::install(nullptr);
 
         user = std::make_shared<User>();
         user->id = "p1";
@@ -149,7 +149,7 @@ protected:
         connect();
     }
     void TearDown() override {
-        EquipModule::hooks() = {};
+        EquipFeatureLink::install(nullptr);
         DesignInstance<EquipContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
         DesignInstance<VipContainer>::resetForTests();
@@ -790,15 +790,23 @@ TEST_F(EquipModuleTest, ChoosingAHeroShowsItsScreenAndTheSlotOpenings) {
 TEST_F(EquipModuleTest, MaterialSourcesAndTheTenSweepState) {
     auto stage = std::make_shared<QuickBattleUiData>();
     stage->instanceId = "s1";
-    std::vector<std::string> asked;
-    std::vector<std::pair<std::string, int32_t>> fights;
-    EquipModule::hooks().getOutPutArray = [&](const std::string& id) {
-        asked.push_back(id);
-        return std::vector<QuickBattleUiDataPtr>{stage};
+    struct Sources : EquipFeatureLink {
+        QuickBattleUiDataPtr stage;
+        std::vector<std::string> asked;
+        std::vector<std::pair<std::string, int32_t>> fights;
+        std::vector<QuickBattleUiDataPtr> getOutPutArray(const std::string& id) override {
+            asked.push_back(id);
+            return {stage};
+        }
+        void quickBattle(const QuickBattleUiDataPtr& s, int32_t type, int32_t guide) override {
+            fights.emplace_back(s->instanceId, type * 10 + guide);
+        }
     };
-    EquipModule::hooks().quickBattle = [&](const QuickBattleUiDataPtr& s, int32_t type, int32_t guide) {
-        fights.emplace_back(s->instanceId, type * 10 + guide);
-    };
+    auto sources = std::make_shared<Sources>();
+    sources->stage = stage;
+    EquipFeatureLink::install(sources);
+    auto& asked = sources->asked;
+    auto& fights = sources->fights;
     auto vip = std::make_shared<VipData>();
     vip->id = "vip";
     vip->vipPrivilegeData = VipData::Levels::value_type{};
