@@ -4,6 +4,7 @@
 
 #include "core/base/Utility.h"
 #include "launcher/core/ShellCoreConstant.h"
+#include "platform/overlay/Stage.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
@@ -44,4 +45,48 @@ TEST_F(DebugPanelTest, ErrorsOpenTheMessagesAndTheOldestHundredGoPastAThousand) 
     EXPECT_EQ(p.lines().back(), "[ERROR]vt.updater.shell.ShellDebugMessagePanel: it broke\nat frame 3");
     p.toggle();
     EXPECT_FALSE(p.messagesShown());
+}
+
+TEST_F(DebugPanelTest, TheCornerTogglesTheMessagesAndTheCommandRowHandsItsLineOn) {
+    ShellCoreConstant::DEVELOPMENT_MODE = true;
+    auto& p = ShellDebugMessagePanel::instance();
+    overlay::Stage stage(1280, 720);
+    stage.addChild(p.display());
+    ASSERT_TRUE(p.toggleArea() && p.messageArea());
+    EXPECT_FALSE(p.messageArea()->visible());
+    auto click = [&](double x, double y) {
+        const bool hit = stage.mouseDown(x, y);
+        stage.mouseUp(x, y);
+        return hit;
+    };
+    // The transparent corner takes the pointer and shows, then hides, the messages.
+    EXPECT_TRUE(click(10, 10));
+    EXPECT_TRUE(p.messagesShown());
+    EXPECT_TRUE(p.messageArea()->visible());
+    EXPECT_TRUE(click(49, 49));
+    EXPECT_FALSE(p.messageArea()->visible());
+    EXPECT_FALSE(click(60, 60)) << "outside the corner the hidden area takes nothing";
+    EXPECT_FALSE(p.messagesShown());
+
+    click(10, 10);
+    // The command row lies 5 below the 400-high box.
+    EXPECT_EQ(p.commandField()->y(), ShellDebugMessagePanel::AREA_H + ShellDebugMessagePanel::ROW_GAP);
+    EXPECT_TRUE(p.commandField()->isInput());
+    std::vector<std::string> sent;
+#ifndef NDEBUG
+    p.sendGmFunction = [&](const std::string& c) { sent.push_back(c); };
+#endif
+    stage.setFocus(p.commandField().get());
+    stage.textInput("addItem 1001 5");
+    stage.keyDown(overlay::Key::Enter);
+    const auto b = p.sendButton()->getBounds(nullptr);
+    EXPECT_TRUE(click(b.x + b.width / 2, b.y + b.height / 2));
+#ifndef NDEBUG
+    EXPECT_EQ(sent, (std::vector<std::string>{"addItem 1001 5", "addItem 1001 5"}));
+#else
+    EXPECT_TRUE(sent.empty()) << "a release build has no command receiver";
+#endif
+    EXPECT_TRUE(p.messagesShown()) << "the send button is no toggle";
+    stage.setFocus(nullptr);
+    stage.removeChild(p.display().get());
 }

@@ -122,17 +122,36 @@ bool TalvToolkitController::platformSupport() {
             trace("Talv toolkit native extension is not supported on this platform.");
             return false;
         }
-        context_->onStatus([](const natives::StatusEvent& e) { trace("TalvToolkitController status: " + e.code); });
+        context_->onStatus([this](const natives::StatusEvent& e) { onStatus(e); });
     }
     return true;
 }
 
+TalvToolkitController::~TalvToolkitController() {
+    // The extension may outlive the wrapper: its later status events must not reach a gone one.
+    if (context_) context_->onStatus(nullptr);
+}
+
+void TalvToolkitController::onStatus(const natives::StatusEvent& e) {
+    trace("TalvToolkitController status: " + e.code);
+    if (build_ == ExtBuild::First) return;
+    const auto listeners = listeners_;  // a listener may add another
+    for (const auto& l : listeners)
+        if (l) l(e);
+}
+
+void TalvToolkitController::addStatusListener(StatusListener fn) {
+    if (build_ == ExtBuild::Second) listeners_.push_back(std::move(fn));
+}
+
 void TalvToolkitController::gameReboot(int32_t delayTime) {
+    if (build_ == ExtBuild::First) return;
     if (!platformSupport()) throw NativeExtensionMissing(EXTENSION_ID);
     context_->call("gameReboot", {amf::Value(delayTime)});
 }
 
 void TalvToolkitController::dispose() {
+    if (build_ == ExtBuild::First) return;  // the first build keeps its context to itself
     if (context_) context_->dispose();
     context_.reset();
 }
@@ -157,6 +176,10 @@ const natives::ContextPtr& LocalNotificationExt::ready() {
 
 void LocalNotificationExt::notifyMsg(const std::string& time, int32_t interval, const std::string& body,
                                      int32_t number) {
+    if (build_ == ExtBuild::First) {
+        ready()->call("notifyMsg", {amf::Value(time), amf::Value(interval), amf::Value(body)});
+        return;
+    }
     ready()->call("notifyMsg", {amf::Value(time), amf::Value(interval), amf::Value(body), amf::Value(number)});
 }
 

@@ -4,8 +4,11 @@
 //                          (never the app key); initSDK reaches the SDK once
 //   ExtUDIDController      never raises: without the extension platformSupport answers false and calls do
 //                          nothing; the identity arrives as the status event "getOpenUDID"
-//   TalvToolkitController  gameReboot raises when the extension is missing
-//   LocalNotificationExt   its context is made by init() only; calls before it raise
+//   TalvToolkitController  gameReboot raises when the extension is missing; its status events go on to its
+//                          listeners. The first build is no event source, its gameReboot does nothing and it
+//                          disposes of its context only itself.
+//   LocalNotificationExt   its context is made by init() only; calls before it raise. The first build passes
+//                          no badge number.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,13 +79,23 @@ class TalvToolkitController {
 public:
     static constexpr const char* EXTENSION_ID = "kestova.talvtoolkit";
     static TalvToolkitController& instance();
+    explicit TalvToolkitController(ExtBuild build = ExtBuild::Second) : build_(build) {}
+    ~TalvToolkitController();
+    TalvToolkitController(const TalvToolkitController&) = delete;
+    TalvToolkitController& operator=(const TalvToolkitController&) = delete;
 
     bool platformSupport();
     void gameReboot(int32_t delayTime = 1000);
     void dispose();
+    // The extension's status events, raised again unchanged (second build only).
+    using StatusListener = std::function<void(const natives::StatusEvent&)>;
+    void addStatusListener(StatusListener fn);
 
 private:
+    void onStatus(const natives::StatusEvent& e);
+    ExtBuild build_;
     natives::ContextPtr context_;
+    std::vector<StatusListener> listeners_;
 };
 
 class LocalNotificationExt {
@@ -92,6 +105,7 @@ public:
                              INTERVAL_TYPE_DAY = 3, INTERVAL_TYPE_WEEK = 4, INTERVAL_TYPE_MONTH = 5,
                              INTERVAL_TYPE_YEAR = 6;
     static LocalNotificationExt& instance();
+    explicit LocalNotificationExt(ExtBuild build = ExtBuild::Second) : build_(build) {}
 
     void init();
     // time: the epoch time in milliseconds as decimal digits.
@@ -101,6 +115,7 @@ public:
 
 private:
     const natives::ContextPtr& ready();
+    ExtBuild build_;
     natives::ContextPtr context_;
 };
 

@@ -8,6 +8,9 @@
 
 namespace vt {
 
+// The wrappers come in two builds. The launcher ships the second; the first differs only where a wrapper says.
+enum class ExtBuild { First, Second };
+
 class NativeExtensionMissing : public std::runtime_error {
 public:
     explicit NativeExtensionMissing(const std::string& id) : std::runtime_error("native extension missing: " + id) {}

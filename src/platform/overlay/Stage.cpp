@@ -173,7 +173,13 @@ void Stage::keyDown(Key key) {
         case Key::Home: f->userHome(); break;
         case Key::End: f->userEnd(); break;
         case Key::Enter:
-            if (f->multiline()) f->userInsert("\n");
+            if (f->multiline()) {
+                f->userInsert("\n");
+            } else {
+                // A single-line field cannot take the line break: it tells its listeners ("enter", bubbling).
+                Event e("enter", true);
+                f->dispatchEvent(e);
+            }
             break;
         case Key::Escape: setFocus(nullptr); break;
     }

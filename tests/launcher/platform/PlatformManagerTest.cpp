@@ -118,3 +118,43 @@ TEST_F(BaseManagerTest, TheGamesNotificationFacadeReachesTheWrapperByName) {
     EXPECT_THROW(wrapper->call("instance.init", {}), NativeExtensionMissing);
     LocalNotificationExt::instance().resetForTests();
 }
+
+TEST_F(BaseManagerTest, TheTwoBuildsOfTheToolkitAndNotificationWrappersDifferOnlyWhereTheyShould) {
+    struct Case {
+        ExtBuild build;
+        size_t notifyArgs;
+        std::vector<std::string> toolkitCalls;
+        size_t statusHeard;
+        bool disposed;
+    };
+    const Case cases[] = {
+        {ExtBuild::Second, 4, {"gameReboot"}, 1, true},
+        {ExtBuild::First, 3, {}, 0, false},
+    };
+    for (const auto& c : cases) {
+        const char* name = c.build == ExtBuild::First ? "first build" : "second build";
+        auto note = std::make_shared<test::ScriptedContext>();
+        natives::Extensions::install(natives::NOTIFICATION_EXTENSION, [note](const std::string&) { return note; });
+        LocalNotificationExt notes(c.build);
+        notes.init();
+        notes.notifyMsg("1500000000000", LocalNotificationExt::INTERVAL_TYPE_DAY, "体力已满", 1);
+        ASSERT_EQ(note->calls().size(), 1u) << name;
+        EXPECT_EQ(note->calls()[0].second.size(), c.notifyArgs) << name;
+
+        auto kit = std::make_shared<test::ScriptedContext>();
+        natives::Extensions::install(natives::TOOLKIT_EXTENSION, [kit](const std::string&) { return kit; });
+        TalvToolkitController toolkit(c.build);
+        size_t heard = 0;
+        toolkit.addStatusListener([&](const natives::StatusEvent&) { ++heard; });
+        ASSERT_TRUE(toolkit.platformSupport()) << name;
+        toolkit.gameReboot(100);
+        EXPECT_EQ(kit->names(), c.toolkitCalls) << name;
+        kit->raiseStatus("gameReboot", "ok");
+        natives::Extensions::pump();
+        EXPECT_EQ(heard, c.statusHeard) << name;
+        toolkit.dispose();
+        EXPECT_EQ(kit->disposed(), c.disposed) << name;
+    }
+    natives::Extensions::install(natives::NOTIFICATION_EXTENSION, nullptr);
+    natives::Extensions::install(natives::TOOLKIT_EXTENSION, nullptr);
+}
