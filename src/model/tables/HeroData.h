@@ -49,6 +49,9 @@ public:
     std::string description;
     std::optional<std::map<std::string, std::string>> icons;  // "1" small, "2" common-size (the bust)
     std::string resId;                                        // figure and bust resource; "empty": no figure
+    // Where the bust's face lies: the bust's place inside a portrait slot that has the face at its origin
+    // (both negative). Result cards cut their window of the bust around it.
+    std::optional<double> portraitX, portraitY;
     HeroSkillDataPtr defaultHeroSkill;
     size_t amfSameFields() const override { return sizeof(*this); }
     void fields(amf::Fields& f) override {
@@ -56,6 +59,8 @@ public:
         f("description", description);
         f("icons", icons);
         f("resId", resId);
+        f("portraitX", portraitX);
+        f("portraitY", portraitY);
         f("defaultHeroSkill", defaultHeroSkill);
     }
     bool amfDynamic() const override { return true; }

@@ -11,6 +11,7 @@
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
 #include "display/tween/UIProgressAnimation.h"
+#include "model/tables/HeroContainer.h"
 #include "widgets/counters/ShareProgress.h"
 #include "widgets/counters/UIAutoNumber.h"
 
@@ -25,6 +26,14 @@ double FightResultWinMultiLayerMc::mapOffset(const std::string& resId) {
     if (resId == "hero016") return -100;
     if (resId == "hero017" || resId == "hero035" || resId == "hero036") return -50;
     return 0;
+}
+
+gpu::Point FightResultWinMultiLayerMc::portraitOffset(const HeroUiData& hero) {
+    if (auto table = HeroContainer::instance())
+        if (auto design = table->readHeroData(hero.dataId))
+            if (auto quality = design->readQualityData(hero.quality); quality && quality->portraitX && quality->portraitY)
+                return {*quality->portraitX, *quality->portraitY};
+    return AniLeaderSkillCombined::portraitOffset(hero.commonResID);
 }
 
 void FightResultWinMultiLayerMc::createPath(GpuContentDisplayBase* c) {
@@ -68,7 +77,7 @@ void FightResultWinMultiLayerMc::setHeroData(const std::vector<FightResultHeroUi
         if (!h || !h->hero) continue;
         if (auto bg = UIUtil::getUIGrid3(content_, "res_bg_grid9_0", 187, 575, false)) cards_[i]->addChild(bg);
         if (h->res && h->res->texture()) {
-            const gpu::Point at = AniLeaderSkillCombined::portraitOffset(h->hero->commonResID);
+            const gpu::Point at = portraitOffset(*h->hero);
             auto img = gpu::Image::create(h->res->texture());
             const double w = img->width();
             if (w > 0) {

@@ -23,6 +23,9 @@ public:
 
     // The per-hero shift of the portrait window on the result screen.
     static double mapOffset(const std::string& resId);
+    // Where the hero's bust has its face: from the hero design's record of the hero's quality, else the
+    // leader-skill cut-in's table of its bust, else the slot's origin.
+    static gpu::Point portraitOffset(const HeroUiData& hero);
     // The row's left edge for n cards.
     static int32_t leftOf(size_t n) { return n >= 6 ? 0 : int32_t((1280 - 190 * int32_t(n)) / 2); }
 

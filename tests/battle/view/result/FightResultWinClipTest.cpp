@@ -3,6 +3,8 @@
 
 #include "ResultFixture.h"
 #include "battle/view/result/FightResultWinMultiLayerMc.h"
+#include "display/panel/LayerSprite.h"
+#include "model/tables/HeroContainer.h"
 #include "widgets/counters/ShareProgress.h"
 
 using namespace vt;
@@ -79,4 +81,65 @@ TEST_F(FightResultWinClipTest, CardsStandFromTheRowsLeftAndFillAtTheClipsEnd) {
     EXPECT_EQ(finished, 1);
     EXPECT_NEAR(cleared->bars()[1]->pct(), 0.5, 1e-9);
     cleared->dispose();
+}
+
+TEST_F(FightResultWinClipTest, ThePortraitWindowStandsAroundTheFaceTheHeroDesignGives) {
+    // A design whose record of quality 2 says where its bust's face is, and a hero without one, whose bust the
+    // cut-in's table knows.
+    auto table = HeroContainer::instance();
+    const auto saved = table->mapDesignData;
+    if (!table->mapDesignData) table->mapDesignData = DesignDataMap{};
+    auto design = std::make_shared<HeroData>();
+    design->id = "hd";
+    auto q2 = std::make_shared<HeroQualityData>();
+    q2->portraitX = -150;
+    q2->portraitY = -250;
+    design->qualityDatas[1] = std::make_shared<HeroQualityData>();  // no place given
+    design->qualityDatas[2] = q2;
+    (*table->mapDesignData)["hd"] = design;
+
+    struct Case {
+        std::string dataId, commonResID;
+        int32_t quality;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"hd", "bust_hd", 2, -150, -250},
+        {"hd", "hero006", 1, -368, -321},   // the design has no place: the cut-in's table of the bust
+        {"nobody", "hero006", 1, -368, -321},
+        {"nobody", "bust_x", 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        HeroUiData h;
+        h.dataId = c.dataId;
+        h.commonResID = c.commonResID;
+        h.quality = c.quality;
+        const auto at = FightResultWinMultiLayerMc::portraitOffset(h);
+        EXPECT_EQ(at.x, c.x) << c.dataId << " " << c.commonResID;
+        EXPECT_EQ(at.y, c.y) << c.dataId << " " << c.commonResID;
+    }
+
+    cardClip();
+    loseClips();
+    open();
+    auto clip = FightResultWinMultiLayerMc::create();
+    clip->createPath(&content());
+    auto entry = std::make_shared<FightResultHeroUiData>();
+    entry->hero = hero("a", 3, 50, 100);
+    entry->hero->dataId = "hd";
+    entry->hero->quality = 2;
+    entry->res = gpu::Image::create(gpu::Texture::empty(300, 40));
+    clip->setHeroData({entry});
+    gpu::Image* portrait = nullptr;
+    const auto& layer = *clip->cards()[0]->panelTopLayer();
+    for (int i = 0; i < layer.numChildren() && !portrait; ++i)
+        if (auto* img = dynamic_cast<gpu::Image*>(layer.getChildAt(i).get()); img && img->texture() == entry->res->texture())
+            portrait = img;
+    ASSERT_TRUE(portrait) << "no portrait on the card";
+    // A 184 px window centred on the face's x, the bust's top 308 - 250 px below the card's top edge plus 5.
+    EXPECT_NEAR(portrait->getTexCoords(0).x, (150.0 - 92) / 300, 1e-9);
+    EXPECT_NEAR(portrait->getTexCoords(1).x, (150.0 + 92) / 300, 1e-9);
+    EXPECT_EQ(portrait->y(), 5 + 308 - 250);
+    clip->dispose();
+    table->mapDesignData = saved;
 }

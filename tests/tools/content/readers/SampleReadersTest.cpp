@@ -58,6 +58,17 @@ TEST(SampleContent, TheDataModelReadsTheHeroItemAndEquipmentTables) {
     ASSERT_TRUE(q1);
     EXPECT_EQ(q1->name, "艾林");
     EXPECT_EQ(q1->icon("1"), "hero_h001_s");
+    // The result cards cut each bust around its face: every quality record of every hero says where it is.
+    ASSERT_TRUE(heroes->mapDesignData);
+    for (const auto& [id, data] : *heroes->mapDesignData) {
+        auto design = std::dynamic_pointer_cast<HeroData>(data);
+        ASSERT_TRUE(design) << id;
+        for (const auto& [quality, q] : design->qualityDatas) {
+            EXPECT_TRUE(q && q->portraitX && q->portraitY) << id << " quality " << quality;
+        }
+    }
+    EXPECT_EQ(q1->portraitX, -146);
+    EXPECT_EQ(q1->portraitY, -300);
     EXPECT_EQ(heroes->readLevelExp(10), 50 * 10 + 5 * 100);
     EXPECT_TRUE(heroes->readHeroStarData("h001", 2));
     auto items = amf::decode(bytesOf(kAssets / "data_bin/ItemContainer")).template as<ItemContainer>();
