@@ -46,7 +46,9 @@ void ArenaResult::setData(const ArenaResultUiDataPtr& r1, const ArenaResultUiDat
     const std::pair<const ArenaResultUiDataPtr*, double> sides[] = {{&r1, 0}, {&r2, 450}};
     for (const auto& [side, x] : sides) {
         const bool left = x == 0;
-        addUIGrid9(content_, {.texture = left ? "name_bg_blue_grid9" : "name_bg_red_grid9", .width = 380, .height = 50, .x = x, .y = 50});
+        // The plates are whole pictures stretched to the column, not slices.
+        addBottomChild(content_, {.texture = left ? "name_bg_blue_grid9" : "name_bg_red_grid9", .x = x, .y = 50,
+                                  .width = 380, .height = 50});
         if (!*side) continue;
         addText({.text = (*side)->userName, .fontSize = 24, .x = int32_t(x + 190), .y = 60, .align = 1});
         if ((*side)->isWinner) winner_ = addTopChild(content_, {.texture = "winner", .x = x + 140, .y = 10});
@@ -62,7 +64,8 @@ void ArenaResult::setData(const ArenaResultUiDataPtr& r1, const ArenaResultUiDat
     }
     addTopChild(content_, {.texture = "vs", .x = 395, .y = 45});
     if (auto btn = std::dynamic_pointer_cast<UISimpleButton>(
-            addButton(content_, {.text = StringTableManager::instance().getValue("UI_CONFIRM_BTN_TXT"), .x = 300, .y = 500})))
+            addButton(content_, {.text = StringTableManager::instance().getValue("UI_CONFIRM_BTN_TXT"),
+                                 .x = (830 - BUTTON_WIDTH) / 2, .y = 480, .width = BUTTON_WIDTH})))
         btn->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
             if (confirm) confirm();
         }));

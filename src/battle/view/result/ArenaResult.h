@@ -30,6 +30,7 @@ private:
 class ArenaResult : public GpuLayerDisplayBase {
 public:
     static constexpr double ROW_STEP = 107;
+    static constexpr int32_t BUTTON_WIDTH = 255;
     explicit ArenaResult(GpuContentDisplayBase* c) : content_(c) {}
     void setData(const ArenaResultUiDataPtr& r1, const ArenaResultUiDataPtr& r2);
     std::function<void()> confirm;

@@ -26,14 +26,15 @@ void FroestResultHeroItem::initData(const ResultHeroUiDataPtr& d) {
         card->setScaleX(0.4);
         card->setScaleY(0.4);
         addChild(card);
-        addText({.text = d->hero->name, .fontSize = 18, .x = 50, .y = 10});
+        addText({.text = d->hero->name, .fontSize = 18, .x = 42, .y = 10});
     }
-    addText({.text = std::to_string(runtime::cutToInt64(d->damage)), .fontSize = 18, .x = 330, .y = 10, .align = 2});
-    addText({.text = std::to_string(runtime::cutToInt64(d->treatment)), .fontSize = 18, .x = 600, .y = 10, .align = 2});
-    for (double x : {340.0, 610.0}) addBottomChild(content_, {.texture = "line_grid9", .x = x, .y = 10, .width = BAR_WIDTH, .height = 20});
+    // Each value stands right before its bar; the row ends within the view's right edge.
+    addText({.text = std::to_string(runtime::cutToInt64(d->damage)), .fontSize = 18, .x = int32_t(DAMAGE_BAR_X) - 7, .y = 10, .align = 2});
+    addText({.text = std::to_string(runtime::cutToInt64(d->treatment)), .fontSize = 18, .x = int32_t(HEAL_BAR_X) - 7, .y = 10, .align = 2});
+    for (double x : {DAMAGE_BAR_X, HEAL_BAR_X}) addBottomChild(content_, {.texture = "line_grid9", .x = x, .y = 10, .width = BAR_WIDTH, .height = 20});
     const double df = sideShare(d->damage, d_), cf = sideShare(d->treatment, t_);
-    if (df > 0) damage_ = addTopChild(content_, {.texture = "damage_grid9", .x = 340, .y = 10, .width = BAR_WIDTH * df, .height = 20});
-    if (cf > 0) cure_ = addTopChild(content_, {.texture = "cure_grid9", .x = 610, .y = 10, .width = BAR_WIDTH * cf, .height = 20});
+    if (df > 0) damage_ = addTopChild(content_, {.texture = "damage_grid9", .x = DAMAGE_BAR_X, .y = 10, .width = BAR_WIDTH * df, .height = 20});
+    if (cf > 0) cure_ = addTopChild(content_, {.texture = "cure_grid9", .x = HEAL_BAR_X, .y = 10, .width = BAR_WIDTH * cf, .height = 20});
 }
 
 std::string ForestResult::hpPercent(double cur, double max) {
@@ -57,11 +58,11 @@ void ForestResult::setData(const ForestBossUiDataPtr& boss, double dAmount, doub
     if (!ResManager::instance().checkRes(path)) path = "art_assets/bust/herodefault.png";
     if (path != bustPath_ || !bust_) loadBust(path);
     if (boss && boss->boss) addText({.text = boss->boss->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 150, .y = 430, .align = 1});
-    addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_DAMAGE"), .fontSize = 20, .x = 330, .y = 40});
-    addText({.text = std::to_string(runtime::cutToInt64(dAmount)), .fontSize = 24, .color = ColorUtil::red(), .x = 500, .y = 40});
-    addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_TREATMENT"), .fontSize = 20, .x = 330, .y = 75});
-    addText({.text = std::to_string(runtime::cutToInt64(tAmount)), .fontSize = 24, .color = ColorUtil::green(), .x = 500, .y = 75});
-    addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_AMOUNT"), .fontSize = 20, .x = 330, .y = 110});
+    addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_DAMAGE"), .fontSize = 20, .x = COLUMN_X, .y = 40});
+    addText({.text = std::to_string(runtime::cutToInt64(dAmount)), .fontSize = 24, .color = ColorUtil::red(), .x = COLUMN_X + 170, .y = 40});
+    addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_TREATMENT"), .fontSize = 20, .x = COLUMN_X, .y = 75});
+    addText({.text = std::to_string(runtime::cutToInt64(tAmount)), .fontSize = 24, .color = ColorUtil::green(), .x = COLUMN_X + 170, .y = 75});
+    addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_AMOUNT"), .fontSize = 20, .x = COLUMN_X, .y = 110});
     addText({.text = texts.getValue("UI_FOREST_FIGHT_RESULT_BOSS_HP"), .fontSize = 20, .x = 20, .y = 470});
     const double cur = boss ? boss->curHp : 0, max = boss ? boss->maxHp : 0;
     addBottomChild(content_, {.texture = "boss_line", .x = 20, .y = 500, .width = 210 * sideShare(cur, max), .height = 16});
@@ -69,17 +70,19 @@ void ForestResult::setData(const ForestBossUiDataPtr& boss, double dAmount, doub
                        .x = 240, .y = 498});
     for (size_t i = 0; i < heros.size(); ++i) {
         auto row = std::make_shared<FroestResultHeroItem>(content_, dAmount, tAmount);
-        row->setX(330);
+        row->setX(COLUMN_X);
         row->setY(150 + ROW_STEP * double(i));
         addChild(row);
         row->initData(heros[i]);
         rows_.push_back(row);
     }
-    const std::pair<const char*, double> buttons[] = {{"UI_FIGHT_RESULT_CHALLENGE_AGAIN_BTN", 330}, {"UI_FOREST_FIGHT_RESULT_LEAVE_BTN", 600}};
+    // The two buttons side by side in the middle of the view's bottom.
+    const std::pair<const char*, int32_t> buttons[] = {{"UI_FIGHT_RESULT_CHALLENGE_AGAIN_BTN", 870 / 2 - BUTTON_WIDTH - 20},
+                                                       {"UI_FOREST_FIGHT_RESULT_LEAVE_BTN", 870 / 2 + 20}};
     for (const auto& [key, x] : buttons)
         if (auto btn = std::dynamic_pointer_cast<UISimpleButton>(
-                addButton(content_, {.text = texts.getValue(key), .x = int32_t(x), .y = 540}))) {
-            const bool leave = x == 600;
+                addButton(content_, {.text = texts.getValue(key), .x = x, .y = 530, .width = BUTTON_WIDTH}))) {
+            const bool leave = x > 870 / 2;
             btn->registerClickBtnCallback(ButtonFn([this, leave](const amf::Value&) {
                 auto& f = leave ? back : again;
                 if (f) f();

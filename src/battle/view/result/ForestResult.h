@@ -18,6 +18,7 @@ class ImageWrapper;
 class FroestResultHeroItem : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t BAR_WIDTH = 120;
+    static constexpr double DAMAGE_BAR_X = 222, HEAL_BAR_X = 432;
     FroestResultHeroItem(GpuContentDisplayBase* c, double dAmount, double tAmount) : content_(c), d_(dAmount), t_(tAmount) {}
     void initData(const ResultHeroUiDataPtr& d);
     const gpu::ImagePtr& damageBar() const { return damage_; }
@@ -32,6 +33,8 @@ private:
 class ForestResult : public GpuLayerDisplayBase {
 public:
     static constexpr double ROW_STEP = 45;
+    static constexpr int32_t COLUMN_X = 315;  // right of the bust's frame
+    static constexpr int32_t BUTTON_WIDTH = 255;
     explicit ForestResult(GpuContentDisplayBase* c) : content_(c) {}
     void setData(const ForestBossUiDataPtr& boss, double dAmount, double tAmount,
                  const std::vector<ResultHeroUiDataPtr>& heros);
