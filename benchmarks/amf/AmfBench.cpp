@@ -3,8 +3,8 @@
 // decoding it into the C++ records and into plain values, and encoding the records.
 //
 // Decoding is timed with the free of what it made, as the client pays both. Each decode runs three ways:
-//   cold - the heap's free memory is handed back to the kernel before every iteration (outside the timing),
-//          so the decode meets fresh pages;
+//   cold - the heap's free memory (and the decode heap's free chunks) is handed back to the kernel before every
+//          iteration (outside the timing), so the decode meets fresh pages;
 //   warm - the memory of the previous iteration is still mapped, as for every later message;
 //   fresh process (BM_DecodeFreshProcess) - once in a new process of this program each time, on a heap that
 //          has served nothing else, as the client meets it when it loads its tables at start-up (a trimmed
@@ -25,6 +25,7 @@
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
+#include "platform/amf/DecodeHeap.h"
 #include "platform/runtime/Allocator.h"
 #include "support/FreshProcess.h"
 
@@ -142,11 +143,13 @@ size_t heapInUse() {
     return m.uordblks + m.hblkhd;
 }
 
-// Before an iteration: the cold case gives the freed memory back to the kernel.
+// Before an iteration: the cold case gives the freed memory back to the kernel (the heap's, and the free chunks
+// of the decode heap, where the records' strings are carved).
 void prepareHeap(benchmark::State& state, bool cold) {
     if (!cold) return;
     state.PauseTiming();
     malloc_trim(0);
+    DecodeHeap::trim();
     state.ResumeTiming();
 }
 

@@ -25,6 +25,7 @@
 #include "model/tables/SkillContainer.h"
 #include "model/tables/VipContainer.h"
 #include "platform/amf/Codec.h"
+#include "platform/amf/DecodeHeap.h"
 #include "support/FreshProcess.h"
 
 using namespace vt;
@@ -50,9 +51,13 @@ const Files& files() {
     return f;
 }
 
-// Between two reads, outside the timing: the table freed, and with a cold heap its memory handed back.
+// Between two reads, outside the timing: the table freed, and with a cold heap its memory handed back (the
+// heap's and the decode heap's, where the records' strings are carved).
 void freeBetweenReads(benchmark::State& state, bool cold) {
-    if (cold) malloc_trim(0);
+    if (cold) {
+        malloc_trim(0);
+        amf::DecodeHeap::trim();
+    }
     state.counters["cold"] = cold;
 }
 

@@ -522,6 +522,7 @@ template <class T> struct FieldCodec<std::map<int32_t, T>> : MapCodec<int32_t, T
 
 template <class T>
 void Reader::readInto(T& out) {
+    DecodeHeap::Scope scope(blocks_, size_);
     const size_t mark = objectCount();
     try {
         FieldCodec<T>::read(*this, out);

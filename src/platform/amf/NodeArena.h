@@ -3,12 +3,14 @@
 // records and the other containers with their shared_ptr control blocks) are carved from chunks of that Reader
 // instead of being a heap block each. A chunk goes back to the heap when the Reader is done with it and the
 // last block carved from it is freed, on whatever thread that happens. The standard containers inside typed
-// records and byte arrays, vectors and dictionaries are ordinary heap memory.
+// records get their small buffers from a second arena of the Reader whose chunks are the decode heap's
+// (DecodeHeap.h): operator new carves them there while the Reader reads. Byte arrays, vectors and dictionaries
+// are ordinary heap memory.
 //
 // Chunks grow with the input (a small message takes a small chunk), so that a value kept from a message holds
-// on to little more than itself. Every chunk stays until the arena ends, even when all its blocks were freed:
-// a block's bytes are never reused while the arena lives, so its owner may look at a freed block (the Reader
-// asks whether a string it made is still alive) until then.
+// on to little more than itself; decode-heap chunks are all DecodeHeap::kChunk bytes. Every chunk stays until
+// the arena ends, even when all its blocks were freed: a block's bytes are never reused while the arena lives,
+// so its owner may look at a freed block (the Reader asks whether a string it made is still alive) until then.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +27,9 @@ public:
     static constexpr size_t kMaxBlock = 256;  // larger ones are heap blocks of their own
     static constexpr size_t kAlign = 8;
 
+    enum class Chunks : uint8_t { Heap, DecodeHeap };
     // `inputSize`: the bytes the Reader decodes, which bounds the first chunk.
-    explicit NodeArena(size_t inputSize);
+    explicit NodeArena(size_t inputSize, Chunks chunks = Chunks::Heap);
     ~NodeArena();
     NodeArena(const NodeArena&) = delete;
     NodeArena& operator=(const NodeArena&) = delete;
@@ -42,6 +45,30 @@ public:
         return p + sizeof(Chunk*);
     }
     static void release(void* p) noexcept { drop(*(static_cast<Chunk**>(p) - 1)); }
+    // A tree is freed block after block of the same chunk: a thread counts the blocks it frees of one chunk
+    // itself and gives the count to the chunk when it frees a block of another one (or ends, or calls this).
+    // So a chunk whose last block a thread freed waits for that thread's next free of another chunk.
+    static void flushDrops() noexcept;
+
+    // For operator new, in an arena of decode-heap chunks: a block of `bytes` aligned as a new'd block must be
+    // for any type of that size (16 when the size is a multiple of 16, else 8). Null when the decode heap has
+    // no chunk left or the block would not fit one.
+    void* carve(size_t bytes) noexcept {
+        if (bytes > kMaxBlock) return nullptr;
+        const uintptr_t align = bytes % 16 == 0 ? 16 : kAlign;
+        bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+        for (;;) {
+            const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + sizeof(Chunk*) + align - 1) & ~(align - 1);
+            if (next_ && at <= reinterpret_cast<uintptr_t>(end_) && bytes <= reinterpret_cast<uintptr_t>(end_) - at) {
+                char* p = reinterpret_cast<char*>(at);
+                *reinterpret_cast<Chunk**>(p - sizeof(Chunk*)) = chunk_;
+                next_ = p + bytes;
+                ++carved_;
+                return p;
+            }
+            if (!refillFromDecodeHeap()) return nullptr;
+        }
+    }
 
     // A block of any size that knows where it came from: carved from `arena` when one is given and the block
     // is small, else a heap block of its own. releaseBlock takes either kind back.
@@ -64,9 +91,28 @@ private:
     static constexpr int64_t kHeld = int64_t{1} << 40;
 
     void refill();
+    bool refillFromDecodeHeap() noexcept;
     void retire() noexcept;
+    static void freeChunk(Chunk* c) noexcept;
     static void handOver(Chunk* c, int64_t carved) noexcept;
-    static void drop(Chunk* c) noexcept;
+    // Two chunks are counted at a time: a record's own block and its strings' are in two arenas.
+    static void drop(Chunk* c) noexcept {
+        Pending& p = pending_;
+        if (p.chunk[0] == c) [[likely]] {
+            ++p.count[0];
+        } else if (p.chunk[1] == c) {
+            ++p.count[1];
+        } else {
+            dropOther(c);
+        }
+    }
+    static void dropOther(Chunk* c) noexcept;
+    static void give(Chunk* c, int64_t count) noexcept;
+    struct Pending {
+        Chunk* chunk[2];
+        int64_t count[2];
+    };
+    static inline thread_local Pending pending_ = {{nullptr, nullptr}, {0, 0}};
 
     std::vector<std::pair<Chunk*, int64_t>> full_;  // chunks carved out, with their blocks carved
     Chunk* chunk_ = nullptr;
@@ -74,6 +120,7 @@ private:
     char* end_ = nullptr;
     int64_t carved_ = 0;
     size_t nextSize_;
+    Chunks chunks_;
 };
 
 // std::allocate_shared with this puts a container and its control block in the Reader's chunk.

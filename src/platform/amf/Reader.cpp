@@ -31,7 +31,7 @@ void ConvertContext::enter() {
 
 Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     : data_(bytes.data()), size_(bytes.size()), pos_(pos < bytes.size() ? pos : bytes.size()),
-      convert_(bytes.size() * 8 + 4096), arena_(bytes.size()) {
+      convert_(bytes.size() * 8 + 4096), arena_(bytes.size()), blocks_(0, NodeArena::Chunks::DecodeHeap) {
     // Tables in proportion to the input (a design table averages a slot per ~100 bytes, a string per ~50),
     // so large inputs do not spend their time regrowing them.
     objects_.reserve(remaining() / 64);
@@ -229,6 +229,7 @@ Value Reader::read() {
         readTo(v);
         return v;
     }
+    DecodeHeap::Scope scope(blocks_, size_);
     const size_t mark = objects_.size();
     try {
         readTo(v);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/amf/DecodeError.h"
+#include "platform/amf/DecodeHeap.h"
 #include "platform/amf/Markers.h"
 #include "platform/amf/NodeArena.h"
 #include "platform/amf/Value.h"
@@ -468,6 +469,8 @@ private:
     uint32_t strCursor_ = 0, traitCursor_ = 0, objCursor_ = 0;
     ConvertContext convert_;
     NodeArena arena_;
+    // The buffers of the strings and vectors of the records read here (DecodeHeap.h).
+    NodeArena blocks_;
     std::vector<std::pair<const std::type_info*, std::string>> reported_;
 };
 
