@@ -279,6 +279,11 @@ void Renderer::renderStage(Stage& stage) {
     int w = 0, h = 0;
     context_.drawableSize(w, h);
     if (w <= 0 || h <= 0) return;
+    // Headless, no display paces the frames: nothing stops them from being queued faster than the software
+    // rasterizer's threads draw them, and the driver keeps a scene's memory for every frame in its queue (its
+    // pool grows to hundreds of megabytes and stays). The previous frame is finished before this one is queued,
+    // as a display's swap would see to; the frame's logic still runs beside the previous frame's drawing.
+    if (context_.headless()) glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     beginTarget(w, h);
     uint32_t c = stage.color();

@@ -5,6 +5,8 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -725,4 +727,41 @@ TEST_F(Render, StatisticsCountFramesPerSecondAndDrawCalls) {
     EXPECT_EQ(engine->statistics().drawCalls, 2);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "gpu: 10 fps, 2 draw calls");
+}
+
+// Frames queued faster than the software rasterizer draws them each keep a scene of the driver's: stepping
+// frames as fast as a headless loop can must leave the resident memory where it was. The frame is cheap to
+// queue and full of small quads in every tile, so an unpaced queue grows by tens of megabytes within it.
+TEST_F(Render, HeadlessFramesAsFastAsTheyComeKeepTheResidentMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's quarantine keeps freed memory resident";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's quarantine keeps freed memory resident";
+#endif
+#endif
+    auto resident = [] {
+        long pages = 0, rss = 0;
+        FILE* f = std::fopen("/proc/self/statm", "r");
+        if (!f) return int64_t(0);
+        const int n = std::fscanf(f, "%ld %ld", &pages, &rss);
+        std::fclose(f);
+        return n == 2 ? int64_t(rss) * sysconf(_SC_PAGESIZE) : int64_t(0);
+    };
+    engine.reset();
+    engine = vt::test::headlessEngine(1280, 720);
+    auto texture = Texture::fromBitmapData(solid(16, 16, 0x80C0FFFF));
+    for (int i = 0; i < 4000; ++i) {
+        auto img = Image::create(texture);
+        img->setX((i * 37) % 1270);
+        img->setY((i * 53) % 710);
+        img->setAlpha(0.6);
+        stage().addChild(img);
+    }
+    for (int i = 0; i < 5; ++i) engine->nextFrame(0.033);
+    const int64_t before = resident();
+    ASSERT_GT(before, 0);
+    for (int i = 0; i < 150; ++i) engine->nextFrame(0.033);
+    EXPECT_LT(resident() - before, int64_t(16) << 20)
+        << "resident memory " << before / 1048576 << " -> " << resident() / 1048576 << " MB";
 }
