@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/runtime/Clock.h"
+
 namespace vt::image {
 
 namespace {
@@ -155,12 +157,14 @@ void ImageLoader::decodeAhead(std::vector<uint8_t> data) {
                       r.bitmap = ImageDecoder::decode(*bytes, &r.error);
                       return r;
                   }).share();
-    ahead_.push_back({std::move(bytes), std::move(result), std::chrono::steady_clock::now()});
+    ahead_.push_back({std::move(bytes), std::move(result), runtime::Clock::processMs()});
 }
 
 void ImageLoader::dropStale() {
-    const auto now = std::chrono::steady_clock::now();
-    std::erase_if(ahead_, [now](const Ahead& a) { return now - a.made > AHEAD_KEEP; });
+    // The program's clock, as every time limit of the game: a run on a manual clock keeps its results as
+    // long as its frames say, however slowly the machine steps them.
+    const int64_t now = runtime::Clock::processMs();
+    std::erase_if(ahead_, [now](const Ahead& a) { return now - a.madeMs > AHEAD_KEEP.count(); });
 }
 
 void ImageLoader::cancel(Id id) {

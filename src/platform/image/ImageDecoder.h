@@ -51,10 +51,10 @@ public:
     // never inside load().
     Id load(const std::vector<uint8_t>& data, Callback cb);
     // Starts decoding the bytes on another thread for a load() to come. A result nobody asks for is dropped
-    // after AHEAD_KEEP, and at most AHEAD_MAX wait (the oldest goes first).
+    // after AHEAD_KEEP of the program's clock, and at most AHEAD_MAX wait (the oldest goes first).
     void decodeAhead(std::vector<uint8_t> data);
     size_t decodedAhead() const { return ahead_.size(); }
-    static constexpr std::chrono::seconds AHEAD_KEEP{60};
+    static constexpr std::chrono::milliseconds AHEAD_KEEP{60'000};
     static constexpr size_t AHEAD_MAX = 32;
     void cancel(Id id);
     // Delivers the finished loads (those made before this call). Returns how many are still waiting.
@@ -75,7 +75,7 @@ private:
     struct Ahead {
         std::shared_ptr<const std::vector<uint8_t>> data;
         std::shared_future<LoadResult> result;
-        std::chrono::steady_clock::time_point made;
+        int64_t madeMs;  // the program's clock
     };
     void dropStale();
 

@@ -1,4 +1,5 @@
 #include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Clock.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -129,6 +130,24 @@ TEST(ImageLoader, ALoadOfBytesDecodedAheadTakesThatResultOnce) {
     EXPECT_TRUE(seen.empty());  // answers still come from a poll
     loader.poll();
     EXPECT_EQ(seen, (std::vector<uint32_t>{0x0000FFFFu, 0xFF0000FFu, 0xFF0000FFu}));
+}
+
+TEST(ImageLoader, AResultNobodyAsksForIsDroppedAfterAMinuteOfTheProgramsClock) {
+    auto red = ImageDecoder::encodePng(Bitmap(3, 2, 0xFF0000FF));
+    auto blue = ImageDecoder::encodePng(Bitmap(3, 2, 0x0000FFFF));
+    struct Case {
+        int64_t waitedMs;
+        size_t kept;
+    };
+    for (const Case c : {Case{0, 1}, Case{60'000, 1}, Case{60'001, 0}}) {
+        auto clock = vt::runtime::Clock::installManual();
+        ImageLoader loader;
+        loader.decodeAhead(red);
+        clock->advance(c.waitedMs);
+        loader.load(blue, nullptr);  // each load first drops what waited too long
+        EXPECT_EQ(loader.decodedAhead(), c.kept) << "after " << c.waitedMs << " ms";
+        vt::runtime::Clock::install(nullptr);
+    }
 }
 
 TEST(ImageLoader, DamagedBytesDecodedAheadAnswerWithTheError) {
