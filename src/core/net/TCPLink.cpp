@@ -265,7 +265,8 @@ void TCPLink::receiveBody(const uint8_t* body, size_t len) {
     }
     // Dispatched under the number the class is registered with, whatever id or msgNum the bytes carried, so a
     // frame can only reach the handler written for its class.
-    const amf::ClassInfo* info = amf::ClassRegistry::instance().findType(typeid(*msg));
+    const NetMessage& received = *msg;
+    const amf::ClassInfo* info = amf::ClassRegistry::instance().findType(typeid(received));
     if (!info || info->number < 0) {
         Utility::debug(this, "onReceiveData error! message class is not registered under a number: " + msg->toString());
         return;
