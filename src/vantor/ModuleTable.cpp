@@ -109,14 +109,20 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     LoginModule::addReloginResend("guide", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         InstanceGuideModule::instance()->checkReconnected(flushed);
     });
-    // The story module's guided replies refresh the guidance's caller and return to it.
-    StorylineModule::hooks().onGuideReturn = [] { InstanceGuideModule::instance()->onGuideReturn(); };
-    // The equipment screen's guidance list is redrawn after a guided fight, sweep or reset; the hero screen's
-    // refreshers come with the hero screens.
-    StorylineModule::hooks().refreshGuide = [](int32_t type) {
-        if (type == InstanceGuideModule::GUIDE_HERO_EQUIPMENT_ADVANCED) EquipModule::instance()->refreshEquipGuidePanel();
+    // The story module's guided replies refresh the guidance's caller and return to it. The equipment screen's
+    // guidance list is redrawn after a guided fight, sweep or reset; the hero screen's refreshers come with the
+    // hero screens.
+    struct ProgramStorylineLink : StorylineFeatureLink {
+        void onGuideReturn() override { InstanceGuideModule::instance()->onGuideReturn(); }
+        void refreshGuide(int32_t type) override {
+            if (type == InstanceGuideModule::GUIDE_HERO_EQUIPMENT_ADVANCED) EquipModule::instance()->refreshEquipGuidePanel();
+        }
     };
-    InstanceGuideModule::hooks().refreshEquipEvolveMaterial = [] { EquipModule::instance()->refreshEquipEvolveMaterial(); };
+    StorylineFeatureLink::install(std::make_shared<ProgramStorylineLink>());
+    struct ProgramInstanceGuideLink : InstanceGuideFeatureLink {
+        void refreshEquipEvolveMaterial() override { EquipModule::instance()->refreshEquipEvolveMaterial(); }
+    };
+    InstanceGuideFeatureLink::install(std::make_shared<ProgramInstanceGuideLink>());
     LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         TowerModule::instance()->checkReconnected(flushed);
     });

@@ -23,6 +23,7 @@
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ScopedInstall.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
@@ -385,6 +386,18 @@ TEST_F(PanelBattleListTest, WhatTheTutorialDrives) {
     panel->setStarBonus(std::vector<InstanceStarBonusUiDataPtr>{}, 0);
     panel->guideShowInstanceBonus();
     EXPECT_TRUE(content().bonusViewShown()) << "as a tap on the star line";
+}
+
+TEST_F(PanelBattleListTest, ATutorialThatKeepsTheEliteCampaignShutLeavesTheStageListWithoutTabs) {
+    struct Shut : InstanceListFeatureLink {
+        bool heroTabOpen() override { return false; }
+    };
+    ScopedInstall<InstanceListFeatureLink> shut(std::make_shared<Shut>());
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    panel->showInstanceList({stage("s1", 2)}, "cha01", false);
+    panel->heroIsEnabled(false);
+    EXPECT_FALSE(content().instanceList()->heroCoverShown()) << "no elite tab to cover";
 }
 
 }  // namespace

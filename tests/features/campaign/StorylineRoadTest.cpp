@@ -24,6 +24,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/base/SharedScreens.h"
+#include "support/ScopedInstall.h"
 #include "support/StoryTables.h"
 #include "support/ZoneFixture.h"
 
@@ -114,7 +115,7 @@ protected:
         ConfirmModule::instance()->initialize();
         TacticalModule::instance()->initialize();
         FightModule::instance()->initialize();
-        StorylineModule::hooks() = {};
+        StorylineFeatureLink::install(nullptr);
         StorylineModule::instance()->initialize();
         InstanceGuideModule::instance()->initialize();
         link->connect("127.0.0.1", server->port());
@@ -140,7 +141,7 @@ protected:
         UserManager::instance().user = user;
     }
     void TearDown() override {
-        StorylineModule::hooks() = {};
+        StorylineFeatureLink::install(nullptr);
         FightModule::hooks().makeStageView = nullptr;
         IStageView::install(nullptr);
         FightModule::instance()->resetForTests();
@@ -242,6 +243,17 @@ protected:
     std::shared_ptr<User> user;
     std::shared_ptr<ListScreen> list;
     std::shared_ptr<PanelFightResult> result;
+};
+
+// The story line's calls to the features above it, in the order they came.
+struct HeardFeatures : StorylineFeatureLink {
+    std::vector<std::string> heard;
+    void showBackground() override { heard.push_back("background"); }
+    void offerEnergy(bool localChecks) override { heard.push_back(localChecks ? "energy offer" : "energy offer, server"); }
+    void checkFightWinLose(const std::string& instId, bool win) override {
+        heard.push_back("verdict " + instId + (win ? " won" : " lost"));
+    }
+    void passInstance(bool elite) override { heard.push_back(elite ? "passed elite" : "passed"); }
 };
 
 // A headless battle view that shows one portrait for every hero.
@@ -368,6 +380,21 @@ TEST_F(StorylineRoadTest, AFailedSettlementIsNoWinWhateverItsFlag) {
     EXPECT_EQ(user->readInstanceStar("cha01", "s1"), 0);
     EXPECT_EQ(user->energy(), energy);
     EXPECT_FALSE(module->shownResult());
+}
+
+TEST_F(StorylineRoadTest, TheFeaturesAboveHearTheBackgroundTheEnergyOfferThePassAndTheVerdict) {
+    auto features = std::make_shared<HeardFeatures>();
+    ScopedInstall<StorylineFeatureLink> installed(features);
+    openChapter1();
+    // Too little energy: the purchase offer instead of a request.
+    user->setEnergy(0);
+    raise(std::make_shared<InstanceEvent>(IPanelBattleList::EVENT_START_FIGHT_CLICK, stageRecord("s1")));
+    EXPECT_EQ(requests(1009001), 0u);
+    user->setEnergy(60);
+    fight("s1");
+    ASSERT_TRUE(pump([&] { return resultShown(); })) << serverLines();
+    EXPECT_EQ(features->heard, (std::vector<std::string>{"background", "energy offer", "passed", "background",
+                                                         "verdict s1 won"}));
 }
 
 }  // namespace

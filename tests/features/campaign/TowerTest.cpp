@@ -11,12 +11,14 @@
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
 #include "display/DisplayFixture.h"
+#include "display/base/DisplayEvent.h"
 #include "features/campaign/tower/TowerModule.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/base/SharedScreens.h"
+#include "support/ScopedInstall.h"
 #include "support/TowerTables.h"
 
 using namespace vt;
@@ -173,6 +175,17 @@ TEST_F(TowerTest, SettlementStatusAndReSentDecideWhatAWinRecordsAndGrants) {
     reply(STowerFightFinish::SUCCESS, true, false);
     EXPECT_EQ(user->finishedTowerInstList["g1"], std::vector<std::string>{"f2"});
     EXPECT_EQ(user->money(), 100);
+}
+
+TEST_F(TowerTest, TheShopButtonOpensTheTowersOwnStore) {
+    struct Shop : TowerFeatureLink {
+        std::vector<std::string> opened;
+        void showStore(const std::string& storeId) override { opened.push_back(storeId); }
+    };
+    auto shop = std::make_shared<Shop>();
+    ScopedInstall<TowerFeatureLink> installed(shop);
+    TowerModule::instance()->callback(std::make_shared<DisplayEvent>(IPanelTower::EVENT_PANEL_TOWER_SHOP_CLICK));
+    EXPECT_EQ(shop->opened, std::vector<std::string>{"tower_store"});
 }
 
 }  // namespace

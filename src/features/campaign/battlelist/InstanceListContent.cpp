@@ -110,11 +110,6 @@ bool InstanceItem::baseFrameShown() const { return base_ && base_->visible(); }
 
 // --- the list
 
-std::function<bool()>& InstanceListContent::heroTabOpen() {
-    static std::function<bool()> fn;
-    return fn;
-}
-
 std::shared_ptr<InstanceListContent> InstanceListContent::create(BattleListContent* host) {
     auto v = std::make_shared<InstanceListContent>(host);
     v->build();
@@ -127,7 +122,7 @@ void InstanceListContent::build() {
     addCommonBg(host_, {.width = 420, .height = 545});
     holder_->setY(LIST_Y);
     panelTopLayer()->addChild(holder_);
-    if (!heroTabOpen() || heroTabOpen()()) {
+    if (InstanceListFeatureLink::get().heroTabOpen()) {
         const std::string lang = Constant::CLIENT_CURRENT_LANGUAGE;
         tabs_ = UITabGroup::create(host_, false, true);
         tabs_->tabWidth = 170;

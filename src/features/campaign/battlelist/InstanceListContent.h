@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Installed.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/campaign/storyline/StorylineUiData.h"
 #include "widgets/scroll/ListItem.h"
@@ -45,13 +46,17 @@ private:
     bool plate_ = false;
 };
 
+// The tutorial's question of the stage list, installed by the program; until then the elite tabs are there.
+class InstanceListFeatureLink : public Installed<InstanceListFeatureLink> {
+public:
+    // Whether the elite campaign's tabs are there at all.
+    virtual bool heroTabOpen() { return true; }
+};
+
 class InstanceListContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t VIEW_HEIGHT = 503;
     static constexpr int32_t ROWS_SHOWN = 4;
-
-    // Whether the elite campaign's tabs are there at all (the tutorial's question; default yes).
-    static std::function<bool()>& heroTabOpen();
 
     static std::shared_ptr<InstanceListContent> create(BattleListContent* host);
     explicit InstanceListContent(BattleListContent* host) : host_(host) {}

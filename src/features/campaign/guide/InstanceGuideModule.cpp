@@ -38,11 +38,6 @@ int32_t classOf(const QuickBattleUiData& e) {
 
 }  // namespace
 
-InstanceGuideModule::Hooks& InstanceGuideModule::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void InstanceGuideModule::initNetwork() {
     registerInstanceGuideMessageClasses();
     addGameNetCallback<SGuideInstanceRewardResponse>(&InstanceGuideModule::onNetInstReward);
@@ -224,12 +219,12 @@ void InstanceGuideModule::onGuideReturn() {
     switch (guideType) {
         case GUIDE_HERO_STRENGTHEN:
             UIMain::instance()->returnPanel("PanelHero");
-            if (hooks().refreshCurHero) hooks().refreshCurHero();
+            InstanceGuideFeatureLink::get().refreshCurHero();
             break;
         case GUIDE_HERO_FRAGMENTS: UIMain::instance()->returnPanel("PanelHero"); break;
         case GUIDE_HERO_EQUIPMENT_ADVANCED:
             UIMain::instance()->returnPanel("PanelEquip");
-            if (hooks().refreshEquipEvolveMaterial) hooks().refreshEquipEvolveMaterial();
+            InstanceGuideFeatureLink::get().refreshEquipEvolveMaterial();
             break;
         default: break;
     }

@@ -7,7 +7,6 @@
 // The guided finish (1031003) is kept until its reply, like the story and tower finishes, and sent again
 // after a re-login unless the link flushed it.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
 #include "battle/flow/stage/InstanceData.h"
 #include "features/campaign/guide/InstanceGuideMessages.h"
@@ -24,18 +24,19 @@ namespace vt {
 
 class User;
 
+// The calling screens' refreshers after the return (hero and equipment features), installed by the program;
+// until then the screen is shown again as it was.
+class InstanceGuideFeatureLink : public Installed<InstanceGuideFeatureLink> {
+public:
+    virtual void refreshCurHero() {}
+    virtual void refreshEquipEvolveMaterial() {}
+};
+
 class InstanceGuideModule : public BaseModule {
 public:
     static constexpr int32_t GUIDE_HERO_STRENGTHEN = 1;
     static constexpr int32_t GUIDE_HERO_FRAGMENTS = 2;
     static constexpr int32_t GUIDE_HERO_EQUIPMENT_ADVANCED = 3;
-
-    // The calling screens' refreshers after the return (hero and equipment features).
-    struct Hooks {
-        std::function<void()> refreshCurHero;
-        std::function<void()> refreshEquipEvolveMaterial;
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<InstanceGuideModule> instance() { return readModule<InstanceGuideModule>(); }
 

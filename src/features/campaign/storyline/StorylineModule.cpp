@@ -82,9 +82,8 @@ std::vector<HeroPtr> formationHeroes(User& u) {
 
 }  // namespace
 
-StorylineModule::Hooks& StorylineModule::hooks() {
-    static Hooks h;
-    return h;
+void StorylineFeatureLink::showBackground() {
+    if (auto* bg = SharedBackground::current()) bg->fadeIn();
 }
 
 // --- start-up
@@ -198,8 +197,7 @@ std::vector<ChapterUiDataPtr> StorylineModule::initChapterUIData(bool elite) {
 }
 
 void StorylineModule::showChapterList(bool isReturn, bool elite) {
-    if (hooks().showBackground) hooks().showBackground();
-    else if (auto* bg = SharedBackground::current()) bg->fadeIn();
+    StorylineFeatureLink::get().showBackground();
     if (elite != _currTypeElite) {
         _currChapterId.reset();
         _currChapterIdx = 0;
@@ -219,7 +217,7 @@ void StorylineModule::showChapterList(bool isReturn, bool elite) {
     p->curTab(_currTypeElite ? IPanelBattleList::TAB_TYPE_HERO : IPanelBattleList::TAB_TYPE_COMMON);
     if (isReturn) UIMain::instance()->returnPanel(PANEL_ID);
     else UIMain::instance()->showPanel(PANEL_ID, true, false);
-    if (hooks().openHeroBattleTab) hooks().openHeroBattleTab(*p);
+    StorylineFeatureLink::get().openHeroBattleTab(*p);
 }
 
 void StorylineModule::onUITabCommon(const MessagePtr&) {
@@ -528,7 +526,7 @@ void StorylineModule::onUIStartFight(const InstanceUiDataPtr& stage) {
     User* u = player();
     if (!stage || !u) return;
     if (u->energy() < stage->energy) {
-        if (hooks().offerEnergy) hooks().offerEnergy(true);
+        StorylineFeatureLink::get().offerEnergy(true);
         return;
     }
     _currInstUIIdx = stage->index;
@@ -564,7 +562,7 @@ void StorylineModule::handleRewardError(int32_t code, const std::string& chapter
             break;
         case SStorylineRewards::ERROR_CODE_TIMES_NOT_ENOUGH: showText("STORYLINE_CHANLLENGE_TIMES_RUNOUT"); break;
         case SStorylineRewards::ERROR_CODE_USER_ENERGY_NOT_ENOUGH:
-            if (hooks().offerEnergy) hooks().offerEnergy(false);
+            StorylineFeatureLink::get().offerEnergy(false);
             break;
         case SStorylineRewards::ERROR_CODE_USER_LEVEL_TOO_LOW: showText("STORYLINE_USER_LEVEL_TOO_LOW"); break;
         case SStorylineRewards::ERROR_CODE_INSTANCE_DATA_NOT_EXIST: showText("STORYLINE_INSTANCE_DATA_NOT_FOUND"); break;
@@ -668,9 +666,9 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
             } else {
                 _hasRewards = false;
             }
-            if (hooks().passInstance) hooks().passInstance(s && s->type == InstanceData::INSTANCE_TYPE_ELITE);
+            StorylineFeatureLink::get().passInstance(s && s->type == InstanceData::INSTANCE_TYPE_ELITE);
             if (guided) {
-                if (hooks().refreshGuide) hooks().refreshGuide(guideType);
+                StorylineFeatureLink::get().refreshGuide(guideType);
             } else {
                 refreshInstancePanel();
             }
@@ -724,13 +722,12 @@ void StorylineModule::recordResultUIData(const DRewardInfoPtr& reward, FightResu
 }
 
 void StorylineModule::onWinLoseAniFinished(bool win) {
-    if (hooks().showBackground) hooks().showBackground();
-    else if (auto* bg = SharedBackground::current()) bg->fadeIn();
+    StorylineFeatureLink::get().showBackground();
     showFightResultPanel(win);
 }
 
 void StorylineModule::showFightResultPanel(bool win) {
-    if (auto r = currInstUIData(); r && hooks().checkFightWinLose) hooks().checkFightWinLose(r->id, win);
+    if (auto r = currInstUIData()) StorylineFeatureLink::get().checkFightWinLose(r->id, win);
     auto fight = FightModule::instance();
     auto panelObj = UIMain::instance()->getPanel(PanelFightResult::ID);
     auto* result = dynamic_cast<PanelFightResult*>(panelObj.get());
@@ -774,7 +771,7 @@ void StorylineModule::showFightResultPanel(bool win) {
 void StorylineModule::onUIFightResultReturn() {
     if (_isGuideFlag) {
         _isGuideFlag = false;
-        if (hooks().onGuideReturn) hooks().onGuideReturn();
+        StorylineFeatureLink::get().onGuideReturn();
         return;
     }
     User* u = player();
@@ -868,7 +865,7 @@ void StorylineModule::onUIQuickBattle(const InstanceUiDataPtr& stage) {
     User* u = player();
     if (!stage || !u) return;
     if (u->energy() < stage->oneQuickNeedEnergy) {
-        if (hooks().offerEnergy) hooks().offerEnergy(true);
+        StorylineFeatureLink::get().offerEnergy(true);
         return;
     }
     _instanceId = stage->id;
@@ -880,7 +877,7 @@ void StorylineModule::onUITenQuickBattle(const InstanceUiDataPtr& stage) {
     User* u = player();
     if (!stage || !u) return;
     if (u->energy() < stage->tenQuickNeedEnergy) {
-        if (hooks().offerEnergy) hooks().offerEnergy(true);
+        StorylineFeatureLink::get().offerEnergy(true);
         return;
     }
     _currInstUIIdx = stage->index;
@@ -917,7 +914,7 @@ void StorylineModule::onNetMopupResult(const std::shared_ptr<SStorylineMopup>& m
             case SStorylineMopup::ERROR_CODE_STAR_NOT_ENOUGH: showText("STORYLINE_STAR_TOO_LOW"); break;
             case SStorylineMopup::ERROR_CODE_CHANLLENGE_TIMES_NOT_ENOUGH: showText("STORYLINE_CHANLLENGE_TIMES_RUNOUT"); break;
             case SStorylineMopup::ERROR_CODE_ENERGY_NOT_ENOUGH:
-                if (hooks().offerEnergy) hooks().offerEnergy(false);
+                StorylineFeatureLink::get().offerEnergy(false);
                 break;
             case SStorylineMopup::ERROR_CODE_INSTANCE_DATA_NOT_FOUND: showText("STORYLINE_INSTANCE_DATA_NOT_FOUND"); break;
             default: Utility::debug(this, "扫荡，无法识别的网络消息错误码：" + std::to_string(msg->code));
@@ -931,8 +928,8 @@ void StorylineModule::onNetMopupResult(const std::shared_ptr<SStorylineMopup>& m
     if (msg->consumedItemAmount > 0 && !msg->consumedItemId.empty())
         u->readMaterials(601).addMaterial(msg->consumedItemId, -msg->consumedItemAmount);
     auto s = StorylineContainer::instance()->readInstanceData(msg->chapterId, msg->instId);
-    if (hooks().passInstance)
-        for (int32_t i = 0; i < msg->mopUpTimes; ++i) hooks().passInstance(s && s->type == InstanceData::INSTANCE_TYPE_ELITE);
+    for (int32_t i = 0; i < msg->mopUpTimes; ++i)
+        StorylineFeatureLink::get().passInstance(s && s->type == InstanceData::INSTANCE_TYPE_ELITE);
     auto p = progressOrNew(*u, msg->chapterId, msg->instId, true, false);
     p->dailyTimes = msg->dailyTimes;
     const auto ids = formationHeroIds(*u);
@@ -956,8 +953,8 @@ void StorylineModule::onNetMopupResult(const std::shared_ptr<SStorylineMopup>& m
                 }
             }
         }
-    } else if (hooks().refreshGuide) {
-        hooks().refreshGuide(_guideType);
+    } else {
+        StorylineFeatureLink::get().refreshGuide(_guideType);
     }
     showMopupPanel(*msg);
 }
@@ -1023,7 +1020,7 @@ void StorylineModule::showMopupPanel(const SStorylineMopup& msg) {
 void StorylineModule::cbMopupReturn() {
     if (_isGuideFlag) {
         _isGuideFlag = false;
-        if (hooks().onGuideReturn) hooks().onGuideReturn();
+        StorylineFeatureLink::get().onGuideReturn();
         return;
     }
     UIMain::instance()->returnPanel(PANEL_ID);
@@ -1114,7 +1111,7 @@ void StorylineModule::onNetHeroReset(const std::shared_ptr<SStorylineHeroReset>&
     p->dailyTimes = 0;
     p->resetTimes += 1;
     if (_isGuideFlag) {
-        if (hooks().refreshGuide) hooks().refreshGuide(_guideType);
+        StorylineFeatureLink::get().refreshGuide(_guideType);
         return;
     }
     refreshInstancePanel();

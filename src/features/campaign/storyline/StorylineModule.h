@@ -10,7 +10,6 @@
 // blocks touch until its reply, so one exchange runs at a time; the kept finish is the only state that outlives
 // a disconnect. One instance through readModule, replaced at logout.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
 #include "features/campaign/storyline/IPanelBattleList.h"
 #include "features/campaign/storyline/StorylineContainer.h"
@@ -31,6 +31,23 @@ namespace vt {
 
 class User;
 
+// What the story line asks of features above or beside it, installed by the program. Until then the shared
+// background fades in and every other call does nothing (the elite tab stays usable, as without the tutorial).
+class StorylineFeatureLink : public Installed<StorylineFeatureLink> {
+public:
+    virtual void showBackground();
+    // The energy purchase offer; the flag asks for its local checks.
+    virtual void offerEnergy(bool localChecks) { (void)localChecks; }
+    // The tutorial: whether the elite tab may be used (it tells the panel itself), and the fight's verdict.
+    virtual void openHeroBattleTab(IPanelBattleList& panel) { (void)panel; }
+    virtual void checkFightWinLose(const std::string& instId, bool win) { (void)instId, (void)win; }
+    // The task counters of a passed stage (elite or not).
+    virtual void passInstance(bool elite) { (void)elite; }
+    // The item-source guidance: the return after a guided fight and the refresh of its screens by type.
+    virtual void onGuideReturn() {}
+    virtual void refreshGuide(int32_t guideType) { (void)guideType; }
+};
+
 class StorylineModule : public BaseModule {
 public:
     static constexpr const char* PANEL_ID = IPanelBattleList::ID;
@@ -39,23 +56,6 @@ public:
     static constexpr const char* MOPUP_REASON = "STORYLINE_MOPUP";
     static constexpr const char* ELITE_RESET_REASON = "STORYLINE_ELITERESET";
     static constexpr const char* RESET_CONFIRM_TITLE = "是否确定重置关卡";
-
-    // What the module asks of features above or beside it; unset hooks do nothing (the background and the
-    // tutorial's questions answer yes).
-    struct Hooks {
-        std::function<void()> showBackground;
-        // The energy purchase offer; the flag asks for its local checks.
-        std::function<void(bool localChecks)> offerEnergy;
-        // The tutorial: whether the elite tab may be used (it tells the panel itself), and the fight's verdict.
-        std::function<void(IPanelBattleList&)> openHeroBattleTab;
-        std::function<void(const std::string& instId, bool win)> checkFightWinLose;
-        // The task counters of a passed stage (elite or not).
-        std::function<void(bool elite)> passInstance;
-        // The item-source guidance: the return after a guided fight and the refresh of its screens by type.
-        std::function<void()> onGuideReturn;
-        std::function<void(int32_t guideType)> refreshGuide;
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<StorylineModule> instance() { return readModule<StorylineModule>(); }
 

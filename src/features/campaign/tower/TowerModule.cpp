@@ -28,9 +28,8 @@ User* player() { return UserManager::instance().user.get(); }
 
 }  // namespace
 
-TowerModule::Hooks& TowerModule::hooks() {
-    static Hooks h;
-    return h;
+void TowerFeatureLink::showBackground() {
+    if (auto* bg = SharedBackground::current()) bg->fadeIn();
 }
 
 void TowerModule::initDesignData() {
@@ -245,8 +244,7 @@ void TowerModule::onFightFinishMsg(const std::shared_ptr<STowerFightFinish>& msg
 }
 
 void TowerModule::onWinLose(bool win) {
-    if (hooks().showBackground) hooks().showBackground();
-    else if (auto* bg = SharedBackground::current()) bg->fadeIn();
+    TowerFeatureLink::get().showBackground();
     auto fight = FightModule::instance();
     auto obj = UIMain::instance()->getPanel(PanelFightResult::ID);
     auto* result = dynamic_cast<PanelFightResult*>(obj.get());
@@ -306,7 +304,7 @@ void TowerModule::onDailyReward(const std::shared_ptr<SGetGroupRewardResponse>& 
 }
 
 void TowerModule::onClickCommonShop(const MessagePtr&) {
-    if (hooks().showStore) hooks().showStore(TowerContainer::instance()->storeId);
+    TowerFeatureLink::get().showStore(TowerContainer::instance()->storeId);
 }
 
 }  // namespace vt

@@ -4,7 +4,6 @@
 // re-login resend) and shows the result, and claims the daily reward. One instance through readModule,
 // replaced at logout.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
 #include "battle/view/result/FightResultUiData.h"
 #include "features/campaign/tower/IPanelTower.h"
@@ -20,18 +20,19 @@
 
 namespace vt {
 
+// The tower shop and the shared background, beside the tower, installed by the program; until then the shop
+// button does nothing and the shared background fades in.
+class TowerFeatureLink : public Installed<TowerFeatureLink> {
+public:
+    virtual void showStore(const std::string& storeId) { (void)storeId; }
+    virtual void showBackground();
+};
+
 class TowerModule : public BaseModule {
 public:
     static constexpr const char* TACTICAL_ID = "slots_tower";
     static constexpr const char* REWARD_REASON = "TOWER";
     static constexpr const char* DAILY_REASON = "TOWER_REWARD";
-
-    // The tower shop and the shared background, beside the tower; unset hooks do nothing.
-    struct Hooks {
-        std::function<void(const std::string& storeId)> showStore;
-        std::function<void()> showBackground;
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<TowerModule> instance() { return readModule<TowerModule>(); }
 
