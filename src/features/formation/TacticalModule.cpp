@@ -32,11 +32,6 @@ const char* codeEntry(int32_t code) {
 
 }  // namespace
 
-TacticalModule::Hooks& TacticalModule::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void TacticalModule::initNetwork() {
     registerMessageClass<CTacticalUpdate>(CTacticalUpdate::MSG_NUM);
     registerMessageClass<STacticalUpdateResp>(STacticalUpdateResp::MSG_NUM);
@@ -111,17 +106,17 @@ void TacticalModule::showPanel(const std::string& tcId, StartFn cbStart, ReturnF
         return;
     }
     const bool hasPets = fillPets(*p, *user, tcId);
-    if (hasPets && hooks().showTacticalRoziviSkillGuide) hooks().showTacticalRoziviSkillGuide();
+    if (hasPets) TacticalFeatureLink::get().showTacticalRoziviSkillGuide();
     UIMain::instance()->showPanel(PANEL_ID, true);
     p->registerBackCallback([this](const TacticalEventPtr& e) { onUIReturn(e); });
     p->setBtnIsFight(showStartBtn);
     if (isSlotEnabled) {
-        if (hooks().openTactical) hooks().openTactical(*p);
-        if (hooks().checkTacticalGuide) hooks().checkTacticalGuide();
+        TacticalFeatureLink::get().openTactical(*p);
+        TacticalFeatureLink::get().checkTacticalGuide();
     } else {
         for (int32_t s = 1; s < UserTacticalData::MAX_NUM_HERO_SLOTS; s += 2) p->setTacticalSlotIsEnable(s, false, "");
     }
-    if (hooks().openTacticalPetTab) hooks().openTacticalPetTab(*p);
+    TacticalFeatureLink::get().openTacticalPetTab(*p);
     fillHeroes(*p, *user, tcId, excluded);
 }
 

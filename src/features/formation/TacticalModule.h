@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "features/formation/TacticalEvent.h"
 #include "features/formation/TacticalMessages.h"
 #include "model/hero/Hero.h"
@@ -26,6 +27,16 @@ namespace vt {
 class IPanelTactical;
 class NetMessageHelper;
 class User;
+
+// The tutorial's calls into the formation screen, installed by the program; until then they do nothing.
+class TacticalFeatureLink : public Installed<TacticalFeatureLink> {
+public:
+    virtual void showTacticalRoziviSkillGuide() {}
+    // Locks or unlocks the substitute slots by story progress.
+    virtual void openTactical(IPanelTactical& panel) { (void)panel; }
+    virtual void checkTacticalGuide() {}
+    virtual void openTacticalPetTab(IPanelTactical& panel) { (void)panel; }
+};
 
 class TacticalModule : public BaseModule {
 public:
@@ -51,16 +62,6 @@ public:
     using StartFn = std::function<void(const amf::Value& param)>;
     // Called with the hero ids by slot of the formation just saved, or none.
     using ReturnFn = std::function<void(const std::optional<TacticalHeroIds>& heroIds)>;
-
-    // The tutorial's hooks into the screen, installed by the program; unset hooks do nothing.
-    struct Hooks {
-        std::function<void()> showTacticalRoziviSkillGuide;
-        // Locks or unlocks the substitute slots by story progress.
-        std::function<void(IPanelTactical&)> openTactical;
-        std::function<void()> checkTacticalGuide;
-        std::function<void(IPanelTactical&)> openTacticalPetTab;
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<TacticalModule> instance() { return readModule<TacticalModule>(); }
 

@@ -24,6 +24,7 @@
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "screens/base/SharedScreens.h"
 #include "support/LinkHarness.h"
+#include "support/ScopedInstall.h"
 #include "support/ZonePeer.h"
 
 using namespace vt;
@@ -84,7 +85,7 @@ protected:
         ui->setSize(1280, 720);
         ui->registerPanelClass(TacticalModule::PANEL_ID, [this] { return screen = std::make_shared<TacticalScreen>(); });
         ConfirmModule::instance()->initialize();
-        TacticalModule::hooks() = {};
+        TacticalFeatureLink::install(nullptr);
         TacticalModule::instance()->initialize();
 
         user = std::make_shared<User>();
@@ -96,7 +97,7 @@ protected:
         ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.clientConnected() && link->isConnected(); }));
     }
     void TearDown() override {
-        TacticalModule::hooks() = {};
+        TacticalFeatureLink::install(nullptr);
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();
         AppFrame::install(nullptr);
@@ -398,6 +399,39 @@ TEST_F(TacticalModuleTest, PetListSkipsMissingPetsAndPutsThoseOfTheStoredFormati
     ASSERT_EQ(screen->petSlots.size(), 3u);
     EXPECT_EQ(screen->petSlots[1], screen->pets[1]);
     EXPECT_FALSE(screen->petSlots[0]);
+}
+
+TEST_F(TacticalModuleTest, TheTutorialHearsOfThePetsAndTheSubstituteSlotsOnlyWhenTheScreenHasThem) {
+    struct Tutorial : TacticalFeatureLink {
+        std::vector<std::string> heard;
+        void showTacticalRoziviSkillGuide() override { heard.push_back("pet guide"); }
+        void openTactical(IPanelTactical&) override { heard.push_back("slots"); }
+        void checkTacticalGuide() override { heard.push_back("slot guide"); }
+        void openTacticalPetTab(IPanelTactical&) override { heard.push_back("pet tab"); }
+    };
+    auto tutorial = std::make_shared<Tutorial>();
+    ScopedInstall<TacticalFeatureLink> installed(tutorial);
+    struct Case {
+        bool pets, slotsEnabled;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {false, true, {"slots", "slot guide", "pet tab"}},
+        {true, true, {"pet guide", "slots", "slot guide", "pet tab"}},
+        {true, false, {"pet guide", "pet tab"}},
+    };
+    for (const auto& c : cases) {
+        if (c.pets) {
+            pet(0);
+            auto p = std::make_shared<RoziviPetData>();
+            p->id = "0";
+            p->levelDatas["1"] = std::make_shared<RoziviPetLevelData>();
+            RoziviContainer::instance()->pets["0"] = p;
+        }
+        tutorial->heard.clear();
+        open("slots_default", {}, true, c.slotsEnabled);
+        EXPECT_EQ(tutorial->heard, c.heard) << "pets " << c.pets << ", slots enabled " << c.slotsEnabled;
+    }
 }
 
 TEST_F(TacticalModuleTest, ARefusedUpdateShowsTheStoredFormationAgain) {
