@@ -65,11 +65,6 @@ std::shared_ptr<RoziviPetActivateCondition> conditionOf(int32_t index) {
 
 }  // namespace
 
-RoziviModule::Hooks& RoziviModule::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void RoziviModule::initDesignData() { RoziviContainer::registerTypes(); }
 
 void RoziviModule::initNetwork() {
@@ -229,7 +224,7 @@ void RoziviModule::onRoziviTrainResponse(const MessagePtr& msg) {
         Utility::error(this, "onRoziviTrainResponse， resultType error! " + std::to_string(r->resultType));
     if (auto* p = panel()) p->playExpAni(r->resultType, cutToInt(static_cast<double>(gained)), rose);
     if (r->roziviInfo) d.initByMsg(r->roziviInfo.get());
-    if (hooks().setRoziviCulture) hooks().setRoziviCulture(r->roziviCulture);
+    RoziviFeatureLink::get().setRoziviCulture(r->roziviCulture);
     showPanel();
 }
 
@@ -359,8 +354,8 @@ void RoziviModule::onAddGemResponse(const MessagePtr& msg) {
 }
 
 void RoziviModule::onPetGetGem(const MessagePtr&) {
-    if (hooks().forestOpen && hooks().forestOpen()) {
-        if (hooks().showForest) hooks().showForest();
+    if (RoziviFeatureLink::get().forestOpen()) {
+        RoziviFeatureLink::get().showForest();
         return;
     }
     showText("ROZIVI_PET_GEMS_FOREST_NOT_OPEN");

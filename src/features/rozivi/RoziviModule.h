@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "core/events/GlobalTimer.h"
 #include "features/rozivi/RoziviMessages.h"
 #include "widgets/cards/CardUiData.h"
@@ -23,6 +24,16 @@
 namespace vt {
 
 class IPanelRozivi;
+
+// The world map and the task record, installed by the program; until then the world map answers "closed" and
+// the rest does nothing.
+class RoziviFeatureLink : public Installed<RoziviFeatureLink> {
+public:
+    virtual bool forestOpen() { return false; }
+    virtual void showForest() {}
+    // The daily-task counter of dragon trainings.
+    virtual void setRoziviCulture(int32_t count) { (void)count; }
+};
 
 class RoziviModule : public BaseModule {
 public:
@@ -46,15 +57,6 @@ public:
     static constexpr const char* EVENT_PANEL_ROZIVI_PET_GEM_BUILDUP_CLICK = "event_panel_rozivi_pet_gem_buildup_click";
     static constexpr const char* EVENT_PANEL_ROZIVI_PET_CONFRIM_GEM_BUILDUP_CLICK =
         "event_panel_rozivi_pet_confrim_gem_buildup_click";
-
-    // The world map and the task record, installed by the program; unset hooks answer "closed" and do nothing.
-    struct Hooks {
-        std::function<bool()> forestOpen;
-        std::function<void()> showForest;
-        // The daily-task counter of dragon trainings.
-        std::function<void(int32_t)> setRoziviCulture;
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<RoziviModule> instance() { return readModule<RoziviModule>(); }
 

@@ -22,6 +22,7 @@
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "screens/base/SharedScreens.h"
 #include "support/LinkHarness.h"
+#include "support/ScopedInstall.h"
 #include "support/ZonePeer.h"
 
 using namespace vt;
@@ -95,7 +96,7 @@ protected:
         ui->setSize(1280, 720);
         ui->registerPanelClass(RoziviModule::PANEL_ID, [this] { return screen = std::make_shared<DragonScreen>(); });
         ConfirmModule::instance()->initialize();
-        RoziviModule::hooks() = {};
+        RoziviFeatureLink::install(nullptr);
         RoziviModule::instance()->initialize();
 
         user = std::make_shared<User>();
@@ -109,7 +110,7 @@ protected:
         ASSERT_TRUE(LinkHarness::pump(*link, peer, [&] { return peer.clientConnected() && link->isConnected(); }));
     }
     void TearDown() override {
-        RoziviModule::hooks() = {};
+        RoziviFeatureLink::install(nullptr);
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();
         ModelLinks::resetForTests();
@@ -359,6 +360,24 @@ TEST_F(RoziviModuleTest, TrainingReplyAppliesTheRecordAndShowsTheGain) {
     EXPECT_EQ(user->readMaterials(601).getAmount("stone"), 97);
 }
 
+TEST_F(RoziviModuleTest, ATrainingReplyTellsTheTaskRecordTheTrainingCount) {
+    struct Tasks : RoziviFeatureLink {
+        std::vector<int32_t> counts;
+        void setRoziviCulture(int32_t count) override { counts.push_back(count); }
+    };
+    auto tasks = std::make_shared<Tasks>();
+    ScopedInstall<RoziviFeatureLink> installed(tasks);
+    RoziviModule::instance()->showPanel();
+    auto r = std::make_shared<SRoziviTrainResponse>();
+    r->roziviLevel = 1;
+    r->roziviExp = 40;
+    r->money = 900;
+    r->itemType = 601;
+    r->roziviCulture = 7;
+    reply(r);
+    EXPECT_EQ(tasks->counts, std::vector<int32_t>{7});
+}
+
 TEST_F(RoziviModuleTest, CashButtonShowsTheTrainingsLeftOrTheVipLevelThatOpensIt) {
     struct Case {
         int32_t vip, done;
@@ -527,13 +546,17 @@ TEST_F(RoziviModuleTest, PetListShowsOwnedPetsAndTheOthersFromTheirDesign) {
 }
 
 TEST_F(RoziviModuleTest, GemsOnlyFromTheWorldMapOnceItIsOpen) {
-    int shown = 0;
     raise(std::make_shared<ItemGetGemEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK));
     EXPECT_EQ(dialogText(), text("ROZIVI_PET_GEMS_FOREST_NOT_OPEN"));
     ConfirmModule::instance()->hidePanel();
-    RoziviModule::hooks().forestOpen = [] { return true; };
-    RoziviModule::hooks().showForest = [&] { ++shown; };
+    struct OpenMap : RoziviFeatureLink {
+        int shown = 0;
+        bool forestOpen() override { return true; }
+        void showForest() override { ++shown; }
+    };
+    auto map = std::make_shared<OpenMap>();
+    ScopedInstall<RoziviFeatureLink> installed(map);
     raise(std::make_shared<ItemGetGemEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_GET_GEM_CLICK));
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(map->shown, 1);
     EXPECT_EQ(dialogText(), "<none>");
 }
