@@ -5,10 +5,7 @@
 
 namespace vt {
 
-std::function<void(const std::string&)>& PanelFightResult::soundSink() {
-    static std::function<void(const std::string&)> sink = [](const std::string& id) { SoundManager::instance().playId(id); };
-    return sink;
-}
+void FightResultSounds::play(const std::string& id) { SoundManager::instance().playId(id); }
 
 PanelFightResult::PanelFightResult() : content_(std::make_shared<FightResultContent>()) {
     setContent(content_);
@@ -32,12 +29,12 @@ std::vector<std::string> PanelFightResult::eventList() const {
 }
 
 void PanelFightResult::showWinOrLose(bool win) {
-    if (auto& s = soundSink()) s(win ? SOUND_WIN : SOUND_FAIL);
+    FightResultSounds::get().play(win ? SOUND_WIN : SOUND_FAIL);
     content_->showWinOrLose(win);
 }
 
 void PanelFightResult::showTimesup() {
-    if (auto& s = soundSink()) s(SOUND_FAIL);
+    FightResultSounds::get().play(SOUND_FAIL);
     content_->showTimesup();
 }
 

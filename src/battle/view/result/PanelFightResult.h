@@ -9,10 +9,17 @@
 #include <vector>
 
 #include "battle/view/result/FightResultContent.h"
+#include "core/base/Installed.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "platform/gpu/Event.h"
 
 namespace vt {
+
+// Where the result screen's sounds go: the sound manager, unless a test listens instead.
+class FightResultSounds : public Installed<FightResultSounds> {
+public:
+    virtual void play(const std::string& id);
+};
 
 class PanelFightResult : public GpuDisplayBase {
 public:
@@ -48,9 +55,6 @@ public:
     }
 
     const std::shared_ptr<FightResultContent>& resultContent() const { return content_; }
-
-    // Where the sounds go; the default plays them through the sound manager.
-    static std::function<void(const std::string&)>& soundSink();
 
 private:
     void onRemoved(gpu::Event& e);

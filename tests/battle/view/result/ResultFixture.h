@@ -28,6 +28,13 @@ struct ResultEvents : ICallback {
     std::vector<std::string> names;
 };
 
+// The result screen's sounds, written down instead of played.
+struct HeardSounds : FightResultSounds {
+    explicit HeardSounds(std::vector<std::string>& into) : into(into) {}
+    void play(const std::string& id) override { into.push_back(id); }
+    std::vector<std::string>& into;
+};
+
 class ResultTest : public ViewTest {
 protected:
     static constexpr uint32_t DARK = 0x101010FF, GREEN = 0x00FF00FF, BLUE = 0x0000FFFF, YELLOW = 0xFFFF00FF,
@@ -54,7 +61,7 @@ protected:
             r.push_back({n, 8, 8, DARK});
         r.push_back({"star_inst", 20, 20, YELLOW});
         writeAtlasFolder(roots->install, FightResultContent::TEXTURE_PATH, "result.png", r);
-        PanelFightResult::soundSink() = [this](const std::string& id) { sounds.push_back(id); };
+        FightResultSounds::install(std::make_shared<HeardSounds>(sounds));
         panel = std::make_shared<PanelFightResult>();
         panel->setSize(1280, 720);
         for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
@@ -62,7 +69,7 @@ protected:
     void TearDown() override {
         panel->clearPanel();
         panel->dispose();
-        PanelFightResult::soundSink() = [](const std::string&) {};
+        FightResultSounds::install(nullptr);
         WidgetKit::install(nullptr);
         FightResultUiData::resetForTests();
         ViewTest::TearDown();
