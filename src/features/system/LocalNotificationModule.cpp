@@ -17,12 +17,12 @@ std::shared_ptr<LocalNotificationModule>& slot() {
     static std::shared_ptr<LocalNotificationModule> s;
     return s;
 }
+}  // namespace
 
-gpu::EventDispatcher* runningStage() {
+gpu::EventDispatcher* LocalNotificationEvents::appEvents() {
     auto* inst = GpuMain::gpuInst();
     return inst ? &inst->stage() : nullptr;
 }
-}  // namespace
 
 const std::shared_ptr<LocalNotificationModule>& LocalNotificationModule::instance() {
     auto& s = slot();
@@ -30,14 +30,9 @@ const std::shared_ptr<LocalNotificationModule>& LocalNotificationModule::instanc
     return s;
 }
 
-std::function<gpu::EventDispatcher*()>& LocalNotificationModule::appEvents() {
-    static std::function<gpu::EventDispatcher*()> f = runningStage;
-    return f;
-}
-
 void LocalNotificationModule::resetForTests() {
     slot().reset();
-    appEvents() = runningStage;
+    LocalNotificationEvents::install(nullptr);
 }
 
 LocalNotificationModule::~LocalNotificationModule() {
@@ -55,7 +50,7 @@ void LocalNotificationModule::initLocalNotify() {
     initSuccess = shell.init();
     if (!initSuccess) return;
     shell.cancelAll();
-    gpu::EventDispatcher* events = appEvents() ? appEvents()() : nullptr;
+    gpu::EventDispatcher* events = LocalNotificationEvents::get().appEvents();
     if (!events) return;
     // Adding the same (object, method) listener again keeps one.
     events->addEventListener(gpu::Event::ACTIVATE, gpu::Listener(this, &LocalNotificationModule::onActivate));

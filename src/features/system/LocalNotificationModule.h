@@ -8,17 +8,24 @@
 // nothing (each event runs each handler once).
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "features/system/LocalNotificationContainer.h"
 #include "platform/gpu/EventDispatcher.h"
 
 namespace vt {
+
+// Where the application's activate and deactivate events come from: the running stage, unless a test gives a
+// dispatcher of its own.
+class LocalNotificationEvents : public Installed<LocalNotificationEvents> {
+public:
+    virtual gpu::EventDispatcher* appEvents();
+};
 
 class LocalNotificationModule : public BaseModule {
 public:
@@ -41,9 +48,6 @@ public:
     static int64_t delayedFireTime(const LocalNotificationData& data, int64_t now);
     // The window end "hh:mm:ss" as its three numbers; none for any other text.
     static std::optional<std::array<int, 3>> parseDayTime(const std::string& text);
-
-    // Where the application's activate and deactivate events come from; by default the running stage.
-    static std::function<gpu::EventDispatcher*()>& appEvents();
 
     static void resetForTests();
 

@@ -35,7 +35,12 @@ protected:
         oldRandom = runtime::Random::setSource([] { return 0.0; });
         events = std::make_shared<gpu::EventDispatcher>();
         LocalNotificationModule::resetForTests();
-        LocalNotificationModule::appEvents() = [this] { return events.get(); };
+        struct OwnEvents : LocalNotificationEvents {
+            explicit OwnEvents(gpu::EventDispatcher* d) : d(d) {}
+            gpu::EventDispatcher* appEvents() override { return d; }
+            gpu::EventDispatcher* d;
+        };
+        LocalNotificationEvents::install(std::make_shared<OwnEvents>(events.get()));
         LocalNotificationContainer::resetForTests();
         LocalNotificationControllerShell::resetForTests();
         ShellAgentEntry::resetForTests();
