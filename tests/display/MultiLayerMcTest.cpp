@@ -190,6 +190,63 @@ TEST_F(MultiLayerMcTest, BlockAddRemoveKeepsItPlayingAcrossAMove) {
     mc->dispose();
 }
 
+TEST_F(MultiLayerMcTest, SwapLayerPutsAHolderOnTheLayerOfThatPlaceAndSymbolOnly) {
+    writeMovie(roots, "mov", {{"a", 4}, {"b", 4}, {"c", 4}});  // layers: c, b, a
+    const struct {
+        size_t pos;
+        const char* symbol;
+        bool swapped;
+    } cases[] = {{1, "b", true}, {1, "a", false}, {0, "b", false}, {3, "a", false}, {1, "", false}};
+    for (bool keep : {false, true})
+        for (const auto& c : cases) {
+            const std::string what = std::to_string(c.pos) + " " + c.symbol + " keep " + std::to_string(keep);
+            auto mc = fromInfo("mov");
+            std::vector<gpu::DisplayObjectPtr> before;
+            for (const auto& l : mc->layers()) before.push_back(l->aniContent());
+            before[1]->setX(7);
+            auto holder = mc->swapLayer(c.pos, c.symbol, keep);
+            if (!c.swapped) {
+                EXPECT_FALSE(holder) << what;
+                for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(mc->layers()[i]->aniContent(), before[i]) << what;
+                continue;
+            }
+            ASSERT_TRUE(holder) << what;
+            EXPECT_EQ(mc->layers()[1]->aniContent(), holder);
+            if (keep) {
+                ASSERT_EQ(holder->numChildren(), 1) << what;
+                EXPECT_EQ(holder->getChildAt(0), before[1]);
+                EXPECT_EQ(before[1]->x(), 0) << "the picture sits at the holder's origin";
+            } else {
+                EXPECT_EQ(holder->numChildren(), 0) << what;
+            }
+            screen->addChild(mc);
+            EXPECT_EQ(holder->parent(), mc.get());
+            EXPECT_EQ(mc->numChildren(), 3);
+            frames(3);
+            EXPECT_EQ(holder->x(), 20) << "the holder rides on the layer's motion";
+            EXPECT_EQ(before[0]->x(), 20);
+            mc->dispose();
+        }
+}
+
+TEST_F(MultiLayerMcTest, SwapLayerTakesAPlayedObjectOffTheMovieAndLeavesAPlayingLayerAlone) {
+    writeMovie(roots, "mov", {{"a", 4}, {"b", 4}});  // layers: b, a
+    auto mc = fromInfo("mov");
+    screen->addChild(mc);
+    auto a = mc->layers()[1]->aniContent();
+    EXPECT_FALSE(mc->swapLayer(1, "a", true)) << "a playing layer keeps its object";
+    EXPECT_EQ(mc->layers()[1]->aniContent(), a);
+    EXPECT_EQ(a->parent(), mc.get());
+    mc->removeFromParent();
+    auto holder = mc->swapLayer(1, "a", false);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(a->parent(), nullptr) << "the replaced object leaves the movie";
+    screen->addChild(mc);
+    EXPECT_EQ(holder->parent(), mc.get());
+    EXPECT_EQ(mc->numChildren(), 2);
+    mc->dispose();
+}
+
 TEST_F(MultiLayerMcTest, APlaceholderLayerBuildsNoPlayer) {
     test::LogCapture log;
     writeMovie(roots, "mov", {{"a", 1}, {"p", 1, "dummy=\"particle\""}, {"b", 1}, {"c", 1}});

@@ -263,6 +263,25 @@ GpuAnimationPtr MultiLayerMc::addLayer(const XmlNode& xml, const gpu::DisplayObj
     return player;
 }
 
+gpu::SpritePtr MultiLayerMc::swapLayer(size_t pos, const std::string& symbol, bool keepPicture) {
+    if (pos >= layers_.size() || layers_[pos]->name != symbol) return nullptr;
+    const auto& layer = layers_[pos];
+    // A playing layer keeps its object (it would refuse the holder after losing its own).
+    if (layer->isPlaying()) return nullptr;
+    auto holder = gpu::Sprite::create();
+    if (auto own = layer->aniContent()) {
+        own->removeFromParent();
+        if (keepPicture) {
+            own->setX(0);
+            own->setY(0);
+            holder->addChild(own);
+        }
+    }
+    // The movie puts the holder on itself when it starts.
+    layer->aniContent(holder);
+    return holder;
+}
+
 // --- playing
 
 void MultiLayerMc::onAdded() {

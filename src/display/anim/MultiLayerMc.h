@@ -62,6 +62,12 @@ public:
     int32_t currFrame() const { return layers_.empty() ? -1 : layers_.front()->currFrame(); }
     void enableBlendMode(bool v);
     const std::vector<GpuAnimationPtr>& layers() const { return layers_; }
+    // Puts a new holder in place of the object of the layer at pos, so that what it holds rides on that layer's
+    // motion; the layer's own object moves into it, at its origin, when keepPicture, and leaves the movie
+    // otherwise. Screens find the layer by its place and check the symbol it draws, so a changed description
+    // loses the swap, never the movie: null, the layer left as it was, when the layer at pos draws another
+    // symbol or is playing.
+    gpu::SpritePtr swapLayer(size_t pos, const std::string& symbol, bool keepPicture);
 
     virtual void createNormalLayer(const std::string& layerName, const XmlNode& xmlLayer,
                                    const TextureMapPtr& mapTexture, const XMLInfoPtr& xmlInfoLayer, double scale,

@@ -37,22 +37,6 @@ bool RoziviResultMultiLayer::fill(GpuContentDisplayBase* host, const char* descr
     return true;
 }
 
-gpu::SpritePtr RoziviResultMultiLayer::swapLayer(size_t pos, const std::string& symbol, bool keepPicture) {
-    if (pos >= layers_.size() || layers_[pos]->name != symbol) return nullptr;
-    const auto& layer = layers_[pos];
-    auto holder = gpu::Sprite::create();
-    if (auto own = layer->aniContent()) {
-        own->removeFromParent();
-        if (keepPicture) {
-            own->setX(0);
-            own->setY(0);
-            holder->addChild(own);
-        }
-    }
-    layer->aniContent(holder);
-    return holder;
-}
-
 std::shared_ptr<RoziviCommonMultiLayer> RoziviCommonMultiLayer::create(GpuContentDisplayBase* host) {
     struct Made : RoziviCommonMultiLayer {};
     auto mc = std::make_shared<Made>();

@@ -21,9 +21,6 @@ protected:
     // Fills the clip from the description; false when there is none. The clip leaves its holder at its end
     // without being disposed, so that the next result can add it again.
     bool fill(GpuContentDisplayBase* host, const char* description);
-    // Puts a holder in place of the object of the layer at pos when that layer draws symbol; the layer's own
-    // picture stays in the holder when keepPicture. Null when the layer is not there.
-    gpu::SpritePtr swapLayer(size_t pos, const std::string& symbol, bool keepPicture);
 };
 
 // The gain of a normal result: "+" and the gain, green, 45 px right of the layer's origin.

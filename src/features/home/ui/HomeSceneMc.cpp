@@ -38,13 +38,9 @@ GpuAnimationPtr HomeSceneMc::layerAt(size_t pos, const std::string& symbol) cons
 }
 
 gpu::SpritePtr HomeSceneMc::wireHolder(size_t pos, const std::string& symbol, bool touchable) {
-    auto layer = layerAt(pos, symbol);
-    if (!layer) return nullptr;
-    auto holder = gpu::Sprite::create();
-    holder->setTouchable(touchable);
-    if (auto old = layer->aniContent(); old && old->parent() == this) removeChild(old);
-    // The movie puts every layer's object on itself, in position order, when it starts.
-    layer->aniContent(holder);
+    if (!layerAt(pos, symbol)) return nullptr;
+    auto holder = swapLayer(pos, symbol, false);
+    if (holder) holder->setTouchable(touchable);
     return holder;
 }
 
@@ -60,17 +56,12 @@ void HomeSceneMc::wireWidgetHolders(double height, size_t first) {
 }
 
 gpu::SpritePtr HomeSceneMc::wireControl(size_t pos, const std::string& symbol, int32_t key, bool listen) {
-    auto layer = layerAt(pos, symbol);
-    if (!layer) return nullptr;
-    gpu::DisplayObjectPtr picture = layer->aniContent();
-    if (!picture) picture = gpu::Sprite::create();
-    if (picture->parent() == this) removeChild(picture);
-    auto holder = gpu::Sprite::create();
+    if (!layerAt(pos, symbol)) return nullptr;
+    auto holder = swapLayer(pos, symbol, true);
+    if (!holder) return nullptr;
+    // The looks and the bubble read the control's picture as the holder's first child.
+    if (holder->numChildren() == 0) holder->addChild(gpu::Sprite::create());
     holder->setName(std::to_string(key));
-    picture->setX(0);
-    picture->setY(0);
-    holder->addChild(picture);
-    layer->aniContent(holder);
     showObjDict_[key] = holder;
     if (listen) {
         auto d = GpuEventDispatcher::create(holder.get());
