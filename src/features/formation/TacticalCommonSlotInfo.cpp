@@ -37,17 +37,10 @@ std::shared_ptr<TacticalCommonSlotInfo> TacticalCommonSlotInfo::create(GpuConten
     return a;
 }
 
-TacticalCommonSlotInfo::TacticalCommonSlotInfo(GpuContentDisplayBase* c) : c_(c) {
-    model_.cbHeroOutOfTactical = [this](const std::string& id) {
-        if (cbHeroOutOfTactical) cbHeroOutOfTactical(id);
-    };
-    model_.cbRoziviOutOfTactical = [this](const RoziviPetUiDataPtr& pet) {
-        if (cbRoziviOutOfTactical) cbRoziviOutOfTactical(pet);
-    };
-    model_.cbSelectSlot = [this](int32_t tab) {
-        if (cbSelectSlot) cbSelectSlot(tab);
-    };
-}
+TacticalCommonSlotInfo::TacticalCommonSlotInfo(GpuContentDisplayBase* c)
+    : TacticalSlotArea(c, TacticalSlotModel::Layout::common(),
+                       {.cellY = SLOT_Y, .areaDx = 0, .areaY = SLOT_Y, .areaW = TacticalHeroItemBg::WIDTH,
+                        .areaH = TacticalHeroItemBg::HEIGHT, .frameDx = -2, .frameY = SLOT_Y - 3}) {}
 
 TacticalCommonSlotInfo::~TacticalCommonSlotInfo() = default;
 
@@ -87,18 +80,7 @@ void TacticalCommonSlotInfo::build() {
             cap->setX(175.0 + 305 * t - cap->width() / 2);
             cap->setY(34);
         }
-        for (int32_t s : {2 * t, 2 * t + 1}) {
-            auto bg = std::make_shared<TacticalHeroItemBg>(c_, s % 2 == 0);
-            bg->slot = s;
-            bg->cbClickSelect = [this](int32_t slot) {
-                model_.onClickHeroSlot(slot);
-                sync();
-            };
-            bg->setX(TacticalSlotModel::slotX(s));
-            bg->setY(SLOT_Y);
-            addChild(bg);
-            slotBgs_[size_t(s)] = bg;
-        }
+        for (int32_t s : {2 * t, 2 * t + 1}) addSlotBg(s, TacticalSlotModel::slotX(s), SLOT_Y);
         auto pbg = std::make_shared<TacticalRoziviItemBg>(c_);
         pbg->team = t;
         pbg->cbClickSelect = [this](int32_t team) {
@@ -110,26 +92,8 @@ void TacticalCommonSlotInfo::build() {
         addChild(pbg);
         petBgs_[size_t(t)] = pbg;
     }
-    cellHolder_ = std::make_shared<GpuLayerDisplayBase>();
-    cellHolder_->setTouchable(false);
-    addChild(cellHolder_);
-    // The slot touch areas lie above the cells, so a filled slot takes its own touches.
-    for (int32_t s = 0; s < SLOTS; ++s) {
-        auto area = UIDummy::create(c_, true, scale);
-        area->isCallBackX = true;
-        area->isOutCallback = false;
-        area->setName(std::to_string(s));
-        area->setX(TacticalSlotModel::slotX(s));
-        area->setY(SLOT_Y);
-        area->setWidth(TacticalHeroItemBg::WIDTH);
-        area->setHeight(TacticalHeroItemBg::HEIGHT);
-        area->registerDownClickCallback(DummyFn([this, s](UIDummy*, int32_t x, int32_t y) { onMouseDownTacticalSlot(s, x, y); }));
-        area->registerMoveClickCallback(DummyFn([this](UIDummy*, int32_t x, int32_t y) { onMouseMoveTacticalSlot(x, y); }));
-        area->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { onOutOfTacticalSlot(); }));
-        area->setVisible(false);
-        panelTopLayer()->addChild(area);
-        heroAreas_[size_t(s)] = area;
-    }
+    addCellHolder();
+    addSlotAreas();
     // The pet slot row.
     petRow_ = std::make_shared<GpuLayerDisplayBase>();
     petHolder_ = std::make_shared<GpuLayerDisplayBase>();
@@ -161,80 +125,17 @@ void TacticalCommonSlotInfo::build() {
     petRow_->setY(PET_ROW_Y);
     addChild(petRow_);
 
-    selectSp_ = addUIGrid9(c_, {.texture = "select_grid9_0", .width = 146, .height = 169, .onTop = true});
-    if (selectSp_) {
-        selectSp_->setVisible(false);
-        selectSp_->setTouchable(false);
-    }
-    SimpleButtonUiData rec;
-    rec.c = c_;
-    rec.btnCommonStr = "button_common_grid9_0";
-    rec.btnHighlightStr = "button_highlight_grid9_0";
-    rec.btnDisabledStr = "button_disabled_grid9_0";
-    rec.btnTxt = text("UI_TACTICAL_STAR_BTN");
-    rec.width = int32_t(BTN_W);
-    rec.height = 84;
-    starBtn_ = UISimpleButton::create(rec, this);
-    starBtn_->setX(BTN_X);
-    starBtn_->setY(BTN_Y);
-    starBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onClickStar(); }));
-    addChild(starBtn_);
-    starBtn_->setEnabled(false);
-
-    if (auto* panel = c_ ? c_->panel() : nullptr) {
-        stageAdapter_ = GpuEventDispatcher::create(panel, scale);
-        stageAdapter_->onMouseUp(TouchFn([this](gpu::DisplayObject*, double, double) { onStageMouseUp(); }));
-    }
+    addDropFrame(146, 169);
+    addStarButton(text("UI_TACTICAL_STAR_BTN"), int32_t(BTN_W), BTN_X, BTN_Y);
+    listenToStage();
 }
 
 void TacticalCommonSlotInfo::dispose() {
-    if (stageAdapter_) stageAdapter_->dispose();
-    stageAdapter_.reset();
-    for (auto& a : heroAreas_)
-        if (a) a->dispose();
     for (auto& a : petAreas_)
         if (a) a->dispose();
-    for (auto& c : cells_)
-        if (c) c->dispose();
     for (auto& p : petCards_)
         if (p) p->dispose();
-    if (starBtn_) starBtn_->dispose();
-    cbHeroOutOfTactical = nullptr;
-    cbRoziviOutOfTactical = nullptr;
-    cbSelectSlot = nullptr;
-    GpuLayerDisplayBase::dispose();
-}
-
-// Cells follow their records: a cell whose hero moved is moved, not rebuilt.
-void TacticalCommonSlotInfo::syncCells() {
-    auto old = cells_;
-    for (int32_t s = 0; s < SLOTS; ++s) {
-        auto& cell = cells_[size_t(s)];
-        cell.reset();
-        const auto& want = model_.cell(s);
-        if (!want) continue;
-        for (auto& o : old)
-            if (o && o->data() == want) {
-                cell = std::move(o);
-                break;
-            }
-        if (!cell) {
-            cell = HeroSlotSmallItem::create(c_);
-            cell->initData(want);
-            cell->setHeroInSlot(true);
-            cell->hideInSlot();
-            cell->setName(std::to_string(s));
-            cellHolder_->addChild(cell);
-            cell->setTouchable(false);
-        }
-        cell->setX(TacticalSlotModel::slotX(s));
-        cell->setY(SLOT_Y);
-    }
-    for (auto& o : old)
-        if (o) {
-            cellHolder_->removeChild(o);
-            o->dispose();
-        }
+    TacticalSlotArea::dispose();
 }
 
 void TacticalCommonSlotInfo::syncPets() {
@@ -273,15 +174,10 @@ void TacticalCommonSlotInfo::syncPets() {
 
 void TacticalCommonSlotInfo::sync() {
     if (!starBtn_) return;  // not built
-    lifted_ = false;
-    syncCells();
+    syncHeroes();
     syncPets();
     const auto pets = model_.roziviSlot();
-    for (int32_t s = 0; s < SLOTS; ++s) {
-        heroAreas_[size_t(s)]->setVisible(cells_[size_t(s)] != nullptr);
-        slotBgs_[size_t(s)]->setIsOpen(model_.isOpen(s));
-        slotBgs_[size_t(s)]->setSelect(model_.selectIndex() == s);
-    }
+    for (int32_t s = 0; s < SLOTS; ++s) slotBgs_[size_t(s)]->setIsOpen(model_.isOpen(s));
     for (int32_t t = 0; t < TEAMS; ++t) {
         auto& bg = petBgs_[size_t(t)];
         bg->setIsEnable(petsEnabled_);
@@ -289,9 +185,7 @@ void TacticalCommonSlotInfo::sync() {
         bg->setSelect(model_.roziviIndex() == t);
         petAreas_[size_t(t)]->setVisible(pets[size_t(t)] != nullptr);
     }
-    if (selectSp_) selectSp_->setVisible(false);
     if (petSelectSp_) petSelectSp_->setVisible(false);
-    starBtn_->setEnabled(model_.startEnabled());
     refreshFightingNumber();
 }
 
@@ -350,7 +244,7 @@ void TacticalCommonSlotInfo::roziviEnabled(bool on) {
 }
 
 void TacticalCommonSlotInfo::setFighting(double n) {
-    if (fightingTxt_) fightingTxt_->setText(std::to_string(int64_t(n)));
+    TacticalSlotArea::setFighting(n);
     if (curFightingSp_) curFightingSp_->setVisible(true);
     if (rFightingSp_) rFightingSp_->setVisible(false);
 }
@@ -398,63 +292,13 @@ void TacticalCommonSlotInfo::setPanelType(int32_t type) {
 
 bool TacticalCommonSlotInfo::comparisonShown() const { return rFightingSp_ && rFightingSp_->visible(); }
 bool TacticalCommonSlotInfo::recommendIsGreen() const { return highBg_ && highBg_->visible(); }
-std::string TacticalCommonSlotInfo::fightingText() const {
-    return fightingTxt_ ? fightingTxt_->text().value_or("") : "";
-}
 std::string TacticalCommonSlotInfo::currentFightingText() const {
     return curFightingTxt_ ? curFightingTxt_->text().value_or("") : "";
 }
 std::string TacticalCommonSlotInfo::recommendLabel() const { return fTxt_ ? fTxt_->text().value_or("") : ""; }
 
-// --- hero touches
-
-void TacticalCommonSlotInfo::onMouseDownTacticalSlot(int32_t slot, double x, double y) {
-    dragSource_ = slot;
-    model_.onMouseDown(slot, x, y);
-}
-
-void TacticalCommonSlotInfo::onMouseMoveTacticalSlot(double x, double y) {
-    model_.onMouseMove(x, y);
-    if (model_.isDragging()) showDrag();
-}
-
-// Only positions and visibility change: a move builds nothing.
-void TacticalCommonSlotInfo::showDrag() {
-    if (dragSource_ < 0 || dragSource_ >= SLOTS) return;
-    if (auto& cell = cells_[size_t(dragSource_)]) {
-        if (!lifted_) {
-            // Merged again at the end of the holder, the dragged cell draws above the others.
-            cellHolder_->removeChild(cell);
-            cellHolder_->addChild(cell);
-            lifted_ = true;
-        }
-        cell->setX(model_.dragX());
-        cell->setY(SLOT_Y);
-    }
-    heroAreas_[size_t(dragSource_)]->setVisible(false);
-    if (!selectSp_) return;
-    const int32_t d = model_.dropTarget();
-    selectSp_->setVisible(d >= 0);
-    if (d >= 0) {
-        selectSp_->setX(TacticalSlotModel::slotX(d) - 2);
-        selectSp_->setY(SLOT_Y - 3);
-    }
-}
-
-void TacticalCommonSlotInfo::onOutOfTacticalSlot() {
-    const bool wasDrag = model_.isDragging();
-    model_.onSlotMouseUp();
-    dragSource_ = -1;
-    (void)wasDrag;
-    sync();
-}
-
 void TacticalCommonSlotInfo::onStageMouseUp() {
-    if (model_.isDragging()) {
-        model_.onStageMouseUp();
-        dragSource_ = -1;
-        sync();
-    }
+    TacticalSlotArea::onStageMouseUp();
     if (model_.isPetDragging()) {
         model_.onPetStageMouseUp();
         petDragSource_ = -1;
@@ -495,12 +339,6 @@ void TacticalCommonSlotInfo::onOutOfPetSlot() {
     model_.onPetSlotMouseUp();
     petDragSource_ = -1;
     sync();
-}
-
-void TacticalCommonSlotInfo::onClickStar() {
-    auto* panel = c_ ? c_->panel() : nullptr;
-    if (!panel) return;
-    panel->invokeCallback(model_.startEvent());
 }
 
 }  // namespace vt
