@@ -43,38 +43,6 @@ protected:
         ASSERT_TRUE(server->store().save(account));
     }
 
-    // The share of a box's pixels that change when the layered widget is left out of the drawing.
-    double shareDrawnByWidget(Program& p, GpuLayerDisplayBase& w, const gpu::Rectangle& box, const image::Bitmap& shot) {
-        auto& renderer = p.engine().renderer();
-        w.setVisible(false);
-        renderer.renderStage(p.engine().stage());
-        const auto without = renderer.readBackBuffer();
-        w.setVisible(true);
-        renderer.renderStage(p.engine().stage());
-        size_t changed = 0, all = 0;
-        for (int32_t y = std::max(0, int32_t(box.y)); y < std::min(H, int32_t(box.y + box.height)); ++y)
-            for (int32_t x = std::max(0, int32_t(box.x)); x < std::min(W, int32_t(box.x + box.width)); ++x, ++all) {
-                const uint32_t a = shot.pixel(x, y), b = without.pixel(x, y);
-                int d = 0;
-                for (int sh = 8; sh <= 24; sh += 8) d += std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF));
-                if (d > 60) ++changed;
-            }
-        return all ? double(changed) / double(all) : 0;
-    }
-    // The box of a layered widget's layers as the stage shows them.
-    static gpu::Rectangle boxOf(const GpuLayerDisplayBase& w) {
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
-            const auto& l = w.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
-            if (!l || !l->stage() || l->numChildren() == 0) continue;
-            const auto r = l->getBounds(nullptr);
-            if (r.width <= 0 || r.height <= 0) continue;
-            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-        }
-        return x0 < x1 ? gpu::Rectangle{x0, y0, x1 - x0, y1 - y0} : gpu::Rectangle{};
-    }
-
     // Home raises the team-fight key as its tutorial does (no control of the town raises it); the screen comes
     // with the formation strip and the stage cards, each card with its picture.
     void openTeamFight(Program& p) {

@@ -38,18 +38,6 @@ namespace {
 
 class ZoneSelectionRoadTest : public test::RoadFixture {
 protected:
-    // Pixels of a box whose colour differs clearly from the other shot's.
-    static size_t changedIn(const image::Bitmap& a, const image::Bitmap& b, int x0, int y0, int x1, int y1) {
-        size_t n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-                int d = 0;
-                for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
-                if (d > 60) ++n;
-            }
-        return n;
-    }
     static std::shared_ptr<PanelSelectServer> selectPanel() {
         return std::dynamic_pointer_cast<PanelSelectServer>(UIMain::instance()->cachedPanel(PanelSelectServer::ID));
     }
@@ -86,7 +74,7 @@ TEST_F(ZoneSelectionRoadTest, TheCoversZoneStripListsTheServerListsZonesAndLogsI
     })) << "no zone selection screen after the zone strip";
     frames(program, 30);  // the panel's fade-in
     const auto selectShot = shot(program, "zone-2-selection");
-    EXPECT_GT(changedIn(coverShot, selectShot, 435, 145, 1223, 685), 80000u) << "the zone list is not drawn";
+    EXPECT_GT(test::road::changedIn(coverShot, selectShot, {435, 145, 1223 - 435, 685 - 145}).changed, 80000u) << "the zone list is not drawn";
     auto& content = *selectPanel()->selectContent();
     ASSERT_TRUE(content.currentText());
     EXPECT_EQ(content.currentText()->text(), std::optional<std::string>(ServerContainer::instance()->readZoneData(firstZone)->name));

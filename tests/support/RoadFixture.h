@@ -7,6 +7,7 @@
 // Only for test_road, which names the install and screenshot folders (VT_ASSETS_DIR, VT_SCREENSHOT_DIR).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,17 +72,44 @@ inline Look lookOf(const image::Bitmap& b) {
     l.colours = colours.size();
     return l;
 }
+// Two pixels differ clearly: their channels apart by more than 60 in all.
+inline bool differs(uint32_t p, uint32_t q) {
+    int d = 0;
+    for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
+    return d > 60;
+}
 // Share of pixels that differ clearly between two screenshots.
 inline double difference(const image::Bitmap& a, const image::Bitmap& b) {
     size_t n = 0, all = 0;
     for (int32_t y = 0; y < a.height; y += 2)
-        for (int32_t x = 0; x < a.width; x += 2, ++all) {
-            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            int d = 0;
-            for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
-            if (d > 60) ++n;
-        }
+        for (int32_t x = 0; x < a.width; x += 2, ++all) n += differs(a.pixel(x, y), b.pixel(x, y));
     return double(n) / double(all);
+}
+// The pixels of a box (cut to the screen) that differ clearly between two screenshots, and all of the box's.
+struct Changed {
+    size_t changed = 0, all = 0;
+    double share() const { return all ? double(changed) / double(all) : 0; }
+};
+inline Changed changedIn(const image::Bitmap& a, const image::Bitmap& b, const gpu::Rectangle& box) {
+    Changed c;
+    const int32_t x0 = std::max(0, int32_t(box.x)), y0 = std::max(0, int32_t(box.y));
+    const int32_t x1 = std::min(W, int32_t(box.x + box.width)), y1 = std::min(H, int32_t(box.y + box.height));
+    for (int32_t y = y0; y < y1; ++y)
+        for (int32_t x = x0; x < x1; ++x, ++c.all) c.changed += differs(a.pixel(x, y), b.pixel(x, y));
+    return c;
+}
+// The box of a layered widget's layers as the stage shows them: its layers hang wherever it was merged.
+inline gpu::Rectangle boxOf(const GpuLayerDisplayBase& w) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
+        const auto& l = w.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
+        if (!l || !l->stage() || l->numChildren() == 0) continue;
+        const auto r = l->getBounds(nullptr);
+        if (r.width <= 0 || r.height <= 0) continue;
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+    }
+    return x0 < x1 ? gpu::Rectangle{x0, y0, x1 - x0, y1 - y0} : gpu::Rectangle{};
 }
 
 }  // namespace road
@@ -92,6 +120,7 @@ protected:
     using Look = road::Look;
     static Look lookOf(const image::Bitmap& b) { return road::lookOf(b); }
     static double difference(const image::Bitmap& a, const image::Bitmap& b) { return road::difference(a, b); }
+    static gpu::Rectangle boxOf(const GpuLayerDisplayBase& w) { return road::boxOf(w); }
 
     void SetUp() override {
         runtime::Folders::setInstallDir(VT_ASSETS_DIR);
@@ -156,19 +185,11 @@ protected:
         ASSERT_GT(r.width, 0) << "the control has no size";
         tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
     }
-    // A tap at the middle of a layered widget: its layers hang wherever it was merged, so its box is theirs.
+    // A tap at the middle of a layered widget's box.
     void tapWidget(Program& p, const GpuLayerDisplayBase& w) {
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
-            const auto& l = w.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
-            if (!l || !l->stage() || l->numChildren() == 0) continue;
-            const auto r = l->getBounds(nullptr);
-            if (r.width <= 0 || r.height <= 0) continue;
-            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-        }
-        ASSERT_LT(x0, x1) << "the widget is not on the stage";
-        tapAt(p, (x0 + x1) / 2, (y0 + y1) / 2);
+        const auto r = road::boxOf(w);
+        ASSERT_GT(r.width, 0) << "the widget is not on the stage";
+        tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
     }
     image::Bitmap shot(Program& p, const std::string& name) {
         auto b = p.engine().renderer().readBackBuffer();
@@ -177,27 +198,26 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         return b;
     }
-    // The share of a box's pixels that change when the layer is left out of the drawing: what of the layer the
-    // shot shows there. The stage is drawn again as it was afterwards.
-    double shareDrawnBy(Program& p, gpu::DisplayObject& layer, gpu::Rectangle box, const image::Bitmap& withLayer) {
+    // The share of a box's pixels that change when show(false) leaves something out of the drawing: what of it
+    // the shot shows there. The stage is drawn again as it was afterwards.
+    double shareDrawnWithout(Program& p, const std::function<void(bool)>& show, const gpu::Rectangle& box,
+                             const image::Bitmap& with) {
         auto& renderer = p.engine().renderer();
-        // The layer's own flag, which the renderer reads (a layer root passes the property on instead).
-        layer.DisplayObject::setVisible(false);
+        show(false);
         renderer.renderStage(p.engine().stage());
         const auto without = renderer.readBackBuffer();
-        layer.DisplayObject::setVisible(true);
+        show(true);
         renderer.renderStage(p.engine().stage());
-        const int32_t x0 = std::max(0, int32_t(box.x)), y0 = std::max(0, int32_t(box.y));
-        const int32_t x1 = std::min(W, int32_t(box.x + box.width)), y1 = std::min(H, int32_t(box.y + box.height));
-        size_t changed = 0, all = 0;
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = x0; x < x1; ++x, ++all) {
-                const uint32_t a = withLayer.pixel(x, y), b = without.pixel(x, y);
-                int d = 0;
-                for (int sh = 8; sh <= 24; sh += 8) d += std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF));
-                if (d > 60) ++changed;
-            }
-        return all ? double(changed) / double(all) : 0;
+        return road::changedIn(with, without, box).share();
+    }
+    // What of a layer the shot shows in a box. The layer's own flag is the one the renderer reads (a layer root
+    // passes the property on instead).
+    double shareDrawnBy(Program& p, gpu::DisplayObject& layer, gpu::Rectangle box, const image::Bitmap& withLayer) {
+        return shareDrawnWithout(p, [&](bool v) { layer.DisplayObject::setVisible(v); }, box, withLayer);
+    }
+    // What of a layered widget the shot shows in a box; the widget hides all its layers.
+    double shareDrawnByWidget(Program& p, GpuLayerDisplayBase& w, const gpu::Rectangle& box, const image::Bitmap& shot) {
+        return shareDrawnWithout(p, [&](bool v) { w.setVisible(v); }, box, shot);
     }
     // The box of a layer's children as the stage shows them.
     static gpu::Rectangle boxOfChildren(const gpu::Sprite& layer) {

@@ -26,6 +26,7 @@
 #include "screens/base/SharedScreens.h"
 #include "support/ScopedInstall.h"
 #include "support/StoryTables.h"
+#include "support/LinkedZoneFixture.h"
 #include "support/ZoneFixture.h"
 
 using namespace vt;
@@ -75,34 +76,16 @@ struct FormationScreen : GpuDisplayBase, IPanelTactical {
     void setPanelType(int32_t) override {}
 };
 
-class StorylineRoadTest : public DisplayFixture {
+class StorylineRoadTest : public LinkedZoneFixture {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        ConfirmModule::resetForTests();
-        UserManager::instance().resetForTests();
-        NetMessageHelper::resetForTests();
-        ModelTypes::registerAll();
-        registerFightMessageClasses();
+        LinkedZoneFixture::SetUp();
         StorylineContainer::registerClassAliases();
         registerStorylineMessageClasses();
         heroDesigns();
         itemDesigns();
 
-        data = makeTempFolder("road-data");
-        assets = makeTempFolder("road-assets");
-        writeDesignFolder(assets, fixtureUserTable());
-        auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(storyTable()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "StorylineContainer", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nStorylineContainer\n";
-        zone::ZoneServerOptions o;
-        o.dataFolder = data;
-        o.assetsFolder = assets;
-        o.log = [this](const std::string& l) { serverLog.push_back(l); };
-        server = std::make_unique<zone::ZoneServer>(o);
+        startZone("road", "StorylineContainer", storyTable());
 
         SharedScreens::install();
         auto ui = UIMain::instance();
@@ -110,22 +93,14 @@ protected:
         ui->registerPanelClass(IPanelBattleList::ID, [this] { return list = std::make_shared<ListScreen>(); });
         ui->registerPanelClass(TacticalModule::PANEL_ID, [] { return std::make_shared<FormationScreen>(); });
         ui->registerPanelClass(PanelFightResult::ID, [this] { return result = std::make_shared<PanelFightResult>(); });
-        link = std::make_shared<TCPLink>();
-        TCPLink::resetSharedForTests(link);
+        makeLink();
         ConfirmModule::instance()->initialize();
         TacticalModule::instance()->initialize();
         FightModule::instance()->initialize();
         StorylineFeatureLink::install(nullptr);
         StorylineModule::instance()->initialize();
         InstanceGuideModule::instance()->initialize();
-        link->connect("127.0.0.1", server->port());
-        ASSERT_TRUE(pump([&] { return link->isConnected(); }));
-        link->sendMsg(ZoneFixture::loginOf("road"));
-        ASSERT_TRUE(pump([&] { return server->store().find("road") != nullptr; }));
-        auto create = std::make_shared<CUserCreateRequest>();
-        create->name = "远征者";
-        link->sendMsg(create);
-        ASSERT_TRUE(pump([&] { return server->store().find("road")->user != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(logInNewPlayer("road", "远征者"));
         stored = server->store().find("road")->user;
         auto hero = std::make_shared<DHeroInfo>();
         hero->id = "hA";
@@ -145,24 +120,11 @@ protected:
         FightModule::hooks().makeStageView = nullptr;
         IStageView::install(nullptr);
         FightModule::instance()->resetForTests();
-        TCPLink::resetSharedForTests();
-        link.reset();
-        server.reset();
-        NetMessageHelper::resetForTests();
-        UserManager::instance().resetForTests();
         DesignInstance<StorylineContainer>::resetForTests();
         DesignInstance<ItemContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
         StorylineTables::install(nullptr);
-        ModelLinks::resetForTests();
-        ConfirmModule::resetForTests();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-        std::filesystem::remove_all(assets, ec);
-        DisplayFixture::TearDown();
+        LinkedZoneFixture::TearDown();
     }
     static void itemDesigns() {
         auto items = ItemContainer::instance();
@@ -184,17 +146,6 @@ protected:
             (*heroes->mapDesignData)[id] = h;
         }
     }
-    // Frames of 33 ms with the server and the link moved on, until done (bounded).
-    bool pump(const std::function<bool()>& done, int rounds = 3000) {
-        for (int i = 0; i < rounds; ++i) {
-            if (done()) return true;
-            server->poll(0);
-            link->poll(1);
-            clock->advance(33);
-            frames.raise();
-        }
-        return done();
-    }
     bool resultShown() const { return result && UIMain::instance()->newPanelID() == std::optional<std::string>(PanelFightResult::ID); }
     void raise(const MessagePtr& e) { StorylineModule::instance()->callback(e); }
     size_t requests(int32_t num) const {
@@ -215,11 +166,6 @@ protected:
         raise(std::make_shared<ChapterItemEvent>(IPanelBattleList::EVENT_CHAPTER_ITEM_CLICK, list->chapters[0]));
         ASSERT_TRUE(pump([&] { return !list->stages.empty(); })) << serverLines();
     }
-    std::string serverLines() const {
-        std::string all;
-        for (const auto& l : serverLog) all += l + "\n";
-        return all;
-    }
     // Starts the fight of a shown stage and confirms the formation; the battle then runs by itself.
     void fight(const std::string& stageId) {
         auto s = stageRecord(stageId);
@@ -235,10 +181,6 @@ protected:
         fm->onUILoadingShowed();
     }
 
-    std::string data, assets;
-    std::vector<std::string> serverLog;
-    std::unique_ptr<zone::ZoneServer> server;
-    std::shared_ptr<TCPLink> link;
     DUserInfoPtr stored;
     std::shared_ptr<User> user;
     std::shared_ptr<ListScreen> list;

@@ -28,6 +28,7 @@
 #include "model/user/UserTacticalData.h"
 #include "screens/base/SharedScreens.h"
 #include "support/TeamFightFakes.h"
+#include "support/LinkedZoneFixture.h"
 #include "support/TeamFightTables.h"
 #include "support/ZoneFixture.h"
 
@@ -36,17 +37,10 @@ using namespace vt::test;
 
 namespace {
 
-class TeamFightTwoClientTest : public DisplayFixture {
+class TeamFightTwoClientTest : public LinkedZoneFixture {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        ConfirmModule::resetForTests();
-        UserManager::instance().resetForTests();
-        NetMessageHelper::resetForTests();
-        ModelTypes::registerAll();
-        registerFightMessageClasses();
+        LinkedZoneFixture::SetUp();
         TeamFightContainer::registerClassAliases();
         registerTeamSyncClasses();
         auto heroes = HeroContainer::instance();
@@ -56,40 +50,21 @@ protected:
         h->baseAttributes = {{1, 800}, {2, 800}};
         (*heroes->mapDesignData)["h001"] = h;
 
-        data = makeTempFolder("team-data");
-        assets = makeTempFolder("team-assets");
-        writeDesignFolder(assets, fixtureUserTable());
-        auto bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(teamFightTable()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "TeamFightContainer", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        std::ofstream(std::filesystem::path(assets) / "data_bin" / "list.txt") << "UserContainer\nTeamFightContainer\n";
-        zone::ZoneServerOptions o;
-        o.dataFolder = data;
-        o.assetsFolder = assets;
-        o.starterHeroes = {"h001", "h001"};
-        o.log = [this](const std::string& l) { serverLog.push_back(l); };
-        server = std::make_unique<zone::ZoneServer>(o);
+        startZone("team", "TeamFightContainer", teamFightTable(),
+                  [](zone::ZoneServerOptions& o) { o.starterHeroes = {"h001", "h001"}; });
 
         SharedScreens::install();
         BattleScreens::install();
         auto ui = UIMain::instance();
         ui->setSize(1280, 720);
         ui->registerPanelClass(IPanelTeamFight::ID, [this] { return panel = std::make_shared<FakeTeamFightPanel>(); });
-        link = std::make_shared<TCPLink>();
-        TCPLink::resetSharedForTests(link);
+        makeLink();
         ConfirmModule::instance()->initialize();
         FightModule::instance()->initialize();
         TeamFightModule::instance()->initialize();
 
         // This process's client: logged in on the game's link with a new player.
-        link->connect("127.0.0.1", server->port());
-        ASSERT_TRUE(pump([&] { return link->isConnected(); }));
-        link->sendMsg(ZoneFixture::loginOf("alpha"));
-        ASSERT_TRUE(pump([&] { return server->store().find("alpha") != nullptr; }));
-        auto create = std::make_shared<CUserCreateRequest>();
-        create->name = "阿尔法";
-        link->sendMsg(create);
-        ASSERT_TRUE(pump([&] { return server->store().find("alpha")->user != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(logInNewPlayer("alpha", "阿尔法"));
         alpha = server->store().find("alpha")->user;
         teamUp(*alpha);
         user = std::make_shared<User>();
@@ -113,23 +88,10 @@ protected:
     }
     void TearDown() override {
         FightModule::instance()->resetForTests();
-        TCPLink::resetSharedForTests();
-        link.reset();
         beta.reset();
-        server.reset();
-        NetMessageHelper::resetForTests();
-        UserManager::instance().resetForTests();
         DesignInstance<TeamFightContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
-        ModelLinks::resetForTests();
-        ConfirmModule::resetForTests();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-        std::filesystem::remove_all(assets, ec);
-        DisplayFixture::TearDown();
+        LinkedZoneFixture::TearDown();
     }
     // The stored player's first two heroes and pet 0 in its team-fight formation, at level 10.
     static void teamUp(DUserInfo& u) {
@@ -143,32 +105,15 @@ protected:
         u.rozivi = std::make_shared<DRoziviInfo>();
         u.rozivi->pets = {std::make_shared<DRoziviPetInfo>()};
     }
-    // Frames of 33 ms with the server and both clients moved on, until done (bounded).
-    bool pump(const std::function<bool()>& done, int rounds = 3000) {
-        for (int i = 0; i < rounds; ++i) {
-            if (done()) return true;
-            server->poll(0);
-            link->poll(1);
-            if (beta) beta->poll(0);
-            clock->advance(33);
-            frames.raise();
-        }
-        return done();
-    }
-    std::string serverLines() const {
-        std::string all;
-        for (const auto& l : serverLog) all += l + "\n";
-        return all;
+    // The second client moves on with the frames too.
+    void beside() override {
+        if (beta) beta->poll(0);
     }
     BattleUnit* unit(const std::string& id) const {
         auto fm = FightModule::instance();
         return fm->battleStg ? fm->battleStg->readUnit(id) : nullptr;
     }
 
-    std::string data, assets;
-    std::vector<std::string> serverLog;
-    std::unique_ptr<zone::ZoneServer> server;
-    std::shared_ptr<TCPLink> link;
     std::unique_ptr<ZoneClient> beta;
     DUserInfoPtr alpha, betaUser;
     std::shared_ptr<User> user;
