@@ -8,7 +8,6 @@
 #include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
-#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
@@ -196,48 +195,16 @@ void RoziviContent::setUpTopBar() {
 
 // The tab stands at its place while it fades, and is placed there again when it joins the screen.
 void RoziviContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer, double y) {
-    cancelFade();
-    fading_ = layer;
-    fadingY_ = y;
+    fade_.cancel();
     layer->setY(y);
-    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
-    const uint64_t generation = ++fadeGeneration_;
-    std::weak_ptr<RoziviContent> weak = std::static_pointer_cast<RoziviContent>(shared());
-    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
-        auto self = weak.lock();
-        if (self && self->fadeGeneration_ == generation) self->onFadedIn();
-    });
-    fade_->showFadeIn(layer);
+    fade_.fadeIn(this, layer, FadeSlot::Landed([this, y](const gpu::DisplayObjectPtr& tab) {
+        if (!tab || isDisposed()) return;
+        tab->setY(y);
+        addChild(tab);
+    }));
 }
 
-void RoziviContent::onFadedIn() {
-    auto layer = std::move(fading_);
-    fade_.reset();
-    if (!layer || isDisposed()) return;
-    layer->setY(fadingY_);
-    addChild(layer);
-}
-
-// The fading tab leaves the temporary panel before that panel is disposed at the fade's end.
-void RoziviContent::cancelFade() {
-    ++fadeGeneration_;
-    if (!fade_) return;
-    if (fading_) fading_->removeFromParent();
-    fade_->cancel();
-    fade_.reset();
-    fading_.reset();
-}
-
-void RoziviContent::finishFade() {
-    if (!fade_) return;
-    auto layer = fading_;
-    cancelFade();
-    if (!layer || isDisposed()) return;
-    layer->setY(fadingY_);
-    addChild(layer);
-}
-
-bool RoziviContent::fading() const { return fade_ != nullptr || (pet_ && pet_->fading()); }
+bool RoziviContent::fading() const { return fade_.running() || (pet_ && pet_->fading()); }
 std::shared_ptr<RoziviPetListContent> RoziviContent::petList() const { return pet_ ? pet_->list() : nullptr; }
 std::shared_ptr<RoziviPetDetailContent> RoziviContent::petDetail() const { return pet_ ? pet_->detail() : nullptr; }
 bool RoziviContent::detailShown() const { return pet_ && pet_->detailShown(); }
@@ -267,7 +234,7 @@ void RoziviContent::showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUi
 void RoziviContent::showPetTab() {
     curTab_ = TAB_PET;
     if (tabs_) tabs_->setCurTab(TAB_PET);
-    if (fading_ == develop_) cancelFade();
+    if (fade_.object() == develop_) fade_.cancel();
     removeChild(develop_);
     develop_->clearAni();
     pet_->initRoziviPet(pets_ ? *pets_ : std::vector<RoziviPetUiDataPtr>{});
@@ -323,7 +290,7 @@ void RoziviContent::show() {
 
 // A tab or overlay still fading ends at once, so the screen comes back whole when it is shown again.
 void RoziviContent::hide() {
-    finishFade();
+    fade_.finish();
     if (pet_) pet_->finishFade();
     if (auto d = petDetail()) d->finishOverlayFade();
     for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) h->removeFromParent();
@@ -334,7 +301,7 @@ void RoziviContent::hide() {
 }
 
 void RoziviContent::dispose() {
-    cancelFade();
+    fade_.cancel();
     ++aniGeneration_;
     for (auto* mc : {&dragonMc_, &lightMc_})
         if (*mc) {
@@ -410,7 +377,7 @@ void RoziviContent::onClickTab(int32_t tab) {
 // The pet tab's list at once; the module's answer to the event fills it.
 void RoziviContent::openPetTab() {
     if (!built()) return;
-    cancelFade();
+    fade_.cancel();
     removeChild(develop_);
     develop_->clearAni();
     curTab_ = TAB_PET;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/rozivi/IPanelRozivi.h"
@@ -23,7 +24,6 @@ class RoziviDevelopContent;
 class RoziviPetContent;
 class RoziviPetDetailContent;
 class RoziviPetListContent;
-class UIPanelCommonAnimation;
 class UITabGroup;
 
 class RoziviContent : public GpuContentDisplayBase {
@@ -97,10 +97,6 @@ private:
     void raise(const char* type);
     // Fades a tab in and attaches it at the end, at y; a later fade or a close drops it.
     void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer, double y);
-    void onFadedIn();
-    void cancelFade();
-    // A fade still running ends at once, its tab attached as if it had ended.
-    void finishFade();
     void refreshDragonClip();
     void onDragonAtlas(uint64_t generation, const TextureMapPtr& map);
     std::shared_ptr<MultiLayerMc> loopClip(const std::string& name) const;
@@ -119,10 +115,8 @@ private:
     int32_t curTab_ = TAB_TRAIN;
     std::shared_ptr<RoziviDevelopContent> develop_;
     std::shared_ptr<RoziviPetContent> pet_;
-    std::shared_ptr<UIPanelCommonAnimation> fade_;
-    std::shared_ptr<GpuLayerDisplayBase> fading_;
-    double fadingY_ = 0;
-    uint64_t fadeGeneration_ = 0;
+    // A fade's finish attaches its tab as if it had ended.
+    FadeSlot fade_;
     std::shared_ptr<UITabGroup> tabs_;
     gpu::ImagePtr developTitle_, petTitle_;
     gpu::DisplayObjectPtr bg_;

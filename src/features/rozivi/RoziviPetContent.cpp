@@ -2,7 +2,6 @@
 
 #include "app/ui/ITopBarPanel.h"
 #include "app/ui/UIMain.h"
-#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/rozivi/RoziviModule.h"
@@ -35,7 +34,7 @@ void RoziviPetContent::setSize(double w, double h) { detail_->setSize(w, h); }
 void RoziviPetContent::initRoziviPet(const std::vector<RoziviPetUiDataPtr>& pets) { list_->initRoziviPet(pets); }
 
 void RoziviPetContent::showList() {
-    cancelFade();
+    fade_.cancel();
     removeChild(detail_);
     if (detailShown_) {
         detail_->hide();
@@ -48,7 +47,7 @@ void RoziviPetContent::showList() {
 // A pet that cannot be activated yet opens nothing: its card only lets the module say why.
 void RoziviPetContent::openDetail(const RoziviPetUiDataPtr& pet) {
     if (!pet || pet->activateState == RoziviPetUiData::STATE_NONACTIVATED) return;
-    cancelFade();
+    fade_.cancel();
     removeChild(list_);
     removeChild(detail_);
     detail_->initData(pet);
@@ -66,7 +65,7 @@ void RoziviPetContent::onClickTopBack() {
         return;
     }
     setShare(false);
-    cancelFade();
+    fade_.cancel();
     removeChild(detail_);
     detailShown_ = false;
     fadeIn(list_);
@@ -83,40 +82,10 @@ void RoziviPetContent::setShare(bool on, int32_t petIndex) {
 
 // The temporary panel stands where this tab stands in the screen, so the layer fades in at its own place.
 void RoziviPetContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer) {
-    cancelFade();
-    fading_ = layer;
     const double hx = host_ ? host_->x() : 0, hy = host_ ? host_->y() : 0;
-    fade_ = std::make_shared<UIPanelCommonAnimation>(host_, hx + x(), hy + y());
-    const uint64_t generation = ++fadeGeneration_;
-    std::weak_ptr<RoziviPetContent> weak = std::static_pointer_cast<RoziviPetContent>(shared());
-    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
-        auto self = weak.lock();
-        if (self && self->fadeGeneration_ == generation) self->onFadedIn();
-    });
-    fade_->showFadeIn(layer);
-}
-
-void RoziviPetContent::onFadedIn() {
-    auto layer = std::move(fading_);
-    fade_.reset();
-    if (layer && !isDisposed()) addChild(layer);
-}
-
-// The fading layer leaves the temporary panel before that panel is disposed at the fade's end.
-void RoziviPetContent::cancelFade() {
-    ++fadeGeneration_;
-    if (!fade_) return;
-    if (fading_) fading_->removeFromParent();
-    fade_->cancel();
-    fade_.reset();
-    fading_.reset();
-}
-
-void RoziviPetContent::finishFade() {
-    if (!fade_) return;
-    auto layer = fading_;
-    cancelFade();
-    if (layer && !isDisposed()) addChild(layer);
+    fade_.fadeIn(host_, layer, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& l) {
+        if (l && !isDisposed()) addChild(l);
+    }), hx + x(), hy + y());
 }
 
 void RoziviPetContent::roziviPetNextLevel(const RoziviPetUiDataPtr& next) { detail_->roziviPetNextLevel(next); }
@@ -130,7 +99,7 @@ void RoziviPetContent::guideGemsClick(int32_t slot) { detail_->guideGemsClick(sl
 void RoziviPetContent::guideInsertGemsClick() { detail_->guideInsertGemsClick(); }
 
 void RoziviPetContent::dispose() {
-    cancelFade();
+    fade_.cancel();
     if (list_) list_->dispose();
     if (detail_) detail_->dispose();
     list_.reset();

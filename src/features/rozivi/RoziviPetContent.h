@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/CardUiData.h"
 
@@ -15,7 +16,6 @@ namespace vt {
 class GpuContentDisplayBase;
 class RoziviPetDetailContent;
 class RoziviPetListContent;
-class UIPanelCommonAnimation;
 
 class RoziviPetContent : public GpuLayerDisplayBase {
 public:
@@ -39,30 +39,26 @@ public:
     void guideGemsClick(int32_t slot);
     void guideInsertGemsClick();
     // A fade still running ends at once, its layer attached as if it had ended.
-    void finishFade();
+    void finishFade() { fade_.finish(); }
     void dispose() override;
 
     const std::shared_ptr<RoziviPetListContent>& list() const { return list_; }
     const std::shared_ptr<RoziviPetDetailContent>& detail() const { return detail_; }
     // The detail is open (shown, or fading in).
     bool detailShown() const { return detailShown_; }
-    bool fading() const { return fade_ != nullptr; }
+    bool fading() const { return fade_.running(); }
 
 private:
     void build();
     void openDetail(const RoziviPetUiDataPtr& pet);
     void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& layer);
-    void onFadedIn();
-    void cancelFade();
     void setShare(bool on, int32_t petIndex = 0);
 
     GpuContentDisplayBase* host_;
     std::shared_ptr<RoziviPetListContent> list_;
     std::shared_ptr<RoziviPetDetailContent> detail_;
     bool detailShown_ = false;
-    std::shared_ptr<UIPanelCommonAnimation> fade_;
-    std::shared_ptr<GpuLayerDisplayBase> fading_;
-    uint64_t fadeGeneration_ = 0;
+    FadeSlot fade_;
 };
 
 }  // namespace vt

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
-#include "display/anim/UIObjCommonAnimation.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
@@ -326,37 +325,16 @@ void RoziviPetDetailContent::openOverlay(int32_t kind) {
     // The box fades in on a temporary panel over the screen, where the layer stands, and joins the animation
     // layer at the end.
     const auto at = originInHost();
-    fade_ = std::make_shared<UIObjCommonAnimation>(host_, (host_ ? host_->x() : 0) + at.x, (host_ ? host_->y() : 0) + at.y);
-    const uint64_t generation = ++fadeGeneration_;
-    std::weak_ptr<RoziviPetDetailContent> weak = std::static_pointer_cast<RoziviPetDetailContent>(shared());
-    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
-        auto self = weak.lock();
-        if (self && self->fadeGeneration_ == generation) self->onOverlayFadedIn();
-    });
-    fade_->showFadeIn(overlayBox_);
+    fade_.fadeInObject(host_, overlayBox_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& box) {
+        aniLayer()->addChild(box);
+    }), (host_ ? host_->x() : 0) + at.x, (host_ ? host_->y() : 0) + at.y);
 }
 
-void RoziviPetDetailContent::onOverlayFadedIn() {
-    fade_.reset();
-    aniLayer()->addChild(overlayBox_);
-}
-
-void RoziviPetDetailContent::finishOverlayFade() {
-    if (!fade_) return;
-    ++fadeGeneration_;
-    overlayBox_->removeFromParent();
-    fade_->cancel();
-    fade_.reset();
-    aniLayer()->addChild(overlayBox_);
-}
+void RoziviPetDetailContent::finishOverlayFade() { fade_.finish(); }
 
 // Also ends a fade still running: its box leaves the temporary panel before that panel is disposed.
 void RoziviPetDetailContent::closeOverlay() {
-    ++fadeGeneration_;
-    if (fade_) {
-        fade_->cancel();
-        fade_.reset();
-    }
+    fade_.cancel();
     overlayBox_->removeFromParent();
     overlayBox_->removeChildren();
     aniLayer()->removeChildren();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/net/Message.h"
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/CardUiData.h"
 
@@ -23,7 +24,6 @@ class ItemPetGemDetail;
 class LayerSprite;
 class ShareSmallUICard;
 class UIDummy;
-class UIObjCommonAnimation;
 class UISimpleButton;
 class UITextField;
 
@@ -121,7 +121,6 @@ private:
     void raise(const MessagePtr& e);
     void openTip(int32_t slot);
     void openOverlay(int32_t kind);
-    void onOverlayFadedIn();
     void placeDim();
     // Where the layer stands in its host content (through the widgets it is merged into).
     gpu::Point originInHost() const;
@@ -142,8 +141,7 @@ private:
     gpu::DisplayObjectPtr dim_;
     gpu::SpritePtr overlayBox_;
     std::shared_ptr<LayerSprite> tipRoot_, buildUpRoot_, buildUpDetailRoot_;
-    std::shared_ptr<UIObjCommonAnimation> fade_;
-    uint64_t fadeGeneration_ = 0;
+    FadeSlot fade_;
     double w_ = 1280, h_ = 720;
     int32_t overlay_ = -1;
     size_t slotsDrawn_ = 0;

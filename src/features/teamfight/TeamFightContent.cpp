@@ -2,7 +2,6 @@
 
 #include "app/base/Constant.h"
 #include "app/ui/UIMain.h"
-#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/texture/TextureManager.h"
@@ -68,7 +67,7 @@ void TeamFightContent::ensureRoom() {
 }
 
 void TeamFightContent::takeViewsOff() {
-    cancelFade();
+    fade_.cancel();
     if (inst_) removeChild(inst_);
     if (room_) removeChild(room_);
     showing_ = View::None;
@@ -78,44 +77,29 @@ void TeamFightContent::takeViewsOff() {
 // (the room 50 px lower); once the fade ends it stands in the content under the title. Without the motion it
 // stands there at once.
 void TeamFightContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& view, View which) {
-    cancelFade();
+    fade_.cancel();
     const bool room = which == View::Room;
     const double vw = room ? TeamFightRoom::WIDTH : TeamFightInst::WIDTH;
     const double vh = room ? TeamFightRoom::HEIGHT : TeamFightInst::HEIGHT;
     view->setX((w_ - AREA_W) / 2 + (AREA_W - vw) / 2);
     view->setY((h_ - AREA_H) / 2 + (AREA_H - vh) / 2 + (room ? ROOM_DY : 0));
     showing_ = which;
-    fading_ = view;
     if (!UIXmlInfoManager::instance().readCommonXmlInfo("panel_fade_in.xml")) {
-        onFadedIn();
+        onFadedIn(view);
         return;
     }
-    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
-    const uint64_t generation = ++fadeGeneration_;
-    std::weak_ptr<gpu::DisplayObject> weak = shared();
-    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>([weak, generation](const amf::Value&) {
-        auto self = std::static_pointer_cast<TeamFightContent>(weak.lock());
-        if (self && self->fadeGeneration_ == generation) self->onFadedIn();
-    });
-    fade_->showFadeIn(view);
+    fade_.fadeIn(this, view, FadeSlot::Landed(this, &TeamFightContent::onFadedIn));
 }
 
-void TeamFightContent::onFadedIn() {
-    auto view = std::move(fading_);
-    fade_.reset();
+void TeamFightContent::onFadedIn(const gpu::DisplayObjectPtr& view) {
     if (!view || isDisposed()) return;
     removeChildren();
     addTitle();
     addChild(view);
 }
 
-// The fading view leaves the temporary panel before that panel goes, so it is not disposed with it.
-void TeamFightContent::cancelFade() {
-    ++fadeGeneration_;
-    if (fading_) fading_->removeFromParent();
-    if (fade_) fade_->cancel();
-    fade_.reset();
-    fading_.reset();
+std::shared_ptr<GpuLayerDisplayBase> TeamFightContent::fadingView() const {
+    return std::static_pointer_cast<GpuLayerDisplayBase>(fade_.object());
 }
 
 void TeamFightContent::intoRoom(const TeamFightInstUiDataPtr& stage) {
@@ -167,7 +151,7 @@ void TeamFightContent::clearPanel() {
 }
 
 void TeamFightContent::dispose() {
-    cancelFade();
+    fade_.cancel();
     if (room_) room_->dispose();
     if (inst_) inst_->dispose();
     GpuContentDisplayBase::dispose();

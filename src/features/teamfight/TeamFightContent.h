@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "features/teamfight/TeamFightUiData.h"
 
@@ -16,7 +17,6 @@ namespace vt {
 
 class TeamFightInst;
 class TeamFightRoom;
-class UIPanelCommonAnimation;
 
 class TeamFightContent : public GpuContentDisplayBase {
 public:
@@ -45,7 +45,7 @@ public:
     bool built() const { return static_cast<bool>(inst_); }
     View showing() const { return showing_; }
     // The view on its way in through the common fade-in; null once it stands in the content.
-    const std::shared_ptr<GpuLayerDisplayBase>& fadingView() const { return fading_; }
+    std::shared_ptr<GpuLayerDisplayBase> fadingView() const;
     const std::shared_ptr<TeamFightInst>& instView() const { return inst_; }
     const std::shared_ptr<TeamFightRoom>& roomView() const { return room_; }
 
@@ -55,8 +55,7 @@ private:
     void takeViewsOff();
     void addTitle();
     void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& view, View which);
-    void onFadedIn();
-    void cancelFade();
+    void onFadedIn(const gpu::DisplayObjectPtr& view);
 
     double w_ = 1280, h_ = 720;
     std::optional<int32_t> fighting_;
@@ -65,10 +64,8 @@ private:
     std::shared_ptr<TeamFightInst> inst_;
     std::shared_ptr<TeamFightRoom> room_;
     View showing_ = View::None;
-    std::shared_ptr<UIPanelCommonAnimation> fade_;
-    std::shared_ptr<GpuLayerDisplayBase> fading_;
-    // Tells a finished fade from one given up for a later view switch.
-    uint64_t fadeGeneration_ = 0;
+    // Given up by a later view switch.
+    FadeSlot fade_;
 };
 
 }  // namespace vt
