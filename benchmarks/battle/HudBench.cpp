@@ -20,6 +20,7 @@
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "support/AtlasFiles.h"
+#include "support/ScopedInstall.h"
 #include "support/TempRoots.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/CardUiData.h"
@@ -162,7 +163,11 @@ void BM_ResultScreenBuild(benchmark::State& state) {
             {"black_grid9", "red_grid9", "empty_star", "star_inst", "star_light", "light2", "money_icon", "user_exp_bg",
              "lv_icon", "result_hero_bg_shadow"});
     putResultClips(f);
-    PanelFightResult::soundSink() = nullptr;
+    // Silent: the figure is the screen's build, not the sound manager's.
+    struct Silent : FightResultSounds {
+        void play(const std::string&) override {}
+    };
+    test::ScopedInstall<FightResultSounds> silent(std::make_shared<Silent>());
     // The folder is loaded once, as the first result screen of a session leaves it.
     TextureMapPtr map;
     TextureManager::instance().loadTextures(FightResultContent::TEXTURE_PATH,
