@@ -10,6 +10,7 @@
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 
 using namespace vt;
 
@@ -25,6 +26,12 @@ class NumberedModule : public BaseModule {
 public:
     void initDesignData() override { initLog().push_back("design" + std::to_string(N)); }
     void initUICallback() override { initLog().push_back("ui" + std::to_string(N)); }
+};
+
+// The load failures shown to the player, written down.
+struct HeardNotice : LoadFailureNotice {
+    void show(const std::string& text) override { shown = text; }
+    std::string shown;
 };
 
 // A module kept at logout holds its single instance itself.
@@ -227,12 +234,12 @@ TEST_F(GameMainTest, AnUndecodableFileOrAMissingServerListIsShownAndReported) {
     EXPECT_EQ(ClassicNotice::currentText(), "数据文件读取失败：data_bin/Broken");
     EXPECT_EQ(TestTable::instance()->tag, "ok");  // the others are still read
     cap.clear();
-    std::string shown;
-    GameMain::setLoadFailureHandler([&](const std::string& t) { shown = t; });
+    auto notice = std::make_shared<HeardNotice>();
+    test::ScopedInstall<LoadFailureNotice> installed(notice);
     // In the storage folder only: the server list is read from the install folder alone.
     roots->putStorage("data_bin/ServerContainer", encodedTable("x"));
     EXPECT_FALSE(GameMain::instance().loadServerContainer());
-    EXPECT_EQ(shown, "数据文件读取失败：data_bin/ServerContainer");
+    EXPECT_EQ(notice->shown, "数据文件读取失败：data_bin/ServerContainer");
     EXPECT_TRUE(cap.has("[ERROR]"));
     // The server list's file holding another table's class installs nothing.
     roots->putInstall("data_bin/ServerContainer", encodedTable("servers"));
@@ -246,11 +253,11 @@ TEST_F(GameMainTest, AListedFileHoldsOnlyTheClassItIsListedAs) {
     roots->putStorage("data_bin/OtherTable", encodedTable("impostor"));
     roots->putStorage("data_bin/ServerContainer", encodedTable("redirect"));
     test::LogCapture cap;
-    std::string shown;
-    GameMain::setLoadFailureHandler([&](const std::string& t) { shown = t; });
+    auto notice = std::make_shared<HeardNotice>();
+    test::ScopedInstall<LoadFailureNotice> installed(notice);
     EXPECT_FALSE(GameMain::instance().loadDesignData());
     EXPECT_EQ(TestTable::instance()->tag, "");  // neither file installed its table
-    EXPECT_EQ(shown, "数据文件读取失败：data_bin/OtherTable");
+    EXPECT_EQ(notice->shown, "数据文件读取失败：data_bin/OtherTable");
     EXPECT_TRUE(cap.has("数据表的类与文件名不符：vt.test.TestTable"));
     EXPECT_TRUE(cap.has("静态数据列表不可包含服务器列表：ServerContainer"));
 }

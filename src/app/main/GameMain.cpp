@@ -28,11 +28,6 @@ std::map<std::string, GameMain::PlatformManagerFactory>& managerClasses() {
     return m;
 }
 
-GameMain::LoadFailureFn& loadFailureHandler() {
-    static GameMain::LoadFailureFn fn;
-    return fn;
-}
-
 std::unique_ptr<GameMain>& slot() {
     static std::unique_ptr<GameMain> g;
     return g;
@@ -87,7 +82,7 @@ void GameMain::resetForTests() {
     table().clear();
     managerClasses().clear();
     managerClasses()[TalvLocalPlatformManager::CLASS_NAME] = [] { return std::make_shared<TalvLocalPlatformManager>(); };
-    loadFailureHandler() = nullptr;
+    LoadFailureNotice::install(nullptr);
 }
 
 // --- modules
@@ -187,17 +182,14 @@ void GameMain::initServerInfos() {
 
 // --- data files
 
-void GameMain::setLoadFailureHandler(LoadFailureFn fn) { loadFailureHandler() = std::move(fn); }
+void LoadFailureNotice::show(const std::string& text) { ClassicNotice::show(text); }
 
 void GameMain::reportLoadFailure(const std::string& path, const std::string& why) {
     Utility::error(this, path + " 读取失败：" + why);
     std::string lead = AppFrame::current().text(LOAD_FAIL_TEXT_KEY);
     if (lead.empty()) lead = "数据文件读取失败：";
     const std::string text = lead + path;
-    if (auto& fn = loadFailureHandler())
-        fn(text);
-    else
-        ClassicNotice::show(text);
+    LoadFailureNotice::get().show(text);
 }
 
 bool GameMain::readDesignFile(const std::string& path, const std::vector<uint8_t>& bytes,

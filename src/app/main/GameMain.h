@@ -16,11 +16,19 @@
 #include <vector>
 
 #include "app/main/IPlatformManager.h"
+#include "core/base/Installed.h"
 #include "core/base/Module.h"
 #include "core/net/ServerInfo.h"
 #include "core/net/TCPLink.h"
 
 namespace vt {
+
+// Shows a load failure to the player (text with the file's name): the classic-overlay notice, until the shared
+// screens install their confirm.
+class LoadFailureNotice : public Installed<LoadFailureNotice> {
+public:
+    virtual void show(const std::string& text);
+};
 
 class GameMain {
 public:
@@ -32,8 +40,6 @@ public:
         std::function<std::shared_ptr<Module>()> instance;  // the module's instance (readModule or its own static)
     };
     using PlatformManagerFactory = std::function<std::shared_ptr<IPlatformManager>()>;
-    // Shows a load failure to the player (text with the file's name); the classic-overlay confirm by default.
-    using LoadFailureFn = std::function<void(const std::string& text)>;
 
     static constexpr const char* SERVER_CONTAINER_PATH = "data_bin/ServerContainer";
     static constexpr const char* DESIGN_DATA_BASE = "data_bin/";
@@ -78,7 +84,6 @@ public:
     // shown to the player; the caller does not go on.
     bool loadServerContainer();
     bool loadDesignData();
-    static void setLoadFailureHandler(LoadFailureFn fn);
 
     // Tests: a fresh singleton (and an empty module table and class table but the local manager).
     static void resetForTests();

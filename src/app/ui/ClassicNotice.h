@@ -2,7 +2,7 @@
 // The least form of the classic-overlay confirm, for what the frame must tell the player before any screen
 // art is loaded (a start-up data file that cannot be read): a dimmed backdrop and a box with the text on
 // GpuMain.layer2d, drawn with system fonts. A press on the box closes it. The shared screens' classic confirm
-// replaces it through GameMain.setLoadFailureHandler.
+// replaces it as the installed LoadFailureNotice.
 #include <memory>
 #include <string>
 
