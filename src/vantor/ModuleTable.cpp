@@ -15,6 +15,7 @@
 #include "features/campaign/battlelist/CampaignScreens.h"
 #include "features/campaign/guide/InstanceGuideModule.h"
 #include "features/campaign/storyline/StorylineModule.h"
+#include "features/campaign/tower/PanelTower.h"
 #include "features/campaign/tower/TowerModule.h"
 #include "features/equip/EquipModule.h"
 #include "features/formation/TacticalModule.h"
@@ -185,7 +186,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
-    home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt&) { TowerModule::instance()->initPanel(true); };
+    home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt& art) {
+        if (auto p = std::dynamic_pointer_cast<PanelTower>(UIMain::instance()->getPanel(IPanelTower::ID))) p->bgImg(art.picture);
+        TowerModule::instance()->initPanel(true);
+    };
     home["ActivityModule.checkAndShowGroupList"] = [](const HomeFeatureArt&) {
         ActivityModule::instance()->checkAndShowGroupList();
     };

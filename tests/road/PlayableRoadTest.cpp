@@ -23,6 +23,8 @@
 #include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/InstanceInfoContent.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
+#include "features/campaign/tower/PanelTower.h"
+#include "features/campaign/tower/TowerModule.h"
 #include "battle/flow/FightModule.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
@@ -591,6 +593,108 @@ TEST_F(PlayableRoadTest, ANewPlayerWinsAnActivityStageFromHomeAndComesBack) {
     tap(program, *listTop->topContent()->button(TopContent::BACK)->skinLayer());
     ASSERT_TRUE(until(program, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }))
         << "back from the groups did not lead home";
+}
+
+// Home's tower building opens the tower on its first floor, held mid-screen beside the challenge button; the
+// floor is fought through the tower's formation, the server settles it once from the battle's own check, and
+// the result leads back to the tower climbing to the second floor, then home.
+TEST_F(PlayableRoadTest, ANewPlayerClimbsTheTowersFirstFloorFromHomeAndComesBack) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    const auto homeShot = shot(program, "road-tower-1-home");
+    const auto& opened = *home()->homeContent()->visibility();
+    ASSERT_TRUE(opened.count(HomeKeys::TOWER) && opened.at(HomeKeys::TOWER)) << "the tower building is locked";
+    auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::TOWER);
+    ASSERT_TRUE(building);
+    tap(program, *building);
+
+    auto tower = [&] { return panel<PanelTower>("PanelTower"); };
+    auto floorsShown = [&](const std::string& floor) {
+        auto t = tower();
+        return t && onPanel("PanelTower") && t->towerContent()->built() && t->towerContent()->rows() > 0 &&
+               !t->towerContent()->climbing() && TowerModule::instance()->instanceId() == floor;
+    };
+    ASSERT_TRUE(until(program, [&] { return floorsShown("tower01"); })) << "no tower floors after the tower building";
+    frames(program, 20);
+    auto* content = tower()->towerContent().get();
+    // Floors 1 to 5 around the first; the first is current, on the highlight, with no mark.
+    ASSERT_EQ(content->rows(), 5u);
+    EXPECT_EQ(content->currentIndex(), 0);
+    EXPECT_EQ(content->row(0)->mark(), "");
+    EXPECT_EQ(content->row(1)->mark(), "tower_not_challenge");
+    EXPECT_EQ(content->row(0)->digits(), (std::vector<std::string>{"number_48_0", "number_48_1"}));
+    EXPECT_DOUBLE_EQ(content->columnY(), content->restY());
+    const auto floorsShot = shot(program, "road-tower-2-floors");
+    expectDrawn(floorsShot, "the tower");
+    EXPECT_GT(difference(homeShot, floorsShot), 0.2);
+    // The pictures stand where they belong: the current floor's number in the middle row, the floors' reward
+    // strips and cards down the column, and the challenge button beside the current floor.
+    const double mid = int32_t((H - TowerItem::HEIGHT) / 2);
+    const auto& column = *content->column();
+    EXPECT_GT(shareDrawnBy(program, *column.layer(GpuLayerDisplayBase::Top), {20, mid + 36, 100, 52}, floorsShot), 0.1)
+        << "the current floor's number is not drawn mid-screen";
+    EXPECT_GT(shareDrawnBy(program, *column.layer(GpuLayerDisplayBase::Bottom), {240, mid + 50, 375, 59}, floorsShot), 0.3)
+        << "the current floor's reward strip is not drawn";
+    EXPECT_GT(shareDrawnBy(program, *column.layer(GpuLayerDisplayBase::Item), {240, mid + 40, 280, 80}, floorsShot), 0.05)
+        << "the current floor's reward cards are not drawn";
+    // Floor 4's row stands partly above the column's window, over the title: the window cuts it.
+    EXPECT_LT(shareDrawnBy(program, *column.layer(GpuLayerDisplayBase::Item), {240, 0, 280, 50}, floorsShot), 0.01)
+        << "a floor's cards are drawn above the column's window";
+    auto challenge = content->challengeButton();
+    ASSERT_TRUE(challenge && challenge->visible());
+    const auto buttonBox = challenge->skinLayer()->getBounds(nullptr);
+    EXPECT_GT(buttonBox.y + buttonBox.height, mid);
+    EXPECT_LT(buttonBox.y, mid + TowerItem::HEIGHT) << "the challenge button is not level with the current floor";
+    EXPECT_GT(shareDrawnBy(program, *challenge->skinLayer(), buttonBox, floorsShot), 0.3) << "the challenge button is not drawn";
+
+    const double moneyBefore = account->user->money;
+    tap(program, *challenge->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
+    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
+    ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
+    ASSERT_NO_FATAL_FAILURE(winToResult(program));
+    EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "no night background behind the result";
+    shot(program, "road-tower-3-result");
+    // Settled once by the server: the floor passed and its 250 money paid; the client's record agrees.
+    const auto& passed = account->user->finishedTowerInstList;
+    ASSERT_TRUE(passed.count("tg01"));
+    EXPECT_EQ(passed.at("tg01"), std::vector<std::string>{"tower01"});
+    EXPECT_EQ(account->user->money, moneyBefore + 250);
+    auto& client = *UserManager::instance().user;
+    EXPECT_EQ(client.finishedTowerInstList, passed);
+    EXPECT_EQ(client.money(), account->user->money);
+    EXPECT_FALSE(TowerModule::instance()->pendingFinish()) << "the finish is still held after its answer";
+
+    // The result's back button leads to the tower, which climbs to the second floor.
+    auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
+    ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK)) << "no back button on the result screen";
+    tap(program, *top->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, [&] { auto t = tower(); return t && onPanel("PanelTower") && t->towerContent()->climbing(); }))
+        << "the result did not lead back to the tower climbing";
+    ASSERT_TRUE(until(program, [&] { return floorsShown("tower02"); })) << "the climb never came to rest on floor 2";
+    frames(program, 10);
+    content = tower()->towerContent().get();
+    ASSERT_EQ(content->rows(), 6u);
+    EXPECT_EQ(content->currentIndex(), 1);
+    EXPECT_EQ(content->row(0)->mark(), "tower_challenge");
+    EXPECT_EQ(content->row(1)->mark(), "");
+    EXPECT_DOUBLE_EQ(content->columnY(), content->restY());
+    const auto againShot = shot(program, "road-tower-4-floors-after");
+    expectDrawn(againShot, "the tower after the fight");
+    EXPECT_GT(shareDrawnBy(program, *content->column()->layer(GpuLayerDisplayBase::Top), {20, mid + 36, 100, 52}, againShot), 0.1)
+        << "the second floor's number is not drawn mid-screen";
+
+    // The top bar's back button leads home.
+    auto* towerTop = dynamic_cast<PanelTop*>(content->topPanel());
+    ASSERT_TRUE(towerTop && towerTop->topContent()->button(TopContent::BACK)) << "no back button on the tower";
+    tap(program, *towerTop->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }))
+        << "back from the tower did not lead home";
 }
 
 }  // namespace

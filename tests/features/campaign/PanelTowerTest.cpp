@@ -8,6 +8,7 @@
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "features/campaign/tower/PanelTower.h"
+#include "platform/gpu/Quad.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
@@ -105,6 +106,39 @@ TEST_F(PanelTowerTest, TheCurrentFloorRestsMidScreenAndTheClimbBringsItInFromBel
     EXPECT_LT(frames, 40);
     EXPECT_DOUBLE_EQ(TowerContent::climbStep(-125, 0), -99) << "20 percent of what is left, plus one pixel";
     EXPECT_DOUBLE_EQ(TowerContent::climbStep(-0.5, 0), 0) << "never past the resting place";
+}
+
+// The picture handed in before the build lies lowest on the screen, covering it in its 1280 x 960 proportion;
+// a new one replaces it and the old one is disposed, and so is the last when the panel is cleared.
+TEST_F(PanelTowerTest, TheBackgroundPictureCoversTheScreenAndIsReplacedAndDisposed) {
+    struct Case {
+        double w, h;
+        gpu::Rectangle placed;
+    };
+    for (const Case& c : {Case{1280, 720, {0, -120, 1280, 960}}, Case{1280, 1024, {-42.666, 0, 1365.333, 1024}}}) {
+        SCOPED_TRACE(c.w);
+        TearDown();
+        SetUp();
+        panel->setSize(c.w, c.h);
+        auto first = gpu::Quad::create(320, 240);
+        panel->bgImg(first);
+        build();
+        EXPECT_EQ(first->parent(), content().panelBottomLayer().get());
+        EXPECT_EQ(content().panelBottomLayer()->getChildIndex(first.get()), 0) << "not under the rest of the screen";
+        EXPECT_NEAR(first->x(), c.placed.x, 0.01);
+        EXPECT_NEAR(first->y(), c.placed.y, 0.01);
+        EXPECT_NEAR(first->width(), c.placed.width, 0.01);
+        EXPECT_NEAR(first->height(), c.placed.height, 0.01);
+
+        auto second = gpu::Quad::create(320, 240);
+        panel->bgImg(second);
+        EXPECT_TRUE(first->isDisposed());
+        EXPECT_EQ(first->parent(), nullptr);
+        EXPECT_EQ(second->parent(), content().panelBottomLayer().get());
+        panel->clearPanel();
+        EXPECT_TRUE(second->isDisposed());
+        EXPECT_EQ(content().background(), nullptr);
+    }
 }
 
 TEST_F(PanelTowerTest, TheDailyBoxShowsTwoCardsAndTheClaimOnlyForToday) {

@@ -81,23 +81,17 @@ void TowerContent::build() {
     if (mapPanelToAtlas())
         for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
     setMapPanelToAtlas(merged);
-    if (auto bg = addBottomChild(this, {.texture = "towerbg"})) {
-        // Cover the screen in the picture's 1280 x 960 proportion.
-        if (h_ / 960 * 1280 > w_) {
-            bg->setHeight(h_);
-            bg->setWidth(h_ / 960 * 1280);
-            bg->setX((w_ - bg->width()) / 2);
-        } else {
-            bg->setWidth(w_);
-            bg->setHeight(w_ / 1280 * 960);
-            bg->setY((h_ - bg->height()) / 2);
-        }
-    }
+    placeBackground();
     addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
     addTopChild(this, {.texture = "tower_title_txt", .x = 20, .y = 6});
     addBottomChild(this, {.texture = "cur_tower_bg", .x = 60, .y = double(int32_t((h_ - TowerItem::HEIGHT) / 2))});
+    // The column moves inside a fixed window, which cuts the rows that stand partly outside it.
+    window_ = std::make_shared<GpuLayerDisplayBase>();
+    const gpu::Rectangle clip{0, COLUMN_TOP, 1130, 500 + (h_ - 720) / 2};
+    for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) window_->layer(static_cast<Layer>(i))->setClipRect(clip);
+    addChild(window_);
     column_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(column_);
+    window_->addChild(column_);
     challenge_ = std::dynamic_pointer_cast<UISimpleButton>(
         addButton(this, {.text = text("UI_TOWER_CHALLENGE_BTN"), .x = 910, .y = 320 + int32_t(h_ - 720) / 2, .width = 275}));
     if (challenge_) challenge_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onChallenge(); }));
@@ -106,6 +100,32 @@ void TowerContent::build() {
     if (!counters_.empty()) setItemNum(counters_, true);
     if (hasRows_) drawColumn();
     drawDaily();
+}
+
+void TowerContent::bgImg(const gpu::DisplayObjectPtr& picture) {
+    if (bg_ && bg_ != picture) {
+        bg_->removeFromParent();
+        bg_->dispose();
+    }
+    bg_ = picture;
+    if (built()) placeBackground();
+}
+
+void TowerContent::placeBackground() {
+    if (!bg_) return;
+    // Cover the screen in the picture's 1280 x 960 proportion.
+    if (h_ / 960 * 1280 > w_) {
+        bg_->setHeight(h_);
+        bg_->setWidth(h_ / 960 * 1280);
+        bg_->setX((w_ - bg_->width()) / 2);
+        bg_->setY(0);
+    } else {
+        bg_->setWidth(w_);
+        bg_->setHeight(w_ / 1280 * 960);
+        bg_->setX(0);
+        bg_->setY((h_ - bg_->height()) / 2);
+    }
+    panelBottomLayer()->addChildAt(bg_, 0);
 }
 
 double TowerContent::restY() const {
@@ -135,7 +155,7 @@ void TowerContent::drawColumn() {
     climb_ = TimerHandle();
     for (auto& it : items_) it->dispose();
     items_.clear();
-    removeChild(column_);
+    window_->removeChild(column_);
     column_->dispose();
     column_ = std::make_shared<GpuLayerDisplayBase>();
     const int32_t n = static_cast<int32_t>(rows_.size());
@@ -152,7 +172,7 @@ void TowerContent::drawColumn() {
         items_.push_back(item);
     }
     column_->setY(start);
-    addChild(column_);
+    window_->addChild(column_);
     if (climbAsked_) {
         auto step = std::make_shared<GlobalTimerStruct>();
         step->byRealTime = false;
@@ -258,7 +278,10 @@ void TowerContent::show() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
 }
 
-void TowerContent::clearPanel() { TextureManager::instance().clearPath(FOLDER); }
+void TowerContent::clearPanel() {
+    TextureManager::instance().clearPath(FOLDER);
+    bgImg(nullptr);
+}
 
 void TowerContent::dispose() {
     climb_ = TimerHandle();

@@ -43,6 +43,8 @@ public:
     void clearPanel();
     void dispose() override;
 
+    // The tower's picture, under everything else of the screen; it replaces (and disposes) the one before.
+    void bgImg(const gpu::DisplayObjectPtr& picture);
     void setItemNum(const std::vector<RewardUiDataPtr>& items, bool placeInTop);
     void showTowerList(const std::vector<TowerUiDataPtr>& rows, bool climb);
     void showDailyReward(const std::vector<RewardUiDataPtr>& rewards, bool today);
@@ -56,6 +58,7 @@ public:
 
     // --- state (tests)
     bool built() const { return column_ != nullptr; }
+    const gpu::DisplayObjectPtr& background() const { return bg_; }
     double columnY() const;
     bool climbing() const { return climb_.pending(); }
     int32_t currentIndex() const { return current_; }
@@ -65,14 +68,18 @@ public:
     size_t dailyCards() const { return dailyCards_; }
     bool claimShown() const;
     bool receivedShown() const;
+    const std::shared_ptr<UISimpleButton>& challengeButton() const { return challenge_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& column() const { return column_; }
     void climbFrame();
 
 private:
     void build();
+    void placeBackground();
     void drawColumn();
     void drawDaily();
 
     double w_ = 1280, h_ = 720;
+    gpu::DisplayObjectPtr bg_;
     std::vector<TowerUiDataPtr> rows_;
     bool hasRows_ = false, climbAsked_ = false;
     int32_t current_ = -1;
@@ -80,7 +87,7 @@ private:
     std::optional<std::vector<RewardUiDataPtr>> daily_;
     bool today_ = true;
     std::optional<bool> received_;
-    std::shared_ptr<GpuLayerDisplayBase> column_;
+    std::shared_ptr<GpuLayerDisplayBase> window_, column_;
     std::vector<std::shared_ptr<TowerItem>> items_;
     std::shared_ptr<GpuLayerDisplayBase> dailyBox_;
     std::shared_ptr<GpuLayerDisplayBase> counterRow_;
@@ -102,6 +109,7 @@ public:
         GpuDisplayBase::show();
     }
     void clearPanel() override { content_->clearPanel(); }
+    void bgImg(const gpu::DisplayObjectPtr& picture) { content_->bgImg(picture); }
     void setItemNum(const std::vector<RewardUiDataPtr>& items, bool placeInTop) override { content_->setItemNum(items, placeInTop); }
     void showTowerList(const std::vector<TowerUiDataPtr>& rows, bool climb) override { content_->showTowerList(rows, climb); }
     void showDailyReward(const std::vector<RewardUiDataPtr>& r, bool today) override { content_->showDailyReward(r, today); }

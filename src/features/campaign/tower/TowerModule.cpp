@@ -28,8 +28,9 @@ User* player() { return UserManager::instance().user.get(); }
 
 }  // namespace
 
+// The battle took the background away: it goes behind the result again.
 void TowerFeatureLink::showBackground() {
-    if (auto* bg = SharedBackground::current()) bg->fadeIn();
+    if (auto* bg = SharedBackground::current()) bg->show();
 }
 
 void TowerModule::initDesignData() {

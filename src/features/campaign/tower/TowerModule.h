@@ -21,7 +21,7 @@
 namespace vt {
 
 // The tower shop and the shared background, beside the tower, installed by the program; until then the shop
-// button does nothing and the shared background fades in.
+// button does nothing and the shared background is shown again.
 class TowerFeatureLink : public Installed<TowerFeatureLink> {
 public:
     virtual void showStore(const std::string& storeId) { (void)storeId; }
