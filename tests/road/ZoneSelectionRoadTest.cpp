@@ -74,7 +74,7 @@ TEST_F(ZoneSelectionRoadTest, TheCoversZoneStripListsTheServerListsZonesAndLogsI
     })) << "no zone selection screen after the zone strip";
     frames(program, 30);  // the panel's fade-in
     const auto selectShot = shot(program, "zone-2-selection");
-    EXPECT_GT(test::road::changedIn(coverShot, selectShot, {435, 145, 1223 - 435, 685 - 145}).changed, 80000u) << "the zone list is not drawn";
+    EXPECT_GT(test::shots::changedIn(coverShot, selectShot, {435, 145, 1223 - 435, 685 - 145}).changed, 80000u) << "the zone list is not drawn";
     auto& content = *selectPanel()->selectContent();
     ASSERT_TRUE(content.currentText());
     EXPECT_EQ(content.currentText()->text(), std::optional<std::string>(ServerContainer::instance()->readZoneData(firstZone)->name));

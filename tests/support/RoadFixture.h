@@ -41,6 +41,7 @@
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
 #include "support/RoadState.h"
+#include "support/ScreenShots.h"
 #include "support/TempRoots.h"
 #include "vantor/Program.h"
 #include "vantor/Shell.h"
@@ -50,54 +51,7 @@ namespace vt::test {
 
 namespace road {
 namespace fs = std::filesystem;
-constexpr int W = 1280, H = 720;
 
-// What a screenshot holds, in numbers a check can hold to.
-struct Look {
-    double lit = 0;       // share of pixels brighter than near-black
-    size_t colours = 0;   // distinct colours (at 4 bits a channel)
-};
-inline Look lookOf(const image::Bitmap& b) {
-    Look l;
-    std::set<uint32_t> colours;
-    size_t lit = 0;
-    for (int32_t y = 0; y < b.height; y += 2)
-        for (int32_t x = 0; x < b.width; x += 2) {
-            const uint32_t p = b.pixel(x, y);
-            const uint32_t r = p >> 24, g = (p >> 16) & 0xFF, bl = (p >> 8) & 0xFF;
-            if (r + g + bl > 60) ++lit;
-            colours.insert((r >> 4) << 8 | (g >> 4) << 4 | (bl >> 4));
-        }
-    l.lit = double(lit) / double((b.width / 2) * (b.height / 2));
-    l.colours = colours.size();
-    return l;
-}
-// Two pixels differ clearly: their channels apart by more than 60 in all.
-inline bool differs(uint32_t p, uint32_t q) {
-    int d = 0;
-    for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
-    return d > 60;
-}
-// Share of pixels that differ clearly between two screenshots.
-inline double difference(const image::Bitmap& a, const image::Bitmap& b) {
-    size_t n = 0, all = 0;
-    for (int32_t y = 0; y < a.height; y += 2)
-        for (int32_t x = 0; x < a.width; x += 2, ++all) n += differs(a.pixel(x, y), b.pixel(x, y));
-    return double(n) / double(all);
-}
-// The pixels of a box (cut to the screen) that differ clearly between two screenshots, and all of the box's.
-struct Changed {
-    size_t changed = 0, all = 0;
-    double share() const { return all ? double(changed) / double(all) : 0; }
-};
-inline Changed changedIn(const image::Bitmap& a, const image::Bitmap& b, const gpu::Rectangle& box) {
-    Changed c;
-    const int32_t x0 = std::max(0, int32_t(box.x)), y0 = std::max(0, int32_t(box.y));
-    const int32_t x1 = std::min(W, int32_t(box.x + box.width)), y1 = std::min(H, int32_t(box.y + box.height));
-    for (int32_t y = y0; y < y1; ++y)
-        for (int32_t x = x0; x < x1; ++x, ++c.all) c.changed += differs(a.pixel(x, y), b.pixel(x, y));
-    return c;
-}
 // The box of a layered widget's layers as the stage shows them: its layers hang wherever it was merged.
 inline gpu::Rectangle boxOf(const GpuLayerDisplayBase& w) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -114,26 +68,22 @@ inline gpu::Rectangle boxOf(const GpuLayerDisplayBase& w) {
 
 }  // namespace road
 
-class RoadFixture : public ::testing::Test {
+class RoadFixture : public ShotFixture {
 protected:
-    static constexpr int W = road::W, H = road::H;
-    using Look = road::Look;
-    static Look lookOf(const image::Bitmap& b) { return road::lookOf(b); }
-    static double difference(const image::Bitmap& a, const image::Bitmap& b) { return road::difference(a, b); }
+    using Look = shots::Look;
+    static Look lookOf(const image::Bitmap& b) { return shots::lookOf(b); }
+    static double difference(const image::Bitmap& a, const image::Bitmap& b) { return shots::difference(a, b); }
     static gpu::Rectangle boxOf(const GpuLayerDisplayBase& w) { return road::boxOf(w); }
 
     void SetUp() override {
-        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        road::fs::create_directories(shots);
+        ShotFixture::SetUp();
         char tmpl[] = "/tmp/vantor-road-zone-XXXXXX";
         zoneData = mkdtemp(tmpl);
         startZone();
     }
     void TearDown() override {
         server.reset();
-        test::resetRoadAfterRun();
+        ShotFixture::TearDown();
         std::error_code ec;
         road::fs::remove_all(zoneData, ec);
     }
@@ -144,14 +94,7 @@ protected:
         o.log = [this](const std::string& l) { serverLog.push_back(l); };
         server = std::make_unique<zone::ZoneServer>(o);
     }
-    static ProgramOptions options() {
-        ProgramOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        o.watchWindow = false;
-        return o;
-    }
+    static ProgramOptions options() { return shots::programOptions(); }
     // One 33 ms frame: the server answers what reached it, then the client's frame runs.
     void frame(Program& p) {
         if (server) server->poll(0);
@@ -191,13 +134,6 @@ protected:
         ASSERT_GT(r.width, 0) << "the widget is not on the stage";
         tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
     }
-    image::Bitmap shot(Program& p, const std::string& name) {
-        auto b = p.engine().renderer().readBackBuffer();
-        const auto png = image::ImageDecoder::encodePng(b);
-        std::ofstream(shots / (name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        return b;
-    }
     // The share of a box's pixels that change when show(false) leaves something out of the drawing: what of it
     // the shot shows there. The stage is drawn again as it was afterwards.
     double shareDrawnWithout(Program& p, const std::function<void(bool)>& show, const gpu::Rectangle& box,
@@ -208,7 +144,7 @@ protected:
         const auto without = renderer.readBackBuffer();
         show(true);
         renderer.renderStage(p.engine().stage());
-        return road::changedIn(with, without, box).share();
+        return shots::changedIn(with, without, box).share();
     }
     // What of a layer the shot shows in a box. The layer's own flag is the one the renderer reads (a layer root
     // passes the property on instead).
@@ -231,11 +167,7 @@ protected:
         return x0 < x1 ? gpu::Rectangle{x0, y0, x1 - x0, y1 - y0} : gpu::Rectangle{};
     }
     // A stop's screenshot shows pictures: neither black nor flat.
-    static void expectDrawn(const image::Bitmap& b, const std::string& name) {
-        const Look l = lookOf(b);
-        EXPECT_GT(l.lit, 0.05) << name << " is black";
-        EXPECT_GT(l.colours, 40u) << name << " is flat";
-    }
+    static void expectDrawn(const image::Bitmap& b, const std::string& name) { shots::expectDrawn(b, name); }
     // The sample server list names the zone at its fixed port: the one in this process listens elsewhere.
     void pointTheZoneHere() {
         auto list = ServerContainer::instance();
@@ -311,9 +243,6 @@ protected:
         frames(p, 60);
     }
 
-    test::TempRoots roots;  // the storage folder (the install folder is the generated one)
-    std::shared_ptr<runtime::ManualClock> clock;
-    const road::fs::path shots = VT_SCREENSHOT_DIR;
     std::string zoneData;
     std::vector<std::string> serverLog;
     std::unique_ptr<zone::ZoneServer> server;

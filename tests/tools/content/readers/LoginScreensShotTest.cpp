@@ -3,10 +3,6 @@
 // create-player screen. Each is saved to the build folder (road-screenshots/) and checked by its pixels.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/classic/UI2DTextField.h"
@@ -18,30 +14,15 @@
 #include "features/user/UserModule.h"
 #include "features/user/create/PanelCreateUser.h"
 #include "features/user/create/CreateUserMultiLayerMc.h"
-#include "platform/image/ImageDecoder.h"
-#include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
-#include "support/RoadState.h"
-#include "support/TempRoots.h"
-#include "vantor/Program.h"
+#include "support/ScreenShots.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
 namespace vt {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int W = 1280, H = 720;
+using test::shots::count;
 
-using Test3 = std::function<bool(uint32_t, uint32_t, uint32_t)>;
-size_t count(const image::Bitmap& b, int x0, int y0, int x1, int y1, const Test3& f) {
-    size_t n = 0;
-    for (int y = std::max(0, y0); y < std::min(b.height, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x) {
-            const uint32_t p = b.pixel(x, y);
-            if (f(p >> 24, (p >> 16) & 0xFF, (p >> 8) & 0xFF)) ++n;
-        }
-    return n;
-}
 // The translucent parchment of the window backgrounds over the UI scene.
 bool parchment(uint32_t r, uint32_t g, uint32_t b) { return r > 150 && g > 135 && b > 110 && r > b + 15 && r < g + 40; }
 bool green(uint32_t r, uint32_t g, uint32_t b) { return g > 120 && g > r + 30 && g > b + 30; }
@@ -60,46 +41,18 @@ ServerUiDataPtr zone(const std::string& id, const std::string& name, int32_t typ
     return z;
 }
 
-class LoginScreensShotTest : public ::testing::Test {
+class LoginScreensShotTest : public test::ShotFixture {
 protected:
-    void SetUp() override {
-        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        fs::create_directories(shots);
-    }
     void TearDown() override {
         WidgetKit::install(nullptr);
-        test::resetRoadAfterRun();
+        ShotFixture::TearDown();
     }
-    void frames(Program& p, int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->advance(33);
-            p.step(0.033);
-        }
-    }
-    image::Bitmap shot(Program& p, const std::string& name) {
-        auto b = p.engine().renderer().readBackBuffer();
-        const auto png = image::ImageDecoder::encodePng(b);
-        std::ofstream(shots / (name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        return b;
-    }
-
-    test::TempRoots roots;
-    std::shared_ptr<runtime::ManualClock> clock;
-    const fs::path shots = VT_SCREENSHOT_DIR;
 };
 
 TEST_F(LoginScreensShotTest, CoverZoneSelectionAndCreatePlayerAreDrawn) {
     test::LogCapture log;
     GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
-    ProgramOptions options;
-    options.width = W;
-    options.height = H;
-    options.headless = true;
-    options.watchWindow = false;
-    Program program(options);
+    Program program(test::shots::programOptions());
     UIWidgetKit::install();  // the program's shell installs the widget kit; this test runs the program alone
     for (int i = 0; i < 2000 && LogoModule::instance()->stage() != LogoModule::Stage::Login; ++i) frames(program, 1);
     ASSERT_EQ(LogoModule::instance()->stage(), LogoModule::Stage::Login);

@@ -3,10 +3,6 @@
 // checked by its pixels: each stop shows its own pictures, none is blank or black, and text is drawn.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <set>
-
 #include "app/loading/LoginXmlInfoManager.h"
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
@@ -25,100 +21,30 @@
 #include "model/tables/RoziviContainer.h"
 #include "model/tables/SkillContainer.h"
 #include "model/tables/VipContainer.h"
-#include "platform/image/ImageDecoder.h"
-#include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
-#include "support/RoadState.h"
-#include "support/TempRoots.h"
-#include "vantor/Program.h"
+#include "support/ScreenShots.h"
 
 namespace vt {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int W = 1280, H = 720;
+using test::shots::count;
+using test::shots::difference;
+using test::shots::lookOf;
 
-// What a screenshot holds, in numbers a check can hold to.
-struct Look {
-    double lit = 0;       // share of pixels brighter than near-black
-    size_t colours = 0;   // distinct colours (at 4 bits a channel)
-};
-Look lookOf(const image::Bitmap& b) {
-    Look l;
-    std::set<uint32_t> colours;
-    size_t lit = 0;
-    for (int32_t y = 0; y < b.height; y += 2)
-        for (int32_t x = 0; x < b.width; x += 2) {
-            const uint32_t p = b.pixel(x, y);
-            const uint32_t r = p >> 24, g = (p >> 16) & 0xFF, bl = (p >> 8) & 0xFF;
-            if (r + g + bl > 60) ++lit;
-            colours.insert((r >> 4) << 8 | (g >> 4) << 4 | (bl >> 4));
-        }
-    l.lit = double(lit) / double((b.width / 2) * (b.height / 2));
-    l.colours = colours.size();
-    return l;
-}
-// Pixels of the box that pass the test.
-size_t count(const image::Bitmap& b, int x0, int y0, int x1, int y1, const std::function<bool(uint32_t, uint32_t, uint32_t)>& f) {
-    size_t n = 0;
-    for (int y = std::max(0, y0); y < std::min(b.height, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x) {
-            const uint32_t p = b.pixel(x, y);
-            if (f(p >> 24, (p >> 16) & 0xFF, (p >> 8) & 0xFF)) ++n;
-        }
-    return n;
-}
-// Share of pixels that differ clearly between two screenshots.
-double difference(const image::Bitmap& a, const image::Bitmap& b) {
-    size_t n = 0, all = 0;
-    for (int32_t y = 0; y < a.height; y += 2)
-        for (int32_t x = 0; x < a.width; x += 2, ++all) {
-            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            int d = 0;
-            for (int s = 8; s <= 24; s += 8) d += std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
-            if (d > 60) ++n;
-        }
-    return double(n) / double(all);
-}
 bool gold(uint32_t r, uint32_t g, uint32_t b) { return r > 200 && g > 120 && b < 110 && r > g; }
 bool green(uint32_t r, uint32_t g, uint32_t b) { return g > 140 && g > r + 20 && g > b + 40; }
 bool light(uint32_t r, uint32_t g, uint32_t b) { return r > 220 && g > 215 && b > 170; }
 
-class SampleRoadTest : public ::testing::Test {
+class SampleRoadTest : public test::ShotFixture {
 protected:
-    void SetUp() override {
-        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        fs::create_directories(shots);
-    }
-    void TearDown() override {
-        test::resetRoadAfterRun();
-    }
-    void frame(Program& p) {
-        clock->advance(33);
-        p.step(0.033);
-    }
-    image::Bitmap screen(Program& p) { return p.engine().renderer().readBackBuffer(); }
-    void save(const image::Bitmap& b, const std::string& name) {
-        const auto png = image::ImageDecoder::encodePng(b);
-        std::ofstream(shots / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    }
-
-    test::TempRoots roots;  // the storage folder; the install folder is the generated one
-    std::shared_ptr<runtime::ManualClock> clock;
-    const fs::path shots = VT_SCREENSHOT_DIR;
+    void frame(Program& p) { frames(p); }
+    static void save(const image::Bitmap& b, const std::string& name) { test::shots::save(b, name); }
 };
 
 TEST_F(SampleRoadTest, TheRoadShowsTheLogoTheInitScreenAndTheCover) {
     test::LogCapture log;
     GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
-    ProgramOptions options;
-    options.width = W;
-    options.height = H;
-    options.headless = true;
-    options.watchWindow = false;
-    Program program(options);
+    Program program(test::shots::programOptions());
     auto stage = [] { return LogoModule::instance()->stage(); };
 
     // The splash, then the logo: of the logo's frames, the one where it stands fully shown.
@@ -156,11 +82,8 @@ TEST_F(SampleRoadTest, TheRoadShowsTheLogoTheInitScreenAndTheCover) {
     save(cover, "3-cover");
 
     // None is blank or black.
-    for (const auto& [name, b] : {std::pair{"logo", &logo}, {"init", &init}, {"cover", &cover}}) {
-        const Look l = lookOf(*b);
-        EXPECT_GT(l.lit, 0.05) << name << " is black";
-        EXPECT_GT(l.colours, 40u) << name << " is flat";
-    }
+    for (const auto& [name, b] : {std::pair{"logo", &logo}, {"init", &init}, {"cover", &cover}})
+        test::shots::expectDrawn(*b, name);
     // Each stop shows its own pictures: the logo's gold frame in the middle of a black screen...
     EXPECT_GT(count(logo, W / 2 - 300, H / 2 - 200, W / 2 + 300, H / 2 + 120, gold), 5000u);
     EXPECT_LT(lookOf(logo).lit, 0.6) << "the logo stands on black";

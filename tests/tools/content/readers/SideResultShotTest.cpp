@@ -3,10 +3,6 @@
 // and checked by its pixels (the two name plates, the damage and healing bars, the boss's bust and hp bar).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "battle/view/result/ArenaResult.h"
@@ -14,30 +10,15 @@
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 #include "features/startup/LogoModule.h"
-#include "platform/image/ImageDecoder.h"
-#include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
-#include "support/RoadState.h"
-#include "support/TempRoots.h"
-#include "vantor/Program.h"
+#include "support/ScreenShots.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
 namespace vt {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int W = 1280, H = 720;
+using test::shots::count;
 
-using Test3 = std::function<bool(uint32_t, uint32_t, uint32_t)>;
-size_t count(const image::Bitmap& b, gpu::Rectangle r, const Test3& f) {
-    size_t n = 0;
-    for (int y = std::max(0, int(r.y)); y < std::min(b.height, int(r.y + r.height)); ++y)
-        for (int x = std::max(0, int(r.x)); x < std::min(b.width, int(r.x + r.width)); ++x) {
-            const uint32_t p = b.pixel(x, y);
-            if (f(p >> 24, (p >> 16) & 0xFF, (p >> 8) & 0xFF)) ++n;
-        }
-    return n;
-}
 // The colours of the sample art: the name plates, the damage (gold) and healing (green) bars, the boss's hp.
 bool plateBlue(uint32_t r, uint32_t, uint32_t b) { return b > 120 && b > r + 60; }
 bool plateRed(uint32_t r, uint32_t g, uint32_t b) { return r > 120 && r > g + 80 && r > b + 80; }
@@ -64,48 +45,20 @@ ResultHeroUiDataPtr row(const std::string& n, const std::string& name, double da
     return r;
 }
 
-class SideResultShotTest : public ::testing::Test {
+class SideResultShotTest : public test::ShotFixture {
 protected:
-    void SetUp() override {
-        runtime::Folders::setInstallDir(VT_ASSETS_DIR);
-        clock = runtime::Clock::installManual();
-        test::resetRoadBeforeRun();
-        fs::create_directories(shots);
-    }
     void TearDown() override {
         WidgetKit::install(nullptr);
-        test::resetRoadAfterRun();
-    }
-    void frames(Program& p, int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->advance(33);
-            p.step(0.033);
-        }
-    }
-    image::Bitmap shot(Program& p, const std::string& name) {
-        auto b = p.engine().renderer().readBackBuffer();
-        const auto png = image::ImageDecoder::encodePng(b);
-        std::ofstream(shots / (name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        return b;
+        ShotFixture::TearDown();
     }
     template <class T>
     static gpu::Rectangle boundsOf(const std::shared_ptr<T>& o) { return o ? o->getBounds(nullptr) : gpu::Rectangle{}; }
-
-    test::TempRoots roots;
-    std::shared_ptr<runtime::ManualClock> clock;
-    const fs::path shots = VT_SCREENSHOT_DIR;
 };
 
 TEST_F(SideResultShotTest, TheArenaAndTheWorldMapResultsAreDrawnWithTheirArt) {
     test::LogCapture log;
     GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
-    ProgramOptions options;
-    options.width = W;
-    options.height = H;
-    options.headless = true;
-    options.watchWindow = false;
-    Program program(options);
+    Program program(test::shots::programOptions());
     UIWidgetKit::install();
     for (int i = 0; i < 2000 && LogoModule::instance()->stage() != LogoModule::Stage::Login; ++i) frames(program, 1);
     ASSERT_EQ(LogoModule::instance()->stage(), LogoModule::Stage::Login);
