@@ -134,7 +134,7 @@ void GlobalTimer::removeCallback(const TimerFn& fn, const std::string& cbId) {
     };
     if (!fn) {
         Utility::debug(this, "parameter 'fn' is null.");
-        if (cbId.empty()) return;
+        if (cbId.empty() || !errorClass_.empty()) return;
         for (size_t g = 0; g < groups_.size(); ++g)
             if (takeOut(g, cbId)) return;
         return;
@@ -274,7 +274,8 @@ void GlobalTimer::onFrame() {
             }
         }
         if (failed) {
-            Utility::debug(this, message + "\r\n");
+            if (errorClass_.empty()) Utility::debug(this, message + "\r\n");
+            else Utility::error(errorClass_, message);
             e->beDeleted = true;
             removeEntry(fn, e);
             continue;
@@ -328,6 +329,19 @@ void GlobalTimer::resetForTests() {
     due_.clear();
     serial_ = 1;
     addOrder_ = 0;
+    errorClass_.clear();
+}
+
+void GlobalTimer::useLauncherRules(const std::string& className) { errorClass_ = className; }
+
+void GlobalTimer::dispose() {
+    // Entries already picked for the frame under way (dispose may be called from one of them) check this mark.
+    for (const auto& g : groups_) g.entries.forEach([](const TimerEntry& e) { e->beDeleted = true; });
+    const int64_t serial = serial_;
+    const std::string rules = errorClass_;
+    resetForTests();
+    serial_ = serial;
+    errorClass_ = rules;
 }
 
 size_t GlobalTimer::entryCount() const {

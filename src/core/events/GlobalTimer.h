@@ -3,6 +3,7 @@
 // repeatedly, after an amount of real time (process clock) or a number of frame events.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -101,7 +102,16 @@ public:
     // The frame handler (subscribed to the stage's per-frame event).
     void onFrame();
 
-    // Tests: forget the stage, every entry and the serial counter.
+    // The launcher's own build of the scheduler (its state is the launcher's, apart from the game module's): a
+    // callback that fails is reported as an error of `className` (always written, and shown by the launcher's
+    // development panel), and a removal without a function removes nothing, also when an entry id is given.
+    void useLauncherRules(const std::string& className);
+    bool usesLauncherRules() const { return !errorClass_.empty(); }
+    // Leaves the frames and drops every entry (none runs again, also not later in the frame under way) and the
+    // stage; serial ids go on. Until initialize is called again every entry is refused.
+    void dispose();
+
+    // Tests: forget the stage, every entry, the launcher's rules and the serial counter.
     void resetForTests();
     size_t entryCount() const;
 
@@ -154,6 +164,7 @@ private:
     uint64_t addOrder_ = 0;  // breaks ties of the due order: earlier (re)added first
     std::vector<TimerEntry> due_;  // reused between frames
     std::vector<TimerFn> frameEnd_;
+    std::string errorClass_;  // the launcher's rules when set
 };
 
 }  // namespace vt

@@ -76,7 +76,7 @@ std::optional<std::vector<std::string>> Shell::readCdnList() {
 void Shell::start(runtime::FrameSource* stage, ShellOptions options) {
     stage_ = stage;
     options_ = std::move(options);
-    GlobalTimer::instance().initialize(stage);
+    ShellGlobalTimer::instance().initialize(stage);
     if (!options_.updater) return loadModule(false);
     if (options_.makeView) view_ = options_.makeView();
     begin();
@@ -158,7 +158,8 @@ void Shell::requestPieceList() {
     t->byRealTime = false;
     t->frameInterval = 1;
     t->bLoop = true;
-    poll_ = GlobalTimer::instance().addOwnedCallback(TimerFn::keyed(this, kPollTag, [this] { pollFrame(); }), t);
+    poll_ = ShellGlobalTimer::instance().addOwnedCallback(TimerFn::keyed(this, kPollTag, [this] { pollFrame(); }),
+                                                          t);
 }
 
 void Shell::pollFrame() {
@@ -232,7 +233,7 @@ void Shell::finish() {
     progressFinished_ = false;
     finish_.reset();
     setPercent(100);
-    finish_ = GlobalTimer::instance().addOwnedDelayedCallback(
+    finish_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(
         TimerFn::keyed(this, kFinishTag, [this] { onFinished(); }), FINISH_DELAY, true);
 }
 
@@ -284,6 +285,7 @@ void Shell::completeHandOver() {
     finish_.reset();
     poll_.reset();
     stage_ = nullptr;
+    ShellGlobalTimer::dispose();
 }
 
 }  // namespace vt

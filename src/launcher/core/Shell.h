@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimer.h"
 #include "core/res/BinBatchLoader.h"
+#include "launcher/core/ShellGlobalTimer.h"
 #include "launcher/core/ShellModuleLoader.h"
 #include "launcher/core/ShellVersionChecker.h"
 #include "platform/http/HttpClient.h"

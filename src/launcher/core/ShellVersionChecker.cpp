@@ -66,7 +66,8 @@ void ShellVersionChecker::request() {
         t->byRealTime = false;
         t->frameInterval = 1;
         t->bLoop = true;
-        poll_ = GlobalTimer::instance().addOwnedCallback(TimerFn::keyed(this, kPollTag, [this] { pollFrame(); }), t);
+        poll_ = ShellGlobalTimer::instance().addOwnedCallback(
+            TimerFn::keyed(this, kPollTag, [this] { pollFrame(); }), t);
     }
 }
 
@@ -104,7 +105,7 @@ void ShellVersionChecker::onFailure(const http::Response& r) {
     if (reconnect_ < MAX_RECONNECT_TIME) {
         const int32_t delay = reconnect_ == 0 ? 0 : RECONNECT_INTERVAL;
         ++reconnect_;
-        retry_ = GlobalTimer::instance().addOwnedDelayedCallback(again, delay, true);
+        retry_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(again, delay, true);
         return;
     }
     Utility::debug(this, "发生致命错误！无法连接服务器，重试次数已用尽。");
@@ -112,7 +113,7 @@ void ShellVersionChecker::onFailure(const http::Response& r) {
         current_ = withSlash(urls_[nextUrl_++]);
         url_ = current_ + localPath_;
         reconnect_ = 1;  // the switch is the new address's first retry: three requests in all
-        retry_ = GlobalTimer::instance().addOwnedDelayedCallback(again, 0, true);
+        retry_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(again, 0, true);
         return;
     }
     raise(r.event == http::Event::SecurityError ? ShellCheckEvent::SECURITY_ERROR : ShellCheckEvent::IO_ERROR,

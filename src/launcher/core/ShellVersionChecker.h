@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimer.h"
+#include "launcher/core/ShellGlobalTimer.h"
 #include "platform/http/HttpClient.h"
 
 namespace vt {

@@ -22,7 +22,7 @@ constexpr const char* kClass = "vt.updater.shell.ShellGpuMain";
 ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOptions options)
     : stage_(stage), classic_(classic), options_(std::move(options)), layer0_(gpu::Sprite::create()) {
     ShellConstant::APP_NAME = Utility::readAppName();
-    GlobalTimer::instance().initialize(&stage_);
+    ShellGlobalTimer::instance().initialize(&stage_);
     resolutionDefault_.calculateResolution(stage_.fullScreenWidth(), stage_.fullScreenHeight());
     resolutionUI_.calculateResolution(stage_.fullScreenWidth(), stage_.fullScreenHeight());
     stage_.addFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
@@ -45,7 +45,8 @@ ShellGpuMain::~ShellGpuMain() {
 
 void ShellGpuMain::startSplash() {
     auto next = [this] {
-        splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
+        splashStep_ =
+            ShellGlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
     };
     if (!ResManager::instance().checkRes(SPLASH_PATH)) return next();
     std::weak_ptr<bool> alive = alive_;
@@ -54,8 +55,8 @@ void ShellGpuMain::startSplash() {
         [this, alive](const ImageViewPtr& v, const amf::Value&) {
             if (!alive.lock()) return;
             if (!v || !v->hasPixels()) {
-                splashStep_ =
-                    GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
+                splashStep_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(
+                    TimerFn(this, &ShellGpuMain::startShell), 1);
                 return;
             }
             onSplashLoaded(*v->bitmap);
@@ -83,15 +84,15 @@ void ShellGpuMain::onSplashLoaded(image::Bitmap bitmap) {
     splashHolder_->setX((W - pw * s) / 2);
     splashHolder_->setY((H - ph * s) / 2);
     if (classic_) classic_->addChild(splashHolder_);
-    splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::onSplashTimer),
-                                                                  SPLASH_MS, true);
+    splashStep_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(
+        TimerFn(this, &ShellGpuMain::onSplashTimer), SPLASH_MS, true);
 }
 
 void ShellGpuMain::onSplashTimer(const amf::Value&) {
     if (splashHolder_ && splashHolder_->parent()) splashHolder_->parent()->removeChild(splashHolder_.get());
     splashHolder_.reset();
     ResManager::instance().unloadRes(SPLASH_PATH, true);
-    splashStep_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
+    splashStep_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ShellGpuMain::startShell), 1);
 }
 
 void ShellGpuMain::startShell(const amf::Value&) {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/events/GlobalTimer.h"
+#include "launcher/core/ShellGlobalTimer.h"
 #include "launcher/core/Shell.h"
 #include "launcher/display/ShellInit.h"
 #include "launcher/display/ShellResolutionTranslator.h"
