@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "core/events/GlobalTimer.h"
+#include "core/res/ResManager.h"
 #include "launcher/core/LogicAgentEntry.h"
 #include "launcher/core/ModuleSignature.h"
 #include "launcher/core/Shell.h"
 #include "launcher/core/ShellConstant.h"
 #include "launcher/core/ShellModuleFiles.h"
+#include "launcher/display/ShellTextureManager.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
@@ -67,6 +69,8 @@ protected:
         GlobalTimer::instance().resetForTests();
         Shell::resetForTests();
         LogicAgentEntry::resetForTests();
+        ResManager::instance().resetForTests();
+        ShellTextureManager::instance().resetForTests();
         ShellModuleFiles::setPublicKey(ModuleSignature::publicKeyOf(key));
         ShellConstant::CLIENT_CURRENT_PLATFORM = "oskel";
         ShellConstant::CLIENT_CURRENT_LANGUAGE = "en";
@@ -87,6 +91,8 @@ protected:
         Shell::resetForTests();
         GlobalTimer::instance().resetForTests();
         LogicAgentEntry::resetForTests();
+        ShellTextureManager::instance().resetForTests();
+        ResManager::instance().resetForTests();
         ShellModuleFiles::resetPublicKey();
         runtime::Clock::install(nullptr);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "LauncherFixture.h"
 #include "launcher/core/ShellCoreConstant.h"
 #include "platform/gpu/Event.h"
@@ -95,6 +97,8 @@ TEST_F(ShellEntryTest, WithoutASplashTheUpdaterStartsAtTheNextFrameAndWithOneAft
 }
 
 TEST_F(ShellEntryTest, TheProgressScreenFollowsTheUpdaterAndAFailureRetriesOnATouch) {
+    std::filesystem::create_directory_symlink(std::filesystem::path(VT_ASSETS_DIR) / "ui_assets_shell",
+                                              std::filesystem::path(roots.install) / "ui_assets_shell");
     roots.putInstall(Shell::SERVER_LIST, test::serverList({server.base()}));
     server.put("/versions/logicVersion", "1.0.1\n");
     server.put("/logic_main/list.txt", "missing\n");

@@ -41,7 +41,8 @@ inline void writeAtlasFolder(const std::string& root, const std::string& folder,
     auto png = image::ImageDecoder::encodePng(bmp);
     std::ofstream(root + "/" + folder + "/" + file, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    std::ofstream(root + "/" + folder + "/" + TextureManager::xmlNameOf(file)) << xml;
+    // Named as TextureManager::xmlNameOf does, spelt out so that programs without the display library can use it.
+    std::ofstream(root + "/" + folder + "/" + file.substr(0, file.find('.')) + ".xml") << xml;
 }
 
 }  // namespace vt::test
