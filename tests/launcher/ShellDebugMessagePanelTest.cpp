@@ -90,3 +90,23 @@ TEST_F(DebugPanelTest, TheCornerTogglesTheMessagesAndTheCommandRowHandsItsLineOn
     stage.setFocus(nullptr);
     stage.removeChild(p.display().get());
 }
+
+TEST_F(DebugPanelTest, TheWheelScrollsTheMessages) {
+    ShellCoreConstant::DEVELOPMENT_MODE = true;
+    auto& p = ShellDebugMessagePanel::instance();
+    overlay::Stage stage(1280, 720);
+    stage.addChild(p.display());
+    for (int i = 0; i < 200; ++i) p.addText("line " + std::to_string(i));
+    const auto& box = p.messageBox();
+    ASSERT_TRUE(box);
+    const int last = box->scrollV();
+    ASSERT_EQ(last, box->maxScrollV()) << "a new line scrolls to the end";
+    EXPECT_FALSE(stage.mouseWheel(150, 200, 3)) << "the hidden messages take no wheel";
+    EXPECT_EQ(box->scrollV(), last);
+    p.toggle();
+    EXPECT_TRUE(stage.mouseWheel(150, 200, 3));
+    EXPECT_EQ(box->scrollV(), last - 3);
+    EXPECT_TRUE(stage.mouseWheel(150, 200, -6));
+    EXPECT_EQ(box->scrollV(), last);
+    stage.removeChild(p.display().get());
+}

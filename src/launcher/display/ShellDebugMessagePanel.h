@@ -44,6 +44,8 @@ public:
 
     const std::shared_ptr<overlay::Sprite>& toggleArea() const { return toggle_; }
     const std::shared_ptr<overlay::Sprite>& messageArea() const { return area_; }
+    // The message box; the overlay scrolls it with the mouse wheel.
+    const std::shared_ptr<overlay::TextField>& messageBox() const { return box_; }
     const std::shared_ptr<overlay::TextField>& commandField() const { return input_; }
     const std::shared_ptr<overlay::Sprite>& sendButton() const { return send_; }
     // The command row's line goes to the receiver (Enter in the line, or the button).

@@ -26,6 +26,7 @@ struct Event {
     static inline const std::string ROLL_OVER = "rollOver";
     static inline const std::string ROLL_OUT = "rollOut";
     static inline const std::string RELEASE_OUTSIDE = "releaseOutside";
+    static inline const std::string MOUSE_WHEEL = "mouseWheel";
 
     explicit Event(std::string t, bool bubbles_ = false) : type(std::move(t)), bubbles(bubbles_) {}
 
@@ -35,6 +36,7 @@ struct Event {
     DisplayObject* currentTarget = nullptr;  // whose listener runs now
     double stageX = 0, stageY = 0;           // pointer, for mouse events
     bool buttonDown = false;
+    int delta = 0;  // mouse wheel: lines, positive to scroll towards the top
 
     // Listeners of the current object still run; no further object receives the event.
     void stopPropagation() { stopped = true; }

@@ -64,6 +64,12 @@ bool GpuOverlay::handleEvent(const SDL_Event& e) {
         }
         return SdlInput::handle(*stage_, scaled, 1);
     }
+    if (e.type == SDL_MOUSEWHEEL) {
+        SDL_Event scaled = e;
+        scaled.wheel.mouseX = int(e.wheel.mouseX * s);
+        scaled.wheel.mouseY = int(e.wheel.mouseY * sy);
+        return SdlInput::handle(*stage_, scaled, 1);
+    }
     return SdlInput::handle(*stage_, e, 1);
 }
 

@@ -18,6 +18,12 @@ bool SdlInput::handle(Stage& stage, const SDL_Event& e, double scale) {
             return stage.mouseUp(e.button.x * scale, e.button.y * scale);
         case SDL_MOUSEMOTION:
             return stage.mouseMove(e.motion.x * scale, e.motion.y * scale);
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.y == 0) return false;
+            // Three lines a notch, as desktop systems scroll text; a flipped wheel reports the other way.
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            return stage.mouseWheel(e.wheel.mouseX * scale, e.wheel.mouseY * scale, notches * WHEEL_LINES);
+        }
         case SDL_TEXTINPUT:
             if (!stage.focus()) return false;
             stage.textInput(e.text.text);

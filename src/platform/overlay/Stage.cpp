@@ -122,6 +122,18 @@ bool Stage::mouseMove(double x, double y) {
     return target != this;
 }
 
+bool Stage::mouseWheel(double x, double y, int delta) {
+    DisplayObject* target = hitTarget(x, y);
+    auto keep = target->weak_from_this().lock();
+    Event e(Event::MOUSE_WHEEL, true);
+    e.stageX = x, e.stageY = y;
+    e.buttonDown = buttonDown_;
+    e.delta = delta;
+    target->dispatchEvent(e);
+    if (auto* field = dynamic_cast<TextField*>(target)) field->setScrollV(field->scrollV() - delta);
+    return target != this;
+}
+
 bool Stage::mouseUp(double x, double y) {
     DisplayObject* target = hitTarget(x, y);
     auto keep = target->weak_from_this().lock();

@@ -2,7 +2,7 @@
 // The root of the overlay. It routes the pointer and the keyboard to the objects on it: mouse press, move and
 // release to the object under the pointer (bubbling to its ancestors), roll-over and roll-out as the pointer
 // enters and leaves objects, release-outside to the objects pressed when the release happens elsewhere, and text
-// to the focused input field.
+// to the focused input field; the wheel to the object under the pointer.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +32,9 @@ public:
     bool mouseMove(double x, double y);
     bool mouseUp(double x, double y);
     bool isMouseDown() const { return buttonDown_; }
+    // The wheel over the point, `delta` lines (positive: towards the top): MOUSE_WHEEL (bubbling) to the object
+    // under the pointer; a text field there scrolls by as many lines.
+    bool mouseWheel(double x, double y, int delta);
     // The object a press at the point would reach (the stage itself when it hits nothing).
     DisplayObject* hitTarget(double x, double y);
 

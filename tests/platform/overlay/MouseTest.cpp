@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/overlay/SdlInput.h"
 #include "platform/overlay/Shape.h"
 #include "platform/overlay/Sprite.h"
 #include "platform/overlay/Stage.h"
+#include "platform/overlay/TextField.h"
 
 namespace vt::overlay {
 namespace {
@@ -129,6 +131,60 @@ TEST(Mouse, AListenerMayTearTheTreeDownMidDispatch) {
     s.stage->mouseMove(131, 131);
     s.stage->mouseUp(131, 131);
     EXPECT_EQ(s.stage->hitTarget(130, 130), s.stage.get());
+}
+
+SDL_Event wheel(int x, int y, int notches, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = x, e.wheel.mouseY = y;
+    return e;
+}
+
+TEST(Mouse, TheWheelReachesTheObjectUnderThePointerAndBubbles) {
+    Scene s;
+    std::vector<int> deltas;
+    for (auto* o : {static_cast<DisplayObject*>(s.view.get()), static_cast<DisplayObject*>(s.page.get())})
+        o->addEventListener(Event::MOUSE_WHEEL, [&s, &deltas, o](Event& e) {
+            s.log.push_back(std::string(o == s.view.get() ? "view" : "page") + ":" + e.type);
+            deltas.push_back(e.delta);
+        });
+    EXPECT_TRUE(SdlInput::handle(*s.stage, wheel(130, 130, -2)));
+    EXPECT_EQ((std::vector<std::string>{"page:mouseWheel", "view:mouseWheel"}), s.log);
+    EXPECT_EQ((std::vector<int>{-2 * SdlInput::WHEEL_LINES, -2 * SdlInput::WHEEL_LINES}), deltas);
+    s.log.clear();
+    EXPECT_FALSE(SdlInput::handle(*s.stage, wheel(700, 500, 1))) << "nothing of the overlay under the pointer";
+    EXPECT_TRUE(s.log.empty());
+}
+
+TEST(Mouse, TheWheelScrollsTheTextFieldUnderThePointer) {
+    Stage stage(800, 600);
+    auto field = std::make_shared<TextField>();
+    field->setMultiline(true);
+    field->setWordWrap(true);
+    field->setWidth(200);
+    field->setHeight(60);
+    field->setPosition(300, 300);
+    std::string text = "line 1";
+    for (int i = 2; i <= 40; ++i) text += "\nline " + std::to_string(i);
+    field->setText(text);
+    stage.addChild(field);
+    ASSERT_GT(field->maxScrollV(), 13);
+    struct Step {
+        int notches;
+        bool flipped;
+        int scrollV;
+    };
+    // Down a notch is three lines further; the top and the end hold.
+    const int last = field->maxScrollV();
+    for (const auto& st : std::vector<Step>{{-1, false, 4}, {-2, false, 10}, {1, true, 13}, {1, false, 10},
+                                            {5, false, 1}, {-100, false, last}}) {
+        EXPECT_TRUE(SdlInput::handle(stage, wheel(350, 320, st.notches, st.flipped)));
+        EXPECT_EQ(field->scrollV(), st.scrollV) << st.notches << (st.flipped ? " flipped" : "");
+    }
+    SdlInput::handle(stage, wheel(10, 10, 5));
+    EXPECT_EQ(field->scrollV(), last) << "a wheel elsewhere leaves the field alone";
 }
 
 }  // namespace
