@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Growth.h"
+#include "StarterHero.h"
 #include "ZoneServer.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/IStageView.h"
@@ -28,6 +30,7 @@
 #include "model/hero/HeroManager.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/SkillContainer.h"
+#include "model/wire/DUserInfo.h"
 #include "platform/amf/Codec.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Clock.h"
@@ -119,7 +122,8 @@ protected:
         bool win = false;
         int64_t seconds = 0;
     };
-    Outcome fight(const InstanceDataPtr& inst, uint64_t seed) {
+    Outcome fight(const InstanceDataPtr& inst, uint64_t seed) { return fight(inst, seed, starterTeam()); }
+    Outcome fight(const InstanceDataPtr& inst, uint64_t seed, const std::vector<HeroPtr>& team) {
         if (battle) battle->dispose();
         battle.reset();
         IStageView::install(std::make_shared<UndrawnView>());
@@ -135,7 +139,7 @@ protected:
         });
         Outcome out;
         const int64_t start = clock->processMs();
-        battle = BattleStage::create(starterTeam(), inst, nullptr);
+        battle = BattleStage::create(team, inst, nullptr);
         battle->cbFightFinished([&] { out.finished = true; });
         // The stage's time limit and its closing banners, with room to spare.
         for (int32_t i = 0; i < (inst->timeLimit + 30) * 30 && !out.finished; ++i) {
@@ -166,6 +170,54 @@ TEST_F(SampleStageTest, TheStarterHeroesWinChapterOneStageOneWithinItsTimeLimit)
         EXPECT_TRUE(out.finished) << "seed " << seed << ": the fight never ended";
         EXPECT_TRUE(out.win) << "seed " << seed << ": lost after " << out.seconds << " s";
         EXPECT_FALSE(battle->bTimeout) << "seed " << seed << ": ran out of time";
+    }
+}
+
+// A new player's first stages in the order the story opens them, each fought by the starter heroes as the server
+// keeps them (the hero exp of the stages before), each open at the level the exp of the stages before gives, and
+// every stage's rewards granted by the server's own rules. A stage the starters cannot win, or one a new player
+// has not the level for, ends the first minutes of the game there.
+TEST_F(SampleStageTest, ANewPlayerWinsChapterOneStagesOneToFourInOrderAndIsLevelTwoWithinThree) {
+    DUserInfo player;
+    player.level = 1;
+    for (const auto& dataId : starters) {
+        auto design = HeroContainer::instance()->readHeroData(dataId);
+        ASSERT_TRUE(design) << dataId;
+        player.allHeroes.push_back(zone::starterHero(*design, "p_" + dataId));
+    }
+    auto team = [&] {
+        std::vector<HeroPtr> t;
+        for (const auto& h : player.allHeroes) {
+            t.push_back(HeroManager::instance().createHeroByInfo(*h, nullptr));
+            t.back()->battleIdx = static_cast<int32_t>(t.size() - 1) * 2;
+        }
+        return t;
+    };
+    for (const char* id : {"ins01_01", "ins01_02", "ins01_03", "ins01_04"}) {
+        auto inst = stage("cha01", id);
+        ASSERT_TRUE(inst) << id;
+        ASSERT_LE(inst->userLv, player.level) << id << " is not open at the level the stages before give";
+        for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+            const auto out = fight(inst, seed, team());
+            EXPECT_TRUE(out.finished) << id << " seed " << seed << ": the fight never ended";
+            EXPECT_TRUE(out.win) << id << " seed " << seed << ": lost after " << out.seconds << " s";
+        }
+        for (const auto& r : inst->rewardList) {
+            if (!r) continue;
+            if (r->type == 1) zone::addPlayerExp(player, r->amountMax);
+            if (r->type == 2) {
+                for (const auto& h : player.allHeroes) zone::addHeroExp(*h, player.level, r->amountMax);
+            }
+        }
+        if (std::string(id) == "ins01_03") {
+            EXPECT_GE(player.level, 2) << "still level 1 after three stages";
+        }
+    }
+    // Chapter 2 and the elite stages stay beyond the same heroes.
+    for (const auto& [chapter, id] : {std::pair{"cha02", "ins02_01"}, std::pair{"hcha01", "hins01_01"}}) {
+        auto inst = stage(chapter, id);
+        ASSERT_TRUE(inst) << id;
+        EXPECT_FALSE(fight(inst, 1, team()).win) << id << " is no harder than chapter 1's first stages";
     }
 }
 
