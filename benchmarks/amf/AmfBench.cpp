@@ -4,7 +4,9 @@
 //
 // Decoding is timed with the free of what it made, as the client pays both. Each decode runs three ways:
 //   cold - the heap's free memory (and the decode heap's free chunks) is handed back to the kernel before every
-//          iteration (outside the timing), so the decode meets fresh pages;
+//          iteration (outside the timing), so the decode meets fresh pages. The decode heap gives back whole huge
+//          pages only, as it does in the program: a huge page that a block still lives in stays mapped. The page
+//          faults of a decode are counted (page_faults);
 //   warm - the memory of the previous iteration is still mapped, as for every later message;
 //   fresh process (BM_DecodeFreshProcess) - once in a new process of this program each time, on a heap that
 //          has served nothing else, as the client meets it when it loads its tables at start-up (a trimmed
@@ -160,14 +162,18 @@ void label(benchmark::State& state, bool cold, const char* target) {
 void BM_DecodeTyped(benchmark::State& state) {
     const bool cold = state.range(0) != 0;
     const auto& b = bytes();
+    vt::test::FaultCount faults;
     for (auto _ : state) {
         prepareHeap(state, cold);
+        faults.start();
         auto rows = decodeAs<Table>(b);
         if (rows.size() != kRows || rows[kRows - 1]->tags.size() != 4 || !rows[5]->stats)
             state.SkipWithError("bad decode");
         benchmark::DoNotOptimize(rows);
         rows = {};
+        faults.stop();
     }
+    faults.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
     state.counters["input_MB"] = static_cast<double>(b.size()) / 1e6;
     label(state, cold, ">= 1 GB/s (decode + free)");

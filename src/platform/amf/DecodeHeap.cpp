@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <mutex>
 
@@ -15,15 +16,35 @@ namespace vt::amf {
 
 namespace {
 
+constexpr size_t kHuge = size_t{2} << 20;
+
+// A list of chunks in an array of malloc's (not operator new's, which may be carving right now).
+struct ChunkList {
+    void** items = nullptr;
+    size_t count = 0, capacity = 0;
+    bool push(void* c) noexcept {
+        if (count == capacity) {
+            const size_t grown = std::max<size_t>(64, capacity * 2);
+            void** more = static_cast<void**>(std::realloc(items, grown * sizeof(void*)));
+            if (!more) return false;
+            items = more;
+            capacity = grown;
+        }
+        items[count++] = c;
+        return true;
+    }
+};
+
 struct Range {
     std::mutex mutex;
+    char* base = nullptr;
     char* next = nullptr;  // never carved yet from here on
     char* end = nullptr;
-    // Free chunks, in an array of malloc's (not operator new's, which may be carving right now).
-    void** free = nullptr;
-    size_t freeCount = 0, freeCapacity = 0;
-    // Bytes of the free chunks that may still have pages (freed since the last trim).
-    size_t mappedFree = 0;
+    // Free chunks whose pages are mapped (taken first: they cost no fault), and those given back to the
+    // kernel, kept in falling address order so that the lowest is taken first and huge pages fill one by one.
+    ChunkList mapped, unmapped;
+    // The mapped free bytes past which a free trims (raised by what a trim had to keep).
+    size_t trimAbove = DecodeHeap::kKeepFree;
 };
 
 Range& range() {
@@ -37,31 +58,69 @@ bool g_enabled = false;
 void reserve() {
     if (!vt_amf_new_delete_in_use || !vt_amf_new_delete_in_use()) return;
     // Address space only: pages come when touched (and go back on trim). Aligned to huge pages.
-    constexpr size_t kHuge = size_t{2} << 20;
     for (size_t size : {size_t{1} << 36, size_t{1} << 32, size_t{1} << 28}) {
         void* p = mmap(nullptr, size + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (p == MAP_FAILED) continue;
         char* base = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1));
         madvise(base, size, MADV_HUGEPAGE);
         Range& r = range();
-        r.next = base;
+        r.base = r.next = base;
         r.end = base + size;
         g_enabled = true;
         return;
     }
 }
 
-// Gives back the pages of the free chunks, in runs of neighbouring chunks (one call for a run, whole huge pages
-// where a run covers them). Under the lock.
+char* hugeDown(char* p) { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(p) & ~(kHuge - 1)); }
+char* hugeUp(char* p) { return hugeDown(p + kHuge - 1); }
+
+// Gives back the huge pages that hold free chunks only (the part never carved counts as free). A huge page
+// some block still lives in keeps all its pages: giving back a part of it would split it into small pages,
+// and every later decode there would fault page by page. Under the lock.
 void trimLocked(Range& r) {
-    std::sort(r.free, r.free + r.freeCount);
-    for (size_t i = 0; i < r.freeCount;) {
-        char* const from = static_cast<char*>(r.free[i]);
-        char* to = from + DecodeHeap::kChunk;
-        for (++i; i < r.freeCount && r.free[i] == to; ++i) to += DecodeHeap::kChunk;
-        madvise(from, static_cast<size_t>(to - from), MADV_DONTNEED);
+    ChunkList& m = r.mapped;
+    ChunkList& u = r.unmapped;
+    std::sort(m.items, m.items + m.count);
+    std::sort(u.items, u.items + u.count);
+    // Both lists in address order at once: runs of neighbouring free chunks, whether mapped or not.
+    size_t mi = 0, ui = 0;
+    auto nextFree = [&](bool& isMapped) -> char* {
+        if (mi < m.count && (ui >= u.count || m.items[mi] < u.items[ui])) {
+            isMapped = true;
+            return static_cast<char*>(m.items[mi++]);
+        }
+        isMapped = false;
+        return ui < u.count ? static_cast<char*>(u.items[ui++]) : nullptr;
+    };
+    // Mapped chunks given back are marked in their low bit (chunks are aligned), then moved over.
+    constexpr uintptr_t kGone = 1;
+    bool isMapped = false;
+    char* c = nextFree(isMapped);
+    while (c) {
+        const size_t runFirst = isMapped ? mi - 1 : mi;
+        char* const from = c;
+        char* to = c + DecodeHeap::kChunk;
+        while ((c = nextFree(isMapped)) == to) to += DecodeHeap::kChunk;
+        const size_t runEnd = c && isMapped ? mi - 1 : mi;
+        char* const lo = hugeUp(from);
+        char* const hi = to == r.next ? hugeUp(to) : hugeDown(to);
+        if (lo >= hi) continue;
+        madvise(lo, static_cast<size_t>(hi - lo), MADV_DONTNEED);
+        for (size_t k = runFirst; k < runEnd; ++k) {
+            char* const at = static_cast<char*>(m.items[k]);
+            if (at >= lo && at < hi) m.items[k] = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(at) | kGone);
+        }
     }
-    r.mappedFree = 0;
+    size_t kept = 0;
+    for (size_t k = 0; k < m.count; ++k) {
+        const uintptr_t item = reinterpret_cast<uintptr_t>(m.items[k]);
+        // A chunk the unmapped list has no room for stays listed as mapped: it only faults when taken.
+        if (!(item & kGone) || !u.push(reinterpret_cast<void*>(item & ~kGone))) m.items[kept++] = reinterpret_cast<void*>(item & ~kGone);
+    }
+    m.count = kept;
+    std::sort(u.items, u.items + u.count, std::greater<>());
+    // What had to stay does not make every later free trim again.
+    r.trimAbove = std::max(DecodeHeap::kKeepFree, kept * DecodeHeap::kChunk + DecodeHeap::kKeepFree / 2);
 }
 
 }  // namespace
@@ -84,10 +143,8 @@ bool DecodeHeap::enabled() noexcept {
 void* DecodeHeap::takeChunk() noexcept {
     Range& r = range();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.freeCount) {
-        r.mappedFree -= std::min(r.mappedFree, kChunk);
-        return r.free[--r.freeCount];
-    }
+    if (r.mapped.count) return r.mapped.items[--r.mapped.count];
+    if (r.unmapped.count) return r.unmapped.items[--r.unmapped.count];
     if (static_cast<size_t>(r.end - r.next) < kChunk) return nullptr;
     void* c = r.next;
     r.next += kChunk;
@@ -97,20 +154,12 @@ void* DecodeHeap::takeChunk() noexcept {
 void DecodeHeap::giveChunk(void* chunk) noexcept {
     Range& r = range();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.freeCount == r.freeCapacity) {
-        const size_t capacity = std::max<size_t>(64, r.freeCapacity * 2);
-        void** free = static_cast<void**>(std::realloc(r.free, capacity * sizeof(void*)));
-        if (!free) {
-            // No room to list it: its pages go back, and its address range is not used again.
-            madvise(chunk, kChunk, MADV_DONTNEED);
-            return;
-        }
-        r.free = free;
-        r.freeCapacity = capacity;
+    if (!r.mapped.push(chunk)) {
+        // No room to list it: its pages go back, and its address range is not used again.
+        madvise(chunk, kChunk, MADV_DONTNEED);
+        return;
     }
-    r.free[r.freeCount++] = chunk;
-    r.mappedFree += kChunk;
-    if (r.mappedFree > kKeepFree) trimLocked(r);
+    if (r.mapped.count * kChunk > r.trimAbove) trimLocked(r);
 }
 
 void DecodeHeap::trim() noexcept {
@@ -124,7 +173,7 @@ size_t DecodeHeap::freeBytes() noexcept {
     if (!enabled()) return 0;
     Range& r = range();
     std::lock_guard<std::mutex> lock(r.mutex);
-    return r.mappedFree;
+    return r.mapped.count * kChunk;
 }
 
 }  // namespace vt::amf

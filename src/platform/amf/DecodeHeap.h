@@ -11,9 +11,13 @@
 // not the one in NewDelete.cpp (a sanitizer's, a benchmark's counting one, a module that keeps its own copy)
 // or the range cannot be reserved: a Scope then changes nothing.
 //
+// A Reader of such an input takes the chunks of its own nodes and records here too.
+//
 // Free chunks are kept for the next decode up to kKeepFree bytes, as the heap keeps its freed memory (a design
-// table's strings take some megabytes); past that, or on trim(), their pages go back to the kernel in runs, so
-// that whole huge pages are given back and come again as huge pages.
+// table takes some megabytes); past that, or on trim(), their pages go back to the kernel, but only in whole huge
+// pages: a huge page some live block still holds keeps all its pages (given back in part, it would be split into
+// small pages for good, and every later decode there would fault page by page). Chunks still mapped are taken
+// first, then the lowest given back, so that a decode fills huge pages one by one.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -66,9 +70,9 @@ public:
     // For NodeArena: a chunk of kChunk bytes (null when the range is used up), and its return.
     static void* takeChunk() noexcept;
     static void giveChunk(void* chunk) noexcept;
-    // Gives the pages of every free chunk back to the kernel (for a caller that trims the heap too).
+    // Gives every huge page that holds free chunks only back to the kernel (for a caller that trims the heap too).
     static void trim() noexcept;
-    // Bytes in free chunks whose pages are still mapped.
+    // Bytes in free chunks whose pages are still mapped (after a trim: those of huge pages a live block holds).
     static size_t freeBytes() noexcept;
 
 private:

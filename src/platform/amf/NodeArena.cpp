@@ -16,6 +16,7 @@ NodeArena::~NodeArena() {
 }
 
 void NodeArena::refill() {
+    if (chunks_ == Chunks::DecodeHeap && refillFromDecodeHeap()) return;
     if (chunk_) {
         full_.emplace_back(chunk_, carved_);
         chunk_ = nullptr;

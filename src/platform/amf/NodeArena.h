@@ -8,7 +8,8 @@
 // are ordinary heap memory.
 //
 // Chunks grow with the input (a small message takes a small chunk), so that a value kept from a message holds
-// on to little more than itself; decode-heap chunks are all DecodeHeap::kChunk bytes. Every chunk stays until
+// on to little more than itself; decode-heap chunks are all DecodeHeap::kChunk bytes. The Reader of a large
+// input takes its own chunks from the decode heap too (on its huge pages), the heap's when that has none. Every chunk stays until
 // the arena ends, even when all its blocks were freed: a block's bytes are never reused while the arena lives,
 // so its owner may look at a freed block (the Reader asks whether a string it made is still alive) until then.
 #include <atomic>

@@ -17,6 +17,11 @@ namespace vt::amf {
 
 namespace {
 int32_t int29(uint32_t u) { return static_cast<int32_t>(u << 3) >> 3; }
+// A large input's nodes and records go on the decode heap's huge pages; a small message's stay in small chunks.
+NodeArena::Chunks nodeChunks(size_t inputSize) {
+    return inputSize >= DecodeHeap::kMinInput && DecodeHeap::enabled() ? NodeArena::Chunks::DecodeHeap
+                                                                       : NodeArena::Chunks::Heap;
+}
 }  // namespace
 
 void ConvertContext::spend(size_t n) {
@@ -31,7 +36,7 @@ void ConvertContext::enter() {
 
 Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     : data_(bytes.data()), size_(bytes.size()), pos_(pos < bytes.size() ? pos : bytes.size()),
-      convert_(bytes.size() * 8 + 4096), arena_(bytes.size()), blocks_(0, NodeArena::Chunks::DecodeHeap) {
+      convert_(bytes.size() * 8 + 4096), arena_(bytes.size(), nodeChunks(bytes.size())), blocks_(0, NodeArena::Chunks::DecodeHeap) {
     // Tables in proportion to the input (a design table averages a slot per ~100 bytes, a string per ~50),
     // so large inputs do not spend their time regrowing them.
     objects_.reserve(remaining() / 64);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -134,14 +140,29 @@ TEST(AmfDecodeHeap, OnlySmallBlocksOfAThreadInsideAScopeAreCarved) {
     check({"after the scope", 24, false});
 }
 
-TEST(AmfDecodeHeap, ChunksFreedAreTakenAgainAndTrimmedOnRequest) {
+namespace {
+constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+uintptr_t hugePageOf(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~(kHugePage - 1); }
+uintptr_t chunkOf(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~(DecodeHeap::kChunk - 1); }
+// The resident pages of the `bytes` at `at` (the huge page there, by default).
+size_t residentPages(uintptr_t at, size_t bytes = kHugePage) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> in(bytes / page);
+    if (mincore(reinterpret_cast<void*>(at), bytes, in.data()) != 0) return SIZE_MAX;
+    return static_cast<size_t>(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; }));
+}
+}  // namespace
+
+TEST(AmfDecodeHeap, TrimGivesBackTheHugePagesThatHoldNoLiveBlock) {
     if (!DecodeHeap::enabled()) GTEST_SKIP() << "the decode heap is off in this build";
+    // What earlier reads left free goes first, so that the blocks below fill whole huge pages.
+    DecodeHeap::trim();
     std::vector<void*> blocks;
     {
         NodeArena arena(0, NodeArena::Chunks::DecodeHeap);
         DecodeHeap::Scope scope(arena, DecodeHeap::kMinInput);
-        // Several chunks' worth.
-        for (int i = 0; i < 2000; ++i) {
+        // About four huge pages' worth.
+        for (int i = 0; i < 40000; ++i) {
             void* p = ::operator new(200);
             std::memset(p, i & 0xff, 200);
             blocks.push_back(p);
@@ -149,11 +170,38 @@ TEST(AmfDecodeHeap, ChunksFreedAreTakenAgainAndTrimmedOnRequest) {
     }
     for (size_t i = 0; i < blocks.size(); ++i)
         ASSERT_EQ(static_cast<unsigned char*>(blocks[i])[199], i & 0xff) << "a block kept its bytes";
-    for (void* p : blocks) ::operator delete(p);
+    // The huge pages all of whose chunks these blocks took.
+    std::map<uintptr_t, std::set<uintptr_t>> chunks;
+    for (void* p : blocks) chunks[hugePageOf(p)].insert(chunkOf(p));
+    std::vector<uintptr_t> whole;
+    for (const auto& [page, in] : chunks)
+        if (in.size() == kHugePage / DecodeHeap::kChunk) whole.push_back(page);
+    ASSERT_GE(whole.size(), 2u) << "the blocks fill whole huge pages";
+    // One block stays alive in the first of them; every other block is freed.
+    const size_t keptAt = static_cast<size_t>(
+        std::find_if(blocks.begin(), blocks.end(), [&](void* p) { return hugePageOf(p) == whole[0]; }) - blocks.begin());
+    void* const kept = blocks[keptAt];
+    void* const neighbour = *std::find_if(blocks.begin(), blocks.end(), [&](void* p) {
+        return hugePageOf(p) == whole[0] && chunkOf(p) != chunkOf(kept);
+    });
+    for (void* p : blocks)
+        if (p != kept) ::operator delete(p);
     NodeArena::flushDrops();
-    EXPECT_GE(DecodeHeap::freeBytes(), 4 * DecodeHeap::kChunk);
+    const size_t freeBefore = DecodeHeap::freeBytes();
+    EXPECT_GE(freeBefore, 2 * kHugePage - DecodeHeap::kChunk);
+
     DecodeHeap::trim();
-    EXPECT_EQ(DecodeHeap::freeBytes(), 0u);
+    EXPECT_EQ(residentPages(whole[1]), 0u) << "a huge page of free chunks goes back whole";
+    EXPECT_GT(residentPages(whole[0]), 0u) << "the huge page of a live block keeps its pages";
+    EXPECT_LE(DecodeHeap::freeBytes(), freeBefore - kHugePage) << "pages given back are no longer counted";
+    EXPECT_EQ(static_cast<unsigned char*>(kept)[199], keptAt & 0xff);
+    EXPECT_EQ(residentPages(chunkOf(neighbour), DecodeHeap::kChunk), DecodeHeap::kChunk / sysconf(_SC_PAGESIZE))
+        << "a free chunk beside the live block is still mapped";
+    ::operator delete(kept);
+    NodeArena::flushDrops();
+    DecodeHeap::trim();
+    EXPECT_EQ(residentPages(whole[0]), 0u) << "once its last block is freed, the huge page goes back too";
+
     // A trimmed chunk serves again.
     NodeArena arena(0, NodeArena::Chunks::DecodeHeap);
     DecodeHeap::Scope scope(arena, DecodeHeap::kMinInput);
