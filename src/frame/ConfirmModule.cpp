@@ -29,12 +29,15 @@ void ConfirmModule::initUICallback() {
     if (!root->hasPanelClass(PANEL_ID))
         root->registerPanelClass(PANEL_ID, [] { return std::make_shared<PanelCommonConfirm>(); });
     // The framework's own dialogs (the request watchdog's reconnect question) come here.
-    UIMain::hooks().showConfirm = [](const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
-        ConfirmFn okFn, cancelFn;
-        if (ok) okFn = ConfirmFn([ok](const amf::Value&) { ok(); });
-        if (cancel) cancelFn = ConfirmFn([cancel](const amf::Value&) { cancel(); });
-        ConfirmModule::instance()->showPanel(text, okFn, cancelFn);
+    struct FrameConfirm : UIConfirmLink {
+        void showConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) override {
+            ConfirmFn okFn, cancelFn;
+            if (ok) okFn = ConfirmFn([ok](const amf::Value&) { ok(); });
+            if (cancel) cancelFn = ConfirmFn([cancel](const amf::Value&) { cancel(); });
+            ConfirmModule::instance()->showPanel(text, okFn, cancelFn);
+        }
     };
+    UIConfirmLink::install(std::make_shared<FrameConfirm>());
 }
 
 std::shared_ptr<PanelCommonConfirm> ConfirmModule::open(bool logoutLayer, std::pair<ConfirmFn, amf::Value>& replaced) {

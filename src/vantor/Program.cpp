@@ -25,12 +25,16 @@ Program::Program(const ProgramOptions& options) {
     overlay_ = std::make_unique<overlay::GpuOverlay>(*engine_, options.watchWindow);
     GameMain::setModuleOrder(moduleTable());
     // The back key's exit question is the confirm module's dialog on the logout layer.
-    GpuMain::exitConfirm().show = [](const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
-        ConfirmModule::instance()->showLogoutPanel(
-            text, ConfirmModule::ConfirmFn([ok](const amf::Value&) { if (ok) ok(); }),
-            ConfirmModule::ConfirmFn([cancel](const amf::Value&) { if (cancel) cancel(); }));
+    struct ExitQuestion : GpuMainExitLink {
+        bool showExitConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) override {
+            ConfirmModule::instance()->showLogoutPanel(
+                text, ConfirmModule::ConfirmFn([ok](const amf::Value&) { if (ok) ok(); }),
+                ConfirmModule::ConfirmFn([cancel](const amf::Value&) { if (cancel) cancel(); }));
+            return true;
+        }
+        void hideExitConfirm() override { ConfirmModule::instance()->hidePanel(); }
     };
-    GpuMain::exitConfirm().hide = [] { ConfirmModule::instance()->hidePanel(); };
+    GpuMainExitLink::install(std::make_shared<ExitQuestion>());
     entry_ = std::make_unique<Vantor>(engine_->stage(), &overlay_->stage(), engine_.get());
     entry_->addedToStage();
 }

@@ -1,10 +1,11 @@
 #include "vantor/Shell.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/ui/GpuMain.h"
-#include "features/startup/LogoModule.h"
+#include "features/startup/LogoStartFlow.h"
 #include "features/startup/StartupUpdateHost.h"
 #include "features/system/DebugMessagePanel.h"
 #include "screens/base/SharedScreens.h"
@@ -25,7 +26,7 @@ void installShell() {
     });
     StartupUpdateHost::setHideConfirm([] { Panel2dConfirm::instance().hide2dConfirm(); });
     // The splash hands over to the start-up flow.
-    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    GpuMainStartLink::install(std::make_shared<LogoStartFlow>());
     GpuMain::setDebugOverlay(DebugMessagePanel::instance());
 }
 

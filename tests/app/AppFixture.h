@@ -38,7 +38,9 @@ inline void resetFrame() {
     Vantor::resetForTests();
     GpuMain::resetForTests();
     UIMain::resetForTests();
-    UIMain::hooks() = {};
+    UIHomeLink::install(nullptr);
+    UIConfirmLink::install(nullptr);
+    UIMediaLink::install(nullptr);
     GameMain::resetForTests();
     BaseModule::resetForTests();
     FrameworkModule::resetForTests();

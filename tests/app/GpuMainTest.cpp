@@ -8,10 +8,38 @@
 #include "core/res/ResManager.h"
 #include "platform/image/ImageDecoder.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 
 using namespace vt;
 
 namespace {
+
+struct CountedStart : GpuMainStartLink {
+    explicit CountedStart(int& n) : handOvers(n) {}
+    void handOver() override { ++handOvers; }
+    int& handOvers;
+};
+
+// The exit question as a record: what was asked, its two answers, and the closes and quits.
+struct ExitQuestion : GpuMainExitLink {
+    int asked = 0, hides = 0, quits = 0;
+    std::string text;
+    std::function<void()> ok, cancel;
+    std::function<void()> onShow, onHide;
+    bool showExitConfirm(const std::string& t, std::function<void()> o, std::function<void()> c) override {
+        ++asked;
+        text = t;
+        ok = std::move(o);
+        cancel = std::move(c);
+        if (onShow) onShow();
+        return true;
+    }
+    void hideExitConfirm() override {
+        ++hides;
+        if (onHide) onHide();
+    }
+    void quit() override { ++quits; }
+};
 
 class GpuMainTest : public test::AppTest {
 protected:
@@ -19,7 +47,7 @@ protected:
         AppTest::SetUp();
         stage = gpu::Stage::create(1024, 768);
         stage->setFullScreenSize(1024, 768);
-        GpuMain::setHandOver([this] { ++handOvers; });
+        GpuMainStartLink::install(std::make_shared<CountedStart>(handOvers));  // GpuMain::resetForTests removes it
     }
     void TearDown() override {
         entry.reset();
@@ -139,8 +167,9 @@ TEST_F(GpuMainTest, APortraitSplashIsTurnedCoversTheScreenAndStaysFor1200ms) {
 
 TEST_F(GpuMainTest, BackKeyOnTheInitScreenDoesNothing) {
     startEntry();
-    int asked = 0;
-    GpuMain::exitConfirm().show = [&](const std::string&, std::function<void()>, std::function<void()>) { ++asked; };
+    auto question = std::make_shared<ExitQuestion>();
+    test::ScopedInstall<GpuMainExitLink> installed(question);
+    const int& asked = question->asked;
     UIMain::instance()->setCurPanel(std::string("PanelInit"));
     backKey();
     EXPECT_TRUE(lastPrevented);
@@ -151,19 +180,12 @@ TEST_F(GpuMainTest, BackKeyOnTheInitScreenDoesNothing) {
 TEST_F(GpuMainTest, BackKeyTwiceOpensThenClosesTheExitQuestion) {
     UIMain::instance()->registerPanelClass("PanelCommonConfirm", [] { return std::make_shared<test::TestPanel>(); });
     startEntry();
-    std::string text;
-    std::function<void()> ok, cancel;
-    int hides = 0;
-    GpuMain::exitConfirm().show = [&](const std::string& t, std::function<void()> o, std::function<void()> c) {
-        text = t;
-        ok = std::move(o);
-        cancel = std::move(c);
-        UIMain::instance()->showLogout("PanelCommonConfirm");
-    };
-    GpuMain::exitConfirm().hide = [&] {
-        ++hides;
-        UIMain::instance()->hideLogout();
-    };
+    auto question = std::make_shared<ExitQuestion>();
+    question->onShow = [] { UIMain::instance()->showLogout("PanelCommonConfirm"); };
+    question->onHide = [] { UIMain::instance()->hideLogout(); };
+    test::ScopedInstall<GpuMainExitLink> installed(question);
+    const std::string& text = question->text;
+    const int& hides = question->hides;
     UIMain::instance()->setCurPanel(std::string("PanelHome"));
     backKey();
     EXPECT_TRUE(lastPrevented);
@@ -181,10 +203,25 @@ TEST_F(GpuMainTest, BackKeyTwiceOpensThenClosesTheExitQuestion) {
     EXPECT_EQ(hides, 1);
     EXPECT_TRUE(root().existPanelShowed());
     // OK raises the exiting event and quits.
-    int quits = 0;
-    GpuMain::setQuitApplication([&] { ++quits; });
-    ok();
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(question->quits, 0);
+    question->ok();
+    EXPECT_EQ(question->quits, 1);
+}
+
+TEST_F(GpuMainTest, WithoutAnExitQuestionTheBackKeyLogsAndNeverCountsOneAsOpen) {
+    startEntry();
+    UIMain::instance()->setCurPanel(std::string("PanelHome"));
+    test::LogCapture log;
+    backKey();
+    EXPECT_TRUE(lastPrevented);
+    EXPECT_TRUE(log.has("退出确认框尚未安装"));
+    EXPECT_FALSE(root().existPanelShowed());
+    // Installed later, the next back key asks at once instead of closing a question that never showed.
+    auto question = std::make_shared<ExitQuestion>();
+    test::ScopedInstall<GpuMainExitLink> installed(question);
+    backKey();
+    EXPECT_EQ(question->asked, 1);
+    EXPECT_EQ(question->hides, 0);
 }
 
 TEST_F(GpuMainTest, APlatformWithItsOwnExitFlowTakesTheBackKey) {
@@ -193,8 +230,9 @@ TEST_F(GpuMainTest, APlatformWithItsOwnExitFlowTakesTheBackKey) {
     };
     GameMain::registerPlatformManagerClass(TalvLocalPlatformManager::CLASS_NAME, [] { return std::make_shared<OwnExit>(); });
     startEntry();
-    int asked = 0;
-    GpuMain::exitConfirm().show = [&](const std::string&, std::function<void()>, std::function<void()>) { ++asked; };
+    auto question = std::make_shared<ExitQuestion>();
+    test::ScopedInstall<GpuMainExitLink> installed(question);
+    const int& asked = question->asked;
     UIMain::instance()->setCurPanel(std::string("PanelHome"));
     backKey();
     EXPECT_EQ(asked, 0);

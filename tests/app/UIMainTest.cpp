@@ -16,6 +16,7 @@
 #include "display/panel/UIUtil.h"
 #include "platform/gpu/Quad.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 
 using namespace vt;
 using vt::test::TestPanel;
@@ -211,12 +212,18 @@ TEST_F(UIMainTest, TheCurrentPanelReleasedByReturnIsDestroyedOnlyWhenItHasFadedO
 
 TEST_F(UIMainTest, ReturnHomeFreesTheIconFoldersAndRefreshesHome) {
     panels({"PanelHome", "PanelHero"});
-    int refreshed = 0, shownBg = 0;
-    UIMain::hooks().refreshHome = [&] { ++refreshed; };
-    UIMain::hooks().showHomeBackground = [&] { ++shownBg; };
-    UIMain::hooks().homeBackgroundFadedOut = [] { return true; };
-    std::function<void()> fadeDone;
-    UIMain::hooks().fadeInHomeBackground = [&](std::function<void()> done) { fadeDone = std::move(done); };
+    struct Home : UIHomeLink {
+        int refreshed = 0, shownBg = 0;
+        std::function<void()> fadeDone;
+        void refreshHome() override { ++refreshed; }
+        void showHomeBackground() override { ++shownBg; }
+        bool homeBackgroundFadedOut() override { return true; }
+        void fadeInHomeBackground(std::function<void()> done) override { fadeDone = std::move(done); }
+    };
+    auto home = std::make_shared<Home>();
+    test::ScopedInstall<UIHomeLink> installed(home);
+    int &refreshed = home->refreshed, &shownBg = home->shownBg;
+    std::function<void()>& fadeDone = home->fadeDone;
     root->showPanel("PanelHome");
     root->showPanel("PanelHero");
     root->addUIBackground(gpu::Sprite::create());
@@ -333,8 +340,13 @@ TEST_F(UIMainTest, TopAndModeLayers) {
 
 TEST_F(UIMainTest, AnimationBottomAndLogoutLayers) {
     panels({"PanelUserLvup", "PanelCommonGetCard", "PanelBlack", "PanelCommonConfirm"});
-    std::vector<std::string> sounds;
-    UIMain::hooks().playId = [&](const std::string& id) { sounds.push_back(id); };
+    struct Sounds : UIMediaLink {
+        std::vector<std::string> played;
+        void playId(const std::string& id) override { played.push_back(id); }
+    };
+    auto media = std::make_shared<Sounds>();
+    test::ScopedInstall<UIMediaLink> installed(media);
+    std::vector<std::string>& sounds = media->played;
     root->showAniLayer("PanelUserLvup");
     EXPECT_FALSE(root->aniLayer()->touchable());
     root->showAniLayer("PanelCommonGetCard", true);
@@ -632,12 +644,18 @@ TEST_F(UIMainTest, ProgressScreenBlocksTopAndPanelLayersUntilHidden) {
 
 TEST_F(UIMainTest, InitResLoadsBehindTheSpinner) {
     panels({"PanelLoading"});
-    std::string asked;
-    std::function<void()> loaded;
-    UIMain::hooks().loadTextures = [&](const std::string& path, std::function<void()> done) {
-        asked = path;
-        loaded = std::move(done);
+    struct Textures : UIMediaLink {
+        std::string asked;
+        std::function<void()> loaded;
+        void loadTextures(const std::string& path, std::function<void()> done) override {
+            asked = path;
+            loaded = std::move(done);
+        }
     };
+    auto media = std::make_shared<Textures>();
+    test::ScopedInstall<UIMediaLink> installed(media);
+    std::string& asked = media->asked;
+    std::function<void()>& loaded = media->loaded;
     int finished = 0;
     root->initRes("art_assets/heroicons", [&] { ++finished; });
     EXPECT_EQ(asked, "art_assets/heroicons");  // no spinner class with a fade-in: loads at once
@@ -650,12 +668,19 @@ TEST_F(UIMainTest, InitResLoadsBehindTheSpinner) {
 TEST_F(UIMainTest, ShakeRestartsOnASecondCall) {
     panels({"PanelFightResult"});
     auto info = std::make_shared<XMLInfo>();
-    int asked = 0;
-    UIMain::hooks().battleMotion = [&](const std::string& name) {
-        ++asked;
-        EXPECT_EQ(name, "screen_shake_win.xml");
-        return info;
+    struct Motions : UIMediaLink {
+        XMLInfoPtr info;
+        int asked = 0;
+        XMLInfoPtr battleMotion(const std::string& name) override {
+            ++asked;
+            EXPECT_EQ(name, "screen_shake_win.xml");
+            return info;
+        }
     };
+    auto media = std::make_shared<Motions>();
+    media->info = info;
+    test::ScopedInstall<UIMediaLink> installed(media);
+    int& asked = media->asked;
     root->shakeOnce("PanelFightResult");
     root->shakeOnce("PanelFightResult");
     EXPECT_EQ(asked, 1);  // built once and reused

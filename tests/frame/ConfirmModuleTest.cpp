@@ -19,13 +19,13 @@ protected:
     void SetUp() override {
         UIMain::resetForTests();
         ConfirmModule::resetForTests();
-        UIMain::hooks().showConfirm = nullptr;
+        UIConfirmLink::install(nullptr);
         UIMain::instance()->setSize(1280, 720);
         ConfirmModule::instance()->initialize();
     }
     void TearDown() override {
         ConfirmModule::resetForTests();
-        UIMain::hooks().showConfirm = nullptr;
+        UIConfirmLink::install(nullptr);
         UIMain::resetForTests();
         GpuMain::resetForTests();
     }
@@ -176,9 +176,9 @@ TEST_F(ConfirmModuleTest, ClosingTheExitQuestionAlsoEmptiesTheTopDialogLayer) {
 }
 
 TEST_F(ConfirmModuleTest, TheFrameworksDialogsComeHere) {
-    ASSERT_TRUE(UIMain::hooks().showConfirm);
+    ASSERT_TRUE(UIConfirmLink::installed());
     int oks = 0;
-    UIMain::hooks().showConfirm("NETWORK", [&] { ++oks; }, nullptr);
+    UIConfirmLink::get().showConfirm("NETWORK", [&] { ++oks; }, nullptr);
     ASSERT_TRUE(dialogOnTop());
     EXPECT_EQ(dialog()->text(), "NETWORK");
     dialog()->onClickOk();

@@ -12,6 +12,7 @@
 #include "platform/amf/ClassRegistry.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 #include "support/TempRoots.h"
 #include "vantor/ModuleTable.h"
 #include "vantor/Program.h"
@@ -22,7 +23,7 @@ TEST(Program, TheDisplayOpensAfterTheFirstFrameBeforeTheEntryStarts) {
     test::TempRoots roots;
     auto clock = runtime::Clock::installManual();
     test::LogCapture cap;
-    GpuMain::setHandOver([] {});
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<GpuMainStartLink>());
     {
         ProgramOptions o;
         o.headless = true;
@@ -55,8 +56,13 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
     test::TempRoots roots;
     auto clock = runtime::Clock::installManual();
     test::LogCapture cap;
-    int handOvers = 0;
-    GpuMain::setHandOver([&] { ++handOvers; });
+    struct CountedStart : GpuMainStartLink {
+        int handOvers = 0;
+        void handOver() override { ++handOvers; }
+    };
+    auto start = std::make_shared<CountedStart>();
+    test::ScopedInstall<GpuMainStartLink> startFlow(start);
+    const int& handOvers = start->handOvers;
     {
         ProgramOptions o;
         o.headless = true;

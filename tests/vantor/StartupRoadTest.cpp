@@ -22,6 +22,7 @@
 #include "features/login/PanelCover.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
+#include "features/startup/LogoStartFlow.h"
 #include "features/startup/PanelInit.h"
 #include "platform/amf/Codec.h"
 #include "platform/image/ImageDecoder.h"
@@ -30,6 +31,7 @@
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
 #include "support/RoadState.h"
+#include "support/ScopedInstall.h"
 #include "support/TempRoots.h"
 #include "vantor/Program.h"
 
@@ -126,7 +128,7 @@ TEST_F(StartupRoadTest, WithoutAContentServerTheRoadEndsOnTheCover) {
     test::LogCapture log;
     int64_t checkStart = -1;
     std::vector<double> progress;
-    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<LogoStartFlow>());
     {
         Program program(headless());
         for (int i = 0; i < 600 && LogoModule::instance()->stage() != LogoModule::Stage::Checking; ++i) {
@@ -173,7 +175,7 @@ TEST_F(StartupRoadTest, TheLoadingLoopEndsItsCycleAndAReloadBringsTheLogoArtBack
     writeServerList({});
     // A 4-second loading loop: the resources and the floor are done long before its first cycle ends.
     writeStartupArt(120);
-    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<LogoStartFlow>());
     {
         Program program(headless());
         int64_t checkStart = runTo(program, LogoModule::Stage::Checking);
@@ -220,7 +222,7 @@ TEST_F(StartupRoadTest, AnUpdateFromTheContentServerFillsTheFirstSeventyPercent)
     server.put("/data_bin/extra.txt", "fetched");
     InitialUpdateChecker::instance().setHttpClient(&client);
     std::vector<double> seen;
-    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<LogoStartFlow>());
     {
         Program program(headless());
         runTo(program, LogoModule::Stage::Checking);

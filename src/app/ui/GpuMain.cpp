@@ -28,10 +28,7 @@ struct Statics {
     std::shared_ptr<gpu::Sprite> layerUIBg = gpu::Sprite::create();
     std::shared_ptr<gpu::Sprite> layer1 = gpu::Sprite::create();
     std::shared_ptr<overlay::Sprite> layer2d = std::make_shared<overlay::Sprite>();
-    std::function<void()> handOver;
-    GpuMain::ExitConfirm exitConfirm;
     std::shared_ptr<IDebugOverlay> debugOverlay;
-    std::function<void()> quit;
 };
 
 Statics& statics() {
@@ -59,11 +56,8 @@ const std::shared_ptr<gpu::Sprite>& GpuMain::layer0() { return statics().layer0;
 const std::shared_ptr<gpu::Sprite>& GpuMain::layerUIBg() { return statics().layerUIBg; }
 const std::shared_ptr<gpu::Sprite>& GpuMain::layer1() { return statics().layer1; }
 const std::shared_ptr<overlay::Sprite>& GpuMain::layer2d() { return statics().layer2d; }
-void GpuMain::setHandOver(std::function<void()> fn) { statics().handOver = std::move(fn); }
-GpuMain::ExitConfirm& GpuMain::exitConfirm() { return statics().exitConfirm; }
 void GpuMain::setDebugOverlay(std::shared_ptr<IDebugOverlay> o) { statics().debugOverlay = std::move(o); }
 IDebugOverlay* GpuMain::debugOverlay() { return statics().debugOverlay.get(); }
-void GpuMain::setQuitApplication(std::function<void()> fn) { statics().quit = std::move(fn); }
 
 void GpuMain::resetForTests() {
     auto& s = statics();
@@ -74,6 +68,8 @@ void GpuMain::resetForTests() {
     s.layerUIBg->removeFromParent();
     s.layer1->removeFromParent();
     s = Statics{};
+    GpuMainStartLink::install(nullptr);
+    GpuMainExitLink::install(nullptr);
 }
 
 void GpuMain::shutdown() {
@@ -112,8 +108,11 @@ void GpuMain::construct() {
     GlobalTimer::instance().initialize(&stage);
     // Sound: the music stops in the background and starts again on return; panels play their music.
     SoundManager::instance().listenTo(stage);
-    UIMain::hooks().playPanelId = [](const std::string& id) { SoundManager::instance().playPanelId(id); };
-    UIMain::hooks().playId = [](const std::string& id) { SoundManager::instance().playId(id); };
+    struct PanelMusic : UIMediaLink {
+        void playPanelId(const std::string& id) override { SoundManager::instance().playPanelId(id); }
+        void playId(const std::string& id) override { SoundManager::instance().playId(id); }
+    };
+    UIMediaLink::install(std::make_shared<PanelMusic>());
 
     // Resolution rules.
     resolutionDefault() = ResolutionTranslator(ResolutionTranslator::TRANSLATE_TYPE_SHRINK, 1280, 720);
@@ -256,8 +255,8 @@ void GpuMain::startGame(const amf::Value&) {
     if (started_) return;
     started_ = true;
     Utility::debug(this, "主程序初始化完毕，进入游戏！");
-    if (auto fn = statics().handOver)
-        fn();
+    if (GpuMainStartLink::installed())
+        GpuMainStartLink::get().handOver();
     else
         Utility::error(this, "没有安装启动流程，停在初始化之后");
 }
@@ -278,15 +277,11 @@ void GpuMain::onKeyDown(gpu::Event& e) {
     if (cur == "PanelInit") return;
     auto pm = GameMain::instance().platformManager();
     if (pm && pm->exit()) return;
-    auto& confirm = exitConfirm();
+    auto& confirm = GpuMainExitLink::get();
     if (!existPanelShowed()) {
-        if (!confirm.show) {
-            Utility::error(this, "退出确认框尚未安装");
-            return;
-        }
         existPanelShowed_ = true;
         std::weak_ptr<GpuMain> weak = std::static_pointer_cast<GpuMain>(shared());
-        confirm.show(
+        const bool shown = confirm.showExitConfirm(
             StringTableManager::instance().getValue("APP_EXIT_CONFIRM_TIPS"),
             [weak] {
                 if (auto s = weak.lock()) s->onExitOk();
@@ -294,9 +289,13 @@ void GpuMain::onKeyDown(gpu::Event& e) {
             [weak] {
                 if (auto s = weak.lock()) s->onExitCancel();
             });
+        if (!shown) {
+            existPanelShowed_ = false;
+            Utility::error(this, "退出确认框尚未安装");
+        }
     } else {
         existPanelShowed_ = false;
-        if (confirm.hide) confirm.hide();
+        confirm.hideExitConfirm();
     }
 }
 
@@ -308,10 +307,11 @@ void GpuMain::onExitOk() {
 
 void GpuMain::quitApplication() {
     if (auto* inst = gpuInst()) inst->stage().dispatchEventWith(EXITING);
-    if (auto& q = statics().quit)
-        q();
-    else if (auto* inst = gpuInst(); inst && inst->engine())
-        inst->engine()->requestQuit();
+    GpuMainExitLink::get().quit();
+}
+
+void GpuMainExitLink::quit() {
+    if (auto* inst = GpuMain::gpuInst(); inst && inst->engine()) inst->engine()->requestQuit();
 }
 
 void GpuMain::onExitCancel() { existPanelShowed_ = false; }

@@ -3,8 +3,8 @@
 // to the stage's frames, computes the two resolution rules, stacks the layers (layer0 battle, layerUIBg home
 // background and UI scenes, layer1 start-up animations, then the UI root; layer2d on the classic overlay above
 // them all), starts the analytics facade, sets the feature modules up (GameMain.initModules), shows the splash
-// picture for 1200 ms and then hands over to the start-up flow (the function installed with setHandOver, which
-// is LogoModule.showPanelLogo). It owns the back key (key code 16777238: Escape and the keyboard's back key)
+// picture for 1200 ms and then hands over to the start-up flow (GpuMainStartLink, which is
+// LogoModule.showPanelLogo). It owns the back key (key code 16777238: Escape and the keyboard's back key)
 // and its exit question.
 //
 // The statics outlive the root: the instance, the translators and the layers are read by the whole game.
@@ -15,6 +15,7 @@
 #include "app/base/ResolutionTranslator.h"
 #include "app/ui/GpuInstance.h"
 #include "app/ui/IDebugOverlay.h"
+#include "core/base/Installed.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/amf/Value.h"
 #include "platform/gpu/Event.h"
@@ -24,18 +25,31 @@
 
 namespace vt {
 
+// Where the splash hands over: the start-up flow, installed by the program's shell; until then nothing starts.
+class GpuMainStartLink : public Installed<GpuMainStartLink> {
+public:
+    virtual void handOver() {}
+};
+
+// The back key's exit question (ConfirmModule.showLogoutPanel / hidePanel), installed by the program, and how
+// the application quits (the engine's quit by default).
+class GpuMainExitLink : public Installed<GpuMainExitLink> {
+public:
+    // False when no question can be shown (nothing installed).
+    virtual bool showExitConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
+        (void)text, (void)ok, (void)cancel;
+        return false;
+    }
+    virtual void hideExitConfirm() {}
+    virtual void quit();
+};
+
 class GpuMain : public gpu::Sprite {
 public:
     // Raised on the stage when the application is about to exit.
     static constexpr const char* EXITING = "exiting";
     static constexpr const char* SPLASH_PATH = "swfs/splash.png";
     static constexpr int32_t SPLASH_MS = 1200;
-
-    // The exit question (ConfirmModule.showLogoutPanel / hidePanel, installed by the confirm module).
-    struct ExitConfirm {
-        std::function<void(const std::string& text, std::function<void()> ok, std::function<void()> cancel)> show;
-        std::function<void()> hide;
-    };
 
     // --- statics
     static GpuInstance* gpuInst();
@@ -48,13 +62,8 @@ public:
     static const std::shared_ptr<overlay::Sprite>& layer2d();
     static bool borderMode() { return false; }
 
-    // The start-up flow's entry, called when the splash is over.
-    static void setHandOver(std::function<void()> fn);
-    static ExitConfirm& exitConfirm();
     static void setDebugOverlay(std::shared_ptr<IDebugOverlay> overlay);
     static IDebugOverlay* debugOverlay();
-    // How the application quits (the engine's quit by default).
-    static void setQuitApplication(std::function<void()> fn);
     // Ends the application the way a confirmed exit does (the exiting event, then the quit).
     static void quitApplication();
 
@@ -77,7 +86,8 @@ public:
 
     // The end of the program: the running display and the UI root are disposed while the GPU context lives.
     static void shutdown();
-    // Tests: statics back to their start (layers emptied and made anew, translators reset, hooks cleared).
+    // Tests: statics back to their start (layers emptied and made anew, translators reset, the start and exit
+    // links back to their defaults).
     static void resetForTests();
 
 private:

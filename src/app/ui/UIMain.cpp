@@ -56,10 +56,7 @@ public:
     void hideLoading() override { UIMain::instance()->hideLoading(); }
     void setTouchable(bool v) override { UIMain::instance()->setRootTouchable(v); }
     void showConfirm(const std::string& text, std::function<void()> onConfirm, std::function<void()> onCancel) override {
-        if (auto& fn = UIMain::hooks().showConfirm)
-            fn(text, std::move(onConfirm), std::move(onCancel));
-        else
-            Utility::debug(std::string("vt::UIAppFrame"), "确认框尚未安装：" + text);
+        UIConfirmLink::get().showConfirm(text, std::move(onConfirm), std::move(onCancel));
     }
     std::string text(const std::string& key) override {
         std::string t = StringTableManager::instance().getValue(key);
@@ -98,9 +95,14 @@ bool holds(const gpu::DisplayObjectContainer& layer, const GpuDisplayBasePtr& p)
 
 }  // namespace
 
-UIMain::Hooks& UIMain::hooks() {
-    static Hooks h;
-    return h;
+void UIConfirmLink::showConfirm(const std::string& text, std::function<void()>, std::function<void()>) {
+    Utility::debug(std::string("vt::UIAppFrame"), "确认框尚未安装：" + text);
+}
+
+void UIMediaLink::loadTextures(const std::string& path, std::function<void()> done) {
+    TextureManager::instance().loadTextures(path, TextureLoadedFn(Fn<void(const TextureMapPtr&)>::keyed(
+                                                      this, 1, [done](const TextureMapPtr&) { done(); })),
+                                            true);
 }
 
 const std::vector<std::string>& UIMain::clearTextureAry() {
@@ -399,7 +401,7 @@ GpuDisplayBasePtr UIMain::showPanel(const std::string& key, bool bShowTop, bool 
         panelLayer_->addChild(panel);
         quickGuideLayer_->removeChildren();
     }
-    if (hooks().playPanelId) hooks().playPanelId(key);
+    UIMediaLink::get().playPanelId(key);
     return panel;
 }
 
@@ -485,21 +487,18 @@ void UIMain::returnPanel(const std::string& key, bool isTowPanel) {
     if (!target) return;
     if (target->isShowTop) showPanelTop(true, target->isAddBottom);
     if (key == UiConstant::PANEL_HOME) {
-        auto& h = hooks();
-        if (h.showHomeBackground) h.showHomeBackground();
-        if (h.homeBackgroundFadedOut && h.homeBackgroundFadedOut()) {
+        auto& home = UIHomeLink::get();
+        home.showHomeBackground();
+        if (home.homeBackgroundFadedOut()) {
             homePanelLayer_->setTouchable(false);
             std::weak_ptr<GpuDisplayBase> layer = homePanelLayer_;
-            if (h.fadeInHomeBackground)
-                h.fadeInHomeBackground([layer] {
-                    if (auto l = layer.lock()) l->setTouchable(true);
-                });
-            else
-                homePanelLayer_->setTouchable(true);
+            home.fadeInHomeBackground([layer] {
+                if (auto l = layer.lock()) l->setTouchable(true);
+            });
         }
         if (auto* home = as<IHomePanel>(target)) home->setTowPanel(isTowPanel);
         homePanelLayer_->addChild(target);
-        if (h.refreshHome) h.refreshHome();
+        home.refreshHome();
         removeUIBackground();
         GpuMain::layer2d()->removeChildren();
         for (const auto& folder : clearTextureAry())
@@ -520,7 +519,7 @@ void UIMain::returnPanel(const std::string& key, bool isTowPanel) {
         else
             destroy(panel);
     }
-    if (hooks().playId) hooks().playId(key);
+    UIMediaLink::get().playId(key);
 }
 
 void UIMain::showUpperPanel(bool, int32_t upperIndex) {
@@ -618,7 +617,7 @@ void UIMain::showAniLayer(const std::string& key, bool touch) {
     aniLayer_->setName(panel ? key : "");
     if (!panel) return;
     aniLayer_->addChild(panel);
-    if (key == UiConstant::PANEL_COMMON_GETCARD && hooks().playId) hooks().playId(UiConstant::PANEL_COMMON_GETCARD);
+    if (key == UiConstant::PANEL_COMMON_GETCARD) UIMediaLink::get().playId(UiConstant::PANEL_COMMON_GETCARD);
 }
 
 void UIMain::hideAniLayer() {
@@ -726,14 +725,7 @@ void UIMain::initRes(const std::string& str, const Fn<void()>& fn) {
 }
 
 void UIMain::onInitRes() {
-    auto done = [this] { onInitResLoaded(); };
-    if (hooks().loadTextures) {
-        hooks().loadTextures(initRes_, done);
-        return;
-    }
-    TextureManager::instance().loadTextures(initRes_, TextureLoadedFn(Fn<void(const TextureMapPtr&)>::keyed(
-                                                          this, 1, [done](const TextureMapPtr&) { done(); })),
-                                            true);
+    UIMediaLink::get().loadTextures(initRes_, [this] { onInitResLoaded(); });
 }
 
 void UIMain::onInitResLoaded() {
@@ -947,7 +939,7 @@ void UIMain::hideQuickGuide() { quickGuideLayer_->removeChildren(); }
 void UIMain::shakeOnce(const std::string& key) {
     createPanel(key, false);
     if (!aniShake_) {
-        XMLInfoPtr info = hooks().battleMotion ? hooks().battleMotion(SHAKE_XML) : nullptr;
+        XMLInfoPtr info = UIMediaLink::get().battleMotion(SHAKE_XML);
         if (!info) {
             Utility::debug(this, std::string("shakeOnce: 缺少 ") + SHAKE_XML);
             return;

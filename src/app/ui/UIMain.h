@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/ui/GuideUiData.h"
+#include "core/base/Installed.h"
 #include "core/data/XMLInfo.h"
 #include "core/events/Binding.h"
 #include "core/events/GlobalTimer.h"
@@ -37,27 +38,41 @@ namespace vt {
 
 class GpuAnimation;
 
+// What the UI root asks of the home screen above it: its background (shown, faded in) and its refresh. The home
+// module installs it; until then there is no background to show and nothing to refresh.
+class UIHomeLink : public Installed<UIHomeLink> {
+public:
+    virtual void showHomeBackground() {}                      // Background.show
+    virtual bool homeBackgroundFadedOut() { return false; }   // Background.bFadeOut
+    // Background.fadeIn(done); with no background the fade is over at once.
+    virtual void fadeInHomeBackground(std::function<void()> done) {
+        if (done) done();
+    }
+    virtual void refreshHome() {}                             // HomeModule.refreshHome
+};
+
+// The frame's confirm dialog (ConfirmModule.showPanel: text, confirm, cancel) for the framework's own questions.
+// The confirm module installs it; until then the question is only logged.
+class UIConfirmLink : public Installed<UIConfirmLink> {
+public:
+    virtual void showConfirm(const std::string& text, std::function<void()> onConfirm, std::function<void()> onCancel);
+};
+
+// The UI root's sounds, textures and battle motions. The GPU root installs the sound manager's panel music;
+// without it the panels are silent. The textures of initRes load through the display framework's texture
+// manager; the battle motion of a name (FightXmlInfoManager.readCommonXmlInfo, for the screen shake) is none
+// until the battle installs it.
+class UIMediaLink : public Installed<UIMediaLink> {
+public:
+    virtual void playPanelId(const std::string&) {}           // SoundManager.playPanelId
+    virtual void playId(const std::string&) {}                // SoundManager.playId
+    virtual void loadTextures(const std::string& path, std::function<void()> done);
+    virtual XMLInfoPtr battleMotion(const std::string&) { return nullptr; }
+};
+
 class UIMain : public GpuDisplayBase {
 public:
     using PanelFactory = std::function<GpuDisplayBasePtr()>;
-
-    // What the UI root calls in the higher libraries: the home screen's background and refresh, and the
-    // panel music. The program (or the features) install them; unset ones do nothing.
-    struct Hooks {
-        std::function<void()> showHomeBackground;             // Background.show
-        std::function<bool()> homeBackgroundFadedOut;         // Background.bFadeOut
-        std::function<void(std::function<void()>)> fadeInHomeBackground;  // Background.fadeIn(done)
-        std::function<void()> refreshHome;                    // HomeModule.refreshHome
-        std::function<void(const std::string&)> playPanelId;  // SoundManager.playPanelId
-        std::function<void(const std::string&)> playId;       // SoundManager.playId
-        // The battle motion of a name (FightXmlInfoManager.readCommonXmlInfo), for the screen shake.
-        std::function<XMLInfoPtr(const std::string&)> battleMotion;
-        // TextureManager.loadTextures with the map, for initRes; the default loads through the display
-        // framework's texture manager.
-        std::function<void(const std::string&, std::function<void()>)> loadTextures;
-        // ConfirmModule.showPanel (text, confirm, cancel), for the framework's dialogs.
-        std::function<void(const std::string&, std::function<void()>, std::function<void()>)> showConfirm;
-    };
 
     static constexpr const char* FADE_IN_XML = "panel_fade_in.xml";
     static constexpr const char* SHAKE_XML = "screen_shake_win.xml";
@@ -68,8 +83,6 @@ public:
     static bool exists();
     // Tests: a fresh root (the old one disposed).
     static void resetForTests();
-
-    static Hooks& hooks();
 
     // --- size
     // Stores the ceiling of each side as the UI size; existing panels are not resized.

@@ -89,18 +89,20 @@ HomeModule::Hooks& HomeModule::hooks() {
 void HomeModule::initUICallback() {
     auto ui = UIMain::instance();
     ui->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
-    auto& h = UIMain::hooks();
-    h.showHomeBackground = [] {
-        if (auto* bg = background()) bg->show();
+    struct HomeUILink : UIHomeLink {
+        void showHomeBackground() override {
+            if (auto* bg = background()) bg->show();
+        }
+        bool homeBackgroundFadedOut() override { return background() && background()->bFadeOut(); }
+        void fadeInHomeBackground(std::function<void()> done) override {
+            if (auto* bg = background()) bg->fadeIn(Fn<void()>([done] {
+                if (done) done();
+            }));
+            else if (done) done();
+        }
+        void refreshHome() override { HomeModule::instance()->refreshHome(); }
     };
-    h.homeBackgroundFadedOut = [] { return background() && background()->bFadeOut(); };
-    h.fadeInHomeBackground = [](std::function<void()> done) {
-        if (auto* bg = background()) bg->fadeIn(Fn<void()>([done] {
-            if (done) done();
-        }));
-        else if (done) done();
-    };
-    h.refreshHome = [] { HomeModule::instance()->refreshHome(); };
+    UIHomeLink::install(std::make_shared<HomeUILink>());
     for (const auto& r : routes()) {
         const Route route = r;
         bindGameUI(route.event, MessageFn([this, route](const MessagePtr&) { open(route); }));

@@ -774,7 +774,7 @@ void LoginModule::logout(bool reloadRes) {
         ui->showPanel("PanelInit");
         reload_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LoginModule::onReloadTimer), 1);
     } else {
-        if (auto& bg = UIMain::hooks().showHomeBackground) bg();
+        UIHomeLink::get().showHomeBackground();
         if (auto c = cover()) c->showPanel(false);
         showPanleCover();
         if (auto* pm = platform()) pm->init();

@@ -20,6 +20,7 @@
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"
 #include "features/login/PanelLogo.h"
+#include "features/startup/LogoStartFlow.h"
 #include "features/startup/PanelInit.h"
 #include "features/startup/StartupUpdateHost.h"
 #include "platform/runtime/Clock.h"
@@ -106,6 +107,8 @@ void LogoModule::decodeStartupImagesAhead() {
         for (const auto& [name, ref] : Utility::readAllSubFiles(folder, true))
             if (!ref.directory && TextureManager::isTextureFile(name)) res.decodeAhead(folder + "/" + name);
 }
+
+void LogoStartFlow::handOver() { LogoModule::instance()->showPanelLogo(); }
 
 // The road's start: the logo screen and its sound.
 void LogoModule::showPanelLogo() {

@@ -25,6 +25,7 @@
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
 #include "support/SampleScreens.h"
+#include "support/ScopedInstall.h"
 
 namespace vt::test {
 namespace {
@@ -94,8 +95,13 @@ TEST_F(HomeScreenTest, TheTutorialRaisesAKeyAtOnceAndReadsOnlyTopBarPoints) {
 }
 
 TEST_F(HomeScreenTest, ScenesSwitchHomeToSubMenuToReturnAndBackIsNeverLeftUntouchable) {
-    int refreshes = 0;
-    UIMain::hooks().refreshHome = [&] { ++refreshes; };
+    struct Refreshes : UIHomeLink {
+        int count = 0;
+        void refreshHome() override { ++count; }
+    };
+    auto home = std::make_shared<Refreshes>();
+    ScopedInstall<UIHomeLink> installed(home);
+    int& refreshes = home->count;
     stageHome();
     auto c = panel->homeContent();
     EXPECT_EQ(c->sceneHolder()->getChildAt(0).get(), c->homeScene().get());

@@ -180,7 +180,7 @@ void HomeContent::onClickBackPanel() {
     return_->setTipsVisible(tips_);
     top_->refreshBtn(visible_);
     top_->setTipsVisible(tips_);
-    if (auto& refresh = UIMain::hooks().refreshHome) refresh();
+    UIHomeLink::get().refreshHome();
 }
 
 void HomeContent::onClickHomeBtn(int32_t key, int32_t stageX, int32_t stageY) {

@@ -11,10 +11,12 @@
 #include "features/login/ServerContainer.h"
 #include "features/login/server/PanelSelectServer.h"
 #include "features/startup/LogoModule.h"
+#include "features/startup/LogoStartFlow.h"
 #include "features/user/UserModule.h"
 #include "features/user/create/PanelCreateUser.h"
 #include "features/user/create/CreateUserMultiLayerMc.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 #include "support/ScreenShots.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
@@ -51,7 +53,7 @@ protected:
 
 TEST_F(LoginScreensShotTest, CoverZoneSelectionAndCreatePlayerAreDrawn) {
     test::LogCapture log;
-    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<LogoStartFlow>());
     Program program(test::shots::programOptions());
     UIWidgetKit::install();  // the program's shell installs the widget kit; this test runs the program alone
     for (int i = 0; i < 2000 && LogoModule::instance()->stage() != LogoModule::Stage::Login; ++i) frames(program, 1);

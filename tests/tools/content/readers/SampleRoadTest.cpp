@@ -16,12 +16,14 @@
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
+#include "features/startup/LogoStartFlow.h"
 #include "model/tables/EquipContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/RoziviContainer.h"
 #include "model/tables/SkillContainer.h"
 #include "model/tables/VipContainer.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 #include "support/ScreenShots.h"
 
 namespace vt {
@@ -43,7 +45,7 @@ protected:
 
 TEST_F(SampleRoadTest, TheRoadShowsTheLogoTheInitScreenAndTheCover) {
     test::LogCapture log;
-    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<LogoStartFlow>());
     Program program(test::shots::programOptions());
     auto stage = [] { return LogoModule::instance()->stage(); };
 

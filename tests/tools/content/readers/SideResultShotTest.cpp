@@ -10,7 +10,9 @@
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 #include "features/startup/LogoModule.h"
+#include "features/startup/LogoStartFlow.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 #include "support/ScreenShots.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
@@ -57,7 +59,7 @@ protected:
 
 TEST_F(SideResultShotTest, TheArenaAndTheWorldMapResultsAreDrawnWithTheirArt) {
     test::LogCapture log;
-    GpuMain::setHandOver([] { LogoModule::instance()->showPanelLogo(); });
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<LogoStartFlow>());
     Program program(test::shots::programOptions());
     UIWidgetKit::install();
     for (int i = 0; i < 2000 && LogoModule::instance()->stage() != LogoModule::Stage::Login; ++i) frames(program, 1);
