@@ -92,14 +92,6 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     UserScreens::install();
     // The battle's panels.
     BattleScreens::install();
-    // The battle's forced-quit question is the frame's automatic confirm dialog.
-    FightModule::hooks().showForceQuitConfirm = [](const std::string& text, const std::string& title,
-                                                   const std::string& yes, const std::string& no,
-                                                   std::function<void()> onYes, std::function<void()> onNo) {
-        ConfirmModule::instance()->showAutoConfirm(
-            text, title, ConfirmModule::ConfirmFn([onYes](const amf::Value&) { if (onYes) onYes(); }),
-            ConfirmModule::ConfirmFn([onNo](const amf::Value&) { if (onNo) onNo(); }), yes, no);
-    };
     // The chapter and stage list screen.
     CampaignScreens::install();
     installTeamFightScreen();
@@ -158,19 +150,29 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void initLocalNotify() override { LocalNotificationModule::instance()->initLocalNotify(); }
     };
     LoginFeatureLink::install(std::make_shared<ProgramLoginLink>());
-    // Battles are drawn.
-    FightModule::hooks().makeStageView = [] { return std::make_shared<BattleStageView>(); };
-    // The tutorial battle is the tutorial table's first-battle stage with its allied monsters.
-    FightModule::hooks().guideFight = []() -> std::optional<FightModule::Hooks::GuideFight> {
-        auto table = GuideContainer::instance();
-        if (!table || !table->instData) return std::nullopt;
-        return FightModule::Hooks::GuideFight{table->instData, table->instData->allyMonsterIdList,
-                                              table->instData->allyBattleIdxs};
+    struct ProgramFightLink : FightFeatureLink {
+        // The battle's forced-quit question is the frame's automatic confirm dialog.
+        void showForceQuitConfirm(const std::string& text, const std::string& title, const std::string& yes,
+                                  const std::string& no, std::function<void()> onYes,
+                                  std::function<void()> onNo) override {
+            ConfirmModule::instance()->showAutoConfirm(
+                text, title, ConfirmModule::ConfirmFn([onYes](const amf::Value&) { if (onYes) onYes(); }),
+                ConfirmModule::ConfirmFn([onNo](const amf::Value&) { if (onNo) onNo(); }), yes, no);
+        }
+        // Battles are drawn.
+        std::shared_ptr<IStageView> makeStageView() override { return std::make_shared<BattleStageView>(); }
+        // The tutorial battle is the tutorial table's first-battle stage with its allied monsters.
+        std::optional<GuideFight> guideFight() override {
+            auto table = GuideContainer::instance();
+            if (!table || !table->instData) return std::nullopt;
+            return GuideFight{table->instData, table->instData->allyMonsterIdList, table->instData->allyBattleIdxs};
+        }
+        // The town's night background stands behind every screen but the battle's scene.
+        void hideHomeBackground() override {
+            if (auto* bg = Background::instance()) bg->hide();
+        }
     };
-    // The town's night background stands behind every screen but the battle's scene.
-    FightModule::hooks().hideHomeBackground = [] {
-        if (auto* bg = Background::instance()) bg->hide();
-    };
+    FightFeatureLink::install(std::make_shared<ProgramFightLink>());
     // Once home shows it takes the screen over: the UI background scene and the start-up movie (which plays
     // on a layer above the battle's) go away.
     HomeModule::hooks().hideScene = [] { SceneManager::instance().hideScene(); };

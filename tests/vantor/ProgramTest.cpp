@@ -127,13 +127,13 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
 TEST(Program, TheTutorialBattleIsTheTutorialTablesFirstBattle) {
     moduleTable();
     GuideContainer::resetForTests();
-    EXPECT_FALSE(FightModule::hooks().guideFight()) << "no tutorial table read yet";
+    EXPECT_FALSE(FightFeatureLink::get().guideFight()) << "no tutorial table read yet";
     auto table = std::make_shared<GuideContainer>();
     table->instData = std::make_shared<GuideInstanceData>();
     table->instData->allyMonsterIdList = {"ally_a", "ally_b"};
     table->instData->allyBattleIdxs = {2, 0};
     ASSERT_TRUE(table->setInstance(table));
-    auto guide = FightModule::hooks().guideFight();
+    auto guide = FightFeatureLink::get().guideFight();
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->instData, table->instData);
     EXPECT_EQ(guide->allyMonsterIdList, table->instData->allyMonsterIdList);

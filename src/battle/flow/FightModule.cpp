@@ -65,9 +65,11 @@ FightModule::Sender& FightModule::sender() {
     return s;
 }
 
-FightModule::Hooks& FightModule::hooks() {
-    static Hooks h;
-    return h;
+void FightFeatureLink::showForceQuitConfirm(const std::string&, const std::string&, const std::string&,
+                                            const std::string&, std::function<void()>, std::function<void()>) {}
+
+BattleStagePtr FightFeatureLink::buildStage(FightModule& fight) {
+    return BattleStage::create(fight.allies(), fight.instData(), nullptr, fight.enemies, !fight.bFirstGuideFight);
 }
 
 void FightModule::initNetwork() {
@@ -172,7 +174,7 @@ void FightModule::enterInstFight(const std::string& guid, const std::string& tcI
     bSendAuthMsg_ = true;
     if (auto* h = hud()) {
         h->autoBtnVisible(false);
-        if (hooks().openBattleCloseBtn) h->closeBtnVisible(hooks().openBattleCloseBtn());
+        if (auto open = FightFeatureLink::get().battleCloseBtnOpen()) h->closeBtnVisible(*open);
     }
     AnalyticsMangerShell::startLevel(levelName(instData_));
 }
@@ -198,7 +200,7 @@ void FightModule::enterGuideFight(FinishedFn cbFightFinished) {
         if (auto* p = progressPanel()) p->bg(GUIDE_LOADING_BG);
         UIMain::instance()->showProgressLoading(Fn<void()>(this, &FightModule::onUILoadingShowed));
     }
-    auto guide = hooks().guideFight ? hooks().guideFight() : std::nullopt;
+    auto guide = FightFeatureLink::get().guideFight();
     BaseInstanceDataPtr inst = guide ? guide->instData : nullptr;
     if (inst) inst->bStoryline = false;
     const auto& user = UserManager::instance().user;
@@ -273,7 +275,7 @@ void FightModule::onUILoadingShowed() {
         UIMain::instance()->hideAllPanel();
         UIMain::instance()->hideLoading();
     }
-    if (hooks().hideHomeBackground) hooks().hideHomeBackground();
+    FightFeatureLink::get().hideHomeBackground();
     if (auto* p = progressPanel()) p->progress(true);
     buildDelay_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &FightModule::delayInitBattleStage),
                                                                  STAGE_BUILD_DELAY_FRAMES);
@@ -282,13 +284,12 @@ void FightModule::onUILoadingShowed() {
 void FightModule::delayInitBattleStage() {
     buildDelay_.release();
     // The loading starts within the build, so the presentation is in place before it.
-    if (hooks().makeStageView) {
-        stageView_ = hooks().makeStageView();
+    auto& link = FightFeatureLink::get();
+    if (auto view = link.makeStageView()) {
+        stageView_ = std::move(view);
         IStageView::install(stageView_);
     }
-    battleStg = hooks().buildStage
-                    ? hooks().buildStage(*this)
-                    : BattleStage::create(allies_, instData_, nullptr, enemies, !bFirstGuideFight);
+    battleStg = link.buildStage(*this);
     if (!battleStg) return;
     if (stageView_) stageView_->attachStage(battleStg);
     // Loading calls back on later frames at the earliest, so every setting is in place before it is read.
@@ -434,9 +435,9 @@ void FightModule::onUIQuitFight(const MessagePtr&) {
     if (!battleStg || battleStg->bFinished() || battleStg->bPaused()) return;
     battleStg->freeze();
     battleStg->freezeBeforeQuit = true;
-    if (hooks().showForceQuitConfirm)
-        hooks().showForceQuitConfirm(FORCE_QUIT_TEXT, FORCE_QUIT_TITLE, FORCE_QUIT_CONFIRM, FORCE_QUIT_CANCEL,
-                                     [this] { onUIConfirmForceQuit(); }, [this] { onUICancelForceQuit(); });
+    FightFeatureLink::get().showForceQuitConfirm(FORCE_QUIT_TEXT, FORCE_QUIT_TITLE, FORCE_QUIT_CONFIRM,
+                                                 FORCE_QUIT_CANCEL, [this] { onUIConfirmForceQuit(); },
+                                                 [this] { onUICancelForceQuit(); });
 }
 
 void FightModule::onUICancelForceQuit() {

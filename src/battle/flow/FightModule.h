@@ -25,6 +25,7 @@
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
 #include "battle/flow/msg/SFightServerAuth.h"
+#include "core/base/Installed.h"
 #include "core/events/GlobalTimer.h"
 #include "model/hero/Hero.h"
 #include "platform/amf/Value.h"
@@ -32,6 +33,36 @@
 namespace vt {
 
 struct FightInfoUiData;
+
+class FightModule;
+
+// What the controller asks of the features above the battle, installed by the program; each default is what the
+// battle does alone.
+class FightFeatureLink : public Installed<FightFeatureLink> {
+public:
+    // The tutorial battle's stage and its allied monsters (design id and slot each).
+    struct GuideFight {
+        BaseInstanceDataPtr instData;
+        std::vector<std::string> allyMonsterIdList;
+        std::vector<int32_t> allyBattleIdxs;
+    };
+
+    // The forced-quit confirmation (text, title, confirm label, cancel label, on confirm, on cancel); none is
+    // asked by default.
+    virtual void showForceQuitConfirm(const std::string& text, const std::string& title, const std::string& yes,
+                                      const std::string& no, std::function<void()> onYes, std::function<void()> onNo);
+    // Whether the tutorial shows the close button; none: the battle screen keeps its own.
+    virtual std::optional<bool> battleCloseBtnOpen() { return std::nullopt; }
+    virtual void hideHomeBackground() {}
+    // Builds and loads the stage for the held battle (the set-up): by default the stage of the held allies, stage
+    // data and enemies.
+    virtual BattleStagePtr buildStage(FightModule& fight);
+    // The battle's presentation, made for each battle before its stage is built; none: the battle runs headless.
+    // The program installs the drawn one.
+    virtual std::shared_ptr<IStageView> makeStageView() { return nullptr; }
+    // None: no tutorial battle can be entered.
+    virtual std::optional<GuideFight> guideFight() { return std::nullopt; }
+};
 
 class FightModule : public BaseModule, public IFightController {
 public:
@@ -64,33 +95,8 @@ public:
         std::function<void(const NetMessagePtr&)> direct;
         std::function<void(const NetMessagePtr&, const std::vector<int32_t>&)> request;
     };
-    // What the controller asks of the features above the battle; unset ones do nothing.
-    struct Hooks {
-        // The forced-quit confirmation (text, title, confirm label, cancel label, on confirm, on cancel).
-        std::function<void(const std::string&, const std::string&, const std::string&, const std::string&,
-                           std::function<void()>, std::function<void()>)>
-            showForceQuitConfirm;
-        std::function<bool()> openBattleCloseBtn;  // the tutorial decides whether the close button shows
-        std::function<void()> hideHomeBackground;
-        // Builds and loads the stage for the held battle (the set-up); the default builds the stage of the held
-        // allies, stage data and enemies.
-        std::function<BattleStagePtr(FightModule&)> buildStage;
-        // The battle's presentation, made for each battle before its stage is built; none: the battle runs
-        // headless. The program installs the drawn one.
-        std::function<std::shared_ptr<IStageView>()> makeStageView;
-        // The tutorial battle's stage and its allied monsters (design id and slot each); none: no tutorial
-        // battle can be entered.
-        struct GuideFight {
-            BaseInstanceDataPtr instData;
-            std::vector<std::string> allyMonsterIdList;
-            std::vector<int32_t> allyBattleIdxs;
-        };
-        std::function<std::optional<GuideFight>()> guideFight;
-    };
-
     static std::shared_ptr<FightModule> instance() { return readModule<FightModule>(); }
     static Sender& sender();
-    static Hooks& hooks();
 
     void initNetwork() override;
     void initUICallback() override;

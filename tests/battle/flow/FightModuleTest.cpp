@@ -34,6 +34,23 @@ struct Sent {
     std::vector<int32_t> expected;
 };
 
+// The set-up builds the test's stage; the forced-quit questions are counted.
+struct TestFightLink : FightFeatureLink {
+    explicit TestFightLink(std::shared_ptr<OutcomeStage>& s) : stage(s) {}
+    std::shared_ptr<OutcomeStage>& stage;
+    int quitAsked = 0;
+    std::string quitText;
+    BattleStagePtr buildStage(FightModule&) override {
+        stage = std::make_shared<OutcomeStage>();
+        return stage;
+    }
+    void showForceQuitConfirm(const std::string& text, const std::string&, const std::string&, const std::string&,
+                              std::function<void()>, std::function<void()>) override {
+        ++quitAsked;
+        quitText = text;
+    }
+};
+
 class FightModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,10 +63,8 @@ protected:
         FightModule::sender().request = [this](const NetMessagePtr& m, const std::vector<int32_t>& e) {
             sent.push_back({m, true, e});
         };
-        FightModule::hooks().buildStage = [this](FightModule&) {
-            stage = std::make_shared<OutcomeStage>();
-            return stage;
-        };
+        link = std::make_shared<TestFightLink>(stage);
+        FightFeatureLink::install(link);
         auto story = std::make_shared<InstanceData>();
         story->id = "inst_1";
         story->arenaBlocks.push_back(std::make_shared<ArenaBlock>());
@@ -59,7 +74,7 @@ protected:
     void TearDown() override {
         fm->resetForTests();
         FightModule::sender() = oldSender;
-        FightModule::hooks() = FightModule::Hooks();
+        FightFeatureLink::install(nullptr);
         GlobalTimer::instance().resetForTests();
         runtime::Clock::install(nullptr);
     }
@@ -93,6 +108,7 @@ protected:
     std::vector<Sent> sent;
     std::vector<std::pair<std::string, bool>> finished;
     std::shared_ptr<OutcomeStage> stage;
+    std::shared_ptr<TestFightLink> link;
     BaseInstanceDataPtr inst;
     std::shared_ptr<FightModule> fm;
 };
@@ -176,14 +192,9 @@ TEST_F(FightModuleTest, ForcedQuitSendsWithoutWaitingAndNeverResends) {
     fm->cbWinLose([&](bool w) { winLose.push_back(w); });
     stage->setFinished(false);
     stage->startHeartBeat(false);
-    bool asked = false;
-    FightModule::hooks().showForceQuitConfirm = [&](const std::string& text, const std::string&, const std::string&,
-                                                    const std::string&, std::function<void()>, std::function<void()>) {
-        asked = true;
-        EXPECT_EQ(text, "强制退出无法获得战斗奖励！\n请谨慎选择~~");
-    };
     fm->onUIQuitFight();
-    EXPECT_TRUE(asked);
+    EXPECT_EQ(link->quitAsked, 1);
+    EXPECT_EQ(link->quitText, "强制退出无法获得战斗奖励！\n请谨慎选择~~");
     EXPECT_TRUE(stage->bPaused());
     fm->onUIConfirmForceQuit();
     ASSERT_EQ(sent.size(), 1u);
@@ -199,8 +210,7 @@ TEST_F(FightModuleTest, ForcedQuitSendsWithoutWaitingAndNeverResends) {
 }
 
 TEST_F(FightModuleTest, QuitIsIgnoredBeforeTheFightWhilePausedAndAfterTheEnd) {
-    int asked = 0;
-    FightModule::hooks().showForceQuitConfirm = [&](auto&&...) { ++asked; };
+    const int& asked = link->quitAsked;
     fm->onUIQuitFight();  // no stage
     enterAndBuild("g1", true);
     fm->onUIQuitFight();  // finished

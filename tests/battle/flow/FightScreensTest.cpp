@@ -33,16 +33,23 @@ public:
     }
 };
 
+// The set-up builds a stage whose progress the test reports.
+struct ProgressFightLink : FightFeatureLink {
+    explicit ProgressFightLink(std::shared_ptr<ProgressStage>& s) : stage(s) {}
+    std::shared_ptr<ProgressStage>& stage;
+    BattleStagePtr buildStage(FightModule&) override {
+        stage = std::make_shared<ProgressStage>();
+        return stage;
+    }
+};
+
 class FightScreensTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
         UIMain::instance()->setSize(1280, 720);
         screen->addChild(UIMain::instance());
-        FightModule::hooks().buildStage = [this](FightModule&) {
-            stage = std::make_shared<ProgressStage>();
-            return stage;
-        };
+        FightFeatureLink::install(std::make_shared<ProgressFightLink>(stage));
         auto story = std::make_shared<InstanceData>();
         story->id = "inst_1";
         story->arenaBlocks.push_back(std::make_shared<ArenaBlock>());
@@ -55,7 +62,7 @@ protected:
         stage.reset();
         UserManager::instance().resetForTests();
         UIMain::instance()->removeFromParent();
-        FightModule::hooks() = FightModule::Hooks();
+        FightFeatureLink::install(nullptr);
         AppTest::TearDown();
     }
     void picture(bool stored, const std::string& name) {

@@ -21,6 +21,7 @@
 #include "model/user/UserManager.h"
 #include "support/BattleFlowFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 
 namespace vt {
 namespace {
@@ -84,7 +85,7 @@ protected:
         fm->resetForTests();
         if (UIMain::exists()) UIMain::resetForTests();
         FightModule::sender() = oldSender;
-        FightModule::hooks() = FightModule::Hooks();
+        FightFeatureLink::install(nullptr);
         UserManager::instance().resetForTests();
         BattleFlowTest::TearDown();
     }
@@ -206,11 +207,16 @@ public:
 };
 
 TEST_F(StoryBattleTest, EachBattleGetsAFreshPresentationThatLeavesWithItsStage) {
-    std::vector<std::shared_ptr<RecordingView>> views;
-    FightModule::hooks().makeStageView = [&] {
-        views.push_back(std::make_shared<RecordingView>());
-        return views.back();
+    struct Views : FightFeatureLink {
+        std::vector<std::shared_ptr<RecordingView>> made;
+        std::shared_ptr<IStageView> makeStageView() override {
+            made.push_back(std::make_shared<RecordingView>());
+            return made.back();
+        }
     };
+    auto link = std::make_shared<Views>();
+    test::ScopedInstall<FightFeatureLink> installed(link);
+    const auto& views = link->made;
     fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
     fm->onUILoadingShowed();
     step(FightModule::STAGE_BUILD_DELAY_FRAMES, false);
@@ -242,9 +248,13 @@ namespace {
 TEST_F(StoryBattleTest, GuideFightTakesTheTutorialsMonstersAndSendsNothing) {
     test::LogCapture log;
     monsterDesign("guideAlly", "allyHero");
-    FightModule::hooks().guideFight = [this] {
-        return FightModule::Hooks::GuideFight{inst, {"guideAlly", "missing"}, {2, 0}};
+    struct Guide : FightFeatureLink {
+        BaseInstanceDataPtr inst;
+        std::optional<GuideFight> guideFight() override { return GuideFight{inst, {"guideAlly", "missing"}, {2, 0}}; }
     };
+    auto link = std::make_shared<Guide>();
+    link->inst = inst;
+    test::ScopedInstall<FightFeatureLink> installed(link);
     int finished = 0;
     fm->enterGuideFight([&](const std::string& guid, bool win) {
         ++finished;

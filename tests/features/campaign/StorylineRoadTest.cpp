@@ -117,7 +117,6 @@ protected:
     }
     void TearDown() override {
         StorylineFeatureLink::install(nullptr);
-        FightModule::hooks().makeStageView = nullptr;
         IStageView::install(nullptr);
         FightModule::instance()->resetForTests();
         DesignInstance<StorylineContainer>::resetForTests();
@@ -218,7 +217,13 @@ TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStag
     loadFolder("test/portraits", &busts);
     ASSERT_TRUE(busts && busts->count("bust"));
     auto portrait = gpu::Image::create(TextureManager::instance().getTexture(busts->at("bust"), "bust"));
-    FightModule::hooks().makeStageView = [portrait] { return std::make_shared<PortraitView>(portrait); };
+    struct Portraits : FightFeatureLink {
+        gpu::ImagePtr portrait;
+        std::shared_ptr<IStageView> makeStageView() override { return std::make_shared<PortraitView>(portrait); }
+    };
+    auto views = std::make_shared<Portraits>();
+    views->portrait = portrait;
+    ScopedInstall<FightFeatureLink> installed(views);
     openChapter1();
     EXPECT_TRUE(list->chapters[0]->isOpen);
     EXPECT_FALSE(list->chapters[1]->isOpen);

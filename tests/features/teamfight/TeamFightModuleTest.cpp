@@ -29,6 +29,7 @@
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LogCapture.h"
+#include "support/ScopedInstall.h"
 #include "support/TeamFightFakes.h"
 #include "support/TeamFightTables.h"
 
@@ -71,7 +72,6 @@ protected:
     }
     void TearDown() override {
         TeamFightModule::sender() = {};
-        FightModule::hooks().makeStageView = nullptr;
         FightModule::instance()->resetForTests();
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();
@@ -438,7 +438,15 @@ TEST_F(TeamFightModuleTest, AWonFightsResultRowsCarryTheHeroesBattlePortraits) {
     tc->roziviPetSlots = {std::make_shared<UserRoziviPet>(0)};
     user->setTacticalData(TeamFightModule::TACTICAL_ID, tc);
     auto portrait = gpu::Image::create(std::make_shared<gpu::ConcreteTexture>(4, 4));
-    FightModule::hooks().makeStageView = [portrait] { return std::make_shared<PortraitView>("me_a", portrait); };
+    struct Portraits : FightFeatureLink {
+        gpu::ImagePtr portrait;
+        std::shared_ptr<IStageView> makeStageView() override {
+            return std::make_shared<PortraitView>("me_a", portrait);
+        }
+    };
+    auto views = std::make_shared<Portraits>();
+    views->portrait = portrait;
+    ScopedInstall<FightFeatureLink> installed(views);
 
     startMatching();
     module().callback(join({teamSnapshot("me", 0), teamSnapshot("p1", 1), teamSnapshot("bot", 2, true)}));
