@@ -73,13 +73,21 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         std::string helpRes(int32_t type) override { return GuideContainer::helpResOf(type); }
     };
     TopBarFeatureLink::install(std::make_shared<ProgramTopBarLink>());
-    // No tutorial controller runs in this build: a home control opens once the player has reached the level that
-    // its function-open record names (a record without a level never opens one).
-    HomeModule::hooks().openHomeBtn = [] {
-        const auto& user = UserManager::instance().user;
-        if (!user) return;
-        for (int32_t key : GuideContainer::openedAtLevelOf(user->level)) HomeModule::instance()->refreshHomeBtn(key, true);
+    struct ProgramHomeLink : HomeFeatureLink {
+        // No tutorial controller runs in this build: a home control opens once the player has reached the level
+        // that its function-open record names (a record without a level never opens one).
+        void openHomeBtn() override {
+            const auto& user = UserManager::instance().user;
+            if (!user) return;
+            for (int32_t key : GuideContainer::openedAtLevelOf(user->level))
+                HomeModule::instance()->refreshHomeBtn(key, true);
+        }
+        // Once home shows it takes the screen over: the UI background scene and the start-up movie (which plays
+        // on a layer above the battle's) go away.
+        void hideScene() override { SceneManager::instance().hideScene(); }
+        void removeLoginMc() override { LogoModule::instance()->removeLoginMc(); }
     };
+    HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
     // The word filter's table of the player-name checks.
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.
@@ -173,10 +181,6 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
     };
     FightFeatureLink::install(std::make_shared<ProgramFightLink>());
-    // Once home shows it takes the screen over: the UI background scene and the start-up movie (which plays
-    // on a layer above the battle's) go away.
-    HomeModule::hooks().hideScene = [] { SceneManager::instance().hideScene(); };
-    HomeModule::hooks().removeLoginMc = [] { LogoModule::instance()->removeLoginMc(); };
     // The home controls' features that this build contains; the others answer "coming soon".
     auto& home = HomeModule::features();
     home["EquipModule.showPanel(501)"] = [](const HomeFeatureArt&) { EquipModule::instance()->showPanel(EquipModule::TAB_ARMOR); };

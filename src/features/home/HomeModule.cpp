@@ -81,11 +81,6 @@ std::map<std::string, HomeModule::FeatureFn>& HomeModule::features() {
     return f;
 }
 
-HomeModule::Hooks& HomeModule::hooks() {
-    static Hooks h;
-    return h;
-}
-
 void HomeModule::initUICallback() {
     auto ui = UIMain::instance();
     ui->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
@@ -148,15 +143,17 @@ std::shared_ptr<UserInfoUiData> HomeModule::buildUserInfo() {
 }
 
 bool HomeModule::noticeDue() const {
-    const auto& h = hooks();
-    if (!h.gameNoticeIsOpen || !h.showNotice) return false;  // no notice in this build
+    auto& link = HomeFeatureLink::get();
+    const auto open = link.gameNoticeIsOpen();
+    if (!open) return false;  // no notice in this build
     auto user = UserManager::instance().user;
-    const int32_t lv = h.gameNoitceOpenLv ? h.gameNoitceOpenLv() : 0;
-    return !UIMain::instance()->guideMode() && !h.gameNoticeIsOpen() && user && user->level >= lv;
+    const int32_t lv = link.gameNoitceOpenLv();
+    return !UIMain::instance()->guideMode() && !*open && user && user->level >= lv;
 }
 
 void HomeModule::showPanel() {
-    if (auto& guide = hooks().startGuideFight; guide && guide()) return;
+    auto& link = HomeFeatureLink::get();
+    if (link.startGuideFight()) return;
     fromShowPanel_ = true;
     refreshHome();
     fromShowPanel_ = false;
@@ -165,9 +162,9 @@ void HomeModule::showPanel() {
             bg->show();
             bg->fadeOut();
         }
-        hooks().showNotice(0);
-        if (hooks().hideScene) hooks().hideScene();
-        if (hooks().removeLoginMc) hooks().removeLoginMc();
+        link.showNotice(0);
+        link.hideScene();
+        link.removeLoginMc();
         if (auto* bg = background()) {
             bg->show();
             if (bg->bFadeOut()) bg->fadeIn();
@@ -220,8 +217,9 @@ void HomeModule::finishAvatar() {
     UIMain::instance()->hideLoading();
     refreshGuide();
     openPanel();
-    if (hooks().hideScene) hooks().hideScene();
-    if (hooks().removeLoginMc) hooks().removeLoginMc();
+    auto& link = HomeFeatureLink::get();
+    link.hideScene();
+    link.removeLoginMc();
 }
 
 void HomeModule::refreshHome() {
@@ -233,9 +231,10 @@ void HomeModule::refreshHome() {
     // to the avatar load; every other refresh runs it, or the controls would keep stale rules for good.
     if (!home->isChangeHeroRes() || !fromShowPanel_) refreshGuide();
     refreshLoginBonusBtn();
-    if (hooks().refreshHomeBtnTips) hooks().refreshHomeBtnTips();
-    if (hooks().refreshFriendsTips) hooks().refreshFriendsTips();
-    const bool overdue = hooks().fightingPowerIsoverdue && hooks().fightingPowerIsoverdue();
+    auto& link = HomeFeatureLink::get();
+    link.refreshHomeBtnTips();
+    link.refreshFriendsTips();
+    const bool overdue = link.fightingPowerIsoverdue();
     home->setBtnVisible(HomeKeys::FIGHTING_RANK, !overdue);
     home->refreshBtn();
     MainModule::instance()->refreshFighting();
@@ -244,13 +243,14 @@ void HomeModule::refreshHome() {
 }
 
 void HomeModule::refreshGuide() {
-    if (hooks().showQuickGuide) hooks().showQuickGuide();
-    if (hooks().openHomeBtn) hooks().openHomeBtn();
-    if (hooks().checkOpenFuntion) hooks().checkOpenFuntion();
+    auto& link = HomeFeatureLink::get();
+    link.showQuickGuide();
+    link.openHomeBtn();
+    link.checkOpenFuntion();
 }
 
 void HomeModule::refreshLoginBonusBtn() {
-    if (!hooks().carnivalViewClosed || !hooks().carnivalViewClosed()) return;
+    if (!HomeFeatureLink::get().carnivalViewClosed()) return;
     auto home = panel();
     home->setBtnVisible(HomeKeys::LOGIN_BONUS, false);
     home->refreshBtn();

@@ -6,16 +6,18 @@
 // and only then calls the feature.
 //
 // Features and the tutorial live beside this one: the program installs the calls that exist (features(),
-// hooks()). A control whose feature is not in this build logs and shows the "coming soon" text; a feature whose
+// HomeFeatureLink). A control whose feature is not in this build logs and shows the "coming soon" text; a feature whose
 // art is missing hides the loading screen, gives touch back and logs. The module keeps no state of its own.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "display/texture/TextureLoaderContext.h"
 #include "platform/gpu/DisplayObject.h"
 
@@ -29,6 +31,26 @@ class UserInfoUiData;
 struct HomeFeatureArt {
     TextureMapPtr map;
     gpu::DisplayObjectPtr picture;
+};
+
+// What the home needs of the tutorial, the notice and the other modules, installed by the program; the defaults
+// answer as if the module were absent (no guide fight, no notice, no tips, nothing hidden).
+class HomeFeatureLink : public Installed<HomeFeatureLink> {
+public:
+    virtual bool startGuideFight() { return false; }              // GuideModule.startGuideFight
+    virtual void showQuickGuide() {}                              // GuideModule.showQuickGuide
+    virtual void openHomeBtn() {}                                 // GuideModule.openHomeBtn
+    virtual void checkOpenFuntion() {}                            // GuideModule.checkOpenFuntion
+    // NoticeModule.gameNoticeIsOpen; none: this build has no notice (and showNotice is never asked).
+    virtual std::optional<bool> gameNoticeIsOpen() { return std::nullopt; }
+    virtual int32_t gameNoitceOpenLv() { return 0; }              // NoticeContainer.gameNoitceOpenLv
+    virtual void showNotice(int32_t returnId) { (void)returnId; }  // NoticeModule.showPanel(return id)
+    virtual void hideScene() {}                                   // SceneManager.hideScene
+    virtual void removeLoginMc() {}                               // LogoModule.removeLoginMc
+    virtual bool carnivalViewClosed() { return false; }           // the seven-day carnival record's viewClosed
+    virtual void refreshHomeBtnTips() {}                          // SocietyModule.refreshHomeBtnTips
+    virtual void refreshFriendsTips() {}                          // FriendsModule.refreshFriendsTips
+    virtual bool fightingPowerIsoverdue() { return false; }       // the operating-activity record
 };
 
 class HomeModule : public BaseModule, public std::enable_shared_from_this<HomeModule> {
@@ -56,25 +78,6 @@ public:
     using FeatureFn = std::function<void(const HomeFeatureArt&)>;
     // Installed by the program for the features this build contains, by Route::feature.
     static std::map<std::string, FeatureFn>& features();
-
-    // What the home needs of the tutorial, the notice and the other modules; unset ones answer as if the
-    // module were absent (no guide fight, no notice, no tips, nothing hidden).
-    struct Hooks {
-        std::function<bool()> startGuideFight;        // GuideModule.startGuideFight
-        std::function<void()> showQuickGuide;         // GuideModule.showQuickGuide
-        std::function<void()> openHomeBtn;            // GuideModule.openHomeBtn
-        std::function<void()> checkOpenFuntion;       // GuideModule.checkOpenFuntion
-        std::function<bool()> gameNoticeIsOpen;       // NoticeModule.gameNoticeIsOpen
-        std::function<int32_t()> gameNoitceOpenLv;    // NoticeContainer.gameNoitceOpenLv
-        std::function<void(int32_t)> showNotice;      // NoticeModule.showPanel(return id)
-        std::function<void()> hideScene;              // SceneManager.hideScene
-        std::function<void()> removeLoginMc;          // LogoModule.removeLoginMc
-        std::function<bool()> carnivalViewClosed;     // the seven-day carnival record's viewClosed
-        std::function<void()> refreshHomeBtnTips;     // SocietyModule.refreshHomeBtnTips
-        std::function<void()> refreshFriendsTips;     // FriendsModule.refreshFriendsTips
-        std::function<bool()> fightingPowerIsoverdue;  // the operating-activity record
-    };
-    static Hooks& hooks();
 
     static std::shared_ptr<HomeModule> instance() { return readModule<HomeModule>(); }
 

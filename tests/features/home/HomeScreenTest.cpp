@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         if (panel) panel->dispose();
         panel.reset();
-        HomeModule::hooks() = {};
+        HomeFeatureLink::install(nullptr);
         UIMain::resetForTests();
         BaseModule::resetForTests();
         UserManager::instance().resetForTests();
@@ -264,8 +264,13 @@ TEST_F(HomeModuleTest, BustIdsThatCouldLeaveTheirFolderFallBack) {
 }
 
 TEST_F(HomeModuleTest, EveryRefreshRunsTheTutorialRefreshAndMovesOneFameTip) {
-    int guides = 0;
-    HomeModule::hooks().openHomeBtn = [&] { ++guides; };
+    struct Guides : HomeFeatureLink {
+        int opened = 0;
+        void openHomeBtn() override { ++opened; }
+    };
+    auto link = std::make_shared<Guides>();
+    ScopedInstall<HomeFeatureLink> installed(link);
+    const int& guides = link->opened;
     UserManager::instance().user->fameTips = {"a", "b", "c"};
     auto m = HomeModule::instance();
     m->refreshHome();
@@ -280,7 +285,10 @@ TEST_F(HomeModuleTest, EveryRefreshRunsTheTutorialRefreshAndMovesOneFameTip) {
 }
 
 TEST_F(HomeModuleTest, AClosedCarnivalStaysHiddenAndTheSummaryComesFromThePlayer) {
-    HomeModule::hooks().carnivalViewClosed = [] { return true; };
+    struct ClosedCarnival : HomeFeatureLink {
+        bool carnivalViewClosed() override { return true; }
+    };
+    ScopedInstall<HomeFeatureLink> installed(std::make_shared<ClosedCarnival>());
     HomeModule::instance()->refreshHome();
     auto home = HomeModule::panel();
     EXPECT_EQ(HomeKeys::entry(home->homeContent()->visibility(), 105), false);
