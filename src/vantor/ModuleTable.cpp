@@ -158,6 +158,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void initLocalNotify() override { LocalNotificationModule::instance()->initLocalNotify(); }
     };
     LoginFeatureLink::install(std::make_shared<ProgramLoginLink>());
+    // The player's creation and a first login open the home screen the same way.
+    struct ProgramUserLink : UserFeatureLink {
+        void showHome() override { HomeModule::instance()->showPanel(); }
+    };
+    UserFeatureLink::install(std::make_shared<ProgramUserLink>());
     struct ProgramFightLink : FightFeatureLink {
         // The battle's forced-quit question is the frame's automatic confirm dialog.
         void showForceQuitConfirm(const std::string& text, const std::string& title, const std::string& yes,

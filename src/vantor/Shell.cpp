@@ -19,12 +19,17 @@ void installShell() {
     UIWidgetKit::install();
     SharedScreens::install();
     // The update check's dialogs are the shared screens' classic-overlay confirm.
-    StartupUpdateHost::setConfirm([](const std::string& text, const std::string& label, std::function<void()> onConfirm) {
-        Fn<void()> confirm;
-        if (onConfirm) confirm = Fn<void()>([onConfirm] { onConfirm(); });
-        Panel2dConfirm::instance().show2dConfirm(text, label, "", confirm);
-    });
-    StartupUpdateHost::setHideConfirm([] { Panel2dConfirm::instance().hide2dConfirm(); });
+    struct ClassicConfirm : StartupConfirmLink {
+        bool show2dConfirm(const std::string& text, const std::string& label,
+                           std::function<void()> onConfirm) override {
+            Fn<void()> confirm;
+            if (onConfirm) confirm = Fn<void()>([onConfirm] { onConfirm(); });
+            Panel2dConfirm::instance().show2dConfirm(text, label, "", confirm);
+            return true;
+        }
+        void hide2dConfirm() override { Panel2dConfirm::instance().hide2dConfirm(); }
+    };
+    StartupConfirmLink::install(std::make_shared<ClassicConfirm>());
     // The splash hands over to the start-up flow.
     GpuMainStartLink::install(std::make_shared<LogoStartFlow>());
     GpuMain::setDebugOverlay(DebugMessagePanel::instance());

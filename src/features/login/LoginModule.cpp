@@ -21,7 +21,6 @@
 #include "core/net/TCPLink.h"
 #include "core/base/Utility.h"
 #include "frame/ConfirmModule.h"
-#include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginZone.h"
 #include "features/login/ServerContainer.h"
@@ -42,10 +41,6 @@ namespace {
 std::shared_ptr<LoginModule>& slot() {
     static std::shared_ptr<LoginModule> s = std::make_shared<LoginModule>();
     return s;
-}
-std::function<void()>& reloadData() {
-    static std::function<void()> f;
-    return f;
 }
 std::vector<std::pair<std::string, LoginModule::ReloginResend>>& resends() {
     static std::vector<std::pair<std::string, LoginModule::ReloginResend>> r;
@@ -104,14 +99,11 @@ void LoginModule::resetForTests() {
         old->error_.reset();
     }
     slot() = std::make_shared<LoginModule>();
-    reloadData() = nullptr;
+    LoginReloadLink::install(nullptr);
     resends().clear();
     LoginFeatureLink::install(nullptr);
-    showHome() = nullptr;
     ZoneManager::resetForTests();
 }
-
-void LoginModule::setReloadData(std::function<void()> fn) { reloadData() = std::move(fn); }
 
 namespace {
 size_t reloginRank(const std::string& name) {
@@ -134,10 +126,6 @@ void LoginModule::addReloginResend(const std::string& name, ReloginResend fn) {
     r.emplace(at, name, std::move(fn));
 }
 
-std::function<void()>& LoginModule::showHome() {
-    static std::function<void()> fn;
-    return fn;
-}
 
 // --- set-up
 
@@ -187,14 +175,6 @@ void LoginModule::initUICallback() {
         pm->addEventListener(IPlatformManager::EVENT_LOGOUT_SUCCESS, [](const amf::Value& e) { instance()->onPlatformLogoutSuccess(e); });
         pm->addEventListener(IPlatformManager::EVENT_INIT_FINISHED, [](const amf::Value& e) { instance()->onPlatformInitFinish(e); });
     }
-    // The player's creation opens the home screen the same way as a first login.
-    UserModule::showHome() = [] {
-        if (auto& home = showHome()) {
-            home();
-            return;
-        }
-        HomeModule::instance()->showPanel();
-    };
 }
 
 std::shared_ptr<PanelCover> LoginModule::cover() {
@@ -681,7 +661,7 @@ void LoginModule::onZoneLoginSuccess(const SZoneLoginResponse& answer) {
         addEnergyTimer();
         features.restartTimers();
         if (isFirstTimeLogin) {
-            if (auto& home = UserModule::showHome()) home();
+            UserFeatureLink::get().showHome();
             UIMain::instance()->removeUIBackground();
         } else {
             reloginResend();
@@ -792,7 +772,7 @@ void LoginModule::logout(bool reloadRes) {
 }
 
 void LoginModule::onReloadTimer() {
-    if (reloadData()) reloadData()();
+    LoginReloadLink::get().reloadData();
 }
 
 }  // namespace vt

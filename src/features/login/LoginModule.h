@@ -48,6 +48,12 @@ public:
     virtual void initLocalNotify() {}
 };
 
+// The data check of the start-up flow, run 1 frame after a logout that reloads; the start-up flow installs it.
+class LoginReloadLink : public Installed<LoginReloadLink> {
+public:
+    virtual void reloadData() {}
+};
+
 class LoginModule : public BaseModule {
 public:
     static constexpr const char* DEFAULT_VERSION = "TOLK";
@@ -126,11 +132,6 @@ public:
     static void addReloginResend(const std::string& name, ReloginResend fn);
     static constexpr const char* RELOGIN_ORDER[] = {"storyline", "guide", "activity", "tower", "arena", "forest", "artifact"};
 
-    // The home screen after a first login; default: HomeModule.showPanel.
-    static std::function<void()>& showHome();
-
-    // The data check of the start-up flow, run 1 frame after a logout that reloads (the flow installs it).
-    static void setReloadData(std::function<void()> fn);
     // Compatibility with the start-up flow: the current zone (ZoneManager).
     static std::shared_ptr<ZoneData> currentZone();
     // The cover's version text: the stored code version ("TOLK" when none) and the launcher's logic version.

@@ -47,7 +47,10 @@ void LogoModule::initUICallback() {
     ui->registerPanelClass(PanelInit::ID, [] { return PanelInit::create(); });
     bindGameUI(PanelLogo::EVENT_PANEL_LOGO_FADE_IN_ANI_FINISHED, MessageFn(this, &LogoModule::onLogoFadeIn));
     bindGameUI(PanelLogo::EVENT_PANEL_LOGO_FADE_OUT_ANI_FINISHED, MessageFn(this, &LogoModule::onLogoFadeOut));
-    LoginModule::setReloadData([] { LogoModule::instance()->checkDataUpdate(); });
+    struct DataCheck : LoginReloadLink {
+        void reloadData() override { LogoModule::instance()->checkDataUpdate(); }
+    };
+    LoginReloadLink::install(std::make_shared<DataCheck>());
 }
 
 void LogoModule::fit(gpu::DisplayObject& mc, double sw, double sh, double vs) {

@@ -12,26 +12,8 @@
 
 namespace vt {
 
-namespace {
-StartupUpdateHost::ConfirmFn& confirmFn() {
-    static StartupUpdateHost::ConfirmFn f;
-    return f;
-}
-}  // namespace
-
-void StartupUpdateHost::setConfirm(ConfirmFn fn) { confirmFn() = std::move(fn); }
-
-namespace {
-std::function<void()>& hideFn() {
-    static std::function<void()> f;
-    return f;
-}
-}  // namespace
-
-void StartupUpdateHost::setHideConfirm(std::function<void()> fn) { hideFn() = std::move(fn); }
-
 void StartupUpdateHost::hideConfirm() {
-    if (hideFn()) hideFn()();
+    StartupConfirmLink::get().hide2dConfirm();
     ClassicNotice::hide();
 }
 
@@ -49,10 +31,7 @@ void StartupUpdateHost::hideLoading() { UIMain::instance()->hideLoading(); }
 
 void StartupUpdateHost::show2dConfirm(const std::string& text, const std::string& confirmLabel,
                                       std::function<void()> onConfirm) {
-    if (confirmFn()) {
-        confirmFn()(text, confirmLabel, std::move(onConfirm));
-        return;
-    }
+    if (StartupConfirmLink::get().show2dConfirm(text, confirmLabel, onConfirm)) return;
     // Until the shared screens' classic confirm is installed: the frame's notice, whose press confirms.
     auto holder = ClassicNotice::show(confirmLabel.empty() ? text : text + "\n\n" + confirmLabel);
     if (holder && onConfirm) {

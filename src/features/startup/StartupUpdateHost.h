@@ -6,16 +6,26 @@
 #include <string>
 
 #include "app/main/UpdateCheckerHost.h"
+#include "core/base/Installed.h"
 
 namespace vt {
 
+// The classic-overlay confirm of the update check (the shared screens' one), installed by the program's shell.
+class StartupConfirmLink : public Installed<StartupConfirmLink> {
+public:
+    // Shows text, confirm label and confirm callback (empty for none); false when there is no such confirm, and
+    // the frame's notice stands in.
+    virtual bool show2dConfirm(const std::string& text, const std::string& confirmLabel,
+                               std::function<void()> onConfirm) {
+        (void)text, (void)confirmLabel, (void)onConfirm;
+        return false;
+    }
+    // Closes it again.
+    virtual void hide2dConfirm() {}
+};
+
 class StartupUpdateHost : public UpdateCheckerHost {
 public:
-    // How a classic-overlay confirm is shown (text, confirm label, confirm callback or empty for none).
-    using ConfirmFn = std::function<void(const std::string&, const std::string&, std::function<void()>)>;
-    static void setConfirm(ConfirmFn fn);
-    // How the installed confirm is closed again (with setConfirm).
-    static void setHideConfirm(std::function<void()> fn);
     // Closes the confirm shown last.
     static void hideConfirm();
 

@@ -38,10 +38,7 @@ void showDialog(const std::string& text) { ConfirmModule::instance()->showPanel(
 
 }  // namespace
 
-std::function<void()>& UserModule::showHome() {
-    static std::function<void()> fn;
-    return fn;
-}
+void UserFeatureLink::showHome() { UIMain::instance()->showPanel("PanelHome"); }
 
 void UserModule::initDesignData() {
     // The login record and everything nested in it, the user design table and the model's other records.
@@ -194,10 +191,7 @@ void UserModule::onUserCreatenResponse(const std::shared_ptr<SUserCreateResponse
     UserManager::instance().initUserByMsg(*reply->user);
     auto user = UserManager::instance().user;
     user->energyRecTime = reply->regenEnergyTime;
-    if (auto& home = showHome())
-        home();
-    else
-        UIMain::instance()->showPanel("PanelHome");
+    UserFeatureLink::get().showHome();
     // Restarting the tick leaves exactly one running.
     EnergyRegeneration::instance().start();
     ModelLinks::reports().setPlayerLevel(user->level);

@@ -12,12 +12,20 @@
 #include <string>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 
 namespace vt {
 
 class SUserCreateResponse;
 class SUserChangeNameResponse;
 class SUserChangeIconResponse;
+
+// The home screen after a player was created or a first login: the program installs the home feature's own
+// opening; without it the home panel is shown.
+class UserFeatureLink : public Installed<UserFeatureLink> {
+public:
+    virtual void showHome();
+};
 
 class UserModule : public BaseModule {
 public:
@@ -33,10 +41,6 @@ public:
     static constexpr const char* EVENT_LANGUAGE_TAB = "event_panel_user_info_language_tab_click";
 
     static std::shared_ptr<UserModule> instance() { return readModule<UserModule>(); }
-
-    // Opens the home screen after a player was created; the program installs the home feature's own
-    // opening, else the home panel is shown.
-    static std::function<void()>& showHome();
 
     void initDesignData() override;
     void initNetwork() override;

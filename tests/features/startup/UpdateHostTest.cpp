@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/base/Constant.h"
+#include "app/ui/ClassicNotice.h"
+#include "app/ui/GpuMain.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/StartupUpdateHost.h"
 #include "platform/amf/Codec.h"
+#include "support/ScopedInstall.h"
 
 using namespace vt;
 
@@ -47,4 +50,38 @@ TEST(StartupUpdateHostTest, ContentServersAndTheStorePageComeFromTheServerList) 
     }
     ServerContainer::resetForTests();
     EXPECT_FALSE(StartupUpdateHost().cdnData());
+}
+
+TEST(StartupUpdateHostTest, TheUpdateChecksConfirmIsTheInstalledOneElseTheFramesNotice) {
+    struct Confirm : StartupConfirmLink {
+        std::vector<std::string> shown;
+        std::function<void()> ok;
+        int hides = 0;
+        bool show2dConfirm(const std::string& text, const std::string& label,
+                           std::function<void()> onConfirm) override {
+            shown.push_back(text + "|" + label);
+            ok = std::move(onConfirm);
+            return true;
+        }
+        void hide2dConfirm() override { ++hides; }
+    };
+    {
+        auto confirm = std::make_shared<Confirm>();
+        test::ScopedInstall<StartupConfirmLink> installed(confirm);
+        int oks = 0;
+        StartupUpdateHost().show2dConfirm("新数据", "确定", [&] { ++oks; });
+        EXPECT_EQ(confirm->shown, std::vector<std::string>{"新数据|确定"});
+        EXPECT_EQ(ClassicNotice::current(), nullptr) << "the frame's notice only stands in for a missing confirm";
+        ASSERT_TRUE(confirm->ok);
+        confirm->ok();
+        EXPECT_EQ(oks, 1);
+        StartupUpdateHost::hideConfirm();
+        EXPECT_EQ(confirm->hides, 1);
+    }
+    // Without one the frame's notice shows the text with the label, and the close takes it away too.
+    StartupUpdateHost().show2dConfirm("新数据", "确定", nullptr);
+    EXPECT_EQ(ClassicNotice::currentText(), "新数据\n\n确定");
+    StartupUpdateHost::hideConfirm();
+    EXPECT_EQ(ClassicNotice::current(), nullptr);
+    GpuMain::resetForTests();
 }

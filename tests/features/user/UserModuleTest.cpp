@@ -66,7 +66,12 @@ protected:
         ModuleFixture::SetUp();
         SensitiveWordContainer::resetForTests();
         EnergyRegeneration::instance().resetForTests();
-        UserModule::showHome() = [this] { ++homes; };
+        struct CountedHome : UserFeatureLink {
+            explicit CountedHome(int& n) : homes(n) {}
+            void showHome() override { ++homes; }
+            int& homes;
+        };
+        UserFeatureLink::install(std::make_shared<CountedHome>(homes));
         reports = std::make_shared<CoinReports>();
         ModelLinks::install(reports);
 
@@ -87,7 +92,7 @@ protected:
     }
     void TearDown() override {
         EnergyRegeneration::instance().resetForTests();
-        UserModule::showHome() = nullptr;
+        UserFeatureLink::install(nullptr);
         SensitiveWordContainer::resetForTests();
         ModuleFixture::TearDown();
     }

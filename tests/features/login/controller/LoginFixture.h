@@ -50,6 +50,13 @@ inline void installZones(const std::vector<std::shared_ptr<ZoneData>>& zones) {
     s->setInstance(s);
 }
 
+// Counts the home screens the login opens instead of opening one.
+struct CountedHome : UserFeatureLink {
+    explicit CountedHome(int& n) : homes(n) {}
+    void showHome() override { ++homes; }
+    int& homes;
+};
+
 class LoginFixture : public DisplayFixture {
 protected:
     void SetUp() override {
@@ -69,7 +76,7 @@ protected:
         frame = std::make_shared<FakeAppFrame>();
         AppFrame::install(frame);
         installZones({zoneOf("z1", 1, 1, peer.port()), zoneOf("z2", 2, 0, peer.port())});
-        LoginModule::showHome() = [this] { ++homes; };
+        UserFeatureLink::install(std::make_shared<CountedHome>(homes));
         auto ui = UIMain::instance();
         ui->setSize(1280, 720);
         ConfirmModule::instance()->initialize();
@@ -77,6 +84,7 @@ protected:
         LoginModule::instance()->initialize();
     }
     void TearDown() override {
+        UserFeatureLink::install(nullptr);
         LoginModule::resetForTests();
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();

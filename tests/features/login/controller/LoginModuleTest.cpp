@@ -6,6 +6,7 @@
 #include "model/wire/UserMessages.h"
 #include "features/login/server/PanelSelectServer.h"
 #include "features/login/server/SelectServerEvent.h"
+#include "support/ScopedInstall.h"
 
 namespace vt::test {
 namespace {
@@ -411,8 +412,13 @@ TEST_F(LoginModuleTest, AfterALogoutAndALongPauseTheFirstEnergyTickCountsOneSeco
 }
 
 TEST_F(LoginModuleTest, AServerRebootKickGoesBackThroughTheWholeStart) {
-    int reloads = 0;
-    LoginModule::setReloadData([&] { ++reloads; });
+    struct Reloads : LoginReloadLink {
+        int count = 0;
+        void reloadData() override { ++count; }
+    };
+    auto reload = std::make_shared<Reloads>();
+    ScopedInstall<LoginReloadLink> installed(reload);
+    const int& reloads = reload->count;
     UIMain::instance()->registerPanelClass("PanelInit", [] { return std::make_shared<GpuDisplayBase>(); });
     platformLoggedIn();
     login().connectServer();

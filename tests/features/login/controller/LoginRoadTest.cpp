@@ -8,6 +8,7 @@
 #include "LoginFixture.h"
 #include "ZoneServer.h"
 #include "display/texture/UITextFieldTextureManager.h"
+#include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/user/CreateUserEvent.h"
 #include "model/user/User.h"
@@ -30,7 +31,11 @@ protected:
         o.log = [this](const std::string& l) { serverLog.push_back(l); };
         server = std::make_unique<zone::ZoneServer>(o);
         installZones({zoneOf("zone_101", 1, 1, server->port())});
-        LoginModule::showHome() = nullptr;  // the least home panel
+        // The least home panel.
+        struct HomePanel : UserFeatureLink {
+            void showHome() override { HomeModule::instance()->showPanel(); }
+        };
+        UserFeatureLink::install(std::make_shared<HomePanel>());
         UIMain::instance()->registerPanelClass(UserModule::PANEL_CREATE_USER, [] { return std::make_shared<GpuDisplayBase>(); });
         // The game font draws the player's name.
         putAtlas("ui_assets/font", "font.png", {{"36335", 20, 20}, {"20154", 20, 20}, {"30002", 20, 20}});
