@@ -36,6 +36,7 @@ ShellInit::~ShellInit() {
 void ShellInit::setSize(int w, int h) {
     sceneWidth_ = w;
     sceneHeight_ = h;
+    if (built_) build();
 }
 
 gpu::ImagePtr ShellInit::image(const std::string& name) const {

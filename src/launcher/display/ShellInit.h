@@ -32,7 +32,7 @@ public:
               double scale = 1);
     ~ShellInit() override;
 
-    // The scene size (before the scale) the screen covers; takes effect when the screen is built.
+    // The scene size (before the scale) the screen covers; a built screen is laid out again.
     void setSize(int w, int h);
     // A fraction of 0 to 1 (above 1 counts as 1).
     void progressPct(double fraction) override;

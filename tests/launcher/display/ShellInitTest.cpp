@@ -132,3 +132,16 @@ TEST_F(ShellInitTest, TheBarFillsTheFrameAsTheProgressGoes) {
     // Above the frame the scene shows something else than the bar's white.
     EXPECT_FALSE(lit(test::at(b, left + 10, y - 8)));
 }
+
+TEST_F(ShellInitTest, ANewSceneSizeCentresTheDesignFrameAgain) {
+    open();
+    screen->progressPct(0.5);
+    screen->setSize(1600, 900);
+    ASSERT_TRUE(screen->built());
+    const auto& root = *screen->root();
+    ASSERT_GT(root.numChildren(), 1);
+    EXPECT_DOUBLE_EQ(root.getChildAt(0)->width(), 1600) << "the backdrop covers the scene";
+    EXPECT_DOUBLE_EQ(root.getChildAt(1)->width(), 1600) << "the picture is as wide as the scene";
+    EXPECT_DOUBLE_EQ(root.getChildAt(1)->y(), 90);
+    EXPECT_DOUBLE_EQ(screen->barWidth(), 530) << "the fraction shown stays";
+}
