@@ -126,6 +126,10 @@ TEST_F(TeamFightRoadTest, APlayerOpensTheStageListEntersARoomByTapAndGoesBack) {
     EXPECT_GT(difference(listShot, roomShot), 0.05) << "the room looks like the stage list";
     auto room = content().roomView();
     EXPECT_EQ(room->rowUser(0), playerId);
+    // The room builds the player's row from the server's record of the formation, the stage list from the
+    // player's own heroes: the same heroes in the same armor give the same number.
+    ASSERT_TRUE(room->rowFightingText(0) && list->fightingText());
+    EXPECT_EQ(room->rowFightingText(0)->text(), list->fightingText()->text());
     EXPECT_FALSE(room->rowShowsMember(1)) << "a second row filled with nobody matched";
     EXPECT_GT(shareDrawnByWidget(program, *room->rowMember(0), boxOf(*room->rowMember(0)), roomShot), 0.1)
         << "the player's row is not drawn";

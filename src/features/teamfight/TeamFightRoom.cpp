@@ -70,6 +70,7 @@ void TeamFightRoom::freeRow(Row& r) {
         r.contents->dispose();
     }
     r.contents.reset();
+    r.fighting.reset();
     r.strip->setTeam(nullptr);
     r.userId.clear();
     r.taken = false;
@@ -112,8 +113,8 @@ void TeamFightRoom::addRoomUserData(const TeamFightUiDataPtr& member) {
                                 .width = 200, .height = 44, .x = 500, .y = 20});
     r.contents->addText({.text = member->userName, .fontSize = 22, .x = 600, .y = 28, .align = 1});
     r.contents->addTopChild(c_, {.texture = "fighting_icon", .x = 520, .y = 90});
-    r.contents->addText({.text = std::to_string(member->fighting), .fontSize = 28, .color = ColorUtil::yellow(),
-                         .x = 575, .y = 96});
+    r.fighting = r.contents->addText({.text = std::to_string(member->fighting), .fontSize = 28,
+                                      .color = ColorUtil::yellow(), .x = 575, .y = 96});
     r.member->addChild(r.contents);
     r.empty->setVisible(false);
     r.member->setVisible(true);

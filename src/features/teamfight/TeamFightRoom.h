@@ -46,6 +46,8 @@ public:
     bool rowShowsMember(int row) const;
     // The row's member layer (its strip, name plate and fighting number).
     const std::shared_ptr<GpuLayerDisplayBase>& rowMember(int row) const { return rows_[size_t(row)].member; }
+    // The fighting number the row shows; null when the row is free.
+    const std::shared_ptr<UITextField>& rowFightingText(int row) const { return rows_[size_t(row)].fighting; }
     bool countdownRunning() const { return static_cast<bool>(countdown_); }
     const std::shared_ptr<UIAutoNumber>& countdownNumber() const { return number_; }
 
@@ -55,6 +57,7 @@ private:
         std::shared_ptr<GpuLayerDisplayBase> empty;   // the empty layer: the other-player plate and waiting text
         std::shared_ptr<TeamFightStrip> strip;
         std::shared_ptr<GpuLayerDisplayBase> contents;  // what a member put into the row
+        std::shared_ptr<UITextField> fighting;          // the member's fighting number, in the contents
         std::string userId;
         bool taken = false;
     };

@@ -196,6 +196,7 @@ TEST_F(ZoneServerTest, ANewPlayerOwnsTheStarterHeroesOfTheHeroTableWithTheirOpen
     auto design = std::make_shared<HeroData>();
     design->id = "h001";
     design->initStart = 2;
+    design->equips = {"e010", "e020"};
     auto skill = [](const char* id, int32_t star) {
         auto s = std::make_shared<HeroSkillData>();
         s->skillId = id;
@@ -226,6 +227,11 @@ TEST_F(ZoneServerTest, ANewPlayerOwnsTheStarterHeroesOfTheHeroTableWithTheirOpen
     ASSERT_EQ(h.manualSkillList->size(), 1u) << "only the skills open at the hero's star";
     EXPECT_EQ((*h.manualSkillList)[0]->dataId, "open");
     EXPECT_NE((*h.manualSkillList)[0]->id, h.leaderSkill->id);
+    // The record wears the design's armor, so a hero built from the record alone wears it too.
+    ASSERT_EQ(h.equips.size(), 2u);
+    EXPECT_EQ(h.equips[0]->dataId, "e010");
+    EXPECT_EQ(h.equips[1]->dataId, "e020");
+    EXPECT_EQ(h.equips[0]->strengthenCount, 0);
     EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(),
                             [](const std::string& l) { return l.find("starter hero missing") != std::string::npos; }));
     // The store keeps them.

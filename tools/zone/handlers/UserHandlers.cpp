@@ -152,6 +152,13 @@ DHeroInfoPtr starterHero(const HeroData& design, const std::string& id) {
     h->level = 1;
     h->star = std::max(1, design.initStart);
     h->strengthen = 0;
+    // The armor the hero starts in is part of its record: whoever builds the hero from the record alone (the
+    // co-op room and its fight) would otherwise meet it without the armor the player sees it wear.
+    for (const auto& equipId : design.equips) {
+        auto piece = std::make_shared<DEquipInfo>();
+        piece->dataId = equipId;
+        h->equips.push_back(std::move(piece));
+    }
     size_t n = 0;
     if (auto s = design.readDefaultSkillDataId(h->strengthen, h->star)) h->defaultSkill = skillOf(id, n++, *s);
     if (auto s = design.readLeaderSkillDataId(h->strengthen, h->star)) h->leaderSkill = skillOf(id, n++, *s);
