@@ -9,8 +9,8 @@
 #include "Growth.h"
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
+#include "StageFights.h"
 #include "ZoneServer.h"
-#include "core/base/GUID.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/campaign/storyline/StorylineContainer.h"
@@ -21,6 +21,8 @@ namespace {
 
 constexpr int64_t DAY_MS = 86'400'000;
 constexpr const char* FORMATION = "slots_default";
+// The rewards are granted as the story line's.
+constexpr const char* REASON = "STORYLINE";
 
 struct ActivityFight {
     std::string groupId;
@@ -30,11 +32,6 @@ struct ActivityFight {
 };
 using Ledger = SettlementLedger<ActivityFight, SActivityFightFinish>;
 Ledger& ledger(ZoneRequest& req) { return Ledger::of(req.server(), "activity.settlement"); }
-
-void logRefusal(ZoneRequest& req, int32_t code, const std::string& why) {
-    req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
-                     " with " + std::to_string(code) + ": " + why);
-}
 
 std::shared_ptr<DUserActivityGroupInfo> storedRecord(DUserInfo& u, const std::string& groupId) {
     if (!u.activityList) u.activityList.emplace();
@@ -67,8 +64,7 @@ void onStart(ZoneRequest& req) {
     auto s = g ? g->readInstanceData(msg->instId) : nullptr;
     if (!s) {
         answer->code = SActivityRewardResp::ERROR_CODE_INSTANCE_DATA_NOT_EXIST;
-        logRefusal(req, answer->code, "no such stage");
-        req.reply(answer);
+        replyRefused(req, answer, answer->code, "no such stage");
         return;
     }
     rollDay(req, *u);
@@ -91,13 +87,11 @@ void onStart(ZoneRequest& req) {
         answer->code = SActivityRewardResp::ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH;
     }
     if (answer->code != SActivityRewardResp::CODE_SUCCESS) {
-        logRefusal(req, answer->code, "stage " + s->id + " cannot be fought now");
-        req.reply(answer);
+        replyRefused(req, answer, answer->code, "stage " + s->id + " cannot be fought now");
         return;
     }
-    answer->guid = GUID::createGUID();
-    ledger(req).open(u->id, *answer->guid, ActivityFight{g->id, s->id, msg->isDouble, formationHeroIds(*u, FORMATION)});
-    registerFight(u->id, *answer->guid, s->id);
+    answer->guid =
+        ledger(req).start(u->id, s->id, ActivityFight{g->id, s->id, msg->isDouble, formationHeroIds(*u, FORMATION)});
     req.reply(answer);
 }
 
@@ -135,7 +129,7 @@ std::shared_ptr<SActivityFightFinish> settle(ZoneRequest& req, DUserInfo& u, con
         for (int32_t i = 0; i < times; ++i)
             for (const auto& reward : s->rewardList)
                 if (reward)
-                    if (auto granted = grantStorylineReward(req, *reward, fight.heroIds))
+                    if (auto granted = grantDesignReward(req, *reward, REASON, fight.heroIds))
                         answer->instRewards->push_back(granted);
     }
     answer->dailyTimes = r->dailyTimes;
@@ -144,23 +138,11 @@ std::shared_ptr<SActivityFightFinish> settle(ZoneRequest& req, DUserInfo& u, con
 }
 
 void onFinish(ZoneRequest& req) {
-    auto msg = req.as<CActivityFightFinish>();
-    auto u = req.user();
-    auto answer = std::make_shared<SActivityFightFinish>();
-    if (!msg || !u) {
-        answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-        logRefusal(req, answer->code, "no finish");
-        req.reply(answer);
-        return;
-    }
-    ledger(req).finish(
-        req, u->id, msg->guid,
-        [&](const char* why) {
-            answer->code = SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-            logRefusal(req, answer->code, why);
-            req.reply(answer);
-        },
-        [&](const ActivityFight& fight, const FightOutcome& outcome) { return settle(req, *u, fight, outcome); });
+    ledger(req).finishRequest<CActivityFightFinish>(
+        req, &SActivityFightFinish::code, SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND,
+        [&](DUserInfo& u, const ActivityFight& fight, const FightOutcome& outcome) {
+            return settle(req, u, fight, outcome);
+        });
 }
 
 void onRefresh(ZoneRequest& req) {

@@ -9,8 +9,8 @@
 #include "Growth.h"
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
+#include "StageFights.h"
 #include "ZoneServer.h"
-#include "core/base/GUID.h"
 #include "features/campaign/guide/InstanceGuideMessages.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineMessages.h"
@@ -94,12 +94,6 @@ bool stageOpen(DUserInfo& u, StorylineContainer& table, ChapterData& c, const In
     return s.preInstId.empty() || passed(u, c.id, s.preInstId);
 }
 
-void reply(ZoneRequest& req, const NetMessagePtr& msg, int32_t code, const std::string& why) {
-    req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
-                     " with " + std::to_string(code) + ": " + why);
-    req.reply(msg);
-}
-
 // The stars a checked win earns by the stage's rules.
 int32_t starsOf(const InstanceData& s, const FightOutcome& o) {
     int32_t stars = 0;
@@ -117,35 +111,12 @@ int32_t starsOf(const InstanceData& s, const FightOutcome& o) {
     return stars;
 }
 
-// Grants one design reward (its largest amount) and answers what was granted; none for what this server
-// does not keep. Hero exp goes to each of `heroIds`, as the client grants it.
-DRewardInfoPtr grantReward(ZoneRequest& req, const RewardData& r, const std::vector<std::string>& heroIds = {}) {
-    const int64_t amount = std::max(r.amountMin, r.amountMax);
-    if (amount <= 0) return nullptr;
-    switch (r.type) {
-        case 100: req.grant(Currency::Money, amount, REASON); break;
-        case 1: req.grant(Currency::Exp, amount, REASON); break;
-        case 2: req.grantHeroExp(heroIds, amount, REASON); break;
-        default:
-            if (r.type >= 601 && r.type <= 607 && !r.rewardDataID.empty())
-                req.grantItem(std::to_string(r.type), r.rewardDataID, amount, REASON);
-            else
-                return nullptr;
-    }
-    auto info = std::make_shared<DRewardInfo>();
-    info->rewardDataID = r.rewardDataID;
-    info->type = r.type;
-    info->amount = static_cast<double>(amount);
-    info->params = r.params;
-    return info;
-}
-
 std::vector<DRewardInfoPtr> grantStageRewards(ZoneRequest& req, const InstanceData& s,
                                               const std::vector<std::string>& heroIds) {
     std::vector<DRewardInfoPtr> out;
     for (const auto& r : s.rewardList)
         if (r)
-            if (auto g = grantReward(req, *r, heroIds)) out.push_back(g);
+            if (auto g = grantDesignReward(req, *r, REASON, heroIds)) out.push_back(g);
     return out;
 }
 
@@ -157,7 +128,7 @@ void onChapterInfo(ZoneRequest& req) {
     auto answer = std::make_shared<SStorylineChapterInfoResp>();
     if (!msg || !u) {
         answer->code = SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_NOT_FOUND;
-        reply(req, answer, answer->code, "no chapter request");
+        replyRefused(req, answer, answer->code, "no chapter request");
         return;
     }
     answer->chapterId = msg->chapterId;
@@ -165,12 +136,12 @@ void onChapterInfo(ZoneRequest& req) {
     auto chapter = table->readChapterData(msg->chapterId);
     if (!chapter) {
         answer->code = SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_NOT_FOUND;
-        reply(req, answer, answer->code, "no chapter " + msg->chapterId);
+        replyRefused(req, answer, answer->code, "no chapter " + msg->chapterId);
         return;
     }
     if (!chapterOpen(*u, *table, *chapter)) {
         answer->code = SStorylineChapterInfoResp::ERROR_CODE_CHAPTER_LOCKED;
-        reply(req, answer, answer->code, "chapter locked");
+        replyRefused(req, answer, answer->code, "chapter locked");
         return;
     }
     rollDay(req);
@@ -198,7 +169,7 @@ void fightStart(ZoneRequest& req) {
     auto s = chapter ? chapter->readInstanceData(msg->instId) : nullptr;
     if (!s || !stageOpen(*u, *table, *chapter, *s)) {
         answer->code = SStorylineRewards::ERROR_CODE_INSTANCE_DATA_NOT_EXIST;
-        reply(req, answer, answer->code, "no open stage");
+        replyRefused(req, answer, answer->code, "no open stage");
         return;
     }
     rollDay(req);
@@ -213,12 +184,10 @@ void fightStart(ZoneRequest& req) {
         answer->code = SStorylineRewards::ERROR_CODE_USER_ENERGY_NOT_ENOUGH;
     }
     if (answer->code != SStorylineRewards::CODE_SUCCESS) {
-        reply(req, answer, answer->code, "stage " + s->id + " cannot be fought now");
+        replyRefused(req, answer, answer->code, "stage " + s->id + " cannot be fought now");
         return;
     }
-    answer->guid = GUID::createGUID();
-    ledger(req).open(u->id, answer->guid, StoryFight{chapter->id, s->id, formationHeroIds(*u, FORMATION)});
-    registerFight(u->id, answer->guid, s->id);
+    answer->guid = ledger(req).start(u->id, s->id, StoryFight{chapter->id, s->id, formationHeroIds(*u, FORMATION)});
     req.reply(answer);
 }
 
@@ -260,21 +229,11 @@ std::shared_ptr<SStorylineFightFinish> settle(ZoneRequest& req, DUserInfo& u, co
 
 template <class Reply>
 void fightFinish(ZoneRequest& req) {
-    auto msg = req.as<CStorylineFightFinish>();
-    auto u = req.user();
-    auto answer = std::make_shared<Reply>();
-    if (!msg || !u) {
-        answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-        reply(req, answer, answer->code, "no finish");
-        return;
-    }
-    ledger(req).finish<Reply>(
-        req, u->id, msg->guid,
-        [&](const char* why) {
-            answer->code = SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND;
-            reply(req, answer, answer->code, why);
-        },
-        [&](const StoryFight& fight, const FightOutcome& outcome) { return settle<Reply>(req, *u, fight, outcome); });
+    ledger(req).finishRequest<CStorylineFightFinish, Reply>(
+        req, &SStorylineFightFinish::code, SStorylineFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND,
+        [&](DUserInfo& u, const StoryFight& fight, const FightOutcome& outcome) {
+            return settle<Reply>(req, u, fight, outcome);
+        });
 }
 
 void onFightStart(ZoneRequest& req) { fightStart<SStorylineRewards>(req); }
@@ -293,7 +252,7 @@ void onMopup(ZoneRequest& req) {
     auto s = chapter ? chapter->readInstanceData(msg->instId) : nullptr;
     if (!s || !stageOpen(*u, *table, *chapter, *s)) {
         answer->code = SStorylineMopup::ERROR_CODE_INSTANCE_DATA_NOT_FOUND;
-        reply(req, answer, answer->code, "no open stage");
+        replyRefused(req, answer, answer->code, "no open stage");
         return;
     }
     answer->chapterId = chapter->id;
@@ -331,7 +290,7 @@ void onMopup(ZoneRequest& req) {
         answer->code = SStorylineMopup::ERROR_CODE_ENERGY_NOT_ENOUGH;
     }
     if (answer->code != SStorylineMopup::CODE_SUCCESS) {
-        reply(req, answer, answer->code, "stage " + s->id + " cannot be swept now");
+        replyRefused(req, answer, answer->code, "stage " + s->id + " cannot be swept now");
         return;
     }
     req.charge(Currency::Energy, energy, "STORYLINE_MOPUP");
@@ -364,7 +323,7 @@ void onHeroReset(ZoneRequest& req) {
     auto s = msg && u ? StorylineContainer::instance()->readInstanceData(msg->chapterId, msg->instanceId) : nullptr;
     if (!s || s->type != InstanceData::INSTANCE_TYPE_ELITE || s->challengeTimes < 0) {
         answer->code = SStorylineHeroReset::CHALLENGE_NO_ZERO;
-        reply(req, answer, answer->code, "not an elite stage with a daily limit");
+        replyRefused(req, answer, answer->code, "not an elite stage with a daily limit");
         return;
     }
     answer->chapterId = msg->chapterId;
@@ -385,7 +344,7 @@ void onHeroReset(ZoneRequest& req) {
         answer->code = SStorylineHeroReset::NO_CASH;
     }
     if (answer->code != SStorylineHeroReset::SUCCESS) {
-        reply(req, answer, answer->code, "reset refused");
+        replyRefused(req, answer, answer->code, "reset refused");
         return;
     }
     answer->useCash = (*vip->resetEliteCashList)[static_cast<size_t>(p->resetTimes)];
@@ -404,7 +363,7 @@ void onClaimStarRewards(ZoneRequest& req) {
     auto chapter = msg && u ? StorylineContainer::instance()->readChapterData(msg->chapterId) : nullptr;
     if (!chapter) {
         answer->code = SStorylineClaimStarRewards::CODE_ERROR_CHAPTER_DATA_NOT_FOUND;
-        reply(req, answer, answer->code, "no chapter");
+        replyRefused(req, answer, answer->code, "no chapter");
         return;
     }
     answer->chapterId = chapter->id;
@@ -427,13 +386,13 @@ void onClaimStarRewards(ZoneRequest& req) {
         answer->code = SStorylineClaimStarRewards::CODE_ERROR_STAR_NOT_ENOUGH;
     }
     if (answer->code != SStorylineClaimStarRewards::CODE_SUCCESS) {
-        reply(req, answer, answer->code, "claim refused");
+        replyRefused(req, answer, answer->code, "claim refused");
         return;
     }
     answer->rewardList.emplace();
     for (const auto& r : *entry->rewards)
         if (r)
-            if (auto g = grantReward(req, *r)) answer->rewardList->push_back(g);
+            if (auto g = grantDesignReward(req, *r, REASON)) answer->rewardList->push_back(g);
     claimed.push_back(msg->star);
     req.markChanged();
     req.reply(answer);
@@ -463,8 +422,5 @@ const FeatureHandlers& storylineHandlers() {
     return h;
 }
 
-DRewardInfoPtr grantStorylineReward(ZoneRequest& req, const RewardData& r, const std::vector<std::string>& heroIds) {
-    return grantReward(req, r, heroIds);
-}
 
 }  // namespace vt::zone

@@ -16,6 +16,7 @@
 
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
+#include "StageFights.h"
 #include "ZoneServer.h"
 #include "battle/team/CSTeamFightResultInfo.h"
 #include "battle/team/CSTeamSyncChatMsg.h"
@@ -453,7 +454,7 @@ void onFinished(ZoneRequest& req) {
                 const auto heroes = heroIdsOf(*me.snap);
                 for (const auto& r : inst->rewardList)
                     if (r)
-                        if (auto g = grantStorylineReward(req, *r, heroes)) answer->instRewards->push_back(g);
+                        if (auto g = grantDesignReward(req, *r, "STORYLINE", heroes)) answer->instRewards->push_back(g);
             }
             if (!u->bonusInfo) u->bonusInfo = std::make_shared<DUserBonusInfo>();
             ++u->bonusInfo->teamFightSuccessTimes;

@@ -9,8 +9,8 @@
 #include "Growth.h"
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
+#include "StageFights.h"
 #include "ZoneServer.h"
-#include "core/base/GUID.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/tower/TowerContainer.h"
 #include "features/campaign/tower/TowerMessages.h"
@@ -78,35 +78,6 @@ Position positionOf(const DUserInfo& u, const TowerContainer& t) {
 
 int64_t today(ZoneRequest& req) { return req.server().nowMs() / DAY_MS; }
 
-void logRefusal(ZoneRequest& req, int32_t status, const std::string& why) {
-    req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
-                     " with " + std::to_string(status) + ": " + why);
-}
-
-// Hero exp goes to each of `heroIds`, as the client grants it.
-DRewardInfoPtr grant(ZoneRequest& req, const RewardData& r, const char* reason,
-                     const std::vector<std::string>& heroIds = {}) {
-    const int64_t amount = std::max(r.amountMin, r.amountMax);
-    if (amount <= 0) return nullptr;
-    switch (r.type) {
-        case 100: req.grant(Currency::Money, amount, reason); break;
-        case 200: req.grant(Currency::Cash, amount, reason); break;
-        case 1: req.grant(Currency::Exp, amount, reason); break;
-        case 2: req.grantHeroExp(heroIds, amount, reason); break;
-        default:
-            if (r.type >= 601 && r.type <= 607 && !r.rewardDataID.empty())
-                req.grantItem(std::to_string(r.type), r.rewardDataID, amount, reason);
-            else
-                return nullptr;
-    }
-    auto info = std::make_shared<DRewardInfo>();
-    info->rewardDataID = r.rewardDataID;
-    info->type = r.type;
-    info->amount = static_cast<double>(amount);
-    info->params = r.params;
-    return info;
-}
-
 void onInit(ZoneRequest& req) {
     auto msg = req.as<CInitTowerInfoRequest>();
     auto u = req.user();
@@ -117,14 +88,12 @@ void onInit(ZoneRequest& req) {
     const Position p = u ? positionOf(*u, *table) : Position{};
     if (!u || !p.current) {
         answer->status = SInitTowerInfoResponse::DESIGN_DATA_IS_NULL;
-        logRefusal(req, answer->status, "no tower floors");
-        req.reply(answer);
+        replyRefused(req, answer, answer->status, "no tower floors");
         return;
     }
     if (first && u->level < first->userLv) {
         answer->status = SInitTowerInfoResponse::USER_LEVEL_NOT_ENOUGH;
-        logRefusal(req, answer->status, "below the tower's level");
-        req.reply(answer);
+        replyRefused(req, answer, answer->status, "below the tower's level");
         return;
     }
     auto group = table->readGroupId(p.current.get());
@@ -153,15 +122,12 @@ void onStart(ZoneRequest& req) {
         answer->status = STowerInstanceRewardResponse::TIMES_NOT_ENOUGH;
     }
     if (answer->status != STowerInstanceRewardResponse::SUCCESS) {
-        logRefusal(req, answer->status, "not the floor to fight");
-        req.reply(answer);
+        replyRefused(req, answer, answer->status, "not the floor to fight");
         return;
     }
-    answer->guid = GUID::createGUID();
     auto group = table->readGroupId(floor.get());
-    ledger(req).open(u->id, answer->guid,
-                     TowerFight{group ? group->id : std::string(), floor->id, formationHeroIds(*u, FORMATION)});
-    registerFight(u->id, answer->guid, floor->id);
+    answer->guid = ledger(req).start(
+        u->id, floor->id, TowerFight{group ? group->id : std::string(), floor->id, formationHeroIds(*u, FORMATION)});
     req.reply(answer);
 }
 
@@ -177,29 +143,18 @@ std::shared_ptr<STowerFightFinish> settle(ZoneRequest& req, DUserInfo& u, const 
         answer->instRewards.emplace();
         for (const auto& r : floor->rewardList)
             if (r)
-                if (auto g = grant(req, *r, REASON, fight.heroIds)) answer->instRewards->push_back(g);
+                if (auto g = grantDesignReward(req, *r, REASON, fight.heroIds)) answer->instRewards->push_back(g);
         req.markChanged();
     }
     return answer;
 }
 
 void onFinish(ZoneRequest& req) {
-    auto msg = req.as<CTowerFightFinish>();
-    auto u = req.user();
-    auto answer = std::make_shared<STowerFightFinish>();
-    if (!msg || !u) {
-        answer->status = STowerFightFinish::ENERGY_NOT_ENOUGH;
-        req.reply(answer);
-        return;
-    }
-    ledger(req).finish(
-        req, u->id, msg->guid,
-        [&](const char* why) {
-            answer->status = STowerFightFinish::ENERGY_NOT_ENOUGH;
-            logRefusal(req, answer->status, why);
-            req.reply(answer);
-        },
-        [&](const TowerFight& fight, const FightOutcome& outcome) { return settle(req, *u, fight, outcome); });
+    ledger(req).finishRequest<CTowerFightFinish>(
+        req, &STowerFightFinish::status, STowerFightFinish::ENERGY_NOT_ENOUGH,
+        [&](DUserInfo& u, const TowerFight& fight, const FightOutcome& outcome) {
+            return settle(req, u, fight, outcome);
+        });
 }
 
 void onDailyReward(ZoneRequest& req) {
@@ -211,8 +166,7 @@ void onDailyReward(ZoneRequest& req) {
     const bool claimed = account && account->dailyMarks.count(DAILY_MARK) && account->dailyMarks[DAILY_MARK] == today(req);
     if (!u || !p.highestPassed || !p.highestPassed->dailyReward || claimed) {
         answer->status = SGetGroupRewardResponse::DATA_IS_NULL;
-        logRefusal(req, answer->status, claimed ? "claimed today" : "no floor passed");
-        req.reply(answer);
+        replyRefused(req, answer, answer->status, claimed ? "claimed today" : "no floor passed");
         return;
     }
     auto group = table->readGroupId(p.highestPassed.get());
@@ -221,7 +175,7 @@ void onDailyReward(ZoneRequest& req) {
     answer->rewardInfo.emplace();
     for (const auto& r : *p.highestPassed->dailyReward)
         if (r)
-            if (auto g = grant(req, *r, "TOWER_REWARD")) answer->rewardInfo->push_back(g);
+            if (auto g = grantDesignReward(req, *r, "TOWER_REWARD")) answer->rewardInfo->push_back(g);
     account->dailyMarks[DAILY_MARK] = today(req);
     req.markChanged();
     req.reply(answer);

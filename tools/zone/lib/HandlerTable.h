@@ -81,9 +81,6 @@ const FeatureHandlers& roziviHandlers();
 const FeatureHandlers& storylineHandlers();
 const FeatureHandlers& towerHandlers();
 const FeatureHandlers& teamFightHandlers();
-// Grants one design reward of a stage as the story line grants it (reason "STORYLINE", hero exp to each of
-// heroIds) and answers what was granted; none for what this server does not keep.
-DRewardInfoPtr grantStorylineReward(ZoneRequest& req, const RewardData& r, const std::vector<std::string>& heroIds);
 // The check of a fight's result record stream (the SFightServerAuth code): readable, well formed, and a
 // claimed win that its records show.
 int32_t checkFightSequence(const CFightResult& msg);

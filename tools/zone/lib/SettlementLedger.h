@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "HandlerTable.h"
+#include "StageFights.h"
 #include "ZoneServer.h"
+#include "core/base/GUID.h"
 
 namespace vt::zone {
 
@@ -29,6 +31,15 @@ public:
 
     void open(const std::string& playerId, const std::string& guid, Fight fight) {
         pending_[playerId] = Pending{guid, std::move(fight)};
+    }
+
+    // A new fight of the player on that stage under a fresh guid, which the battle's own check (1008002) then
+    // knows as a fight of the stage; the guid to hand out.
+    std::string start(const std::string& playerId, const std::string& stageId, Fight fight) {
+        std::string guid = GUID::createGUID();
+        open(playerId, guid, std::move(fight));
+        registerFight(playerId, guid, stageId);
+        return guid;
     }
 
     // The player's unsettled fight of that guid; null for another guid or none.
@@ -86,6 +97,26 @@ public:
         std::shared_ptr<Answer> answer = settleFight(taken, *outcome);
         settled_[playerId] = {guid, answer};
         req.reply(answer);
+    }
+
+    // The mode's finish request (Request, naming the fight's guid) as finish() answers it for the logged-in
+    // player, whose record settle(player, fight, outcome) changes. Refused with a new Reply whose `code` field
+    // holds refusedCode when the request is unreadable, when there is no player, and where finish() refuses.
+    template <class Request, class Reply = Answer, class Settle>
+    void finishRequest(ZoneRequest& req, int32_t Answer::*code, int32_t refusedCode, Settle&& settleFight) {
+        auto refuse = [&](const std::string& why) {
+            auto answer = std::make_shared<Reply>();
+            (*answer).*code = refusedCode;
+            replyRefused(req, answer, refusedCode, why);
+        };
+        auto msg = req.as<Request>();
+        auto u = req.user();
+        if (!msg || !u) {
+            refuse("no finish");
+            return;
+        }
+        finish<Reply>(req, u->id, msg->guid, refuse,
+                      [&](const Fight& fight, const FightOutcome& outcome) { return settleFight(*u, fight, outcome); });
     }
 
 private:

@@ -1,0 +1,25 @@
+#pragma once
+// What the modes that hand out stage fights (the story line with its guided twins, the activity dungeons, the
+// tower, the co-op rooms) answer alike: a refusal logged as every refusal is and answered with the mode's own
+// message, and one design reward granted by the server's rules.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ZoneRequest.h"
+#include "core/net/NetMessage.h"
+#include "model/tables/RewardData.h"
+#include "model/wire/DRewardInfo.h"
+
+namespace vt::zone {
+
+// Logs the refusal of the request and queues `answer`, the mode's message that carries `code`.
+void replyRefused(ZoneRequest& req, const NetMessagePtr& answer, int32_t code, const std::string& why);
+
+// Grants one design reward (its largest amount) for `reason` and answers what was granted: money, cash, player
+// exp, hero exp (to each of `heroIds`, as the client grants it) and the items of kinds 601 to 607; none for what
+// this server does not keep, which the client then does not grant either.
+DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const std::string& reason,
+                                 const std::vector<std::string>& heroIds = {});
+
+}  // namespace vt::zone
