@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/ui/UIMain.h"
 #include "app/base/UiConstant.h"
+#include "app/ui/IHomeFigure.h"
+#include "app/ui/UIMain.h"
 #include "core/res/ResManager.h"
 #include "display/anim/UIPanelCommonAnimation.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/texture/UICommonTextureManager.h"
-#include "features/user/IHomeFigure.h"
 #include "features/user/ResIdGuard.h"
 #include "features/user/UserChangeAvatarEvent.h"
 #include "features/user/UserInfoSp.h"

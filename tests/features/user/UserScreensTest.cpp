@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/ui/IHomeFigure.h"
 #include "app/ui/UIMain.h"
 #include "display/classic/UI2DTextField.h"
 #include "features/user/CreateUserEvent.h"
-#include "features/user/IHomeFigure.h"
 #include "features/user/PanelUserInfo.h"
 #include "features/user/ResIdGuard.h"
 #include "features/user/UserChangeAvatarEvent.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/IHomeFigure.h"
 #include "app/ui/IHomePanel.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/home/ui/HomeContent.h"
-#include "features/user/IHomeFigure.h"
 #include "frame/MainModule.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #pragma once
 // What the player-information screen needs of the home screen when the player leaves it: the id of the figure
 // the home screen shows, and a new figure for a changed avatar. The home screen implements it; without one the
-// screen simply returns.
+// screen simply returns. It lies below the features so that neither of the two includes the other.
 #include <string>
 
 namespace vt {
