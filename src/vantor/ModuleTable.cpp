@@ -92,8 +92,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.
     BagScreens::install();
-    // The formation screen's panel class.
+    // The formation screen's panel class, and the fighting modes' way to it.
     TacticalScreens::install();
+    FormationLink::install(std::make_shared<TacticalFormationLink>());
     RoziviScreens::install();
     // The login road's and the player's screens.
     LoginScreens::install();

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/net/NetMessage.h"
 #include "core/base/OptionalField.h"
+#include "core/net/NetMessage.h"
+#include "frame/FormationLink.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {
-
-using TacticalHeroIds = std::vector<std::optional<std::string>>;
 
 class CTacticalUpdate : public NetMessage {
 public:

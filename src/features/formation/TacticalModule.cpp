@@ -6,8 +6,8 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "core/base/AppFrame.h"
-#include "core/net/NetMessageHelper.h"
 #include "core/base/Utility.h"
+#include "core/net/NetMessageHelper.h"
 #include "features/formation/IPanelTactical.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/User.h"
@@ -80,6 +80,18 @@ std::vector<HeroPtr> TacticalModule::heroOrder(const User& user, const std::vect
     for (auto& k : list) out.push_back(std::move(k.hero));
     return out;
 }
+
+void TacticalFormationLink::showPanel(const std::string& tcId, StartFn cbStart, ReturnFn cbReturn,
+                                      const amf::Value& paramStart, bool showStartBtn, bool isSlotEnabled) {
+    TacticalModule::instance()->showPanel(tcId, std::move(cbStart), std::move(cbReturn), paramStart, showStartBtn,
+                                          isSlotEnabled);
+}
+
+void TacticalFormationLink::setFightingInfo(int32_t recommend, int32_t curr) {
+    TacticalModule::instance()->setFightingInfo(recommend, curr);
+}
+
+void TacticalFormationLink::setPanelType(int32_t type) { TacticalModule::instance()->setPanelType(type); }
 
 void TacticalModule::showPanel(const std::string& tcId, StartFn cbStart, ReturnFn cbReturn,
                                const amf::Value& paramStart, bool showStartBtn, bool isSlotEnabled) {

@@ -19,6 +19,7 @@
 #include "core/base/Installed.h"
 #include "features/formation/TacticalEvent.h"
 #include "features/formation/TacticalMessages.h"
+#include "frame/FormationLink.h"
 #include "model/hero/Hero.h"
 #include "platform/amf/Value.h"
 
@@ -38,11 +39,20 @@ public:
     virtual void openTacticalPetTab(IPanelTactical& panel) { (void)panel; }
 };
 
+// The formation screen as the fighting modes reach it: each call goes to the current formation module.
+class TacticalFormationLink : public FormationLink {
+public:
+    void showPanel(const std::string& tcId, StartFn cbStart, ReturnFn cbReturn, const amf::Value& paramStart,
+                   bool showStartBtn, bool isSlotEnabled) override;
+    void setFightingInfo(int32_t recommend, int32_t curr) override;
+    void setPanelType(int32_t type) override;
+};
+
 class TacticalModule : public BaseModule {
 public:
     static constexpr const char* PANEL_ID = "PanelTactical";
 
-    static constexpr const char* TACTICAL_SLOTS_DEFAULT = "slots_default";
+    static constexpr const char* TACTICAL_SLOTS_DEFAULT = FormationLink::SLOTS_DEFAULT;
     static constexpr const char* TACTICAL_SLOTS_FOREST = "slots_default";
     static constexpr const char* TACTICAL_SLOTS_FOREST_BOSS = "slots_forest_boss";
     static constexpr const char* TACTICAL_SLOTS_ARENA_ATTACK = "slots_arena_attack";
@@ -58,10 +68,8 @@ public:
     static constexpr const char* TACTICAL_SLOTS_RESOURCEWAR_THREE = "slots_resourcewar_three";
     static constexpr const char* TACTICAL_SLOTS_RESOURCEWAR_ATTACK = "slots_resourcewar_attack";
 
-    // Called with the start argument (undefined when none was given).
-    using StartFn = std::function<void(const amf::Value& param)>;
-    // Called with the hero ids by slot of the formation just saved, or none.
-    using ReturnFn = std::function<void(const std::optional<TacticalHeroIds>& heroIds)>;
+    using StartFn = FormationLink::StartFn;
+    using ReturnFn = FormationLink::ReturnFn;
 
     static std::shared_ptr<TacticalModule> instance() { return readModule<TacticalModule>(); }
 

@@ -24,9 +24,9 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/base/SharedScreens.h"
+#include "support/LinkedZoneFixture.h"
 #include "support/ScopedInstall.h"
 #include "support/StoryTables.h"
-#include "support/LinkedZoneFixture.h"
 #include "support/ZoneFixture.h"
 
 using namespace vt;
@@ -182,6 +182,8 @@ protected:
 
     DUserInfoPtr stored;
     std::shared_ptr<User> user;
+    // The story module reaches the formation screen only through the link the program installs.
+    ScopedInstall<FormationLink> formation{std::make_shared<TacticalFormationLink>()};
     std::shared_ptr<ListScreen> list;
     std::shared_ptr<PanelFightResult> result;
 };

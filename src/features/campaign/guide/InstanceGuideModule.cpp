@@ -11,7 +11,7 @@
 #include "core/net/NetMessageHelper.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineModule.h"
-#include "features/formation/TacticalModule.h"
+#include "frame/FormationLink.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroOptions.h"
 #include "model/tables/ItemContainer.h"
@@ -156,8 +156,8 @@ void InstanceGuideModule::quickBattle(const QuickBattleUiDataPtr& entry, int32_t
     auto story = StorylineModule::instance();
     switch (action) {
         case QuickBattleEvent::TYPE_FIGHT:
-            TacticalModule::instance()->showPanel(
-                TacticalModule::TACTICAL_SLOTS_DEFAULT, [this, entry](const amf::Value&) { startFight(entry); },
+            FormationLink::get().showPanel(
+                FormationLink::SLOTS_DEFAULT, [this, entry](const amf::Value&) { startFight(entry); },
                 [this](const std::optional<TacticalHeroIds>&) { onGuideReturn(); });
             break;
         case QuickBattleEvent::TYPE_QUICK_BATTLE: story->mopUp(entry->chapterId, entry->instanceId, 1, true); break;
@@ -196,7 +196,7 @@ void InstanceGuideModule::onNetInstReward(const std::shared_ptr<SGuideInstanceRe
         return;
     }
     auto fight = FightModule::instance();
-    fight->enterInstFight(msg->guid, TacticalModule::TACTICAL_SLOTS_DEFAULT, s,
+    fight->enterInstFight(msg->guid, FormationLink::SLOTS_DEFAULT, s,
                           std::optional<std::map<std::string, amf::Value>>(msg->mapRewards),
                           [this](const std::string&, bool) {
                               auto req = std::make_shared<CGuideFightFinishRequest>();

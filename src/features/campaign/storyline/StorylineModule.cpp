@@ -12,15 +12,15 @@
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "display/panel/SharedBackground.h"
-#include "features/formation/TacticalModule.h"
 #include "frame/ConfirmModule.h"
+#include "frame/FormationLink.h"
 #include "frame/GameUtil.h"
 #include "model/tables/HeroContainer.h"
-#include "screens/getbonus/PanelCommonGetBonus.h"
 #include "model/tables/UserContainer.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 
 namespace vt {
 
@@ -532,8 +532,8 @@ void StorylineModule::onUIStartFight(const InstanceUiDataPtr& stage) {
     _currInstUIIdx = stage->index;
     const int32_t index = stage->index;
     const std::string stageId = stage->id;
-    auto tactical = TacticalModule::instance();
-    tactical->showPanel(
+    auto& tactical = FormationLink::get();
+    tactical.showPanel(
         TACTICAL_ID,
         [this, index, stageId](const amf::Value&) {
             auto* m = this;
@@ -551,7 +551,7 @@ void StorylineModule::onUIStartFight(const InstanceUiDataPtr& stage) {
         });
     auto s = _currChapterId ? StorylineContainer::instance()->readInstanceData(*_currChapterId, stageId) : nullptr;
     auto t = u->readTacticalData(TACTICAL_ID);
-    tactical->setFightingInfo(s ? s->fightingNumRecommended : 0, t ? t->fightingNumber() : 0);
+    tactical.setFightingInfo(s ? s->fightingNumRecommended : 0, t ? t->fightingNumber() : 0);
 }
 
 void StorylineModule::handleRewardError(int32_t code, const std::string& chapterId, const std::string& instId) {

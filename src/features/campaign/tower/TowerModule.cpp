@@ -10,8 +10,8 @@
 #include "core/net/NetMessageHelper.h"
 #include "display/panel/SharedBackground.h"
 #include "features/campaign/storyline/StorylineContainer.h"
-#include "features/formation/TacticalModule.h"
 #include "frame/ConfirmModule.h"
+#include "frame/FormationLink.h"
 #include "frame/GameUtil.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
@@ -164,7 +164,7 @@ void TowerModule::onUiStartFightEvent(const MessagePtr& msg) {
 void TowerModule::onUiStartFight(const std::shared_ptr<TowerEvent>& e) {
     if (!e || !e->towerData) return;
     const std::string floorId = e->towerData->id;
-    TacticalModule::instance()->showPanel(
+    FormationLink::get().showPanel(
         TACTICAL_ID,
         [this, floorId](const amf::Value&) {
             auto req = std::make_shared<CTowerInstanceRewardRequest>();
