@@ -4,18 +4,17 @@
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/result/PanelFightResult.h"
-#include "display/panel/SharedBackground.h"
-#include "features/campaign/storyline/StorylineModule.h"
-#include "features/formation/TacticalModule.h"
-#include "model/tables/HeroContainer.h"
-#include "model/tables/UserContainer.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
-#include "features/campaign/battlelist/PanelActivityBattleList.h"
+#include "display/panel/SharedBackground.h"
 #include "frame/ConfirmModule.h"
+#include "frame/FormationLink.h"
+#include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
+#include "model/tables/UserContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "screens/activity/IPanelActivityBattleList.h"
 
 namespace vt {
 
@@ -44,14 +43,14 @@ void ActivityModule::initNetwork() {
 }
 
 void ActivityModule::initUICallback() {
-    bindGameUI(PanelActivityBattleList::EVENT_CHAPTER_CLICK, MessageFn(this, &ActivityModule::onUIReturnToGroupList));
-    bindGameUI(PanelActivityBattleList::EVENT_CHAPTER_ITEM_CLICK, MessageFn(this, &ActivityModule::onUIChapterItem));
-    bindGameUI(PanelActivityBattleList::EVENT_INSTANCE_ITEM_CLICK, MessageFn(this, &ActivityModule::onUIInstanceItem));
+    bindGameUI(IPanelActivityBattleList::EVENT_CHAPTER_CLICK, MessageFn(this, &ActivityModule::onUIReturnToGroupList));
+    bindGameUI(IPanelActivityBattleList::EVENT_CHAPTER_ITEM_CLICK, MessageFn(this, &ActivityModule::onUIChapterItem));
+    bindGameUI(IPanelActivityBattleList::EVENT_INSTANCE_ITEM_CLICK, MessageFn(this, &ActivityModule::onUIInstanceItem));
 }
 
-PanelActivityBattleList* ActivityModule::panel() const {
-    auto p = UIMain::instance()->getPanel(PanelActivityBattleList::ID);
-    return dynamic_cast<PanelActivityBattleList*>(p.get());
+IPanelActivityBattleList* ActivityModule::panel() const {
+    auto p = UIMain::instance()->getPanel(IPanelActivityBattleList::ID);
+    return dynamic_cast<IPanelActivityBattleList*>(p.get());
 }
 
 void ActivityModule::checkAndShowGroupList() {
@@ -112,7 +111,7 @@ void ActivityModule::showGroupList() {
     User* u = player();
     if (!u) return;
     if (auto* bg = SharedBackground::current()) bg->show();
-    UIMain::instance()->showPanel(PanelActivityBattleList::ID, true);
+    UIMain::instance()->showPanel(IPanelActivityBattleList::ID, true);
     if (auto* p = panel()) p->showChapterList(groupRecords(*u, Utility::getServerTime()));
 }
 
@@ -175,7 +174,7 @@ void ActivityModule::onUIInstanceItem(const MessagePtr& msg) {
     currInstId_ = e->instanceData->id;
     currDouble_ = e->isDouble;
     // No level, times or cool-down test here: the list marks locked stages and the server refuses the rest.
-    TacticalModule::instance()->showPanel(
+    FormationLink::get().showPanel(
         TACTICAL_ID,
         [this](const amf::Value&) {
             auto req = std::make_shared<CActivityRewardRequest>();
@@ -184,7 +183,7 @@ void ActivityModule::onUIInstanceItem(const MessagePtr& msg) {
             req->isDouble = currDouble_;
             NetMessageHelper::sendMsg(req, {SActivityRewardResp::MSG_NUM});
         },
-        [](const std::optional<TacticalHeroIds>&) { UIMain::instance()->returnPanel(PanelActivityBattleList::ID); });
+        [](const std::optional<TacticalHeroIds>&) { UIMain::instance()->returnPanel(IPanelActivityBattleList::ID); });
 }
 
 void ActivityModule::onNetInstRewardResp(const std::shared_ptr<SActivityRewardResp>& msg) {
@@ -252,7 +251,7 @@ void ActivityModule::onNetFightFinish(const std::shared_ptr<SActivityFightFinish
                 }
                 std::map<std::string, RewardUiDataPtr> merge;
                 for (const auto& reward : *msg->instRewards)
-                    if (reward) StorylineModule::recordResultUIData(reward, *r, &merge);
+                    r->recordGrantedReward(reward, &merge);
                 hasRewards_ = true;
             }
             r->readTargets();
@@ -296,7 +295,7 @@ void ActivityModule::onWinLoseAniFinished(bool win) {
 }
 
 void ActivityModule::onUIFightResultReturn() {
-    UIMain::instance()->showPanel(PanelActivityBattleList::ID, true);
+    UIMain::instance()->showPanel(IPanelActivityBattleList::ID, true);
     refreshInstanceInfo();
 }
 

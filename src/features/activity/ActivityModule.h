@@ -14,11 +14,11 @@
 #include "battle/view/result/FightResultUiData.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/campaign/battlelist/ActivityUiData.h"
+#include "screens/activity/ActivityUiData.h"
 
 namespace vt {
 
-class PanelActivityBattleList;
+class IPanelActivityBattleList;
 class User;
 
 class ActivityModule : public BaseModule {
@@ -48,7 +48,7 @@ public:
     const FightResultUiDataPtr& shownResult() const { return shownResult_; }
 
 private:
-    PanelActivityBattleList* panel() const;
+    IPanelActivityBattleList* panel() const;
     void onNetRefreshUserData(const std::shared_ptr<SActivityRefreshUserData>& msg);
     void onUIChapterItem(const MessagePtr& msg);
     void onUIReturnToGroupList(const MessagePtr& msg);

@@ -69,6 +69,29 @@ void FightResultUiData::recordResultUIData(const DRewardInfoPtr& reward) {
     }
 }
 
+void FightResultUiData::recordGrantedReward(const DRewardInfoPtr& reward,
+                                            std::map<std::string, RewardUiDataPtr>* merge) {
+    if (!reward) return;
+    if (reward->type == 100 || reward->type == 1 || reward->type == 2) {
+        recordResultUIData(reward);  // money, player exp, hero exp (every formation hero the whole amount)
+        return;
+    }
+    if (!getBonusList) getBonusList.emplace();
+    if (merge && reward->type >= 601 && reward->type <= 607) {
+        const std::string key = std::to_string(reward->type) + "_" + reward->rewardDataID;
+        if (auto it = merge->find(key); it != merge->end()) {
+            it->second->designAmount += reward->amount;
+            return;
+        }
+        auto ui = reward->readUiData();
+        if (!ui) return;
+        (*merge)[key] = ui;
+        getBonusList->push_back(ui);
+        return;
+    }
+    if (auto ui = reward->readUiData()) getBonusList->push_back(ui);
+}
+
 void FightResultUiData::recordResultUIDatas(const std::vector<DRewardInfoPtr>& rewards) {
     for (const auto& r : rewards) recordResultUIData(r);
 }

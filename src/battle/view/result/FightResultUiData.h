@@ -7,8 +7,10 @@
 // the battle controller at the entry), not from the record at the moment of init, which the fight's own
 // rewards may already have changed.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/wire/DRewardInfo.h"
@@ -66,6 +68,9 @@ public:
 
     void recordResultUIData(const DRewardInfoPtr& reward);
     void recordResultUIDatas(const std::vector<DRewardInfoPtr>& rewards);
+    // Adds one granted reward of a stage fight: money and experience as recordResultUIData does, any other into
+    // the bonus list; merge (item types 601-607 keyed type_id) may be null.
+    void recordGrantedReward(const DRewardInfoPtr& reward, std::map<std::string, RewardUiDataPtr>* merge);
     void init(bool win, int32_t star, const std::vector<DRewardInfoPtr>& rewards);
 
     // A won fight's record as every mode that settles its fights with the server starts it: the player's

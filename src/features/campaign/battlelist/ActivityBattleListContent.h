@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "display/panel/GpuContentDisplayBase.h"
-#include "features/campaign/battlelist/ActivityUiData.h"
+#include "screens/activity/ActivityUiData.h"
 
 namespace vt {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/panel/GpuLayerDisplayBase.h"
-#include "features/campaign/battlelist/ActivityUiData.h"
+#include "screens/activity/ActivityUiData.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {

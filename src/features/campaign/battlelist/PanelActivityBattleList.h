@@ -6,18 +6,14 @@
 #include <vector>
 
 #include "display/panel/GpuDisplayBase.h"
-#include "features/campaign/battlelist/ActivityUiData.h"
+#include "screens/activity/IPanelActivityBattleList.h"
 
 namespace vt {
 
 class ActivityBattleListContent;
 
-class PanelActivityBattleList : public GpuDisplayBase {
+class PanelActivityBattleList : public GpuDisplayBase, public IPanelActivityBattleList {
 public:
-    static constexpr const char* ID = "PanelActivityBattleList";
-    static constexpr const char* EVENT_CHAPTER_CLICK = "event_panel_activity_battle_list_chapter_click";
-    static constexpr const char* EVENT_CHAPTER_ITEM_CLICK = ActivityChapterItemEvent::ID;
-    static constexpr const char* EVENT_INSTANCE_ITEM_CLICK = ActivityInstanceEvent::ID;
 
     PanelActivityBattleList();
     std::vector<std::string> eventList() const override;
@@ -25,11 +21,11 @@ public:
     void show() override;
     void clearPanel() override;
 
-    void showChapterList(const std::vector<ActivityChapterUiDataPtr>& records);
-    void showInstanceList(const std::vector<ActivityInstanceUiDataPtr>& records, const std::string& groupName);
-    void lastTimes(const std::string& t);
-    void cdTime(int32_t seconds);
-    void setDoubleInfo(const std::string& item, int32_t needed, int32_t owned, bool isTimeOut = false);
+    void showChapterList(const std::vector<ActivityChapterUiDataPtr>& records) override;
+    void showInstanceList(const std::vector<ActivityInstanceUiDataPtr>& records, const std::string& groupName) override;
+    void lastTimes(const std::string& t) override;
+    void cdTime(int32_t seconds) override;
+    void setDoubleInfo(const std::string& item, int32_t needed, int32_t owned, bool isTimeOut = false) override;
 
     const std::shared_ptr<ActivityBattleListContent>& listContent() const { return content_; }
 

@@ -700,25 +700,7 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
 
 void StorylineModule::recordResultUIData(const DRewardInfoPtr& reward, FightResultUiData& result,
                                          std::map<std::string, RewardUiDataPtr>* merge) {
-    if (!reward) return;
-    if (reward->type == 100 || reward->type == 1 || reward->type == 2) {
-        result.recordResultUIData(reward);  // money, player exp, hero exp (every formation hero the whole amount)
-        return;
-    }
-    if (!result.getBonusList) result.getBonusList.emplace();
-    if (merge && reward->type >= 601 && reward->type <= 607) {
-        const std::string key = std::to_string(reward->type) + "_" + reward->rewardDataID;
-        if (auto it = merge->find(key); it != merge->end()) {
-            it->second->designAmount += reward->amount;
-            return;
-        }
-        auto ui = reward->readUiData();
-        if (!ui) return;
-        (*merge)[key] = ui;
-        result.getBonusList->push_back(ui);
-        return;
-    }
-    if (auto ui = reward->readUiData()) result.getBonusList->push_back(ui);
+    result.recordGrantedReward(reward, merge);
 }
 
 void StorylineModule::onWinLoseAniFinished(bool win) {
