@@ -9,10 +9,10 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/formation/TacticalEvent.h"
-#include "features/formation/TacticalRoziviPetItem.h"
 #include "features/formation/TacticalSlotBgs.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/HeroSlotSmallItem.h"
+#include "widgets/cards/TacticalRoziviPetItem.h"
 
 namespace vt {
 

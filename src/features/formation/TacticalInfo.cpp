@@ -2,10 +2,10 @@
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
-#include "features/formation/TacticalRoziviPetItem.h"
 #include "features/formation/TacticalTeamFightSlotInfo.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/cards/HeroSlotItem.h"
+#include "widgets/cards/TacticalRoziviPetItem.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"

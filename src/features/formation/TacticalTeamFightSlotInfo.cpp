@@ -4,8 +4,8 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "features/formation/TacticalEvent.h"
-#include "features/formation/TacticalRoziviPetItem.h"
 #include "features/formation/TacticalSlotBgs.h"
+#include "widgets/cards/TacticalRoziviPetItem.h"
 
 namespace vt {
 

@@ -17,9 +17,8 @@
 #include "core/net/TCPLink.h"
 #include "display/panel/SharedBackground.h"
 #include "display/texture/TextureManager.h"
-#include "features/campaign/storyline/StorylineModule.h"
-#include "features/formation/TacticalModule.h"
 #include "frame/ConfirmModule.h"
+#include "frame/FormationLink.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/user/User.h"
@@ -151,9 +150,9 @@ void TeamFightModule::showPanel() {
 }
 
 void TeamFightModule::onUITactical(const MessagePtr&) {
-    auto tactical = TacticalModule::instance();
-    tactical->setPanelType(1);
-    tactical->showPanel(
+    auto& tactical = FormationLink::get();
+    tactical.setPanelType(1);
+    tactical.showPanel(
         TACTICAL_ID, [this](const amf::Value&) { showPanel(); },
         [this](const std::optional<TacticalHeroIds>&) { showPanel(); });
 }
@@ -410,7 +409,7 @@ void TeamFightModule::onFinished(const std::shared_ptr<STeamFightFinished>& msg)
             if (!msg->reSent) u->addRewardList(&*msg->instRewards, std::string(REWARD_REASON), &ids);
             std::map<std::string, RewardUiDataPtr> merge;
             for (const auto& reward : *msg->instRewards)
-                if (reward) StorylineModule::recordResultUIData(reward, *r, &merge);
+                r->recordGrantedReward(reward, &merge);
             hasRewards_ = true;
         }
         r->readTargets();

@@ -2,8 +2,8 @@
 
 #include "app/base/Constant.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "features/formation/TacticalRoziviPetItem.h"
 #include "widgets/cards/HeroSlotSmallItem.h"
+#include "widgets/cards/TacticalRoziviPetItem.h"
 
 namespace vt {
 

@@ -12,7 +12,6 @@
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
-#include "features/formation/TacticalRoziviPetItem.h"
 #include "features/formation/TacticalScreens.h"
 #include "features/formation/TacticalSlotBgs.h"
 #include "features/formation/TacticalTeamFightSlotInfo.h"
@@ -25,6 +24,7 @@
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/HeroSlotItem.h"
 #include "widgets/cards/HeroSlotSmallItem.h"
+#include "widgets/cards/TacticalRoziviPetItem.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;

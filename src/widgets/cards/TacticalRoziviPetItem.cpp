@@ -1,4 +1,4 @@
-#include "features/formation/TacticalRoziviPetItem.h"
+#include "widgets/cards/TacticalRoziviPetItem.h"
 
 #include "display/geom/UIGrid9Manager.h"
 #include "widgets/cards/ShareSmallUICard.h"
