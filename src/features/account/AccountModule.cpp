@@ -1,14 +1,14 @@
 #include "features/account/AccountModule.h"
 
-#include "app/main/AnalyticsMangerShell.h"
 #include "app/base/Constant.h"
+#include "app/main/AnalyticsMangerShell.h"
 #include "app/main/GameMain.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "features/account/AccountMessages.h"
 #include "frame/ConfirmModule.h"
-#include "features/login/PanelCover.h"
 #include "platform/digest/Digest.h"
+#include "screens/cover/IPanelCover.h"
 
 namespace vt {
 
@@ -53,8 +53,8 @@ void AccountModule::onClickLoginConfirm(const MessagePtr& msg) {
 }
 
 void AccountModule::onClickLoginBack(const MessagePtr&) {
-    auto panel = std::dynamic_pointer_cast<PanelCover>(UIMain::instance()->showPanel(PanelCover::ID));
-    if (!panel) panel = std::dynamic_pointer_cast<PanelCover>(UIMain::instance()->getPanel(PanelCover::ID));
+    auto panel = std::dynamic_pointer_cast<IPanelCover>(UIMain::instance()->showPanel(IPanelCover::ID));
+    if (!panel) panel = std::dynamic_pointer_cast<IPanelCover>(UIMain::instance()->getPanel(IPanelCover::ID));
     if (panel) panel->showPanel(false);
 }
 

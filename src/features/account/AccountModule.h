@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/main/BaseModule.h"
-#include "features/login/register/LoginEvent.h"
-#include "features/login/register/RegisterEvent.h"
+#include "screens/cover/LoginEvent.h"
+#include "screens/cover/RegisterEvent.h"
 
 namespace vt {
 

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/MultiLayerMc.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/GpuEventDispatcher.h"
-#include "display/anim/MultiLayerMc.h"
 #include "platform/gpu/Sprite.h"
+#include "screens/cover/IPanelCover.h"
 
 namespace vt {
 
@@ -112,9 +113,8 @@ private:
     bool fadeIsAccount_ = false;
 };
 
-class PanelCover : public GpuDisplayBase {
+class PanelCover : public GpuDisplayBase, public IPanelCover {
 public:
-    static constexpr const char* ID = "PanelCover";
     static constexpr const char* EVENT_VISITORS_LOGIN = "event_panel_cover_visitors_login_click";
     static constexpr const char* EVENT_LOGIN = "event_panel_cover_login_click";
     static constexpr const char* EVENT_FACEBOOK_LOGIN = "event_panel_cover_facebook_login_click";
@@ -131,7 +131,7 @@ public:
     void clearPanel() override;
     void show() override;
     void hide() override;
-    void showPanel(bool isLogin) { content_->showPanel(isLogin); }
+    void showPanel(bool isLogin) override { content_->showPanel(isLogin); }
     void showLogo(bool isShowLogo = true) { content_->showLogo(isShowLogo); }
     void curAccount(const std::string& s) { content_->curAccount(s); }
     void curServer(const std::string& s) { content_->curServer(s); }

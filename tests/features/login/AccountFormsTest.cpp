@@ -2,10 +2,10 @@
 
 #include "display/classic/UI2DTextField.h"
 #include "features/login/register/AccountFormRules.h"
-#include "features/login/register/LoginEvent.h"
 #include "features/login/register/PanelLogin.h"
 #include "features/login/register/PanelRegister.h"
-#include "features/login/register/RegisterEvent.h"
+#include "screens/cover/LoginEvent.h"
+#include "screens/cover/RegisterEvent.h"
 #include "support/SampleScreens.h"
 
 using namespace vt;

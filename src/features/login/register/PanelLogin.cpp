@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/text/StringTableManager.h"
 #include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
+#include "display/base/DisplayHost.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/base/DisplayHost.h"
 #include "display/panel/UIUtil.h"
 #include "features/login/register/AccountFormRules.h"
-#include "features/login/register/LoginEvent.h"
+#include "screens/cover/LoginEvent.h"
 #include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/text/StringTableManager.h"
 #include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
+#include "display/base/DisplayHost.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/base/DisplayHost.h"
 #include "display/panel/UIUtil.h"
-#include "features/login/register/RegisterEvent.h"
 #include "platform/gpu/Image.h"
+#include "screens/cover/RegisterEvent.h"
 #include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
