@@ -32,7 +32,7 @@
 #include "features/skill/SkillModule.h"
 #include "features/startup/LogoModule.h"
 #include "features/system/LocalNotificationModule.h"
-#include "features/system/SensitiveWordContainer.h"
+#include "model/tables/SensitiveWordContainer.h"
 #include "features/system/SystemModule.h"
 #include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightModule.h"
@@ -42,6 +42,7 @@
 #include "features/tutorial/GuideContainer.h"
 #include "features/user/UserModule.h"
 #include "features/user/UserScreens.h"
+#include "features/user/UserSystemLink.h"
 #include "features/vip/VipModule.h"
 #include "features/worldmap/ForestModule.h"
 #include "frame/ConfirmModule.h"
@@ -95,6 +96,20 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // The formation screen's panel class, and the fighting modes' way to it.
     TacticalScreens::install();
     FormationLink::install(std::make_shared<TacticalFormationLink>());
+    // The player-information screen's system and language tabs.
+    struct ProgramUserSystemLink : UserSystemLink {
+        void showSystemPanel() override {
+            auto system = SystemModule::instance();
+            system->showPanel();
+            system->returnPanel = SystemModule::DEFAULT_SYSTEMPANEL;
+        }
+        void showLanguagePanel() override {
+            auto system = SystemModule::instance();
+            system->showLanguagePanel();
+            system->returnPanel = SystemModule::DEFAULT_SYSTEMPANEL;
+        }
+    };
+    UserSystemLink::install(std::make_shared<ProgramUserSystemLink>());
     RoziviScreens::install();
     // The login road's and the player's screens.
     LoginScreens::install();

@@ -9,8 +9,8 @@
 #include "display/texture/TextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "frame/ConfirmModule.h"
-#include "features/system/SensitiveWordManager.h"
-#include "features/system/SystemModule.h"
+#include "model/tables/SensitiveWordManager.h"
+#include "features/user/UserSystemLink.h"
 #include "features/user/CreateUserEvent.h"
 #include "features/user/IPanelCreateUser.h"
 #include "features/user/IPanelUserInfo.h"
@@ -116,15 +116,11 @@ void UserModule::onClickChangeAvatar(const MessagePtr&) {
 }
 
 void UserModule::onClickSystemTab(const MessagePtr&) {
-    auto system = SystemModule::instance();
-    system->showPanel();
-    system->returnPanel = SystemModule::DEFAULT_SYSTEMPANEL;
+    UserSystemLink::get().showSystemPanel();
 }
 
 void UserModule::onClickLanguageTab(const MessagePtr&) {
-    auto system = SystemModule::instance();
-    system->showLanguagePanel();
-    system->returnPanel = SystemModule::DEFAULT_SYSTEMPANEL;
+    UserSystemLink::get().showLanguagePanel();
 }
 
 // --- names

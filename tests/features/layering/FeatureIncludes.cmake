@@ -2,7 +2,7 @@
 # Fails with the list of files under SRC/features that include a header of another feature. The pairs in
 # KNOWN are the start-up and login road's, which still reach sideways and are being cut; no new pair may join.
 cmake_policy(SET CMP0057 NEW)
-set(KNOWN "login->home" "login->user" "startup->home" "startup->login" "user->system")
+set(KNOWN "login->home" "login->user" "startup->home" "startup->login")
 
 file(GLOB_RECURSE files RELATIVE "${SRC}/features" "${SRC}/features/*.h" "${SRC}/features/*.cpp")
 set(bad "")

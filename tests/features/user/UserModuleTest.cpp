@@ -9,14 +9,15 @@
 #include "core/net/TCPLink.h"
 #include "display/DisplayFixture.h"
 #include "frame/ConfirmModule.h"
-#include "features/system/SensitiveWordContainer.h"
-#include "features/system/SensitiveWordManager.h"
+#include "model/tables/SensitiveWordContainer.h"
+#include "model/tables/SensitiveWordManager.h"
 #include "features/system/SystemModule.h"
 #include "features/user/CreateUserEvent.h"
 #include "features/user/IPanelCreateUser.h"
 #include "features/user/IPanelUserInfo.h"
 #include "features/user/UserChangeAvatarEvent.h"
 #include "features/user/UserModule.h"
+#include "features/user/UserSystemLink.h"
 #include "model/user/EnergyRegeneration.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
@@ -27,6 +28,7 @@
 #include "support/FakeAppFrame.h"
 #include "support/LinkHarness.h"
 #include "support/ModuleFixture.h"
+#include "support/ScopedInstall.h"
 #include "support/TestMessages.h"
 #include "support/ZonePeer.h"
 
@@ -388,4 +390,18 @@ TEST_F(UserModuleTest, ModuleMakesThePlayerRecordTypesReadable) {
                               "2003003", "2003004", "1003001", "1003002", "1003003", "1003004", "1003005", "1003006",
                               "1003009", "1003007", "1003008"})
         EXPECT_TRUE(amf::ClassRegistry::instance().find(alias)) << alias;
+}
+
+TEST_F(UserModuleTest, SystemAndLanguageTabsOpenOnlyThroughTheInstalledLink) {
+    struct HeardTabs : UserSystemLink {
+        std::vector<std::string> opened;
+        void showSystemPanel() override { opened.push_back("system"); }
+        void showLanguagePanel() override { opened.push_back("language"); }
+    };
+    UserModule::instance()->callback(std::make_shared<DisplayEvent>(UserModule::EVENT_SYSTEM_TAB));  // no link: nothing
+    auto heard = std::make_shared<HeardTabs>();
+    vt::test::ScopedInstall<UserSystemLink> installed(heard);
+    UserModule::instance()->callback(std::make_shared<DisplayEvent>(UserModule::EVENT_LANGUAGE_TAB));
+    UserModule::instance()->callback(std::make_shared<DisplayEvent>(UserModule::EVENT_SYSTEM_TAB));
+    EXPECT_EQ(heard->opened, (std::vector<std::string>{"language", "system"}));
 }

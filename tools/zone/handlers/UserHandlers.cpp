@@ -7,7 +7,7 @@
 #include "StarterHero.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
-#include "features/system/SensitiveWordManager.h"
+#include "model/tables/SensitiveWordManager.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/wire/DHeroInfo.h"

@@ -1,7 +1,7 @@
-#include "features/system/SensitiveWordManager.h"
+#include "model/tables/SensitiveWordManager.h"
 
 #include "core/base/Utility.h"
-#include "features/system/SensitiveWordContainer.h"
+#include "model/tables/SensitiveWordContainer.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "features/system/SensitiveWordContainer.h"
+#include "model/tables/SensitiveWordContainer.h"
 
 #include "core/base/Utility.h"
 
