@@ -3,11 +3,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "core/base/TimeRange.h"
 #include "core/base/Utility.h"

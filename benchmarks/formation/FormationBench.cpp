@@ -11,16 +11,16 @@
 #include "core/events/GlobalTimer.h"
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/FrameSource.h"
-#include "features/formation/TacticalSlotModel.h"
 #include "features/formation/TacticalModule.h"
+#include "features/formation/TacticalSlotModel.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
-#include "model/wire/ModelTypes.h"
 #include "model/tables/RoziviContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "model/wire/ModelTypes.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameSource.h"
 
 namespace {
 std::atomic<long> g_allocs{0};

@@ -7,13 +7,13 @@
 #include "app/main/BaseModule.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Properties.h"
-#include "frame/ConfirmModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
+#include "frame/ConfirmModule.h"
 #include "model/user/EnergyRegeneration.h"
-#include "model/wire/ModelTypes.h"
 #include "model/user/UserManager.h"
 #include "model/view/UserInfoUiData.h"
+#include "model/wire/ModelTypes.h"
 #include "platform/amf/Codec.h"
 
 using namespace vt;

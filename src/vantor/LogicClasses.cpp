@@ -15,9 +15,9 @@
 #include "core/base/Properties.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "features/login/ZoneManager.h"
-#include "model/wire/UserMessages.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "model/wire/UserMessages.h"
 #include "platform/runtime/ClassSpace.h"
 
 namespace vt {

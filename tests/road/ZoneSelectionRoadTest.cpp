@@ -11,6 +11,7 @@
 
 #include "ZoneServer.h"
 #include "app/ui/UIMain.h"
+#include "display/text/UITextField.h"
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"
 #include "features/login/ServerContainer.h"
@@ -25,7 +26,6 @@
 #include "platform/runtime/Clock.h"
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
-#include "display/text/UITextField.h"
 #include "support/RoadFixture.h"
 #include "support/RoadState.h"
 #include "support/TempRoots.h"

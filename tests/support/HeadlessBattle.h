@@ -29,9 +29,9 @@
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/SkillContainer.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
-#include "platform/gpu/Sprite.h"
 #include "platform/runtime/Random.h"
 
 namespace vt::test {

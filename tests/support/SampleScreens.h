@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/text/StringTableManager.h"
 #include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
 #include "core/net/Message.h"
 #include "display/DisplayFixture.h"
 #include "display/anim/UIXmlInfoManager.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +20,8 @@
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "model/tables/HeroContainer.h"
-#include "model/wire/ModelTypes.h"
 #include "model/tables/UserContainer.h"
+#include "model/wire/ModelTypes.h"
 #include "model/wire/UserMessages.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"

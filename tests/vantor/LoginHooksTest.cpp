@@ -12,10 +12,10 @@
 #include "features/login/LoginModule.h"
 #include "features/system/LocalNotificationContainer.h"
 #include "features/system/LocalNotificationModule.h"
-#include "platform/amf/Codec.h"
 #include "features/worldmap/ForestModule.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "platform/amf/Codec.h"
 #include "support/LinkHarness.h"
 #include "vantor/ModuleTable.h"
 

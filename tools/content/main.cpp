@@ -1,7 +1,7 @@
 // content-gen CONTENT_DIR OUT_DIR: writes the sample install folder OUT_DIR from the sources in CONTENT_DIR.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <algorithm>
 #include <thread>
 
 #include "ContentBuilder.h"

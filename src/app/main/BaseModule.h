@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/base/Module.h"
-#include "core/events/Binding.h"
 #include "core/base/Utility.h"
+#include "core/events/Binding.h"
 
 namespace vt {
 

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "core/events/GlobalTimer.h"
 #include "core/base/Properties.h"
 #include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

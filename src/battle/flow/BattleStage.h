@@ -9,12 +9,12 @@
 // Life cycle: built by the controller (loading; finished flag true); the switcher starts block 0 (fighting);
 // freeze / defreeze (paused); the finish check ends each block (heart beat stopped); finalExit or forceQuitFight
 // (ended); dispose.
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <climits>
 #include <string>
 #include <vector>
 

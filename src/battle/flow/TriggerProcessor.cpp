@@ -6,8 +6,8 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
-#include "core/events/GlobalTimer.h"
 #include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 

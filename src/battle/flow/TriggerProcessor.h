@@ -4,8 +4,8 @@
 // comes because it cannot run (an unknown kind, an intro clip that cannot be shown) is ended after
 // STALL_LIMIT_MS with a log line, so one bad record in the design data cannot stop a block's script for good.
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/text/StringTableManager.h"
 #include "battle/flow/stage/Monster.h"
 #include "battle/rules/AIAttackUtility.h"
 #include "battle/rules/IBattleStage.h"
@@ -15,18 +16,17 @@
 #include "battle/rules/ai/line/AILineManualMove.h"
 #include "battle/rules/ai/line/AILineMoveToLeader.h"
 #include "battle/rules/ai/line/AILineTargeting.h"
-#include "app/text/StringTableManager.h"
 #include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
-#include "display/panel/UIUtil.h"
-#include "display/text/ColorUtil.h"
-#include "platform/runtime/Random.h"
 #include "display/anim/FlyoutAnimation.h"
 #include "display/anim/ParabolaAnimation.h"
+#include "display/panel/UIUtil.h"
+#include "display/text/ColorUtil.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/UserContainer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/IntCut.h"
+#include "platform/runtime/Random.h"
 
 namespace vt {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "battle/rules/BattleUnit.h"
 #include "battle/flow/stage/Monster.h"
+#include "battle/rules/BattleUnit.h"
 #include "battle/rules/IBattleStage.h"
-#include "core/events/GlobalTimer.h"
 #include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/RoziviContainer.h"
 #include "platform/runtime/Clock.h"

@@ -7,8 +7,8 @@
 #include "battle/view/animation/AniDamageNum.h"
 #include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "display/texture/TextureManager.h"
+#include "display/texture/UICommonTextureManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "battle/rules/IBattleUnitView.h"
-#include "core/events/GlobalTimer.h"
 #include "battle/view/BattleScene.h"
+#include "core/events/GlobalTimer.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/base/OptionalField.h"
 #include "core/net/NetMessage.h"
 #include "core/net/NetServiceMessage.h"
-#include "core/base/OptionalField.h"
 
 namespace vt {
 

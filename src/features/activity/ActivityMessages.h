@@ -10,8 +10,8 @@
 
 #include "core/base/OptionalField.h"
 #include "core/net/NetMessage.h"
-#include "model/wire/DRewardInfo.h"
 #include "model/user/UserActivityGroupData.h"
+#include "model/wire/DRewardInfo.h"
 #include "platform/amf/Value.h"
 
 namespace vt {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "core/data/DesignDataContainer.h"
 #include "core/base/ISingletonManager.h"
+#include "core/data/DesignDataContainer.h"
 #include "platform/amf/Fields.h"
 #include "platform/amf/Typed.h"
 

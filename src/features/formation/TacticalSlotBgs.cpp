@@ -4,8 +4,8 @@
 #include "core/base/Utility.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
-#include "display/text/UITextField.h"
 #include "display/text/ColorUtil.h"
+#include "display/text/UITextField.h"
 
 namespace vt {
 

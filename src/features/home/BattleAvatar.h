@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/events/GlobalTimer.h"
-#include "platform/sound/Sound.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/sound/Sound.h"
 
 namespace vt {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "core/res/ResManager.h"
-#include "display/base/DisplayEvent.h"
-#include "display/texture/TextureManager.h"
 #include "app/base/Constant.h"
-#include "display/text/UITextField.h"
+#include "core/res/ResManager.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/base/DisplayEvent.h"
+#include "display/text/UITextField.h"
+#include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
 

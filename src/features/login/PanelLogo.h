@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/MultiLayerMc.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
-#include "display/anim/MultiLayerMc.h"
 
 namespace vt {
 

@@ -2,8 +2,8 @@
 
 #include "app/base/Constant.h"
 #include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
 #include "app/ui/ITopBarPanel.h"
+#include "app/ui/UIMain.h"
 #include "core/res/ImageView.h"
 #include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"

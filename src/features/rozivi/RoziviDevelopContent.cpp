@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
-#include "features/rozivi/RoziviResultClips.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/rozivi/RoziviResultClips.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"

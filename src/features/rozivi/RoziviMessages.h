@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/net/NetMessage.h"
 #include "core/base/OptionalField.h"
-#include "platform/amf/Fields.h"
-#include "model/wire/DRewardInfo.h"
+#include "core/net/NetMessage.h"
 #include "model/user/UserRozivi.h"
+#include "model/wire/DRewardInfo.h"
+#include "platform/amf/Fields.h"
 
 namespace vt {
 

@@ -6,19 +6,19 @@
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
-#include "core/base/Utility.h"
-#include "frame/ConfirmModule.h"
 #include "features/rozivi/IPanelRozivi.h"
 #include "features/rozivi/RoziviEvents.h"
+#include "frame/ConfirmModule.h"
 #include "model/tables/ItemContainer.h"
-#include "model/user/ModelLinks.h"
 #include "model/tables/RoziviContainer.h"
+#include "model/tables/VipContainer.h"
+#include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
-#include "model/tables/VipContainer.h"
 
 namespace vt {
 

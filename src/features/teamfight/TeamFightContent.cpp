@@ -9,8 +9,8 @@
 #include "features/teamfight/IPanelTeamFight.h"
 #include "features/teamfight/TeamFightInst.h"
 #include "features/teamfight/TeamFightRoom.h"
-#include "widgets/counters/UICountdownAutoSec.h"
 #include "screens/top/PanelTop.h"
+#include "widgets/counters/UICountdownAutoSec.h"
 
 namespace vt {
 

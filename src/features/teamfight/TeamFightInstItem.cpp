@@ -3,11 +3,11 @@
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "features/teamfight/IPanelTeamFight.h"
 #include "platform/gpu/Image.h"
-#include "display/panel/UIDummy.h"
 #include "widgets/counters/UIAutoNumber.h"
 
 namespace vt {

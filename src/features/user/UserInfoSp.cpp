@@ -8,14 +8,14 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "features/user/ResIdGuard.h"
+#include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/CardUiData.h"
-#include "widgets/scroll/ListPanel.h"
-#include "widgets/scroll/ScrollPanel.h"
 #include "widgets/cards/ShareLargeUICard.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIPctLine.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"
-#include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
 

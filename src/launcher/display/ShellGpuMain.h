@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "launcher/core/ShellGlobalTimer.h"
 #include "launcher/core/Shell.h"
+#include "launcher/core/ShellGlobalTimer.h"
 #include "launcher/display/ShellInit.h"
 #include "launcher/display/ShellResolutionTranslator.h"
 #include "platform/gpu/Engine.h"

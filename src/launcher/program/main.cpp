@@ -5,10 +5,10 @@
 #include <exception>
 #include <memory>
 
+#include "core/base/Utility.h"
 #include "launcher/core/Shell.h"
 #include "launcher/display/ShellGpuMain.h"
 #include "launcher/platform/oskel/OskelPlatformManager.h"
-#include "core/base/Utility.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/GpuError.h"
 #include "platform/overlay/GpuOverlay.h"

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/Node.h"

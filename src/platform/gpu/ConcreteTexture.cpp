@@ -6,13 +6,14 @@
 #include <cstring>
 #include <unordered_set>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
 #include "platform/gpu/Context.h"
 #include "platform/gpu/GpuError.h"
 #include "platform/gpu/SubTexture.h"
 #include "platform/image/ImageDecoder.h"
-#include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace vt::gpu {
 

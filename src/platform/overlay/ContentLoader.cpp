@@ -1,8 +1,8 @@
 #include "platform/overlay/ContentLoader.h"
 
+#include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Bitmap.h"
 #include "platform/overlay/Tasks.h"
-#include "platform/image/ImageDecoder.h"
 
 namespace vt::overlay {
 

@@ -1,8 +1,8 @@
 #include "platform/skeleton/Armature.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/skeleton/ArmatureDisplay.h"

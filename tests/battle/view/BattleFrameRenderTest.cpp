@@ -2,6 +2,7 @@
 // above them, read back as pixels.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/animation/AniDamageNum.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
@@ -10,7 +11,6 @@
 #include "support/BattleSceneFakes.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 using test::near;

@@ -2,12 +2,12 @@
 // tween and its callback, the black mask and the markers.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/animation/AniDamageNum.h"
 #include "core/base/CoreConstant.h"
 #include "support/BattleSceneFakes.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 using test::FakeSceneUnit;

@@ -2,13 +2,13 @@
 // banners report their end; units of the rules go on the shown scene; the camera's left edge round-trips.
 #include <gtest/gtest.h>
 
-#include "battle/rules/BattleUnit.h"
+#include "ViewFixture.h"
 #include "app/loading/ProgressLoadingContent.h"
+#include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "support/AtlasFiles.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

@@ -2,10 +2,10 @@
 // one registration per resource; descriptors read once; release; the skeletal figure's agent.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "platform/skeleton/ArmatureDisplay.h"
 #include "platform/skeleton/WorldClock.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

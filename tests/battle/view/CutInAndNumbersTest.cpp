@@ -2,13 +2,13 @@
 // floating damage numbers (digit sets, layout, pause) and the wave banners.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/view/animation/AniDamageNum.h"
 #include "battle/view/animation/AniLeaderSkill.h"
 #include "battle/view/animation/AniLeaderSkillCombined.h"
 #include "battle/view/animation/FightWave.h"
 #include "display/texture/TextureManager.h"
 #include "support/BattleSceneFakes.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

@@ -2,13 +2,13 @@
 // finish rule of clip and flight, and the sound's name.
 #include <gtest/gtest.h>
 
-#include "battle/view/animation/ActionEffectBuff.h"
+#include "ViewFixture.h"
 #include "app/base/Constant.h"
 #include "app/sound/SoundManager.h"
+#include "battle/view/animation/ActionEffectBuff.h"
 #include "battle/view/animation/ActionEffectSkill.h"
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

@@ -2,10 +2,10 @@
 // attribute rules, buff clips and the release at battle end; hostile cache files are refused.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/unit/ArtCacheWriter.h"
 #include "platform/zip/Zip.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

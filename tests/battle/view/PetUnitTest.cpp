@@ -3,11 +3,11 @@
 // drawn unit's bust portrait for the cut-ins.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/unit/PetUnit.h"
 #include "platform/image/ImageDecoder.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

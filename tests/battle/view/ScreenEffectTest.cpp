@@ -2,6 +2,7 @@
 // time slow's frame rate, and the overlays' dimming of the panel, counted over overlays.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/animation/ActionEffectBlkScreen.h"
 #include "battle/view/animation/ActionEffectFlashScreen.h"
@@ -9,7 +10,6 @@
 #include "battle/view/animation/ActionEffectTimeSlow.h"
 #include "battle/view/animation/RuntimeFrameRate.h"
 #include "support/BattleSceneFakes.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

@@ -2,15 +2,15 @@
 // arrival, movies and motions that are missing end instead of holding the script, and the dialogue panel.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/stage/InstanceData.h"
+#include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
 #include "battle/view/panel/BattleScreens.h"
-#include "battle/rules/BattleUnit.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

@@ -2,6 +2,7 @@
 // report their ends, the stage moves the skeletal clock on, and the clips' panel signal reaches the controller.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/IFightController.h"
 #include "battle/flow/stage/InstanceData.h"
@@ -12,12 +13,11 @@
 #include "battle/view/animation/AniLeaderSkill.h"
 #include "battle/view/unit/ArmatureAgent.h"
 #include "display/text/UITextField.h"
+#include "display/texture/TextureManager.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/WorldClock.h"
-#include "ViewFixture.h"
-#include "display/texture/TextureManager.h"
 #include "support/AtlasFiles.h"
 #include "support/BattleArtFiles.h"
 

@@ -4,6 +4,7 @@
 // time slow, and what a freeze holds or ends.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "app/base/Constant.h"
 #include "app/sound/SoundManager.h"
 #include "battle/rules/BattleUnit.h"
@@ -22,7 +23,6 @@
 #include "platform/sound/Sound.h"
 #include "support/BattleSceneFakes.h"
 #include "support/LogCapture.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

@@ -3,6 +3,7 @@
 // clips leaving by themselves), the hit sparks, and taking all of it off the display at death or when the unit leaves.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "app/base/Constant.h"
 #include "app/sound/SoundManager.h"
 #include "battle/rules/BattleUnit.h"
@@ -19,7 +20,6 @@
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
 #include "widgets/counters/UIHp.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 using Place = IBattleUnitView::BuffClipPlace;

@@ -3,13 +3,13 @@
 // listed layer of its resource description on top.
 #include <gtest/gtest.h>
 
+#include "ViewFixture.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/UnitHero.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "platform/skeleton/WorldClock.h"
-#include "ViewFixture.h"
 
 using namespace vt;
 

@@ -1,10 +1,10 @@
 #pragma once
 // The application frame of AppTest with the battle art caches emptied before and after each test.
 #include "app/AppFixture.h"
-#include "battle/view/FightXmlInfoManager.h"
-#include "battle/view/unit/BattleUnitResHolder.h"
 #include "battle/view/BattlePanelAlpha.h"
+#include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/animation/ScreenEffectFlags.h"
+#include "battle/view/unit/BattleUnitResHolder.h"
 #include "platform/gpu/Stage.h"
 #include "support/BattleArtFiles.h"
 

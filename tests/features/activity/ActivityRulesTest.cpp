@@ -2,16 +2,16 @@
 // controller builds from them for the activity dungeon screen.
 #include <gtest/gtest.h>
 
-#include "core/data/DesignInstance.h"
-#include "features/activity/ActivityContainer.h"
-#include "features/activity/ActivityModule.h"
-#include "battle/flow/stage/MonsterData.h"
-#include "battle/flow/stage/Trigger.h"
-#include "model/user/User.h"
-#include "model/user/UserManager.h"
 #include "app/main/BaseModule.h"
 #include "app/ui/UIMain.h"
+#include "battle/flow/stage/MonsterData.h"
+#include "battle/flow/stage/Trigger.h"
+#include "core/data/DesignInstance.h"
 #include "display/panel/SharedBackground.h"
+#include "features/activity/ActivityContainer.h"
+#include "features/activity/ActivityModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "support/LogCapture.h"
 
 using namespace vt;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main/BaseModule.h"
-#include "app/ui/GpuMain.h"
 #include "app/text/StringTableManager.h"
+#include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"
@@ -12,20 +12,20 @@
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
-#include "widgets/cards/HeroSlotSmallItem.h"
 #include "features/formation/TacticalModule.h"
 #include "frame/ConfirmModule.h"
 #include "model/tables/HeroContainer.h"
-#include "model/user/ModelLinks.h"
 #include "model/tables/RoziviContainer.h"
+#include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/amf/Codec.h"
-#include "screens/confirm/PanelCommonConfirm.h"
 #include "screens/base/SharedScreens.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
 #include "support/ScopedInstall.h"
 #include "support/ZonePeer.h"
+#include "widgets/cards/HeroSlotSmallItem.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "features/home/ui/HomeTop.h"
 #include "features/home/HomeFixture.h"
+#include "features/home/ui/HomeTop.h"
 
 namespace vt::test {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
+#include "features/home/HomeFixture.h"
 #include "features/home/ui/ArcFill.h"
 #include "features/home/ui/HomeMoney.h"
 #include "features/home/ui/HomeUserBorder.h"
 #include "features/home/ui/HomeUserFighting.h"
 #include "features/home/ui/HomeUserInfo.h"
-#include "features/home/HomeFixture.h"
 #include "model/view/UserInfoUiData.h"
 #include "widgets/counters/UIAutoNumber.h"
 

@@ -27,8 +27,8 @@
 #include "model/user/UserManager.h"
 #include "model/user/UserTacticalData.h"
 #include "screens/base/SharedScreens.h"
-#include "support/TeamFightFakes.h"
 #include "support/LinkedZoneFixture.h"
+#include "support/TeamFightFakes.h"
 #include "support/TeamFightTables.h"
 #include "support/ZoneFixture.h"
 

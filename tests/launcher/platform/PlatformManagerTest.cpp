@@ -1,5 +1,5 @@
-#include "launcher/platform/BasePlatformManager.h"
 #include "launcher/platform/AnalyticsManager.h"
+#include "launcher/platform/BasePlatformManager.h"
 
 #include "PlatformFixture.h"
 

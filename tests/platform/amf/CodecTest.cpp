@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/amf/Codec.h"
 #include "TestValues.h"
+#include "platform/amf/Codec.h"
 
 using namespace vt::amf;
 using vt::amf::test::fromHex;

@@ -5,9 +5,9 @@
 #include <random>
 #include <set>
 
+#include "TestValues.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
-#include "TestValues.h"
 
 using namespace vt::amf;
 using vt::amf::test::cutCycles;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TestValues.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
-#include "TestValues.h"
 
 using namespace vt::amf;
 using vt::amf::test::fromHex;

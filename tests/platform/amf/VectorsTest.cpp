@@ -6,8 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/amf/Codec.h"
 #include "TestValues.h"
+#include "platform/amf/Codec.h"
 
 using namespace vt::amf;
 using nlohmann::json;

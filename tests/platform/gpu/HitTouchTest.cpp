@@ -1,11 +1,12 @@
 // Hit tests (touchable, visible, hit areas, clips) and touch phases delivered to the touched object.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
-#include <numbers>
 
 using namespace vt::gpu;
 

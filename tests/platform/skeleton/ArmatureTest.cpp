@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Clock.h"
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/ArmatureEvent.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/WorldClock.h"
-#include "platform/runtime/Clock.h"
 #include "support/SkeletonFixtures.h"
 
 using namespace vt::skeleton;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ZoneFixture.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/CFightResult.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/FrameSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/zip/Zip.h"
+#include "support/ZoneFixture.h"
 
 namespace vt::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/ZoneFixture.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
+#include "support/ZoneFixture.h"
 
 namespace vt::test {
 namespace {

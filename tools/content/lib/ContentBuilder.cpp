@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtBuilder.h"
-#include "BattleArtBuilder.h"
 #include "AtlasPacker.h"
+#include "BattleArtBuilder.h"
 #include "JsonAmf.h"
 #include "MotionWriter.h"
 #include "Mp3Synth.h"

@@ -5,9 +5,9 @@
 // instance is used by one thread at a time); finding and opening fonts is serialized inside.
 #include <cstdint>
 #include <map>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/image/Bitmap.h"
 

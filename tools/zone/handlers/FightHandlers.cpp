@@ -17,8 +17,8 @@
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "battle/flow/msg/ResultInfoSkillActivated.h"
 #include "battle/flow/msg/SFightServerAuth.h"
-#include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/Monster.h"
+#include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/StorylineTables.h"
 #include "core/base/Utility.h"
 

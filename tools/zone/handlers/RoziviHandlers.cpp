@@ -9,12 +9,12 @@
 #include "core/base/Module.h"
 #include "core/base/RandomBox.h"
 #include "core/base/Utility.h"
-#include "platform/runtime/Random.h"
 #include "features/rozivi/RoziviMessages.h"
 #include "model/tables/ItemContainer.h"
 #include "model/tables/RoziviContainer.h"
-#include "model/user/UserRozivi.h"
 #include "model/tables/VipContainer.h"
+#include "model/user/UserRozivi.h"
+#include "platform/runtime/Random.h"
 
 namespace vt::zone {
 

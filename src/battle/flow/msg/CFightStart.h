@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/flow/msg/DBattleUnitInfo.h"
-#include "core/net/NetMessage.h"
 #include "core/base/OptionalField.h"
+#include "core/net/NetMessage.h"
 
 namespace vt {
 

@@ -4,8 +4,8 @@
 #include "battle/flow/msg/CFightStart.h"
 #include "battle/flow/msg/FightRecordClasses.h"
 #include "battle/flow/msg/SFightServerAuth.h"
-#include "core/net/MessageType.h"
 #include "core/base/Module.h"
+#include "core/net/MessageType.h"
 
 namespace vt {
 

@@ -10,8 +10,8 @@
 #include "battle/flow/msg/ResultInfoReviveAllies.h"
 #include "battle/flow/msg/ResultInfoSkillFakeCasted.h"
 #include "battle/flow/msg/ResultInfoSkillPreCasted.h"
-#include "core/net/MessageType.h"
 #include "core/base/Module.h"
+#include "core/net/MessageType.h"
 
 namespace vt {
 

@@ -2,8 +2,8 @@
 
 #include "battle/flow/stage/Monster.h"
 #include "core/base/GUID.h"
-#include "model/tables/HeroContainer.h"
 #include "model/hero/HeroManager.h"
+#include "model/tables/HeroContainer.h"
 
 namespace vt {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/view/unit/InfoUnit.h"
-#include "core/events/GlobalTimer.h"
 #include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
-#include "platform/runtime/IntCut.h"
 #include "display//geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 

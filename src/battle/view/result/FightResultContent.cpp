@@ -2,13 +2,13 @@
 
 #include "app/ui/UIMain.h"
 #include "battle/view/info/FightInfoContent.h"
-#include "display/anim/UIPanelCommonAnimation.h"
-#include "display/anim/UIXmlInfoManager.h"
 #include "battle/view/result/LoseResultContent.h"
 #include "battle/view/result/ResultContent.h"
+#include "display/anim/UIPanelCommonAnimation.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuDisplayBase.h"
-#include "screens/top/PanelTop.h"
 #include "display/texture/TextureManager.h"
+#include "screens/top/PanelTop.h"
 
 namespace vt {
 

@@ -7,10 +7,10 @@
 #include "app/text/StringTableManager.h"
 #include "battle/view/result/ArenaResult.h"
 #include "core/res/ResManager.h"
-#include "platform/runtime/IntCut.h"
 #include "display//geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 

@@ -5,8 +5,8 @@
 #include "battle/view/result/FightResultContent.h"
 #include "battle/view/result/FightResultLoseMultiLayerMc.h"
 #include "core/res/ResManager.h"
-#include "display/panel/GpuDisplayBase.h"
 #include "display/geom/UIGrid3Manager.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/text/StringTableManager.h"
 #include "battle/view/sweep/SweepUiData.h"
-#include "platform/runtime/IntCut.h"
 #include "display//geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
+#include "platform/runtime/IntCut.h"
 #include "widgets/counters/UIAutoNumber.h"
 
 namespace vt {

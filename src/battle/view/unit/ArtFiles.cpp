@@ -1,7 +1,7 @@
 #include "battle/view/unit/ArtFiles.h"
 
-#include "core/res/ResManager.h"
 #include "core/base/Utility.h"
+#include "core/res/ResManager.h"
 #include "platform/zip/Zip.h"
 
 namespace vt {

@@ -5,9 +5,9 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/campaign/battlelist/ActivityChapterListContent.h"
 #include "features/campaign/battlelist/ActivityInstanceListContent.h"
-#include "widgets/counters/UICountdownMin.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
+#include "widgets/counters/UICountdownMin.h"
 
 namespace vt {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "battle/flow/stage/InstanceData.h"
 #include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
-#include "battle/flow/stage/InstanceData.h"
 #include "features/campaign/guide/InstanceGuideMessages.h"
 #include "screens/quickbattle/QuickBattleUiData.h"
 

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "battle/view/result/FightResultUiData.h"
 #include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
 #include "features/campaign/storyline/IPanelBattleList.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "features/campaign/storyline/StorylineUiData.h"
-#include "battle/view/result/FightResultUiData.h"
 #include "model/view/SweepUiData.h"
 #include "screens/quickbattle/QuickBattleUiData.h"
 

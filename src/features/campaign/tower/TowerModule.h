@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "battle/view/result/FightResultUiData.h"
 #include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
-#include "battle/view/result/FightResultUiData.h"
 #include "features/campaign/tower/IPanelTower.h"
 #include "features/campaign/tower/TowerContainer.h"
 #include "features/campaign/tower/TowerMessages.h"

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "app/text/StringTableManager.h"
 #include "app/base/UiConstant.h"
-#include "display/geom/UIGrid9Manager.h"
+#include "app/text/StringTableManager.h"
 #include "display/base/DisplayEvent.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "features/login/server/SelectServerEvent.h"
 #include "features/login/server/SelectServerItem.h"
+#include "widgets/buttons/UISimpleButton.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"
-#include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
 

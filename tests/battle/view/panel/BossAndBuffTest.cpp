@@ -4,9 +4,9 @@
 #include "HudFixture.h"
 #include "app/text/StringTableManager.h"
 #include "battle/view/panel/BattleChat.h"
-#include "widgets/buttons/UISimpleButton.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/text/UITextField.h"
+#include "widgets/buttons/UISimpleButton.h"
 
 using namespace vt;
 

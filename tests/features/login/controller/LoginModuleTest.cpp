@@ -2,10 +2,10 @@
 
 #include "LoginFixture.h"
 #include "app/text/StringTableManager.h"
-#include "model/user/User.h"
-#include "model/wire/UserMessages.h"
 #include "features/login/server/PanelSelectServer.h"
 #include "features/login/server/SelectServerEvent.h"
+#include "model/user/User.h"
+#include "model/wire/UserMessages.h"
 #include "support/ScopedInstall.h"
 
 namespace vt::test {

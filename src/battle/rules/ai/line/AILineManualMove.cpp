@@ -7,8 +7,8 @@
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/IBattleStage.h"
 #include "battle/rules/ai/AIStateController.h"
-#include "core/events/GlobalTimer.h"
 #include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 
 namespace vt {
 
