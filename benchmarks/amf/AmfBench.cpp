@@ -28,6 +28,7 @@
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/DecodeHeap.h"
+#include "platform/amf/DecodeHeapUse.h"
 #include "platform/runtime/Allocator.h"
 #include "support/FreshProcess.h"
 
@@ -140,9 +141,10 @@ const std::vector<uint8_t>& genericBytes() {
     return g;
 }
 
+// The heap's blocks in use and the decode heap's chunks, where a large decode puts its tree.
 size_t heapInUse() {
     struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
+    return m.uordblks + m.hblkhd + decodeHeapBytesInUse();
 }
 
 // Before an iteration: the cold case gives the freed memory back to the kernel (the heap's, and the free chunks

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 
+#include "platform/amf/DecodeHeapUse.h"
 #include "platform/amf/NodeArena.h"
 
 // Defined by NewDelete.cpp when its operator new is linked; true when it is the one the whole process uses.
@@ -167,6 +168,13 @@ void DecodeHeap::trim() noexcept {
     Range& r = range();
     std::lock_guard<std::mutex> lock(r.mutex);
     trimLocked(r);
+}
+
+size_t decodeHeapBytesInUse() noexcept {
+    if (!DecodeHeap::enabled()) return 0;
+    Range& r = range();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return static_cast<size_t>(r.next - r.base) - (r.mapped.count + r.unmapped.count) * DecodeHeap::kChunk;
 }
 
 size_t DecodeHeap::freeBytes() noexcept {

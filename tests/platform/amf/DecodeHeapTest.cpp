@@ -14,6 +14,7 @@
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/DecodeHeap.h"
+#include "platform/amf/DecodeHeapUse.h"
 #include "platform/amf/NodeArena.h"
 
 using namespace vt::amf;
@@ -156,7 +157,9 @@ size_t residentPages(uintptr_t at, size_t bytes = kHugePage) {
 TEST(AmfDecodeHeap, TrimGivesBackTheHugePagesThatHoldNoLiveBlock) {
     if (!DecodeHeap::enabled()) GTEST_SKIP() << "the decode heap is off in this build";
     // What earlier reads left free goes first, so that the blocks below fill whole huge pages.
+    NodeArena::flushDrops();
     DecodeHeap::trim();
+    const size_t inUseBefore = decodeHeapBytesInUse();
     std::vector<void*> blocks;
     {
         NodeArena arena(0, NodeArena::Chunks::DecodeHeap);
@@ -177,6 +180,7 @@ TEST(AmfDecodeHeap, TrimGivesBackTheHugePagesThatHoldNoLiveBlock) {
     for (const auto& [page, in] : chunks)
         if (in.size() == kHugePage / DecodeHeap::kChunk) whole.push_back(page);
     ASSERT_GE(whole.size(), 2u) << "the blocks fill whole huge pages";
+    EXPECT_GE(decodeHeapBytesInUse(), inUseBefore + whole.size() * kHugePage) << "their chunks are in use";
     // One block stays alive in the first of them; every other block is freed.
     const size_t keptAt = static_cast<size_t>(
         std::find_if(blocks.begin(), blocks.end(), [&](void* p) { return hugePageOf(p) == whole[0]; }) - blocks.begin());
@@ -201,6 +205,7 @@ TEST(AmfDecodeHeap, TrimGivesBackTheHugePagesThatHoldNoLiveBlock) {
     NodeArena::flushDrops();
     DecodeHeap::trim();
     EXPECT_EQ(residentPages(whole[0]), 0u) << "once its last block is freed, the huge page goes back too";
+    EXPECT_EQ(decodeHeapBytesInUse(), inUseBefore) << "every chunk came back";
 
     // A trimmed chunk serves again.
     NodeArena arena(0, NodeArena::Chunks::DecodeHeap);
