@@ -379,6 +379,8 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
 
         ASSERT_NO_FATAL_FAILURE(useLeaderSkill(program, log));
         ASSERT_NO_FATAL_FAILURE(winToResult(program));
+        ASSERT_TRUE(Background::instance());
+        EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "no night background behind the result";
         const auto resultShot = shot(program, "road-9-result");
         expectDrawn(resultShot, "the result screen");
 

@@ -82,8 +82,12 @@ std::vector<HeroPtr> formationHeroes(User& u) {
 
 }  // namespace
 
+// Put back behind the screens (a battle took it away), and no longer faded out.
 void StorylineFeatureLink::showBackground() {
-    if (auto* bg = SharedBackground::current()) bg->fadeIn();
+    if (auto* bg = SharedBackground::current()) {
+        bg->show();
+        bg->fadeIn();
+    }
 }
 
 // --- start-up
