@@ -228,6 +228,35 @@ TEST(LayerWidget, PropertiesSetThroughThePlainDisplayObject) {
     EXPECT_DOUBLE_EQ(w->aniLayer()->alpha(), 1);
 }
 
+// Code that holds only the container (a generic parent, a builder) adds and removes through the layers too.
+TEST(LayerWidget, ChildrenRoutedThroughThePlainContainer) {
+    auto w = widget();
+    auto s = LayerSprite::create();
+    struct Case {
+        gpu::DisplayObjectContainer& c;
+        const gpu::SpritePtr& bottom;
+        const gpu::SpritePtr& top;
+    } cases[] = {{*w, w->panelBottomLayer(), w->panelTopLayer()}, {*s, s->panelBottomLayer(), s->panelTopLayer()}};
+    for (auto& c : cases) {
+        auto child = widget();
+        piece(child, L::Bottom, "child.frame");
+        EXPECT_EQ(c.c.addChild(child), child);
+        EXPECT_EQ(child->panelBottomLayer()->parent(), c.bottom.get());
+        EXPECT_EQ(child->parent(), nullptr);  // never a plain child of the holder
+        auto plain = gpu::Quad::create(1, 1);
+        EXPECT_EQ(c.c.addChild(plain), nullptr);
+        EXPECT_EQ(plain->parent(), c.top.get());
+        c.c.removeChildren();
+        EXPECT_EQ(c.bottom->numChildren(), 0);
+        EXPECT_EQ(c.top->numChildren(), 0);
+    }
+    auto child = widget();
+    gpu::DisplayObjectContainer& c = *w;
+    c.addChild(child);
+    EXPECT_EQ(c.removeChild(child), child);
+    EXPECT_EQ(child->panelBottomLayer()->parent(), nullptr);
+}
+
 // A widget merged into another leaves that widget when told to leave its parent.
 TEST(LayerWidget, MergedWidgetLeavesItsLayerParent) {
     auto holder = widget(), w = widget();

@@ -136,16 +136,16 @@ public:
     // A layered widget: its layers join this widget's layers of the same name (answer: o). Any other object
     // becomes a plain child of a layer root's own container, or goes on the top layer of any other widget,
     // whose own container is never drawn (answer: null, although it was added).
-    gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o);
+    gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o) override;
     // The same with each layer inserted at index of this widget's layer (appended when the layer is shorter).
     gpu::DisplayObjectPtr addLayerChildAt(const gpu::DisplayObjectPtr& o, int index);
     // A widget merged into another leaves that widget (its layer parent) instead of its own container.
     void removeFromParent(bool dispose = false) override;
     // Detaches a layered child's layers where they are attached directly; nothing is disposed. Plain objects
     // are left in place (answer: null).
-    gpu::DisplayObjectPtr removeChild(const gpu::DisplayObjectPtr& child, bool dispose = false);
+    gpu::DisplayObjectPtr removeChild(const gpu::DisplayObjectPtr& child, bool dispose = false) override;
     // Empties every layer (what other widgets merged into them included), without disposing; plain children stay.
-    void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false);
+    void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false) override;
 
     static std::shared_ptr<GpuLayerDisplayBase> asLayered(const gpu::DisplayObjectPtr& o) {
         return std::dynamic_pointer_cast<GpuLayerDisplayBase>(o);

@@ -35,9 +35,9 @@ public:
 
     // A layered widget: its bottom, dynamic, top, top-dynamic, text and icon layers join ours (answer: it).
     // Any other object goes to the top layer (answer: null); null is ignored.
-    gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o);
+    gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o) override;
     // Empties the ten layers; the arguments are not used.
-    void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false);
+    void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false) override;
 
 protected:
     LayerSprite();

@@ -17,18 +17,19 @@ public:
     int numChildren() const { return int(children_.size()); }
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
 
-    // The child itself. GpuError for null, for the container itself or one of its ancestors.
-    DisplayObjectPtr addChild(const DisplayObjectPtr& child);
+    // The child itself. GpuError for null, for the container itself or one of its ancestors. Virtual (as are the
+    // removals below): layered widgets route a child to their layers, also when reached through a container.
+    virtual DisplayObjectPtr addChild(const DisplayObjectPtr& child);
     // index in [0, numChildren]; GpuError outside. A child of this container moves to the index.
     DisplayObjectPtr addChildAt(const DisplayObjectPtr& child, int index);
     // Null when the object is not a child.
     DisplayObjectPtr removeChild(DisplayObject* child, bool dispose = false);
-    DisplayObjectPtr removeChild(const DisplayObjectPtr& child, bool dispose = false) {
+    virtual DisplayObjectPtr removeChild(const DisplayObjectPtr& child, bool dispose = false) {
         return removeChild(child.get(), dispose);
     }
     DisplayObjectPtr removeChildAt(int index, bool dispose = false);
     // Children from beginIndex to endIndex inclusive; endIndex < 0 means the last child.
-    void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false);
+    virtual void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false);
 
     DisplayObjectPtr getChildAt(int index) const;
     DisplayObjectPtr getChildByName(const std::string& name) const;
