@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
@@ -281,4 +285,33 @@ TEST(UtilityText, ParseNumberReadsTheWholeTrimmedText) {
         {"12px", {}},   {"1 2", {}},       {"abc", {}},     {".", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Utility::parseNumber(c.text), c.want) << '"' << c.text << '"';
+}
+
+// The guard turns whatever the work throws into one error line of its owner and says whether the work ran through.
+TEST(UtilityLog, GuardedWorkLogsWhatItThrows) {
+    struct Odd {};
+    struct Case {
+        std::function<void()> work;
+        std::string prefix, separator;
+        bool ran;
+        std::string line;  // empty: no line
+    } cases[] = {
+        {[] {}, "step", ": ", true, ""},
+        {[] { throw std::runtime_error("disk"); }, "step", ": ", false, "[ERROR]vt::A: step: disk"},
+        {[] { throw std::runtime_error("disk"); }, "模块 x 初始化失败", "：", false, "[ERROR]vt::A: 模块 x 初始化失败：disk"},
+        {[] { throw std::runtime_error("disk"); }, "", ": ", false, "[ERROR]vt::A: disk"},
+        {[] { throw Odd{}; }, "step", ": ", false, "[ERROR]vt::A: step"},
+        {[] { throw Odd{}; }, "", ": ", false, "[ERROR]vt::A: unknown exception"},
+    };
+    for (const auto& c : cases) {
+        test::LogCapture log;
+        EXPECT_EQ(Utility::guarded(std::string("vt::A"), c.work, c.prefix, c.separator), c.ran) << c.line;
+        if (c.line.empty()) EXPECT_TRUE(log.lines.empty());
+        else EXPECT_EQ(log.lines, std::vector<std::string>{c.line});
+    }
+    test::LogCapture log;
+    EXPECT_FALSE(Utility::guardedWithTrace(std::string("vt::A"), [] { throw std::runtime_error("at f()"); }, "fail!"));
+    EXPECT_FALSE(Utility::guardedWithTrace(std::string("vt::A"), [] { throw Odd{}; }, "fail!"));
+    EXPECT_TRUE(Utility::guardedWithTrace(std::string("vt::A"), [] {}, "fail!"));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"[ERROR]vt::A: fail!\nat f()", "[ERROR]vt::A: fail!"}));
 }

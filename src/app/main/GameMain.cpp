@@ -110,18 +110,17 @@ void GameMain::initModules() {
     // A copy: a module's set-up may not change the table under the loop.
     auto entries = table();
     for (const auto& e : entries) {
-        try {
-            auto m = e.instance();
-            if (!m) {
-                Utility::error(this, "模块 " + e.name + " 没有实例");
-                continue;
-            }
-            m->initialize();
-        } catch (const std::exception& ex) {
-            Utility::error(this, "模块 " + e.name + " 初始化失败：" + ex.what());
-        } catch (...) {
-            Utility::error(this, "模块 " + e.name + " 初始化失败");
-        }
+        Utility::guarded(
+            this,
+            [&] {
+                auto m = e.instance();
+                if (!m) {
+                    Utility::error(this, "模块 " + e.name + " 没有实例");
+                    return;
+                }
+                m->initialize();
+            },
+            "模块 " + e.name + " 初始化失败", "：");
     }
 }
 

@@ -228,32 +228,32 @@ void InitialUpdateChecker::onCodeVersionLoaded(const std::vector<uint8_t>& data)
         if (host_) host_->hideLoading();
         running_ = false;
         ++gen_;  // the run ends at the store dialog
-        try {
-            if (host_)
-                host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION"),
-                                     host_->text("PLATFORM_MSG_NEW_VERSION_COMFIRM_BUTTON"),
-                                     [this, url] { onCodeVersionUpdate(url); });
-        } catch (const std::exception& e) {
-            Utility::error(this, std::string("onCodeVersionUpdate fail!"), std::string(e.what()));
-            onCodeVersionUpdate(url);
-        } catch (...) {
-            Utility::error(this, std::string("onCodeVersionUpdate fail!"));
-            onCodeVersionUpdate(url);
-        }
+        const bool shown = Utility::guardedWithTrace(
+            this,
+            [&] {
+                if (host_)
+                    host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION"),
+                                         host_->text("PLATFORM_MSG_NEW_VERSION_COMFIRM_BUTTON"),
+                                         [this, url] { onCodeVersionUpdate(url); });
+            },
+            "onCodeVersionUpdate fail!");
+        // Without the dialog the update starts at once.
+        if (!shown) onCodeVersionUpdate(url);
         return;
     }
     if (host_) {
-        try {
-            // Without an update address the client cannot go on: the notice says so, and its one button ends
-            // the client (a closing button would leave a screen that takes no touch and explains nothing).
-            host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION") + "\n" +
-                                     host_->text("PLATFORM_MSG_NEW_VERSION_NO_UPDATE_URL"),
-                                 host_->text("PLATFORM_MSG_NEW_VERSION_EXIT_BUTTON"), [this] {
-                                     if (host_) host_->quitClient();
-                                 });
-        } catch (const std::exception& e) {
-            Utility::error(this, std::string("onCodeVersionUpdate fail!"), std::string(e.what()));
-        }
+        // Without an update address the client cannot go on: the notice says so, and its one button ends the
+        // client (a closing button would leave a screen that takes no touch and explains nothing).
+        Utility::guardedWithTrace(
+            this,
+            [&] {
+                host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION") + "\n" +
+                                         host_->text("PLATFORM_MSG_NEW_VERSION_NO_UPDATE_URL"),
+                                     host_->text("PLATFORM_MSG_NEW_VERSION_EXIT_BUTTON"), [this] {
+                                         if (host_) host_->quitClient();
+                                     });
+            },
+            "onCodeVersionUpdate fail!");
         host_->setRootTouchable(false);
     }
     checkGameUpdate();

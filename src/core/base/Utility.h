@@ -64,18 +64,35 @@ public:
                       const std::optional<std::string>& stackTrace = {}) {
         errorLine(className, msg, stackTrace);
     }
-    // Runs f in a guard: an exception it raises becomes an error line of the owner (prefix + ": " + its text, or
-    // its text alone without a prefix; the prefix alone, or "unknown exception", for one that is no
-    // std::exception) instead of unwinding further. A class name is given as a std::string.
+    // Runs f in a guard: an exception it raises becomes an error line of the owner (prefix + separator + its
+    // text, or its text alone without a prefix; the prefix alone, or "unknown exception", for one that is no
+    // std::exception) instead of unwinding further. A class name is given as a std::string. False when f threw,
+    // for callers with a fallback.
     template <class Owner, class F>
-    static void guarded(const Owner& owner, F&& f, const std::string& prefix = "") {
+    static bool guarded(const Owner& owner, F&& f, const std::string& prefix = "",
+                        const std::string& separator = ": ") {
         try {
             f();
+            return true;
         } catch (const std::exception& e) {
-            error(owner, prefix.empty() ? std::string(e.what()) : prefix + ": " + e.what());
+            error(owner, prefix.empty() ? std::string(e.what()) : prefix + separator + e.what());
         } catch (...) {
             error(owner, prefix.empty() ? std::string("unknown exception") : prefix);
         }
+        return false;
+    }
+    // The same with a fixed message and the exception's text as the error line's stack trace.
+    template <class Owner, class F>
+    static bool guardedWithTrace(const Owner& owner, F&& f, const std::string& message) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            error(owner, message, std::string(e.what()));
+        } catch (...) {
+            error(owner, message);
+        }
+        return false;
     }
     static void debugStatic(const std::string& strClazz, const std::string& msg);
     static void printByteArray(const std::vector<uint8_t>* btArray);

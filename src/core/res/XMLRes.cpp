@@ -28,11 +28,8 @@ void XMLRes::load(const std::string& path) {
 
 void XMLRes::finishAsync(const std::string& path) {
     auto self = shared_from_this();
-    try {
-        tree_ = std::make_shared<XMLInfo>(readAndParse(path)->root(), true);
-    } catch (const std::exception& e) {
-        Utility::error(this, std::string("XML not loaded: ") + e.what());
-    }
+    Utility::guarded(
+        this, [&] { tree_ = std::make_shared<XMLInfo>(readAndParse(path)->root(), true); }, "XML not loaded");
     done_ = true;
     std::vector<XmlCallback> cbs;
     std::vector<amf::Value> params;

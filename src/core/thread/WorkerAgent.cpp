@@ -117,13 +117,7 @@ void WorkerAgent::complete(const std::shared_ptr<TaskMain>& task) {
         });
     }
     BitmapCallback cb = task->cb;
-    if (cb) {
-        try {
-            cb(bmp);
-        } catch (const std::exception& e) {
-            Utility::error(this, std::string("image callback failed: ") + e.what());
-        }
-    }
+    if (cb) Utility::guarded(this, [&] { cb(bmp); }, "image callback failed");
     task->dispose();
     if (!queue_.empty() && queue_.front() == task) queue_.pop_front();
     send(WorkerMessages::TO_WORKER_RESMANAGER_IMAGE_ACQUIRED);
