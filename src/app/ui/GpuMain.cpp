@@ -274,7 +274,7 @@ void GpuMain::onKeyDown(gpu::Event& e) {
     key->preventDefault();
     const auto& cur = UIMain::instance()->curPanel();
     Utility::debug(this, "返回键，当前面板：" + cur.value_or("null"));
-    if (cur == "PanelInit") return;
+    if (cur == UiConstant::PANEL_INIT) return;
     auto pm = GameMain::instance().platformManager();
     if (pm && pm->exit()) return;
     auto& confirm = GpuMainExitLink::get();
