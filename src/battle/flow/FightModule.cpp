@@ -74,7 +74,7 @@ BattleStagePtr FightFeatureLink::buildStage(FightModule& fight) {
 
 void FightModule::initNetwork() {
     registerFightMessageClasses();
-    addGameNetCallback(SFightServerAuth::MSG_NUM, MessageFn(this, &FightModule::onNetServerAuth));
+    addGameNetCallback<SFightServerAuth>(&FightModule::onNetServerAuth);
 }
 
 void FightModule::initUICallback() {
@@ -505,10 +505,8 @@ void FightModule::handleError(int32_t code) {
     }
 }
 
-void FightModule::onNetServerAuth(const MessagePtr& msg) {
+void FightModule::onNetServerAuth(const std::shared_ptr<SFightServerAuth>& reply) {
     bAuthMsgSent_ = false;
-    auto reply = std::dynamic_pointer_cast<SFightServerAuth>(msg);
-    if (!reply) return;
     const bool win = verdict(battleStg && battleStg->bWin(), currGuid_, *reply);
     if (cbFightFinished_) cbFightFinished_(reply->guid, win);
 }

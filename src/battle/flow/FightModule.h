@@ -175,7 +175,7 @@ public:
 
     // --- the result exchange
     void sendServerAuthMsg(const std::string& instId, bool forceQuit = false);
-    void onNetServerAuth(const MessagePtr& msg);
+    void onNetServerAuth(const std::shared_ptr<SFightServerAuth>& msg);
     void checkReconnected(const std::optional<std::map<int32_t, bool>>& flushedMsgs);
     // The verdict of a check reply: the client's verdict stands only with the right guid and code 1.
     static bool verdict(bool clientWin, const std::string& currGuid, const SFightServerAuth& reply);

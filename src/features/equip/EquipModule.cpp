@@ -96,16 +96,16 @@ void EquipModule::initNetwork() {
     registerMessageClass<DTrinketInfo>(2005002);
     registerMessageClass<DAttributeValueInfo>(2005003);
 
-    addGameNetCallback(SEquipStrengthenResponse::MSG_NUM, MessageFn(this, &EquipModule::onEquipStrengthenResponse));
-    addGameNetCallback(SEquipEvolveResponse::MSG_NUM, MessageFn(this, &EquipModule::onEquipEvolveResponse));
-    addGameNetCallback(SEquipCode::MSG_NUM, MessageFn(this, &EquipModule::onEquipCodeMsg));
-    addGameNetCallback(STrinketPolishResponse::MSG_NUM, MessageFn(this, &EquipModule::onTrinketPolishResponse));
-    addGameNetCallback(STrinketPolishRevertResponse::MSG_NUM, MessageFn(this, &EquipModule::onTrinketPolishRevertResponse));
-    addGameNetCallback(STrinketTransferResponse::MSG_NUM, MessageFn(this, &EquipModule::onTrinketTransferResponse));
-    addGameNetCallback(STrinketWearResponse::MSG_NUM, MessageFn(this, &EquipModule::onTrinketWearResponse));
-    addGameNetCallback(STrinketUnloadResponse::MSG_NUM, MessageFn(this, &EquipModule::onTrinketUnloadResponse));
-    addGameNetCallback(STrinketSellResponse::MSG_NUM, MessageFn(this, &EquipModule::onTrinketSellResponse));
-    addGameNetCallback(STrinketStrengthenResponse::MSG_NUM, MessageFn(this, &EquipModule::onTrinketStrengthenResponse));
+    addGameNetCallback<SEquipStrengthenResponse>(&EquipModule::onEquipStrengthenResponse);
+    addGameNetCallback<SEquipEvolveResponse>(&EquipModule::onEquipEvolveResponse);
+    addGameNetCallback<SEquipCode>(&EquipModule::onEquipCodeMsg);
+    addGameNetCallback<STrinketPolishResponse>(&EquipModule::onTrinketPolishResponse);
+    addGameNetCallback<STrinketPolishRevertResponse>(&EquipModule::onTrinketPolishRevertResponse);
+    addGameNetCallback<STrinketTransferResponse>(&EquipModule::onTrinketTransferResponse);
+    addGameNetCallback<STrinketWearResponse>(&EquipModule::onTrinketWearResponse);
+    addGameNetCallback<STrinketUnloadResponse>(&EquipModule::onTrinketUnloadResponse);
+    addGameNetCallback<STrinketSellResponse>(&EquipModule::onTrinketSellResponse);
+    addGameNetCallback<STrinketStrengthenResponse>(&EquipModule::onTrinketStrengthenResponse);
 }
 
 void EquipModule::initUICallback() {
@@ -261,9 +261,7 @@ std::string EquipModule::codeText(int32_t code) {
 
 void EquipModule::onEquipCode(const SEquipCode& code) { ConfirmModule::instance()->showPanel(codeText(code.code)); }
 
-void EquipModule::onEquipCodeMsg(const MessagePtr& msg) {
-    if (auto c = as<SEquipCode>(msg)) onEquipCode(*c);
-}
+void EquipModule::onEquipCodeMsg(const std::shared_ptr<SEquipCode>& c) { onEquipCode(*c); }
 
 // --- hero list, armor screen
 
@@ -595,10 +593,9 @@ void EquipModule::onTrinketConfirmTransfer(const MessagePtr& msg) {
 
 // --- replies
 
-void EquipModule::onEquipStrengthenResponse(const MessagePtr& msg) {
-    auto r = as<SEquipStrengthenResponse>(msg);
+void EquipModule::onEquipStrengthenResponse(const std::shared_ptr<SEquipStrengthenResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "armor strengthen reply");
     if (!h || !r->equip) return;
     // A cost below zero would add money; such a reply is refused whole.
@@ -619,10 +616,9 @@ void EquipModule::onEquipStrengthenResponse(const MessagePtr& msg) {
     }
 }
 
-void EquipModule::onEquipEvolveResponse(const MessagePtr& msg) {
-    auto r = as<SEquipEvolveResponse>(msg);
+void EquipModule::onEquipEvolveResponse(const std::shared_ptr<SEquipEvolveResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "armor evolve reply");
     if (!h || !r->equip) return;
     auto piece = EquipManager::instance().createEquipByInfo(*r->equip);
@@ -636,10 +632,9 @@ void EquipModule::onEquipEvolveResponse(const MessagePtr& msg) {
     }
 }
 
-void EquipModule::onTrinketStrengthenResponse(const MessagePtr& msg) {
-    auto r = as<STrinketStrengthenResponse>(msg);
+void EquipModule::onTrinketStrengthenResponse(const std::shared_ptr<STrinketStrengthenResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "trinket strengthen reply");
     if (!h) return;
     auto t = h->readTrinket(r->type);
@@ -655,10 +650,9 @@ void EquipModule::onTrinketStrengthenResponse(const MessagePtr& msg) {
     trinketStrengthenPreview(_trinketStrengthenUi, false);
 }
 
-void EquipModule::onTrinketPolishResponse(const MessagePtr& msg) {
-    auto r = as<STrinketPolishResponse>(msg);
+void EquipModule::onTrinketPolishResponse(const std::shared_ptr<STrinketPolishResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "polish reply");
     if (!h || !r->trinket) return;
     // The moved attribute's index counts among the consumed trinket's random attributes.
@@ -683,10 +677,9 @@ void EquipModule::onTrinketPolishResponse(const MessagePtr& msg) {
     showTrinketsBag(slot, true);
 }
 
-void EquipModule::onTrinketPolishRevertResponse(const MessagePtr& msg) {
-    auto r = as<STrinketPolishRevertResponse>(msg);
+void EquipModule::onTrinketPolishRevertResponse(const std::shared_ptr<STrinketPolishRevertResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "polish undo reply");
     if (!h || !r->trinket) return;
     auto t = EquipManager::instance().createTrinketByInfo(*r->trinket);
@@ -696,10 +689,9 @@ void EquipModule::onTrinketPolishRevertResponse(const MessagePtr& msg) {
     refreshHero(h, TAB_TRINKET, t->type());
 }
 
-void EquipModule::onTrinketTransferResponse(const MessagePtr& msg) {
-    auto r = as<STrinketTransferResponse>(msg);
+void EquipModule::onTrinketTransferResponse(const std::shared_ptr<STrinketTransferResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "transfer reply");
     if (!h || !r->trinket) return;
     auto t = EquipManager::instance().createTrinketByInfo(*r->trinket);
@@ -722,10 +714,9 @@ void EquipModule::onTrinketTransferResponse(const MessagePtr& msg) {
     showTrinketsBag(slot, true);
 }
 
-void EquipModule::onTrinketWearResponse(const MessagePtr& msg) {
-    auto r = as<STrinketWearResponse>(msg);
+void EquipModule::onTrinketWearResponse(const std::shared_ptr<STrinketWearResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "wear reply");
     auto t = user->readTrinket(r->trinketId);
     if (!t) Utility::error(this, "wear reply: no bag trinket " + r->trinketId);
@@ -744,10 +735,9 @@ void EquipModule::onTrinketWearResponse(const MessagePtr& msg) {
     showTrinketsBag(slot, false);
 }
 
-void EquipModule::onTrinketUnloadResponse(const MessagePtr& msg) {
-    auto r = as<STrinketUnloadResponse>(msg);
+void EquipModule::onTrinketUnloadResponse(const std::shared_ptr<STrinketUnloadResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     auto h = hero(r->heroId, "take-off reply");
     if (!h) return;
     auto old = h->readTrinket(r->type);
@@ -757,10 +747,9 @@ void EquipModule::onTrinketUnloadResponse(const MessagePtr& msg) {
     showTrinketsBag(r->type, false);
 }
 
-void EquipModule::onTrinketSellResponse(const MessagePtr& msg) {
-    auto r = as<STrinketSellResponse>(msg);
+void EquipModule::onTrinketSellResponse(const std::shared_ptr<STrinketSellResponse>& r) {
     auto* user = player();
-    if (!r || !user) return;
+    if (!user) return;
     for (const auto& id : r->sellTrinketList) user->removeTrinket(id);
     showTrinketsBag(r->type, false);
     if (!r->rewardInfos.empty()) {

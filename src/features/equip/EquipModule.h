@@ -139,16 +139,16 @@ private:
     void sendStrengthen(const MessagePtr& msg, bool automatic);
     void sendTrinketStrengthen(const MessagePtr& msg, int32_t levels);
 
-    void onEquipStrengthenResponse(const MessagePtr& msg);
-    void onEquipEvolveResponse(const MessagePtr& msg);
-    void onEquipCodeMsg(const MessagePtr& msg);
-    void onTrinketPolishResponse(const MessagePtr& msg);
-    void onTrinketPolishRevertResponse(const MessagePtr& msg);
-    void onTrinketTransferResponse(const MessagePtr& msg);
-    void onTrinketWearResponse(const MessagePtr& msg);
-    void onTrinketUnloadResponse(const MessagePtr& msg);
-    void onTrinketSellResponse(const MessagePtr& msg);
-    void onTrinketStrengthenResponse(const MessagePtr& msg);
+    void onEquipStrengthenResponse(const std::shared_ptr<SEquipStrengthenResponse>& msg);
+    void onEquipEvolveResponse(const std::shared_ptr<SEquipEvolveResponse>& msg);
+    void onEquipCodeMsg(const std::shared_ptr<SEquipCode>& msg);
+    void onTrinketPolishResponse(const std::shared_ptr<STrinketPolishResponse>& msg);
+    void onTrinketPolishRevertResponse(const std::shared_ptr<STrinketPolishRevertResponse>& msg);
+    void onTrinketTransferResponse(const std::shared_ptr<STrinketTransferResponse>& msg);
+    void onTrinketWearResponse(const std::shared_ptr<STrinketWearResponse>& msg);
+    void onTrinketUnloadResponse(const std::shared_ptr<STrinketUnloadResponse>& msg);
+    void onTrinketSellResponse(const std::shared_ptr<STrinketSellResponse>& msg);
+    void onTrinketStrengthenResponse(const std::shared_ptr<STrinketStrengthenResponse>& msg);
 
     std::string _heroId;
     EquipUiDataPtr _equipUiData;

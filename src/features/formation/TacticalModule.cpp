@@ -37,7 +37,7 @@ void TacticalModule::initNetwork() {
     registerMessageClass<STacticalUpdateResp>(STacticalUpdateResp::MSG_NUM);
     registerMessageClass<DUserTacticalInfo>(2012001);
     registerMessageClass<DUserTacticalDetailInfo>(2012002);
-    addGameNetCallback(STacticalUpdateResp::MSG_NUM, MessageFn(this, &TacticalModule::onNetUpdateResp));
+    addGameNetCallback<STacticalUpdateResp>(&TacticalModule::onNetUpdateResp);
 }
 
 void TacticalModule::initUICallback() {
@@ -247,9 +247,7 @@ void TacticalModule::forgetUpdate() {
     _currPetSkillIdxs.reset();
 }
 
-void TacticalModule::onNetUpdateResp(const MessagePtr& msg) {
-    auto resp = std::dynamic_pointer_cast<STacticalUpdateResp>(msg);
-    if (!resp) return;
+void TacticalModule::onNetUpdateResp(const std::shared_ptr<STacticalUpdateResp>& resp) {
     if (resp->code != STacticalUpdateResp::CODE_SUCCESS) {
         if (const char* entry = codeEntry(resp->code)) {
             // The dialog gives touch back; the formation stays unsaved and the screen open, showing the stored

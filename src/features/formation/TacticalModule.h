@@ -104,7 +104,7 @@ private:
     void onUIClickStarFight(const MessagePtr& msg);
     void onUIReturn(const TacticalEventPtr& e);
     void update(const TacticalEvent* e, bool isReturn);
-    void onNetUpdateResp(const MessagePtr& msg);
+    void onNetUpdateResp(const std::shared_ptr<STacticalUpdateResp>& msg);
     void removeWatchdog(bool giveTouchBack);
     void forgetUpdate();
 

@@ -93,18 +93,17 @@ void RoziviModule::initNetwork() {
     registerMessageClass<DRoziviPetInfo>(2007002);
     registerMessageClass<DElement>(2007003);
 
-    addGameNetCallback(SRoziviTrainResponse::MSG_NUM, MessageFn(this, &RoziviModule::onRoziviTrainResponse));
-    addGameNetCallback(SRoziviPetAddGemResponse::MSG_NUM, MessageFn(this, &RoziviModule::onAddGemResponse));
-    addGameNetCallback(SRoziviPetLevelupResponse::MSG_NUM, MessageFn(this, &RoziviModule::onPetLevelupResponse));
-    addGameNetCallback(SRoziviPetGemSynthResponse::MSG_NUM, MessageFn(this, &RoziviModule::onGemSynthResponse));
-    addGameNetCallback(SRoziviCodeResponse::MSG_NUM, MessageFn(this, &RoziviModule::onCodeResponse));
-    addGameNetCallback(SRoziviActivateResponse::MSG_NUM, MessageFn(this, &RoziviModule::petActivateResponse));
-    addGameNetCallback(SRoziviPetAdvancedResponse::MSG_NUM, MessageFn(this, &RoziviModule::onAdvancedResponse));
-    addGameNetCallback(SRoziviElementAddexpResponse::MSG_NUM, MessageFn(this, &RoziviModule::onElementAddexpResponse));
-    addGameNetCallback(SRoziviElementInlayResponse::MSG_NUM, MessageFn(this, &RoziviModule::onElementInlayResponse));
-    addGameNetCallback(SRoziviElementDismantleResponse::MSG_NUM,
-                       MessageFn(this, &RoziviModule::onElementDismantleResponse));
-    addGameNetCallback(SRoziviElementResolveResponse::MSG_NUM, MessageFn(this, &RoziviModule::onElementResolveResponse));
+    addGameNetCallback<SRoziviTrainResponse>(&RoziviModule::onRoziviTrainResponse);
+    addGameNetCallback<SRoziviPetAddGemResponse>(&RoziviModule::onAddGemResponse);
+    addGameNetCallback<SRoziviPetLevelupResponse>(&RoziviModule::onPetLevelupResponse);
+    addGameNetCallback<SRoziviPetGemSynthResponse>(&RoziviModule::onGemSynthResponse);
+    addGameNetCallback<SRoziviCodeResponse>(&RoziviModule::onCodeResponse);
+    addGameNetCallback<SRoziviActivateResponse>(&RoziviModule::petActivateResponse);
+    addGameNetCallback<SRoziviPetAdvancedResponse>(&RoziviModule::onAdvancedResponse);
+    addGameNetCallback<SRoziviElementAddexpResponse>(&RoziviModule::onElementAddexpResponse);
+    addGameNetCallback<SRoziviElementInlayResponse>(&RoziviModule::onElementInlayResponse);
+    addGameNetCallback<SRoziviElementDismantleResponse>(&RoziviModule::onElementDismantleResponse);
+    addGameNetCallback<SRoziviElementResolveResponse>(&RoziviModule::onElementResolveResponse);
 }
 
 void RoziviModule::initUICallback() {
@@ -204,10 +203,9 @@ void RoziviModule::onCashTrain(const MessagePtr&) {
     send(msg, SRoziviTrainResponse::MSG_NUM);
 }
 
-void RoziviModule::onRoziviTrainResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviTrainResponse>(msg);
+void RoziviModule::onRoziviTrainResponse(const std::shared_ptr<SRoziviTrainResponse>& r) {
     auto* u = player();
-    if (!r || !u || !u->rozivi) return;
+    if (!u || !u->rozivi) return;
     auto& d = *u->rozivi;
     const bool rose = r->roziviLevel > d.level;
     auto old = d.roziviData();
@@ -228,9 +226,8 @@ void RoziviModule::onRoziviTrainResponse(const MessagePtr& msg) {
     showPanel();
 }
 
-void RoziviModule::onCodeResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviCodeResponse>(msg);
-    Utility::debug(this, "rozivi code: " + std::to_string(r ? r->code : 0));
+void RoziviModule::onCodeResponse(const std::shared_ptr<SRoziviCodeResponse>& r) {
+    Utility::debug(this, "rozivi code: " + std::to_string(r->code));
     stopTrain();
 }
 
@@ -300,11 +297,10 @@ void RoziviModule::onPetLevelUp(const MessagePtr& msg) {
     send(req, SRoziviPetLevelupResponse::MSG_NUM);
 }
 
-void RoziviModule::onPetLevelupResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviPetLevelupResponse>(msg);
-    auto pet = r ? ownedPet(r->petIndex) : nullptr;
+void RoziviModule::onPetLevelupResponse(const std::shared_ptr<SRoziviPetLevelupResponse>& r) {
+    auto pet = ownedPet(r->petIndex);
     if (!pet || !r->petInfo) {
-        Utility::error(this, "onPetLevelupResponse: no pet " + std::to_string(r ? r->petIndex : -1));
+        Utility::error(this, "onPetLevelupResponse: no pet " + std::to_string(r->petIndex));
         return;
     }
     pet->initByMsg(*r->petInfo);
@@ -335,11 +331,10 @@ void RoziviModule::onPetGemInsert(const MessagePtr& msg) {
     send(req, SRoziviPetAddGemResponse::MSG_NUM);
 }
 
-void RoziviModule::onAddGemResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviPetAddGemResponse>(msg);
-    auto pet = r ? ownedPet(r->petIndex) : nullptr;
+void RoziviModule::onAddGemResponse(const std::shared_ptr<SRoziviPetAddGemResponse>& r) {
+    auto pet = ownedPet(r->petIndex);
     if (!pet) {
-        Utility::error(this, "onAddGemResponse: no pet " + std::to_string(r ? r->petIndex : -1));
+        Utility::error(this, "onAddGemResponse: no pet " + std::to_string(r->petIndex));
         return;
     }
     for (int32_t slot : r->gemIndexs) {
@@ -409,10 +404,9 @@ void RoziviModule::onPetConfirmGemBuildUp(const MessagePtr& msg) {
     send(req, SRoziviPetGemSynthResponse::MSG_NUM);
 }
 
-void RoziviModule::onGemSynthResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviPetGemSynthResponse>(msg);
+void RoziviModule::onGemSynthResponse(const std::shared_ptr<SRoziviPetGemSynthResponse>& r) {
     auto* u = player();
-    if (!r || !u) return;
+    if (!u) return;
     auto& gems = u->readMaterials(602);
     gems.updateMaterial(r->gemDataId, r->gemAmount);
     gems.useMaterials(r->removeMaterials);
@@ -441,10 +435,9 @@ void RoziviModule::onClickPetActivate(const MessagePtr& msg) {
     send(req, SRoziviActivateResponse::MSG_NUM);
 }
 
-void RoziviModule::petActivateResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviActivateResponse>(msg);
+void RoziviModule::petActivateResponse(const std::shared_ptr<SRoziviActivateResponse>& r) {
     auto* u = player();
-    if (!r || !u || !u->rozivi) return;
+    if (!u || !u->rozivi) return;
     if (r->consumeItemList) u->consumeList(*r->consumeItemList, "ROZIVI_PET_ADVANCED");
     if (r->petInfo && !r->petInfo->empty()) {
         auto& pets = u->rozivi->pets;
@@ -465,9 +458,7 @@ void RoziviModule::petActivateResponse(const MessagePtr& msg) {
 
 // --- advances and elements (no screen sends these; their replies are still applied)
 
-void RoziviModule::onAdvancedResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviPetAdvancedResponse>(msg);
-    if (!r) return;
+void RoziviModule::onAdvancedResponse(const std::shared_ptr<SRoziviPetAdvancedResponse>& r) {
     if (auto pet = ownedPet(r->index)) {
         pet->advancedLevel += 1;
         pet->skillList = r->skillList;
@@ -475,10 +466,9 @@ void RoziviModule::onAdvancedResponse(const MessagePtr& msg) {
     player()->addRewardList(&r->removeRewards, "ROZIVI_PET_ADVANCED");
 }
 
-void RoziviModule::onElementInlayResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviElementInlayResponse>(msg);
+void RoziviModule::onElementInlayResponse(const std::shared_ptr<SRoziviElementInlayResponse>& r) {
     auto* u = player();
-    if (!r || !u) return;
+    if (!u) return;
     if (auto pet = ownedPet(r->index); pet && r->elementIndex >= 0 && r->elementIndex <= 64) {
         if (pet->elementList.size() <= static_cast<size_t>(r->elementIndex))
             pet->elementList.resize(static_cast<size_t>(r->elementIndex) + 1);
@@ -490,20 +480,18 @@ void RoziviModule::onElementInlayResponse(const MessagePtr& msg) {
             it->second->isInlay = false;
 }
 
-void RoziviModule::onElementDismantleResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviElementDismantleResponse>(msg);
+void RoziviModule::onElementDismantleResponse(const std::shared_ptr<SRoziviElementDismantleResponse>& r) {
     auto* u = player();
-    if (!r || !u) return;
+    if (!u) return;
     if (auto pet = ownedPet(r->index);
         pet && r->elementIndex >= 0 && static_cast<size_t>(r->elementIndex) < pet->elementList.size())
         pet->elementList[static_cast<size_t>(r->elementIndex)].clear();
     if (auto it = u->userElements.find(r->elementguid); it != u->userElements.end() && it->second) it->second->isInlay = false;
 }
 
-void RoziviModule::onElementAddexpResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviElementAddexpResponse>(msg);
+void RoziviModule::onElementAddexpResponse(const std::shared_ptr<SRoziviElementAddexpResponse>& r) {
     auto* u = player();
-    if (!r || !u || !u->rozivi) return;
+    if (!u || !u->rozivi) return;
     if (auto it = u->userElements.find(r->elementGuid); it != u->userElements.end() && it->second) {
         it->second->level = r->level;
         it->second->totalExp = r->totalExp;
@@ -513,10 +501,9 @@ void RoziviModule::onElementAddexpResponse(const MessagePtr& msg) {
     u->rozivi->elementSoul = r->elementSoul;
 }
 
-void RoziviModule::onElementResolveResponse(const MessagePtr& msg) {
-    auto r = as<SRoziviElementResolveResponse>(msg);
+void RoziviModule::onElementResolveResponse(const std::shared_ptr<SRoziviElementResolveResponse>& r) {
     auto* u = player();
-    if (!r || !u || !u->rozivi) return;
+    if (!u || !u->rozivi) return;
     u->userElements.erase(r->elementGuid);
     u->rozivi->elementSoul = r->elementSoul;
 }

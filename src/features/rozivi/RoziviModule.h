@@ -75,7 +75,7 @@ public:
     void onPanelHidden() { stopTrain(); }
 
     void onClickPetActivate(const MessagePtr& msg);
-    void petActivateResponse(const MessagePtr& msg);
+    void petActivateResponse(const std::shared_ptr<SRoziviActivateResponse>& msg);
 
     // The synthesis view of a slot of an owned pet's current level; null without such a slot.
     static std::shared_ptr<ItemPetGemBuildUpUiData> buildUpView(const UserRoziviPet& pet, int32_t slot);
@@ -105,16 +105,16 @@ private:
     void onPetGemBuildUp(const MessagePtr& msg);
     void onPetConfirmGemBuildUp(const MessagePtr& msg);
 
-    void onRoziviTrainResponse(const MessagePtr& msg);
-    void onAddGemResponse(const MessagePtr& msg);
-    void onPetLevelupResponse(const MessagePtr& msg);
-    void onGemSynthResponse(const MessagePtr& msg);
-    void onCodeResponse(const MessagePtr& msg);
-    void onAdvancedResponse(const MessagePtr& msg);
-    void onElementInlayResponse(const MessagePtr& msg);
-    void onElementDismantleResponse(const MessagePtr& msg);
-    void onElementAddexpResponse(const MessagePtr& msg);
-    void onElementResolveResponse(const MessagePtr& msg);
+    void onRoziviTrainResponse(const std::shared_ptr<SRoziviTrainResponse>& msg);
+    void onAddGemResponse(const std::shared_ptr<SRoziviPetAddGemResponse>& msg);
+    void onPetLevelupResponse(const std::shared_ptr<SRoziviPetLevelupResponse>& msg);
+    void onGemSynthResponse(const std::shared_ptr<SRoziviPetGemSynthResponse>& msg);
+    void onCodeResponse(const std::shared_ptr<SRoziviCodeResponse>& msg);
+    void onAdvancedResponse(const std::shared_ptr<SRoziviPetAdvancedResponse>& msg);
+    void onElementInlayResponse(const std::shared_ptr<SRoziviElementInlayResponse>& msg);
+    void onElementDismantleResponse(const std::shared_ptr<SRoziviElementDismantleResponse>& msg);
+    void onElementAddexpResponse(const std::shared_ptr<SRoziviElementAddexpResponse>& msg);
+    void onElementResolveResponse(const std::shared_ptr<SRoziviElementResolveResponse>& msg);
 
     RoziviPetUiDataPtr currPet;
     int32_t currGemIndex = 0;
