@@ -11,7 +11,6 @@
 #include "screens/share/ShareContainer.h"
 #include "screens/share/ShareManager.h"
 #include "screens/userlvup/PanelUserLvup.h"
-#include "widgets/buttons/WidgetSound.h"
 #include "widgets/cards/RewardUiData.h"
 
 namespace vt {
@@ -70,8 +69,6 @@ void FrameScreensLink::changeSoundSystemSetting(bool on) { SoundManager::instanc
 void FrameLinks::install() {
     ModelLinks::install(std::make_shared<FrameScreensLink>());
     ShareManager::instance().installSource(std::make_shared<FrameShareSource>());
-    WidgetSound::player() =
-        Fn<void(const std::string&)>([](const std::string& id) { SoundManager::instance().playId(id); });
 }
 
 }  // namespace vt

@@ -293,6 +293,5 @@ TEST_F(MainModuleTest, TheFrameAnswersTheModelAndTheWidgets) {
     WidgetSound::playId(WidgetSound::TYPE_BUTTON_CLICK);  // through the sound manager
     EXPECT_TRUE(log.has("playId:ButtonClick"));
     ModelLinks::install(std::shared_ptr<UserScreensLink>());
-    WidgetSound::player() = nullptr;
     ConfirmModule::resetForTests();
 }

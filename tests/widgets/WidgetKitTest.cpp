@@ -22,6 +22,12 @@
 using namespace vt;
 
 namespace {
+struct RecordingSound : WidgetSound {
+    explicit RecordingSound(std::vector<std::string>* out) : out(out) {}
+    void play(const std::string& id) override { out->push_back(id); }
+    std::vector<std::string>* out;
+};
+
 class WidgetKitTest : public test::WidgetFixture {
 protected:
     void SetUp() override {
@@ -50,10 +56,10 @@ protected:
         content->setMapPanelToAtlas(map);
         stage->addChild(content);
         UIWidgetKit::install();
-        WidgetSound::player() = Fn<void(const std::string&)>([this](const std::string& id) { sounds.push_back(id); });
+        WidgetSound::install(std::make_shared<RecordingSound>(&sounds));
     }
     void TearDown() override {
-        WidgetSound::player() = nullptr;
+        WidgetSound::install(nullptr);
         WidgetKit::install(nullptr);
         content.reset();
         WidgetFixture::TearDown();

@@ -2,6 +2,7 @@
 
 #include "core/base/Utility.h"
 #include "launcher/core/LogicAgentEntry.h"
+#include "launcher/platform/ApplicationExit.h"
 #include "launcher/platform/PlatformEvents.h"
 #include "launcher/platform/ShellRuntime.h"
 #include "launcher/platform/oskel/OskelPlatformManager.h"
@@ -40,7 +41,7 @@ TalvToolkitManager& TalvToolkitManager::instance() {
 }
 
 void TalvToolkitManager::gameReboot() {
-    if (exitApplication) exitApplication();
+    ApplicationExit::get().exitApplication();
     TalvToolkitController::instance().gameReboot(100);
 }
 

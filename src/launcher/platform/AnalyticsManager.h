@@ -59,7 +59,6 @@ public:
     static TalvToolkitManager& instance();
     // Asks the application to exit, then the toolkit to start it again after 100 ms.
     void gameReboot();
-    static inline std::function<void()> exitApplication;
 };
 
 // Every class of the launcher's platform layer the game reaches by name: the events and the bill, the

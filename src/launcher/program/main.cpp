@@ -22,6 +22,13 @@ void onSignal(int) {
     g_stop = 1;
     if (g_api && g_program) g_api->stop(g_program);
 }
+
+class ProgramExit : public vt::ApplicationExit {
+public:
+    void exitApplication() override {
+        if (g_api && g_program) g_api->stop(g_program);
+    }
+};
 }  // namespace
 
 int main() {
@@ -68,7 +75,7 @@ int main() {
     g_api = shell.module().api;
     g_program = shell.program();
     // The publisher's exit dialog ends the program.
-    vt::WqPlatformController::exitApplication = [] { g_api->stop(g_program); };
+    vt::ApplicationExit::install(std::make_shared<ProgramExit>());
     vt::runtime::Console::write("vantor-launcher: handed over to the logic module");
     const int32_t rc = g_api->run(g_program);
     g_api->close(g_program);

@@ -4,22 +4,15 @@
 #include <string>
 
 #include "app/sound/SoundManager.h"
-#include "platform/runtime/Fn.h"
+#include "core/base/Installed.h"
 
 namespace vt {
 
-class WidgetSound {
+class WidgetSound : public Installed<WidgetSound> {
 public:
     static constexpr const char* TYPE_BUTTON_CLICK = SoundManager::TYPE_BUTTON_CLICK;
-    static void playId(const std::string& id) {
-        if (player()) player()(id);
-        else SoundManager::instance().playId(id);
-    }
-    // Replaces the sound manager (null restores it).
-    static Fn<void(const std::string&)>& player() {
-        static Fn<void(const std::string&)> p;
-        return p;
-    }
+    static void playId(const std::string& id) { get().play(id); }
+    virtual void play(const std::string& id) { SoundManager::instance().playId(id); }
 };
 
 }  // namespace vt

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "PlatformFixture.h"
+#include "launcher/platform/ApplicationExit.h"
+#include "support/ScopedInstall.h"
 
 using namespace vt;
 
@@ -159,11 +161,15 @@ TEST_F(OskelTest, RoleDataAndPaymentsReadThePlayerAndTheZone) {
 TEST_F(OskelTest, ExitOpensTheSdksDialogAndItsSuccessEndsTheProgram) {
     pm.init();
     bool ended = false;
-    WqPlatformController::exitApplication = [&ended] { ended = true; };
+    struct Ending : ApplicationExit {
+        bool* ended;
+        explicit Ending(bool* e) : ended(e) {}
+        void exitApplication() override { *ended = true; }
+    };
+    test::ScopedInstall<ApplicationExit> ending(std::make_shared<Ending>(&ended));
     EXPECT_TRUE(pm.exit());
     EXPECT_EQ(oskel->names().back(), "wq_function_exit_game");
     EXPECT_FALSE(ended);
     sdk("WqExit", R"({"code":7})");
     EXPECT_TRUE(ended);
-    WqPlatformController::exitApplication = nullptr;
 }

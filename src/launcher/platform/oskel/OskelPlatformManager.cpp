@@ -8,6 +8,7 @@
 #include "core/base/Utility.h"
 #include "launcher/core/LogicAgentEntry.h"
 #include "launcher/ext/OskelExt.h"
+#include "launcher/platform/ApplicationExit.h"
 #include "launcher/platform/oskel/WqConstant.h"
 
 namespace vt {
@@ -293,7 +294,8 @@ void WqPlatformController::onStatus(const std::string& tag, const std::string& l
             break;
         case WqConstant::EXIT_SUCCESS_:
             debug("exit success");
-            if (exitApplication) exitApplication();
+            // The program ends.
+            ApplicationExit::get().exitApplication();
             break;
         case WqConstant::INIT_FAILED: debug("init failed"); break;
         case WqConstant::LOGIN_FAILED: debug("login failed"); break;

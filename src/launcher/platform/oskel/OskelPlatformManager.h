@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "launcher/platform/ApplicationExit.h"
 #include "launcher/platform/BasePlatformManager.h"
 
 namespace vt {
@@ -80,8 +81,6 @@ public:
              const std::string& appExt1);
     void oskelSubmitExtendData(const std::optional<std::string>& type, const std::optional<std::string>& jsonExData);
     void wqExitGame();
-    // Set when the SDK reports a successful exit: the program ends.
-    static inline std::function<void()> exitApplication;
 
     static void resetForTests();
 
