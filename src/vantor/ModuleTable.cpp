@@ -5,6 +5,7 @@
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/BattleStageView.h"
+#include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/panel/BattleScreens.h"
 #include "features/account/AccountModule.h"
 #include "features/activity/ActivityModule.h"
@@ -114,8 +115,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // The login road's and the player's screens.
     LoginScreens::install();
     UserScreens::install();
-    // The battle's panels.
+    // The battle's panels, and its common motions for the result screen's shake.
     BattleScreens::install();
+    FightXmlInfoManager::installUiMotions();
     // The chapter and stage list screen.
     CampaignScreens::install();
     installTeamFightScreen();

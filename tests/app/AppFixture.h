@@ -41,6 +41,7 @@ inline void resetFrame() {
     UIHomeLink::install(nullptr);
     UIConfirmLink::install(nullptr);
     UIMediaLink::install(nullptr);
+    UIBattleMotionLink::install(nullptr);
     GameMain::resetForTests();
     BaseModule::resetForTests();
     FrameworkModule::resetForTests();

@@ -668,7 +668,7 @@ TEST_F(UIMainTest, InitResLoadsBehindTheSpinner) {
 TEST_F(UIMainTest, ShakeRestartsOnASecondCall) {
     panels({"PanelFightResult"});
     auto info = std::make_shared<XMLInfo>();
-    struct Motions : UIMediaLink {
+    struct Motions : UIBattleMotionLink {
         XMLInfoPtr info;
         int asked = 0;
         XMLInfoPtr battleMotion(const std::string& name) override {
@@ -677,10 +677,10 @@ TEST_F(UIMainTest, ShakeRestartsOnASecondCall) {
             return info;
         }
     };
-    auto media = std::make_shared<Motions>();
-    media->info = info;
-    test::ScopedInstall<UIMediaLink> installed(media);
-    int& asked = media->asked;
+    auto motions = std::make_shared<Motions>();
+    motions->info = info;
+    test::ScopedInstall<UIBattleMotionLink> installed(motions);
+    int& asked = motions->asked;
     root->shakeOnce("PanelFightResult");
     root->shakeOnce("PanelFightResult");
     EXPECT_EQ(asked, 1);  // built once and reused

@@ -379,6 +379,7 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
 
         ASSERT_NO_FATAL_FAILURE(useLeaderSkill(program, log));
         ASSERT_NO_FATAL_FAILURE(winToResult(program));
+        EXPECT_FALSE(log.has("缺少 screen_shake_win.xml")) << "the won result did not shake";
         ASSERT_TRUE(Background::instance());
         EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "no night background behind the result";
         const auto resultShot = shot(program, "road-9-result");

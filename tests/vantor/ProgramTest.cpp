@@ -7,6 +7,7 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
+#include "battle/view/FightXmlInfoManager.h"
 #include "core/events/GlobalTimer.h"
 #include "features/tutorial/GuideContainer.h"
 #include "platform/amf/ClassRegistry.h"
@@ -93,6 +94,9 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
         // The program's table was set up: the framework module answers the ping.
         EXPECT_TRUE(BaseModule::hasModule<FrameworkModule>());
         EXPECT_EQ(GameMain::moduleOrder().size(), moduleTable().size());
+        // The GPU root's sounds did not take the place of the battle's motions.
+        EXPECT_TRUE(UIMediaLink::installed());
+        EXPECT_TRUE(UIBattleMotionLink::installed()) << "the result screen's shake has no motion";
         // The framework module registered the design aliases of the higher libraries too.
         EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.guide.GuideContainer"));
         EXPECT_TRUE(amf::ClassRegistry::instance().find("vt.server.ServerContainer"));
@@ -139,4 +143,21 @@ TEST(Program, TheTutorialBattleIsTheTutorialTablesFirstBattle) {
     EXPECT_EQ(guide->allyMonsterIdList, table->instData->allyMonsterIdList);
     EXPECT_EQ(guide->allyBattleIdxs, table->instData->allyBattleIdxs);
     GuideContainer::resetForTests();
+}
+
+// The result screen shakes with the battle's common motion that outlives the battle, asked of the descriptors
+// of the battle that ran last (each battle start may replace them).
+TEST(Program, TheResultShakeTakesTheMotionTheReleasedBattleKept) {
+    moduleTable();
+    for (int battle = 0; battle < 2; ++battle) {
+        FightXmlInfoManager::resetForTests();
+        auto shake = std::make_shared<XMLInfo>();
+        auto& common = *FightXmlInfoManager::instance();
+        common.mapCommonInfo[UIMain::SHAKE_XML] = shake;
+        common.mapCommonInfo["shake_target.xml"] = std::make_shared<XMLInfo>();
+        common.releaseAll();
+        EXPECT_EQ(UIBattleMotionLink::get().battleMotion(UIMain::SHAKE_XML), shake);
+        EXPECT_EQ(UIBattleMotionLink::get().battleMotion("shake_target.xml"), nullptr);
+    }
+    FightXmlInfoManager::resetForTests();
 }

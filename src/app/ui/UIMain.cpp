@@ -939,7 +939,7 @@ void UIMain::hideQuickGuide() { quickGuideLayer_->removeChildren(); }
 void UIMain::shakeOnce(const std::string& key) {
     createPanel(key, false);
     if (!aniShake_) {
-        XMLInfoPtr info = UIMediaLink::get().battleMotion(SHAKE_XML);
+        XMLInfoPtr info = UIBattleMotionLink::get().battleMotion(SHAKE_XML);
         if (!info) {
             Utility::debug(this, std::string("shakeOnce: 缺少 ") + SHAKE_XML);
             return;

@@ -58,15 +58,20 @@ public:
     virtual void showConfirm(const std::string& text, std::function<void()> onConfirm, std::function<void()> onCancel);
 };
 
-// The UI root's sounds, textures and battle motions. The GPU root installs the sound manager's panel music;
-// without it the panels are silent. The textures of initRes load through the display framework's texture
-// manager; the battle motion of a name (FightXmlInfoManager.readCommonXmlInfo, for the screen shake) is none
-// until the battle installs it.
+// The UI root's sounds and textures. The GPU root installs the sound manager's panel music; without it the
+// panels are silent. The textures of initRes load through the display framework's texture manager.
 class UIMediaLink : public Installed<UIMediaLink> {
 public:
     virtual void playPanelId(const std::string&) {}           // SoundManager.playPanelId
     virtual void playId(const std::string&) {}                // SoundManager.playId
     virtual void loadTextures(const std::string& path, std::function<void()> done);
+};
+
+// The battle's common motion of a file name (for the result screen's shake), answered by the battle's art
+// descriptors once the battle installs them; none before. Kept apart from the sounds, which another library
+// answers.
+class UIBattleMotionLink : public Installed<UIBattleMotionLink> {
+public:
     virtual XMLInfoPtr battleMotion(const std::string&) { return nullptr; }
 };
 

@@ -1,5 +1,6 @@
 #include "battle/view/FightXmlInfoManager.h"
 
+#include "app/ui/UIMain.h"
 #include "battle/view/unit/ArtFiles.h"
 #include "battle/view/unit/ArtNames.h"
 #include "battle/view/unit/InfoUnit.h"
@@ -37,6 +38,14 @@ const std::shared_ptr<FightXmlInfoManager>& FightXmlInfoManager::instance() {
 }
 
 void FightXmlInfoManager::resetForTests() { slot().reset(); }
+
+void FightXmlInfoManager::installUiMotions() {
+    // Asks the current instance on each call: the cache file replaces it at every battle's start.
+    struct CommonMotions : UIBattleMotionLink {
+        XMLInfoPtr battleMotion(const std::string& name) override { return instance()->readCommonXmlInfo(name); }
+    };
+    UIBattleMotionLink::install(std::make_shared<CommonMotions>());
+}
 
 void FightXmlInfoManager::registerAliases() {
     static bool done = false;

@@ -79,6 +79,8 @@ public:
     static void init(bool amf3Mode);
     // Tests: forget the instance.
     static void resetForTests();
+    // Lets the UI root read the common motions (the result screen's shake, which outlives the battle).
+    static void installUiMotions();
 
     XMLInfoPtr readCommonXmlInfo(const std::string& xmlFileName) const;
     InfoMultiLayerMcPtr readCommonInfoMulti(const std::string& name) const;
