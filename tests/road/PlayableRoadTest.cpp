@@ -22,7 +22,10 @@
 #include "battle/view/panel/BattleHero.h"
 #include "battle/view/panel/PanelBattle.h"
 #include "battle/view/result/FightResultContent.h"
+#include "battle/view/result/FightResultHeroMultiLayerMc.h"
+#include "battle/view/result/FightResultMultiLayerMc.h"
 #include "battle/view/result/PanelFightResult.h"
+#include "battle/view/result/ResultContent.h"
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
 #include "display/classic/UI2DTextField.h"
@@ -72,6 +75,7 @@
 #include "vantor/Program.h"
 #include "vantor/Shell.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/counters/UIPctLine.h"
 #include "widgets/scroll/ListPanel.h"
 
 namespace vt {
@@ -270,6 +274,24 @@ protected:
         EXPECT_TRUE(result()->resultContent()->isWin()) << "the starter heroes lost chapter 1 stage 1";
         EXPECT_FALSE(FightModule::instance()->lastFightTimeout());
     }
+    // The won result's hero cards, one per fighting hero: each drawn with its exp bar, and all of them above the
+    // item row.
+    void expectHeroCardsDrawn(Program& p, const image::Bitmap& resultShot, size_t heroes) {
+        auto* win = result()->resultContent()->winView().get();
+        ASSERT_TRUE(win && win->clip()) << "no win view";
+        const auto& cards = win->clip()->cards();
+        ASSERT_EQ(cards.size(), heroes) << "not one card per fighting hero";
+        const auto items = boxOf(*win->itemsLayer());
+        ASSERT_GT(items.height, 0) << "no item row";
+        for (size_t i = 0; i < cards.size(); ++i) {
+            SCOPED_TRACE("card " + std::to_string(i));
+            const auto box = cards[i]->getBounds(nullptr);
+            EXPECT_GT(shareDrawnBy(p, *cards[i], box, resultShot), 0.5) << "the hero card is not drawn";
+            EXPECT_GT(shareDrawnBy(p, *cards[i]->expBar(), cards[i]->expBar()->getBounds(nullptr), resultShot), 0.5)
+                << "the card's exp bar is not drawn";
+            EXPECT_LE(box.y + box.height, items.y) << "the card runs over the item row";
+        }
+    }
     // The result screen's home button in its top bar leads back home.
     void backHome(Program& p) {
         auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
@@ -384,6 +406,7 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
         EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "no night background behind the result";
         const auto resultShot = shot(program, "road-9-result");
         expectDrawn(resultShot, "the result screen");
+        expectHeroCardsDrawn(program, resultShot, 3);
 
         ASSERT_NO_FATAL_FAILURE(backHome(program));
         const auto homeAfterShot = shot(program, "road-10-home-after");
@@ -662,7 +685,7 @@ TEST_F(PlayableRoadTest, ANewPlayerClimbsTheTowersFirstFloorFromHomeAndComesBack
     ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
     ASSERT_NO_FATAL_FAILURE(winToResult(program));
     EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "no night background behind the result";
-    shot(program, "road-tower-3-result");
+    expectHeroCardsDrawn(program, shot(program, "road-tower-3-result"), 3);
     // Settled once by the server: the floor passed and its 250 money paid; the client's record agrees.
     const auto& passed = account->user->finishedTowerInstList;
     ASSERT_TRUE(passed.count("tg01"));

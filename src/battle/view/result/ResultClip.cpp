@@ -39,7 +39,11 @@ void ResultClip::createNormalLayer(const std::string& layerName, const XmlNode& 
                 }
             }
             filled_[position] = true;
-            addLayer(xmlLayer, it->second.content, xmlInfoLayer);
+            // The motion moves a carrier of its own: the clip shows every layer again when it starts, and
+            // the slot's content must keep the visibility the clip's owner gave it.
+            auto carrier = gpu::Sprite::create();
+            carrier->addChild(it->second.content);
+            addLayer(xmlLayer, carrier, xmlInfoLayer);
             return;
         }
     }

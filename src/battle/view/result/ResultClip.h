@@ -1,8 +1,9 @@
 #pragma once
 // Base of the result clips: a multi-layer clip of the result screen's atlas whose code-filled layers are slots,
-// each addressed by its build position and the symbol its layer must carry. A matching layer's motion moves the
-// slot's own container; a wrapped slot puts the layer's image into a new container, so the clip can show or
-// hide the image while the motion plays. A layer that does not match is drawn as the art has it.
+// each addressed by its build position and the symbol its layer must carry. A matching layer's motion moves a
+// carrier holding the slot's own container, so showing or hiding the container outlasts the clip's (re)start; a
+// wrapped slot puts the layer's image into a new container, so the clip can show or hide the image while the
+// motion plays. A layer that does not match is drawn as the art has it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,7 +34,7 @@ protected:
 
     struct Slot {
         std::string symbol;
-        gpu::DisplayObjectPtr content;  // moved by the layer's motion; for a wrapped slot, the wrapper
+        gpu::DisplayObjectPtr content;  // rides on the layer's motion; for a wrapped slot, the wrapper
         bool wrapped = false;
     };
     // The slots a clip fills, set before build.

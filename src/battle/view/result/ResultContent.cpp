@@ -38,13 +38,15 @@ ResultContent::ResultContent(FightResultContent* c) : content_(c) {
     if (auto back = exp_->addUIGrid9(c, {.texture = "black_grid9", .width = 300, .height = 112})) back->setSkewX(0.16);
     exp_->addBottomChild(c, {.texture = "user_exp_bg", .x = 20, .y = 44});
     bar_ = ShareProgress::create(c, "white_line_bevel_grid9_0", 220, 20, true);
+    // The bar's fill (31 high, 6 below the bar's top) sits inside its 36 high backing.
     bar_->setX(30);
-    bar_->setY(50);
+    bar_->setY(41);
     exp_->panelTopLayer()->addChild(bar_);
     exp_->addText({.text = texts.getValue("UI_FIGHT_RESULT_GET_EXP"), .fontSize = 20, .color = ColorUtil::yellow(),
                    .x = 20, .y = 8});
     addExp_ = exp_->addNumber({.fontSize = 24, .color = ColorUtil::green(), .x = 20, .y = 84});
-    curExp_ = exp_->addNumber({.fontSize = 20, .x = 140, .y = 52, .align = UITextField::TEXT_ALIGN_CENTER});
+    // Beside the gain, under the bar's right end: over the white fill it would not be read.
+    curExp_ = exp_->addNumber({.fontSize = 20, .x = 258, .y = 86, .align = UITextField::TEXT_ALIGN_RIGHT});
 
     items_ = std::make_shared<GpuLayerDisplayBase>();
 }
@@ -52,8 +54,8 @@ ResultContent::ResultContent(FightResultContent* c) : content_(c) {
 void ResultContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
-    items_->setX((w - 650) / 2);
-    items_->setY(double(int32_t((h - 720) / 2)) + 470);
+    items_->setX((w - ITEMS_WIDTH) / 2);
+    items_->setY(double(int32_t((h - 720) / 2)) + ITEMS_Y);
 }
 
 void ResultContent::setIsShowStar(bool v) {

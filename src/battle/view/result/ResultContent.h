@@ -25,6 +25,10 @@ class UIProgressAnimation;
 class ResultContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t ITEMS_DELAY_FRAMES = 45;
+    // The item grid's place on a 720 high screen: its cells (12 below it, 98 high) inside the win clip's item
+    // frame (its art puts the frame at y 500, 110 high), below the hero cards, which end at 480.
+    static constexpr double ITEMS_Y = 494;
+    static constexpr double ITEMS_WIDTH = 650;
     static constexpr int32_t COLUMNS = 6;
     static constexpr int32_t REVEAL_STEP_FRAMES = 4;
     static constexpr int32_t REVEAL_SHOW_FRAMES = 44;

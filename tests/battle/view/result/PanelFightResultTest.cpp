@@ -220,6 +220,51 @@ TEST_F(PanelFightResultTest, ButtonsAndStarsFollowTheFlags) {
     EXPECT_FALSE(lose.fightInfoButton()->visible());
 }
 
+// The clip shows all its layers when it starts playing, after the flags were given: what a flag hides must stay
+// hidden on the drawn screen (the tower hides the stars, the item-source guidance the buttons).
+TEST_F(PanelFightResultTest, WhatTheFlagsHideStaysUndrawnWhileTheClipPlays) {
+    struct Case {
+        const char* name;
+        bool stars, buttons;
+        int32_t heroExp;
+    };
+    const Case cases[] = {{"all shown", true, true, 12}, {"all hidden", false, false, 0}};
+    auto engine = test::headlessEngine(1280, 720);
+    // Empty stars at (100, 300), the button row at (300, 600), the card's exp title 250 px down it.
+    winClip(3, {{14, {100, 300}}, {10, {300, 600}}, {104, {20, 250}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->setIsShowStar(c.stars);
+        panel->setIsShowBtn(c.buttons);
+        auto d = winData(0, 1);
+        d->star = 1;
+        (*d->slotHeros())[0]->addExp = c.heroExp;
+        panel->initData(d);
+        panel->showWinOrLose(true);
+        engine->stage().addChild(panel);
+        for (int i = 0; i < 30 && !content().winView(); ++i) {
+            step();
+            engine->nextFrame(0);
+        }
+        ASSERT_TRUE(content().winView());
+        step(60);  // the clip has ended and the one card has come
+        engine->nextFrame(0);
+        ASSERT_EQ(content().winView()->clip()->cards().size(), 1u);
+        const auto frame = engine->renderer().readBackBuffer();
+        EXPECT_EQ(test::near(test::at(frame, 177, 310), test::Rgb{255, 0, 0}), c.stars) << "the empty-star row";
+        EXPECT_EQ(test::near(test::at(frame, 610, 110), test::Rgb{255, 255, 0}), c.stars) << "the star earned";
+        const auto button = test::at(frame, 305, 601);  // the skin's grey, over black
+        EXPECT_EQ(button.r > 100 && button.r == button.b, c.buttons) << "the button row";
+        // The one card stands at the row's x, (1280 - 212) / 2 - 5.
+        EXPECT_EQ(test::near(test::at(frame, 529 + 25, 255), test::Rgb{0, 255, 0}), c.heroExp > 0) << "the exp title";
+        panel->removeFromParent();
+        panel->clearPanel();
+        panel->dispose();
+        panel = std::make_shared<PanelFightResult>();
+        panel->setSize(1280, 720);
+    }
+}
+
 TEST_F(PanelFightResultTest, TheWinAndLoseScreensAreDrawn) {
     auto engine = test::headlessEngine(1280, 720);
     winClip();

@@ -56,10 +56,12 @@ protected:
         slices("right_bg_grid9_0", 3, DARK);
         slices("result_hero_bg_grid9_0", 3, DARK);
         slices("item_grid9_0", 9, DARK);
-        for (const char* n : {"black_grid9", "red_grid9", "empty_star", "star", "star_light", "light2", "money_icon",
+        for (const char* n : {"black_grid9", "red_grid9", "star", "star_light", "light2", "money_icon",
                               "user_exp_bg", "lv_icon", "result_hero_bg_shadow"})
             r.push_back({n, 8, 8, DARK});
         r.push_back({"star_inst", 20, 20, YELLOW});
+        r.push_back({"empty_star", 20, 20, RED});
+        r.push_back({"exptitle", 20, 10, GREEN});
         writeAtlasFolder(roots->install, FightResultContent::TEXTURE_PATH, "result.png", r);
         FightResultSounds::install(std::make_shared<HeardSounds>(sounds));
         panel = std::make_shared<PanelFightResult>();
@@ -96,7 +98,9 @@ protected:
         clip("panel_result_lose", {"x", "x", "bg2", "btn3", "btn2", "btn1", "loseInfo"}, 3, {{6, {640, 400}}});
         clip("panel_result_timesup", {"x", "bg2", "btn3", "btn2", "btn1", "loseInfo"}, 3, {{5, {640, 400}}});
     }
-    void winClip(int frames = 3) {
+    // The win clip and its hero card; `places` puts more of their layers somewhere (build position of the win
+    // clip, or 100 + that of the card).
+    void winClip(int frames = 3, const std::map<size_t, std::pair<int, int>>& places = {}) {
         std::vector<std::string> s(24, "x");
         s[0] = "blackbg";
         s[3] = "Dummy";
@@ -108,8 +112,10 @@ protected:
         for (size_t i : {14, 15, 16, 17}) s[i] = "star_inst";
         for (size_t i : {18, 19, 20}) s[i] = "star_light";
         s[23] = "light2";
-        clip("panel_result_panel", s, frames, {{15, {600, 100}}, {16, {700, 100}}, {17, {800, 100}}});
-        clip("panel_result_hero", {"charDummy06", "x", "lv+expbar", "exptext", "exptitle"}, frames);
+        std::map<size_t, std::pair<int, int>> win = {{15, {600, 100}}, {16, {700, 100}}, {17, {800, 100}}}, card;
+        for (const auto& [at, place] : places) (at >= 100 ? card[at - 100] : win[at]) = place;
+        clip("panel_result_panel", s, frames, win);
+        clip("panel_result_hero", {"charDummy06", "x", "lv+expbar", "exptext", "exptitle"}, frames, card);
     }
     void open() {
         screen->addChild(panel);
