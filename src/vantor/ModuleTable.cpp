@@ -142,6 +142,17 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void refreshEquipEvolveMaterial() override { EquipModule::instance()->refreshEquipEvolveMaterial(); }
     };
     InstanceGuideFeatureLink::install(std::make_shared<ProgramInstanceGuideLink>());
+    // The armor screen's material sources and their fights, sweeps and resets are the campaign's item-source
+    // guidance.
+    struct ProgramEquipLink : EquipFeatureLink {
+        std::vector<QuickBattleUiDataPtr> getOutPutArray(const std::string& dataId) override {
+            return InstanceGuideModule::instance()->getOutPutArray(dataId);
+        }
+        void quickBattle(const QuickBattleUiDataPtr& stage, int32_t type, int32_t guideType) override {
+            InstanceGuideModule::instance()->quickBattle(stage, type, guideType);
+        }
+    };
+    EquipFeatureLink::install(std::make_shared<ProgramEquipLink>());
     LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         TowerModule::instance()->checkReconnected(flushed);
     });

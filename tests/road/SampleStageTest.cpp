@@ -29,6 +29,7 @@
 #include "features/skill/SkillModule.h"
 #include "model/hero/HeroManager.h"
 #include "model/tables/HeroContainer.h"
+#include "model/tables/ItemContainer.h"
 #include "model/tables/SkillContainer.h"
 #include "model/wire/DUserInfo.h"
 #include "platform/amf/Codec.h"
@@ -219,6 +220,51 @@ TEST_F(SampleStageTest, ANewPlayerWinsChapterOneStagesOneToFourInOrderAndIsLevel
         ASSERT_TRUE(inst) << id;
         EXPECT_FALSE(fight(inst, 1, team()).win) << id << " is no harder than chapter 1's first stages";
     }
+}
+
+// The equipment screen lists where a material drops from the item table's sources: each source is a stage of
+// the story table that drops the item, and every sweepable stage's item lists that stage.
+TEST_F(SampleStageTest, EveryItemSourceIsAStageThatDropsTheItem) {
+    ItemContainer::registerClassAliases();
+    std::ifstream in(fs::path(VT_ASSETS_DIR) / "data_bin" / "ItemContainer", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const amf::Value v = amf::decode(bytes);
+    ASSERT_TRUE(v.isTyped() && ItemContainer().setInstance(v.asTyped())) << "the item table does not read";
+    auto drops = [](const InstanceData& s, const std::string& item) {
+        for (const auto& r : s.rewardList)
+            if (r && r->type == 601 && r->rewardDataID == item) return true;
+        return false;
+    };
+    auto items = ItemContainer::instance();
+    for (const auto& [id, record] : items->mapDesignData.value_or(DesignDataMap{})) {
+        auto item = std::dynamic_pointer_cast<ItemNormalData>(record);
+        if (!item) continue;
+        for (const auto& source : item->outputSource) {
+            ASSERT_TRUE(source);
+            auto s = stage(source->chapterId, source->instanceId);
+            EXPECT_TRUE(s && drops(*s, id)) << id << " names " << source->chapterId << "/" << source->instanceId;
+        }
+    }
+    auto table = DesignInstance<StorylineContainer>::current();
+    ASSERT_TRUE(table);
+    std::vector<ChapterDataPtr> chapters = table->readChapterList();
+    for (const auto& c : table->readEliteChapterList()) chapters.push_back(c);
+    EXPECT_GT(chapters.size(), 2u);
+    for (const auto& chapter : chapters) {
+        for (const auto& s : chapter->instanceList) {
+            if (!s || s->type == InstanceData::INSTANCE_TYPE_SMALL) continue;
+            for (const auto& r : s->rewardList) {
+                if (!r || r->type != 601) continue;
+                auto item = items->readItemNormalData(r->rewardDataID);
+                ASSERT_TRUE(item) << r->rewardDataID;
+                bool listed = false;
+                for (const auto& source : item->outputSource)
+                    listed |= source && source->chapterId == chapter->id && source->instanceId == s->id;
+                EXPECT_TRUE(listed) << r->rewardDataID << " does not list " << chapter->id << "/" << s->id;
+            }
+        }
+    }
+    DesignInstance<ItemContainer>::resetForTests();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "display/panel/SharedBackground.h"
+#include "features/campaign/guide/InstanceGuideModule.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FormationLink.h"
 #include "frame/GameUtil.h"
@@ -633,7 +634,6 @@ void StorylineModule::applyFightFinish(const std::shared_ptr<SStorylineFightFini
         }
     }
     _isGuideFlag = guided;
-    _guideType = guideType;
     std::string chapterId = _currChapterId.value_or("");
     std::string instId = currInstId().value_or("");
     if (guided && _currentQuickBattleUiData) {
@@ -940,7 +940,7 @@ void StorylineModule::onNetMopupResult(const std::shared_ptr<SStorylineMopup>& m
             }
         }
     } else {
-        StorylineFeatureLink::get().refreshGuide(_guideType);
+        StorylineFeatureLink::get().refreshGuide(InstanceGuideModule::instance()->guideType);
     }
     showMopupPanel(*msg);
 }
@@ -1097,7 +1097,7 @@ void StorylineModule::onNetHeroReset(const std::shared_ptr<SStorylineHeroReset>&
     p->dailyTimes = 0;
     p->resetTimes += 1;
     if (_isGuideFlag) {
-        StorylineFeatureLink::get().refreshGuide(_guideType);
+        StorylineFeatureLink::get().refreshGuide(InstanceGuideModule::instance()->guideType);
         return;
     }
     refreshInstancePanel();

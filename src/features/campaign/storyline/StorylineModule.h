@@ -177,7 +177,6 @@ private:
     FightResultUiDataPtr _shownResult;
     QuickBattleUiDataPtr _currentQuickBattleUiData;
     bool _isGuideFlag = false;
-    int32_t _guideType = 0;
     int32_t _consumeReset = 0;
     std::optional<std::string> _instanceId;
     InstanceStarBonusUiDataPtr _claimingStarBonus;
