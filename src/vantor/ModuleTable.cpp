@@ -26,6 +26,7 @@
 #include "features/hero/HeroModule.h"
 #include "features/home/Background.h"
 #include "features/home/HomeModule.h"
+#include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
@@ -52,6 +53,7 @@
 #include "model/tables/SensitiveWordContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "screens/base/SharedScreensLink.h"
 
 namespace vt {
 
@@ -153,6 +155,34 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
     };
     EquipFeatureLink::install(std::make_shared<ProgramEquipLink>());
+    // A dragon training's reply keeps the day's count of trainings in the player's task record.
+    struct ProgramRoziviLink : RoziviFeatureLink {
+        void setRoziviCulture(int32_t count) override {
+            const auto& user = UserManager::instance().user;
+            if (user && user->bonusData) user->bonusData->roziviCulture = count;
+        }
+    };
+    RoziviFeatureLink::install(std::make_shared<ProgramRoziviLink>());
+    // A pet gem used from the bag opens the dragon screen on its pets.
+    struct ProgramBagLink : BagFeatureLink {
+        void showRoziviPets() override {
+            auto rozivi = RoziviModule::instance();
+            rozivi->showPanel();
+            rozivi->onClickShowRoziviPet();
+        }
+    };
+    BagFeatureLink::install(std::make_shared<ProgramBagLink>());
+    // The rewards show's head is the avatar the home screen was last given; asking makes no home screen.
+    struct ProgramSharedScreensLink : SharedScreensLink {
+        std::string playerAvatar() override {
+            const auto& ui = UIMain::instance();
+            if (!ui->hasPanel(PanelHome::ID)) return "";
+            auto home = HomeModule::panel();
+            auto info = home ? home->userInfo() : nullptr;
+            return info ? info->smallResID : "";
+        }
+    };
+    SharedScreensLink::install(std::make_shared<ProgramSharedScreensLink>());
     LoginModule::addReloginResend("tower", [](const std::optional<std::map<int32_t, bool>>& flushed) {
         TowerModule::instance()->checkReconnected(flushed);
     });

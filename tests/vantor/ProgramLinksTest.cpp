@@ -1,0 +1,94 @@
+// The answers the program's module table installs for calls of the lower libraries that the features above
+// them own: the dragon screen's training count, the bag's way to the dragon's pets and the rewards show's head.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppFixture.h"
+#include "features/bag/BackPackModule.h"
+#include "features/home/HomeModule.h"
+#include "features/home/ui/PanelHome.h"
+#include "features/rozivi/IPanelRozivi.h"
+#include "features/rozivi/RoziviModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "screens/base/SharedScreensLink.h"
+#include "vantor/ModuleTable.h"
+
+using namespace vt;
+
+namespace {
+
+// The dragon screen as far as these links go.
+struct DragonScreen : GpuDisplayBase, IPanelRozivi {
+    std::vector<std::string> calls;
+    void initRoziviData(const RoziviUiDataPtr&) override { calls.push_back("data"); }
+    void setTrainIsEnabled(bool, bool) override {}
+    void roziviPetTrainIsEnabled(bool) override {}
+    void setMaterials(const RewardUiDataPtr&, int32_t) override {}
+    void setCashTrainBtn(int32_t, bool, int32_t) override {}
+    void setTabTips(bool) override {}
+    void playExpAni(int32_t, int32_t, bool) override {}
+    void initRoziviPet(const std::vector<RoziviPetUiDataPtr>&) override { calls.push_back("pets"); }
+    void roziviPetNextLevel(const RoziviPetUiDataPtr&) override {}
+    void drmonPetLevelMax() override {}
+    void refreshCurPetData(const RoziviPetUiDataPtr&) override {}
+    void showItemGemBuildUp(const std::shared_ptr<ItemPetGemBuildUpUiData>&) override {}
+};
+
+class ProgramLinksTest : public test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        BaseModule::resetForTests();
+        moduleTable();
+        user = std::make_shared<User>();
+        UserManager::instance().user = user;
+    }
+    void TearDown() override {
+        RoziviFeatureLink::install(nullptr);
+        BagFeatureLink::install(nullptr);
+        SharedScreensLink::install(nullptr);
+        UserManager::instance().resetForTests();
+        BaseModule::resetForTests();
+        AppTest::TearDown();
+    }
+    std::shared_ptr<User> user;
+};
+
+TEST_F(ProgramLinksTest, TheDragonsTrainingCountGoesToThePlayersTaskRecord) {
+    RoziviFeatureLink::get().setRoziviCulture(4);
+    EXPECT_EQ(user->bonusData->roziviCulture, 4);
+    UserManager::instance().user = nullptr;
+    RoziviFeatureLink::get().setRoziviCulture(5);  // no player: nothing to count on
+    EXPECT_EQ(user->bonusData->roziviCulture, 4);
+}
+
+TEST_F(ProgramLinksTest, APetGemFromTheBagOpensTheDragonScreenOnItsPets) {
+    std::shared_ptr<DragonScreen> screen;
+    UIMain::instance()->registerPanelClass(RoziviModule::PANEL_ID, [&] { return screen = std::make_shared<DragonScreen>(); });
+    user->rozivi = std::make_shared<UserRozivi>();
+    BagFeatureLink::get().showRoziviPets();
+    ASSERT_TRUE(screen) << "the dragon screen did not open";
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(RoziviModule::PANEL_ID));
+    ASSERT_FALSE(screen->calls.empty());
+    EXPECT_EQ(screen->calls.front(), "data");
+    EXPECT_EQ(screen->calls.back(), "pets");
+}
+
+TEST_F(ProgramLinksTest, TheRewardsShowsHeadIsTheAvatarTheHomeScreenShows) {
+    EXPECT_EQ(SharedScreensLink::get().playerAvatar(), "") << "no home screen yet";
+    EXPECT_FALSE(UIMain::instance()->hasPanel(PanelHome::ID)) << "asking made the home screen";
+    UIMain::instance()->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
+    auto home = HomeModule::panel();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(SharedScreensLink::get().playerAvatar(), "") << "the home screen has shown no player";
+    auto info = std::make_shared<UserInfoUiData>();
+    info->smallResID = "hero01s";
+    home->userInfo(info);
+    EXPECT_EQ(SharedScreensLink::get().playerAvatar(), "hero01s");
+}
+
+}  // namespace
