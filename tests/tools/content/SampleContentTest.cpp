@@ -131,6 +131,13 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
     ASSERT_TRUE(splash);
     EXPECT_EQ(splash->width, 1280);
     EXPECT_EQ(splash->height, 720);
+    // A lost fight's picture of the ways to grow stronger, one per language, fits between the hint strip (its
+    // top 180 px down) and the button band (633).
+    for (const char* lang : {"zh-CN", "en"}) {
+        auto lose = image::ImageDecoder::decode(bytesOf(kAssets / "swfs" / lang / "lose.png"));
+        ASSERT_TRUE(lose) << lang;
+        EXPECT_LE(lose->height, 633 - 180) << lang;
+    }
     // Home's dragon button opens the dragon screen only once its background picture has loaded.
     auto dragonBg = image::ImageDecoder::decode(bytesOf(kAssets / "ui_assets/panel/rozivi/rozivibg.png"));
     ASSERT_TRUE(dragonBg);
