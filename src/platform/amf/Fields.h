@@ -262,8 +262,11 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<std::string> {
     static void read(Reader& r, std::string& v) {
-        if (r.peekMarker() == marker::String) v.assign(r.takeString());
-        else r.skipWrongKind();
+        if (r.peekMarker() != marker::String) return r.skipWrongKind();
+        const std::string_view s = r.takeString();
+        // A record's member is usually still empty: appending skips assign's overlap handling.
+        if (v.empty()) v.append(s);
+        else v.assign(s);
     }
     static void fromValue(const Value& x, std::string& v, ConvertContext& cx) {
         if (x.isString()) v = x.asString();

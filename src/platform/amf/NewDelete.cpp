@@ -34,7 +34,7 @@ void* operator new(std::size_t n) {
 }
 
 void operator delete(void* p) noexcept {
-    if (vt::amf::DecodeHeap::owns(p)) vt::amf::NodeArena::release(p);
+    if (vt::amf::DecodeHeap::owns(p)) vt::amf::NodeArena::releaseCarved(p);
     else std::free(p);
 }
 

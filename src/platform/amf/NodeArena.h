@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/amf/DecodeHeap.h"
+
 namespace vt::amf {
 
 class NodeArena {
@@ -45,7 +47,15 @@ public:
         *reinterpret_cast<Chunk**>(p) = chunk_;
         return p + sizeof(Chunk*);
     }
-    static void release(void* p) noexcept { drop(*(static_cast<Chunk**>(p) - 1)); }
+    static void release(void* p) noexcept {
+        if (DecodeHeap::owns(p)) releaseCarved(p);
+        else drop(*(static_cast<Chunk**>(p) - 1));
+    }
+    // A block of the decode heap: its chunk is aligned to its size, so the free finds it from the address
+    // alone and does not touch the block (freeing a large tree is mostly cache misses).
+    static void releaseCarved(void* p) noexcept {
+        drop(reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t{DecodeHeap::kChunk - 1}));
+    }
     // A tree is freed block after block of the same chunk: a thread counts the blocks it frees of one chunk
     // itself and gives the count to the chunk when it frees a block of another one (or ends, or calls this).
     // So a chunk whose last block a thread freed waits for that thread's next free of another chunk.
@@ -81,7 +91,7 @@ public:
     }
     static void releaseBlock(void* p) noexcept {
         Chunk** h = static_cast<Chunk**>(p) - 1;
-        if (*h) drop(*h);
+        if (*h) release(p);
         else ::operator delete(h);
     }
 
