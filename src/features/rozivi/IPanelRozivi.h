@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/RoziviUiData.h"
+#include "model/view/RoziviUiData.h"
 #include "widgets/cards/CardUiData.h"
 #include "widgets/cards/RewardUiData.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "display/panel/GpuLayerDisplayBase.h"
-#include "model/RoziviUiData.h"
+#include "model/view/RoziviUiData.h"
 #include "widgets/cards/RewardUiData.h"
 
 namespace vt {

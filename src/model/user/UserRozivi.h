@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/data/DynamicData.h"
-#include "model/RoziviUiData.h"
 #include "model/tables/RewardDataChecker.h"
+#include "model/view/RoziviUiData.h"
 #include "platform/amf/Fields.h"
 #include "platform/amf/Typed.h"
 
