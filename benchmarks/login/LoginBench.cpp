@@ -61,7 +61,7 @@ void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
         ui->setCurPanel(std::nullopt);
         state.ResumeTiming();
         amf::Value v = amf::decode(bytes);
-        login->onZoneLoginResponse(std::dynamic_pointer_cast<NetMessage>(v.asTyped()));
+        login->onZoneLoginResponse(std::dynamic_pointer_cast<SZoneLoginResponse>(v.asTyped()));
         b.step();
         b.engine->renderer().renderStage(b.engine->stage());
     }

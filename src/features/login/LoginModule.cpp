@@ -148,9 +148,9 @@ void LoginModule::initNetwork() {
     registerMessageClass<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM);
     registerMessageClass<SZoneKickResponse>(SZoneKickResponse::MSG_NUM);
     registerMessageClass<SZoneLoginQueueResponse>(SZoneLoginQueueResponse::MSG_NUM);
-    addGameNetCallback(SZoneLoginResponse::MSG_NUM, MessageFn(this, &LoginModule::onZoneLoginResponse));
-    addGameNetCallback(SZoneKickResponse::MSG_NUM, MessageFn(this, &LoginModule::onZoneKickResponse));
-    addGameNetCallback(SZoneLoginQueueResponse::MSG_NUM, MessageFn(this, &LoginModule::onZoneLoginQueueResponse));
+    addGameNetCallback<SZoneLoginResponse>(&LoginModule::onZoneLoginResponse);
+    addGameNetCallback<SZoneKickResponse>(&LoginModule::onZoneKickResponse);
+    addGameNetCallback<SZoneLoginQueueResponse>(&LoginModule::onZoneLoginQueueResponse);
 }
 
 void LoginModule::initUICallback() {
@@ -603,9 +603,7 @@ void LoginModule::onError(const net::SocketEvent&) {
         ConfirmModule::instance()->showPanel(text("NETWORK_CANNOT_CONNECT"), retry);
 }
 
-void LoginModule::onZoneLoginResponse(const MessagePtr& msg) {
-    auto answer = std::dynamic_pointer_cast<SZoneLoginResponse>(msg);
-    if (!answer) return;
+void LoginModule::onZoneLoginResponse(const std::shared_ptr<SZoneLoginResponse>& answer) {
     Utility::debug(this, answer->toString());
     cancelQueueLogin();
     disarmZoneLoginTimer();
@@ -687,9 +685,7 @@ void LoginModule::reloginResend() {
 
 // --- kick, queue, logout
 
-void LoginModule::onZoneKickResponse(const MessagePtr& msg) {
-    auto kick = std::dynamic_pointer_cast<SZoneKickResponse>(msg);
-    if (!kick) return;
+void LoginModule::onZoneKickResponse(const std::shared_ptr<SZoneKickResponse>& kick) {
     UIMain::instance()->hideLoading();
     if (kick->code < 0 || kick->code > 4) Utility::debug(this, "kick with an unknown code " + std::to_string(kick->code));
     std::string t = kickText(kick->code, kick->reason);
@@ -697,9 +693,7 @@ void LoginModule::onZoneKickResponse(const MessagePtr& msg) {
     if (!t.empty()) ConfirmModule::instance()->showPanel(t);
 }
 
-void LoginModule::onZoneLoginQueueResponse(const MessagePtr& msg) {
-    auto q = std::dynamic_pointer_cast<SZoneLoginQueueResponse>(msg);
-    if (!q) return;
+void LoginModule::onZoneLoginQueueResponse(const std::shared_ptr<SZoneLoginQueueResponse>& q) {
     Utility::debug(this, q->toString());
     disarmZoneLoginTimer();
     UIMain::instance()->hideLoading();

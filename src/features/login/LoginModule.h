@@ -102,9 +102,9 @@ public:
     void onConnected(const net::SocketEvent& e);
     void onClosed(const net::SocketEvent& e);
     void onError(const net::SocketEvent& e);
-    void onZoneLoginResponse(const MessagePtr& msg);
-    void onZoneKickResponse(const MessagePtr& msg);
-    void onZoneLoginQueueResponse(const MessagePtr& msg);
+    void onZoneLoginResponse(const std::shared_ptr<SZoneLoginResponse>& msg);
+    void onZoneKickResponse(const std::shared_ptr<SZoneKickResponse>& msg);
+    void onZoneLoginQueueResponse(const std::shared_ptr<SZoneLoginQueueResponse>& msg);
     void cancelQueueLogin();
 
     // --- UI events

@@ -56,7 +56,7 @@ void UserModule::initNetwork() {
     addGameNetCallback(&UserModule::onUserCreatenResponse);
     addGameNetCallback(&UserModule::onUserChangeNameResponse);
     addGameNetCallback(&UserModule::onUserChangeIconResponse);
-    addGameNetCallback(SConfirmShowResponse::MSG_NUM, MessageFn(this, &UserModule::onConfirmShowResponse));
+    addGameNetCallback<SConfirmShowResponse>(&UserModule::onConfirmShowResponse);
 }
 
 void UserModule::initUICallback() {
@@ -214,10 +214,9 @@ void UserModule::onUserChangeIconResponse(const std::shared_ptr<SUserChangeIconR
     fillUserInfo();
 }
 
-void UserModule::onConfirmShowResponse(const MessagePtr& msg) {
+void UserModule::onConfirmShowResponse(const std::shared_ptr<SConfirmShowResponse>& push) {
     NetMessageHelper::removeAllCallback();
-    auto push = std::dynamic_pointer_cast<SConfirmShowResponse>(msg);
-    if (!push || !push->tips) return;
+    if (!push->tips) return;
     ConfirmModule::instance()->showPanel(*push->tips, nullptr, nullptr, push->title.value_or(""));
 }
 

@@ -19,6 +19,7 @@ namespace vt {
 class SUserCreateResponse;
 class SUserChangeNameResponse;
 class SUserChangeIconResponse;
+class SConfirmShowResponse;
 
 // The home screen after a player was created or a first login: the program installs the home feature's own
 // opening; without it the home panel is shown.
@@ -72,7 +73,7 @@ private:
     void onUserCreatenResponse(const std::shared_ptr<SUserCreateResponse>& reply);
     void onUserChangeNameResponse(const std::shared_ptr<SUserChangeNameResponse>& reply);
     void onUserChangeIconResponse(const std::shared_ptr<SUserChangeIconResponse>& reply);
-    void onConfirmShowResponse(const MessagePtr& msg);
+    void onConfirmShowResponse(const std::shared_ptr<SConfirmShowResponse>& msg);
 
     // Not empty and no forbidden word.
     static bool nameAllowed(const std::string& name);
