@@ -51,6 +51,8 @@ void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
     ConfirmModule::instance()->initialize();
     auto login = LoginModule::instance();
     login->initialize();
+    // The home module's panel class (no home module runs here).
+    ui->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
     const auto bytes = richAnswer();
     for (auto _ : state) {
         state.PauseTiming();

@@ -24,10 +24,10 @@
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
 #include "features/hero/HeroModule.h"
-#include "features/home/Background.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
+#include "features/login/LoginRoad.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
 #include "features/rozivi/PanelRozivi.h"
@@ -53,6 +53,7 @@
 #include "model/tables/SensitiveWordContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "screens/background/Background.h"
 #include "screens/base/SharedScreensLink.h"
 
 namespace vt {
@@ -99,6 +100,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // The formation screen's panel class, and the fighting modes' way to it.
     TacticalScreens::install();
     FormationLink::install(std::make_shared<TacticalFormationLink>());
+    // The start-up flow's way to the cover and the login.
+    LoginRoadLink::install(std::make_shared<LoginRoad>());
     // The player-information screen's system and language tabs.
     struct ProgramUserSystemLink : UserSystemLink {
         void showSystemPanel() override {
@@ -215,6 +218,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
         // Each start of the login road starts the local notifications; the module keeps its one instance.
         void initLocalNotify() override { LocalNotificationModule::instance()->initLocalNotify(); }
+        void createNewUser() override { UserModule::instance()->createNewUser(); }
     };
     LoginFeatureLink::install(std::make_shared<ProgramLoginLink>());
     // The player's creation and a first login open the home screen the same way.

@@ -12,6 +12,8 @@
 namespace vt {
 
 Program::Program(const ProgramOptions& options) {
+    // The module table first: it installs the login's answers, which name the cover's folder.
+    GameMain::setModuleOrder(moduleTable());
     // The first pictures decode on other threads while the display and its GL driver start.
     LogoModule::decodeStartupImagesAhead();
     gpu::ContextOptions c;
@@ -23,7 +25,6 @@ Program::Program(const ProgramOptions& options) {
     c.deferred = true;
     engine_ = std::make_unique<gpu::Engine>(options.width, options.height, c);
     overlay_ = std::make_unique<overlay::GpuOverlay>(*engine_, options.watchWindow);
-    GameMain::setModuleOrder(moduleTable());
     // The back key's exit question is the confirm module's dialog on the logout layer.
     struct ExitQuestion : GpuMainExitLink {
         bool showExitConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) override {

@@ -2,7 +2,7 @@
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/SharedBackground.h"
-#include "features/home/Background.h"
+#include "screens/background/Background.h"
 #include "screens/top/PanelTop.h"
 
 using namespace vt;

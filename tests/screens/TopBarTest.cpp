@@ -12,7 +12,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
-#include "features/home/Background.h"
+#include "screens/background/Background.h"
 #include "screens/base/SharedScreensLink.h"
 #include "screens/top/AutoTop.h"
 #include "screens/top/PanelTop.h"

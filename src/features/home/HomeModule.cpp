@@ -8,7 +8,6 @@
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
 #include "features/home/AnimatedFigure.h"
-#include "features/home/Background.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/PanelHome.h"
 #include "frame/ConfirmModule.h"
@@ -19,6 +18,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/view/UserInfoUiData.h"
+#include "screens/background/Background.h"
 #include "screens/marquee/PanelMarquee.h"
 
 namespace vt {

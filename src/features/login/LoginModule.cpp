@@ -20,14 +20,13 @@
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/TCPLink.h"
-#include "features/home/ui/PanelHome.h"
 #include "features/login/LoginZone.h"
 #include "features/login/ServerContainer.h"
 #include "features/login/ZoneManager.h"
 #include "features/login/server/PanelSelectServer.h"
 #include "features/login/server/SelectServerEvent.h"
-#include "features/user/UserModule.h"
 #include "frame/ConfirmModule.h"
+#include "frame/UserFeatureLink.h"
 #include "model/user/EnergyRegeneration.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -156,7 +155,6 @@ void LoginModule::initNetwork() {
 void LoginModule::initUICallback() {
     auto ui = UIMain::instance();
     ui->registerPanelClass(PanelCover::ID, [] { return PanelCover::create(); });
-    ui->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
     bindGameUI(PanelCover::EVENT_CLICK, MessageFn(this, &LoginModule::onClickCover));
     bindGameUI(PanelCover::EVENT_SELECT_SERVER, MessageFn(this, &LoginModule::onClickSelectServer));
     bindGameUI(EVENT_SELECT_SERVER_BACK, MessageFn(this, &LoginModule::onClickSelectServerBack));
@@ -649,7 +647,7 @@ void LoginModule::onZoneLoginResponse(const std::shared_ptr<SZoneLoginResponse>&
 
 void LoginModule::onZoneLoginSuccess(const SZoneLoginResponse& answer) {
     if (!answer.user) {
-        UserModule::instance()->createNewUser();
+        LoginFeatureLink::get().createNewUser();
     } else {
         Properties::instance().accountId = answer.user->id;
         UserManager::instance().initUserByMsg(*answer.user);

@@ -28,6 +28,7 @@
 #include "features/login/PanelCover.h"
 #include "features/login/ZoneData.h"
 #include "features/login/ZoneLoginMessages.h"
+#include "frame/LoginRoadLink.h"
 #include "platform/amf/Value.h"
 #include "platform/net/TcpSocket.h"
 
@@ -46,12 +47,8 @@ public:
     virtual void removeTimers() {}
     // The end of every start of the login road: the local notifications start (again).
     virtual void initLocalNotify() {}
-};
-
-// The data check of the start-up flow, run 1 frame after a logout that reloads; the start-up flow installs it.
-class LoginReloadLink : public Installed<LoginReloadLink> {
-public:
-    virtual void reloadData() {}
+    // A zone login without a player record: the create-player screen opens (the player feature's).
+    virtual void createNewUser() {}
 };
 
 class LoginModule : public BaseModule {

@@ -16,14 +16,13 @@
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"
-#include "features/home/Background.h"
-#include "features/login/LoginModule.h"
-#include "features/login/PanelCover.h"
-#include "features/login/PanelLogo.h"
 #include "features/startup/LogoStartFlow.h"
 #include "features/startup/PanelInit.h"
+#include "features/startup/PanelLogo.h"
 #include "features/startup/StartupUpdateHost.h"
+#include "frame/LoginRoadLink.h"
 #include "platform/runtime/Clock.h"
+#include "screens/background/Background.h"
 
 namespace vt {
 
@@ -105,10 +104,12 @@ void LogoModule::decodeStartupImagesAhead() {
     auto& res = ResManager::instance();
     res.decodeAhead(GpuMain::SPLASH_PATH);
     // The sheets of each folder, named as the folder's load will name them.
-    for (const std::string& folder :
-         {std::string(LogoContent::FOLDER), LoginXmlInfoManager::urlTexturesLoading(), InitContent::folder(), CoverContent::folder()})
+    for (const std::string& folder : {std::string(LogoContent::FOLDER), LoginXmlInfoManager::urlTexturesLoading(),
+                                      InitContent::folder(), LoginRoadLink::get().coverFolder()}) {
+        if (folder.empty()) continue;
         for (const auto& [name, ref] : Utility::readAllSubFiles(folder, true))
             if (!ref.directory && TextureManager::isTextureFile(name)) res.decodeAhead(folder + "/" + name);
+    }
 }
 
 void LogoStartFlow::handOver() { LogoModule::instance()->showPanelLogo(); }
@@ -268,14 +269,14 @@ void LogoModule::buildCover() {
     stage_ = Stage::Cover;
     auto mc = play(LoginXmlInfoManager::instance()->infoLogo, false);
     if (mc) mc->cbFinished(MultiLayerMc::FinishFn(this, &LogoModule::onLogoFinished));
-    LoginModule::instance()->showPanleCover();
+    LoginRoadLink::get().showCover();
     coverLogo_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::showCoverLogo), 1);
     AnalyticsMangerShell::finishLevel("logo");
     logoMissing_ = !mc;
 }
 
 void LogoModule::showCoverLogo() {
-    if (auto cover = LoginModule::instance()->cover()) cover->showLogo();
+    LoginRoadLink::get().showCoverLogo();
     // Without the logo animation there is nothing to wait for.
     if (logoMissing_) onLogoFinished(nullptr, amf::Null{});
 }
@@ -286,7 +287,7 @@ void LogoModule::onLogoFinished(MultiLayerMc*, const amf::Value&) {
     auto finished = current_;
     play(LoginXmlInfoManager::instance()->infoLogoLoop, true);
     if (finished != current_) disposeLater(finished, 5);
-    LoginModule::instance()->startLogin();
+    LoginRoadLink::get().startLogin();
 }
 
 void LogoModule::removeLoginMc() {

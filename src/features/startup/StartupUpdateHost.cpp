@@ -5,8 +5,7 @@
 #include "app/ui/ClassicNotice.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
-#include "features/login/LoginModule.h"
-#include "features/login/ServerContainer.h"
+#include "frame/LoginRoadLink.h"
 #include "platform/overlay/Event.h"
 #include "platform/runtime/Browser.h"
 
@@ -18,9 +17,7 @@ void StartupUpdateHost::hideConfirm() {
 }
 
 std::optional<CdnInfo> StartupUpdateHost::cdnData() {
-    auto servers = ServerContainer::instance();
-    if (!servers || !servers->cdnData) return std::nullopt;
-    return CdnInfo{servers->cdnData->cdnList, servers->cdnData->updateUrl(Constant::CLIENT_CURRENT_PLATFORM)};
+    return LoginRoadLink::get().cdnData(Constant::CLIENT_CURRENT_PLATFORM);
 }
 
 std::string StartupUpdateHost::platformKey() { return Constant::CLIENT_CURRENT_PLATFORM; }
@@ -43,7 +40,7 @@ void StartupUpdateHost::setRootTouchable(bool touchable) {
     if (auto* inst = GpuMain::gpuInst()) inst->stage().setTouchable(touchable);
 }
 
-void StartupUpdateHost::clearLoginStarted() { LoginModule::instance()->startLogined = false; }
+void StartupUpdateHost::clearLoginStarted() { LoginRoadLink::get().clearLoginStarted(); }
 
 std::string StartupUpdateHost::text(const std::string& key) { return StringTableManager::instance().getValue(key); }
 

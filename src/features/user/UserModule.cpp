@@ -38,8 +38,6 @@ void showDialog(const std::string& text) { ConfirmModule::instance()->showPanel(
 
 }  // namespace
 
-void UserFeatureLink::showHome() { UIMain::instance()->showPanel("PanelHome"); }
-
 void UserModule::initDesignData() {
     // The login record and everything nested in it, the user design table and the model's other records.
     ModelTypes::registerAll();

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/main/BaseModule.h"
-#include "core/base/Installed.h"
+#include "frame/UserFeatureLink.h"
 
 namespace vt {
 
@@ -20,13 +20,6 @@ class SUserCreateResponse;
 class SUserChangeNameResponse;
 class SUserChangeIconResponse;
 class SConfirmShowResponse;
-
-// The home screen after a player was created or a first login: the program installs the home feature's own
-// opening; without it the home panel is shown.
-class UserFeatureLink : public Installed<UserFeatureLink> {
-public:
-    virtual void showHome();
-};
 
 class UserModule : public BaseModule {
 public:

@@ -1,8 +1,5 @@
 # cmake -DSRC=<src folder> -P FeatureIncludes.cmake
-# Fails with the list of files under SRC/features that include a header of another feature. The pairs in
-# KNOWN are the start-up and login road's, which still reach sideways and are being cut; no new pair may join.
-cmake_policy(SET CMP0057 NEW)
-set(KNOWN "login->home" "login->user" "startup->home" "startup->login")
+# Fails with the list of files under SRC/features that include a header of another feature.
 
 file(GLOB_RECURSE files RELATIVE "${SRC}/features" "${SRC}/features/*.h" "${SRC}/features/*.cpp")
 set(bad "")
@@ -11,7 +8,7 @@ foreach(f IN LISTS files)
   file(STRINGS "${SRC}/features/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]features/")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[^\"<]*[\"<]features/([^/\">]+).*$" "\\1" other "${line}")
-    if(NOT other STREQUAL own AND NOT "${own}->${other}" IN_LIST KNOWN)
+    if(NOT other STREQUAL own)
       list(APPEND bad "src/features/${f}: ${line}")
     endif()
   endforeach()
@@ -21,4 +18,4 @@ if(bad)
   message(FATAL_ERROR "a feature includes another feature; go through src/model, src/frame, src/screens or an "
                       "installed interface instead:\n  ${text}")
 endif()
-message(STATUS "${CMAKE_CURRENT_LIST_FILE}: no feature includes another beyond the known pairs")
+message(STATUS "${CMAKE_CURRENT_LIST_FILE}: no feature includes another")

@@ -3,6 +3,7 @@
 #include "app/base/Constant.h"
 #include "app/ui/ClassicNotice.h"
 #include "app/ui/GpuMain.h"
+#include "features/login/LoginRoad.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/StartupUpdateHost.h"
 #include "platform/amf/Codec.h"
@@ -29,6 +30,7 @@ std::shared_ptr<ServerContainer> decoded(const std::vector<std::string>& cdn, st
 }  // namespace
 
 TEST(StartupUpdateHostTest, ContentServersAndTheStorePageComeFromTheServerList) {
+    test::ScopedInstall<LoginRoadLink> road(std::make_shared<LoginRoad>());
     struct Case {
         std::map<std::string, std::string> pages;
         std::optional<std::string> url;
@@ -50,6 +52,12 @@ TEST(StartupUpdateHostTest, ContentServersAndTheStorePageComeFromTheServerList) 
     }
     ServerContainer::resetForTests();
     EXPECT_FALSE(StartupUpdateHost().cdnData());
+    // Without the login's answers the update check finds no content servers.
+    auto list = decoded({"http://cdn1"}, {});
+    ASSERT_TRUE(list->setInstance(list));
+    LoginRoadLink::install(nullptr);
+    EXPECT_FALSE(StartupUpdateHost().cdnData());
+    ServerContainer::resetForTests();
 }
 
 TEST(StartupUpdateHostTest, TheUpdateChecksConfirmIsTheInstalledOneElseTheFramesNotice) {

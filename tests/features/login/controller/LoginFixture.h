@@ -77,6 +77,11 @@ protected:
         AppFrame::install(frame);
         installZones({zoneOf("z1", 1, 1, peer.port()), zoneOf("z2", 2, 0, peer.port())});
         UserFeatureLink::install(std::make_shared<CountedHome>(homes));
+        // As the program: a login without a player opens the player feature's create screen.
+        struct CreatesPlayer : LoginFeatureLink {
+            void createNewUser() override { UserModule::instance()->createNewUser(); }
+        };
+        LoginFeatureLink::install(std::make_shared<CreatesPlayer>());
         auto ui = UIMain::instance();
         ui->setSize(1280, 720);
         ConfirmModule::instance()->initialize();

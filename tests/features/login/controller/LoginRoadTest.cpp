@@ -36,6 +36,8 @@ protected:
             void showHome() override { HomeModule::instance()->showPanel(); }
         };
         UserFeatureLink::install(std::make_shared<HomePanel>());
+        // The home module's panel class (no home module is started here).
+        UIMain::instance()->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
         UIMain::instance()->registerPanelClass(UserModule::PANEL_CREATE_USER, [] { return std::make_shared<GpuDisplayBase>(); });
         // The game font draws the player's name.
         putAtlas("ui_assets/font", "font.png", {{"36335", 20, 20}, {"20154", 20, 20}, {"30002", 20, 20}});

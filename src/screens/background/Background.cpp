@@ -1,4 +1,4 @@
-#include "features/home/Background.h"
+#include "screens/background/Background.h"
 
 #include "app/ui/GpuMain.h"
 #include "core/base/Utility.h"

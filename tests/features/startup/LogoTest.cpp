@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/texture/TextureManager.h"
-#include "features/login/PanelLogo.h"
+#include "features/startup/PanelLogo.h"
 #include "support/SampleScreens.h"
 
 using namespace vt;

@@ -5,7 +5,7 @@
 
 #include "app/ui/GpuMain.h"
 #include "display/DisplayFixture.h"
-#include "features/home/Background.h"
+#include "screens/background/Background.h"
 
 namespace vt::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/login/PanelLogo.h"
+#include "features/startup/PanelLogo.h"
 
 #include <cmath>
 
