@@ -15,6 +15,7 @@
 #include "battle/flow/FightModule.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
+#include "battle/view/info/FightInfoContent.h"
 #include "battle/view/panel/BattleBottom.h"
 #include "battle/view/panel/BattleBottom.h"
 #include "battle/view/panel/BattleContent.h"
@@ -695,6 +696,29 @@ TEST_F(PlayableRoadTest, ANewPlayerClimbsTheTowersFirstFloorFromHomeAndComesBack
     EXPECT_EQ(client.finishedTowerInstList, passed);
     EXPECT_EQ(client.money(), account->user->money);
     EXPECT_FALSE(TowerModule::instance()->pendingFinish()) << "the finish is still held after its answer";
+
+    // The statistics replace the win view on their framed panel; the top bar's back button brings the win back.
+    tap(program, *result()->resultContent()->winView()->clip()->fightInfoButton()->skinLayer());
+    const auto statistics = [&] { return result()->resultContent()->fightInfoShown(); };
+    ASSERT_TRUE(until(program, statistics, 60)) << "the fight-info button opened no statistics";
+    frames(program, 20);
+    const auto statsShot = shot(program, "road-tower-3b-statistics");
+    auto& info = *result()->resultContent()->fightInfo();
+    EXPECT_EQ(info.rows().size(), 3u) << "not one row per hero";
+    // Three rows: the panel, 980 x 310, stands centred at (150, 240); its top margin, above the first row, shows
+    // only its frame.
+    EXPECT_GT(shareDrawnByWidget(program, *info.holder(), {160, 244, 960, 22}, statsShot), 0.5)
+        << "the statistics panel has no frame";
+    {
+        auto* bar = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
+        ASSERT_TRUE(bar && bar->topContent()->button(TopContent::BACK));
+        tap(program, *bar->topContent()->button(TopContent::BACK)->skinLayer());
+    }
+    frames(program, 30);
+    EXPECT_FALSE(statistics()) << "the statistics stayed after the back button";
+    EXPECT_EQ(result()->resultContent()->shownView(),
+              static_cast<GpuLayerDisplayBase*>(result()->resultContent()->winView().get()));
+    EXPECT_TRUE(onPanel(PanelFightResult::ID)) << "the back button left the result instead of the statistics";
 
     // The result's back button leads to the tower, which climbs to the second floor.
     auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
