@@ -115,7 +115,10 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
                                        "hero_quality_bg_grid9_35", "hero_quality_bg_4_grid9_02", "mini_star",
                                        "hero_type_1", "hero_type_4", "number_0", "number_pct", "number_36_9",
                                        "scroll_bar_grid9_05", "yellow_texture_0", "yellow_texture_9", "check_box_on", "check_box_off", "item_grid9_05",
-                                       "tab_bg_select_grid9_02", "left_tab_highlight_grid9_03", "progress_grid9_01"}},
+                                       "tab_bg_select_grid9_02", "left_tab_highlight_grid9_03", "progress_grid9_01",
+                                       // every other piece of the framed window background
+                                       "common_bg_texture_grid9", "top_highlight_bg", "bg_Inner_glow_grid9_01",
+                                       "bg_Inner_glow_grid9_09", "bg_top_arrow_grid9", "bg_bottom_arrow_grid9"}},
     };
     for (const auto& [folder, names] : wanted) {
         const Folder f = atlasFolder(folder);
