@@ -62,17 +62,16 @@ public:
     static void flushDrops() noexcept;
 
     // For operator new, in an arena of decode-heap chunks: a block of `bytes` aligned as a new'd block must be
-    // for any type of that size (16 when the size is a multiple of 16, else 8). Null when the decode heap has
-    // no chunk left or the block would not fit one.
+    // for any type of that size (16 when the size is a multiple of 16, else 8), with no header (its free finds
+    // the chunk from the address). Null when the decode heap has no chunk left or the block would not fit one.
     void* carve(size_t bytes) noexcept {
         if (bytes > kMaxBlock) return nullptr;
         const uintptr_t align = bytes % 16 == 0 ? 16 : kAlign;
         bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
         for (;;) {
-            const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + sizeof(Chunk*) + align - 1) & ~(align - 1);
+            const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(align - 1);
             if (next_ && at <= reinterpret_cast<uintptr_t>(end_) && bytes <= reinterpret_cast<uintptr_t>(end_) - at) {
                 char* p = reinterpret_cast<char*>(at);
-                *reinterpret_cast<Chunk**>(p - sizeof(Chunk*)) = chunk_;
                 next_ = p + bytes;
                 ++carved_;
                 return p;

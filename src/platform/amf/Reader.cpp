@@ -41,15 +41,42 @@ Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     // so large inputs do not spend their time regrowing them.
     objects_.reserve(remaining() / 64);
     lazy_.reserve(remaining() / 256);
+    static_assert(sizeof(StringEntry) << kSegmentShift == DecodeHeap::kChunk, "a segment is a decode-heap chunk");
+    const size_t segments = std::max<size_t>(1, (remaining() / 32) >> kSegmentShift);
     // Last, as nothing after it may throw (the destructor would not free it).
-    strCapacity_ = static_cast<uint32_t>(std::clamp<size_t>(remaining() / 32, 16, kMaxStrings));
-    strings_ = static_cast<const uint8_t**>(std::malloc(strCapacity_ * sizeof(*strings_)));
-    if (!strings_) throw std::bad_alloc();
+    strSegments_ = static_cast<StringEntry**>(std::malloc(segments * sizeof(*strSegments_)));
+    if (!strSegments_) throw std::bad_alloc();
+    strSegmentRoom_ = static_cast<uint32_t>(segments);
+    try {
+        addSegment();
+    } catch (...) {
+        std::free(strSegments_);
+        throw;
+    }
 }
 
 Reader::~Reader() {
     std::free(strNodes_);
-    std::free(strings_);
+    for (uint32_t k = 0; k < strSegmentCount_; ++k) {
+        if (DecodeHeap::owns(strSegments_[k])) DecodeHeap::giveChunk(strSegments_[k]);
+        else std::free(strSegments_[k]);
+    }
+    std::free(strSegments_);
+}
+
+void Reader::addSegment() {
+    if (strSegmentCount_ == strSegmentRoom_) {
+        const uint32_t room = strSegmentRoom_ * 2;
+        void* grown = std::realloc(strSegments_, room * sizeof(*strSegments_));
+        if (!grown) throw std::bad_alloc();
+        strSegments_ = static_cast<StringEntry**>(grown);
+        strSegmentRoom_ = room;
+    }
+    void* segment = DecodeHeap::enabled() ? DecodeHeap::takeChunk() : nullptr;
+    if (!segment) segment = std::malloc(DecodeHeap::kChunk);
+    if (!segment) throw std::bad_alloc();
+    strSegments_[strSegmentCount_++] = static_cast<StringEntry*>(segment);
+    strCapacity_ += uint32_t{1} << kSegmentShift;
 }
 
 Str Reader::newSharedString(uint32_t i, std::string_view s) {
@@ -118,21 +145,34 @@ void Reader::failStringLength(uint32_t len) const {
     fail("string of " + std::to_string(len) + " bytes, but only " + std::to_string(remaining()) + " remain");
 }
 
-void Reader::growStrings(const uint8_t* header) {
+void Reader::StringEntry::setOther(std::string_view s) {
+    const auto size = static_cast<uint32_t>(s.size());
+    if (size <= kInPlace) {  // at the end of the input
+        std::memcpy(raw, s.data(), size);
+        raw[15] = static_cast<char>(size);
+        return;
+    }
+    const char* p = s.data();
+    std::memcpy(raw, &p, sizeof p);
+    std::memcpy(raw + 8, &size, sizeof size);
+    raw[15] = 0;
+}
+
+bool Reader::addString(std::string_view s) {
     // A reference names an entry by a U29 (28 bits): entries past those are never referred to.
-    if (strCapacity_ >= kMaxStrings) return;
-    const uint32_t capacity = std::min<uint32_t>(strCapacity_ * 2, kMaxStrings);
-    void* grown = std::realloc(strings_, capacity * sizeof(*strings_));
-    if (!grown) throw std::bad_alloc();
-    strings_ = static_cast<const uint8_t**>(grown);
+    if (strCapacity_ >= kMaxStrings) return false;
+    const uint32_t before = strCapacity_;
     if (strNodes_) {
+        // The shared strings' table follows, first, so that a failure leaves both as they were.
+        const uint32_t capacity = before + (uint32_t{1} << kSegmentShift);
         void* nodes = std::realloc(strNodes_, capacity * sizeof(*strNodes_));
         if (!nodes) throw std::bad_alloc();
         strNodes_ = static_cast<StringNode**>(nodes);
-        std::memset(strNodes_ + strCapacity_, 0, (capacity - strCapacity_) * sizeof(*strNodes_));
+        std::memset(strNodes_ + before, 0, (capacity - before) * sizeof(*strNodes_));
     }
-    strCapacity_ = capacity;
-    strings_[strCount_++] = header;
+    addSegment();
+    entry(strCount_++).set(s, remaining());
+    return true;
 }
 
 Reader::Traits& Reader::readTraits(uint32_t h) {

@@ -6,8 +6,9 @@
 // Every length, count and reference is checked against the remaining bytes and the tables, nesting is bounded
 // (kMaxDepth), and nothing is allocated beyond what the remaining bytes can hold (a count of N needs N bytes).
 // Any fault raises DecodeError; the Reader is not usable after that. The Reader keeps views into the bytes:
-// they must outlive it (and strings read through takeString). The values it makes do not: their strings are
-// copied, once per string of the input's string table, into blocks shared by every value that repeats them.
+// they must outlive it. Strings read through takeString are views into the bytes or into the Reader's string
+// table, valid while both are. The values it makes do not: their strings are copied, once per string of the
+// input's string table, into blocks shared by every value that repeats them.
 //
 // A reference to a container whose reading has not finished (a value that would hold itself) is refused unless
 // acceptCycles(true) was called: such graphs are reference cycles that nothing frees, and no message, table or
@@ -98,7 +99,7 @@ public:
         ++pos_;
         return rawDouble();
     }
-    std::string_view takeString() {  // after peek: String; the view is valid while the input is
+    std::string_view takeString() {  // after peek: String; the view is valid while the input and the Reader are
         ++pos_;
         return stringBody();
     }
@@ -270,42 +271,65 @@ private:
 
     // A string (its header and bytes) or a string reference: inline, as every member name and string value
     // comes here; the rare paths are calls.
-    std::string_view stringBody() {
-        const uint8_t* const header = data_ + pos_;
+    [[gnu::always_inline]] std::string_view stringBody() {
         const uint32_t h = u29();
         if (!(h & 1)) {
             const uint32_t i = h >> 1;
             if (i >= strLimit()) [[unlikely]]
                 failStringRef(i);
-            return stringAt(strings_[i]);
+            return stringAt(i);
         }
         const uint32_t len = h >> 1;
         if (len > remaining()) [[unlikely]]
             failStringLength(len);
         std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
-        pos_ += len;
         if (len) {
             if (replay_) ++strCursor_;
-            else if (strCount_ < strCapacity_) [[likely]] strings_[strCount_++] = header;
-            else growStrings(header);
+            else if (strCount_ < strCapacity_) [[likely]] entry(strCount_++).set(s, remaining());
+            else addString(s);
         }
+        pos_ += len;
         return s;
     }
-    // A string of the table, from its header (read and checked when the string first came).
-    static std::string_view stringAt(const uint8_t* p) {
-        auto view = [p](int headerBytes, uint32_t h) {
-            return std::string_view(reinterpret_cast<const char*>(p + headerBytes), h >> 1);
-        };
-        if (p[0] < 0x80) return view(1, p[0]);
-        if (p[1] < 0x80) return view(2, uint32_t(p[0] & 0x7f) << 7 | p[1]);
-        if (p[2] < 0x80) return view(3, uint32_t(p[0] & 0x7f) << 14 | uint32_t(p[1] & 0x7f) << 7 | p[2]);
-        return view(4, uint32_t(p[0] & 0x7f) << 22 | uint32_t(p[1] & 0x7f) << 15 | uint32_t(p[2] & 0x7f) << 8 | p[3]);
-    }
-    void growStrings(const uint8_t* header);
+    // One entry of the string table. A short string's bytes are kept in the entry itself, so that a reference
+    // to it reads the table alone and not the input far back (a large table's repeated tags refer back
+    // megabytes, and the entries are far denser than the bytes); a longer one is a place in the input, whose
+    // bytes are read for the copy anyway.
+    struct StringEntry {
+        static constexpr uint32_t kInPlace = 15;
+        // raw[15]: the size of a string kept in place (1-15); 0: the string's address and size in the input.
+        alignas(8) char raw[16];
+        std::string_view view() const {
+            if (const auto n = static_cast<uint8_t>(raw[15])) [[likely]]
+                return std::string_view(raw, n);
+            const char* p;
+            uint32_t size;
+            std::memcpy(&p, raw, sizeof p);
+            std::memcpy(&size, raw + 8, sizeof size);
+            return std::string_view(p, size);
+        }
+        // `s` (not empty) lies in the input with `readable` bytes from its start on.
+        void set(std::string_view s, size_t readable) {
+            if (s.size() <= kInPlace && readable >= sizeof raw) [[likely]] {
+                std::memcpy(raw, s.data(), sizeof raw);
+                raw[15] = static_cast<char>(s.size());
+                return;
+            }
+            setOther(s);
+        }
+        void setOther(std::string_view s);
+    };
+    // The table is kept in segments that never move, so that views of strings kept in place stay valid
+    // while the Reader lives (traits keep their names as views).
+    static constexpr uint32_t kSegmentShift = 12;  // 64 KB segments: decode-heap chunks
+    StringEntry& entry(uint32_t i) { return strSegments_[i >> kSegmentShift][i & ((uint32_t{1} << kSegmentShift) - 1)]; }
+    std::string_view stringAt(uint32_t i) { return entry(i).view(); }
+    // A string of the table past its capacity: a new segment, unless the table is full (false: not kept).
+    bool addString(std::string_view s);
+    void addSegment();
     // A string or a string reference as a shared string: the one made for its table entry when it came before
     // as a value or member name, else one made now (and kept in the table for the strings that repeat it).
     Str stringValue() {
-        const uint8_t* const header = data_ + pos_;
         const uint32_t h = u29();
         if (!(h & 1)) {
             const uint32_t i = h >> 1;
@@ -317,26 +341,28 @@ private:
         if (len > remaining()) [[unlikely]]
             failStringLength(len);
         const std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
-        pos_ += len;
         if (!len) return Str();
         uint32_t i;
         if (replay_) {
             i = strCursor_++;
         } else if (strCount_ < strCapacity_) [[likely]] {
             i = strCount_;
-            strings_[strCount_++] = header;
+            entry(strCount_++).set(s, remaining());
         } else {
-            growStrings(header);
-            if (strCount_ == 0 || strings_[strCount_ - 1] != header) return Str::in(&arena_, s);  // table full
+            if (!addString(s)) {
+                pos_ += len;
+                return Str::in(&arena_, s);  // table full
+            }
             i = strCount_ - 1;
         }
+        pos_ += len;
         return newSharedString(i, s);
     }
     Str sharedString(uint32_t i) {
         if (strNodes_) [[likely]]
             if (StringNode* n = strNodes_[i]; n && n->retainIfAlive()) [[likely]]
                 return Str(Ref<StringNode>::adopt(n));
-        return newSharedString(i, stringAt(strings_[i]));
+        return newSharedString(i, stringAt(i));
     }
     // Entry i's string, made now. The table points at it without a count: it is in the chunks, whose bytes
     // stay until the Reader ends, so that the table can tell whether every value of it was dropped already.
@@ -452,10 +478,11 @@ private:
     size_t size_;
     size_t pos_;
     int depth_ = 0;
-    // The strings read so far, each as where its header stands in the input (8 bytes an entry), in an array
-    // that grows out of the way of the reading.
+    // The strings read so far, in segments of 2^kSegmentShift entries: decode-heap chunks (on huge pages, kept
+    // for the next decode) where the decode heap is on, else heap blocks (only the entries used are touched).
     static constexpr uint32_t kMaxStrings = uint32_t{1} << 28;  // a reference's index has 28 bits
-    const uint8_t** strings_ = nullptr;
+    StringEntry** strSegments_ = nullptr;
+    uint32_t strSegmentCount_ = 0, strSegmentRoom_ = 0;
     uint32_t strCount_ = 0, strCapacity_ = 0;
     // The shared string last made for each entry (null before); made with the first.
     StringNode** strNodes_ = nullptr;

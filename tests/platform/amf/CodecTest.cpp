@@ -172,9 +172,9 @@ TEST(AmfCodec, EmptyNamesCannotEndMembersEarly) {
     EXPECT_EQ(back.asArray()->dense[1].get("").asInt(), 1) << "written as a sealed member, which the reader accepts";
 }
 
-// A string sent again goes as a reference to the first: the reader finds it again from the first copy's
-// header, whatever that header's length, and however far its table has grown since (a table is first sized
-// from the input's length).
+// A string sent again goes as a reference to the first: the reader finds it again in its table (a short one
+// kept there, a longer one where it stood in the input), whatever its header's length, and however far the
+// table has grown since (it grows in segments of 4096 entries).
 TEST(AmfCodec, StringReferencesToHeadersOfEveryLength) {
     auto check = [](const std::vector<Value>& items) {
         const auto bytes = encode(Value(makeArray(items)));
@@ -185,12 +185,12 @@ TEST(AmfCodec, StringReferencesToHeadersOfEveryLength) {
     };
     std::vector<Value> longOnes;
     for (int twice = 0; twice < 2; ++twice)
-        for (size_t len : {1, 63, 64, 8191, 8192, (1 << 20) - 1, 1 << 20})
+        for (size_t len : {1, 15, 16, 63, 64, 8191, 8192, (1 << 20) - 1, 1 << 20})
             longOnes.emplace_back(std::string(len, static_cast<char>('a' + len % 26)));
     check(longOnes);
     std::vector<Value> many;
     for (int i = 0; i < 5000; ++i) many.emplace_back("s" + std::to_string(i));
-    for (int i : {0, 1, 2500, 4998, 4999}) many.emplace_back("s" + std::to_string(i));
+    for (int i : {0, 1, 2500, 4095, 4096, 4998, 4999}) many.emplace_back("s" + std::to_string(i));
     check(many);
 }
 
