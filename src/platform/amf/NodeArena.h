@@ -47,12 +47,10 @@ public:
         *reinterpret_cast<Chunk**>(p) = chunk_;
         return p + sizeof(Chunk*);
     }
-    static void release(void* p) noexcept {
-        if (DecodeHeap::owns(p)) releaseCarved(p);
-        else drop(*(static_cast<Chunk**>(p) - 1));
-    }
-    // A block of the decode heap: its chunk is aligned to its size, so the free finds it from the address
-    // alone and does not touch the block (freeing a large tree is mostly cache misses).
+    // A block of allocate() (its header lies beside what its owner has just destroyed).
+    static void release(void* p) noexcept { drop(*(static_cast<Chunk**>(p) - 1)); }
+    // A block of carve(): its decode-heap chunk is aligned to its size, so the free finds it from the address
+    // alone and does not touch the block (a string's buffer is otherwise not read when it is freed).
     static void releaseCarved(void* p) noexcept {
         drop(reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t{DecodeHeap::kChunk - 1}));
     }
@@ -90,7 +88,7 @@ public:
     }
     static void releaseBlock(void* p) noexcept {
         Chunk** h = static_cast<Chunk**>(p) - 1;
-        if (*h) release(p);
+        if (*h) drop(*h);
         else ::operator delete(h);
     }
 
