@@ -365,6 +365,16 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
         for (const auto& [id, v] : m.members)
             EXPECT_TRUE(itemIcons.regions.count(str(obj(obj(&v).find("icons")), "1"))) << kind << " " << id;
     }
+    // A stage row and a sweep source show the small boss head of the stage's picture id.
+    const auto storyline = table("StorylineContainer");
+    size_t stages = 0;
+    for (const char* kind : {"mapDesignData", "mapEliteInstances"})
+        for (const auto& [chapter, cv] : obj(storyline->find(kind)).members)
+            for (const auto& st : obj(&cv).find("instanceList")->asArray()->dense) {
+                ++stages;
+                EXPECT_TRUE(heroIcons.regions.count(str(obj(&st), "resId") + "s")) << chapter << " " << str(obj(&st), "id");
+            }
+    EXPECT_GT(stages, 0u);
     const auto vip = table("VipContainer");
     const auto& levels = obj(obj(obj(vip->find("mapDesignData")).find("1")).find("vipPrivilegeData"));
     // Readers expect a record for every level up to the top one.
