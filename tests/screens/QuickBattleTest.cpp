@@ -14,6 +14,7 @@
 #include "support/HeadlessGl.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -171,6 +172,20 @@ TEST_F(QuickBattleTest, TheLastChoiceIsChosenAgainOnceTheFreshRowsAreBuilt) {
     EXPECT_EQ(buttons(), "0-00");
     block->onButton(QuickBattleEvent::TYPE_FIGHT);  // no chosen row: nothing happens
     EXPECT_EQ(presses.size(), 1u);
+}
+
+TEST_F(QuickBattleTest, AStagesPictureFillsItsFrameOnceItIsIn) {
+    putAtlas("art_assets/heroicons", "heroicons.png", {{"stage_01s", 90, 90}});
+    auto s = stage("s1", 3);
+    s->res = "stage_01";
+    show({s});
+    const auto& card = row(0)->picture();
+    ASSERT_TRUE(card);
+    for (int i = 0; i < 20 && !card->iconImage(); ++i) step();
+    ASSERT_TRUE(card->iconImage()) << "the head stage_01s";
+    const auto box = card->iconImage()->getBounds(row(0));
+    EXPECT_NEAR(box.width, 110, 0.5);
+    EXPECT_NEAR(box.height, 110, 0.5);
 }
 
 TEST_F(QuickBattleTest, TheRowsAndTheCostBadgesAreDrawnOnTheHostsScreen) {

@@ -60,13 +60,16 @@ void CommonQuickBattleItem::initData(const ListItemDataPtr& data) {
                        .width = 110, .height = 110});
     auto hero = std::make_shared<HeroUiData>();
     hero->smallResID = r.res + "s";
-    auto card = ShareSmallUICard::create();
-    card->initSmallHeroUiData(hero, c);
-    card->setX(16);
-    card->setY(9);
-    card->setWidth(110);
-    card->setHeight(110);
-    addChild(card);
+    picture_ = ShareSmallUICard::create();
+    // The head's own size is known only once its picture is in: then it fills the 110 x 110 frame.
+    picture_->callBackResComplete = Fn<void(ShareSmallUICard*)>([](ShareSmallUICard* card) {
+        card->setWidth(110);
+        card->setHeight(110);
+    });
+    picture_->initSmallHeroUiData(hero, c);
+    picture_->setX(16);
+    picture_->setY(9);
+    addChild(picture_);
     panelTopLayer()->setTouchable(false);
 }
 

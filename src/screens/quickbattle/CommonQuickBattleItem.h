@@ -9,6 +9,8 @@
 
 namespace vt {
 
+class ShareSmallUICard;
+
 class CommonQuickBattleItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 510, HEIGHT = 128;
@@ -20,11 +22,13 @@ public:
     const gpu::DisplayObjectPtr& background() const { return bg_; }
     const gpu::DisplayObjectPtr& frame() const { return frame_; }
     const std::shared_ptr<UITextField>& status() const { return status_; }
+    const std::shared_ptr<ShareSmallUICard>& picture() const { return picture_; }
 
 private:
     QuickBattleUiDataPtr record_;
     gpu::DisplayObjectPtr bg_, frame_;
     std::shared_ptr<UITextField> status_;
+    std::shared_ptr<ShareSmallUICard> picture_;
     bool selected_ = false;
 };
 

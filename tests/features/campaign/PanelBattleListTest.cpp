@@ -26,6 +26,7 @@
 #include "support/ScopedInstall.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -321,6 +322,26 @@ TEST_F(PanelBattleListTest, StarLineSegmentsAndFills) {
         EXPECT_EQ(markers, k.markers);
         EXPECT_EQ(InstanceStarLine::fills(k.thresholds, seg, k.total), k.fills);
     }
+}
+
+TEST_F(PanelBattleListTest, AStageRowsBossHeadFillsItsFrameOnceItsPictureIsIn) {
+    putAtlas("art_assets/heroicons", "heroicons.png", {{"stage_01s", 90, 90}});
+    auto s = stage("s1", 2);
+    s->res = "stage_01";
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    step(3);
+    panel->showInstanceList({s}, "cha01", false);
+    step(8);
+    ASSERT_TRUE(content().stageViewShown());
+    auto* row = content().instanceList()->row(0);
+    ASSERT_TRUE(row);
+    for (int i = 0; i < 20 && !row->bossCard()->iconImage(); ++i) step();
+    const auto& head = row->bossCard()->iconImage();
+    ASSERT_TRUE(head) << "the head stage_01s";
+    const auto box = head->getBounds(row);
+    EXPECT_NEAR(box.width, 110, 0.5);
+    EXPECT_NEAR(box.height, 110, 0.5);
 }
 
 TEST_F(PanelBattleListTest, TheTilesAndTheDetailAreDrawn) {

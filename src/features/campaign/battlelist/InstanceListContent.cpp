@@ -41,6 +41,11 @@ void InstanceItem::initData(const ListItemDataPtr& data) {
     auto head = std::make_shared<HeroUiData>();
     head->smallResID = stage_->res + "s";
     boss_ = ShareSmallUICard::create();
+    // The head's own size is known only once its picture is in: then it fills the 110 x 110 frame.
+    boss_->callBackResComplete = Fn<void(ShareSmallUICard*)>([](ShareSmallUICard* card) {
+        card->setWidth(110);
+        card->setHeight(110);
+    });
     boss_->initSmallHeroUiData(head, c);
     boss_->setX(FRAME_X + 6);
     boss_->setY(8);

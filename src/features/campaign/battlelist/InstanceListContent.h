@@ -35,6 +35,7 @@ public:
     size_t litStars() const { return litStars_; }
     bool notOpenPlate() const { return plate_; }
     bool baseFrameShown() const;
+    const std::shared_ptr<ShareSmallUICard>& bossCard() const { return boss_; }
 
 private:
     InstanceUiDataPtr stage_;
