@@ -7,9 +7,11 @@
 #include "app/main/BaseModule.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Properties.h"
+#include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
 #include "frame/ConfirmModule.h"
+#include "frame/UserFeatureLink.h"
 #include "model/user/EnergyRegeneration.h"
 #include "model/user/UserManager.h"
 #include "model/view/UserInfoUiData.h"
@@ -51,8 +53,13 @@ void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
     ConfirmModule::instance()->initialize();
     auto login = LoginModule::instance();
     login->initialize();
-    // The home module's panel class (no home module runs here).
-    ui->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
+    // As in the program: the home module registers the home panel, and a first login opens it through the
+    // home module, which fills it.
+    HomeModule::instance()->initialize();
+    struct HomeOpening : UserFeatureLink {
+        void showHome() override { HomeModule::instance()->showPanel(); }
+    };
+    UserFeatureLink::install(std::make_shared<HomeOpening>());
     const auto bytes = richAnswer();
     for (auto _ : state) {
         state.PauseTiming();
@@ -71,6 +78,7 @@ void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
     if (!home || !home->userInfo() || home->userInfo()->nickName.empty()) state.SkipWithError("the home panel was not shown");
     state.counters["bytes"] = double(bytes.size());
     state.SetLabel("300 heroes, 2,000 items; target <= 100 ms (the client's own work)");
+    UserFeatureLink::install(nullptr);
     EnergyRegeneration::instance().resetForTests();
     LoginModule::resetForTests();
     UserManager::instance().resetForTests();
