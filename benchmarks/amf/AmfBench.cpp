@@ -12,6 +12,8 @@
 //          has served nothing else, as the client meets it when it loads its tables at start-up (a trimmed
 //          heap has had its large pages split, so the cold case faults more than a start-up does).
 // The allocator runs with the settings the program itself uses (runtime::tuneAllocator).
+// The cold and warm decodes run five times each and report the median (beside mean, spread and cv): this host's
+// speed can swing by half within a minute, and one slow run should not stand for the codec.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -161,6 +163,8 @@ void label(benchmark::State& state, bool cold, const char* target) {
     state.SetLabel(std::string(cold ? "cold heap" : "warm heap") + ", target " + target);
 }
 
+void medianOfFive(benchmark::internal::Benchmark* b) { b->Repetitions(5)->DisplayAggregatesOnly(true); }
+
 void BM_DecodeTyped(benchmark::State& state) {
     const bool cold = state.range(0) != 0;
     const auto& b = bytes();
@@ -180,7 +184,7 @@ void BM_DecodeTyped(benchmark::State& state) {
     state.counters["input_MB"] = static_cast<double>(b.size()) / 1e6;
     label(state, cold, ">= 1 GB/s (decode + free)");
 }
-BENCHMARK(BM_DecodeTyped)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeTyped)->ArgName("cold")->Arg(1)->Arg(0)->Apply(medianOfFive)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeValue(benchmark::State& state) {
     const bool cold = state.range(0) != 0;
@@ -201,7 +205,7 @@ void BM_DecodeValue(benchmark::State& state) {
     state.counters["tree_x_input"] = static_cast<double>(after - before) / static_cast<double>(g.size());
     label(state, cold, ">= 600 MB/s (decode + free), tree_x_input <= 3");
 }
-BENCHMARK(BM_DecodeValue)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeValue)->ArgName("cold")->Arg(1)->Arg(0)->Apply(medianOfFive)->Unit(benchmark::kMillisecond);
 
 constexpr const char* kChildFlag = "--amf-child";
 
