@@ -95,7 +95,7 @@ TEST_F(UIMainTest, DictionaryHoldsEveryPanelIdWithItsClass) {
 TEST_F(UIMainTest, UiSizeIsRaisedToWholeNumbersAndGivenToNewPanels) {
     root->setSize(1280.2, 720);
     EXPECT_DOUBLE_EQ(root->uiWidth(), 1281);
-    EXPECT_DOUBLE_EQ(DisplayHost::instance().uiWidth(), 1281);
+    EXPECT_DOUBLE_EQ(DisplayHost::get().uiWidth(), 1281);
     panels({"PanelHero"});
     auto p = panel("PanelHero");
     EXPECT_EQ(p, nullptr);
@@ -425,7 +425,7 @@ TEST_F(UIMainTest, RootTouchSwitchAndItsLock) {
     root->setRootTouchable(root->uiTouchable());
     EXPECT_FALSE(root->touchable());
     // The core reaches the switch through the frame it installs.
-    AppFrame::current().setTouchable(true);
+    AppFrame::get().setTouchable(true);
     EXPECT_TRUE(root->touchable());
 }
 
@@ -469,10 +469,10 @@ TEST_F(UIMainTest, UIBackgroundLayer) {
 
 TEST_F(UIMainTest, FrameAnswersTheDisplayFrameworkAndTheCore) {
     EXPECT_EQ(UIUtil::getQualityTxt(3), "紫色");
-    EXPECT_EQ(DisplayHost::instance().text("NETWORK_CANNOT_CONNECT"), "网络不太给力呀，亲！");
-    EXPECT_EQ(AppFrame::current().text("NETWORK_CANNOT_CONNECT"), "网络不太给力呀，亲！");
+    EXPECT_EQ(DisplayHost::get().text("NETWORK_CANNOT_CONNECT"), "网络不太给力呀，亲！");
+    EXPECT_EQ(AppFrame::get().text("NETWORK_CANNOT_CONNECT"), "网络不太给力呀，亲！");
     UiConstant::setLanguageFolders("en");
-    EXPECT_EQ(DisplayHost::instance().uiUrlBase(), "ui_assets/en");
+    EXPECT_EQ(DisplayHost::get().uiUrlBase(), "ui_assets/en");
     EXPECT_EQ(UiConstant::UI_SRC_BASE, "panel/en");
 }
 
@@ -852,7 +852,7 @@ TEST(UIMainMotions, TheRootReadsTheCommonFadeInFromTheUIMotionFolder) {
                      "<Keyframe index=\"5\"><tweens><SimpleEase ease=\"0\"/></tweens></Keyframe></Motion>");
     auto& root = UIMain::instance();
     EXPECT_TRUE(root->commonFadeInXMLInfo());
-    EXPECT_EQ(DisplayHost::instance().commonFadeInXMLInfo(), root->commonFadeInXMLInfo());
+    EXPECT_EQ(DisplayHost::get().commonFadeInXMLInfo(), root->commonFadeInXMLInfo());
     test::resetFrame();
 }
 

@@ -185,7 +185,7 @@ void LoadFailureNotice::show(const std::string& text) { ClassicNotice::show(text
 
 void GameMain::reportLoadFailure(const std::string& path, const std::string& why) {
     Utility::error(this, path + " 读取失败：" + why);
-    std::string lead = AppFrame::current().text(LOAD_FAIL_TEXT_KEY);
+    std::string lead = AppFrame::get().text(LOAD_FAIL_TEXT_KEY);
     if (lead.empty()) lead = "数据文件读取失败：";
     const std::string text = lead + path;
     LoadFailureNotice::get().show(text);

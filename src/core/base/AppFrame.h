@@ -4,15 +4,14 @@
 // start-up; before that (and in tests that install nothing) the calls do nothing and texts come from the
 // built-in defaults.
 #include <functional>
-#include <memory>
 #include <string>
+
+#include "core/base/Installed.h"
 
 namespace vt {
 
-class AppFrame {
+class AppFrame : public Installed<AppFrame> {
 public:
-    virtual ~AppFrame() = default;
-
     // UIMain.showLoading with no arguments, UIMain.hideLoading.
     virtual void showLoading() {}
     virtual void hideLoading() {}
@@ -30,10 +29,6 @@ public:
 
     // The built-in default of the texts the framework shows ("" for others).
     static std::string defaultText(const std::string& key);
-
-    // The installed frame (a do-nothing one until install); null restores that.
-    static AppFrame& current();
-    static void install(std::shared_ptr<AppFrame> frame);
 };
 
 }  // namespace vt

@@ -69,7 +69,7 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
         helper->spinner_ =
             timer.addOwnedDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onSpinnerDue), delay, true);
     } else {
-        AppFrame::current().showLoading();
+        AppFrame::get().showLoading();
     }
     if (!TCPLink::shared().isConnected()) {
         Utility::debugStatic(kClass, "网络连接已经断开，连接中模式框的超时计时器不用启动了");
@@ -78,7 +78,7 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
             timer.addOwnedDelayedCallback(TimerFn(helper.get(), &NetMessageHelper::onWatchdogDue), WATCHDOG_DELAY, true);
         armed().insert(helper.get());
     }
-    AppFrame::current().setTouchable(false);
+    AppFrame::get().setTouchable(false);
     Utility::debugStatic(kClass, "挡住了ui事件");
     return helper;
 }
@@ -101,10 +101,10 @@ void NetMessageHelper::removeConnectWatchDog(const std::shared_ptr<NetMessageHel
         return;
     }
     helper->spinner_.reset();
-    if (hideDlg) AppFrame::current().hideLoading();
+    if (hideDlg) AppFrame::get().hideLoading();
     helper->cancelWatchdog();
     if (!manual) {
-        AppFrame::current().setTouchable(true);
+        AppFrame::get().setTouchable(true);
         Utility::debugStatic(kClass, "恢复了ui事件");
     }
 }
@@ -112,7 +112,7 @@ void NetMessageHelper::removeConnectWatchDog(const std::shared_ptr<NetMessageHel
 void NetMessageHelper::onSpinnerDue() {
     // The entry has run and is gone.
     spinner_.release();
-    AppFrame::current().showLoading();
+    AppFrame::get().showLoading();
 }
 
 void NetMessageHelper::onWatchdogDue() {
@@ -131,9 +131,9 @@ void NetMessageHelper::onWatchdogDue() {
     // listed; a reply that comes after the reconnection still releases them.
     auto others = armed();
     for (NetMessageHelper* h : others) h->cancelWatchdog();
-    AppFrame& app = AppFrame::current();
+    AppFrame& app = AppFrame::get();
     app.showConfirm(app.text("NETWORK_CANNOT_CONNECT"), [] {
-        AppFrame::current().showLoading();
+        AppFrame::get().showLoading();
         TCPLink::shared().reconnect();
     });
 }

@@ -53,7 +53,7 @@ GpuAnimationPtr UIPanelCommonAnimation::fadeOut(const gpu::DisplayObjectPtr& o) 
     _ani->name = "fadeOut";
     _ani->autoRemove(false);
     _ani->disposeOnRemove(true);
-    auto& host = DisplayHost::instance();
+    auto& host = DisplayHost::get();
     _ani->contentXScale(host.sceneWidth() / 1280);
     _ani->contentYScale(host.sceneHeight() / 720);
     _ani->txScale(_aniP->width() / 1280);
@@ -83,7 +83,7 @@ void UIPanelCommonAnimation::callback(const MessagePtr& msg) {
     if (!ani) return;
     if (msg->getId() == AnimationBase::EFFECT_EVENT_STARTED) {
         // Scale about the centre of the UI while the panel keeps its place.
-        auto& host = DisplayHost::instance();
+        auto& host = DisplayHost::get();
         const double px = host.uiWidth() / 2, py = host.uiHeight() / 2;
         _aniP->setPivotX(px);
         _aniP->setPivotY(py);

@@ -3,18 +3,16 @@
 // table and the language). The application installs its implementation at start-up; tests install fakes.
 // Without one, the answers are those of a frame that has not started: no texts, the default language, the
 // design scene size and a UI area of 0 x 0.
-#include <memory>
 #include <string>
 
+#include "core/base/Installed.h"
 #include "core/data/XMLInfo.h"
 #include "platform/overlay/DisplayObjectContainer.h"
 
 namespace vt {
 
-class DisplayHost {
+class DisplayHost : public Installed<DisplayHost> {
 public:
-    virtual ~DisplayHost() = default;
-
     // The text-table entry of the current language ("" when the key has none).
     virtual std::string text(const std::string& key) { (void)key; return ""; }
     // The client's language code.
@@ -33,10 +31,6 @@ public:
     virtual overlay::DisplayObjectContainer* layer2d() { return nullptr; }
     // Hides the panel of the UI root's mode layer.
     virtual void hideMode() {}
-
-    static DisplayHost& instance();
-    // Installs the application's implementation; null restores the defaults.
-    static void install(std::shared_ptr<DisplayHost> host);
 };
 
 }  // namespace vt

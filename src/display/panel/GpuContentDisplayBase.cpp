@@ -55,7 +55,7 @@ void GpuContentDisplayBase::onTexturesLoaded(const TextureMapPtr& map) {
     else Utility::debug(this, "registerTextuerLoadedComplete()未注册贴图加载完毕回调方法");
     if (isDisposed()) return;
     if (panel_) {
-        auto& host = DisplayHost::instance();
+        auto& host = DisplayHost::get();
         auto cover = UIDummy::create(this, false);
         if (cover->numChildren() == 0) {
             // No "Dummy" texture in this folder: an invisible quad gives the cover its size.

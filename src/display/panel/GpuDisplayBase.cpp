@@ -71,7 +71,7 @@ void GpuDisplayBase::callback(const MessagePtr& msg) {
     const std::string id = msg->getId();
     if (id == AnimationBase::EFFECT_EVENT_STARTED) {
         // Scale and turn about the centre of the UI area without moving the panel.
-        auto& host = DisplayHost::instance();
+        auto& host = DisplayHost::get();
         const double cx = host.uiWidth() / 2, cy = host.uiHeight() / 2;
         setPivotX(cx);
         setPivotY(cy);
@@ -88,7 +88,7 @@ void GpuDisplayBase::callback(const MessagePtr& msg) {
 
 void GpuDisplayBase::panelFadeIn() {
     if (!fadeIn_) {
-        auto info = DisplayHost::instance().commonFadeInXMLInfo();
+        auto info = DisplayHost::get().commonFadeInXMLInfo();
         if (!info) {
             // Without the common motion the panel is shown as it stands.
             Utility::debug(this, "panel_fade_in.xml 不存在，面板直接显示");

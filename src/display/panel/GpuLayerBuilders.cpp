@@ -390,7 +390,7 @@ std::shared_ptr<overlay::TextField> GpuLayerDisplayBase::addTextField2D(const Te
     fmt.size = a.size;
     fmt.color = a.color;
     f->setDefaultTextFormat(fmt);
-    if (auto* layer = DisplayHost::instance().layer2d()) layer->addChild(f);
+    if (auto* layer = DisplayHost::get().layer2d()) layer->addChild(f);
     else Utility::debug(this, "2D层不存在，输入框未加入显示列表");
     return f;
 }

@@ -49,7 +49,7 @@ void UIDummy::onOut(gpu::DisplayObject*, double x, double y) {
     if (out_) {
         call(out_, x, y);
     } else if (click_ && isOutCallback) {
-        DisplayHost::instance().hideMode();
+        DisplayHost::get().hideMode();
         call(click_, x, y);
     }
 }
@@ -57,7 +57,7 @@ void UIDummy::onOut(gpu::DisplayObject*, double x, double y) {
 void UIDummy::onUp(gpu::DisplayObject*, double x, double y) {
     auto self = shared();
     if (!outMark_ && click_) {
-        DisplayHost::instance().hideMode();
+        DisplayHost::get().hideMode();
         call(click_, x, y);
     }
     outMark_ = false;

@@ -78,7 +78,7 @@ std::shared_ptr<UIGrid3Manager> UIUtil::getAtlasUIGrid3(const TextureMapPtr& map
 
 std::string UIUtil::getQualityTxt(int32_t quality) {
     if (!valid(quality)) return "";
-    return DisplayHost::instance().text(kQualityKeys[quality]);
+    return DisplayHost::get().text(kQualityKeys[quality]);
 }
 
 std::optional<ColorSet> UIUtil::getColor(int32_t quality) {

@@ -57,7 +57,7 @@ void UITextField::setText(const std::optional<std::string>& text) {
         if (!t) return std::nullopt;
         return UITextLayout::GlyphSize{t->width(), t->height()};
     };
-    bool english = DisplayHost::instance().clientLanguage() == "en";
+    bool english = DisplayHost::get().clientLanguage() == "en";
     auto r = UITextLayout::layout(*text, params_, lookup, english, font.enWeight());
     for (const auto& g : r.glyphs) {
         auto img = gpu::Image::create(font.glyph(g.code));

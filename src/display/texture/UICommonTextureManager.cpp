@@ -10,7 +10,7 @@ UICommonTextureManager& UICommonTextureManager::instance() {
 }
 
 void UICommonTextureManager::loadTextures(const Fn<void()>& cb) {
-    folder_.load(DisplayHost::instance().uiUrlBase() + "/commonRes", cb);
+    folder_.load(DisplayHost::get().uiUrlBase() + "/commonRes", cb);
 }
 
 void UICommonTextureManager::resetForTests() { folder_.reset(); }

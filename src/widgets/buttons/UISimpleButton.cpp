@@ -234,7 +234,7 @@ void UISimpleButton::onUp(gpu::DisplayObject*, double, double) {
         return;
     }
     auto self = shared();  // a function may dispose the button
-    DisplayHost::instance().hideMode();
+    DisplayHost::get().hideMode();
     showSkin(common_);
     if (!_mouseOut) {
         for (const ButtonFn* f : {&up_, &click_}) {

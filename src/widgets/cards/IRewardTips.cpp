@@ -20,7 +20,7 @@ void IRewardTips::show(const RewardUiData& data, int32_t x, int32_t y, int32_t c
     }
 }
 
-void IRewardTips::hide() { DisplayHost::instance().hideMode(); }
+void IRewardTips::hide() { DisplayHost::get().hideMode(); }
 
 IRewardTips& IRewardTips::instance() {
     static IRewardTips fallback;

@@ -154,7 +154,7 @@ void ScrollPanel::setBarHeight(double h) {
 
 void ScrollPanel::onAddedToStage(gpu::Event&) {
     pageTurnDis_ = outerWidth_ / 2;
-    pageTurnSpeed_ = DisplayHost::instance().sceneWidth() / 5000.0;
+    pageTurnSpeed_ = DisplayHost::get().sceneWidth() / 5000.0;
     clickDistance_ = int32_t(runtime::Screen::dpi() * MOUSE_OVER_CLICK_DISTANCE_DPI);
 }
 

@@ -23,7 +23,7 @@ constexpr int32_t FRAME_W = 494, FRAME_H = 74;
 constexpr int32_t BUTTON_W = 305, BUTTON_Y = 390;
 
 void emptyOverlay() {
-    if (auto* layer = DisplayHost::instance().layer2d()) layer->removeChildren();
+    if (auto* layer = DisplayHost::get().layer2d()) layer->removeChildren();
 }
 }  // namespace
 
@@ -78,7 +78,7 @@ void LoginContent::build() {
 
 void LoginContent::makeFields() {
     emptyOverlay();
-    auto* layer = DisplayHost::instance().layer2d();
+    auto* layer = DisplayHost::get().layer2d();
     auto make = [&](int i, bool password) {
         auto f = UIUtil::getTextField2D(FIELD_W, FIELD_H, 24, "left", password);
         f->setX(FIELD_X + dx());

@@ -25,7 +25,7 @@ constexpr int32_t BUTTON_W = 415, BUTTON_Y = 460;
 const ColorSet kRuleColor = {0xFFFF80, 0xFFFF80, 0xFFFF80, 0xFFFF80};
 
 void emptyOverlay() {
-    if (auto* layer = DisplayHost::instance().layer2d()) layer->removeChildren();
+    if (auto* layer = DisplayHost::get().layer2d()) layer->removeChildren();
 }
 }  // namespace
 
@@ -62,7 +62,7 @@ void RegisterContent::build() {
         panelTopLayer()->addChild(markHolders_[i]);
         addText({.text = labels[i], .fontSize = 24, .x = 263, .y = int32_t(FIELD_Y[i]) + 4, .align = 2});
     }
-    const int32_t wrap = DisplayHost::instance().clientLanguage() == "en" ? 693 : 493;
+    const int32_t wrap = DisplayHost::get().clientLanguage() == "en" ? 693 : 493;
     addText({.text = text.UI_REG_ACCOUNT_RULE, .fontSize = 20, .color = kRuleColor, .x = int32_t(FIELD_X - 19),
              .y = int32_t(FIELD_Y[EMAIL]) + 60, .multilineW = wrap});
     addText({.text = text.UI_REG_PASSWORD_RULE, .fontSize = 20, .color = kRuleColor, .x = int32_t(FIELD_X - 19),
@@ -79,7 +79,7 @@ void RegisterContent::build() {
 
 void RegisterContent::makeFields() {
     emptyOverlay();
-    auto* layer = DisplayHost::instance().layer2d();
+    auto* layer = DisplayHost::get().layer2d();
     for (int i = 0; i < FIELDS; ++i) {
         auto f = UIUtil::getTextField2D(FIELD_W, FIELD_H, 24, "left", i != EMAIL);
         f->setX(x() + FIELD_X);

@@ -28,7 +28,7 @@ constexpr double FORM_Y = 80;
 const ColorSet kPromptColor = {0xFFF2B0, 0xFFF2B0, 0xFFE080, 0xFFE080};
 
 void emptyOverlay() {
-    if (auto* layer = DisplayHost::instance().layer2d()) layer->removeChildren();
+    if (auto* layer = DisplayHost::get().layer2d()) layer->removeChildren();
 }
 }  // namespace
 
@@ -134,7 +134,7 @@ void CreateUserContent::onOpeningEnd(MultiLayerMc*, const amf::Value&) {
     field_->registerChangeTxtCallback(Fn<void(overlay::Event&)>(this, &CreateUserContent::onEdit));
     field_->setText(nick_);
     applyLengthRule();
-    if (auto* layer = DisplayHost::instance().layer2d()) layer->addChild(field_);
+    if (auto* layer = DisplayHost::get().layer2d()) layer->addChild(field_);
 }
 
 void CreateUserContent::onEdit(overlay::Event&) { applyLengthRule(); }
