@@ -87,7 +87,7 @@ protected:
     // The battle stop: the battle's own scene with its units lies on the lowest layer under the HUD, nothing of
     // home or of the start-up is left above it, and the pixels show the scene's picture and a unit figure.
     void expectBattleScene(Program& p, const image::Bitmap& homeShot, const image::Bitmap& battleShot) {
-        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::get());
         ASSERT_TRUE(view && view->scene()) << "no battle scene";
         const auto& scene = view->scene();
         EXPECT_EQ(scene->parent(), GpuMain::layer0().get());
@@ -137,7 +137,7 @@ protected:
     // back on its layer, and the picture is home's again.
     void expectHomeAfterBattle(const image::Bitmap& homeShot, const image::Bitmap& homeAfterShot) {
         EXPECT_EQ(GpuMain::layer0()->numChildren(), 0) << "the battle's scene is still on the stage";
-        EXPECT_EQ(dynamic_cast<BattleStageView*>(&IStageView::current()), nullptr) << "the battle's view is still installed";
+        EXPECT_EQ(dynamic_cast<BattleStageView*>(&IStageView::get()), nullptr) << "the battle's view is still installed";
         ASSERT_TRUE(Background::instance());
         EXPECT_EQ(Background::instance()->parent(), GpuMain::layerUIBg().get()) << "home's background is not shown";
         expectDrawn(homeAfterShot, "home after the battle");
@@ -145,7 +145,7 @@ protected:
     }
     // The first wave's banner plays over the scene: shot once it has faded in, and drawn by its pixels.
     void expectWaveBanner(Program& p) {
-        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::get());
         ASSERT_TRUE(view && view->scene()) << "no battle scene";
         const auto& top = view->scene()->layerFixedTop();
         ASSERT_TRUE(until(p, [&] { return top->numChildren() > 0; }, 30 * 10)) << "no wave banner";
@@ -156,7 +156,7 @@ protected:
     }
     // The battle with damage numbers: frames until a hit's number stands over the scene (bounded).
     void reachDamageNumbers(Program& p) {
-        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::get());
         ASSERT_TRUE(view && view->scene()) << "no battle scene";
         const auto& numbers = view->scene()->dmgNumLayer();
         ASSERT_TRUE(until(p, [&] { return numbers->numChildren() > 0; }, 30 * 30))
@@ -165,7 +165,7 @@ protected:
     }
     // The numbers are in the shot: drawn again without them, the pixels inside their box change.
     void expectDamageNumbers(Program& p, const image::Bitmap& battleShot) {
-        auto* view = dynamic_cast<BattleStageView*>(&IStageView::current());
+        auto* view = dynamic_cast<BattleStageView*>(&IStageView::get());
         ASSERT_TRUE(view && view->scene());
         const auto& numbers = view->scene()->dmgNumLayer();
         ASSERT_GT(numbers->numChildren(), 0) << "the damage numbers went before the shot";

@@ -62,13 +62,13 @@ void BattleArena::startFight() {
     }
     startTime_ = nowMs();
     for (auto& [id, p] : active_) p->lastGenerateTime(startTime_);
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(allies_)) c.startFight(*u);
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(enemies_)) c.startFight(*u);
 }
 
 void BattleArena::stopFight() {
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(allies_)) c.stopFight(*u);
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(enemies_)) c.stopFight(*u);
     for (auto& [id, p] : active_) p->suspend(true);
@@ -245,7 +245,7 @@ void BattleArena::killMonstersByPortalIdx(int32_t portalIdx) {
 }
 
 void BattleArena::resetAllAllyAttributes() {
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : allies_) {
         if (!u->unitHero || u->unitHero->isGhost) continue;
         c.revive(*u);

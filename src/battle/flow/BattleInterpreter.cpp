@@ -89,7 +89,7 @@ void BattleInterpreter::interpretPreSkill(const ResultInfoSkillPreCasted& r) {
     BattleUnit* caster = unit(r.unitId);
     if (!caster || !caster->unitHero) return;
     UnitHero& hero = *caster->unitHero;
-    IUnitControl& units = IUnitControl::current();
+    IUnitControl& units = IUnitControl::get();
     UnitSkillPtr entry = r.skillDataId ? hero.readUnitSkill(*r.skillDataId) : nullptr;
     if (!entry) {
         auto s = std::make_shared<Skill>();
@@ -166,7 +166,7 @@ void BattleInterpreter::onAniLeaderSkillFinished(const std::string& attackerId, 
     std::vector<BattleUnit*> targets;
     for (const std::string& id : allTargets)
         if (BattleUnit* u = unit(id)) targets.push_back(u);
-    IUnitControl::current().playAction(*caster, act, targets);
+    IUnitControl::get().playAction(*caster, act, targets);
 }
 
 void BattleInterpreter::interpretSkill(const ResultInfoSkillCasted& r) {
@@ -186,7 +186,7 @@ void BattleInterpreter::interpretActivatedSkill(const ResultInfoSkillActivated& 
 void BattleInterpreter::interpretSkillFake(const ResultInfoSkillFakeCasted& r) {
     BattleUnit* u = unit(r.unitId);
     if (!u || !u->unitHero || u->unitHero->isDead()) return;
-    IUnitControl::current().beatTheDead(*u, {});
+    IUnitControl::get().beatTheDead(*u, {});
     if (DelayedAttSkill* pending = u->unitHero->delayedAttSkill.get())
         if (auto e = pending->readEffect(r.effIdx)) e->bCasted = true;
     checkAndRemoveDelayedAttEffect(*u);
@@ -199,7 +199,7 @@ std::vector<BattleUnit*> BattleInterpreter::processCastedSkill(const ResultInfoS
     if (!r.inactivatedEffectTargets || !caster) return enemies;
     SkillDataPtr data = readSkillData(r, caster);
     if (!data) return enemies;
-    IUnitControl& units = IUnitControl::current();
+    IUnitControl& units = IUnitControl::get();
     const std::string act = data->resActionId.value_or("");
     auto attrs = r.attAttributes ? std::make_shared<AttributeMap>(r.attAttributes->begin(), r.attAttributes->end())
                                  : std::shared_ptr<AttributeMap>();
@@ -252,7 +252,7 @@ std::vector<BattleUnit*> BattleInterpreter::processActivatedEffects(const Result
     BattleUnit* caster = unit(r.unitId);
     SkillDataPtr data = readSkillData(r, caster);
     if (!data) return enemies;
-    IUnitControl& units = IUnitControl::current();
+    IUnitControl& units = IUnitControl::get();
     const std::string act = data->resActionId.value_or("");
     const std::string casterId = r.unitId.value_or("");
     for (const EffectInfoBasePtr& part : *r.activatedEffects) {
@@ -300,7 +300,7 @@ void BattleInterpreter::calculateSkillEffect(const ResultInfoSkillActivated& r, 
     const std::string& id = target.uuid;
     if (part.readDodge(id)) {
         const double x = target.x() + (runtime::Random::next() - 0.5) * 20;
-        IUnitControl::current().showMiss(target, x, target.y());
+        IUnitControl::get().showMiss(target, x, target.y());
         return;
     }
     const double amount = part.readDamage(id);
@@ -343,7 +343,7 @@ void BattleInterpreter::calculateWhenUnitDead(const std::string* killerId, Battl
 void BattleInterpreter::hitTarget(BattleUnit* caster, BattleUnit& target, const SkillEffectData& eff,
                                   const EffectInfoSkill& part, int32_t frame, const std::string& act) {
     if (target.dieOut() || !target.unitHero) return;
-    IUnitControl& units = IUnitControl::current();
+    IUnitControl& units = IUnitControl::get();
     const double cx = part.readKnockBackCenterX(target.uuid);
     const double cy = part.readKnockBackCenterY(target.uuid);
     const int32_t dir = caster ? (caster->x() < target.x() ? 1 : -1) : -target.direction;
@@ -420,7 +420,7 @@ void BattleInterpreter::triggerBuff(const EffectInfoBuff& part, BattleUnit& targ
     if (!b) return;
     ++b->activateTimes;
     if (b->attIsPetSkill)
-        if (BattleUnit* caster = unit(b->attUnitId)) IUnitControl::current().playPetEffect(*caster);
+        if (BattleUnit* caster = unit(b->attUnitId)) IUnitControl::get().playPetEffect(*caster);
 }
 
 void BattleInterpreter::calculateBuffEffect(const EffectInfoBuff& part, const std::shared_ptr<BuffEffectData>& data,
@@ -528,7 +528,7 @@ void BattleInterpreter::calculateSpecialBuffEffect(const EffectInfoBuff& part,
                                                    const std::shared_ptr<BuffEffectData>& data, BattleUnit& target,
                                                    const UnitBuffEffectPtr& buff) {
     UnitHero& h = *target.unitHero;
-    IUnitControl& units = IUnitControl::current();
+    IUnitControl& units = IUnitControl::get();
     if (part.phase == EffectInfoBuff::BUFF_PHASE_TRIGGER) {
         triggerBuff(part, target);
         return;
@@ -606,7 +606,7 @@ void BattleInterpreter::interpretBuffTriggered(const ResultInfoBuffTriggered& r)
 void BattleInterpreter::interpretMove(const ResultInfoMove& r) {
     BattleUnit* u = unit(r.unitId);
     if (!u) return;
-    IUnitControl& units = IUnitControl::current();
+    IUnitControl& units = IUnitControl::get();
     switch (r.type) {
         case ResultInfoMove::TYPE_START_MOVING:
             if (r.aiState == AI_STATE_TARGETING || r.aiState == AI_STATE_MANUAL_MOVE || r.aiState == AI_STATE_MOVE_TO_LEADER) {

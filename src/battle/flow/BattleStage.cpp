@@ -79,13 +79,13 @@ MRect BattleStage::boundry() const {
 }
 
 double BattleStage::unitXOffset() const {
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     const auto bound = view.sceneBound();
     const double s = view.sceneScale();
     return bound && s != 0 ? bound->left / s : 0;
 }
-double BattleStage::unitToBgY(double y) const { return IStageView::current().unitToBgY(y); }
-double BattleStage::bgToUnitY(double y) const { return IStageView::current().bgToUnitY(y); }
+double BattleStage::unitToBgY(double y) const { return IStageView::get().unitToBgY(y); }
+double BattleStage::bgToUnitY(double y) const { return IStageView::get().bgToUnitY(y); }
 
 BattleUnit* BattleStage::readUnit(const std::string& id) const { return arena_ ? arena_->readUnit(id) : nullptr; }
 
@@ -110,7 +110,7 @@ void BattleStage::removeHpFloorLater(const std::string& unitId, double ratio) {
 
 
 void BattleStage::showLeaderSkillCutIn(BattleUnit& caster, std::function<void()> finished) {
-    IStageView::current().showLeaderSkillCutIn(caster, std::move(finished));
+    IStageView::get().showLeaderSkillCutIn(caster, std::move(finished));
 }
 
 void BattleStage::reviveAlliesAndFight() {
@@ -119,7 +119,7 @@ void BattleStage::reviveAlliesAndFight() {
     arena_->suspend(false);
     changingLeader_ = false;
     bFinished_ = false;
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies()))
         if (u->unitHero && !u->unitHero->isGhost && !u->unitHero->isAllyNpc()) c.changeAIState(*u, 5);
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies())) {
@@ -145,7 +145,7 @@ void BattleStage::triggerStep() {
 
 void BattleStage::aiStep() {
     if (!arena_) return;
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : phantoms_)
         if (u) c.pushAI(*u);
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies()))
@@ -156,7 +156,7 @@ void BattleStage::aiStep() {
 
 void BattleStage::removeDeadUnits() {
     if (!arena_) return;
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies())) {
         if (!u->unitHero || !u->unitHero->isDead()) continue;
         c.markDead(*u);
@@ -178,14 +178,14 @@ void BattleStage::removeDeadUnits() {
 
 void BattleStage::freezeUnitsForPause() {
     if (!arena_) return;
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : arena_->allies()) c.freezeActionAndEffect(*u);
     for (const BattleUnitPtr& u : arena_->enemies()) c.freezeActionAndEffect(*u);
 }
 
 void BattleStage::defreezeUnits() {
     if (!arena_) return;
-    IUnitControl& c = IUnitControl::current();
+    IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : arena_->allies()) c.defreezeActionAndEffect(*u);
     for (const BattleUnitPtr& u : arena_->enemies()) c.defreezeActionAndEffect(*u);
 }

@@ -33,17 +33,17 @@ void BattleStage::uiRemoveBuff(const std::string& unitId, const std::string& buf
     if (controller_) controller_->uiRemoveBuff(unitId, buffId, boss);
 }
 
-void BattleStage::clearTargetMarker() { IStageView::current().clearTargetMarker(); }
+void BattleStage::clearTargetMarker() { IStageView::get().clearTargetMarker(); }
 
 void BattleStage::clearTargetMarkerOn(const std::string& unitId) {
-    if (BattleUnit* u = readUnit(unitId)) IStageView::current().clearTargetMarkerOn(*u);
+    if (BattleUnit* u = readUnit(unitId)) IStageView::get().clearTargetMarkerOn(*u);
 }
 
-void BattleStage::sortStep() { IStageView::current().sortMidLayer(); }
+void BattleStage::sortStep() { IStageView::get().sortMidLayer(); }
 
-void BattleStage::sortUnitsNow() { IStageView::current().sortMidLayer(); }
+void BattleStage::sortUnitsNow() { IStageView::get().sortMidLayer(); }
 
-void BattleStage::showLaneAni(int32_t lane) { IStageView::current().showLaneAni(lane); }
+void BattleStage::showLaneAni(int32_t lane) { IStageView::get().showLaneAni(lane); }
 
 void BattleStage::showChatDialog(const std::string& text, const std::string& unitId) {
     BattleUnit* u = readUnit(unitId);
@@ -51,7 +51,7 @@ void BattleStage::showChatDialog(const std::string& text, const std::string& uni
         Utility::debug(this, "没有找到战斗单元，聊天泡泡没有显示！！！");
         return;
     }
-    IStageView::current().showChatBubble(*u, text);
+    IStageView::get().showChatBubble(*u, text);
 }
 
 void BattleStage::showChatEmoji(const std::string& texture, const std::string& atlas, const std::string& unitId) {
@@ -60,11 +60,11 @@ void BattleStage::showChatEmoji(const std::string& texture, const std::string& a
         Utility::debug(this, "没有找到战斗单元，聊天泡泡没有显示！！！");
         return;
     }
-    IStageView::current().showChatEmoji(*u, texture, atlas);
+    IStageView::get().showChatEmoji(*u, texture, atlas);
 }
 
 void BattleStage::addUnitToScene(BattleUnit& unit) {
-    IStageView::current().addUnit(unit);
+    IStageView::get().addUnit(unit);
     sortUnits_ = true;
 }
 
@@ -207,7 +207,7 @@ void BattleStage::changeLeader(const std::string& unitId) {
 
 void BattleStage::changeManualLeader(const std::optional<std::string>& unitId) {
     if (bFinished_ || bPaused_ || !arena_) return;
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     auto mark = [&](BattleUnit* u, bool showCard) {
         arena_->manualLeaderId(u->uuid);
         view.markManualAlly(u->uuid);

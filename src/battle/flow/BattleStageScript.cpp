@@ -51,7 +51,7 @@ BattleUnitPtr BattleStage::makeActor(const ActorPlan& plan, int32_t blockIdx, co
     ++actorAmount_;
     std::weak_ptr<BattleStage> weak = weak_from_this();
     HeroQualityDataPtr q = hero->qualityData();
-    IStageView::current().loadUnitArt(q ? q->resId : std::string(), [weak] {
+    IStageView::get().loadUnitArt(q ? q->resId : std::string(), [weak] {
         if (auto s = weak.lock()) s->onActorTexture();
     });
     return u;
@@ -131,7 +131,7 @@ void BattleStage::playSceneAni(const StoryScriptPtr& script, bool transition, st
     const uint64_t serial = scriptSerial_;
     if (transition && script) {
         std::weak_ptr<BattleStage> weak = weak_from_this();
-        IStageView::current().blackTransition(
+        IStageView::get().blackTransition(
             [weak, serial] {
                 auto s = weak.lock();
                 if (s && s->scriptSerial_ == serial) s->putActorsOnStage();
@@ -147,7 +147,7 @@ void BattleStage::playSceneAni(const StoryScriptPtr& script, bool transition, st
 }
 
 void BattleStage::putActorsOnStage() {
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     view.removeAllUnits();
     view.showScriptBackdrop();
     if (!script_) return;
@@ -241,7 +241,7 @@ bool BattleStage::runScriptAction(const StoryActionRawPtr& action, int32_t idx) 
         return false;
     }
     const StoryActionRaw& a = *action;
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     auto done = scriptCompletion(idx);
     // Completions of the instant kinds come one frame later.
     auto nextFrame = [this, &a, done] {
@@ -354,7 +354,7 @@ void BattleStage::showScriptDialogLine() {
         // Nothing to show: the dialogue is over as if the player had passed it.
         Utility::debug(this, "剧情脚本对话没有第" + std::to_string(line) + "句，对话结束");
         scriptDialog_ = nullptr;
-        IStageView::current().hideDialog();
+        IStageView::get().hideDialog();
         scriptLater(1, false, scriptCompletion(scriptDialogStep_));
         return;
     }
@@ -367,7 +367,7 @@ void BattleStage::showScriptDialogLine() {
     data.isNextStr = static_cast<size_t>(line) + 1 < lines.size();
     std::weak_ptr<BattleStage> weak = weak_from_this();
     const uint64_t serial = scriptSerial_;
-    IStageView::current().showDialogLine(
+    IStageView::get().showDialogLine(
         data,
         [weak, serial, line] {
             auto s = weak.lock();
@@ -386,7 +386,7 @@ void BattleStage::onScriptDialogNext() {
     const uint64_t serial = scriptSerial_;
     if (static_cast<size_t>(scriptDialogIdx_) >= scriptDialog_->dialogs.size()) {
         scriptDialog_ = nullptr;
-        IStageView::current().hideDialog();
+        IStageView::get().hideDialog();
         scriptLater(1, false, scriptCompletion(scriptDialogStep_));
         return;
     }
@@ -399,7 +399,7 @@ void BattleStage::onScriptDialogNext() {
 void BattleStage::onScriptDialogSkip() {
     // Skip ends the whole script, not only its dialogue.
     scriptDialog_ = nullptr;
-    IStageView::current().hideDialog();
+    IStageView::get().hideDialog();
     if (!script_) return;
     scriptIdx_ = static_cast<int32_t>(script_->actionList.size()) - 1;
     processSceneScript();

@@ -71,7 +71,7 @@ void BattleStage::addProgress(double points) {
 
 void BattleStage::loadStep(int32_t step) {
     if (disposed_) return;
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     std::weak_ptr<BattleStage> weak = weak_from_this();
     auto next = [weak, step] {
         if (auto s = weak.lock()) s->loadStep(step + 1);
@@ -329,19 +329,19 @@ void BattleStage::initFirstScreenEnemies(std::function<void()> join) {
     counterRight = amountFirstScreenEnemy_ = static_cast<int32_t>(monsters->size());
     std::vector<HeroPtr> heroes(monsters->begin(), monsters->end());
     herosToBattleUnits(heroes, BattleUnit::UNIT_GROUP_RIGHT, o);
-    IStageView::current().sortMidLayer();
+    IStageView::get().sortMidLayer();
 }
 
 void BattleStage::addMonsters(const std::vector<MonsterPtr>& monsters) {
     std::vector<HeroPtr> heroes(monsters.begin(), monsters.end());
     herosToBattleUnits(heroes, BattleUnit::UNIT_GROUP_RIGHT, UnitOptions{});
-    IStageView::current().sortMidLayer();
+    IStageView::get().sortMidLayer();
 }
 
 std::vector<BattleUnitPtr> BattleStage::herosToBattleUnits(const std::vector<HeroPtr>& heroes, int32_t group,
                                                            const UnitOptions& o) {
     std::vector<BattleUnitPtr> out;
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     for (const HeroPtr& h : heroes) {
         if (!h) continue;
         auto u = BattleUnit::create(h->id, o.actor);
@@ -448,7 +448,7 @@ void BattleStage::startFight() {
             auto s = weak.lock();
             if (!s) return;
             s->bannerDelay_.release();
-            IStageView::current().addFightWave(number, [weak] {
+            IStageView::get().addFightWave(number, [weak] {
                 auto st = weak.lock();
                 if (!st) return;
                 st->startDelay_ = GlobalTimer::instance().addOwnedDelayedCallback(
@@ -469,7 +469,7 @@ void BattleStage::delayStartFight() {
 
 int32_t BattleStage::calculateLine(double y) const {
     const MRect a = boundry();
-    const double bg = IStageView::current().unitToBgY(y);
+    const double bg = IStageView::get().unitToBgY(y);
     if (bg < a.top() + a.height / 3) return 1;
     if (bg < a.top() + 2 * a.height / 3) return 2;
     return 3;
@@ -477,16 +477,16 @@ int32_t BattleStage::calculateLine(double y) const {
 
 double BattleStage::calculateLineCenterY(int32_t lane) const {
     const MRect a = boundry();
-    return IStageView::current().bgToUnitY(a.top() + (lane - 1) * a.height / 3 + a.height / 6);
+    return IStageView::get().bgToUnitY(a.top() + (lane - 1) * a.height / 3 + a.height / 6);
 }
 
 double BattleStage::calculateLineTopY(int32_t lane) const {
     const MRect a = boundry();
-    return IStageView::current().bgToUnitY(a.top() + (lane - 1) * a.height / 3);
+    return IStageView::get().bgToUnitY(a.top() + (lane - 1) * a.height / 3);
 }
 
 double BattleStage::getSafeX(double x, bool keepInArea) const {
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     const MRect a = boundry();
     const double w = view.sceneWidth();
     const double s = view.sceneScale();

@@ -47,7 +47,7 @@ void BattleStageSwitcher::showPanelOnce() {
 void BattleStageSwitcher::startFight() {
     if (!stage_) return;
     trace.push_back("start " + std::to_string(stage_->blockIdx));
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     view.showScene(stage_->blockIdx);
     BattleArena* arena = stage_->arena();
     if (stage_->isTeamFight() && stage_->blockIdx > 0 && arena) arena->resetAllAllyAttributes();
@@ -69,7 +69,7 @@ void BattleStageSwitcher::startFight() {
 void BattleStageSwitcher::startShow() {
     auto block = arenaBlock(stage_->blockIdx);
     StoryScriptPtr enter = block ? block->aniEnter() : nullptr;
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     if (checkNeedAni() && enter) {
         const bool loadingUp = bUIProgressShowed;
         if (loadingUp) view.hideLoadingScreen(nullptr);
@@ -99,7 +99,7 @@ void BattleStageSwitcher::startShow() {
 
 void BattleStageSwitcher::startTeamFight() {
     if (!stage_) return;
-    IStageView::current().hideLoadingScreen(guarded([this] {
+    IStageView::get().hideLoadingScreen(guarded([this] {
         if (stage_) stage_->startFight();
     }));
 }
@@ -107,14 +107,14 @@ void BattleStageSwitcher::startTeamFight() {
 // D.
 void BattleStageSwitcher::onEnterAniFinished() {
     if (!stage_) return;
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     view.removeAllUnits();
     view.blackTransition(
         guarded([this] {
             if (!stage_) return;
             stage_->initAllyLocations();
             BaseArenaBlockPtr block = stage_->currBlock();
-            IStageView& v = IStageView::current();
+            IStageView& v = IStageView::get();
             v.moveCameraX((block && block->areaRect ? block->areaRect->left() : 0) * v.sceneScale(), false);
             showPanelOnce();
             // The script's darkening and backdrop leave with it.
@@ -140,7 +140,7 @@ void BattleStageSwitcher::onEnterAniFinished() {
 }
 
 void BattleStageSwitcher::startStageFightWithUnits() {
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     if (BattleArena* arena = stage_->arena()) {
         for (const auto& u : arena->allies()) view.addUnit(*u);
         for (const auto& u : arena->enemies()) view.addUnit(*u);
@@ -179,7 +179,7 @@ void BattleStageSwitcher::stopFight() {
 void BattleStageSwitcher::playFightClearAnimation(std::function<void()> then) {
     if (stage_->bWin()) {
         trace.push_back("clear banner");
-        IStageView::current().addClearBanner(guarded([this, then] {
+        IStageView::get().addClearBanner(guarded([this, then] {
             if (stage_) then();
         }));
     } else {
@@ -209,7 +209,7 @@ void BattleStageSwitcher::exitCurrBlock() {
         forwardWave();
         return;
     }
-    IStageView::current().blackTransition(guarded([this] { cleanCurrBlock(); }), guarded([this] {
+    IStageView::get().blackTransition(guarded([this] { cleanCurrBlock(); }), guarded([this] {
         if (stage_) startFight();
     }));
 }
@@ -218,7 +218,7 @@ void BattleStageSwitcher::exitCurrBlock() {
 void BattleStageSwitcher::cleanCurrBlock() {
     if (!stage_) return;
     trace.push_back("clean");
-    IStageView& view = IStageView::current();
+    IStageView& view = IStageView::get();
     view.removeAllUnits();
     view.hideScriptBackdrop();
     if (stage_->controller()) stage_->controller()->uiClearBoss();
@@ -285,10 +285,10 @@ void BattleStageSwitcher::onExitAniFinished() {
         return;
     }
     after(500, [this] {
-        IStageView::current().blackTransition(
+        IStageView::get().blackTransition(
             guarded([this] {
                 if (!stage_) return;
-                IStageView& view = IStageView::current();
+                IStageView& view = IStageView::get();
                 view.removeAllUnits();
                 if (BattleArena* arena = stage_->arena()) {
                     for (const auto& u : arena->allies()) view.addUnit(*u);

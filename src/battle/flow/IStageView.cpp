@@ -4,16 +4,6 @@
 
 namespace vt {
 
-namespace {
-std::shared_ptr<IStageView>& slot() {
-    static std::shared_ptr<IStageView> s = std::make_shared<IStageView>();
-    return s;
-}
-}  // namespace
-
-IStageView& IStageView::current() { return *slot(); }
-void IStageView::install(std::shared_ptr<IStageView> v) { slot() = v ? std::move(v) : std::make_shared<IStageView>(); }
-
 void IStageView::later(Done fn) {
     if (!fn) return;
     std::erase_if(pending_, [](const TimerHandle& h) { return !h.pending(); });

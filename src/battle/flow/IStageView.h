@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/view/dialog/BattleDialogUiData.h"
+#include "core/base/Installed.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
@@ -22,10 +23,9 @@ namespace vt {
 class BattleStage;
 class BattleUnit;
 
-class IStageView {
+class IStageView : public Installed<IStageView> {
 public:
     using Done = std::function<void()>;
-    virtual ~IStageView() = default;
 
     // The stage this view shows, once it is built (its loading has begun); the view holds it weakly.
     virtual void attachStage(const std::shared_ptr<BattleStage>& /*stage*/) {}
@@ -132,10 +132,6 @@ public:
     }
     virtual void hideDialog() {}
     virtual void clearBanners() {}
-
-    // The installed view (the headless one until another is installed).
-    static IStageView& current();
-    static void install(std::shared_ptr<IStageView> v);
 
 protected:
     // Runs fn on the next frame, unless this view is gone by then.

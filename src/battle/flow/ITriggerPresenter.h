@@ -4,21 +4,20 @@
 // reports each end at once, so a scripted battle runs through without a screen.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/flow/stage/GuideBattleSkillData.h"
 #include "battle/flow/stage/UnitDialog.h"
+#include "core/base/Installed.h"
 
 namespace vt {
 
 class BattleUnit;
 
-class ITriggerPresenter {
+class ITriggerPresenter : public Installed<ITriggerPresenter> {
 public:
     using Done = std::function<void()>;
-    virtual ~ITriggerPresenter() = default;
     // One bubble: shown, held `seconds` after its fade-in, faded out; then done.
     virtual void showTextBubble(BattleUnit& /*unit*/, const std::string& /*text*/, int32_t /*seconds*/, Done done) {
         if (done) done();
@@ -41,9 +40,6 @@ public:
         if (done) done();
         return true;
     }
-
-    static ITriggerPresenter& current();
-    static void install(std::shared_ptr<ITriggerPresenter> p);
 };
 
 }  // namespace vt

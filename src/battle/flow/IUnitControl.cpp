@@ -9,16 +9,7 @@ namespace vt {
 namespace {
 constexpr int32_t AI_STATE_IDLE = 1;
 constexpr int32_t AI_STATE_ENTER_FIGHT = 5;
-
-std::shared_ptr<IUnitControl>& slot() {
-    static std::shared_ptr<IUnitControl> s = std::make_shared<IUnitControl>();
-    return s;
-}
-
 }  // namespace
-
-IUnitControl& IUnitControl::current() { return *slot(); }
-void IUnitControl::install(std::shared_ptr<IUnitControl> c) { slot() = c ? std::move(c) : std::make_shared<IUnitControl>(); }
 
 void IUnitControl::turnTo(BattleUnit& u, double x) { u.turnTo(x); }
 

@@ -5,20 +5,20 @@
 // drives the battle unit's own state: facing, AI state, current action, walks; and shows nothing).
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/base/Installed.h"
+
 namespace vt {
 
 class BattleUnit;
 
-class IUnitControl {
+class IUnitControl : public Installed<IUnitControl> {
 public:
     using Arrival = std::function<void()>;
-    virtual ~IUnitControl() = default;
 
     // --- battle state
     virtual void turnTo(BattleUnit& u, double x);
@@ -68,10 +68,6 @@ public:
     // Pause and resume the unit's walk, flights and kick bounce with what it shows.
     virtual void freezeActionAndEffect(BattleUnit& u);
     virtual void defreezeActionAndEffect(BattleUnit& u);
-
-    // The installed layer (the headless one until another is installed).
-    static IUnitControl& current();
-    static void install(std::shared_ptr<IUnitControl> c);
 };
 
 }  // namespace vt

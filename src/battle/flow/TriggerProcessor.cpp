@@ -197,7 +197,7 @@ void TriggerProcessor::process() {
 bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool nextWaits) {
     BattleStage* stage = arena_->stage();
     IFightController* hud = stage ? stage->controller() : nullptr;
-    IUnitControl& units = IUnitControl::current();
+    IUnitControl& units = IUnitControl::get();
     const int32_t idx = t.actionIdx;
     switch (a.type) {
         case TriggerAction::TYPE_SUSPEND_ATTACK_ALL: {
@@ -288,14 +288,14 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
                 if (!unit) return;
                 ++trig.actionTextIdx;
                 std::weak_ptr<std::function<void()>> self = showNext;
-                ITriggerPresenter::current().showTextBubble(*unit, *text, action.targetValueInt, [self] {
+                ITriggerPresenter::get().showTextBubble(*unit, *text, action.targetValueInt, [self] {
                     if (auto f = self.lock()) (*f)();
                 });
             };
             // The chain holds itself until its last bubble has faded.
             auto keep = showNext;
             if (a.targetValueString == "FOLLOW")
-                ITriggerPresenter::current().followUnit(*u, [keep] { (*keep)(); });
+                ITriggerPresenter::get().followUnit(*u, [keep] { (*keep)(); });
             else
                 (*keep)();
             textChains_.push_back(keep);
@@ -385,7 +385,7 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             return true;
         case TriggerAction::TYPE_UNIT_SHOW_DIALOG: {
             auto done = completion(t, idx, nextWaits);
-            ITriggerPresenter::current().showDialog(a.unitDialogs, [hud, done] {
+            ITriggerPresenter::get().showDialog(a.unitDialogs, [hud, done] {
                 if (done) done();
                 if (hud) hud->uiShowPanel();
             });
@@ -395,7 +395,7 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             BattleUnit* u = arena_->readUnitBySlot(true, a.targetDuty, false);
             if (!u || !a.guideData) return true;
             auto done = completion(t, idx, nextWaits);
-            ITriggerPresenter::current().showGuide(*u, *a.guideData, [done] {
+            ITriggerPresenter::get().showGuide(*u, *a.guideData, [done] {
                 if (done) done();
             });
             return false;
@@ -421,7 +421,7 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
                 if (!bytes) Utility::debug(this, "找不到开场动画文件：" + rel);
             }
             auto done = completion(t, idx, nextWaits);
-            if (bytes && ITriggerPresenter::current().showIntroClip(*bytes, done)) return false;
+            if (bytes && ITriggerPresenter::get().showIntroClip(*bytes, done)) return false;
             if (nextWaits) stallWatch(t, idx);
             return false;
         }

@@ -220,9 +220,9 @@ TEST_F(BattleArenaTest, LeaderOrderAndLastDeadAlly) {
     EXPECT_EQ(arena().readFirstManualLeader(), zero);
 
     captain->unitHero->changeHp(-500);
-    IUnitControl::current().markDead(*sub);
+    IUnitControl::get().markDead(*sub);
     clock->advance(300);
-    IUnitControl::current().markDead(*captain);
+    IUnitControl::get().markDead(*captain);
     zero->unitHero->changeHp(-500);  // dead, not yet marked: never chosen
     EXPECT_EQ(arena().readLastDeadAlly("owner"), captain);
 }

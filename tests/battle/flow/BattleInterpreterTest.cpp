@@ -239,7 +239,7 @@ TEST_F(BattleInterpreterTest, StunIsRefusedOnASteadyUnitAndSteadyClearsControl) 
     };
     put(0, 1);
     EXPECT_TRUE(ally->unitHero->checkBuffByType(301));
-    EXPECT_EQ(IUnitControl::current().currAIState(*ally), 2);
+    EXPECT_EQ(IUnitControl::get().currAIState(*ally), 2);
     put(1, 2);
     EXPECT_FALSE(ally->unitHero->checkBuffByType(301)) << "steady removes the stun";
     test::LogCapture log;

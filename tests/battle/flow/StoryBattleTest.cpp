@@ -223,7 +223,7 @@ TEST_F(StoryBattleTest, EachBattleGetsAFreshPresentationThatLeavesWithItsStage) 
     ASSERT_EQ(views.size(), 1u);
     ASSERT_TRUE(fm->battleStg);
     EXPECT_EQ(views[0]->attached.lock(), fm->battleStg);
-    EXPECT_EQ(&IStageView::current(), views[0].get()) << "the stage loads through it";
+    EXPECT_EQ(&IStageView::get(), views[0].get()) << "the stage loads through it";
     for (int i = 0; i < 60 && views[0]->units.size() < 4; ++i) step(1, false);
     EXPECT_EQ(views[0]->units, (std::set<std::string>{"0_0_0_0", "0_0_0_1", "ally0", "ally1"}));
 
@@ -231,12 +231,12 @@ TEST_F(StoryBattleTest, EachBattleGetsAFreshPresentationThatLeavesWithItsStage) 
     fm->enterInstFight("g2", "tc", inst, std::nullopt, nullptr);
     fm->onUILoadingShowed();
     EXPECT_EQ(views[0]->disposed, 1);
-    EXPECT_NE(&IStageView::current(), views[0].get());
+    EXPECT_NE(&IStageView::get(), views[0].get());
     step(FightModule::STAGE_BUILD_DELAY_FRAMES, false);
     ASSERT_EQ(views.size(), 2u);
     fm->onUIFightResultHide();
     EXPECT_EQ(views[1]->disposed, 1);
-    EXPECT_NE(&IStageView::current(), views[1].get());
+    EXPECT_NE(&IStageView::get(), views[1].get());
 }
 
 }  // namespace
