@@ -11,10 +11,11 @@
 // not the one in NewDelete.cpp (a sanitizer's, a benchmark's counting one, a module that keeps its own copy)
 // or the range cannot be reserved: a Scope then changes nothing.
 //
-// A Reader of such an input takes the chunks of its own nodes and records here too.
+// A Reader of such an input takes the chunks of its own nodes and records here too, and every Reader the
+// segments of its tables (ChunkTable.h).
 //
-// Free chunks are kept for the next decode up to kKeepFree bytes, as the heap keeps its freed memory (a design
-// table takes some megabytes); past that, or on trim(), their pages go back to the kernel, but only in whole huge
+// Free chunks are kept for the next decode up to kKeepFree bytes, as the heap keeps its freed memory (up to
+// 64 MB, runtime::tuneAllocator): a design table of 6 MB takes some 17 MB here with its Reader's tables; past that, or on trim(), their pages go back to the kernel, but only in whole huge
 // pages: a huge page some live block still holds keeps all its pages (given back in part, it would be split into
 // small pages for good, and every later decode there would fault page by page). Chunks still mapped are taken
 // first, then the lowest given back, so that a decode fills huge pages one by one.
@@ -30,7 +31,7 @@ class DecodeHeap {
 public:
     static constexpr size_t kChunk = 64 * 1024;  // chunks are aligned to their size
     static constexpr size_t kMinInput = kChunk;
-    static constexpr size_t kKeepFree = size_t{16} << 20;
+    static constexpr size_t kKeepFree = size_t{32} << 20;
 
     // While alive, the small blocks this thread's operator new hands out are carved from `blocks` (a Reader's
     // arena of DecodeHeap chunks) when the Reader's input has `inputSize` >= kMinInput bytes. Scopes nest; the

@@ -37,51 +37,15 @@ void ConvertContext::enter() {
 Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     : data_(bytes.data()), size_(bytes.size()), pos_(pos < bytes.size() ? pos : bytes.size()),
       convert_(bytes.size() * 8 + 4096), arena_(bytes.size(), nodeChunks(bytes.size())), blocks_(0, NodeArena::Chunks::DecodeHeap) {
-    // Tables in proportion to the input (a design table averages a slot per ~100 bytes, a string per ~50),
-    // so large inputs do not spend their time regrowing them.
-    objects_.reserve(remaining() / 64);
-    lazy_.reserve(remaining() / 256);
-    static_assert(sizeof(StringEntry) << kSegmentShift == DecodeHeap::kChunk, "a segment is a decode-heap chunk");
-    const size_t segments = std::max<size_t>(1, (remaining() / 32) >> kSegmentShift);
-    // Last, as nothing after it may throw (the destructor would not free it).
-    strSegments_ = static_cast<StringEntry**>(std::malloc(segments * sizeof(*strSegments_)));
-    if (!strSegments_) throw std::bad_alloc();
-    strSegmentRoom_ = static_cast<uint32_t>(segments);
-    try {
-        addSegment();
-    } catch (...) {
-        std::free(strSegments_);
-        throw;
-    }
+    static_assert(sizeof(StringEntry) << 12 == DecodeHeap::kChunk, "a string segment fills its chunk");
+    strings_.addSegment();
 }
 
-Reader::~Reader() {
-    std::free(strNodes_);
-    for (uint32_t k = 0; k < strSegmentCount_; ++k) {
-        if (DecodeHeap::owns(strSegments_[k])) DecodeHeap::giveChunk(strSegments_[k]);
-        else std::free(strSegments_[k]);
-    }
-    std::free(strSegments_);
-}
-
-void Reader::addSegment() {
-    if (strSegmentCount_ == strSegmentRoom_) {
-        const uint32_t room = strSegmentRoom_ * 2;
-        void* grown = std::realloc(strSegments_, room * sizeof(*strSegments_));
-        if (!grown) throw std::bad_alloc();
-        strSegments_ = static_cast<StringEntry**>(grown);
-        strSegmentRoom_ = room;
-    }
-    void* segment = DecodeHeap::enabled() ? DecodeHeap::takeChunk() : nullptr;
-    if (!segment) segment = std::malloc(DecodeHeap::kChunk);
-    if (!segment) throw std::bad_alloc();
-    strSegments_[strSegmentCount_++] = static_cast<StringEntry*>(segment);
-    strCapacity_ += uint32_t{1} << kSegmentShift;
-}
+Reader::~Reader() { std::free(strNodes_); }
 
 Str Reader::newSharedString(uint32_t i, std::string_view s) {
     if (!strNodes_) {
-        strNodes_ = static_cast<StringNode**>(std::calloc(strCapacity_, sizeof(*strNodes_)));
+        strNodes_ = static_cast<StringNode**>(std::calloc(strings_.capacity(), sizeof(*strNodes_)));
         if (!strNodes_) throw std::bad_alloc();
     }
     Str made = Str::in(&arena_, s);
@@ -160,18 +124,18 @@ void Reader::StringEntry::setOther(std::string_view s) {
 
 bool Reader::addString(std::string_view s) {
     // A reference names an entry by a U29 (28 bits): entries past those are never referred to.
-    if (strCapacity_ >= kMaxStrings) return false;
-    const uint32_t before = strCapacity_;
+    if (strings_.capacity() >= kMaxStrings) return false;
+    const uint32_t before = strings_.capacity();
     if (strNodes_) {
         // The shared strings' table follows, first, so that a failure leaves both as they were.
-        const uint32_t capacity = before + (uint32_t{1} << kSegmentShift);
+        const uint32_t capacity = before + strings_.kPerSegment;
         void* nodes = std::realloc(strNodes_, capacity * sizeof(*strNodes_));
         if (!nodes) throw std::bad_alloc();
         strNodes_ = static_cast<StringNode**>(nodes);
         std::memset(strNodes_ + before, 0, (capacity - before) * sizeof(*strNodes_));
     }
-    addSegment();
-    entry(strCount_++).set(s, remaining());
+    strings_.addSegment();
+    strings_.emplace_back().set(s, remaining());
     return true;
 }
 
@@ -275,7 +239,7 @@ Value Reader::read() {
         return v;
     }
     DecodeHeap::Scope scope(blocks_, size_);
-    const size_t mark = objects_.size();
+    const uint32_t mark = objects_.size();
     try {
         readTo(v);
     } catch (...) {
@@ -285,8 +249,8 @@ Value Reader::read() {
     return v;
 }
 
-void Reader::abandon(size_t mark) {
-    for (size_t i = mark; i < objects_.size(); ++i) {
+void Reader::abandon(uint32_t mark) {
+    for (uint32_t i = mark; i < objects_.size(); ++i) {
         // Copies: a container may hold the last reference to itself.
         const bool isTyped = objects_[i].type == Type::Typed;
         const Value v = isTyped ? Value() : objects_[i].value;
@@ -686,9 +650,9 @@ uint32_t Reader::openLazySlot(size_t at, uint32_t strMark, uint32_t traitMark) {
         return i;
     }
     if (objects_.size() >= 0x0fffffff) fail("object table full");
-    objects_.emplace_back(static_cast<uint32_t>(lazy_.size()), SlotState::LazyOpen);
-    lazy_.push_back(LazyMark{static_cast<uint32_t>(at), strMark, traitMark});
-    return static_cast<uint32_t>(objects_.size() - 1);
+    objects_.emplace_back(lazy_.size(), SlotState::LazyOpen);
+    lazy_.emplace_back(LazyMark{static_cast<uint32_t>(at), strMark, traitMark});
+    return objects_.size() - 1;
 }
 
 Reader::ArrayStart Reader::beginArray() {
@@ -701,7 +665,7 @@ Reader::ArrayStart Reader::beginArray() {
         return a;
     }
     enter();
-    a.slot = openLazySlot(at, strCount_, static_cast<uint32_t>(traits_.size()));
+    a.slot = openLazySlot(at, strings_.size(), static_cast<uint32_t>(traits_.size()));
     if (!takeEndOfNames())  // a written vector has no associative part
         for (;;) {
             std::string_view k = stringBody();
@@ -731,7 +695,7 @@ Reader::ObjectStart Reader::beginObject() {
         return o;
     }
     // The tables as they stand before the traits, for a replay from the marker on.
-    const auto strMark = strCount_;
+    const auto strMark = strings_.size();
     const auto traitMark = static_cast<uint32_t>(traits_.size());
     Traits& t = traitsFor(h);
     resolve(t);

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/amf/ChunkTable.h"
 #include "platform/amf/DecodeError.h"
 #include "platform/amf/DecodeHeap.h"
 #include "platform/amf/Markers.h"
@@ -152,7 +153,7 @@ public:
     size_t objectCount() const { return objects_.size(); }
     // After a failed read: empties the values it made (from object slot `mark` on), so that references back
     // into them cannot leave reference cycles behind.
-    void abandon(size_t mark);
+    void abandon(uint32_t mark);
 
 private:
     // How the sealed members of one traits go into the records of one class: for member i on the wire, the
@@ -285,7 +286,7 @@ private:
         std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
         if (len) {
             if (replay_) ++strCursor_;
-            else if (strCount_ < strCapacity_) [[likely]] entry(strCount_++).set(s, remaining());
+            else if (strings_.size() < strings_.capacity()) [[likely]] strings_.emplace_back().set(s, remaining());
             else addString(s);
         }
         pos_ += len;
@@ -319,14 +320,9 @@ private:
         }
         void setOther(std::string_view s);
     };
-    // The table is kept in segments that never move, so that views of strings kept in place stay valid
-    // while the Reader lives (traits keep their names as views).
-    static constexpr uint32_t kSegmentShift = 12;  // 64 KB segments: decode-heap chunks
-    StringEntry& entry(uint32_t i) { return strSegments_[i >> kSegmentShift][i & ((uint32_t{1} << kSegmentShift) - 1)]; }
-    std::string_view stringAt(uint32_t i) { return entry(i).view(); }
+    std::string_view stringAt(uint32_t i) { return strings_[i].view(); }
     // A string of the table past its capacity: a new segment, unless the table is full (false: not kept).
     bool addString(std::string_view s);
-    void addSegment();
     // A string or a string reference as a shared string: the one made for its table entry when it came before
     // as a value or member name, else one made now (and kept in the table for the strings that repeat it).
     Str stringValue() {
@@ -345,15 +341,15 @@ private:
         uint32_t i;
         if (replay_) {
             i = strCursor_++;
-        } else if (strCount_ < strCapacity_) [[likely]] {
-            i = strCount_;
-            entry(strCount_++).set(s, remaining());
+        } else if (strings_.size() < strings_.capacity()) [[likely]] {
+            i = strings_.size();
+            strings_.emplace_back().set(s, remaining());
         } else {
             if (!addString(s)) {
                 pos_ += len;
                 return Str::in(&arena_, s);  // table full
             }
-            i = strCount_ - 1;
+            i = strings_.size() - 1;
         }
         pos_ += len;
         return newSharedString(i, s);
@@ -393,7 +389,7 @@ private:
         if (objects_.size() >= 0x0fffffff) [[unlikely]]
             fail("object table full");
         objects_.emplace_back(v, v.type(), reading ? SlotState::Reading : SlotState::Ready);
-        return static_cast<uint32_t>(objects_.size() - 1);
+        return objects_.size() - 1;
     }
     uint32_t replaySlot(const Value& v);
     // A typed record's slot, marked as being read until closeSlot, in the same way.
@@ -402,7 +398,7 @@ private:
         if (objects_.size() >= 0x0fffffff) [[unlikely]]
             fail("object table full");
         objects_.emplace_back(TypedPtr(p), SlotState::Reading);
-        return static_cast<uint32_t>(objects_.size() - 1);
+        return objects_.size() - 1;
     }
     void closeSlot(uint32_t i) {
         if (objects_[i].state == SlotState::Reading) objects_[i].state = SlotState::Ready;
@@ -425,8 +421,8 @@ private:
     Value boxed(const TypedPtr& p) { return boxed(p, Type::Typed); }
     Value slotValue(uint32_t i);
     Value referenced(uint32_t header, Type want, const char* what);
-    uint32_t strLimit() const { return replay_ ? strCursor_ : strCount_; }
-    uint32_t objLimit() const { return replay_ ? objCursor_ : static_cast<uint32_t>(objects_.size()); }
+    uint32_t strLimit() const { return replay_ ? strCursor_ : strings_.size(); }
+    uint32_t objLimit() const { return replay_ ? objCursor_ : objects_.size(); }
     Value materialise(uint32_t index);
 
     // The value is built in `out`, which holds no value yet (an element just added to its container), so that
@@ -478,17 +474,15 @@ private:
     size_t size_;
     size_t pos_;
     int depth_ = 0;
-    // The strings read so far, in segments of 2^kSegmentShift entries: decode-heap chunks (on huge pages, kept
-    // for the next decode) where the decode heap is on, else heap blocks (only the entries used are touched).
+    // The strings read so far. Their segments never move, so that views of strings kept in place stay valid
+    // while the Reader lives (traits keep their names as views).
     static constexpr uint32_t kMaxStrings = uint32_t{1} << 28;  // a reference's index has 28 bits
-    StringEntry** strSegments_ = nullptr;
-    uint32_t strSegmentCount_ = 0, strSegmentRoom_ = 0;
-    uint32_t strCount_ = 0, strCapacity_ = 0;
+    ChunkTable<StringEntry, 12> strings_;
     // The shared string last made for each entry (null before); made with the first.
     StringNode** strNodes_ = nullptr;
     std::vector<std::unique_ptr<Traits>> traits_;
-    std::vector<Slot> objects_;
-    std::vector<LazyMark> lazy_;
+    ChunkTable<Slot, 11> objects_;
+    ChunkTable<LazyMark, 12> lazy_;
     std::vector<std::unique_ptr<Fields>> fieldsPool_;
     // Re-reading a lazy slot: table indexes are replayed instead of appended.
     bool replay_ = false;

@@ -194,6 +194,31 @@ TEST(AmfCodec, StringReferencesToHeadersOfEveryLength) {
     check(many);
 }
 
+// Object references to containers on both sides of the object table's and the lazy marks' segment boundaries
+// (2,048 slots, 4,096 marks): read as values, and into C++ members, where each inner array is read lazily and
+// a reference replays it from its mark.
+TEST(AmfCodec, ObjectReferencesAcrossTheTablesSegments) {
+    auto outer = makeArray();
+    std::vector<ArrayPtr> inner;
+    for (int i = 0; i < 5000; ++i) {
+        inner.push_back(makeArray({i, -i}));
+        outer->dense.emplace_back(inner.back());
+    }
+    // The outer array is slot 0: inner array k is slot k + 1.
+    const int refs[] = {0, 1, 2046, 2047, 2048, 4094, 4095, 4096, 4999};
+    for (int k : refs) outer->dense.emplace_back(inner[static_cast<size_t>(k)]);
+    const auto bytes = encode(outer);
+    const Value back = decode(bytes);
+    ASSERT_TRUE(back.equals(outer));
+    const auto& d = back.asArray()->dense;
+    for (size_t n = 0; n < std::size(refs); ++n)
+        EXPECT_EQ(d[5000 + n].asArray(), d[static_cast<size_t>(refs[n])].asArray()) << refs[n];
+    const auto typed = decodeAs<std::vector<std::vector<int32_t>>>(bytes);
+    ASSERT_EQ(typed.size(), 5000 + std::size(refs));
+    for (size_t n = 0; n < std::size(refs); ++n)
+        EXPECT_EQ(typed[5000 + n], (std::vector<int32_t>{refs[n], -refs[n]})) << refs[n];
+}
+
 // Integers of each U29 length, read as the last bytes of the input (fewer bytes left than the longest form) and
 // with more after them; cut short, each is refused.
 TEST(AmfCodec, IntegersOfEveryLengthWhereverTheyStand) {
