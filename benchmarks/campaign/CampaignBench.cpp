@@ -16,6 +16,7 @@
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
 
 using namespace vt;
@@ -55,7 +56,7 @@ struct CampaignStage {
         UserManager::instance().resetForTests();
         DesignInstance<StorylineContainer>::resetForTests();
         StorylineTables::install(nullptr);
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         BaseModule::resetForTests();
     }
 };

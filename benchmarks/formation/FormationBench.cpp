@@ -47,7 +47,7 @@ struct SilentScreens : UserScreensLink {
 // Dragon levels 1..20 and 10 pets of 5 levels with three gem slots each.
 void designs() {
     ModelTypes::registerAll();
-    ModelLinks::install(std::make_shared<SilentScreens>());
+    UserScreensLink::install(std::make_shared<SilentScreens>());
     auto heroes = HeroContainer::instance();
     heroes->mapDesignData = DesignDataMap{};
     for (int i = 0; i < 60; ++i) {

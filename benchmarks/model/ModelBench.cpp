@@ -24,7 +24,7 @@ struct SilentScreens : UserScreensLink {
 
 void designs() {
     ModelTypes::registerAll();
-    ModelLinks::install(std::make_shared<SilentScreens>());
+    UserScreensLink::install(std::make_shared<SilentScreens>());
     auto table = std::make_shared<UserContainer>();
     table->expList = std::vector<int32_t>(100, 1000);
     table->energyMax = 120;

@@ -67,7 +67,7 @@ void FrameScreensLink::changeMusicSystemSetting(bool on) { SoundManager::instanc
 void FrameScreensLink::changeSoundSystemSetting(bool on) { SoundManager::instance().changeSoundSystemSetting(on); }
 
 void FrameLinks::install() {
-    ModelLinks::install(std::make_shared<FrameScreensLink>());
+    UserScreensLink::install(std::make_shared<FrameScreensLink>());
     ShareManager::instance().installSource(std::make_shared<FrameShareSource>());
 }
 

@@ -20,6 +20,7 @@
 #include "screens/base/SharedScreens.h"
 #include "screens/getcard/PanelCommonGetCard.h"
 #include "screens/userlvup/PanelUserLvup.h"
+#include "support/ModelLinksReset.h"
 
 using namespace vt;
 
@@ -40,7 +41,7 @@ protected:
         UserManager::instance().resetForTests();
         DesignInstance<UserContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         UIMain::resetForTests();
         DisplayFixture::TearDown();
     }

@@ -281,7 +281,7 @@ TEST_F(MainModuleTest, TheFrameAnswersTheModelAndTheWidgets) {
     topUp->calls = &calls;
     TopBarFeatureLink::install(topUp);
     ConfirmModule::instance()->initialize();
-    ModelLinks::screens().offerTopUp("cash too short");
+    UserScreensLink::get().offerTopUp("cash too short");
     auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->text(), "cash too short");
@@ -292,6 +292,6 @@ TEST_F(MainModuleTest, TheFrameAnswersTheModelAndTheWidgets) {
     test::LogCapture log;
     WidgetSound::playId(WidgetSound::TYPE_BUTTON_CLICK);  // through the sound manager
     EXPECT_TRUE(log.has("playId:ButtonClick"));
-    ModelLinks::install(std::shared_ptr<UserScreensLink>());
+    UserScreensLink::install(nullptr);
     ConfirmModule::resetForTests();
 }

@@ -36,7 +36,7 @@ class HeroViewsTest : public HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
-        ModelLinks::install(std::static_pointer_cast<FeatureRulesLink>(tables));
+        FeatureRulesLink::install(std::static_pointer_cast<FeatureRulesLink>(tables));
         user->level = 30;
     }
     // An owned hero made by the factory with the player as owner.

@@ -20,6 +20,7 @@
 #include "model/user/UserManager.h"
 #include "model/wire/ModelTypes.h"
 #include "support/LogCapture.h"
+#include "support/ModelLinksReset.h"
 
 namespace vt::test {
 
@@ -122,18 +123,18 @@ protected:
     void SetUp() override {
         ModelTypes::registerAll();
         reset();
-        ModelLinks::install(screens);
-        ModelLinks::install(reports);
-        ModelLinks::install(society);
-        ModelLinks::install(rules);
-        ModelLinks::install(campaign);
+        UserScreensLink::install(screens);
+        ReportsLink::install(reports);
+        SocietyLink::install(society);
+        FeatureRulesLink::install(rules);
+        CampaignLink::install(campaign);
         user = std::make_shared<User>();
         UserManager::instance().user = user;
     }
     void TearDown() override { reset(); }
     static void reset() {
         UserManager::instance().resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         DesignInstance<UserContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
         DesignInstance<EquipContainer>::resetForTests();

@@ -27,6 +27,7 @@
 #include "model/user/UserManager.h"
 #include "model/wire/ModelTypes.h"
 #include "model/wire/UserMessages.h"
+#include "support/ModelLinksReset.h"
 #include "support/ZoneFixture.h"
 
 namespace vt::test {
@@ -49,7 +50,7 @@ protected:
         server.reset();
         NetMessageHelper::resetForTests();
         UserManager::instance().resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         ConfirmModule::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();

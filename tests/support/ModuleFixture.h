@@ -19,6 +19,7 @@
 #include "model/user/UserManager.h"
 #include "support/FakeAppFrame.h"
 #include "support/LinkHarness.h"
+#include "support/ModelLinksReset.h"
 #include "support/ZonePeer.h"
 
 namespace vt::test {
@@ -42,7 +43,7 @@ protected:
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();
         AppFrame::install(nullptr);
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         UserManager::instance().resetForTests();
         ConfirmModule::resetForTests();
         UIMain::resetForTests();

@@ -210,7 +210,7 @@ void RoziviModule::onRoziviTrainResponse(const std::shared_ptr<SRoziviTrainRespo
     const bool rose = r->roziviLevel > d.level;
     auto old = d.roziviData();
     const int64_t gained = rose ? int64_t{old ? old->maxExp : 0} - d.exp + r->roziviExp : int64_t{r->roziviExp} - d.exp;
-    ModelLinks::screens().playFile(rose ? "hero_levelup" : "hero_exp");
+    UserScreensLink::get().playFile(rose ? "hero_levelup" : "hero_exp");
     d.exp = r->roziviExp;
     d.level = r->roziviLevel;
     d.setCashTrainAmount(r->cashTrainAmount);
@@ -307,7 +307,7 @@ void RoziviModule::onPetLevelupResponse(const std::shared_ptr<SRoziviPetLevelupR
     pet->index = r->petIndex;
     player()->setMoney(r->money);
     refreshPetView(*pet);
-    ModelLinks::screens().playFile("hero_levelup");
+    UserScreensLink::get().playFile("hero_levelup");
 }
 
 void RoziviModule::onPetAutoInsertGem(const MessagePtr& msg) {

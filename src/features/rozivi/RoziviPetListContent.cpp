@@ -135,10 +135,10 @@ void RoziviPetItem::onIconPress() {
     const auto corner = panelTopLayer()->localToGlobal({49, 0});
     const double sx = Constant::UIMAIN_SCALE_X > 0 ? Constant::UIMAIN_SCALE_X : 1;
     const double sy = Constant::UIMAIN_SCALE_Y > 0 ? Constant::UIMAIN_SCALE_Y : 1;
-    IRewardTips::instance().show(tip, int32_t(corner.x / sx), int32_t((corner.y + 80) / sy), 160);
+    IRewardTips::get().show(tip, int32_t(corner.x / sx), int32_t((corner.y + 80) / sy), 160);
 }
 
-void RoziviPetItem::onIconRelease() { IRewardTips::instance().hide(); }
+void RoziviPetItem::onIconRelease() { IRewardTips::get().hide(); }
 
 void RoziviPetItem::dispose() {
     for (auto& c : cards_) c->dispose();

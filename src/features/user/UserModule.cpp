@@ -188,8 +188,8 @@ void UserModule::onUserCreatenResponse(const std::shared_ptr<SUserCreateResponse
     UserFeatureLink::get().showHome();
     // Restarting the tick leaves exactly one running.
     EnergyRegeneration::instance().start();
-    ModelLinks::reports().setPlayerLevel(user->level);
-    ModelLinks::reports().flush();
+    ReportsLink::get().setPlayerLevel(user->level);
+    ReportsLink::get().flush();
     if (platform) platform->userCreateResponse(true, reply);
 }
 

@@ -91,7 +91,7 @@ bool addPoints(Hero& hero, int32_t& points, int32_t& level, int32_t change, Bar 
     }
     if (!canGain && points > need) points = need;
     if (level != oldLevel) hero.rebuildAttributes(UserManager::instance().user.get());
-    if (change > 0) ModelLinks::screens().playFile(level > oldLevel ? "hero_levelup" : "hero_exp");
+    if (change > 0) UserScreensLink::get().playFile(level > oldLevel ? "hero_levelup" : "hero_exp");
     return true;
 }
 

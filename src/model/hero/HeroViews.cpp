@@ -194,7 +194,7 @@ std::shared_ptr<HeroUiData> Hero::readUiData() const {
         view->isAstrolabeSkill = view->limitAstrolabeOpen = true;
         v->skills->push_back(view);
     }
-    for (const auto& skillId : ModelLinks::rules().readAllHeroSkill(v->dataId)) {
+    for (const auto& skillId : FeatureRulesLink::get().readAllHeroSkill(v->dataId)) {
         bool owned = std::any_of(astrolabeSkillList.begin(), astrolabeSkillList.end(),
                                  [&](const SkillPtr& s) { return s && s->dataId == skillId; });
         if (owned) continue;
@@ -213,9 +213,9 @@ std::shared_ptr<HeroUiData> Hero::readUiData() const {
 
     auto data = heroData();
     if (artifact) {
-        v->artifact = ModelLinks::rules().readArtifactUiData(*artifact);
+        v->artifact = FeatureRulesLink::get().readArtifactUiData(*artifact);
     } else if (data && !data->artifactId.empty()) {
-        v->artifact = ModelLinks::rules().readArtifactDataUiData(data->artifactId);
+        v->artifact = FeatureRulesLink::get().readArtifactDataUiData(data->artifactId);
         if (!v->artifact) Utility::debug(this, "没有神器ID为:" + data->artifactId + "的静态数据");
     }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Installed.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
@@ -28,10 +29,11 @@ struct NewCardShow {
     bool setShareSettings = false;  // the share settings are set before the show opens
 };
 
+class AppScreensLink;
+
 // The shared screens and the frame: top bar, confirm dialog, card and level-up shows, sound, tutorial hint.
-class UserScreensLink {
+class UserScreensLink : public Installed<UserScreensLink, AppScreensLink> {
 public:
-    virtual ~UserScreensLink() = default;
     virtual void refreshTop() {}
     // The "cash too short" question; its OK opens the top-up screen.
     virtual void offerTopUp(const std::string& text) { (void)text; }
@@ -46,10 +48,20 @@ public:
     virtual void changeSoundSystemSetting(bool on) { (void)on; }
 };
 
-// The usage-analytics facade and the platform layer's role reports.
-class ReportsLink {
+// What the application frame itself offers, until the full link is installed: the current panel, sounds and
+// the frame clock. The shared screens and the top bar come with the modules that install the full link.
+class AppScreensLink : public UserScreensLink {
 public:
-    virtual ~ReportsLink() = default;
+    void afterFrames(int32_t frames, std::function<void()> fn) override;
+    std::optional<std::string> curPanel() override;
+    void playFile(const std::string& name) override;
+    void changeMusicSystemSetting(bool on) override;
+    void changeSoundSystemSetting(bool on) override;
+};
+
+// The usage-analytics facade and the platform layer's role reports.
+class ReportsLink : public Installed<ReportsLink> {
+public:
     virtual void useCoin(const std::string& item, int32_t count, double price) { (void)item, (void)count, (void)price; }
     virtual void bonus(double coins, int32_t trigger) { (void)coins, (void)trigger; }
     virtual void setPlayerLevel(int32_t level) { (void)level; }
@@ -58,9 +70,8 @@ public:
 };
 
 // The guild and ranking controllers.
-class SocietyLink {
+class SocietyLink : public Installed<SocietyLink> {
 public:
-    virtual ~SocietyLink() = default;
     virtual void setSocietyInfoData(const std::shared_ptr<DSocietyInfo>& info) { (void)info; }
     virtual void setApplyList(const amf::Value& applyList) { (void)applyList; }
     // The current guild's name; none when the player has no guild.
@@ -70,9 +81,8 @@ public:
 
 // Design values of the features whose tables the model does not own: the world map, the arena, the artifact
 // trial and the VIP table. Until a table is installed the values are those of an empty table.
-class FeatureRulesLink {
+class FeatureRulesLink : public Installed<FeatureRulesLink> {
 public:
-    virtual ~FeatureRulesLink() = default;
     virtual int32_t forestActionPointMax() { return 0; }
     virtual int32_t forestActionPointResumeTime() { return 0; }  // seconds per point; 0: no regeneration
     virtual std::string forestResetTime() { return ""; }
@@ -108,9 +118,8 @@ struct TowerStageDesign {
     std::string id;
     int32_t instanceIdx = 0;
 };
-class CampaignLink {
+class CampaignLink : public Installed<CampaignLink> {
 public:
-    virtual ~CampaignLink() = default;
     virtual std::optional<ChapterDesign> readChapterData(const std::string& chapterId) { (void)chapterId; return {}; }
     virtual std::optional<ChapterDesign> readChapterDataByIdx(int32_t idx, bool elite) { (void)idx, (void)elite; return {}; }
     virtual std::optional<StageDesign> readInstanceData(const std::string& chapterId, const std::string& stageId) {
@@ -121,22 +130,6 @@ public:
         (void)groupId, (void)stageId;
         return {};
     }
-};
-
-class ModelLinks {
-public:
-    static UserScreensLink& screens();
-    static ReportsLink& reports();
-    static SocietyLink& society();
-    static FeatureRulesLink& rules();
-    static CampaignLink& campaign();
-    // Null puts back the link that does nothing.
-    static void install(std::shared_ptr<UserScreensLink> l);
-    static void install(std::shared_ptr<ReportsLink> l);
-    static void install(std::shared_ptr<SocietyLink> l);
-    static void install(std::shared_ptr<FeatureRulesLink> l);
-    static void install(std::shared_ptr<CampaignLink> l);
-    static void resetForTests();
 };
 
 }  // namespace vt

@@ -190,8 +190,8 @@ void User::fillActivitiesAndFriends(const DUserInfo& info) {
     if (info.friendsListInfo && info.friendsListInfo->friendListResponse)
         friendsList->initByMsg(*info.friendsListInfo->friendListResponse);
     if (info.societyInfo) {
-        ModelLinks::society().setSocietyInfoData(info.societyInfo);
-        ModelLinks::society().setApplyList(info.societyInfo->applyList);
+        SocietyLink::get().setSocietyInfoData(info.societyInfo);
+        SocietyLink::get().setApplyList(info.societyInfo->applyList);
     }
     sevenDayCrazyInfo->initMsg(info.sevenDayCrazyInfo.get());
     resourceWar->initByMsg(info.resourceWarInfo);
@@ -208,7 +208,7 @@ void User::setMoney(double v) {
         return;
     }
     money_ = std::clamp(v, 0.0, MAX_MONEY);
-    ModelLinks::screens().refreshTop();
+    UserScreensLink::get().refreshTop();
 }
 
 void User::setCash(int32_t v, const std::optional<std::string>& reasonIn) {
@@ -220,11 +220,11 @@ void User::setCash(int32_t v, const std::optional<std::string>& reasonIn) {
     }
     if (reason != "TOPUP") {
         const int64_t diff = int64_t{v} - cash_;
-        if (diff < 0) ModelLinks::reports().useCoin(reason, 1, static_cast<double>(-diff));
-        else if (diff > 0) ModelLinks::reports().bonus(static_cast<double>(diff), 1);
+        if (diff < 0) ReportsLink::get().useCoin(reason, 1, static_cast<double>(-diff));
+        else if (diff > 0) ReportsLink::get().bonus(static_cast<double>(diff), 1);
     }
     cash_ = v;
-    ModelLinks::screens().refreshTop();
+    UserScreensLink::get().refreshTop();
 }
 
 bool User::changeCash(int64_t change, const std::optional<std::string>& reason) {
@@ -237,7 +237,7 @@ bool User::changeCash(int64_t change, const std::optional<std::string>& reason) 
 
 bool User::checkCash(int64_t amount) {
     if (cash_ >= amount) return true;
-    ModelLinks::screens().offerTopUp(StringTableManager::instance().getValue("TOPUP_TIPS_CASH_NOT_ENOUGH"));
+    UserScreensLink::get().offerTopUp(StringTableManager::instance().getValue("TOPUP_TIPS_CASH_NOT_ENOUGH"));
     return false;
 }
 
@@ -250,7 +250,7 @@ bool User::changeMoney(double change) {
 
 void User::setEnergy(int32_t v) {
     energy_ = v;
-    ModelLinks::screens().refreshTop();
+    UserScreensLink::get().refreshTop();
 }
 
 int32_t User::energyMax() const {
@@ -293,22 +293,22 @@ bool User::changeExp(double change) {
     while (next != 0 && exp >= static_cast<double>(needNow)) {
         exp -= static_cast<double>(needNow);
         ++level;
-        auto& screens = ModelLinks::screens();
+        auto& screens = UserScreensLink::get();
         if (screens.curPanel() == std::optional<std::string>("PanelBattle"))
-            screens.afterFrames(60, [] { ModelLinks::screens().levelOpenGuide(); });
+            screens.afterFrames(60, [] { UserScreensLink::get().levelOpenGuide(); });
         else
             screens.levelOpenGuide();
         changeEnergy(table ? table->readAddEnergyByLv(level) : 0, true);
         needNow = need(level);
         next = need(int64_t{level} + 1);
-        ModelLinks::reports().setPlayerLevel(level);
+        ReportsLink::get().setPlayerLevel(level);
     }
     if (level != oldLevel) {
-        ModelLinks::screens().showLevelUp(oldLevel, level);
-        ModelLinks::reports().userLevelChangeResponse(oldLevel, level);
+        UserScreensLink::get().showLevelUp(oldLevel, level);
+        ReportsLink::get().userLevelChangeResponse(oldLevel, level);
         levelUpTime = Utility::getServerTime();
-        ModelLinks::screens().playFile("user_levelup");
-        ModelLinks::reports().flush();
+        UserScreensLink::get().playFile("user_levelup");
+        ReportsLink::get().flush();
     }
     return true;
 }

@@ -123,7 +123,7 @@ public:
         if (count < 0 || overtop) {
             challengeRemainCount = static_cast<int32_t>(std::min<int64_t>(sum, 2'000'000'000));
         } else {
-            const int32_t free = ModelLinks::rules().arenaFreeChallengeAmount();
+            const int32_t free = FeatureRulesLink::get().arenaFreeChallengeAmount();
             if (challengeRemainCount < free) challengeRemainCount = static_cast<int32_t>(std::min<int64_t>(sum, free));
         }
         return true;

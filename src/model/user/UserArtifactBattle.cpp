@@ -30,17 +30,17 @@ void UserArtifactBattle::initByMsgInfo(const DUserArtifactBattleInfo* info) {
             if (d) u.difficultys[d->difficulty] = *d;
         entrances[u.id] = std::move(u);
     }
-    ModelLinks::society().setArtifactBattleRank(info->rankIndex);
+    SocietyLink::get().setArtifactBattleRank(info->rankIndex);
 }
 
 void UserArtifactBattle::checkReset() {
     int h, m, sec;
-    if (!splitDayTime(ModelLinks::rules().artifactResetTime(), h, m, sec)) {
+    if (!splitDayTime(FeatureRulesLink::get().artifactResetTime(), h, m, sec)) {
         Utility::debug(this, "checkReset: no reset time");
         return;
     }
     if (!Utility::checkDayTimePoint(lastResetTime, h, m, sec)) return;
-    fightRemainAmount = ModelLinks::rules().artifactFightAmountMax();
+    fightRemainAmount = FeatureRulesLink::get().artifactFightAmountMax();
     fightBuyCount = 0;
     resetAmount = 0;
     lastResetTime = Utility::getServerTime();
@@ -53,7 +53,7 @@ bool UserArtifactBattle::changeFightRemainAmount(int32_t amount, bool overtop) {
     if (amount < 0 || (amount > 0 && overtop)) {
         fightRemainAmount = static_cast<int32_t>(std::min<int64_t>(sum, 2'000'000'000));
     } else if (amount > 0) {
-        const int32_t max = ModelLinks::rules().artifactFightAmountMax();
+        const int32_t max = FeatureRulesLink::get().artifactFightAmountMax();
         if (fightRemainAmount < max) fightRemainAmount = static_cast<int32_t>(std::min<int64_t>(sum, max));
     }
     return true;

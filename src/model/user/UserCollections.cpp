@@ -29,7 +29,7 @@ void User::addHero(const HeroPtr& hero) {
     show.hero = hero;
     show.text = design ? design->heroInstruction.value_or("") : "";
     show.setShareSettings = true;
-    ModelLinks::screens().showNewCard(show);
+    UserScreensLink::get().showNewCard(show);
     allHeroes[hero->id] = hero;
 }
 
@@ -235,7 +235,7 @@ bool User::passStorylineInstance(const std::string& cid, const std::string& sid)
 }
 
 bool User::passChapter(const std::string& cid) const {
-    auto chapter = ModelLinks::campaign().readChapterData(cid);
+    auto chapter = CampaignLink::get().readChapterData(cid);
     if (!chapter || chapter->instanceIds.empty() || !hasStorylineChapterData(cid)) return false;
     return std::all_of(chapter->instanceIds.begin(), chapter->instanceIds.end(),
                        [&](const std::string& sid) { return passStorylineInstance(cid, sid); });
@@ -255,7 +255,7 @@ int32_t User::readInstanceStar(const std::string& cid, const std::string& sid) c
 }
 
 bool User::checkStorylineLock(const std::string& cid, const std::string& sid) const {
-    auto& campaign = ModelLinks::campaign();
+    auto& campaign = CampaignLink::get();
     auto chapter = campaign.readChapterData(cid);
     auto stage = campaign.readInstanceData(cid, sid);
     if (!chapter || !stage) return false;
@@ -269,7 +269,7 @@ bool User::checkStorylineLock(const std::string& cid, const std::string& sid) co
 
 bool User::checkStorylinePlayable(const std::string& cid, const std::string& sid) const {
     if (!checkStorylineLock(cid, sid)) return false;
-    auto stage = ModelLinks::campaign().readInstanceData(cid, sid);
+    auto stage = CampaignLink::get().readInstanceData(cid, sid);
     if (!stage || level < stage->userLv) return false;
     auto record = readStorylineData(cid, sid);
     return !record || stage->challengeTimes == -1 || record->dailyTimes < stage->challengeTimes;
@@ -301,7 +301,7 @@ std::optional<TowerStageDesign> User::readMaxLevelData() const {
     for (const auto& [group, stages] : finishedTowerInstList)
         for (const auto& sid : stages) {
             if (sid.empty()) continue;
-            auto d = ModelLinks::campaign().readTowerInstanceById(group, sid);
+            auto d = CampaignLink::get().readTowerInstanceById(group, sid);
             if (d && (!best || d->instanceIdx > best->instanceIdx)) best = d;
         }
     return best;
@@ -330,7 +330,7 @@ std::shared_ptr<UserInfoUiData> User::readUserInfoUiData() const {
     ui->account = gamerTag.value_or("");
     ui->vipLevel = topUpData->vipLevel;
     ui->userLevel = ui->heroLevelLimit = level;
-    if (auto guild = ModelLinks::society().mySocietyName()) ui->societyName = *guild;
+    if (auto guild = SocietyLink::get().mySocietyName()) ui->societyName = *guild;
     if (auto icon = HeroContainer::instance()->readHeroData(userIcon.value_or(""))) {
         ui->smallResID = icon->readDefaultSmallResID();
         ui->commonResID = icon->readDefaultCommonResID();

@@ -20,7 +20,7 @@ void UserForest::initByMsg(const DUserForestInfo* info) {
 
 void UserForest::checkReset() {
     int h, m, s;
-    if (!splitDayTime(ModelLinks::rules().forestResetTime(), h, m, s)) return;
+    if (!splitDayTime(FeatureRulesLink::get().forestResetTime(), h, m, s)) return;
     if (Utility::checkDayTimePoint(lastResetTime, h, m, s)) {
         lastResetTime = Utility::getServerTime();
         actionPointBuyCount = 0;
@@ -29,7 +29,7 @@ void UserForest::checkReset() {
 
 void UserForest::check() {
     checkReset();
-    const int64_t interval = int64_t{ModelLinks::rules().forestActionPointResumeTime()} * 1000;
+    const int64_t interval = int64_t{FeatureRulesLink::get().forestActionPointResumeTime()} * 1000;
     if (interval <= 0) return;
     const double now = Utility::getServerTime();
     // The span is kept in double: the last resume time is the server's, and a far or damaged one has no 64-bit
@@ -44,7 +44,7 @@ void UserForest::check() {
     lastResumeTime = now - (span - n * step);
     if (n > 0) {
         // Regeneration never lifts the stock above the maximum; the change itself must not check again.
-        const int32_t max = ModelLinks::rules().forestActionPointMax();
+        const int32_t max = FeatureRulesLink::get().forestActionPointMax();
         if (actionPoint_ <= max)
             actionPoint_ = static_cast<int32_t>(std::min(static_cast<double>(actionPoint_) + n, static_cast<double>(max)));
     }
@@ -62,7 +62,7 @@ bool UserForest::changeActionPoint(int32_t change, bool overtop) {
         actionPoint_ = 0;
         return false;
     }
-    const int32_t max = ModelLinks::rules().forestActionPointMax();
+    const int32_t max = FeatureRulesLink::get().forestActionPointMax();
     if (change > 0 && !overtop) {
         if (actionPoint_ > max) next = actionPoint_;
         else if (next > max) next = max;

@@ -17,9 +17,9 @@ void UserManager::initUserByMsg(const DUserInfo& info) {
         // Another player: what the controllers hold of the previous one (guild, trial rank) must not carry over
         // when this record lacks it.
         if (user) {
-            ModelLinks::society().setSocietyInfoData(nullptr);
-            ModelLinks::society().setApplyList(amf::Value(amf::Null{}));
-            ModelLinks::society().setArtifactBattleRank(-1);
+            SocietyLink::get().setSocietyInfoData(nullptr);
+            SocietyLink::get().setApplyList(amf::Value(amf::Null{}));
+            SocietyLink::get().setArtifactBattleRank(-1);
         }
         user = std::make_shared<User>();
     }

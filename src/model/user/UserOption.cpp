@@ -5,12 +5,12 @@
 namespace vt {
 
 void UserOption::setMusicEnabled(bool v) {
-    ModelLinks::screens().changeMusicSystemSetting(v);
+    UserScreensLink::get().changeMusicSystemSetting(v);
     musicEnabled_ = v;
 }
 
 void UserOption::setSoundEnabled(bool v) {
-    ModelLinks::screens().changeSoundSystemSetting(v);
+    UserScreensLink::get().changeSoundSystemSetting(v);
     soundEnabled_ = v;
 }
 

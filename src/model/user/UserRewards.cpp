@@ -81,7 +81,7 @@ void User::showFragmentCard(const DRewardInfo& reward, bool setShare) {
     auto design = HeroContainer::instance()->readHeroData(reward.rewardDataID);
     show.text = design ? design->heroFragmentInstruction.value_or("") : "";
     show.setShareSettings = setShare;
-    ModelLinks::screens().showNewCard(show);
+    UserScreensLink::get().showNewCard(show);
 }
 
 void User::grantHero(DRewardInfo& reward) {

@@ -6,7 +6,7 @@ namespace vt {
 
 bool UserTopUpData::updateVipLevel() {
     const int32_t old = vipLevel;
-    while (auto need = ModelLinks::rules().vipTotalCash(vipLevel + 1)) {
+    while (auto need = FeatureRulesLink::get().vipTotalCash(vipLevel + 1)) {
         if (totalTopUpCash < *need) break;
         ++vipLevel;
     }

@@ -3,7 +3,8 @@
 // away. The shared tips screen implements IRewardTipsPanel; the default answer fetches that screen from the
 // UI root and puts it on the mode layer. Tests install their own.
 #include <cstdint>
-#include <memory>
+
+#include "core/base/Installed.h"
 
 namespace vt {
 
@@ -15,15 +16,10 @@ public:
     virtual void showTips(const RewardUiData& data, int32_t x, int32_t y, int32_t cardWidth) = 0;
 };
 
-class IRewardTips {
+class IRewardTips : public Installed<IRewardTips> {
 public:
-    virtual ~IRewardTips() = default;
     virtual void show(const RewardUiData& data, int32_t x, int32_t y, int32_t cardWidth);
     virtual void hide();
-
-    static IRewardTips& instance();
-    // Null restores the default.
-    static void install(std::shared_ptr<IRewardTips> t);
 };
 
 }  // namespace vt

@@ -409,7 +409,7 @@ void ShareSmallUICard::onPress(UIDummy*, int32_t, int32_t) {
         const double sx = Constant::UIMAIN_SCALE_X > 0 ? Constant::UIMAIN_SCALE_X : 1;
         const double sy = Constant::UIMAIN_SCALE_Y > 0 ? Constant::UIMAIN_SCALE_Y : 1;
         const int32_t half = int32_t(82 * scale_ / 2);
-        IRewardTips::instance().show(*r, int32_t(corner.x / sx), int32_t((corner.y + half) / sy),
+        IRewardTips::get().show(*r, int32_t(corner.x / sx), int32_t((corner.y + half) / sy),
                                      int32_t(82 * scale_));
     }
     if (cbMouseDown) cbMouseDown(uiData_);
@@ -417,7 +417,7 @@ void ShareSmallUICard::onPress(UIDummy*, int32_t, int32_t) {
 
 void ShareSmallUICard::onRelease(UIDummy*, int32_t, int32_t) {
     auto self = shared();
-    IRewardTips::instance().hide();
+    IRewardTips::get().hide();
     if (auto r = std::dynamic_pointer_cast<RewardUiData>(uiData_); r && r->rewardDataID == "item_hero_00") return;
     if (cbMouseUp) cbMouseUp(uiData_, param.isNil() ? amf::Value{amf::Undefined{}} : param);
 }

@@ -9,6 +9,7 @@
 #include "model/tables/VipContainer.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
+#include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
 
 using namespace vt;
@@ -91,7 +92,7 @@ protected:
         DesignInstance<StorylineContainer>::resetForTests();
         DesignInstance<VipContainer>::resetForTests();
         StorylineTables::install(nullptr);
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
     }
 };
 

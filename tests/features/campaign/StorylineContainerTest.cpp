@@ -5,6 +5,7 @@
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "platform/amf/Codec.h"
+#include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
 
 using namespace vt;
@@ -22,7 +23,7 @@ protected:
     void TearDown() override {
         DesignInstance<StorylineContainer>::resetForTests();
         StorylineTables::install(nullptr);
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
     }
     static std::shared_ptr<UserStorylineData> progress(const std::string& c, const std::string& s, bool pass, int32_t star) {
         auto p = std::make_shared<UserStorylineData>();

@@ -8,6 +8,7 @@
 #include "model/tables/VipContainer.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
+#include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
 
 using namespace vt;
@@ -28,7 +29,7 @@ protected:
         DesignInstance<VipContainer>::resetForTests();
         DesignInstance<ItemContainer>::resetForTests();
         StorylineTables::install(nullptr);
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
     }
     void progress(const std::string& c, const std::string& s, bool pass, int32_t star, int32_t daily = 0,
                   int32_t resets = 0) {

@@ -18,6 +18,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/base/SharedScreens.h"
+#include "support/ModelLinksReset.h"
 #include "support/ScopedInstall.h"
 #include "support/TowerTables.h"
 
@@ -54,7 +55,7 @@ protected:
         NetMessageHelper::resetForTests();
         UserManager::instance().resetForTests();
         DesignInstance<TowerContainer>::resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         ConfirmModule::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();

@@ -23,6 +23,7 @@
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
+#include "support/ModelLinksReset.h"
 #include "support/ScopedInstall.h"
 #include "support/ZonePeer.h"
 #include "widgets/cards/HeroSlotSmallItem.h"
@@ -101,7 +102,7 @@ protected:
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();
         AppFrame::install(nullptr);
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         UserManager::instance().resetForTests();
         DesignInstance<RoziviContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();

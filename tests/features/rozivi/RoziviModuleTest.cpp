@@ -22,6 +22,7 @@
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
+#include "support/ModelLinksReset.h"
 #include "support/ScopedInstall.h"
 #include "support/ZonePeer.h"
 
@@ -88,7 +89,7 @@ protected:
         DesignInstance<ItemContainer>::resetForTests();
         DesignInstance<VipContainer>::resetForTests();
         sounds = std::make_shared<Sounds>();
-        ModelLinks::install(sounds);
+        UserScreensLink::install(sounds);
         link = std::make_shared<TCPLink>();
         TCPLink::resetSharedForTests(link);
         SharedScreens::install();
@@ -113,7 +114,7 @@ protected:
         RoziviFeatureLink::install(nullptr);
         TCPLink::resetSharedForTests();
         NetMessageHelper::resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         UserManager::instance().resetForTests();
         DesignInstance<RoziviContainer>::resetForTests();
         DesignInstance<ItemContainer>::resetForTests();

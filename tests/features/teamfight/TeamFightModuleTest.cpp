@@ -29,6 +29,7 @@
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LogCapture.h"
+#include "support/ModelLinksReset.h"
 #include "support/ScopedInstall.h"
 #include "support/TeamFightFakes.h"
 #include "support/TeamFightTables.h"
@@ -77,7 +78,7 @@ protected:
         NetMessageHelper::resetForTests();
         UserManager::instance().resetForTests();
         DesignInstance<TeamFightContainer>::resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
         ConfirmModule::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();

@@ -75,7 +75,7 @@ protected:
         };
         UserFeatureLink::install(std::make_shared<CountedHome>(homes));
         reports = std::make_shared<CoinReports>();
-        ModelLinks::install(reports);
+        ReportsLink::install(reports);
 
         auto ui = UIMain::instance();
         ui->registerPanelClass(UserModule::PANEL_CREATE_USER, [this] { return create = std::make_shared<CreateScreen>(); });

@@ -189,7 +189,7 @@ TEST_F(VipTablesTest, GiftBagsAndDailyRewardsRead) {
 }
 
 TEST_F(VipTablesTest, TopUpReachesALevelAtExactlyItsTotalCash) {
-    ModelLinks::install(std::make_shared<FeatureRulesLink>());  // the table's own rule
+    FeatureRulesLink::install(std::make_shared<FeatureRulesLink>());  // the table's own rule
     install({vipData("1", levels(4))});                          // 0, 100, 200, 300
     struct Case { int32_t total, from, want; };
     for (const Case& c : {Case{200, 0, 2}, Case{199, 0, 1}, Case{99, 0, 0}, Case{5000, 1, 3}, Case{0, 2, 2}}) {

@@ -4,6 +4,7 @@
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/ModelLinks.h"
+#include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
 
 using namespace vt;
@@ -35,7 +36,7 @@ protected:
         DesignInstance<HeroContainer>::resetForTests();
         DesignInstance<UserContainer>::resetForTests();
         StorylineTables::install(nullptr);
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
     }
     std::shared_ptr<SStorylineChapterInfoResp> chapterInfo(const std::string& id) {
         auto m = std::make_shared<CStorylineChapterInfoRequest>();

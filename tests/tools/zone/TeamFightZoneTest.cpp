@@ -12,6 +12,7 @@
 #include "battle/team/TeamSyncClasses.h"
 #include "core/data/DesignInstance.h"
 #include "model/user/ModelLinks.h"
+#include "support/ModelLinksReset.h"
 #include "support/TeamFightTables.h"
 
 using namespace vt;
@@ -31,7 +32,7 @@ protected:
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<TeamFightContainer>::resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
     }
     // A logged-in player at level 10 with heroes in team-fight slots 0 and 1 and pet 0 in pet slot 0.
     ZoneClient& member(const std::string& id, bool twoHeroes = true, bool pet = true) {

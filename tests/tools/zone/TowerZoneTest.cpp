@@ -4,6 +4,7 @@
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/tower/TowerMessages.h"
 #include "model/user/ModelLinks.h"
+#include "support/ModelLinksReset.h"
 #include "support/TowerTables.h"
 
 using namespace vt;
@@ -36,7 +37,7 @@ protected:
         ZoneFixture::TearDown();
         DesignInstance<TowerContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
-        ModelLinks::resetForTests();
+        test::resetModelLinks();
     }
     std::shared_ptr<SInitTowerInfoResponse> init() {
         auto m = std::make_shared<CInitTowerInfoRequest>();

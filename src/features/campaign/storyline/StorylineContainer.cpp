@@ -72,7 +72,7 @@ std::shared_ptr<StorylineContainer> StorylineContainer::instance() { return Desi
 bool StorylineContainer::setInstance(const std::shared_ptr<amf::Typed>& inst) {
     if (!DesignInstance<StorylineContainer>::take(inst)) return false;
     StorylineTables::install(DesignInstance<StorylineContainer>::current());
-    ModelLinks::install(std::shared_ptr<CampaignLink>(std::make_shared<StorylineCampaignLink>()));
+    CampaignLink::install(std::make_shared<StorylineCampaignLink>());
     return true;
 }
 
