@@ -45,6 +45,14 @@ protected:
         }
         return d;
     }
+    // Steps the panel on the stage until its win view is made (the clip's art arrives a few frames later).
+    void untilWinView(gpu::Engine& engine) {
+        for (int i = 0; i < 30 && !content().winView(); ++i) {
+            step();
+            engine.nextFrame(0);
+        }
+        ASSERT_TRUE(content().winView()) << "no win view after 30 frames";
+    }
 };
 }  // namespace
 
@@ -242,11 +250,7 @@ TEST_F(PanelFightResultTest, WhatTheFlagsHideStaysUndrawnWhileTheClipPlays) {
         panel->initData(d);
         panel->showWinOrLose(true);
         engine->stage().addChild(panel);
-        for (int i = 0; i < 30 && !content().winView(); ++i) {
-            step();
-            engine->nextFrame(0);
-        }
-        ASSERT_TRUE(content().winView());
+        ASSERT_NO_FATAL_FAILURE(untilWinView(*engine));
         step(60);  // the clip has ended and the one card has come
         engine->nextFrame(0);
         ASSERT_EQ(content().winView()->clip()->cards().size(), 1u);
@@ -274,11 +278,7 @@ TEST_F(PanelFightResultTest, TheWinAndLoseScreensAreDrawn) {
     panel->initData(d);
     panel->showWinOrLose(true);
     engine->stage().addChild(panel);
-    for (int i = 0; i < 30 && !content().winView(); ++i) {
-        step();
-        engine->nextFrame(0);
-    }
-    ASSERT_TRUE(content().winView());
+    ASSERT_NO_FATAL_FAILURE(untilWinView(*engine));
     step(2);
     engine->nextFrame(0);
     auto frame = engine->renderer().readBackBuffer();
