@@ -1,4 +1,7 @@
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "DisplayFixture.h"
 #include "display/geom/UIGrid3Manager.h"
@@ -7,6 +10,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/panel/WidgetKit.h"
+#include "support/LogCapture.h"
 
 using namespace vt;
 
@@ -232,6 +236,29 @@ TEST_F(BuilderTest, ButtonFamilyRecords) {
     auto sw = w->addSwitch(content.get(), {.icon = "icon", .text = "on", .x = 3, .y = 4});
     EXPECT_EQ(kit->switches.back(), "button_graphical_common|button_graphical_disabled|icon");
     EXPECT_EQ(sw->parent(), w->panelTopLayer().get());
+}
+
+TEST_F(BuilderTest, BeforeTheKitIsInstalledNoBuilderBuildsAndEachSaysSo) {
+    WidgetKit::install(nullptr);
+    test::LogCapture log;
+    auto w = std::make_shared<GpuLayerDisplayBase>();
+    const int before = w->numChildren(), topBefore = w->panelTopLayer()->numChildren();
+    const std::vector<std::pair<const char*, std::function<gpu::DisplayObjectPtr()>>> builders = {
+        {"addButton", [&] { return w->addButton(content.get(), {.icon = "icon", .text = "OK"}); }},
+        {"addCashButton", [&] { return w->addCashButton(content.get(), {.text = "buy"}); }},
+        {"addRedButton", [&] { return w->addRedButton(content.get(), {.text = "x"}); }},
+        {"addGraphicalButton", [&] { return w->addGraphicalButton(content.get(), {.icon = "icon"}); }},
+        {"addTabButton", [&] { return w->addTabButton(content.get(), {.text = "tab"}); }},
+        {"addSwitch", [&] { return w->addSwitch(content.get(), {.icon = "icon", .text = "on"}); }},
+    };
+    for (const auto& [name, build] : builders) {
+        log.clear();
+        EXPECT_EQ(build(), nullptr) << name;
+        EXPECT_EQ(log.count("控件库尚未安装，无法创建按钮"), 1u) << name;
+    }
+    EXPECT_EQ(w->numChildren(), before);
+    EXPECT_EQ(w->panelTopLayer()->numChildren(), topBefore);
+    EXPECT_TRUE(kit->buttonRecords.empty() && kit->switches.empty()) << "the uninstalled kit was still asked";
 }
 
 TEST_F(BuilderTest, DummyAreaOnTheTopLayer) {

@@ -35,10 +35,11 @@ std::vector<gpu::ImagePtr> pieces(GpuContentDisplayBase* c, const std::string& p
     return out;
 }
 
+// The installed kit, or null (and a debug line) before the kit has started.
 WidgetKit* kit() {
-    auto* k = WidgetKit::instance();
-    if (!k) Utility::debug(std::string("vt::GpuLayerDisplayBase"), "控件库尚未安装，无法创建按钮");
-    return k;
+    if (WidgetKit::installed()) return &WidgetKit::get();
+    Utility::debug(std::string("vt::GpuLayerDisplayBase"), "控件库尚未安装，无法创建按钮");
+    return nullptr;
 }
 
 // The kit's record of a button: a size of 0 leaves the record's own.

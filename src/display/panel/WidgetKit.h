@@ -1,10 +1,12 @@
 #pragma once
 // The controls of the widget kit that the layered-widget builders create (the kit lives higher up and
 // installs its implementation at start-up). ButtonRecord is what the kit is asked to build a button from.
+// Until the kit is installed the builders create nothing and say so (they test WidgetKit::installed()), so
+// the defaults here build nothing either.
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "core/base/Installed.h"
 #include "platform/gpu/Image.h"
 
 namespace vt {
@@ -24,21 +26,23 @@ struct ButtonRecord {
     bool isGraphical = false;
 };
 
-class WidgetKit {
+class WidgetKit : public Installed<WidgetKit> {
 public:
-    virtual ~WidgetKit() = default;
     // A layered button; its skins lie on its top layer when isTop, else on its bottom layer.
-    virtual gpu::DisplayObjectPtr createSimpleButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner, bool isTop) = 0;
+    virtual gpu::DisplayObjectPtr createSimpleButton(const ButtonRecord& /*rec*/, GpuLayerDisplayBase* /*owner*/,
+                                                     bool /*isTop*/) {
+        return nullptr;
+    }
     // A tab: a plain container.
-    virtual gpu::DisplayObjectPtr createTabButton(const ButtonRecord& rec, GpuLayerDisplayBase* owner) = 0;
+    virtual gpu::DisplayObjectPtr createTabButton(const ButtonRecord& /*rec*/, GpuLayerDisplayBase* /*owner*/) {
+        return nullptr;
+    }
     // A switch: a plain container with its two skins, icon and caption.
-    virtual gpu::DisplayObjectPtr createSwitch(GpuContentDisplayBase* c, const std::string& onSkin,
-                                               const std::string& offSkin, const std::string& icon,
-                                               const std::string& caption, GpuLayerDisplayBase* owner) = 0;
-
-    // The installed kit, or null before the kit has started.
-    static WidgetKit* instance();
-    static void install(std::shared_ptr<WidgetKit> kit);
+    virtual gpu::DisplayObjectPtr createSwitch(GpuContentDisplayBase* /*c*/, const std::string& /*onSkin*/,
+                                               const std::string& /*offSkin*/, const std::string& /*icon*/,
+                                               const std::string& /*caption*/, GpuLayerDisplayBase* /*owner*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace vt
