@@ -109,8 +109,8 @@ TEST_F(StorylineContainerTest, MonstersAreFoundPaddedScriptsAndTriggersAreNot) {
     EXPECT_TRUE(table->readScriptData("sc1"));
     EXPECT_FALSE(table->readScriptData("sc1 "));
     // The battle reads the same table.
-    ASSERT_TRUE(StorylineTables::current());
-    EXPECT_TRUE(StorylineTables::current()->readMonsterData("m1"));
+    ASSERT_TRUE(StorylineTables::installed());
+    EXPECT_TRUE(StorylineTables::get().readMonsterData("m1"));
 }
 
 TEST_F(StorylineContainerTest, AStageReadThroughItsChapterIsMarkedAsAStoryStage) {

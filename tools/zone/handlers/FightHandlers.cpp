@@ -71,9 +71,8 @@ void onFightStart(ZoneRequest& req) {
 
 // Hit points of a spawned enemy from its design, or none when the server has no design for it.
 std::optional<double> enemyHp(const ResultInfoNewMonster& spawn) {
-    const StorylineTables* tables = StorylineTables::current();
-    if (!tables || !spawn.monsterDataId) return std::nullopt;
-    MonsterDataPtr design = tables->readMonsterData(*spawn.monsterDataId);
+    if (!spawn.monsterDataId) return std::nullopt;
+    MonsterDataPtr design = StorylineTables::get().readMonsterData(*spawn.monsterDataId);
     if (!design) return std::nullopt;
     MonsterPtr m = design->createMonster(spawn.unitId.value_or(""));
     return m->readAttribute(Hero::PROP_MAX_HP);

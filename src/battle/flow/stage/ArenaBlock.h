@@ -23,8 +23,7 @@ public:
 
 private:
     static StoryScriptPtr read(const std::string& id) {
-        const StorylineTables* t = StorylineTables::current();
-        return id.empty() || !t ? nullptr : t->readStoryScript(id);
+        return id.empty() ? nullptr : StorylineTables::get().readStoryScript(id);
     }
 };
 

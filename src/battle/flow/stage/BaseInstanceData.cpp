@@ -71,11 +71,11 @@ std::optional<std::string> BaseInstanceData::readRandomMusicFilename() const {
 }
 
 std::optional<std::vector<TriggerPtr>> BaseInstanceData::resolveTriggers(const std::vector<std::string>& ids) {
-    const StorylineTables* tables = StorylineTables::current();
-    if (ids.empty() || !tables) return std::nullopt;
+    if (ids.empty()) return std::nullopt;
+    const StorylineTables& tables = StorylineTables::get();
     std::vector<TriggerPtr> out;
     for (const std::string& id : ids)
-        if (TriggerPtr t = tables->readTrigger(id)) out.push_back(std::move(t));
+        if (TriggerPtr t = tables.readTrigger(id)) out.push_back(std::move(t));
     if (out.empty()) return std::nullopt;
     return out;
 }

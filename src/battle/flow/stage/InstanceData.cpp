@@ -17,8 +17,7 @@ int32_t InstanceData::maxStar() {
 }
 
 MonsterDataPtr InstanceData::readMonsterData(const std::string& dataId) const {
-    const StorylineTables* t = StorylineTables::current();
-    return t ? t->readMonsterData(dataId) : nullptr;
+    return StorylineTables::get().readMonsterData(dataId);
 }
 
 BaseArenaBlockPtr InstanceData::readArenaBlock(int32_t blockIdx) const {

@@ -7,22 +7,27 @@
 
 #include "battle/flow/stage/StoryScript.h"
 #include "battle/flow/stage/Trigger.h"
+#include "core/base/Installed.h"
 
 namespace vt {
 
 class MonsterData;
 
-class StorylineTables {
+class StorylineTables : public Installed<StorylineTables> {
 public:
-    virtual ~StorylineTables() = default;
     // The id is trimmed by the table.
-    virtual std::shared_ptr<MonsterData> readMonsterData(const std::string& id) const = 0;
-    virtual TriggerPtr readTrigger(const std::string& id) const = 0;
-    virtual StoryScriptPtr readStoryScript(const std::string& id) const = 0;
-
-    // The installed tables, or null.
-    static const StorylineTables* current();
-    static void install(std::shared_ptr<StorylineTables> tables);
+    virtual std::shared_ptr<MonsterData> readMonsterData(const std::string& id) const {
+        (void)id;
+        return nullptr;
+    }
+    virtual TriggerPtr readTrigger(const std::string& id) const {
+        (void)id;
+        return nullptr;
+    }
+    virtual StoryScriptPtr readStoryScript(const std::string& id) const {
+        (void)id;
+        return nullptr;
+    }
 };
 
 }  // namespace vt

@@ -352,9 +352,9 @@ InstanceUiDataPtr StorylineModule::buildInstUIData(const ChapterData& chapter, c
     if (!s.dispMonsterIds.empty()) {
         r->bossAry.emplace();
         r->monsterAry.emplace();
-        const StorylineTables* tables = StorylineTables::current();
+        const StorylineTables& tables = StorylineTables::get();
         for (const auto& id : s.dispMonsterIds) {
-            auto m = tables ? tables->readMonsterData(id) : nullptr;
+            auto m = tables.readMonsterData(id);
             auto hero = m ? m->heroData() : nullptr;
             if (!hero) continue;
             auto ui = hero->readUiData();
