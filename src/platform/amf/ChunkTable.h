@@ -42,17 +42,12 @@ public:
     // A new entry at the end (a trivial T is left uninitialised, as `new T` leaves it).
     template <class... A>
     T& emplace_back(A&&... args) {
-        if (size_ == capacity()) [[unlikely]]
-            addSegment();
-        T* p = &(*this)[size_];
-        new (p) T(std::forward<A>(args)...);
+        T* p = new (end()) T(std::forward<A>(args)...);
         ++size_;
         return *p;
     }
     T& emplace_back() {
-        if (size_ == capacity()) [[unlikely]]
-            addSegment();
-        T* p = new (&(*this)[size_]) T;
+        T* p = new (end()) T;
         ++size_;
         return *p;
     }
@@ -73,6 +68,13 @@ public:
     }
 
 private:
+    // Where the next entry goes (a new segment when the last is full).
+    T* end() {
+        if (size_ == capacity()) [[unlikely]]
+            addSegment();
+        return &(*this)[size_];
+    }
+
     // The first segments' addresses lie in the table itself: a small message's Reader allocates no list.
     T* inline_[4];
     T** segments_ = inline_;

@@ -15,10 +15,11 @@
 // segments of its tables (ChunkTable.h).
 //
 // Free chunks are kept for the next decode up to kKeepFree bytes, as the heap keeps its freed memory (up to
-// 64 MB, runtime::tuneAllocator): a design table of 6 MB takes some 17 MB here with its Reader's tables; past that, or on trim(), their pages go back to the kernel, but only in whole huge
-// pages: a huge page some live block still holds keeps all its pages (given back in part, it would be split into
-// small pages for good, and every later decode there would fault page by page). Chunks still mapped are taken
-// first, then the lowest given back, so that a decode fills huge pages one by one.
+// 64 MB, runtime::tuneAllocator): a design table of 6 MB takes some 17 MB here with its Reader's tables. Past
+// that, or on trim(), their pages go back to the kernel, but only in whole huge pages: a huge page some live
+// block still holds keeps all its pages (given back in part, it would be split into small pages for good, and
+// every later decode there would fault page by page). Chunks still mapped are taken first, then the lowest given
+// back, so that a decode fills huge pages one by one.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -37,8 +37,8 @@ void ConvertContext::enter() {
 Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
     : data_(bytes.data()), size_(bytes.size()), pos_(pos < bytes.size() ? pos : bytes.size()),
       convert_(bytes.size() * 8 + 4096), arena_(bytes.size(), nodeChunks(bytes.size())), blocks_(0, NodeArena::Chunks::DecodeHeap) {
-    static_assert(sizeof(StringEntry) << 12 == DecodeHeap::kChunk, "a string segment fills its chunk");
-    strings_.addSegment();
+    static_assert(sizeof(StringEntry) * decltype(strings_)::kPerSegment == DecodeHeap::kChunk,
+                  "a string segment fills its chunk");
 }
 
 Reader::~Reader() { std::free(strNodes_); }
