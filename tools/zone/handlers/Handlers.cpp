@@ -10,6 +10,7 @@ HandlerTable HandlerTable::all() {
     t.add(fightHandlers());
     t.add(formationHandlers());
     t.add(roziviHandlers());
+    t.add(heroHandlers());
     t.add(storylineHandlers());
     t.add(towerHandlers());
     t.add(teamFightHandlers());

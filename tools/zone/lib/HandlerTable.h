@@ -78,6 +78,7 @@ struct FightOutcome {
 std::optional<FightOutcome> fightOutcome(const std::string& playerId, const std::string& guid);
 const FeatureHandlers& formationHandlers();
 const FeatureHandlers& roziviHandlers();
+const FeatureHandlers& heroHandlers();
 const FeatureHandlers& storylineHandlers();
 const FeatureHandlers& towerHandlers();
 const FeatureHandlers& teamFightHandlers();
