@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
+#include "battle/flow/msg/EffectInfoSkill.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/ResultInfoSkillActivated.h"
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "battle/flow/stage/InstanceData.h"
 #include "battle/flow/stage/StorylineTables.h"
@@ -47,12 +52,20 @@ protected:
         r->_zippedSequence->data = std::move(zipped);
         return ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
     }
-    static std::vector<ResultInfoPtr> battle(bool enemyKilled) {
+    // The enemy is killed by a kill record, or hit by the given damages (no design: any damage kills it).
+    static std::vector<ResultInfoPtr> battle(bool enemyKilled, std::vector<double> damages = {}) {
         std::vector<ResultInfoPtr> seq;
         auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
         spawn->monsterDataId = "m1";
         seq.push_back(spawn);
         if (enemyKilled) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
+        for (double amount : damages) {
+            auto hit = std::make_shared<ResultInfoSkillActivated>(30, "1_ally");
+            auto part = std::make_shared<EffectInfoSkill>();
+            part->recordDamage("0_0_0_0", amount);
+            hit->addActivatedEffect(part);
+            seq.push_back(hit);
+        }
         auto stop = std::make_shared<ResultInfoArenaTimestamp>(41);
         stop->type = ResultInfoArenaTimestamp::TYPE_ARENA_STOP;
         stop->pairId = 1;
@@ -82,6 +95,12 @@ TEST_F(FightCheckTest, VerdictCodesOfTheCheck) {
         {"another fight's guid", "g4", "other", true, FightSequence::zip(battle(true)), -1},
         {"not a zlib stream", "g5", "g5", true, {1, 2, 3, 4}, -2},
         {"no end record", "g6", "g6", false, FightSequence::zip({battle(true).front()}), -2},
+        {"win shown by damage", "g8", "g8", true, FightSequence::zip(battle(false, {120})), 1},
+        {"NaN damage claims a win", "g9", "g9", true, FightSequence::zip(battle(false, {NAN})), -4},
+        {"infinite damage claims a win", "g10", "g10", true, FightSequence::zip(battle(false, {INFINITY})), -4},
+        {"finite damages summing past the range", "g11", "g11", true,
+         FightSequence::zip(battle(false, {DBL_MAX, DBL_MAX})), -4},
+        {"NaN damage in a lost fight", "g12", "g12", false, FightSequence::zip(battle(false, {NAN})), 1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

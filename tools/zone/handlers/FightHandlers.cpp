@@ -3,6 +3,7 @@
 // sequence is outside input: it is inflated within a bound and decoded by the codec's own limits, and a stream
 // that cannot be read, does not belong to the started fight, is not well formed or claims a win its records do
 // not show is answered with the matching failure code.
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -79,7 +80,8 @@ std::optional<double> enemyHp(const ResultInfoNewMonster& spawn) {
 }
 
 // Whether every enemy of the last block fought was killed by the records: a kill record, or damage (less
-// healing) that reaches its hit points (any damage when the server has no design for it).
+// healing) that reaches its hit points (any damage when the server has no design for it). Every amount read must
+// be finite, and so must each total: a NaN fails every comparison, so it would count an enemy as dead.
 bool winShownByRecords(const std::vector<ResultInfoPtr>& seq) {
     int32_t lastBlock = 0;
     for (const auto& r : seq)
@@ -98,7 +100,10 @@ bool winShownByRecords(const std::vector<ResultInfoPtr>& seq) {
             for (const auto& part : *a->activatedEffects) {
                 auto s = std::dynamic_pointer_cast<EffectInfoSkill>(part);
                 if (!s || !s->damages) continue;
-                for (const auto& [id, amount] : *s->damages) damage[id] += amount;
+                for (const auto& [id, amount] : *s->damages) {
+                    if (!std::isfinite(amount)) return false;
+                    if (!std::isfinite(damage[id] += amount)) return false;
+                }
             }
         }
     }
@@ -106,6 +111,7 @@ bool winShownByRecords(const std::vector<ResultInfoPtr>& seq) {
         if (killed.count(id)) continue;
         const double dealt = damage.count(id) ? damage[id] : 0;
         const std::optional<double> hp = enemyHp(*spawn);
+        if (hp && !std::isfinite(*hp)) return false;
         if (hp ? dealt < *hp : dealt <= 0) return false;
     }
     return true;
