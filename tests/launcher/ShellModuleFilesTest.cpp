@@ -38,7 +38,7 @@ struct ModuleFilesTest : ::testing::Test {
 
 TEST_F(ModuleFilesTest, OnlyAValidDownloadReplacesTheStoredModule) {
     const auto good = signedModule('a', "1.1");
-    ASSERT_TRUE(ShellModuleFiles::storeVerified(good));
+    ASSERT_TRUE(ShellModuleFiles::storeVerified(good, "1.1"));
     EXPECT_EQ(stored(), good);
 
     auto tampered = signedModule('b', "1.2");
@@ -49,16 +49,48 @@ TEST_F(ModuleFilesTest, OnlyAValidDownloadReplacesTheStoredModule) {
     const std::vector<uint8_t>* bads[] = {&tampered, &cut, &foreign};
     for (const auto* bad : bads) {
         std::string why;
-        EXPECT_FALSE(ShellModuleFiles::storeVerified(*bad, &why));
+        EXPECT_FALSE(ShellModuleFiles::storeVerified(*bad, "1.2", &why));
         EXPECT_FALSE(why.empty());
         EXPECT_EQ(stored(), good);  // the last good module stays
     }
 }
 
+TEST_F(ModuleFilesTest, AGenuineModuleIsStoredOnlyAsTheAskedVersionAndNeverOverANewerOne) {
+    struct Case {
+        const char* name;
+        const char* signedAs;
+        const char* asked;
+        bool stored;
+    };
+    // The stored module is 1.5.0 before each case.
+    const Case cases[] = {
+        {"older than the stored one, though asked for", "1.2.0", "1.2.0", false},
+        {"another version than the list asked for", "1.2.0", "2.0.0", false},
+        {"newer, but not the asked one", "2.1.0", "2.0.0", false},
+        {"the same version again", "1.5.0", "1.5.0", true},
+        {"the asked newer version", "2.0.0", "2.0.0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = signedModule('s', "1.5.0");
+        runtime::Files::write(ShellModuleFiles::MODULE_FILE, before);
+        const auto download = signedModule('d', c.signedAs);
+        std::string why;
+        EXPECT_EQ(ShellModuleFiles::storeVerified(download, c.asked, &why), c.stored);
+        EXPECT_EQ(stored(), c.stored ? download : before);
+        EXPECT_EQ(why.empty(), c.stored);
+    }
+    // A stored copy that fails its check holds no version to keep: a good download replaces it.
+    auto broken = signedModule('s', "9.0");
+    broken[3] ^= 1;
+    runtime::Files::write(ShellModuleFiles::MODULE_FILE, broken);
+    EXPECT_TRUE(ShellModuleFiles::storeVerified(signedModule('d', "1.0"), "1.0"));
+}
+
 TEST_F(ModuleFilesTest, AKillAtAnyStepOfTheReplaceLeavesTheOldOrTheNewModuleWhole) {
     const auto oldFile = signedModule('o', "1.0");
     const auto newFile = signedModule('n', "2.0");
-    ASSERT_TRUE(ShellModuleFiles::storeVerified(oldFile));
+    ASSERT_TRUE(ShellModuleFiles::storeVerified(oldFile, "1.0"));
     // Every flush to the disk is a point where the process may die: what lies under the module's name then
     // must be one whole module, never a part.
     static std::vector<std::vector<uint8_t>> seen;
@@ -70,7 +102,7 @@ TEST_F(ModuleFilesTest, AKillAtAnyStepOfTheReplaceLeavesTheOldOrTheNewModuleWhol
         seen.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return ::fsync(fd);
     });
-    ASSERT_TRUE(ShellModuleFiles::storeVerified(newFile));
+    ASSERT_TRUE(ShellModuleFiles::storeVerified(newFile, "2.0"));
     ASSERT_FALSE(seen.empty());
     for (const auto& s : seen) EXPECT_TRUE(s == oldFile || s == newFile);
     EXPECT_EQ(stored(), newFile);
@@ -78,7 +110,7 @@ TEST_F(ModuleFilesTest, AKillAtAnyStepOfTheReplaceLeavesTheOldOrTheNewModuleWhol
     // A store that dies before its rename (the flush fails) keeps the old module, and a left-over part file
     // does not count as a module.
     runtime::Files::setSyncForTests(+[](int) { return -1; });
-    EXPECT_FALSE(ShellModuleFiles::storeVerified(signedModule('x', "3.0")));
+    EXPECT_FALSE(ShellModuleFiles::storeVerified(signedModule('x', "3.0"), "3.0"));
     runtime::Files::setSyncForTests(nullptr);
     EXPECT_EQ(stored(), newFile);
     install(signedModule('i', "1.0"));

@@ -179,6 +179,24 @@ TEST_F(ShellTest, AnEmptyPieceListCompletesWithTheModuleAtHand) {
     run();
     ASSERT_EQ(Shell::instance().state(), Shell::State::HandedOver);
     EXPECT_EQ(Shell::instance().loadedFrom(), runtime::Root::Install);
+    // No module of 1.0.1 was stored, so the list naming it is not recorded: the next start asks again.
+    EXPECT_FALSE(runtime::Files::read(runtime::Root::Storage, Shell::LOGIC_VERSION));
+    Shell::instance().module().api->step(Shell::instance().program(), 1.0 / 30);
+    EXPECT_EQ(fake("firstFrame"), "oskel|en|1.0.0|ui_assets/en");
+}
+
+TEST_F(ShellTest, AnOlderGenuineModuleServedAsANewerVersionKeepsTheStoredOne) {
+    // Stored 1.5.0; the server lists 2.0.0 but serves the pieces of a genuine 1.2.0.
+    const auto stored = ModuleSignature::sign(fakeModule, "1.5.0", key);
+    runtime::Files::write(ShellModuleFiles::MODULE_FILE, stored);
+    runtime::Files::writeText(Shell::LOGIC_VERSION, "1.5.0\n");
+    publish("1.2.0", 2);
+    server.put("/versions/logicVersion", "2.0.0\n");
+    start();
+    run();
+    EXPECT_EQ(Shell::instance().state(), Shell::State::Failed);
+    EXPECT_EQ(storedModule(), stored);
+    EXPECT_EQ(runtime::Files::readText(runtime::Root::Storage, Shell::LOGIC_VERSION), "1.5.0\n");
 }
 
 TEST_F(ShellTest, WithoutTheUpdaterTheInstalledModuleLoadsAtOnceEvenWithAStoredOne) {

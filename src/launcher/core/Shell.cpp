@@ -94,6 +94,7 @@ void Shell::begin() {
     failure_.clear();
     if (view_) view_->hideFailure();
     progressFinished_ = false;
+    moduleStored_ = false;
     codeChecker_.reset();
     logicChecker_.reset();
     if (batch_) retired_.push_back(std::move(batch_));
@@ -213,7 +214,9 @@ void Shell::onPiecesComplete() {
     for (const auto& name : pieces_) joined.insert(joined.end(), byName[name]->begin(), byName[name]->end());
     retired_.push_back(std::move(batch_));
     std::string why;
-    if (!ShellModuleFiles::storeVerified(joined, &why)) return fail("逻辑模块校验失败：" + why);
+    const std::string asked = logicChecker_->serverVersion().value_or("");
+    if (!ShellModuleFiles::storeVerified(joined, asked, &why)) return fail("逻辑模块校验失败：" + why);
+    moduleStored_ = true;
     finish();
 }
 
@@ -263,7 +266,9 @@ void Shell::completeHandOver() {
     std::optional<std::string> logicVersion;
     if (logicChecker_) {
         logicChecker_->onEvent(nullptr);
-        logicChecker_->writeVersionFile();
+        // A newer list names a module; it becomes the stored list only once that module is stored, so a
+        // check that stored nothing (an empty piece list) finds the newer version again next time.
+        if (!logicChecker_->hasNewVersion() || moduleStored_) logicChecker_->writeVersionFile();
         logicVersion = logicChecker_->getLocalVersion();
     }
     const std::string installDir = runtime::Folders::installDir(), storageDir = runtime::Folders::storageDir();

@@ -135,6 +135,7 @@ private:
     std::unique_ptr<ShellProgressView> view_;
     bool progressFinished_ = false;
     bool forcedUpdate_ = false;
+    bool moduleStored_ = false;  // this check stored the module its newer version list names
     std::vector<std::string> pieces_;
     int32_t received_ = 0;
     std::unique_ptr<ShellBinBatchLoader> batch_;

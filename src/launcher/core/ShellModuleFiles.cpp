@@ -16,13 +16,23 @@ const Ed25519PublicKey& ShellModuleFiles::publicKey() { return key(); }
 void ShellModuleFiles::setPublicKey(const Ed25519PublicKey& k) { key() = k; }
 void ShellModuleFiles::resetPublicKey() { key() = buildModulePublicKey(); }
 
-bool ShellModuleFiles::storeVerified(const std::vector<uint8_t>& file, std::string* why) {
-    const ModuleCheck c = ModuleSignature::verify(file, key());
-    if (c != ModuleCheck::Valid) {
-        if (why) *why = ModuleSignature::describe(c);
-        Utility::error("vt.updater.shell.Shell", std::string("下载的逻辑模块未通过校验，保留原有模块：") +
-                                                     ModuleSignature::describe(c));
+bool ShellModuleFiles::storeVerified(const std::vector<uint8_t>& file, const std::string& expectedVersion,
+                                     std::string* why) {
+    auto refuse = [why](const std::string& what) {
+        if (why) *why = what;
+        Utility::error("vt.updater.shell.Shell", "下载的逻辑模块未通过校验，保留原有模块：" + what);
         return false;
+    };
+    SignedModule m;
+    const ModuleCheck c = ModuleSignature::verify(file, key(), &m);
+    if (c != ModuleCheck::Valid) return refuse(ModuleSignature::describe(c));
+    if (m.version != expectedVersion)
+        return refuse("the module is signed as version " + m.version + ", the version list asked for " + expectedVersion);
+    if (auto stored = runtime::Files::read(runtime::Root::Storage, MODULE_FILE)) {
+        SignedModule old;
+        if (ModuleSignature::verify(*stored, key(), &old) == ModuleCheck::Valid &&
+            Utility::isLocalVersionOld(m.version, old.version))
+            return refuse("version " + m.version + " is older than the stored module's " + old.version);
     }
     if (!runtime::Files::write(MODULE_FILE, file)) {
         if (why) *why = "the module could not be written to the storage folder";

@@ -32,9 +32,12 @@ public:
     static void setPublicKey(const Ed25519PublicKey& key);
     static void resetPublicKey();
 
-    // Checks a joined download and, when it is valid, makes it the stored module. On anything else the stored
-    // module stays as it was and `why` tells what was wrong.
-    static bool storeVerified(const std::vector<uint8_t>& file, std::string* why = nullptr);
+    // Checks a joined download and, when it is valid, signed as `expectedVersion` (the version the server's
+    // list asked for) and not older than a valid stored module, makes it the stored module: a genuine but older
+    // signed module must not roll the stored one back. On anything else the stored module stays as it was and
+    // `why` tells what was wrong.
+    static bool storeVerified(const std::vector<uint8_t>& file, const std::string& expectedVersion,
+                              std::string* why = nullptr);
 
     // The copy to load: with preferStored, the stored copy when it exists, checks out, and is not older than the
     // installed one; otherwise the installed copy. A stored copy that fails its check is logged and passed over.
