@@ -101,6 +101,8 @@ TEST_F(CheckerTest, FailuresEndInOneEventWithTheirText) {
         {"a server list without a line", "1.0\n", std::nullopt, "\n\n", true, "ioError:服务器端版本号文件无法解析："},
         {"the stored list is not read without useStorage", std::nullopt, "1.0\n", "1.0\n", false,
          "ioError: 找不到本地版号文件：versions/v"},
+        {"a server list past its bound", "1.0\n", std::nullopt,
+         "2.0\n" + std::string(ShellVersionChecker::MAX_LIST_BYTES, '#'), true, "ioError:无法连接服务器："},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +116,7 @@ TEST_F(CheckerTest, FailuresEndInOneEventWithTheirText) {
         untilEvent();
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].rfind(c.expected, 0), 0u) << events[0];
+        EXPECT_FALSE(checker->hasNewVersion());
     }
 }
 

@@ -102,9 +102,10 @@ std::string HttpTestServer::base() const {
     return std::string(mode_ == Mode::Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
-void HttpTestServer::put(const std::string& path, std::string body) {
+void HttpTestServer::put(const std::string& path, std::string body, bool unsized) {
     std::lock_guard<std::mutex> lock(mu_);
     bodies_[path] = std::move(body);
+    unsized_[path] = unsized;
 }
 
 void HttpTestServer::failTimes(const std::string& path, int times, int status) {
@@ -219,8 +220,9 @@ void HttpTestServer::serve(int fd) {
             } else {
                 body = b->second;
             }
+            const bool sized = status != 200 || !unsized_[path];
             response = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
-                       "\r\nContent-Length: " + std::to_string(body.size()) +
+                       (sized ? "\r\nContent-Length: " + std::to_string(body.size()) : std::string()) +
                        "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body;
         }
     }

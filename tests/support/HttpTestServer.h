@@ -28,8 +28,9 @@ public:
     // TLS mode: a PEM file holding the server's certificate, to trust it as a CA.
     const std::string& caFile() const { return caFile_; }
 
-    // Serves body at path ("/a/b.png"; the query is ignored for matching).
-    void put(const std::string& path, std::string body);
+    // Serves body at path ("/a/b.png"; the query is ignored for matching). unsized: without a Content-Length,
+    // the body ending where the connection closes.
+    void put(const std::string& path, std::string body, bool unsized = false);
     // The next `times` requests of path answer `status` with an empty body.
     void failTimes(const std::string& path, int times, int status = 404);
     // Requests of path are read and the connection is closed without a reply.
@@ -69,6 +70,7 @@ private:
     std::map<std::string, int> counts_;
     std::map<std::string, bool> refused_, stalled_;
     std::map<std::string, std::string> redirects_;
+    std::map<std::string, bool> unsized_;
     std::vector<std::string> requests_;
 };
 

@@ -158,7 +158,10 @@ void InitialUpdateChecker::requestList(ListFile which) {
     const std::string rel = versionPath(which == ListFile::CodeVersion ? CODE_VERSION : VERSION);
     const std::string url = Utility::createURLRequestNoCache(cdnUrl() + rel, true);
     const uint64_t gen = gen_;
-    listRequest_ = client_->get(url, [this, gen, which](const http::Response& r) { onListResponse(gen, which, r); });
+    http::Options o;
+    o.maxBodyBytes = MAX_VERSION_BYTES;
+    listRequest_ =
+        client_->get(url, [this, gen, which](const http::Response& r) { onListResponse(gen, which, r); }, o);
     ensurePolling();
 }
 
@@ -334,6 +337,7 @@ void InitialUpdateChecker::startListBatch() {
     const uint64_t gen = gen_;
     listBatch_ = std::make_unique<BinBatchLoader>(client_);
     listBatch_->resPostFix = newestServerVersion_;
+    listBatch_->maxFileBytes = MAX_UPDATE_LIST_BYTES;
     listBatch_->addEventListener(BinBatchLoaderEvent::PROGRESS, BinBatchListener([this, gen](const BinBatchLoaderEvent&) {
         if (gen != gen_) return;
         ++listFilesLoaded_;
@@ -391,6 +395,7 @@ void InitialUpdateChecker::startResourceBatch() {
     const uint64_t gen = gen_;
     resBatch_ = std::make_unique<BinBatchLoader>(client_);
     resBatch_->resPostFix = newestServerVersion_;
+    resBatch_->maxFileBytes = MAX_RESOURCE_BYTES;
     resBatch_->addEventListener(BinBatchLoaderEvent::PROGRESS, BinBatchListener([this, gen](const BinBatchLoaderEvent&) {
         if (gen != gen_) return;
         ++resFilesLoaded_;

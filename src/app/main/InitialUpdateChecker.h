@@ -35,6 +35,11 @@ class InitialUpdateChecker {
 public:
     static constexpr int32_t MAX_RECONNECT_TIME = 3;
     static constexpr int32_t RECONNECT_INTERVAL = 2000;
+    // Body bounds: a version list is a few lines, an update list names files, a content file is at most a
+    // large picture atlas or design table.
+    static constexpr size_t MAX_VERSION_BYTES = 64u << 10;
+    static constexpr size_t MAX_UPDATE_LIST_BYTES = 4u << 20;
+    static constexpr size_t MAX_RESOURCE_BYTES = 64u << 20;
     static constexpr const char* VERSION_FOLDER = "versions/";
     static constexpr const char* CODE_VERSION = "codeVersion";
     static constexpr const char* VERSION = "version";

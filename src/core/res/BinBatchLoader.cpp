@@ -55,6 +55,7 @@ void BinBatchLoader::startNewLoading() {
     std::string url = Utility::createURLRequestNoCache(urlBase_ + name, false, resPostFix);
     http::Options o;
     o.timeoutMs = requestTimeoutMs;
+    o.maxBodyBytes = maxFileBytes;
     std::weak_ptr<bool> alive = alive_;
     auto idHolder = std::make_shared<http::RequestId>(0);
     http::RequestId id = client_->get(

@@ -38,6 +38,7 @@ public:
     std::string resPostFix;
     int64_t requestTimeoutMs = 30000;  // one attempt; a stalled server counts as an I/O error
     int64_t frameBudgetMs = 2;         // how long one frame may wait on the transfers
+    size_t maxFileBytes = 16u << 20;   // a larger file fails as an I/O error (and is retried like one)
 
     // Starts up to maxConcurrentNum requests; the batch appends retried names to `list`. No event is raised
     // from inside load.

@@ -154,7 +154,10 @@ void Shell::onLogicCheck(const ShellCheckEvent& e) {
 
 void Shell::requestPieceList() {
     const uint64_t gen = gen_;
-    listRequest_ = options_.client->get(base_ + PIECE_LIST, [this, gen](const http::Response& r) { onPieceList(gen, r); });
+    http::Options o;
+    o.maxBodyBytes = MAX_PIECE_LIST_BYTES;
+    listRequest_ = options_.client->get(
+        base_ + PIECE_LIST, [this, gen](const http::Response& r) { onPieceList(gen, r); }, o);
     auto t = std::make_shared<GlobalTimerStruct>();
     t->byRealTime = false;
     t->frameInterval = 1;
@@ -183,6 +186,7 @@ void Shell::onPieceList(uint64_t gen, const http::Response& r) {
     // An empty list names no module: the stored one cannot be rebuilt from it, so it stands as it is.
     if (pieces_.empty()) return finish();
     batch_ = std::make_unique<ShellBinBatchLoader>(options_.client);
+    batch_->maxFileBytes = MAX_PIECE_BYTES;
     batch_->addEventListener(BinBatchLoaderEvent::PROGRESS,
                              BinBatchListener::keyed(this, 1, [this](const BinBatchLoaderEvent&) { onPieceProgress(); }));
     batch_->addEventListener(BinBatchLoaderEvent::COMPLETE,

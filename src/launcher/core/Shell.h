@@ -70,6 +70,10 @@ public:
     static constexpr const char* PIECE_FOLDER = "logic_main/";
     static constexpr int32_t FINISH_DELAY = 1000;
     static constexpr int32_t MAX_CONCURRENT = 5;
+    // The piece list names a few files; a piece's size is not listed, so each is bounded by what a module
+    // piece can reasonably be.
+    static constexpr size_t MAX_PIECE_LIST_BYTES = 64u << 10;
+    static constexpr size_t MAX_PIECE_BYTES = 256u << 20;
 
     enum class State {
         Idle, CheckingCode, CheckingLogic, FetchingList, FetchingPieces, Finishing, Failed, Loaded, HandedOver

@@ -60,7 +60,9 @@ void ShellVersionChecker::check(std::vector<std::string> cdnUrls, const std::str
 void ShellVersionChecker::request() {
     const std::string url = Utility::createURLRequestNoCache(url_, true);
     const uint64_t gen = gen_;
-    request_ = client_->get(url, [this, gen](const http::Response& r) { onResponse(gen, r); });
+    http::Options o;
+    o.maxBodyBytes = MAX_LIST_BYTES;
+    request_ = client_->get(url, [this, gen](const http::Response& r) { onResponse(gen, r); }, o);
     if (!poll_) {
         auto t = std::make_shared<GlobalTimerStruct>();
         t->byRealTime = false;

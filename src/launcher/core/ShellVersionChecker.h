@@ -30,6 +30,7 @@ class ShellVersionChecker {
 public:
     static constexpr int32_t MAX_RECONNECT_TIME = 3;
     static constexpr int32_t RECONNECT_INTERVAL = 3000;
+    static constexpr size_t MAX_LIST_BYTES = 64u << 10;  // a version list is a few lines
 
     explicit ShellVersionChecker(http::HttpClient* client = &http::HttpClient::shared());
     ~ShellVersionChecker();

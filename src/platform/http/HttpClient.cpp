@@ -60,12 +60,6 @@ bool curlReady(std::string& error) {
     return true;
 }
 
-size_t onBody(char* ptr, size_t size, size_t n, void* user) {
-    auto* body = static_cast<std::vector<uint8_t>*>(user);
-    body->insert(body->end(), reinterpret_cast<uint8_t*>(ptr), reinterpret_cast<uint8_t*>(ptr) + size * n);
-    return size * n;
-}
-
 bool startsWithNoCase(const std::string& s, const char* prefix) {
     size_t n = std::char_traits<char>::length(prefix);
     if (s.size() < n) return false;
@@ -86,6 +80,8 @@ struct HttpClient::Request {
     Callback cb;
     Response response;
     bool refused = false;  // settled before any transfer: refused by policy, or no transfer could be set up
+    size_t maxBody = 0;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Request() {
@@ -156,7 +152,8 @@ RequestId HttpClient::get(const std::string& url, Callback cb, const Options& op
     curl().easy_setopt(e, CURLOPT_URL, url.c_str());
     curl().easy_setopt(e, CURLOPT_HTTPGET, 1L);
     curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect never takes an https request down to plain http.
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, startsWithNoCase(url, "https://") ? "https" : "http,https");
     curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -165,8 +162,23 @@ RequestId HttpClient::get(const std::string& url, Callback cb, const Options& op
     curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, options.verifyPeer ? 1L : 0L);
     curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, options.verifyPeer ? 2L : 0L);
     if (!options.caFile.empty()) curl().easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
+    r->maxBody = options.maxBodyBytes;
+    // A declared length past the limit is refused before any of the body is read.
+    curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+    // Returning less than was given makes libcurl end the transfer with a write error.
+    curl_write_callback onBody = [](char* ptr, size_t size, size_t n, void* user) -> size_t {
+        auto* req = static_cast<Request*>(user);
+        auto& body = req->response.data;
+        const size_t bytes = size * n;
+        if (bytes > req->maxBody - body.size()) {
+            req->tooLarge = true;
+            return 0;
+        }
+        body.insert(body.end(), reinterpret_cast<uint8_t*>(ptr), reinterpret_cast<uint8_t*>(ptr) + bytes);
+        return bytes;
+    };
     curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl().easy_setopt(e, CURLOPT_WRITEDATA, &r->response.data);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, r.get());
     curl().easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorBuffer);
     curl().easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
     // No cache between us and the content server may answer either.
@@ -230,7 +242,10 @@ size_t HttpClient::poll(int waitMs) {
         r.response.status = status;
         r.response.event = classify(code, status);
         r.response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        if (code != CURLE_OK)
+        if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            r.response.message = "body larger than " + std::to_string(r.maxBody) + " bytes";
+            r.response.data.clear();
+        } else if (code != CURLE_OK)
             r.response.message = r.errorBuffer[0] ? r.errorBuffer : curl().easy_strerror(code);
         else if (r.response.event != Event::Complete)
             r.response.message = "HTTP status " + std::to_string(status);

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP GET into byte buffers, several at once, on libcurl's multi interface. Nothing runs on its own: the frame
 // loop (or a test) calls poll(), which moves the transfers on and delivers each finished request's callback on
-// the calling thread. Only http and https addresses are fetched; no response is cached.
+// the calling thread. Only http and https addresses are fetched, a redirect from https only to https; no
+// response is cached. A body past the request's limit ends its transfer as an I/O error.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,6 +35,8 @@ struct Options {
     int64_t connectTimeoutMs = 10000;
     bool verifyPeer = true;           // https: verify the certificate and host name
     std::string caFile;               // https: extra CA bundle (tests); empty = system store
+    // The most body bytes taken; each caller sets what fits what it fetches.
+    size_t maxBodyBytes = 16u << 20;
 };
 
 class HttpClient {

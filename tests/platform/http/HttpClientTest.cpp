@@ -174,3 +174,57 @@ TEST(HttpClient, HttpsCertificateFailureIsASecurityError) {
     drain(client);
     EXPECT_EQ(got["plain"].event, Event::IOError) << got["plain"].message;
 }
+
+TEST(HttpClient, ABodyPastTheRequestsLimitIsAnInputOutputErrorWithNothingKept) {
+    HttpTestServer server;
+    const std::string body(1000, 'b');
+    server.put("/sized", body);
+    server.put("/unsized", body, true);  // no length to refuse it by: cut off while it arrives
+    struct Case {
+        const char* path;
+        size_t limit;
+        Event event;
+    };
+    const Case cases[] = {
+        {"/sized", 1000, Event::Complete},
+        {"/sized", 999, Event::IOError},
+        {"/unsized", 1000, Event::Complete},
+        {"/unsized", 999, Event::IOError},
+        {"/unsized", 0, Event::IOError},
+    };
+    HttpClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " at most " + std::to_string(c.limit));
+        Options o;
+        o.maxBodyBytes = c.limit;
+        Response got;
+        client.get(server.base() + (c.path + 1), [&](const Response& r) { got = r; }, o);
+        drain(client);
+        EXPECT_EQ(got.event, c.event) << got.message;
+        if (c.event == Event::Complete) {
+            EXPECT_EQ(text(got), body);
+        } else {
+            EXPECT_TRUE(got.data.empty());
+            EXPECT_NE(got.message.find("larger than"), std::string::npos) << got.message;
+        }
+    }
+}
+
+TEST(HttpClient, ARedirectNeverTakesAnHttpsRequestDownToHttp) {
+    HttpTestServer secure(HttpTestServer::Mode::Tls), plain;
+    plain.put("/real", "plain");
+    secure.put("/real", "secure");
+    secure.redirect("/down", plain.base() + "real");
+    secure.redirect("/moved", "/real");
+    HttpClient client;
+    Options trusted;
+    trusted.caFile = secure.caFile();
+    std::map<std::string, Response> got;
+    client.get(secure.base() + "down", [&](const Response& r) { got["down"] = r; }, trusted);
+    client.get(secure.base() + "moved", [&](const Response& r) { got["moved"] = r; }, trusted);
+    drain(client);
+    EXPECT_EQ(got["down"].event, Event::SecurityError) << got["down"].message;
+    EXPECT_EQ(plain.count("/real"), 0);
+    EXPECT_EQ(got["moved"].event, Event::Complete) << got["moved"].message;
+    EXPECT_EQ(text(got["moved"]), "secure");
+}
