@@ -28,7 +28,7 @@ const AtlasRegion* AtlasData::findRegion(std::string_view name) const {
 }
 
 std::shared_ptr<AtlasData> AtlasData::parse(std::string_view text) {
-    Json root = json_read::parseBounded(text, MAX_TEXT_BYTES, 8, KIND);
+    Json root = json_read::parseBounded(text, MAX_TEXT_BYTES, 8, MAX_VALUES, KIND);
     if (!root.is_object()) fail("root", "not an object");
     std::string format = json_read::text(root, "format", KIND, "", 64);
     if (format != "vantor-atlas") fail("format", "\"" + format + "\" is not \"vantor-atlas\"");

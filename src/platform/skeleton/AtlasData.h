@@ -18,6 +18,7 @@ class AtlasData {
 public:
     static constexpr size_t MAX_TEXT_BYTES = 1u << 20;
     static constexpr size_t MAX_REGIONS = 4096;
+    static constexpr size_t MAX_VALUES = 1u << 17;  // a dozen per region and then some
     static constexpr int MAX_PICTURE_SIDE = 8192;
 
     // SkeletonError when the text is not an atlas description of this format.

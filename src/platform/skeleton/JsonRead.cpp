@@ -22,11 +22,14 @@ void fail(const char* kind, const std::string& where, const std::string& what) {
     throw SkeletonError(std::string(kind) + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-Json parseBounded(std::string_view text, size_t maxBytes, int maxDepth, const char* kind) {
+Json parseBounded(std::string_view text, size_t maxBytes, int maxDepth, size_t maxValues, const char* kind) {
     if (text.size() > maxBytes)
         fail(kind, "", "text of " + std::to_string(text.size()) + " bytes, at most " + std::to_string(maxBytes));
-    // Nesting is measured before parsing, so a hostile text never reaches a deep recursion.
+    // Nesting and size are measured before parsing, so a hostile text never reaches a deep recursion nor a tree
+    // many times its size. Every value but the first follows an opening bracket or a comma, so their count
+    // plus one bounds the values.
     int depth = 0;
+    size_t values = 1;
     bool inString = false, escaped = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -36,8 +39,12 @@ Json parseBounded(std::string_view text, size_t maxBytes, int maxDepth, const ch
             else if (c == '"') inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') {
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[' || c == ',') {
+            if (++values > maxValues)
+                fail(kind, "", "more than " + std::to_string(maxValues) + " values at byte " + std::to_string(i));
+            if (c == ',') continue;
             if (++depth > maxDepth)
                 fail(kind, "", "nested deeper than " + std::to_string(maxDepth) + " at byte " + std::to_string(i));
         } else if (c == '}' || c == ']') {

@@ -10,8 +10,9 @@ namespace vt::skeleton::json_read {
 
 using Json = nlohmann::json;
 
-// The parsed text; SkeletonError for text longer than maxBytes, nested deeper than maxDepth, or not JSON.
-Json parseBounded(std::string_view text, size_t maxBytes, int maxDepth, const char* kind);
+// The parsed text; SkeletonError for text longer than maxBytes, nested deeper than maxDepth, holding more than
+// maxValues values (a parsed value takes some fifty times the bytes of a short one like "{}"), or not JSON.
+Json parseBounded(std::string_view text, size_t maxBytes, int maxDepth, size_t maxValues, const char* kind);
 
 [[noreturn]] void fail(const char* kind, const std::string& where, const std::string& what);
 

@@ -121,7 +121,8 @@ const AnimationData* SkeletonData::findAnimation(std::string_view n) const {
 class SkeletonParser {
 public:
     static std::shared_ptr<SkeletonData> parse(std::string_view text) {
-        Json root = json_read::parseBounded(text, SkeletonData::MAX_TEXT_BYTES, SkeletonData::MAX_DEPTH, KIND);
+        Json root = json_read::parseBounded(text, SkeletonData::MAX_TEXT_BYTES, SkeletonData::MAX_DEPTH,
+                                              SkeletonData::MAX_VALUES, KIND);
         requireObject(root, "root");
         std::string format = json_read::text(root, "format", KIND, "", 64);
         if (format != "vantor-skeleton") fail("format", "\"" + format + "\" is not \"vantor-skeleton\"");

@@ -96,6 +96,7 @@ public:
     // Bounds of accepted data.
     static constexpr size_t MAX_TEXT_BYTES = 8u << 20;
     static constexpr int MAX_DEPTH = 32;
+    static constexpr size_t MAX_VALUES = 1u << 19;  // some 50 MB parsed at worst
     static constexpr size_t MAX_NAME_BYTES = 256;
     static constexpr size_t MAX_BONES = 1024;
     static constexpr size_t MAX_SLOTS = 1024;

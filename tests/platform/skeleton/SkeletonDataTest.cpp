@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/skeleton/AtlasData.h"
+#include "platform/skeleton/JsonRead.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonError.h"
 #include "platform/skeleton/SkeletonFactory.h"
@@ -105,6 +106,45 @@ TEST(SkeletonDataTest, RefusesTextThatIsNotJsonOrTooDeep) {
         EXPECT_THROW(SkeletonData::parse(text), SkeletonError);
     }
     EXPECT_THROW(SkeletonData::parse(std::string(SkeletonData::MAX_TEXT_BYTES + 1, ' ')), SkeletonError);
+}
+
+TEST(SkeletonDataTest, ManySmallValuesAreRefusedBeforeTheTreeIsBuilt) {
+    // Within the size bound, {"a":[{},{},...]} would take some 60 times its bytes once parsed.
+    std::string flood = "{\"a\":[{}";
+    while (flood.size() < SkeletonData::MAX_TEXT_BYTES - 8) flood += ",{}";
+    flood += "]}";
+    try {
+        SkeletonData::parse(flood);
+        ADD_FAILURE() << "parsed";
+    } catch (const SkeletonError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than"), std::string::npos) << e.what();
+    }
+    std::string atlasFlood = "[0";
+    while (atlasFlood.size() < AtlasData::MAX_TEXT_BYTES - 4) atlasFlood += ",0";
+    atlasFlood += "]";
+    EXPECT_THROW(AtlasData::parse(atlasFlood), SkeletonError);
+}
+
+TEST(SkeletonDataTest, ValueCountIsOfTheStructureNotOfCommasInTexts) {
+    struct Case {
+        const char* text;
+        size_t maxValues;
+        bool parses;
+    };
+    const Case cases[] = {
+        {R"([1,2,3])", 4, true},
+        {R"([1,2,3,4])", 4, false},
+        {R"({"a":1,"b":[2]})", 4, true},
+        {R"({"a":1,"b":[2,3]})", 4, false},
+        {R"(["a,b,c,d,e,f", "\",,,"])", 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.parses)
+            EXPECT_NO_THROW(json_read::parseBounded(c.text, 100, 4, c.maxValues, "test"));
+        else
+            EXPECT_THROW(json_read::parseBounded(c.text, 100, 4, c.maxValues, "test"), SkeletonError);
+    }
 }
 
 TEST(SkeletonDataTest, AtlasRefusesRegionsOutsideItsPicture) {
