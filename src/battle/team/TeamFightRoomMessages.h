@@ -12,6 +12,7 @@
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
 #include "battle/flow/msg/SFightServerAuth.h"
+#include "core/base/OptionalField.h"
 #include "core/net/NetMessage.h"
 #include "core/net/NetServiceMessage.h"
 #include "model/user/UserTacticalData.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/OptionalField.h"
 #include "core/net/NetMessage.h"
 #include "model/wire/DRewardInfo.h"
 

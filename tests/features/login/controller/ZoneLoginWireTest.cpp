@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "features/login/ZoneLoginMessages.h"
+#include "support/WireBytes.h"
+
+using namespace vt;
+using vt::test::defaultWireHex;
+
+// Each zone login message as a default instance is written: its alias, number and id, then every member's wire
+// name in order with its default value. The bytes were taken from the classes before their lean declaration.
+TEST(ZoneLoginWireTest, EachMessageKeepsItsBytes) {
+    const test::WireRow rows[] = {
+        {"CZoneLoginRequest", &defaultWireHex<CZoneLoginRequest>,
+         "0a82430f313030323030310d6d73674e756d056964137365727669636549640f6c6f67696e496419706c6174666f726d"
+         "547970651d706c6174666f726d506172616d73137a6f6e65546f6b656e1164657669636549640f726f75746549641573"
+         "797374656d547970650f76657273696f6e17636f646556657273696f6e156d6163416464726573731b61647665727469"
+         "73696e6749640d6c616e677565056f7319666c61736856657273696f6e07647069157265736f6c7574696f6e0d6d656d"
+         "6f727904bd9411060001060106010a0b010106010601060106010601060106010601060106010601040006010400"},
+        {"SZoneLoginResponse", &defaultWireHex<SZoneLoginResponse>,
+         "0a81230f313030323030320d6d73674e756d0569640b73746174650f6c6f67696e4964097573657219666f7265737442"
+         "6f73736573137a6f6e65546f6b656e1573657276657254696d6519617274696661637452616e6b1b676f6f676c65506c"
+         "61794b657904bd941206000400060101090101060105000000000000000004000601"},
+        {"SZoneKickResponse", &defaultWireHex<SZoneKickResponse>,
+         "0a430f313030323030330d6d73674e756d05696409636f64650d726561736f6e04bd9413060004000601"},
+        {"SZoneLoginQueueResponse", &defaultWireHex<SZoneLoginQueueResponse>,
+         "0a530f313030323030340d6d73674e756d0569641766726f6e74416d6f756e741774696d655065725573657213637963"
+         "6c6554696d6504bd9414060004000400050000000000000000"},
+    };
+    test::expectWireRows(rows);
+}
