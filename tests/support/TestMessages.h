@@ -4,58 +4,40 @@
 #include <string>
 #include <vector>
 
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "core/net/NetServiceMessage.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Fields.h"
 
 namespace vt::test {
 
-struct ShopBuyRequest : NetMessage {
+struct ShopBuyRequest : Msg<1022004> {
     int32_t goodsId = 0;
     int32_t count = 1;
-    ShopBuyRequest() { msgNum = 1022004; }
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("goodsId", goodsId);
-        f("count", count);
-    }
+    VT_FIELDS(goodsId, count)
 };
 
-struct ShopBuyResponse : NetMessage {
+struct ShopBuyResponse : Msg<1022005> {
     int32_t goodsId = 0;
     std::string note;
-    ShopBuyResponse() { msgNum = 1022005; }
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("goodsId", goodsId);
-        f("note", note);
-    }
+    VT_FIELDS(goodsId, note)
 };
 
-struct ShopError : NetMessage {
+struct ShopError : Msg<1022002> {
     int32_t code = 0;
-    ShopError() { msgNum = 1022002; }
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-    }
+    VT_FIELDS(code)
 };
 
 // A zone login request: routed to a service.
-struct ZoneLoginRequest : NetServiceMessage {
+struct ZoneLoginRequest : Msg<1002001, NetServiceMessage> {
     std::string token;
-    ZoneLoginRequest() { msgNum = 1002001; }
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("token", token);
-    }
+    VT_FIELDS(token)
 };
 
 // A nested record: registered like a message, not a message.
 struct ShopUserData : amf::Typed {
     int32_t level = 0;
-    void fields(amf::Fields& f) override { f("level", level); }
+    VT_FIELDS_OF(amf::Typed, level)
 };
 
 inline void registerTestMessages() {

@@ -13,7 +13,7 @@
 #include "battle/flow/msg/CFightStart.h"
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "core/net/NetServiceMessage.h"
 #include "model/user/UserTacticalData.h"
 #include "model/wire/DRewardInfo.h"
@@ -28,30 +28,18 @@ public:
     std::string userName;
     int32_t seat = 0;
     bool isRobot = false;
-    void fields(amf::Fields& f) override {
-        DUserTacticalDetailInfo::fields(f);
-        f("userId", userId);
-        f("userName", userName);
-        f("seat", seat);
-        f("isRobot", isRobot);
-    }
+    VT_FIELDS_OF(DUserTacticalDetailInfo, userId, userName, seat, isRobot)
 };
 using DUserTeamFightSnapshotPtr = std::shared_ptr<DUserTeamFightSnapshot>;
 
-class CTeamFightRandomMatch : public NetMessage {
+class CTeamFightRandomMatch : public Msg<1038001> {
 public:
-    static constexpr int32_t MSG_NUM = 1038001;
-    CTeamFightRandomMatch() { msgNum = MSG_NUM; }
     std::string instId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("instId", instId);
-    }
+    VT_FIELDS(instId)
 };
 
-class STeamFightMatchingSuccess : public NetMessage {
+class STeamFightMatchingSuccess : public Msg<1038002> {
 public:
-    static constexpr int32_t MSG_NUM = 1038002;
     static constexpr int32_t CODE_SUCCESS = 0;
     static constexpr int32_t CODE_ERROR_DURING_PUNISHMENT = -1;
     static constexpr int32_t CODE_ERROR_INSTANCE_NOT_FOUND = -2;
@@ -59,144 +47,76 @@ public:
     static constexpr int32_t CODE_ERROR_ALREADY_IN_ROOM = -4;
     static constexpr int32_t CODE_ERROR_HERO_LESS_THAN_TWO = -5;
     static constexpr int32_t CODE_ERROR_NO_PET = -6;
-    STeamFightMatchingSuccess() { msgNum = MSG_NUM; }
     int32_t code = CODE_SUCCESS;
     int32_t quitPunishmentLeft = 0;  // minutes
     int32_t syncCenterSeat = 0;
     std::string guid;
     std::string instId;
     std::optional<std::map<std::string, amf::Value>> mapRewards;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("quitPunishmentLeft", quitPunishmentLeft);
-        f("syncCenterSeat", syncCenterSeat);
-        f("guid", guid);
-        f("instId", instId);
-        f("mapRewards", mapRewards);
-    }
+    VT_FIELDS(code, quitPunishmentLeft, syncCenterSeat, guid, instId, mapRewards)
 };
 
-class STeamFightMatchingTimeout : public NetMessage {
-public:
-    static constexpr int32_t MSG_NUM = 1038003;
-    STeamFightMatchingTimeout() { msgNum = MSG_NUM; }
-};
+class STeamFightMatchingTimeout : public Msg<1038003> {};
 
 // A room request: the room's id besides the service id.
 class TeamFightRoomRequest : public NetServiceMessage {
 public:
     int32_t roomId = -1;
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("roomId", roomId);
-    }
+    VT_FIELDS_OF(NetServiceMessage, roomId)
 };
 
-class CTeamFightStageReady : public TeamFightRoomRequest {
-public:
-    static constexpr int32_t MSG_NUM = 1038005;
-    CTeamFightStageReady() { msgNum = MSG_NUM; }
-};
+class CTeamFightStageReady : public Msg<1038005, TeamFightRoomRequest> {};
 
-class STeamFightStageReady : public NetMessage {
-public:
-    static constexpr int32_t MSG_NUM = 1038006;
-    STeamFightStageReady() { msgNum = MSG_NUM; }
-};
+class STeamFightStageReady : public Msg<1038006> {};
 
-class CTeamFightInitUnits : public TeamFightRoomRequest {
+class CTeamFightInitUnits : public Msg<1038007, TeamFightRoomRequest> {
 public:
-    static constexpr int32_t MSG_NUM = 1038007;
-    CTeamFightInitUnits() { msgNum = MSG_NUM; }
     std::shared_ptr<CFightStart> fightMsg;
-    void fields(amf::Fields& f) override {
-        TeamFightRoomRequest::fields(f);
-        f("fightMsg", fightMsg);
-    }
+    VT_FIELDS(fightMsg)
 };
 
-class STeamFightMatchingUserChange : public NetMessage {
+class STeamFightMatchingUserChange : public Msg<1038011> {
 public:
-    static constexpr int32_t MSG_NUM = 1038011;
-    STeamFightMatchingUserChange() { msgNum = MSG_NUM; }
     std::optional<std::string> serviceId;
     int32_t roomId = -1;
     bool join = true;
     std::optional<std::vector<DUserTeamFightSnapshotPtr>> userSnapshots;
     std::optional<std::vector<int32_t>> leaveUserIdxs;  // seats
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("serviceId", serviceId);
-        f("roomId", roomId);
-        f("join", join);
-        f("userSnapshots", userSnapshots);
-        f("leaveUserIdxs", leaveUserIdxs);
-    }
+    VT_FIELDS(serviceId, roomId, join, userSnapshots, leaveUserIdxs)
 };
 
-class CTeamFightMatchingCancel : public TeamFightRoomRequest {
-public:
-    static constexpr int32_t MSG_NUM = 1038012;
-    CTeamFightMatchingCancel() { msgNum = MSG_NUM; }
-};
+class CTeamFightMatchingCancel : public Msg<1038012, TeamFightRoomRequest> {};
 
-class STeamFightChangeSyncCenter : public NetMessage {
-public:
-    static constexpr int32_t MSG_NUM = 1038014;
-    STeamFightChangeSyncCenter() { msgNum = MSG_NUM; }
-};
+class STeamFightChangeSyncCenter : public Msg<1038014> {};
 
-class CTeamFightFinished : public TeamFightRoomRequest {
+class CTeamFightFinished : public Msg<1038108, TeamFightRoomRequest> {
 public:
-    static constexpr int32_t MSG_NUM = 1038108;
-    CTeamFightFinished() { msgNum = MSG_NUM; }
     std::shared_ptr<CFightResult> fightMsg;
-    void fields(amf::Fields& f) override {
-        TeamFightRoomRequest::fields(f);
-        f("fightMsg", fightMsg);
-    }
+    VT_FIELDS(fightMsg)
 };
 
-class STeamFightFinished : public NetMessage {
+class STeamFightFinished : public Msg<1038109> {
 public:
-    static constexpr int32_t MSG_NUM = 1038109;
     static constexpr int32_t CODE_SUCCESS = 0;
     static constexpr int32_t CODE_ERROR_ROOM_NOT_FOUND = -1;
     static constexpr int32_t CODE_ERROR_FIGHT_GUID_NOT_MATCH = -2;
     static constexpr int32_t CODE_ERROR_USER_SNAPSHOT_NOT_FOUND = -3;
     static constexpr int32_t CODE_ERROR_USER_NOT_FOUND = -4;
-    STeamFightFinished() { msgNum = MSG_NUM; }
     int32_t code = CODE_SUCCESS;
     bool reSent = false;
     bool bWin = false;
     std::shared_ptr<SFightServerAuth> fightMsg;
     std::optional<std::vector<std::shared_ptr<DRewardInfo>>> instRewards;
     int32_t teamFightSuccessTimes = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("reSent", reSent);
-        f("bWin", bWin);
-        f("fightMsg", fightMsg);
-        f("instRewards", instRewards);
-        f("teamFightSuccessTimes", teamFightSuccessTimes);
-    }
+    VT_FIELDS(code, reSent, bWin, fightMsg, instRewards, teamFightSuccessTimes)
 };
 
-class STeamFightForceQuit : public NetMessage {
+class STeamFightForceQuit : public Msg<1038110> {
 public:
-    static constexpr int32_t MSG_NUM = 1038110;
-    STeamFightForceQuit() { msgNum = MSG_NUM; }
     std::string userId;
     bool isSelf = false;
     std::optional<std::vector<std::string>> unitIds;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("userId", userId);
-        f("isSelf", isSelf);
-        f("unitIds", unitIds);
-    }
+    VT_FIELDS(userId, isSelf, unitIds)
 };
 
 }  // namespace vt

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "core/net/NetServiceMessage.h"
 
 namespace vt {
@@ -20,126 +20,82 @@ std::string of(const std::string& text, const std::string& salt);
 std::string of(const std::string& text);
 }  // namespace AccountDigest
 
-class CAccountLoginRequest : public NetServiceMessage {
+class CAccountLoginRequest : public Msg<1001001, NetServiceMessage> {
 public:
-    static constexpr int32_t MSG_NUM = 1001001;
-    CAccountLoginRequest() { msgNum = MSG_NUM, serviceId = "account"; }
+    CAccountLoginRequest() { serviceId = "account"; }
     std::string loginId;
     std::string password;
     std::optional<std::string> deviceId;
     int32_t loginType = 0;
     void setEncryptPassword(const std::string& plain) { password = AccountDigest::of(plain); }
     void encryptDevicePassword() { password = AccountDigest::of(deviceId.value_or("")); }
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("loginId", loginId);
-        f("password", password);
-        f("deviceId", deviceId);
-        f("loginType", loginType);
-    }
+    VT_FIELDS(loginId, password, deviceId, loginType)
     std::string toString() const { return "CAccountLoginRequest[loginId:" + loginId + "]"; }
 };
 
-class SAccountLoginResponse : public NetMessage {
+class SAccountLoginResponse : public Msg<1001002> {
 public:
-    static constexpr int32_t MSG_NUM = 1001002;
     static constexpr int32_t SUCCESS = 1, WRONG_PASSWD = -1, WRONG_ACCOUNT = -2, REFUSED_BY_SERVER = -3,
                              SERVER_OVERLOAD = -4, VERIFY_FAIL = -5, ACCOUNT_NOT_EXIST = -6, OTHER_ERROR = -99;
-    SAccountLoginResponse() { msgNum = MSG_NUM; }
     int32_t state = 0;
     std::string accountId;
     std::string accountName;
     std::string token;
     int32_t loginType = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("state", state);
-        f("accountId", accountId);
-        f("accountName", accountName);
-        f("token", token);
-        f("loginType", loginType);
-    }
+    VT_FIELDS(state, accountId, accountName, token, loginType)
     std::string toString() const {
         return "[" + std::to_string(msgNum) + "] SAccountLoginResponse[state:" + std::to_string(state) +
                ",accountId:" + accountId + ",accountName:" + accountName + "]";
     }
 };
 
-class CAccountRegistRequest : public NetServiceMessage {
+class CAccountRegistRequest : public Msg<1001003, NetServiceMessage> {
 public:
-    static constexpr int32_t MSG_NUM = 1001003;
-    CAccountRegistRequest() { msgNum = MSG_NUM, serviceId = "account"; }
+    CAccountRegistRequest() { serviceId = "account"; }
     std::string loginId;
     std::string password;
     std::optional<std::string> deviceId;
     void setEncryptPassword(const std::string& plain) { password = AccountDigest::of(plain); }
     void encryptDevicePassword() { password = AccountDigest::of(deviceId.value_or("")); }
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("loginId", loginId);
-        f("password", password);
-        f("deviceId", deviceId);
-    }
+    VT_FIELDS(loginId, password, deviceId)
     std::string toString() const { return "CAccountRegistRequest[loginId:" + loginId + "]"; }
 };
 
-class SAccountRegistResponse : public NetMessage {
+class SAccountRegistResponse : public Msg<1001004> {
 public:
-    static constexpr int32_t MSG_NUM = 1001004;
     static constexpr int32_t SUCCESS = 1, WRONG_PASSWD = -1, WRONG_ACCOUNT = -2, REFUSED_BY_SERVER = -3,
                              SERVER_OVERLOAD = -4, VERIFY_FAIL = -5, ACCOUNT_EXIST = -6, OTHER_ERROR = -99;
-    SAccountRegistResponse() { msgNum = MSG_NUM; }
     int32_t state = 0;
     std::string accountId;
     std::string accountName;
     std::string token;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("state", state);
-        f("accountId", accountId);
-        f("accountName", accountName);
-        f("token", token);
-    }
+    VT_FIELDS(state, accountId, accountName, token)
     std::string toString() const {
         return "[" + std::to_string(msgNum) + "] SAccountRegistResponse[state:" + std::to_string(state) +
                ",accountId:" + accountId + ",accountName:" + accountName + "]";
     }
 };
 
-class CAccountBindingRequest : public NetServiceMessage {
+class CAccountBindingRequest : public Msg<1001005, NetServiceMessage> {
 public:
-    static constexpr int32_t MSG_NUM = 1001005;
-    CAccountBindingRequest() { msgNum = MSG_NUM, serviceId = "account"; }
+    CAccountBindingRequest() { serviceId = "account"; }
     std::string loginId;
     std::string password;
     void setEncryptPassword(const std::string& plain) { password = AccountDigest::of(plain); }
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("loginId", loginId);
-        f("password", password);
-    }
+    VT_FIELDS(loginId, password)
     std::string toString() const { return "CAccountBindingRequest[loginId:" + loginId + "]"; }
 };
 
-class SAccountBindingResponse : public NetMessage {
+class SAccountBindingResponse : public Msg<1001006> {
 public:
-    static constexpr int32_t MSG_NUM = 1001006;
     static constexpr int32_t SUCCESS = 1, WRONG_PASSWD = -1, WRONG_ACCOUNT = -2, VERIFY_FAIL = -3, ACCOUNT_EXIST = -4,
                              ACCOUNT_ALREADY_BINDING = -5, OTHER_ERROR = -99;
-    SAccountBindingResponse() { msgNum = MSG_NUM; }
     int32_t state = 0;
     std::string loginId;
     std::string accountId;
     std::string accountName;
     std::string password;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("state", state);
-        f("loginId", loginId);
-        f("accountId", accountId);
-        f("accountName", accountName);
-        f("password", password);
-    }
+    VT_FIELDS(state, loginId, accountId, accountName, password)
     std::string toString() const {
         return "[" + std::to_string(msgNum) + "] SAccountBindingResponse[state:" + std::to_string(state) +
                ",loginId:" + loginId + ",accountId:" + accountId + "]";

@@ -9,31 +9,23 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/user/UserActivityGroupData.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
 
-class CActivityRewardRequest : public NetMessage {
+class CActivityRewardRequest : public Msg<1013001> {
 public:
-    static constexpr int32_t MSG_NUM = 1013001;
-    CActivityRewardRequest() { msgNum = MSG_NUM; }
     std::string groupId;
     std::string instId;
     bool isDouble = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("groupId", groupId);
-        f("instId", instId);
-        f("isDouble", isDouble);
-    }
+    VT_FIELDS(groupId, instId, isDouble)
 };
 
-class SActivityRewardResp : public NetMessage {
+class SActivityRewardResp : public Msg<1013002> {
 public:
-    static constexpr int32_t MSG_NUM = 1013002;
     static constexpr int32_t CODE_SUCCESS = 1;
     static constexpr int32_t ERROR_CODE_INSTANCE_DATA_NOT_EXIST = -1;
     static constexpr int32_t ERROR_CODE_USER_LEVEL_TOO_LOW = -2;
@@ -42,35 +34,22 @@ public:
     static constexpr int32_t ERROR_CODE_COOLING_DOWN = -5;
     static constexpr int32_t ERROR_CODE_NOT_OPEN = -6;
     static constexpr int32_t ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH = -7;
-    SActivityRewardResp() { msgNum = MSG_NUM; }
     int32_t code = CODE_SUCCESS;
     std::optional<std::string> guid;
     std::optional<std::map<std::string, amf::Value>> mapRewards;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("guid", guid);
-        f("mapRewards", mapRewards);
-    }
+    VT_FIELDS(code, guid, mapRewards)
 };
 
-class CActivityFightFinish : public NetMessage {
+class CActivityFightFinish : public Msg<1013003> {
 public:
-    static constexpr int32_t MSG_NUM = 1013003;
-    CActivityFightFinish() { msgNum = MSG_NUM; }
     std::string guid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("guid", guid);
-    }
+    VT_FIELDS(guid)
 };
 
-class SActivityFightFinish : public NetMessage {
+class SActivityFightFinish : public Msg<1013004> {
 public:
-    static constexpr int32_t MSG_NUM = 1013004;
     static constexpr int32_t ERROR_CODE_DOUBLE_ITEM_NOT_ENOUGH = -1;
     static constexpr int32_t ERROR_CODE_AUTH_TASK_NOT_FOUND = -2;
-    SActivityFightFinish() { msgNum = MSG_NUM; }
     int32_t code = 1;
     bool bWin = false;
     bool isDouble = false;
@@ -78,33 +57,15 @@ public:
     double lastFightTime = 0;
     std::optional<std::vector<DRewardInfoPtr>> instRewards;
     bool reSent = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("bWin", bWin);
-        f("isDouble", isDouble);
-        f("dailyTimes", dailyTimes);
-        f("lastFightTime", lastFightTime);
-        f("instRewards", instRewards);
-        f("reSent", reSent);
-    }
+    VT_FIELDS(code, bWin, isDouble, dailyTimes, lastFightTime, instRewards, reSent)
 };
 
-class CActivityRefreshUserData : public NetMessage {
-public:
-    static constexpr int32_t MSG_NUM = 1013005;
-    CActivityRefreshUserData() { msgNum = MSG_NUM; }
-};
+class CActivityRefreshUserData : public Msg<1013005> {};
 
-class SActivityRefreshUserData : public NetMessage {
+class SActivityRefreshUserData : public Msg<1013006> {
 public:
-    static constexpr int32_t MSG_NUM = 1013006;
-    SActivityRefreshUserData() { msgNum = MSG_NUM; }
     std::optional<std::vector<std::shared_ptr<DUserActivityGroupInfo>>> infoList;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("infoList", infoList);
-    }
+    VT_FIELDS(infoList)
 };
 
 void registerActivityMessageClasses();

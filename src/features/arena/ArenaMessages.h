@@ -5,56 +5,36 @@
 #include <string>
 #include <vector>
 
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/user/UserArena.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {
 
-class SArenaCodeResponse : public NetMessage {
+class SArenaCodeResponse : public Msg<1021001> {
 public:
-    static constexpr int32_t MSG_NUM = 1021001;
-    SArenaCodeResponse() { msgNum = MSG_NUM; }
     int32_t code = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-    }
+    VT_FIELDS(code)
 };
 
-class CArenaInstanceFightFinish : public NetMessage {
+class CArenaInstanceFightFinish : public Msg<1021008> {
 public:
-    static constexpr int32_t MSG_NUM = 1021008;
-    CArenaInstanceFightFinish() { msgNum = MSG_NUM; }
     std::string guid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("guid", guid);
-    }
+    VT_FIELDS(guid)
 };
 
-class SArenaInstanceFightFinish : public NetMessage {
+class SArenaInstanceFightFinish : public Msg<1021009> {
 public:
-    static constexpr int32_t MSG_NUM = 1021009;
     static constexpr int32_t CODE_SUCCESS = 1;
     static constexpr int32_t ERROR_CODE_ENERGY_NOT_ENOUGH = -1;
-    SArenaInstanceFightFinish() { msgNum = MSG_NUM; }
     int32_t code = CODE_SUCCESS;
     bool bWin = false;
     std::string rivalId;
     int32_t lastIndex = 0;
     std::shared_ptr<DUserArenaInfo> arena;
     std::vector<DRewardInfoPtr> rewards;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("bWin", bWin);
-        f("rivalId", rivalId);
-        f("lastIndex", lastIndex);
-        f("arena", arena);
-        f("rewards", rewards);
-    }
+    VT_FIELDS(code, bWin, rivalId, lastIndex, arena, rewards)
 };
 
 void registerArenaMessageClasses();

@@ -8,70 +8,44 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/wire/DRewardInfo.h"
 
 namespace vt {
 
-class COpenTreasureBoxRequest : public NetMessage {
+class COpenTreasureBoxRequest : public Msg<1025001> {
 public:
-    static constexpr int32_t MSG_NUM = 1025001;
-    COpenTreasureBoxRequest() { msgNum = MSG_NUM; }
     std::string boxID;
     int32_t number = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("boxID", boxID);
-        f("number", number);
-    }
+    VT_FIELDS(boxID, number)
 };
 
-class SOpenTreasureBoxResponse : public NetMessage {
+class SOpenTreasureBoxResponse : public Msg<1025002> {
 public:
-    static constexpr int32_t MSG_NUM = 1025002;
     static constexpr int32_t STATUS_SUCCESS = 1;
     static constexpr int32_t STATUS_FAIL_DATA_NOT_EXIST = -1;
     static constexpr int32_t STATUS_FAIL_AMOUNT_NOT_ENOUGH = -2;
-    SOpenTreasureBoxResponse() { msgNum = MSG_NUM; }
     std::optional<std::vector<DRewardInfoPtr>> rewards;  // none: nothing came out
     std::string boxID;
     int32_t number = 0;
     int32_t status = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("rewards", rewards);
-        f("boxID", boxID);
-        f("number", number);
-        f("status", status);
-    }
+    VT_FIELDS(rewards, boxID, number, status)
 };
 
-class CResolveFragmentRequest : public NetMessage {
+class CResolveFragmentRequest : public Msg<1025003> {
 public:
-    static constexpr int32_t MSG_NUM = 1025003;
-    CResolveFragmentRequest() { msgNum = MSG_NUM; }
     std::string heroDataId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroDataId", heroDataId);
-    }
+    VT_FIELDS(heroDataId)
 };
 
-class SResolveFragmentResponse : public NetMessage {
+class SResolveFragmentResponse : public Msg<1025004> {
 public:
-    static constexpr int32_t MSG_NUM = 1025004;
     static constexpr int32_t SUCCESS = 1;
     static constexpr int32_t FAIL_AMOUNT_NOT_ENOUGH = -1;
-    SResolveFragmentResponse() { msgNum = MSG_NUM; }
     int32_t code = 0;
     std::string heroDataId;
     std::vector<DRewardInfoPtr> addRewards;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("heroDataId", heroDataId);
-        f("addRewards", addRewards);
-    }
+    VT_FIELDS(code, heroDataId, addRewards)
 };
 
 }  // namespace vt

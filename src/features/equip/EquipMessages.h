@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/wire/DEquipInfo.h"
 #include "model/wire/DRewardInfo.h"
 
@@ -16,69 +16,40 @@ namespace vt {
 
 using DRewardInfoList = std::vector<std::shared_ptr<DRewardInfo>>;
 
-class CEquipStrengthenRequest : public NetMessage {
+class CEquipStrengthenRequest : public Msg<1005001> {
 public:
-    static constexpr int32_t MSG_NUM = 1005001;
-    CEquipStrengthenRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     int32_t equipType = 0;
-    bool autoStrengthen = false;  // "auto" on the wire: false one step, true automatic
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("equipType", equipType);
-        f("auto", autoStrengthen);
-    }
+    bool autoStrengthen = false;  // false one step, true automatic
+    VT_FIELDS(heroId, equipType, ("auto", autoStrengthen))
 };
 
-class SEquipStrengthenResponse : public NetMessage {
+class SEquipStrengthenResponse : public Msg<1005002> {
 public:
-    static constexpr int32_t MSG_NUM = 1005002;
-    SEquipStrengthenResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::shared_ptr<DEquipInfo> equip;
     double costMoney = 0;
     int32_t euqipStrengthenTimes = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("equip", equip);
-        f("costMoney", costMoney);
-        f("euqipStrengthenTimes", euqipStrengthenTimes);
-    }
+    VT_FIELDS(heroId, equip, costMoney, euqipStrengthenTimes)
 };
 
-class CEquipEvolveRequest : public NetMessage {
+class CEquipEvolveRequest : public Msg<1005003> {
 public:
-    static constexpr int32_t MSG_NUM = 1005003;
-    CEquipEvolveRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     int32_t equipType = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("equipType", equipType);
-    }
+    VT_FIELDS(heroId, equipType)
 };
 
-class SEquipEvolveResponse : public NetMessage {
+class SEquipEvolveResponse : public Msg<1005004> {
 public:
-    static constexpr int32_t MSG_NUM = 1005004;
-    SEquipEvolveResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::shared_ptr<DEquipInfo> equip;
     DRewardInfoList removelist;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("equip", equip);
-        f("removelist", removelist);
-    }
+    VT_FIELDS(heroId, equip, removelist)
 };
 
-class SEquipCode : public NetMessage {
+class SEquipCode : public Msg<1005005> {
 public:
-    static constexpr int32_t MSG_NUM = 1005005;
     static constexpr int32_t CODE_SUCCESS = 1;
     static constexpr int32_t CODE_FAIL = -1;
     static constexpr int32_t CODE_FAIL_HERO_NOT_EXIST = -2;
@@ -98,239 +69,130 @@ public:
     static constexpr int32_t CODE_FAIL_TRINKET_STRENGTHEN_NOLEVEL = -16;
     static constexpr int32_t CODE_FAIL_TRINKET_STRENGTHEN_MAX = -17;
     static constexpr int32_t CODE_FAIL_TRINKET_STRENGTHEN_LIMITWEARLEVEL = -18;
-    SEquipCode() { msgNum = MSG_NUM; }
-    explicit SEquipCode(int32_t c) : SEquipCode() { code = c; }
+    SEquipCode() = default;
+    explicit SEquipCode(int32_t c) { code = c; }
     int32_t code = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-    }
+    VT_FIELDS(code)
 };
 
-class CTrinketPolishRequest : public NetMessage {
+class CTrinketPolishRequest : public Msg<1005006> {
 public:
-    static constexpr int32_t MSG_NUM = 1005006;
-    CTrinketPolishRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     int32_t type = 0;
     std::string trinketId;
     std::string materialId;
     int32_t attributeIndex = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("type", type);
-        f("trinketId", trinketId);
-        f("materialId", materialId);
-        f("attributeIndex", attributeIndex);
-    }
+    VT_FIELDS(heroId, type, trinketId, materialId, attributeIndex)
 };
 
-class STrinketPolishResponse : public NetMessage {
+class STrinketPolishResponse : public Msg<1005007> {
 public:
-    static constexpr int32_t MSG_NUM = 1005007;
-    STrinketPolishResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::string removeTrinketId;
     std::shared_ptr<DTrinketInfo> trinket;
     int32_t rightIndex = 0;
     double money = 0;
     DRewardInfoList rewardInfos;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("removeTrinketId", removeTrinketId);
-        f("trinket", trinket);
-        f("rightIndex", rightIndex);
-        f("money", money);
-        f("rewardInfos", rewardInfos);
-    }
+    VT_FIELDS(heroId, removeTrinketId, trinket, rightIndex, money, rewardInfos)
 };
 
-class CTrinketPolishRevertRequest : public NetMessage {
+class CTrinketPolishRevertRequest : public Msg<1005008> {
 public:
-    static constexpr int32_t MSG_NUM = 1005008;
-    CTrinketPolishRevertRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     int32_t type = 0;
     std::string trinketId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("type", type);
-        f("trinketId", trinketId);
-    }
+    VT_FIELDS(heroId, type, trinketId)
 };
 
-class STrinketPolishRevertResponse : public NetMessage {
+class STrinketPolishRevertResponse : public Msg<1005009> {
 public:
-    static constexpr int32_t MSG_NUM = 1005009;
-    STrinketPolishRevertResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::shared_ptr<DTrinketInfo> trinket;
     int32_t cash = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("trinket", trinket);
-        f("cash", cash);
-    }
+    VT_FIELDS(heroId, trinket, cash)
 };
 
-class CTrinketTransferRequest : public NetMessage {
+class CTrinketTransferRequest : public Msg<1005010> {
 public:
-    static constexpr int32_t MSG_NUM = 1005010;
-    CTrinketTransferRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     int32_t type = 0;
     std::string trinketId;
     std::string materialId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("type", type);
-        f("trinketId", trinketId);
-        f("materialId", materialId);
-    }
+    VT_FIELDS(heroId, type, trinketId, materialId)
 };
 
-class STrinketTransferResponse : public NetMessage {
+class STrinketTransferResponse : public Msg<1005011> {
 public:
-    static constexpr int32_t MSG_NUM = 1005011;
-    STrinketTransferResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::shared_ptr<DTrinketInfo> trinket;
     std::shared_ptr<DTrinketInfo> material;
     double money = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("trinket", trinket);
-        f("material", material);
-        f("money", money);
-    }
+    VT_FIELDS(heroId, trinket, material, money)
 };
 
-class CTrinketWearRequest : public NetMessage {
+class CTrinketWearRequest : public Msg<1005012> {
 public:
-    static constexpr int32_t MSG_NUM = 1005012;
-    CTrinketWearRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     std::string trinketId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("trinketId", trinketId);
-    }
+    VT_FIELDS(heroId, trinketId)
 };
 
-class STrinketWearResponse : public NetMessage {
+class STrinketWearResponse : public Msg<1005013> {
 public:
-    static constexpr int32_t MSG_NUM = 1005013;
-    STrinketWearResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::string trinketId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("trinketId", trinketId);
-    }
+    VT_FIELDS(heroId, trinketId)
 };
 
-class CTrinketUnloadRequest : public NetMessage {
+class CTrinketUnloadRequest : public Msg<1005014> {
 public:
-    static constexpr int32_t MSG_NUM = 1005014;
-    CTrinketUnloadRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     std::string trinketId;  // left empty: the slot names the trinket
     int32_t type = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("trinketId", trinketId);
-        f("type", type);
-    }
+    VT_FIELDS(heroId, trinketId, type)
 };
 
-class STrinketUnloadResponse : public NetMessage {
+class STrinketUnloadResponse : public Msg<1005015> {
 public:
-    static constexpr int32_t MSG_NUM = 1005015;
-    STrinketUnloadResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::string trinketId;
     int32_t type = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("trinketId", trinketId);
-        f("type", type);
-    }
+    VT_FIELDS(heroId, trinketId, type)
 };
 
-class CTrinketSellRequest : public NetMessage {
+class CTrinketSellRequest : public Msg<1005017> {
 public:
-    static constexpr int32_t MSG_NUM = 1005017;
-    CTrinketSellRequest() { msgNum = MSG_NUM; }
     std::optional<std::string> trinketId;  // the one trinket; null when selling by qualities
     std::optional<std::vector<int32_t>> qualityList;
     int32_t type = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("trinketId", trinketId);
-        f("qualityList", qualityList);
-        f("type", type);
-    }
+    VT_FIELDS(trinketId, qualityList, type)
 };
 
-class STrinketSellResponse : public NetMessage {
+class STrinketSellResponse : public Msg<1005018> {
 public:
-    static constexpr int32_t MSG_NUM = 1005018;
-    STrinketSellResponse() { msgNum = MSG_NUM; }
     std::vector<std::string> sellTrinketList;
     int32_t type = 0;
     DRewardInfoList rewardInfos;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("sellTrinketList", sellTrinketList);
-        f("type", type);
-        f("rewardInfos", rewardInfos);
-    }
+    VT_FIELDS(sellTrinketList, type, rewardInfos)
 };
 
-class CTrinketStrengthenRequest : public NetMessage {
+class CTrinketStrengthenRequest : public Msg<1005019> {
 public:
-    static constexpr int32_t MSG_NUM = 1005019;
-    CTrinketStrengthenRequest() { msgNum = MSG_NUM; }
     std::string heroId;
     int32_t type = 0;
     std::string trinketId;
     int32_t upLevels = 1;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("type", type);
-        f("trinketId", trinketId);
-        f("upLevels", upLevels);
-    }
+    VT_FIELDS(heroId, type, trinketId, upLevels)
 };
 
-class STrinketStrengthenResponse : public NetMessage {
+class STrinketStrengthenResponse : public Msg<1005020> {
 public:
-    static constexpr int32_t MSG_NUM = 1005020;
-    STrinketStrengthenResponse() { msgNum = MSG_NUM; }
     std::string heroId;
     std::string trinketId;
     int32_t type = 0;
     int32_t level = 0;
     DRewardInfoList consumeList;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("heroId", heroId);
-        f("trinketId", trinketId);
-        f("type", type);
-        f("level", level);
-        f("consumeList", consumeList);
-    }
+    VT_FIELDS(heroId, trinketId, type, level, consumeList)
 };
 
 }  // namespace vt

@@ -7,29 +7,21 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "frame/FormationLink.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {
 
-class CTacticalUpdate : public NetMessage {
+class CTacticalUpdate : public Msg<1012001> {
 public:
-    static constexpr int32_t MSG_NUM = 1012001;
     static constexpr size_t HERO_SLOTS = 6;
     static constexpr size_t PET_SLOTS = 3;
-    CTacticalUpdate() { msgNum = MSG_NUM; }
     std::optional<std::string> tcId;
     bool bReturn = false;
     TacticalHeroIds heroIds;
     std::vector<int32_t> petSkillIdxs;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("tcId", tcId);
-        f("bReturn", bReturn);
-        f("heroIds", heroIds);
-        f("petSkillIdxs", petSkillIdxs);
-    }
+    VT_FIELDS(tcId, bReturn, heroIds, petSkillIdxs)
     // Entry s of the given list, null past its end or without a list.
     void recordHeroIds(const std::optional<TacticalHeroIds>& ids) {
         heroIds.assign(HERO_SLOTS, std::nullopt);
@@ -44,23 +36,16 @@ public:
     }
 };
 
-class STacticalUpdateResp : public NetMessage {
+class STacticalUpdateResp : public Msg<1012002> {
 public:
-    static constexpr int32_t MSG_NUM = 1012002;
     static constexpr int32_t CODE_SUCCESS = 1;
     static constexpr int32_t CODE_ERROR_NO_UPDATE = -1;
     static constexpr int32_t CODE_ERROR_UNRECOGNIZED_TACTICAL_ID = -2;
     static constexpr int32_t CODE_ERROR_NO_LEADER = -3;
-    STacticalUpdateResp() { msgNum = MSG_NUM; }
     int32_t code = CODE_SUCCESS;
     std::optional<std::string> tcId;
     bool bReturn = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("tcId", tcId);
-        f("bReturn", bReturn);
-    }
+    VT_FIELDS(code, tcId, bReturn)
 };
 
 }  // namespace vt

@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/net/Msg.h"
 #include "core/net/NetServiceMessage.h"
 #include "model/wire/DUserInfo.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {
 
-class CZoneLoginRequest : public NetServiceMessage {
+class CZoneLoginRequest : public Msg<1002001, NetServiceMessage> {
 public:
-    static constexpr int32_t MSG_NUM = 1002001;
-    CZoneLoginRequest() { msgNum = MSG_NUM; }
 
     std::string loginId;
     std::string platformType;
@@ -37,26 +36,8 @@ public:
     std::string resolution;
     int32_t memory = 0;
 
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("loginId", loginId);
-        f("platformType", platformType);
-        f("platformParams", platformParams);
-        f("zoneToken", zoneToken);
-        f("deviceId", deviceId);
-        f("routeId", routeId);
-        f("systemType", systemType);
-        f("version", version);
-        f("codeVersion", codeVersion);
-        f("macAddress", macAddress);
-        f("advertisingId", advertisingId);
-        f("langue", langue);
-        f("os", os);
-        f("flashVersion", flashVersion);
-        f("dpi", dpi);
-        f("resolution", resolution);
-        f("memory", memory);
-    }
+    VT_FIELDS(loginId, platformType, platformParams, zoneToken, deviceId, routeId, systemType, version, codeVersion,
+              macAddress, advertisingId, langue, os, flashVersion, dpi, resolution, memory)
     // Names the account, the device and the service; never the token or the platform parameters.
     std::string toString() const {
         return "CZoneLoginRequest[loginId:" + loginId + ",deviceId:" + deviceId +
@@ -64,9 +45,8 @@ public:
     }
 };
 
-class SZoneLoginResponse : public NetMessage {
+class SZoneLoginResponse : public Msg<1002002> {
 public:
-    static constexpr int32_t MSG_NUM = 1002002;
     static constexpr int32_t SUCCESS = 1;
     static constexpr int32_t WRONG_PASSWD = -1;
     static constexpr int32_t WRONG_ACCOUNT = -2;
@@ -76,7 +56,6 @@ public:
     static constexpr int32_t SERVER_OVERLOAD = -6;
     static constexpr int32_t VERIFY_FAIL = -7;
     static constexpr int32_t OTHER_ERROR = -99;
-    SZoneLoginResponse() { msgNum = MSG_NUM; }
 
     int32_t state = 0;
     std::string loginId;
@@ -88,57 +67,34 @@ public:
     int32_t artifactRank = 0;
     std::string googlePlayKey;
 
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("state", state);
-        f("loginId", loginId);
-        f("user", user);
-        f("forestBosses", forestBosses);
-        f("zoneToken", zoneToken);
-        f("serverTime", serverTime);
-        f("artifactRank", artifactRank);
-        f("googlePlayKey", googlePlayKey);
-    }
+    VT_FIELDS(state, loginId, user, forestBosses, zoneToken, serverTime, artifactRank, googlePlayKey)
     std::string toString() const {
         return "SZoneLoginResponse[state:" + std::to_string(state) + ",loginId:" + loginId +
                ",user:" + (user ? user->id : std::string("null")) + "]";
     }
 };
 
-class SZoneKickResponse : public NetMessage {
+class SZoneKickResponse : public Msg<1002003> {
 public:
-    static constexpr int32_t MSG_NUM = 1002003;
     static constexpr int32_t CODE_SERVER_REBOOT = 1;
     static constexpr int32_t CODE_LOGIN_REPEAT = 2;
     static constexpr int32_t CODE_NOT_IN_WHITE_LIST = 3;
     static constexpr int32_t CODE_IN_BLACK_LIST = 4;
-    SZoneKickResponse() { msgNum = MSG_NUM; }
 
     int32_t code = 0;
     std::string reason;
 
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-        f("reason", reason);
-    }
+    VT_FIELDS(code, reason)
 };
 
-class SZoneLoginQueueResponse : public NetMessage {
+class SZoneLoginQueueResponse : public Msg<1002004> {
 public:
-    static constexpr int32_t MSG_NUM = 1002004;
-    SZoneLoginQueueResponse() { msgNum = MSG_NUM; }
 
     int32_t frontAmount = 0;
     int32_t timePerUser = 0;
     double cycleTime = 0;
 
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("frontAmount", frontAmount);
-        f("timePerUser", timePerUser);
-        f("cycleTime", cycleTime);
-    }
+    VT_FIELDS(frontAmount, timePerUser, cycleTime)
     std::string toString() const {
         auto num = [](double d) {
             std::string s = std::to_string(d);

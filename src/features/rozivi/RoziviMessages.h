@@ -10,16 +10,15 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/user/UserRozivi.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {
 
-class SRoziviCodeResponse : public NetMessage {
+class SRoziviCodeResponse : public Msg<1007001> {
 public:
-    static constexpr int32_t MSG_NUM = 1007001;
     static constexpr int32_t CODE_SUCCESS = 1, CODE_FAIL = -1, CODE_FAIL_USER_LEVEL_NO_ENOUGH = -2,
                              CODE_FAIL_ROZIVI_LEVEL_MAX = -3, CODE_FAIL_ROZIVI_CASH_NO_ENOUGH = -4,
                              CODE_FAIL_ROZIVI_ITEM_NO_ENOUGH = -5, CODE_FAIL_ROZIVI_PET_NO_EXIST = -6,
@@ -33,32 +32,22 @@ public:
                              CODE_FAIL_ELEMENT_ADDEXP_NOENOUGH = -20, CODE_FAIL_ELEMENT_MAXLEVEL = -21,
                              CODE_FAIL_ROZIVI_PET_ELEMENT_REPEAT = -22, CODE_FAIL_ROZIVI_PET_ELEMENT_INLAYING = -23,
                              CODE_FAIL_ROZIVI_PET_ELEMENT_REPULSIVE = -24, CODE_FAIL_ROZIVI_CASH_TRAIN_NO_OPEN = -25;
-    SRoziviCodeResponse() { msgNum = MSG_NUM; }
-    explicit SRoziviCodeResponse(int32_t c) : SRoziviCodeResponse() { code = c; }
+    SRoziviCodeResponse() = default;
+    explicit SRoziviCodeResponse(int32_t c) { code = c; }
     int32_t code = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-    }
+    VT_FIELDS(code)
 };
 
-class CRoziviTrainRequest : public NetMessage {
+class CRoziviTrainRequest : public Msg<1007002> {
 public:
-    static constexpr int32_t MSG_NUM = 1007002;
     static constexpr int32_t OPERATION_TYPE_ITEM = 1, OPERATION_TYPE_CASH = 2;
-    CRoziviTrainRequest() { msgNum = MSG_NUM; }
     int32_t operationType = OPERATION_TYPE_ITEM;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("operationType", operationType);
-    }
+    VT_FIELDS(operationType)
 };
 
-class SRoziviTrainResponse : public NetMessage {
+class SRoziviTrainResponse : public Msg<1007003> {
 public:
-    static constexpr int32_t MSG_NUM = 1007003;
     static constexpr int32_t RESULT_TYPE_NORMAL = 0, RESULT_TYPE_CRITICAL = 1, RESULT_TYPE_LEVELUP = 2;
-    SRoziviTrainResponse() { msgNum = MSG_NUM; }
     int32_t operationType = 0;
     int32_t roziviLevel = 0;
     int32_t roziviExp = 0;
@@ -71,275 +60,144 @@ public:
     int32_t resultType = RESULT_TYPE_NORMAL;
     std::shared_ptr<DRoziviInfo> roziviInfo;
     int32_t roziviCulture = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("operationType", operationType);
-        f("roziviLevel", roziviLevel);
-        f("roziviExp", roziviExp);
-        f("itemType", itemType);
-        f("items", items);
-        f("money", money);
-        f("cash", cash);
-        f("cashTrainAmount", cashTrainAmount);
-        f("lastActionTime", lastActionTime);
-        f("resultType", resultType);
-        f("roziviInfo", roziviInfo);
-        f("roziviCulture", roziviCulture);
-    }
+    VT_FIELDS(operationType, roziviLevel, roziviExp, itemType, items, money, cash, cashTrainAmount, lastActionTime,
+              resultType, roziviInfo, roziviCulture)
 };
 
-class CRoziviPetAddGemRequest : public NetMessage {
+class CRoziviPetAddGemRequest : public Msg<1007004> {
 public:
-    static constexpr int32_t MSG_NUM = 1007004;
-    CRoziviPetAddGemRequest() { msgNum = MSG_NUM; }
     int32_t petIndex = 0;
     int32_t gemIndex = 0;  // a slot; -1 every slot
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("petIndex", petIndex);
-        f("gemIndex", gemIndex);
-    }
+    VT_FIELDS(petIndex, gemIndex)
 };
 
-class SRoziviPetAddGemResponse : public NetMessage {
+class SRoziviPetAddGemResponse : public Msg<1007005> {
 public:
-    static constexpr int32_t MSG_NUM = 1007005;
-    SRoziviPetAddGemResponse() { msgNum = MSG_NUM; }
     int32_t petIndex = 0;
     std::vector<int32_t> gemIndexs;
     std::vector<std::string> removeGemDataIds;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("petIndex", petIndex);
-        f("gemIndexs", gemIndexs);
-        f("removeGemDataIds", removeGemDataIds);
-    }
+    VT_FIELDS(petIndex, gemIndexs, removeGemDataIds)
 };
 
-class CRoziviPetLevelupRequest : public NetMessage {
+class CRoziviPetLevelupRequest : public Msg<1007006> {
 public:
-    static constexpr int32_t MSG_NUM = 1007006;
-    CRoziviPetLevelupRequest() { msgNum = MSG_NUM; }
     int32_t petIndex = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("petIndex", petIndex);
-    }
+    VT_FIELDS(petIndex)
 };
 
-class SRoziviPetLevelupResponse : public NetMessage {
+class SRoziviPetLevelupResponse : public Msg<1007007> {
 public:
-    static constexpr int32_t MSG_NUM = 1007007;
-    SRoziviPetLevelupResponse() { msgNum = MSG_NUM; }
     int32_t petIndex = 0;
     std::shared_ptr<DRoziviPetInfo> petInfo;
     double money = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("petIndex", petIndex);
-        f("petInfo", petInfo);
-        f("money", money);
-    }
+    VT_FIELDS(petIndex, petInfo, money)
 };
 
-class CRoziviPetGemSynthRequest : public NetMessage {
+class CRoziviPetGemSynthRequest : public Msg<1007008> {
 public:
-    static constexpr int32_t MSG_NUM = 1007008;
-    CRoziviPetGemSynthRequest() { msgNum = MSG_NUM; }
     std::string gemDataId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("gemDataId", gemDataId);
-    }
+    VT_FIELDS(gemDataId)
 };
 
-class SRoziviPetGemSynthResponse : public NetMessage {
+class SRoziviPetGemSynthResponse : public Msg<1007009> {
 public:
-    static constexpr int32_t MSG_NUM = 1007009;
-    SRoziviPetGemSynthResponse() { msgNum = MSG_NUM; }
     std::string gemDataId;
     int32_t gemAmount = 0;  // the new total
     std::map<std::string, int32_t> removeMaterials;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("gemDataId", gemDataId);
-        f("gemAmount", gemAmount);
-        f("removeMaterials", removeMaterials);
-    }
+    VT_FIELDS(gemDataId, gemAmount, removeMaterials)
 };
 
-class CRoziviPetAdvancedRequest : public NetMessage {
+class CRoziviPetAdvancedRequest : public Msg<1007010> {
 public:
-    static constexpr int32_t MSG_NUM = 1007010;
-    CRoziviPetAdvancedRequest() { msgNum = MSG_NUM; }
     int32_t index = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("index", index);
-    }
+    VT_FIELDS(index)
 };
 
-class SRoziviPetAdvancedResponse : public NetMessage {
+class SRoziviPetAdvancedResponse : public Msg<1007011> {
 public:
-    static constexpr int32_t MSG_NUM = 1007011;
-    SRoziviPetAdvancedResponse() { msgNum = MSG_NUM; }
     int32_t index = 0;
     std::vector<std::shared_ptr<DRewardInfo>> removeRewards;
     amf::Value skillList;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("index", index);
-        f("removeRewards", removeRewards);
-        f("skillList", skillList);
-    }
+    VT_FIELDS(index, removeRewards, skillList)
 };
 
-class CRoziviElementInlayRequest : public NetMessage {
+class CRoziviElementInlayRequest : public Msg<1007012> {
 public:
-    static constexpr int32_t MSG_NUM = 1007012;
-    CRoziviElementInlayRequest() { msgNum = MSG_NUM; }
     int32_t index = 0;
     int32_t elementIndex = 0;
     std::string elementguid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("index", index);
-        f("elementIndex", elementIndex);
-        f("elementguid", elementguid);
-    }
+    VT_FIELDS(index, elementIndex, elementguid)
 };
 
-class SRoziviElementInlayResponse : public NetMessage {
+class SRoziviElementInlayResponse : public Msg<1007013> {
 public:
-    static constexpr int32_t MSG_NUM = 1007013;
-    SRoziviElementInlayResponse() { msgNum = MSG_NUM; }
     int32_t index = 0;
     int32_t elementIndex = 0;
     std::string inlayGuid;
     std::string dismantleGuid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("index", index);
-        f("elementIndex", elementIndex);
-        f("inlayGuid", inlayGuid);
-        f("dismantleGuid", dismantleGuid);
-    }
+    VT_FIELDS(index, elementIndex, inlayGuid, dismantleGuid)
 };
 
-class CRoziviElementDismantleRequest : public NetMessage {
+class CRoziviElementDismantleRequest : public Msg<1007014> {
 public:
-    static constexpr int32_t MSG_NUM = 1007014;
-    CRoziviElementDismantleRequest() { msgNum = MSG_NUM; }
     int32_t index = 0;
     int32_t elementIndex = 0;
     std::string elementguid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("index", index);
-        f("elementIndex", elementIndex);
-        f("elementguid", elementguid);
-    }
+    VT_FIELDS(index, elementIndex, elementguid)
 };
 
-class SRoziviElementDismantleResponse : public NetMessage {
+class SRoziviElementDismantleResponse : public Msg<1007015> {
 public:
-    static constexpr int32_t MSG_NUM = 1007015;
-    SRoziviElementDismantleResponse() { msgNum = MSG_NUM; }
     int32_t index = 0;
     int32_t elementIndex = 0;
     std::string elementguid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("index", index);
-        f("elementIndex", elementIndex);
-        f("elementguid", elementguid);
-    }
+    VT_FIELDS(index, elementIndex, elementguid)
 };
 
-class CRoziviElementAddexpRequest : public NetMessage {
+class CRoziviElementAddexpRequest : public Msg<1007016> {
 public:
-    static constexpr int32_t MSG_NUM = 1007016;
-    CRoziviElementAddexpRequest() { msgNum = MSG_NUM; }
     int32_t index = -1;
     int32_t elementIndex = 0;
     std::string elementguid;
     int32_t soulAmount = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("index", index);
-        f("elementIndex", elementIndex);
-        f("elementguid", elementguid);
-        f("soulAmount", soulAmount);
-    }
+    VT_FIELDS(index, elementIndex, elementguid, soulAmount)
 };
 
-class SRoziviElementAddexpResponse : public NetMessage {
+class SRoziviElementAddexpResponse : public Msg<1007017> {
 public:
-    static constexpr int32_t MSG_NUM = 1007017;
-    SRoziviElementAddexpResponse() { msgNum = MSG_NUM; }
     int32_t elementSoul = 0;
     int32_t index = -1;
     int32_t elementIndex = 0;
     std::string elementGuid;
     int32_t level = 0;
     int32_t totalExp = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("elementSoul", elementSoul);
-        f("index", index);
-        f("elementIndex", elementIndex);
-        f("elementGuid", elementGuid);
-        f("level", level);
-        f("totalExp", totalExp);
-    }
+    VT_FIELDS(elementSoul, index, elementIndex, elementGuid, level, totalExp)
 };
 
-class CRoziviElementResolveRequest : public NetMessage {
+class CRoziviElementResolveRequest : public Msg<1007018> {
 public:
-    static constexpr int32_t MSG_NUM = 1007018;
-    CRoziviElementResolveRequest() { msgNum = MSG_NUM; }
     std::string elementGuid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("elementGuid", elementGuid);
-    }
+    VT_FIELDS(elementGuid)
 };
 
-class SRoziviElementResolveResponse : public NetMessage {
+class SRoziviElementResolveResponse : public Msg<1007019> {
 public:
-    static constexpr int32_t MSG_NUM = 1007019;
-    SRoziviElementResolveResponse() { msgNum = MSG_NUM; }
     std::string elementGuid;
     int32_t elementSoul = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("elementGuid", elementGuid);
-        f("elementSoul", elementSoul);
-    }
+    VT_FIELDS(elementGuid, elementSoul)
 };
 
-class CRoziviActivateRequest : public NetMessage {
+class CRoziviActivateRequest : public Msg<1007020> {
 public:
-    static constexpr int32_t MSG_NUM = 1007020;
-    CRoziviActivateRequest() { msgNum = MSG_NUM; }
     int32_t petIndex = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("petIndex", petIndex);
-    }
+    VT_FIELDS(petIndex)
 };
 
-class SRoziviActivateResponse : public NetMessage {
+class SRoziviActivateResponse : public Msg<1007021> {
 public:
-    static constexpr int32_t MSG_NUM = 1007021;
-    SRoziviActivateResponse() { msgNum = MSG_NUM; }
     std::optional<std::vector<std::shared_ptr<DRewardInfo>>> consumeItemList;
     std::optional<std::vector<std::shared_ptr<DRoziviPetInfo>>> petInfo;  // null entries: not activated
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("consumeItemList", consumeItemList);
-        f("petInfo", petInfo);
-    }
+    VT_FIELDS(consumeItemList, petInfo)
 };
 
 }  // namespace vt

@@ -6,42 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Fields.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
 
-class SArtifactBattleCodeResponse : public NetMessage {
+class SArtifactBattleCodeResponse : public Msg<1027001> {
 public:
-    static constexpr int32_t MSG_NUM = 1027001;
-    SArtifactBattleCodeResponse() { msgNum = MSG_NUM; }
     int32_t code = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-    }
+    VT_FIELDS(code)
 };
 
-class CArtifactBattleFinishRequest : public NetMessage {
+class CArtifactBattleFinishRequest : public Msg<1027004> {
 public:
-    static constexpr int32_t MSG_NUM = 1027004;
-    CArtifactBattleFinishRequest() { msgNum = MSG_NUM; }
     std::string guid;
     int32_t difficulty = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("guid", guid);
-        f("difficulty", difficulty);
-    }
+    VT_FIELDS(guid, difficulty)
 };
 
 // The trial state (battleInfo) is not read yet: it stays a generic value.
-class SArtifactBattleFinishResponse : public NetMessage {
+class SArtifactBattleFinishResponse : public Msg<1027005> {
 public:
-    static constexpr int32_t MSG_NUM = 1027005;
-    SArtifactBattleFinishResponse() { msgNum = MSG_NUM; }
     std::string entranceId;
     int32_t difficulty = 0;
     int32_t star = 0;
@@ -50,52 +37,27 @@ public:
     std::vector<DRewardInfoPtr> rewards;
     double money = 0;
     bool reSent = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("entranceId", entranceId);
-        f("difficulty", difficulty);
-        f("star", star);
-        f("battleInfo", battleInfo);
-        f("bWin", bWin);
-        f("rewards", rewards);
-        f("money", money);
-        f("reSent", reSent);
-    }
+    VT_FIELDS(entranceId, difficulty, star, battleInfo, bWin, rewards, money, reSent)
 };
 
-class CArtifactBattleReviveRequest : public NetMessage {
+class CArtifactBattleReviveRequest : public Msg<1027006> {
 public:
-    static constexpr int32_t MSG_NUM = 1027006;
-    CArtifactBattleReviveRequest() { msgNum = MSG_NUM; }
     std::string lastGuid;
     int32_t difficulty = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("lastGuid", lastGuid);
-        f("difficulty", difficulty);
-    }
+    VT_FIELDS(lastGuid, difficulty)
 };
 
-class SArtifactBattleReviveResponse : public NetMessage {
+class SArtifactBattleReviveResponse : public Msg<1027007> {
 public:
-    static constexpr int32_t MSG_NUM = 1027007;
     static constexpr int32_t STATUS_SUCCESS = 1;
     static constexpr int32_t STATUS_FAIL_FIGHT_NOT_EXIST = -1;
     static constexpr int32_t STATUS_FAIL_FIGHT_CAN_NOT_REVIVE = -2;
-    SArtifactBattleReviveResponse() { msgNum = MSG_NUM; }
     std::string guid;
     int32_t difficulty = 0;
     DRewardInfoPtr consume;
     int32_t status = 0;
     bool reSent = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("guid", guid);
-        f("difficulty", difficulty);
-        f("consume", consume);
-        f("status", status);
-        f("reSent", reSent);
-    }
+    VT_FIELDS(guid, difficulty, consume, status, reSent)
 };
 
 void registerArtifactBattleMessageClasses();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Fields.h"
 #include "platform/amf/Typed.h"
@@ -24,12 +24,7 @@ public:
     std::string name;
     std::string userIcon;
     double damage = 0;
-    void fields(amf::Fields& f) override {
-        f("userId", userId);
-        f("name", name);
-        f("userIcon", userIcon);
-        f("damage", damage);
-    }
+    VT_FIELDS_OF(amf::Typed, userId, name, userIcon, damage)
 };
 
 // One world-map boss, shared by its finder and every player who fights it.
@@ -50,60 +45,30 @@ public:
     int32_t bonusStatus = 0;
     std::vector<std::shared_ptr<DForestBossDamageInfo>> damageList;
     bool isGuildHelped = false;
-    void fields(amf::Fields& f) override {
-        f("id", id);
-        f("ownerId", ownerId);
-        f("ownerLevel", ownerLevel);
-        f("ownerName", ownerName);
-        f("forestId", forestId);
-        f("instanceId", instanceId);
-        f("createTime", createTime);
-        f("monsterHps", monsterHps);
-        f("killTime", killTime);
-        f("killerId", killerId);
-        f("killerName", killerName);
-        f("bonusStatus", bonusStatus);
-        f("damageList", damageList);
-        f("isGuildHelped", isGuildHelped);
-    }
+    VT_FIELDS_OF(amf::Typed, id, ownerId, ownerLevel, ownerName, forestId, instanceId, createTime, monsterHps, killTime,
+                 killerId, killerName, bonusStatus, damageList, isGuildHelped)
 };
 using DForestBossInfoPtr = std::shared_ptr<DForestBossInfo>;
 
-class SForestCodeResponse : public NetMessage {
+class SForestCodeResponse : public Msg<1016001> {
 public:
-    static constexpr int32_t MSG_NUM = 1016001;
-    SForestCodeResponse() { msgNum = MSG_NUM; }
     int32_t code = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-    }
+    VT_FIELDS(code)
 };
 
 // A cell fight's settlement; for the privileged skip of a monster fight guid stays null and isVip is set.
-class CForestInstanceFightFinish : public NetMessage {
+class CForestInstanceFightFinish : public Msg<1016008> {
 public:
-    static constexpr int32_t MSG_NUM = 1016008;
-    CForestInstanceFightFinish() { msgNum = MSG_NUM; }
     std::optional<std::string> guid;
     bool isVip = false;
     std::string forestId;
     int32_t x = 0;
     int32_t y = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("guid", guid);
-        f("isVip", isVip);
-        f("forestId", forestId);
-        f("x", x);
-        f("y", y);
-    }
+    VT_FIELDS(guid, isVip, forestId, x, y)
 };
 
-class SForestInstanceFightFinish : public NetMessage {
+class SForestInstanceFightFinish : public Msg<1016009> {
 public:
-    static constexpr int32_t MSG_NUM = 1016009;
-    SForestInstanceFightFinish() { msgNum = MSG_NUM; }
     bool bWin = false;
     std::optional<std::string> forestId;
     std::optional<std::vector<DRewardInfoPtr>> instRewards;
@@ -116,38 +81,18 @@ public:
     bool isExit = false;
     int32_t exploreTotalTimes = 0;
     int32_t currActionPoint = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("bWin", bWin);
-        f("forestId", forestId);
-        f("instRewards", instRewards);
-        f("bossInfo", bossInfo);
-        f("isVip", isVip);
-        f("reSent", reSent);
-        f("x", x);
-        f("y", y);
-        f("opened", opened);
-        f("isExit", isExit);
-        f("exploreTotalTimes", exploreTotalTimes);
-        f("currActionPoint", currActionPoint);
-    }
+    VT_FIELDS(bWin, forestId, instRewards, bossInfo, isVip, reSent, x, y, opened, isExit, exploreTotalTimes,
+              currActionPoint)
 };
 
-class CForestBossFightFinish : public NetMessage {
+class CForestBossFightFinish : public Msg<1016012> {
 public:
-    static constexpr int32_t MSG_NUM = 1016012;
-    CForestBossFightFinish() { msgNum = MSG_NUM; }
     std::optional<std::string> guid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("guid", guid);
-    }
+    VT_FIELDS(guid)
 };
 
-class SForestBossFightFinish : public NetMessage {
+class SForestBossFightFinish : public Msg<1016013> {
 public:
-    static constexpr int32_t MSG_NUM = 1016013;
-    SForestBossFightFinish() { msgNum = MSG_NUM; }
     bool bWin = false;
     std::optional<std::string> forestId;
     std::optional<std::vector<DRewardInfoPtr>> instRewards;
@@ -157,18 +102,7 @@ public:
     double currMoney = 0;
     int32_t currActionPoint = 0;
     bool reSent = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("bWin", bWin);
-        f("forestId", forestId);
-        f("instRewards", instRewards);
-        f("bossInfo", bossInfo);
-        f("bossHelpCount", bossHelpCount);
-        f("instanceId", instanceId);
-        f("currMoney", currMoney);
-        f("currActionPoint", currActionPoint);
-        f("reSent", reSent);
-    }
+    VT_FIELDS(bWin, forestId, instRewards, bossInfo, bossHelpCount, instanceId, currMoney, currActionPoint, reSent)
 };
 
 void registerForestMessageClasses();

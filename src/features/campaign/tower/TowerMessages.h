@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/tables/RewardData.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Fields.h"
@@ -16,24 +16,17 @@
 
 namespace vt {
 
-class CInitTowerInfoRequest : public NetMessage {
+class CInitTowerInfoRequest : public Msg<1026001> {
 public:
-    static constexpr int32_t MSG_NUM = 1026001;
-    CInitTowerInfoRequest() { msgNum = MSG_NUM; }
     bool isShowPanel = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("isShowPanel", isShowPanel);
-    }
+    VT_FIELDS(isShowPanel)
 };
 
-class SInitTowerInfoResponse : public NetMessage {
+class SInitTowerInfoResponse : public Msg<1026002> {
 public:
-    static constexpr int32_t MSG_NUM = 1026002;
     static constexpr int32_t INIT_SUCCESS = 0;
     static constexpr int32_t USER_LEVEL_NOT_ENOUGH = 1;
     static constexpr int32_t DESIGN_DATA_IS_NULL = 2;
-    SInitTowerInfoResponse() { msgNum = MSG_NUM; }
     std::string groupId;
     std::string instanceId;
     std::optional<std::vector<std::shared_ptr<RewardData>>> dailyRewardList;
@@ -41,106 +34,58 @@ public:
     bool showPanel = false;
     bool isdailyReward = false;
     int32_t status = INIT_SUCCESS;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("groupId", groupId);
-        f("instanceId", instanceId);
-        f("dailyRewardList", dailyRewardList);
-        f("isGetReward", isGetReward);
-        f("showPanel", showPanel);
-        f("isdailyReward", isdailyReward);
-        f("status", status);
-    }
+    VT_FIELDS(groupId, instanceId, dailyRewardList, isGetReward, showPanel, isdailyReward, status)
 };
 
-class CTowerInstanceRewardRequest : public NetMessage {
+class CTowerInstanceRewardRequest : public Msg<1026003> {
 public:
-    static constexpr int32_t MSG_NUM = 1026003;
-    CTowerInstanceRewardRequest() { msgNum = MSG_NUM; }
     std::string groupId;
     std::string instanceId;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("groupId", groupId);
-        f("instanceId", instanceId);
-    }
+    VT_FIELDS(groupId, instanceId)
 };
 
-class STowerInstanceRewardResponse : public NetMessage {
+class STowerInstanceRewardResponse : public Msg<1026004> {
 public:
-    static constexpr int32_t MSG_NUM = 1026004;
     static constexpr int32_t SUCCESS = 0;
     static constexpr int32_t INSTANCE_DATA_NOT_EXIST = 1;
     static constexpr int32_t USER_LEVEL_NOT_ENOUGH = 2;
     static constexpr int32_t TIMES_NOT_ENOUGH = 3;
-    STowerInstanceRewardResponse() { msgNum = MSG_NUM; }
     int32_t status = SUCCESS;
     std::string guid;
     std::map<std::string, amf::Value> rewardList;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("status", status);
-        f("guid", guid);
-        f("rewardList", rewardList);
-    }
+    VT_FIELDS(status, guid, rewardList)
 };
 
-class CTowerFightFinish : public NetMessage {
+class CTowerFightFinish : public Msg<1026005> {
 public:
-    static constexpr int32_t MSG_NUM = 1026005;
-    CTowerFightFinish() { msgNum = MSG_NUM; }
     std::string guid;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("guid", guid);
-    }
+    VT_FIELDS(guid)
 };
 
-class STowerFightFinish : public NetMessage {
+class STowerFightFinish : public Msg<1026006> {
 public:
-    static constexpr int32_t MSG_NUM = 1026006;
     static constexpr int32_t SUCCESS = 0;
     static constexpr int32_t ENERGY_NOT_ENOUGH = -1;
-    STowerFightFinish() { msgNum = MSG_NUM; }
     int32_t status = SUCCESS;
     bool bWin = false;
     int32_t dailyTimes = 0;
     std::optional<std::vector<DRewardInfoPtr>> instRewards;
     bool reSent = false;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("status", status);
-        f("bWin", bWin);
-        f("dailyTimes", dailyTimes);
-        f("instRewards", instRewards);
-        f("reSent", reSent);
-    }
+    VT_FIELDS(status, bWin, dailyTimes, instRewards, reSent)
 };
 
-class CGetGroupRewardRequest : public NetMessage {
-public:
-    static constexpr int32_t MSG_NUM = 1026007;
-    CGetGroupRewardRequest() { msgNum = MSG_NUM; }
-};
+class CGetGroupRewardRequest : public Msg<1026007> {};
 
-class SGetGroupRewardResponse : public NetMessage {
+class SGetGroupRewardResponse : public Msg<1026008> {
 public:
-    static constexpr int32_t MSG_NUM = 1026008;
     static constexpr int32_t SUCCESS = 0;
     static constexpr int32_t DATA_IS_NULL = 1;
     static constexpr int32_t ERROR_TRINKET_MAX = 2;
-    SGetGroupRewardResponse() { msgNum = MSG_NUM; }
     int32_t status = SUCCESS;
     std::string rGroupId;
     std::string rInstId;
     std::optional<std::vector<DRewardInfoPtr>> rewardInfo;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("status", status);
-        f("rGroupId", rGroupId);
-        f("rInstId", rInstId);
-        f("rewardInfo", rewardInfo);
-    }
+    VT_FIELDS(status, rGroupId, rInstId, rewardInfo)
 };
 
 // Registers the eight numbers with their classes (client and zone server alike).
