@@ -24,6 +24,7 @@
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
 #include "features/hero/HeroModule.h"
+#include "features/hero/ui/PanelHero.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
@@ -117,6 +118,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     UserSystemLink::install(std::make_shared<ProgramUserSystemLink>());
     RoziviScreens::install();
+    HeroScreens::install();
     // The login road's and the player's screens.
     LoginScreens::install();
     UserScreens::install();
@@ -140,11 +142,14 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void onGuideReturn() override { InstanceGuideModule::instance()->onGuideReturn(); }
         void refreshGuide(int32_t type) override {
             if (type == InstanceGuideModule::GUIDE_HERO_EQUIPMENT_ADVANCED) EquipModule::instance()->refreshEquipGuidePanel();
+            if (type == InstanceGuideModule::GUIDE_HERO_STRENGTHEN) HeroModule::instance()->refreshHeroStrengthenGuidePanel();
+            if (type == InstanceGuideModule::GUIDE_HERO_FRAGMENTS) HeroModule::instance()->refreshHeroFragmentGuidePanel();
         }
     };
     StorylineFeatureLink::install(std::make_shared<ProgramStorylineLink>());
     struct ProgramInstanceGuideLink : InstanceGuideFeatureLink {
         void refreshEquipEvolveMaterial() override { EquipModule::instance()->refreshEquipEvolveMaterial(); }
+        void refreshCurHero() override { HeroModule::instance()->refreshCurHero(); }
     };
     InstanceGuideFeatureLink::install(std::make_shared<ProgramInstanceGuideLink>());
     // The armor screen's material sources and their fights, sweeps and resets are the campaign's item-source
@@ -158,6 +163,16 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
     };
     EquipFeatureLink::install(std::make_shared<ProgramEquipLink>());
+    // The hero screen's material and fragment sources are the same guidance.
+    struct ProgramHeroLink : HeroFeatureLink {
+        std::vector<QuickBattleUiDataPtr> getOutPutArray(const std::string& dataId, bool isHeroFragment) override {
+            return InstanceGuideModule::instance()->getOutPutArray(dataId, isHeroFragment);
+        }
+        void quickBattle(const QuickBattleUiDataPtr& stage, int32_t type, int32_t guideType) override {
+            InstanceGuideModule::instance()->quickBattle(stage, type, guideType);
+        }
+    };
+    HeroFeatureLink::install(std::make_shared<ProgramHeroLink>());
     // A dragon training's reply keeps the day's count of trainings in the player's task record.
     struct ProgramRoziviLink : RoziviFeatureLink {
         void setRoziviCulture(int32_t count) override {
@@ -168,6 +183,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     RoziviFeatureLink::install(std::make_shared<ProgramRoziviLink>());
     // A pet gem used from the bag opens the dragon screen on its pets.
     struct ProgramBagLink : BagFeatureLink {
+        void showHero() override { HeroModule::instance()->showPanel(); }
         void showRoziviPets() override {
             auto rozivi = RoziviModule::instance();
             rozivi->showPanel();
@@ -258,6 +274,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             p->setBgPicture(art.picture);
         RoziviModule::instance()->showPanel();
     };
+    home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
     home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt& art) {

@@ -1,0 +1,213 @@
+#include "features/hero/ui/HeroInfoContent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIDummy.h"
+#include "display/text/UITextField.h"
+#include "features/hero/HeroModule.h"
+#include "features/hero/ui/PanelHero.h"
+#include "widgets/buttons/UILeftTab.h"
+#include "widgets/cards/ShareSmallUICard.h"
+
+namespace vt {
+
+namespace {
+constexpr double TAB_X = 0, TAB_Y = 0, TAB_STEP = 96;
+constexpr double PLATE_X = 110, EXP_W = 400, EXP_H = 18;
+const char* const TAB_PICTURES[HeroInfoContent::TABS] = {"hero_info_txt", "hero_skill_txt", "hero_lvup_txt",
+                                                         "hero_strengthen_txt", "hero_starup_txt"};
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+}  // namespace
+
+std::shared_ptr<HeroInfoContent> HeroInfoContent::create(HeroContent* frame) {
+    auto c = std::make_shared<HeroInfoContent>(frame);
+    c->build();
+    return c;
+}
+
+HeroInfoContent::~HeroInfoContent() = default;
+
+void HeroInfoContent::build() {
+    for (int32_t i = 0; i < TABS; ++i) {
+        auto tab = UILeftTab::create(frame_, std::to_string(i), 92, 100);
+        tab->setInfo(TAB_PICTURES[i], "");
+        tab->setX(TAB_X);
+        tab->setY(TAB_Y + TAB_STEP * i);
+        tab->cbClickTab = Fn<void(const std::string&)>([this, i](const std::string&) { onTab(i); });
+        tab->setEnabled(i < 2);
+        addChild(tab);
+        tabs_[size_t(i)] = tab;
+    }
+    tabs_[0]->setSelect(true);
+    addUIGrid3(frame_, {.texture = "white_bevel_grid9_0", .width = 400, .height = 36, .x = PLATE_X, .y = 420});
+    addTopChild(frame_, {.texture = "fighting_icon", .x = PLATE_X + 6, .y = 422});
+    addText({.text = text("UI_FIGHTING_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = int32_t(PLATE_X) + 44, .y = 426});
+    fighting_ = addText({.text = "", .fontSize = 22, .color = ColorUtil::tips(), .x = int32_t(PLATE_X) + 390, .y = 426, .align = 2});
+    addTopChild(frame_, {.texture = "scroll_arrow_left", .x = PLATE_X - 4, .y = 170});
+    addTopChild(frame_, {.texture = "scroll_arrow_right", .x = PLATE_X + 360, .y = 170});
+    addDummy(frame_, {.x = int32_t(PLATE_X) - 4, .y = 170, .width = 40, .height = 60,
+                      .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { swipe(-1); }), .name = "prev"});
+    addDummy(frame_, {.x = int32_t(PLATE_X) + 360, .y = 170, .width = 40, .height = 60,
+                      .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { swipe(1); }), .name = "next"});
+    plate_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(plate_);
+}
+
+void HeroInfoContent::setTabEnabled(int32_t index, bool enabled) {
+    flags_[index] = enabled;
+    if (index >= 0 && index < TABS) tabs_[size_t(index)]->setEnabled(enabled);
+    if (hero_) redraw();
+}
+
+bool HeroInfoContent::getTabEnabled(int32_t index) const {
+    auto it = flags_.find(index);
+    return it != flags_.end() && it->second;
+}
+
+bool HeroInfoContent::tabEnabled(int32_t index) const {
+    return index >= 0 && index < TABS && tabs_[size_t(index)]->enabled();
+}
+
+void HeroInfoContent::initHeroAry(const std::vector<HeroUiDataPtr>& heroes, const std::vector<HeroUiDataPtr>& fragments) {
+    cards_.clear();
+    for (const auto* list : {&heroes, &fragments})
+        for (const auto& h : *list)
+            if (h) cards_.push_back(h);
+}
+
+void HeroInfoContent::refreshHeroAry(const std::vector<HeroUiDataPtr>& heroes, const std::vector<HeroUiDataPtr>& fragments) {
+    initHeroAry(heroes, fragments);
+}
+
+void HeroInfoContent::initData(const HeroUiDataPtr& hero) {
+    for (int32_t i = 2; i < TABS; ++i) {
+        tabs_[size_t(i)]->setTipsVisible(false);
+        tabs_[size_t(i)]->setIsMax(false);
+    }
+    hero_ = hero;
+    if (!hero_) return;
+    redraw();
+    if (tabEnabled(2)) tabs_[2]->setTipsVisible(hero_->isHeroLv);
+    if (tabEnabled(3)) {
+        tabs_[3]->setTipsVisible(hero_->isHeroStrengthen && !hero_->isStrengthenMax);
+        tabs_[3]->setIsMax(hero_->isStrengthenMax);
+    }
+    if (tabEnabled(4)) {
+        tabs_[4]->setTipsVisible(hero_->isHeroStarUp && !hero_->isStarUpMax);
+        tabs_[4]->setIsMax(hero_->isStarUpMax);
+    }
+}
+
+void HeroInfoContent::refreshHero(const HeroUiDataPtr& hero, int32_t) {
+    if (!hero) return;
+    for (auto& c : cards_)
+        if (c && c->id == hero->id) c = hero;
+    if (!hero_ || hero->id != hero_->id) {
+        if (hero_) redraw();
+        return;
+    }
+    hero_ = hero;
+    redraw();
+}
+
+void HeroInfoContent::refreshHeroFragment(const HeroUiDataPtr& hero) {
+    if (!hero_ || !hero) return;
+    hero_->curFragment = hero->curFragment;
+    hero_->maxFragment = hero->maxFragment;
+}
+
+void HeroInfoContent::redraw() {
+    for (int32_t i = 2; i < TABS; ++i) tabs_[size_t(i)]->setEnabled(!hero_->isFragment && getTabEnabled(i));
+    if (fighting_) fighting_->setText(std::to_string(hero_->fighting));
+    plate_->removeChildren();
+    if (head_) head_->dispose();
+    head_ = ShareSmallUICard::create();
+    head_->initSmallHeroUiData(hero_, frame_);
+    head_->setX(PLATE_X + 145);
+    head_->setY(150);
+    plate_->addChild(head_);
+    const std::string q = std::to_string(std::clamp(hero_->quality, 0, 5) + 1);
+    plate_->addUIGrid3(frame_, {.texture = "hero_lv_bg_grid9_0", .width = 120, .height = 36, .x = PLATE_X, .y = 20});
+    plate_->addUIGrid3(frame_, {.texture = "hero_strengthen_bg_grid9_0", .width = 280, .height = 36, .x = PLATE_X + 120, .y = 20});
+    plate_->addTopChild(frame_, {.texture = "lv_icon", .x = PLATE_X + 8, .y = 22});
+    plate_->addNumber({.text = std::to_string(hero_->level), .fontSize = 24, .x = int32_t(PLATE_X) + 70, .y = 26, .slanted = true, .align = 1});
+    plate_->addText({.text = hero_->name, .fontSize = 24, .x = int32_t(PLATE_X) + 250, .y = 26, .align = 1});
+    if (hero_->strengthenLv > 0)
+        plate_->addNumber({.text = "+" + std::to_string(hero_->strengthenLv), .fontSize = 24, .color = ColorUtil::green(),
+                           .x = int32_t(PLATE_X) + 380, .y = 26, .slanted = true, .align = 2});
+    for (int32_t s = 0; s < hero_->maxStar; ++s) {
+        const double x = PLATE_X + 370 - 29 * s;
+        plate_->addTopChild(frame_, {.texture = "star", .x = x, .y = 62});
+        if (s < hero_->star) plate_->addTopChild(frame_, {.texture = "small_star", .x = x + 4, .y = 66});
+    }
+    if (auto track = plate_->addUIGrid9(frame_, {.texture = "white_grid9", .width = int32_t(EXP_W), .height = int32_t(EXP_H), .x = PLATE_X, .y = 380}))
+        track->setAlpha(0.5);
+    expFill_ = hero_->maxExp > 0 ? std::floor(EXP_W * std::clamp(hero_->curExp / hero_->maxExp, 0.0, 1.0)) : 0;
+    if (expFill_ > 0)
+        plate_->addUIGrid9(frame_, {.texture = "hero_exp_line_grid9", .width = int32_t(expFill_), .height = int32_t(EXP_H), .x = PLATE_X, .y = 380});
+    plate_->addTopChild(frame_, {.texture = "exp_txt", .x = PLATE_X + 120, .y = 354});
+    plate_->addNumber({.text = std::to_string(int64_t(hero_->curExp)) + "/" + std::to_string(int64_t(hero_->maxExp)),
+                       .fontSize = 20, .color = ColorUtil::tips(), .x = int32_t(PLATE_X) + 180, .y = 356});
+}
+
+void HeroInfoContent::setSelectIndex(int32_t index) {
+    selectIndex_ = index;
+    for (int32_t i = 0; i < TABS; ++i) tabs_[size_t(i)]->setSelect(i == index);
+}
+
+void HeroInfoContent::setSelect(bool on) {
+    for (int32_t i = 0; i < TABS; ++i) tabs_[size_t(i)]->setSelect(on && i == selectIndex_);
+}
+
+void HeroInfoContent::raise(const char* type) {
+    if (frame_ && frame_->panel()) frame_->panel()->invokeCallback(std::make_shared<HeroEvent>(type, hero_));
+}
+
+void HeroInfoContent::onTab(int32_t index) {
+    if (index < 0 || index >= TABS) return;
+    setSelectIndex(index);
+    switch (index) {
+        case 0:
+            if (detailCb_) detailCb_(hero_, HeroContent::HERO_DETAIL_CONTENT);
+            break;
+        case 1:
+            if (skillCb_) skillCb_(hero_, HeroContent::HERO_SKILL_CONTENT);
+            break;
+        case 2:
+            if (lvupCb_) lvupCb_(hero_, HeroContent::HERO_LEVEL_UP_CONTENT);
+            raise(HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK);
+            break;
+        case 3:
+            if (strengthenCb_) strengthenCb_(hero_, HeroContent::HERO_STRENGTHEN_CONTENT);
+            raise(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK);
+            break;
+        case 4:
+            if (strengthenCb_) strengthenCb_(hero_, HeroContent::HERO_STAR_UP_CONTENT);
+            raise(hero_ && hero_->isFragment ? HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK
+                                             : HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK);
+            break;
+    }
+}
+
+void HeroInfoContent::swipe(int32_t step) {
+    if (!hero_ || cards_.empty() || !frame_) return;
+    const auto it = std::find_if(cards_.begin(), cards_.end(), [&](const HeroUiDataPtr& h) { return h->id == hero_->id; });
+    const int32_t n = int32_t(cards_.size());
+    const int32_t at = it == cards_.end() ? 0 : int32_t(it - cards_.begin());
+    frame_->onMoveChangeHero(cards_[size_t(((at + step) % n + n) % n)]);
+}
+
+std::string HeroInfoContent::fightingText() const { return fighting_ ? fighting_->text().value_or("") : ""; }
+std::string HeroInfoContent::levelText() const { return hero_ ? std::to_string(hero_->level) : ""; }
+
+void HeroInfoContent::dispose() {
+    if (head_) head_->dispose();
+    head_.reset();
+    GpuLayerDisplayBase::dispose();
+}
+
+}  // namespace vt

@@ -1,0 +1,79 @@
+#pragma once
+// The left half of the hero screen while a hero is chosen: the hero's head card, a plate with level, name,
+// strengthen step, star row and experience bar, the fighting number, and five left tabs (detail, skills, level
+// up, strengthen, star up). A tab touch calls the frame back to switch the right half and raises the tab's hero
+// event through the frame's panel. Tabs 2 to 4 are enabled only for an owned hero whose unlock flag is set.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "features/hero/HeroEvents.h"
+
+namespace vt {
+
+class HeroContent;
+class ShareSmallUICard;
+class UILeftTab;
+class UITextField;
+
+class HeroInfoContent : public GpuLayerDisplayBase {
+public:
+    using ClickFn = std::function<void(const HeroUiDataPtr&, int32_t)>;
+    static constexpr int32_t TABS = 5;
+
+    static std::shared_ptr<HeroInfoContent> create(HeroContent* frame);
+    explicit HeroInfoContent(HeroContent* frame) : frame_(frame) {}
+    ~HeroInfoContent() override;
+
+    void registerClickDetailCallback(ClickFn f) { detailCb_ = std::move(f); }
+    void registerClickSkillCallback(ClickFn f) { skillCb_ = std::move(f); }
+    void registerClickLvupCallback(ClickFn f) { lvupCb_ = std::move(f); }
+    void registerClickStrengthenCallback(ClickFn f) { strengthenCb_ = std::move(f); }
+    void setTabEnabled(int32_t index, bool enabled);
+    bool getTabEnabled(int32_t index) const;
+    void initHeroAry(const std::vector<HeroUiDataPtr>& heroes, const std::vector<HeroUiDataPtr>& fragments);
+    void refreshHeroAry(const std::vector<HeroUiDataPtr>& heroes, const std::vector<HeroUiDataPtr>& fragments);
+    void initData(const HeroUiDataPtr& hero);
+    void refreshHero(const HeroUiDataPtr& hero, int32_t type);
+    void refreshHeroFragment(const HeroUiDataPtr& hero);
+    const HeroUiDataPtr& getUiData() const { return hero_; }
+    void setSelectIndex(int32_t index);
+    int32_t selectIndex() const { return selectIndex_; }
+    void setSelect(bool on);
+    // Acts as a touch on that tab whatever its state.
+    void guideHeroInfoTabSelect(int32_t index) { onTab(index); }
+    void onTab(int32_t index);
+    void dispose() override;
+
+    // --- what is drawn
+    bool tabEnabled(int32_t index) const;
+    std::string fightingText() const;
+    std::string levelText() const;
+    // The experience bar's fill width.
+    double expFill() const { return expFill_; }
+    // Swipes to the next (+1) or previous (-1) hero of the card list, as the card's swipe does.
+    void swipe(int32_t step);
+
+private:
+    void build();
+    void redraw();
+    void raise(const char* type);
+
+    HeroContent* frame_;
+    HeroUiDataPtr hero_;
+    std::vector<HeroUiDataPtr> cards_;
+    ClickFn detailCb_, skillCb_, lvupCb_, strengthenCb_;
+    std::array<std::shared_ptr<UILeftTab>, TABS> tabs_{};
+    std::map<int32_t, bool> flags_;
+    int32_t selectIndex_ = 0;
+    std::shared_ptr<UITextField> fighting_;
+    std::shared_ptr<GpuLayerDisplayBase> plate_;
+    std::shared_ptr<ShareSmallUICard> head_;
+    double expFill_ = 0;
+};
+
+}  // namespace vt

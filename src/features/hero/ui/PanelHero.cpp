@@ -1,0 +1,331 @@
+#include "features/hero/ui/PanelHero.h"
+
+#include <algorithm>
+
+#include "app/base/UiConstant.h"
+#include "app/ui/ITopBarPanel.h"
+#include "app/ui/UIMain.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/hero/HeroModule.h"
+#include "features/hero/ui/HeroBagContent.h"
+#include "features/hero/ui/HeroDetailContent.h"
+#include "features/hero/ui/HeroInfoContent.h"
+#include "features/hero/ui/HeroLevelUpContent.h"
+#include "widgets/buttons/UISimpleButton.h"
+
+namespace vt {
+
+HeroContent::HeroContent() {
+    setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
+    registerTextuerLoadedComplete(Fn<void()>(this, &HeroContent::build));
+    registerTopBackBtnCallback(Fn<void()>(this, &HeroContent::onClickTopBack));
+    isChangeBackground = true;
+}
+
+HeroContent::~HeroContent() = default;
+
+void HeroContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+}
+
+void HeroContent::build() {
+    if (built()) return;
+    aniLayer()->setTouchable(true);
+    bag_ = HeroBagContent::create(this);
+    bag_->setY(BAG_Y);
+    bag_->registerClickItemCallback([this](const HeroUiDataPtr& h) { onChangeHero(h); });
+    if (listKnown_) bag_->initHeroListData(list_, fragments_);
+    if (isShowBag) addChild(bag_);
+    reborn_ = std::make_shared<GpuLayerDisplayBase>();
+    auto button = std::dynamic_pointer_cast<UISimpleButton>(
+        reborn_->addGraphicalButton(this, {.icon = "btn_recovery_graphic_icon",
+                                           .common = "button_graphical_red_common_grid9_0",
+                                           .highlight = "button_graphical_red_highlight_grid9_0",
+                                           .iconOffsetX = -5, .iconOffsetY = 6}));
+    if (button)
+        button->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
+            if (info_ && info_->getUiData())
+                raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_RECOVERY_BTN_CLICK, info_->getUiData()));
+        }));
+    // In the top bar's row, whatever the screen's size.
+    reborn_->setX(w_ - 400 - int32_t((w_ - 1100) / 2));
+    reborn_->setY(15 - int32_t((h_ - 660) / 2));
+}
+
+void HeroContent::raise(const MessagePtr& msg) {
+    if (panel()) panel()->invokeCallback(msg);
+}
+
+namespace {
+// A layered widget is on the frame while its layers hang under the frame's (attaching merges them).
+bool attached(const std::shared_ptr<GpuLayerDisplayBase>& w) {
+    if (!w) return false;
+    auto* holder = w->panelTopLayer()->parent();
+    return holder != nullptr && holder != w.get();
+}
+}  // namespace
+
+bool HeroContent::bagShowing() const { return attached(bag_); }
+bool HeroContent::infoShowing() const { return attached(info_); }
+int32_t HeroContent::rightShowing() const { return right_; }
+
+void HeroContent::show() {
+    if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) top->setBackHomeVisible(!bagShowing());
+    if (bagShowing()) return;
+    if (infoShowing() && info_->getUiData())
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_REFRESH_CLICK, info_->getUiData()));
+}
+
+void HeroContent::hide() {
+    // A held level-up ends with the screen.
+    if (BaseModule::hasModule<HeroModule>()) HeroModule::instance()->onPanelHidden();
+}
+
+void HeroContent::clearPanel() {}
+
+void HeroContent::dispose() {
+    for (auto* c : {static_cast<GpuLayerDisplayBase*>(bag_.get()), static_cast<GpuLayerDisplayBase*>(info_.get()),
+                    static_cast<GpuLayerDisplayBase*>(levelUp_.get()), static_cast<GpuLayerDisplayBase*>(detail_.get()),
+                    reborn_.get()})
+        if (c) c->dispose();
+    GpuContentDisplayBase::dispose();
+}
+
+void HeroContent::initHeroListData(const std::vector<HeroUiDataPtr>& list, const std::vector<HeroUiDataPtr>& fragments,
+                                   const std::string& heroId) {
+    list_ = list;
+    fragments_ = fragments;
+    listKnown_ = true;
+    if (bag_) bag_->initHeroListData(list_, fragments_);
+    const auto shown = info_ ? info_->getUiData() : nullptr;
+    for (size_t i = 0; i < list_.size(); ++i) {
+        const auto& h = list_[i];
+        const bool match = !heroId.empty() ? h->id == heroId
+                                           : shown && (shown->isFragment ? h->dataId == shown->dataId : h->id == shown->id);
+        if (match) {
+            showIndex_ = int32_t(i);
+            break;
+        }
+    }
+    if (bag_ && isShowBag && !infoShowing()) addChild(bag_);
+    if (infoShowing()) {
+        info_->initHeroAry(list_, fragments_);
+        if (size_t(showIndex_) < list_.size()) info_->initData(list_[size_t(showIndex_)]);
+    }
+}
+
+void HeroContent::refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroUiDataPtr>* list, int32_t type) {
+    if (!hero) return;
+    if (info_) info_->refreshHero(hero, type);
+    if (attached(detail_) && hero->id == curHeroId()) detail_->initData(hero);
+    if (!list) {
+        for (auto& h : list_)
+            if (h && h->id == hero->id) {
+                h = hero;
+                break;
+            }
+        if (bag_) bag_->refreshHero(hero);
+    } else {
+        list_ = *list;
+        if (bag_) bag_->initHeroListData(list_, fragments_, true);
+        if (info_) info_->refreshHeroAry(list_, fragments_);
+    }
+}
+
+std::string HeroContent::curHeroId() const {
+    return info_ && info_->getUiData() ? info_->getUiData()->id : std::string();
+}
+
+void HeroContent::expBagList(const std::vector<HeroLvupUiDataPtr>& items) {
+    if (levelUp_) levelUp_->showLevelUpBag(items);
+}
+void HeroContent::heroLevelMax() {
+    if (levelUp_) levelUp_->heroLevelMax();
+}
+void HeroContent::refreshExpItem(const RewardUiDataPtr& item) {
+    if (levelUp_) levelUp_->refreshExpItem(item);
+}
+void HeroContent::refreshHeroFragment(const HeroUiDataPtr& hero) {
+    if (info_) info_->refreshHeroFragment(hero);
+}
+
+void HeroContent::ensureInfo() {
+    if (info_) return;
+    // Before the screen's atlas arrives (the tutorial sets the tabs right after opening) the common atlas,
+    // which covers the same folder, builds the information.
+    if (!mapPanelToAtlas()) setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
+    info_ = HeroInfoContent::create(this);
+    auto open = [this](const HeroUiDataPtr& h, int32_t type) { onChangeRightContent(h, type); };
+    info_->registerClickDetailCallback(open);
+    info_->registerClickSkillCallback(open);
+    info_->registerClickLvupCallback(open);
+    info_->registerClickStrengthenCallback(open);
+    for (const auto& [i, on] : pendingTabs_) info_->setTabEnabled(i, on);
+}
+
+void HeroContent::setTabEnabled(int32_t index, bool enabled) {
+    pendingTabs_[index] = enabled;
+    ensureInfo();
+    info_->setTabEnabled(index, enabled);
+}
+
+bool HeroContent::getTabEnabled(int32_t index) const { return info_ ? info_->getTabEnabled(index) : true; }
+
+void HeroContent::clearRight() {
+    if (attached(levelUp_)) removeChild(levelUp_);
+    if (attached(detail_)) removeChild(detail_);
+    right_ = -1;
+}
+
+void HeroContent::showRight(int32_t type, const gpu::DisplayObjectPtr& content) {
+    clearRight();
+    right_ = type;
+    if (!content) return;
+    content->setX(RIGHT_X);
+    content->setY(RIGHT_Y);
+    addChild(content);
+}
+
+void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
+    if (!hero) return;
+    ensureInfo();
+    info_->initHeroAry(list_, fragments_);
+    info_->initData(hero);
+    info_->setSelectIndex(0);
+    removeChildren();
+    right_ = -1;
+    info_->setX(LEFT_X);
+    info_->setY(LEFT_Y);
+    addChild(info_);
+    if (!hero->isFragment && reborn_) addChild(reborn_);
+    onChangeRightContent(hero, HERO_DETAIL_CONTENT);
+    if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) {
+        top->setBackHomeVisible(true);
+        top->setShareVisible(!hero->isFragment);
+    }
+}
+
+void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
+    if (!hero) return;
+    const int32_t noted = right_;
+    onChangeHero(hero);
+    // The level-up list follows the new hero; a fragment hero has no level-up.
+    if (noted == HERO_LEVEL_UP_CONTENT && !hero->isFragment) {
+        info_->setSelectIndex(2);
+        onChangeRightContent(hero, HERO_LEVEL_UP_CONTENT);
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK, hero));
+    }
+}
+
+void HeroContent::onChangeRightContent(const HeroUiDataPtr& hero, int32_t type) {
+    // The detail tab while the details show brings the skills.
+    if (type == HERO_DETAIL_CONTENT && right_ == HERO_DETAIL_CONTENT) type = HERO_SKILL_CONTENT;
+    if (type == right_) return;
+    if (type == HERO_DETAIL_CONTENT) {
+        if (detail_) detail_->dispose();
+        detail_ = HeroDetailContent::create(this);
+        detail_->initData(hero);
+        showRight(type, detail_);
+        return;
+    }
+    if (type == HERO_LEVEL_UP_CONTENT) {
+        if (levelUp_) levelUp_->dispose();
+        levelUp_ = HeroLevelUpContent::create(this);
+        showRight(type, levelUp_);
+        return;
+    }
+    // Skills, strengthen and star-up have no sub-screen yet: the right side stays empty.
+    showRight(type, nullptr);
+}
+
+void HeroContent::onHeroLvupMouseDownItem(const HeroLvupUiDataPtr& item) {
+    raise(std::make_shared<HeroLevelUpEvent>(HeroModule::EVENT_PANEL_HERO_LEVELUP_MOUSE_DOWN_CLICK,
+                                             info_ ? info_->getUiData() : nullptr, item));
+}
+
+void HeroContent::onHeroLvupMouseUpItem(const HeroLvupUiDataPtr& item) {
+    raise(std::make_shared<HeroLevelUpEvent>(HeroModule::EVENT_PANEL_HERO_LEVELUP_MOUSE_UP_CLICK,
+                                             info_ ? info_->getUiData() : nullptr, item));
+}
+
+void HeroContent::onClickTopBack() {
+    if (bagShowing() || !bag_) {
+        removeChildren();
+        UIMain::instance()->returnPanel("PanelHome", true);
+        return;
+    }
+    if (BaseModule::hasModule<HeroModule>()) HeroModule::instance()->stopAutoSendExpMsg();
+    removeChildren();
+    right_ = -1;
+    addChild(bag_);
+    if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) {
+        top->setBackHomeVisible(false);
+        top->setShareVisible(false);
+    }
+}
+
+void HeroContent::guideSelectHero(const std::string& dataId) {
+    for (const auto& h : list_)
+        if (h && h->dataId == dataId) return onChangeHero(h);
+}
+
+void HeroContent::guideSelectHeroIndex(int32_t index) {
+    if (index >= 0 && size_t(index) < list_.size()) onChangeHero(list_[size_t(index)]);
+}
+
+void HeroContent::guideHeroInfoTabSelect(int32_t index) {
+    if (info_) info_->guideHeroInfoTabSelect(index);
+}
+
+int32_t HeroContent::guideHeroIndex(const std::string& dataId) const {
+    for (size_t i = 0; i < list_.size(); ++i)
+        if (list_[i] && list_[i]->dataId == dataId && !list_[i]->isFragment) return int32_t(i);
+    return -1;
+}
+
+void HeroContent::guideHeroLvup() {
+    if (levelUp_) levelUp_->guideHeroLvup();
+}
+
+PanelHero::PanelHero() : content_(std::make_shared<HeroContent>()) { setContent(content_); }
+
+std::vector<std::string> PanelHero::eventList() const {
+    return {HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_LEVELUP_MOUSE_UP_CLICK,
+            HeroModule::EVENT_PANEL_HERO_LEVELUP_MOUSE_DOWN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_CONFRIM_STRENGTHEN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_STAR_UP_TRANSFORM_BTN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_STAR_UP_TRANSFORM_TEN_BTN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_STAR_UP_TRANSFORM_ONE_BTN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_CLICK,
+            HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK,
+            HeroModule::EVENT_PANEL_HERO_CHANGE_FRAGMENT_TO_HERO_CLICK,
+            HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_CLICK,
+            HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_QUICK_BATTLE_CLICK,
+            HeroModule::EVENT_PANEL_HERO_FRAGMENT_QUICK_BATTLE_CLICK,
+            HeroModule::EVENT_PANEL_HERO_RECOVERY_BTN_CLICK,
+            HeroModule::EVENT_PANEL_HERO_REFRESH_CLICK};
+}
+
+void PanelHero::setSize(double w, double h) {
+    content_->setSize(w, h);
+    content_->setX(int32_t((w - 1100) / 2));
+    content_->setY(int32_t((h - 660) / 2));
+}
+
+void PanelHero::show() { content_->show(); }
+void PanelHero::hide() { content_->hide(); }
+
+void HeroScreens::install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    UIMain::addPanelClasses([](UIMain& ui) {
+        ui.registerPanelClass("ui.hero.PanelHero", [] { return std::make_shared<PanelHero>(); });
+    });
+}
+
+}  // namespace vt

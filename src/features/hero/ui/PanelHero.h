@@ -1,0 +1,158 @@
+#pragma once
+// The hero screen ("PanelHero"): the facade PanelHero passes every call to its content root HeroContent, which
+// shows either the hero bag alone or, once a hero is chosen, the hero information on the left with one
+// development sub-screen on the right. It never talks to the server: its controls raise the hero events that
+// HeroModule answers, and the module fills it through IPanelHero. Calls aimed at a sub-screen never built do
+// nothing. The right-hand side switches at once, without the slide motions.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "features/hero/IPanelHero.h"
+
+namespace vt {
+
+class HeroBagContent;
+class HeroDetailContent;
+class HeroInfoContent;
+class HeroLevelUpContent;
+class GpuLayerDisplayBase;
+
+class HeroContent : public GpuContentDisplayBase {
+public:
+    static constexpr int32_t HERO_DETAIL_CONTENT = 0, HERO_SKILL_CONTENT = 1, HERO_LEVEL_UP_CONTENT = 2,
+                             HERO_STRENGTHEN_CONTENT = 3, HERO_BAG_CONTENT = 4, HERO_STRENGTHEN_RESULTS_CONTENT = 5,
+                             HERO_STAR_UP_RESULTS_CONTENT = 6, QUICK_BATTLE_CONTENT = 7, HERO_STAR_UP_CONTENT = 8;
+    static constexpr double BAG_Y = 110, LEFT_X = -30, LEFT_Y = 30, RIGHT_X = 565, RIGHT_Y = 30;
+
+    HeroContent();
+    ~HeroContent() override;
+
+    void setSize(double w, double h) override;
+    void show() override;
+    void hide() override;
+    void clearPanel();
+    void dispose() override;
+
+    void initHeroListData(const std::vector<HeroUiDataPtr>& list, const std::vector<HeroUiDataPtr>& fragments,
+                          const std::string& heroId = "");
+    void refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroUiDataPtr>* list, int32_t type);
+    std::string curHeroId() const;
+    void expBagList(const std::vector<HeroLvupUiDataPtr>& items);
+    void heroLevelMax();
+    void refreshExpItem(const RewardUiDataPtr& item);
+    void refreshHeroFragment(const HeroUiDataPtr& hero);
+    void setTabEnabled(int32_t index, bool enabled);
+    bool getTabEnabled(int32_t index) const;
+
+    void onChangeHero(const HeroUiDataPtr& hero);
+    void onMoveChangeHero(const HeroUiDataPtr& hero);
+    void onChangeRightContent(const HeroUiDataPtr& hero, int32_t type);
+    void onHeroLvupMouseDownItem(const HeroLvupUiDataPtr& item);
+    void onHeroLvupMouseUpItem(const HeroLvupUiDataPtr& item);
+    void onClickTopBack();
+
+    // The tutorial's hooks.
+    void guideSelectHero(const std::string& dataId);
+    void guideSelectHeroIndex(int32_t index);
+    void guideHeroInfoTabSelect(int32_t index);
+    int32_t guideHeroIndex(const std::string& dataId) const;
+    int32_t heroLen() const { return int32_t(list_.size()); }
+    void guideHeroLvup();
+    bool isShowBag = true;
+
+    // --- state, for the module's tests and the screen tests
+    bool built() const { return bag_ != nullptr; }
+    bool bagShowing() const;
+    bool infoShowing() const;
+    // The right-hand sub-screen on the screen, -1 when none.
+    int32_t rightShowing() const;
+    const std::shared_ptr<HeroBagContent>& bag() const { return bag_; }
+    const std::shared_ptr<HeroInfoContent>& info() const { return info_; }
+    const std::shared_ptr<HeroLevelUpContent>& levelUp() const { return levelUp_; }
+    const std::shared_ptr<HeroDetailContent>& detail() const { return detail_; }
+    const std::vector<HeroUiDataPtr>& list() const { return list_; }
+
+private:
+    void build();
+    void ensureInfo();
+    void showRight(int32_t type, const gpu::DisplayObjectPtr& content);
+    void clearRight();
+    void raise(const MessagePtr& msg);
+
+    double w_ = 1280, h_ = 720;
+    std::vector<HeroUiDataPtr> list_, fragments_;
+    bool listKnown_ = false;
+    int32_t showIndex_ = 0;
+    int32_t right_ = -1;
+    std::shared_ptr<HeroBagContent> bag_;
+    std::shared_ptr<HeroInfoContent> info_;
+    std::shared_ptr<HeroLevelUpContent> levelUp_;
+    std::shared_ptr<HeroDetailContent> detail_;
+    std::shared_ptr<GpuLayerDisplayBase> reborn_;
+    std::map<int32_t, bool> pendingTabs_;
+};
+
+class PanelHero : public GpuDisplayBase, public IPanelHero {
+public:
+    PanelHero();
+    std::vector<std::string> eventList() const override;
+    void setSize(double w, double h) override;
+    void show() override;
+    void hide() override;
+    void clearPanel() override { content_->clearPanel(); }
+
+    void initHeroListData(const std::vector<HeroUiDataPtr>& owned, const std::vector<HeroUiDataPtr>& fragments,
+                          const std::string& heroId = "") override {
+        content_->initHeroListData(owned, fragments, heroId);
+    }
+    void expBagList(const std::vector<HeroLvupUiDataPtr>& items) override { content_->expBagList(items); }
+    void heroLevelMax() override { content_->heroLevelMax(); }
+    void refreshExpItem(const RewardUiDataPtr& item) override { content_->refreshExpItem(item); }
+    void refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroUiDataPtr>* list = nullptr,
+                     int32_t type = ANI_TYPE_LEVEL_UP) override {
+        content_->refreshHero(hero, list, type);
+    }
+    std::string curHeroId() const override { return content_->curHeroId(); }
+    // The strengthen, star-up, result and quick-battle sub-screens are not part of this screen yet: their calls
+    // arrive and change nothing.
+    void heroStrengthenMax() override {}
+    void strengthenNextData(const StrengthenUiDataPtr&) override {}
+    void StrengthenSuccess(const StrengthenResultsUiDataPtr&) override {}
+    void StarUpSuccess(const std::vector<SkillUiDataPtr>*) override {}
+    void heroStarUpMax() override {}
+    void starUpNextData(const StarUpUiDataPtr&) override {}
+    void setFragmentTransformData(int32_t, const RewardUiDataPtr&, const RewardUiDataPtr&) override {}
+    void refreshFragmentTransformNum(int32_t) override {}
+    void refreshFragment(int32_t, int32_t) override {}
+    void starUpNeedMoney(int32_t) override {}
+    void showQuickBattle(const std::vector<QuickBattleUiDataPtr>&, bool, const std::string&) override {}
+    void setVIPTenQuickBattleIsOpen(bool, int32_t) override {}
+    void refreshHeroFragment(const HeroUiDataPtr& hero) override { content_->refreshHeroFragment(hero); }
+    void setTabEnabled(int32_t index, bool enabled) override { content_->setTabEnabled(index, enabled); }
+
+    void guideSelectHero(const std::string& dataId) { content_->guideSelectHero(dataId); }
+    void guideSelectHeroIndex(int32_t index) { content_->guideSelectHeroIndex(index); }
+    void guideHeroInfoTabSelect(int32_t index) { content_->guideHeroInfoTabSelect(index); }
+    int32_t guideHeroIndex(const std::string& dataId) const { return content_->guideHeroIndex(dataId); }
+    void guideHeroLvup() { content_->guideHeroLvup(); }
+    void setIsShowBag(bool v) { content_->isShowBag = v; }
+    int32_t heroLen() const { return content_->heroLen(); }
+
+    const std::shared_ptr<HeroContent>& heroContent() const { return content_; }
+
+private:
+    std::shared_ptr<HeroContent> content_;
+};
+
+class HeroScreens {
+public:
+    // Hands the hero screen's class to the UI root (under the class key its panel id maps to).
+    static void install();
+};
+
+}  // namespace vt

@@ -1,0 +1,223 @@
+// The hero screen headless: the panel made by the UI root on a small common atlas, filled as the hero module
+// fills it, and driven through its bag rows, the information's tabs and the level-up cards.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/hero/HeroModule.h"
+#include "features/hero/ui/HeroBagContent.h"
+#include "features/hero/ui/HeroDetailContent.h"
+#include "features/hero/ui/HeroInfoContent.h"
+#include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/PanelHero.h"
+#include "support/MessageRecorder.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+HeroUiDataPtr hero(const std::string& id, int32_t level, bool fragment = false) {
+    auto h = std::make_shared<HeroUiData>();
+    h->id = id;
+    h->dataId = "d_" + id;
+    h->name = "英雄" + id;
+    h->level = level;
+    h->curExp = 30;
+    h->maxExp = 120;
+    h->fighting = 100 * level;
+    h->star = 1;
+    h->maxStar = 5;
+    h->quality = 1;
+    h->isFragment = fragment;
+    h->curFragment = 3;
+    h->maxFragment = 10;
+    return h;
+}
+
+HeroLvupUiDataPtr item(const std::string& id, int32_t exp, double owned) {
+    auto v = std::make_shared<HeroLvupUiData>();
+    v->type = 603;
+    v->rewardDataID = id;
+    v->name = id;
+    v->exp = exp;
+    v->curAmount = v->designAmount = owned;
+    return v;
+}
+
+class PanelHeroTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        HeroScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"star", 8, 8}, {"small_star", 6, 6},
+                                      {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4}};
+        for (const char* g : {"white_grid9_0", "blue_select_grid9_0", "bg_grid9_0", "item_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (const char* g : {"left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0",
+                              "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
+        panel = std::dynamic_pointer_cast<PanelHero>(UIMain::instance()->getPanel(HeroModule::PANEL_ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void build() {
+        panel->loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+        step(3);
+    }
+    HeroContent& content() { return *panel->heroContent(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+    void tapBagRow(size_t i) {
+        auto& rows = content().bag()->list()->itemList();
+        ASSERT_LT(i, rows.size());
+        content().bag()->onTap(rows[i].get());
+    }
+
+    std::shared_ptr<PanelHero> panel;
+    MessageRecorder events;
+};
+
+}  // namespace
+
+TEST_F(PanelHeroTest, TheBagShowsOwnedThenFragmentHeroesAndFiltersByType) {
+    auto a = hero("a", 5), b = hero("b", 3), f = hero("f", 1, true);
+    a->heroType = 0;
+    b->heroType = 1;
+    f->heroType = 1;
+    panel->initHeroListData({a, b}, {f});
+    build();
+    EXPECT_TRUE(content().bagShowing());
+    ASSERT_EQ(content().bag()->shown().size(), 3u);
+    EXPECT_EQ(content().bag()->shown()[2]->id, "f");
+    content().bag()->selectTab(1);
+    ASSERT_EQ(content().bag()->shown().size(), 2u);
+    EXPECT_EQ(content().bag()->shown()[0]->id, "b");
+    panel->initHeroListData({a, b}, {f});
+    EXPECT_EQ(content().bag()->curTab(), HeroBagContent::TAB_ALL) << "a full refill goes back to all";
+}
+
+TEST_F(PanelHeroTest, ATapOnAFragmentRowWithEnoughFragmentsAsksToSummon) {
+    auto ready = hero("r", 1, true);
+    ready->curFragment = 10;
+    panel->initHeroListData({hero("a", 5)}, {ready, hero("s", 1, true)});
+    build();
+    tapBagRow(1);
+    EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_CHANGE_FRAGMENT_TO_HERO_CLICK});
+    EXPECT_TRUE(content().bagShowing());
+    tapBagRow(2);
+    EXPECT_TRUE(content().infoShowing()) << "a fragment hero short of fragments is shown";
+    EXPECT_FALSE(content().info()->tabEnabled(2)) << "no level-up for a hero not owned";
+}
+
+TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheItems) {
+    panel->initHeroListData({hero("a", 5), hero("b", 3)}, {});
+    build();
+    EXPECT_TRUE(panel->curHeroId().empty());
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_LEVEL_UP, true);
+    tapBagRow(1);
+    EXPECT_EQ(panel->curHeroId(), "b");
+    EXPECT_TRUE(content().infoShowing());
+    EXPECT_FALSE(content().bagShowing());
+    EXPECT_EQ(content().info()->fightingText(), "300");
+    EXPECT_EQ(content().info()->expFill(), 100) << "30 of 120 over 400";
+    panel->heroLevelMax();  // no level-up sub-screen yet: nothing happens
+    content().info()->onTab(2);
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_LEVEL_UP_CONTENT);
+    EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK});
+
+    panel->expBagList({item("x1", 100, 4), item("x2", 500, 0)});
+    auto& up = *content().levelUp();
+    EXPECT_TRUE(up.tipShown());
+    step(2);
+    auto& rows = up.list()->itemList();
+    ASSERT_GE(rows.size(), 2u);
+    auto* owned = dynamic_cast<HeroLevelUpItem*>(rows[0].get());
+    auto* none = dynamic_cast<HeroLevelUpItem*>(rows[1].get());
+    ASSERT_TRUE(owned && none);
+    EXPECT_TRUE(owned->touchable());
+    EXPECT_FALSE(none->touchable()) << "an item not owned takes no press";
+    events.got.clear();
+    owned->press();
+    owned->release();
+    ASSERT_EQ(events.got.size(), 2u);
+    auto down = std::dynamic_pointer_cast<HeroLevelUpEvent>(events.got[0]);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->getId(), HeroModule::EVENT_PANEL_HERO_LEVELUP_MOUSE_DOWN_CLICK);
+    EXPECT_EQ(down->hero->id, "b");
+    EXPECT_EQ(down->expData->rewardDataID, "x1");
+    EXPECT_EQ(events.got[1]->getId(), HeroModule::EVENT_PANEL_HERO_LEVELUP_MOUSE_UP_CLICK);
+
+    panel->heroLevelMax();
+    EXPECT_TRUE(up.maxShown());
+    EXPECT_FALSE(up.tipShown());
+    panel->expBagList({});
+    EXPECT_TRUE(up.emptyShown());
+}
+
+TEST_F(PanelHeroTest, ARefreshReplacesTheShownHeroAndBackReturnsToTheBag) {
+    panel->initHeroListData({hero("a", 5)}, {});
+    build();
+    tapBagRow(0);
+    auto up = hero("a", 6);
+    panel->refreshHero(up, nullptr, IPanelHero::ANI_TYPE_LEVEL_UP);
+    EXPECT_EQ(content().info()->getUiData()->level, 6);
+    EXPECT_EQ(content().info()->fightingText(), "600");
+    EXPECT_EQ(content().list()[0]->level, 6);
+    content().onClickTopBack();
+    EXPECT_TRUE(content().bagShowing());
+    EXPECT_FALSE(content().infoShowing());
+}
+
+TEST_F(PanelHeroTest, TheDetailSheetShowsAttributesAboveZeroInItsOrder) {
+    const std::pair<double, const char*> rates[] = {{0.255, "25.5%"}, {0.3, "30%"}, {1.5, "150%"}, {0.1234, "12.3%"},
+                                                    {0.0999, "9.9%"}, {0.0009, "0%"}};
+    for (const auto& [v, shown] : rates) EXPECT_EQ(HeroDetailContent::percent(v), shown) << v;
+    auto h = hero("a", 5);
+    h->attributes = {{2, 1500.9}, {3, 0}, {4, 80.2}, {19, 0.255}, {36, 0.5}};
+    std::vector<std::string> values;
+    std::vector<int32_t> ids;
+    for (const auto& c : HeroDetailContent::cellsOf(*h)) {
+        ids.push_back(c.id);
+        values.push_back(c.value);
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{4, 2, 19})) << "attack 0 and the unlisted 36 take no cell";
+    EXPECT_EQ(values, (std::vector<std::string>{"80", "1500", "25.5%"}));
+
+    panel->initHeroListData({h}, {});
+    build();
+    tapBagRow(0);
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_DETAIL_CONTENT) << "a chosen hero opens on its details";
+    EXPECT_EQ(content().detail()->cells().size(), 3u);
+}
