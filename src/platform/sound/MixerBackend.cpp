@@ -76,6 +76,7 @@ void MixerBackend::onMusicFinished() {
 MixerBackend::MixerBackend() = default;
 
 MixerBackend::~MixerBackend() {
+    if (watching_) SDL_DelEventWatch(&MixerBackend::onSdlEvent, this);
     if (!opened_) {
         if (audioInit_) {
             mix_->Quit();
@@ -132,13 +133,47 @@ bool MixerBackend::open(std::string& error) {
     return true;
 }
 
-SoundId MixerBackend::load(const std::string& nativePath, bool streamed) {
-    const SoundId id = nextId_++;
+int MixerBackend::onSdlEvent(void* self, SDL_Event* event) {
+    if (event->type == SDL_AUDIODEVICEADDED && !event->adevice.iscapture)
+        static_cast<MixerBackend*>(self)->deviceAdded_ = true;
+    return 0;
+}
+
+bool MixerBackend::ready() {
+    if (opened_) return true;
+    if (missing_ && !deviceAdded_.exchange(false)) return false;
     std::string error;
     if (!open(error)) {
-        ownEvents_.push_back({BackendEvent::Kind::LoadError, id, error});
+        if (!missing_) {
+            runtime::Console::write("sound: " + error + "; silent until an audio device appears");
+            missing_ = true;
+            // Only devices added from now on count: those SDL listed at its start are the ones that failed.
+            if (audioInit_ && !watching_) {
+                SDL_AddEventWatch(&MixerBackend::onSdlEvent, this);
+                watching_ = true;
+            }
+            deviceAdded_ = false;
+        }
+        return false;
+    }
+    missing_ = false;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& [id, w] : waiting) loadNow(id, w.path, w.streamed);
+    return true;
+}
+
+SoundId MixerBackend::load(const std::string& nativePath, bool streamed) {
+    const SoundId id = nextId_++;
+    if (!ready()) {
+        waiting_[id] = {nativePath, streamed};
         return id;
     }
+    loadNow(id, nativePath, streamed);
+    return id;
+}
+
+void MixerBackend::loadNow(SoundId id, const std::string& nativePath, bool streamed) {
     Loaded l;
     if (streamed)
         l.music = mix_->LoadMUS(nativePath.c_str());
@@ -147,10 +182,9 @@ SoundId MixerBackend::load(const std::string& nativePath, bool streamed) {
     if (!l.music && !l.chunk) {
         ownEvents_.push_back({BackendEvent::Kind::LoadError, id, std::string("cannot load ") + nativePath + ": " +
                                                                      Mix_GetError()});
-        return id;
+        return;
     }
     sounds_[id] = l;
-    return id;
 }
 
 double MixerBackend::lengthMs(const Mix_Chunk* c) const {
@@ -160,6 +194,7 @@ double MixerBackend::lengthMs(const Mix_Chunk* c) const {
 }
 
 void MixerBackend::unload(SoundId sound) {
+    waiting_.erase(sound);
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return;
     std::vector<ChannelId> ids;
@@ -290,6 +325,7 @@ void MixerBackend::setVolume(ChannelId channel, double volume) {
 }
 
 std::vector<BackendEvent> MixerBackend::poll() {
+    if (missing_ && deviceAdded_) ready();
     std::vector<BackendEvent> out;
     out.swap(ownEvents_);
     std::vector<ChannelId> ended;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/runtime/Console.h"
 #include "platform/sound/MixerBackend.h"
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
@@ -156,32 +157,57 @@ TEST_F(MixerSoundTest, MissingAndUndecodableFilesFailToLoad) {
 }
 
 // SDL's disk driver "plays" into a file: a file that cannot be made is a device that will not open, and making
-// it possible again is the device coming back.
-TEST(MixerBackendTest, ADeviceThatWouldNotOpenIsTriedAgainAndUsedOnceItOpens) {
+// it possible again, with SDL's report of an added device, is a device appearing.
+TEST(MixerBackendTest, WithoutADeviceItTriesOnceThenWaitsSilentlyForOneToAppear) {
     test::TempRoots roots;
     roots.putInstall("musics/click.mp3", silentMp3(10));
+    roots.putInstall("musics/broken.mp3", "this is no sound file");
     const std::string sound = roots.install + "/musics/click.mp3";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (roots.base + "/no-such-folder/out.raw").c_str(), 1);
+    std::vector<std::string> lines;
+    auto old = runtime::Console::setSink([&](const std::string& l) { lines.push_back(l); });
+    auto added = [](bool capture) {
+        SDL_Event e{};
+        e.type = SDL_AUDIODEVICEADDED;
+        e.adevice.iscapture = capture ? 1 : 0;
+        SDL_PushEvent(&e);
+    };
     {
         MixerBackend backend;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            const SoundId id = backend.load(sound, false);
-            auto events = backend.poll();
-            ASSERT_EQ(events.size(), 1u) << attempt;
-            EXPECT_EQ(events[0].kind, BackendEvent::Kind::LoadError);
-            EXPECT_EQ(events[0].id, id);
-            EXPECT_EQ(events[0].text.rfind("audio device unavailable: ", 0), 0u) << events[0].text;
-            EXPECT_EQ(backend.play(id, 0, 0, 1), 0);
-            // Kept up for the next try: shutting SDL's audio down waits for its device watcher.
-            EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << attempt;
+        std::vector<SoundId> waiting;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            waiting.push_back(backend.load(sound, false));
+            EXPECT_TRUE(backend.poll().empty()) << "a sound without a device waits, it does not fail: " << attempt;
+            EXPECT_EQ(backend.play(waiting.back(), 0, 0, 1), 0);
         }
+        ASSERT_EQ(lines.size(), 1u) << "one line for the missing device, not one a sound";
+        EXPECT_NE(lines[0].find("audio device unavailable: "), std::string::npos) << lines[0];
+        // Kept up: its device events are what tell of a device appearing.
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+        // The device could open now, but nothing says so: no sound tries it.
         setenv("SDL_DISKAUDIOFILE", (roots.base + "/out.raw").c_str(), 1);
-        const SoundId id = backend.load(sound, false);
+        const SoundId broken = backend.load(roots.install + "/musics/broken.mp3", false);
+        added(true);  // a microphone is no device to play on
         EXPECT_TRUE(backend.poll().empty());
-        EXPECT_NE(backend.play(id, 0, 0, 1), 0);
+        EXPECT_EQ(backend.play(waiting[0], 0, 0, 1), 0);
+        backend.unload(waiting[1]);
+
+        // An output device: the next frame opens it and the waiting sounds load, each as it would have.
+        added(false);
+        const auto events = backend.poll();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, BackendEvent::Kind::LoadError);
+        EXPECT_EQ(events[0].id, broken);
+        EXPECT_NE(backend.play(waiting[0], 0, 0, 1), 0);
+        EXPECT_NE(backend.play(waiting[2], 0, 0, 1), 0);
+        EXPECT_EQ(backend.play(waiting[1], 0, 0, 1), 0) << "an unloaded sound stays unloaded";
+        EXPECT_NE(backend.play(backend.load(sound, false), 0, 0, 1), 0);
+        EXPECT_EQ(lines.size(), 1u);
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // the backend's end shuts it down
+    runtime::Console::setSink(old);
     unsetenv("SDL_DISKAUDIOFILE");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
