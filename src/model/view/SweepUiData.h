@@ -1,6 +1,7 @@
 #pragma once
-// The sweep screen's records: one per sweep with its player exp and its reward lines, and what a mode asks of
-// the sweep screen ("PanelSweep").
+// The sweep screen's records: one row per sweep fight with its player exp and its reward lines, and what a mode
+// asks of the sweep screen ("PanelSweep"). The campaign fills them and the battle view's list shows them as they
+// are: one class for both, so a program linking both has one definition.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,17 +10,18 @@
 #include <vector>
 
 #include "widgets/cards/RewardUiData.h"
+#include "widgets/scroll/ListItemData.h"
 
 namespace vt {
 
 class SweepRewardUiData {
 public:
     RewardUiDataPtr bonusData;
-    bool isTarget = false;  // not drawn by the sweep screen
+    bool isTarget = false;  // the item the player is farming: framed
 };
 using SweepRewardUiDataPtr = std::shared_ptr<SweepRewardUiData>;
 
-class SweepUiData {
+class SweepUiData : public ListItemData {
 public:
     std::string id;  // chapter | stage | sweep number
     int32_t index = 0;

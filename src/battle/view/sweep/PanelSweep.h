@@ -1,6 +1,7 @@
 #pragma once
 // The sweep screen ("PanelSweep"): what a sweep of an already beaten stage brought, fight by fight. It raises
-// no UI events; the top bar's back button leaves it through the caller's back step.
+// no UI events; the top bar's back button leaves it through the caller's back step. The campaign reaches it as
+// the model's IPanelSweep.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,12 +9,13 @@
 
 #include "battle/view/sweep/SweepContent.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "model/view/SweepUiData.h"
 
 namespace vt {
 
-class PanelSweep : public GpuDisplayBase {
+class PanelSweep : public GpuDisplayBase, public IPanelSweep {
 public:
-    static constexpr const char* ID = "PanelSweep";
+    static constexpr const char* ID = IPanelSweep::ID;
 
     PanelSweep() : content_(std::make_shared<SweepContent>()) { setContent(content_); }
 
@@ -23,7 +25,13 @@ public:
                             const std::optional<std::vector<std::shared_ptr<RewardUiData>>>& extra = std::nullopt) {
         content_->showSweepBonusList(std::move(rows), extra);
     }
-    void registerBackCallback(std::function<void()> fn) { content_->registerBackCallback(std::move(fn)); }
+    // The campaign's sweep records, one row each.
+    void showSweepBonusList(const std::vector<SweepUiDataPtr>& sweeps,
+                            const std::optional<std::vector<RewardUiDataPtr>>& extra) override {
+        auto rows = std::make_shared<std::vector<ListItemDataPtr>>(sweeps.begin(), sweeps.end());
+        content_->showSweepBonusList(std::move(rows), extra);
+    }
+    void registerBackCallback(std::function<void()> fn) override { content_->registerBackCallback(std::move(fn)); }
     const std::shared_ptr<SweepContent>& sweepContent() const { return content_; }
 
 private:

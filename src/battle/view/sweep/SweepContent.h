@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/view/sweep/SweepUiData.h"
+#include "battle/view/sweep/SweepOtherBounsUiData.h"
 #include "display/panel/GpuContentDisplayBase.h"
+#include "model/view/SweepUiData.h"
 
 namespace vt {
 

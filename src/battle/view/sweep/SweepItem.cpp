@@ -1,11 +1,12 @@
 #include "battle/view/sweep/SweepItem.h"
 
 #include "app/text/StringTableManager.h"
-#include "battle/view/sweep/SweepUiData.h"
+#include "battle/view/sweep/SweepOtherBounsUiData.h"
 #include "display//geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/text/UITextField.h"
+#include "model/view/SweepUiData.h"
 #include "platform/runtime/IntCut.h"
 #include "widgets/counters/UIAutoNumber.h"
 
@@ -69,15 +70,14 @@ void SweepItem::initData(const ListItemDataPtr& data) {
         addTopChild(_content, {.texture = "money_icon", .x = 235, .y = 24});
         money_ = addText({.text = "+0", .fontSize = 24, .color = ColorUtil::green(), .x = 400, .y = 33,
                           .align = UITextField::TEXT_ALIGN_RIGHT});
-        if (fight->bonusAry)
-            for (const auto& r : *fight->bonusAry) {
-                if (!r.bonusData) continue;
-                if (r.bonusData->type == 100) {
-                    money_->setText("+" + std::to_string(runtime::cutToInt64(r.bonusData->designAmount)));
-                    continue;
-                }
-                addCard(r.bonusData, r.isTarget);
+        for (const auto& r : fight->bonusAry) {
+            if (!r || !r->bonusData) continue;
+            if (r->bonusData->type == 100) {
+                money_->setText("+" + std::to_string(runtime::cutToInt64(r->bonusData->designAmount)));
+                continue;
             }
+            addCard(r->bonusData, r->isTarget);
+        }
         if (cards_.empty())
             noBonus_ = addText({.text = texts.getValue("UI_SWEEP_FIGHT_NO_BONUS_TXT"), .fontSize = 24,
                                 .color = ColorUtil::gray(), .x = 700, .y = 55, .align = UITextField::TEXT_ALIGN_CENTER});

@@ -45,12 +45,17 @@ protected:
         r->rewardDataID = id;
         return r;
     }
-    static std::shared_ptr<SweepUiData> fight(int32_t index, int64_t exp, std::vector<SweepRewardUiData> rewards = {},
-                                              bool withList = true) {
+    static SweepRewardUiDataPtr line(const std::shared_ptr<RewardUiData>& r, bool target = false) {
+        auto l = std::make_shared<SweepRewardUiData>();
+        l->bonusData = r;
+        l->isTarget = target;
+        return l;
+    }
+    static std::shared_ptr<SweepUiData> fight(int32_t index, int64_t exp, std::vector<SweepRewardUiDataPtr> rewards = {}) {
         auto f = std::make_shared<SweepUiData>();
         f->index = index;
         f->playerExp = exp;
-        if (withList) f->bonusAry = std::move(rewards);
+        f->bonusAry = std::move(rewards);
         return f;
     }
     std::shared_ptr<SweepItem> row(const ListItemDataPtr& data) {
@@ -69,13 +74,13 @@ protected:
 
 TEST_F(SweepTest, AFightRowShowsMoneyExperienceAndItsCards) {
     open();
-    auto none = row(fight(0, 0, {}, false));
+    auto none = row(fight(0, 0, {nullptr, line(nullptr)}));
     EXPECT_EQ(text(none->moneyText()), "+0");
     EXPECT_EQ(text(none->expText()), "+0");
     ASSERT_TRUE(none->noBonusText());
     EXPECT_EQ(text(none->noBonusText()), StringTableManager::instance().getValue("UI_SWEEP_FIGHT_NO_BONUS_TXT"));
 
-    auto money = row(fight(1, 12, {{reward(100, 50)}}));
+    auto money = row(fight(1, 12, {line(reward(100, 50))}));
     EXPECT_EQ(text(money->moneyText()), "+50");
     EXPECT_EQ(text(money->expText()), "+12");
     EXPECT_TRUE(money->noBonusText()) << "money alone is no drop";
@@ -86,8 +91,8 @@ TEST_F(SweepTest, AFightRowShowsMoneyExperienceAndItsCards) {
     };
     const Case cases[] = {{4, 0.9, 28, 0}, {5, 0.55, 42, 0}, {7, 0.55, 42, 0}, {8, 0.55, 15, 100}};
     for (const auto& c : cases) {
-        std::vector<SweepRewardUiData> rewards;
-        for (size_t i = 0; i < c.cards; ++i) rewards.push_back({reward(601, 1, "i" + std::to_string(i)), i == 1});
+        std::vector<SweepRewardUiDataPtr> rewards;
+        for (size_t i = 0; i < c.cards; ++i) rewards.push_back(line(reward(601, 1, "i" + std::to_string(i)), i == 1));
         auto r = row(fight(2, 0, rewards));
         ASSERT_EQ(r->cards().size(), c.cards);
         EXPECT_DOUBLE_EQ(r->rewardLayer()->scaleX(), c.scale) << c.cards;
@@ -117,6 +122,28 @@ TEST_F(SweepTest, TheExtraRowComesLastAndRowsWaitForTheFolder) {
     EXPECT_EQ(extra->cards().size(), 2u) << "money too is a card in the extra row";
     panel->showSweepBonusList(rows, std::vector<std::shared_ptr<RewardUiData>>{reward(601, 1)});
     EXPECT_EQ(rows->size(), 12u);
+    panel->sweepContent()->onBack();
+    EXPECT_EQ(backs, 1);
+}
+
+// The campaign knows the screen only as the model's IPanelSweep: its records must reach the list as they are.
+TEST_F(SweepTest, TheCampaignsRecordsReachTheListThroughItsInterface) {
+    std::shared_ptr<GpuDisplayBase> shown = panel;
+    auto* asCampaignSees = dynamic_cast<IPanelSweep*>(shown.get());
+    ASSERT_TRUE(asCampaignSees) << "the campaign would find no sweep screen";
+    int backs = 0;
+    asCampaignSees->registerBackCallback([&] { ++backs; });
+    asCampaignSees->showSweepBonusList({fight(1, 7, {line(reward(601, 3, "farmed"), true)}), fight(2, 7)},
+                                       std::vector<std::shared_ptr<RewardUiData>>{reward(601, 1)});
+    open();
+    ASSERT_TRUE(panel->sweepContent()->list());
+    const auto& rows = *panel->sweepContent()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    auto first = row(rows.front());
+    ASSERT_EQ(first->cards().size(), 1u);
+    EXPECT_EQ(first->targetFrames().size(), 1u);
+    EXPECT_EQ(text(first->expText()), "+7");
+    EXPECT_TRUE(std::dynamic_pointer_cast<SweepOtherBounsUiData>(rows.back()));
     panel->sweepContent()->onBack();
     EXPECT_EQ(backs, 1);
 }
