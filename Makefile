@@ -5,6 +5,8 @@ SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Warnings stop the build only where we run it: `make test` (and CI through it) turns them into errors.
+WERROR ?= OFF
 
 .PHONY: deps build run zone test test-sanitize bench fuzz clean
 
@@ -12,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The client; the local zone server beside it when the default server entry is on loopback and free.
@@ -23,6 +25,7 @@ run: build
 zone: build
 	$(BUILD)/tools/zone/vantor-zone
 
+test: WERROR = ON
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 

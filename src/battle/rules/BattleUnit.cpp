@@ -447,8 +447,10 @@ void BattleUnit::playActiveFrameEffects(const std::string& actName, const std::v
         }
     }
     if (!playDmgFrameEff) return;
-    std::vector<BattleUnit*> hit = targets;
-    if (!multiple && hit.size() > 1) hit.resize(1);
+    // A single-target action hits the first target only. Copied as a range, not copied whole and cut with
+    // resize(1): gcc 12 at -O3 takes the inlined resize for a write past a one-element array (-Warray-bounds).
+    const size_t n = multiple ? targets.size() : std::min<size_t>(targets.size(), 1);
+    const std::vector<BattleUnit*> hit(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(n));
     playDmgFrameEffects(hit, actName, groupId, pathFrames > 0 ? pathFrames : 0);
 }
 
