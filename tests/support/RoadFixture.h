@@ -5,6 +5,17 @@
 // stage, one 33 ms frame at a time; each stop is saved to road-screenshots/ and checked by its pixels. The road's
 // first steps (the cover, the guest login, the create-player screen, home) are here; each road test adds its own.
 // Only for test_road, which names the install and screenshot folders (VT_ASSETS_DIR, VT_SCREENSHOT_DIR).
+//
+// Writing a road test: derive from RoadFixture in tests/road/ and write the road as a page of steps. Start with
+// freshClient() and a Program on options(); walk to home with reachCover, loginAsGuest, reachCreatePlayer and
+// createPlayer (each inside ASSERT_NO_FATAL_FAILURE). Give the player what the road needs on the server
+// (account->user, then server->store().save(account)) before the login that brings it. Move on as a player
+// would: tap(p, control) or tapWidget(p, widget) on what the screen shows, tapAt for a bare point, then
+// until(p, condition) for the screen that follows, never a fixed number of frames for an answer. At each stop
+// take shot(p, "road-N-name"), expectDrawn it, compare it with the stop before (difference) and check what
+// must show by its pixels (shareDrawnBy, shots::changedIn); check that client and server agree (the player's
+// record against account->user). A road without the program (the zone server and the game's link only, two
+// clients) derives from LinkedZoneFixture instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
