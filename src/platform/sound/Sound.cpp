@@ -15,9 +15,11 @@ struct State {
     std::unordered_map<ChannelId, std::weak_ptr<SoundChannel>> channels;
     std::vector<BackendEvent> ownEvents;  // failures found before the backend saw the file
 };
+// Never destroyed: sounds that other statics hold (the sound manager's) go at exit, after this file's own
+// statics would have, and still unload through the backend.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 }  // namespace
 
