@@ -8,12 +8,14 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/panel/UIUtil.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/ui/HeroBagContent.h"
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroStrengthenContent.h"
 #include "features/hero/ui/PanelHero.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UIWidgetKit.h"
@@ -220,4 +222,59 @@ TEST_F(PanelHeroTest, TheDetailSheetShowsAttributesAboveZeroInItsOrder) {
     tapBagRow(0);
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_DETAIL_CONTENT) << "a chosen hero opens on its details";
     EXPECT_EQ(content().detail()->cells().size(), 3u);
+}
+
+TEST_F(PanelHeroTest, TheStrengthenPreviewEnablesItsButtonByLevelAndMaterials) {
+    auto h = hero("a", 10);
+    h->quality = 1;
+    h->strengthenLv = 2;
+    h->attributes = {{3, 120.7}, {4, 0}, {2, 900}};
+    panel->initHeroListData({h}, {});
+    build();
+    tapBagRow(0);
+    content().info()->onTab(3);
+    ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT);
+    EXPECT_EQ(names().back(), HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK);
+    auto& s = *content().strengthen();
+    auto preview = [&](int32_t needLevel, double owned) {
+        auto d = std::make_shared<StrengthenUiData>();
+        auto money = std::make_shared<RewardUiData>();
+        money->type = 100;
+        money->designAmount = 500;
+        auto m = std::make_shared<RewardUiData>();
+        m->type = 601;
+        m->rewardDataID = "m1";
+        m->curAmount = owned;
+        m->designAmount = 2;
+        d->strengthenMaterial = {money, m};
+        d->strengthenNeedHerolv = needLevel;
+        d->nextHero = std::make_shared<HeroUiData>();
+        d->nextHero->quality = 2;
+        d->nextHero->strengthenLv = 0;
+        d->nextHero->attributes = {{3, 130.2}, {4, 50}, {2, 950}};
+        return d;
+    };
+    struct Case {
+        int32_t need;
+        double owned;
+        bool enabled;
+    };
+    for (const auto& c : {Case{10, 2, true}, Case{11, 2, false}, Case{10, 1, false}}) {
+        panel->strengthenNextData(preview(c.need, c.owned));
+        EXPECT_EQ(panel->strengthenBtnEnabled(), c.enabled) << c.need << " " << c.owned;
+        EXPECT_EQ(s.levelShort(), c.need > 10);
+    }
+    EXPECT_EQ(s.currentColumn(), (std::vector<std::string>{UIUtil::getQualityTxt(1) + "+2", "+120", "", "+900"}));
+    EXPECT_EQ(s.nextColumn(), (std::vector<std::string>{UIUtil::getQualityTxt(2), "+10", "+50", "+50"}))
+        << "a first grade shows the bare quality; a defence of 0 gains its whole next value";
+    panel->strengthenNextData(preview(10, 2));
+    events.got.clear();
+    s.onClickMaterial(std::make_shared<RewardUiData>(), 1);
+    s.onClickMaterial(std::make_shared<RewardUiData>(), 1);
+    s.onStrengthen();
+    EXPECT_EQ(names(), (std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_CLICK,
+                                                 HeroModule::EVENT_PANEL_HERO_CONFRIM_STRENGTHEN_CLICK}))
+        << "the same material twice asks for its sources once";
+    panel->heroStrengthenMax();
+    EXPECT_TRUE(s.maxShown());
 }

@@ -3,6 +3,7 @@
 // refusal is the feature's code reply 1006001. Replies carry absolute counts, as the client replaces its own.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "Growth.h"
 #include "HandlerTable.h"
@@ -134,6 +135,34 @@ void onAddExp(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// The player's hero that a request names, with its design; the request is refused when any is missing.
+struct OwnedHero {
+    DUserInfoPtr u;
+    DHeroInfoPtr h;
+    HeroDataPtr design;
+};
+
+template <class M>
+std::optional<OwnedHero> ownedHero(ZoneRequest& req) {
+    auto msg = req.as<M>();
+    auto u = req.user();
+    if (!msg || !u) {
+        req.refuse(Code::CODE_FAIL, "no request");
+        return std::nullopt;
+    }
+    auto h = heroOf(*u, msg->heroId);
+    if (!h) {
+        req.refuse(Code::CODE_FAIL_HERO_NOT_EXIST, "hero " + msg->heroId);
+        return std::nullopt;
+    }
+    auto design = HeroContainer::instance()->readHeroData(h->dataId);
+    if (!design) {
+        req.refuse(Code::CODE_FAIL_DATA_NOT_EXIST, "design " + h->dataId);
+        return std::nullopt;
+    }
+    return OwnedHero{u, h, design};
+}
+
 bool ownsCosts(DUserInfo& u, const std::vector<std::shared_ptr<RewardData>>& costs) {
     for (const auto& c : costs) {
         if (!c) continue;
@@ -145,14 +174,10 @@ bool ownsCosts(DUserInfo& u, const std::vector<std::shared_ptr<RewardData>>& cos
 }
 
 void onStrengthen(ZoneRequest& req) {
-    auto msg = req.as<CHeroStrengthenUpRequest>();
-    auto u = req.user();
-    if (!msg || !u) return req.refuse(Code::CODE_FAIL, "no request");
-    auto h = heroOf(*u, msg->heroId);
-    if (!h) return req.refuse(Code::CODE_FAIL_HERO_NOT_EXIST, "hero " + msg->heroId);
+    auto owned = ownedHero<CHeroStrengthenUpRequest>(req);
+    if (!owned) return;
+    auto& [u, h, design] = *owned;
     auto table = HeroContainer::instance();
-    auto design = table->readHeroData(h->dataId);
-    if (!design) return req.refuse(Code::CODE_FAIL_DATA_NOT_EXIST, "design " + h->dataId);
     auto r = table->readHeroStrengthenData(*design, h->strengthen);
     if (h->strengthen >= design->maxStrengthen || !r || !table->readHeroStrengthenData(*design, h->strengthen + 1))
         return req.refuse(Code::CODE_FAIL_HERO_STRENGTHEN_FULL, "step " + std::to_string(h->strengthen));
@@ -179,14 +204,10 @@ void onStrengthen(ZoneRequest& req) {
 }
 
 void onStarUp(ZoneRequest& req) {
-    auto msg = req.as<CHeroStarUpRequest>();
-    auto u = req.user();
-    if (!msg || !u) return req.refuse(Code::CODE_FAIL, "no request");
-    auto h = heroOf(*u, msg->heroId);
-    if (!h) return req.refuse(Code::CODE_FAIL_HERO_NOT_EXIST, "hero " + msg->heroId);
+    auto owned = ownedHero<CHeroStarUpRequest>(req);
+    if (!owned) return;
+    auto& [u, h, design] = *owned;
     auto table = HeroContainer::instance();
-    auto design = table->readHeroData(h->dataId);
-    if (!design) return req.refuse(Code::CODE_FAIL_DATA_NOT_EXIST, "design " + h->dataId);
     auto s = table->readHeroStarData(*design, h->star);
     if (h->star >= design->maxStart || !s || !table->readHeroStarData(*design, h->star + 1))
         return req.refuse(Code::CODE_FAIL_HERO_STAR_FULL, "star " + std::to_string(h->star));
@@ -299,14 +320,10 @@ std::vector<DRewardInfoPtr> rebornReturns(const DHeroInfo& h, const HeroData& de
 }
 
 void onReborn(ZoneRequest& req) {
-    auto msg = req.as<CHeroRebornRequest>();
-    auto u = req.user();
-    if (!msg || !u) return req.refuse(Code::CODE_FAIL, "no request");
-    auto h = heroOf(*u, msg->heroId);
-    if (!h) return req.refuse(Code::CODE_FAIL_HERO_NOT_EXIST, "hero " + msg->heroId);
+    auto owned = ownedHero<CHeroRebornRequest>(req);
+    if (!owned) return;
+    auto& [u, h, design] = *owned;
     auto table = HeroContainer::instance();
-    auto design = table->readHeroData(h->dataId);
-    if (!design) return req.refuse(Code::CODE_FAIL_DATA_NOT_EXIST, "design " + h->dataId);
     if (h->level <= 1 && h->star == design->initStart && h->strengthen <= 0 && !h->artifact)
         return req.refuse(Code::CODE_FAIL_HERO_DO_NOT_NEED_REBORN, "initial state");
     const int64_t cost = 50 + 50 * int64_t{table->readQuality(h->strengthen)};

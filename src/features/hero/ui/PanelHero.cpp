@@ -11,6 +11,7 @@
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroStrengthenContent.h"
 #include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
@@ -87,7 +88,7 @@ void HeroContent::clearPanel() {}
 void HeroContent::dispose() {
     for (auto* c : {static_cast<GpuLayerDisplayBase*>(bag_.get()), static_cast<GpuLayerDisplayBase*>(info_.get()),
                     static_cast<GpuLayerDisplayBase*>(levelUp_.get()), static_cast<GpuLayerDisplayBase*>(detail_.get()),
-                    reborn_.get()})
+                    static_cast<GpuLayerDisplayBase*>(strengthen_.get()), reborn_.get()})
         if (c) c->dispose();
     GpuContentDisplayBase::dispose();
 }
@@ -119,6 +120,10 @@ void HeroContent::refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroU
     if (!hero) return;
     if (info_) info_->refreshHero(hero, type);
     if (attached(detail_) && hero->id == curHeroId()) detail_->initData(hero);
+    if (strengthen_ && hero->id == curHeroId()) {
+        strengthen_->initData(hero);
+        strengthen_->refreshHero();
+    }
     if (!list) {
         for (auto& h : list_)
             if (h && h->id == hero->id) {
@@ -150,6 +155,21 @@ void HeroContent::refreshHeroFragment(const HeroUiDataPtr& hero) {
     if (info_) info_->refreshHeroFragment(hero);
 }
 
+void HeroContent::heroStrengthenMax() {
+    if (strengthen_) strengthen_->heroStrengthenMax();
+}
+void HeroContent::strengthenNextData(const StrengthenUiDataPtr& data) {
+    if (strengthen_) strengthen_->setStrengthenNextData(data);
+}
+void HeroContent::StrengthenSuccess(const StrengthenResultsUiDataPtr& data) {
+    if (!data || !info_) return;
+    raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, info_->getUiData()));
+}
+bool HeroContent::strengthenBtnEnabled() const { return strengthen_ && strengthen_->strengthenBtnEnabled(); }
+void HeroContent::guideHeroEvolve() {
+    if (strengthen_) strengthen_->guideHeroEvolve();
+}
+
 void HeroContent::ensureInfo() {
     if (info_) return;
     // Before the screen's atlas arrives (the tutorial sets the tabs right after opening) the common atlas,
@@ -175,6 +195,7 @@ bool HeroContent::getTabEnabled(int32_t index) const { return info_ ? info_->get
 void HeroContent::clearRight() {
     if (attached(levelUp_)) removeChild(levelUp_);
     if (attached(detail_)) removeChild(detail_);
+    if (attached(strengthen_)) removeChild(strengthen_);
     right_ = -1;
 }
 
@@ -215,6 +236,10 @@ void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
         info_->setSelectIndex(2);
         onChangeRightContent(hero, HERO_LEVEL_UP_CONTENT);
         raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK, hero));
+    } else if (noted == HERO_STRENGTHEN_CONTENT && !hero->isFragment) {
+        info_->setSelectIndex(3);
+        onChangeRightContent(hero, HERO_STRENGTHEN_CONTENT);
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, hero));
     }
 }
 
@@ -235,7 +260,14 @@ void HeroContent::onChangeRightContent(const HeroUiDataPtr& hero, int32_t type) 
         showRight(type, levelUp_);
         return;
     }
-    // Skills, strengthen and star-up have no sub-screen yet: the right side stays empty.
+    if (type == HERO_STRENGTHEN_CONTENT) {
+        if (strengthen_) strengthen_->dispose();
+        strengthen_ = HeroStrengthenContent::create(this);
+        strengthen_->initData(hero);
+        showRight(type, strengthen_);
+        return;
+    }
+    // Skills and star-up have no sub-screen yet: the right side stays empty.
     showRight(type, nullptr);
 }
 

@@ -18,6 +18,7 @@ namespace vt {
 
 class HeroBagContent;
 class HeroDetailContent;
+class HeroStrengthenContent;
 class HeroInfoContent;
 class HeroLevelUpContent;
 class GpuLayerDisplayBase;
@@ -46,6 +47,12 @@ public:
     void heroLevelMax();
     void refreshExpItem(const RewardUiDataPtr& item);
     void refreshHeroFragment(const HeroUiDataPtr& hero);
+    void heroStrengthenMax();
+    void strengthenNextData(const StrengthenUiDataPtr& data);
+    // Without a result screen the next preview follows at once, new skills or not.
+    void StrengthenSuccess(const StrengthenResultsUiDataPtr& data);
+    bool strengthenBtnEnabled() const;
+    void guideHeroEvolve();
     void setTabEnabled(int32_t index, bool enabled);
     bool getTabEnabled(int32_t index) const;
 
@@ -75,6 +82,7 @@ public:
     const std::shared_ptr<HeroInfoContent>& info() const { return info_; }
     const std::shared_ptr<HeroLevelUpContent>& levelUp() const { return levelUp_; }
     const std::shared_ptr<HeroDetailContent>& detail() const { return detail_; }
+    const std::shared_ptr<HeroStrengthenContent>& strengthen() const { return strengthen_; }
     const std::vector<HeroUiDataPtr>& list() const { return list_; }
 
 private:
@@ -93,6 +101,7 @@ private:
     std::shared_ptr<HeroInfoContent> info_;
     std::shared_ptr<HeroLevelUpContent> levelUp_;
     std::shared_ptr<HeroDetailContent> detail_;
+    std::shared_ptr<HeroStrengthenContent> strengthen_;
     std::shared_ptr<GpuLayerDisplayBase> reborn_;
     std::map<int32_t, bool> pendingTabs_;
 };
@@ -118,11 +127,13 @@ public:
         content_->refreshHero(hero, list, type);
     }
     std::string curHeroId() const override { return content_->curHeroId(); }
-    // The strengthen, star-up, result and quick-battle sub-screens are not part of this screen yet: their calls
-    // arrive and change nothing.
-    void heroStrengthenMax() override {}
-    void strengthenNextData(const StrengthenUiDataPtr&) override {}
-    void StrengthenSuccess(const StrengthenResultsUiDataPtr&) override {}
+    void heroStrengthenMax() override { content_->heroStrengthenMax(); }
+    void strengthenNextData(const StrengthenUiDataPtr& data) override { content_->strengthenNextData(data); }
+    void StrengthenSuccess(const StrengthenResultsUiDataPtr& data) override { content_->StrengthenSuccess(data); }
+    bool strengthenBtnEnabled() const { return content_->strengthenBtnEnabled(); }
+    void guideHeroEvolve() { content_->guideHeroEvolve(); }
+    // The star-up, result and quick-battle sub-screens are not part of this screen yet: their calls arrive and
+    // change nothing.
     void StarUpSuccess(const std::vector<SkillUiDataPtr>*) override {}
     void heroStarUpMax() override {}
     void starUpNextData(const StarUpUiDataPtr&) override {}
