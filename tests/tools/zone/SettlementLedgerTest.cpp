@@ -13,6 +13,12 @@ struct Settled : NetMessage {
     Settled() { msgNum = MSG_NUM; }
     bool reSent = false;
     std::string stage;
+    // The ledger keeps its answers in the store, as every message class travels: by its members.
+    void fields(amf::Fields& f) override {
+        NetMessage::fields(f);
+        f("reSent", reSent);
+        f("stage", stage);
+    }
 };
 // A twin request's answer: the same settlement under a number of its own.
 struct TwinSettled : Settled {
@@ -21,6 +27,7 @@ struct TwinSettled : Settled {
 };
 struct Fight {
     std::string stage;
+    void fields(amf::Fields& f) { f("stage", stage); }
 };
 using Ledger = zone::SettlementLedger<Fight, Settled>;
 
@@ -33,7 +40,7 @@ protected:
     }
     Ledger& ledger() { return Ledger::of(*server, "test.settlement"); }
     void open(const std::string& guid, const std::string& stage) {
-        zone::registerFight(player->id, guid, stage);
+        zone::registerFight(*server, player->id, guid, stage);
         ledger().open(player->id, guid, Fight{stage});
     }
     // One finish: what it replied, and why it refused (empty when it did not).

@@ -168,6 +168,53 @@ TEST_F(StorylineZoneTest, AWonFightIsSettledFromTheCheckAndChargedOnce) {
     EXPECT_TRUE(server->store().find("story")->user->storylineList);
 }
 
+// A restart while the fight is on: the client's re-login sends the check and the finish again, and they are
+// answered from the stored fight.
+TEST_F(StorylineZoneTest, AFightStartedBeforeARestartIsCheckedAndSettledAfterIt) {
+    auto started = startFight("cha01", "s1");
+    ASSERT_TRUE(started && started->code == 1);
+    std::string token = server->store().find("story")->zoneToken;
+    clients.clear();
+    server.reset();
+    start();
+    c = &connect();
+    ASSERT_EQ(login(*c, "story", token)->state, SZoneLoginResponse::SUCCESS);
+    u = server->store().find("story")->user;
+    ASSERT_EQ(check(started->guid, "s1", true)->code, 1);
+    auto done = finish(started->guid);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->code, 1);
+    EXPECT_TRUE(done->bWin);
+    EXPECT_EQ(u->money, 100);
+}
+
+// The server goes down after the settlement is on disk and before its answer left: the finish sent again
+// after the restart gets that settlement, marked, and grants nothing a second time.
+TEST_F(StorylineZoneTest, AFinishCommittedButNeverAnsweredIsAnsweredOnceAfterARestart) {
+    auto started = startFight("cha01", "s1");
+    ASSERT_TRUE(started && started->code == 1);
+    ASSERT_EQ(check(started->guid, "s1", true)->code, 1);
+    std::string token = server->store().find("story")->zoneToken;
+    auto m = std::make_shared<CStorylineFightFinish>();
+    m->guid = started->guid;
+    const int64_t before = server->requestsHandled();
+    c->send(m);
+    ASSERT_TRUE(pumpZone(*server, {c}, [&] { return server->requestsHandled() > before; }));
+    server->dropConnection(server->connectionOf(server->store().find("story")));
+    clients.clear();
+    server.reset();  // the commit is on disk; its answer never left
+    start();
+    c = &connect();
+    ASSERT_EQ(login(*c, "story", token)->state, SZoneLoginResponse::SUCCESS);
+    u = server->store().find("story")->user;
+    EXPECT_EQ(u->money, 100) << "the settlement was kept";
+    auto again = finish(started->guid);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->reSent);
+    EXPECT_TRUE(again->bWin);
+    EXPECT_EQ(u->money, 100) << "and granted once";
+}
+
 // Each win of s1 gives 20 player exp, then 30 hero exp: the player's level rises first, so the formation's hero
 // may follow it.
 TEST_F(StorylineZoneTest, AWinRaisesThePlayerAndTheFormationsHeroesOnTheServerOnce) {

@@ -11,13 +11,6 @@
 namespace vt::test {
 namespace {
 
-using zone::PlayerStore;
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class ZoneServerTest : public ZoneFixture {};
 
 TEST_F(ZoneServerTest, NewAccountLogsInWithoutPlayerAndGetsATokenAndTheServerTime) {
@@ -29,7 +22,10 @@ TEST_F(ZoneServerTest, NewAccountLogsInWithoutPlayerAndGetsATokenAndTheServerTim
     EXPECT_EQ(a->user, nullptr);
     EXPECT_EQ(a->zoneToken.size(), 64u);
     EXPECT_EQ(a->serverTime, 1'700'000'000'000.0);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / PlayerStore::fileNameOf("guest-1")));
+    clients.clear();
+    server.reset();
+    start();
+    EXPECT_TRUE(server->store().find("guest-1")) << "the account outlives a restart";
 }
 
 TEST_F(ZoneServerTest, LoginRefusalsCarryTheirStates) {
@@ -139,7 +135,7 @@ TEST_F(ZoneServerTest, AFrameFailingItsCheckClosesTheConnectionUnanswered) {
     c.sendBody(amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(loginOf("x")))), true);
     ASSERT_TRUE(pumpZone(*server, {&c}, [&] { return !c.connected(); }));
     EXPECT_TRUE(c.received.empty());
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data) / PlayerStore::fileNameOf("x")));
+    EXPECT_FALSE(server->store().find("x"));
 }
 
 TEST_F(ZoneServerTest, ALoginOnASecondConnectionKicksTheFirst) {
@@ -162,31 +158,6 @@ TEST_F(ZoneServerTest, LogLinesNameRequestsButNeverTheSecrets) {
         EXPECT_EQ(l.find(token), std::string::npos) << l;
         EXPECT_EQ(l.find("s3cret-param"), std::string::npos) << l;
     }
-}
-
-TEST_F(ZoneServerTest, ADamagedStoreFileStopsTheStartAndIsLeftAsItWas) {
-    clients.clear();
-    server.reset();
-    std::string path = (std::filesystem::path(data) / PlayerStore::fileNameOf("broken")).string();
-    std::ofstream(path, std::ios::binary) << "\x0a\x0b\x01garbage";
-    std::string before = fileText(path);
-    try {
-        start();
-        FAIL() << "a damaged store file was accepted";
-    } catch (const zone::StoreError& e) {
-        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(fileText(path), before);
-}
-
-TEST_F(ZoneServerTest, AStoreFileUnderAnotherAccountsNameIsDamaged) {
-    ZoneClient& c = connect();
-    login(c, "real");
-    clients.clear();
-    server.reset();
-    std::filesystem::rename(std::filesystem::path(data) / PlayerStore::fileNameOf("real"),
-                            std::filesystem::path(data) / PlayerStore::fileNameOf("other"));
-    EXPECT_THROW(start(), zone::StoreError);
 }
 
 TEST_F(ZoneServerTest, ANewPlayerOwnsTheStarterHeroesOfTheHeroTableWithTheirOpenSkills) {

@@ -29,6 +29,12 @@ struct ActivityFight {
     std::string instId;
     bool isDouble = false;
     std::vector<std::string> heroIds;  // the formation's heroes when the fight started
+    void fields(amf::Fields& f) {
+        f("groupId", groupId);
+        f("instId", instId);
+        f("isDouble", isDouble);
+        f("heroIds", heroIds);
+    }
 };
 using Ledger = SettlementLedger<ActivityFight, SActivityFightFinish>;
 Ledger& ledger(ZoneRequest& req) { return Ledger::of(req.server(), "activity.settlement"); }

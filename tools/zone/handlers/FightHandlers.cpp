@@ -22,6 +22,7 @@
 #include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/StorylineTables.h"
 #include "core/base/Utility.h"
+#include "platform/amf/Codec.h"
 
 namespace vt::zone {
 
@@ -30,11 +31,24 @@ namespace {
 // A battle's sequence is a few hundred kilobytes inflated; anything far above is refused, not inflated.
 constexpr size_t MAX_INFLATED_SEQUENCE = 16u << 20;
 
-struct StartedFight {
+// The fight a player started, kept in the store (a re-login, also after a restart, still finds it).
+struct StartedFight : amf::Typed {
     std::string guid;
     std::string instId;  // empty: the mode named no stage for it
-    std::optional<FightOutcome> outcome;  // set by its check
+    bool checked = false;  // the outcome below is its check's
+    bool win = false;
+    int32_t lostAllies = 0;
+    double fightTimeMs = 0;
+    void fields(amf::Fields& f) override {
+        f("guid", guid);
+        f("instId", instId);
+        f("checked", checked);
+        f("win", win);
+        f("lostAllies", lostAllies);
+        f("fightTimeMs", fightTimeMs);
+    }
 };
+constexpr const char* STARTED = "fight.started";
 
 // The battle steps one record round a frame at the client's 30 frames a second.
 constexpr double MS_PER_ROUND = 1000.0 / 30;
@@ -52,10 +66,19 @@ int32_t alliesLost(const std::vector<ResultInfoPtr>& seq) {
     return static_cast<int32_t>(lost.size());
 }
 
-// The fight each player started, by player id: a re-login (a new connection) still finds it.
-std::map<std::string, StartedFight>& started() {
-    static std::map<std::string, StartedFight> m;
-    return m;
+// The fight the player started; none when there is none (or its row does not read).
+std::optional<StartedFight> started(ZoneServer& server, const std::string& playerId) {
+    const std::vector<uint8_t>* bytes = server.store().state(STARTED, playerId);
+    if (!bytes) return std::nullopt;
+    try {
+        if (auto f = amf::decodeAs<StartedFight>(*bytes)) return *f;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void keep(ZoneServer& server, const std::string& playerId, const StartedFight& f) {
+    server.store().putState(STARTED, playerId, amf::encodeAs(std::make_shared<StartedFight>(f)));
 }
 
 std::string playerKey(ZoneRequest& req) {
@@ -66,8 +89,11 @@ std::string playerKey(ZoneRequest& req) {
 void onFightStart(ZoneRequest& req) {
     auto msg = req.as<CFightStart>();
     if (!msg || msg->guid.empty()) return;
-    auto& f = started()[playerKey(req)];
-    if (f.guid != msg->guid) f = StartedFight{msg->guid, "", std::nullopt};
+    auto f = started(req.server(), playerKey(req));
+    if (f && f->guid == msg->guid) return;
+    StartedFight fresh;
+    fresh.guid = msg->guid;
+    keep(req.server(), playerKey(req), fresh);
 }
 
 // Hit points of a spawned enemy from its design, or none when the server has no design for it.
@@ -157,13 +183,13 @@ void onFightResult(ZoneRequest& req) {
     auto msg = req.as<CFightResult>();
     auto answer = std::make_shared<SFightServerAuth>();
     answer->guid = msg ? msg->guid : std::string();
-    auto it = started().find(playerKey(req));
-    if (!msg || it == started().end() || it->second.guid != msg->guid) {
+    auto started = zone::started(req.server(), playerKey(req));
+    if (!msg || !started || started->guid != msg->guid) {
         answer->code = SFightServerAuth::CODE_ERROR_AUTH_TASK_NOT_FOUND;
         req.reply(answer);
         return;
     }
-    if (msg->instId.empty() || (!it->second.instId.empty() && it->second.instId != msg->instId)) {
+    if (msg->instId.empty() || (!started->instId.empty() && started->instId != msg->instId)) {
         answer->code = SFightServerAuth::CODE_ERROR_INTANCE_DATA_NOT_FOUND;
         req.reply(answer);
         return;
@@ -175,11 +201,11 @@ void onFightResult(ZoneRequest& req) {
         return;
     }
     answer->code = checkOf(*msg, seq);
-    FightOutcome outcome;
-    outcome.win = answer->code == SFightServerAuth::CODE_SUCCESS && msg->bWin && !msg->forceQuit;
-    outcome.lostAllies = alliesLost(seq);
-    outcome.fightTimeMs = seq.empty() ? 0 : seq.back()->initFrame * MS_PER_ROUND;
-    it->second.outcome = outcome;
+    started->checked = true;
+    started->win = answer->code == SFightServerAuth::CODE_SUCCESS && msg->bWin && !msg->forceQuit;
+    started->lostAllies = alliesLost(seq);
+    started->fightTimeMs = seq.empty() ? 0 : seq.back()->initFrame * MS_PER_ROUND;
+    keep(req.server(), playerKey(req), *started);
     // One check per started fight: a result sent again after a re-login is answered the same way.
     req.reply(answer);
 }
@@ -192,14 +218,18 @@ int32_t checkFightSequence(const CFightResult& msg) {
     return checkOf(msg, seq);
 }
 
-void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId) {
-    started()[playerId] = StartedFight{guid, instId, std::nullopt};
+void registerFight(ZoneServer& server, const std::string& playerId, const std::string& guid,
+                   const std::string& instId) {
+    StartedFight f;
+    f.guid = guid;
+    f.instId = instId;
+    keep(server, playerId, f);
 }
 
-std::optional<FightOutcome> fightOutcome(const std::string& playerId, const std::string& guid) {
-    auto it = started().find(playerId);
-    if (it == started().end() || it->second.guid != guid) return std::nullopt;
-    return it->second.outcome;
+std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid) {
+    auto f = started(server, playerId);
+    if (!f || f->guid != guid || !f->checked) return std::nullopt;
+    return FightOutcome{f->win, f->lostAllies, f->fightTimeMs};
 }
 
 const FeatureHandlers& fightHandlers() {

@@ -29,6 +29,11 @@ struct StoryFight {
     std::string chapterId;
     std::string instId;
     std::vector<std::string> heroIds;  // the formation's heroes when the fight started
+    void fields(amf::Fields& f) {
+        f("chapterId", chapterId);
+        f("instId", instId);
+        f("heroIds", heroIds);
+    }
 };
 // The guided fights share the story's ledger: each settlement is answered again under the number it came as.
 using Ledger = SettlementLedger<StoryFight, SStorylineFightFinish>;

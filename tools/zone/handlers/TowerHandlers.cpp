@@ -29,6 +29,11 @@ struct TowerFight {
     std::string groupId;
     std::string instanceId;
     std::vector<std::string> heroIds;  // the formation's heroes when the fight started
+    void fields(amf::Fields& f) {
+        f("groupId", groupId);
+        f("instanceId", instanceId);
+        f("heroIds", heroIds);
+    }
 };
 using Ledger = SettlementLedger<TowerFight, STowerFightFinish>;
 Ledger& ledger(ZoneRequest& req) { return Ledger::of(req.server(), "tower.settlement"); }

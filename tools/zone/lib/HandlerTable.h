@@ -68,14 +68,16 @@ const FeatureHandlers& loginHandlers();
 const FeatureHandlers& userHandlers();
 const FeatureHandlers& fightHandlers();
 // A mode's fight exchange hands out a guid for one stage: the result check then also matches the stage.
-void registerFight(const std::string& playerId, const std::string& guid, const std::string& instId);
+// Kept in the server's store, so a fight started before a restart is still checked and settled after it.
+void registerFight(ZoneServer& server, const std::string& playerId, const std::string& guid,
+                   const std::string& instId);
 // What the check of a registered fight found; none before its check (or for another guid).
 struct FightOutcome {
     bool win = false;
     int32_t lostAllies = 0;
     double fightTimeMs = 0;
 };
-std::optional<FightOutcome> fightOutcome(const std::string& playerId, const std::string& guid);
+std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid);
 const FeatureHandlers& formationHandlers();
 const FeatureHandlers& roziviHandlers();
 const FeatureHandlers& heroHandlers();

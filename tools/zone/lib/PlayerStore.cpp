@@ -1,20 +1,211 @@
 #include "PlayerStore.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
-#include "platform/runtime/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace vt::zone {
 
 namespace {
+
 constexpr const char* kSuffix = ".account";
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS accounts(login_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, name TEXT NOT NULL,
+    version INTEGER NOT NULL, crc INTEGER NOT NULL, record BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS accounts_by_user ON accounts(user_id);
+CREATE TABLE IF NOT EXISTS state(space TEXT NOT NULL, key TEXT NOT NULL, value BLOB NOT NULL,
+    PRIMARY KEY(space, key)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS ranking(board TEXT NOT NULL, user_id TEXT NOT NULL, score INTEGER NOT NULL,
+    at INTEGER NOT NULL, PRIMARY KEY(board, user_id)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS ranking_order ON ranking(board, score DESC, at, user_id);
+CREATE TABLE IF NOT EXISTS guild_members(user_id TEXT PRIMARY KEY, guild_id TEXT NOT NULL, role INTEGER NOT NULL,
+    joined INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS guild_members_by_guild ON guild_members(guild_id);
+CREATE TABLE IF NOT EXISTS friends(user_id TEXT NOT NULL, friend_id TEXT NOT NULL, since INTEGER NOT NULL,
+    PRIMARY KEY(user_id, friend_id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS mail(id INTEGER PRIMARY KEY AUTOINCREMENT, to_user TEXT NOT NULL,
+    from_user TEXT NOT NULL, sent INTEGER NOT NULL, body BLOB NOT NULL, read INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS mail_by_receiver ON mail(to_user, id);
+)";
+
+constexpr const char* kPutAccount =
+    "INSERT OR REPLACE INTO accounts(login_id, user_id, name, version, crc, record) VALUES(?,?,?,?,?,?)";
+constexpr const char* kPutState = "INSERT OR REPLACE INTO state(space, key, value) VALUES(?,?,?)";
+constexpr const char* kDeleteState = "DELETE FROM state WHERE space = ? AND key = ?";
+
+int64_t crcOf(const std::vector<uint8_t>& b) {
+    return int64_t(crc32(crc32(0, nullptr, 0), b.data(), uInt(b.size())));
 }
+
+std::vector<uint8_t> encodeAccount(const ZoneAccountPtr& a) { return amf::encodeAs(a); }
+
+ZoneAccountPtr decodeAccount(const std::vector<uint8_t>& bytes) {
+    size_t end = 0;
+    auto a = amf::decodeAs<ZoneAccount>(bytes, &end);
+    return a && end == bytes.size() ? a : nullptr;
+}
+
+// An id as an error message may show it: outside text, so nothing but printable ASCII passes.
+std::string shown(const std::string& id) {
+    std::string out;
+    for (unsigned char c : id) out += c >= 32 && c < 127 ? char(c) : '?';
+    return out;
+}
+
+SqlWrite accountWrite(const std::string& loginId, const std::string& userId, const std::string& name,
+                      const std::vector<uint8_t>& record) {
+    return {kPutAccount, {loginId, userId, name, PlayerStore::ACCOUNT_SCHEMA, crcOf(record), record}};
+}
+
+}  // namespace
+
+// Commits the writes handed to it on a thread of its own: whatever has queued up while the disk was busy goes
+// in one transaction (one sync for many requests), each request in a savepoint of its own so that a write
+// that fails undoes only its request.
+class StoreWriter {
+public:
+    StoreWriter(const std::string& path, bool threaded) : db_(path, false), threaded_(threaded) {
+        db_.exec("PRAGMA synchronous=FULL");
+        wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (wake_ < 0) throw StoreError("store " + path + ": no event descriptor for the writer");
+        if (threaded_) thread_ = std::thread([this] { loop(); });
+    }
+    ~StoreWriter() {
+        {
+            std::lock_guard lock(m_);
+            stopping_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        ::close(wake_);
+    }
+
+    uint64_t submit(std::vector<SqlWrite> writes) {
+        uint64_t ticket;
+        {
+            std::lock_guard lock(m_);
+            ticket = ++lastTicket_;
+            queue_.push_back({ticket, std::move(writes)});
+        }
+        if (threaded_) cv_.notify_all();
+        else commit(takeQueue());
+        return ticket;
+    }
+
+    std::vector<std::pair<uint64_t, bool>> takeDone() {
+        uint64_t n;
+        while (::read(wake_, &n, sizeof n) > 0) {
+        }
+        std::lock_guard lock(m_);
+        std::vector<std::pair<uint64_t, bool>> out(done_.begin(), done_.end());
+        done_.clear();
+        return out;
+    }
+
+    void waitAll() {
+        std::unique_lock lock(m_);
+        doneCv_.wait(lock, [&] { return doneTicket_ == lastTicket_; });
+    }
+
+    int wakeFd() const { return wake_; }
+    void failCommits(bool f) { fail_ = f; }
+
+private:
+    struct Batch {
+        uint64_t ticket;
+        std::vector<SqlWrite> writes;
+    };
+
+    std::deque<Batch> takeQueue() {
+        std::lock_guard lock(m_);
+        std::deque<Batch> q;
+        q.swap(queue_);
+        return q;
+    }
+
+    void loop() {
+        for (;;) {
+            std::deque<Batch> q;
+            {
+                std::unique_lock lock(m_);
+                cv_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;  // stopping, and everything handed over is committed
+                q.swap(queue_);
+            }
+            commit(std::move(q));
+        }
+    }
+
+    void commit(std::deque<Batch> q) {
+        if (q.empty()) return;
+        std::vector<std::pair<uint64_t, bool>> results;
+        bool began = false;
+        try {
+            db_.exec("BEGIN IMMEDIATE");
+            began = true;
+            for (auto& b : q) {
+                db_.exec("SAVEPOINT request");
+                bool ok = true;
+                try {
+                    for (const auto& w : b.writes) db_.run(w);
+                } catch (const StoreError&) {
+                    ok = false;
+                    db_.exec("ROLLBACK TO request");
+                }
+                db_.exec("RELEASE request");
+                results.push_back({b.ticket, ok});
+            }
+            if (fail_) throw StoreError("the disk refuses the commit");
+            db_.exec("COMMIT");
+        } catch (const StoreError&) {
+            if (began) {
+                try {
+                    db_.exec("ROLLBACK");
+                } catch (const StoreError&) {
+                }
+            }
+            results.clear();
+            for (auto& b : q) results.push_back({b.ticket, false});
+        }
+        {
+            std::lock_guard lock(m_);
+            done_.insert(done_.end(), results.begin(), results.end());
+            doneTicket_ = q.back().ticket;
+        }
+        doneCv_.notify_all();
+        uint64_t one = 1;
+        (void)!::write(wake_, &one, sizeof one);
+    }
+
+    SqlDb db_;
+    bool threaded_;
+    int wake_ = -1;
+    std::thread thread_;
+    std::mutex m_;
+    std::condition_variable cv_, doneCv_;
+    std::deque<Batch> queue_;
+    std::vector<std::pair<uint64_t, bool>> done_;
+    uint64_t lastTicket_ = 0, doneTicket_ = 0;
+    bool stopping_ = false;
+    std::atomic<bool> fail_{false};
+};
 
 std::string PlayerStore::fileNameOf(const std::string& loginId) {
     static const char* hex = "0123456789abcdef";
@@ -27,21 +218,95 @@ std::string PlayerStore::fileNameOf(const std::string& loginId) {
     return out + kSuffix;
 }
 
-PlayerStore::PlayerStore(std::string folder) : folder_(std::move(folder)) {
+PlayerStore::PlayerStore(std::string folder, bool threaded) : folder_(std::move(folder)) {
     amf::registerClass<ZoneAccount>(ZoneAccount::ALIAS);
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (!fs::is_directory(folder_, ec)) throw StoreError("store folder " + folder_ + " cannot be made");
+    open();
+    importFormerFiles();
+    writer_ = std::make_unique<StoreWriter>(databasePath(), threaded);
+}
+
+PlayerStore::~PlayerStore() {
+    // What was changed outside a request still reaches the disk; the writer finishes its queue before it stops.
+    try {
+        commitLoose();
+    } catch (const std::exception&) {
+    }
+    writer_.reset();
+}
+
+std::string PlayerStore::databasePath() const { return (fs::path(folder_) / DATABASE).string(); }
+
+void PlayerStore::open() {
+    const std::string path = databasePath();
+    std::error_code ec;
+    const bool existed = fs::exists(path, ec);
+    if (existed && !fs::is_regular_file(path, ec))
+        throw StoreError("store " + path + " is not a file; it is left untouched: repair or remove it");
+    db_ = std::make_unique<SqlDb>(path, true);
+    auto damaged = [&](const std::string& why) {
+        return StoreError("store " + path + " is damaged (" + why + "); it is left untouched: repair or remove it");
+    };
+    if (existed) {
+        // Checked before anything writes to it: a damaged file is refused as it was found.
+        try {
+            SqlStatement check(db_->handle(), "PRAGMA quick_check");
+            std::string verdict;
+            while (check.step()) verdict += (verdict.empty() ? "" : "; ") + check.text(0);
+            if (verdict != "ok") throw damaged(verdict);
+        } catch (const StoreError& e) {
+            if (std::string(e.what()).starts_with("store ")) throw;
+            throw damaged(e.what());
+        }
+    }
+    try {
+        db_->exec("PRAGMA journal_mode=WAL");
+        db_->exec("PRAGMA synchronous=FULL");
+        db_->exec(kSchema);
+    } catch (const StoreError& e) {
+        throw StoreError("store " + path + " cannot be set up: " + e.what());
+    }
+    SqlStatement rows(db_->handle(), "SELECT login_id, user_id, name, version, crc, record FROM accounts");
+    while (rows.step()) {
+        std::string loginId = rows.text(0);
+        std::vector<uint8_t> record = rows.blob(5);
+        if (rows.integer(3) > ACCOUNT_SCHEMA)
+            throw StoreError("store " + path + ": the account " + shown(loginId) + " has record version " +
+                             std::to_string(rows.integer(3)) + ", newer than this server's " +
+                             std::to_string(ACCOUNT_SCHEMA));
+        if (crcOf(record) != rows.integer(4))
+            throw damaged("the record of account " + shown(loginId) + " fails its CRC");
+        Entry& e = accounts_[loginId];
+        e.userId = rows.text(1);
+        e.name = rows.text(2);
+        if (!e.userId.empty()) byUserId_[e.userId] = loginId;
+        if (!e.name.empty()) ++names_[e.name];
+    }
+    SqlStatement st(db_->handle(), "SELECT space, key, value FROM state");
+    while (st.step()) state_[{st.text(0), st.text(1)}] = st.blob(2);
+}
+
+void PlayerStore::importFormerFiles() {
+    SqlStatement done(db_->handle(), "SELECT value FROM meta WHERE key = 'imported'");
+    if (done.step()) return;
+    std::vector<std::pair<ZoneAccountPtr, std::vector<uint8_t>>> found;
+    std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder_, ec)) {
         std::string name = e.path().filename().string();
         if (name.size() <= std::string(kSuffix).size() || !name.ends_with(kSuffix)) continue;
+        std::error_code fec;
+        if (!fs::is_regular_file(e.path(), fec))
+            throw StoreError("store file " + e.path().string() +
+                             " is not a file; it is left untouched: repair or remove it");
         std::ifstream in(e.path(), std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof())
+            throw StoreError("store file " + e.path().string() + " cannot be read; it is left untouched");
         ZoneAccountPtr a;
         try {
-            size_t end = 0;
-            a = amf::decodeAs<ZoneAccount>(bytes, &end);
-            if (a && end != bytes.size()) a = nullptr;
+            a = decodeAccount(bytes);
         } catch (const std::exception& ex) {
             throw StoreError("store file " + e.path().string() + " is damaged (" + ex.what() +
                              "); it is left untouched: repair or remove it");
@@ -49,39 +314,324 @@ PlayerStore::PlayerStore(std::string folder) : folder_(std::move(folder)) {
         if (!a || a->loginId.empty() || fileNameOf(a->loginId) != name)
             throw StoreError("store file " + e.path().string() +
                              " is damaged (no account of this name in it); it is left untouched: repair or remove it");
-        accounts_[a->loginId] = a;
+        found.push_back({a, std::move(bytes)});
     }
     if (ec) throw StoreError("store folder " + folder_ + " cannot be read: " + ec.message());
+    try {
+        db_->exec("BEGIN IMMEDIATE");
+        for (const auto& [a, bytes] : found) {
+            if (accounts_.count(a->loginId)) continue;
+            const std::string userId = a->user ? a->user->id : std::string();
+            const std::string name = a->user ? a->user->name : std::string();
+            db_->run(accountWrite(a->loginId, userId, name, bytes));
+            Entry& e = accounts_[a->loginId];
+            e.account = a;
+            e.durable = bytes;
+            reindex(a->loginId, e, userId, name);
+        }
+        db_->run({"INSERT INTO meta(key, value) VALUES('imported', ?)", {std::to_string(found.size())}});
+        db_->exec("COMMIT");
+    } catch (const StoreError& ex) {
+        try {
+            db_->exec("ROLLBACK");
+        } catch (const StoreError&) {
+        }
+        throw StoreError("store " + databasePath() + ": the former files cannot be imported: " + ex.what());
+    }
 }
 
-ZoneAccountPtr PlayerStore::find(const std::string& loginId) const {
+void PlayerStore::reindex(const std::string& loginId, Entry& e, const std::string& userId, const std::string& name) {
+    if (e.userId != userId) {
+        if (!e.userId.empty()) byUserId_.erase(e.userId);
+        if (!userId.empty()) byUserId_[userId] = loginId;
+    }
+    if (e.name != name) {
+        if (!e.name.empty() && --names_[e.name] <= 0) names_.erase(e.name);
+        if (!name.empty()) ++names_[name];
+    }
+    e.userId = userId;
+    e.name = name;
+}
+
+void PlayerStore::watch(const std::string& loginId, Entry& e) {
+    if (txn_.accounts.count(loginId)) return;
+    Touched t;
+    t.before = e.account ? encodeAccount(e.account) : e.durable;
+    t.durable = e.durable;
+    t.userId = e.userId;
+    t.name = e.name;
+    txn_.accounts[loginId] = std::move(t);
+}
+
+ZoneAccountPtr PlayerStore::find(const std::string& loginId) {
     auto it = accounts_.find(loginId);
-    return it == accounts_.end() ? nullptr : it->second;
+    if (it == accounts_.end()) return nullptr;
+    Entry& e = it->second;
+    if (!e.account) {
+        SqlStatement& s = db_->statement("SELECT record FROM accounts WHERE login_id = ?");
+        s.bind(1, loginId);
+        if (s.step()) e.durable = s.blob(0);
+        s.reset();
+        try {
+            e.account = decodeAccount(e.durable);
+        } catch (const std::exception&) {
+            e.account = nullptr;
+        }
+        if (!e.account) return nullptr;
+    }
+    watch(loginId, e);
+    return e.account;
 }
 
-ZoneAccountPtr PlayerStore::findByUserId(const std::string& userId) const {
-    for (const auto& [id, a] : accounts_)
-        if (a->user && a->user->id == userId) return a;
-    return nullptr;
+ZoneAccountPtr PlayerStore::findByUserId(const std::string& userId) {
+    auto it = byUserId_.find(userId);
+    return it == byUserId_.end() ? nullptr : find(it->second);
 }
 
 ZoneAccountPtr PlayerStore::create(const std::string& loginId) {
     auto a = std::make_shared<ZoneAccount>();
     a->loginId = loginId;
-    accounts_[loginId] = a;
+    Entry& e = accounts_[loginId];
+    e.account = a;
+    Touched t;
+    t.created = true;
+    txn_.accounts[loginId] = std::move(t);
     return a;
 }
 
 bool PlayerStore::save(const ZoneAccountPtr& account) {
-    std::vector<uint8_t> bytes = amf::encodeAs(account);
-    std::string path = (fs::path(folder_) / fileNameOf(account->loginId)).string();
-    return runtime::Files::writeDurably(path, bytes.data(), bytes.size());
+    if (!account) return false;
+    auto it = accounts_.find(account->loginId);
+    if (it == accounts_.end() || it->second.account != account) return false;
+    watch(account->loginId, it->second);
+    const uint64_t ticket = end();
+    if (!ticket) return true;
+    waitDurable();
+    collect();
+    // Only this ticket is taken: the others' news still belongs to the server's next durable().
+    auto r = std::find_if(ready_.begin(), ready_.end(), [&](const auto& x) { return x.first == ticket; });
+    const bool ok = r != ready_.end() && r->second;
+    if (r != ready_.end()) ready_.erase(r);
+    return ok;
 }
 
-bool PlayerStore::nameTaken(const std::string& name) const {
-    for (const auto& [id, a] : accounts_)
-        if (a->user && a->user->name == name) return true;
-    return false;
+bool PlayerStore::holds(const ZoneAccountPtr& account) const {
+    auto it = account ? accounts_.find(account->loginId) : accounts_.end();
+    return it != accounts_.end() && it->second.account == account;
 }
+
+bool PlayerStore::nameTaken(const std::string& name) const { return names_.count(name) > 0; }
+
+const std::vector<uint8_t>* PlayerStore::state(const std::string& space, const std::string& key) const {
+    auto it = state_.find({space, key});
+    return it == state_.end() ? nullptr : &it->second;
+}
+
+void PlayerStore::putState(const std::string& space, const std::string& key,
+                           std::optional<std::vector<uint8_t>> value) {
+    const std::pair<std::string, std::string> k{space, key};
+    auto it = state_.find(k);
+    if (!txn_.state.count(k))
+        txn_.state[k] = it == state_.end() ? std::nullopt : std::optional<std::vector<uint8_t>>(it->second);
+    if (value) state_[k] = std::move(*value);
+    else if (it != state_.end()) state_.erase(it);
+}
+
+std::vector<std::string> PlayerStore::stateKeys(const std::string& space) const {
+    std::vector<std::string> out;
+    for (auto it = state_.lower_bound({space, ""}); it != state_.end() && it->first.first == space; ++it)
+        out.push_back(it->first.second);
+    return out;
+}
+
+void PlayerStore::begin() { commitLoose(); }
+
+void PlayerStore::restore(const std::string& loginId, const Touched& t) {
+    auto it = accounts_.find(loginId);
+    if (it == accounts_.end()) return;
+    Entry& e = it->second;
+    if (t.created) {
+        reindex(loginId, e, "", "");
+        accounts_.erase(it);
+        return;
+    }
+    e.durable = t.durable;
+    reindex(loginId, e, t.userId, t.name);
+    if (!e.account) return;
+    ZoneAccountPtr was = decodeAccount(t.before);
+    if (!was) return;
+    // In place: sessions and features hold the account and its player record.
+    DUserInfoPtr keep = e.account->user;
+    *e.account = *was;
+    if (keep && was->user) {
+        *keep = *was->user;
+        e.account->user = keep;
+    }
+}
+
+void PlayerStore::undo(const Undo& u) {
+    for (const auto& [loginId, t] : u.accounts) restore(loginId, t);
+    for (const auto& [k, old] : u.state) {
+        if (old) state_[k] = *old;
+        else state_.erase(k);
+    }
+}
+
+void PlayerStore::rollback() {
+    undo(Undo{std::move(txn_.accounts), std::move(txn_.state)});
+    txn_ = Txn{};
+}
+
+uint64_t PlayerStore::end() {
+    Txn t = std::move(txn_);
+    txn_ = Txn{};
+    Undo u;
+    std::vector<SqlWrite> writes;
+    for (auto& [loginId, touched] : t.accounts) {
+        auto it = accounts_.find(loginId);
+        if (it == accounts_.end() || !it->second.account) continue;
+        Entry& e = it->second;
+        std::vector<uint8_t> now = encodeAccount(e.account);
+        if (now == e.durable) continue;
+        const std::string userId = e.account->user ? e.account->user->id : std::string();
+        const std::string name = e.account->user ? e.account->user->name : std::string();
+        writes.push_back(accountWrite(loginId, userId, name, now));
+        reindex(loginId, e, userId, name);
+        e.durable = std::move(now);
+        u.accounts[loginId] = std::move(touched);
+    }
+    for (auto& [k, old] : t.state) {
+        auto it = state_.find(k);
+        if (it == state_.end() ? !old : old && *old == it->second) continue;
+        if (it == state_.end()) writes.push_back({kDeleteState, {k.first, k.second}});
+        else writes.push_back({kPutState, {k.first, k.second, it->second}});
+        u.state[k] = std::move(old);
+    }
+    for (auto& w : t.writes) writes.push_back(std::move(w));
+    if (writes.empty()) return 0;
+    const uint64_t ticket = writer_->submit(std::move(writes));
+    inFlight_[ticket] = std::move(u);
+    return ticket;
+}
+
+void PlayerStore::collect() {
+    for (const auto& [ticket, ok] : writer_->takeDone()) {
+        auto it = inFlight_.find(ticket);
+        if (it == inFlight_.end()) continue;
+        if (!ok) undo(it->second);
+        inFlight_.erase(it);
+        ready_.push_back({ticket, ok});
+    }
+}
+
+std::vector<std::pair<uint64_t, bool>> PlayerStore::durable() {
+    collect();
+    return std::exchange(ready_, {});
+}
+
+int PlayerStore::wakeFd() const { return writer_->wakeFd(); }
+void PlayerStore::waitDurable() { writer_->waitAll(); }
+void PlayerStore::failCommits(bool fail) { writer_->failCommits(fail); }
+
+// --- cross-account tables
+
+void PlayerStore::setScore(const std::string& board, const std::string& userId, int64_t score, int64_t atMs) {
+    txn_.writes.push_back({"INSERT OR REPLACE INTO ranking(board, user_id, score, at) VALUES(?,?,?,?)",
+                           {board, userId, score, atMs}});
+}
+
+void PlayerStore::removeScore(const std::string& board, const std::string& userId) {
+    txn_.writes.push_back({"DELETE FROM ranking WHERE board = ? AND user_id = ?", {board, userId}});
+}
+
+std::vector<PlayerStore::RankRow> PlayerStore::rankingPage(const std::string& board, int64_t first, int64_t count) {
+    std::vector<RankRow> out;
+    if (first < 0 || count <= 0) return out;
+    SqlStatement& s = db_->statement(
+        "SELECT user_id, score FROM ranking WHERE board = ? ORDER BY score DESC, at, user_id LIMIT ? OFFSET ?");
+    s.bind(1, board).bind(2, count).bind(3, first);
+    while (s.step()) out.push_back({s.text(0), s.integer(1), first + int64_t(out.size()) + 1});
+    s.reset();
+    return out;
+}
+
+int64_t PlayerStore::rankOf(const std::string& board, const std::string& userId) {
+    SqlStatement& s = db_->statement(
+        "SELECT (SELECT COUNT(*) FROM ranking o WHERE o.board = r.board AND (o.score > r.score OR "
+        "(o.score = r.score AND (o.at < r.at OR (o.at = r.at AND o.user_id < r.user_id))))) "
+        "FROM ranking r WHERE r.board = ? AND r.user_id = ?");
+    s.bind(1, board).bind(2, userId);
+    int64_t rank = s.step() ? s.integer(0) + 1 : 0;
+    s.reset();
+    return rank;
+}
+
+void PlayerStore::joinGuild(const std::string& guildId, const std::string& userId, int64_t role, int64_t atMs) {
+    txn_.writes.push_back({"INSERT OR REPLACE INTO guild_members(user_id, guild_id, role, joined) VALUES(?,?,?,?)",
+                           {userId, guildId, role, atMs}});
+}
+
+void PlayerStore::leaveGuild(const std::string& userId) {
+    txn_.writes.push_back({"DELETE FROM guild_members WHERE user_id = ?", {userId}});
+}
+
+std::string PlayerStore::guildOf(const std::string& userId) {
+    SqlStatement& s = db_->statement("SELECT guild_id FROM guild_members WHERE user_id = ?");
+    s.bind(1, userId);
+    std::string g = s.step() ? s.text(0) : std::string();
+    s.reset();
+    return g;
+}
+
+std::vector<std::string> PlayerStore::guildMembers(const std::string& guildId) {
+    std::vector<std::string> out;
+    SqlStatement& s = db_->statement("SELECT user_id FROM guild_members WHERE guild_id = ? ORDER BY joined, user_id");
+    s.bind(1, guildId);
+    while (s.step()) out.push_back(s.text(0));
+    s.reset();
+    return out;
+}
+
+void PlayerStore::addFriend(const std::string& userId, const std::string& friendId, int64_t atMs) {
+    constexpr const char* put = "INSERT OR IGNORE INTO friends(user_id, friend_id, since) VALUES(?,?,?)";
+    txn_.writes.push_back({put, {userId, friendId, atMs}});
+    txn_.writes.push_back({put, {friendId, userId, atMs}});
+}
+
+void PlayerStore::removeFriend(const std::string& userId, const std::string& friendId) {
+    constexpr const char* del = "DELETE FROM friends WHERE user_id = ? AND friend_id = ?";
+    txn_.writes.push_back({del, {userId, friendId}});
+    txn_.writes.push_back({del, {friendId, userId}});
+}
+
+std::vector<std::string> PlayerStore::friendsOf(const std::string& userId) {
+    std::vector<std::string> out;
+    SqlStatement& s = db_->statement("SELECT friend_id FROM friends WHERE user_id = ? ORDER BY since, friend_id");
+    s.bind(1, userId);
+    while (s.step()) out.push_back(s.text(0));
+    s.reset();
+    return out;
+}
+
+void PlayerStore::sendMail(const std::string& to, const std::string& from, int64_t atMs, std::vector<uint8_t> body) {
+    txn_.writes.push_back(
+        {"INSERT INTO mail(to_user, from_user, sent, body) VALUES(?,?,?,?)", {to, from, atMs, std::move(body)}});
+}
+
+std::vector<PlayerStore::Mail> PlayerStore::mailOf(const std::string& to, int64_t limit) {
+    std::vector<Mail> out;
+    SqlStatement& s =
+        db_->statement("SELECT id, from_user, sent, body, read FROM mail WHERE to_user = ? ORDER BY id DESC LIMIT ?");
+    s.bind(1, to).bind(2, limit);
+    while (s.step()) out.push_back({s.integer(0), s.text(1), s.integer(2), s.blob(3), s.integer(4) != 0});
+    s.reset();
+    return out;
+}
+
+void PlayerStore::markMailRead(int64_t id) {
+    txn_.writes.push_back({"UPDATE mail SET read = 1 WHERE id = ?", {id}});
+}
+
+void PlayerStore::deleteMail(int64_t id) { txn_.writes.push_back({"DELETE FROM mail WHERE id = ?", {id}}); }
 
 }  // namespace vt::zone

@@ -1,13 +1,38 @@
 #pragma once
-// The zone server's players: one store file per account in the data folder, each one AMF3 `ZoneAccount`. Every
-// file is read and checked when the store opens; a file that does not read back is an error naming it, and the
-// file is left as it is (the server refuses to start rather than overwrite a player). Each save writes the whole
-// account durably (temporary file, flush, rename, flush of the folder) before the server answers.
+// The zone server's store: one SQLite database, `zone.db` in the data folder (WAL, synchronous=FULL).
+//
+// Tables and what reaches them:
+//   accounts       one row per account: its `ZoneAccount` as one AMF3 object, the record's schema version and a
+//                  CRC-32 of the record; the user id and the player's name beside it for their look-ups.
+//                  find() / findByUserId() / create() / nameTaken().
+//   state          what a feature keeps between requests and across restarts (pending fights, settlements), by
+//                  space and key: state() / putState().
+//   ranking        one score per player and board, ordered by score (higher first), then by the time it was
+//                  reached (earlier first): setScore() / rankingPage() / rankOf() / removeScore().
+//   guild_members  one guild per player: joinGuild() / leaveGuild() / guildOf() / guildMembers().
+//   friends        links both ways: addFriend() / removeFriend() / friendsOf().
+//   mail           numbered letters per receiver: sendMail() / mailOf() / markMailRead() / deleteMail().
+//
+// Transactions: the server opens one per request (begin()), and what a handler changes joins it: every account
+// it found or created, every putState() and every table write. end() hands the changes to the writer thread,
+// which commits many requests' changes at once (group commit); durable() then names the requests whose
+// changes are on disk, and only then are their replies sent. A request that is refused (rollback()) or whose
+// commit fails gets back the accounts and state it found. Reads of the cross-account tables see what is
+// committed: a request reads its own table writes only after they are durable.
+//
+// A damaged database is refused at start with its path and SQLite's words (quick_check, and each record's
+// CRC), and is never written. The per-account files of the former store (`<login id in hex>.account`) are
+// imported once, in one transaction, and then left where they are.
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "Sqlite.h"
 #include "model/wire/DUserInfo.h"
 #include "platform/amf/Fields.h"
 
@@ -36,32 +61,142 @@ public:
 };
 using ZoneAccountPtr = std::shared_ptr<ZoneAccount>;
 
-class StoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+class StoreWriter;
 
 class PlayerStore {
 public:
-    // Creates the folder when missing and reads every store file; throws StoreError for a damaged one.
-    explicit PlayerStore(std::string folder);
+    // The version of the account record as this server writes it; a newer one is refused at start.
+    static constexpr int64_t ACCOUNT_SCHEMA = 1;
+    static constexpr const char* DATABASE = "zone.db";
+
+    // Creates the folder and the database when missing, checks it, imports the former files once; throws
+    // StoreError for a damaged database or former file. threaded: commits run on a writer thread (else at
+    // once, in end()).
+    explicit PlayerStore(std::string folder, bool threaded = true);
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
 
     const std::string& folder() const { return folder_; }
-    // Null when the account has never logged in.
-    ZoneAccountPtr find(const std::string& loginId) const;
-    ZoneAccountPtr findByUserId(const std::string& userId) const;
+    std::string databasePath() const;
+
+    // Null when the account has never logged in (or its record cannot be read, which is logged).
+    ZoneAccountPtr find(const std::string& loginId);
+    ZoneAccountPtr findByUserId(const std::string& userId);
     ZoneAccountPtr create(const std::string& loginId);
-    // Writes the account's file; false (and the old file kept) when the disk refuses.
+    // Outside a request: writes the account now and waits until it is durable; false when the disk refuses.
     bool save(const ZoneAccountPtr& account);
     bool nameTaken(const std::string& name) const;
+    // Whether the account is (still) the store's: one created by a request that failed is not.
+    bool holds(const ZoneAccountPtr& account) const;
     size_t size() const { return accounts_.size(); }
 
-    // The store file of an account: the id in hexadecimal, so no outside text ever shapes a path.
+    // Feature state: null when there is none.
+    const std::vector<uint8_t>* state(const std::string& space, const std::string& key) const;
+    // No value removes it.
+    void putState(const std::string& space, const std::string& key, std::optional<std::vector<uint8_t>> value);
+    // Every key of a space (a feature loading what outlived a restart).
+    std::vector<std::string> stateKeys(const std::string& space) const;
+
+    // --- cross-account tables (writes join the open transaction; reads see what is committed)
+    struct RankRow {
+        std::string userId;
+        int64_t score = 0;
+        int64_t rank = 0;  // 1 for the first
+    };
+    void setScore(const std::string& board, const std::string& userId, int64_t score, int64_t atMs);
+    void removeScore(const std::string& board, const std::string& userId);
+    // Rows rank first+1 ... first+count.
+    std::vector<RankRow> rankingPage(const std::string& board, int64_t first, int64_t count);
+    // 0 when the player has no score on the board.
+    int64_t rankOf(const std::string& board, const std::string& userId);
+
+    void joinGuild(const std::string& guildId, const std::string& userId, int64_t role, int64_t atMs);
+    void leaveGuild(const std::string& userId);
+    std::string guildOf(const std::string& userId);  // empty: none
+    std::vector<std::string> guildMembers(const std::string& guildId);
+
+    void addFriend(const std::string& userId, const std::string& friendId, int64_t atMs);
+    void removeFriend(const std::string& userId, const std::string& friendId);
+    std::vector<std::string> friendsOf(const std::string& userId);
+
+    struct Mail {
+        int64_t id = 0;
+        std::string from;
+        int64_t sentMs = 0;
+        std::vector<uint8_t> body;
+        bool read = false;
+    };
+    void sendMail(const std::string& to, const std::string& from, int64_t atMs, std::vector<uint8_t> body);
+    // The receiver's newest letters first.
+    std::vector<Mail> mailOf(const std::string& to, int64_t limit);
+    void markMailRead(int64_t id);
+    void deleteMail(int64_t id);
+
+    // --- transactions (the server's)
+    // Starts a request's transaction; what was changed outside one (a feature's clock) is committed first.
+    void begin();
+    // The request is refused: its accounts and state are as it found them.
+    void rollback();
+    // Hands the request's changes to the writer: 0 when it changed nothing (its replies may leave now), else
+    // the ticket durable() names once they are on disk.
+    uint64_t end();
+    // Commits what was changed outside a request (a feature's clock, a test's set-up).
+    void commitLoose() { end(); }
+    // The tickets committed since the last call, with whether they are on disk; a failed one has had its
+    // changes undone.
+    std::vector<std::pair<uint64_t, bool>> durable();
+    // Signalled (readable) when durable() has news; for the server's poll.
+    int wakeFd() const;
+    // Blocks until every ticket handed out is committed or failed.
+    void waitDurable();
+    // Tests: every commit from now fails as a full or broken disk would.
+    void failCommits(bool fail);
+
+    // The former store file of an account: the id in hexadecimal, so no outside text ever shapes a path.
     static std::string fileNameOf(const std::string& loginId);
 
 private:
+    struct Entry {
+        ZoneAccountPtr account;  // null until first found
+        std::vector<uint8_t> durable;  // the record as last written (empty: never written)
+        std::string userId, name;
+    };
+    struct Touched {
+        std::vector<uint8_t> before;  // the record as the request found it
+        std::vector<uint8_t> durable;  // the entry's durable record then
+        std::string userId, name;
+        bool created = false;
+    };
+    struct Txn {
+        std::map<std::string, Touched> accounts;  // by login id
+        std::map<std::pair<std::string, std::string>, std::optional<std::vector<uint8_t>>> state;  // old values
+        std::vector<SqlWrite> writes;
+        bool empty() const { return accounts.empty() && state.empty() && writes.empty(); }
+    };
+    struct Undo {
+        std::map<std::string, Touched> accounts;
+        std::map<std::pair<std::string, std::string>, std::optional<std::vector<uint8_t>>> state;
+    };
+
+    void open();
+    void importFormerFiles();
+    void watch(const std::string& loginId, Entry& e);
+    void restore(const std::string& loginId, const Touched& t);
+    void reindex(const std::string& loginId, Entry& e, const std::string& userId, const std::string& name);
+    void undo(const Undo& u);
+    void collect();
+
     std::string folder_;
-    std::map<std::string, ZoneAccountPtr> accounts_;
+    std::unique_ptr<SqlDb> db_;  // the main thread's: reads, start-up
+    std::unique_ptr<StoreWriter> writer_;
+    std::map<std::string, Entry> accounts_;
+    std::map<std::string, std::string> byUserId_;  // user id -> login id
+    std::map<std::string, int> names_;
+    std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> state_;
+    Txn txn_;
+    std::map<uint64_t, Undo> inFlight_;
+    std::vector<std::pair<uint64_t, bool>> ready_;
 };
 
 }  // namespace vt::zone

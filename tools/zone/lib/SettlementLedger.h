@@ -2,11 +2,14 @@
 // The settlement of the fights a mode hands out. A start opens the player's fight under its guid (an earlier
 // fight of that player not yet settled is forgotten); the finish of that guid settles it once; the same finish
 // sent again (after a re-login) gets the answer already given, marked reSent, and grants nothing. The ledger
-// keys by player id, so a new connection of the same player still finds its fight, and lives as long as its
-// server (ZoneServer::featureState), so two servers in one process keep their fights apart.
+// keys by player id, so a new connection of the same player still finds its fight, and keeps each player's
+// row in its server's store (one AMF3 row per player in the store's state), so a fight outlives a restart and
+// a refused request leaves the ledger as it was. Fight: a number, or a struct that lists its members with
+// `void fields(amf::Fields&)` as a typed class does.
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -14,6 +17,7 @@
 #include "StageFights.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
+#include "platform/amf/Codec.h"
 
 namespace vt::zone {
 
@@ -22,15 +26,20 @@ namespace vt::zone {
 template <class Fight, class Answer>
 class SettlementLedger {
 public:
+    explicit SettlementLedger(ZoneServer& server, std::string name) : server_(server), name_(std::move(name)) {}
+
     // The ledger of that name on the server, made on first use.
     static SettlementLedger& of(ZoneServer& server, const std::string& name) {
         auto& slot = server.featureState(name);
-        if (!slot) slot = std::make_shared<SettlementLedger>();
+        if (!slot) slot = std::make_shared<SettlementLedger>(server, name);
         return *std::static_pointer_cast<SettlementLedger>(slot);
     }
 
     void open(const std::string& playerId, const std::string& guid, Fight fight) {
-        pending_[playerId] = Pending{guid, std::move(fight)};
+        Row r = row(playerId);
+        r.guid = guid;
+        r.fight = std::move(fight);
+        put(playerId, r);
     }
 
     // A new fight of the player on that stage under a fresh guid, which the battle's own check (1008002) then
@@ -38,27 +47,34 @@ public:
     std::string start(const std::string& playerId, const std::string& stageId, Fight fight) {
         std::string guid = GUID::createGUID();
         open(playerId, guid, std::move(fight));
-        registerFight(playerId, guid, stageId);
+        registerFight(server_, playerId, guid, stageId);
         return guid;
     }
 
-    // The player's unsettled fight of that guid; null for another guid or none.
-    const Fight* pending(const std::string& playerId, const std::string& guid) const {
-        auto it = pending_.find(playerId);
-        return it != pending_.end() && it->second.guid == guid ? &it->second.fight : nullptr;
+    // The player's unsettled fight of that guid; none for another guid or none.
+    std::optional<Fight> pending(const std::string& playerId, const std::string& guid) const {
+        Row r = row(playerId);
+        if (r.guid.empty() || r.guid != guid) return std::nullopt;
+        return r.fight;
     }
 
     // The player's fight leaves the ledger without a settlement (a forced quit).
-    void drop(const std::string& playerId) { pending_.erase(playerId); }
+    void drop(const std::string& playerId) {
+        Row r = row(playerId);
+        if (r.guid.empty()) return;
+        r.guid.clear();
+        r.fight = Fight{};
+        put(playerId, r);
+    }
 
     // The settlement of that guid as a new message of class Reply (Answer or one derived from it, which a
     // twin request answers under its own number), marked reSent; null unless it is the player's last settled.
     template <class Reply = Answer>
     std::shared_ptr<Reply> resent(const std::string& playerId, const std::string& guid) const {
-        auto it = settled_.find(playerId);
-        if (it == settled_.end() || it->second.first != guid || !it->second.second) return nullptr;
+        Row r = row(playerId);
+        if (r.settledGuid != guid || guid.empty() || !r.settled) return nullptr;
         auto again = std::make_shared<Reply>();
-        static_cast<Answer&>(*again) = *it->second.second;
+        static_cast<Answer&>(*again) = *r.settled;
         again->msgNum = Reply::MSG_NUM;
         again->setId(std::to_string(Reply::MSG_NUM));  // the copied id may name the first answer's number
         again->reSent = true;
@@ -67,9 +83,14 @@ public:
 
     // The pending fight of that guid ends with this answer, kept for a finish sent again.
     void settle(const std::string& playerId, const std::string& guid, std::shared_ptr<Answer> answer) {
-        auto it = pending_.find(playerId);
-        if (it != pending_.end() && it->second.guid == guid) pending_.erase(it);
-        settled_[playerId] = {guid, std::move(answer)};
+        Row r = row(playerId);
+        if (r.guid == guid) {
+            r.guid.clear();
+            r.fight = Fight{};
+        }
+        r.settledGuid = guid;
+        r.settled = std::move(answer);
+        put(playerId, r);
     }
 
     // One finish of the player's fight of guid, for a mode whose fights the battle's own check (1008002)
@@ -79,7 +100,7 @@ public:
     template <class Reply = Answer, class Refuse, class Settle>
     void finish(ZoneRequest& req, const std::string& playerId, const std::string& guid, Refuse&& refuse,
                 Settle&& settleFight) {
-        const Fight* fight = pending(playerId, guid);
+        const std::optional<Fight> fight = pending(playerId, guid);
         if (!fight) {
             if (auto again = resent<Reply>(playerId, guid))
                 req.reply(again);
@@ -87,15 +108,13 @@ public:
                 refuse("no pending fight of that guid");
             return;
         }
-        const std::optional<FightOutcome> outcome = fightOutcome(playerId, guid);
+        const std::optional<FightOutcome> outcome = fightOutcome(server_, playerId, guid);
         if (!outcome) {
             refuse("the fight was never checked");
             return;
         }
-        const Fight taken = *fight;
-        pending_.erase(playerId);
-        std::shared_ptr<Answer> answer = settleFight(taken, *outcome);
-        settled_[playerId] = {guid, answer};
+        std::shared_ptr<Answer> answer = settleFight(*fight, *outcome);
+        settle(playerId, guid, answer);
         req.reply(answer);
     }
 
@@ -120,12 +139,42 @@ public:
     }
 
 private:
-    struct Pending {
+    // A player's row of the ledger in the store: the pending fight (guid empty: none) and the last settlement.
+    struct Row : amf::Typed {
         std::string guid;
-        Fight fight;
+        Fight fight{};
+        std::string settledGuid;
+        std::shared_ptr<Answer> settled;
+        void fields(amf::Fields& f) override {
+            f("guid", guid);
+            if constexpr (std::is_arithmetic_v<Fight>) f("fight", fight);
+            else fight.fields(f);
+            f("settledGuid", settledGuid);
+            f("settled", settled);
+        }
     };
-    std::map<std::string, Pending> pending_;
-    std::map<std::string, std::pair<std::string, std::shared_ptr<Answer>>> settled_;
+
+    Row row(const std::string& playerId) const {
+        const std::vector<uint8_t>* bytes = server_.store().state(name_, playerId);
+        if (!bytes) return Row{};
+        try {
+            if (auto r = amf::decodeAs<Row>(*bytes)) return *r;
+        } catch (const std::exception&) {
+        }
+        server_.log("ledger " + name_ + ": the row of a player does not read; it counts as empty");
+        return Row{};
+    }
+
+    void put(const std::string& playerId, const Row& r) {
+        if (r.guid.empty() && r.settledGuid.empty()) {
+            server_.store().putState(name_, playerId, std::nullopt);
+            return;
+        }
+        server_.store().putState(name_, playerId, amf::encodeAs(std::make_shared<Row>(r)));
+    }
+
+    ZoneServer& server_;
+    std::string name_;
 };
 
 }  // namespace vt::zone

@@ -9,6 +9,7 @@ namespace vt::zone {
 void replyRefused(ZoneRequest& req, const NetMessagePtr& answer, int32_t code, const std::string& why) {
     req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
                      " with " + std::to_string(code) + ": " + why);
+    req.markRefused();
     req.reply(answer);
 }
 

@@ -30,6 +30,7 @@ void ZoneRequest::reply(const NetMessagePtr& msg) {
 }
 
 void ZoneRequest::refuse(int32_t code, const std::string& why) {
+    refused_ = true;
     server_.log("#" + std::to_string(session_.connection) + " refused " + std::to_string(msgNum_) + " with " +
                 std::to_string(code) + ": " + why);
     if (RefusalBuilder b = server_.handlers().refusalOf(msgNum_)) {

@@ -1,8 +1,8 @@
 #pragma once
 // One request as a handler sees it: the message (the registered class when the number has one), the session of
 // its connection, and the helpers every handler needs on the stored player. Replies are collected and sent
-// after the handler returns, and only once a changed player is on disk, so a server killed at any point has
-// never answered for a change it lost.
+// after the handler returns, and only once its changes are on disk, so a server killed at any point has never
+// answered for a change it lost. A refused request (refuse(), markRefused()) leaves the store as it found it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,10 +57,14 @@ public:
     void grantHeroExp(const std::vector<std::string>& heroIds, int64_t amount, const std::string& reason);
     // Adds items to the player's materials of that kind ("item", …), clamped at the cap.
     void grantItem(const std::string& kind, const std::string& dataId, int64_t count, const std::string& reason);
-    // The player changed: it is written before any reply goes out.
+    // The player changed: it is written before any reply goes out. (Every account the request found is
+    // compared with its stored record, so a change is written even when this was not called.)
     void markChanged() { changed_ = true; }
+    // The request was answered as refused with a feature's own failure message: what it changed is undone.
+    void markRefused() { refused_ = true; }
 
     bool changed() const { return changed_; }
+    bool refused() const { return refused_; }
     std::vector<NetMessagePtr>& replies() { return replies_; }
 
 private:
@@ -70,6 +74,7 @@ private:
     amf::Value value_;
     std::vector<NetMessagePtr> replies_;
     bool changed_ = false;
+    bool refused_ = false;
 };
 
 }  // namespace vt::zone

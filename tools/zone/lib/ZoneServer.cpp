@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -55,10 +56,15 @@ struct ZoneServer::Connection {
     std::vector<uint8_t> out;
     size_t sent = 0;
     ZoneSession session;
+    int64_t openedMs = 0;
+    // Requests whose commit is not yet durable; the next frame waits for them.
+    int waiting = 0;
 };
 
 ZoneServer::ZoneServer(ZoneServerOptions options)
-    : options_(std::move(options)), store_(options_.dataFolder), handlers_(HandlerTable::all()) {
+    : options_(std::move(options)),
+      store_(options_.dataFolder, options_.writerThread),
+      handlers_(HandlerTable::all()) {
     ModelTypes::registerAll();
     loadDesignTables();
     listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -71,7 +77,7 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
         ::close(listen_);
         throw std::runtime_error("zone server: " + options_.host + " is not an IPv4 address");
     }
-    if (::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listen_, 64) != 0) {
+    if (::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listen_, int(std::min<size_t>(options_.maxConnections, 65535))) != 0) {
         std::string why = std::strerror(errno);
         ::close(listen_);
         throw std::runtime_error("zone server: cannot listen on " + options_.host + ":" +
@@ -138,30 +144,80 @@ void ZoneServer::run() {
     while (!stopping_) poll(100);
 }
 
+void ZoneServer::settle() {
+    for (;;) {
+        store_.commitLoose();
+        store_.waitDurable();
+        deliverDurable();
+        if (held_.empty()) return;
+    }
+}
+
 void ZoneServer::poll(int waitMs) {
+    // What became durable since the last step is answered first, so a wait below never holds a ready reply.
+    deliverDurable();
     std::vector<pollfd> fds;
     fds.push_back({listen_, POLLIN, 0});
-    for (auto& [id, c] : connections_)
-        fds.push_back({c->fd, short(POLLIN | (c->sent < c->out.size() ? POLLOUT : 0)), 0});
+    fds.push_back({store_.wakeFd(), POLLIN, 0});
+    // A connection with a frame held back (its last request not yet durable) or a full input is not read:
+    // the client's own socket buffer then holds what it sends.
+    for (auto& [id, c] : connections_) {
+        short want = c->sent < c->out.size() ? POLLOUT : 0;
+        if (c->in.size() < inputLimit()) want |= POLLIN;
+        fds.push_back({c->fd, want, 0});
+    }
     int rc;
     do {
         rc = ::poll(fds.data(), nfds_t(fds.size()), waitMs);
     } while (rc < 0 && errno == EINTR);
     if (fds[0].revents & POLLIN) accept();
-    size_t i = 1;
+    size_t i = 2;
     std::vector<int> ids;
     for (auto& [id, c] : connections_) ids.push_back(id);
     for (int id : ids) {
         auto it = connections_.find(id);
         if (it == connections_.end()) continue;
-        short ev = i < fds.size() && fds[i].fd == it->second->fd ? fds[i].revents : short(POLLIN | POLLOUT);
+        short ev = i < fds.size() && fds[i].fd == it->second->fd ? fds[i].revents : short(0);
         ++i;
         if (ev & (POLLIN | POLLHUP | POLLERR)) readFrom(*it->second);
         if (connections_.count(id)) flushOut(*connections_[id]);
     }
+    closeIdle();
     for (int id : closing_) close(id, "closed by the server");
     closing_.clear();
     for (auto tick : handlers_.ticks()) tick(*this);
+    store_.commitLoose();
+}
+
+void ZoneServer::deliverDurable() {
+    for (const auto& [ticket, ok] : store_.durable()) {
+        auto h = held_.find(ticket);
+        if (h == held_.end()) continue;
+        Held held = std::move(h->second);
+        held_.erase(h);
+        auto it = connections_.find(held.connection);
+        if (it == connections_.end()) continue;  // gone meanwhile: what it asked for is kept, unanswered
+        Connection& c = *it->second;
+        --c.waiting;
+        if (!ok) {
+            // Nothing is answered for a change that is not on disk; the store has undone it.
+            if (c.session.account && !store_.holds(c.session.account)) c.session.account = nullptr;
+            ZoneRequest req(*this, c.session, held.msgNum, amf::Value{});
+            req.refuse(-99, "the store cannot be written");
+            held.replies = std::move(req.replies());
+        }
+        for (const auto& m : held.replies) send(c, m);
+        if (c.waiting == 0 && connections_.count(held.connection)) cutFrames(c);
+    }
+}
+
+void ZoneServer::closeIdle() {
+    const int64_t now = nowMs();
+    for (auto& [id, c] : connections_) {
+        if (c->session.loggedIn() || now - c->openedMs < options_.loginTimeoutMs) continue;
+        log("#" + std::to_string(id) + " closed: no login within " + std::to_string(options_.loginTimeoutMs) + " ms");
+        closing_.push_back(id);
+    }
 }
 
 void ZoneServer::accept() {
@@ -170,10 +226,17 @@ void ZoneServer::accept() {
         if (fd < 0) return;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        if (connections_.size() >= options_.maxConnections) {
+            ::close(fd);
+            log("#" + std::to_string(nextId_++) + " refused: the server holds its maximum of " +
+                std::to_string(options_.maxConnections) + " connections");
+            continue;
+        }
         auto c = std::make_unique<Connection>();
         c->id = nextId_++;
         c->fd = fd;
         c->session.connection = c->id;
+        c->openedMs = nowMs();
         log("#" + std::to_string(c->id) + " connected");
         connections_[c->id] = std::move(c);
     }
@@ -198,9 +261,11 @@ int ZoneServer::connectionOf(const ZoneAccountPtr& account) const {
     return 0;
 }
 
+size_t ZoneServer::inputLimit() const { return size_t(options_.maxFrameLength) + 16 + 4 + 65536; }
+
 void ZoneServer::readFrom(Connection& c) {
     uint8_t buf[65536];
-    for (;;) {
+    while (c.in.size() < inputLimit()) {
         ssize_t r = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
         if (r > 0) {
             c.in.insert(c.in.end(), buf, buf + r);
@@ -230,7 +295,7 @@ void ZoneServer::cutFrames(Connection& c) {
         c.handshaken = true;
         pos = 20;
     }
-    while (c.in.size() - pos >= 4) {
+    while (c.waiting == 0 && c.in.size() - pos >= 4) {
         int32_t len = getInt(c.in.data() + pos);
         if (len < 16 || len > options_.maxFrameLength + 16) {
             log("#" + std::to_string(c.id) + " refused: frame length " + std::to_string(len) + " out of range");
@@ -258,6 +323,7 @@ void ZoneServer::cutFrames(Connection& c) {
         std::vector<uint8_t> copy(body, body + bodyLen);
         pos += 4 + size_t(len);
         handle(c, copy.data(), copy.size());
+        if (c.waiting > 0) break;  // the next request is read once this one's answer has left
     }
     c.in.erase(c.in.begin(), c.in.begin() + static_cast<std::ptrdiff_t>(pos));
 }
@@ -279,6 +345,8 @@ void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
         log(tag + "<- an object that is no message (class '" + name + "')");
         return;
     }
+    store_.begin();
+    if (c.session.account) store_.find(c.session.account->loginId);  // the player joins the transaction
     ZoneRequest req(*this, c.session, num, std::move(v));
     const HandlerEntry* h = handlers_.find(num);
     std::string who = c.session.account ? " " + c.session.account->loginId : std::string();
@@ -296,10 +364,13 @@ void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
             req.refuse(-99, std::string("handler failed: ") + e.what());
         }
     }
-    if (req.changed() && c.session.account && !store_.save(c.session.account)) {
-        // Nothing is answered for a change that is not on disk.
-        req.replies().clear();
-        req.refuse(-99, "the store cannot be written");
+    if (req.refused()) {
+        store_.rollback();
+        if (c.session.account && !store_.holds(c.session.account)) c.session.account = nullptr;
+    } else if (uint64_t ticket = store_.end()) {
+        ++c.waiting;
+        held_[ticket] = Held{c.id, num, std::move(req.replies())};
+        return;
     }
     for (const auto& m : req.replies()) send(c, m);
 }
@@ -315,6 +386,15 @@ void ZoneServer::send(Connection& c, const NetMessagePtr& msg) {
         c.sent = 0;
     }
     c.out.insert(c.out.end(), frame.begin(), frame.end());
+    if (c.out.size() - c.sent > options_.maxOutputBytes) {
+        // A client that does not read would hold the server's memory: it is let go.
+        log("#" + std::to_string(c.id) + " closed: " + std::to_string(c.out.size() - c.sent) +
+            " bytes unsent, above the limit of " + std::to_string(options_.maxOutputBytes));
+        c.out.clear();
+        c.sent = 0;
+        closing_.push_back(c.id);
+        return;
+    }
     log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " (" + std::to_string(body.size()) +
         " bytes)");
     flushOut(c);

@@ -6,6 +6,11 @@
 // every connection. Each request and each reply writes one log line; secrets (tokens, passwords, platform
 // parameters) never reach it.
 //
+// Each request runs in one store transaction: the handler works on the player, the writer thread commits
+// (many requests at once), then its replies leave; the connection's next request is read only then, so a
+// client sees its answers in order and each answer stands on what is on disk. The loop never waits on the
+// disk: the writer signals a descriptor of the poll.
+//
 // Wire: a client opens with [int32 16][16 bytes of key material], the key byte i being keyMapping[material i];
 // then frames [int32 body length + 16][AMF3 body][HMAC-MD5 over body and the frame counter]. A frame with a bad
 // length or trailer breaks the connection. Server frames are [int32 body length][AMF3 body].
@@ -39,6 +44,14 @@ struct ZoneServerOptions {
     // A co-op room whose countdown runs out fills its free seats with robots (copies of a member's formation);
     // without robots it times out.
     bool teamFightRobots = true;
+    // Commits run on the store's writer thread; false: at once, in the request (a test that steps nothing).
+    bool writerThread = true;
+    // Bounds of one connection: unsent replies beyond maxOutputBytes close it (a client that does not read);
+    // one not logged in within loginTimeoutMs is closed. Beyond maxConnections a new connection is closed at
+    // once with a log line. The listen backlog is as deep as the connections allowed.
+    size_t maxOutputBytes = 8u << 20;
+    int64_t loginTimeoutMs = 30'000;
+    size_t maxConnections = 4096;
 };
 
 class ZoneServer {
@@ -54,6 +67,8 @@ public:
 
     // One step: accept, read, answer, send. Waits at most waitMs for network activity.
     void poll(int waitMs = 0);
+    // Steps until every change handed to the store is durable and its replies are sent (tests).
+    void settle();
     // Polls until stop() (from a signal handler or another thread).
     void run();
     void stop() { stopping_ = true; }
@@ -88,6 +103,15 @@ private:
     void flushOut(Connection& c);
     void close(int id, const std::string& why);
     void loadDesignTables();
+    void deliverDurable();
+    // The most input a connection holds: one whole frame of the link's maximum and one read more.
+    size_t inputLimit() const;
+    void closeIdle();
+    struct Held {
+        int connection;
+        int32_t msgNum;
+        std::vector<NetMessagePtr> replies;
+    };
 
     ZoneServerOptions options_;
     PlayerStore store_;
@@ -100,6 +124,8 @@ private:
     std::atomic<bool> stopping_{false};
     int64_t handled_ = 0;
     std::map<std::string, std::shared_ptr<void>> featureState_;
+    // Replies waiting for their request's commit, by the store's ticket.
+    std::map<uint64_t, Held> held_;
 };
 
 }  // namespace vt::zone

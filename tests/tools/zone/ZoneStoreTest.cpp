@@ -1,0 +1,244 @@
+// The zone server's SQLite store: the former per-account files imported once, a damaged database refused as it
+// was found, a refused or failed request undone in memory and on disk alike, and the cross-account tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/ZoneFixture.h"
+
+namespace vt::test {
+namespace {
+
+namespace fs = std::filesystem;
+using zone::PlayerStore;
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string formerFile(const std::string& loginId, const std::string& name) {
+    auto a = std::make_shared<zone::ZoneAccount>();
+    a->loginId = loginId;
+    a->zoneToken = "t-" + loginId;
+    a->user = std::make_shared<DUserInfo>();
+    a->user->id = "u-" + loginId;
+    a->user->name = name;
+    a->user->money = 77;
+    auto bytes = amf::encodeAs(a);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class ZoneStoreTest : public ZoneFixture {
+protected:
+    void stop() {
+        clients.clear();
+        server.reset();
+    }
+    // A data folder as the former store left it: no database yet.
+    void startOnFormerFolder(const std::vector<std::pair<std::string, std::string>>& files) {
+        stop();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        fs::create_directories(data);
+        for (const auto& [name, bytes] : files) writeFile((fs::path(data) / name).string(), bytes);
+        start();
+    }
+    std::string db() const { return (fs::path(data) / PlayerStore::DATABASE).string(); }
+    std::shared_ptr<SUserChangeNameResponse> rename(ZoneClient& c, const std::string& n) {
+        auto m = std::make_shared<CUserChangeNameRequest>();
+        m->newName = n;
+        return ask<SUserChangeNameResponse>(c, m, SUserChangeNameResponse::MSG_NUM);
+    }
+};
+
+TEST_F(ZoneStoreTest, TheFormerFilesAreImportedOnceAndLeftWhereTheyAre) {
+    const std::string file = PlayerStore::fileNameOf("old");
+    const std::string bytes = formerFile("old", "Veteran");
+    startOnFormerFolder({{file, bytes}});
+    auto a = server->store().find("old");
+    ASSERT_TRUE(a && a->user);
+    EXPECT_EQ(a->user->name, "Veteran");
+    EXPECT_EQ(a->user->money, 77);
+    EXPECT_TRUE(server->store().nameTaken("Veteran"));
+    EXPECT_EQ(server->store().findByUserId("u-old"), a);
+    a->user->money = 5;
+    ASSERT_TRUE(server->store().save(a));
+    stop();
+    EXPECT_EQ(fileText((fs::path(data) / file).string()), bytes) << "the former file is left as it was";
+    start();
+    EXPECT_EQ(server->store().find("old")->user->money, 5) << "imported once: the database's record stands";
+}
+
+TEST_F(ZoneStoreTest, ADamagedFormerFileStopsTheImportAndIsLeftAsItWas) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string bytes;  // empty: a folder in its place
+    } cases[] = {
+        {"bytes that do not read", PlayerStore::fileNameOf("broken"), "\x0a\x0b\x01garbage"},
+        {"another account's record", PlayerStore::fileNameOf("other"), formerFile("real", "Real")},
+        {"a folder in place of the file", PlayerStore::fileNameOf("dir"), ""},
+    };
+    for (const auto& k : cases) {
+        stop();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        fs::create_directories(data);
+        const std::string path = (fs::path(data) / k.name).string();
+        if (k.bytes.empty()) fs::create_directory(path);
+        else writeFile(path, k.bytes);
+        try {
+            start();
+            ADD_FAILURE() << k.what << " was accepted";
+        } catch (const zone::StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << k.what << ": " << e.what();
+        }
+        if (!k.bytes.empty()) {
+            EXPECT_EQ(fileText(path), k.bytes) << k.what;
+        }
+    }
+}
+
+TEST_F(ZoneStoreTest, ADamagedDatabaseIsRefusedWithItsPathAndSQLitesWordsAndNeverWritten) {
+    ZoneClient& c = connect();
+    login(c, "victim");
+    ASSERT_EQ(create(c, "Victim")->state, SUserCreateResponse::STATE_SUCCESS);
+    stop();
+    // Folded into the main file, so the damage below is the whole store.
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db().c_str(), &h), SQLITE_OK);
+        sqlite3_exec(h, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    const std::string good = fileText(db());
+    const size_t recordAt = good.rfind("Victim");
+    ASSERT_NE(recordAt, std::string::npos);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* words;
+    } cases[] = {
+        {"not a database", std::string(good.size(), 'x'), "not a database"},
+        {"a flipped bit in a record", [&] {
+             std::string b = good;
+             b[recordAt] ^= 0x04;
+             return b;
+         }(), "CRC"},
+        {"a page header overwritten", [&] {
+             std::string b = good;
+             for (size_t i = 4096; i < 4096 + 12 && i < b.size(); ++i) b[i] = char(0xff);
+             return b;
+         }(), "damaged"},
+    };
+    for (const auto& k : cases) {
+        writeFile(db(), k.bytes);
+        std::error_code ec;
+        fs::remove(db() + "-wal", ec);
+        fs::remove(db() + "-shm", ec);
+        try {
+            start();
+            ADD_FAILURE() << k.what << " was accepted";
+            stop();
+        } catch (const zone::StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(db()), std::string::npos) << k.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(k.words), std::string::npos) << k.what << ": " << e.what();
+        }
+        EXPECT_EQ(fileText(db()), k.bytes) << k.what << ": the damaged file was written";
+    }
+}
+
+TEST_F(ZoneStoreTest, ARequestRefusedByAFailingDiskLeavesTheStoredAndTheShownPlayerAlike) {
+    ZoneClient& c = connect();
+    std::string token = login(c, "disk")->zoneToken;
+    ASSERT_EQ(create(c, "Before")->state, SUserCreateResponse::STATE_SUCCESS);
+    auto u = server->store().find("disk")->user;
+    server->store().failCommits(true);
+    auto refused = ask<SConfirmShowResponse>(c, [] {
+        auto m = std::make_shared<CUserChangeNameRequest>();
+        m->newName = "After";
+        return m;
+    }(), SConfirmShowResponse::MSG_NUM);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(c.received.empty()) << "the change's own answer never left";
+    EXPECT_EQ(u->name, "Before") << "the player in memory is rolled back";
+    EXPECT_FALSE(server->store().nameTaken("After"));
+
+    // A new account whose first write fails is not half made.
+    ZoneClient& fresh = connect();
+    fresh.send(loginOf("newcomer"));
+    ASSERT_TRUE(pumpZone(*server, {&fresh}, [&] { return !fresh.received.empty(); }));
+    EXPECT_FALSE(fresh.take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM));
+    EXPECT_FALSE(server->store().find("newcomer"));
+
+    server->store().failCommits(false);
+    EXPECT_EQ(rename(c, "Later")->status, SUserChangeNameResponse::SUCCESS) << "the next request stands on the store";
+    stop();
+    start();
+    EXPECT_EQ(server->store().find("disk")->user->name, "Later");
+    EXPECT_FALSE(server->store().find("newcomer"));
+}
+
+TEST_F(ZoneStoreTest, ARankingPageIsOrderedByScoreThenByTheTimeItWasReached) {
+    auto& s = server->store();
+    const struct {
+        const char* user;
+        int64_t score, at;
+    } rows[] = {{"a", 50, 3}, {"b", 70, 9}, {"c", 50, 1}, {"d", 10, 0}, {"e", 70, 2}};
+    for (const auto& r : rows) s.setScore("arena", r.user, r.score, r.at);
+    s.setScore("other", "a", 999, 0);
+    s.setScore("arena", "d", 60, 5);  // a new score replaces the old
+    server->settle();
+    std::vector<std::string> order;
+    for (const auto& r : s.rankingPage("arena", 0, 10)) order.push_back(r.userId + ":" + std::to_string(r.rank));
+    EXPECT_EQ(order, (std::vector<std::string>{"e:1", "b:2", "d:3", "c:4", "a:5"}));
+    auto page = s.rankingPage("arena", 2, 2);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].userId, "d");
+    EXPECT_EQ(page[0].rank, 3);
+    EXPECT_EQ(s.rankOf("arena", "c"), 4);
+    EXPECT_EQ(s.rankOf("arena", "nobody"), 0);
+    s.removeScore("arena", "e");
+    server->settle();
+    EXPECT_EQ(s.rankOf("arena", "b"), 1);
+}
+
+TEST_F(ZoneStoreTest, GuildsFriendsAndMailOutliveARestart) {
+    auto& s = server->store();
+    s.joinGuild("g1", "a", 1, 10);
+    s.joinGuild("g1", "b", 0, 20);
+    s.joinGuild("g2", "b", 0, 30);  // one guild per player: b moves
+    s.addFriend("a", "c", 5);
+    s.sendMail("a", "c", 7, {1, 2, 3});
+    s.sendMail("a", "b", 8, {4});
+    stop();
+    start();
+    auto& t = server->store();
+    EXPECT_EQ(t.guildMembers("g1"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(t.guildOf("b"), "g2");
+    EXPECT_EQ(t.friendsOf("c"), (std::vector<std::string>{"a"})) << "a link holds both ways";
+    auto mail = t.mailOf("a", 10);
+    ASSERT_EQ(mail.size(), 2u);
+    EXPECT_EQ(mail[0].from, "b") << "newest first";
+    EXPECT_EQ(mail[1].body, (std::vector<uint8_t>{1, 2, 3}));
+    t.markMailRead(mail[1].id);
+    t.deleteMail(mail[0].id);
+    t.removeFriend("c", "a");
+    t.leaveGuild("a");
+    server->settle();
+    mail = t.mailOf("a", 10);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_TRUE(mail[0].read);
+    EXPECT_TRUE(t.friendsOf("a").empty());
+    EXPECT_EQ(t.guildOf("a"), "");
+}
+
+}  // namespace
+}  // namespace vt::test
