@@ -27,8 +27,14 @@ int32_t getInt(const uint8_t* p) {
 }
 }  // namespace
 
-ZoneClient::ZoneClient(uint16_t port, const LinkSettings::KeyMapping& mapping) {
+ZoneClient::ZoneClient(uint16_t port, int receiveBuffer) : ZoneClient(port, LinkSettings::defaultKeyMapping(), receiveBuffer) {}
+
+ZoneClient::ZoneClient(uint16_t port, const LinkSettings::KeyMapping& mapping) : ZoneClient(port, mapping, 0) {}
+
+ZoneClient::ZoneClient(uint16_t port, const LinkSettings::KeyMapping& mapping, int receiveBuffer) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Before the connect: the window is agreed in the handshake.
+    if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

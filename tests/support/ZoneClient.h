@@ -19,6 +19,9 @@ namespace vt::test {
 class ZoneClient {
 public:
     explicit ZoneClient(uint16_t port, const LinkSettings::KeyMapping& mapping = LinkSettings::defaultKeyMapping());
+    // A client whose socket takes in at most about receiveBuffer bytes before the server's sends stall (a
+    // client that does not read fills it soon).
+    ZoneClient(uint16_t port, int receiveBuffer);
     ~ZoneClient();
     ZoneClient(const ZoneClient&) = delete;
     ZoneClient& operator=(const ZoneClient&) = delete;
@@ -48,6 +51,7 @@ public:
     static int32_t numberOf(const amf::Value& v);
 
 private:
+    ZoneClient(uint16_t port, const LinkSettings::KeyMapping& mapping, int receiveBuffer);
     int fd_ = -1;
     std::array<uint8_t, 16> key_{};
     int32_t counter_ = 0;

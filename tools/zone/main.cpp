@@ -4,6 +4,8 @@
 // --assets  the install folder whose design tables it reads (default: the build's own, ../../src/vantor/assets
 //           from this program); its deployment.conf gives the default address and port
 // --port 0 takes a free port; the first line written names the address it listens on.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,11 @@ int main(int argc, char** argv) {
         p = static_cast<int>(n);
     }
     o.port = static_cast<uint16_t>(p);
+    // Every connection is a descriptor: the soft limit (often 1,024) is raised to the hard one.
+    if (rlimit r{}; ::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+        r.rlim_cur = r.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &r);
+    }
     try {
         vt::zone::ZoneServer server(o);
         g_server = &server;

@@ -29,29 +29,73 @@ TEST_F(ZoneServerTest, NewAccountLogsInWithoutPlayerAndGetsATokenAndTheServerTim
 }
 
 TEST_F(ZoneServerTest, LoginRefusalsCarryTheirStates) {
-    ZoneClient& first = connect();
-    std::string token = login(first, "known")->zoneToken;
     struct Case {
         const char* what;
         std::string loginId;
-        std::string token;
         int32_t state;
     } cases[] = {
-        {"empty account id", "", "", SZoneLoginResponse::WRONG_ACCOUNT},
-        {"overlong account id", std::string(129, 'a'), "", SZoneLoginResponse::WRONG_ACCOUNT},
-        {"token of another login", "known", "not-the-token", SZoneLoginResponse::VERIFY_FAIL},
-        {"its own token", "known", token, SZoneLoginResponse::SUCCESS},
-        {"a stale token of an unknown account opens it", "fresh", "old", SZoneLoginResponse::SUCCESS},
+        {"empty account id", "", SZoneLoginResponse::WRONG_ACCOUNT},
+        {"overlong account id", std::string(129, 'a'), SZoneLoginResponse::WRONG_ACCOUNT},
+        {"the longest account id", std::string(128, 'a'), SZoneLoginResponse::SUCCESS},
     };
     for (const auto& k : cases) {
         ZoneClient& c = connect();
-        auto a = login(c, k.loginId, k.token);
+        auto a = login(c, k.loginId);
+        ASSERT_TRUE(a) << k.what;
+        EXPECT_EQ(a->state, k.state) << k.what;
+    }
+    EXPECT_TRUE(server->store().find(std::string(128, 'a'))) << "the longest id is an account like any other";
+}
+
+// Who enters an existing account: the zone token of its last answer, or (no zone token: the first login after a
+// platform login) the platform identity it was opened with.
+TEST_F(ZoneServerTest, TheZoneTokenIsRenewedByEachLoginAndOnlyTheLastOneOpensTheAccount) {
+    auto withPlatformToken = [](const std::string& id, const std::string& zoneToken, const std::string& pt) {
+        auto m = loginOf(id, zoneToken);
+        m->platformParams["PlatformKey_token"] = amf::Value(pt);
+        return m;
+    };
+    ZoneClient& first = connect();
+    const std::string old = login(first, "known")->zoneToken;
+    ZoneClient& second = connect();
+    auto renewed = login(second, "known", old);
+    ASSERT_EQ(renewed->state, SZoneLoginResponse::SUCCESS);
+    const std::string current = renewed->zoneToken;
+    EXPECT_NE(current, old) << "each login hands out a new token";
+    ZoneClient& p = connect();
+    ASSERT_EQ(ask<SZoneLoginResponse>(p, withPlatformToken("plat", "", "pt-1"), 1002002)->state,
+              SZoneLoginResponse::SUCCESS);
+
+    struct Case {
+        const char* what;
+        NetMessagePtr msg;
+        int32_t state;
+    } cases[] = {
+        {"wrong token", loginOf("known", "not-the-token"), SZoneLoginResponse::VERIFY_FAIL},
+        {"old token", loginOf("known", old), SZoneLoginResponse::VERIFY_FAIL},
+        {"empty token from another device", [] {
+             auto m = loginOf("known", "");
+             m->deviceId = "someone-else";
+             return m;
+         }(), SZoneLoginResponse::VERIFY_FAIL},
+        {"empty token with another platform token", withPlatformToken("plat", "", "pt-2"), SZoneLoginResponse::VERIFY_FAIL},
+        {"empty token without the platform token", loginOf("plat", ""), SZoneLoginResponse::VERIFY_FAIL},
+        {"empty token with its platform token", withPlatformToken("plat", "", "pt-1"), SZoneLoginResponse::SUCCESS},
+        {"empty token from its own device", loginOf("known", ""), SZoneLoginResponse::SUCCESS},
+        {"a token of an unknown account opens it", loginOf("fresh", "old"), SZoneLoginResponse::SUCCESS},
+    };
+    for (const auto& k : cases) {
+        ZoneClient& c = connect();
+        auto a = ask<SZoneLoginResponse>(c, k.msg, 1002002);
         ASSERT_TRUE(a) << k.what;
         EXPECT_EQ(a->state, k.state) << k.what;
         if (k.state != SZoneLoginResponse::SUCCESS) {
             EXPECT_EQ(a->zoneToken, "") << k.what;
         }
     }
+    // The device's login renewed it again: the token of the second login is old now too.
+    ZoneClient& late = connect();
+    EXPECT_EQ(login(late, "known", current)->state, SZoneLoginResponse::VERIFY_FAIL);
 }
 
 TEST_F(ZoneServerTest, CreatedPlayerComesBackWithTheNextLoginAndAfterARestart) {
@@ -75,7 +119,8 @@ TEST_F(ZoneServerTest, CreatedPlayerComesBackWithTheNextLoginAndAfterARestart) {
     ASSERT_TRUE(a && a->user);
     EXPECT_EQ(a->user->id, made->user->id);
     EXPECT_EQ(a->user->name, "勇者abc");
-    EXPECT_EQ(a->zoneToken, token);
+    EXPECT_NE(a->zoneToken, token) << "each login renews the token";
+    EXPECT_EQ(a->zoneToken.size(), 64u);
 }
 
 TEST_F(ZoneServerTest, NicknameRulesAreCheckedOnTheServer) {

@@ -1,12 +1,21 @@
-// The zone login (1002001): the account is found or opened, its token checked and renewed, an older connection
-// of the same account kicked, and the answer carries the stored player (none yet: the client creates one).
+// The zone login (1002001): the account is found or opened, its caller checked, its token renewed, an older
+// connection of the same account kicked, and the answer carries the stored player (none yet: the client
+// creates one).
+//
+// Who may enter an existing account: a login with the zone token of the account's last login answer (each
+// successful login hands out a new one, so an older token no longer opens it); or, for the first login after
+// a platform login, which carries no zone token, the platform identity the account was opened with: the same
+// platform token when the platform gave one (kept as its digest), else the same device. Anything else is
+// VERIFY_FAIL, which sends the client back to its platform login.
 #include <random>
 
 #include "HandlerTable.h"
 #include "ZoneServer.h"
+#include "app/base/Constant.h"
 #include "core/base/Module.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "model/tables/UserContainer.h"
+#include "platform/digest/Digest.h"
 
 namespace vt::zone {
 
@@ -46,6 +55,21 @@ void settleEnergy(DUserInfo& u, int64_t nowMs) {
     u.energyRecTime = static_cast<int32_t>(left + due * per);
 }
 
+// The platform's login token of the request (the platform parameters' "PlatformKey_token"), empty when none.
+std::string platformTokenOf(const CZoneLoginRequest& msg) {
+    auto it = msg.platformParams.find(Constant::PLATFORM_PARAM_KEY_TOKEN);
+    return it != msg.platformParams.end() && it->second.isString() ? std::string(it->second.asString())
+                                                                   : std::string();
+}
+
+std::string digestOf(const std::string& secret) { return secret.empty() ? std::string() : digest::toHex(digest::md5(secret)); }
+
+bool mayEnter(const ZoneAccount& account, const CZoneLoginRequest& msg) {
+    if (!msg.zoneToken.empty()) return !account.zoneToken.empty() && msg.zoneToken == account.zoneToken;
+    if (!account.platformKey.empty()) return digestOf(platformTokenOf(msg)) == account.platformKey;
+    return !account.deviceId.empty() && msg.deviceId == account.deviceId;
+}
+
 void onZoneLogin(ZoneRequest& req) {
     auto answer = std::make_shared<SZoneLoginResponse>();
     auto msg = req.as<CZoneLoginRequest>();
@@ -63,26 +87,22 @@ void onZoneLogin(ZoneRequest& req) {
     }
     PlayerStore& store = req.server().store();
     ZoneAccountPtr account = store.find(msg->loginId);
-    if (account && !msg->zoneToken.empty() && msg->zoneToken != account->zoneToken) {
+    if (account && !mayEnter(*account, *msg)) {
+        req.server().log("#" + std::to_string(req.session().connection) + " login refused: " +
+                         (msg->zoneToken.empty() ? "not the platform identity of the account" : "not its zone token"));
         answer->state = SZoneLoginResponse::VERIFY_FAIL;
         req.reply(answer);
         return;
     }
-    // Only what changes the stored account is written: a repeated login costs no disk write.
-    bool changed = false;
     if (!account) {
         account = store.create(msg->loginId);
-        changed = true;
+        account->platformKey = digestOf(platformTokenOf(*msg));
     }
-    if (account->platformType != msg->platformType || account->deviceId != msg->deviceId) {
-        account->platformType = msg->platformType;
-        account->deviceId = msg->deviceId;
-        changed = true;
-    }
-    if (account->zoneToken.empty()) {
-        account->zoneToken = newToken();
-        changed = true;
-    }
+    // A device is learnt from a login that proved itself by the zone token, never from one that the device
+    // itself vouched for.
+    account->platformType = msg->platformType;
+    if (!msg->zoneToken.empty() || account->deviceId.empty()) account->deviceId = msg->deviceId;
+    account->zoneToken = newToken();
     if (int older = req.server().connectionOf(account); older && older != req.session().connection) {
         auto kick = std::make_shared<SZoneKickResponse>();
         kick->code = SZoneKickResponse::CODE_LOGIN_REPEAT;
@@ -93,7 +113,7 @@ void onZoneLogin(ZoneRequest& req) {
     // The energy regained while away is worked out from the stored energy, its countdown and the time of that
     // reading; a kill before the next write only means it is worked out again from the same reading.
     if (account->user) settleEnergy(*account->user, req.server().nowMs());
-    if (changed) req.markChanged();
+    req.markChanged();
     answer->state = SZoneLoginResponse::SUCCESS;
     answer->user = account->user;
     answer->zoneToken = account->zoneToken;

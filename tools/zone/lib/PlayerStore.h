@@ -46,6 +46,8 @@ public:
     std::string platformType;
     std::string deviceId;
     std::string zoneToken;
+    // The digest of the platform token the account was opened with; empty when the platform gave none.
+    std::string platformKey;
     DUserInfoPtr user;  // null until the player is created
     // Per feature with daily counts, the server day (days since 1970, UTC) its counts belong to.
     std::map<std::string, int64_t> dailyMarks;
@@ -55,6 +57,7 @@ public:
         f("platformType", platformType);
         f("deviceId", deviceId);
         f("zoneToken", zoneToken);
+        f("platformKey", platformKey);
         f("user", user);
         f("dailyMarks", dailyMarks);
     }
