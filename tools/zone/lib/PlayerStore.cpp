@@ -457,7 +457,8 @@ void PlayerStore::restore(const std::string& loginId, const Touched& t) {
     }
     e.durable = t.durable;
     reindex(loginId, e, t.userId, t.name);
-    if (!e.account) return;
+    // Untouched by the request: its objects stay the ones everybody holds.
+    if (!e.account || encodeAccount(e.account) == t.before) return;
     ZoneAccountPtr was = decodeAccount(t.before);
     if (!was) return;
     // In place: sessions and features hold the account and its player record.
