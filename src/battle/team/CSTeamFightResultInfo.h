@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "battle/flow/msg/ResultInfo.h"
+#include "core/net/Msg.h"
 #include "core/net/NetServiceMessage.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
 
-class CSTeamFightResultInfo : public NetServiceMessage {
+class CSTeamFightResultInfo : public Msg<1038004, NetServiceMessage> {
 public:
-    static constexpr int32_t MSG_NUM = 1038004;
     // Bound on the inflated batch: a hostile batch cannot make a client inflate without end.
     static constexpr size_t MAX_INFLATED = 1 << 20;
-    CSTeamFightResultInfo() { msgNum = MSG_NUM; }
 
     int32_t roomId = -1;
     int32_t blockIdx = 0;  // the sender's block when sent; -1 when it had no stage
@@ -29,13 +28,7 @@ public:
     const std::vector<ResultInfoPtr>& readSequence();
     bool readFailed() const { return readFailed_; }
 
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("roomId", roomId);
-        f("blockIdx", blockIdx);
-        f("seat", seat);
-        f("_zippedSequence", _zippedSequence);
-    }
+    VT_FIELDS(roomId, blockIdx, seat, _zippedSequence)
 
 private:
     std::vector<ResultInfoPtr> decoded_;

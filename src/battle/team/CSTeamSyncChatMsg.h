@@ -4,16 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "core/net/Msg.h"
 #include "core/net/NetServiceMessage.h"
 
 namespace vt {
 
-class CSTeamSyncChatMsg : public NetServiceMessage {
+class CSTeamSyncChatMsg : public Msg<1038013, NetServiceMessage> {
 public:
-    static constexpr int32_t MSG_NUM = 1038013;
     static constexpr int32_t TYPE_TEXT = 1;
     static constexpr int32_t TYPE_EMOJI = 2;
-    CSTeamSyncChatMsg() { msgNum = MSG_NUM; }
 
     int32_t roomId = -1;
     int32_t type = TYPE_TEXT;
@@ -22,15 +21,7 @@ public:
     std::optional<std::string> emojiAtlas;
     std::optional<std::string> unitId;
 
-    void fields(amf::Fields& f) override {
-        NetServiceMessage::fields(f);
-        f("roomId", roomId);
-        f("type", type);
-        f("text", text);
-        f("emojiTexture", emojiTexture);
-        f("emojiAtlas", emojiAtlas);
-        f("unitId", unitId);
-    }
+    VT_FIELDS(roomId, type, text, emojiTexture, emojiAtlas, unitId)
 };
 
 }  // namespace vt

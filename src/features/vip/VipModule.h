@@ -6,32 +6,21 @@
 #include <memory>
 
 #include "app/main/BaseModule.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 
 namespace vt {
 
-class CVipAddRequest : public NetMessage {
+class CVipAddRequest : public Msg<1019001> {
 public:
-    static constexpr int32_t MSG_NUM = 1019001;
-    CVipAddRequest() { msgNum = MSG_NUM; }
     int32_t addValue = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("addValue", addValue);
-    }
+    VT_FIELDS(addValue)
 };
 
-class SResetVipLevel : public NetMessage {
+class SResetVipLevel : public Msg<1019002> {
 public:
-    static constexpr int32_t MSG_NUM = 1019002;
-    SResetVipLevel() { msgNum = MSG_NUM; }
     int32_t vipLevel = 0;
     int32_t totalCash = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("vipLevel", vipLevel);
-        f("totalCash", totalCash);
-    }
+    VT_FIELDS(vipLevel, totalCash)
 };
 
 class VipModule : public BaseModule {

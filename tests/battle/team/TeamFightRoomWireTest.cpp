@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/team/CSTeamFightResultInfo.h"
+#include "battle/team/CSTeamSyncChatMsg.h"
 #include "battle/team/TeamFightRoomMessages.h"
 #include "support/WireBytes.h"
 
@@ -47,6 +49,13 @@ TEST(TeamFightRoomWireTest, EachMessageKeepsItsBytes) {
         {"STeamFightForceQuit", &defaultWireHex<STeamFightForceQuit>,
          "0a530f313033383131300d6d73674e756d0569640d7573657249640d697353656c660f756e697449647304bfae1e0600"
          "06010201"},
+        {"CSTeamFightResultInfo", &defaultWireHex<CSTeamFightResultInfo>,
+         "0a730f313033383030340d6d73674e756d056964137365727669636549640d726f6f6d496411626c6f636b4964780973"
+         "6561741f5f7a697070656453657175656e636504bfad3406000104ffffffff040004ffffffff01"},
+        {"CSTeamSyncChatMsg", &defaultWireHex<CSTeamSyncChatMsg>,
+         "0a81130f313033383031330d6d73674e756d056964137365727669636549640d726f6f6d496409747970650974657874"
+         "19656d6f6a695465787475726515656d6f6a6941746c61730d756e6974496404bfad3d06000104ffffffff0401010101"
+         "01"},
     };
     test::expectWireRows(rows);
 }
