@@ -82,15 +82,21 @@ void BM_ZoneLoginRichRecord(benchmark::State& state) {
     q.server->store().save(account);
     ZoneClient c(q.server->port());
     size_t bytes = 0;
+    std::string token = "t";
     for (auto _ : state) {
         auto m = loginOf("rich");
-        m->zoneToken = "t";
+        m->zoneToken = token;  // each answer renews it
         auto a = ask<SZoneLoginResponse>(*q.server, c, m, SZoneLoginResponse::MSG_NUM);
-        if (!a || !a->user || a->user->allHeroes.size() != 300) state.SkipWithError("no rich answer");
+        if (!a || !a->user || a->user->allHeroes.size() != 300) {
+            state.SkipWithError("no rich answer");
+            break;
+        }
+        token = a->zoneToken;
         bytes = amf::encodeAs(a).size();
     }
     state.counters["answer_bytes"] = double(bytes);
-    state.SetLabel("300 heroes, 2,000 items, a repeated login (nothing to write), client decode included; target <= 5 ms");
+    state.SetLabel("300 heroes, 2,000 items, a repeated login (its renewed token committed before the answer), "
+                   "client decode included; target <= 5 ms");
 }
 BENCHMARK(BM_ZoneLoginRichRecord)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,232 @@
+// The zone server as a server of many players: 1,000 logged-in clients each committing ten changes, a burst
+// of 1,500 connects, a ranking page out of 100,000 players and a start on a store of 100,000 accounts.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "ZoneServer.h"
+#include "features/login/ZoneLoginMessages.h"
+#include "model/wire/ModelTypes.h"
+#include "model/wire/UserMessages.h"
+#include "support/ZoneClient.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// Each client and its server side is a descriptor: the soft limit (often 1,024) is raised to the hard one.
+void raiseFileLimit() {
+    rlimit r{};
+    if (::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+        r.rlim_cur = r.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &r);
+    }
+}
+
+struct Server {
+    std::string data;
+    std::unique_ptr<zone::ZoneServer> server;
+    Server() {
+        ModelTypes::registerAll();
+        raiseFileLimit();
+        char t[] = "/tmp/vantor-zone-bench-XXXXXX";
+        data = mkdtemp(t);
+        start();
+    }
+    void start() {
+        zone::ZoneServerOptions o;
+        o.dataFolder = data;
+        o.log = [](const std::string&) {};
+        server = std::make_unique<zone::ZoneServer>(o);
+    }
+    ~Server() {
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+};
+
+std::shared_ptr<CZoneLoginRequest> loginOf(const std::string& id) {
+    auto m = std::make_shared<CZoneLoginRequest>();
+    m->loginId = id;
+    m->deviceId = "dev-" + id;
+    m->serviceId = "zone_101";
+    return m;
+}
+
+std::shared_ptr<CUserChangeNameRequest> renameTo(const std::string& name) {
+    auto m = std::make_shared<CUserChangeNameRequest>();
+    m->newName = name;
+    return m;
+}
+
+void BM_Zone1000ClientsTenChangesEach(benchmark::State& state) {
+    constexpr int kClients = 1000, kChanges = 10;
+    double slowest = 0, p99 = 0;
+    bool allDurable = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Server s;
+        std::vector<std::unique_ptr<ZoneClient>> clients;
+        std::vector<ZoneClient*> all;
+        for (int i = 0; i < kClients; ++i) {
+            clients.push_back(std::make_unique<ZoneClient>(s.server->port()));
+            all.push_back(clients.back().get());
+        }
+        // Logged in at once, each with its player.
+        for (int i = 0; i < kClients; ++i) all[size_t(i)]->send(loginOf("c" + std::to_string(i)));
+        int logged = 0;
+        pumpZone(*s.server, all, [&] {
+            for (auto* c : all)
+                if (c->take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM)) ++logged;
+            return logged == kClients;
+        }, 100000);
+        for (int i = 0; i < kClients; ++i) {
+            auto m = std::make_shared<CUserCreateRequest>();
+            m->name = "p" + std::to_string(i);
+            all[size_t(i)]->send(m);
+        }
+        int made = 0;
+        pumpZone(*s.server, all, [&] {
+            for (auto* c : all)
+                if (c->take<SUserCreateResponse>(SUserCreateResponse::MSG_NUM)) ++made;
+            return made == kClients;
+        }, 100000);
+        if (logged != kClients || made != kClients) state.SkipWithError("the clients did not log in");
+        state.ResumeTiming();
+
+        // Each client sends its next change as soon as the last is answered, as a client does; every reply's
+        // wait is timed from its own request.
+        std::vector<int> done(kClients, 0);
+        std::vector<Clock::time_point> sentAt(kClients);
+        std::vector<double> waits;
+        waits.reserve(kClients * kChanges);
+        for (int i = 0; i < kClients; ++i) {
+            sentAt[size_t(i)] = Clock::now();
+            all[size_t(i)]->send(renameTo("n" + std::to_string(i) + "x0"));
+        }
+        int answered = 0;
+        for (int round = 0; round < 200000 && answered < kClients * kChanges; ++round) {
+            s.server->poll(1);
+            for (int i = 0; i < kClients; ++i) {
+                ZoneClient& c = *all[size_t(i)];
+                c.poll(0);
+                while (auto a = c.take<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM)) {
+                    waits.push_back(msSince(sentAt[size_t(i)]));
+                    if (a->status != SUserChangeNameResponse::SUCCESS) allDurable = false;
+                    ++answered;
+                    if (++done[size_t(i)] < kChanges) {
+                        sentAt[size_t(i)] = Clock::now();
+                        c.send(renameTo("n" + std::to_string(i) + "x" + std::to_string(done[size_t(i)])));
+                    }
+                }
+            }
+        }
+        state.PauseTiming();
+        if (answered != kClients * kChanges) state.SkipWithError("not every change was answered");
+        std::sort(waits.begin(), waits.end());
+        if (!waits.empty()) {
+            slowest = std::max(slowest, waits.back());
+            p99 = waits[waits.size() * 99 / 100];
+        }
+        // Durable before its reply: a store opened after the server is gone holds every answered change.
+        clients.clear();
+        s.server.reset();
+        s.start();
+        for (int i = 0; i < kClients; ++i) {
+            auto a = s.server->store().find("c" + std::to_string(i));
+            if (!a || !a->user || a->user->name != "n" + std::to_string(i) + "x" + std::to_string(kChanges - 1))
+                allDurable = false;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["slowest_reply_ms"] = slowest;
+    state.counters["p99_reply_ms"] = p99;
+    state.counters["all_durable"] = allDurable ? 1 : 0;
+    state.SetLabel("1,000 logged-in clients, 10 renames each, one thread for server and clients; target: slowest "
+                   "reply < 50 ms, every change durable before its reply");
+}
+BENCHMARK(BM_Zone1000ClientsTenChangesEach)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Zone1500ConnectsInOneBurst(benchmark::State& state) {
+    constexpr int kClients = 1500;
+    size_t refused = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Server s;
+        state.ResumeTiming();
+        // Every connect is made before the server takes any: the listen backlog holds them.
+        std::vector<std::unique_ptr<ZoneClient>> clients;
+        for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<ZoneClient>(s.server->port()));
+        std::vector<ZoneClient*> all;
+        for (auto& c : clients) all.push_back(c.get());
+        pumpZone(*s.server, {}, [&] { return s.server->connectionCount() == size_t(kClients); }, 1000);
+        state.PauseTiming();
+        // Each still open: a login on every one is answered.
+        for (int i = 0; i < kClients; ++i) all[size_t(i)]->send(loginOf("b" + std::to_string(i)));
+        int answered = 0;
+        pumpZone(*s.server, all, [&] {
+            for (auto* c : all)
+                if (c->take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM)) ++answered;
+            return answered == kClients;
+        }, 100000);
+        refused = size_t(kClients - answered);
+        state.ResumeTiming();
+    }
+    state.counters["refused"] = double(refused);
+    state.SetLabel("1,500 connects at once, then a login on each; target: none refused");
+}
+BENCHMARK(BM_Zone1500ConnectsInOneBurst)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kPlayers = 100'000;
+
+void BM_ZoneRankingPageOf50(benchmark::State& state) {
+    Server s;
+    auto& store = s.server->store();
+    for (int i = 0; i < kPlayers; ++i) store.setScore("arena", "u" + std::to_string(i), (i * 7919) % 50'000, i);
+    s.server->settle();
+    const int64_t first = state.range(0);
+    for (auto _ : state) {
+        auto page = store.rankingPage("arena", first, 50);
+        if (page.size() != 50) state.SkipWithError("a short page");
+        benchmark::DoNotOptimize(page);
+    }
+    state.SetLabel("50 rows from rank " + std::to_string(first + 1) + " of 100,000; target <= 10 ms");
+}
+BENCHMARK(BM_ZoneRankingPageOf50)->Arg(0)->Arg(50'000)->Arg(99'950)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneStartWith100000Accounts(benchmark::State& state) {
+    Server s;
+    auto& store = s.server->store();
+    for (int i = 0; i < kPlayers; ++i) {
+        auto a = store.create("acc" + std::to_string(i));
+        a->zoneToken = std::string(64, 'a');
+        a->user = std::make_shared<DUserInfo>();
+        a->user->id = std::to_string(100000 + i);
+        a->user->name = "player" + std::to_string(i);
+        a->user->level = 1 + i % 80;
+    }
+    s.server->settle();
+    s.server.reset();
+    for (auto _ : state) {
+        s.start();
+        if (s.server->store().size() != size_t(kPlayers)) state.SkipWithError("accounts missing");
+        state.PauseTiming();
+        s.server.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("open, check (quick_check, every record's CRC) and index 100,000 accounts; target <= 1 s");
+}
+BENCHMARK(BM_ZoneStartWith100000Accounts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
