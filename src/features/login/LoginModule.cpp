@@ -608,13 +608,14 @@ void LoginModule::onZoneLoginResponse(const std::shared_ptr<SZoneLoginResponse>&
     ConfirmModule::instance()->hidePanel();
     UIMain::instance()->hideLoading();
     ZoneManager::instance().saveCurrentLoginZoneId();
-    // Only a successful answer renews the token: a failure keeps the last good one.
-    if (loginMsg && answer->state == SZoneLoginResponse::SUCCESS) loginMsg->zoneToken = answer->zoneToken;
+    // Every answer hands the token the next connect sends; an empty one clears it.
+    if (loginMsg) loginMsg->zoneToken = answer->zoneToken;
     auto* pm = platform();
     switch (answer->state) {
         case SZoneLoginResponse::SUCCESS: {
-            // The answer's account is checked on every platform key.
-            if (!loginMsg || answer->loginId != loginMsg->loginId) {
+            // On "Rw_IOS" the zone server answers under another account id than the one the platform gave.
+            const bool otherAccount = answer->loginId != (loginMsg ? loginMsg->loginId : std::string());
+            if (!loginMsg || (otherAccount && Constant::CLIENT_CURRENT_PLATFORM != "Rw_IOS")) {
                 ConfirmModule::instance()->showPanel(text("LOGIN_FAIL_WRONG_INFO"));
                 if (pm) pm->zoneLoginResponse(false, answer);
             } else {
@@ -638,8 +639,6 @@ void LoginModule::onZoneLoginResponse(const std::shared_ptr<SZoneLoginResponse>&
         default:
             if (pm) pm->zoneLoginResponse(false, answer);
             Properties::instance().accountId.reset();
-            // The player is told that the login failed rather than left on a screen that did nothing.
-            ConfirmModule::instance()->showPanel(text("LOGIN_FAIL"));
             analytics("zone_login_fail");
             break;
     }
@@ -707,8 +706,11 @@ void LoginModule::onZoneLoginQueueResponse(const std::shared_ptr<SZoneLoginQueue
         int32_t delay = static_cast<int32_t>(std::min(q->cycleTime, 2.0e9));
         queueRetry_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LoginModule::onQueueRetry), delay, true);
     }
-    // What features queued stays queued: it goes out after the login that the retry makes.
-    GameMain::instance().link().disconnect();
+    // The queue push ends this connection: what features queued is dropped with it, so the link has nothing to
+    // reconnect for and only the retry above logs in again.
+    auto& link = GameMain::instance().link();
+    link.clearMsgQueue();
+    link.disconnect();
 }
 
 void LoginModule::onQueueRetry() { connectServer(); }

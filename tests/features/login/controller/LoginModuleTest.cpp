@@ -69,8 +69,8 @@ TEST_F(LoginModuleTest, TheAnswerStatesLeadWhereTheyShould) {
         {"success with a player", answer(1), 1, true, "<none>", true},
         {"success for another account", answer(1, "someone-else"), 0, false, text("LOGIN_FAIL_WRONG_INFO"), true},
         {"refused by the server", answer(-5), 0, false, text("LOGIN_FAIL_NOT_IN_WHITELIST"), true},
-        {"a failure that showed nothing", answer(-3), 0, false, text("LOGIN_FAIL"), false},
-        {"other error", answer(-99), 0, false, text("LOGIN_FAIL"), false},
+        {"another failure shows nothing", answer(-3), 0, false, "<none>", false},
+        {"other error", answer(-99), 0, false, "<none>", false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -98,14 +98,16 @@ TEST_F(LoginModuleTest, TheAnswerStatesLeadWhereTheyShould) {
     }
 }
 
-TEST_F(LoginModuleTest, OnlyASuccessfulAnswerRenewsTheToken) {
+TEST_F(LoginModuleTest, EveryAnswerHandsTheHeldRequestItsToken) {
     platformLoggedIn();
     login().connectServer();
     ASSERT_TRUE(nextLogin());
     serverSends(answer(1, "acc-1", true, "good"));
     EXPECT_EQ(login().loginMsg->zoneToken, "good");
-    serverSends(answer(-3, "acc-1", false, ""));
-    EXPECT_EQ(login().loginMsg->zoneToken, "good");
+    serverSends(answer(-3, "acc-1", false, "after-failure"));
+    EXPECT_EQ(login().loginMsg->zoneToken, "after-failure");
+    serverSends(answer(-5, "acc-1", false, ""));
+    EXPECT_EQ(login().loginMsg->zoneToken, "") << "an empty token clears the held one";
 }
 
 TEST_F(LoginModuleTest, ASuccessWithoutAPlayerOpensTheCreatePlayerScreen) {
@@ -187,6 +189,38 @@ TEST_F(LoginModuleTest, TheQueueShowsItsWaitAndRetriesAfterItsCycle) {
     clock->advance(10'050);
     step();
     ASSERT_TRUE(pump([&] { return loginsSeen() > before; }));
+}
+
+TEST_F(LoginModuleTest, AQueuePushDropsWhatWasQueuedSoOnlyTheRetryLogsInAgain) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1, "acc-1", true, "tok"));
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+    // A feature's request while the link is down: queued, and the link reconnects by itself to send it.
+    auto icon = std::make_shared<CUserChangeIconRequest>();
+    icon->iconDataId = "hero_1";
+    link->sendMsg(icon);
+    step();
+    ASSERT_TRUE(nextLogin());
+    auto q = std::make_shared<SZoneLoginQueueResponse>();
+    q->frontAmount = 2;
+    q->cycleTime = 10'000;
+    serverSends(q);
+    EXPECT_EQ(link->queuedCount(), 0u);
+    EXPECT_FALSE(link->isConnected());
+    const size_t before = loginsSeen();
+    step(270);  // some 9 s of frames: within the cycle, nothing connects
+    pump([] { return false; }, 20);
+    EXPECT_EQ(loginsSeen(), before);
+    clock->advance(1'050);
+    step();
+    ASSERT_TRUE(pump([&] { return loginsSeen() > before; }));
+    serverSends(answer(1, "acc-1", true, "tok"));
+    pump([] { return false; }, 20);
+    for (const auto& f : peer.framesOf(peer.connections()))
+        EXPECT_NE(f.msgNum, CUserChangeIconRequest::MSG_NUM) << "the dropped request is not sent after the retry";
 }
 
 TEST_F(LoginModuleTest, CancellingTheQueueDialogDropsTheRetry) {
@@ -448,7 +482,7 @@ TEST_F(LoginModuleTest, AnAccountThatDoesNotExistIsOfferedARegistrationOnTheCove
     EXPECT_EQ(login().platformInitLoginCode, 0);
 }
 
-TEST_F(LoginModuleTest, TheAnswersAccountIsCheckedOnEveryPlatformKey) {
+TEST_F(LoginModuleTest, OnRwIosAnAnswerForAnotherAccountIdIsAccepted) {
     std::string old = Constant::CLIENT_CURRENT_PLATFORM;
     Constant::CLIENT_CURRENT_PLATFORM = "Rw_IOS";
     platformLoggedIn();
@@ -456,8 +490,9 @@ TEST_F(LoginModuleTest, TheAnswersAccountIsCheckedOnEveryPlatformKey) {
     ASSERT_TRUE(nextLogin());
     serverSends(answer(1, "not-acc-1"));
     Constant::CLIENT_CURRENT_PLATFORM = old;
-    EXPECT_EQ(UserManager::instance().user, nullptr);
-    EXPECT_EQ(dialogText(), text("LOGIN_FAIL_WRONG_INFO"));
+    EXPECT_NE(UserManager::instance().user, nullptr);
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(dialogText(), "<none>");
 }
 
 TEST_F(LoginModuleTest, ChoosingAZoneMakesItCurrentAndLogsIntoIt) {
