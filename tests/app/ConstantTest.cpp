@@ -39,12 +39,12 @@ TEST_F(ConstantTest, VariablesAreSettableByNameAndConstantsAreNot) {
     EXPECT_EQ(Constant::CLIENT_CURRENT_PLATFORM, "oskel");
 }
 
-TEST_F(ConstantTest, TheSaltComesFromTheDeploymentFileAndIsNeverEmptyOrLogged) {
-    EXPECT_THROW(Constant::ACCOUNT_MD5_SALT(), std::runtime_error);
+TEST_F(ConstantTest, TheSaltHasItsDefaultUnlessTheDeploymentFileSetsOneAndIsNeverEmptyOrLogged) {
+    EXPECT_EQ(Constant::ACCOUNT_MD5_SALT(), "Lorvakin$%^");  // no deployment file
     DeploymentSettings::resetForTests();
     roots->putInstall("deployment.conf", "account_md5_salt=\n");
     test::LogCapture cap;
-    EXPECT_THROW(Constant::ACCOUNT_MD5_SALT(), std::runtime_error);  // empty is no salt
+    EXPECT_EQ(Constant::ACCOUNT_MD5_SALT(), "Lorvakin$%^");  // empty is no salt
     DeploymentSettings::resetForTests();
     roots->putInstall("deployment.conf", "account_md5_salt = s3cr#t!salt \r\n");
     cap.clear();

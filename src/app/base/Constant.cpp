@@ -1,7 +1,5 @@
 #include "app/base/Constant.h"
 
-#include <stdexcept>
-
 #include "app/base/DeploymentSettings.h"
 #include "core/base/Utility.h"
 
@@ -15,14 +13,7 @@ void refuse(const std::string& name, const std::string& why) {
 }
 }  // namespace
 
-const std::string& Constant::ACCOUNT_MD5_SALT() {
-    const auto& salt = DeploymentSettings::current().accountMd5Salt;
-    if (!salt)
-        throw std::runtime_error(std::string("ACCOUNT_MD5_SALT is not configured: set account_md5_salt in the "
-                                             "install folder's ") +
-                                 DeploymentSettings::FILE_NAME);
-    return *salt;
-}
+const std::string& Constant::ACCOUNT_MD5_SALT() { return DeploymentSettings::current().accountMd5Salt; }
 
 std::vector<std::string> Constant::variableNames() {
     return {"CLIENT_CURRENT_PLATFORM", "CLIENT_CURRENT_LANGUAGE", "APP_NAME",       "SHELL_LOGIC_VERSION",

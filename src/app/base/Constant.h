@@ -3,7 +3,7 @@
 // platform key, the language, the application name, the launcher's logic version, the sound switch and the UI
 // root's height and scale); the launcher reaches some of them by name from outside the logic module, so the
 // variables and the named constants it reads are also reachable through getByName / setByName.
-// ACCOUNT_MD5_SALT is a deployment setting (see DeploymentSettings), never a literal here.
+// ACCOUNT_MD5_SALT is a deployment setting with a default (see DeploymentSettings).
 #include <cstdint>
 #include <optional>
 #include <string>

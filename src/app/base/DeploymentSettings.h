@@ -1,8 +1,8 @@
 #pragma once
 // The settings a deployment gives the client in its install folder, file "deployment.conf": one "key=value"
 // a line, lines starting with "#" and empty lines ignored, blanks around keys and values trimmed.
-//   account_md5_salt      the salt of the account requests' digests (no default: a missing salt is an error
-//                         at the first use, never an empty salt)
+//   account_md5_salt      the salt of the account requests' digests (default "Lorvakin$%^", the account
+//                         service's unless a deployment sets its own; an empty value is ignored)
 //   default_server_ip     the default zone-server entry: address (default "127.0.0.1"),
 //   default_server_port   port (default 20241),
 //   default_account_id    account id (default "account"),
@@ -17,7 +17,7 @@ namespace vt {
 struct DeploymentSettings {
     static constexpr const char* FILE_NAME = "deployment.conf";
 
-    std::optional<std::string> accountMd5Salt;
+    std::string accountMd5Salt = "Lorvakin$%^";
     std::string defaultServerIp = "127.0.0.1";
     int32_t defaultServerPort = 20241;
     std::string defaultAccountId = "account";

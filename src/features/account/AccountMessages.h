@@ -16,7 +16,7 @@ namespace AccountDigest {
 // The digest the account service expects: MD5 of the text followed by the salt, in UTF-8, as 32 lowercase hex
 // digits.
 std::string of(const std::string& text, const std::string& salt);
-// The same with the deployment's salt (Constant::ACCOUNT_MD5_SALT; a missing salt raises).
+// The same with the deployment's salt (Constant::ACCOUNT_MD5_SALT).
 std::string of(const std::string& text);
 }  // namespace AccountDigest
 

@@ -41,10 +41,11 @@ TEST_F(AccountModuleTest, PasswordsTravelAsTheSaltedDigestOnly) {
     EXPECT_EQ(r.serviceId, std::optional<std::string>("account"));
 }
 
-TEST_F(AccountModuleTest, AMissingSaltIsAnErrorNotAnEmptySalt) {
+TEST_F(AccountModuleTest, WithoutADeploymentSaltTheDigestTakesTheDefaultOne) {
     DeploymentSettings::set(DeploymentSettings{});
     CAccountRegistRequest r;
-    EXPECT_THROW(r.setEncryptPassword("pw"), std::runtime_error);
+    r.setEncryptPassword("pw");
+    EXPECT_EQ(r.password, AccountDigest::of("pw", "Lorvakin$%^"));
 }
 
 TEST_F(AccountModuleTest, FormsWithoutHooks) {

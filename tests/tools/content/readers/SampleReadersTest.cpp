@@ -128,10 +128,10 @@ TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
     }
 }
 
-TEST(SampleContent, TheDeploymentSettingsKeepTheSaltOutAndTheDefaultZone) {
+TEST(SampleContent, TheDeploymentSettingsKeepTheDefaultSaltAndTheDefaultZone) {
     test::LogCapture log;
     const auto settings = DeploymentSettings::parse(textOf(kAssets / DeploymentSettings::FILE_NAME));
-    EXPECT_FALSE(settings.accountMd5Salt) << "a secret of the deployment, never shipped in the sample";
+    EXPECT_EQ(settings.accountMd5Salt, DeploymentSettings{}.accountMd5Salt) << "the sample sets no salt of its own";
     EXPECT_EQ(settings.defaultServerIp, "127.0.0.1");
     EXPECT_EQ(settings.defaultServerPort, 20241);
     EXPECT_EQ(settings.defaultAccountId, "account");
