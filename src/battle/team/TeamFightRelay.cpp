@@ -238,7 +238,7 @@ void TeamFightRelay::onResultInfo(const std::shared_ptr<CSTeamFightResultInfo>& 
 }
 
 void TeamFightRelay::applyBatch(CSTeamFightResultInfo& batch) {
-    if (batch.seat < 0 || batch.seat == mySeat_) {
+    if (batch.seat >= 0 && batch.seat == mySeat_) {
         Utility::debug(kClass, "拒绝同步消息：座位 " + std::to_string(batch.seat));
         return;
     }
@@ -287,14 +287,17 @@ TeamFightRelay::Applied TeamFightRelay::applyRecord(const ResultInfoPtr& info, i
         }
         return Applied::Done;
     }
-    const bool ownedHere = u->unitHero->needSendSyncMsg();
-    if (isValueRecord(info.get()) && ownedHere) {
-        Utility::debug(kClass, "拒绝同步数值：" + id + " 属于本客户端，座位 " + std::to_string(senderSeat));
-        return Applied::Done;
-    }
-    if (!senderOwns(*u, senderSeat)) {
-        Utility::debug(kClass, "拒绝同步消息：" + id + " 不属于座位 " + std::to_string(senderSeat));
-        return Applied::Done;
+    if (senderSeat >= 0) {
+        const bool ownedHere = u->unitHero->needSendSyncMsg();
+        const bool allyHp = u->unitHero->isAllyNpc() && dynamic_cast<DTeamSyncHpChange*>(info.get());
+        if (isValueRecord(info.get()) && ownedHere && !allyHp) {
+            Utility::debug(kClass, "拒绝同步数值：" + id + " 属于本客户端，座位 " + std::to_string(senderSeat));
+            return Applied::Done;
+        }
+        if (!senderOwns(*u, senderSeat)) {
+            Utility::debug(kClass, "拒绝同步消息：" + id + " 不属于座位 " + std::to_string(senderSeat));
+            return Applied::Done;
+        }
     }
     const bool dead = u->unitHero->isDead();
     if (auto* hp = dynamic_cast<DTeamSyncHpChange*>(info.get())) {

@@ -6,9 +6,11 @@
 // are held until the stage is ready, the batch's block is reached and the battle runs, then applied in arrival
 // order; hp records for units not spawned here yet wait until they appear.
 //
-// Trust: the zone server stamps each batch with its sender's seat. A record only touches a unit that seat owns;
-// hp, power and combo records for a unit this client owns, and leader-skill casts for a unit the sender does not
-// own, are refused with a log line. A batch without a seat, or from this client's own seat, is refused whole.
+// Trust: our zone server stamps each batch with its sender's seat. A stamped record only touches a unit that seat
+// owns; hp, power and combo records for a unit this client owns (but hp for the allied monsters, whose copies
+// every client owns), and leader-skill casts for a unit the sender does not own, are refused with a log line; a
+// batch from this client's own seat is refused whole. A batch without a seat (a server that does not stamp
+// them) is applied as coming from the other members, every record as the receive table says.
 //
 // Life cycle: reset at each matching start; matched() gives the seats; stageReady() at the stage-ready push;
 // the stage calls flushTeamSyncMsg once per running frame. One thread, no locking.

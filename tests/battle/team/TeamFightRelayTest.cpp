@@ -157,7 +157,8 @@ TEST_F(TeamRelayTest, RecordsApplyOnlyToUnitsTheSendersSeatOwns) {
         {Kind::Hp, "robot", 2, 1, false},
         {Kind::Hp, "0_0_0_0", 1, 1, true},
         {Kind::Hp, "0_0_0_0", 2, 1, false},
-        {Kind::Hp, "NPC_0_0_0_0", 1, 1, false},
+        {Kind::Hp, "NPC_0_0_0_0", 1, 1, true},  // every client owns its copy, and takes the others' hp
+        {Kind::Power, "NPC_0_0_0_0", 1, 1, false},
         {Kind::Power, "m1", 1, 1, true},
         {Kind::Power, "mine", 1, 1, false},
         {Kind::Power, "0_0_0_0", 2, 1, false},
@@ -179,6 +180,14 @@ TEST_F(TeamRelayTest, RecordsApplyOnlyToUnitsTheSendersSeatOwns) {
         {Kind::Lock, "0_0_0_0", 1, 0, false},
         {Kind::Skill, "robot", 2, 0, false},
         {Kind::Hp, "m2", 2, 0, true},
+        // no seat: applied as from the other members, whatever the unit
+        {Kind::Hp, "mine", -1, 1, true},
+        {Kind::Hp, "0_0_0_0", -1, 0, true},
+        {Kind::Power, "mine", -1, 1, true},
+        {Kind::Combo, "robot", -1, 0, true},
+        {Kind::Lock, "m1", -1, 1, true},
+        {Kind::Move, "mine", -1, 1, true},
+        {Kind::Skill, "m2", -1, 1, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.unit) + " kind " + std::to_string(static_cast<int>(row.kind)) + " from seat " +
@@ -236,10 +245,9 @@ TEST_F(TeamRelayTest, RecordsApplyOnlyToUnitsTheSendersSeatOwns) {
     }
 }
 
-TEST_F(TeamRelayTest, BatchesWithoutASeatFromThisSeatOrUnreadableAreRefusedWhole) {
+TEST_F(TeamRelayTest, BatchesFromThisSeatOrUnreadableAreRefusedWhole) {
     buildRoom(1);
     LogCapture log;
-    relay.onResultInfo(batch({hpRec("m1", 10, 1000)}, -1));
     relay.onResultInfo(batch({hpRec("m1", 20, 1000)}, 0));
     auto bad = std::make_shared<CSTeamFightResultInfo>();
     bad->seat = 1;
@@ -247,7 +255,7 @@ TEST_F(TeamRelayTest, BatchesWithoutASeatFromThisSeatOrUnreadableAreRefusedWhole
     bad->_zippedSequence->data = {0x78, 0x9c, 1, 2, 3};
     relay.onResultInfo(bad);
     EXPECT_EQ(u("m1").unitHero->hp, 1000);
-    EXPECT_EQ(log.count("拒绝同步消息：座位"), 2u);
+    EXPECT_EQ(log.count("拒绝同步消息：座位"), 1u);
     EXPECT_TRUE(log.has("无法解析同步消息"));
 }
 
