@@ -456,6 +456,7 @@ void BattleStage::dispose() {
     if (switcher_) switcher_->dispose();
     disposeScripts();
     phantoms_.clear();
+    mapTeamGhosts_.clear();
     if (arena_) arena_->dispose();
     if (interpreter_) interpreter_->dispose();
     statistics_.reset();

@@ -298,6 +298,12 @@ public:
     void lockTarget(BattleUnit* target, bool changeTargeting);
     // Keeps a living on-stage manual leader, else takes the first by slot order (2, 3, 0, 1, 4, 5).
     void chooseNewManualLeader() override;
+    // Team fight: a player whose allies are all dead goes on as a ghost under "ghost_" + owner id, at the spot
+    // where the last of them died; this player's ghost becomes the manual leader. One ghost per owner.
+    void createGhostUnit(const std::string& ownerId) override;
+    // Every ghost leaves the arena and the display; a later block of a team fight starts without them.
+    void clearGhostUnits();
+    const std::map<std::string, std::shared_ptr<BattleUnit>>& teamGhosts() const { return mapTeamGhosts_; }
     void clearTargetMarker() override;
     void showLaneAni(int32_t lane) override;
     bool hasCombatUnits(int32_t group) const override;
@@ -358,6 +364,7 @@ protected:
     std::vector<TimerHandle> floorRemovals_;
     // The invisible units that cast the sides' battle-wide skills: ticked first every frame.
     std::vector<std::shared_ptr<BattleUnit>> phantoms_;
+    std::map<std::string, std::shared_ptr<BattleUnit>> mapTeamGhosts_;
     std::function<void()> cbBlockFinished_;
 
     // --- set-up state

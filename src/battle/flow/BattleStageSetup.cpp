@@ -10,6 +10,8 @@
 #include "battle/rules/BattleUnit.h"
 #include "core/base/Utility.h"
 #include "model/hero/HeroManager.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {
@@ -58,6 +60,53 @@ std::shared_ptr<BattleStage> BattleStage::create(std::vector<HeroPtr> attackers,
     }
     stage->loadStep(STEP_SCENES);
     return stage;
+}
+
+void BattleStage::createGhostUnit(const std::string& ownerId) {
+    if (!arena_ || !arena_->checkAllyDeadByOwner(ownerId)) return;
+    const std::string key = "ghost_" + ownerId;
+    if (mapTeamGhosts_.count(key)) {
+        Utility::debug(this, key + "已经变过一次鬼魂了，为什么还要变一次？！！！");
+        return;
+    }
+    HeroPtr h = HeroManager::instance().createHero(GHOST_HERO_DATA_ID, key, 1, 1, 0, nullptr);
+    if (!h) return;
+    h->battleIdx = GHOST_BATTLE_INDEX;
+    const auto& user = UserManager::instance().user;
+    const bool mine = user && user->id == ownerId;
+    h->isTeamMember = !mine;
+    const BattleUnit* last = arena_->readLastDeadAlly(ownerId);
+    // The ghost is owned where its player's heroes were: the relay reads the owner's seat and robot mark.
+    if (last && last->unitHero && last->unitHero->hero()) {
+        h->battleTeamSeat = last->unitHero->hero()->battleTeamSeat;
+        h->isRobot = last->unitHero->hero()->isRobot;
+    }
+    auto u = BattleUnit::create(h->id, true);
+    u->battleStg = this;
+    u->group = BattleUnit::UNIT_GROUP_LEFT;
+    u->recordUnitProps(h, true);
+    u->unitHero->isGhost = true;
+    u->loadTextures(nullptr);
+    u->unitHero->onStage = false;
+    u->enterStage(last ? last->x() : 0, last ? last->y() : 0);
+    arena_->addUnit(u);
+    if (mine) {
+        arena_->manualLeaderId(u->uuid);
+        IStageView::get().markManualAlly(u->uuid);
+    }
+    mapTeamGhosts_[key] = u;
+}
+
+void BattleStage::clearGhostUnits() {
+    auto ghosts = std::move(mapTeamGhosts_);
+    mapTeamGhosts_.clear();
+    for (auto& [key, u] : ghosts) {
+        if (arena_) {
+            arena_->removeUnit(u);
+            arena_->manualLeaderId("");
+        }
+        u->removeFromParent(true);
+    }
 }
 
 void BattleStage::addProgress(double points) {

@@ -50,7 +50,10 @@ void BattleStageSwitcher::startFight() {
     IStageView& view = IStageView::get();
     view.showScene(stage_->blockIdx);
     BattleArena* arena = stage_->arena();
-    if (stage_->isTeamFight() && stage_->blockIdx > 0 && arena) arena->resetAllAllyAttributes();
+    if (stage_->isTeamFight() && stage_->blockIdx > 0 && arena) {
+        arena->resetAllAllyAttributes();
+        stage_->clearGhostUnits();
+    }
     stage_->initAllyLocations();
     BaseArenaBlockPtr block = stage_->currBlock();
     if (stage_->isArenaBattle()) {

@@ -4,6 +4,8 @@
 #include "battle/flow/IStageView.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "support/BattleFlowFixture.h"
 #include "support/LogCapture.h"
 
@@ -226,6 +228,69 @@ TEST_F(BattleSetupTest, LanesAreCutInTheBackgroundAndTheSceneBoundsTheCameraLast
         offset->bound = c.bound;
         EXPECT_DOUBLE_EQ(battle->getSafeX(c.x, c.keep), c.out) << c.x << (c.bound ? " with a scene bound" : "");
     }
+}
+
+// A team player whose allies have all died goes on as one ghost where the last of them fell; this player's ghost
+// leads, another member's is that member's; a later block clears them.
+TEST_F(BattleSetupTest, ATeamPlayerWhoseAlliesAllDiedGoesOnAsOneGhostUntilTheGhostsAreCleared) {
+    heroDesign(BattleStage::GHOST_HERO_DATA_ID);
+    auto me = std::make_shared<User>();
+    me->id = "me";
+    UserManager::instance().user = me;
+    battle = std::make_shared<BattleStage>();
+    battle->instData(inst);
+    makeArena();
+    battle->setTeamFight(true);
+    auto owned = [&](const std::string& id, const std::string& owner, double x) -> BattleUnit& {
+        auto h = fighter("allyHero", 1000);
+        h->teamOwerId = owner;
+        h->isTeamMember = owner != "me";
+        h->battleTeamSeat = owner == "me" ? 0 : 1;
+        return addUnit(id, BattleUnit::UNIT_GROUP_LEFT, h, x);
+    };
+    auto kill = [](BattleUnit& u, int64_t at) {
+        u.unitHero->hp = 0;
+        u.markDeadCalled = true;
+        u.markDeadTimestamp = at;
+    };
+    BattleUnit& first = owned("a", "me", 300);
+    BattleUnit& last = owned("b", "me", 420);
+    BattleUnit& theirs = owned("c", "friend", 600);
+    last.setY(120);
+    test::LogCapture log;
+
+    kill(first, 5);
+    battle->createGhostUnit("me");
+    EXPECT_TRUE(battle->teamGhosts().empty()) << "b still fights";
+    kill(last, 9);
+    battle->createGhostUnit("me");
+    BattleUnit* ghost = battle->readUnit("ghost_me");
+    ASSERT_TRUE(ghost);
+    EXPECT_TRUE(ghost->isActor);
+    EXPECT_TRUE(ghost->unitHero->isGhost);
+    EXPECT_TRUE(ghost->unitHero->onStage);
+    EXPECT_EQ(ghost->unitHero->tcSlotsIdx(), BattleStage::GHOST_BATTLE_INDEX);
+    EXPECT_FALSE(ghost->unitHero->isTeamMember());
+    EXPECT_EQ(std::make_pair(ghost->x(), ghost->y()), std::make_pair(420.0, 120.0)) << "where the last ally fell";
+    EXPECT_EQ(arena().manualLeaderId(), "ghost_me");
+
+    battle->createGhostUnit("me");
+    EXPECT_TRUE(log.has("ghost_me已经变过一次鬼魂了，为什么还要变一次？！！！"));
+    EXPECT_EQ(battle->teamGhosts().size(), 1u);
+
+    kill(theirs, 12);
+    battle->createGhostUnit("friend");
+    BattleUnit* other = battle->readUnit("ghost_friend");
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->unitHero->isTeamMember());
+    EXPECT_EQ(arena().manualLeaderId(), "ghost_me") << "another member's ghost does not lead here";
+
+    battle->clearGhostUnits();
+    EXPECT_EQ(battle->readUnit("ghost_me"), nullptr);
+    EXPECT_EQ(battle->readUnit("ghost_friend"), nullptr);
+    EXPECT_TRUE(battle->teamGhosts().empty());
+    EXPECT_EQ(arena().manualLeaderId(), "");
+    UserManager::instance().resetForTests();
 }
 
 }  // namespace
