@@ -70,10 +70,9 @@ void UnitHero::initAttributes(bool refreshUI) {
     changeComboPt(runtime::cutToInt32(readAttribute(PROP_COMBO_PT_INIT)));
 }
 
-double UnitHero::hpRatio() const {
-    const double m = hpMax();
-    return m == 0 ? 0 : hp / m;
-}
+// Without hp max the quotient is NaN (or infinite): no hp-below test holds for such a unit, as the server's
+// replay of the records computes it.
+double UnitHero::hpRatio() const { return hp / hpMax(); }
 
 std::string UnitHero::dataId() const { return hero_ && hero_->dataId ? *hero_->dataId : std::string(); }
 HeroDataPtr UnitHero::heroData() const { return hero_ ? hero_->heroData() : nullptr; }

@@ -105,6 +105,24 @@ TEST_F(DamageTest, SpreadOverMoreThanTenTargetsAndLowHpBonus) {
     EXPECT_DOUBLE_EQ(direct(), 2100);
 }
 
+TEST_F(DamageTest, AUnitWithoutHpMaxMeetsNoHpBelowTest) {
+    eff.bonusDmgHpThreshold = 0.5;
+    eff.bonusDmgPercent = 0.5;
+    SkillCastCondition allyLow;
+    allyLow.type = SkillCastCondition::TYPE_SINGLE_ALLY_HP_BELOW;
+    allyLow.param1 = 0.3;
+    auto below = buffData(101, BuffEffectData::ACTIVATE_TYPE_HP_BELOW);
+    below->activateHpRatio = 0.3;
+    for (double hp : {0.0, 400.0}) {
+        SCOPED_TRACE(hp);
+        target->unitHero->writeAttribute(P::PROP_HP_MAX, 0);
+        target->unitHero->hp = hp;
+        EXPECT_DOUBLE_EQ(direct(), 1400) << "no low-hp bonus";
+        EXPECT_FALSE(U::verifySkillCastCondition(*target, &allyLow));
+        EXPECT_FALSE(putBuff(*target, below)->canTrigger());
+    }
+}
+
 TEST_F(DamageTest, HitsFromBehindUseTheLivingAttackersBackFactor) {
     auto& a = unit("a", 1, hero("h", {{P::PROP_HP_MAX, 10}}));
     putBuff(a, buffData(312), 0.2);
