@@ -1,5 +1,8 @@
 #include "frame/FrameLinks.h"
 
+#include "app/main/AnalyticsMangerShell.h"
+#include "app/main/GameMain.h"
+#include "app/main/IPlatformManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/ui/UIMain.h"
 #include "core/events/GlobalTimer.h"
@@ -7,6 +10,7 @@
 #include "frame/FrameShareSource.h"
 #include "frame/MainModule.h"
 #include "model/hero/Hero.h"
+#include "platform/runtime/IntCut.h"
 #include "screens/getcard/PanelCommonGetCard.h"
 #include "screens/share/ShareContainer.h"
 #include "screens/share/ShareManager.h"
@@ -66,8 +70,25 @@ void FrameScreensLink::changeMusicSystemSetting(bool on) { SoundManager::instanc
 
 void FrameScreensLink::changeSoundSystemSetting(bool on) { SoundManager::instance().changeSoundSystemSetting(on); }
 
+void FrameReportsLink::useCoin(const std::string& item, int32_t count, double price) {
+    AnalyticsMangerShell::useCoin(item, count, price);
+}
+
+void FrameReportsLink::bonus(double coins, int32_t trigger) {
+    AnalyticsMangerShell::bonus(runtime::cutToInt32(coins), trigger);
+}
+
+void FrameReportsLink::setPlayerLevel(int32_t level) { AnalyticsMangerShell::setPlayerLevel(level); }
+
+void FrameReportsLink::flush() { AnalyticsMangerShell::flush(); }
+
+void FrameReportsLink::userLevelChangeResponse(int32_t oldLevel, int32_t newLevel) {
+    if (auto pm = GameMain::instance().platformManager()) pm->userLevelChangeResponse(oldLevel, newLevel);
+}
+
 void FrameLinks::install() {
     UserScreensLink::install(std::make_shared<FrameScreensLink>());
+    ReportsLink::install(std::make_shared<FrameReportsLink>());
     ShareManager::instance().installSource(std::make_shared<FrameShareSource>());
 }
 

@@ -2,7 +2,8 @@
 // What the data model and the widget kit ask of the frame, installed once at start-up by the program: the top
 // bar refresh after a currency changed, the "cash too short" question whose OK opens the top-up screen, the
 // new-hero card and level-up shows on the animation layer, the current panel, frame delays, and sound (files,
-// the two switches, the buttons' click sound).
+// the two switches, the buttons' click sound); and the player record's reports, to the usage analytics and the
+// platform layer.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,10 +26,21 @@ public:
     void changeSoundSystemSetting(bool on) override;
 };
 
+// Cash spent or gained and the player's level go to the usage-analytics facade; level changes to the platform
+// layer too.
+class FrameReportsLink : public ReportsLink {
+public:
+    void useCoin(const std::string& item, int32_t count, double price) override;
+    void bonus(double coins, int32_t trigger) override;
+    void setPlayerLevel(int32_t level) override;
+    void flush() override;
+    void userLevelChangeResponse(int32_t oldLevel, int32_t newLevel) override;
+};
+
 class FrameLinks {
 public:
-    // Installs FrameScreensLink for the data model, the player record as the share posts' source and the sound
-    // manager as the widgets' click player.
+    // Installs FrameScreensLink and FrameReportsLink for the data model, the player record as the share posts'
+    // source and the sound manager as the widgets' click player.
     static void install();
 };
 

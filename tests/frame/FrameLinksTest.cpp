@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/base/Constant.h"
+#include "app/main/AnalyticsMangerShell.h"
 #include "app/ui/UIMain.h"
 #include "core/data/DesignInstance.h"
 #include "display/DisplayFixture.h"
@@ -70,6 +71,48 @@ TEST_F(FrameLinksTest, ALevelGainedThroughThePlayerRecordOpensTheLevelUpShowWith
     ASSERT_EQ(user->level, 3);
     EXPECT_EQ(onAniLayer(), PanelUserLvup::ID);
     EXPECT_FALSE(UIMain::instance()->aniLayer()->touchable());
+}
+
+namespace {
+class ReportHolder : public AnalyticsMangerShell::Holder {
+public:
+    std::vector<std::string> calls;
+    bool initialized() const override { return true; }
+    void updateOnlineConfig() override {}
+    void onResume() override {}
+    void startLevel(const std::string&) override {}
+    void finishLevel(const std::string&) override {}
+    void onEvent(const std::string&) override {}
+    void onKillProcess() override {}
+    void useCoin(const std::string& item, int32_t num, double price) override {
+        calls.push_back("use " + item + " " + std::to_string(num) + " " + std::to_string(int(price)));
+    }
+    void bonus(int32_t coin, int32_t trigger) override {
+        calls.push_back("bonus " + std::to_string(coin) + " " + std::to_string(trigger));
+    }
+    void setPlayerLevel(int32_t level) override { calls.push_back("level " + std::to_string(level)); }
+};
+}  // namespace
+
+TEST_F(FrameLinksTest, ThePlayerRecordsCashAndLevelReachTheUsageAnalytics) {
+    auto holder = std::make_shared<ReportHolder>();
+    AnalyticsMangerShell::resetForTests();
+    AnalyticsMangerShell::registerHolderClass(AnalyticsMangerShell::HOLDER_CLASS, [holder] { return holder; });
+    AnalyticsMangerShell::init();
+    auto t = std::make_shared<UserContainer>();
+    t->expList = {0, 100, 200, 300};
+    t->energyMax = 100;
+    DesignInstance<UserContainer>::take(t);
+    user->level = 1;
+    user->setCash(100, std::string("TOPUP"));
+    user->setCash(40, std::string("BUY_ENERGY"));
+    user->setCash(40, std::string("BUY_ENERGY"));
+    user->setCash(70, std::string("QUEST"));
+    user->setCash(20, std::string("TOPUP"));
+    ASSERT_TRUE(user->changeExp(150));
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(holder->calls, (Calls{"use BUY_ENERGY 1 60", "bonus 30 1", "level 2"}));
+    AnalyticsMangerShell::resetForTests();
 }
 
 TEST_F(FrameLinksTest, AHeroGrantedThroughThePlayerRecordOpensTheNewHeroShowWithTouch) {
