@@ -46,8 +46,6 @@ struct RecordingHost : UpdateCheckerHost {
     void setRootTouchable(bool t) override { rootTouchable = t; }
     void clearLoginStarted() override { ++loginCleared; }
     std::string text(const std::string& key) override { return key; }
-    void quitClient() override { ++quits; }
-    int quits = 0;
     bool openUrl(const std::string& url) override {
         opened.push_back(url);
         return true;
@@ -207,16 +205,11 @@ TEST_F(InitialUpdateCheckerTest, OutdatedCodeWithoutStorePageBlocksTouchAndGoesO
     checker().checkCodeUpdate();
     run();
     ASSERT_EQ(host->dialogs.size(), 1u);
-    // The client cannot go on: the notice says so and its one button ends the client.
-    EXPECT_TRUE(host->dialogs[0].hasButton);
-    EXPECT_EQ(host->dialogs[0].text, "PLATFORM_MSG_NEW_VERSION\nPLATFORM_MSG_NEW_VERSION_NO_UPDATE_URL");
-    EXPECT_EQ(host->dialogs[0].label, "PLATFORM_MSG_NEW_VERSION_EXIT_BUTTON");
+    // The notice alone, without a button, and no touch: the data check still goes on behind it.
+    EXPECT_FALSE(host->dialogs[0].hasButton);
+    EXPECT_EQ(host->dialogs[0].text, "PLATFORM_MSG_NEW_VERSION");
     EXPECT_FALSE(host->rootTouchable);
     EXPECT_EQ(percents, std::vector<int32_t>{100});
-    EXPECT_EQ(host->quits, 0);
-    ASSERT_TRUE(host->confirm);
-    host->confirm();
-    EXPECT_EQ(host->quits, 1);
 }
 
 TEST_F(InitialUpdateCheckerTest, StorePageOpensOnlyWebAddresses) {

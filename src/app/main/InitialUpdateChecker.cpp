@@ -245,17 +245,9 @@ void InitialUpdateChecker::onCodeVersionLoaded(const std::vector<uint8_t>& data)
         return;
     }
     if (host_) {
-        // Without an update address the client cannot go on: the notice says so, and its one button ends the
-        // client (a closing button would leave a screen that takes no touch and explains nothing).
+        // Without an update address the notice stands alone, with no button, over a root that takes no touch.
         Utility::guardedWithTrace(
-            this,
-            [&] {
-                host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION") + "\n" +
-                                         host_->text("PLATFORM_MSG_NEW_VERSION_NO_UPDATE_URL"),
-                                     host_->text("PLATFORM_MSG_NEW_VERSION_EXIT_BUTTON"), [this] {
-                                         if (host_) host_->quitClient();
-                                     });
-            },
+            this, [&] { host_->show2dConfirm(host_->text("PLATFORM_MSG_NEW_VERSION"), "", {}); },
             "onCodeVersionUpdate fail!");
         host_->setRootTouchable(false);
     }

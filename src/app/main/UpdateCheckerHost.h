@@ -33,8 +33,6 @@ public:
     virtual std::string text(const std::string& key) = 0;
     // Opens an http(s) address in the system's web browser; false when it could not be started.
     virtual bool openUrl(const std::string& url) = 0;
-    // Ends the client (the new-version notice without an update address offers nothing else).
-    virtual void quitClient() {}
 };
 
 }  // namespace vt

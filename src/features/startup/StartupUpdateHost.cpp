@@ -46,6 +46,5 @@ std::string StartupUpdateHost::text(const std::string& key) { return StringTable
 
 bool StartupUpdateHost::openUrl(const std::string& url) { return runtime::Browser::open(url); }
 
-void StartupUpdateHost::quitClient() { GpuMain::quitApplication(); }
 
 }  // namespace vt

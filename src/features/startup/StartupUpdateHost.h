@@ -39,7 +39,6 @@ public:
     void clearLoginStarted() override;
     std::string text(const std::string& key) override;
     bool openUrl(const std::string& url) override;
-    void quitClient() override;
 };
 
 }  // namespace vt
