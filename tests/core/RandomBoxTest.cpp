@@ -78,11 +78,18 @@ TEST(RandomBox, EdgeCountsAndZeroWeights) {
     EXPECT_TRUE(log.has("想要得到 -1，这不合理。。。"));
 }
 
-TEST(RandomBox, SeveralDistinctByDescendingKeyAndTheBoxKeepsItsOrder) {
+TEST(RandomBox, SeveralDistinctByDescendingKeyLeaveTheBoxInTheDrawnOrder) {
     auto b = box({{"a", 1}, {"b", 1}, {"c", 1}});
     RandomGuard g(runtime::sequenceSource({0.2, 0.9, 0.5}));  // keys 0.2, 0.9, 0.5
     EXPECT_EQ(texts(b.random(2)), (std::vector<std::string>{"b", "c"}));
-    EXPECT_EQ(order(b), (std::vector<std::string>{"a", "b", "c"}));  // shared design data is not reordered
+    // The box walks its entries in the drawn order from now on, as the server's copy of a replayed battle
+    // does: a single pick of 0.1 now takes b, and a draw of all answers b, c, a.
+    EXPECT_EQ(order(b), (std::vector<std::string>{"b", "c", "a"}));
+    {
+        RandomGuard single([] { return 0.1; });
+        EXPECT_EQ(texts(b.random(1)), std::vector<std::string>{"b"});
+    }
+    EXPECT_EQ(texts(b.random(3)), (std::vector<std::string>{"b", "c", "a"}));
 
     auto w = box({{"x", 5}, {"y", 0}, {"z", 0}});
     RandomGuard g2([] { return 0.01; });

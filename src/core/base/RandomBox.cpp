@@ -55,10 +55,11 @@ std::optional<std::vector<amf::Value>> RandomBox::random(int32_t count) {
     keyed.reserve(dataList.size());
     for (auto& d : dataList) keyed.emplace_back(runtime::Random::next() * (d ? d->weight : 0), d);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    // The box is shared design data (knock-back distances, stage drops): the picks come from the sorted copy and
-    // the box keeps its order, so a later single pick reads the weights as designed.
+    // The box itself is left in the drawn order: the server replays battles with the same draws, so a later pick
+    // of this box must walk the entries as the server's copy does.
+    for (size_t i = 0; i < keyed.size(); ++i) dataList[i] = std::move(keyed[i].second);
     for (int32_t i = 0; i < count; ++i) {
-        const auto& d = keyed[static_cast<size_t>(i)].second;
+        const auto& d = dataList[static_cast<size_t>(i)];
         out.push_back(d ? d->data : amf::Value());  // a null entry of a design file draws as an absent value
     }
     return out;

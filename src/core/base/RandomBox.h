@@ -26,7 +26,7 @@ public:
     // Appends an entry; the kept total weight is recomputed at the next single pick.
     void insert(const amf::Value& value, int32_t weight);
     // count values: null for an empty box or a negative count; one weighted pick for 1; every value for a count
-    // of at least size(); otherwise count distinct entries by descending u × weight (dataList keeps its order).
+    // of at least size(); otherwise count distinct entries by descending u × weight, dataList left in that order.
     std::optional<std::vector<amf::Value>> random(int32_t count);
 
 private:
