@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -389,6 +392,30 @@ TEST(SampleContent, TheGeneratorRefusesToEmptyAFolderItDidNotMake) {
     ContentBuilder builder(VT_CONTENT_DIR, foreign);
     EXPECT_THROW(builder.build(1), ContentError);
     EXPECT_TRUE(fs::exists(foreign / "precious.txt"));
+}
+
+TEST(SampleContent, ThePicturesSpeakChineseWhateverTheirLanguageSuffix) {
+    // The text table is Chinese, so a client that falls back to the English pictures must not show another
+    // language beside it. Marks that every client shows as they are stay Latin.
+    const std::set<std::string> marks = {"Lv", "MAX", "VIP", "VS", "WIN", "BOSS", "OK", "EXP", "VANTOR", "vantor"};
+    const std::regex word("[A-Za-z]{2,}");
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
+                                                                              const std::string& where) {
+        if (j.is_object()) {
+            const std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : where;
+            for (const char* key : {"label", "text"})
+                if (j.contains(key) && j[key].is_string()) {
+                    const std::string t = j[key].get<std::string>();
+                    for (std::sregex_iterator it(t.begin(), t.end(), word), end; it != end; ++it)
+                        EXPECT_TRUE(marks.count(it->str())) << name << ": " << t;
+                }
+            for (const auto& [k, v] : j.items()) walk(v, name);
+        } else if (j.is_array()) {
+            for (const auto& v : j) walk(v, where);
+        }
+    };
+    for (const auto& e : fs::directory_iterator(fs::path(VT_CONTENT_DIR) / "art"))
+        if (e.path().extension() == ".json") walk(nlohmann::json::parse(std::ifstream(e.path())), e.path().filename().string());
 }
 
 }  // namespace
