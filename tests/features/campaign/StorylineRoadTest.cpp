@@ -9,6 +9,7 @@
 #include "battle/flow/FightModule.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/view/result/PanelFightResult.h"
+#include "battle/view/sweep/PanelSweep.h"
 #include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
@@ -93,6 +94,8 @@ protected:
         ui->registerPanelClass(IPanelBattleList::ID, [this] { return list = std::make_shared<ListScreen>(); });
         ui->registerPanelClass(TacticalModule::PANEL_ID, [] { return std::make_shared<FormationScreen>(); });
         ui->registerPanelClass(PanelFightResult::ID, [this] { return result = std::make_shared<PanelFightResult>(); });
+        // The program's own sweep screen, under the class name the UI root maps its id to.
+        ui->registerPanelClass("ui.fight.sweep.PanelSweep", [this] { return sweep = std::make_shared<PanelSweep>(); });
         makeLink();
         ConfirmModule::instance()->initialize();
         TacticalModule::instance()->initialize();
@@ -186,6 +189,7 @@ protected:
     ScopedInstall<FormationLink> formation{std::make_shared<TacticalFormationLink>()};
     std::shared_ptr<ListScreen> list;
     std::shared_ptr<PanelFightResult> result;
+    std::shared_ptr<PanelSweep> sweep;
 };
 
 // The story line's calls to the features above it, in the order they came.
@@ -271,6 +275,44 @@ TEST_F(StorylineRoadTest, ChapterOneStageOneIsFoughtSettledAndLeadsToTheNextStag
     raise(std::make_shared<DisplayEvent>(PanelFightResult::EVENT_PANEL_FIGHT_RESULT_NEXT_CLICK));
     EXPECT_EQ(StorylineModule::instance()->currInstId(), std::optional<std::string>("s2"));
     EXPECT_EQ(stageRecord("s2")->openState, InstanceUiData::INSTANCE_STATE_OPEN);
+}
+
+TEST_F(StorylineRoadTest, ASweepOfABeatenStageShowsTheSweepScreenWithOneRowPerFight) {
+    auto beaten = std::make_shared<DUserStorylineInfo>();
+    beaten->chapterId = "cha01";
+    beaten->instId = "s1";
+    beaten->bPass = true;
+    beaten->star = 3;
+    stored->storylineList = std::vector<std::shared_ptr<DUserStorylineInfo>>{beaten};
+    user->initByMsg(*stored);
+    openChapter1();
+    raise(std::make_shared<InstanceEvent>(IPanelBattleList::EVENT_START_QUICK_BATTLE_CLICK, stageRecord("s1")));
+    ASSERT_TRUE(pump([&] { return sweep && sweep->sweepContent()->rows(); })) << serverLines();
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(IPanelSweep::ID));
+    const auto& rows = *sweep->sweepContent()->rows();
+    ASSERT_EQ(rows.size(), 1u);
+    auto first = std::dynamic_pointer_cast<SweepUiData>(rows[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->index, 1);
+    EXPECT_EQ(first->id, "cha01|s1|1");
+    // The back step returns to the stage list with the stage's details again.
+    list->shownInfo = nullptr;
+    sweep->sweepContent()->onBack();
+    EXPECT_TRUE(list->shownInfo);
+}
+
+TEST(StorylineSweepRows, AReplyWithoutPerFightRecordsStillShowsOneRowNumberedZero) {
+    SStorylineMopup reply;
+    reply.chapterId = "cha01";
+    reply.instId = "s1";
+    for (bool emptyList : {false, true}) {
+        if (emptyList) reply.rewardList.emplace();
+        const auto rows = StorylineModule::sweepRecords(reply);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->index, 0);
+        EXPECT_EQ(rows[0]->playerExp, 0);
+        EXPECT_TRUE(rows[0]->bonusAry.empty()) << "no drop list: the row says it dropped nothing";
+    }
 }
 
 TEST_F(StorylineRoadTest, AFinishUnansweredAtTheDropIsSentAgainUnlessTheLinkFlushedIt) {

@@ -161,7 +161,7 @@ TEST_F(StorylineRulesTest, StarsRewardsAndSweepFlagsOfAStageRecord) {
     EXPECT_TRUE(record("cha01", "s1")->isTenQuickBattle);
 }
 
-TEST_F(StorylineRulesTest, EliteResetNeedsNoChallengeLeftAnAllowanceAndAPrice) {
+TEST_F(StorylineRulesTest, EliteResetNeedsNoChallengeLeftAndAnAllowance) {
     vipTable();
     user.topUpData->vipLevel = 1;
     struct Case {
@@ -187,14 +187,15 @@ TEST_F(StorylineRulesTest, EliteResetNeedsNoChallengeLeftAnAllowanceAndAPrice) {
         EXPECT_EQ(r->challengeTimes, 2 - k.daily);
         EXPECT_GE(r->tenQuickNeedEnergy, 0);
     }
-    EXPECT_EQ(StorylineModule::resetPrice(0), std::optional<int32_t>(10));
-    EXPECT_EQ(StorylineModule::resetPrice(1), std::optional<int32_t>(20));
-    EXPECT_FALSE(StorylineModule::resetPrice(2)) << "past the list's end: no reset";
-    EXPECT_FALSE(StorylineModule::resetPrice(-1));
-    // An allowance beyond the price list offers no reset either.
+    EXPECT_EQ(StorylineModule::resetPrice(0), 10);
+    EXPECT_EQ(StorylineModule::resetPrice(1), 20);
+    EXPECT_EQ(StorylineModule::resetPrice(2), 0) << "past the list's end the reset is free";
+    EXPECT_EQ(StorylineModule::resetPrice(-1), 0);
+    // The allowance alone limits the resets: past the price list's end they are still offered.
     VipContainer::instance()->readVipPrivilegeData(1)->addHeroInstanceTimes = 5;
     progress("hcha01", "e1", true, 3, 2, 2);
-    EXPECT_FALSE(record("hcha01", "e1")->isResetVIPOpen);
+    EXPECT_TRUE(record("hcha01", "e1")->isResetVIPOpen);
+    EXPECT_EQ(record("hcha01", "e1")->lastResetTime, 3);
 }
 
 TEST_F(StorylineRulesTest, MultiSweepCountsNeverGoNegative) {

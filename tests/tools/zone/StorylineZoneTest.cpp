@@ -392,7 +392,7 @@ TEST_F(StorylineZoneTest, SweepsNeedStarsVipItemsOrCashAndEnergy) {
     EXPECT_EQ(u->money, 1000);
 }
 
-TEST_F(StorylineZoneTest, EliteResetsFollowTheChallengesTheVipAllowanceAndThePriceList) {
+TEST_F(StorylineZoneTest, EliteResetsFollowTheChallengesTheVipAllowanceAndThePriceListWhileItLasts) {
     vipTable();
     vipLevel(1);
     u->cash = 25;
@@ -415,6 +415,13 @@ TEST_F(StorylineZoneTest, EliteResetsFollowTheChallengesTheVipAllowanceAndThePri
     ASSERT_TRUE(win("hcha01", "e1"));
     u->cash = 100;
     EXPECT_EQ(reset("hcha01", "e1")->code, SStorylineHeroReset::RESET_TIMES_MAX);
+    // A larger allowance than the price list: the resets past its end are free.
+    VipContainer::instance()->readVipPrivilegeData(1)->addHeroInstanceTimes = 3;
+    auto free = reset("hcha01", "e1");
+    ASSERT_EQ(free->code, SStorylineHeroReset::SUCCESS);
+    EXPECT_EQ(free->useCash, 0);
+    EXPECT_EQ(u->cash, 100);
+    EXPECT_EQ(stored("hcha01", "e1")->resetTimes, 3);
     EXPECT_EQ(reset("cha01", "s1")->code, SStorylineHeroReset::CHALLENGE_NO_ZERO) << "not an elite stage";
 }
 

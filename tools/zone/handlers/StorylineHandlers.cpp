@@ -338,21 +338,23 @@ void onHeroReset(ZoneRequest& req) {
     auto privilege = VipContainer::instance()->readVipPrivilegeData(vipLevelOf(*u));
     auto vip = VipContainer::instance()->readVipData();
     const int32_t allowance = privilege ? privilege->addHeroInstanceTimes : 0;
+    // The VIP allowance limits the resets; past the price list's end a reset costs nothing, as the client
+    // shows it.
     const bool priced = vip && vip->resetEliteCashList && p->resetTimes >= 0 &&
                         static_cast<size_t>(p->resetTimes) < vip->resetEliteCashList->size();
+    const int32_t price = priced ? (*vip->resetEliteCashList)[static_cast<size_t>(p->resetTimes)] : 0;
     if (s->challengeTimes - p->dailyTimes > 0) {
         answer->code = SStorylineHeroReset::CHALLENGE_NO_ZERO;
-    } else if (p->resetTimes >= allowance || !priced) {
+    } else if (p->resetTimes >= allowance) {
         answer->code = SStorylineHeroReset::RESET_TIMES_MAX;
-    } else if (!req.charge(Currency::Cash, (*vip->resetEliteCashList)[static_cast<size_t>(p->resetTimes)],
-                           "STORYLINE_ELITERESET")) {
+    } else if (price > 0 && !req.charge(Currency::Cash, price, "STORYLINE_ELITERESET")) {
         answer->code = SStorylineHeroReset::NO_CASH;
     }
     if (answer->code != SStorylineHeroReset::SUCCESS) {
         replyRefused(req, answer, answer->code, "reset refused");
         return;
     }
-    answer->useCash = (*vip->resetEliteCashList)[static_cast<size_t>(p->resetTimes)];
+    answer->useCash = price;
     p->dailyTimes = 0;
     p->resetTimes += 1;
     req.markChanged();

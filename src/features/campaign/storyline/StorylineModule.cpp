@@ -393,7 +393,7 @@ InstanceUiDataPtr StorylineModule::buildInstUIData(const ChapterData& chapter, c
     if (s.type == InstanceData::INSTANCE_TYPE_ELITE && p) {
         auto privilege = VipContainer::instance()->readVipPrivilegeData(vipLevelOf(user));
         const int32_t allowance = privilege ? privilege->addHeroInstanceTimes : 0;
-        if (s.challengeTimes - p->dailyTimes == 0 && p->resetTimes < allowance && resetPrice(p->resetTimes)) {
+        if (s.challengeTimes - p->dailyTimes == 0 && p->resetTimes < allowance) {
             r->isResetVIPOpen = true;
             r->lastResetTime = allowance - p->resetTimes;
         }
@@ -415,7 +415,7 @@ void StorylineModule::refreshInstanceRecord(InstanceUiData& r, const InstanceDat
     if (s.type == InstanceData::INSTANCE_TYPE_ELITE) {
         auto privilege = VipContainer::instance()->readVipPrivilegeData(vipLevelOf(user));
         const int32_t allowance = privilege ? privilege->addHeroInstanceTimes : 0;
-        if (s.challengeTimes - p.dailyTimes == 0 && p.resetTimes < allowance && resetPrice(p.resetTimes)) {
+        if (s.challengeTimes - p.dailyTimes == 0 && p.resetTimes < allowance) {
             r.isResetVIPOpen = true;
             r.lastResetTime = allowance - p.resetTimes;
         }
@@ -948,9 +948,10 @@ void StorylineModule::onNetMopupResult(const std::shared_ptr<SStorylineMopup>& m
 std::vector<SweepUiDataPtr> StorylineModule::sweepRecords(const SStorylineMopup& msg) {
     std::vector<SweepUiDataPtr> rows;
     if (!msg.rewardList || msg.rewardList->empty()) {
+        // A reply without per-fight records still shows one row, numbered 0, so the sweep is seen to be done.
         auto row = std::make_shared<SweepUiData>();
-        row->id = msg.chapterId + "|" + msg.instId + "|1";
-        row->index = 1;
+        row->id = msg.chapterId + "|" + msg.instId + "|0";
+        row->index = 0;
         rows.push_back(row);
         return rows;
     }
@@ -1024,11 +1025,11 @@ void StorylineModule::showCurrentInstanceInfo() {
 
 // --- elite resets
 
-std::optional<int32_t> StorylineModule::resetPrice(int32_t resetTimes) {
+int32_t StorylineModule::resetPrice(int32_t resetTimes) {
     auto vip = VipContainer::instance()->readVipData();
     if (!vip || !vip->resetEliteCashList || resetTimes < 0 ||
         static_cast<size_t>(resetTimes) >= vip->resetEliteCashList->size())
-        return std::nullopt;
+        return 0;
     return (*vip->resetEliteCashList)[static_cast<size_t>(resetTimes)];
 }
 
@@ -1051,17 +1052,13 @@ void StorylineModule::reSetHeroTimes(const std::string& chapterId, const std::st
     _instanceId = stageId;
     _isGuideFlag = guided;
     auto p = u->readStorylineData(chapterId, stageId);
-    const auto price = resetPrice(p ? p->resetTimes : 0);
-    if (!price) {
-        // A price list without an entry for this reset offers none: the server would refuse it anyway.
-        Utility::debug(this, "重置价格表没有第" + std::to_string(p ? p->resetTimes + 1 : 1) + "次的价格");
-        showText("STORYLINE_RESET_TIMES_MAX");
-        return;
-    }
-    _consumeReset = *price;
+    // The VIP allowance, not the price list, limits the resets: past the list's end the price is 0 and the
+    // server's reply says what was charged.
+    const int32_t price = resetPrice(p ? p->resetTimes : 0);
+    _consumeReset = price;
     auto cost = std::make_shared<RewardData>();
     cost->type = 200;
-    cost->amountMin = cost->amountMax = *price;
+    cost->amountMin = cost->amountMax = price;
     std::vector<RewardUiDataPtr> costs;
     if (auto ui = cost->readUiData()) costs.push_back(ui);
     ConfirmModule::instance()->showConsumeConfirm(

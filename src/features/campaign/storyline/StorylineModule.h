@@ -92,9 +92,8 @@ public:
     void reSetHeroTimes(const std::string& chapterId, const std::string& stageId, bool guided = false);
     void resetConfirm();
     void onUIClaimStarRewards(const InstanceStarBonusUiDataPtr& bonus);
-    // The cash price of the next reset of a stage with `resetTimes` bought today; none when the price list
-    // has no entry there (no reset is offered then).
-    static std::optional<int32_t> resetPrice(int32_t resetTimes);
+    // The cash price of the next reset of a stage with `resetTimes` bought today; 0 past the price list's end.
+    static int32_t resetPrice(int32_t resetTimes);
     // The sweep screen's rows of a sweep reply.
     static std::vector<SweepUiDataPtr> sweepRecords(const SStorylineMopup& msg);
     // How many sweeps the multi-sweep of a stage makes: an elite stage's challenges left, else ten.
