@@ -329,7 +329,7 @@ TEST_F(PanelActivityBattleListTest, TheDoubleRewardBoxAndWhatAStageTapSends) {
     };
     const Case cases[] = {
         {"no double use left", 0, 0, true, false, false},
-        {"too few items: cannot be ticked", 3, 1, false, false, false},
+        {"too few items: the hidden box still takes the tick", 3, 1, false, false, true},
         {"enough items: shown ticked", 1, 4, false, true, false},
     };
     openStages({stage(1), stage(2, false)});

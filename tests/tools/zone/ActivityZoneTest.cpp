@@ -153,6 +153,7 @@ TEST_F(ActivityZoneTest, StartRefusals) {
         clock->advance(k.advanceMs);
         player->materials["601"]["scroll"] = k.scrolls;
         EXPECT_EQ(startFight(k.stage, k.isDouble)->code, k.code);
+        EXPECT_EQ(player->materials["601"]["scroll"], k.scrolls) << "a refused fight charges nothing";
     }
     ASSERT_TRUE(win());
     clock->advance(61'000);

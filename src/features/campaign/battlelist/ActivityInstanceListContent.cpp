@@ -183,14 +183,15 @@ void ActivityInstanceListContent::onCountdownEnd() {
 
 void ActivityInstanceListContent::setDoubleInfo(const std::string&, int32_t needed, int32_t owned, bool isTimeOut) {
     owned_ = owned;
-    doubleAvailable_ = !isTimeOut && needed <= owned;
-    if (box_) box_->setVisible(doubleAvailable_);
-    if (tick_) tick_->setVisible(doubleAvailable_);
+    const bool doubleAvailable = !isTimeOut && needed <= owned;
+    if (box_) box_->setVisible(doubleAvailable);
+    if (tick_) tick_->setVisible(doubleAvailable);
 }
 
 void ActivityInstanceListContent::onClickBox() {
-    // Only an available double reward can be chosen: a box hidden for too few items takes no tick.
-    if (owned_ <= 0 || !doubleAvailable_ || !tick_) return;
+    // Any owned double item lets the tick be shown, even with the box hidden for too few: the server then
+    // refuses the double fight and charges nothing.
+    if (owned_ <= 0 || !tick_) return;
     tick_->setVisible(!tick_->visible());
 }
 

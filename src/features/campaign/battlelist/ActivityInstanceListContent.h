@@ -80,7 +80,6 @@ private:
     gpu::ImagePtr plate_, box_, tick_;
     std::shared_ptr<UIDummy> boxArea_;
     int32_t owned_ = 0;
-    bool doubleAvailable_ = false;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
     gpu::SpritePtr holder_ = gpu::Sprite::create();
