@@ -138,13 +138,12 @@ void FightResultMultiLayerMc::setHeroData(const std::vector<FightResultHeroUiDat
 void FightResultMultiLayerMc::cardDue(const amf::Value& slot) {
     const size_t i = size_t(slot.isInt() ? slot.asInt() : 0);
     if (i >= heros_.size() || !heros_[i]) return;
-    // The card takes its slot's place among the heroes present, not its arrival's.
-    int32_t place = 0;
-    for (size_t k = 0; k < i; ++k) place += heros_[k] != nullptr;
+    // Cards stand in the order they come due (the delays are staggered so that the middle slots arrive first).
+    const size_t place = cards_.size();
     auto card = FightResultHeroMultiLayerMc::create();
     card->createPath(content_, w_, h_);
     card->setHero(heros_[i]);
-    card->setX(CARD_STEP * place);
+    card->setX(CARD_STEP * double(place));
     heroRow_->addChild(card);
     cards_.push_back(card);
 }

@@ -1,6 +1,8 @@
 // The fight result screen: the modes' calling orders, the view rule, the win sequence and the lose views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ResultFixture.h"
 #include "battle/view/result/FightResultLoseMultiLayerMc.h"
 #include "battle/view/result/FightResultMultiLayerMc.h"
@@ -163,21 +165,24 @@ TEST_F(PanelFightResultTest, NoLevelUpAndNoGainLeaveTheBeforeValues) {
     EXPECT_EQ(text(win.curMoneyText()), "100");
 }
 
-TEST_F(PanelFightResultTest, HeroCardsStandInSlotOrder) {
+TEST_F(PanelFightResultTest, HeroCardsStandInTheOrderTheyComeDue) {
     winClip();
-    panel->initData(winData(0, 3));
+    panel->initData(winData(0, 6));
     panel->showWinOrLose(true);
     open();
     auto& clip = *content().winView()->clip();
-    EXPECT_EQ(clip.heroRow()->x(), (1280 - 212 * 3) / 2 - 5);
+    EXPECT_EQ(clip.heroRow()->x(), (1280 - 212 * 6) / 2 - 5);
     step(52);
     ASSERT_EQ(clip.cards().size(), 1u) << "entry 2 comes first, 50 frames in";
     EXPECT_EQ(clip.cards()[0]->hero()->hero->id, "h2");
     step(10);
-    ASSERT_EQ(clip.cards().size(), 3u);
+    // Due after 55, 53, 50, 52, 54, 56 frames: each card takes the next place when it comes.
+    const std::string order[] = {"h2", "h3", "h1", "h4", "h0", "h5"};
+    ASSERT_EQ(clip.cards().size(), 6u);
     for (const auto& card : clip.cards()) {
-        const int slot = card->hero()->hero->id.back() - '0';
-        EXPECT_EQ(card->x(), 212.0 * slot) << card->hero()->hero->id;
+        const auto& id = card->hero()->hero->id;
+        const auto place = std::find(std::begin(order), std::end(order), id) - std::begin(order);
+        EXPECT_EQ(card->x(), 212.0 * double(place)) << id;
     }
 }
 
