@@ -1,5 +1,6 @@
 #include "battle/flow/BattleStage.h"
 
+#include "app/sound/SoundManager.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleInterpreter.h"
 #include "battle/flow/BattleStageSwitcher.h"
@@ -421,6 +422,13 @@ void BattleStage::finalExit(int32_t delayMs) {
 }
 
 void BattleStage::showUnitWinLoseAction() {
+    SoundManager::instance().stopAll();
+    if (arena_) {
+        // The side that won strikes its victory pose; the fallen stay down.
+        IUnitControl& c = IUnitControl::get();
+        for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(bWin_ ? arena_->allies() : arena_->enemies()))
+            if (u && u->unitHero && !u->unitHero->isDead()) c.playAction(*u, "10", {});  // victory
+    }
     aniFinishedDelay_ = GlobalTimer::instance().addOwnedDelayedCallback(
         TimerFn([this](const amf::Value&) {
             if (cbUnitsAniFinished_) cbUnitsAniFinished_();

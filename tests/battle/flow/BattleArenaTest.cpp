@@ -266,5 +266,47 @@ TEST_F(BattleArenaTest, NextBlockArenaKeepsHeroesAndDropsAllyNpcs) {
     next.dispose(true);
 }
 
+TEST_F(BattleArenaTest, AtTheEndTheWinningSidesLivingUnitsStrikeTheVictoryPose) {
+    struct Poses : IUnitControl {
+        std::vector<std::string> log;
+        void playAction(BattleUnit& u, const std::string& action, const std::vector<BattleUnit*>&) override {
+            log.push_back(u.uuid + " " + action);
+        }
+    };
+    struct Case {
+        bool alliesWin;
+        std::vector<std::string> poses;
+    };
+    for (const Case& c : {Case{true, {"a1 10"}}, Case{false, {"e1 10"}}}) {
+        SCOPED_TRACE(c.alliesWin);
+        auto poses = std::make_shared<Poses>();
+        IUnitControl::install(poses);
+        battle->dispose();
+        battle = std::make_shared<BattleStage>();
+        battle->instData(inst);
+        makeArena();
+        addUnit("a1", BattleUnit::UNIT_GROUP_LEFT, fighter("h", 100));
+        addUnit("a2", BattleUnit::UNIT_GROUP_LEFT, fighter("h", 100)).unitHero->changeHp(c.alliesWin ? -500 : 0);
+        addUnit("e1", BattleUnit::UNIT_GROUP_RIGHT, fighter("h", 100));
+        addUnit("e2", BattleUnit::UNIT_GROUP_RIGHT, fighter("h", 100)).unitHero->changeHp(-500);
+        // The losing side falls whole.
+        for (const char* id : c.alliesWin ? std::vector<const char*>{"e1"} : std::vector<const char*>{"a1", "a2"})
+            arena().readUnit(id)->unitHero->changeHp(-500);
+        ASSERT_TRUE(battle->checkFightFinish());
+        ASSERT_EQ(battle->bWin(), c.alliesWin);
+        int ends = 0;
+        battle->cbUnitsAniFinished([&] { ++ends; });
+        battle->finalExit(0);
+        EXPECT_TRUE(poses->log.empty()) << "not before the delay";
+        step();
+        EXPECT_EQ(poses->log, c.poses);
+        EXPECT_EQ(ends, 0) << "the callback waits 500 ms after the poses";
+        step(16);
+        EXPECT_EQ(ends, 1);
+        battle->dispose();
+        IUnitControl::install(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace vt
