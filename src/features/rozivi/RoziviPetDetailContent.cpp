@@ -46,6 +46,13 @@ void RoziviPetDetail::build() {
             row->setAlpha(isNext_ ? 0.2 : 1);
     values_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(values_);
+    // The max part: its glow picture under the text, both centred on the text's place.
+    maxBg_ = addBottomChild(host_, {.texture = "fx_bg"});
+    if (maxBg_) {
+        maxBg_->setX(275 - double(int32_t(maxBg_->width() / 2)));
+        maxBg_->setY(123 - double(int32_t(maxBg_->height() / 2)));
+        maxBg_->setVisible(false);
+    }
     max_ = addText({.text = text("UI_ROZIVI_PET_LV_MAX"), .fontSize = 26, .color = ColorUtil::green(), .x = 275, .y = 110,
                     .align = 1});
     if (max_) max_->setVisible(false);
@@ -56,6 +63,7 @@ void RoziviPetDetail::initData(const RoziviPetUiDataPtr& record) {
     rows_.clear();
     maxShown_ = false;
     if (max_) max_->setVisible(false);
+    if (maxBg_) maxBg_->setVisible(false);
     if (!record) return;
     const auto colour = isNext_ ? ColorUtil::green() : ColorUtil::tips();
     values_->addText({.text = record->description, .fontSize = 18, .x = 340, .y = 70, .multilineW = 170, .leading = 7,
@@ -79,6 +87,7 @@ void RoziviPetDetail::drmonPetLevelMax() {
     rows_.clear();
     maxShown_ = true;
     if (max_) max_->setVisible(true);
+    if (maxBg_) maxBg_->setVisible(true);
 }
 
 std::shared_ptr<RoziviPetDetailContent> RoziviPetDetailContent::create(GpuContentDisplayBase* host) {

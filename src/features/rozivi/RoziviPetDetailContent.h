@@ -37,6 +37,7 @@ public:
     // The rows drawn: attribute id and value text.
     const std::vector<std::pair<int32_t, std::string>>& rows() const { return rows_; }
     bool maxShown() const { return maxShown_; }
+    const gpu::ImagePtr& maxBackground() const { return maxBg_; }
 
 private:
     void build();
@@ -45,6 +46,7 @@ private:
     bool isNext_;
     std::shared_ptr<GpuLayerDisplayBase> values_;
     std::shared_ptr<UITextField> max_;
+    gpu::ImagePtr maxBg_;
     std::vector<std::pair<int32_t, std::string>> rows_;
     bool maxShown_ = false;
 };

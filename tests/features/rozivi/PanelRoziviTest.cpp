@@ -81,7 +81,8 @@ protected:
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         std::vector<Region> own = {{"white_bevel_left_grid9_01", 6, 28}, {"white_bevel_left_grid9_02", 4, 28},
-                                   {"white_bevel_left_grid9_03", 4, 28}, {"lv up_zh-CN", 8, 8}, {"lv up_en", 8, 8}};
+                                   {"white_bevel_left_grid9_03", 4, 28}, {"lv up_zh-CN", 8, 8}, {"lv up_en", 8, 8},
+                                   {"fx_bg", 40, 20}};
         for (const char* g : {"pure_black_bevel_grid9_0", "white_bevel_grid9_0", "green_bevel_grid9_0"})
             for (int i = 1; i <= 3; ++i) own.push_back({g + std::to_string(i), 4, 4});
         putAtlas(RoziviContent::FOLDER, "PanelRozivi.png", own);
@@ -282,8 +283,15 @@ TEST_F(PanelRoziviTest, AnActivatedPetOpensItsDetailAndBackReturnsToTheList) {
     // At the highest level the right pane shows its notice and the button stays off.
     on->canLevelup = false;
     panel->refreshCurPetData(on);
+    ASSERT_TRUE(detail.next().maxBackground());
+    EXPECT_FALSE(detail.next().maxBackground()->visible());
     panel->drmonPetLevelMax();
     EXPECT_TRUE(detail.next().maxShown());
+    // The notice stands on its glow picture, centred on the text.
+    const auto& glow = *detail.next().maxBackground();
+    EXPECT_TRUE(glow.visible());
+    EXPECT_EQ(glow.x() + glow.width() / 2, 275);
+    EXPECT_EQ(glow.y() + glow.height() / 2, 123);
     EXPECT_FALSE(detail.levelUpBtn()->enabled());
     detail.onLevelUp();
     EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_PET_LEVEL_UP_CLICK);
