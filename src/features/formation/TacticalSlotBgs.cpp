@@ -40,7 +40,8 @@ TacticalHeroItemBg::TacticalHeroItemBg(GpuContentDisplayBase* c, bool isCurHero)
     cross_ = addCross(*this, c, WIDTH / 2.0, HEIGHT / 2.0, 110);
     for (const auto& [tex, x, y] : {std::tuple{"tactical_hero_bg", 20.0, 22.0},
                                     std::tuple{isCurHero ? "tactical_hero_txt" : "tactical_chero_txt", 30.0, 118.0}})
-        if (auto img = addTopChild(c, {.texture = tex, .x = x, .y = y, .alpha = 0.5})) placeholder_.push_back(img);
+        // In the bottom layer: a hero card placed in the slot covers it.
+        if (auto img = addBottomChild(c, {.texture = tex, .x = x, .y = y, .alpha = 0.5})) placeholder_.push_back(img);
     lockText_ = addText({.fontSize = 20, .color = ColorUtil::red(), .x = WIDTH / 2, .y = HEIGHT - 40, .align = 1});
     if (lockText_) lockText_->setVisible(false);
     area_ = addDummy(c, {.width = WIDTH, .height = HEIGHT, .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) {
@@ -75,7 +76,7 @@ TacticalRoziviItemBg::TacticalRoziviItemBg(GpuContentDisplayBase* c) {
     cross_ = addCross(*this, c, SIZE / 2.0, SIZE / 2.0, 90);
     for (const auto& [tex, x, y, w, h] : {std::tuple{"tactical_hero_bg", 14.0, 10.0, 70.0, 70.0},
                                           std::tuple{"tactical_rozivi_txt", 19.0, 66.0, 0.0, 0.0}})
-        if (auto img = addTopChild(c, {.texture = tex, .x = x, .y = y, .width = w, .height = h, .alpha = 0.5}))
+        if (auto img = addBottomChild(c, {.texture = tex, .x = x, .y = y, .width = w, .height = h, .alpha = 0.5}))
             placeholder_.push_back(img);
     area_ = addDummy(c, {.width = SIZE, .height = SIZE, .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) {
                              if (enabled_ && !crossShown_ && cbClickSelect) cbClickSelect(team);

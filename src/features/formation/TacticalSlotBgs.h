@@ -35,6 +35,7 @@ public:
     bool selected() const;
     std::string lockText() const;
     const std::shared_ptr<UIDummy>& touchArea() const { return area_; }
+    const std::vector<gpu::ImagePtr>& placeholder() const { return placeholder_; }
 
 private:
     std::shared_ptr<UIGrid9Manager> frame_;

@@ -150,6 +150,10 @@ TEST_F(PanelTacticalTest, TappingListHeroesFillsTheSlotsCaptainFirstAndStartCarr
     info().onClickHeroItem(card(0));
     EXPECT_EQ(cellId(0), "a");
     EXPECT_EQ(area().fightingText(), "350");
+    // The empty-slot picture and its label lie in the bottom layer, under the placed hero's card.
+    ASSERT_EQ(area().slotBg(0)->placeholder().size(), 2u);
+    for (const auto& img : area().slotBg(0)->placeholder())
+        EXPECT_EQ(img->parent(), area().slotBg(0)->panelBottomLayer().get());
 
     area().onClickStar();
     auto* e = lastStart();
