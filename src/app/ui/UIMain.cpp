@@ -378,6 +378,7 @@ void UIMain::delPanel(const std::string& key) {
 GpuDisplayBasePtr UIMain::showPanel(const std::string& key, bool bShowTop, bool topIsBottom) {
     if (!cachedPanel(key) && !hasPanelClass(key)) {
         Utility::error(this, "showPanel: 面板 " + key + " 无法创建");
+        unmadePanel_ = key;
         return nullptr;
     }
     if (key != UiConstant::PANEL_BATTLE) bgLayer_->setVisible(true);

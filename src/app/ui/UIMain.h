@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/GuideUiData.h"
@@ -124,6 +125,9 @@ public:
 
     // --- full-screen panels
     GpuDisplayBasePtr showPanel(const std::string& key, bool bShowTop = false, bool topIsBottom = true);
+    // The id of the last panel that showPanel could not make (its screen is not in this build), cleared by the
+    // read: a caller that opened a feature learns that nothing came up.
+    std::optional<std::string> takeUnmadePanel() { return std::exchange(unmadePanel_, std::nullopt); }
     // Back to a panel on the stack, releasing every panel above it. An id not on the stack is logged and
     // changes nothing.
     void returnPanel(const std::string& key, bool isTowPanel = false);
@@ -231,6 +235,7 @@ private:
     double newWidth_ = 0, newHeight_ = 0;
     std::optional<std::string> currPanelID_;
     std::optional<std::string> newPanelID_;
+    std::optional<std::string> unmadePanel_;
     XMLInfoPtr commonFadeInXMLInfo_;
 
     std::shared_ptr<GpuAnimation> aniShake_;

@@ -281,10 +281,8 @@ void HomeModule::hideMarquee() { UIMain::instance()->hideTop(); }
 void HomeModule::open(const Route& route) {
     auto it = features().find(route.feature);
     if (it == features().end() || !it->second) {
-        // Not in this build: say so and leave the screen as it is.
         Utility::debug(kClass, "feature not built: " + route.feature + " (" + route.event + ")");
-        ConfirmModule::instance()->showPanel(StringTableManager::instance().getValue(COMING_SOON_TEXT));
-        if (!route.keepMarquee) hideMarquee();
+        comingSoon(route);
         return;
     }
     auto run = std::make_shared<HomeLoadRun>();
@@ -339,17 +337,38 @@ void HomeModule::loadStep(std::shared_ptr<HomeLoadRun> run) {
 }
 
 void HomeModule::finish(std::shared_ptr<HomeLoadRun> run) {
-    if (run->route.loading && !run->route.keepLoading) UIMain::instance()->hideLoading();
+    auto ui = UIMain::instance();
+    if (run->route.loading && !run->route.keepLoading) ui->hideLoading();
     auto it = features().find(run->route.feature);
-    if (it != features().end() && it->second) it->second(run->art);
+    if (it == features().end() || !it->second) return;
+    ui->takeUnmadePanel();
+    it->second(run->art);
+    // A feature whose screen is not in this build opens nothing: answer as for a feature not built.
+    if (auto unmade = ui->takeUnmadePanel()) {
+        Utility::debug(kClass, "screen not built: " + *unmade + " (" + run->route.feature + ")");
+        comingSoon(run->route);
+    }
+}
+
+void HomeModule::comingSoon(const Route& route) {
+    // The marquee shares the top layer with the dialog: it goes first, or it would take the dialog with it.
+    if (!route.keepMarquee) hideMarquee();
+    ConfirmModule::instance()->showPanel(StringTableManager::instance().getValue(COMING_SOON_TEXT));
+    giveTouchBack();
 }
 
 void HomeModule::giveUp(const std::string& why) {
     Utility::debug(kClass, why);
-    auto ui = UIMain::instance();
-    ui->hideLoading();
-    if (auto home = ui->cachedPanel(PanelHome::ID)) home->setTouchable(true);
-    if (auto home = std::dynamic_pointer_cast<PanelHome>(ui->cachedPanel(PanelHome::ID))) home->homeContent()->setTouchable(true);
+    UIMain::instance()->hideLoading();
+    giveTouchBack();
+}
+
+void HomeModule::giveTouchBack() {
+    // The tapped scene stopped taking touches for a screen that is not coming.
+    auto home = std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
+    if (!home) return;
+    home->setTouchable(true);
+    home->homeContent()->giveTouchBack();
 }
 
 }  // namespace vt

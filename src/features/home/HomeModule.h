@@ -111,6 +111,9 @@ private:
     void loadStep(std::shared_ptr<struct HomeLoadRun> run);
     void finish(std::shared_ptr<struct HomeLoadRun> run);
     void giveUp(const std::string& why);
+    // A control that opens nothing: its "coming soon" dialog, and touches back to the home.
+    void comingSoon(const Route& route);
+    void giveTouchBack();
 
     // Set while showPanel's own refresh runs.
     bool fromShowPanel_ = false;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "features/home/AnimatedFigure.h"
 #include "features/home/HomeModule.h"
+#include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/HomeReturnPanelMultiLayer.h"
 #include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/HomeShowTowPanelMultiLayer.h"
@@ -21,6 +23,7 @@
 #include "model/view/UserInfoUiData.h"
 #include "screens/background/Background.h"
 #include "screens/base/SharedScreens.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
@@ -208,13 +211,51 @@ protected:
         auto p = HomeModule::panel();
         p->invokeCallback(std::make_shared<DisplayEvent>(event));
     }
+    // The "coming soon" dialog is up, says its text and is drawn over the middle of the screen.
+    void expectComingSoonDrawn(const image::Bitmap& before) {
+        auto ui = UIMain::instance();
+        ASSERT_EQ(ui->topLayer()->name(), "PanelCommonConfirm");
+        auto dialog = std::dynamic_pointer_cast<PanelCommonConfirm>(ui->cachedPanel("PanelCommonConfirm"));
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->text(), StringTableManager::instance().getValue(HomeModule::COMING_SOON_TEXT));
+        EXPECT_EQ(dialog->parent(), ui->topLayer().get());
+        const auto after = frame();
+        int changed = 0;
+        for (int y = 280; y < 440; y += 8)
+            for (int x = 460; x < 820; x += 8) changed += !near(at(after, x, y), at(before, x, y), 8);
+        EXPECT_GT(changed, 100) << "the dialog is not drawn";
+    }
 };
 
 TEST_F(HomeModuleTest, AFeatureNotInThisBuildSaysComingSoon) {
     LogCapture logs;
+    step(5);
+    const auto before = frame();
     raise("event_background_home_tower_btn_click");
     EXPECT_TRUE(logs.has("feature not built: TowerModule.initPanel(true)"));
     EXPECT_FALSE(UIMain::instance()->loadingLayer()->numChildren() > 0 && UIMain::instance()->loadingLayer()->visible());
+    step(10);
+    expectComingSoonDrawn(before);
+}
+
+TEST_F(HomeModuleTest, ASubMenuButtonWhoseScreenIsNotInThisBuildSaysComingSoonAndGivesTouchBack) {
+    LogCapture logs;
+    HomeModule::features()["EquipModule.showPanel(501)"] = [](const HomeFeatureArt&) {
+        UIMain::instance()->showPanel("PanelNotInThisBuild", true, false);
+    };
+    auto content = HomeModule::panel()->homeContent();
+    content->onClickHero();
+    auto tow = content->towScene();
+    ASSERT_TRUE(tow);
+    step(5);
+    const auto before = frame();
+    tow->setTouchable(false);  // as a tap on an open button leaves it until it is played again
+    raise(HomeKeys::eventOf(3).value());
+    EXPECT_TRUE(logs.has("screen not built: PanelNotInThisBuild"));
+    step(10);
+    expectComingSoonDrawn(before);
+    EXPECT_TRUE(tow->touchable()) << "the sub-menu would wait for a screen that never opens";
+    EXPECT_TRUE(content->touchable());
 }
 
 TEST_F(HomeModuleTest, AMissingTextureFolderHidesTheLoadingScreenAndGivesTouchBack) {

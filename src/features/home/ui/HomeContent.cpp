@@ -160,6 +160,13 @@ void HomeContent::onClickHero() {
     holder_->addChild(tow_);
 }
 
+void HomeContent::giveTouchBack() {
+    setTouchable(true);
+    setTopTouchable(true);
+    // The sub-menu stops taking touches at a tap until it is played again; nothing is coming to replace it.
+    if (tow_ && tow_->parent()) tow_->setTouchable(true);
+}
+
 void HomeContent::onClickBackPanel() {
     auto keep = shared();
     setTopType(PanelTop::TYPE_ALL_NONE);

@@ -42,6 +42,8 @@ public:
     void show() override;
     void hide() override;
     void clearPanel();
+    // Touches back to the screen and the shown scene after a tap that opened nothing.
+    void giveTouchBack();
 
     // --- summary
     void userInfo(const std::shared_ptr<UserInfoUiData>& info);
