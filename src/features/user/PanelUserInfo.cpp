@@ -105,8 +105,6 @@ void UserInfoContent::raise(const std::string& type) {
 }
 
 void UserInfoContent::confirmAvatar() {
-    // With no avatar to choose from there is nothing to confirm.
-    if (info_ && info_->bust() && !info_->bust()->confirmEnabled()) return;
     const std::string id = info_ && info_->chooser() ? info_->chooser()->selectedId() : "";
     if (panel()) panel()->invokeCallback(std::make_shared<UserChangeAvatarEvent>(PanelUserInfo::EVENT_CONFIRM_AVATAR, id));
 }

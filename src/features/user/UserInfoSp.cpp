@@ -212,11 +212,6 @@ void UserInfoBust::setChooserMode(bool chooser) {
     if (confirm_) confirm_->setVisible(chooser);
 }
 
-void UserInfoBust::setConfirmEnabled(bool v) {
-    confirmOn_ = v;
-    if (confirm_) confirm_->setEnabled(v);
-}
-
 bool UserInfoBust::confirmShown() const { return confirm_ && confirm_->visible(); }
 
 void UserInfoBust::releaseCard() {
@@ -284,7 +279,6 @@ void UserInfoSp::showUserAvatarList(const std::vector<std::shared_ptr<UserAvatar
     }
     if (chooserOnScreen_) removeChild(chooser_);
     chooser_->showList(list);
-    bust_->setConfirmEnabled(std::any_of(list.begin(), list.end(), [](const auto& a) { return a != nullptr; }));
     chooserOnScreen_ = true;
     slideIn(chooser_);
 }

@@ -104,9 +104,6 @@ public:
     void build(const Fn<void()>& onChange, const Fn<void()>& onConfirm);
     void setBust(const std::string& commonResID);
     void setChooserMode(bool chooser);
-    // The confirm button is disabled while there is no avatar to choose from.
-    void setConfirmEnabled(bool v);
-    bool confirmEnabled() const { return confirmOn_; }
     bool confirmShown() const;
     bool chooserMode() const { return chooser_; }
     void releaseCard();
@@ -119,7 +116,6 @@ private:
     std::shared_ptr<UISimpleButton> change_, confirm_;
     std::string bustId_;
     bool chooser_ = false;
-    bool confirmOn_ = true;
 };
 
 class UserInfoSp : public GpuLayerDisplayBase {

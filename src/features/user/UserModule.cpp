@@ -70,7 +70,7 @@ void UserModule::initUICallback() {
 
 void UserModule::createNewUser() {
     auto panel = UIMain::instance()->showPanel(PANEL_CREATE_USER);
-    if (auto* screen = panelAs<IPanelCreateUser>(panel)) screen->setNickName(randomName());
+    if (auto* screen = panelAs<IPanelCreateUser>(panel)) screen->setNickName(UserManager::instance().readRandomName());
     TextureManager::instance().loadTextures(CREATE_USER_TEXTURES, TextureLoadedFn([](const TextureMapPtr&) {
         // The screen may have been replaced while its textures loaded.
         if (auto* screen = panelAs<IPanelCreateUser>(UIMain::instance()->cachedPanel(PANEL_CREATE_USER)))
@@ -92,19 +92,9 @@ void UserModule::fillUserInfo() {
     screen->setChangeNickCost(table ? table->readChangNameCost(user->changeNameTime) : 0);
 }
 
-std::string UserModule::randomName() {
-    // A drawn name goes through the same length rule as a typed one: draw again while it would be refused.
-    std::string name;
-    for (int i = 0; i < RANDOM_NAME_DRAWS; ++i) {
-        name = Utility::trim(UserManager::instance().readRandomName());
-        if (NickNameRule::accepts(name)) return name;
-    }
-    return name;
-}
-
 void UserModule::onClickRandomName(const MessagePtr&) {
     if (auto* screen = panelAs<IPanelCreateUser>(UIMain::instance()->cachedPanel(PANEL_CREATE_USER)))
-        screen->setNickName(randomName());
+        screen->setNickName(UserManager::instance().readRandomName());
 }
 
 void UserModule::onClickChangeAvatar(const MessagePtr&) {

@@ -47,11 +47,6 @@ public:
     // The rename request (no control of the information screen calls it).
     void onClickChangeName(const std::string& newName);
 
-    // A random name that passes the name length rule (drawn up to RANDOM_NAME_DRAWS times; the last draw
-    // otherwise, which the confirm then refuses).
-    static constexpr int RANDOM_NAME_DRAWS = 20;
-    static std::string randomName();
-
     // Whether the game font draws every 16-bit unit of the name.
     static bool fontDrawsAll(const std::string& name);
 

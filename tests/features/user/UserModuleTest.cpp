@@ -195,14 +195,14 @@ TEST_F(UserModuleTest, CreateNameChecksRunGlyphsFirstThenEmptinessAndForbiddenWo
     }
 }
 
-TEST_F(UserModuleTest, ARandomNameIsTrimmedAndAnOverlongOneIsRefusedLikeATypedOne) {
+TEST_F(UserModuleTest, ARandomNameIsShownAsDrawnAndAnOverlongOneIsRefusedAtTheConfirmLikeATypedOne) {
+    // The name field shows the table's draw as it is; the confirm's one rule then judges it, so a design table
+    // with over-long parts is seen at once rather than hidden by drawing again.
     auto table = std::make_shared<UserContainer>();
-    table->firstNameStr = std::vector<std::string>{"  AB "};
-    table->setInstance(table);
-    EXPECT_EQ(UserModule::randomName(), "AB");
     table->firstNameStr = std::vector<std::string>{"AAAAAAAAAAAAAAA"};
-    const std::string drawn = UserModule::randomName();
-    EXPECT_EQ(drawn, "AAAAAAAAAAAAAAA") << "no fitting name to draw: the last draw stays whole";
+    table->setInstance(table);
+    const std::string drawn = UserManager::instance().readRandomName();
+    EXPECT_EQ(drawn, "AAAAAAAAAAAAAAA");
     size_t before = peer.frames.size();
     confirmCreate(drawn);
     EXPECT_TRUE(sentSince(before).empty());

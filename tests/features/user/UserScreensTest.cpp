@@ -164,7 +164,6 @@ TEST_F(UserInfoScreenTest, TheChooserKeepsThePickWhenALaterPageDrawsTheAvatarInU
     ASSERT_TRUE(chooser && chooser->list());
     EXPECT_TRUE(sp->chooserShown());
     EXPECT_TRUE(sp->bust()->confirmShown());
-    EXPECT_TRUE(sp->bust()->confirmEnabled());
     EXPECT_EQ(chooser->selectedId(), "") << "the avatar in use is on a page not drawn yet";
 
     // An avatar the player lacks ignores the tap; an owned one becomes the pick.
@@ -174,10 +173,16 @@ TEST_F(UserInfoScreenTest, TheChooserKeepsThePickWhenALaterPageDrawsTheAvatarInU
     EXPECT_EQ(chooser->selectedId(), "h003");
     EXPECT_TRUE(chooser->cell(2)->selected());
 
-    // The second page draws the avatar in use: the player's pick stays.
+    // The second page draws the avatar in use: the player's pick stays. Were the drawing to take the selection
+    // back, the pick would still show its marker on the first page while confirm sent the avatar in use.
     chooser->list()->showNextList();
     step(20);
     EXPECT_EQ(chooser->selectedId(), "h003");
+    chooser->list()->showPreList();
+    step(20);
+    EXPECT_TRUE(chooser->cell(2)->selected()) << "the marker and the sent id agree";
+    chooser->list()->showNextList();
+    step(20);
     chooser->onTapCell(chooser->cell(0));  // h013 on the second page, owned
     p->infoContent()->onClickTopBack();
     EXPECT_FALSE(sp->chooserShown()) << "back from the chooser returns to the detail";
@@ -195,17 +200,25 @@ TEST_F(UserInfoScreenTest, TheChooserKeepsThePickWhenALaterPageDrawsTheAvatarInU
     EXPECT_EQ(e->avatarId, "h014");
 }
 
-TEST_F(UserInfoScreenTest, AnEmptyAvatarListDisablesConfirm) {
+TEST_F(UserInfoScreenTest, AnEmptyAvatarListGivesAnEmptyChooserWhoseConfirmSendsTheKeptId) {
     auto p = open();
     auto sp = p->infoContent()->info();
     p->showUserAvatarList({});
     step(5);
     EXPECT_TRUE(sp->bust()->confirmShown());
-    EXPECT_FALSE(sp->bust()->confirmEnabled());
     sp->onConfirmAvatar();
-    EXPECT_FALSE(log.last<UserChangeAvatarEvent>()) << "nothing to confirm";
+    auto none = log.last<UserChangeAvatarEvent>();
+    ASSERT_TRUE(none) << "the confirm is not disabled";
+    EXPECT_EQ(none->avatarId, "") << "no id was ever set";
     p->showUserAvatarList(avatars());
-    EXPECT_TRUE(sp->bust()->confirmEnabled());
+    step(20);
+    sp->chooser()->onTapCell(sp->chooser()->cell(2));
+    p->showUserAvatarList({});
+    step(5);
+    sp->onConfirmAvatar();
+    auto kept = log.last<UserChangeAvatarEvent>();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->avatarId, "h003") << "the selection kept from before";
 }
 
 // The home screen as the player-information screen sees it.
