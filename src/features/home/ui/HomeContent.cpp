@@ -164,7 +164,7 @@ void HomeContent::giveTouchBack() {
     setTouchable(true);
     setTopTouchable(true);
     // The sub-menu stops taking touches at a tap until it is played again; nothing is coming to replace it.
-    if (tow_ && tow_->parent()) tow_->setTouchable(true);
+    if (tow_) tow_->setTouchable(true);
 }
 
 void HomeContent::onClickBackPanel() {
