@@ -285,6 +285,8 @@ void HomeModule::open(const Route& route) {
         comingSoon(route);
         return;
     }
+    // The marquee goes before the feature opens: its top layer may be what the feature shows next.
+    if (!route.keepMarquee) hideMarquee();
     auto run = std::make_shared<HomeLoadRun>();
     run->route = route;
     if (route.hideAllFirst) UIMain::instance()->hideAllPanel();
@@ -296,7 +298,6 @@ void HomeModule::open(const Route& route) {
     } else {
         finish(run);
     }
-    if (!route.keepMarquee) hideMarquee();
 }
 
 void HomeModule::loadStep(std::shared_ptr<HomeLoadRun> run) {

@@ -273,6 +273,10 @@ TEST_F(BattleArenaTest, AtTheEndTheWinningSidesLivingUnitsStrikeTheVictoryPose) 
             log.push_back(u.uuid + " " + action);
         }
     };
+    // The end's poses as finalExit runs them after its delay (the delay itself is the stage test's).
+    struct EndStage : BattleStage {
+        using BattleStage::showUnitWinLoseAction;
+    };
     struct Case {
         bool alliesWin;
         std::vector<std::string> poses;
@@ -282,7 +286,8 @@ TEST_F(BattleArenaTest, AtTheEndTheWinningSidesLivingUnitsStrikeTheVictoryPose) 
         auto poses = std::make_shared<Poses>();
         IUnitControl::install(poses);
         battle->dispose();
-        battle = std::make_shared<BattleStage>();
+        auto end = std::make_shared<EndStage>();
+        battle = end;
         battle->instData(inst);
         makeArena();
         addUnit("a1", BattleUnit::UNIT_GROUP_LEFT, fighter("h", 100));
@@ -294,15 +299,8 @@ TEST_F(BattleArenaTest, AtTheEndTheWinningSidesLivingUnitsStrikeTheVictoryPose) 
             arena().readUnit(id)->unitHero->changeHp(-500);
         ASSERT_TRUE(battle->checkFightFinish());
         ASSERT_EQ(battle->bWin(), c.alliesWin);
-        int ends = 0;
-        battle->cbUnitsAniFinished([&] { ++ends; });
-        battle->finalExit(0);
-        EXPECT_TRUE(poses->log.empty()) << "not before the delay";
-        step();
+        end->showUnitWinLoseAction();
         EXPECT_EQ(poses->log, c.poses);
-        EXPECT_EQ(ends, 0) << "the callback waits 500 ms after the poses";
-        step(16);
-        EXPECT_EQ(ends, 1);
         battle->dispose();
         IUnitControl::install(nullptr);
     }

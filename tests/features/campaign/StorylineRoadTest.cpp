@@ -284,6 +284,7 @@ TEST_F(StorylineRoadTest, ASweepOfABeatenStageShowsTheSweepScreenWithOneRowPerFi
     beaten->bPass = true;
     beaten->star = 3;
     stored->storylineList = std::vector<std::shared_ptr<DUserStorylineInfo>>{beaten};
+    stored->materials["601"]["i014"] = 3;  // the stage's sweep items
     user->initByMsg(*stored);
     openChapter1();
     raise(std::make_shared<InstanceEvent>(IPanelBattleList::EVENT_START_QUICK_BATTLE_CLICK, stageRecord("s1")));

@@ -172,7 +172,7 @@ TEST_F(PanelFightResultTest, HeroCardsStandInTheOrderTheyComeDue) {
     open();
     auto& clip = *content().winView()->clip();
     EXPECT_EQ(clip.heroRow()->x(), (1280 - 212 * 6) / 2 - 5);
-    step(52);
+    step(51);
     ASSERT_EQ(clip.cards().size(), 1u) << "entry 2 comes first, 50 frames in";
     EXPECT_EQ(clip.cards()[0]->hero()->hero->id, "h2");
     step(10);
