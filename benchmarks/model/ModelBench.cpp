@@ -1,12 +1,15 @@
 // The login record of a rich player (300 heroes with worn trinkets and skills, 2,000 bag trinkets, 500 items,
 // every sub-record filled) decoded from its AMF3 bytes and filled into the player record; and one attribute
-// refresh of 300 owned heroes sharing the astrolabe addition.
+// refresh of 300 owned heroes sharing the astrolabe addition, with a stand-in addition and with the astrolabe's
+// own rule.
 #include <benchmark/benchmark.h>
 
 #include "core/data/DesignInstance.h"
+#include "model/tables/AstrolabeContainer.h"
 #include "model/tables/EquipContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
+#include "model/user/AstrolabeRules.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/wire/DUserInfo.h"
@@ -206,6 +209,58 @@ void BM_RefreshHeroAttributes300(benchmark::State& state) {
     state.SetLabel("300 owned heroes; target < 2 ms");
 }
 BENCHMARK(BM_RefreshHeroAttributes300)->Unit(benchmark::kMillisecond);
+
+// The hero attribute rule with the astrolabe's own rule: three charts of four points (one gold) and two bonuses
+// each, every point lit, over the 300 heroes of the rich login.
+void BM_HeroAttributesWithAstrolabe(benchmark::State& state) {
+    designs();
+    auto info = amf::decodeAs<DUserInfo>(richLogin());
+    UserManager::instance().initUserByMsg(*info);
+    auto charts = std::make_shared<AstrolabeContainer>();
+    charts->mapDesignData = DesignDataMap{};
+    auto& user = *UserManager::instance().user;
+    int hero = 0;
+    for (int c = 0; c < 3; ++c) {
+        auto chart = std::make_shared<AstrolabeData>();
+        chart->id = "c" + std::to_string(c);
+        AstrolabeChart record;
+        for (int p = 0; p < 4; ++p) {
+            auto point = std::make_shared<AstrolabePointAttribute>();
+            point->pointId = std::to_string(c * 4 + p + 1);
+            point->heroId = "h" + std::to_string(hero++);
+            point->attributeType = 2 + p % 3;
+            point->percentage = 0.05;
+            point->value = 10;
+            point->pointType = p == 3 ? AstrolabePointAttribute::ASTROLABE_POINT_TYPE_GOLD
+                                      : AstrolabePointAttribute::ASTROLABE_POINT_TYPE_NORMAL;
+            point->globlePercentage = 0.1;
+            chart->pointAttrMap[point->pointId] = point;
+            record.pointList.push_back(point->pointId);
+        }
+        for (int b = 0; b < 2; ++b) {
+            auto bonus = std::make_shared<AstrolabeAttribute>();
+            bonus->attrType = 19 + b;
+            bonus->value = 0.01;
+            chart->attrMap[std::to_string(b)] = bonus;
+            record.attributeList.push_back(std::to_string(b));
+        }
+        (*charts->mapDesignData)[chart->id] = chart;
+        user.astrolabe->charts[chart->id] = record;
+    }
+    DesignInstance<AstrolabeContainer>::take(charts);
+    AstrolabeRules::install();
+    const auto heroes = static_cast<double>(user.allHeroes.size());
+    for (auto _ : state) {
+        user.refreshHeroAttributes();
+        benchmark::DoNotOptimize(user.allHeroes.begin()->second->uiTotalAttributesMap.size());
+    }
+    state.counters["per_hero"] =
+        benchmark::Counter(heroes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    DesignInstance<AstrolabeContainer>::resetForTests();
+    UserAstrolabe::additionRule = nullptr;
+    state.SetLabel(std::to_string(user.allHeroes.size()) + " heroes, 3 charts lit; target per_hero <= 5 us");
+}
+BENCHMARK(BM_HeroAttributesWithAstrolabe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

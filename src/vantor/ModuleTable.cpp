@@ -24,6 +24,8 @@
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
 #include "features/hero/HeroModule.h"
+#include "features/hero/astrolabe/AstrolabeModule.h"
+#include "features/hero/favour/HeroFavourModule.h"
 #include "features/hero/ui/PanelHero.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
@@ -319,6 +321,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
         {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
+        {"AstrolabeModule", [] { return std::static_pointer_cast<Module>(AstrolabeModule::instance()); }},
+        {"HeroFavourModule", [] { return std::static_pointer_cast<Module>(HeroFavourModule::instance()); }},
     };
 }
 

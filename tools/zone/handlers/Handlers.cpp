@@ -15,6 +15,8 @@ HandlerTable HandlerTable::all() {
     t.add(towerHandlers());
     t.add(teamFightHandlers());
     t.add(activityHandlers());
+    t.add(astrolabeHandlers());
+    t.add(favourHandlers());
     return t;
 }
 

@@ -88,5 +88,7 @@ const FeatureHandlers& teamFightHandlers();
 // claimed win that its records show.
 int32_t checkFightSequence(const CFightResult& msg);
 const FeatureHandlers& activityHandlers();
+const FeatureHandlers& astrolabeHandlers();
+const FeatureHandlers& favourHandlers();
 
 }  // namespace vt::zone
