@@ -320,8 +320,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"LocalNotificationModule", [] { return std::static_pointer_cast<Module>(LocalNotificationModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
-        {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
         {"AstrolabeModule", [] { return std::static_pointer_cast<Module>(AstrolabeModule::instance()); }},
+        {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
         {"HeroFavourModule", [] { return std::static_pointer_cast<Module>(HeroFavourModule::instance()); }},
     };
 }
