@@ -3,10 +3,10 @@
 
 #include "features/hero/astrolabe/AstrolabeMessages.h"
 #include "features/hero/favour/FavourMessages.h"
-#include "model/wire/UserMessages.h"
 #include "model/tables/AstrolabeContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
+#include "model/wire/UserMessages.h"
 
 using namespace vt;
 using namespace vt::test;
