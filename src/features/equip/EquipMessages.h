@@ -195,4 +195,7 @@ public:
     VT_FIELDS(heroId, trinketId, type, level, consumeList)
 };
 
+// Every class of the group and its nested records, under their numbers (the client and the zone server alike).
+void registerEquipMessages();
+
 }  // namespace vt

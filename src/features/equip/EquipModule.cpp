@@ -72,30 +72,33 @@ int32_t clampToInt(int64_t v) {
 
 void EquipModule::initDesignData() { EquipContainer::registerClassAliases(); }
 
-void EquipModule::initNetwork() {
-    registerMessageClass<CEquipStrengthenRequest>(CEquipStrengthenRequest::MSG_NUM);
-    registerMessageClass<SEquipStrengthenResponse>(SEquipStrengthenResponse::MSG_NUM);
-    registerMessageClass<CEquipEvolveRequest>(CEquipEvolveRequest::MSG_NUM);
-    registerMessageClass<SEquipEvolveResponse>(SEquipEvolveResponse::MSG_NUM);
-    registerMessageClass<SEquipCode>(SEquipCode::MSG_NUM);
-    registerMessageClass<CTrinketPolishRequest>(CTrinketPolishRequest::MSG_NUM);
-    registerMessageClass<STrinketPolishResponse>(STrinketPolishResponse::MSG_NUM);
-    registerMessageClass<CTrinketPolishRevertRequest>(CTrinketPolishRevertRequest::MSG_NUM);
-    registerMessageClass<STrinketPolishRevertResponse>(STrinketPolishRevertResponse::MSG_NUM);
-    registerMessageClass<CTrinketTransferRequest>(CTrinketTransferRequest::MSG_NUM);
-    registerMessageClass<STrinketTransferResponse>(STrinketTransferResponse::MSG_NUM);
-    registerMessageClass<CTrinketWearRequest>(CTrinketWearRequest::MSG_NUM);
-    registerMessageClass<STrinketWearResponse>(STrinketWearResponse::MSG_NUM);
-    registerMessageClass<CTrinketUnloadRequest>(CTrinketUnloadRequest::MSG_NUM);
-    registerMessageClass<STrinketUnloadResponse>(STrinketUnloadResponse::MSG_NUM);
-    registerMessageClass<CTrinketSellRequest>(CTrinketSellRequest::MSG_NUM);
-    registerMessageClass<STrinketSellResponse>(STrinketSellResponse::MSG_NUM);
-    registerMessageClass<CTrinketStrengthenRequest>(CTrinketStrengthenRequest::MSG_NUM);
-    registerMessageClass<STrinketStrengthenResponse>(STrinketStrengthenResponse::MSG_NUM);
-    registerMessageClass<DEquipInfo>(2005001);
-    registerMessageClass<DTrinketInfo>(2005002);
-    registerMessageClass<DAttributeValueInfo>(2005003);
+void registerEquipMessages() {
+    Module::registerMessageClass<CEquipStrengthenRequest>(CEquipStrengthenRequest::MSG_NUM);
+    Module::registerMessageClass<SEquipStrengthenResponse>(SEquipStrengthenResponse::MSG_NUM);
+    Module::registerMessageClass<CEquipEvolveRequest>(CEquipEvolveRequest::MSG_NUM);
+    Module::registerMessageClass<SEquipEvolveResponse>(SEquipEvolveResponse::MSG_NUM);
+    Module::registerMessageClass<SEquipCode>(SEquipCode::MSG_NUM);
+    Module::registerMessageClass<CTrinketPolishRequest>(CTrinketPolishRequest::MSG_NUM);
+    Module::registerMessageClass<STrinketPolishResponse>(STrinketPolishResponse::MSG_NUM);
+    Module::registerMessageClass<CTrinketPolishRevertRequest>(CTrinketPolishRevertRequest::MSG_NUM);
+    Module::registerMessageClass<STrinketPolishRevertResponse>(STrinketPolishRevertResponse::MSG_NUM);
+    Module::registerMessageClass<CTrinketTransferRequest>(CTrinketTransferRequest::MSG_NUM);
+    Module::registerMessageClass<STrinketTransferResponse>(STrinketTransferResponse::MSG_NUM);
+    Module::registerMessageClass<CTrinketWearRequest>(CTrinketWearRequest::MSG_NUM);
+    Module::registerMessageClass<STrinketWearResponse>(STrinketWearResponse::MSG_NUM);
+    Module::registerMessageClass<CTrinketUnloadRequest>(CTrinketUnloadRequest::MSG_NUM);
+    Module::registerMessageClass<STrinketUnloadResponse>(STrinketUnloadResponse::MSG_NUM);
+    Module::registerMessageClass<CTrinketSellRequest>(CTrinketSellRequest::MSG_NUM);
+    Module::registerMessageClass<STrinketSellResponse>(STrinketSellResponse::MSG_NUM);
+    Module::registerMessageClass<CTrinketStrengthenRequest>(CTrinketStrengthenRequest::MSG_NUM);
+    Module::registerMessageClass<STrinketStrengthenResponse>(STrinketStrengthenResponse::MSG_NUM);
+    Module::registerMessageClass<DEquipInfo>(2005001);
+    Module::registerMessageClass<DTrinketInfo>(2005002);
+    Module::registerMessageClass<DAttributeValueInfo>(2005003);
+}
 
+void EquipModule::initNetwork() {
+    registerEquipMessages();
     addGameNetCallback<SEquipStrengthenResponse>(&EquipModule::onEquipStrengthenResponse);
     addGameNetCallback<SEquipEvolveResponse>(&EquipModule::onEquipEvolveResponse);
     addGameNetCallback<SEquipCode>(&EquipModule::onEquipCodeMsg);

@@ -17,6 +17,7 @@ HandlerTable HandlerTable::all() {
     t.add(activityHandlers());
     t.add(astrolabeHandlers());
     t.add(favourHandlers());
+    t.add(equipHandlers());
     return t;
 }
 

@@ -74,6 +74,7 @@ void onCreateUser(ZoneRequest& req) {
     u->userIcon = table && table->defaultIcon ? *table->defaultIcon : std::string();
     u->createTime = amf::Date{static_cast<double>(req.server().nowMs())};
     grantStarterHeroes(req, *u);
+    grantStarterTrinkets(req, *u);
     account->user = u;
     req.markChanged();
     answer->state = SUserCreateResponse::STATE_SUCCESS;

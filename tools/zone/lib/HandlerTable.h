@@ -90,5 +90,10 @@ int32_t checkFightSequence(const CFightResult& msg);
 const FeatureHandlers& activityHandlers();
 const FeatureHandlers& astrolabeHandlers();
 const FeatureHandlers& favourHandlers();
+const FeatureHandlers& equipHandlers();
+// A trinket of the design as it drops: level 1, its base attributes, rolled attributes; null for no design.
+std::shared_ptr<DTrinketInfo> rollTrinket(ZoneRequest& req, const std::string& dataId, const std::string& id);
+// The bag trinkets a new player starts with (ZoneServerOptions::starterTrinkets).
+void grantStarterTrinkets(ZoneRequest& req, DUserInfo& u);
 
 }  // namespace vt::zone
