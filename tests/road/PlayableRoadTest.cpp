@@ -215,6 +215,19 @@ protected:
         frames(p, 20);
         EXPECT_EQ(content.instanceInfo()->shown()->index, 1);
     }
+    // Pixels of the top bar that the shown panel draws over: the top bar lies below the panel, so a title or a
+    // line placed over its blocks hides them. Each state is drawn on the same frame.
+    size_t topBarCovered(Program& p, gpu::DisplayObject& screenPanel) {
+        auto top = UIMain::instance()->getPanel("PanelTop");
+        auto draw = [&](bool topShown, bool panelShown) {
+            top->setVisible(topShown);
+            screenPanel.setVisible(panelShown);
+            p.engine().renderer().renderStage(p.engine().stage());
+            return p.engine().renderer().readBackBuffer();
+        };
+        const auto neither = draw(false, false), topAlone = draw(true, false), both = draw(true, true);
+        return test::shots::coveredPixels(neither, topAlone, both);
+    }
     std::shared_ptr<PanelTactical> tactical() { return panel<PanelTactical>(PanelTactical::ID); }
     // The stage's fight button opens the formation screen.
     void openFormation(Program& p) {
@@ -378,6 +391,8 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
         const auto detailShot = shot(program, "road-5-stage-detail");
         expectDrawn(detailShot, "the stage detail");
         EXPECT_GT(difference(listShot, detailShot), 0.1);
+        EXPECT_LT(topBarCovered(program, *battleList()), 50u)
+            << "the stage screen draws over the top bar's energy or cash block (its title or star line)";
 
         ASSERT_NO_FATAL_FAILURE(openFormation(program));
         const auto formationShot = shot(program, "road-6-formation");

@@ -80,6 +80,15 @@ inline Changed changedIn(const image::Bitmap& a, const image::Bitmap& b, const g
         for (int32_t x = x0; x < x1; ++x, ++c.all) c.changed += differs(a.pixel(x, y), b.pixel(x, y));
     return c;
 }
+// Pixels of a lower layer that a higher one covers: drawn when the lower layer shows alone (against the shot
+// with neither), yet changed when both show. Zero when the higher layer keeps off the lower one's pictures.
+inline size_t coveredPixels(const image::Bitmap& neither, const image::Bitmap& lowerAlone, const image::Bitmap& both) {
+    size_t n = 0;
+    for (int32_t y = 0; y < both.height; ++y)
+        for (int32_t x = 0; x < both.width; ++x)
+            n += differs(neither.pixel(x, y), lowerAlone.pixel(x, y)) && differs(lowerAlone.pixel(x, y), both.pixel(x, y));
+    return n;
+}
 // A test of a pixel's red, green and blue.
 using ColourTest = std::function<bool(uint32_t, uint32_t, uint32_t)>;
 // The pixels of a box (cut to the shot) that pass the test.

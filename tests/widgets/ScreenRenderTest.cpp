@@ -96,6 +96,30 @@ TEST_F(ScreenRenderTest, BuiltScreenShowsItsPiecesInBatches) {
     EXPECT_EQ(engine->renderer().drawCalls(), 2);
 }
 
+TEST_F(ScreenRenderTest, AVipLockedButtonShowsItsRibbonOverItsSkin) {
+    // The badge's ribbon in magenta, its label in white; the button's skin lies on the top layer.
+    std::vector<test::Region> r = {{"vip_open_bg_grid9", 20, 30, 0xFF00FFFF}, {"vip_open_right_grid9", 30, 30, 0xFF00FFFF},
+                                   {"vip_open_txt_zh-CN", 60, 10, 0xFFFFFFFF}, {"vip_open_txt_en", 60, 10, 0xFFFFFFFF}};
+    for (const char* p : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
+        for (int i = 1; i <= 3; ++i) r.push_back({p + std::to_string(i), 12, 40, 0x0000FFFF});
+    putAtlas("ui_assets/panel/vip", "vip.png", r);
+    TextureMapPtr map;
+    loadFolder("ui_assets/panel/vip", &map);
+    auto c = std::make_shared<GpuContentDisplayBase>();
+    c->setMapPanelToAtlas(map);
+    engine->stage().addChild(c);
+    auto b = std::dynamic_pointer_cast<UISimpleButton>(c->addButton(c.get(), {.x = 0, .y = 100, .width = 200, .height = 60}));
+    ASSERT_TRUE(b);
+    b->setVipOpen(3, true);
+    step();
+
+    auto bmp = frameBitmap();
+    EXPECT_TRUE(near(at(bmp, 150, 120), {0, 0, 255}));   // the skin beside the badge
+    EXPECT_TRUE(near(at(bmp, 40, 127), {255, 0, 255}));  // the ribbon, under the label and over the skin
+    EXPECT_TRUE(near(at(bmp, 40, 111), {255, 255, 255})); // the label, over the ribbon
+    EXPECT_FALSE(b->enabled());
+}
+
 namespace {
 // A row of one coloured bar from the screen's atlas, drawn when it learns its index: red for even entries,
 // green for odd ones.

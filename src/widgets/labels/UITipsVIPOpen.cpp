@@ -18,15 +18,17 @@ void UITipsVIPOpen::setVip(int32_t level) {
     auto probe = UIUtil::getImage(c_, labelName);
     const double labelW = probe ? probe->width() : 0;
     const double R = txt_->width() + 40 + (labelW - 37);
+    // The ribbon goes on the top layer, as the count badge's does: a button's skin may lie on that layer too,
+    // and a badge on the bottom layer would be hidden under it.
     if (auto bg = UIUtil::getImage(c_, "vip_open_bg_grid9")) {
         bg->setWidth(R);
         bg->setSkewX(0.16);
-        panelBottomLayer()->addChild(bg);
+        panelTopLayer()->addChild(bg);
     }
     if (auto right = UIUtil::getImage(c_, "vip_open_right_grid9")) {
         right->setX(R);
         right->setSkewX(0.16);
-        panelBottomLayer()->addChild(right);
+        panelTopLayer()->addChild(right);
     }
     if (auto label = UIUtil::getImage(c_, labelName)) {
         label->setX(txt_->x() + txt_->width() + 1);

@@ -20,7 +20,9 @@ constexpr double TITLE_X = 20, TITLE_Y = 12;
 constexpr double CHAPTERS_Y = 110;
 constexpr double LIST_X = 20, LIST_Y = 150;
 constexpr double INFO_X = 460, INFO_Y = 150;
-constexpr double LINE_X = 440, LINE_Y = 20;
+// The star line stands right of the top bar's cash block (x 425, 240 wide) and left of its back button: the
+// top bar shows its energy and cash blocks over the stage view.
+constexpr double LINE_X = 690, LINE_Y = 20;
 // Merged widgets have no display parent of their own: their layers hang under the host's layers.
 bool attached(const GpuLayerDisplayBase& host, const std::shared_ptr<GpuLayerDisplayBase>& w) {
     return w && w->panelBottomLayer()->parent() == host.panelBottomLayer().get();
