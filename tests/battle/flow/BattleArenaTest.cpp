@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/base/Constant.h"
+#include "app/sound/SoundManager.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "platform/sound/RecordingBackend.h"
 #include "support/BattleFlowFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempRoots.h"
 
 namespace vt {
 namespace {
@@ -266,7 +270,7 @@ TEST_F(BattleArenaTest, NextBlockArenaKeepsHeroesAndDropsAllyNpcs) {
     next.dispose(true);
 }
 
-TEST_F(BattleArenaTest, AtTheEndTheWinningSidesLivingUnitsStrikeTheVictoryPose) {
+TEST_F(BattleArenaTest, AtTheEndTheWinningSidesLivingUnitsStrikeTheVictoryPoseAndEverySoundStops) {
     struct Poses : IUnitControl {
         std::vector<std::string> log;
         void playAction(BattleUnit& u, const std::string& action, const std::vector<BattleUnit*>&) override {
@@ -299,8 +303,21 @@ TEST_F(BattleArenaTest, AtTheEndTheWinningSidesLivingUnitsStrikeTheVictoryPose) 
             arena().readUnit(id)->unitHero->changeHp(-500);
         ASSERT_TRUE(battle->checkFightFinish());
         ASSERT_EQ(battle->bWin(), c.alliesWin);
+        // The fight's music and an effect still play when the poses begin.
+        test::TempRoots roots;
+        for (const char* f : {"bgm_fight", "hit"}) roots.putInstall(std::string("musics/") + f + ".mp3", "mp3");
+        auto rec = std::make_shared<sound::RecordingBackend>();
+        sound::SoundSystem::install(rec);
+        SoundManager::resetForTests();
+        Constant::PLATFORM_SOUND_IS_OPEN = true;
+        ASSERT_TRUE(SoundManager::instance().playFile("bgm_fight", true));
+        ASSERT_TRUE(SoundManager::instance().playFile("hit"));
         end->showUnitWinLoseAction();
         EXPECT_EQ(poses->log, c.poses);
+        EXPECT_TRUE(rec->playsOf("musics/bgm_fight.mp3", true).empty()) << "the music plays on";
+        EXPECT_TRUE(rec->playsOf("musics/hit.mp3", true).empty()) << "the effect plays on";
+        SoundManager::resetForTests();
+        sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
         battle->dispose();
         IUnitControl::install(nullptr);
     }
