@@ -21,6 +21,7 @@
 #include "features/campaign/tower/PanelTower.h"
 #include "features/campaign/tower/TowerModule.h"
 #include "features/equip/EquipModule.h"
+#include "features/equip/ui/PanelEquip.h"
 #include "features/formation/TacticalModule.h"
 #include "features/formation/TacticalScreens.h"
 #include "features/hero/HeroModule.h"
@@ -121,6 +122,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     UserSystemLink::install(std::make_shared<ProgramUserSystemLink>());
     RoziviScreens::install();
     HeroScreens::install();
+    EquipScreens::install();
     // The login road's and the player's screens.
     LoginScreens::install();
     UserScreens::install();

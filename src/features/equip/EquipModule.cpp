@@ -64,6 +64,17 @@ const char* codeEntry(int32_t code) {
     }
 }
 
+// A polish or transfer reply names the trinket the hero wears (in the slot of its design) and a bag trinket the
+// player still owns; one that does not (the bag trinket sold meanwhile, a reply from nowhere) changes nothing.
+// Empty when it does, else what is wrong.
+std::string wearsAndOwns(const Hero& h, const DTrinketInfo& worn, const TrinketPtr& bag) {
+    auto d = EquipContainer::instance()->readTrinketData(worn.dataId);
+    auto current = d ? h.readTrinket(d->type) : nullptr;
+    if (!current || current->id != worn.id) return "the hero does not wear " + worn.id;
+    if (!bag) return "the bag trinket is not owned";
+    return "";
+}
+
 int32_t clampToInt(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
@@ -660,6 +671,7 @@ void EquipModule::onTrinketPolishResponse(const std::shared_ptr<STrinketPolishRe
     if (!h || !r->trinket) return;
     // The moved attribute's index counts among the consumed trinket's random attributes.
     auto consumed = user->readTrinket(r->removeTrinketId);
+    if (auto why = wearsAndOwns(*h, *r->trinket, consumed); !why.empty()) return Utility::error(this, "polish reply: " + why);
     const int32_t rows = consumed ? static_cast<int32_t>(consumed->randomAttributes.size()) : 0;
     auto t = EquipManager::instance().createTrinketByInfo(*r->trinket);
     if (!h->addTrinket(t, user)) return;
@@ -697,18 +709,14 @@ void EquipModule::onTrinketTransferResponse(const std::shared_ptr<STrinketTransf
     if (!user) return;
     auto h = hero(r->heroId, "transfer reply");
     if (!h || !r->trinket) return;
+    auto bag = r->material ? user->readTrinket(r->material->id) : nullptr;
+    if (auto why = wearsAndOwns(*h, *r->trinket, bag); !why.empty()) return Utility::error(this, "transfer reply: " + why);
     auto t = EquipManager::instance().createTrinketByInfo(*r->trinket);
     if (!h->addTrinket(t, user)) return;
-    if (r->material) {
-        // The re-fill can change the trinket's type: it leaves the bag and comes back under its new one.
-        if (auto bag = user->readTrinket(r->material->id)) {
-            user->removeTrinket(bag->id);
-            bag->initByMsg(*r->material);
-            user->addTrinket(bag);
-        } else {
-            Utility::error(this, "transfer reply: no bag trinket " + r->material->id);
-        }
-    }
+    // The re-fill can change the trinket's type: it leaves the bag and comes back under its new one.
+    user->removeTrinket(bag->id);
+    bag->initByMsg(*r->material);
+    user->addTrinket(bag);
     user->setMoney(r->money);
     // Shown once the reply has been found sound and applied.
     if (auto* p = panel()) p->transferSuccess();

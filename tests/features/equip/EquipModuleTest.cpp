@@ -637,6 +637,49 @@ TEST_F(EquipModuleTest, ATransferReplyRefillsTheBagTrinketUnderItsNewTypeAndShow
     EXPECT_EQ(std::count(screen->calls.begin(), screen->calls.end(), "transferred"), 1);
 }
 
+TEST_F(EquipModuleTest, PolishAndTransferRepliesForTrinketsNoLongerOwnedChangeNothing) {
+    auto h = hero("h1");
+    wear(h, "w1", "r30q3");
+    bagTrinket("m1", "r30q3")->randomAttributes.resize(2);
+    LogCapture log(false);
+    struct Case {
+        const char* what;
+        std::string worn, material;
+        bool transfer;
+    };
+    const Case cases[] = {
+        {"a polish whose material was sold meanwhile", "w1", "gone", false},
+        {"a polish of a trinket the hero does not wear", "other", "m1", false},
+        {"a transfer whose bag trinket was sold meanwhile", "w1", "gone", true},
+        {"a transfer without a bag trinket", "w1", "", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (screen) screen->calls.clear();
+        if (k.transfer) {
+            auto t = std::make_shared<STrinketTransferResponse>();
+            t->heroId = "h1";
+            t->trinket = trinketInfo(k.worn, "r30q3", 9);
+            if (!k.material.empty()) t->material = trinketInfo(k.material, "r30q3", 9);
+            t->money = 1;
+            reply(t);
+        } else {
+            auto p = std::make_shared<STrinketPolishResponse>();
+            p->heroId = "h1";
+            p->removeTrinketId = k.material;
+            p->trinket = trinketInfo(k.worn, "r30q3", 9);
+            p->rightIndex = 0;
+            p->money = 1;
+            reply(p);
+        }
+        EXPECT_EQ(user->money(), 10000);
+        EXPECT_EQ(h->readTrinket(0)->id, "w1");
+        EXPECT_NE(h->readTrinket(0)->level, 9);
+        EXPECT_TRUE(user->readTrinket("m1"));
+        EXPECT_TRUE(!screen || screen->calls.empty());
+    }
+}
+
 TEST_F(EquipModuleTest, TrinketStrengthenPreviewCostsAndTheLevelLoop) {
     auto h = hero("h1");
     auto t = wear(h, "w1", "r30q3", 19);

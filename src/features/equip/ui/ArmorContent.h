@@ -1,0 +1,75 @@
+#pragma once
+// The armor screen (tab 501): the hero information on the left (ArmorHeroInfoContent) and the develop area of
+// the chosen piece on the right (ArmorDevelopContent). A material's sources (CommonQuickBattle) take the left
+// half's place until back. Parts switch at once, without the slide motions.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "model/view/EquipEvolveUiData.h"
+#include "model/view/EquipStrengthenUiData.h"
+#include "screens/quickbattle/QuickBattleUiData.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
+
+namespace vt {
+
+class ArmorDevelopContent;
+class ArmorHeroInfoContent;
+class CommonQuickBattle;
+class EquipContent;
+
+class ArmorContent : public GpuLayerDisplayBase {
+public:
+    using HeroView = std::shared_ptr<HeroUiData>;
+    static constexpr double LEFT_X = -40, RIGHT_X = 500;
+
+    static std::shared_ptr<ArmorContent> create(EquipContent* root);
+    explicit ArmorContent(EquipContent* root) : root_(root) {}
+
+    void initData(const HeroView& hero, const std::vector<HeroView>& list);
+    void show();
+    void hide();
+    void showArmorStrengthen(const HeroView& hero, const EquipStrengthenUiDataPtr& preview, int32_t type);
+    void showArmorEvolve(const HeroView& hero, const EquipEvolveUiDataPtr& preview, int32_t type);
+    void refreshHero(const HeroView& hero, const std::vector<HeroView>& list);
+    std::string curHeroId() const;
+    int32_t curArmorType() const;
+    void refreshEquipEvolveMaterial(const std::vector<RewardUiDataPtr>& materials);
+    void refreshMoney();
+    void armorDevelopSuccess();
+    void showQuickBattle(const std::vector<QuickBattleUiDataPtr>& stages);
+    void setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel);
+    // Back: closes the material sources first (false); true when the screen may be left.
+    bool isBack(bool resetTab = false);
+    // The panel is back: the hero card is drawn again.
+    void showHeroRes();
+    // The panel hides or goes home: the hero card's art is let go; the screen stays usable.
+    void releaseHeroRes();
+    void dispose() override;
+    void clearPanel();
+    void guideArmorStrengthen();
+    bool guideArmorStrengthenEnabled() const;
+    void guideClickArmorLeftTab(int32_t id);
+
+    const std::shared_ptr<ArmorHeroInfoContent>& info() const { return info_; }
+    const std::shared_ptr<ArmorDevelopContent>& develop() const { return develop_; }
+    bool quickBattleShowing() const;
+
+private:
+    void build();
+    void ensureQuickBattle();
+    EquipUiDataPtr pieceOf(const HeroView& hero, int32_t type) const;
+
+    EquipContent* root_;
+    HeroView hero_;
+    std::vector<HeroView> list_;
+    EquipUiDataPtr selected_;
+    std::shared_ptr<ArmorHeroInfoContent> info_;
+    std::shared_ptr<ArmorDevelopContent> develop_;
+    std::shared_ptr<CommonQuickBattle> quick_;
+};
+
+}  // namespace vt

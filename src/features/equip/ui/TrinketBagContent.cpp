@@ -1,0 +1,197 @@
+#include "features/equip/ui/TrinketBagContent.h"
+
+#include <algorithm>
+
+#include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIDummy.h"
+#include "display/text/UITextField.h"
+#include "features/equip/EquipEvents.h"
+#include "features/equip/EquipModule.h"
+#include "features/equip/ui/EquipContent.h"
+#include "features/equip/ui/TrinketCard.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
+
+namespace vt {
+
+namespace {
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+const char* const SLOTS[4] = {"UI_TRINKET_BTRAMULET", "UI_TRINKET_BRACELET", "UI_TRINKET_RING", "UI_TRINKET_CHARM"};
+}  // namespace
+
+void TrinketItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    removeChildren();
+    if (card_) card_->dispose();
+    card_.reset();
+    trinket_ = std::dynamic_pointer_cast<TrinketUiData>(data);
+    if (!trinket_) {
+        addUIGrid9(content(), {.texture = "item_grid9_0", .width = 98, .height = 98});
+        return;
+    }
+    card_ = ShareSmallUICard::create();
+    card_->initTrinketUiData(trinket_, content(), true);
+    card_->setTouchable(false);
+    addChild(card_);
+}
+
+void TrinketItem::dispose() {
+    if (card_) card_->dispose();
+    card_.reset();
+    ListItem::dispose();
+}
+
+std::shared_ptr<TrinketBagContent> TrinketBagContent::create(EquipContent* root) {
+    auto b = std::make_shared<TrinketBagContent>(root);
+    b->build();
+    return b;
+}
+
+void TrinketBagContent::build() {
+    addCommonBg(root_, {.width = 440, .height = 580});
+    addUIGrid3(root_, {.texture = "black_arrow_grid9_0", .width = 400, .height = 60, .x = 20, .y = 10});
+    name_ = addText({.text = "", .fontSize = 20, .color = ColorUtil::disabled(), .x = 30, .y = 14, .multilineW = 120});
+    count_ = addNumber({.text = "0/0", .fontSize = 32, .x = 400, .y = 20, .align = 2});
+    sell_ = std::dynamic_pointer_cast<UISimpleButton>(addButton(root_, {.text = text("UI_TRINKET_AUTO_SELL_BTN_TXT"), .x = 115, .y = 490, .width = 210}));
+    if (sell_) sell_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onAutoSell(); }));
+    holder_->setX(15);
+    holder_->setY(80);
+    panelTopLayer()->addChild(holder_);
+}
+
+void TrinketBagContent::initTrinketsListData(const std::vector<TrinketUiDataPtr>& list, int32_t type, int32_t limit) {
+    type_ = type;
+    trinkets_ = list;
+    if (sell_) sell_->setEnabled(!list.empty());
+    if (count_) count_->setText(std::to_string(list.size()) + "/" + std::to_string(limit));
+    std::vector<ListItemDataPtr> cells(list.begin(), list.end());
+    // Empty cells fill the last page; an empty bag shows one page of them.
+    cells.resize(std::max<size_t>(PAGE, (list.size() + PAGE - 1) / PAGE * PAGE));
+    cells_ = cells.size();
+    holder_->removeChildren();
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(cells), ListItemClass::of<TrinketItem>("equip.TrinketItem"),
+                                        root_ ? root_->panel() : nullptr, root_, CELL_W, CELL_H, COLUMNS, false);
+    list_->loop = false;
+    list_->setSize(VIEW_W, VIEW_H);
+    list_->registerClickItemCallback(ListItemFn(this, &TrinketBagContent::onTap));
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(root_), VIEW_W, VIEW_H, PAGE / COLUMNS, !list.empty());
+    holder_->addChild(view_);
+    list_->showList();
+    if (type >= 0 && type < 4 && name_) name_->setText(text(SLOTS[type]) + "\n" + text("UI_TRINKET_TIPS"));
+}
+
+std::string TrinketBagContent::countText() const { return count_ ? count_->text().value_or("") : std::string(); }
+bool TrinketBagContent::sellEnabled() const { return sell_ && sell_->enabled(); }
+
+void TrinketBagContent::onTap(ListItem* row) {
+    auto* item = dynamic_cast<TrinketItem*>(row);
+    if (!item || !item->trinket()) return;
+    for (size_t i = 0; i < trinkets_.size(); ++i)
+        if (trinkets_[i] == item->trinket()) {
+            if (click_) click_(item->trinket(), int32_t(i));
+            return;
+        }
+}
+
+void TrinketBagContent::guideClickTrinketItem(int32_t index) {
+    if (!list_ || index < 0 || size_t(index) >= list_->itemList().size()) return;
+    onTap(list_->itemList()[size_t(index)].get());
+}
+
+void TrinketBagContent::onAutoSell() {
+    if (!sellEnabled()) return;
+    auto e = std::make_shared<TrinketSellEvent>(EquipModule::EVENT_TRINKET_AUTO_SELL);
+    e->type = type_;
+    root_->raise(e);
+}
+
+void TrinketBagContent::dispose() {
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    GpuLayerDisplayBase::dispose();
+}
+
+// --- the bag trinket detail
+
+std::shared_ptr<TrinketBagDetailContent> TrinketBagDetailContent::create(EquipContent* root) {
+    auto d = std::make_shared<TrinketBagDetailContent>(root);
+    d->build();
+    return d;
+}
+
+void TrinketBagDetailContent::build() {
+    card_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(card_);
+    auto button = [&](const char* label, int32_t x) {
+        return std::dynamic_pointer_cast<UISimpleButton>(addButton(root_, {.text = text(label), .x = x, .y = TrinketCard::HEIGHT - 100, .width = 215}));
+    };
+    wear_ = button("UI_TRINKET_EQUIP_BTN", 30);
+    sell_ = button("UI_TRINKET_SELL_BTN", TrinketCard::WIDTH - 245);
+    if (wear_) wear_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onWear(); }));
+    if (sell_) sell_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onSell(); }));
+    warn_ = std::make_shared<GpuLayerDisplayBase>();
+    warn_->addText({.text = text("UI_TRINKET_EQUIP_HERO_LEVEL"), .fontSize = 20, .color = ColorUtil::red(), .x = 137,
+                    .y = TrinketCard::HEIGHT - 130, .align = 1});
+    // Page arrows: the pages wrap at both ends.
+    addDummy(root_, {.x = 0, .y = TrinketCard::HEIGHT / 2 - 50, .width = 50, .height = 100,
+                     .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { showPage(page_ - 1); }),
+                     .name = "prev"});
+    addDummy(root_, {.x = TrinketCard::WIDTH - 50, .y = TrinketCard::HEIGHT / 2 - 50, .width = 50, .height = 100,
+                     .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { showPage(page_ + 1); }),
+                     .name = "next"});
+}
+
+void TrinketBagDetailContent::initData(const std::vector<TrinketUiDataPtr>& list, const std::shared_ptr<HeroUiData>& hero, int32_t index) {
+    list_ = list;
+    hero_ = hero;
+    showPage(index);
+}
+
+void TrinketBagDetailContent::showPage(int32_t index) {
+    if (list_.empty()) return;
+    const int32_t n = int32_t(list_.size());
+    page_ = ((index % n) + n) % n;
+    shown_ = list_[size_t(page_)];
+    TrinketCard::draw(*card_, root_, shown_, false);
+    const bool canWear = shown_ && hero_ && hero_->level >= shown_->limitWearLevel;
+    if (wear_) wear_->setEnabled(canWear);
+    warning_ = !canWear;
+    if (warning_) addChild(warn_);
+    else removeChild(warn_);
+}
+
+bool TrinketBagDetailContent::wearEnabled() const { return wear_ && wear_->enabled(); }
+
+void TrinketBagDetailContent::guideClickEquipTrinket() {
+    if (wearEnabled()) onWear();
+}
+
+void TrinketBagDetailContent::onWear() {
+    if (!wearEnabled() || !shown_) return;
+    auto e = std::make_shared<TrinketEvent>(EquipModule::EVENT_TRINKET_EQUIP);
+    e->data = shown_;
+    e->heroId = hero_ ? hero_->id : std::string();
+    root_->raise(e);
+}
+
+void TrinketBagDetailContent::onSell() {
+    if (!shown_) return;
+    auto e = std::make_shared<TrinketEvent>(EquipModule::EVENT_TRINKET_SELL);
+    e->data = shown_;
+    e->heroId = hero_ ? hero_->id : std::string();
+    root_->raise(e);
+}
+
+void TrinketBagDetailContent::dispose() {
+    card_->dispose();
+    warn_->dispose();
+    GpuLayerDisplayBase::dispose();
+}
+
+}  // namespace vt

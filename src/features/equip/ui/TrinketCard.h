@@ -1,0 +1,37 @@
+#pragma once
+// The trinket detail card that the worn detail, the bag detail pages, the strengthen, transfer and polish screens
+// draw: name with its level, required level, slot name, worn or not, the small card, the first base attribute
+// with its level bonus, and six rows of rolled attributes. The text rules are public so they can be checked alone.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "widgets/cards/CardUiData.h"
+
+namespace vt {
+
+class GpuContentDisplayBase;
+class GpuLayerDisplayBase;
+
+class TrinketCard {
+public:
+    static constexpr int32_t WIDTH = 520, HEIGHT = 580, ROWS = 6, ROW_DY = 49;
+
+    // The name, with "+" and the level minus 1 from level 2.
+    static std::string nameLine(const TrinketUiData& t);
+    // The slot word followed by the module word.
+    static std::string slotName(int32_t type);
+    // The first base attribute the table lists that the trinket has: its id (-1: none) and "+value", with the
+    // green level bonus once there is one.
+    static int32_t baseAttribute(const TrinketUiData& t);
+    static std::string baseLine(const TrinketUiData& t);
+    // "+" and the value: whole for flat attributes, tenths of a percent or whole percent as the table says.
+    static std::string valueText(int32_t id, double value);
+    // The rolled rows: "+value" for the first six, the empty text after them.
+    static std::vector<std::string> randomLines(const TrinketUiData& t);
+
+    // Draws the card into `on` (emptied first) with the root's art.
+    static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn);
+};
+
+}  // namespace vt

@@ -1,0 +1,102 @@
+#pragma once
+// The trinket frame (tab 502): the main screen (hero column, worn trinket detail, and on the right the bag or the
+// bag trinket detail) and the transfer, strengthen and polish screens. It turns taps into the trinket events and
+// carries out the module's calls. Screens switch at once, without the fades and slides.
+//
+// Back (isShowUpper) goes up one level: from the polish, transfer or strengthen screen to the main screen with the
+// bag; from the bag trinket detail to the bag; with the bag shown it answers true (the root may leave).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
+
+namespace vt {
+
+class EquipContent;
+class TrinketBagContent;
+class TrinketBagDetailContent;
+class TrinketDetailContent;
+class TrinketHeroInfoContent;
+class TrinketPolishContent;
+class TrinketStrengthenContent;
+class TrinketTransferContent;
+
+class TrinketContent : public GpuLayerDisplayBase {
+public:
+    static constexpr int32_t TRINKET_BAG_CONTENT = 0, TRINKET_BAG_DETAIL_CONTENT = 1, TRINKET_TRANSFER_CONTENT = 2,
+                             TRINKET_STRENGTHEN_CONTENT = 3;
+    static constexpr double DETAIL_X = 130, RIGHT_X = 669, POLISH_X = 146;
+
+    static std::shared_ptr<TrinketContent> create(EquipContent* root);
+    explicit TrinketContent(EquipContent* root) : root_(root) {}
+
+    void setSize(double w, double h) {
+        w_ = w;
+        h_ = h;
+    }
+    void show();
+    void initData(const std::shared_ptr<HeroUiData>& hero, int32_t type);
+    void refreshHero(const std::shared_ptr<HeroUiData>& hero, int32_t detailType = 0);
+    void showTrinketsBag(const std::vector<TrinketUiDataPtr>& data, int32_t type, int32_t sum);
+    void showTrinketPolish(int32_t needMoney);
+    void loadingPolishSuccess(int32_t index, int32_t recoverNeedCash);
+    void trinketPolishRecoverSuccess();
+    void transferNeedMoney(int32_t money);
+    void transferSuccess();
+    void trinketStrengthenNextData(const TrinketUiDataPtr& next);
+    void trinketStrengthenItemNum(const RewardUiDataPtr& cost);
+    void trinketOneStrengthenItem(const RewardUiDataPtr& cost);
+    void trinketFiveStrengthenItem(const RewardUiDataPtr& cost);
+    void strengthenSuccess(const TrinketUiDataPtr& next);
+    void showStrengthen();
+    bool isShowUpper();
+    void setTrinketLevelOpen(int32_t type, int32_t lv, bool enabled);
+    void guideClickTrinketItem(int32_t index);
+    void guideClickEquipTrinket();
+    void guideClickPolish();
+    void guideClickTab(int32_t index);
+    void dispose() override;
+
+    // --- what is shown, for the tests
+    bool bagShowing() const;
+    bool bagDetailShowing() const;
+    bool polishShowing() const;
+    bool transferShowing() const;
+    bool strengthenShowing() const;
+    const std::shared_ptr<TrinketHeroInfoContent>& heroInfo() const { return info_; }
+    const std::shared_ptr<TrinketDetailContent>& detail() const { return detail_; }
+    const std::shared_ptr<TrinketBagContent>& bag() const { return bag_; }
+    const std::shared_ptr<TrinketBagDetailContent>& bagDetail() const { return bagDetail_; }
+    const std::shared_ptr<TrinketPolishContent>& polish() const { return polish_; }
+    const std::shared_ptr<TrinketTransferContent>& transfer() const { return transfer_; }
+    const std::shared_ptr<TrinketStrengthenContent>& strengthen() const { return strengthen_; }
+
+private:
+    void build();
+    TrinketUiDataPtr wornOf(int32_t type) const;
+    void showRight(int32_t which);
+    void backToMain();
+    void ensureTransfer();
+    void ensureStrengthen();
+    void onTab(int32_t type);
+    void onTransferClick();
+    void onStrengthenClick(const TrinketUiDataPtr& t);
+    void onBagTap(const TrinketUiDataPtr& t, int32_t index);
+
+    EquipContent* root_;
+    double w_ = 1280, h_ = 720;
+    std::shared_ptr<HeroUiData> hero_;
+    std::vector<TrinketUiDataPtr> bagList_;
+    std::shared_ptr<TrinketHeroInfoContent> info_;
+    std::shared_ptr<TrinketDetailContent> detail_;
+    std::shared_ptr<TrinketBagContent> bag_;
+    std::shared_ptr<TrinketBagDetailContent> bagDetail_;
+    std::shared_ptr<TrinketPolishContent> polish_;
+    std::shared_ptr<TrinketTransferContent> transfer_;
+    std::shared_ptr<TrinketStrengthenContent> strengthen_;
+};
+
+}  // namespace vt

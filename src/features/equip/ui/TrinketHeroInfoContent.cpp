@@ -1,0 +1,89 @@
+#include "features/equip/ui/TrinketHeroInfoContent.h"
+
+#include "features/equip/ui/EquipContent.h"
+#include "features/equip/ui/EquipTips.h"
+#include "widgets/buttons/UILeftTab.h"
+#include "widgets/cards/ShareSmallUICard.h"
+
+namespace vt {
+
+std::shared_ptr<TrinketHeroInfoContent> TrinketHeroInfoContent::create(EquipContent* root) {
+    auto c = std::make_shared<TrinketHeroInfoContent>(root);
+    c->build();
+    return c;
+}
+
+void TrinketHeroInfoContent::build() {
+    addCommonBg(root_, {.width = 250, .height = 560, .x = 110});
+    for (int32_t i = 0; i < 4; ++i) {
+        auto tab = UILeftTab::create(root_, std::to_string(i), TAB_H, 120);
+        tab->setInfo("trinket_txt_" + std::to_string(i), "");
+        tab->setY(20 + TAB_DY * i);
+        tab->cbClickTab = Fn<void(const std::string&)>([this, i](const std::string&) { selectTab(i); });
+        addChild(tab);
+        tabs_[size_t(i)] = tab;
+    }
+    tabs_[0]->setSelect(true);
+}
+
+void TrinketHeroInfoContent::initData(const std::shared_ptr<HeroUiData>& hero, bool isRefresh) {
+    if (!isRefresh) {
+        select_ = 0;
+        applyLooks();
+    }
+    hero_ = hero;
+    if (!hero_) return;
+    if (card_) {
+        removeChild(card_);
+        card_->dispose();
+    }
+    card_ = ShareSmallUICard::create();
+    card_->initSmallHeroUiData(hero_, root_);
+    card_->setX(175);
+    card_->setY(40);
+    addChild(card_);
+    for (int32_t t = 0; t < 4; ++t) refreshTrinketTips(t);
+}
+
+void TrinketHeroInfoContent::refreshTrinketTips(int32_t type) {
+    if (type < 0 || type > 3) return;
+    dots_[size_t(type)] = hero_ && EquipTips::trinketTip(hero_->id, type);
+    tabs_[size_t(type)]->setTipsVisible(dots_[size_t(type)]);
+}
+
+void TrinketHeroInfoContent::setTrinketLevelOpen(int32_t type, int32_t level, bool open) {
+    if (type < 0 || type > 3) return;
+    open_[type] = open;
+    tabs_[size_t(type)]->setOpneLevel(level, !open);
+    if (!locked_) tabs_[size_t(type)]->setEnabled(open);
+}
+
+bool TrinketHeroInfoContent::tabEnabled(int32_t i) const { return tabs_[size_t(i)]->enabled(); }
+
+void TrinketHeroInfoContent::applyLooks() {
+    for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setSelect(!locked_ && int32_t(i) == select_);
+}
+
+void TrinketHeroInfoContent::setEnabled(bool on) {
+    locked_ = !on;
+    applyLooks();
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        auto it = open_.find(int32_t(i));
+        tabs_[i]->setEnabled(on && (it == open_.end() || it->second));
+    }
+}
+
+void TrinketHeroInfoContent::selectTab(int32_t index) {
+    if (index < 0 || index > 3 || index == select_ || locked_ || !tabs_[size_t(index)]->enabled()) return;
+    select_ = index;
+    applyLooks();
+    if (change_) change_(index);
+}
+
+void TrinketHeroInfoContent::dispose() {
+    if (card_) card_->dispose();
+    for (auto& t : tabs_) t->dispose();
+    GpuLayerDisplayBase::dispose();
+}
+
+}  // namespace vt

@@ -1,0 +1,118 @@
+#include "features/equip/ui/TrinketStrengthenContent.h"
+
+#include <cmath>
+
+#include "app/text/StringTableManager.h"
+#include "display/text/UITextField.h"
+#include "features/equip/EquipEvents.h"
+#include "features/equip/EquipModule.h"
+#include "features/equip/ui/EquipContent.h"
+#include "features/equip/ui/TrinketCard.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+
+namespace vt {
+
+namespace {
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+}  // namespace
+
+std::shared_ptr<TrinketStrengthenContent> TrinketStrengthenContent::create(EquipContent* root) {
+    auto s = std::make_shared<TrinketStrengthenContent>(root);
+    s->build();
+    return s;
+}
+
+void TrinketStrengthenContent::build() {
+    first_ = std::make_shared<GpuLayerDisplayBase>();
+    first_->setX(FIRST_X);
+    second_ = std::make_shared<GpuLayerDisplayBase>();
+    second_->setX(SECOND_X);
+    addChild(first_);
+    addChild(second_);
+    addTopChild(root_, {.texture = "strengthen_arrow", .x = 520, .y = 260});
+    row_ = std::make_shared<GpuLayerDisplayBase>();
+    row_->setY(TrinketCard::HEIGHT + 10);
+    row_->addText({.text = text("UI_TRINKET_STRENGTHEN_REDAY"), .fontSize = 22, .color = ColorUtil::green(), .x = 20});
+    row_->addText({.text = text("UI_TRINKET_STRENGTHEN_INTRO"), .fontSize = 18, .color = ColorUtil::tips(), .x = 20, .y = 30,
+                   .multilineW = 310});
+    costCard_ = std::make_shared<GpuLayerDisplayBase>();
+    costCard_->setX(520);
+    row_->addChild(costCard_);
+    count_ = row_->addText({.text = "", .fontSize = 22, .x = 630, .y = 30});
+    button_ = std::dynamic_pointer_cast<UISimpleButton>(row_->addButton(root_, {.text = text("UI_TRINKET_STRENGTHEN_ONE_BTN"), .x = 800, .width = 214}));
+    if (button_) button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onStrengthen(); }));
+    addChild(row_);
+}
+
+void TrinketStrengthenContent::setTrinketData(const TrinketUiDataPtr& trinket, const std::shared_ptr<HeroUiData>& hero) {
+    current_ = trinket;
+    hero_ = hero;
+    if (!EquipContent::isAttached(row_.get())) addChild(row_);
+    TrinketCard::draw(*first_, root_, current_, true);
+}
+
+void TrinketStrengthenContent::trinketStrengthenNextData(const TrinketUiDataPtr& next) {
+    next_ = next;
+    drawNext();
+}
+
+void TrinketStrengthenContent::drawNext() {
+    topShown_ = !next_;
+    if (next_) {
+        TrinketCard::draw(*second_, root_, next_, true);
+        return;
+    }
+    second_->removeChildren(0, -1, true);
+    if (current_ && current_->isStrengthenMax) {
+        second_->addTopChild(root_, {.texture = "fx_bg", .x = TrinketCard::WIDTH / 2.0 - 200, .y = TrinketCard::HEIGHT / 2.0 - 40});
+        second_->addText({.text = text("UI_TRINKET_STRENGTHEN_MAX"), .fontSize = 24, .color = ColorUtil::green(),
+                          .x = TrinketCard::WIDTH / 2, .y = TrinketCard::HEIGHT / 2 - 12, .align = 1});
+    }
+}
+
+void TrinketStrengthenContent::trinketOneStrengthenItem(const RewardUiDataPtr& cost) {
+    cost_ = cost;
+    costCard_->removeChildren(0, -1, true);
+    if (!cost) {
+        if (button_) button_->setEnabled(false);
+        return;
+    }
+    auto card = ShareSmallUICard::create();
+    card->initSmallRewardUiData(cost, true, root_, false, false);
+    costCard_->addChild(card);
+    const bool enough = cost->curAmount >= cost->designAmount;
+    count_->setText(" x " + std::to_string(static_cast<int64_t>(std::max(0.0, std::min(cost->designAmount, 9e15)))));
+    count_->setColor(enough ? ColorUtil::white() : ColorUtil::red());
+    if (button_) button_->setEnabled(enough);
+}
+
+std::string TrinketStrengthenContent::costText() const { return count_ ? count_->text().value_or("") : std::string(); }
+bool TrinketStrengthenContent::strengthenEnabled() const { return button_ && button_->enabled(); }
+
+void TrinketStrengthenContent::strengthenSuccess(const TrinketUiDataPtr& following) {
+    // The strengthened trinket is the next record the tab handed over just before.
+    if (next_) current_ = next_;
+    next_ = following;
+    TrinketCard::draw(*first_, root_, current_, true);
+    drawNext();
+    if (current_ && current_->isStrengthenMax) removeChild(row_);
+}
+
+void TrinketStrengthenContent::onStrengthen() {
+    if (!strengthenEnabled() || !current_) return;
+    auto e = std::make_shared<TrinketStrengthenEvent>(EquipModule::EVENT_TRINKET_CONFIRM_STRENGTHEN);
+    e->trinketData = current_;
+    e->heroId = hero_ ? hero_->id : std::string();
+    e->materialData = next_;
+    root_->raise(e);
+}
+
+void TrinketStrengthenContent::dispose() {
+    first_->dispose();
+    second_->dispose();
+    row_->dispose();
+    GpuLayerDisplayBase::dispose();
+}
+
+}  // namespace vt

@@ -1,0 +1,62 @@
+#pragma once
+// The trinket strengthen screen: the worn trinket as it is (left) beside the same trinket one level higher
+// (right), the material one level costs and the strengthen button, enabled while the owned amount covers it.
+// A success shows the strengthened trinket on the left and the following level (or the top-level text) on the
+// right at once, without the success movie.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
+
+namespace vt {
+
+class EquipContent;
+class ShareSmallUICard;
+class UISimpleButton;
+class UITextField;
+
+class TrinketStrengthenContent : public GpuLayerDisplayBase {
+public:
+    static constexpr double FIRST_X = 10, SECOND_X = 560;
+    static std::shared_ptr<TrinketStrengthenContent> create(EquipContent* root);
+    explicit TrinketStrengthenContent(EquipContent* root) : root_(root) {}
+
+    std::function<void()> cbConfirm;  // never called by the screen itself
+    void setSize(double w, double h) {
+        w_ = w;
+        h_ = h;
+    }
+    void setTrinketData(const TrinketUiDataPtr& trinket, const std::shared_ptr<HeroUiData>& hero);
+    void trinketStrengthenNextData(const TrinketUiDataPtr& next);
+    void trinketStrengthenItemNum(const RewardUiDataPtr& cost) { owned_ = cost; }
+    void trinketOneStrengthenItem(const RewardUiDataPtr& cost);
+    void trinketFiveStrengthenItem(const RewardUiDataPtr&) {}
+    void strengthenSuccess(const TrinketUiDataPtr& following);
+    void onStrengthen();
+    void dispose() override;
+
+    bool strengthenEnabled() const;
+    const TrinketUiDataPtr& current() const { return current_; }
+    const TrinketUiDataPtr& next() const { return next_; }
+    bool topShown() const { return topShown_; }
+    std::string costText() const;
+
+private:
+    void build();
+    void drawNext();
+
+    EquipContent* root_;
+    double w_ = 1280, h_ = 720;
+    TrinketUiDataPtr current_, next_;
+    std::shared_ptr<HeroUiData> hero_;
+    RewardUiDataPtr owned_, cost_;
+    bool topShown_ = false;
+    std::shared_ptr<GpuLayerDisplayBase> first_, second_, row_, costCard_;
+    std::shared_ptr<UISimpleButton> button_;
+    std::shared_ptr<UITextField> count_;
+};
+
+}  // namespace vt

@@ -1,0 +1,439 @@
+// The equipment screen headless: the panel made by the UI root on a small common atlas, filled as the equipment
+// module fills it, and driven through its hero list, the trinket frame's screens and the armor screen.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/equip/EquipEvents.h"
+#include "features/equip/EquipModule.h"
+#include "features/equip/ui/ArmorContent.h"
+#include "features/equip/ui/ArmorDevelopContent.h"
+#include "features/equip/ui/ArmorHeroInfoContent.h"
+#include "features/equip/ui/EquipHeroSelect.h"
+#include "features/equip/ui/PanelEquip.h"
+#include "features/equip/ui/TrinketBagContent.h"
+#include "features/equip/ui/TrinketCard.h"
+#include "features/equip/ui/TrinketContent.h"
+#include "features/equip/ui/TrinketDetailContent.h"
+#include "features/equip/ui/TrinketHeroInfoContent.h"
+#include "features/equip/ui/TrinketPolishContent.h"
+#include "features/equip/ui/TrinketStrengthenContent.h"
+#include "features/equip/ui/TrinketTransferContent.h"
+#include "support/HeadlessGl.h"
+#include "support/MessageRecorder.h"
+#include "support/Pixels.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+AttributeValue rolled(int32_t type, double value) {
+    AttributeValue a;
+    a.type = type;
+    a.value = value;
+    return a;
+}
+
+TrinketUiDataPtr trinket(const std::string& id, int32_t type, int32_t level = 1, std::vector<AttributeValue> rows = {}) {
+    auto t = std::make_shared<TrinketUiData>();
+    t->id = id;
+    t->dataId = "r_" + id;
+    t->name = "饰品" + id;
+    t->type = type;
+    t->strengthenLv = level;
+    t->limitWearLevel = 10;
+    t->attributes = {{3, 40}};
+    t->randomAttributes = std::move(rows);
+    return t;
+}
+
+EquipUiDataPtr piece(int32_t type, int32_t level, int32_t cap) {
+    auto e = std::make_shared<EquipUiData>();
+    e->id = "e" + std::to_string(type);
+    e->dataId = "d" + std::to_string(type);
+    e->name = "防具" + std::to_string(type);
+    e->type = type;
+    e->strengthenLv = level;
+    e->canStrengthenLv = cap;
+    e->attributes = {{3, 120.9}, {2, 1000}};
+    return e;
+}
+
+std::shared_ptr<HeroUiData> hero(const std::string& id, int32_t level) {
+    auto h = std::make_shared<HeroUiData>();
+    h->id = id;
+    h->dataId = "d_" + id;
+    h->name = "英雄" + id;
+    h->level = level;
+    h->quality = 2;
+    h->star = 1;
+    h->maxStar = 5;
+    h->equips = std::vector<EquipUiDataPtr>{piece(0, 3, 10), piece(1, 3, 10), piece(2, 5, 10)};
+    h->trinkets = std::vector<TrinketUiDataPtr>{trinket("w0", 0, 1, {rolled(3, 10), rolled(3, 20)}), nullptr, nullptr, nullptr};
+    return h;
+}
+
+// The band of the worn trinket's card: pure green, so the rendered frame shows where the card stands.
+constexpr uint32_t BAND = 0x00FF00FF;
+
+class PanelEquipTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        EquipScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"small_star", 6, 6}, {"white_grid9", 4, 4}};
+        for (const char* g : {"white_grid9_0", "bg_grid9_0", "item_grid9_0", "white_bevel_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (int i = 1; i <= 9; ++i) common.push_back({"trinket_green_grid9_0" + std::to_string(i), 4, 4, BAND});
+        for (const char* g : {"left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
+        panel = std::dynamic_pointer_cast<PanelEquip>(UIMain::instance()->getPanel(EquipModule::PANEL_ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    // Opens on the hero list of the tab, textures loaded and the list filled.
+    void open(int32_t tab, std::vector<std::shared_ptr<HeroUiData>> heroes) {
+        panel->showHeroSelectList(heroes, tab);
+        panel->loadTextuer();
+        for (int i = 0; i < 20 && !content().textureComplete(); ++i) step();
+        step(5);
+    }
+    void openTrinkets() {
+        open(EquipModule::TAB_TRINKET, {hero("a", 20)});
+        panel->showHeroData(hero("a", 20), EquipModule::TAB_TRINKET);
+        panel->showTrinketsBag({trinket("b1", 0, 1, {rolled(4, 5)}), trinket("b2", 0)}, 0, 50);
+    }
+    EquipContent& content() { return *panel->equipContent(); }
+    TrinketContent& frame() { return *content().trinket(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+    template <class T>
+    std::shared_ptr<T> last() const {
+        return events.got.empty() ? nullptr : std::dynamic_pointer_cast<T>(events.got.back());
+    }
+
+    std::shared_ptr<PanelEquip> panel;
+    MessageRecorder events;
+};
+
+}  // namespace
+
+TEST_F(PanelEquipTest, TheContentStandsInACentredBoxMovedLeftAndDown) {
+    struct Case {
+        double w, h, x, y;
+    };
+    for (const auto& k : {Case{1280, 720, 54, 63}, Case{1600, 900, 214, 153}}) {
+        panel->setSize(k.w, k.h);
+        EXPECT_EQ(content().x(), k.x) << k.w;
+        EXPECT_EQ(content().y(), k.y) << k.w;
+    }
+}
+
+TEST_F(PanelEquipTest, TheHeroListIsBuilt100MsLaterFromTheListKeptThen) {
+    panel->showHeroSelectList({hero("a", 5)}, EquipModule::TAB_TRINKET);
+    std::vector<std::shared_ptr<HeroUiData>> seven;
+    for (int i = 0; i < 7; ++i) seven.push_back(hero("h" + std::to_string(i), 10 - i));
+    panel->showHeroSelectList(seven, EquipModule::TAB_TRINKET);
+    EXPECT_EQ(panel->heroLen(), 0) << "nothing before the delay";
+    clock->advance(99);
+    frames.raise();
+    EXPECT_EQ(panel->heroLen(), 0);
+    step(4);
+    EXPECT_EQ(panel->heroLen(), 7) << "both calls build from the list kept last";
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(content().heroSelect()->list()->itemList().size(), 7u);
+    panel->guideClickHeroIndexItem(3);
+    auto e = last<EquipHeroSelectEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->hero->id, "h3");
+    EXPECT_EQ(e->type, EquipModule::TAB_TRINKET);
+    events.got.clear();
+    panel->guideClickHeroIndexItem(7);
+    EXPECT_TRUE(events.got.empty()) << "no row there";
+}
+
+TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList) {
+    openTrinkets();
+    ASSERT_TRUE(content().trinketShowing());
+    EXPECT_TRUE(frame().bagShowing());
+    EXPECT_EQ(frame().bag()->countText(), "2/50");
+    EXPECT_EQ(frame().bag()->cellCount(), 16u);
+    EXPECT_EQ(frame().detail()->btnType(), TrinketDetailContent::TYPE_TACK_OFF);
+
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(1);
+    EXPECT_TRUE(frame().bagDetailShowing());
+    EXPECT_FALSE(frame().bagShowing());
+    EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b2");
+    EXPECT_EQ(frame().detail()->btnType(), TrinketDetailContent::TYPE_TACK_POLISH);
+    EXPECT_TRUE(frame().bagDetail()->wearEnabled()) << "wear level 10 for a level-20 hero";
+    frame().bagDetail()->showPage(2);
+    EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b1") << "the pages wrap around";
+
+    panel->guideClickBack();
+    EXPECT_TRUE(frame().bagShowing()) << "back brings the bag";
+    EXPECT_TRUE(content().trinketShowing());
+    panel->guideClickBack();
+    EXPECT_TRUE(content().heroListShowing());
+}
+
+TEST_F(PanelEquipTest, ABagTrinketAboveTheHerosLevelCannotBeWorn) {
+    openTrinkets();
+    auto high = trinket("hi", 0);
+    high->limitWearLevel = 21;
+    panel->showTrinketsBag({high, trinket("ok", 0)}, 0, 50);
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    EXPECT_FALSE(frame().bagDetail()->wearEnabled());
+    EXPECT_TRUE(frame().bagDetail()->warningShown());
+    events.got.clear();
+    panel->guideClickEquipTrinket();
+    EXPECT_TRUE(events.got.empty());
+    frame().bagDetail()->showPage(1);
+    EXPECT_TRUE(frame().bagDetail()->wearEnabled());
+    EXPECT_FALSE(frame().bagDetail()->warningShown());
+    panel->guideClickEquipTrinket();
+    auto wear = last<TrinketEvent>();
+    ASSERT_TRUE(wear);
+    EXPECT_EQ(wear->getId(), EquipModule::EVENT_TRINKET_EQUIP);
+    EXPECT_EQ(wear->data->id, "ok");
+    EXPECT_EQ(wear->heroId, "a");
+}
+
+TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOneAfter) {
+    openTrinkets();
+    frame().detail()->press(TrinketDetailContent::STRENGTHEN);
+    ASSERT_EQ(names(), std::vector<std::string>{EquipModule::EVENT_TRINKET_STRENGTHEN});
+    EXPECT_FALSE(frame().strengthenShowing()) << "nothing shows until the module agrees";
+    // The module's answer, in its order.
+    panel->showTrinketStrengthen();
+    panel->trinketStrengthenNextData(trinket("w0", 0, 2));
+    auto cost = std::make_shared<RewardUiData>();
+    cost->type = 100;
+    cost->designAmount = 2000;
+    cost->curAmount = 1999;
+    panel->trinketOneStrengthenItem(cost);
+    ASSERT_TRUE(frame().strengthenShowing());
+    auto& s = *frame().strengthen();
+    EXPECT_FALSE(s.strengthenEnabled()) << "one short";
+    cost->curAmount = 2000;
+    panel->trinketOneStrengthenItem(cost);
+    EXPECT_TRUE(s.strengthenEnabled());
+    EXPECT_EQ(s.costText(), " x 2000");
+    s.onStrengthen();
+    auto e = last<TrinketStrengthenEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->trinketData->id, "w0");
+    EXPECT_EQ(e->materialData->strengthenLv, 2);
+
+    auto strengthened = trinket("w0", 0, 2);
+    panel->refreshHero(hero("a", 20), EquipModule::TAB_TRINKET, 0);
+    panel->trinketStrengthenNextData(strengthened);
+    auto top = trinket("w0", 0, 3);
+    top->isStrengthenMax = true;
+    panel->strengthenSuccess(nullptr);
+    EXPECT_EQ(s.current()->strengthenLv, 2);
+    EXPECT_TRUE(s.topShown());
+    panel->guideClickBack();
+    EXPECT_TRUE(frame().bagShowing());
+    EXPECT_FALSE(frame().strengthenShowing());
+}
+
+TEST_F(PanelEquipTest, PolishPicksARowTakesTheServersAttributeAndARevertAfterLeavingMovesNothing) {
+    openTrinkets();
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    panel->showTrinketPolish(2000);
+    ASSERT_TRUE(frame().polishShowing());
+    EXPECT_TRUE(frame().heroInfo()->locked());
+    auto& p = *frame().polish();
+    EXPECT_FALSE(p.polishEnabled()) << "no row picked";
+    p.selectRow(1);
+    ASSERT_TRUE(p.polishEnabled());
+    p.onPolish();
+    auto e = last<TrinketPolishEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->targetData->id, "w0");
+    EXPECT_EQ(e->removeData->id, "b1");
+    EXPECT_EQ(e->targetPolishIndex, 1);
+
+    panel->showPolishSuccess(0, 20);
+    EXPECT_EQ(p.target()->randomAttributes[1].type, 4);
+    EXPECT_EQ(p.target()->randomAttributes[1].value, 5);
+    EXPECT_TRUE(p.revertShown());
+    panel->refreshTrinketsBag({trinket("b2", 0)}, 0, 50);
+    EXPECT_TRUE(frame().polishShowing()) << "the new bag waits";
+
+    p.onRecover();
+    auto revert = last<TrinketPolishEvent>();
+    ASSERT_TRUE(revert);
+    EXPECT_EQ(revert->getId(), EquipModule::EVENT_TRINKET_POLISH_RECOVER);
+    EXPECT_EQ(revert->targetPolishIndex, -1);
+    EXPECT_FALSE(revert->removeData);
+    panel->guideClickBack();
+    EXPECT_TRUE(frame().bagShowing());
+    EXPECT_FALSE(frame().heroInfo()->locked());
+    panel->showTrinketPolishRecoverSuccess();
+    for (int i = 0; i < 40; ++i) step();
+    EXPECT_TRUE(frame().bagShowing()) << "a revert that ends after leaving does not move the frame";
+    EXPECT_TRUE(content().trinketShowing());
+}
+
+TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndSwapsTheRolledRows) {
+    openTrinkets();
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    frame().detail()->press(TrinketDetailContent::TRANSFER);
+    ASSERT_EQ(names().back(), EquipModule::EVENT_TRINKET_TRANSFER);
+    ASSERT_TRUE(frame().transferShowing());
+    auto& t = *frame().transfer();
+    panel->transferNeedMoney(5000);
+    EXPECT_TRUE(t.transferEnabled()) << "without a top bar the server judges the money";
+    t.onTransfer();
+    auto e = last<TrinketTransferEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->trinketData->id, "w0");
+    EXPECT_EQ(e->materialData->id, "b1");
+    panel->transferSuccess();
+    ASSERT_EQ(t.left()->randomAttributes.size(), 1u);
+    EXPECT_EQ(t.left()->randomAttributes[0].type, 4);
+    EXPECT_EQ(t.right()->randomAttributes.size(), 2u);
+    EXPECT_EQ(t.left()->name, "饰品w0") << "names stay on their sides";
+    EXPECT_TRUE(t.done());
+    t.onConfirm();
+    EXPECT_TRUE(frame().bagShowing());
+}
+
+TEST_F(PanelEquipTest, TheTrinketCardsTextRules) {
+    struct Case {
+        int32_t id;
+        double value;
+        const char* text;
+    };
+    const Case values[] = {{3, 40.9, "+40"}, {19, 0.125, "+12.5%"}, {19, 0.1, "+10%"}, {33, 0.0456, "+4.5%"},
+                           {36, 0.125, "+13.0%"}, {18, 0.1, "+10.0%"}, {35, 7.9, "+7"}};
+    for (const auto& k : values) EXPECT_EQ(TrinketCard::valueText(k.id, k.value), k.text) << k.id << " " << k.value;
+
+    auto t = trinket("x", 0, 1);
+    EXPECT_EQ(TrinketCard::nameLine(*t), "饰品x");
+    EXPECT_EQ(TrinketCard::baseLine(*t), "+40");
+    t->strengthenLv = 3;
+    t->strengthenAttributes = {rolled(3, 4.7)};
+    EXPECT_EQ(TrinketCard::nameLine(*t), "饰品x+2");
+    EXPECT_EQ(TrinketCard::baseLine(*t), "+40<green>(+4)</green>");
+    t->attributes = {{19, 0.125}};
+    t->strengthenAttributes = {rolled(19, 0.0125)};
+    EXPECT_EQ(TrinketCard::baseLine(*t), "+12.5%<green>(+1.2%)</green>");
+    t->randomAttributes = {rolled(3, 1), rolled(3, 2), rolled(3, 3), rolled(3, 4), rolled(3, 5), rolled(3, 6), rolled(3, 7)};
+    const auto rows = TrinketCard::randomLines(*t);
+    ASSERT_EQ(rows.size(), 6u) << "at most six rows";
+    EXPECT_EQ(rows.back(), "+6");
+    t->randomAttributes.resize(2);
+    EXPECT_EQ(TrinketCard::randomLines(*t)[2], "(空)");
+}
+
+TEST_F(PanelEquipTest, TheArmorScreenDrawsTheNextLevelAndMaterialSourcesCloseFirstOnBack) {
+    open(EquipModule::TAB_ARMOR, {hero("a", 20)});
+    auto h = hero("a", 20);
+    panel->showHeroData(h, EquipModule::TAB_ARMOR);
+    ASSERT_TRUE(content().armorShowing());
+    auto preview = std::make_shared<EquipStrengthenUiData>();
+    preview->attributes = {{3, 130.2}, {2, 1000}};
+    preview->strengthenEnabled = true;
+    panel->showArmorStrengthen(h, preview, 2);
+    auto& armor = *content().armor();
+    EXPECT_EQ(armor.info()->stats().size(), 4u);
+    auto& s = *armor.develop()->strengthen();
+    // Attack then life, packed; a zero difference shows as -0.
+    EXPECT_EQ(s.drawn(), (std::vector<std::string>{"5/10", "+120|+10", "+1000|-0"}));
+    EXPECT_TRUE(s.guideArmorStrengthenEnabled());
+    panel->guideArmorStrengthen();
+    auto e = last<EquipEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getId(), EquipModule::EVENT_STRENGTHEN);
+    EXPECT_EQ(e->data->type, 2);
+    EXPECT_EQ(e->heroId, "a");
+
+    panel->guideClickArmorLeftTab(1);
+    auto tab = last<EquipEvent>();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->getId(), EquipModule::EVENT_ARMOR_TAB);
+    EXPECT_EQ(tab->data->type, 0) << "tab 1 is the helmet";
+
+    auto evolve = std::make_shared<EquipEvolveUiData>();
+    evolve->newEquip = piece(0, 3, 10);
+    for (const char* id : {"m1", "m2", "m3", "m4"}) {
+        auto m = std::make_shared<RewardUiData>();
+        m->type = 601;
+        m->rewardDataID = id;
+        m->designAmount = 2;
+        m->curAmount = std::string(id) == "m4" ? 0 : 2;
+        evolve->evolveMaterials.push_back(m);
+    }
+    panel->showArmorEvolve(h, evolve, 0);
+    auto& ev = *armor.develop()->evolve();
+    EXPECT_TRUE(ev.evolveEnabled()) << "only the three drawn materials count at first";
+    events.got.clear();
+    ev.onClickMaterial(evolve->evolveMaterials[1]);
+    ev.onClickMaterial(evolve->evolveMaterials[1]);
+    EXPECT_EQ(names(), std::vector<std::string>{EquipModule::EVENT_QUICK_BATTLE}) << "a second tap raises nothing";
+    panel->refreshEquipEvolveMaterial(evolve->evolveMaterials);
+    EXPECT_FALSE(ev.evolveEnabled()) << "a refresh decides by every material";
+
+    panel->showQuickBattle({});
+    EXPECT_TRUE(armor.quickBattleShowing());
+    panel->guideClickBack();
+    EXPECT_FALSE(armor.quickBattleShowing());
+    EXPECT_TRUE(content().armorShowing()) << "the first back only closes the sources";
+    EXPECT_FALSE(armor.develop()->selectMaterial());
+    panel->guideClickBack();
+    EXPECT_TRUE(content().heroListShowing());
+}
+
+TEST_F(PanelEquipTest, TheWornTrinketsCardIsDrawnBesideTheBag) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    openTrinkets();
+    engine->stage().addChild(panel);
+    step(5);
+    engine->renderer().renderStage(engine->stage());
+    auto bmp = engine->renderer().readBackBuffer();
+    // The card's title band: 10 in from the detail column, which stands 130 right of the frame.
+    const int x = int(content().x() + TrinketContent::DETAIL_X) + 200, y = int(content().y()) + 30;
+    EXPECT_TRUE(near(at(bmp, x, y), {0, 255, 0}, 8));
+    panel->showHeroData(hero("a", 20), EquipModule::TAB_ARMOR);
+    step(2);
+    engine->renderer().renderStage(engine->stage());
+    bmp = engine->renderer().readBackBuffer();
+    EXPECT_FALSE(near(at(bmp, x, y), {0, 255, 0}, 8)) << "the armor screen replaced it";
+    panel->removeFromParent();
+}
