@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
-#include "display/geom/UIGrid9Manager.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/equip/EquipEvents.h"

@@ -1,8 +1,8 @@
 #include "features/equip/ui/TrinketPolishContent.h"
 
 #include "app/text/StringTableManager.h"
-#include "display/geom/UIGrid9Manager.h"
 #include "core/events/GlobalTimer.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/equip/EquipEvents.h"
