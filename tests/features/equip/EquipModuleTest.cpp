@@ -13,6 +13,7 @@
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/IPanelEquip.h"
+#include "features/equip/ui/EquipTips.h"
 #include "frame/ConfirmModule.h"
 #include "model/items/EquipManager.h"
 #include "model/tables/HeroContainer.h"
@@ -787,6 +788,33 @@ TEST_F(EquipModuleTest, ArmorRedDotForAnAffordableStepOrAnEvolveWithEveryMateria
     EXPECT_FALSE(m.equipIsVisible()) << "material short";
     user->setMoney(5000);
     EXPECT_TRUE(m.equipIsVisible());
+}
+
+TEST_F(EquipModuleTest, TheScreensTipsJudgeEachPieceAndSlotOnItsOwn) {
+    auto h = hero("h1", 10);  // cap 20
+    h->addEquip(EquipManager::instance().createEquip("helm", "g", 1), nullptr);
+    user->setMoney(200);
+    auto view = h->readEquip(0)->readUiData(*h);
+    EXPECT_TRUE(EquipTips::strengthenTip("h1", *view));
+    EXPECT_TRUE(EquipTips::armorTip("h1", *view));
+    view->isStrengthenMax = true;
+    EXPECT_FALSE(EquipTips::armorTip("h1", *view)) << "flagged strengthen-max: no dot, even with the money";
+    EXPECT_FALSE(EquipTips::evolveTip("h1", *view)) << "no evolve design";
+    EXPECT_FALSE(EquipTips::armorTip("other", *view)) << "a hero the record lacks";
+    auto d = EquipContainer::instance()->readEquipData(std::string("helm"));
+    d->evolveDataId = "boots";
+    d->evolveMaterial = RewardList{};
+    h->addEquip(EquipManager::instance().createEquip("helm", "g", 20), nullptr);
+    EXPECT_TRUE(EquipTips::armorTip("h1", *h->readEquip(0)->readUiData(*h))) << "at the cap, nothing to gather";
+
+    bagTrinket("b1", "n10q3");  // slot 1 opens at 30
+    user->level = 30;
+    EXPECT_FALSE(EquipTips::trinketTip("h1", 1)) << "exactly at the opening level";
+    user->level = 31;
+    EXPECT_TRUE(EquipTips::trinketTip("h1", 1));
+    EXPECT_FALSE(EquipTips::trinketTip("h1", 0)) << "nothing of slot 0 in the bag";
+    wear(h, "w1", "n10q3");
+    EXPECT_FALSE(EquipTips::trinketTip("h1", 1)) << "the bag trinket does not outrank the worn one";
 }
 
 TEST_F(EquipModuleTest, HeroListAndBagAreInScreenOrder) {

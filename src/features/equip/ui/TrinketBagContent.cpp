@@ -20,7 +20,6 @@ namespace vt {
 
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
-const char* const SLOTS[4] = {"UI_TRINKET_BTRAMULET", "UI_TRINKET_BRACELET", "UI_TRINKET_RING", "UI_TRINKET_CHARM"};
 }  // namespace
 
 void TrinketItem::initData(const ListItemDataPtr& data) {
@@ -83,7 +82,8 @@ void TrinketBagContent::initTrinketsListData(const std::vector<TrinketUiDataPtr>
     view_ = ScrollPanel::create(list_, UIScrollBar::create(root_), VIEW_W, VIEW_H, PAGE / COLUMNS, !list.empty());
     holder_->addChild(view_);
     list_->showList();
-    if (type >= 0 && type < 4 && name_) name_->setText(text(SLOTS[type]) + "\n" + text("UI_TRINKET_TIPS"));
+    // Another type keeps the name shown.
+    if (type >= 0 && type < 4 && name_) name_->setText(TrinketCard::slotName(type, true));
 }
 
 std::string TrinketBagContent::countText() const { return count_ ? count_->text().value_or("") : std::string(); }

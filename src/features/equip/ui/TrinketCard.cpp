@@ -66,9 +66,9 @@ std::string TrinketCard::nameLine(const TrinketUiData& t) {
     return t.strengthenLv > 1 ? t.name + "+" + std::to_string(t.strengthenLv - 1) : t.name;
 }
 
-std::string TrinketCard::slotName(int32_t type) {
+std::string TrinketCard::slotName(int32_t type, bool twoLines) {
     if (type < 0 || type > 3) return text("UI_TRINKET_TIPS");
-    return text(SLOTS[type]) + text("UI_TRINKET_TIPS");
+    return text(SLOTS[type]) + (twoLines ? "\n" : "") + text("UI_TRINKET_TIPS");
 }
 
 std::string TrinketCard::valueText(int32_t id, double value) {

@@ -19,8 +19,8 @@ public:
 
     // The name, with "+" and the level minus 1 from level 2.
     static std::string nameLine(const TrinketUiData& t);
-    // The slot word followed by the module word.
-    static std::string slotName(int32_t type);
+    // The slot word followed by the module word (with a line break between them when asked).
+    static std::string slotName(int32_t type, bool twoLines = false);
     // The first base attribute the table lists that the trinket has: its id (-1: none) and "+value", with the
     // green level bonus once there is one.
     static int32_t baseAttribute(const TrinketUiData& t);

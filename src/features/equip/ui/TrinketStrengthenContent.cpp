@@ -1,5 +1,6 @@
 #include "features/equip/ui/TrinketStrengthenContent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
@@ -8,8 +9,10 @@
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/TrinketCard.h"
+#include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIPropNum.h"
 
 namespace vt {
 
@@ -71,6 +74,18 @@ void TrinketStrengthenContent::drawNext() {
     }
 }
 
+void TrinketStrengthenContent::trinketStrengthenItemNum(const RewardUiDataPtr& cost) {
+    if (!cost) return;
+    if (!counter_) {
+        counter_ = UIPropNum::create(cost);
+        counter_->setBuyIsVisible(false);
+    }
+    // The top bar empties its dynamic area whenever its layout changes: the counter is put back each time.
+    auto* top = dynamic_cast<PanelTop*>(root_ ? root_->topPanel() : nullptr);
+    if (top && !EquipContent::isAttached(counter_.get())) top->addDynamicObj(counter_);
+    counter_->refreshNum(static_cast<int32_t>(std::clamp(cost->curAmount, 0.0, 2e9)));
+}
+
 void TrinketStrengthenContent::trinketOneStrengthenItem(const RewardUiDataPtr& cost) {
     cost_ = cost;
     costCard_->removeChildren(0, -1, true);
@@ -112,6 +127,7 @@ void TrinketStrengthenContent::dispose() {
     first_->dispose();
     second_->dispose();
     row_->dispose();
+    if (counter_) counter_->dispose();
     GpuLayerDisplayBase::dispose();
 }
 

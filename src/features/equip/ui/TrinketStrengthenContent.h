@@ -15,6 +15,7 @@ namespace vt {
 
 class EquipContent;
 class ShareSmallUICard;
+class UIPropNum;
 class UISimpleButton;
 class UITextField;
 
@@ -31,7 +32,8 @@ public:
     }
     void setTrinketData(const TrinketUiDataPtr& trinket, const std::shared_ptr<HeroUiData>& hero);
     void trinketStrengthenNextData(const TrinketUiDataPtr& next);
-    void trinketStrengthenItemNum(const RewardUiDataPtr& cost) { owned_ = cost; }
+    // The owned amount in a counter on the top bar (built once, with the first material's icon).
+    void trinketStrengthenItemNum(const RewardUiDataPtr& cost);
     void trinketOneStrengthenItem(const RewardUiDataPtr& cost);
     void trinketFiveStrengthenItem(const RewardUiDataPtr&) {}
     void strengthenSuccess(const TrinketUiDataPtr& following);
@@ -52,11 +54,12 @@ private:
     double w_ = 1280, h_ = 720;
     TrinketUiDataPtr current_, next_;
     std::shared_ptr<HeroUiData> hero_;
-    RewardUiDataPtr owned_, cost_;
+    RewardUiDataPtr cost_;
     bool topShown_ = false;
     std::shared_ptr<GpuLayerDisplayBase> first_, second_, row_, costCard_;
     std::shared_ptr<UISimpleButton> button_;
     std::shared_ptr<UITextField> count_;
+    std::shared_ptr<UIPropNum> counter_;
 };
 
 }  // namespace vt
