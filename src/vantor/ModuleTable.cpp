@@ -39,6 +39,8 @@
 #include "features/rozivi/RoziviScreens.h"
 #include "features/skill/SkillModule.h"
 #include "features/startup/LogoModule.h"
+#include "features/store/StoreModule.h"
+#include "features/store/ui/PanelCommonShop.h"
 #include "features/system/LocalNotificationModule.h"
 #include "features/system/SystemModule.h"
 #include "features/teamfight/PanelTeamFight.h"
@@ -55,6 +57,7 @@
 #include "frame/FrameShareSource.h"
 #include "frame/MainModule.h"
 #include "model/tables/SensitiveWordContainer.h"
+#include "model/tables/StoreContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/background/Background.h"
@@ -80,6 +83,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     struct ProgramTopBarLink : TopBarFeatureLink {
         bool helpVisible(int32_t type) override { return GuideContainer::helpVisibleOf(type); }
         std::string helpRes(int32_t type) override { return GuideContainer::helpResOf(type); }
+        // No tutorial controller runs in this build: its shop step counts as passed.
+        bool moneyShopOpen() override { return true; }
+        std::string moneyShopId() override { return StoreContainer::getInstance()->moneyShopId(); }
+        void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
     };
     TopBarFeatureLink::install(std::make_shared<ProgramTopBarLink>());
     struct ProgramHomeLink : HomeFeatureLink {
@@ -121,6 +128,19 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     UserSystemLink::install(std::make_shared<ProgramUserSystemLink>());
     RoziviScreens::install();
+    PanelCommonShop::install();
+    // The tower's shop button opens its shop; a purchase there redraws the tower's item counters.
+    struct ProgramTowerLink : TowerFeatureLink {
+        void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
+    };
+    TowerFeatureLink::install(std::make_shared<ProgramTowerLink>());
+    struct ProgramStoreLink : StoreFeatureLink {
+        std::string towerStoreId() override { return TowerContainer::instance()->storeId; }
+        void refreshTowerTop() override {
+            if (BaseModule::hasModule<TowerModule>()) TowerModule::instance()->refreshTopAry();
+        }
+    };
+    StoreFeatureLink::install(std::make_shared<ProgramStoreLink>());
     HeroScreens::install();
     EquipScreens::install();
     // The login road's and the player's screens.
@@ -278,6 +298,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             p->setBgPicture(art.picture);
         RoziviModule::instance()->showPanel();
     };
+    home["StoreModule.showPanel(mysteryShopId)"] = [](const HomeFeatureArt&) {
+        StoreModule::instance()->showPanel(StoreContainer::getInstance()->mysteryShopId());
+    };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
@@ -312,6 +335,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},
         {"ForestModule", [] { return std::static_pointer_cast<Module>(ForestModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
+        {"StoreModule", [] { return std::static_pointer_cast<Module>(StoreModule::instance()); }},
         {"ArenaModule", [] { return std::static_pointer_cast<Module>(ArenaModule::instance()); }},
         {"TowerModule", [] { return std::static_pointer_cast<Module>(TowerModule::instance()); }},
         {"ArtifactBattleModule", [] { return std::static_pointer_cast<Module>(ArtifactBattleModule::instance()); }},
