@@ -68,9 +68,10 @@ void RewardCurItem::onDown(const ListItemDataPtr& d) {
         if (auto* f = favour()) f->sendFavourGift(r);
 }
 
+// The release ends the hold whatever the count: it may have reached 0 while the cell was held.
 void RewardCurItem::onUp(const ListItemDataPtr& d, const amf::Value&) {
     auto r = std::dynamic_pointer_cast<RewardUiData>(d);
-    if (r && r->curAmount > 0)
+    if (r)
         if (auto* f = favour()) f->sendFavourGift(r, true);
 }
 

@@ -10,8 +10,8 @@
 
 #include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
-#include "features/campaign/battlelist/ChapterTileFlight.h"
 #include "screens/activity/ActivityUiData.h"
+#include "widgets/scroll/ChapterTileFlight.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {

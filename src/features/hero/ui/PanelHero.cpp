@@ -7,6 +7,7 @@
 #include "app/ui/UIMain.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
+#include "features/hero/favour/ui/PanelHeroFavour.h"
 #include "features/hero/ui/HeroBagContent.h"
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
@@ -357,6 +358,7 @@ void HeroScreens::install() {
     done = true;
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.hero.PanelHero", [] { return std::make_shared<PanelHero>(); });
+        ui.registerPanelClass("ui.herofavour.PanelHeroFavour", [] { return std::make_shared<PanelHeroFavour>(); });
     });
 }
 

@@ -162,7 +162,7 @@ private:
 
 class HeroScreens {
 public:
-    // Hands the hero screen's class to the UI root (under the class key its panel id maps to).
+    // Hands the hero and favour screens' classes to the UI root (under the class keys their panel ids map to).
     static void install();
 };
 

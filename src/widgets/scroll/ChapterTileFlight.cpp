@@ -1,4 +1,4 @@
-#include "features/campaign/battlelist/ChapterTileFlight.h"
+#include "widgets/scroll/ChapterTileFlight.h"
 
 #include <cstdlib>
 #include <string>

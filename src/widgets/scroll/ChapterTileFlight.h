@@ -1,9 +1,10 @@
 #pragma once
-// The chapter tiles' flights that the story and the activity chapter lists share. Flying in, the opening page's
-// tiles start one a frame on "chapter_fade_in"; each stands still in its slot when its motion ends, and when the
-// last has landed the still tiles go and the owner puts its real, tappable list in their place. Flying out,
-// copies of the shown page's tiles play "chapter_fade_out_" and their slot together, and the screen is handed
-// on a few frames later while they may still be flying. The owner says where its tiles fly from and rest.
+// The tile flights of the chapter lists (story and activity) and of the favour hero list. Flying in, the
+// opening page's tiles start one a frame on "chapter_fade_in"; each stands still in its slot when its motion
+// ends, and when the last has landed the still tiles go and the owner puts its real, tappable list in their
+// place. Flying out, copies of the shown page's tiles play "chapter_fade_out_" and their slot together, and the
+// screen is handed on a few frames later while they may still be flying. The owner says where its tiles fly
+// from and rest.
 #include <cstdint>
 #include <functional>
 #include <memory>
