@@ -34,6 +34,9 @@
 #include "features/login/LoginRoad.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
+#include "features/lottery/LotteryModule.h"
+#include "features/lottery/ui/PanelLottery.h"
+#include "features/purchase/PurchaseModule.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviScreens.h"
@@ -87,6 +90,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         bool moneyShopOpen() override { return true; }
         std::string moneyShopId() override { return StoreContainer::getInstance()->moneyShopId(); }
         void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
+        void buyEnergyConfirm(bool mark) override { PurchaseModule::instance()->onBuyEnergyConfirm(mark); }
     };
     TopBarFeatureLink::install(std::make_shared<ProgramTopBarLink>());
     struct ProgramHomeLink : HomeFeatureLink {
@@ -129,6 +133,15 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     UserSystemLink::install(std::make_shared<ProgramUserSystemLink>());
     RoziviScreens::install();
     PanelCommonShop::install();
+    PanelLottery::install();
+    // An energy purchase while the stage list shows redraws its energy.
+    struct ProgramPurchaseLink : PurchaseFeatureLink {
+        void energyBought() override {
+            if (UIMain::instance()->curPanel() == std::optional<std::string>("PanelBattleList"))
+                StorylineModule::instance()->refreshEnergy();
+        }
+    };
+    PurchaseFeatureLink::install(std::make_shared<ProgramPurchaseLink>());
     // The tower's shop button opens its shop; a purchase there redraws the tower's item counters.
     struct ProgramTowerLink : TowerFeatureLink {
         void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
@@ -301,6 +314,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["StoreModule.showPanel(mysteryShopId)"] = [](const HomeFeatureArt&) {
         StoreModule::instance()->showPanel(StoreContainer::getInstance()->mysteryShopId());
     };
+    home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
@@ -329,6 +343,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"HeroModule", [] { return std::static_pointer_cast<Module>(HeroModule::instance()); }},
         {"RoziviModule", [] { return std::static_pointer_cast<Module>(RoziviModule::instance()); }},
         {"StorylineModule", [] { return std::static_pointer_cast<Module>(StorylineModule::instance()); }},
+        {"LotteryModule", [] { return std::static_pointer_cast<Module>(LotteryModule::instance()); }},
         {"ActivityModule", [] { return std::static_pointer_cast<Module>(ActivityModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
@@ -339,6 +354,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ArenaModule", [] { return std::static_pointer_cast<Module>(ArenaModule::instance()); }},
         {"TowerModule", [] { return std::static_pointer_cast<Module>(TowerModule::instance()); }},
         {"ArtifactBattleModule", [] { return std::static_pointer_cast<Module>(ArtifactBattleModule::instance()); }},
+        {"PurchaseModule", [] { return std::static_pointer_cast<Module>(PurchaseModule::instance()); }},
         {"InstanceGuideModule", [] { return std::static_pointer_cast<Module>(InstanceGuideModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},

@@ -19,6 +19,8 @@ HandlerTable HandlerTable::all() {
     t.add(favourHandlers());
     t.add(equipHandlers());
     t.add(storeHandlers());
+    t.add(lotteryHandlers());
+    t.add(purchaseHandlers());
     return t;
 }
 

@@ -96,5 +96,7 @@ std::shared_ptr<DTrinketInfo> rollTrinket(ZoneRequest& req, const std::string& d
 // The bag trinkets a new player starts with (ZoneServerOptions::starterTrinkets).
 void grantStarterTrinkets(ZoneRequest& req, DUserInfo& u);
 const FeatureHandlers& storeHandlers();
+const FeatureHandlers& lotteryHandlers();
+const FeatureHandlers& purchaseHandlers();
 
 }  // namespace vt::zone

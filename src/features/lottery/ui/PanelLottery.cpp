@@ -1,0 +1,151 @@
+#include "features/lottery/ui/PanelLottery.h"
+
+#include "app/ui/UIMain.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/lottery/ui/LotteryMerchant.h"
+#include "features/lottery/ui/LotteryResultsContent.h"
+#include "screens/top/PanelTop.h"
+
+namespace vt {
+
+LotteryContent::LotteryContent() {
+    setTexturePath(FOLDER);
+    registerTextuerLoadedComplete(Fn<void()>(this, &LotteryContent::build));
+    registerTopBackBtnCallback(Fn<void()>([] {
+        UIMain::instance()->returnPanel("PanelHome");
+        UIMain::instance()->removeUIBackground();
+    }));
+}
+
+void LotteryContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+    placePicture();
+}
+
+// The screen's own pictures join the common atlas (buttons, cards, the dimmer).
+void LotteryContent::build() {
+    if (built()) return;
+    auto merged = std::make_shared<TextureMap>();
+    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
+    if (mapPanelToAtlas())
+        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
+    setMapPanelToAtlas(merged);
+    bgHolder_ = std::make_shared<GpuLayerDisplayBase>();
+    panelBottomLayer()->addChild(bgHolder_);
+    placePicture();
+    addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
+    addTopChild(this, {.texture = "lottery_title_txt", .x = 30, .y = 6});
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_CENTER_RIGHT);
+    // Both merchants stand 18 below the 1280 x 960 picture's top edge.
+    const double y = int32_t((h_ - 960) / 2) + 18;
+    money_ = LotteryMerchant::create(this, false);
+    money_->setY(y);
+    addChild(money_);
+    cash_ = LotteryMerchant::create(this, true);
+    cash_->setX(640);
+    cash_->setY(y);
+    addChild(cash_);
+    apply();
+}
+
+void LotteryContent::apply() {
+    if (!built()) return;
+    auto& s = store_;
+    money_->setTenPrice(s.tenMoney);
+    money_->setFreePerDay(s.perDay);
+    money_->setOnePrice(s.oneMoney);
+    if (s.moneyState) money_->setFreeState(s.freeLeft, s.moneyCd);
+    money_->setPaidCounts(s.oneMoneyCount, s.tenMoneyCount);
+    cash_->setTenPrice(s.tenCash);
+    cash_->setOnePrice(s.oneCash);
+    if (s.cashState) cash_->setFreeState(0, s.cashCd);
+    cash_->setGuarantee(s.guarantee);
+}
+
+void LotteryContent::show() {
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
+        top->setType(PanelTop::TYPE_NONE);
+        top->showMoney();
+        top->showCash();
+    }
+    if (money_) money_->refresh();
+    if (cash_) cash_->refresh();
+    placePicture();
+}
+
+// The 1280 x 960 picture covers the screen, centred on the side it overflows.
+void LotteryContent::placePicture() {
+    if (!bgHolder_ || !picture_) return;
+    if (picture_->parent() != bgHolder_.get()) bgHolder_->addChild(picture_);
+    if (h_ / 960 * 1280 > w_) {
+        picture_->setHeight(h_);
+        picture_->setWidth(1280 * h_ / 960);
+        picture_->setX(int32_t((w_ - picture_->width()) / 2));
+        picture_->setY(0);
+    } else {
+        picture_->setWidth(w_);
+        picture_->setHeight(960 * w_ / 1280);
+        picture_->setX(0);
+        picture_->setY(int32_t((h_ - picture_->height()) / 2));
+    }
+}
+
+void LotteryContent::bgImg(const gpu::DisplayObjectPtr& picture) {
+    if (picture_ && picture_ != picture) {
+        picture_->removeFromParent();
+        picture_->dispose();
+    }
+    picture_ = picture;
+    placePicture();
+}
+
+void LotteryContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& rewards, int32_t kind,
+                                         const std::string& bonus) {
+    if (!results_) {
+        results_ = std::make_shared<LotteryResultsContent>(this);
+        results_->cbAniFinished = [this] { setTouchable(true); };
+        results_->cbHideFinished = [this] {
+            if (results_) results_->removeFromParent();
+            if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->show();
+            if (auto cb = std::move(guideLotteryResultesHideCb)) {
+                guideLotteryResultesHideCb = nullptr;
+                cb();
+            }
+        };
+    }
+    results_->setSize(w_, h_);
+    addChild(results_);
+    setTouchable(false);
+    auto* top = dynamic_cast<PanelTop*>(topPanel());
+    LotteryResultsContent::Settings s{store_.tenMoney, store_.tenMoneyCount, top ? top->money() : 0};
+    results_->showLotteryResultes(rewards, kind, s, bonus);
+    if (money_) money_->refresh();
+    if (cash_) cash_->refresh();
+}
+
+void LotteryContent::dispose() {
+    if (results_) results_->dispose();
+    if (picture_) picture_->dispose();
+    GpuContentDisplayBase::dispose();
+}
+
+PanelLottery::PanelLottery() : content_(std::make_shared<LotteryContent>()) { setContent(content_); }
+
+void PanelLottery::guideBuyCashOneLottery() {
+    if (content_->built()) invokeCallback(std::make_shared<DisplayEvent>(EVENT_PANEL_LOTTERY_ONE_CASH_CLICK));
+}
+void PanelLottery::guideBuyMoenyOneLottery() {
+    if (content_->built()) invokeCallback(std::make_shared<DisplayEvent>(EVENT_PANEL_LOTTERY_ONE_MONEY_CLICK));
+}
+
+void PanelLottery::install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    UIMain::addPanelClasses([](UIMain& ui) {
+        ui.registerPanelClass(IPanelLottery::ID, [] { return std::make_shared<PanelLottery>(); });
+    });
+}
+
+}  // namespace vt

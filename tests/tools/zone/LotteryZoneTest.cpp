@@ -1,0 +1,168 @@
+// The draws on the stored player: free draws and their cool-down, the paid count of the day, the VIP right to
+// ten money draws, prices charged once and refusals that take nothing, drawn heroes joining the bag (a hero
+// already owned as its fragments), the guaranteed tenth cash draw, and the logged seed.
+#include "support/ZoneFixture.h"
+
+#include "features/lottery/LotteryMessages.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
+#include "model/tables/VipContainer.h"
+#include "support/LotteryTables.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class LotteryZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        auto heroes = heroLevelTable(10, 100);
+        heroes->mapDesignData = DesignDataMap{};
+        auto stars = std::make_shared<HeroStarStrategyData>();
+        auto star1 = std::make_shared<HeroStarData>();
+        star1->explodeFragment = 15;
+        stars->datas[1] = star1;
+        heroes->starStrategys["star"] = stars;
+        for (const char* id : {"hA", "hS"}) {
+            auto d = std::make_shared<HeroData>();
+            d->id = id;
+            d->initStart = 1;
+            d->maxStart = 1;
+            d->startStrategyId = "star";
+            (*heroes->mapDesignData)[id] = d;
+        }
+        writeTable("HeroContainer", heroes);
+        writeTable("LotteryContainer", lotteryTable());
+        restartWith({"HeroContainer", "LotteryContainer"});
+        c = &newPlayer("p1", "勇者abc");
+        u = player;
+        ASSERT_TRUE(u);
+        u->level = 10;
+        u->money = 10000;
+        u->cash = 10000;
+    }
+    // The reply to a draw: the draw, or null with `code` set.
+    std::shared_ptr<SLotteryResponse> draw(const std::string& id, int32_t type, int32_t times) {
+        auto m = std::make_shared<CLotteryRequest>();
+        m->lotteryID = id;
+        m->lotteryType = type;
+        m->times = times;
+        c->send(m);
+        code = 0;
+        std::shared_ptr<SLotteryResponse> got;
+        std::shared_ptr<SLotteryErrorCode> err;
+        pumpZone(*server, {c}, [&] {
+            return (got = c->take<SLotteryResponse>(SLotteryResponse::MSG_NUM)) ||
+                   (err = c->take<SLotteryErrorCode>(SLotteryErrorCode::MSG_NUM));
+        });
+        if (err) code = err->code;
+        return got;
+    }
+    size_t heroesOf(const std::string& dataId) const {
+        return static_cast<size_t>(std::count_if(u->allHeroes.begin(), u->allHeroes.end(),
+                                                 [&](const DHeroInfoPtr& h) { return h && h->dataId == dataId; }));
+    }
+    ZoneClient* c = nullptr;
+    DUserInfoPtr u;
+    int32_t code = 0;
+};
+
+}  // namespace
+
+TEST_F(LotteryZoneTest, TheShowTellsTheFreeDrawsOfTheDay) {
+    auto show = ask<SLotteryShowResponse>(*c, std::make_shared<CLotteryShowRequest>(), SLotteryShowResponse::MSG_NUM);
+    ASSERT_TRUE(show && show->freeLotteryTimeTodayMap);
+    EXPECT_EQ(show->freeLotteryTimeTodayMap->at(1), 5);
+    EXPECT_EQ(show->payTimeToday, 0);
+}
+
+TEST_F(LotteryZoneTest, AFreeMoneyDrawWaitsForItsCoolDownAndThenTheDrawIsPaid) {
+    auto first = draw("m", 1, 1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isFree);
+    EXPECT_EQ(u->money, 10000);
+    EXPECT_EQ(first->singleLotteryTimeRemain, 4);
+    EXPECT_EQ(first->lastFreeLotteryTime, double(clock->deviceMs()));
+    ASSERT_EQ(first->rewardList.size(), 1u);
+    EXPECT_EQ(first->rewardList[0]->rewardDataID, "i1");
+    EXPECT_EQ(u->materials["601"]["i1"], 2);
+    auto paid = draw("m", 1, 1);
+    ASSERT_TRUE(paid);
+    EXPECT_FALSE(paid->isFree) << "within the cool-down";
+    EXPECT_EQ(u->money, 10000 - 150) << "5 x 10 + 100";
+    EXPECT_EQ(paid->treasure, 10000 - 150);
+    EXPECT_EQ(paid->payTimeToday, 1);
+    clock->advance(600'000);
+    EXPECT_TRUE(draw("m", 1, 1)->isFree);
+}
+
+TEST_F(LotteryZoneTest, RefusedDrawsTakeNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        std::string id;
+        int32_t type, times, code;
+    };
+    auto vip = [&](bool ten, int32_t extra) {
+        auto table = std::make_shared<VipContainer>();
+        auto row = std::make_shared<VipPrivilegeData>();
+        row->moneyLotteryTen = ten;
+        row->moneyLotteryTimes = extra;
+        auto levels = std::make_shared<VipData>();
+        levels->id = "vip";
+        levels->vipPrivilegeData = VipData::Levels::value_type{{0, row}};
+        table->mapDesignData = DesignDataMap{{"vip", levels}};
+        writeTable("VipContainer", table);
+        restartWith({"HeroContainer", "LotteryContainer", "VipContainer"});
+        c = &connect();
+        login(*c, "p1");
+        u = server->store().find("p1")->user;
+    };
+    const std::vector<Case> cases = {
+        {"a record of another type", [] {}, "m", 2, 1, SLotteryErrorCode::LOTTERY_TYPE_ERROR},
+        {"neither one nor ten", [] {}, "c", 2, 3, SLotteryErrorCode::LOTTERY_TYPE_ERROR},
+        {"ten money draws without the VIP right", [] {}, "m", 1, 10, SLotteryErrorCode::CONSUME_MONEY_TENTIMES_NO_OPEN},
+        {"cash short of ten", [&] { u->cash = 2519; }, "c", 2, 10, SLotteryErrorCode::CASH_NOT_ENOUGH},
+        {"money short once the free draws wait", [&] { u->money = 149; }, "m", 1, 1, SLotteryErrorCode::MONEY_NOT_ENOUGH},
+        {"ten money draws past the day's 20", [&] { vip(true, 0); u->lotteryInfo->payTimeToday = 11; }, "m", 1, 10,
+         SLotteryErrorCode::CONSUME_TIMES_NOT_ENOUGH},
+    };
+    ASSERT_TRUE(draw("m", 1, 1)) << "the free money draw, so the next one is paid";
+    for (const auto& k : cases) {
+        k.setUp();
+        const auto money = u->money;
+        const auto cash = u->cash;
+        const auto heroes = u->allHeroes.size();
+        EXPECT_FALSE(draw(k.id, k.type, k.times)) << k.what;
+        EXPECT_EQ(code, k.code) << k.what;
+        EXPECT_EQ(u->money, money) << k.what;
+        EXPECT_EQ(u->cash, cash) << k.what;
+        EXPECT_EQ(u->allHeroes.size(), heroes) << k.what;
+    }
+    u->money = 10000;
+    vip(true, 5);
+    u->lotteryInfo->payTimeToday = 15;
+    EXPECT_TRUE(draw("m", 1, 10)) << "20 + 5 a day with 15 made";
+}
+
+TEST_F(LotteryZoneTest, ATenCashDrawBringsHeroesIntoTheBagAndTheTenthIsTheGuaranteedOne) {
+    auto got = draw("c", 2, 10);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->isFree) << "only a single draw is free";
+    EXPECT_EQ(u->cash, 10000 - 2520);
+    ASSERT_EQ(got->rewardList.size(), 10u);
+    EXPECT_EQ(got->rewardList[9]->rewardDataID, "hS") << "the tenth cash draw";
+    EXPECT_EQ(heroesOf("hA"), 1u) << "one hero; the other nine draws of it are fragments";
+    EXPECT_EQ(heroesOf("hS"), 1u);
+    EXPECT_EQ(u->materials["401"]["hA"], 8 * 15);
+    ASSERT_EQ(got->rewardList[0]->uuidlist.size(), 1u);
+    EXPECT_TRUE(got->rewardList[0]->datas.count(got->rewardList[0]->uuidlist[0])) << "the hero's record goes along";
+    EXPECT_EQ(got->totalCashTimes, 10);
+    ASSERT_EQ(got->giveRewards.size(), 1u);
+    EXPECT_EQ(u->materials["601"]["gift"], 1);
+    const bool logged = std::any_of(logLines.begin(), logLines.end(),
+                                    [](const std::string& l) { return l.find("lottery seed ") != std::string::npos; });
+    EXPECT_TRUE(logged) << "the draw's seed is logged for a replay";
+}

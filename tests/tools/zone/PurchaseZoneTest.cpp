@@ -1,0 +1,69 @@
+// The energy purchase on the stored player: the price by purchases made today, the day's count, a new day
+// starting the count again, and refusals that take nothing.
+#include "support/ZoneFixture.h"
+
+#include "features/purchase/PurchaseModule.h"
+#include "model/tables/PurchaseContainer.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class PurchaseZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        auto t = std::make_shared<PurchaseContainer>();
+        auto d = std::make_shared<PurchaseData>();
+        d->id = "energy";
+        d->buyTimes = 3;
+        d->addEnergyValue = 120;
+        d->consumeList = {50, 100, 200};
+        t->mapDesignData = DesignDataMap{{"energy", d}};
+        writeTable("PurchaseContainer", t);
+        restartWith({"PurchaseContainer"});
+        c = &newPlayer("p1", "勇者abc");
+        u = player;
+        ASSERT_TRUE(u);
+        u->cash = 1000;
+        u->energy = 10;
+    }
+    std::shared_ptr<SPurchaseEnergyResponse> buy() {
+        return ask<SPurchaseEnergyResponse>(*c, std::make_shared<CPurchaseEnergyRequest>(), SPurchaseEnergyResponse::MSG_NUM);
+    }
+    ZoneClient* c = nullptr;
+    DUserInfoPtr u;
+};
+
+}  // namespace
+
+TEST_F(PurchaseZoneTest, EachPurchaseCostsTheNextPriceUntilTheDaysCountIsUsed) {
+    for (int32_t price : {50, 100, 200}) {
+        const int32_t cash = u->cash;
+        auto a = buy();
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->status, SPurchaseEnergyResponse::SUCCESS);
+        EXPECT_EQ(cash - u->cash, price);
+        EXPECT_EQ(a->uCash, u->cash);
+    }
+    EXPECT_EQ(u->energy, 10 + 3 * 120);
+    EXPECT_EQ(u->usedBuyEnergyTimes, 3);
+    auto over = buy();
+    EXPECT_EQ(over->status, SPurchaseEnergyResponse::TIME_NOT_ENOUGH);
+    EXPECT_EQ(u->cash, 1000 - 350);
+    clock->advance(24 * 3'600'000);
+    auto next = buy();
+    EXPECT_EQ(next->status, SPurchaseEnergyResponse::SUCCESS) << "a new day";
+    EXPECT_EQ(next->usedBuyEnergyTime, 1);
+    EXPECT_EQ(u->cash, 1000 - 350 - 50);
+}
+
+TEST_F(PurchaseZoneTest, ShortCashTakesNothing) {
+    u->cash = 49;
+    auto a = buy();
+    EXPECT_EQ(a->status, SPurchaseEnergyResponse::CASH_NOT_ENOUGH);
+    EXPECT_EQ(u->cash, 49);
+    EXPECT_EQ(u->energy, 10);
+    EXPECT_EQ(u->usedBuyEnergyTimes, 0);
+}
