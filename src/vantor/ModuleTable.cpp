@@ -54,7 +54,9 @@
 #include "features/user/UserScreens.h"
 #include "features/user/UserSystemLink.h"
 #include "features/vip/VipModule.h"
+#include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestModule.h"
+#include "features/worldmap/ui/PanelForest.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FrameLinks.h"
 #include "frame/FrameShareSource.h"
@@ -216,6 +218,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             const auto& user = UserManager::instance().user;
             if (user && user->bonusData) user->bonusData->roziviCulture = count;
         }
+        // No tutorial runs in this build: the world map is open.
+        bool forestOpen() override { return true; }
+        void showForest() override { ForestModule::instance()->showPanel(); }
     };
     RoziviFeatureLink::install(std::make_shared<ProgramRoziviLink>());
     // A pet gem used from the bag opens the dragon screen on its pets.
@@ -316,6 +321,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
+    // The world map: its screen, and its design values for the player record's rules.
+    installForestScreen();
+    installForestRules();
+    home["ForestModule.showPanel"] = [](const HomeFeatureArt&) { ForestModule::instance()->showPanel(); };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
     home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt& art) {

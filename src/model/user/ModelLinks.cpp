@@ -26,4 +26,13 @@ std::optional<int32_t> FeatureRulesLink::vipTotalCash(int32_t level) {
     return p ? std::optional<int32_t>(p->totalCash) : std::nullopt;
 }
 
+int32_t FeatureRulesLink::forestActionPointMax() { return ForestRulesLink::get().actionPointMax(); }
+int32_t FeatureRulesLink::forestActionPointResumeTime() { return ForestRulesLink::get().actionPointResumeTime(); }
+std::string FeatureRulesLink::forestResetTime() { return ForestRulesLink::get().resetTime(); }
+int32_t FeatureRulesLink::forestActionPointBuyCount() { return ForestRulesLink::get().actionPointBuyCount(); }
+std::vector<int32_t> FeatureRulesLink::forestShowAllCostCash() { return ForestRulesLink::get().showAllCostCash(); }
+std::optional<std::pair<int32_t, int32_t>> FeatureRulesLink::forestAreaSize(const std::string& forestId) {
+    return ForestRulesLink::get().areaSize(forestId);
+}
+
 }  // namespace vt

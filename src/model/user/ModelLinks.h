@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Installed.h"
@@ -79,13 +80,32 @@ public:
     virtual void setArtifactBattleRank(int32_t rank) { (void)rank; }
 };
 
+// The world map's design values, installed by its feature; until then those of an empty table.
+class ForestRulesLink : public Installed<ForestRulesLink> {
+public:
+    virtual int32_t actionPointMax() { return 0; }
+    virtual int32_t actionPointResumeTime() { return 0; }
+    virtual std::string resetTime() { return ""; }
+    virtual int32_t actionPointBuyCount() { return 0; }
+    virtual std::vector<int32_t> showAllCostCash() { return {}; }
+    virtual std::optional<std::pair<int32_t, int32_t>> areaSize(const std::string& forestId) {
+        (void)forestId;
+        return std::nullopt;
+    }
+};
+
 // Design values of the features whose tables the model does not own: the world map, the arena, the artifact
 // trial and the VIP table. Until a table is installed the values are those of an empty table.
 class FeatureRulesLink : public Installed<FeatureRulesLink> {
 public:
-    virtual int32_t forestActionPointMax() { return 0; }
-    virtual int32_t forestActionPointResumeTime() { return 0; }  // seconds per point; 0: no regeneration
-    virtual std::string forestResetTime() { return ""; }
+    // The world map's values are those its feature installs (ForestRulesLink).
+    virtual int32_t forestActionPointMax();
+    virtual int32_t forestActionPointResumeTime();  // seconds per point; 0: no regeneration
+    virtual std::string forestResetTime();
+    virtual int32_t forestActionPointBuyCount();
+    virtual std::vector<int32_t> forestShowAllCostCash();
+    // An area's grid width and height; none for an area without a record.
+    virtual std::optional<std::pair<int32_t, int32_t>> forestAreaSize(const std::string& forestId);
     virtual int32_t arenaFreeChallengeAmount() { return 0; }
     virtual int32_t artifactFightAmountMax() { return 0; }
     virtual std::string artifactResetTime() { return ""; }

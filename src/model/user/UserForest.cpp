@@ -24,6 +24,8 @@ void UserForest::checkReset() {
     if (Utility::checkDayTimePoint(lastResetTime, h, m, s)) {
         lastResetTime = Utility::getServerTime();
         actionPointBuyCount = 0;
+        for (auto& [id, e] : explores_)
+            if (e) e->dailyReset();
     }
 }
 
@@ -67,8 +69,95 @@ bool UserForest::changeActionPoint(int32_t change, bool overtop) {
         if (actionPoint_ > max) next = actionPoint_;
         else if (next > max) next = max;
     }
-    actionPoint_ = static_cast<int32_t>(std::min<int64_t>(next, 2'000'000'000));
+    actionPoint_ = static_cast<int32_t>(std::min<int64_t>(next, MAX_ACTION_POINT));
     return true;
+}
+
+void UserForest::initExplore(const std::string& forestId, const DUserExploreInfo& info) {
+    auto e = std::make_shared<UserExplore>();
+    e->initByMsg(info);
+    explores_[forestId] = e;
+}
+
+UserExplorePtr UserForest::readExplore(const std::string& forestId) const {
+    auto it = explores_.find(forestId);
+    return it == explores_.end() ? nullptr : it->second;
+}
+
+int32_t UserForest::remainActionPoingBuy() const {
+    return static_cast<int32_t>(int64_t{FeatureRulesLink::get().forestActionPointBuyCount()} - actionPointBuyCount);
+}
+
+void UserEvent::initByMsg(const DUserEventInfo& info) {
+    type = info.type;
+    dataId = info.dataId;
+    rewardId = info.rewardId;
+    pass = info.pass;
+}
+
+std::string forestCellKey(int32_t x, int32_t y) { return std::to_string(x) + "_" + std::to_string(y); }
+
+std::optional<std::pair<int32_t, int32_t>> forestCellOf(const std::string& key) {
+    const size_t cut = key.find('_');
+    if (cut == std::string::npos || cut == 0 || cut + 1 >= key.size()) return std::nullopt;
+    auto number = [](const std::string& t) -> std::optional<int32_t> {
+        if (t.empty() || t.size() > 9) return std::nullopt;
+        size_t i = t[0] == '-' ? 1 : 0;
+        if (i == t.size()) return std::nullopt;
+        for (size_t k = i; k < t.size(); ++k)
+            if (t[k] < '0' || t[k] > '9') return std::nullopt;
+        return std::stoi(t);
+    };
+    auto x = number(key.substr(0, cut)), y = number(key.substr(cut + 1));
+    if (!x || !y) return std::nullopt;
+    return std::make_pair(*x, *y);
+}
+
+void UserExplore::initByMsg(const DUserExploreInfo& info) {
+    forestId_ = info.forestId;
+    opens_ = info.opens;
+    exitOpen = info.exitOpen;
+    showAll = info.showAll;
+    showAllAmount = info.showAllAmount;
+    events.clear();
+    for (const auto& [key, ev] : info.events) {
+        auto e = std::make_shared<UserEvent>();
+        if (ev) e->initByMsg(*ev);
+        events[key] = e;
+    }
+}
+
+bool UserExplore::isOpen(int32_t x, int32_t y) const {
+    const std::string key = forestCellKey(x, y);
+    return std::find(opens_.begin(), opens_.end(), key) != opens_.end();
+}
+
+void UserExplore::open(int32_t x, int32_t y) {
+    if (isOpen(x, y)) return;
+    opens_.push_back(forestCellKey(x, y));
+    if (auto e = readUserEvent(x, y)) e->pass = true;
+}
+
+bool UserExplore::isOutOfArea(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0) return true;
+    auto size = FeatureRulesLink::get().forestAreaSize(forestId_);
+    return !size || x >= size->first || y >= size->second;
+}
+
+bool UserExplore::canExplore(int32_t x, int32_t y) const {
+    if (isOutOfArea(x, y) || isOpen(x, y)) return false;
+    return isOpen(x - 1, y) || isOpen(x + 1, y) || isOpen(x, y - 1) || isOpen(x, y + 1);
+}
+
+UserEventPtr UserExplore::readUserEvent(int32_t x, int32_t y) const {
+    auto it = events.find(forestCellKey(x, y));
+    return it == events.end() ? nullptr : it->second;
+}
+
+int32_t UserExplore::readShowAllEventCostCash() const {
+    const std::vector<int32_t> prices = FeatureRulesLink::get().forestShowAllCostCash();
+    if (prices.empty()) return 0;
+    return prices[std::min(size_t(std::max(showAllAmount, 0)), prices.size() - 1)];
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/worldmap/ForestModule.h"
 #include "platform/amf/Codec.h"
@@ -33,6 +34,7 @@ protected:
         auto b = std::make_shared<DForestBossInfo>();
         b->id = id;
         b->ownerName = owner;
+        b->createTime = Utility::getServerTime();  // not yet escaped
         return b;
     }
     void cellFight() {
@@ -83,9 +85,9 @@ TEST_F(ForestModuleTest, BossRecordsOfTheZoneLoginReadBackTyped) {
     forest->addBossInfo(read);
     auto kept = forest->readForestBoss("b7");
     ASSERT_TRUE(kept);
-    ASSERT_EQ(kept->damageList.size(), 1u);
-    EXPECT_EQ(kept->damageList[0]->damage, 1234.5);
-    EXPECT_EQ(kept->monsterHps.at("0_0_1_0").toNumber(), 900);
+    ASSERT_EQ(kept->damages.size(), 1u);
+    EXPECT_EQ(kept->damages.at("p2").damage, 1234.5);
+    EXPECT_EQ(kept->monsterHps.at("0_0_1_0"), 900);
 }
 
 TEST_F(ForestModuleTest, EachSettlementIsResentOnItsOwnUnlessTheLinkFlushedIt) {

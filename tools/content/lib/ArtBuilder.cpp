@@ -46,6 +46,12 @@ void drawBox(Canvas& c, const json& desc, const Box& b, bool ellipse) {
     }
 }
 
+void drawDiamond(Canvas& c, const json& desc, const Box& b) {
+    const auto [top, bottom] = fillOf(desc, "fill", 0x00000000);
+    c.fillDiamond(b, top, bottom, desc.value("across", false));
+    if (desc.contains("border")) c.strokeDiamond(b, desc.value("borderWidth", 2.0), parseColor(desc["border"].get<std::string>()));
+}
+
 }  // namespace
 
 image::Bitmap ArtBuilder::label(const json& desc, const std::string& text, int defaultSize) {
@@ -65,6 +71,7 @@ image::Bitmap ArtBuilder::picture(const json& s) {
     image::Bitmap bmp(w, h);
     Canvas c(bmp);
     if (shape == "rect" || shape == "ellipse") drawBox(c, s, Box{0, 0, double(w), double(h)}, shape == "ellipse");
+    else if (shape == "diamond") drawDiamond(c, s, Box{0, 0, double(w), double(h)});
     else if (shape != "empty") throw PackError("unknown shape \"" + shape + "\"");
     // Further shapes drawn over the first, each at its own box (a figure on a card, a gem on a ring).
     for (const auto& layer : s.value("layers", json::array())) {

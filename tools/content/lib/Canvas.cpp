@@ -105,6 +105,24 @@ void Canvas::strokeEllipse(const Box& b, double width, uint32_t rgba) {
     });
 }
 
+// Distance to the rhombus's outline in pixels, negative inside (scaled by the shorter half-diagonal).
+static double diamondDistance(const Box& b, double px, double py) {
+    const double rx = b.w / 2, ry = b.h / 2;
+    const double k = std::abs(px - (b.x + rx)) / rx + std::abs(py - (b.y + ry)) / ry;
+    return (k - 1.0) * std::min(rx, ry) / std::sqrt(2.0);
+}
+
+void Canvas::fillDiamond(const Box& b, uint32_t top, uint32_t bottom, bool across) {
+    fillShape(b, top, bottom, across, [&](double px, double py) { return edge(diamondDistance(b, px, py)); });
+}
+
+void Canvas::strokeDiamond(const Box& b, double width, uint32_t rgba) {
+    fillShape(b, rgba, rgba, false, [&](double px, double py) {
+        const double d = diamondDistance(b, px, py);
+        return std::min(edge(d), edge(-(d + width)));
+    });
+}
+
 void Canvas::glossRoundRect(const Box& b, double radius) {
     const Box band{b.x + b.w * 0.06, b.y + b.h * 0.06, b.w * 0.88, b.h * 0.42};
     fillRoundRect(band, clampRadius(band, radius * 0.8), 0xFFFFFF70, 0xFFFFFF10);

@@ -30,6 +30,9 @@ public:
     void strokeRoundRect(const Box& b, double radius, double width, uint32_t rgba);
     void fillEllipse(const Box& b, uint32_t top, uint32_t bottom, bool across = false);
     void strokeEllipse(const Box& b, double width, uint32_t rgba);
+    // The rhombus whose corners are the middles of the box's sides (a cell of an isometric grid).
+    void fillDiamond(const Box& b, uint32_t top, uint32_t bottom, bool across = false);
+    void strokeDiamond(const Box& b, double width, uint32_t rgba);
     // A lighter band over the upper part of the shape, as light falling on a raised surface.
     void glossRoundRect(const Box& b, double radius);
     // Draws src with its top left corner at (x, y), multiplying its alpha by `alpha`.

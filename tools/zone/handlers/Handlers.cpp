@@ -21,6 +21,7 @@ HandlerTable HandlerTable::all() {
     t.add(storeHandlers());
     t.add(lotteryHandlers());
     t.add(purchaseHandlers());
+    t.add(worldMapHandlers());
     return t;
 }
 

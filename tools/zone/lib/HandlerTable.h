@@ -98,5 +98,6 @@ void grantStarterTrinkets(ZoneRequest& req, DUserInfo& u);
 const FeatureHandlers& storeHandlers();
 const FeatureHandlers& lotteryHandlers();
 const FeatureHandlers& purchaseHandlers();
+const FeatureHandlers& worldMapHandlers();
 
 }  // namespace vt::zone

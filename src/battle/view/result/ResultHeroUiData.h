@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "widgets/cards/CardUiData.h"
+#include "widgets/cards/RewardUiData.h"
 
 namespace vt {
 
@@ -23,10 +24,22 @@ struct ArenaResultUiData {
 };
 using ArenaResultUiDataPtr = std::shared_ptr<ArenaResultUiData>;
 
-// The world-map boss as the boss result shows it.
+// A living world-map boss: the boss result, the grid's boss box and the boss list rows draw it.
 struct ForestBossUiData {
+    std::string id;
     std::shared_ptr<HeroUiData> boss;
+    std::string finder;
+    std::string forestName;
+    double lastTime = 0;  // the escape time
     double curHp = 0, maxHp = 0;
+    bool isFinder = false;
+    double damage = 0;  // the viewing player's share of maxHp
+    double createTime = 0;
+    int32_t rank = 0;
+    int32_t needActionPoint = 0;
+    std::vector<RewardUiDataPtr> findeBonseAry;
+    RewardUiDataPtr takePartInBonuse;
+    RewardUiDataPtr helpBonuse;
 };
 using ForestBossUiDataPtr = std::shared_ptr<ForestBossUiData>;
 

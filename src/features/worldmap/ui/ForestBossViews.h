@@ -1,0 +1,109 @@
+#pragma once
+// The boss list (sub-view 2), the boss rewards (sub-view 3) and the damage ranking popup. The lists draw one
+// row per view record in the order given, with the empty text when there is none; a row's button raises the
+// fight or claim event, a tap on its boss picture the view-damage event. The popup lists each player's share
+// of the boss's hp, largest first as the module sorts it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/GlobalTimer.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "features/worldmap/ForestUiData.h"
+
+namespace vt {
+
+class GpuContentDisplayBase;
+class UITextField;
+class UISimpleButton;
+
+// The hp or damage share as the views write it: the fraction x 100 with one decimal and "%", never capped.
+std::string forestPercentText(double fraction);
+
+class ForestUIBoss : public GpuLayerDisplayBase {
+public:
+    static constexpr double ROW_TOP = 120, ROW_H = 150;
+    explicit ForestUIBoss(GpuContentDisplayBase* host) : host_(host) {}
+    void setSize(double w, double h);
+    void showForestBossList(const std::vector<ForestBossUiDataPtr>& rows);
+    // The stage y of the top edge of that boss's row; 0 when the list has no such row.
+    double getBossBonuseItemY(const ForestBossUiDataPtr& boss) const;
+    void hide();
+    void dispose() override;
+
+    void tapFight(size_t row);
+    void tapPortrait(size_t row);
+    const std::vector<ForestBossUiDataPtr>& rows() const { return rows_; }
+    const std::vector<std::shared_ptr<UITextField>>& countdowns() const { return countdowns_; }
+    bool emptyShown() const { return empty_ != nullptr; }
+
+private:
+    void tick();
+    GpuContentDisplayBase* host_;
+    double w_ = 1280, h_ = 720;
+    std::vector<ForestBossUiDataPtr> rows_;
+    std::shared_ptr<GpuLayerDisplayBase> list_;
+    std::vector<std::shared_ptr<UITextField>> countdowns_;
+    std::shared_ptr<UITextField> empty_;
+    TimerHandle tick_;
+};
+
+class ForestBossBonus : public GpuLayerDisplayBase {
+public:
+    static constexpr double ROW_TOP = 120, ROW_H = 150;
+    explicit ForestBossBonus(GpuContentDisplayBase* host) : host_(host) {}
+    void setSize(double w, double h);
+    void showForestBossBonus(const std::vector<ForestBossBonusUiDataPtr>& rows);
+    // The row of the same id shows the claimed mark; the kept list is not changed.
+    void refreshForestBossBonusItem(const ForestBossBonusUiDataPtr& row);
+    double getBossBonuseItemY(const ForestBossBonusUiDataPtr& row) const;
+    void dispose() override;
+
+    void tapClaim(size_t row);
+    void tapPortrait(size_t row);
+    const std::vector<ForestBossBonusUiDataPtr>& rows() const { return rows_; }
+    bool claimedShown(size_t row) const;
+    bool emptyShown() const { return empty_ != nullptr; }
+
+private:
+    void drawRow(size_t i, const ForestBossBonusUiDataPtr& r);
+    GpuContentDisplayBase* host_;
+    double w_ = 1280, h_ = 720;
+    std::vector<ForestBossBonusUiDataPtr> rows_;
+    std::vector<std::shared_ptr<GpuLayerDisplayBase>> rowViews_;
+    std::vector<bool> claimed_;
+    std::shared_ptr<GpuLayerDisplayBase> list_;
+    std::shared_ptr<UITextField> empty_;
+};
+
+namespace forestui {
+
+// The damage ranking side panel (the view; the damage entry of the same name is the boss's).
+class ForestBossDamage : public GpuLayerDisplayBase {
+public:
+    static constexpr double PANEL_W = 600, ROW_STEP = 50, BAR_W = 181;
+    explicit ForestBossDamage(GpuContentDisplayBase* host) : host_(host) {}
+    void setSize(double w, double h);
+    void showForestDamage(const std::vector<ForestBossDamageUiDataPtr>& rows);
+    void arrowY(double stageY);
+
+    // --- state (tests)
+    const std::vector<std::shared_ptr<UITextField>>& percents() const { return percents_; }
+    const std::vector<double>& fillWidths() const { return fills_; }
+    bool scrolls() const { return scrolls_; }
+    double arrow() const;
+
+private:
+    GpuContentDisplayBase* host_;
+    double w_ = 1280, h_ = 720;
+    std::shared_ptr<GpuLayerDisplayBase> entries_;
+    gpu::ImagePtr arrow_;
+    std::vector<std::shared_ptr<UITextField>> percents_;
+    std::vector<double> fills_;
+    bool scrolls_ = false;
+};
+
+}  // namespace forestui
+
+}  // namespace vt

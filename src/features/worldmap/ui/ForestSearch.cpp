@@ -1,0 +1,321 @@
+#include "features/worldmap/ui/ForestSearch.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/text/StringTableManager.h"
+#include "core/base/Utility.h"
+#include "core/res/ResManager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/UIDummy.h"
+#include "display/text/UITextField.h"
+#include "display/texture/ImageWrapper.h"
+#include "features/worldmap/IPanelForest.h"
+#include "widgets/buttons/UISimpleButton.h"
+
+namespace vt {
+
+namespace {
+
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+double offsetOf(double h) { return double(int32_t((h - 720) / 2)); }
+// The lattice's frame reaches 46 above a cell's origin (its pictures) and 49 below (its tap area).
+constexpr double CELL_TOP = 46, CELL_BOTTOM = 49, CELL_W = 180;
+
+bool inDiamond(double px, double py, std::pair<double, double> origin) {
+    return std::abs(px - origin.first - 90) / 90 + std::abs(py - origin.second) / 46 <= 1;
+}
+
+}  // namespace
+
+std::pair<double, double> ForestSearch::cellOrigin(int32_t x, int32_t y, double h) {
+    return {CELL_DX * x - CELL_DX * y, -CELL_DY * x - CELL_DY * y + offsetOf(h)};
+}
+
+std::optional<std::pair<int32_t, int32_t>> ForestSearch::cellAt(double px, double py, int32_t columns, int32_t rows,
+                                                                double h) {
+    // The nearest lattice node, then it and its four neighbours by their own diamonds.
+    const double a = (px - 90) / CELL_DX, b = -(py - offsetOf(h)) / CELL_DY;
+    const int32_t x0 = int32_t(std::lround((a + b) / 2)), y0 = int32_t(std::lround((b - a) / 2));
+    const std::pair<int32_t, int32_t> tries[] = {{x0, y0}, {x0 - 1, y0}, {x0 + 1, y0}, {x0, y0 + 1}, {x0, y0 - 1}};
+    for (const auto& [x, y] : tries)
+        if (x >= 0 && y >= 0 && x < columns && y < rows && inDiamond(px, py, cellOrigin(x, y, h)))
+            return std::make_pair(x, y);
+    return std::nullopt;
+}
+
+std::string ForestSearch::countdownText(double msLeft) {
+    const int64_t s = msLeft > 0 ? int64_t(msLeft / 1000) : 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+    return buf;
+}
+
+void ForestSearch::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+    build();
+}
+
+void ForestSearch::build() {
+    removeChildren();
+    bar_ = std::make_shared<GpuLayerDisplayBase>();
+    bar_->setY(h_ - 105);
+    bar_->addBottomChild(host_, {.texture = "forest_search_bar_bg", .x = 0, .y = 0, .width = w_, .height = 105});
+    costText_ = bar_->addText({.text = text("UI_FOREST_SEARCH_NEED_ACTION_POINT"), .fontSize = 22, .x = 40, .y = 40});
+    bar_->addTopChild(host_, {.texture = "search_treasure_box", .x = 420, .y = 28});
+    treasureText_ = bar_->addText({.text = text("UI_FOREST_SEARCH_TREASURE_BOX_TXT") + " 0", .fontSize = 22, .x = 480, .y = 40});
+    reveal_ = std::dynamic_pointer_cast<UISimpleButton>(
+        bar_->addButton(host_, {.icon = "search_btn_icon", .x = int32_t(w_) - 200, .y = 12, .width = 160}));
+    if (reveal_) {
+        reveal_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { tapReveal(); }));
+        reveal_->setEnabled(false);
+    }
+    addChild(bar_);
+    lattice_ = std::make_shared<GpuLayerDisplayBase>();
+    lattice_->setX(GRID_X);
+    addChild(lattice_);
+    bossBox_ = std::make_shared<GpuLayerDisplayBase>();
+    bossBox_->setX(40);
+    bossBox_->setY(h_ - 165);
+    bossBox_->setVisible(false);
+    addChild(bossBox_);
+    costLabel_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::red(), .x = 0, .y = 0});
+    if (costLabel_) costLabel_->setVisible(false);
+}
+
+void ForestSearch::setForestSearch(const ForestEntranceUiDataPtr& area) {
+    area_ = area;
+    if (!area) return;
+    const uint64_t gen = ++pictureGen_;
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    const std::string path = "art_assets/forest/" + area->forestRes + ".png";
+    ResManager::instance().getDisplayRes(path, [weak, gen, path](const ImageViewPtr& v, const amf::Value&) {
+        auto self = std::static_pointer_cast<ForestSearch>(weak.lock());
+        if (!self || self->isDisposed() || gen != self->pictureGen_ || !v || !v->hasPixels()) return;
+        if (self->picture_) self->picture_->dispose();
+        self->picture_ = ImageWrapper::create(*v, path);
+        auto& p = *self->picture_;
+        // Cover the view as a 1280 x 960 picture.
+        const double pw = p.width(), ph = p.height();
+        if (self->h_ / 960 * 1280 > self->w_) {
+            p.setHeight(self->h_);
+            p.setWidth(self->h_ / 960 * pw);
+            p.setX(double(int32_t((1280 - p.width()) / 2)));
+        } else {
+            p.setWidth(self->w_);
+            p.setHeight(self->w_ / 1280 * ph);
+            p.setY(double(int32_t((self->h_ - p.height()) / 2)));
+        }
+        self->panelBottomLayer()->addChildAt(self->picture_, 0);
+    });
+}
+
+void ForestSearch::setMap(int32_t columns, int32_t rows) {
+    columns_ = std::max(columns, 0);
+    rows_ = std::max(rows, 0);
+    cells_.assign(size_t(columns_) * size_t(rows_), Cell{});
+    removeChild(lattice_);
+    lattice_->dispose();
+    lattice_ = std::make_shared<GpuLayerDisplayBase>();
+    lattice_->setX(GRID_X);
+    for (int32_t y = 0; y < rows_; ++y)
+        for (int32_t x = 0; x < columns_; ++x) {
+            const auto [ox, oy] = cellOrigin(x, y, h_);
+            Cell& c = cells_[size_t(columns_) * size_t(y) + size_t(x)];
+            lattice_->addBottomChild(host_, {.texture = "forest_search_empty_item_bg", .x = ox, .y = oy - CELL_TOP});
+            c.lock = lattice_->addBottomChild(host_, {.texture = "forest_search_item_bg", .x = ox, .y = oy - CELL_TOP});
+            c.open = lattice_->addBottomChild(host_, {.texture = "forest_search_cur_item_bg", .x = ox, .y = oy - CELL_TOP});
+            if (c.open) c.open->setVisible(false);
+        }
+    // The lattice's box: from the top corner cell's pictures down to the bottom corner cell's tap area.
+    const double top = cellOrigin(columns_ - 1, rows_ - 1, h_).second - CELL_TOP;
+    const double bottom = cellOrigin(0, 0, h_).second + CELL_BOTTOM;
+    const double height = columns_ > 0 && rows_ > 0 ? bottom - top : 0;
+    lattice_->setY(558 - double(int32_t((505 - height) / 2)));
+    if (columns_ > 0 && rows_ > 0) {
+        const double left = cellOrigin(0, rows_ - 1, h_).first;
+        const double right = cellOrigin(columns_ - 1, 0, h_).first + CELL_W;
+        tapArea_ = lattice_->addDummy(host_, {.x = int32_t(left), .y = int32_t(top), .width = right - left, .height = height});
+        if (tapArea_) {
+            tapArea_->isCallBackX = true;
+            tapArea_->registerClickCallback(DummyFn([this](UIDummy*, int32_t sx, int32_t sy) {
+                const auto p = lattice_->globalToLocal({double(sx), double(sy)});
+                tapAt(p.x, p.y);
+            }));
+        }
+    }
+    // The bar and the boss box stay above the lattice.
+    addChildAt(lattice_, 0);
+}
+
+ForestSearch::Cell* ForestSearch::cell(int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= columns_ || y >= rows_) {
+        Utility::debug(this, "no grid cell " + std::to_string(x) + "," + std::to_string(y));
+        return nullptr;
+    }
+    return &cells_[size_t(columns_) * size_t(y) + size_t(x)];
+}
+
+const ForestSearch::Cell* ForestSearch::cell(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return nullptr;
+    return &cells_[size_t(columns_) * size_t(y) + size_t(x)];
+}
+
+int32_t ForestSearch::stateOf(int32_t x, int32_t y) const {
+    const Cell* c = cell(x, y);
+    return c ? c->state : -1;
+}
+
+int32_t ForestSearch::eventOf(int32_t x, int32_t y) const {
+    const Cell* c = cell(x, y);
+    return c ? c->event : -1;
+}
+
+double ForestSearch::portalAlpha(int32_t x, int32_t y) const {
+    const Cell* c = cell(x, y);
+    return c && c->portal ? c->portal->alpha() : 0;
+}
+
+void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool animate) {
+    Cell* c = cell(x, y);
+    if (!c) return;
+    c->state = state;
+    if (c->lock) c->lock->setVisible(state == IPanelForest::FOREST_SEARCH_ITEM_LOCK);
+    if (c->open) {
+        c->open->setVisible(state == IPanelForest::FOREST_SEARCH_ITEM_OPEN);
+        if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_OPEN) c->open->setAlpha(1);
+    }
+    // An explored cell's event is done: with the change played, its pictures go.
+    if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED) setSearchItemEvent(x, y, 0);
+}
+
+void ForestSearch::setSearchItemEvent(int32_t x, int32_t y, int32_t type, const RewardUiDataPtr& prize) {
+    Cell* c = cell(x, y);
+    if (!c) return;
+    for (auto* img : {&c->prize, &c->portal})
+        if (*img) {
+            (*img)->removeFromParent();
+            (*img)->dispose();
+            img->reset();
+        }
+    c->event = type;
+    const auto [ox, oy] = cellOrigin(x, y, h_);
+    if (type == 1 && prize) c->prize = lattice_->addTopChild(host_, {.texture = "search_treasure_box", .x = ox + 46, .y = oy - 60});
+    if (type == 3) {
+        c->portal = lattice_->addTopChild(host_, {.texture = "forest_search_portal", .x = ox + 40, .y = oy - 40});
+        if (c->portal) c->portal->setAlpha(treasures_ > 0 ? 0.5 : 1);
+    }
+}
+
+void ForestSearch::treasureBoxNum(int32_t n) {
+    treasures_ = n;
+    if (treasureText_) treasureText_->setText(text("UI_FOREST_SEARCH_TREASURE_BOX_TXT") + " " + std::to_string(n));
+    for (auto& c : cells_)
+        if (c.portal) c.portal->setAlpha(n > 0 ? 0.5 : 1);
+}
+
+void ForestSearch::searchNeedActionPoint(int32_t cost) {
+    if (costText_) costText_->setText(text("UI_FOREST_SEARCH_NEED_ACTION_POINT") + " " + std::to_string(cost));
+}
+
+void ForestSearch::vipShowForestTypeBtnIsEnabled(bool enabled) {
+    if (reveal_) reveal_->setEnabled(enabled);
+}
+
+bool ForestSearch::bossShown() const { return bossBox_ && bossBox_->visible() && boss_; }
+
+void ForestSearch::setBossData(const ForestBossUiDataPtr& boss, bool) {
+    boss_ = boss;
+    tick_ = TimerHandle();
+    bossBox_->removeChildren();
+    countdown_.reset();
+    bossBox_->setVisible(boss != nullptr);
+    if (!boss) return;
+    bossBox_->addBottomChild(host_, {.texture = "forest_boss_box_bg", .x = 0, .y = 0, .width = 400, .height = 150});
+    bossBox_->addText({.text = text("UI_FOREST_BOSS_TXT02"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 20, .y = 10});
+    if (boss->boss)
+        bossBox_->addText({.text = "Lv" + std::to_string(boss->boss->level) + " " + boss->boss->name, .fontSize = 22,
+                           .x = 120, .y = 10});
+    const double p = boss->maxHp > 0 ? std::min(boss->curHp / boss->maxHp, 1.0) : 0;
+    bossBox_->addBottomChild(host_, {.texture = "forest_boss_hp_bg", .x = 120, .y = 50, .width = 260, .height = 18});
+    if (p > 0) bossBox_->addTopChild(host_, {.texture = "forest_boss_hp_line", .x = 120, .y = 50, .width = 260 * p, .height = 18});
+    char pct[32];
+    std::snprintf(pct, sizeof pct, "%.1f%%", p * 100);
+    bossBox_->addText({.text = pct, .fontSize = 18, .x = 250, .y = 50, .align = 1});
+    countdown_ = bossBox_->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") + countdownText(boss->lastTime - Utility::getServerTime()),
+                                    .fontSize = 20, .x = 120, .y = 90});
+    auto area = bossBox_->addDummy(host_, {.x = 0, .y = 0, .width = 400, .height = 150});
+    if (area) area->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapBoss(); }));
+    tick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &ForestSearch::tick), 1000);
+}
+
+void ForestSearch::tick() {
+    if (!boss_ || !countdown_) return;
+    const double left = boss_->lastTime - Utility::getServerTime();
+    countdown_->setText(text("UI_FOREST_BOSS_CLOSE_TXT") + countdownText(left));
+    if (left <= 0) tick_ = TimerHandle();
+}
+
+void ForestSearch::reduceActionPoint(int32_t cost, int32_t x, int32_t y) {
+    if (!costLabel_) return;
+    costLabel_->setText(text("UI_FOREST_SEARCH_ACTION_POINT") + "-" + std::to_string(cost));
+    costLabel_->setX(505 + CELL_DX * x - CELL_DX * y);
+    costLabel_->setY(538 - CELL_DY * x - CELL_DY * y + offsetOf(h_));
+    costLabel_->setVisible(true);
+    labelTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ForestSearch::fadeCostLabel), 30);
+}
+
+void ForestSearch::fadeCostLabel() {
+    if (costLabel_) costLabel_->setVisible(false);
+}
+
+void ForestSearch::raise(const MessagePtr& e) {
+    if (!host_ || !host_->panel()) return;
+    host_->panel()->invokeCallback(e);
+}
+
+void ForestSearch::tapAt(double px, double py) {
+    auto hit = cellAt(px, py, columns_, rows_, h_);
+    if (!hit || stateOf(hit->first, hit->second) != IPanelForest::FOREST_SEARCH_ITEM_OPEN) return;
+    auto e = std::make_shared<ForestSearchEvent>(IPanelForest::EVENT_SEARCH_ITEM);
+    e->xIndex = hit->first;
+    e->yIndex = hit->second;
+    e->forestData = area_;
+    raise(e);
+}
+
+void ForestSearch::tapBoss() {
+    if (!boss_) return;
+    auto e = std::make_shared<ForestBossEvent>(IPanelForest::EVENT_SEARCH_BOSS_FIGHT);
+    e->bossData = boss_;
+    raise(e);
+}
+
+void ForestSearch::tapReveal() {
+    if (!reveal_ || !reveal_->enabled()) return;
+    auto e = std::make_shared<ForestSearchEvent>(IPanelForest::EVENT_SEARCH_VIP_SHOW);
+    e->forestData = area_;
+    raise(e);
+}
+
+void ForestSearch::clearPanel() {
+    ++pictureGen_;
+    if (picture_) {
+        picture_->removeFromParent();
+        picture_->dispose();
+        picture_.reset();
+    }
+    tick_ = TimerHandle();
+}
+
+void ForestSearch::dispose() {
+    clearPanel();
+    labelTimer_ = TimerHandle();
+    host_ = nullptr;
+    GpuLayerDisplayBase::dispose();
+}
+
+}  // namespace vt

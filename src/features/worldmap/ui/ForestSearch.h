@@ -1,0 +1,108 @@
+#pragma once
+// The exploration grid (sub-view 1): one area's cells as an isometric diamond lattice over the area's picture,
+// the bottom bar (cost of one exploration, treasures left, reveal-all button), the boss box of the player's own
+// unbeaten boss and the floating cost label over the cell just explored. It holds no game state: the module
+// sets the grid, each cell's state and event, the counters and the boss; a tap on an open cell, on the reveal
+// button or on the boss box goes to the module as the screen's UI event.
+//
+// Cells are plain pictures of one lattice container (a grid of 20 x 20 is 400 cells), and one tap area over
+// the lattice resolves a tap to its cell by the lattice's own geometry.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/GlobalTimer.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "features/worldmap/ForestUiData.h"
+
+namespace vt {
+
+class GpuContentDisplayBase;
+class UISimpleButton;
+class UITextField;
+class UIDummy;
+class ImageWrapper;
+
+class ForestSearch : public GpuLayerDisplayBase {
+public:
+    static constexpr double CELL_DX = 91, CELL_DY = 46;
+    static constexpr double GRID_X = 553;
+
+    explicit ForestSearch(GpuContentDisplayBase* host) : host_(host) {}
+
+    // The top-left corner of cell (x, y)'s frame in the lattice, for a view h high: (0, 0) is the bottom corner
+    // of the lattice, (X - 1, Y - 1) the top one.
+    static std::pair<double, double> cellOrigin(int32_t x, int32_t y, double h);
+    // The cell whose diamond holds a lattice point; none off every diamond of an X x Y grid.
+    static std::optional<std::pair<int32_t, int32_t>> cellAt(double px, double py, int32_t columns, int32_t rows, double h);
+
+    void setSize(double w, double h);
+    void setForestSearch(const ForestEntranceUiDataPtr& area);
+    void setMap(int32_t columns, int32_t rows);
+    void searchNeedActionPoint(int32_t cost);
+    void setSearchItemState(int32_t x, int32_t y, int32_t state, bool animate = false);
+    void setSearchItemEvent(int32_t x, int32_t y, int32_t type, const RewardUiDataPtr& prize = nullptr);
+    void treasureBoxNum(int32_t n);
+    void vipShowForestTypeBtnIsEnabled(bool enabled);
+    void setBossData(const ForestBossUiDataPtr& boss, bool animate = false);
+    void guildHelpBtnIsVisible(bool visible) { guildHelp_ = visible; }
+    void reduceActionPoint(int32_t cost, int32_t x, int32_t y);
+    void clearPanel();
+    void dispose() override;
+
+    // A tap at a lattice point, as the tap area reports it.
+    void tapAt(double px, double py);
+    void tapBoss();
+    void tapReveal();
+    // The escape countdown as the boss box shows it: hours past 24 as they are, never below 00:00:00.
+    static std::string countdownText(double msLeft);
+
+    // --- state (tests)
+    int32_t columns() const { return columns_; }
+    int32_t rows() const { return rows_; }
+    int32_t stateOf(int32_t x, int32_t y) const;
+    int32_t eventOf(int32_t x, int32_t y) const;
+    double portalAlpha(int32_t x, int32_t y) const;
+    bool bossShown() const;
+    const ForestBossUiDataPtr& boss() const { return boss_; }
+    const std::shared_ptr<UITextField>& treasureText() const { return treasureText_; }
+    const std::shared_ptr<UITextField>& countdown() const { return countdown_; }
+    const std::shared_ptr<UISimpleButton>& revealButton() const { return reveal_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& lattice() const { return lattice_; }
+    const std::shared_ptr<UITextField>& costLabel() const { return costLabel_; }
+    bool guildHelpVisible() const { return guildHelp_; }
+
+private:
+    struct Cell {
+        int32_t state = 0;
+        int32_t event = 0;
+        gpu::ImagePtr lock, open, prize, portal;
+    };
+    Cell* cell(int32_t x, int32_t y);
+    const Cell* cell(int32_t x, int32_t y) const;
+    void build();
+    void raise(const MessagePtr& e);
+    void tick();
+    void fadeCostLabel();
+
+    GpuContentDisplayBase* host_;
+    double w_ = 1280, h_ = 720;
+    ForestEntranceUiDataPtr area_;
+    int32_t columns_ = 0, rows_ = 0;
+    std::vector<Cell> cells_;
+    int32_t treasures_ = 0;
+    std::shared_ptr<GpuLayerDisplayBase> bar_, lattice_, bossBox_;
+    std::shared_ptr<UIDummy> tapArea_;
+    std::shared_ptr<UITextField> costText_, treasureText_, countdown_, costLabel_;
+    std::shared_ptr<UISimpleButton> reveal_;
+    ForestBossUiDataPtr boss_;
+    bool guildHelp_ = false;
+    std::shared_ptr<ImageWrapper> picture_;
+    uint64_t pictureGen_ = 0;
+    TimerHandle tick_, labelTimer_;
+};
+
+}  // namespace vt
