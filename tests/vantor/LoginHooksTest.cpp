@@ -4,6 +4,7 @@
 
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
 #include "core/events/GlobalTimer.h"
 #include "features/arena/RankModule.h"
@@ -51,9 +52,13 @@ TEST_F(LoginHooksTest, TheLoginAnswersBossesReplaceTheKnownOnesAndItsRankIsTaken
     ForestModule::instance()->addBossInfo(old);
     auto b = std::make_shared<DForestBossInfo>();
     b->id = "b1";
+    b->ownerName = "finder";
+    b->createTime = Utility::getServerTime();  // found just now: not escaped
     h.forestBosses({amf::Value(b), amf::Value(nullptr)});
     EXPECT_EQ(ForestModule::instance()->forestBoss().size(), 1u);
-    EXPECT_EQ(ForestModule::instance()->readForestBoss("b1"), b);
+    auto kept = ForestModule::instance()->readForestBoss("b1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ownerName, "finder");
     h.artifactRank(7);
     EXPECT_EQ(RankModule::instance()->artifactBattleRank, 7);
 }

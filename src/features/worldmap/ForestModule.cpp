@@ -120,8 +120,9 @@ void ForestModule::initUICallback() {
     bindGameUI(P::EVENT_BOSS_VIEW_DAMAGE, MessageFn(this, &ForestModule::onClickForestBossViewDamage));
 }
 
+// The screen as it stands: a reply that arrives after the screen was dropped draws nothing and makes none.
 IPanelForest* ForestModule::panel() const {
-    auto p = UIMain::instance()->getPanel(IPanelForest::ID);
+    auto p = UIMain::instance()->cachedPanel(IPanelForest::ID);
     return dynamic_cast<IPanelForest*>(p.get());
 }
 
@@ -136,7 +137,8 @@ void ForestModule::showPanel(std::function<void()> fn, int32_t enterType) {
 }
 
 void ForestModule::onLoadingForest() {
-    auto* p = panel();
+    auto screen = UIMain::instance()->getPanel(IPanelForest::ID);
+    auto* p = dynamic_cast<IPanelForest*>(screen.get());
     if (!p) {
         Utility::error(this, "onLoadingForest: no world-map screen");
         UIMain::instance()->hideLoading();

@@ -6,6 +6,8 @@
 #include "app/main/GameMain.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
+#include "core/data/DesignInstance.h"
+#include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestModule.h"
 #include "platform/amf/Codec.h"
 #include "support/PeerLink.h"
@@ -24,8 +26,12 @@ protected:
         BaseModule::resetForTests();
         forest = ForestModule::instance();
         forest->initialize();
+        // Bosses stay an hour, their rewards a day.
+        ForestContainer::instance()->options->bossEscapeTime = 3600;
+        ForestContainer::instance()->options->bossRewardReceiveTime = 86400;
     }
     void TearDown() override {
+        DesignInstance<ForestContainer>::resetForTests();
         forest.reset();
         BaseModule::resetForTests();
         GameMain::resetForTests();
@@ -145,4 +151,26 @@ TEST_F(ForestModuleTest, OnlyItsOwnReplySettlesASettlementAndAnErrorReplyKeepsBo
 
     forest->callback(std::make_shared<SForestBossFightFinish>());
     EXPECT_FALSE(forest->pendingBossFinish().held());
+}
+
+TEST_F(ForestModuleTest, OnlyBeatenBossesWithAClaimableRewardAreListedForClaimsEarliestKillFirst) {
+    struct Case {
+        const char* id;
+        double killTime;
+        int32_t status;
+    };
+    const double now = Utility::getServerTime();
+    const Case cases[] = {{"alive", 0, 1}, {"late", now - 10, 1}, {"early", now - 500, 1}, {"claimed", now - 20, 2},
+                          {"nothing", now - 30, 0}};
+    for (const auto& c : cases) {
+        auto b = boss(c.id);
+        b->killTime = c.killTime;
+        b->bonusStatus = c.status;
+        forest->addBossInfo(b);
+    }
+    std::vector<std::string> ids;
+    for (const auto& b : forest->claimableBosses()) ids.push_back(b->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"early", "late"}));
+    ASSERT_EQ(forest->fightableBosses().size(), 1u);
+    EXPECT_EQ(forest->fightableBosses().front()->id, "alive");
 }

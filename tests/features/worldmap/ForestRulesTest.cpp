@@ -306,3 +306,22 @@ TEST_F(ForestRulesTest, APageTapEntersTheFirstOpenAreaWhoseOutlineHoldsIt) {
     polygons.erase("a");
     EXPECT_FALSE(ForestEntrance::hitArea(page, polygons, 20, 20)) << "an area without an outline cannot be tapped";
 }
+
+TEST_F(ForestRulesTest, AnAreaOpensAtItsLevelAndAnAreaWithoutARecordStaysShut) {
+    (*table->mapDesignData)["F1"]->id = "F1";
+    std::static_pointer_cast<ForestData>((*table->mapDesignData)["F1"])->limitUserLevel = 10;
+    std::static_pointer_cast<ForestData>((*table->mapDesignData)["F1"])->name = "幽暗森林";
+    ForestEntranceData entry;
+    entry.forestId = "F1";
+    entry.bgId = "fd_01";
+    const std::pair<int32_t, bool> cases[] = {{1, false}, {9, false}, {10, true}, {60, true}};
+    for (const auto& [level, open] : cases) {
+        auto ui = entry.readUiData(level);
+        EXPECT_EQ(ui->isOpen, open) << level;
+        EXPECT_EQ(ui->levelLimit, 10);
+        EXPECT_EQ(ui->forestRes, "fd_01");
+    }
+    ForestEntranceData missing;
+    missing.forestId = "nowhere";
+    EXPECT_FALSE(missing.readUiData(99)->isOpen);
+}

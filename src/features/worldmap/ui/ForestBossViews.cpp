@@ -17,6 +17,9 @@ namespace vt {
 
 namespace {
 
+// A tap area takes touches only when it is made with a click handler; the real one is registered after.
+DummyFn touchOn() { return DummyFn([](UIDummy*, int32_t, int32_t) {}); }
+
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
 void raise(GpuContentDisplayBase* host, const MessagePtr& e) {
@@ -63,7 +66,7 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
         if (auto band = list_->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 60, .y = y, .width = w_ - 120, .height = ROW_H - 10}))
             if (r->isFinder) band->setColor(0x40C040);  // the player's own find
         list_->addTopChild(host_, {.texture = "forest_boss_head", .x = 80, .y = y + 15});
-        auto portrait = list_->addDummy(host_, {.x = 80, .y = int32_t(y) + 15, .width = 110, .height = 110});
+        auto portrait = list_->addDummy(host_, {.x = 80, .y = int32_t(y) + 15, .width = 110, .height = 110, .onClick = touchOn()});
         if (portrait) {
             portrait->isOutCallback = false;
             portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
@@ -100,7 +103,7 @@ void ForestUIBoss::tick() {
 
 double ForestUIBoss::getBossBonuseItemY(const ForestBossUiDataPtr& boss) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (boss && rows_[i] && rows_[i]->id == boss->id) return localToGlobal({0, ROW_TOP + ROW_H * double(i)}).y;
+        if (boss && rows_[i] && rows_[i]->id == boss->id) return panelBottomLayer()->localToGlobal({0, ROW_TOP + ROW_H * double(i)}).y;
     return 0;
 }
 
@@ -175,7 +178,7 @@ void ForestBossBonus::drawRow(size_t i, const ForestBossBonusUiDataPtr& r) {
     if (!r) return;
     row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 60, .y = 0, .width = w_ - 120, .height = ROW_H - 10});
     row->addTopChild(host_, {.texture = "forest_boss_head", .x = 80, .y = 15});
-    auto portrait = row->addDummy(host_, {.x = 80, .y = 15, .width = 110, .height = 110});
+    auto portrait = row->addDummy(host_, {.x = 80, .y = 15, .width = 110, .height = 110, .onClick = touchOn()});
     if (portrait) {
         portrait->isOutCallback = false;
         portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
@@ -205,7 +208,7 @@ bool ForestBossBonus::claimedShown(size_t row) const { return row < claimed_.siz
 
 double ForestBossBonus::getBossBonuseItemY(const ForestBossBonusUiDataPtr& r) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (r && rows_[i] && rows_[i]->id == r->id) return localToGlobal({0, ROW_TOP + ROW_H * double(i)}).y;
+        if (r && rows_[i] && rows_[i]->id == r->id) return panelBottomLayer()->localToGlobal({0, ROW_TOP + ROW_H * double(i)}).y;
     return 0;
 }
 

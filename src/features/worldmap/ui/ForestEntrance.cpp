@@ -18,6 +18,9 @@ namespace vt {
 
 namespace {
 
+// A tap area takes touches only when it is made with a click handler; the real one is registered after.
+DummyFn touchOn() { return DummyFn([](UIDummy*, int32_t, int32_t) {}); }
+
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
 std::pair<double, double> centreOf(const ForestPolygon& p) {
@@ -93,7 +96,7 @@ void ForestEntrance::showPage(int32_t index) {
     plates_.clear();
     polygons_.clear();
     pageView_ = std::make_shared<GpuLayerDisplayBase>();
-    addChildAt(pageView_, 0);
+    addLayerChildAt(pageView_, 0);
     if (!page) return;
     for (const auto& area : page->entranceAry) {
         if (!area) continue;
@@ -109,19 +112,23 @@ void ForestEntrance::showPage(int32_t index) {
         // The plate stands on the outline's centre: the name, and for a locked area its opening level.
         const auto [cx, cy] = centreOf(poly);
         const double py = cy + mapTop();
-        pageView_->addTopChild(host_, {.texture = area->isOpen ? "entery_open_btn_bg" : "entery_lock_btn_bg",
-                                       .x = cx - 83, .y = py - 12 - 30});
+        // The plates only show: a tap through them reaches the page's tap band.
+        if (auto plate = pageView_->addTopChild(host_, {.texture = area->isOpen ? "entery_open_btn_bg" : "entery_lock_btn_bg",
+                                                        .x = cx - 83, .y = py - 12 - 30}))
+            plate->setTouchable(false);
         plates_.push_back(pageView_->addText({.text = area->name, .fontSize = 24, .x = int32_t(cx), .y = int32_t(py) - 32, .align = 1}));
+        if (plates_.back()) plates_.back()->setTouchable(false);
         if (!area->isOpen) {
             auto lock = StringTableManager::replaceString2(text("UI_FOREST_ENTERY_OPEN_TXT"), "$level", std::to_string(area->levelLimit));
-            pageView_->addText({.text = lock, .fontSize = 20, .color = ColorUtil::red(), .x = int32_t(cx), .y = int32_t(py) + 2, .align = 1});
+            if (auto t = pageView_->addText({.text = lock, .fontSize = 20, .color = ColorUtil::red(), .x = int32_t(cx), .y = int32_t(py) + 2, .align = 1}))
+                t->setTouchable(false);
         }
     }
-    auto band = pageView_->addDummy(host_, {.x = 0, .y = int32_t(mapTop()), .width = w_, .height = 960});
+    auto band = pageView_->addDummy(host_, {.x = 0, .y = int32_t(mapTop()), .width = w_, .height = 960, .onClick = touchOn()});
     if (band) {
         band->isCallBackX = true;
         band->registerClickCallback(DummyFn([this](UIDummy*, int32_t sx, int32_t sy) {
-            const auto p = globalToLocal({double(sx), double(sy)});
+            const auto p = panelBottomLayer()->globalToLocal({double(sx), double(sy)});
             tapAt(p.x, p.y);
         }));
     }
@@ -207,7 +214,7 @@ void ForestEntrance::drawButtons() {
     for (const auto& b : btns) {
         buttons_->addTopChild(host_, {.texture = b.picture, .x = 0, .y = double(b.y)});
         const std::string event = b.event;
-        auto area = buttons_->addDummy(host_, {.x = 0, .y = b.y, .width = 201, .height = 220});
+        auto area = buttons_->addDummy(host_, {.x = 0, .y = b.y, .width = 201, .height = 220, .onClick = touchOn()});
         if (area)
             area->registerClickCallback(DummyFn([this, event](UIDummy*, int32_t, int32_t) {
                 if (host_ && host_->panel()) host_->panel()->invokeCallback(std::make_shared<DisplayEvent>(event));

@@ -18,6 +18,9 @@ namespace vt {
 
 namespace {
 
+// A tap area takes touches only when it is made with a click handler; the real one is registered after.
+DummyFn touchOn() { return DummyFn([](UIDummy*, int32_t, int32_t) {}); }
+
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 double offsetOf(double h) { return double(int32_t((h - 720) / 2)); }
 // The lattice's frame reaches 46 above a cell's origin (its pictures) and 49 below (its tap area).
@@ -83,7 +86,10 @@ void ForestSearch::build() {
     bossBox_->setVisible(false);
     addChild(bossBox_);
     costLabel_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::red(), .x = 0, .y = 0});
-    if (costLabel_) costLabel_->setVisible(false);
+    if (costLabel_) {
+        costLabel_->setVisible(false);
+        costLabel_->setTouchable(false);
+    }
 }
 
 void ForestSearch::setForestSearch(const ForestEntranceUiDataPtr& area) {
@@ -138,17 +144,21 @@ void ForestSearch::setMap(int32_t columns, int32_t rows) {
     if (columns_ > 0 && rows_ > 0) {
         const double left = cellOrigin(0, rows_ - 1, h_).first;
         const double right = cellOrigin(columns_ - 1, 0, h_).first + CELL_W;
-        tapArea_ = lattice_->addDummy(host_, {.x = int32_t(left), .y = int32_t(top), .width = right - left, .height = height});
+        tapArea_ = lattice_->addDummy(host_, {.x = int32_t(left), .y = int32_t(top), .width = right - left, .height = height, .onClick = touchOn()});
         if (tapArea_) {
             tapArea_->isCallBackX = true;
             tapArea_->registerClickCallback(DummyFn([this](UIDummy*, int32_t sx, int32_t sy) {
-                const auto p = lattice_->globalToLocal({double(sx), double(sy)});
+                const auto p = lattice_->panelBottomLayer()->globalToLocal({double(sx), double(sy)});
                 tapAt(p.x, p.y);
             }));
         }
     }
-    // The bar and the boss box stay above the lattice.
-    addChildAt(lattice_, 0);
+    // The bar and the boss box stay above the lattice, and the area's picture under it, whenever it came.
+    addLayerChildAt(lattice_, 0);
+    if (picture_ && picture_->parent() == panelBottomLayer().get()) {
+        panelBottomLayer()->removeChild(picture_);
+        panelBottomLayer()->addChildAt(picture_, 0);
+    }
 }
 
 ForestSearch::Cell* ForestSearch::cell(int32_t x, int32_t y) {
@@ -203,10 +213,15 @@ void ForestSearch::setSearchItemEvent(int32_t x, int32_t y, int32_t type, const 
         }
     c->event = type;
     const auto [ox, oy] = cellOrigin(x, y, h_);
+    // Signs lie over the lattice's tap area and let taps through to it.
     if (type == 1 && prize) c->prize = lattice_->addTopChild(host_, {.texture = "search_treasure_box", .x = ox + 46, .y = oy - 60});
+    if (c->prize) c->prize->setTouchable(false);
     if (type == 3) {
         c->portal = lattice_->addTopChild(host_, {.texture = "forest_search_portal", .x = ox + 40, .y = oy - 40});
-        if (c->portal) c->portal->setAlpha(treasures_ > 0 ? 0.5 : 1);
+        if (c->portal) {
+            c->portal->setAlpha(treasures_ > 0 ? 0.5 : 1);
+            c->portal->setTouchable(false);
+        }
     }
 }
 
@@ -247,7 +262,8 @@ void ForestSearch::setBossData(const ForestBossUiDataPtr& boss, bool) {
     bossBox_->addText({.text = pct, .fontSize = 18, .x = 250, .y = 50, .align = 1});
     countdown_ = bossBox_->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") + countdownText(boss->lastTime - Utility::getServerTime()),
                                     .fontSize = 20, .x = 120, .y = 90});
-    auto area = bossBox_->addDummy(host_, {.x = 0, .y = 0, .width = 400, .height = 150});
+    bossBox_->textLayer()->setTouchable(false);
+    auto area = bossBox_->addDummy(host_, {.x = 0, .y = 0, .width = 400, .height = 150, .onClick = touchOn()});
     if (area) area->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapBoss(); }));
     tick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &ForestSearch::tick), 1000);
 }

@@ -21,6 +21,9 @@
 namespace vt {
 
 namespace {
+
+// A tap area takes touches only when it is made with a click handler; the real one is registered after.
+DummyFn touchOn() { return DummyFn([](UIDummy*, int32_t, int32_t) {}); }
 constexpr double POPUP_IN = 340, POPUP_OUT = -800;
 constexpr int32_t SLIDE_FRAMES = 10;
 }  // namespace
@@ -136,7 +139,7 @@ void ForestContent::showPanel(int32_t id) {
     if (!view) return;
     view->setX(0);
     view->setY(0);
-    addChildAt(view, 0);
+    addLayerChildAt(view, 0);
     addChild(title_);
     if (counter_) addChild(counter_);
     // A tap within 500 ms of the switch does nothing.
@@ -152,7 +155,7 @@ void ForestContent::unlock() {
 void ForestContent::setActionPoint(int32_t current, int32_t maximum) {
     if (!counter_) {
         counter_ = std::make_shared<GpuLayerDisplayBase>();
-        counter_->setX(w_ - 330);
+        counter_->setX(w_ - 620);  // left of the top bar's buttons
         counter_->setY(8);
         counter_->addBottomChild(this, {.texture = "forest_counter_bg", .x = 0, .y = 0, .width = 220, .height = 50});
         counter_->addTopChild(this, {.texture = "forest_action_point_icon", .x = 6, .y = 6});
@@ -179,7 +182,7 @@ void ForestContent::showForestDamage(const ForestBossUiDataPtr& boss, const Fore
     overlay_ = std::make_shared<GpuLayerDisplayBase>();
     if (auto dim = overlay_->addBottomChild(this, {.texture = "white_grid9", .x = 0, .y = 0, .width = w_, .height = h_, .alpha = 0.5}))
         dim->setColor(0x000000);
-    auto tap = overlay_->addDummy(this, {.x = 0, .y = 0, .width = w_, .height = h_});
+    auto tap = overlay_->addDummy(this, {.x = 0, .y = 0, .width = w_, .height = h_, .onClick = touchOn()});
     if (tap)
         tap->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) {
             closing_ = true;

@@ -1,0 +1,217 @@
+// The drawn world-map screen, headless: its ready event after the textures, the grid's cells and taps, the
+// boss lists' rows and empty texts, the claim refresh, the damage popup's slide and pixels of each view.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "display/text/UITextField.h"
+#include "features/worldmap/ui/ForestBossViews.h"
+#include "features/worldmap/ui/ForestEntrance.h"
+#include "features/worldmap/ui/ForestSearch.h"
+#include "features/worldmap/ui/PanelForest.h"
+#include "support/HeadlessGl.h"
+#include "support/MessageRecorder.h"
+#include "support/Pixels.h"
+#include "widgets/buttons/UIWidgetKit.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+size_t countOf(const MessageRecorder& r, const std::string& id) {
+    size_t n = 0;
+    for (const auto& m : r.got) n += m && m->getId() == id;
+    return n;
+}
+
+MessagePtr lastOf(const MessageRecorder& r, const std::string& id) {
+    for (auto it = r.got.rbegin(); it != r.got.rend(); ++it)
+        if (*it && (*it)->getId() == id) return *it;
+    return nullptr;
+}
+
+constexpr uint32_t LOCK = 0x103010FF, OPEN = 0x30E030FF, EMPTY = 0x404040FF;  // RRGGBBAA
+
+class PanelForestTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        installForestScreen();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4, 0}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        // Square stand-ins of the cell pictures: their colours tell the states apart.
+        putAtlas(ForestContent::FOLDER, "forest.png",
+                 {{"forest_search_empty_item_bg", 180, 92, EMPTY}, {"forest_search_item_bg", 180, 92, LOCK},
+                  {"forest_search_cur_item_bg", 180, 92, OPEN}, {"forest_search_portal", 8, 8, 0x8060FFFF},
+                  {"forest_boss_row_bg", 8, 8, 0x808080FF}, {"blue_arrow_grid9_0", 8, 8, 0x202060FF},
+                  {"damage_line", 8, 8, 0xFF8000FF}, {"white_grid9", 8, 8}});
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        panel = std::dynamic_pointer_cast<PanelForest>(UIMain::instance()->getPanel(IPanelForest::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void load() {
+        panel->initRes({"fm_01"});
+        panel->loadForestTextures();
+        for (int i = 0; i < 20 && countOf(events, IPanelForest::EVENT_TEXTURE_LOAD_COMPLETE) == 0; ++i) step();
+        ASSERT_EQ(countOf(events, IPanelForest::EVENT_TEXTURE_LOAD_COMPLETE), 1u);
+    }
+    ForestContent& content() { return *panel->forestContent(); }
+    std::shared_ptr<PanelForest> panel;
+    MessageRecorder events;
+};
+
+ForestBossUiDataPtr bossRow(const std::string& id) {
+    auto b = std::make_shared<ForestBossUiData>();
+    b->id = id;
+    b->curHp = 1234;
+    b->maxHp = 5000;
+    return b;
+}
+
+}  // namespace
+
+TEST_F(PanelForestTest, TheScreenSaysItIsReadyOnceItsTexturesAreLoadedEvenWithoutThePagePicture) {
+    load();
+    step(5);
+    EXPECT_EQ(countOf(events, IPanelForest::EVENT_TEXTURE_LOAD_COMPLETE), 1u) << "once per panel";
+    ASSERT_TRUE(content().damagePopup());
+}
+
+TEST_F(PanelForestTest, OnlyAnOpenCellRaisesTheExploreEventAndExploredCellsLoseTheirSigns) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    panel->setMap(20, 20);
+    auto& grid = *content().search();
+    EXPECT_EQ(grid.columns(), 20);
+    panel->setSearchItemState(0, 0, IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED, false);
+    panel->setSearchItemState(1, 0, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
+    panel->setSearchItemEvent(1, 0, 3, nullptr);
+    panel->showEventAmount(2, 0, 0);
+    EXPECT_EQ(grid.portalAlpha(1, 0), 0.5) << "the portal is dim while treasures are left";
+    panel->showEventAmount(0, 0, 0);
+    EXPECT_EQ(grid.portalAlpha(1, 0), 1);
+    panel->setSearchItemState(99, 0, 1, false);  // a cell the grid does not hold: only logged
+    const auto centre = [](int32_t x, int32_t y) {
+        auto o = ForestSearch::cellOrigin(x, y, 720);
+        return std::make_pair(o.first + 90, o.second);
+    };
+    for (const auto& [x, y] : {std::make_pair(0, 0), std::make_pair(2, 2), std::make_pair(1, 0)}) {
+        const auto [px, py] = centre(x, y);
+        grid.tapAt(px, py);
+    }
+    ASSERT_EQ(countOf(events, IPanelForest::EVENT_SEARCH_ITEM), 1u);
+    auto e = std::dynamic_pointer_cast<ForestSearchEvent>(lastOf(events, IPanelForest::EVENT_SEARCH_ITEM));
+    EXPECT_EQ(std::make_pair(e->xIndex, e->yIndex), std::make_pair(1, 0));
+    panel->setSearchItemState(1, 0, IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED, true);
+    EXPECT_EQ(grid.eventOf(1, 0), 0) << "the played change takes the portal away";
+}
+
+TEST_F(PanelForestTest, TheGridShowsEachStateInItsOwnPicture) {
+    auto engine = headlessEngine(1280, 720);
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    panel->setMap(3, 3);
+    panel->setSearchItemState(0, 0, IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED, false);
+    panel->setSearchItemState(1, 0, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
+    engine->stage().addChild(panel);
+    step(20);
+    engine->renderer().renderStage(engine->stage());
+    auto frame = engine->renderer().readBackBuffer();
+    auto& grid = *content().search();
+    const auto pixelOf = [&](int32_t x, int32_t y) {
+        auto o = ForestSearch::cellOrigin(x, y, 720);
+        auto p = grid.lattice()->panelBottomLayer()->localToGlobal({o.first + 90, o.second + 10});
+        return at(frame, int(p.x), int(p.y));
+    };
+    EXPECT_TRUE(near(pixelOf(0, 0), Rgb{0x40, 0x40, 0x40}, 12)) << "explored: bare ground";
+    EXPECT_TRUE(near(pixelOf(1, 0), Rgb{0x30, 0xE0, 0x30}, 12)) << "open";
+    EXPECT_TRUE(near(pixelOf(2, 2), Rgb{0x10, 0x30, 0x10}, 12)) << "locked";
+}
+
+TEST_F(PanelForestTest, BossListsShowTheirRowsOrTheEmptyTextAndAClaimMarksOnlyItsRow) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS);
+    panel->showForestBossList({});
+    EXPECT_TRUE(content().bossList()->emptyShown());
+    panel->showForestBossList({bossRow("b1"), bossRow("b2")});
+    EXPECT_FALSE(content().bossList()->emptyShown());
+    EXPECT_EQ(content().bossList()->countdowns().size(), 2u);
+    content().bossList()->tapFight(1);
+    auto fight = std::dynamic_pointer_cast<ForestBossEvent>(lastOf(events, IPanelForest::EVENT_BOSS_FIGHT_BTN));
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(fight->bossData->id, "b2");
+    content().bossList()->hide();
+    EXPECT_TRUE(content().bossList()->countdowns().empty()) << "a closed list refreshes nothing";
+
+    std::vector<ForestBossBonusUiDataPtr> rows;
+    for (const char* id : {"k1", "k2"}) {
+        auto r = std::make_shared<ForestBossBonusUiData>();
+        r->id = id;
+        rows.push_back(r);
+    }
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS);
+    panel->showForestBossBonus(rows);
+    auto claimed = std::make_shared<ForestBossBonusUiData>(*rows[1]);
+    claimed->isRecive = true;
+    panel->refreshForestBossBonusItem(claimed);
+    auto stranger = std::make_shared<ForestBossBonusUiData>();
+    stranger->id = "zz";
+    stranger->isRecive = true;
+    panel->refreshForestBossBonusItem(stranger);
+    EXPECT_FALSE(content().bossBonus()->claimedShown(0));
+    EXPECT_TRUE(content().bossBonus()->claimedShown(1));
+    content().bossBonus()->tapClaim(1);
+    EXPECT_EQ(countOf(events, IPanelForest::EVENT_BOSS_RECEIVE_BONUS_BTN), 0u) << "a claimed row has no button";
+    panel->showForestBossBonus({});
+    EXPECT_TRUE(content().bossBonus()->emptyShown());
+}
+
+TEST_F(PanelForestTest, TheDamagePopupSlidesInHalfTheWayAFrameAndASwitchClosesIt) {
+    EXPECT_EQ(ForestContent::slideStep(0, 340), 170);
+    EXPECT_EQ(ForestContent::slideStep(339, 340), 339) << "cut to whole units";
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS);
+    panel->showForestBossList({bossRow("b1")});
+    std::vector<ForestBossDamageUiDataPtr> rows;
+    for (double share : {1.25, 0.5, 0.0}) {
+        auto r = std::make_shared<ForestBossDamageUiData>();
+        r->nickName = "p";
+        r->damagePct = share;
+        rows.push_back(r);
+    }
+    panel->showForestDamage(bossRow("b1"), nullptr, rows);
+    auto popup = content().damagePopup();
+    ASSERT_TRUE(content().damageOpen());
+    EXPECT_EQ(popup->fillWidths(), (std::vector<double>{181, 90.5, 0}));
+    EXPECT_EQ(*popup->percents()[0]->text(), "125.0%");
+    step(10);
+    EXPECT_EQ(popup->x(), 340);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_ENTRANCE);
+    EXPECT_FALSE(content().damageOpen());
+    std::vector<ForestBossDamageUiDataPtr> many(13, rows[1]);
+    popup->showForestDamage(many);
+    EXPECT_TRUE(popup->scrolls()) << "thirteen rows pass the 720 design height";
+}

@@ -1,0 +1,171 @@
+#include "support/ZoneFixture.h"
+
+#include "core/data/DesignInstance.h"
+#include "features/worldmap/ForestContainer.h"
+#include "features/worldmap/ForestMessages.h"
+#include "support/ModelLinksReset.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+// Area "A": a 2 x 2 grid opened at (0, 0), one monster cell and the exit's guard, which stands at (1, 1) as
+// the only cell two steps away; one action point an exploration, 10 at most, two purchases a day.
+std::shared_ptr<ForestContainer> worldMapTable() {
+    auto t = std::make_shared<ForestContainer>();
+    t->mapDesignData.emplace();
+    auto a = std::make_shared<ForestData>();
+    a->id = "A";
+    a->areaWidth = a->areaHeight = 2;
+    a->costActionPoint = 1;
+    a->exitDistance = 2;
+    a->normalInstanceEvents = amf::Value(amf::makeArray({amf::Value(std::string("wolf")), amf::Value(std::string("guard"))}));
+    (*t->mapDesignData)["A"] = a;
+    for (const char* id : {"wolf", "guard"}) {
+        auto s = std::make_shared<ForestInstanceData>();
+        s->id = id;
+        auto money = std::make_shared<RewardData>();
+        money->type = 100;
+        money->rewardDataID = "money";
+        money->amountMin = money->amountMax = 100;
+        s->rewardList = {money};
+        s->block = std::make_shared<ForestArenaBlock>();
+        t->instances[id] = s;
+    }
+    t->options->actionPointMax = 10;
+    t->options->actionPointBuyCount = 2;
+    t->options->actionPointBuyAmount = 5;
+    t->options->actionPointBuyCash = {10, 30};
+    return t;
+}
+
+class WorldMapZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        ForestContainer::registerClassAliases();
+        registerForestMessageClasses();
+        writeTable("ForestContainer", worldMapTable());
+        restartWith({"ForestContainer"});
+        c = &newPlayer("walker", "行者");
+    }
+    void TearDown() override {
+        ZoneFixture::TearDown();
+        DesignInstance<ForestContainer>::resetForTests();
+        test::resetModelLinks();
+    }
+    // Sends and answers the world map's reply of that number, or its code reply.
+    template <class T>
+    std::shared_ptr<T> send(const NetMessagePtr& m, int32_t want, int32_t* code = nullptr) {
+        c->send(m);
+        std::shared_ptr<T> got;
+        std::shared_ptr<SForestCodeResponse> refused;
+        EXPECT_TRUE(pumpZone(*server, {c}, [&] {
+            got = c->take<T>(want);
+            refused = c->take<SForestCodeResponse>(SForestCodeResponse::MSG_NUM);
+            return got || refused;
+        }));
+        if (code) *code = refused ? refused->code : 0;
+        return got;
+    }
+    std::shared_ptr<SForestEnterResponse> enter() {
+        auto m = std::make_shared<CForestEnterRequest>();
+        m->forestId = "A";
+        return send<SForestEnterResponse>(m, SForestEnterResponse::MSG_NUM);
+    }
+    int32_t exploreCode(int32_t x, int32_t y, std::shared_ptr<SForestExploreResponse>* out = nullptr) {
+        auto m = std::make_shared<CForestExploreRequest>();
+        m->forestId = "A";
+        m->x = x;
+        m->y = y;
+        int32_t code = 0;
+        auto r = send<SForestExploreResponse>(m, SForestExploreResponse::MSG_NUM, &code);
+        if (out) *out = r;
+        return code;
+    }
+    ZoneClient* c = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WorldMapZoneTest, AStepOffTheGridOrAwayFromTheOpenCellsIsRefusedWithTheCannotExploreCode) {
+    auto map = enter();
+    ASSERT_TRUE(map && map->exploreInfo);
+    EXPECT_EQ(map->exploreInfo->opens, std::vector<std::string>{"0_0"});
+    ASSERT_TRUE(map->exploreInfo->events.count("1_1"));
+    EXPECT_EQ(map->exploreInfo->events.at("1_1")->type, 3) << "the guard stands two steps from the start";
+    const std::pair<int32_t, int32_t> refused[] = {{5, 5}, {-1, 0}, {2, 0}, {1, 1}, {0, 0}};
+    for (const auto& [x, y] : refused)
+        EXPECT_EQ(exploreCode(x, y), SForestCodeResponse::FAIL_CAN_NOT_EXPLORE) << x << "," << y;
+    EXPECT_EQ(player->forestInfo->actionPoint, 10) << "a refused step costs nothing";
+    auto other = std::make_shared<CForestExploreRequest>();
+    other->forestId = "nowhere";
+    int32_t code = 0;
+    send<SForestExploreResponse>(other, SForestExploreResponse::MSG_NUM, &code);
+    EXPECT_EQ(code, SForestCodeResponse::FAIL_DATA_NOT_EXIST);
+}
+
+TEST_F(WorldMapZoneTest, AWonCellFightOpensTheCellOnceAndAReSentFinishGrantsNothing) {
+    auto map = enter();
+    ASSERT_TRUE(map && map->exploreInfo);
+    const bool right = map->exploreInfo->events.count("1_0") > 0;
+    const int32_t x = right ? 1 : 0, y = right ? 0 : 1;
+    std::shared_ptr<SForestExploreResponse> step;
+    ASSERT_EQ(exploreCode(x, y, &step), 0);
+    EXPECT_EQ(step->eventType, 2);
+    EXPECT_EQ(step->instanceId, "wolf");
+    EXPECT_FALSE(step->opened) << "a monster's cell opens only with the fight won";
+    EXPECT_EQ(step->currActionPoint, 9);
+
+    auto start = std::make_shared<CForestInstanceRewardRequest>();
+    start->forestId = "A";
+    start->x = x;
+    start->y = y;
+    auto fight = send<SForestInstanceRewardResponse>(start, SForestInstanceRewardResponse::MSG_NUM);
+    ASSERT_TRUE(fight);
+    auto finish = std::make_shared<CForestInstanceFightFinish>();
+    finish->guid = fight->guid;
+    finish->forestId = "A";
+    finish->x = x;
+    finish->y = y;
+    int32_t code = 0;
+    EXPECT_FALSE(send<SForestInstanceFightFinish>(finish, SForestInstanceFightFinish::MSG_NUM, &code));
+    EXPECT_EQ(code, SForestCodeResponse::FAIL_INSTANCE_NOT_FINISH) << "no verdict before the battle's own check";
+    checkFight(*c, fight->guid, "wolf", "wm", true);
+    auto won = send<SForestInstanceFightFinish>(finish, SForestInstanceFightFinish::MSG_NUM);
+    ASSERT_TRUE(won);
+    EXPECT_TRUE(won->bWin);
+    EXPECT_TRUE(won->opened);
+    EXPECT_FALSE(won->reSent);
+    EXPECT_EQ(player->money, 100);
+    auto again = send<SForestInstanceFightFinish>(finish, SForestInstanceFightFinish::MSG_NUM);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->reSent);
+    EXPECT_EQ(player->money, 100) << "a re-sent finish grants nothing";
+    auto back = enter();
+    EXPECT_EQ(back->exploreInfo->opens.size(), 2u) << "the server keeps the cell open";
+    EXPECT_TRUE(back->exploreInfo->events.at(forestCellKey(x, y))->pass);
+    EXPECT_EQ(exploreCode(x, y), SForestCodeResponse::FAIL_CAN_NOT_EXPLORE) << "an open cell is explored once";
+}
+
+TEST_F(WorldMapZoneTest, PurchasesStopAtTheDaysAllowanceAndNeverTakeCashThatIsNotThere) {
+    player->cash = 15;
+    int32_t code = 0;
+    auto first = send<SForestActionPointBuyResponse>(std::make_shared<CForestActionPointBuyRequest>(),
+                                                     SForestActionPointBuyResponse::MSG_NUM, &code);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->actionPoint, 15) << "a purchase may pass the maximum";
+    EXPECT_EQ(first->currCash, 5);
+    EXPECT_FALSE(send<SForestActionPointBuyResponse>(std::make_shared<CForestActionPointBuyRequest>(),
+                                                     SForestActionPointBuyResponse::MSG_NUM, &code));
+    EXPECT_EQ(code, SForestCodeResponse::FAIL_CASH_NOT_ENOUGH);
+    EXPECT_EQ(player->cash, 5);
+    player->cash = 100;
+    ASSERT_TRUE(send<SForestActionPointBuyResponse>(std::make_shared<CForestActionPointBuyRequest>(),
+                                                    SForestActionPointBuyResponse::MSG_NUM, &code));
+    EXPECT_FALSE(send<SForestActionPointBuyResponse>(std::make_shared<CForestActionPointBuyRequest>(),
+                                                     SForestActionPointBuyResponse::MSG_NUM, &code));
+    EXPECT_EQ(code, SForestCodeResponse::FAIL_ACTION_POINT_BUY_COUNT_LIMIT);
+    EXPECT_EQ(player->cash, 70);
+}
