@@ -87,6 +87,8 @@ public:
     bool freezeCamera() const override { return freezeCamera_; }
     void setFreezeCamera(bool v) { freezeCamera_ = v; }
     bool isTeamFight() const override { return isTeamFight_; }
+    // The stage kind decides: every arena stage is an arena battle.
+    bool isArenaBattle() const override { return instData_ && instData_->isArenaStage(); }
     void setTeamFight(bool v) { isTeamFight_ = v; }
     bool isSyncCenter() const override { return isTeamFight_ && teamRelay_ && teamRelay_->isSyncCenter(); }
     void sendSyncMsgLockTarget(int32_t frame, const std::string& unitId, const std::string& targetId,

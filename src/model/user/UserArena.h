@@ -68,6 +68,9 @@ public:
     }
     const std::string& readUserId() const { return userId; }
     const std::string& readSocietyName() const { return societyName; }
+    const std::string& readUserName() const { return userName; }
+    int32_t readUserLevel() const { return userLevel; }
+    const std::string& readUserIcon() const { return userIcon; }
 };
 using RivalArenaPtr = std::shared_ptr<RivalArena>;
 
@@ -113,6 +116,17 @@ public:
         for (const auto& r : rivals)
             if (r && r->index == index) return r;
         return nullptr;
+    }
+
+    // Whether a milestone (their positions, best place first, as the arena table lists them) is reached and not
+    // claimed. Claimed are those at or beyond rewardIndex once one was claimed; the walk from the easiest stops at
+    // the first unclaimed one.
+    bool hasNewBonus(const std::vector<int32_t>& milestones) const {
+        for (auto it = milestones.rbegin(); it != milestones.rend(); ++it) {
+            if (rewardIndex >= 0 && *it >= rewardIndex) continue;
+            return *it >= minIndex;
+        }
+        return false;
     }
 
     // Refused when the result would be below 0; a gain without overtop only while below the free amount, and

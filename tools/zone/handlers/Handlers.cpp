@@ -22,6 +22,7 @@ HandlerTable HandlerTable::all() {
     t.add(lotteryHandlers());
     t.add(purchaseHandlers());
     t.add(worldMapHandlers());
+    t.add(arenaHandlers());
     return t;
 }
 

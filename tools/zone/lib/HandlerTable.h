@@ -99,5 +99,6 @@ const FeatureHandlers& storeHandlers();
 const FeatureHandlers& lotteryHandlers();
 const FeatureHandlers& purchaseHandlers();
 const FeatureHandlers& worldMapHandlers();
+const FeatureHandlers& arenaHandlers();
 
 }  // namespace vt::zone

@@ -1,0 +1,256 @@
+// The arena on the zone server across accounts: the ladder with its robots, a fight on another player's stored
+// defence line-up that moves both places once and leaves the defender a report, the refusals of a moved rival
+// and of a foreign guid, the cash gates of bought challenges and the cooldown, and milestone claims.
+#include "support/ZoneFixture.h"
+
+#include "core/data/DesignInstance.h"
+#include "features/arena/ArenaContainer.h"
+#include "features/arena/ArenaMessages.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+std::shared_ptr<RewardData> cashReward(int32_t n) {
+    auto r = std::make_shared<RewardData>();
+    r->type = 200;
+    r->rewardDataID = "cash";
+    r->amountMin = r->amountMax = n;
+    return r;
+}
+
+// Three robots hold places 1 to 3; milestones at 1, 3 and 5 pay 100, 30 and 5 cash.
+std::shared_ptr<ArenaContainer> arenaTable() {
+    auto t = std::make_shared<ArenaContainer>();
+    t->mapDesignData.emplace();
+    auto stage = std::make_shared<ArenaInstanceData>();
+    stage->id = "a1";
+    stage->block = std::make_shared<BaseArenaBlock>();
+    (*t->mapDesignData)["a1"] = stage;
+    auto& o = *t->options;
+    o.initRankingIndex = 4;
+    o.freeChallengeAmount = 2;
+    o.failCdTime = 600;
+    o.failCdTimeCashPerMinute = 2;
+    o.cashChallengeCost = 20;
+    o.cashChallengeAmount = 1;
+    o.rivalRefreshIndexLimit = 10;
+    o.rivalRefreshCdTime = 10;
+    for (auto [index, cash] : {std::pair{1, 100}, {3, 30}, {5, 5}}) {
+        auto p = std::make_shared<ArenaPriceData>();
+        p->index = index;
+        p->rewards.push_back(cashReward(cash));
+        t->indexPrices.push_back(p);
+    }
+    return t;
+}
+
+class ArenaZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        ArenaContainer::registerClassAliases();
+        registerArenaMessageClasses();
+        writeTable("ArenaContainer", arenaTable());
+        restartWith({"ArenaContainer"});
+    }
+    void TearDown() override {
+        ZoneFixture::TearDown();
+        DesignInstance<ArenaContainer>::resetForTests();
+    }
+    struct Player {
+        ZoneClient* c;
+        DUserInfoPtr u;
+    };
+    Player join(const std::string& id, const std::string& name) {
+        ZoneClient& c = newPlayer(id, name);
+        player->level = 10;
+        return {&c, player};
+    }
+    std::shared_ptr<DUserArenaInfo> data(const Player& p) {
+        auto r = ask<SArenaGetDataResponse>(*p.c, std::make_shared<CArenaGetDataRequest>(), SArenaGetDataResponse::MSG_NUM);
+        return r ? r->info : nullptr;
+    }
+    // The grant, or null with `code` set to the refusal's.
+    std::shared_ptr<SArenaInstanceRewardResponse> challenge(const Player& p, int32_t rivalIndex, bool useCash,
+                                                            int32_t* code = nullptr) {
+        auto m = std::make_shared<CArenaInstanceRewardRequest>();
+        m->rivalIndex = rivalIndex;
+        m->useCash = useCash;
+        p.c->send(m);
+        std::shared_ptr<SArenaInstanceRewardResponse> grant;
+        std::shared_ptr<SArenaCodeResponse> refused;
+        EXPECT_TRUE(pumpZone(*server, {p.c}, [&] {
+            grant = p.c->take<SArenaInstanceRewardResponse>(SArenaInstanceRewardResponse::MSG_NUM);
+            refused = p.c->take<SArenaCodeResponse>(SArenaCodeResponse::MSG_NUM);
+            return grant || refused;
+        }));
+        if (code) *code = refused ? refused->code : 0;
+        return grant;
+    }
+    std::shared_ptr<SArenaInstanceFightFinish> finish(const Player& p, const std::string& guid) {
+        auto m = std::make_shared<CArenaInstanceFightFinish>();
+        m->guid = guid;
+        return ask<SArenaInstanceFightFinish>(*p.c, m, SArenaInstanceFightFinish::MSG_NUM);
+    }
+    std::shared_ptr<SArenaInstanceFightFinish> fight(const Player& p, int32_t rivalIndex, bool win) {
+        auto g = challenge(p, rivalIndex, false);
+        if (!g) return nullptr;
+        checkFight(*p.c, g->guid, g->instanceId, "tm", win);
+        return finish(p, g->guid);
+    }
+    int32_t claimCode(const Player& p, int32_t index, std::shared_ptr<SArenaIndexRewardResponse>* out = nullptr) {
+        auto m = std::make_shared<CArenaIndexRewardRequest>();
+        m->index = index;
+        p.c->send(m);
+        std::shared_ptr<SArenaIndexRewardResponse> got;
+        std::shared_ptr<SArenaCodeResponse> refused;
+        EXPECT_TRUE(pumpZone(*server, {p.c}, [&] {
+            got = p.c->take<SArenaIndexRewardResponse>(SArenaIndexRewardResponse::MSG_NUM);
+            refused = p.c->take<SArenaCodeResponse>(SArenaCodeResponse::MSG_NUM);
+            return got || refused;
+        }));
+        if (out) *out = got;
+        return refused ? refused->code : 0;
+    }
+};
+
+std::vector<int32_t> positions(const DUserArenaInfo& info) {
+    std::vector<int32_t> out;
+    for (const auto& r : info.rivals)
+        if (r) out.push_back(r->index);
+    return out;
+}
+
+TEST_F(ArenaZoneTest, BFightsAsStoredLineUpBothPlacesChangeOnceAndASeesTheReport) {
+    Player a = join("acc-a", "甲");
+    auto hero = storeHero("hA", 7, 0);
+    storeFormation("slots_arena_defend", {"hA"});
+    auto aInfo = data(a);
+    ASSERT_TRUE(aInfo);
+    EXPECT_EQ(aInfo->currIndex, 4) << "after the three robots";
+    EXPECT_EQ(positions(*aInfo), (std::vector<int32_t>{1, 2, 3}));
+    ASSERT_TRUE(aInfo->rivals[0]);
+    EXPECT_EQ(aInfo->rivals[0]->userId, "robot_1");
+
+    Player b = join("acc-b", "乙");
+    auto bInfo = data(b);
+    ASSERT_TRUE(bInfo);
+    EXPECT_EQ(bInfo->currIndex, 5);
+    ASSERT_EQ(positions(*bInfo), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(bInfo->rivals[3]->userId, a.u->id);
+    ASSERT_EQ(bInfo->rivals[3]->heroSlots.size(), 1u);
+    EXPECT_EQ(bInfo->rivals[3]->heroSlots[0]->level, 7);
+
+    auto grant = challenge(b, 4, false);
+    ASSERT_TRUE(grant);
+    EXPECT_EQ(grant->instanceId, "a1");
+    ASSERT_TRUE(grant->rivalTactical && grant->rivalTactical->heroSlots);
+    ASSERT_EQ(grant->rivalTactical->heroSlots->size(), 1u);
+    EXPECT_EQ((*grant->rivalTactical->heroSlots)[0]->id, "hA") << "A's stored defence";
+    checkFight(*b.c, grant->guid, grant->instanceId, "tm", true);
+    auto won = finish(b, grant->guid);
+    ASSERT_TRUE(won && won->arena);
+    EXPECT_TRUE(won->bWin);
+    EXPECT_EQ(won->arena->currIndex, 4);
+    EXPECT_EQ(won->arena->minIndex, 4);
+    auto again = finish(b, grant->guid);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->arena->currIndex, 4) << "a re-sent finish moves nothing";
+
+    EXPECT_TRUE(pumpZone(*server, {a.c}, [&] { return a.c->take<SArenaNewReportResponse>(SArenaNewReportResponse::MSG_NUM) != nullptr; }))
+        << "A is told while on line";
+    auto aAfter = data(a);
+    EXPECT_EQ(aAfter->currIndex, 5);
+    EXPECT_EQ(aAfter->minIndex, 4) << "the best place stays";
+    EXPECT_TRUE(aAfter->hasNewReport);
+    auto reports = ask<SArenaShowReportsResponse>(*a.c, std::make_shared<CArenaShowReportsRequest>(),
+                                                  SArenaShowReportsResponse::MSG_NUM);
+    ASSERT_TRUE(reports);
+    ASSERT_EQ(reports->reports.size(), 1u);
+    const auto& r = *reports->reports[0];
+    EXPECT_EQ(r.userId, b.u->id);
+    EXPECT_FALSE(r.attacker);
+    EXPECT_FALSE(r.win);
+    EXPECT_EQ(r.oldIndex, 4);
+    EXPECT_EQ(r.index, 5);
+    EXPECT_FALSE(data(a)->hasNewReport);
+    EXPECT_EQ(server->store().rankOf("arena", b.u->id), 1) << "the better of the two players";
+    (void)hero;
+}
+
+TEST_F(ArenaZoneTest, AMovedRivalAndAForeignGuidAreRefused) {
+    Player a = join("acc-a", "甲");
+    data(a);
+    Player b = join("acc-b", "乙");
+    ASSERT_EQ(positions(*data(b)).back(), 4);
+    // A climbs past robot 3: B's card of place 4 still shows A.
+    auto climbed = fight(a, 3, true);
+    ASSERT_TRUE(climbed && climbed->bWin);
+    EXPECT_EQ(climbed->arena->currIndex, 3);
+    int32_t code = 0;
+    EXPECT_FALSE(challenge(b, 4, false, &code));
+    EXPECT_EQ(code, SArenaCodeResponse::FAIL_FIGHTING_RIVAL);
+    EXPECT_FALSE(challenge(b, 9, false, &code)) << "not on B's list";
+    EXPECT_EQ(code, SArenaCodeResponse::FAIL_FIGHTING_RIVAL);
+
+    auto grant = challenge(b, 1, false);
+    ASSERT_TRUE(grant);
+    auto foreign = finish(b, "not-the-granted-guid");
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(foreign->code, SArenaInstanceFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH);
+    EXPECT_FALSE(foreign->arena);
+    EXPECT_EQ(data(b)->currIndex, 5);
+}
+
+TEST_F(ArenaZoneTest, BoughtChallengesAndTheCooldownCostCashOnlyWithConsent) {
+    Player a = join("acc-a", "甲");
+    data(a);
+    ASSERT_TRUE(fight(a, 1, false));  // a loss starts the cooldown
+    int32_t code = 0;
+    EXPECT_FALSE(challenge(a, 1, false, &code));
+    EXPECT_EQ(code, SArenaCodeResponse::FAIL_CD_TIME_LIMIT);
+    clock->advance(600'000);
+    ASSERT_TRUE(fight(a, 1, false));  // the second free challenge, lost again
+    EXPECT_EQ(data(a)->challengeRemainCount, 0);
+    EXPECT_FALSE(challenge(a, 1, false, &code));
+    EXPECT_EQ(code, SArenaCodeResponse::FAIL_CHALLENGE_COUNT_LIMIT);
+    EXPECT_FALSE(challenge(a, 1, true, &code)) << "no cash";
+    EXPECT_EQ(code, SArenaCodeResponse::FAIL_CASH_NO_ENOUGH);
+    a.u->cash = 1000;
+    clock->advance(61'000);  // 539 s left: 9 started minutes at 2
+    auto paid = challenge(a, 1, true);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->remainCash, 1000 - 20 - 18);
+    auto after = data(a);
+    EXPECT_EQ(after->challengeBuyCount, 1);
+    EXPECT_EQ(after->fightingCdTimeStart, 0) << "the paid cooldown is over";
+    EXPECT_FALSE(challenge(a, 1, true, &code)) << "the allowance of one bought challenge is used";
+    EXPECT_EQ(code, SArenaCodeResponse::FAIL_CHALLENGE_COUNT_LIMIT);
+    clock->advance(24 * 3600 * 1000);
+    EXPECT_EQ(data(a)->challengeRemainCount, 2) << "a new day";
+}
+
+TEST_F(ArenaZoneTest, AClaimPaysTheReachedMilestonesNotPaidBeforeAndOnlyOnce) {
+    Player a = join("acc-a", "甲");
+    data(a);
+    Player b = join("acc-b", "乙");
+    EXPECT_EQ(data(b)->rewardIndex, -1);
+    EXPECT_NE(claimCode(b, 3), 0) << "place 3 not reached";
+    EXPECT_NE(claimCode(b, 4), 0) << "no milestone at 4";
+    ASSERT_TRUE(fight(b, 3, true));
+    ASSERT_EQ(data(b)->minIndex, 3);
+    std::shared_ptr<SArenaIndexRewardResponse> got;
+    ASSERT_EQ(claimCode(b, 3, &got), 0);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->index, 3);
+    EXPECT_EQ(got->rewards.size(), 2u) << "3 and the easier 5, which the claim marks as claimed";
+    EXPECT_EQ(b.u->cash, 35);
+    EXPECT_NE(claimCode(b, 5), 0);
+    EXPECT_NE(claimCode(b, 3), 0);
+    EXPECT_EQ(b.u->cash, 35);
+    EXPECT_EQ(data(b)->rewardIndex, 3);
+}
+
+}  // namespace
