@@ -12,6 +12,7 @@
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
 #include "features/arena/ResourceWarModule.h"
+#include "features/arena/ui/PanelArena.h"
 #include "features/bag/BackPackModule.h"
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
@@ -156,6 +157,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
     };
     StoreFeatureLink::install(std::make_shared<ProgramStoreLink>());
+    installArenaScreen();
     HeroScreens::install();
     EquipScreens::install();
     // The login road's and the player's screens.
@@ -320,6 +322,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         StoreModule::instance()->showPanel(StoreContainer::getInstance()->mysteryShopId());
     };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
+    home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
     // The world map: its screen, and its design values for the player record's rules.
     installForestScreen();

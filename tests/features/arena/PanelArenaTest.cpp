@@ -1,0 +1,271 @@
+// The drawn arena screen, headless: the rival cards and their events, the refresh countdown, the daily reward
+// lines, the red dots remembered before the views exist, the pages and the back button, the detail card, the
+// report rows and the milestone cards, and the pixels of a drawn ladder.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
+#include "display/DisplayFixture.h"
+#include "display/text/UITextField.h"
+#include "features/arena/ui/ArenaPages.h"
+#include "features/arena/ui/ArenaUser.h"
+#include "features/arena/ui/ArenaUserDetail.h"
+#include "features/arena/ui/PanelArena.h"
+#include "support/HeadlessGl.h"
+#include "support/MessageRecorder.h"
+#include "support/Pixels.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+ArenaUserUiDataPtr rival(int32_t rank, bool enemy = false) {
+    auto r = std::make_shared<ArenaUserUiData>();
+    r->userName = "对手" + std::to_string(rank);
+    r->rank = rank;
+    r->fighting = 1000 + rank;
+    r->isEnemy = enemy;
+    return r;
+}
+
+ArenaBonusUiDataPtr milestone(int32_t index, bool received, int32_t best) {
+    auto b = std::make_shared<ArenaBonusUiData>();
+    b->id = std::to_string(index);
+    b->ruleMaxAmount = index;
+    b->ruleCurAmount = best;
+    b->isReceive = received;
+    return b;
+}
+
+class PanelArenaTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        installArenaScreen();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                              "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (int d = 0; d <= 9; ++d) common.push_back({"yellow_texture_" + std::to_string(d), 8, 8});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        // The card image is pure green, so a drawn card shows where it stands.
+        putAtlas(ArenaContent::FOLDER, "arena.png",
+                 {{"arena_panel_texture", 40, 40, 0x00FF00FF}, {"arena_my_rank", 8, 8}, {"arena_title_txt", 8, 8}});
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        panel = std::dynamic_pointer_cast<PanelArena>(UIMain::instance()->getPanel(IPanelArena::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void load() {
+        content().loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+    }
+    ArenaContent& content() { return *panel->arenaContent(); }
+    std::vector<std::string> eventIds() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+    std::shared_ptr<PanelArena> panel;
+    MessageRecorder events;
+};
+
+}  // namespace
+
+TEST_F(PanelArenaTest, CardsStack110ApartInTheGivenOrderAndRaiseTheChallengeWithTheirRecord) {
+    panel->arenaUserList({rival(3), rival(7, true), rival(9), rival(12)});
+    auto& view = content().userView();
+    ASSERT_EQ(view.cards().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(view.cards()[i]->y() - view.cards()[0]->y(), 110.0 * double(i));
+    EXPECT_EQ(view.cards()[1]->data()->rank, 7);
+    ASSERT_TRUE(view.cards()[1]->button());
+    EXPECT_EQ(view.cards()[1]->button()->caption()->text().value_or(""), StringTableManager::instance().getValue("UI_ARENA_REVENGE_BTN"));
+    EXPECT_EQ(view.cards()[0]->button()->caption()->text().value_or(""), StringTableManager::instance().getValue("UI_ARENA_CHALLENGE_BTN"));
+    view.cards()[1]->onChallenge();
+    ASSERT_EQ(events.got.size(), 1u);
+    auto e = std::dynamic_pointer_cast<ArenaChallengeEvent>(events.got[0]);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getId(), IPanelArena::EVENT_CHALLENGE_CLICK);
+    EXPECT_EQ(e->userData->rank, 7) << "the revenge raises the same event";
+    panel->arenaUserList({});
+    EXPECT_TRUE(view.cards().empty());
+}
+
+TEST_F(PanelArenaTest, TheRefreshButtonWaitsForTheRefreshTimeOnTheServerClock) {
+    auto& view = content().userView();
+    panel->refreshTime(Utility::getServerTime() - 5000);
+    EXPECT_TRUE(view.refreshButton()->enabled());
+    EXPECT_FALSE(view.countdownText()->visible());
+    panel->refreshTime(Utility::getServerTime() + 30'200);
+    EXPECT_FALSE(view.refreshButton()->enabled());
+    EXPECT_TRUE(view.countdownText()->visible());
+    EXPECT_EQ(view.countdownText()->text().value_or(""), "31" + StringTableManager::instance().getValue("UI_TIME_SEC"));
+    panel->refreshTime(Utility::getServerTime() + 3000);
+    EXPECT_EQ(view.countdownText()->text().value_or(""), "3" + StringTableManager::instance().getValue("UI_TIME_SEC"))
+        << "a second time restarts the count";
+    for (int i = 0; i < 4 * 31 && view.countdownText()->visible(); ++i) step();
+    EXPECT_FALSE(view.countdownText()->visible());
+    EXPECT_TRUE(view.refreshButton()->enabled());
+}
+
+TEST_F(PanelArenaTest, DailyRewardLinesOrTheNoRewardTextAndTheCounter) {
+    auto& view = content().userView();
+    EXPECT_TRUE(view.noRewardText()->visible()) << "before the first call";
+    auto r = std::make_shared<RewardUiData>();
+    r->designAmount = 500;
+    panel->dailyReward({r, r});
+    EXPECT_EQ(view.rewardLines(), 2u);
+    EXPECT_FALSE(view.noRewardText()->visible());
+    panel->dailyReward({});
+    EXPECT_TRUE(view.noRewardText()->visible());
+    panel->setChallengeTimes(3, 5);
+    EXPECT_EQ(view.counterText()->text().value_or(""), "3/5");
+}
+
+TEST_F(PanelArenaTest, RedDotsSetBeforeTheFolderTakeEffectWhenItIsLoaded) {
+    panel->arenaReportTipsIsVisible(true);
+    panel->arenaBonusTipsVisible(true);
+    EXPECT_TRUE(content().reportTips());
+    load();
+    ASSERT_TRUE(content().bonusButton());
+    EXPECT_TRUE(content().bonusButton()->tipsHolder()->visible());
+    EXPECT_TRUE(content().userView().reportButton()->tipsHolder()->visible());
+    panel->arenaReportTipsIsVisible(false);
+    EXPECT_FALSE(content().userView().reportButton()->tipsHolder()->visible());
+}
+
+TEST_F(PanelArenaTest, BackFromThePagesReturnsToTheLadderAndFromTheReportsAsksForFreshData) {
+    load();
+    panel->showBonus({milestone(500, false, 800)});
+    EXPECT_EQ(content().currentView(), ArenaContent::ARENA_BONUS_CONTENT);
+    auto* bonusView = &content().bonusView();
+    panel->showBonus({milestone(500, false, 800)});
+    EXPECT_EQ(&content().bonusView(), bonusView) << "one view, refilled";
+    content().onBack();
+    EXPECT_EQ(content().currentView(), ArenaContent::ARENA_USER_CONTENT);
+    EXPECT_TRUE(events.got.empty()) << "nothing is asked on the way back from the milestones";
+    panel->showAreanReport({});
+    EXPECT_EQ(content().currentView(), ArenaContent::ARENA_REPORT_CONTENT);
+    content().onBack();
+    EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelArena::EVENT_REPORT_BACK_CLICK});
+}
+
+TEST_F(PanelArenaTest, TheDetailShowsTheLineUpGridAndTheGuildAndCloses) {
+    load();
+    auto d = rival(4);
+    auto hero = std::make_shared<HeroUiData>();
+    hero->quality = 2;
+    d->heroSlots = {hero, nullptr, hero, hero, nullptr, hero};
+    content().showUserDetail(d);
+    ASSERT_TRUE(content().detailShown());
+    EXPECT_EQ(content().detail()->slotBoxes(), 6u);
+    EXPECT_EQ(content().detail()->heroCards(), 4u);
+    EXPECT_EQ(content().detail()->guildText()->text().value_or(""), StringTableManager::instance().getValue("UI_RANK_NOT_GUILD_TXT"));
+    d->societyName = "星辰";
+    content().showUserDetail(d);
+    EXPECT_EQ(content().detail()->guildText()->text().value_or(""), "[星辰]");
+    content().detail()->setSize(1280, 720);
+    EXPECT_EQ(content().detail()->touchAreas(), 1) << "a second size adds no second touch area";
+    content().hideUserDetail();
+    EXPECT_FALSE(content().detailShown());
+}
+
+TEST_F(PanelArenaTest, ReportRowsTellTheAgeAndThePlaceChange) {
+    const double now = 1'700'000'000'000;
+    struct Case {
+        double agoMin;
+        std::string want;
+    };
+    auto& st = StringTableManager::instance();
+    auto hours = [&](int h) { return StringTableManager::replaceString2(st.getValue("UI_ARENA_REPORT_FIGHT_HOUR_TIME_TXT"), "$time", h); };
+    const Case cases[] = {{59, st.getValue("UI_ARENA_REPORT_FIGHT_JUST_TIME_TXT")},
+                          {119, hours(1)},
+                          {23 * 60 + 59, hours(23)},
+                          {24 * 60, st.getValue("UI_ARENA_REPORT_FIGHT_DAY_TIME_TXT")},
+                          {-30, st.getValue("UI_ARENA_REPORT_FIGHT_JUST_TIME_TXT")}};
+    for (const auto& c : cases) EXPECT_EQ(ArenaReportItem::timeText(now - c.agoMin * 60'000, now), c.want) << c.agoMin;
+
+    load();
+    auto report = [](int32_t change) {
+        auto r = std::make_shared<ArenaReportUiData>();
+        r->userData = rival(20);
+        r->rankChange = change;
+        return r;
+    };
+    panel->showAreanReport({report(12), report(0), report(-3)});
+    const auto& rows = content().reportView().rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[0]->divider());
+    EXPECT_TRUE(rows[1]->divider());
+    EXPECT_EQ(rows[0]->changeText()->text().value_or(""), "12");
+    EXPECT_FALSE(rows[1]->changeText());
+    EXPECT_EQ(rows[2]->changeText()->text().value_or(""), "3");
+    rows[0]->onTap();
+    EXPECT_TRUE(content().detailShown());
+    panel->showAreanReport({});
+    EXPECT_TRUE(content().reportView().rows().empty());
+    EXPECT_TRUE(content().reportView().noReportShown());
+}
+
+TEST_F(PanelArenaTest, MilestonesOpenAtThePageOfTheFirstUnclaimedAndOfferEveryReachedClaim) {
+    std::vector<ArenaBonusUiDataPtr> nine;
+    for (int i = 0; i < 9; ++i) nine.push_back(milestone(1000 - i * 100, i < 5, 1000));
+    EXPECT_EQ(ArenaBonus::firstPage(nine), 1u);
+    for (auto& m : nine) m->isReceive = true;
+    EXPECT_EQ(ArenaBonus::firstPage(nine), 0u);
+    EXPECT_EQ(ArenaBonusItem::stateOf(*milestone(1000, false, 1000)), ArenaBonusItem::State::Claimable);
+    EXPECT_EQ(ArenaBonusItem::stateOf(*milestone(500, false, 1000)), ArenaBonusItem::State::Locked);
+    load();
+    panel->showBonus({milestone(1000, false, 400), milestone(500, false, 400), milestone(100, false, 400)});
+    const auto& cards = content().bonusView().cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(cards[0]->button());
+    EXPECT_TRUE(cards[1]->button()) << "every reached milestone offers its claim";
+    EXPECT_FALSE(cards[2]->button());
+    EXPECT_NE(cards[2]->stateText()->text().value_or("").find("(400/100)"), std::string::npos);
+    cards[1]->onClaim();
+    auto e = events.got.empty() ? nullptr : std::dynamic_pointer_cast<ArenaBonusEvent>(events.got.back());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->bonusData->id, "500");
+}
+
+TEST_F(PanelArenaTest, TheLadderIsDrawnWithItsCards) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    load();
+    panel->arenaUserList({rival(1), rival(2)});
+    step(3);
+    engine->renderer().renderStage(engine->stage());
+    auto bmp = engine->renderer().readBackBuffer();
+    const auto& cards = content().userView().cards();
+    ASSERT_EQ(cards.size(), 2u);
+    const int x = int(cards[0]->x()) + 10 + 20, y0 = int(cards[0]->y()) + 5 + 20, y1 = int(cards[1]->y()) + 5 + 20;
+    EXPECT_TRUE(near(at(bmp, x, y0), {0, 255, 0}, 40)) << "the first card's image";
+    EXPECT_TRUE(near(at(bmp, x, y1), {0, 255, 0}, 40)) << "the second card's image";
+    EXPECT_FALSE(near(at(bmp, x, y1 + 110), {0, 255, 0}, 40)) << "no third card";
+}
