@@ -6,6 +6,7 @@
 #include "core/data/DesignInstance.h"
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaMessages.h"
+#include "features/arena/RankMessages.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -52,6 +53,7 @@ protected:
         ZoneFixture::SetUp();
         ArenaContainer::registerClassAliases();
         registerArenaMessageClasses();
+        registerRankMessageClasses();
         writeTable("ArenaContainer", arenaTable());
         restartWith({"ArenaContainer"});
     }
@@ -251,6 +253,32 @@ TEST_F(ArenaZoneTest, AClaimPaysTheReachedMilestonesNotPaidBeforeAndOnlyOnce) {
     EXPECT_NE(claimCode(b, 3), 0);
     EXPECT_EQ(b.u->cash, 35);
     EXPECT_EQ(data(b)->rewardIndex, 3);
+}
+
+// The rankings' arena list is the one ladder across accounts: its players best first, each asker's own row.
+TEST_F(ArenaZoneTest, TheArenaRankingListsTheLaddersPlayersBestFirstWithTheOwnRow) {
+    Player a = join("acc-a", "甲");
+    data(a);
+    Player b = join("acc-b", "乙");
+    data(b);
+    ASSERT_TRUE(fight(b, 4, true));  // B takes A's place
+    auto ask = [&](const Player& p, const std::string& type) {
+        auto m = std::make_shared<CRankInitRequest>();
+        m->typeId = type;
+        return ZoneFixture::ask<SRankInitResponse>(*p.c, m, SRankInitResponse::MSG_NUM);
+    };
+    auto list = ask(a, "arena_rank_list");
+    ASSERT_TRUE(list && list->rankList);
+    ASSERT_EQ(list->rankList->size(), 2u);
+    EXPECT_EQ((*list->rankList)[0]->userId, b.u->id);
+    EXPECT_EQ((*list->rankList)[0]->ranking, 0);
+    EXPECT_EQ((*list->rankList)[1]->userId, a.u->id);
+    ASSERT_TRUE(list->ownRankInfo);
+    EXPECT_EQ(list->ownRankInfo->userId, a.u->id);
+    EXPECT_EQ(list->ownRankInfo->ranking, 1) << "second, counted from 0";
+    auto unknown = ask(a, "no_such_list");
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(unknown->rankList);
 }
 
 }  // namespace

@@ -100,5 +100,6 @@ const FeatureHandlers& lotteryHandlers();
 const FeatureHandlers& purchaseHandlers();
 const FeatureHandlers& worldMapHandlers();
 const FeatureHandlers& arenaHandlers();
+const FeatureHandlers& rankHandlers();
 
 }  // namespace vt::zone

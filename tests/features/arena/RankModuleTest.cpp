@@ -1,0 +1,124 @@
+// The rankings' rules: the row records, the own entry, the places kept for other features, and a ranked
+// player's line-up.
+#include <gtest/gtest.h>
+
+#include "app/main/BaseModule.h"
+#include "app/main/GameMain.h"
+#include "features/arena/RankModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+
+using namespace vt;
+
+namespace {
+
+DRankListInfoPtr row(const std::string& id, int32_t ranking) {
+    auto r = std::make_shared<DRankListInfo>();
+    r->userId = id;
+    r->userName = "玩家" + id;
+    r->ranking = ranking;
+    return r;
+}
+
+class RankModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BaseModule::resetForTests();
+        user = std::make_shared<User>();
+        user->id = "me";
+        user->name = "我";
+        user->level = 12;
+        UserManager::instance().user = user;
+        rank = RankModule::instance();
+        rank->initialize();
+    }
+    void TearDown() override {
+        rank.reset();
+        UserManager::instance().resetForTests();
+        BaseModule::resetForTests();
+        GameMain::resetForTests();
+    }
+    void reply(const std::string& type, std::vector<DRankListInfoPtr> list, DRankListInfoPtr own) {
+        auto m = std::make_shared<SRankInitResponse>();
+        m->type = type;
+        m->rankList = std::move(list);
+        m->ownRankInfo = std::move(own);
+        rank->callback(m);
+    }
+    std::shared_ptr<User> user;
+    std::shared_ptr<RankModule> rank;
+};
+
+}  // namespace
+
+TEST_F(RankModuleTest, ARowCountsPlacesFromOneAndTheTrialTimeInWholeSeconds) {
+    auto r = row("a", 0);
+    r->costTime = 61'999;
+    r->rankRise = -2;
+    auto ui = RankModule::createRankUiData(*r, 2);
+    EXPECT_EQ(ui->rank, 1);
+    EXPECT_EQ(ui->artifactInstTime, 61);
+    EXPECT_EQ(ui->rankChange, -2);
+    EXPECT_EQ(RankModule::createRankUiData(*row("b", -1), 0)->rank, 0) << "not ranked";
+    EXPECT_FALSE(ui->smallResID) << "an icon without a hero record gives no head";
+}
+
+TEST_F(RankModuleTest, TheOwnEntryIsTheSentRowElseTheListsRowElseTheRecordUnranked) {
+    struct Case {
+        const char* what;
+        std::vector<DRankListInfoPtr> list;
+        DRankListInfoPtr own;
+        int32_t place;
+    };
+    const Case cases[] = {
+        {"sent, ranked first", {row("a", 1)}, row("me", 0), 1},
+        {"sent, not ranked", {row("a", 0)}, row("me", -1), 0},
+        {"in the list", {row("a", 0), row("me", 4)}, nullptr, 5},
+        {"nowhere", {row("a", 0)}, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        reply(RankModule::ARENA_RANK_LIST, c.list, c.own);
+        ASSERT_TRUE(rank->shownOwn()) << c.what;
+        EXPECT_EQ(rank->shownOwn()->rank, c.place) << c.what;
+        EXPECT_EQ(rank->arenaRank, c.place) << c.what;
+    }
+    EXPECT_EQ(rank->shownOwn()->userName, "我");
+    EXPECT_EQ(rank->shownOwn()->level, 12);
+    EXPECT_EQ(rank->shownOwn()->fighting, 0);
+}
+
+TEST_F(RankModuleTest, RowsSortByPlaceAndTheTrialListReplacesTheLoginsPlace) {
+    rank->artifactBattleRank = 9;
+    reply(RankModule::ARTIFACT_RANK_LIST, {row("c", 2), row("x", -1), row("a", 0)}, row("me", 2));
+    const auto& rows = rank->shownRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->rank, 0) << "an unranked row sorts before place 1";
+    EXPECT_EQ(rows[1]->id, "a");
+    EXPECT_EQ(rows[2]->id, "c");
+    EXPECT_EQ(rank->artifactBattleRank, 3);
+    EXPECT_EQ(rank->fightRank, -1) << "other places stay unknown";
+}
+
+TEST_F(RankModuleTest, AReplyWithoutAListOrOfAnUnknownKindChangesNothing) {
+    reply(RankModule::FIGHTINT_RANK_LIST, {row("me", 3)}, nullptr);
+    auto m = std::make_shared<SRankInitResponse>();
+    m->type = RankModule::FIGHTINT_RANK_LIST;
+    rank->callback(m);
+    reply("no_such_list", {row("me", 0)}, nullptr);
+    EXPECT_EQ(rank->fightRank, 4);
+    EXPECT_EQ(rank->shownOwn()->rank, 4);
+}
+
+TEST_F(RankModuleTest, ALineUpKeepsInnerHolesAndDropsTrailingOnes) {
+    auto r = row("a", 0);
+    auto hero = std::make_shared<DHeroInfo>();
+    r->heroSlots = {hero, nullptr, hero, nullptr, nullptr, nullptr};
+    auto lineUp = RankModule::lineUpOf(r.get());
+    ASSERT_TRUE(lineUp);
+    ASSERT_EQ(lineUp->size(), 3u);
+    EXPECT_TRUE((*lineUp)[0]);
+    EXPECT_FALSE((*lineUp)[1]);
+    EXPECT_TRUE((*lineUp)[2]);
+    EXPECT_TRUE(RankModule::lineUpOf(nullptr)->empty()) << "no stored record: an empty line-up";
+    EXPECT_FALSE(rank->readRankType(3)) << "the resource-war list is never looked up";
+}
