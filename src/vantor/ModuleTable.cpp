@@ -46,7 +46,10 @@
 #include "features/store/StoreModule.h"
 #include "features/store/ui/PanelCommonShop.h"
 #include "features/system/LocalNotificationModule.h"
+#include "features/system/SystemFeatureLink.h"
 #include "features/system/SystemModule.h"
+#include "features/system/SystemScreens.h"
+#include "features/system/giftkey/GiftKeyModule.h"
 #include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightModule.h"
 #include "features/trial/ArtifactBattleModule.h"
@@ -134,6 +137,14 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
     };
     UserSystemLink::install(std::make_shared<ProgramUserSystemLink>());
+    // The settings screen's way to the login's bound flag and to the player-information screen.
+    struct ProgramSystemLink : SystemFeatureLink {
+        bool isBind() override { return LoginModule::instance()->isBind; }
+        void setBind(bool bound) override { LoginModule::instance()->isBind = bound; }
+        void showUserPanel() override { UserModule::instance()->showPanel(); }
+    };
+    SystemFeatureLink::install(std::make_shared<ProgramSystemLink>());
+    SystemScreens::install();
     RoziviScreens::install();
     PanelCommonShop::install();
     PanelLottery::install();
@@ -370,6 +381,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"InstanceGuideModule", [] { return std::static_pointer_cast<Module>(InstanceGuideModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
+        {"GiftKeyModule", [] { return std::static_pointer_cast<Module>(GiftKeyModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
         {"LocalNotificationModule", [] { return std::static_pointer_cast<Module>(LocalNotificationModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},

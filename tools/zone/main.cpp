@@ -1,9 +1,10 @@
 // vantor-zone: the local zone server for development.
-//   vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT]
+//   vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]...
 // --data    the players' store (default $XDG_DATA_HOME/vantor-zone, else ~/.local/share/vantor-zone)
 // --assets  the install folder whose design tables it reads (default: the build's own, ../../src/vantor/assets
 //           from this program); its deployment.conf gives the default address and port
 // --port 0 takes a free port; the first line written names the address it listens on.
+// --gm      an account (login id) whose GM console lines this server runs; repeat for more; none by default
 #include <sys/resource.h>
 
 #include <csignal>
@@ -41,7 +42,7 @@ std::string defaultAssets() {
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr, "vantor-zone: %s\nusage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT]\n", why);
+    std::fprintf(stderr, "vantor-zone: %s\nusage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]...\n", why);
     return 64;
 }
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         else if (a == "--assets") o.assetsFolder = v;
         else if (a == "--host") host = v;
         else if (a == "--port") port = v;
+        else if (a == "--gm") o.gmAccounts.insert(v);
         else return usage(("unknown option " + a).c_str());
     }
     // The default server entry of the deployment settings, unless given.

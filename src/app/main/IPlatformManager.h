@@ -29,6 +29,15 @@ public:
     static constexpr const char* EVENT_REGIST_SUCCESS = "Platform_Regist_Event_Success";
     static constexpr const char* EVENT_REGIST_FAIL = "Platform_Regist_Event_Fail";
     static constexpr const char* EVENT_LOGOUT_SUCCESS = "Platform_Logout_Event_Success";
+    // The result of bindAccount or bindThridPlatform; a failure carries `reason` (BIND_REASON_*).
+    static constexpr const char* EVENT_BIND_ACCOUNT_SUCCESS = "Platform_BindAccount_Event_Success";
+    static constexpr const char* EVENT_BIND_ACCOUNT_FAIL = "Platform_BindAccount_Event_Fail";
+    static constexpr int32_t BIND_REASON_WRONG_PASSWD = -1;
+    static constexpr int32_t BIND_REASON_WRONG_ACCOUNT = -2;
+    static constexpr int32_t BIND_REASON_VERIFY_FAIL = -5;
+    static constexpr int32_t BIND_REASON_ACCOUNT_EXIST = -6;
+    static constexpr int32_t BIND_REASON_ACCOUNT_BIND_ALREADY = -8;
+    static constexpr int32_t BIND_REASON_OTHER_ERROR = -99;
 
     using Listener = std::function<void(const amf::Value& params)>;
 
@@ -65,6 +74,7 @@ public:
     virtual void loginByVisitor() {}
     virtual void loginThridPlatform(int32_t platform) { (void)platform; }
     virtual void accountRegist(const std::optional<std::string>& account) { (void)account; }
+    // Binds the guest login to an e-mail account; the answer is a bind event.
     virtual void bindAccount(const std::string& account, const std::string& password) { (void)account, (void)password; }
     // Ends the platform login; the layer reports it with EVENT_LOGOUT_SUCCESS.
     virtual void logout() { dispatch(EVENT_LOGOUT_SUCCESS); }

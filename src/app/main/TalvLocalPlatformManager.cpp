@@ -49,7 +49,8 @@ void TalvLocalPlatformManager::onLoginDue(const amf::Value&) {
     e->set("accountId", amf::Value("guest_" + dev));
     e->set("loginId", amf::Value("guest_" + dev));
     e->set("deviceId", amf::Value(dev));
-    e->set("loginType", amf::Value(int32_t(0)));
+    const bool bound = !Properties::instance().getProperty(BOUND_ACCOUNT_KEY, std::string()).toString("").empty();
+    e->set("loginType", amf::Value(int32_t(bound ? 1 : 0)));
     e->set("reason", amf::Value(int32_t(1)));
     e->set("platformParams", amf::Value(amf::makeObject()));
     dispatch(EVENT_LOGIN_SUCCESS, amf::Value(e));
@@ -63,6 +64,31 @@ void TalvLocalPlatformManager::logout() {
 void TalvLocalPlatformManager::onLogoutDue(const amf::Value&) {
     logined_ = false;
     dispatch(EVENT_LOGOUT_SUCCESS);
+}
+
+void TalvLocalPlatformManager::bindAccount(const std::string& account, const std::string& password) {
+    (void)password;  // nothing here checks it, and it is kept nowhere
+    const std::string bound = Properties::instance().getProperty(BOUND_ACCOUNT_KEY, std::string()).toString("");
+    bindReason_ = !logined_ ? BIND_REASON_OTHER_ERROR : !bound.empty() ? BIND_REASON_ACCOUNT_BIND_ALREADY : 0;
+    bindAccount_ = account;
+    bindDue_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onBindDue), 1);
+}
+
+void TalvLocalPlatformManager::bindThridPlatform(int32_t platform) {
+    Utility::debug(this, "bindThridPlatform: 本地平台没有第三方平台 platform=" + std::to_string(platform));
+    bindReason_ = BIND_REASON_OTHER_ERROR;
+    bindDue_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TalvLocalPlatformManager::onBindDue), 1);
+}
+
+void TalvLocalPlatformManager::onBindDue(const amf::Value&) {
+    if (bindReason_ != 0) {
+        auto e = amf::makeObject();
+        e->set("reason", amf::Value(bindReason_));
+        dispatch(EVENT_BIND_ACCOUNT_FAIL, amf::Value(e));
+        return;
+    }
+    Properties::instance().setProperty(BOUND_ACCOUNT_KEY, amf::Value(bindAccount_), true);
+    dispatch(EVENT_BIND_ACCOUNT_SUCCESS);
 }
 
 bool TalvLocalPlatformManager::exit() {

@@ -5,7 +5,9 @@
 // targets, and sharing or opening the browser only writes a log line. It logs in as a guest only: the device id
 // is one of its own, made once and kept in the settings ("talvLocalDeviceId"), and the guest account id is made
 // from it, so the same machine comes back as the same account. The login and logout results arrive on the next
-// frame, as a platform answers.
+// frame, as a platform answers. Binding ties the guest to an e-mail account: the account (never the password)
+// is kept in the settings ("talvLocalBoundAccount"), so later logins of this machine are account logins; an
+// external platform is not offered.
 #include "app/main/IPlatformManager.h"
 #include "core/events/GlobalTimer.h"
 
@@ -29,6 +31,12 @@ public:
     void loginByVisitor() override;
     void logout() override;
     bool showLoginVisitorButton() const override { return true; }
+    void bindAccount(const std::string& account, const std::string& password) override;
+    void bindThridPlatform(int32_t platform) override;
+    // The settings screen's account-centre button: this layer has no account centre.
+    bool showSystemAccountButton() const override { return false; }
+
+    static constexpr const char* BOUND_ACCOUNT_KEY = "talvLocalBoundAccount";
 
     // The login module marks a successful local login (the development console's forced login).
     void setLogined(bool v) { logined_ = v; }
@@ -41,9 +49,12 @@ private:
     void onInitFinished(const amf::Value&);
     void onLoginDue(const amf::Value&);
     void onLogoutDue(const amf::Value&);
+    void onBindDue(const amf::Value&);
+    int32_t bindReason_ = 0;
+    std::string bindAccount_;
     bool logined_ = false;
     // The answers the local platform gives a frame later, as a real one answers asynchronously.
-    TimerHandle initDue_, loginDue_, logoutDue_;
+    TimerHandle initDue_, loginDue_, logoutDue_, bindDue_;
 };
 
 }  // namespace vt

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/classic/UI2DTextField.h"
-#include "features/login/register/AccountFormRules.h"
+#include "screens/cover/AccountFormRules.h"
 #include "features/login/register/PanelLogin.h"
 #include "features/login/register/PanelRegister.h"
 #include "screens/cover/LoginEvent.h"

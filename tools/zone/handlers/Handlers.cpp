@@ -24,6 +24,7 @@ HandlerTable HandlerTable::all() {
     t.add(worldMapHandlers());
     t.add(arenaHandlers());
     t.add(rankHandlers());
+    t.add(systemHandlers());
     return t;
 }
 

@@ -101,5 +101,6 @@ const FeatureHandlers& purchaseHandlers();
 const FeatureHandlers& worldMapHandlers();
 const FeatureHandlers& arenaHandlers();
 const FeatureHandlers& rankHandlers();
+const FeatureHandlers& systemHandlers();
 
 }  // namespace vt::zone

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct ZoneServerOptions {
     size_t maxOutputBytes = 8u << 20;
     int64_t loginTimeoutMs = 30'000;
     size_t maxConnections = 4096;
+    // The accounts (login ids) whose GM console lines this server runs; every other account's are refused.
+    std::set<std::string> gmAccounts;
 };
 
 class ZoneServer {

@@ -8,7 +8,7 @@
 #include "display/classic/UI2DTextField.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIUtil.h"
-#include "features/login/register/AccountFormRules.h"
+#include "screens/cover/AccountFormRules.h"
 #include "screens/cover/LoginEvent.h"
 #include "widgets/buttons/UISimpleButton.h"
 

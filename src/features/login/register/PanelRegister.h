@@ -9,7 +9,7 @@
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
-#include "features/login/register/AccountFormRules.h"
+#include "screens/cover/AccountFormRules.h"
 #include "platform/overlay/Event.h"
 
 namespace vt {

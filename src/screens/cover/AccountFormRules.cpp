@@ -1,4 +1,4 @@
-#include "features/login/register/AccountFormRules.h"
+#include "screens/cover/AccountFormRules.h"
 
 #include "core/base/Utility.h"
 

@@ -1,0 +1,185 @@
+// The system menu's requests: the player's options (1003007), gift codes (1035001), the GM console's lines
+// (1000003) and the client's error reports (1000002, logged only).
+//
+// Gift codes: a code is the id of its record in the gift-code table. Each account redeems a code once however
+// often it is sent (-3), at most amountPreUser codes of one record when that is above 0 (-4), only within the
+// record's start and end times (-5); a single-use code serves the first account that redeems it (-3 for every
+// other one). What accounts redeemed is kept in featureState("giftkey") for the server's run.
+//
+// GM lines run only for the accounts the server's own settings name as GMs (--gm); any other account gets the
+// refusal as the line's result and nothing changes.
+#include <algorithm>
+#include <ctime>
+#include <iomanip>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "HandlerTable.h"
+#include "StageFights.h"
+#include "ZoneServer.h"
+#include "core/base/Module.h"
+#include "features/system/debug/DebugMessages.h"
+#include "features/system/giftkey/GiftKeyContainer.h"
+#include "features/system/giftkey/GiftKeyMessages.h"
+#include "model/wire/UserMessages.h"
+
+namespace vt::zone {
+
+namespace {
+
+struct GiftKeyState {
+    std::map<std::string, std::set<std::string>> usedBy;          // account -> codes it redeemed
+    std::map<std::string, std::map<std::string, int32_t>> count;  // account -> record id -> codes redeemed
+    std::map<std::string, std::string> singleUseOwner;            // single-use code -> the account that took it
+};
+
+GiftKeyState& giftKeyState(ZoneServer& server) {
+    auto& slot = server.featureState("giftkey");
+    if (!slot) slot = std::make_shared<GiftKeyState>();
+    return *std::static_pointer_cast<GiftKeyState>(slot);
+}
+
+// "yyyy-MM-dd HH:mm:ss" in UTC as milliseconds; none for an empty or unreadable text (no bound).
+std::optional<int64_t> parseTime(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+    if (in.fail()) return std::nullopt;
+    return static_cast<int64_t>(timegm(&tm)) * 1000;
+}
+
+void onUserOption(ZoneRequest& req) {
+    auto msg = req.as<CUserOptionRequest>();
+    auto u = req.user();
+    if (!u || !msg || !msg->option) {
+        req.refuse(0, "options without a player or a record");
+        return;
+    }
+    auto o = std::make_shared<DUserOptionInfo>();
+    o->musicEnabled = msg->option->musicEnabled;
+    o->soundEnabled = msg->option->soundEnabled;
+    o->storyPlay = msg->option->storyPlay;
+    u->option = o;
+    req.markChanged();
+    req.reply(std::make_shared<SUserOptionResponse>());
+}
+
+void giftKeyCode(ZoneRequest& req, int32_t code) {
+    auto answer = std::make_shared<SGiftKeyUseCode>();
+    answer->code = code;
+    req.reply(answer);
+}
+
+void onUseGiftKey(ZoneRequest& req) {
+    auto msg = req.as<CUseGiftKeyRequest>();
+    auto u = req.user();
+    auto& account = req.session().account;
+    if (!msg || !u || !account) return giftKeyCode(req, SGiftKeyUseCode::ERROR);
+    auto table = GiftKeyContainer::instance();
+    auto data = table && !msg->giftkey.empty() ? table->readGiftKeyData(msg->giftkey) : nullptr;
+    if (!data) return giftKeyCode(req, SGiftKeyUseCode::ERROR_DATA_NOT_EXIST);
+    auto& state = giftKeyState(req.server());
+    const std::string& who = account->loginId;
+    if (state.usedBy[who].count(msg->giftkey)) return giftKeyCode(req, SGiftKeyUseCode::ERROR_KEY_USED);
+    if (data->singleUse) {
+        auto owner = state.singleUseOwner.find(msg->giftkey);
+        if (owner != state.singleUseOwner.end() && owner->second != who)
+            return giftKeyCode(req, SGiftKeyUseCode::ERROR_KEY_USED);
+    }
+    if (data->amountPreUser > 0 && state.count[who][data->id] >= data->amountPreUser)
+        return giftKeyCode(req, SGiftKeyUseCode::ERROR_LIMIT_AMOUNT_USED);
+    const int64_t now = req.server().nowMs();
+    auto start = parseTime(data->startTime), end = parseTime(data->endTime);
+    if ((start && now < *start) || (end && now > *end)) return giftKeyCode(req, SGiftKeyUseCode::ERROR_WRONG_TIME_USED);
+
+    auto answer = std::make_shared<SUseGiftKeyResponse>();
+    answer->dataId = data->id;
+    answer->rewardInfoList.emplace();
+    for (const auto& r : data->rewards)
+        if (r)
+            if (auto granted = grantDesignReward(req, *r, "USE_GIFT_KEY")) answer->rewardInfoList->push_back(granted);
+    answer->userCash = static_cast<int32_t>(u->cash);
+    state.usedBy[who].insert(msg->giftkey);
+    ++state.count[who][data->id];
+    if (data->singleUse) state.singleUseOwner[msg->giftkey] = who;
+    req.markChanged();
+    req.reply(answer);
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t blank = line.find(' ', start);
+        out.push_back(line.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+        if (blank == std::string::npos) return out;
+        start = blank + 1;
+    }
+}
+
+constexpr const char* GM_HELP = "help | addreward type dataId amount";
+
+void onGmCommand(ZoneRequest& req) {
+    auto msg = req.as<CGmCommandRequest>();
+    auto& account = req.session().account;
+    auto answer = std::make_shared<SGmCommandResponse>();
+    answer->command = msg ? msg->command : "";
+    const auto& gms = req.server().options().gmAccounts;
+    if (!msg || !account || !gms.count(account->loginId)) {
+        req.server().log("GM line refused: the account is not a GM of this server");
+        answer->result = "refused: this account is not a GM of this server";
+        req.reply(answer);
+        return;
+    }
+    auto w = words(msg->command);
+    if (w[0] == "help") {
+        answer->result = GM_HELP;
+    } else if (w[0] == "addreward" && w.size() >= 4 && req.user()) {
+        RewardData r;
+        r.type = std::atoi(w[1].c_str());
+        r.rewardDataID = w[2];
+        r.amountMin = r.amountMax = std::max(0, std::atoi(w[3].c_str()));
+        auto list = amf::makeArray();
+        if (auto granted = grantDesignReward(req, r, "GM_COMMAND")) list->dense.push_back(amf::Value(std::static_pointer_cast<amf::Typed>(granted)));
+        answer->result = list->dense.empty() ? "nothing granted" : "granted";
+        answer->info = amf::Value(list);
+    } else {
+        answer->result = std::string("unknown command, format: ") + GM_HELP;
+    }
+    req.reply(answer);
+}
+
+void onClientError(ZoneRequest& req) {
+    auto msg = req.as<CClientError>();
+    if (msg) req.server().log("client error: " + msg->message);
+}
+
+void registerClasses() {
+    Module::registerMessageClass<CUserOptionRequest>(CUserOptionRequest::MSG_NUM);
+    Module::registerMessageClass<SUserOptionResponse>(SUserOptionResponse::MSG_NUM);
+    Module::registerMessageClass<CUseGiftKeyRequest>(CUseGiftKeyRequest::MSG_NUM);
+    Module::registerMessageClass<SUseGiftKeyResponse>(SUseGiftKeyResponse::MSG_NUM);
+    Module::registerMessageClass<SGiftKeyUseCode>(SGiftKeyUseCode::MSG_NUM);
+    Module::registerMessageClass<CClientError>(CClientError::MSG_NUM);
+    Module::registerMessageClass<CGmCommandRequest>(CGmCommandRequest::MSG_NUM);
+    Module::registerMessageClass<SGmCommandResponse>(SGmCommandResponse::MSG_NUM);
+    GiftKeyContainer::registerClassAliases();
+}
+
+}  // namespace
+
+const FeatureHandlers& systemHandlers() {
+    static const FeatureHandlers f{
+        .name = "system",
+        .handlers = {{CUserOptionRequest::MSG_NUM, &onUserOption},
+                     {CUseGiftKeyRequest::MSG_NUM, &onUseGiftKey},
+                     {CGmCommandRequest::MSG_NUM, &onGmCommand},
+                     {CClientError::MSG_NUM, &onClientError}},
+        .registerClasses = &registerClasses,
+    };
+    return f;
+}
+
+}  // namespace vt::zone
