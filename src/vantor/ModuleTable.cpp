@@ -1,12 +1,16 @@
 #include "vantor/ModuleTable.h"
 
+#include "app/base/Constant.h"
 #include "app/main/FrameworkModule.h"
+#include "app/main/GameMain.h"
+#include "app/main/TalvLocalPlatformManager.h"
 #include "app/scene/SceneManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/BattleStageView.h"
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/panel/BattleScreens.h"
+#include "core/base/Properties.h"
 #include "features/account/AccountModule.h"
 #include "features/activity/ActivityModule.h"
 #include "features/arena/ArenaModule.h"
@@ -35,6 +39,8 @@
 #include "features/login/LoginRoad.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
+#include "features/login/ZoneLoginMessages.h"
+#include "features/login/ZoneManager.h"
 #include "features/lottery/LotteryModule.h"
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/purchase/PurchaseModule.h"
@@ -49,6 +55,8 @@
 #include "features/system/SystemFeatureLink.h"
 #include "features/system/SystemModule.h"
 #include "features/system/SystemScreens.h"
+#include "features/system/debug/DebugFeatureLink.h"
+#include "features/system/debug/DebugModule.h"
 #include "features/system/giftkey/GiftKeyModule.h"
 #include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightModule.h"
@@ -144,6 +152,42 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void showUserPanel() override { UserModule::instance()->showPanel(); }
     };
     SystemFeatureLink::install(std::make_shared<ProgramSystemLink>());
+    // The GM console's commands on the features this build holds.
+    struct ProgramDebugLink : DebugFeatureLink {
+        void exchangeHeroFragment(const std::optional<std::string>& heroDataId) override {
+            HeroModule::instance()->exchangeHeroFragment(heroDataId.value_or(""));
+        }
+        void forceLogin(const std::string& accountId, const std::string& zoneId, const std::string& routeId,
+                        const std::optional<std::pair<std::string, int32_t>>& address) override {
+            std::string ip;
+            int32_t port = 0;
+            if (address) {
+                std::tie(ip, port) = *address;
+            } else if (auto list = ServerContainer::instance()) {
+                // The listed zone's address, also when an earlier forced login set a temporary one.
+                if (auto zone = list->readZoneData(ZoneManager::instance().readCurrentZoneId())) {
+                    ip = zone->ip;
+                    port = zone->port;
+                }
+            }
+            auto opt = [](const std::string& s) { return s.empty() ? std::nullopt : std::optional<std::string>(s); };
+            ZoneManager::instance().createTempZoneData(opt(zoneId), opt(routeId), ip, port);
+            Constant::CLIENT_CURRENT_PLATFORM = "talvLocal";
+            GameMain::instance().refreshPlatformManager();
+            if (auto local = std::dynamic_pointer_cast<TalvLocalPlatformManager>(GameMain::instance().platformManager()))
+                local->setLogined(true);
+            auto login = LoginModule::instance();
+            login->loginId = accountId;
+            if (login->loginMsg) {
+                login->loginMsg->loginId = accountId;
+                // The development build's access code; none is configured unless the settings hold one.
+                const std::string code = Properties::instance().getProperty("force_login_code", std::string()).toString("");
+                if (!code.empty()) login->loginMsg->platformParams["ForceLogin"] = amf::Value(code);
+                login->loginMsg->platformType = "talvLocal";
+            }
+        }
+    };
+    DebugFeatureLink::install(std::make_shared<ProgramDebugLink>());
     SystemScreens::install();
     RoziviScreens::install();
     PanelCommonShop::install();
@@ -355,6 +399,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     return {
         {"FrameworkModule", [] { return FrameworkModule::instance(); }},
+        {"DebugModule", [] { return std::static_pointer_cast<Module>(DebugModule::instance()); }},
         {"LogoModule", [] { return std::static_pointer_cast<Module>(LogoModule::instance()); }},
         {"LoginModule", [] { return std::static_pointer_cast<Module>(LoginModule::instance()); }},
         {"HomeModule", [] { return std::static_pointer_cast<Module>(HomeModule::instance()); }},

@@ -22,6 +22,9 @@ void DebugMessagePanel::resetForTests() { slot().reset(); }
 
 DebugMessagePanel::DebugMessagePanel() {
     sprite_ = std::make_shared<overlay::Sprite>();
+    console_ = std::make_shared<overlay::Sprite>();
+    console_->setVisible(false);
+    sprite_->addChild(console_);
     logView_ = std::make_shared<overlay::TextField>();
     logView_->setDefaultTextFormat(overlay::TextFormat("Trebuchet MS", 14, 0xFFFF66));
     logView_->setMultiline(true);
@@ -31,22 +34,80 @@ DebugMessagePanel::DebugMessagePanel() {
     logView_->setHeight(300);
     logView_->setX(10);
     logView_->setY(10);
-    logView_->setVisible(false);
-    sprite_->addChild(logView_);
+    console_->addChild(logView_);
+    input_ = std::make_shared<overlay::TextField>();
+    input_->setType(overlay::TextField::INPUT);
+    input_->setDefaultTextFormat(overlay::TextFormat("Trebuchet MS", 18, 0xFFFFFF));
+    input_->setBackground(true, 0x333333);
+    input_->setX(10);
+    input_->setY(316);
+    input_->setWidth(800);
+    input_->setHeight(28);
+    console_->addChild(input_);
+    sendLabel_ = std::make_shared<overlay::TextField>();
+    sendLabel_->setDefaultTextFormat(overlay::TextFormat("Trebuchet MS", 18, 0xFFFFFF));
+    sendLabel_->setBackground(true, 0x666666);
+    sendLabel_->setText(" send ");
+    sendLabel_->setX(820);
+    sendLabel_->setY(316);
+    sendLabel_->setWidth(90);
+    sendLabel_->setHeight(28);
+    sendLabel_->addEventListener(overlay::Event::CLICK, overlay::Listener(this, &DebugMessagePanel::onSendClick));
+    console_->addChild(sendLabel_);
+    toggle_ = std::make_shared<overlay::Sprite>();
+    toggle_->graphics.beginFill(0x000000, 0);
+    toggle_->graphics.drawRect(0, 0, 50, 50);
+    toggle_->addEventListener(overlay::Event::CLICK, overlay::Listener(this, &DebugMessagePanel::onToggleClick));
+    sprite_->addChild(toggle_);
     Utility::addEventListener(UtilityEvent::ERROR, UtilityListener(this, &DebugMessagePanel::onError));
+    Utility::addEventListener(UtilityEvent::DEBUG, UtilityListener(this, &DebugMessagePanel::onDebug));
 }
 
 DebugMessagePanel::~DebugMessagePanel() {
     Utility::removeEventListener(UtilityEvent::ERROR, UtilityListener(this, &DebugMessagePanel::onError));
+    Utility::removeEventListener(UtilityEvent::DEBUG, UtilityListener(this, &DebugMessagePanel::onDebug));
 }
 
+bool DebugMessagePanel::isEnabled() const { return CoreConstant::DEVELOPMENT_MODE; }
+
 void DebugMessagePanel::onError(const UtilityEvent& e) {
-    addErrorText(e.stackTrace ? e.msg + "\n" + *e.stackTrace : e.msg);
+    // Named after the overlay, whatever class logged the error.
+    const std::string line = "[ERROR]vt.debug::DebugMessagePanel: " + e.msg;
+    addErrorText(e.stackTrace ? line + "\n" + *e.stackTrace : line);
+}
+
+void DebugMessagePanel::onDebug(const UtilityEvent& e) { addText(e.msg); }
+
+void DebugMessagePanel::addText(const std::string& text) {
+    if (!isEnabled()) return;
+    append(text);
 }
 
 void DebugMessagePanel::addErrorText(const std::string& text) {
-    if (!CoreConstant::DEVELOPMENT_MODE) return;
-    logView_->setVisible(true);
+    if (!isEnabled()) return;
+    console_->setVisible(true);
+    append(text);
+}
+
+void DebugMessagePanel::send() {
+    if (!isEnabled() || !sendGmFunction) return;
+    auto fn = sendGmFunction;  // the line may log out and replace the module
+    fn(input_->text());
+}
+
+void DebugMessagePanel::toggle() { console_->setVisible(!console_->visible()); }
+
+void DebugMessagePanel::onSendClick(overlay::Event& e) {
+    e.stopPropagation();
+    send();
+}
+
+void DebugMessagePanel::onToggleClick(overlay::Event& e) {
+    e.stopPropagation();
+    toggle();
+}
+
+void DebugMessagePanel::append(const std::string& text) {
     size_t start = 0;
     for (;;) {
         size_t nl = text.find('\n', start);

@@ -1,8 +1,10 @@
 #pragma once
-// The development-mode overlay on the classic display: a log view that opens with the first error text and
-// keeps the last lines (beyond 1000 lines the first 100 are dropped). It hears every error report of the
-// framework (Utility::error) and the uncaught errors of the entry. Outside development mode it does nothing.
-// The GM console's input line belongs to the system menu's console and is not part of this overlay yet.
+// The development-mode overlay on the classic display, the GM console: a log view of the debug lines and the
+// error texts (every error opens it; beyond 1000 lines the first 100 are dropped), a command line whose
+// " send " button hands the whole line to sendGmFunction, and an invisible 50 x 50 square at the top-left
+// corner that opens and closes the console. It hears every debug line and error report of the framework and
+// the uncaught errors of the entry. Outside development mode it shows nothing and takes no line.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,16 +27,31 @@ public:
 
     std::shared_ptr<overlay::DisplayObject> display() override { return sprite_; }
     void addErrorText(const std::string& text) override;
+    // A log line; nothing outside development mode.
+    void addText(const std::string& text);
+    bool isEnabled() const;
 
-    bool logViewOpen() const { return logView_->visible(); }
+    // Receives a typed line (the debug module's doGmCommand).
+    std::function<void(const std::string&)> sendGmFunction;
+    // The command line's text, as the " send " button passes it on; the field is not cleared.
+    void send();
+    void toggle();
+    const std::shared_ptr<overlay::TextField>& commandLine() const { return input_; }
+
+    bool logViewOpen() const { return console_->visible(); }
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
     DebugMessagePanel();
     void onError(const UtilityEvent& e);
+    void onDebug(const UtilityEvent& e);
+    void onSendClick(overlay::Event& e);
+    void onToggleClick(overlay::Event& e);
+    void append(const std::string& text);
 
     std::shared_ptr<overlay::Sprite> sprite_;
-    std::shared_ptr<overlay::TextField> logView_;
+    std::shared_ptr<overlay::TextField> logView_, input_, sendLabel_;
+    std::shared_ptr<overlay::Sprite> console_, toggle_;
     std::vector<std::string> lines_;
 };
 

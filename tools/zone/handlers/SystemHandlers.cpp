@@ -176,7 +176,8 @@ const FeatureHandlers& systemHandlers() {
         .handlers = {{CUserOptionRequest::MSG_NUM, &onUserOption},
                      {CUseGiftKeyRequest::MSG_NUM, &onUseGiftKey},
                      {CGmCommandRequest::MSG_NUM, &onGmCommand},
-                     {CClientError::MSG_NUM, &onClientError}},
+                     // A report may come before the zone login: it is taken without one.
+                     {CClientError::MSG_NUM, &onClientError, false}},
         .registerClasses = &registerClasses,
     };
     return f;
