@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/base/ISingletonManager.h"
-#include "core/data/DesignInstance.h"
 #include "core/base/OptionalField.h"
+#include "core/data/DesignInstance.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {

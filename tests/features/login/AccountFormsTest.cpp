@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "display/classic/UI2DTextField.h"
-#include "screens/cover/AccountFormRules.h"
 #include "features/login/register/PanelLogin.h"
 #include "features/login/register/PanelRegister.h"
+#include "screens/cover/AccountFormRules.h"
 #include "screens/cover/LoginEvent.h"
 #include "screens/cover/RegisterEvent.h"
 #include "support/SampleScreens.h"

@@ -9,8 +9,8 @@
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
-#include "screens/cover/AccountFormRules.h"
 #include "platform/overlay/Event.h"
+#include "screens/cover/AccountFormRules.h"
 
 namespace vt {
 
