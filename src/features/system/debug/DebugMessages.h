@@ -6,48 +6,30 @@
 #include <string>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
 
-class CClientError : public NetMessage {
+class CClientError : public Msg<1000002> {
 public:
-    static constexpr int32_t MSG_NUM = 1000002;
-    CClientError() { msgNum = MSG_NUM; }
     std::string message;
     std::optional<std::string> stackTrace;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("message", message);
-        f("stackTrace", stackTrace);
-    }
+    VT_FIELDS(message, stackTrace)
 };
 
-class CGmCommandRequest : public NetMessage {
+class CGmCommandRequest : public Msg<1000003> {
 public:
-    static constexpr int32_t MSG_NUM = 1000003;
-    CGmCommandRequest() { msgNum = MSG_NUM; }
     std::string command;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("command", command);
-    }
+    VT_FIELDS(command)
 };
 
-class SGmCommandResponse : public NetMessage {
+class SGmCommandResponse : public Msg<1000004> {
 public:
-    static constexpr int32_t MSG_NUM = 1000004;
-    SGmCommandResponse() { msgNum = MSG_NUM; }
     std::string command;
     std::string result;
     amf::Value info{amf::Null{}};  // a DUserInfo, a list of DRewardInfo, or nothing
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("command", command);
-        f("result", result);
-        f("info", info);
-    }
+    VT_FIELDS(command, result, info)
 };
 
 }  // namespace vt

@@ -8,51 +8,34 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
 #include "model/wire/DRewardInfo.h"
 
 namespace vt {
 
-class CUseGiftKeyRequest : public NetMessage {
+class CUseGiftKeyRequest : public Msg<1035001> {
 public:
-    static constexpr int32_t MSG_NUM = 1035001;
-    CUseGiftKeyRequest() { msgNum = MSG_NUM; }
     std::string giftkey;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("giftkey", giftkey);
-    }
+    VT_FIELDS(giftkey)
 };
 
-class SUseGiftKeyResponse : public NetMessage {
+class SUseGiftKeyResponse : public Msg<1035002> {
 public:
-    static constexpr int32_t MSG_NUM = 1035002;
-    SUseGiftKeyResponse() { msgNum = MSG_NUM; }
     std::string dataId;
     std::optional<std::vector<std::shared_ptr<DRewardInfo>>> rewardInfoList;
     int32_t userCash = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("dataId", dataId);
-        f("rewardInfoList", rewardInfoList);
-        f("userCash", userCash);
-    }
+    VT_FIELDS(dataId, rewardInfoList, userCash)
 };
 
-class SGiftKeyUseCode : public NetMessage {
+class SGiftKeyUseCode : public Msg<1035003> {
 public:
-    static constexpr int32_t MSG_NUM = 1035003;
     static constexpr int32_t ERROR = -1;
     static constexpr int32_t ERROR_DATA_NOT_EXIST = -2;
     static constexpr int32_t ERROR_KEY_USED = -3;
     static constexpr int32_t ERROR_LIMIT_AMOUNT_USED = -4;
     static constexpr int32_t ERROR_WRONG_TIME_USED = -5;
-    SGiftKeyUseCode() { msgNum = MSG_NUM; }
     int32_t code = 0;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("code", code);
-    }
+    VT_FIELDS(code)
 };
 
 }  // namespace vt
