@@ -87,6 +87,19 @@ TEST_F(SystemZoneTest, RefusedCodesNameTheirReason) {
     EXPECT_EQ(codeOf(redeem(b, "LIMITED")), SGiftKeyUseCode::ERROR_KEY_USED) << "a single-use code serves one account";
 }
 
+TEST_F(SystemZoneTest, TheLedgerOutlivesARestart) {
+    auto& a = newPlayer("acc1", "Alice");
+    ASSERT_TRUE(std::dynamic_pointer_cast<SUseGiftKeyResponse>(redeem(a, "WELCOME")));
+    ASSERT_TRUE(std::dynamic_pointer_cast<SUseGiftKeyResponse>(redeem(a, "LIMITED")));
+    restartWith({"GiftKeyContainer"});
+    auto& again = connect();
+    login(again, "acc1");
+    EXPECT_EQ(codeOf(redeem(again, "WELCOME")), SGiftKeyUseCode::ERROR_KEY_USED);
+    auto& b = newPlayer("acc2", "Bob");
+    EXPECT_EQ(codeOf(redeem(b, "LIMITED")), SGiftKeyUseCode::ERROR_KEY_USED) << "the single-use owner is stored too";
+    EXPECT_TRUE(std::dynamic_pointer_cast<SUseGiftKeyResponse>(redeem(b, "WELCOME")));
+}
+
 TEST_F(SystemZoneTest, GmLinesRunOnlyForTheServersGmAccounts) {
     auto ask = [&](test::ZoneClient& c, const std::string& line) {
         auto m = std::make_shared<CGmCommandRequest>();

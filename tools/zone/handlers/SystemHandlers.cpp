@@ -4,15 +4,13 @@
 // Gift codes: a code is the id of its record in the gift-code table. Each account redeems a code once however
 // often it is sent (-3), at most amountPreUser codes of one record when that is above 0 (-4), only within the
 // record's start and end times (-5); a single-use code serves the first account that redeems it (-3 for every
-// other one). What accounts redeemed is kept in featureState("giftkey") for the server's run.
+// other one). What accounts redeemed is kept in the store, inside the request's transaction.
 //
 // GM lines run only for the accounts the server's own settings name as GMs (--gm); any other account gets the
 // refusal as the line's result and nothing changes.
 #include <algorithm>
 #include <ctime>
 #include <iomanip>
-#include <map>
-#include <set>
 #include <sstream>
 
 #include "HandlerTable.h"
@@ -28,16 +26,20 @@ namespace vt::zone {
 
 namespace {
 
-struct GiftKeyState {
-    std::map<std::string, std::set<std::string>> usedBy;          // account -> codes it redeemed
-    std::map<std::string, std::map<std::string, int32_t>> count;  // account -> record id -> codes redeemed
-    std::map<std::string, std::string> singleUseOwner;            // single-use code -> the account that took it
-};
+// The gift-code ledger lives in the store's state, so it outlives a restart and joins the request's transaction:
+// a redeem that fails to commit leaves no mark. Keys join the login id and the code (or record id) with a unit
+// separator.
+constexpr const char* GIFT_USED = "giftkey.used";    // login id + code -> redeemed
+constexpr const char* GIFT_COUNT = "giftkey.count";  // login id + record id -> codes of the record redeemed
+constexpr const char* GIFT_OWNER = "giftkey.owner";  // single-use code -> the account that took it
 
-GiftKeyState& giftKeyState(ZoneServer& server) {
-    auto& slot = server.featureState("giftkey");
-    if (!slot) slot = std::make_shared<GiftKeyState>();
-    return *std::static_pointer_cast<GiftKeyState>(slot);
+std::string giftKey(const std::string& who, const std::string& what) { return who + '\x1f' + what; }
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+int64_t storedCount(PlayerStore& store, const std::string& key) {
+    const auto* bytes = store.state(GIFT_COUNT, key);
+    return bytes ? std::atoll(std::string(bytes->begin(), bytes->end()).c_str()) : 0;
 }
 
 // "yyyy-MM-dd HH:mm:ss" in UTC as milliseconds; none for an empty or unreadable text (no bound).
@@ -80,15 +82,13 @@ void onUseGiftKey(ZoneRequest& req) {
     auto table = GiftKeyContainer::instance();
     auto data = table && !msg->giftkey.empty() ? table->readGiftKeyData(msg->giftkey) : nullptr;
     if (!data) return giftKeyCode(req, SGiftKeyUseCode::ERROR_DATA_NOT_EXIST);
-    auto& state = giftKeyState(req.server());
+    PlayerStore& store = req.server().store();
     const std::string& who = account->loginId;
-    if (state.usedBy[who].count(msg->giftkey)) return giftKeyCode(req, SGiftKeyUseCode::ERROR_KEY_USED);
-    if (data->singleUse) {
-        auto owner = state.singleUseOwner.find(msg->giftkey);
-        if (owner != state.singleUseOwner.end() && owner->second != who)
-            return giftKeyCode(req, SGiftKeyUseCode::ERROR_KEY_USED);
-    }
-    if (data->amountPreUser > 0 && state.count[who][data->id] >= data->amountPreUser)
+    if (store.state(GIFT_USED, giftKey(who, msg->giftkey)) ||
+        (data->singleUse && store.state(GIFT_OWNER, msg->giftkey)))
+        return giftKeyCode(req, SGiftKeyUseCode::ERROR_KEY_USED);
+    const int64_t redeemed = storedCount(store, giftKey(who, data->id));
+    if (data->amountPreUser > 0 && redeemed >= data->amountPreUser)
         return giftKeyCode(req, SGiftKeyUseCode::ERROR_LIMIT_AMOUNT_USED);
     const int64_t now = req.server().nowMs();
     auto start = parseTime(data->startTime), end = parseTime(data->endTime);
@@ -101,9 +101,9 @@ void onUseGiftKey(ZoneRequest& req) {
         if (r)
             if (auto granted = grantDesignReward(req, *r, "USE_GIFT_KEY")) answer->rewardInfoList->push_back(granted);
     answer->userCash = static_cast<int32_t>(u->cash);
-    state.usedBy[who].insert(msg->giftkey);
-    ++state.count[who][data->id];
-    if (data->singleUse) state.singleUseOwner[msg->giftkey] = who;
+    store.putState(GIFT_USED, giftKey(who, msg->giftkey), bytesOf("1"));
+    store.putState(GIFT_COUNT, giftKey(who, data->id), bytesOf(std::to_string(redeemed + 1)));
+    if (data->singleUse) store.putState(GIFT_OWNER, msg->giftkey, bytesOf(who));
     req.markChanged();
     req.reply(answer);
 }
