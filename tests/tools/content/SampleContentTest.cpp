@@ -307,9 +307,10 @@ TEST(SampleContent, TheDesignListNamesTablesThatReadIntoTheirClasses) {
         auto t = table(name);
         ASSERT_TRUE(t) << name;
         EXPECT_TRUE(t->className().rfind("vt.", 0) == 0) << name << " is " << t->className();
-        // The user table is one record of lists (name parts, exp per level, avatars), and the tutorial table holds
-        // its records by kind (bubbles, function-open records, hints): neither is a map of records.
-        if (name != "UserContainer" && name != "GuideContainer") {
+        // The user table is one record of lists (name parts, exp per level, avatars), the tutorial table holds
+        // its records by kind (bubbles, function-open records, hints) and the word filter's is one list of words:
+        // none is a map of records.
+        if (name != "UserContainer" && name != "GuideContainer" && name != "SensitiveWordContainer") {
             EXPECT_TRUE(t->find("mapDesignData")) << name;
         }
     }
