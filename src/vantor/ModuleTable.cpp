@@ -58,6 +58,7 @@
 #include "features/system/debug/DebugFeatureLink.h"
 #include "features/system/debug/DebugModule.h"
 #include "features/system/giftkey/GiftKeyModule.h"
+#include "features/system/notice/NoticeModule.h"
 #include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightModule.h"
 #include "features/trial/ArtifactBattleModule.h"
@@ -120,6 +121,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         // on a layer above the battle's) go away.
         void hideScene() override { SceneManager::instance().hideScene(); }
         void removeLoginMc() override { LogoModule::instance()->removeLoginMc(); }
+        std::optional<bool> gameNoticeIsOpen() override { return NoticeModule::instance()->gameNoticeIsOpen(); }
+        int32_t gameNoitceOpenLv() override { return NoticeContainer::instance()->gameNoitceOpenLv(); }
+        void showNotice(int32_t returnId) override { NoticeModule::instance()->showPanel(returnId); }
     };
     HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
     // The word filter's table of the player-name checks.
@@ -150,10 +154,25 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         bool isBind() override { return LoginModule::instance()->isBind; }
         void setBind(bool bound) override { LoginModule::instance()->isBind = bound; }
         void showUserPanel() override { UserModule::instance()->showPanel(); }
+        void showHome() override { HomeModule::instance()->showPanel(); }
     };
     SystemFeatureLink::install(std::make_shared<ProgramSystemLink>());
     // The GM console's commands on the features this build holds.
     struct ProgramDebugLink : DebugFeatureLink {
+        std::string arenaStatus() override {
+            const auto& u = UserManager::instance().user;
+            if (!u || !u->arena) return {};
+            return "status, currIndex:" + std::to_string(u->arena->currIndex) +
+                   " challengeRemainCount:" + std::to_string(u->arena->challengeRemainCount) +
+                   " challengeBuyCount:" + std::to_string(u->arena->challengeBuyCount);
+        }
+        std::string artifactBattleStatus() override {
+            const auto& u = UserManager::instance().user;
+            if (!u) return {};
+            const auto& trial = u->artifactBattle();
+            return "status, fightRemainAmount:" + std::to_string(trial.fightRemainAmount) +
+                   " fightBuyCount:" + std::to_string(trial.fightBuyCount);
+        }
         void exchangeHeroFragment(const std::optional<std::string>& heroDataId) override {
             HeroModule::instance()->exchangeHeroFragment(heroDataId.value_or(""));
         }
@@ -425,6 +444,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"PurchaseModule", [] { return std::static_pointer_cast<Module>(PurchaseModule::instance()); }},
         {"InstanceGuideModule", [] { return std::static_pointer_cast<Module>(InstanceGuideModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
+        {"NoticeModule", [] { return std::static_pointer_cast<Module>(NoticeModule::instance()); }},
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
         {"GiftKeyModule", [] { return std::static_pointer_cast<Module>(GiftKeyModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},

@@ -1,5 +1,6 @@
 // The answers the program's module table installs for calls of the lower libraries that the features above
-// them own: the dragon screen's training count, the bag's way to the dragon's pets and the rewards show's head.
+// them own: the dragon screen's training count, the bag's way to the dragon's pets, the rewards show's head, the
+// GM console's status lines and the home's way to the announcements.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,9 @@
 #include "features/home/ui/PanelHome.h"
 #include "features/rozivi/IPanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/system/debug/DebugFeatureLink.h"
+#include "features/system/notice/NoticeModule.h"
+#include "features/system/notice/PanelNotice.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/base/SharedScreensLink.h"
@@ -51,6 +55,9 @@ protected:
         RoziviFeatureLink::install(nullptr);
         BagFeatureLink::install(nullptr);
         SharedScreensLink::install(nullptr);
+        DebugFeatureLink::install(nullptr);
+        HomeFeatureLink::install(nullptr);
+        NoticeContainer::resetForTests();
         UserManager::instance().resetForTests();
         BaseModule::resetForTests();
         AppTest::TearDown();
@@ -92,3 +99,31 @@ TEST_F(ProgramLinksTest, TheRewardsShowsHeadIsTheAvatarTheHomeScreenShows) {
 }
 
 }  // namespace
+
+TEST_F(ProgramLinksTest, TheStatusLinesReadThePlayersArenaAndTrialCounts) {
+    user->arena->currIndex = 17;
+    user->arena->challengeRemainCount = 3;
+    user->arena->challengeBuyCount = 1;
+    user->artifactBattle().fightRemainAmount = 4;
+    user->artifactBattle().fightBuyCount = 2;
+    auto& link = DebugFeatureLink::get();
+    EXPECT_EQ(link.arenaStatus(), "status, currIndex:17 challengeRemainCount:3 challengeBuyCount:1");
+    EXPECT_EQ(link.artifactBattleStatus(), "status, fightRemainAmount:4 fightBuyCount:2");
+    UserManager::instance().user = nullptr;
+    EXPECT_EQ(link.arenaStatus(), "");
+}
+
+TEST_F(ProgramLinksTest, TheHomeAsksTheAnnouncementsOnceALogin) {
+    auto table = std::make_shared<NoticeContainer>();
+    table->gameNotice = std::make_shared<GameNoticeData>();
+    table->gameNotice->openLv = 7;
+    ASSERT_TRUE(NoticeContainer::instance()->setInstance(table));
+    auto& link = HomeFeatureLink::get();
+    EXPECT_EQ(link.gameNoitceOpenLv(), 7);
+    EXPECT_EQ(link.gameNoticeIsOpen(), std::optional<bool>(false));
+    UIMain::instance()->registerPanelClass(NoticeModule::PANEL_ID, [] { return std::make_shared<PanelNotice>(); });
+    link.showNotice(NoticeModule::RETURN_HOME);
+    EXPECT_EQ(link.gameNoticeIsOpen(), std::optional<bool>(true));
+    BaseModule::resetForTests();  // a logout forgets the module
+    EXPECT_EQ(link.gameNoticeIsOpen(), std::optional<bool>(false));
+}

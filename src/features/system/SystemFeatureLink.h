@@ -1,6 +1,6 @@
 #pragma once
 // What the system menu asks of other features without including them: the login's bound flag and the
-// player-information screen. The program installs the answers; the defaults are those of a build without
+// player-information and home screens. The program installs the answers; the defaults are those of a build without
 // either (an unbound guest, no screen to open).
 #include "core/base/Installed.h"
 
@@ -13,6 +13,8 @@ public:
     virtual void setBind(bool bound) { (void)bound; }
     // UserModule.showPanel.
     virtual void showUserPanel() {}
+    // HomeModule.showPanel, where the announcements return.
+    virtual void showHome() {}
 };
 
 }  // namespace vt

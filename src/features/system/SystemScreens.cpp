@@ -4,6 +4,7 @@
 
 #include "app/ui/UIMain.h"
 #include "features/system/giftkey/PanelGiftKey.h"
+#include "features/system/notice/PanelNotice.h"
 #include "features/system/ui/PanelSystem.h"
 #include "features/system/ui/bind/PanelBindAccount.h"
 
@@ -17,6 +18,7 @@ void SystemScreens::install() {
         ui.registerPanelClass(PanelSystem::ID, [] { return std::make_shared<PanelSystem>(); });
         ui.registerPanelClass(PanelBindAccount::ID, [] { return std::make_shared<PanelBindAccount>(); });
         ui.registerPanelClass(PanelGiftKey::ID, [] { return std::make_shared<PanelGiftKey>(); });
+        ui.registerPanelClass(PanelNotice::ID, [] { return std::make_shared<PanelNotice>(); });
     });
 }
 

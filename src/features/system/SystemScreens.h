@@ -1,6 +1,6 @@
 #pragma once
 // Registers the system menu's panel classes with the UI root: the settings screen, the binding chooser and the
-// gift-code dialog.
+// gift-code dialog and the announcements.
 namespace vt {
 
 class SystemScreens {
