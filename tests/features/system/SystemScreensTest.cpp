@@ -1,5 +1,5 @@
 // The settings screen, the binding form and the gift-code dialog on the sample install folder: what they raise,
-// how the button row is laid out, what they put on the classic overlay and what they draw.
+// how the button row is laid out, what they put on the classic overlay and what they draw (headless pixels).
 #include <gtest/gtest.h>
 
 #include "display/classic/UI2DTextField.h"
@@ -8,6 +8,8 @@
 #include "features/system/ui/BindAccountContent.h"
 #include "features/system/ui/PanelSystem.h"
 #include "features/system/ui/SystemInfo.h"
+#include "support/HeadlessGl.h"
+#include "support/Pixels.h"
 #include "support/SampleScreens.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UISwitch.h"
@@ -115,6 +117,42 @@ TEST_F(SystemScreenTest, TheBindingFormChecksEachEditAndLeavesNoFieldBehind) {
 
     p->hide();
     EXPECT_EQ(overlayChildren(), 0u) << "leaving the screen removes the form's fields";
+}
+
+TEST_F(SystemScreenTest, TheSwitchesAreDrawnInTheStateTheControllerSets) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    auto p = open();
+    engine->stage().addChild(p);
+    step(40);  // put on another stage, the screen fades in again
+    auto frame = [&] {
+        engine->renderer().renderStage(engine->stage());
+        return engine->renderer().readBackBuffer();
+    };
+    auto info = p->systemContent()->info();
+    const auto music = info->switchControl(SystemInfo::MUSIC)->getBounds(nullptr);
+    const auto sound = info->switchControl(SystemInfo::SOUND)->getBounds(nullptr);
+    const auto on = frame();
+    p->musicOnOrOff(false);
+    step(3);
+    const auto off = frame();
+    // Pixels of a switch's box: how many differ between the two frames, and how many are not the stage's black.
+    auto compare = [&](const gpu::Rectangle& box) {
+        std::pair<int, int> counts{0, 0};
+        for (int y = int(box.y); y < int(box.y + box.height); ++y)
+            for (int x = int(box.x); x < int(box.x + box.width); ++x) {
+                if (!near(at(on, x, y), at(off, x, y), 8)) ++counts.first;
+                if (!near(at(on, x, y), {0, 0, 0}, 8)) ++counts.second;
+            }
+        return counts;
+    };
+    const auto [musicChanged, musicLit] = compare(music);
+    EXPECT_GT(musicLit, int(music.width * music.height / 4)) << "the switch is drawn";
+    EXPECT_GT(musicChanged, 50) << "off looks different from on";
+    const auto [soundChanged, soundLit] = compare(sound);
+    EXPECT_EQ(soundChanged, 0) << "the sound switch is untouched";
+    EXPECT_GT(soundLit, int(sound.width * sound.height / 4));
+    p->removeFromParent();
 }
 
 class GiftKeyScreenTest : public SampleScreens {};
