@@ -70,14 +70,7 @@ bool HelpContent::showSwf(const std::string& res) {
 void HelpContent::onPage(const overlay::DisplayObjectPtr& page) {
     pages_->removeChildren();
     if (!page) return;
-    auto body = std::make_shared<DisplayBase>();
-    body->addChild(page);
-    auto bar = std::make_shared<overlay::Shape>();
-    bar->graphics.beginFill(0xBBBBBB);
-    bar->graphics.drawRect(0, 0, 4, 40);
-    bar->graphics.endFill();
-    auto view = ScrollPanel2d::create(body, bar, static_cast<int32_t>(w_ - 30), static_cast<int32_t>(pageHeight()), 1,
-                                      false);
+    auto view = ScrollPanel2d::ofPage(page, static_cast<int32_t>(w_ - 30), static_cast<int32_t>(pageHeight()));
     view->setX(15);
     pages_->addChild(view);
 }

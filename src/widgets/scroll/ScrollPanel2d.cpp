@@ -22,6 +22,17 @@ std::shared_ptr<overlay::Shape> filledRect(double w, double h, double alpha) {
 }
 }  // namespace
 
+std::shared_ptr<ScrollPanel2d> ScrollPanel2d::ofPage(const std::shared_ptr<overlay::DisplayObject>& page,
+                                                     int32_t width, int32_t height) {
+    auto body = std::make_shared<DisplayBase>();
+    body->addChild(page);
+    auto bar = std::make_shared<overlay::Shape>();
+    bar->graphics.beginFill(0xBBBBBB);
+    bar->graphics.drawRect(0, 0, 4, 40);
+    bar->graphics.endFill();
+    return create(body, bar, width, height, 1, false);
+}
+
 std::shared_ptr<ScrollPanel2d> ScrollPanel2d::create(std::shared_ptr<DisplayBase> body,
                                                      std::shared_ptr<overlay::DisplayObject> bar, int32_t width,
                                                      int32_t height, int32_t, bool, bool, bool backwardShow) {

@@ -24,6 +24,10 @@ public:
                                                  std::shared_ptr<overlay::DisplayObject> bar, int32_t width,
                                                  int32_t height, int32_t pageSize = 20, bool pageNumbers = true,
                                                  bool background = true, bool backwardShow = false);
+    // The view of one loaded page (help, announcements): the page in a body of its own, a thin grey thumb, no
+    // page numbers.
+    static std::shared_ptr<ScrollPanel2d> ofPage(const std::shared_ptr<overlay::DisplayObject>& page, int32_t width,
+                                                 int32_t height);
     ~ScrollPanel2d() override;
 
     const std::shared_ptr<DisplayBase>& body() const { return body_; }

@@ -18,6 +18,7 @@
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "features/system/debug/DebugMessages.h"
+#include "features/system/debug/GmCommand.h"
 #include "features/system/giftkey/GiftKeyContainer.h"
 #include "features/system/giftkey/GiftKeyMessages.h"
 #include "model/wire/UserMessages.h"
@@ -108,17 +109,6 @@ void onUseGiftKey(ZoneRequest& req) {
     req.reply(answer);
 }
 
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t blank = line.find(' ', start);
-        out.push_back(line.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-        if (blank == std::string::npos) return out;
-        start = blank + 1;
-    }
-}
-
 constexpr const char* GM_HELP = "help | addreward type dataId amount";
 
 void onGmCommand(ZoneRequest& req) {
@@ -133,14 +123,14 @@ void onGmCommand(ZoneRequest& req) {
         req.reply(answer);
         return;
     }
-    auto w = words(msg->command);
+    auto w = DefaultGmCommand::words(msg->command);
     if (w[0] == "help") {
         answer->result = GM_HELP;
     } else if (w[0] == "addreward" && w.size() >= 4 && req.user()) {
         RewardData r;
-        r.type = std::atoi(w[1].c_str());
+        r.type = DefaultGmCommand::number(w, 1);
         r.rewardDataID = w[2];
-        r.amountMin = r.amountMax = std::max(0, std::atoi(w[3].c_str()));
+        r.amountMin = r.amountMax = std::max(0, DefaultGmCommand::number(w, 3));
         auto list = amf::makeArray();
         if (auto granted = grantDesignReward(req, r, "GM_COMMAND")) list->dense.push_back(amf::Value(std::static_pointer_cast<amf::Typed>(granted)));
         answer->result = list->dense.empty() ? "nothing granted" : "granted";

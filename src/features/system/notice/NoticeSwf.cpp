@@ -2,9 +2,7 @@
 
 #include "app/text/StringTableManager.h"
 #include "display/base/DisplayHost.h"
-#include "display/classic/DisplayBase.h"
 #include "display/classic/LoaderSwf.h"
-#include "platform/overlay/Shape.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/scroll/ScrollPanel2d.h"
 
@@ -39,13 +37,7 @@ bool NoticeSwf::setNoticeTab(const NoticeUiDataPtr& record) {
 void NoticeSwf::onPage(const NoticeUiDataPtr& record, const overlay::DisplayObjectPtr& page) {
     if (!page || record != chosen_) return;
     pages_->removeChildren();
-    auto body = std::make_shared<DisplayBase>();
-    body->addChild(page);
-    auto bar = std::make_shared<overlay::Shape>();
-    bar->graphics.beginFill(0xBBBBBB);
-    bar->graphics.drawRect(0, 0, 4, 40);
-    bar->graphics.endFill();
-    pages_->addChild(ScrollPanel2d::create(body, bar, PAGE_W, PAGE_H, 1, false));
+    pages_->addChild(ScrollPanel2d::ofPage(page, PAGE_W, PAGE_H));
 }
 
 void NoticeSwf::showSwf(double originX, double originY) {
