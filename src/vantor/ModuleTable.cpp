@@ -28,6 +28,7 @@
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/PanelEquip.h"
 #include "features/formation/TacticalModule.h"
+#include "features/friend/FriendsModule.h"
 #include "features/formation/TacticalScreens.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
@@ -36,6 +37,7 @@
 #include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
+#include "features/mail/MailModule.h"
 #include "features/login/LoginRoad.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
@@ -124,8 +126,17 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         std::optional<bool> gameNoticeIsOpen() override { return NoticeModule::instance()->gameNoticeIsOpen(); }
         int32_t gameNoitceOpenLv() override { return NoticeContainer::instance()->gameNoitceOpenLv(); }
         void showNotice(int32_t returnId) override { NoticeModule::instance()->showPanel(returnId); }
+        void refreshFriendsTips() override { FriendsModule::instance()->refreshFriendsTips(); }
     };
     HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
+    // The friends' red dot stands on the home's friends button, on a home screen already made.
+    struct ProgramFriendsLink : FriendsFeatureLink {
+        void setHomeTipsVisible(int32_t key, bool visible) override {
+            if (!UIMain::instance()->hasPanel(PanelHome::ID)) return;
+            if (auto home = HomeModule::panel()) home->setTipsVisible(key, visible);
+        }
+    };
+    FriendsFeatureLink::install(std::make_shared<ProgramFriendsLink>());
     // The word filter's table of the player-name checks.
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.
@@ -434,6 +445,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ActivityModule", [] { return std::static_pointer_cast<Module>(ActivityModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
+        {"FriendsModule", [] { return std::static_pointer_cast<Module>(FriendsModule::instance()); }},
+        {"MailModule", [] { return std::static_pointer_cast<Module>(MailModule::instance()); }},
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},
         {"ForestModule", [] { return std::static_pointer_cast<Module>(ForestModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},

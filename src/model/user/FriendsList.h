@@ -1,6 +1,7 @@
 #pragma once
 // Friends, join applications and the day's energy gifts, from the friend-list reply (1017006) that the login
 // record carries inside its record 2017002.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,7 +9,8 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "core/net/NetMessage.h"
+#include "core/net/Msg.h"
+#include "model/view/FriendUiData.h"
 
 namespace vt {
 
@@ -52,29 +54,27 @@ public:
         online = info.online;
         iconId = info.iconid;
     }
+    // The row of the friends screen; loginDay counts whole days offline by the device clock.
+    std::shared_ptr<FriendUiData> readFriendUiData(bool isSendEnergy = false) const;
+    // Whole days since the logout: up to one day counts 0.
+    static int32_t daysOffline(double lastOfflineTime, int64_t nowMs);
+    // The small head picture of a hero design id; empty when the hero table has no such hero.
+    static std::string headIcon(const std::string& heroDataId);
 };
 using FriendsPtr = std::shared_ptr<Friends>;
 
-class SFriendListResponse : public NetMessage {
+class SFriendListResponse : public Msg<1017006> {
 public:
     static constexpr int32_t FRIEND_TYPE = 1;
     static constexpr int32_t BONUS_TYPE = 2;
-    SFriendListResponse() { msgNum = 1017006; }
     int32_t panelType = 1;
     std::vector<std::shared_ptr<DFriendInfo>> friends;
     std::vector<std::shared_ptr<DFriendInfo>> applys;
     int32_t getEnergyEveryDay = 0;
+    // Missing: the client keeps the lists it had.
     std::optional<std::vector<std::string>> energyReceive;
     std::optional<std::vector<std::string>> energySendOut;
-    void fields(amf::Fields& f) override {
-        NetMessage::fields(f);
-        f("panelType", panelType);
-        f("friends", friends);
-        f("applys", applys);
-        f("getEnergyEveryDay", getEnergyEveryDay);
-        f("energyReceive", energyReceive);
-        f("energySendOut", energySendOut);
-    }
+    VT_FIELDS(panelType, friends, applys, getEnergyEveryDay, energyReceive, energySendOut)
     bool amfDynamic() const override { return true; }
 };
 
@@ -100,6 +100,11 @@ public:
         if (r.energyReceive) energyReceive = *r.energyReceive;
         if (r.energySendOut) energySendOut = *r.energySendOut;
         getEnergyEveryDay = r.getEnergyEveryDay;
+    }
+    // Takes the first occurrence of the tag out of the waiting gifts.
+    void removeReceive(const std::string& gamerTag) {
+        auto it = std::find(energyReceive.begin(), energyReceive.end(), gamerTag);
+        if (it != energyReceive.end()) energyReceive.erase(it);
     }
 
 private:

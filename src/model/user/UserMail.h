@@ -33,6 +33,7 @@ public:
 
 class UserMail {
 public:
+    static constexpr int32_t MAIL_MAX = 100, TITLE_MAX = 10, CONTENT_MAX = 50, ATTACHMENT_MAX = 5, MAILSAVEDAY = 30;
     std::string id;
     std::string textContent;
     double timeStamp = -1;
@@ -49,6 +50,11 @@ public:
         if (m.attachments)
             for (const auto& a : *m.attachments)
                 if (a) attachments.push_back(a);
+    }
+    // Whole days until the mail is deleted, by the device clock, the fraction cut toward zero (negative once
+    // past its end).
+    int64_t daysLeft(int64_t nowMs) const {
+        return static_cast<int64_t>((endTime - static_cast<double>(nowMs)) / 86'400'000.0);
     }
 };
 using UserMailPtr = std::shared_ptr<UserMail>;

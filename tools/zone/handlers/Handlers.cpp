@@ -25,6 +25,8 @@ HandlerTable HandlerTable::all() {
     t.add(arenaHandlers());
     t.add(rankHandlers());
     t.add(systemHandlers());
+    t.add(friendHandlers());
+    t.add(mailHandlers());
     return t;
 }
 

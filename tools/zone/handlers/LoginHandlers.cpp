@@ -113,6 +113,7 @@ void onZoneLogin(ZoneRequest& req) {
     // The energy regained while away is worked out from the stored energy, its countdown and the time of that
     // reading; a kill before the next write only means it is worked out again from the same reading.
     if (account->user) settleEnergy(*account->user, req.server().nowMs());
+    if (account->user) account->user->friendsListInfo = friendsListInfoOf(req.server(), account->user->id);
     req.markChanged();
     answer->state = SZoneLoginResponse::SUCCESS;
     answer->user = account->user;

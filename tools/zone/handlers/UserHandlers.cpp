@@ -76,6 +76,7 @@ void onCreateUser(ZoneRequest& req) {
     grantStarterHeroes(req, *u);
     grantStarterTrinkets(req, *u);
     account->user = u;
+    sendWelcomeMail(req.server(), account);
     req.markChanged();
     answer->state = SUserCreateResponse::STATE_SUCCESS;
     answer->user = u;

@@ -16,6 +16,8 @@
 
 namespace vt {
 class CFightResult;
+class DFriendsListInfo;
+class DMailInfo;
 }
 
 namespace vt::zone {
@@ -102,5 +104,20 @@ const FeatureHandlers& worldMapHandlers();
 const FeatureHandlers& arenaHandlers();
 const FeatureHandlers& rankHandlers();
 const FeatureHandlers& systemHandlers();
+const FeatureHandlers& friendHandlers();
+// The player's friends as the zone login's record carries them.
+std::shared_ptr<DFriendsListInfo> friendsListInfoOf(ZoneServer& server, const std::string& userId);
+const FeatureHandlers& mailHandlers();
+// Puts a mail into the player's record (inside the running request) and pushes it to him when he is online;
+// null when there is no such player.
+std::shared_ptr<DMailInfo> sendMail(ZoneServer& server, const std::string& userId, const std::string& title,
+                                    const std::string& text, std::vector<DRewardInfoPtr> attachments,
+                                    int64_t keepDays);
+std::shared_ptr<DMailInfo> sendMailTo(ZoneServer& server, const ZoneAccountPtr& account, const std::string& title,
+                                      const std::string& text, std::vector<DRewardInfoPtr> attachments,
+                                      int64_t keepDays);
+// The welcome mail of the design folder, when it has one, for a newly created player (whose creation reply
+// carries it).
+void sendWelcomeMail(ZoneServer& server, const ZoneAccountPtr& account);
 
 }  // namespace vt::zone

@@ -388,6 +388,12 @@ ZoneAccountPtr PlayerStore::findByUserId(const std::string& userId) {
     return it == byUserId_.end() ? nullptr : find(it->second);
 }
 
+std::vector<std::string> PlayerStore::userIds() const {
+    std::vector<std::string> out;
+    for (const auto& [userId, loginId] : byUserId_) out.push_back(userId);
+    return out;
+}
+
 ZoneAccountPtr PlayerStore::create(const std::string& loginId) {
     auto a = std::make_shared<ZoneAccount>();
     a->loginId = loginId;

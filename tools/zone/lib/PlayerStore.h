@@ -90,6 +90,8 @@ public:
     // Outside a request: writes the account now and waits until it is durable; false when the disk refuses.
     bool save(const ZoneAccountPtr& account);
     bool nameTaken(const std::string& name) const;
+    // Every player's user id, in text order (a search over the players).
+    std::vector<std::string> userIds() const;
     // Whether the account is (still) the store's: one created by a request that failed is not.
     bool holds(const ZoneAccountPtr& account) const;
     size_t size() const { return accounts_.size(); }

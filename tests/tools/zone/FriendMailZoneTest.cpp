@@ -1,0 +1,220 @@
+// Friends and mail between two players of one server: applications and their limits, the friendship on both
+// sides, energy gifts given and collected once, and a mail's attachment granted once however often it is
+// collected.
+#include "support/ZoneFixture.h"
+
+#include "features/friend/FriendMessages.h"
+#include "features/mail/MailMessages.h"
+#include "model/tables/FriendsContainer.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+class FriendMailZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        useLimits(2, 2);
+    }
+    void TearDown() override {
+        ZoneFixture::TearDown();
+        DesignInstance<FriendsContainer>::resetForTests();
+    }
+    // Friends and applications at most `friends` and `applys`; three gifts a day of 5 energy.
+    void useLimits(int32_t friends, int32_t applys) {
+        auto t = std::make_shared<FriendsContainer>();
+        auto d = std::make_shared<FriendsInteractData>();
+        d->id = "1";
+        d->friendsMax = friends;
+        d->applyMax = applys;
+        d->maxEnergyTimes = 3;
+        d->bonusPoint = 5;
+        t->mapDesignData = DesignDataMap{{"1", d}};
+        writeTable("FriendsContainer", t);
+        restartWith({"FriendsContainer"});
+    }
+    struct Player {
+        ZoneClient* c;
+        DUserInfoPtr u;
+    };
+    Player join(const std::string& login, const std::string& name) {
+        ZoneClient& c = newPlayer(login, name);
+        return {&c, player};
+    }
+    template <class M>
+    static std::shared_ptr<M> request(const std::string& tag) {
+        auto m = std::make_shared<M>();
+        m->gamerTag = tag;
+        return m;
+    }
+    int32_t apply(const Player& from, const Player& to) {
+        auto r = ask<SFriendCode>(*from.c, request<CFriendAddRequest>(to.u->id), SFriendCode::MSG_NUM);
+        return r ? r->code : -999;
+    }
+    std::shared_ptr<SFriendListResponse> agree(const Player& p, const Player& applicant) {
+        return ask<SFriendListResponse>(*p.c, request<CFriendAgreeApplyRequest>(applicant.u->id),
+                                        SFriendListResponse::MSG_NUM);
+    }
+    std::shared_ptr<SFriendListResponse> list(const Player& p) {
+        return ask<SFriendListResponse>(*p.c, std::make_shared<CFriendListRequest>(), SFriendListResponse::MSG_NUM);
+    }
+    static std::vector<std::string> tags(const std::vector<std::shared_ptr<DFriendInfo>>& v) {
+        std::vector<std::string> out;
+        for (const auto& f : v) out.push_back(f ? f->gamerTag : "?");
+        return out;
+    }
+};
+
+TEST_F(FriendMailZoneTest, ApplicationsAreRefusedWithTheirCodes) {
+    useLimits(1, 1);
+    Player a = join("a", "甲方"), b = join("b", "乙方"), c = join("c", "丙方"), d = join("d", "丁方");
+    EXPECT_EQ(apply(a, a), SFriendCode::STATUS_ADD_FRIEND_IS_SELF);
+    auto nobody = request<CFriendAddRequest>("999999");
+    EXPECT_EQ(ask<SFriendCode>(*a.c, nobody, SFriendCode::MSG_NUM)->code, SFriendCode::STATUS_USER_NOT_EXIST);
+
+    EXPECT_EQ(apply(a, b), SFriendCode::APPLY_IS_SEND);
+    EXPECT_EQ(apply(a, b), SFriendCode::STATUS_ADD_FRIENDlIST__ALREADY) << "one application is enough";
+    EXPECT_EQ(apply(c, b), SFriendCode::STATUS_DEST_FULL) << "b's one application place is taken";
+    ASSERT_TRUE(agree(b, a));
+    EXPECT_EQ(apply(a, b), SFriendCode::STATUS_ADD_FRIEND_IS_ALREADY);
+    EXPECT_EQ(apply(a, c), SFriendCode::STATUS_SELF_FULL) << "a has its one friend";
+    EXPECT_EQ(apply(d, a), SFriendCode::STATUS_DEST_FULL);
+    // An application the list has no room for when it is accepted stays refused, and stays waiting.
+    EXPECT_EQ(apply(c, d), SFriendCode::APPLY_IS_SEND);
+    EXPECT_EQ(apply(a, d), SFriendCode::STATUS_SELF_FULL);
+    auto dl = list(d);
+    ASSERT_TRUE(dl);
+    EXPECT_EQ(tags(dl->applys), std::vector<std::string>{c.u->id});
+}
+
+TEST_F(FriendMailZoneTest, AcceptingRefusingAndRemovingChangeBothSides) {
+    Player a = join("a", "甲方"), b = join("b", "乙方"), c = join("c", "丙方");
+    ASSERT_EQ(apply(a, c), SFriendCode::APPLY_IS_SEND);
+    ASSERT_EQ(apply(b, c), SFriendCode::APPLY_IS_SEND);
+    auto cl = list(c);
+    EXPECT_EQ(tags(cl->applys), (std::vector<std::string>{a.u->id, b.u->id}));
+    EXPECT_EQ(ask<SFriendCode>(*c.c, request<CFriendAgreeApplyRequest>("999999"), SFriendCode::MSG_NUM)->code,
+              SFriendCode::STATUS_APPLY_NOT_EXIST);
+
+    auto after = agree(c, a);
+    EXPECT_EQ(tags(after->friends), std::vector<std::string>{a.u->id});
+    EXPECT_EQ(tags(after->applys), std::vector<std::string>{b.u->id});
+    EXPECT_TRUE(after->friends[0]->online);
+    EXPECT_EQ(tags(list(a)->friends), std::vector<std::string>{c.u->id});
+
+    auto refuseAll = std::make_shared<CFriendRefuseApplyRequest>();
+    refuseAll->allRefuse = true;
+    EXPECT_TRUE(ask<SFriendListResponse>(*c.c, refuseAll, SFriendListResponse::MSG_NUM)->applys.empty());
+
+    auto removed = ask<SFriendListResponse>(*a.c, request<CFriendRemoveRequest>(c.u->id),
+                                            SFriendListResponse::MSG_NUM);
+    EXPECT_TRUE(removed->friends.empty());
+    EXPECT_TRUE(list(c)->friends.empty()) << "a removal ends the friendship on both sides";
+}
+
+TEST_F(FriendMailZoneTest, EnergyGiftsAreCountedPerDayAndCollectedOnce) {
+    Player a = join("a", "甲方"), b = join("b", "乙方"), c = join("c", "丙方");
+    ASSERT_EQ(apply(a, b), SFriendCode::APPLY_IS_SEND);
+    ASSERT_TRUE(agree(b, a));
+    auto give = [&](const Player& from, const Player& to) {
+        auto r = ask<SFriendsSendOutEnergyResponse>(*from.c, request<CFriendsSendOutEnergy>(to.u->id),
+                                                    SFriendsSendOutEnergyResponse::MSG_NUM);
+        return r ? r->result : -999;
+    };
+    EXPECT_EQ(give(a, c), SFriendsSendOutEnergyResponse::TARGET_IS_NOT_FRIENDS);
+    EXPECT_EQ(give(a, b), SFriendsSendOutEnergyResponse::SUCCESS);
+    EXPECT_EQ(give(a, b), SFriendsSendOutEnergyResponse::ALREADY_SEND);
+    std::shared_ptr<SFriendsReceiveEnergy> push;
+    ASSERT_TRUE(pumpZone(*server, {b.c}, [&] { return (push = b.c->take<SFriendsReceiveEnergy>(1017015)) != nullptr; }));
+    EXPECT_EQ(push->energyReceive, std::vector<std::string>{a.u->id});
+
+    const int32_t before = b.u->energy;
+    auto collect = [&] {
+        return ask<SFriendsGetEnergyResponse>(*b.c, request<CFriendsGetEnergy>(a.u->id),
+                                              SFriendsGetEnergyResponse::MSG_NUM);
+    };
+    auto first = collect();
+    EXPECT_EQ(first->result, SFriendsGetEnergyResponse::SUCCESS);
+    EXPECT_EQ(first->energy, 5);
+    EXPECT_EQ(first->getEnergyEveryDay, 1);
+    EXPECT_EQ(collect()->result, SFriendsGetEnergyResponse::NO_THIS_FRIENDS);
+    EXPECT_EQ(b.u->energy, before + 5);
+
+    // The next server day the same friend may be given energy again.
+    clock->advance(86'400'000);
+    EXPECT_EQ(give(a, b), SFriendsSendOutEnergyResponse::SUCCESS);
+}
+
+TEST_F(FriendMailZoneTest, AFriendRequestAndAMailTravelBetweenAccountsAndTheAttachmentIsGrantedOnce) {
+    Player a = join("a", "甲方"), b = join("b", "乙方");
+    ASSERT_EQ(apply(a, b), SFriendCode::APPLY_IS_SEND);
+
+    // b logs in again: the login record carries the waiting application.
+    clients.clear();
+    ZoneClient& bc = connect();
+    auto relog = login(bc, "b");
+    ASSERT_TRUE(relog && relog->user && relog->user->friendsListInfo);
+    EXPECT_EQ(tags(relog->user->friendsListInfo->friendListResponse->applys), std::vector<std::string>{a.u->id});
+    b.c = &bc;
+    EXPECT_EQ(tags(agree(b, a)->friends), std::vector<std::string>{a.u->id});
+
+    // a's mail to b with 500 money, pushed to b who is online.
+    auto money = std::make_shared<DRewardInfo>();
+    money->type = 100;
+    money->amount = 500;
+    auto sent = zone::sendMail(*server, b.u->id, "来信", "收下", {money}, 7);
+    server->store().commitLoose();
+    ASSERT_TRUE(sent);
+    std::shared_ptr<SMailNew> pushed;
+    ASSERT_TRUE(pumpZone(*server, {&bc}, [&] { return (pushed = bc.take<SMailNew>(SMailNew::MSG_NUM)) != nullptr; }));
+    ASSERT_EQ(pushed->mailList.size(), 1u);
+    EXPECT_FALSE(pushed->refreshAll);
+
+    const double before = b.u->money;
+    auto claim = std::make_shared<CMailGetAttachments>();
+    claim->mailId = sent->id;
+    // The same request twice at once, as a re-send would have it: one grant, one refusal.
+    bc.send(claim);
+    bc.send(claim);
+    std::shared_ptr<SMailGetAttachmentsResp> granted;
+    std::shared_ptr<SMailError> refused;
+    ASSERT_TRUE(pumpZone(*server, {&bc}, [&] {
+        if (!granted) granted = bc.take<SMailGetAttachmentsResp>(SMailGetAttachmentsResp::MSG_NUM);
+        if (!refused) refused = bc.take<SMailError>(SMailError::MSG_NUM);
+        return granted && refused;
+    }));
+    ASSERT_EQ(granted->rewardList.size(), 1u);
+    EXPECT_EQ(granted->rewardList[0]->amount, 500);
+    EXPECT_EQ(refused->code, SMailError::MAIL_NO_EXIST);
+    EXPECT_EQ(b.u->money, before + 500);
+
+    // A second client of b after a restart finds the mail gone too.
+    restartWith({"FriendsContainer"});
+    ZoneClient& again = connect();
+    login(again, "b");
+    EXPECT_EQ(ask<SMailError>(again, claim, SMailError::MSG_NUM)->code, SMailError::MAIL_NO_EXIST);
+    auto account = server->store().find("b");
+    EXPECT_EQ(account->user->money, before + 500);
+    auto listed = ask<SMailNew>(again, std::make_shared<CMailListRequest>(), SMailNew::MSG_NUM);
+    EXPECT_TRUE(listed->refreshAll);
+    EXPECT_TRUE(listed->mailList.empty());
+}
+
+TEST_F(FriendMailZoneTest, MailPastItsEndIsDeletedAndNotGranted) {
+    Player b = join("b", "乙方");
+    auto cash = std::make_shared<DRewardInfo>();
+    cash->type = 200;
+    cash->amount = 30;
+    auto m = zone::sendMail(*server, b.u->id, "旧信", "", {cash}, 1);
+    server->store().commitLoose();
+    clock->advance(86'400'000 + 1);
+    auto claim = std::make_shared<CMailGetAttachments>();
+    claim->mailId = m->id;
+    const double before = b.u->cash;
+    EXPECT_EQ(ask<SMailError>(*b.c, claim, SMailError::MSG_NUM)->code, SMailError::MAIL_ALREADY_DELETE);
+    EXPECT_EQ(b.u->cash, before);
+}
+
+}  // namespace
