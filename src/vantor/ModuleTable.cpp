@@ -27,9 +27,11 @@
 #include "features/campaign/tower/TowerModule.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/PanelEquip.h"
+#include "features/fameTips/FameTipsModule.h"
 #include "features/formation/TacticalModule.h"
-#include "features/friend/FriendsModule.h"
 #include "features/formation/TacticalScreens.h"
+#include "features/friend/FriendScreens.h"
+#include "features/friend/FriendsModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/favour/HeroFavourModule.h"
@@ -37,7 +39,6 @@
 #include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
-#include "features/mail/MailModule.h"
 #include "features/login/LoginRoad.h"
 #include "features/login/LoginScreens.h"
 #include "features/login/ServerContainer.h"
@@ -46,6 +47,7 @@
 #include "features/lottery/LotteryModule.h"
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/purchase/PurchaseModule.h"
+#include "features/mail/MailModule.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviScreens.h"
@@ -137,6 +139,12 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
     };
     FriendsFeatureLink::install(std::make_shared<ProgramFriendsLink>());
+    FriendScreens::install();
+    // A broadcast tip's tick refreshes the home, whose marquee takes the first tip.
+    struct ProgramFameTipsLink : FameTipsFeatureLink {
+        void refreshHome() override { HomeModule::instance()->refreshHome(); }
+    };
+    FameTipsFeatureLink::install(std::make_shared<ProgramFameTipsLink>());
     // The word filter's table of the player-name checks.
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.
@@ -408,6 +416,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
+    home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
     // The world map: its screen, and its design values for the player record's rules.
     installForestScreen();
@@ -464,6 +473,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"LocalNotificationModule", [] { return std::static_pointer_cast<Module>(LocalNotificationModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
+        {"FameTipsModule", [] { return std::static_pointer_cast<Module>(FameTipsModule::instance()); }},
         {"AstrolabeModule", [] { return std::static_pointer_cast<Module>(AstrolabeModule::instance()); }},
         {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
         {"HeroFavourModule", [] { return std::static_pointer_cast<Module>(HeroFavourModule::instance()); }},

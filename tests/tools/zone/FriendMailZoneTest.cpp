@@ -202,6 +202,17 @@ TEST_F(FriendMailZoneTest, AFriendRequestAndAMailTravelBetweenAccountsAndTheAtta
     EXPECT_TRUE(listed->mailList.empty());
 }
 
+TEST_F(FriendMailZoneTest, AConnectionWithoutAPlayerIsRefused) {
+    ZoneClient& c = connect();
+    login(c, "nobody-yet");
+    EXPECT_EQ(ask<SFriendCode>(c, std::make_shared<CFriendListRequest>(), SFriendCode::MSG_NUM)->code,
+              SFriendCode::USER_NOT_CACHE);
+    auto claim = std::make_shared<CMailGetAttachments>();
+    claim->mailId = "mail_1";
+    c.send(claim);
+    EXPECT_TRUE(pumpZone(*server, {&c}, [&] { return !c.received.empty(); })) << "answered, not crashed";
+}
+
 TEST_F(FriendMailZoneTest, MailPastItsEndIsDeletedAndNotGranted) {
     Player b = join("b", "乙方");
     auto cash = std::make_shared<DRewardInfo>();

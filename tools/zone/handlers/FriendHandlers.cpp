@@ -107,6 +107,13 @@ void code(ZoneRequest& req, int32_t c, const std::string& why, const std::string
     req.reply(m);
 }
 
+// A request of a connection whose player is not created yet: there is no record to act on.
+template <void (*H)(ZoneRequest&)>
+void withPlayer(ZoneRequest& req) {
+    if (!req.user()) return code(req, SFriendCode::USER_NOT_CACHE, "no player");
+    H(req);
+}
+
 void onList(ZoneRequest& req) {
     auto msg = req.as<CFriendListRequest>();
     req.reply(listOf(req.server(), req.user()->id, msg ? msg->panelType : SFriendListResponse::FRIEND_TYPE));
@@ -318,14 +325,14 @@ std::shared_ptr<DFriendsListInfo> friendsListInfoOf(ZoneServer& server, const st
 const FeatureHandlers& friendHandlers() {
     static const FeatureHandlers f{
         .name = "friends",
-        .handlers = {{CFriendAddRequest::MSG_NUM, &onAdd},
-                     {CFriendRemoveRequest::MSG_NUM, &onRemove},
-                     {CFriendAgreeApplyRequest::MSG_NUM, &onAgree},
-                     {CFriendRefuseApplyRequest::MSG_NUM, &onRefuse},
-                     {CFriendListRequest::MSG_NUM, &onList},
-                     {CFriendsSendOutEnergy::MSG_NUM, &onSendEnergy},
-                     {CFriendsGetEnergy::MSG_NUM, &onGetEnergy},
-                     {CFriendSearchRequest::MSG_NUM, &onSearch}},
+        .handlers = {{CFriendAddRequest::MSG_NUM, &withPlayer<&onAdd>},
+                     {CFriendRemoveRequest::MSG_NUM, &withPlayer<&onRemove>},
+                     {CFriendAgreeApplyRequest::MSG_NUM, &withPlayer<&onAgree>},
+                     {CFriendRefuseApplyRequest::MSG_NUM, &withPlayer<&onRefuse>},
+                     {CFriendListRequest::MSG_NUM, &withPlayer<&onList>},
+                     {CFriendsSendOutEnergy::MSG_NUM, &withPlayer<&onSendEnergy>},
+                     {CFriendsGetEnergy::MSG_NUM, &withPlayer<&onGetEnergy>},
+                     {CFriendSearchRequest::MSG_NUM, &withPlayer<&onSearch>}},
         .registerClasses = &registerClasses,
         .closed = &onClosed,
     };

@@ -63,6 +63,7 @@ std::string nextMailId(ZoneServer& server) {
 
 void onList(ZoneRequest& req) {
     auto u = req.user();
+    if (!u) return req.refuse(-1, "no player");
     const double now = static_cast<double>(req.server().nowMs());
     std::erase_if(u->mailInfo, [&](const auto& kv) { return !kv.second || kv.second->endTime <= now; });
     auto answer = std::make_shared<SMailNew>();
@@ -75,6 +76,7 @@ void onList(ZoneRequest& req) {
 void onCollect(ZoneRequest& req) {
     auto msg = req.as<CMailGetAttachments>();
     auto u = req.user();
+    if (!u) return req.refuse(-1, "no player");
     auto it = msg ? u->mailInfo.find(msg->mailId) : u->mailInfo.end();
     if (it == u->mailInfo.end() || !it->second) {
         req.server().log("#" + std::to_string(req.session().connection) + " refused 1015003: no mail " +
