@@ -9,21 +9,26 @@ using namespace vt::test;
 
 namespace {
 
-// The astrolabe and artifact tables as a feature would install them.
+// The astrolabe and artifact tables as their features would install them.
 struct TableRules : FixedRules {
     std::map<std::string, std::vector<std::string>> astrolabe;
-    std::map<std::string, std::string> artifacts;  // design id -> picture
     std::vector<std::string> readAllHeroSkill(const std::string& heroDataId) override {
         auto it = astrolabe.find(heroDataId);
         return it == astrolabe.end() ? std::vector<std::string>{} : it->second;
     }
-    std::shared_ptr<ArtifactUiData> readArtifactUiData(const Artifact& a) override {
+};
+struct ArtifactViews : ArtifactTables {
+    std::map<std::string, std::string> artifacts;  // design id -> picture
+    bool hasArtifactData(const std::string& id) const override { return artifacts.count(id) > 0; }
+    std::string artifactName(const std::string&) const override { return ""; }
+    std::optional<double> strengthenAddPercent(int32_t) const override { return std::nullopt; }
+    std::shared_ptr<ArtifactUiData> readArtifactUiData(const Artifact& a) const override {
         auto v = std::make_shared<ArtifactUiData>();
         v->res = "owned " + a.dataId.value_or("");
         v->isActivation = true;
         return v;
     }
-    std::shared_ptr<ArtifactUiData> readArtifactDataUiData(const std::string& id) override {
+    std::shared_ptr<ArtifactUiData> readArtifactDataUiData(const std::string& id) const override {
         auto it = artifacts.find(id);
         if (it == artifacts.end()) return nullptr;
         auto v = std::make_shared<ArtifactUiData>();
@@ -38,6 +43,10 @@ protected:
         HeroTest::SetUp();
         FeatureRulesLink::install(std::static_pointer_cast<FeatureRulesLink>(tables));
         user->level = 30;
+    }
+    void TearDown() override {
+        Artifact::tables.reset();
+        HeroTest::TearDown();
     }
     // An owned hero made by the factory with the player as owner.
     HeroPtr owned(int32_t level = 1, int32_t star = 1, int32_t step = 0) {
@@ -300,12 +309,14 @@ TEST_F(HeroViewsTest, APreviewWithoutOwnerShowsItsTableOnlyInTheFragmentView) {
 }
 
 TEST_F(HeroViewsTest, ArtifactViewOwnedOrFromTheDesign) {
+    auto views = std::make_shared<ArtifactViews>();
+    Artifact::tables = views;
     design->artifactId = "art9";
     auto h = owned();
     LogCapture log;
     EXPECT_FALSE(h->readUiData()->artifact);
     EXPECT_TRUE(log.has("没有神器ID为:art9的静态数据"));
-    tables->artifacts["art9"] = "art9_pic";
+    views->artifacts["art9"] = "art9_pic";
     auto preview = h->readUiData()->artifact;
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->res, "art9_pic");

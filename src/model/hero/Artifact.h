@@ -2,8 +2,8 @@
 // A hero's artifact as the hero record holds it: the rolled attributes, the strengthen level and the runes in
 // its holes. The hero's attribute rule adds its two tables: the rolls scaled by the strengthen level's bonus
 // percent, and the sum of the inlaid runes' attributes. The artifact tables (names, strengthen bonuses) belong
-// to the artifact feature, which installs them as ArtifactTables; until it does, an artifact has no name and
-// its rolls count unscaled.
+// to the artifact feature, which installs them as ArtifactTables; until it does, an artifact has no name, no
+// view and its rolls count unscaled.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,6 +18,8 @@
 namespace vt {
 
 using AttributeMap = std::map<int32_t, double>;
+class Artifact;
+class ArtifactUiData;
 
 class ArtifactTables {
 public:
@@ -26,6 +28,16 @@ public:
     virtual std::string artifactName(const std::string& dataId) const = 0;
     // The bonus fraction of a strengthen level; none when the table has no row for it.
     virtual std::optional<double> strengthenAddPercent(int32_t level) const = 0;
+    // The view of a hero's artifact, and the not-yet-activated view of an artifact design (none when the design
+    // has no record).
+    virtual std::shared_ptr<ArtifactUiData> readArtifactUiData(const Artifact& artifact) const {
+        (void)artifact;
+        return nullptr;
+    }
+    virtual std::shared_ptr<ArtifactUiData> readArtifactDataUiData(const std::string& artifactId) const {
+        (void)artifactId;
+        return nullptr;
+    }
 };
 
 class Artifact : public DynamicData {

@@ -213,9 +213,9 @@ std::shared_ptr<HeroUiData> Hero::readUiData() const {
 
     auto data = heroData();
     if (artifact) {
-        v->artifact = FeatureRulesLink::get().readArtifactUiData(*artifact);
+        v->artifact = Artifact::tables ? Artifact::tables->readArtifactUiData(*artifact) : nullptr;
     } else if (data && !data->artifactId.empty()) {
-        v->artifact = FeatureRulesLink::get().readArtifactDataUiData(data->artifactId);
+        v->artifact = Artifact::tables ? Artifact::tables->readArtifactDataUiData(data->artifactId) : nullptr;
         if (!v->artifact) Utility::debug(this, "没有神器ID为:" + data->artifactId + "的静态数据");
     }
 

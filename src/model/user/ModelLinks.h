@@ -114,10 +114,6 @@ public:
     virtual std::optional<int32_t> vipTotalCash(int32_t level);
     // The astrolabe tables: the skill design ids the charts offer a hero, in the tables' order.
     virtual std::vector<std::string> readAllHeroSkill(const std::string& heroDataId) { (void)heroDataId; return {}; }
-    // The artifact tables: the view of a hero's artifact, and the not-yet-activated view of an artifact design
-    // (none when the design has no record).
-    virtual std::shared_ptr<ArtifactUiData> readArtifactUiData(const Artifact& artifact) { (void)artifact; return nullptr; }
-    virtual std::shared_ptr<ArtifactUiData> readArtifactDataUiData(const std::string& artifactId) { (void)artifactId; return nullptr; }
 };
 
 // The story-line and tower tables of the campaign feature, as far as the progress queries read them.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/amf/Value.h"
 #include "widgets/cards/RewardUiData.h"
@@ -13,7 +14,8 @@ namespace vt {
 class ArtifactRuneUiData : public RewardUiData {
 public:
     std::map<int32_t, double> runeAttributes;  // attribute id -> value
-    amf::Value insertAttributes{amf::Null{}};
+    // Bag list only: the attributes of the rune inlaid in the hole the list is for; none for an empty hole.
+    std::optional<std::map<int32_t, double>> insertAttributes;
     bool isCanLvup = false;
     bool isCanCompare = false;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "widgets/cards/AttributeValue.h"
+#include "widgets/cards/RewardUiData.h"
 #include "widgets/scroll/ListItemData.h"
 
 namespace vt {
@@ -124,11 +125,32 @@ public:
     int32_t state = 0;  // 0 active point, 1 hero owned and point not active, 2 hero not owned
 };
 
+// The activation condition as the artifact screens show it: hero strengthen level (shown as its quality), star
+// count and the cost.
+class ArtifactConditionUiData {
+public:
+    int32_t strengthenLevel = 0;
+    int32_t starLevel = 0;
+    std::vector<std::shared_ptr<RewardUiData>> consumeList;
+};
+
 class ArtifactUiData : public ListItemData {
 public:
+    std::optional<std::string> id;  // design id, the artifactId of every request
+    std::string description;
+    std::string name;
+    int32_t strengthenLevel = 0;
+    std::string heroId;
+    double addPercent = 0;  // bonus fraction of the current strengthen level
+    std::shared_ptr<std::vector<AttributeValue>> attributes;  // the rolls in slot order (activated only)
     std::string res;           // picture name
     int32_t advancedLevel = 1;  // 1 to 7
     bool isActivation = false;
+    bool isCanActivation = false;
+    std::shared_ptr<ArtifactConditionUiData> activationCondition;
+    std::optional<std::vector<std::shared_ptr<RewardUiData>>> attributeResetList;  // re-roll cost (activated only)
+    bool isOpenRune = false;
+    double strengthenSuccessPct = 0;  // chance of the next attempt, a fraction
 };
 
 
