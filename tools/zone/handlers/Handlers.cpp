@@ -27,6 +27,7 @@ HandlerTable HandlerTable::all() {
     t.add(systemHandlers());
     t.add(friendHandlers());
     t.add(mailHandlers());
+    t.add(artifactHandlers());
     return t;
 }
 

@@ -119,5 +119,6 @@ std::shared_ptr<DMailInfo> sendMailTo(ZoneServer& server, const ZoneAccountPtr& 
 // The welcome mail of the design folder, when it has one, for a newly created player (whose creation reply
 // carries it).
 void sendWelcomeMail(ZoneServer& server, const ZoneAccountPtr& account);
+const FeatureHandlers& artifactHandlers();
 
 }  // namespace vt::zone
