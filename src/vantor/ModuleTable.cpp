@@ -14,6 +14,8 @@
 #include "features/account/AccountModule.h"
 #include "features/activity/ActivityModule.h"
 #include "features/arena/ArenaModule.h"
+#include "features/artifact/ArtifactModule.h"
+#include "features/artifact/ui/PanelArtifact.h"
 #include "features/arena/RankModule.h"
 #include "features/arena/ResourceWarModule.h"
 #include "features/arena/ui/PanelArena.h"
@@ -251,6 +253,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     StoreFeatureLink::install(std::make_shared<ProgramStoreLink>());
     installArenaScreen();
+    ArtifactScreens::install();
     HeroScreens::install();
     EquipScreens::install();
     // The login road's and the player's screens.
@@ -321,6 +324,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // A pet gem used from the bag opens the dragon screen on its pets.
     struct ProgramBagLink : BagFeatureLink {
         void showHero() override { HeroModule::instance()->showPanel(); }
+        void showArtifact() override { ArtifactModule::instance()->showPanel(); }
         void showRoziviPets() override {
             auto rozivi = RoziviModule::instance();
             rozivi->showPanel();
@@ -413,6 +417,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     home["StoreModule.showPanel(mysteryShopId)"] = [](const HomeFeatureArt&) {
         StoreModule::instance()->showPanel(StoreContainer::getInstance()->mysteryShopId());
+    home["ArtifactModule.showPanel"] = [](const HomeFeatureArt& art) {
+        if (auto p = std::dynamic_pointer_cast<PanelArtifact>(UIMain::instance()->getPanel(PanelArtifact::ID))) p->bgImg(art.picture);
+        ArtifactModule::instance()->showPanel();
     };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
@@ -460,6 +467,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ForestModule", [] { return std::static_pointer_cast<Module>(ForestModule::instance()); }},
         {"VipModule", [] { return std::static_pointer_cast<Module>(VipModule::instance()); }},
         {"StoreModule", [] { return std::static_pointer_cast<Module>(StoreModule::instance()); }},
+        {"ArtifactModule", [] { return std::static_pointer_cast<Module>(ArtifactModule::instance()); }},
         {"ArenaModule", [] { return std::static_pointer_cast<Module>(ArenaModule::instance()); }},
         {"TowerModule", [] { return std::static_pointer_cast<Module>(TowerModule::instance()); }},
         {"ArtifactBattleModule", [] { return std::static_pointer_cast<Module>(ArtifactBattleModule::instance()); }},

@@ -1,0 +1,63 @@
+#pragma once
+// The advance layer: the three conditions of the next advance (hero quality, hero stars, artifact strengthen)
+// in green or red, the cost (money beside the button, item cards with a dark square when short) and the advance
+// button, enabled only when everything is met and covered; at the top rank a closing text. A successful
+// advance shows the rank-up picture over the new rank for its frames.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/events/GlobalTimer.h"
+#include "features/artifact/ArtifactViews.h"
+#include "features/artifact/ui/ArtifactLayer.h"
+
+namespace vt {
+
+class ShareLargeUICard;
+class UISimpleButton;
+class UITextField;
+
+class ArtifactAdvanced : public ArtifactLayer {
+public:
+    static constexpr int32_t RESULT_FRAMES = 30;
+    static std::shared_ptr<ArtifactAdvanced> create(GpuContentDisplayBase* host);
+    explicit ArtifactAdvanced(GpuContentDisplayBase* host) : ArtifactLayer(host) {}
+
+    void showArtifactAdvanced(const HeroUiDataPtr& hero, const ArtifactAdvancedUiDataPtr& data);
+    void isAdvancedMax(bool max);
+    void initTopAry(const RewardUiDataList* list);
+    // The owned money given to the record's money entry; nothing at the top rank.
+    void refreshMoney(double money);
+    void showAdvancedSuccess(int32_t level);
+    void hide() override;
+    void dispose() override;
+
+    const std::shared_ptr<UISimpleButton>& advanceButton() const { return button_; }
+    bool conditionsMet() const { return conditions_; }
+    const std::vector<bool>& conditionRows() const { return rows_; }
+    const std::vector<std::shared_ptr<UITextField>>& figures() const { return figures_; }
+    const std::vector<bool>& shortCosts() const { return short_; }
+    bool maxShown() const { return max_; }
+    // The rank of the shown rank-up picture; 0 when none shows.
+    int32_t successShown() const;
+
+private:
+    void build();
+    bool drawConditions();
+    void costCheck();
+
+    HeroUiDataPtr hero_;
+    ArtifactAdvancedUiDataPtr data_;
+    RewardUiDataList top_;
+    bool hasTop_ = false, max_ = false, conditions_ = false;
+    std::shared_ptr<UISimpleButton> button_;
+    std::shared_ptr<ShareLargeUICard> card_;
+    std::shared_ptr<GpuLayerDisplayBase> dynamic_, conditionPart_, covers_, ani_, closing_;
+    std::vector<bool> rows_, short_;
+    std::vector<std::shared_ptr<UITextField>> figures_;
+    std::vector<double> cardX_;
+    int32_t successLevel_ = 0;
+    TimerHandle successTimer_;
+};
+
+}  // namespace vt

@@ -1,0 +1,30 @@
+#pragma once
+// Base of the artifact screen's views: the content they draw with (atlas, and the panel their events go
+// through) and the two things every view does, raising an event and making the screen's push button.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/net/Message.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+
+namespace vt {
+
+class UISimpleButton;
+
+class ArtifactLayer : public GpuLayerDisplayBase {
+public:
+    explicit ArtifactLayer(GpuContentDisplayBase* host) : host_(host) {}
+    GpuContentDisplayBase* host() const { return host_; }
+    // Without the content's panel nothing is raised.
+    void raise(const MessagePtr& event) const;
+    // The screen's push button, added to this view at (x, y).
+    std::shared_ptr<UISimpleButton> button(const std::string& label, int32_t width, double x, double y);
+
+protected:
+
+    GpuContentDisplayBase* host_;
+};
+
+}  // namespace vt

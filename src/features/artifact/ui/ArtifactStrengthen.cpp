@@ -1,0 +1,172 @@
+#include "features/artifact/ui/ArtifactStrengthen.h"
+
+#include "app/text/StringTableManager.h"
+#include "core/events/GlobalTimer.h"
+#include "display/text/UITextField.h"
+#include "features/artifact/ArtifactModule.h"
+#include "features/artifact/ui/ArtifactLook.h"
+#include "platform/gpu/Quad.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareLargeUICard.h"
+#include "widgets/cards/ShareSmallUICard.h"
+
+namespace vt {
+
+namespace {
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+constexpr double CARDS_X = 560, CARDS_Y = 300, CARD_STEP = 110, STRIP_W = 330;
+}  // namespace
+
+std::shared_ptr<ArtifactStrengthen> ArtifactStrengthen::create(GpuContentDisplayBase* host) {
+    auto d = std::make_shared<ArtifactStrengthen>(host);
+    d->build();
+    return d;
+}
+
+void ArtifactStrengthen::build() {
+    addCommonBg(host_, {.width = 1010, .height = 575, .x = 0, .y = 0});
+    dynamic_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(dynamic_);
+    maxPart_ = std::make_shared<GpuLayerDisplayBase>();
+    maxPart_->addTopChild(host_, {.texture = "fx_bg", .x = 480, .y = 160});
+    maxPart_->addText({.text = text("UI_ARTIFACT_STRENGTHEN_MAX_TXT"), .fontSize = 26, .color = ColorUtil::green(),
+                       .x = 630, .y = 300, .align = 1});
+    maxPart_->setVisible(false);
+    addChild(maxPart_);
+    marks_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(marks_);
+    ani_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(ani_);
+}
+
+void ArtifactStrengthen::isStrengthenMax(bool max) {
+    max_ = max;
+    maxPart_->setVisible(max);
+    marks_->setVisible(!max);
+    if (button_) button_->setVisible(!max);
+}
+
+void ArtifactStrengthen::showArtifactStrengthen(const HeroUiDataPtr& hero, const ArtifactStrengthenUiDataPtr& data) {
+    if (!hero || !hero->artifact) return;
+    hero_ = hero;
+    data_ = data;
+    dynamic_->removeChildren();
+    marks_->removeChildren();
+    amounts_.clear();
+    short_.clear();
+    success_.reset();
+    if (card_) card_->dispose();
+    if (button_) {
+        removeChild(button_);
+        button_->dispose();
+        button_.reset();
+    }
+    const auto& a = *hero->artifact;
+    card_ = ShareLargeUICard::create();
+    card_->initArtifactUiData(hero->artifact, host_);
+    card_->setX(30);
+    card_->setY(50);
+    dynamic_->addChild(card_);
+    dynamic_->addText({.text = a.name + " +" + std::to_string(a.strengthenLevel), .fontSize = 26,
+                       .color = ColorUtil::yellow(), .x = 340, .y = 40});
+    auto head = ShareSmallUICard::create();
+    head->initSmallHeroUiData(hero, host_);
+    head->setX(860);
+    head->setY(20);
+    dynamic_->addChild(head);
+    dynamic_->addText({.text = text("UI_ARTIFACT_STRENGTHEN_LEVEL_TXT"), .fontSize = 20, .x = 340, .y = 120});
+    dynamic_->addText({.text = "+" + std::to_string(a.strengthenLevel), .fontSize = 20, .x = 620, .y = 120, .align = 2});
+    dynamic_->addText({.text = text("UI_ARTIFACT_COMMON_ATTRIBUTES_PCT_TXT"), .fontSize = 20, .x = 340, .y = 170});
+    dynamic_->addText({.text = ArtifactLook::wholePercent(a.addPercent), .fontSize = 20, .x = 620, .y = 170, .align = 2});
+    if (!data) return;
+    dynamic_->addText({.text = text("UI_NEXT_LEVEL"), .fontSize = 20, .x = 660, .y = 120});
+    dynamic_->addText({.text = "+" + std::to_string(data->nextStrengthenLevel), .fontSize = 20, .color = ColorUtil::green(),
+                       .x = 960, .y = 120, .align = 2});
+    dynamic_->addText({.text = ArtifactLook::wholePercent(data->nextAddPercent), .fontSize = 20, .color = ColorUtil::green(),
+                       .x = 960, .y = 170, .align = 2});
+    success_ = dynamic_->addText({.text = StringTableManager::replaceString2(text("UI_ARTIFACT_STRENGTHENSUCCESS_PCT"), "$pct",
+                                                                            std::to_string(ArtifactLook::roundPercent(a.strengthenSuccessPct))),
+                                  .fontSize = 20, .x = 560, .y = 240});
+    const size_t n = data->consumeList.size();
+    const double first = CARDS_X + int32_t((STRIP_W - double(n) * CARD_STEP) / 2);
+    for (size_t i = 0; i < n; ++i) {
+        auto card = ShareSmallUICard::create();
+        auto amount = card->initNumRewardUiData(data->consumeList[i], host_);
+        card->setX(first + CARD_STEP * double(i));
+        card->setY(CARDS_Y);
+        dynamic_->addChild(card);
+        amounts_.push_back(amount);
+    }
+    button_ = button(text("UI_ARTIFACT_STRENGTHEN_BTN"), 200, 625, 440);
+    button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
+        raise(std::make_shared<ArtifactStrengthenEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_STRENGTHEN_BTN_CLICK, hero_, false));
+    }));
+    button_->setVisible(!max_);
+    propEnough();
+}
+
+void ArtifactStrengthen::initTopAry(const RewardUiDataList* list) {
+    hasTop_ = list != nullptr;
+    top_ = list ? *list : RewardUiDataList{};
+    if (data_) propEnough();
+}
+
+void ArtifactStrengthen::propEnough() {
+    marks_->removeChildren();
+    short_.clear();
+    if (!data_) return;
+    bool all = true;
+    const size_t n = data_->consumeList.size();
+    const double first = CARDS_X + int32_t((STRIP_W - double(n) * CARD_STEP) / 2);
+    for (size_t i = 0; i < n; ++i) {
+        const auto& c = data_->consumeList[i];
+        const bool ok = ArtifactLook::covered(c, hasTop_ ? &top_ : nullptr);
+        short_.push_back(!ok);
+        all = all && ok;
+        if (i < amounts_.size() && amounts_[i] && c && c->designAmount != 0) {
+            amounts_[i]->setText(std::to_string(int64_t(c->designAmount)));
+            amounts_[i]->setColor(ok ? ColorUtil::white() : ColorUtil::red());
+        }
+        if (!ok) {
+            auto dark = gpu::Quad::create(90, 90, 0x000000);
+            dark->setAlpha(0.7);
+            dark->setTouchable(false);
+            dark->setX(first + CARD_STEP * double(i));
+            dark->setY(CARDS_Y);
+            marks_->addChild(dark);
+        }
+    }
+    if (button_) button_->setEnabled(all);
+}
+
+void ArtifactStrengthen::showStrengthenResult(bool success) {
+    ani_->removeChildren();
+    resultTimer_.reset();
+    resultSuccess_ = success;
+    result_ = ani_->addTopChild(host_, {.texture = success ? "artifact_strengthen_fx" : "artifact_strengthen_fail_fx",
+                                        .x = 550, .y = 180});
+    resultTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this] {
+                                                                       ani_->removeChildren();
+                                                                       result_.reset();
+                                                                   }),
+                                                                   RESULT_FRAMES);
+}
+
+int32_t ArtifactStrengthen::resultShown() const {
+    if (!result_ || !result_->parent()) return -1;
+    return resultSuccess_ ? 1 : 0;
+}
+
+void ArtifactStrengthen::hide() {
+    if (card_) card_->dispose();
+    card_.reset();
+}
+
+void ArtifactStrengthen::dispose() {
+    resultTimer_.reset();
+    hide();
+    if (button_) button_->dispose();
+    ArtifactLayer::dispose();
+}
+
+}  // namespace vt

@@ -1,0 +1,63 @@
+#pragma once
+// The strengthen layer: the current level and bonus, the next level and its bonus, the success chance, the
+// cost cards with a dark square over each cost the top bar does not cover, and the strengthen button, enabled
+// only when every cost is covered; at the cap a max view instead. After each reply the module plays the success
+// or failure picture over the redrawn layer; it leaves by itself after its frames. Protection is not offered:
+// the check box stays hidden and the event's choice is false.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/events/GlobalTimer.h"
+#include "features/artifact/ArtifactViews.h"
+#include "features/artifact/ui/ArtifactLayer.h"
+
+namespace vt {
+
+class ShareLargeUICard;
+class UISimpleButton;
+class UITextField;
+
+class ArtifactStrengthen : public ArtifactLayer {
+public:
+    // Frames a result picture stays before it leaves.
+    static constexpr int32_t RESULT_FRAMES = 30;
+    static std::shared_ptr<ArtifactStrengthen> create(GpuContentDisplayBase* host);
+    explicit ArtifactStrengthen(GpuContentDisplayBase* host) : ArtifactLayer(host) {}
+
+    void isStrengthenMax(bool max);
+    void showArtifactStrengthen(const HeroUiDataPtr& hero, const ArtifactStrengthenUiDataPtr& data);
+    void initTopAry(const RewardUiDataList* list);
+    void showStrengthenResult(bool success);
+    void hide() override;
+    void dispose() override;
+
+    const std::shared_ptr<UISimpleButton>& strengthenButton() const { return button_; }
+    bool maxShown() const { return max_; }
+    // The amount texts of the cost cards and which of them are short.
+    const std::vector<std::shared_ptr<UITextField>>& amountTexts() const { return amounts_; }
+    const std::vector<bool>& shortCosts() const { return short_; }
+    const std::shared_ptr<UITextField>& successText() const { return success_; }
+    // The result picture on screen: 1 success, 0 failure, -1 none.
+    int32_t resultShown() const;
+
+private:
+    void build();
+    void propEnough();
+
+    HeroUiDataPtr hero_;
+    ArtifactStrengthenUiDataPtr data_;
+    RewardUiDataList top_;
+    bool hasTop_ = false, max_ = false;
+    std::shared_ptr<UISimpleButton> button_;
+    std::shared_ptr<ShareLargeUICard> card_;
+    std::shared_ptr<GpuLayerDisplayBase> dynamic_, marks_, ani_, maxPart_;
+    std::shared_ptr<UITextField> success_;
+    std::vector<std::shared_ptr<UITextField>> amounts_;
+    std::vector<bool> short_;
+    gpu::ImagePtr result_;
+    bool resultSuccess_ = false;
+    TimerHandle resultTimer_;
+};
+
+}  // namespace vt

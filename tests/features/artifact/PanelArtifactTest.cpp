@@ -1,0 +1,368 @@
+// The drawn artifact screen, headless: the panel made by the UI root with small atlases, filled as the artifact
+// module fills it, and driven through its tabs, buttons and back.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "display/text/UITextField.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/artifact/ArtifactModule.h"
+#include "features/artifact/ui/ArtifactAdvanced.h"
+#include "features/artifact/ui/ArtifactDetail.h"
+#include "features/artifact/ui/ArtifactHeroSelect.h"
+#include "features/artifact/ui/ArtifactLeft.h"
+#include "features/artifact/ui/ArtifactLook.h"
+#include "features/artifact/ui/ArtifactOpen.h"
+#include "features/artifact/ui/ArtifactRuneDetail.h"
+#include "features/artifact/ui/ArtifactRuneDevelop.h"
+#include "features/artifact/ui/ArtifactStrengthen.h"
+#include "features/artifact/ui/PanelArtifact.h"
+#include "support/MessageRecorder.h"
+#include "widgets/buttons/UILeftTab.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+RewardUiDataPtr reward(int32_t type, const std::string& id, double need, double owned) {
+    auto r = std::make_shared<RewardUiData>();
+    r->type = type;
+    r->rewardDataID = id;
+    r->designAmount = need;
+    r->curAmount = owned;
+    return r;
+}
+
+HeroUiDataPtr heroView(bool activated, int32_t quality = 1, int32_t star = 1) {
+    auto h = std::make_shared<HeroUiData>();
+    h->id = "u_hA";
+    h->dataId = "hA";
+    h->quality = quality;
+    h->star = star;
+    h->maxStar = 5;
+    auto a = std::make_shared<ArtifactUiData>();
+    a->id = "a1";
+    a->name = "Blade";
+    a->isActivation = activated;
+    a->isOpenRune = activated;
+    a->advancedLevel = 5;
+    a->addPercent = 0.155;
+    a->strengthenLevel = 2;
+    a->activationCondition = std::make_shared<ArtifactConditionUiData>();
+    a->activationCondition->starLevel = 2;
+    a->activationCondition->consumeList = {reward(100, "", 1000, 0)};
+    if (activated) {
+        a->attributes = std::make_shared<std::vector<AttributeValue>>(std::vector<AttributeValue>{{3, 100}, {17, 50.9}});
+        a->attributeResetList = RewardUiDataList{reward(601, "scroll", 2, 0)};
+    }
+    h->artifact = a;
+    return h;
+}
+
+std::shared_ptr<ArtifactRuneUiData> runeView(const std::string& id, std::map<int32_t, double> attrs, double count = 1) {
+    auto r = std::make_shared<ArtifactRuneUiData>();
+    r->type = 604;
+    r->rewardDataID = id;
+    r->name = "rune " + id;
+    r->runeAttributes = std::move(attrs);
+    r->curAmount = r->designAmount = count;
+    return r;
+}
+
+ArtifactRuneOpenUiDataPtr holeView(int32_t state, const std::string& description = "", int32_t cash = 0) {
+    auto h = std::make_shared<ArtifactRuneOpenUiData>();
+    h->runeHoleState = state;
+    h->description = description;
+    h->needCash = cash;
+    return h;
+}
+
+class PanelArtifactTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        ArtifactScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}, {"title_bg", 8, 8}};
+        for (const char* g : {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                              "left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        putAtlas(ArtifactContent::FOLDER, "PanelArtifact.png",
+                 {{"artifact_title", 20, 8}, {"bonus_activity_txt_bg", 20, 8}, {"artifact_rune_lock", 8, 8},
+                  {"artifact_strengthen_fx", 8, 8}, {"artifact_strengthen_fail_fx", 8, 8}, {"fx_bg", 8, 8}});
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
+        panel = std::dynamic_pointer_cast<PanelArtifact>(UIMain::instance()->getPanel(PanelArtifact::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void build() {
+        panel->artifactContent()->loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+        step(3);
+    }
+    ArtifactContent& content() { return *panel->artifactContent(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+
+    std::shared_ptr<PanelArtifact> panel;
+    MessageRecorder events;
+};
+
+}  // namespace
+
+TEST_F(PanelArtifactTest, AHeroListSentBeforeTheAtlasIsShownWhenTheScreenIsBuilt) {
+    panel->showHeroSelectList({heroView(false), heroView(true)});
+    EXPECT_FALSE(content().built());
+    build();
+    EXPECT_EQ(content().curPanelId(), ArtifactContent::ARTIFACT_HERO_SELECT);
+    EXPECT_TRUE(content().attached(content().heroSelect()));
+    step(5);
+    const auto& rows = content().heroSelect()->list()->itemList();
+    ASSERT_EQ(rows.size(), 2u);
+    auto* locked = dynamic_cast<ArtifactHeroItem*>(rows[0].get());
+    auto* owned = dynamic_cast<ArtifactHeroItem*>(rows[1].get());
+    ASSERT_TRUE(locked && owned);
+    EXPECT_EQ(locked->state(), "not");
+    EXPECT_EQ(owned->state(), "activated");
+    EXPECT_EQ(owned->rankBars(), 5);
+    content().guideSelectHero(1);
+    EXPECT_EQ(names(), std::vector<std::string>{ArtifactModule::EVENT_PANEL_ARTIFACT_HERO_SELECT_ITEM_CLICK});
+    auto e = std::dynamic_pointer_cast<ArtifactDevelopEvent>(events.got.back());
+    EXPECT_EQ(e->hero, owned->record()) << "the list's own record";
+}
+
+TEST_F(PanelArtifactTest, TheActivationViewEnablesItsButtonOnlyWhenQualityStarAndMoneyAreMet) {
+    build();
+    struct Case {
+        int32_t quality, star;
+        bool enabled;
+    };
+    for (const auto& c : std::vector<Case>{{1, 1, false}, {1, 2, false}, {0, 2, false}}) {
+        panel->showArtifact(heroView(false, c.quality, c.star));
+        auto& d = *content().detail();
+        ASSERT_TRUE(d.activationShown());
+        ASSERT_EQ(d.conditionTexts().size(), 2u);
+        // Without a top bar the money figure reads 0, short of the 1000 the condition asks.
+        EXPECT_EQ(d.activateButton()->enabled(), c.enabled) << c.quality << " " << c.star;
+        EXPECT_EQ(d.costText()->text().value_or(""), "1000");
+    }
+    EXPECT_FALSE(content().left()->tab(1)->enabled()) << "strengthen, advance and runes wait for the activation";
+    EXPECT_TRUE(content().left()->tab(0)->enabled());
+}
+
+TEST_F(PanelArtifactTest, TheDetailViewShowsTheRollsAndEnablesTheReRollByItsFirstCost) {
+    build();
+    auto hero = heroView(true);
+    panel->showArtifact(hero);
+    auto& d = *content().detail();
+    EXPECT_EQ(d.rowTexts(), (std::vector<std::pair<std::string, std::string>>{{"100", "+15"}, {"50", "+7"}}));
+    EXPECT_FALSE(d.resetButton()->enabled()) << "no top list counts as none owned";
+    EXPECT_EQ(d.costText()->text().value_or(""), "2");
+    panel->setItemNum({reward(601, "scroll", 2, 1)});
+    EXPECT_FALSE(d.resetButton()->enabled()) << "one short";
+    panel->setItemNum({reward(601, "scroll", 2, 2)});
+    EXPECT_TRUE(d.resetButton()->enabled());
+    EXPECT_TRUE(content().left()->tab(3)->enabled());
+
+    panel->refreshAttributes(std::make_shared<std::vector<AttributeValue>>(std::vector<AttributeValue>{{2, 500}}));
+    EXPECT_EQ(d.rowTexts(), (std::vector<std::pair<std::string, std::string>>{{"500", "+77"}}));
+    EXPECT_EQ(hero->artifact->attributes->size(), 1u) << "the shown record takes the new rolls";
+}
+
+TEST_F(PanelArtifactTest, TheStrengthenButtonWaitsForEveryCostAndAShortCostIsMarked) {
+    build();
+    auto data = std::make_shared<ArtifactStrengthenUiData>();
+    data->nextStrengthenLevel = 3;
+    data->nextAddPercent = 0.3;
+    data->consumeList = {reward(100, "", 5000, 0), reward(601, "essence", 2, 0)};
+    panel->setItemNum({reward(100, "", 5000, 5000), reward(601, "essence", 2, 1)});
+    panel->isStrengthenMax(false);
+    auto hero = heroView(true);
+    hero->artifact->strengthenSuccessPct = 0.755;
+    panel->showArtifactStrengthen(hero, data);
+    auto& s = *content().strengthen();
+    EXPECT_EQ(s.shortCosts(), (std::vector<bool>{false, true}));
+    EXPECT_FALSE(s.strengthenButton()->enabled());
+    ASSERT_EQ(s.amountTexts().size(), 2u);
+    EXPECT_EQ(s.amountTexts()[0]->text().value_or(""), "5000") << "every digit, no K";
+    EXPECT_EQ(s.successText()->text().value_or(""), "强化成功率：<green>76%</green>");
+    panel->setItemNum({reward(100, "", 5000, 5000), reward(601, "essence", 2, 2)});
+    EXPECT_TRUE(s.strengthenButton()->enabled());
+
+    panel->showStrengthenResult(false);
+    EXPECT_EQ(s.resultShown(), 0);
+    step(ArtifactStrengthen::RESULT_FRAMES + 2);
+    EXPECT_EQ(s.resultShown(), -1) << "the picture leaves by itself";
+
+    panel->isStrengthenMax(true);
+    panel->showArtifactStrengthen(hero, nullptr);
+    EXPECT_TRUE(s.maxShown());
+    EXPECT_FALSE(s.strengthenButton());
+}
+
+TEST_F(PanelArtifactTest, TheAdvanceButtonNeedsTheConditionsAndTheMoney) {
+    build();
+    auto data = std::make_shared<ArtifactAdvancedUiData>();
+    data->advancedLevel = 6;
+    data->heroStarNeedLevel = 2;
+    data->strengthNeedLevel = 2;
+    auto money = reward(100, "", 3000, 2999);
+    data->consumeList = {money, reward(601, "essence", 2, 2)};
+    panel->setItemNum(data->consumeList);
+    panel->isAdvancedMax(false);
+    panel->showArtifactAdvanced(heroView(true, 1, 2), data);
+    auto& a = *content().advanced();
+    EXPECT_TRUE(a.conditionsMet());
+    EXPECT_EQ(a.shortCosts(), (std::vector<bool>{true, false})) << "money short, the item covered";
+    EXPECT_FALSE(a.advanceButton()->enabled());
+    a.refreshMoney(3000);
+    EXPECT_TRUE(a.advanceButton()->enabled()) << "money bought since follows without a reply";
+    panel->showArtifactAdvanced(heroView(true, 1, 1), data);
+    EXPECT_EQ(a.conditionRows(), (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(a.advanceButton()->enabled());
+
+    panel->isAdvancedMax(true);
+    panel->showArtifactAdvanced(heroView(true), nullptr);
+    EXPECT_TRUE(a.maxShown());
+    panel->showAdvancedSuccess(7);
+    EXPECT_EQ(a.successShown(), 7);
+}
+
+TEST_F(PanelArtifactTest, TheRuneLayerSelectsTheFirstRuneAndOnlyOpenHolesTakeTouches) {
+    build();
+    auto hero = heroView(true);
+    RuneHoleList holes = {runeView("r1", {{3, 120.7}, {19, 0.0525}}), holeView(ArtifactRuneOpenUiData::CAN_INSERTED),
+                          holeView(ArtifactRuneOpenUiData::NOT_OPEN, "", 50),
+                          holeView(ArtifactRuneOpenUiData::NOT_REACH, "sealed")};
+    panel->showArtifactRuneDevelop(hero, holes, 0);
+    auto& r = *content().runeDevelop();
+    EXPECT_EQ(r.holeLines(), (std::vector<std::string>{"120", "5.2%"}));
+    EXPECT_TRUE(r.takeOffButton()->visible());
+    EXPECT_TRUE(content().compoundAllShown()) << "only the rune layer shows compound-all";
+
+    panel->showRuneDevelopList({});
+    EXPECT_TRUE(r.noRuneText()->visible()) << "nothing was ever selected";
+    EXPECT_FALSE(r.inlayButton()->visible());
+
+    std::vector<ArtifactRuneUiDataPtr> runes;
+    for (int i = 0; i < 7; ++i) runes.push_back(runeView("k" + std::to_string(i), {{2, 80}}, 3));
+    panel->showRuneDevelopList(runes);
+    step(10);
+    EXPECT_EQ(r.selected(), runes[0]);
+    EXPECT_TRUE(runes[0]->isSpecial);
+    EXPECT_TRUE(r.inlayButton()->enabled());
+    const auto& rows = r.list()->itemList();
+    ASSERT_GE(rows.size(), 3u);
+    r.onClickArtifactRuneItem(rows[2].get());
+    EXPECT_EQ(r.selected(), runes[2]);
+    EXPECT_FALSE(runes[0]->isSpecial);
+    EXPECT_TRUE(dynamic_cast<ArtifactRuneItem*>(rows[2].get())->framed());
+
+    panel->showRuneDevelopList({});
+    EXPECT_FALSE(r.noRuneText()->visible()) << "a rune was selected before";
+    EXPECT_TRUE(r.inlayButton()->visible());
+    EXPECT_FALSE(r.inlayButton()->enabled());
+}
+
+TEST_F(PanelArtifactTest, TheHolesOverviewRedrawsOneRowAfterAnOpening) {
+    build();
+    RuneHoleList holes = {runeView("r1", {{3, 10}}), holeView(ArtifactRuneOpenUiData::CAN_INSERTED),
+                          holeView(ArtifactRuneOpenUiData::NOT_OPEN, "", 50),
+                          holeView(ArtifactRuneOpenUiData::NOT_REACH, "sealed")};
+    panel->showArtifactRuneDetail(heroView(true), holes);
+    auto& d = *content().runeDetail();
+    EXPECT_EQ(d.rowKinds(), (std::vector<std::string>{"rune", "empty", "closed", "sealed"}));
+    EXPECT_TRUE(d.unlockButton(2));
+    EXPECT_FALSE(d.unlockButton(1));
+    panel->refreshRunHole(holeView(ArtifactRuneOpenUiData::CAN_INSERTED), 2);
+    EXPECT_EQ(d.rowKinds(), (std::vector<std::string>{"rune", "empty", "empty", "sealed"}));
+    EXPECT_FALSE(d.unlockButton(2));
+    panel->refreshRunHole(holeView(ArtifactRuneOpenUiData::CAN_INSERTED), 9);  // no such row: nothing
+    EXPECT_EQ(d.rowCount(), 4u);
+}
+
+TEST_F(PanelArtifactTest, BackLeavesAHerosArtifactForTheListAndTheTabsStartAgainOnInfo) {
+    panel->showHeroSelectList({heroView(true)});
+    build();
+    panel->showArtifact(heroView(true));
+    content().left()->onClickTab(2);
+    EXPECT_EQ(names().back(), ArtifactModule::EVENT_PANEL_ARTIFACT_ADVANCED_TAB_CLICK);
+    EXPECT_EQ(content().left()->selected(), 2);
+    const size_t before = events.got.size();
+    content().left()->onClickTab(2);
+    EXPECT_EQ(events.got.size(), before) << "a selected tab does not answer";
+    content().onBack();
+    EXPECT_EQ(content().curPanelId(), ArtifactContent::ARTIFACT_HERO_SELECT);
+    EXPECT_TRUE(content().attached(content().heroSelect()));
+    EXPECT_FALSE(content().attached(content().detail()));
+    EXPECT_EQ(content().left()->selected(), 0);
+}
+
+TEST_F(PanelArtifactTest, TheUnsealBarCountsToItsTargetOverFifteenFramesAndReportsAFullBarOnce) {
+    build();
+    auto item = reward(601, "essence", 1, 3);
+    panel->showArtifactOpen(0, item);
+    auto& o = *content().openView();
+    EXPECT_EQ(o.percentText(), "0%") << "a fraction of 0 starts nothing";
+    panel->showArtifactOpen(0.25, item);
+    step(1);
+    EXPECT_EQ(o.percentText(), "1.6%");
+    step(14);
+    EXPECT_EQ(o.percentText(), "24.0%");
+    step(1);
+    EXPECT_EQ(o.percentText(), "25.0%");
+    EXPECT_DOUBLE_EQ(o.barFill(), 0.25);
+    panel->showArtifactOpen(0.2, item);
+    step(20);
+    EXPECT_EQ(o.percentText(), "25.0%") << "the bar never moves back";
+    panel->showArtifactOpen(1.3, item);
+    step(20);
+    EXPECT_EQ(o.percentText(), "100.0%");
+    EXPECT_DOUBLE_EQ(o.barFill(), 1);
+    EXPECT_EQ(names(), std::vector<std::string>{ArtifactModule::EVENT_PANEL_ARTIFACT_INPOUR_POWER_COMPLETE_CLICK});
+}
+
+TEST(ArtifactLookTest, RuneFiguresAndPercents) {
+    struct Case {
+        int32_t type;
+        double v;
+        const char* figure;
+    };
+    for (const auto& c : std::vector<Case>{{3, 120.7, "120"}, {19, 0.125, "12.5%"}, {19, 0.05, "5%"}, {19, 0.0525, "5.2%"}, {2, 80, "80"}})
+        EXPECT_EQ(ArtifactLook::runeFigure(c.type, c.v), c.figure) << c.type << " " << c.v;
+    EXPECT_EQ(ArtifactLook::wholePercent(0.155), "15%");
+    EXPECT_EQ(ArtifactLook::roundPercent(0.755), 76);
+    std::vector<int32_t> order;
+    for (const auto& l : ArtifactLook::runeLines({{19, 0.1}, {2, 5}, {3, 0.5}, {4, 10}, {32, 0.2}})) order.push_back(l.type);
+    EXPECT_EQ(order, (std::vector<int32_t>{4, 2, 19, 32})) << "fixed order; attack 0.5 is cut to 0 and left out";
+}
