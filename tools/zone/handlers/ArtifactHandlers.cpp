@@ -373,15 +373,17 @@ void onCompound(ZoneRequest& req) {
     req.reply(answer);
 }
 
-// Compounds every kind that can, lowest level first, until none can.
+// Compounds every kind that can, lowest level first, until none can (or a design whose runes compound in a
+// circle has gone round as many times as there are levels to climb).
 void onAllCompound(ZoneRequest& req) {
     auto u = req.user();
     if (!u) return req.refuse(Err::RUNE_NO_EXIT, "no player");
     auto items = ItemContainer::instance();
     const int32_t need = std::max(1, table()->runeParma());
     auto& store = runesOf(*u);
-    for (bool more = true; more;) {
-        more = false;
+    const size_t rounds = items->runes.size() + 1;
+    for (size_t round = 0, more = 1; more && round < rounds; ++round) {
+        more = 0;
         std::vector<std::pair<int32_t, std::string>> kinds;
         for (const auto& [id, n] : store)
             if (auto r = items->readItemRuneData(id); r && n >= need && !r->nextRuneId.empty()) kinds.emplace_back(r->level, id);
@@ -392,7 +394,7 @@ void onAllCompound(ZoneRequest& req) {
             if (made <= 0) continue;
             take(*u, id, TYPE_RUNE, int64_t{made} * need);
             give(*u, r->nextRuneId, TYPE_RUNE, made);
-            more = true;
+            more = 1;
         }
     }
     auto answer = std::make_shared<SRuneAllCompoundResponse>();

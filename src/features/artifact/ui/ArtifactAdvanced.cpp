@@ -33,12 +33,7 @@ void ArtifactAdvanced::build() {
     addChild(conditionPart_);
     covers_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(covers_);
-    closing_ = std::make_shared<GpuLayerDisplayBase>();
-    closing_->addTopChild(host_, {.texture = "fx_bg", .x = 480, .y = 160});
-    closing_->addText({.text = text("UI_ARTIFACT_ADVANCED_MAX_TXT"), .fontSize = 24, .color = ColorUtil::tips(), .x = 630,
-                       .y = 300, .align = 1});
-    closing_->setVisible(false);
-    addChild(closing_);
+    closing_ = closingPart(text("UI_ARTIFACT_ADVANCED_MAX_TXT"), 24, ColorUtil::tips());
     ani_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(ani_);
 }

@@ -25,4 +25,14 @@ std::shared_ptr<UISimpleButton> ArtifactLayer::button(const std::string& label, 
     return b;
 }
 
+std::shared_ptr<GpuLayerDisplayBase> ArtifactLayer::closingPart(const std::string& text, int32_t fontSize,
+                                                                const ColorSet& color) {
+    auto part = std::make_shared<GpuLayerDisplayBase>();
+    part->addTopChild(host_, {.texture = "fx_bg", .x = 480, .y = 160});
+    part->addText({.text = text, .fontSize = fontSize, .color = color, .x = 630, .y = 300, .align = 1});
+    part->setVisible(false);
+    addChild(part);
+    return part;
+}
+
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "core/net/Message.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "display/text/ColorUtil.h"
 
 namespace vt {
 
@@ -21,6 +22,8 @@ public:
     void raise(const MessagePtr& event) const;
     // The screen's push button, added to this view at (x, y).
     std::shared_ptr<UISimpleButton> button(const std::string& label, int32_t width, double x, double y);
+    // The hidden view of a step without a next one: the glow picture under a centred text, added to this view.
+    std::shared_ptr<GpuLayerDisplayBase> closingPart(const std::string& text, int32_t fontSize, const ColorSet& color);
 
 protected:
 

@@ -27,12 +27,7 @@ void ArtifactStrengthen::build() {
     addCommonBg(host_, {.width = 1010, .height = 575, .x = 0, .y = 0});
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
-    maxPart_ = std::make_shared<GpuLayerDisplayBase>();
-    maxPart_->addTopChild(host_, {.texture = "fx_bg", .x = 480, .y = 160});
-    maxPart_->addText({.text = text("UI_ARTIFACT_STRENGTHEN_MAX_TXT"), .fontSize = 26, .color = ColorUtil::green(),
-                       .x = 630, .y = 300, .align = 1});
-    maxPart_->setVisible(false);
-    addChild(maxPart_);
+    maxPart_ = closingPart(text("UI_ARTIFACT_STRENGTHEN_MAX_TXT"), 26, ColorUtil::green());
     marks_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(marks_);
     ani_ = std::make_shared<GpuLayerDisplayBase>();
