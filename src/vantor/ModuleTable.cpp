@@ -417,6 +417,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     home["StoreModule.showPanel(mysteryShopId)"] = [](const HomeFeatureArt&) {
         StoreModule::instance()->showPanel(StoreContainer::getInstance()->mysteryShopId());
+    };
     home["ArtifactModule.showPanel"] = [](const HomeFeatureArt& art) {
         if (auto p = std::dynamic_pointer_cast<PanelArtifact>(UIMain::instance()->getPanel(PanelArtifact::ID))) p->bgImg(art.picture);
         ArtifactModule::instance()->showPanel();
