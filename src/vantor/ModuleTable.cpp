@@ -34,11 +34,14 @@
 #include "features/formation/TacticalScreens.h"
 #include "features/friend/FriendScreens.h"
 #include "features/friend/FriendsModule.h"
+#include "features/guild/IPanelGuild.h"
+#include "features/guild/SocietyModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/favour/HeroFavourModule.h"
 #include "features/hero/ui/PanelHero.h"
 #include "features/home/HomeModule.h"
+#include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
 #include "features/login/LoginRoad.h"
@@ -147,6 +150,20 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void refreshHome() override { HomeModule::instance()->refreshHome(); }
     };
     FameTipsFeatureLink::install(std::make_shared<ProgramFameTipsLink>());
+        void refreshHomeBtnTips() override { SocietyModule::instance()->refreshHomeBtnTips(); }
+    };
+    HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
+    // The guild: the login record's guild and the guild name of other screens, and its dot on the home button.
+    SocietyModule::installLinks();
+    struct ProgramGuildLink : GuildFeatureLink {
+        void setHomeGuildTips(bool visible) override {
+            if (!UIMain::instance()->hasPanel(PanelHome::ID)) return;
+            auto home = HomeModule::panel();
+            home->setTipsVisible(HomeKeys::SOCIETY, visible);
+            home->refreshBtnTips();
+        }
+    };
+    GuildFeatureLink::install(std::make_shared<ProgramGuildLink>());
     // The word filter's table of the player-name checks.
     FrameworkModule::addDesignAlias("SensitiveWordContainer", [] { SensitiveWordContainer::registerClassAliases(); });
     // The bag screen's panel class.
@@ -470,6 +487,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"StoreModule", [] { return std::static_pointer_cast<Module>(StoreModule::instance()); }},
         {"ArtifactModule", [] { return std::static_pointer_cast<Module>(ArtifactModule::instance()); }},
         {"ArenaModule", [] { return std::static_pointer_cast<Module>(ArenaModule::instance()); }},
+        {"SocietyModule", [] { return std::static_pointer_cast<Module>(SocietyModule::instance()); }},
         {"TowerModule", [] { return std::static_pointer_cast<Module>(TowerModule::instance()); }},
         {"ArtifactBattleModule", [] { return std::static_pointer_cast<Module>(ArtifactBattleModule::instance()); }},
         {"PurchaseModule", [] { return std::static_pointer_cast<Module>(PurchaseModule::instance()); }},

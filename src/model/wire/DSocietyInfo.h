@@ -1,8 +1,11 @@
 #pragma once
 // One guild (2020002), as the login record and the guild replies carry it.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "model/wire/DUserSocietyInfo.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {
@@ -18,6 +21,10 @@ public:
     int32_t contribute = 0;
     std::string notice;
     std::string societyLeaderName;
+    bool isAppliedtoJoin = false;
+    std::vector<DUserSocietyInfoPtr> memberInfos;
+    int32_t limitLevel = 0;
+    double createSocietyTime = 0;
     amf::Value applyList;  // join applications, as the guild feature registers them
     void fields(amf::Fields& f) override {
         f("id", id);
@@ -29,6 +36,10 @@ public:
         f("contribute", contribute);
         f("notice", notice);
         f("societyLeaderName", societyLeaderName);
+        f("isAppliedtoJoin", isAppliedtoJoin);
+        f("memberInfos", memberInfos);
+        f("limitLevel", limitLevel);
+        f("createSocietyTime", createSocietyTime);
         f("applyList", applyList);
     }
     bool amfDynamic() const override { return true; }

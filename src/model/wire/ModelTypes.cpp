@@ -62,6 +62,7 @@ void ModelTypes::registerAll() {
     Module::registerMessageClass<DFriendsListInfo>(2017002);
     Module::registerMessageClass<DVipInfo>(2019001);
     Module::registerMessageClass<DSocietyInfo>(2020002);
+    Module::registerMessageClass<DUserSocietyInfo>(DUserSocietyInfo::MSG_NUM);
     Module::registerMessageClass<DUserTopUpInfo>(2024001);
     Module::registerMessageClass<DFirstTopUp>(2024002);
     Module::registerMessageClass<DUserArenaInfo>(2021001);

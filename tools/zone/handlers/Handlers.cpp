@@ -28,6 +28,7 @@ HandlerTable HandlerTable::all() {
     t.add(friendHandlers());
     t.add(mailHandlers());
     t.add(artifactHandlers());
+    t.add(guildHandlers());
     return t;
 }
 

@@ -114,6 +114,7 @@ void onZoneLogin(ZoneRequest& req) {
     // reading; a kill before the next write only means it is worked out again from the same reading.
     if (account->user) settleEnergy(*account->user, req.server().nowMs());
     if (account->user) account->user->friendsListInfo = friendsListInfoOf(req.server(), account->user->id);
+    if (account->user) fillLoginGuild(req.server(), *account->user);
     req.markChanged();
     answer->state = SZoneLoginResponse::SUCCESS;
     answer->user = account->user;

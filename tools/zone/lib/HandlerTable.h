@@ -120,5 +120,9 @@ std::shared_ptr<DMailInfo> sendMailTo(ZoneServer& server, const ZoneAccountPtr& 
 // carries it).
 void sendWelcomeMail(ZoneServer& server, const ZoneAccountPtr& account);
 const FeatureHandlers& artifactHandlers();
+const FeatureHandlers& guildHandlers();
+// The login record's guild: the player's guild as stored now (with its applications for a member who handles
+// them), or none.
+void fillLoginGuild(ZoneServer& server, DUserInfo& user);
 
 }  // namespace vt::zone

@@ -29,6 +29,10 @@ void ZoneRequest::reply(const NetMessagePtr& msg) {
     if (msg) replies_.push_back(msg);
 }
 
+void ZoneRequest::pushTo(int connection, const NetMessagePtr& msg) {
+    if (msg && connection > 0) pushes_.emplace_back(connection, msg);
+}
+
 void ZoneRequest::refuse(int32_t code, const std::string& why) {
     refused_ = true;
     server_.log("#" + std::to_string(session_.connection) + " refused " + std::to_string(msgNum_) + " with " +

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerStore.h"
@@ -46,6 +47,9 @@ public:
 
     // Queues a message to this connection.
     void reply(const NetMessagePtr& msg);
+    // Queues a push to another connection (a member online), sent with the replies once the changes are on
+    // disk; a refused request sends none.
+    void pushTo(int connection, const NetMessagePtr& msg);
     // Answers with the feature's failure message for `code` (the code table of the request's number group), or,
     // for a group without one, with the server's dialog push naming the request and the code.
     void refuse(int32_t code, const std::string& why);
@@ -66,6 +70,7 @@ public:
     bool changed() const { return changed_; }
     bool refused() const { return refused_; }
     std::vector<NetMessagePtr>& replies() { return replies_; }
+    std::vector<std::pair<int, NetMessagePtr>>& pushes() { return pushes_; }
 
 private:
     ZoneServer& server_;
@@ -73,6 +78,7 @@ private:
     int32_t msgNum_;
     amf::Value value_;
     std::vector<NetMessagePtr> replies_;
+    std::vector<std::pair<int, NetMessagePtr>> pushes_;
     bool changed_ = false;
     bool refused_ = false;
 };

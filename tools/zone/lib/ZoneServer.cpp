@@ -195,6 +195,8 @@ void ZoneServer::deliverDurable() {
         if (h == held_.end()) continue;
         Held held = std::move(h->second);
         held_.erase(h);
+        // Other members hear of a change once it is on disk, whether or not its sender is still there.
+        if (ok) sendPushes(held.pushes);
         auto it = connections_.find(held.connection);
         if (it == connections_.end()) continue;  // gone meanwhile: what it asked for is kept, unanswered
         Connection& c = *it->second;
@@ -369,10 +371,15 @@ void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
         if (c.session.account && !store_.holds(c.session.account)) c.session.account = nullptr;
     } else if (uint64_t ticket = store_.end()) {
         ++c.waiting;
-        held_[ticket] = Held{c.id, num, std::move(req.replies())};
+        held_[ticket] = Held{c.id, num, std::move(req.replies()), std::move(req.pushes())};
         return;
     }
     for (const auto& m : req.replies()) send(c, m);
+    if (!req.refused()) sendPushes(req.pushes());
+}
+
+void ZoneServer::sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pushes) {
+    for (const auto& [connection, msg] : pushes) push(connection, msg);
 }
 
 void ZoneServer::send(Connection& c, const NetMessagePtr& msg) {

@@ -115,6 +115,7 @@ private:
     void close(int id, const std::string& why);
     void loadDesignTables();
     void deliverDurable();
+    void sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pushes);
     // The most input a connection holds: one whole frame of the link's maximum and one read more.
     size_t inputLimit() const;
     void closeIdle();
@@ -122,6 +123,7 @@ private:
         int connection;
         int32_t msgNum;
         std::vector<NetMessagePtr> replies;
+        std::vector<std::pair<int, NetMessagePtr>> pushes;
     };
 
     ZoneServerOptions options_;

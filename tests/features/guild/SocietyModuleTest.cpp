@@ -1,0 +1,361 @@
+// The guild module on its own: the rights table and the red dots, the three orders, the guild view record,
+// the open reply's two roads, and the board: its entries, its pushes and what other players' text becomes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "display/text/TextEscape.h"
+#include "features/guild/IPanelGuild.h"
+#include "features/guild/SocietyContainer.h"
+#include "features/guild/SocietyModule.h"
+#include "model/user/User.h"
+#include "support/ModuleFixture.h"
+#include "support/ScopedInstall.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+struct GuildScreen : GpuDisplayBase, IPanelGuild {
+    int32_t shown = -1;
+    std::vector<GuildUiDataPtr> searchList;
+    std::vector<GuildNoticeUiDataPtr> board;
+    GuildUiDataPtr home;
+    std::optional<bool> infoTips, applyTips;
+    std::vector<GuildMembersUiDataPtr> members;
+    void showPanel(int32_t i) override { shown = i; }
+    int32_t shownPanel() const override { return shown; }
+    void setSearchList(const std::vector<GuildUiDataPtr>& l) override { searchList = l; }
+    void refreshGuildData(const GuildUiDataPtr&) override {}
+    void needCash(int32_t) override {}
+    void guildData(const GuildUiDataPtr& g) override { home = g; }
+    void setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& l) override { board = l; }
+    void addNotice(const GuildNoticeUiDataPtr& e) override { board.push_back(e); }
+    void refreshBountyData(const GuildNoticeUiDataPtr&) override {}
+    void infoTipsVisible(bool v) override { infoTips = v; }
+    void mySelfData(const GuildMembersUiDataPtr&) override {}
+    void showGuildDetail(const GuildUiDataPtr&, const std::string&) override {}
+    void guildNotice(const std::string&) override {}
+    void showGuildMembers(const std::vector<GuildMembersUiDataPtr>& m) override { members = m; }
+    void setMembersNum(int32_t, int32_t) override {}
+    void showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>&) override {}
+    void guildApplyLevel(int32_t) override {}
+    void returnGuildApplyList() override {}
+    void removeApplyItem(const std::string&) override {}
+    void showOtherGuildList(const std::vector<GuildUiDataPtr>&) override {}
+    void applyListTipsVisible(bool v) override { applyTips = v; }
+};
+
+struct HomeDot : GuildFeatureLink {
+    std::optional<bool> dot;
+    void setHomeGuildTips(bool v) override { dot = v; }
+};
+
+DSocietyInfoPtr guild(int32_t level, int32_t members, double created, bool applied = false) {
+    auto g = std::make_shared<DSocietyInfo>();
+    g->id = "g" + std::to_string(level) + "_" + std::to_string(members) + "_" + std::to_string(int64_t(created));
+    g->societyLevel = level;
+    g->memberNum = members;
+    g->createSocietyTime = created;
+    g->isAppliedtoJoin = applied;
+    return g;
+}
+
+DUserSocietyInfoPtr memberOf(const std::string& id, int32_t position, int32_t level = 1) {
+    auto m = std::make_shared<DUserSocietyInfo>();
+    m->userId = id;
+    m->userName = "n" + id;
+    m->position = position;
+    m->userLevel = level;
+    return m;
+}
+
+class SocietyModuleTest : public ModuleFixture {
+protected:
+    void SetUp() override {
+        ModuleFixture::SetUp();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        DesignInstance<SocietyContainer>::resetForTests();
+        auto table = SocietyContainer::instance();
+        auto basic = std::make_shared<SocietyBasicData>();
+        basic->expList = {100, 200, 400};
+        basic->maxMemberNum = 30;
+        table->mapDesignData = DesignDataMap{{"basic", basic}};
+        table->societyPermissionData = {{"2", {0, 1, 2}}, {"3", {0, 1}}};
+        user = std::make_shared<User>();
+        user->id = "p1";
+        user->name = "我自己";
+        UserManager::instance().user = user;
+        UIMain::instance()->registerPanelClass(IPanelGuild::ID, [this] { return screen = std::make_shared<GuildScreen>(); });
+        module = SocietyModule::instance();
+        module->initialize();
+    }
+    void TearDown() override {
+        module.reset();
+        DesignInstance<SocietyContainer>::resetForTests();
+        ModuleFixture::TearDown();
+    }
+    // The guild screen is the current screen.
+    void onGuildScreen() {
+        UIMain::instance()->showPanel(IPanelGuild::ID, true);
+        screen->show();  // its content would call it once loaded
+        ASSERT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>(IPanelGuild::ID));
+    }
+    void inGuild(int32_t myPosition, size_t applications) {
+        auto g = guild(1, 2, 0);
+        g->memberInfos = {memberOf("p2", 0), memberOf("p1", myPosition)};
+        module->mySocietyInfoData = g;
+        module->applyList.clear();
+        for (size_t i = 0; i < applications; ++i) module->applyList.push_back(std::make_shared<DAppliedToJoinData>());
+    }
+
+    std::shared_ptr<User> user;
+    std::shared_ptr<GuildScreen> screen;
+    std::shared_ptr<SocietyModule> module;
+};
+
+}  // namespace
+
+TEST_F(SocietyModuleTest, APositionHoldsARightOnlyWhereTheTableSaysSo) {
+    struct Case {
+        int32_t position, type;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {0, 3, true}, {1, 3, true}, {2, 3, false}, {3, 3, false},  // applications
+        {2, 2, true}, {3, 2, false},                               // members
+        {0, 4, false}, {0, 1, false},                              // rights the table lacks
+        {-1, 3, false}, {7, 2, false},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(module->checkPermission(k.position, k.type), k.holds) << k.position << " x " << k.type;
+    SocietyContainer::instance()->societyPermissionData.clear();
+    EXPECT_FALSE(module->checkPermission(0, 3)) << "a table without rights grants none";
+}
+
+TEST_F(SocietyModuleTest, TheThreeDotsShowForAPositionThatHandlesApplicationsWhileSomeWait) {
+    auto home = std::make_shared<HomeDot>();
+    ScopedInstall<GuildFeatureLink> installed(home);
+    UIMain::instance()->getPanel(IPanelGuild::ID);
+    struct Case {
+        int32_t position;
+        size_t waiting;
+        bool dot;
+    };
+    for (const auto& k : std::vector<Case>{{0, 1, true}, {1, 3, true}, {2, 1, false}, {3, 1, false}, {0, 0, false}}) {
+        inGuild(k.position, k.waiting);
+        module->refreshHomeBtnTips();
+        module->refreshIndexPanelTips();
+        module->refreshInfoPanelTips();
+        EXPECT_EQ(home->dot, k.dot) << k.position << "/" << k.waiting;
+        EXPECT_EQ(screen->infoTips, k.dot);
+        EXPECT_EQ(screen->applyTips, k.dot);
+    }
+    inGuild(0, 1);
+    module->mySocietyInfoData->memberInfos = {memberOf("p2", 0)};
+    module->refreshHomeBtnTips();
+    EXPECT_EQ(home->dot, false) << "no own record: hidden";
+    home->dot.reset();
+    module->mySocietyInfoData.reset();
+    module->refreshHomeBtnTips();
+    EXPECT_FALSE(home->dot.has_value()) << "in no guild the home dot is left as it was";
+}
+
+TEST_F(SocietyModuleTest, TheOfferedListPutsAppliedFirstThenLowerLevelFewerLevelsMoreMembersNewer) {
+    struct Case {
+        const char* what;
+        DSocietyInfoPtr first, second;
+    };
+    auto levels = [](DSocietyInfoPtr g, std::vector<int32_t> ls) {
+        for (int32_t l : ls) g->memberInfos.push_back(memberOf("m", 3, l));
+        return g;
+    };
+    const std::vector<Case> cases = {
+        {"applied first", guild(5, 1, 0, true), guild(1, 1, 0)},
+        {"lower level", guild(1, 1, 0), guild(2, 1, 0)},
+        {"smaller level sum", levels(guild(1, 1, 0), {3}), levels(guild(1, 1, 0), {4})},
+        {"more members", guild(1, 5, 0), guild(1, 4, 0)},
+        {"newer", guild(1, 4, 20), guild(1, 4, 10)},
+    };
+    for (const auto& k : cases) {
+        EXPECT_TRUE(SocietyModule::societyListCompareFunction(k.first, k.second)) << k.what;
+        EXPECT_FALSE(SocietyModule::societyListCompareFunction(k.second, k.first)) << k.what;
+    }
+    EXPECT_FALSE(SocietyModule::societyListCompareFunction(guild(1, 4, 10), guild(1, 4, 10))) << "equal";
+}
+
+TEST_F(SocietyModuleTest, SearchResultsPutUnappliedFirstAndCompareContributionAsText) {
+    auto view = [](bool applied, int32_t level, std::string contribution, int32_t cur, double created) {
+        auto v = std::make_shared<GuildUiData>();
+        v->isApply = applied;
+        v->level = level;
+        v->guildCurContribution = std::move(contribution);
+        v->guildMembersMaxNum = 30;
+        v->guildMembersCurNum = cur;
+        v->createSocietyTime = created;
+        return v;
+    };
+    EXPECT_TRUE(SocietyModule::societyUiCompareFunction(view(false, 9, "0", 1, 0), view(true, 1, "0", 1, 0)));
+    EXPECT_TRUE(SocietyModule::societyUiCompareFunction(view(false, 1, "100", 1, 0), view(false, 1, "99", 1, 0)))
+        << "text order: 100 before 99";
+    EXPECT_TRUE(SocietyModule::societyUiCompareFunction(view(false, 1, "5", 29, 0), view(false, 1, "5", 10, 0)))
+        << "fewer free places first";
+    EXPECT_TRUE(SocietyModule::societyUiCompareFunction(view(false, 1, "5", 1, 9), view(false, 1, "5", 1, 3)));
+}
+
+TEST_F(SocietyModuleTest, TheViewRecordShowsTheContributionOfTheCurrentLevel) {
+    struct Case {
+        int32_t level, contribute;
+        const char* cur;
+        const char* max;
+    };
+    const std::vector<Case> cases = {
+        {3, 350, "50", "400"}, {1, 40, "40", "100"}, {4, 800, "100", "—"}, {5, 900, "900", "—"},
+    };
+    for (const auto& k : cases) {
+        auto g = guild(k.level, 1, 0);
+        g->contribute = k.contribute;
+        auto v = SocietyModule::readSoicetyUiData(g);
+        EXPECT_EQ(v->guildCurContribution, k.cur) << k.level;
+        EXPECT_EQ(v->guildMaxContribution, k.max) << k.level;
+        EXPECT_EQ(v->guildMembersMaxNum, 30);
+    }
+    EXPECT_FALSE(SocietyModule::readSoicetyUiData(nullptr));
+}
+
+TEST_F(SocietyModuleTest, MembersSortOfflineFirstThenPositionLevelAndLatestAdmission) {
+    auto m = [](const char* id, bool on, int32_t pos, int32_t level, double at) {
+        auto v = memberOf(id, pos, level);
+        v->isOnLine = on;
+        v->agreeAddTime = at;
+        return v;
+    };
+    std::vector<DUserSocietyInfoPtr> list = {m("a", true, 0, 1, 0), m("b", true, 3, 50, 0), m("c", true, 3, 50, 9),
+                                             m("d", false, 3, 1, 0), m("e", true, 3, 60, 0)};
+    SocietyModule::sortMembers(list);
+    std::string order;
+    for (const auto& x : list) order += x->userId;
+    EXPECT_EQ(order, "daecb");
+}
+
+TEST_F(SocietyModuleTest, AnOpenReplyInNoGuildShowsTheOrderedListAndForgetsTheGuild) {
+    inGuild(0, 0);
+    module->mySocietyId = "old";
+    auto reply = std::make_shared<SInitSocietyListResponse>();
+    reply->societyList = {guild(2, 1, 0), guild(1, 1, 0)};
+    reply->userExitTime = 1234;
+    module->showSocietyPanelResponse(reply);
+    EXPECT_FALSE(module->mySocietyInfoData);
+    EXPECT_FALSE(module->mySocietyId);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->shown, IPanelGuild::GUILD_PANEL_SEARCH);
+    ASSERT_EQ(screen->searchList.size(), 2u);
+    EXPECT_EQ(screen->searchList[0]->level, 1);
+    EXPECT_EQ(user->exitTime, 1234);
+    module->showSocietyPanelResponse(std::make_shared<SInitSocietyListResponse>());
+    EXPECT_TRUE(screen->searchList.empty());
+}
+
+TEST_F(SocietyModuleTest, AnOpenReplyInAGuildBuildsTheBoardOldestFirstAndKeepsMembersWhenNoneCome) {
+    auto mine = guild(1, 2, 0);
+    mine->memberInfos = {memberOf("p1", 0), memberOf("p2", 3)};
+    auto reply = std::make_shared<SInitSocietyListResponse>();
+    reply->isJoinedSociety = true;
+    reply->societyList = {mine};
+    auto chat = std::make_shared<DSocietyChatInfo>();
+    chat->content = "晚上好";
+    chat->sendTime = 3000;
+    auto record = std::make_shared<DUserSocietyMessageInfo>();
+    record->constantType = SocietyMessageContants::WELCOME_JOIN_SOCIETY;
+    record->words = "np2";
+    record->sendTime = 5000;
+    auto early = std::make_shared<DUserSocietyMessageInfo>(*record);
+    early->sendTime = 1000;
+    reply->sysMessagelist = {record, early};
+    reply->chatList = {chat};
+    module->showSocietyPanelResponse(reply);
+    EXPECT_EQ(module->mySocietyId, std::optional<std::string>(mine->id));
+    EXPECT_EQ(module->mySocietyInfoData->memberInfos.size(), 2u);
+    ASSERT_EQ(screen->board.size(), 3u);
+    EXPECT_EQ(screen->board[0]->sendTime(), 1000);
+    EXPECT_EQ(screen->board[1]->sendTime(), 3000);
+    EXPECT_EQ(screen->board[2]->sendTime(), 5000);
+    EXPECT_EQ(screen->shown, IPanelGuild::GUILD_PANEL_INDEX);
+}
+
+TEST_F(SocietyModuleTest, RecordsNameThePlayerAsYouOnlyWhereTheTextIsAboutAPosition) {
+    struct Case {
+        int32_t kind;
+        std::string words;
+        bool you;
+    };
+    const std::vector<Case> cases = {{6, "我自己", true},  {9, "我自己", true}, {13, "我自己", true},
+                                     {4, "我自己", false}, {5, "我自己", false}, {6, "别人", false}};
+    for (const auto& k : cases) {
+        DUserSocietyMessageInfo r;
+        r.constantType = k.kind;
+        r.words = k.words;
+        const std::string s = module->readSystemContent(r);
+        EXPECT_EQ(s.find("您") != std::string::npos, k.you) << k.kind << " " << s;
+    }
+    DUserSocietyMessageInfo boss;
+    boss.constantType = SocietyMessageContants::FOREST_FIND_BOSS;
+    EXPECT_EQ(module->readSystemContent(boss), "");
+}
+
+TEST_F(SocietyModuleTest, OtherPlayersTextIsInertInTheBoardsMarkupAndTokens) {
+    DUserSocietyMessageInfo r;
+    r.constantType = SocietyMessageContants::LEAVE_SOCIETY;
+    r.words = "</b><red>{x}";
+    const std::string s = module->readSystemContent(r);
+    EXPECT_NE(s.find(TextEscape::escape(r.words)), std::string::npos) << s;
+    EXPECT_EQ(s.find("<red>"), std::string::npos);
+
+    auto line = std::make_shared<DSocietyChatInfo>();
+    line->senderName = "<b>x";
+    line->content = "[cash]<red>hi</red>$num";
+    line->senderId = "p9";
+    line->sendTime = (9 * 3600 + 5 * 60) * 1000.0;
+    auto v = module->readChatUiData(line);
+    EXPECT_EQ(v->chatStr, TextEscape::escape(line->content));
+    EXPECT_EQ(v->userName, TextEscape::escape(line->senderName));
+    EXPECT_EQ(v->timeStr, "9:05");
+    EXPECT_FALSE(v->isYourself);
+    line->content = std::string(150, 'a');
+    EXPECT_EQ(TextEscape::unescape(module->readChatUiData(line)->chatStr).size(), 100u) << "the chat limit";
+}
+
+TEST_F(SocietyModuleTest, ABoardPushShowsOneEntryAndOnlyOnTheGuildScreen) {
+    inGuild(0, 0);
+    module->mySocietyInfoData->memberNum = 5;
+    auto left = std::make_shared<SSocietyMessageBoardReceive>();
+    left->systemMessageInfo = std::make_shared<DUserSocietyMessageInfo>();
+    left->systemMessageInfo->constantType = SocietyMessageContants::LEAVE_SOCIETY;
+    left->appliedToJoinDataList = std::vector<DAppliedToJoinDataPtr>{std::make_shared<DAppliedToJoinData>()};
+    module->boardResponse(left);
+    EXPECT_EQ(module->applyList.size(), 1u) << "applications are taken on any screen";
+    EXPECT_EQ(module->mySocietyInfoData->memberNum, 5) << "off the guild screen nothing else changes";
+
+    onGuildScreen();
+    screen->board.clear();
+    left->chatInfo = std::make_shared<DSocietyChatInfo>();
+    left->chatInfo->content = "嗨";
+    module->boardResponse(left);
+    ASSERT_EQ(screen->board.size(), 1u) << "a chat line wins over the record";
+    EXPECT_TRUE(std::dynamic_pointer_cast<GuildChatUiData>(screen->board[0]));
+    EXPECT_EQ(module->mySocietyInfoData->memberNum, 5);
+    left->chatInfo.reset();
+    module->boardResponse(left);
+    EXPECT_EQ(module->mySocietyInfoData->memberNum, 4);
+    auto counts = std::make_shared<SSocietyMessageBoardReceive>();
+    module->boardResponse(counts);
+    EXPECT_EQ(module->mySocietyInfoData->contribute, 0) << "contribution -1 is absent";
+    counts->societyContribution = 70;
+    counts->societyLevel = 2;
+    module->boardResponse(counts);
+    EXPECT_EQ(module->mySocietyInfoData->contribute, 70);
+    EXPECT_EQ(module->mySocietyInfoData->societyLevel, 2);
+}

@@ -1,0 +1,290 @@
+// The guild on the zone server, shared by several accounts: the road from creation to chat, the rights of each
+// position judged on the server, and what a removed member can no longer do.
+#include "support/ZoneFixture.h"
+
+#include "features/guild/SocietyContainer.h"
+#include "features/guild/SocietyMessages.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+// Creation from level 5 for 500 cash, at most 4 members, one elder and one vice leader; members are managed
+// by leader, vice leader and elder, applications and the notice by leader and vice leader.
+std::shared_ptr<SocietyContainer> guildTable() {
+    auto t = std::make_shared<SocietyContainer>();
+    auto b = std::make_shared<SocietyBasicData>();
+    b->id = "basic";
+    b->needUserLevel = 5;
+    b->createCost = std::make_shared<RewardData>();
+    b->createCost->type = 200;
+    b->createCost->amountMax = 500;
+    b->maxMemberNum = 4;
+    b->expList = {100, 200};
+    b->maxElderCount = 1;
+    b->maxViceCaptainCount = 1;
+    t->mapDesignData = DesignDataMap{{"basic", b}};
+    t->societyPermissionData = {{"2", {0, 1, 2}}, {"3", {0, 1}}, {"4", {0, 1}}};
+    return t;
+}
+
+class GuildZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        SocietyContainer::registerTypes();
+        writeTable("SocietyContainer", guildTable());
+        restartWith({"SocietyContainer"});
+    }
+    // A player of level 10 with 1000 cash.
+    ZoneClient& member(const std::string& id, const std::string& name) {
+        ZoneClient& c = newPlayer(id, name);
+        player->level = 10;
+        player->cash = 1000;
+        ids[&c] = player->id;
+        users[&c] = player;
+        return c;
+    }
+    template <class T>
+    std::shared_ptr<T> send(ZoneClient& c, const NetMessagePtr& m) {
+        return ask<T>(c, m, T::MSG_NUM);
+    }
+    std::string create(ZoneClient& c, const std::string& name, int32_t* status = nullptr) {
+        auto m = std::make_shared<CUserCreateSocietyRequest>();
+        m->sName = name;
+        auto r = send<SUserCreateSocietyResponse>(c, m);
+        if (status) *status = r ? r->status : -1;
+        return r ? r->societyId : "";
+    }
+    int32_t apply(ZoneClient& c, const std::string& guild) {
+        auto m = std::make_shared<CApplyToJoinSocietyRequest>();
+        m->societyId = guild;
+        auto r = send<SApplyToJoinSocietyResponse>(c, m);
+        return r ? r->status : -1;
+    }
+    int32_t approve(ZoneClient& c, ZoneClient& who) {
+        auto m = std::make_shared<CAuditAddedMembersRequest>();
+        m->memberId = ids[&who];
+        auto r = send<SAuditAddedMembersResponse>(c, m);
+        return r ? r->status : -1;
+    }
+    void join(ZoneClient& leader, ZoneClient& who, const std::string& guild) {
+        ASSERT_EQ(apply(who, guild), 0);
+        ASSERT_EQ(approve(leader, who), 0);
+    }
+    // The first board push of the client that carries what `has` looks for; the others are dropped.
+    std::shared_ptr<SSocietyMessageBoardReceive> boardPush(
+        ZoneClient& c, const std::function<bool(const SSocietyMessageBoardReceive&)>& has) {
+        std::shared_ptr<SSocietyMessageBoardReceive> got;
+        pumpZone(*server, {&c}, [&] {
+            while (auto p = c.take<SSocietyMessageBoardReceive>(SSocietyMessageBoardReceive::MSG_NUM))
+                if (has(*p)) got = p;
+            return got != nullptr;
+        });
+        return got;
+    }
+    std::shared_ptr<SInitSocietyListResponse> open(ZoneClient& c) {
+        return send<SInitSocietyListResponse>(c, std::make_shared<CInitSocietyListRequest>());
+    }
+    // The position the client's own open reply names for that player.
+    int32_t positionOf(ZoneClient& viewer, ZoneClient& who) {
+        auto r = open(viewer);
+        if (!r || !r->members) return -1;
+        for (const auto& m : *r->members)
+            if (m->userId == ids[&who]) return m->position;
+        return -1;
+    }
+
+    std::map<ZoneClient*, std::string> ids;
+    std::map<ZoneClient*, DUserInfoPtr> users;
+};
+
+}  // namespace
+
+TEST_F(GuildZoneTest, ACreatesBAppliesAApprovesCIsRefusedAndBsChatReachesA) {
+    ZoneClient& a = member("a", "阿甲");
+    ZoneClient& b = member("b", "阿乙");
+    ZoneClient& c = member("c", "阿丙");
+
+    const std::string guild = create(a, "雄鹰");
+    ASSERT_FALSE(guild.empty());
+    EXPECT_EQ(users[&a]->cash, 500) << "the creation's cost";
+
+    ASSERT_EQ(apply(b, guild), 0);
+    auto dot = boardPush(a, [](const auto& p) { return p.appliedToJoinDataList.has_value(); });
+    ASSERT_TRUE(dot && dot->appliedToJoinDataList) << "the leader online hears of the application";
+    ASSERT_EQ(dot->appliedToJoinDataList->size(), 1u);
+    EXPECT_EQ(dot->appliedToJoinDataList->front()->userName, "阿乙");
+
+    ASSERT_EQ(approve(a, b), 0);
+    auto welcome = boardPush(b, [](const auto& p) { return p.systemMessageInfo != nullptr; });
+    ASSERT_TRUE(welcome && welcome->systemMessageInfo);
+    EXPECT_EQ(welcome->systemMessageInfo->constantType, SocietyMessageContants::APPROVE_JOIN_SOCIETY);
+
+    // C is no member: the server refuses its chat and its management, whatever its client offers.
+    ASSERT_EQ(apply(c, guild), 0);
+    EXPECT_EQ(approve(b, c), SAuditAddedMembersResponse::NO_PERMISSION) << "an ordinary member approves nobody";
+    auto chat = std::make_shared<CSocietySendMessageRequest>();
+    chat->societyId = guild;
+    chat->content = "我也来";
+    EXPECT_EQ(send<SSocietySendMessageResponse>(c, chat)->status, SSocietySendMessageResponse::FAIL);
+    auto kick = std::make_shared<CKickOutOfSocietyRequest>();
+    kick->memberId = ids[&b];
+    auto err = send<SSocietyErrorResponse>(c, kick);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->code, SSocietyErrorResponse::SOCIETY_IS_NOT_IN);
+
+    chat->content = "<red>hi</red>{userName}";
+    auto mine = send<SSocietySendMessageResponse>(b, chat);
+    ASSERT_EQ(mine->status, 0);
+    auto line = boardPush(a, [](const auto& p) { return p.chatInfo != nullptr; });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->chatInfo->content, "<red>hi</red>{userName}") << "stored and relayed as typed";
+    EXPECT_EQ(line->chatInfo->senderName, "阿乙");
+    EXPECT_EQ(open(a)->chatList.size(), 1u) << "the line is on the board for the next opening";
+}
+
+TEST_F(GuildZoneTest, EachPositionMayDoWhatTheTableGrantsIt) {
+    ZoneClient& a = member("a", "甲");
+    ZoneClient& b = member("b", "乙");
+    ZoneClient& c = member("c", "丙");
+    ZoneClient& d = member("d", "丁");
+    const std::string guild = create(a, "群英");
+    join(a, b, guild);
+    join(a, c, guild);
+    join(a, d, guild);
+    auto promote = [&](ZoneClient& by, ZoneClient& who, int32_t to) {
+        auto m = std::make_shared<CPromotionsRequest>();
+        m->memberId = ids[&who];
+        m->toPostion = to;
+        return send<SPromotionResponse>(by, m)->status;
+    };
+    ASSERT_EQ(promote(a, b, 2), 0);
+    ASSERT_EQ(promote(a, b, 1), 0);
+    ASSERT_EQ(promote(a, c, 2), 0);
+    ASSERT_EQ(positionOf(a, b), 1);
+    ASSERT_EQ(positionOf(a, c), 2);
+
+    auto audit = [&](ZoneClient& by) { return send<SShowAuditListResponse>(by, std::make_shared<CShowAuditListRequest>())->status; };
+    auto notice = [&](ZoneClient& by) {
+        auto m = std::make_shared<CUpdateProclamationRequest>();
+        m->proStr = "本周一起刷塔";
+        return send<SUpdateProclamationResponse>(by, m)->status;
+    };
+    auto demote = [&](ZoneClient& by, ZoneClient& who, int32_t to) {
+        auto m = std::make_shared<CDemotionRequest>();
+        m->memberId = ids[&who];
+        m->toPostion = to;
+        return send<SDemotionResponse>(by, m)->status;
+    };
+    auto kick = [&](ZoneClient& by, ZoneClient& who) {
+        auto m = std::make_shared<CKickOutOfSocietyRequest>();
+        m->memberId = ids[&who];
+        return send<SKickOutOfSocietyResponse>(by, m)->status;
+    };
+    struct Case {
+        const char* what;
+        std::function<int32_t()> act;
+        int32_t status;
+    };
+    const std::vector<Case> cases = {
+        {"leader reads applications", [&] { return audit(a); }, 0},
+        {"vice leader reads applications", [&] { return audit(b); }, 0},
+        {"elder reads applications", [&] { return audit(c); }, SShowAuditListResponse::NO_PERMISSION},
+        {"member reads applications", [&] { return audit(d); }, SShowAuditListResponse::NO_PERMISSION},
+        {"vice leader writes the notice", [&] { return notice(b); }, 0},
+        {"elder writes the notice", [&] { return notice(c); }, SUpdateProclamationResponse::NO_POTENCE},
+        {"member promotes", [&] { return promote(d, d, 2); }, SPromotionResponse::IS_NOT_LEADER},
+        {"elder promotes a member", [&] { return promote(c, d, 2); }, SPromotionResponse::IS_NOT_LEADER},
+        {"vice leader makes a second vice leader", [&] { return promote(b, c, 1); }, SPromotionResponse::IS_NOT_LEADER},
+        {"leader makes a second elder", [&] { return promote(a, d, 2); }, SPromotionResponse::ELDER_COUNT_NOT_ENOUGH},
+        {"elder demotes a member", [&] { return demote(c, d, 4); }, SDemotionResponse::NO_POTENCE},
+        {"vice leader demotes the leader", [&] { return demote(b, a, 1); }, SDemotionResponse::NO_POTENCE},
+        {"member kicks the elder", [&] { return kick(d, c); }, SKickOutOfSocietyResponse::NO_POTENCE},
+        {"elder kicks the vice leader", [&] { return kick(c, b); }, SKickOutOfSocietyResponse::NO_POTENCE},
+        {"vice leader demotes the elder", [&] { return demote(b, c, 3); }, 0},
+        {"vice leader kicks a member", [&] { return kick(b, d); }, 0},
+    };
+    for (const auto& k : cases) EXPECT_EQ(k.act(), k.status) << k.what;
+    EXPECT_EQ(positionOf(a, c), 3);
+    EXPECT_EQ(positionOf(a, d), -1) << "gone from the list";
+}
+
+TEST_F(GuildZoneTest, ARemovedMemberIsRefusedFromThenOnAndWaitsADayToApplyAgain) {
+    ZoneClient& a = member("a", "甲");
+    ZoneClient& b = member("b", "乙");
+    const std::string guild = create(a, "群英");
+    join(a, b, guild);
+    auto kick = std::make_shared<CKickOutOfSocietyRequest>();
+    kick->memberId = ids[&b];
+    ASSERT_EQ(send<SKickOutOfSocietyResponse>(a, kick)->status, 0);
+    auto heard = boardPush(b, [](const auto& p) {
+        return p.systemMessageInfo && p.systemMessageInfo->constantType == SocietyMessageContants::KICK_OUT_SOCIETY;
+    });
+    ASSERT_TRUE(heard) << "the member removed hears it";
+
+    auto chat = std::make_shared<CSocietySendMessageRequest>();
+    chat->content = "还在吗";
+    EXPECT_EQ(send<SSocietySendMessageResponse>(b, chat)->status, SSocietySendMessageResponse::FAIL);
+    auto notice = std::make_shared<CUpdateProclamationRequest>();
+    notice->proStr = "x";
+    auto err = send<SSocietyErrorResponse>(b, notice);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->code, SSocietyErrorResponse::SOCIETY_IS_NOT_IN);
+    EXPECT_FALSE(open(b)->isJoinedSociety);
+
+    EXPECT_EQ(apply(b, guild), SApplyToJoinSocietyResponse::EXIT_TIME_ERROR);
+    clock->advance(86'400'000);
+    EXPECT_EQ(apply(b, guild), 0);
+}
+
+TEST_F(GuildZoneTest, CreationIsRefusedWithoutChargingForEachReason) {
+    ZoneClient& a = member("a", "甲");
+    ZoneClient& b = member("b", "乙");
+    ZoneClient& low = member("c", "丙");
+    users[&low]->level = 4;
+    ASSERT_FALSE(create(a, "群英").empty());
+    struct Case {
+        const char* what;
+        ZoneClient* who;
+        std::string name;
+        int32_t status;
+    };
+    const std::vector<Case> cases = {
+        {"a taken name", &b, "群英", SUserCreateSocietyResponse::NAME_ERROR},
+        {"an empty name", &b, "", SUserCreateSocietyResponse::NAME_ERROR},
+        {"a name wider than the field", &b, "一二三四五六七", SUserCreateSocietyResponse::NAME_ERROR},
+        {"a line break", &b, "a\nb", SUserCreateSocietyResponse::NAME_ERROR},
+        {"below the level", &low, "新会", SUserCreateSocietyResponse::LEVEL_NOT_ENOUGH},
+        {"already in a guild", &a, "再来", SUserCreateSocietyResponse::ALREADY_CREATED},
+    };
+    for (const auto& k : cases) {
+        int32_t status = -1;
+        create(*k.who, k.name, &status);
+        EXPECT_EQ(status, k.status) << k.what;
+    }
+    EXPECT_EQ(users[&b]->cash, 1000);
+    users[&b]->cash = 499;
+    int32_t status = -1;
+    create(b, "穷会", &status);
+    EXPECT_EQ(status, SUserCreateSocietyResponse::CASH_NOT_ENOUGH);
+    EXPECT_EQ(users[&b]->cash, 499);
+}
+
+TEST_F(GuildZoneTest, TheLoginRecordCarriesTheGuildAndItsApplicationsForThoseWhoHandleThem) {
+    ZoneClient& a = member("a", "甲");
+    ZoneClient& b = member("b", "乙");
+    const std::string guild = create(a, "群英");
+    ASSERT_EQ(apply(b, guild), 0);
+    ZoneClient& again = connect();
+    auto rec = login(again, "a");
+    ASSERT_TRUE(rec && rec->user && rec->user->societyInfo);
+    EXPECT_EQ(rec->user->societyInfo->name, "群英");
+    ASSERT_TRUE(rec->user->societyInfo->applyList.isArray());
+    EXPECT_EQ(rec->user->societyInfo->applyList.asArray()->dense.size(), 1u);
+    ZoneClient& other = connect();
+    auto outsider = login(other, "b");
+    ASSERT_TRUE(outsider && outsider->user);
+    EXPECT_FALSE(outsider->user->societyInfo);
+}
