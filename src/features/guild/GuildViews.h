@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/base/DisplayEvent.h"
 #include "model/view/UserInfoUiData.h"
@@ -110,6 +111,35 @@ public:
     double maxHp = 0;
     std::shared_ptr<HeroUiData> bossData;
     bool isYourself = false;
+};
+
+// --- patrol
+
+// One hero of the patrol list, or the hero of a patrol slot.
+class GuildTaskHeroUiData {
+public:
+    static constexpr int32_t GUILD_PANEL_PATROL_RECEIVE_BONUS = 0, GUILD_PANEL_PATROL_IN_TASK = 1,
+                             GUILD_PANEL_PATROL_EMPTY = 2, GUILD_PANEL_PATROL_COMPLETED_TASK = 3,
+                             GUILD_PANEL_PATROL_TASK_READY = 4;
+    std::string taskName;
+    std::string taskDes;
+    std::shared_ptr<HeroUiData> hero;
+    bool isSpecial = false;
+    int32_t patrolTime = 0;  // whole minutes
+    double starTime = 0;
+    std::vector<RewardUiDataPtr> totalPropAry;
+    int32_t quickTaskCash = 0;
+    int32_t totalMoney = 0;
+    int32_t state = GUILD_PANEL_PATROL_EMPTY;
+};
+using GuildTaskHeroUiDataPtr = std::shared_ptr<GuildTaskHeroUiData>;
+
+class GuildPatorlEvent : public DisplayEvent {
+public:
+    explicit GuildPatorlEvent(const std::string& type, GuildTaskHeroUiDataPtr data = nullptr, int32_t slot = 0)
+        : DisplayEvent(type), heroData(std::move(data)), index(slot) {}
+    GuildTaskHeroUiDataPtr heroData;
+    int32_t index = 0;
 };
 
 // --- UI events

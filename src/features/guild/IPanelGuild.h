@@ -3,6 +3,7 @@
 // hands each call to the sub-view it names, creating that sub-view on first use; the module fetches the screen
 // from the UI root on every use, so a reply after the screen closed touches no screen.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,13 @@ public:
     virtual void removeApplyItem(const std::string& userId) = 0;
     virtual void showOtherGuildList(const std::vector<GuildUiDataPtr>& list) = 0;
     virtual void applyListTipsVisible(bool visible) = 0;
+
+    // patrol (4)
+    virtual void setVipLevel(int32_t level, double reduce) = 0;
+    virtual void showHeroList(const std::vector<GuildTaskHeroUiDataPtr>& heroes,
+                              const std::map<int32_t, GuildTaskHeroUiDataPtr>& slots) = 0;
+    virtual void starTask(double beginTime, int32_t slot, int32_t cost) = 0;
+    virtual void endTask(int32_t slot) = 0;
 };
 
 // What the guild needs of the program: the home screen's guild dot (button 205) and the world map's boss

@@ -1,8 +1,10 @@
 #include "features/guild/SocietyModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
+#include "app/base/LocaleText.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
@@ -16,6 +18,10 @@
 #include "model/hero/HeroManager.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
+#include "model/tables/VipContainer.h"
+#include "model/items/ItemManager.h"
+#include "platform/runtime/Clock.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 #include "model/user/ActionType.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
@@ -88,6 +94,10 @@ void SocietyModule::initNetwork() {
     addGameNetCallback<SSocietySearchResponse>(&SocietyModule::searchResponse);
     addGameNetCallback<SSendSocietyForestBossMessage>(&SocietyModule::onForestBossResponse);
     addGameNetCallback<SSocietyErrorResponse>(&SocietyModule::errorResponse);
+    addGameNetCallback<SSocietyPatrolInitResponse>(&SocietyModule::initPatrolListResponse);
+    addGameNetCallback<SSocietyQuickPatrolResponse>(&SocietyModule::cashPatrolResponse);
+    addGameNetCallback<SSocietyPatrolLogicResponse>(&SocietyModule::patrolResponse);
+    addGameNetCallback<SSocietyPatrolRewardResponse>(&SocietyModule::patrolGetRewardResponse);
 }
 
 void SocietyModule::initUICallback() {
@@ -115,6 +125,10 @@ void SocietyModule::initUICallback() {
     bindGameUI(EVENT_SEND_CHAT, MessageFn(this, &SocietyModule::onClickConfirmSendChat));
     bindGameUI(EVENT_FOREST_BOSS_HELP, MessageFn(this, &SocietyModule::onClickHelpForestBoss));
     bindGameUI(EVENT_SUBMIT_NOTICE, MessageFn(this, &SocietyModule::onClickSubmitModifyNotice));
+    bindGameUI(EVENT_PATROL, MessageFn(this, &SocietyModule::onClickGuildPatrol));
+    bindGameUI(EVENT_PATROL_READY_TASK, MessageFn(this, &SocietyModule::onClickGuildPatrolReadyTask));
+    bindGameUI(EVENT_PATROL_CASH_TASK, MessageFn(this, &SocietyModule::onClickGuildPatrolCashTask));
+    bindGameUI(EVENT_PATROL_RECEIVE_BONUS, MessageFn(this, &SocietyModule::onClickGuildPatrolReceiveBonus));
 }
 
 IPanelGuild* SocietyModule::panel(bool create) const {
@@ -965,6 +979,193 @@ void SocietyModule::onClickHelpForestBoss(const MessagePtr& msg) {
     auto e = as<GuildNoticeForestEvent>(msg);
     if (e && e->forestBossData && e->forestBossData->bossData)
         GuildFeatureLink::get().startBossFight(e->forestBossData->bossData->id);
+}
+
+// --- patrol
+
+int32_t SocietyModule::quickTaskCost(int32_t unit, double remainingMs) {
+    const double cost = unit * (remainingMs / 600'000.0 + 1);
+    return static_cast<int32_t>(std::clamp(std::trunc(cost), -2e9, 2e9));
+}
+
+int32_t SocietyModule::patrolState(const DSocietyPatrolInitMsgInfo& r, double endMs, double nowMs) {
+    if (r.beginTime > 0 && nowMs < endMs && !r.isGetReward && !r.canGetReward)
+        return GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK;
+    if (r.beginTime > 0 && r.canGetReward && !r.isGetReward) return GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS;
+    if (r.beginTime > 0 && r.isGetReward && r.canGetReward) return GuildTaskHeroUiData::GUILD_PANEL_PATROL_COMPLETED_TASK;
+    return GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY;
+}
+
+bool SocietyModule::sortPatrolList(const GuildTaskHeroUiDataPtr& a, const GuildTaskHeroUiDataPtr& b) {
+    if (a->state != b->state) return a->state < b->state;
+    if (a->totalMoney != b->totalMoney) return a->totalMoney > b->totalMoney;
+    const std::string da = a->hero ? a->hero->dataId : "", db = b->hero ? b->hero->dataId : "";
+    return LocaleText::compare(da, db) < 0;
+}
+
+std::vector<RewardUiDataPtr> SocietyModule::getRewardUiLists(const std::vector<std::shared_ptr<RewardData>>& list) {
+    std::vector<RewardUiDataPtr> out;
+    for (const auto& r : list)
+        if (r)
+            if (auto v = r->readUiData()) {
+                v->curAmount = v->designAmount;
+                out.push_back(v);
+            }
+    return out;
+}
+
+std::pair<double, int32_t> SocietyModule::vipPatrol() const {
+    auto* u = player();
+    const int32_t level = u && u->topUpData ? u->topUpData->vipLevel : 0;
+    auto vip = VipContainer::instance()->readVipPrivilegeData(level);
+    return {vip ? vip->sPatrolReduceParam : 0, vip ? vip->patrolCostCash : 0};
+}
+
+DSocietyPatrolInitMsgInfoPtr SocietyModule::patrolRecordOf(const std::string& heroId) const {
+    if (!patrolUiList) return nullptr;
+    for (const auto& r : *patrolUiList)
+        if (r && r->heroId == heroId) return r;
+    return nullptr;
+}
+
+std::string SocietyModule::heroIdOf(const GuildTaskHeroUiDataPtr& entry) const {
+    auto* u = player();
+    if (!u || !entry || !entry->hero) return "";
+    auto hero = u->readHeroByDataId(entry->hero->dataId);
+    return hero ? hero->id : "";
+}
+
+void SocietyModule::onClickGuildPatrol(const MessagePtr&) { onClickGuildPatrolOpen(); }
+
+void SocietyModule::onClickGuildPatrolOpen() {
+    NetMessageHelper::sendMsg(std::make_shared<CSocietyPatrolInitRequest>(),
+                              {SSocietyPatrolInitResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
+}
+
+void SocietyModule::initPatrolListResponse(const std::shared_ptr<SSocietyPatrolInitResponse>& msg) {
+    auto* p = panel(true);
+    if (p) p->showPanel(IPanelGuild::GUILD_PANEL_PATROL);
+    if (msg->patrolStatus.empty() && msg->status != SSocietyPatrolInitResponse::SUCCESS) return;
+    const auto [reduce, unit] = vipPatrol();
+    const double now = double(runtime::Clock::deviceMs());
+    auto* u = player();
+    std::vector<GuildTaskHeroUiDataPtr> list;
+    std::map<int32_t, GuildTaskHeroUiDataPtr> slots;
+    for (const auto& r : msg->patrolStatus) {
+        if (!r) continue;
+        auto task = SocietyContainer::instance()->readTaskById(r->taskId);
+        const int32_t duration = task ? task->patrolDuration : 0;
+        auto e = std::make_shared<GuildTaskHeroUiData>();
+        e->taskName = task ? task->taskName : "";
+        if (u)
+            if (auto hero = u->readHero(r->heroId)) e->hero = hero->readUiData();
+        e->isSpecial = r->isSpecial;
+        e->patrolTime = static_cast<int32_t>(std::trunc(reducedDuration(duration, reduce)));
+        e->starTime = r->beginTime;
+        if (task) e->totalPropAry = getRewardUiLists(task->rewards);
+        const double end = patrolEnd(r->beginTime, duration, reduce);
+        e->state = patrolState(*r, end, now);
+        if (e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK) e->quickTaskCash = quickTaskCost(unit, end - now);
+        if (e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK ||
+            e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS)
+            slots[r->index] = e;
+        list.push_back(e);
+    }
+    std::stable_sort(list.begin(), list.end(), &SocietyModule::sortPatrolList);
+    patrolUiList = msg->patrolStatus;
+    if (p) {
+        p->setVipLevel(u && u->topUpData ? u->topUpData->vipLevel : 0, reduce);
+        p->showHeroList(list, slots);
+    }
+}
+
+void SocietyModule::onClickGuildPatrolReadyTask(const MessagePtr& msg) {
+    auto e = as<GuildPatorlEvent>(msg);
+    if (!e) return;
+    auto req = std::make_shared<CSocietyPatrolLogicRequest>();
+    req->index = e->index;
+    req->newHeroId = heroIdOf(e->heroData);
+    NetMessageHelper::sendMsg(req, {SSocietyPatrolLogicResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
+}
+
+void SocietyModule::patrolResponse(const std::shared_ptr<SSocietyPatrolLogicResponse>& msg) {
+    if (msg->status == SSocietyPatrolLogicResponse::FAIL) return dialog("SOCIETY_PATROL_TIME_ERROR");
+    if (msg->status == SSocietyPatrolLogicResponse::PATROLING_MAX) return dialog("SOCIETY_PATROLING_MAX_ERROR");
+    if (msg->status != SSocietyPatrolLogicResponse::SUCCESS) return;
+    auto r = patrolRecordOf(msg->heroId);
+    if (!r) return;
+    r->beginTime = msg->beginTime;
+    r->index = msg->heroIndex;
+    const auto [reduce, unit] = vipPatrol();
+    auto task = SocietyContainer::instance()->readTaskById(r->taskId);
+    const double end = patrolEnd(r->beginTime, task ? task->patrolDuration : 0, reduce);
+    const int32_t cost = quickTaskCost(unit, end - double(runtime::Clock::deviceMs()));
+    if (auto* p = panel()) p->starTask(msg->beginTime, msg->heroIndex, cost);
+}
+
+void SocietyModule::onClickGuildPatrolCashTask(const MessagePtr& msg) {
+    auto e = as<GuildPatorlEvent>(msg);
+    if (!e) return;
+    const std::string heroId = heroIdOf(e->heroData);
+    auto r = patrolRecordOf(heroId);
+    const auto [reduce, unit] = vipPatrol();
+    auto task = r ? SocietyContainer::instance()->readTaskById(r->taskId) : nullptr;
+    const double end = r ? patrolEnd(r->beginTime, task ? task->patrolDuration : 0, reduce) : 0;
+    auto cost = std::make_shared<RewardData>();
+    cost->type = 200;
+    cost->rewardDataID = "cash";
+    cost->amountMax = quickTaskCost(unit, end - double(runtime::Clock::deviceMs()));
+    std::vector<RewardUiDataPtr> costs;
+    if (auto v = cost->readUiData()) costs.push_back(v);
+    const int32_t slot = e->index;
+    ConfirmModule::instance()->showConsumeConfirm(
+        text("SOCIETY_PATROL_USE_CASH_AFFIRM"), nullptr, costs, ConfirmModule::ConfirmFn([heroId, slot](const amf::Value&) {
+            auto req = std::make_shared<CSocietyQuickPatrolRequest>();
+            req->heroId = heroId;
+            req->heroIndex = slot;
+            NetMessageHelper::sendMsg(req, {SSocietyQuickPatrolResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
+        }));
+}
+
+void SocietyModule::cashPatrolResponse(const std::shared_ptr<SSocietyQuickPatrolResponse>& msg) {
+    if (msg->status == SSocietyQuickPatrolResponse::CASH_NOT_ENOUGH) return dialog("SOCIETY_PATROL_USE_CASH_FAIL");
+    if (msg->status != SSocietyQuickPatrolResponse::SUCCESS) return;
+    if (auto* u = player()) u->setCash(msg->uCash, std::string(ActionType::SOCIETY));
+    if (auto* p = panel()) p->endTask(msg->heroindex);
+}
+
+void SocietyModule::onClickGuildPatrolReceiveBonus(const MessagePtr& msg) {
+    auto e = as<GuildPatorlEvent>(msg);
+    if (!e) return;
+    auto req = std::make_shared<CSocietyPatrolRewardRequest>();
+    req->index = e->index;
+    req->heroId = heroIdOf(e->heroData);
+    NetMessageHelper::sendMsg(req, {SSocietyPatrolRewardResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
+}
+
+void SocietyModule::patrolGetRewardResponse(const std::shared_ptr<SSocietyPatrolRewardResponse>& msg) {
+    if (msg->status == SSocietyPatrolRewardResponse::NOT_FINISHED) return dialog("SOCIETY_PATROL_NOT_FINISHED");
+    if (msg->status == SSocietyPatrolRewardResponse::REWARD_ALREADY_GET) return dialog("SOCIETY_PATROL_REWARD_ALREADY_GET");
+    if (msg->status != SSocietyPatrolRewardResponse::SUCCESS) return;
+    auto* u = player();
+    if (u) {
+        u->addRewardList(&msg->rewardInfo, std::string(ActionType::SOCIETY));
+        u->setMoney(msg->userMoney);
+    }
+    if (mySocietyInfoData) {
+        mySocietyInfoData->contribute = msg->societyContribution;
+        mySocietyInfoData->societyLevel = msg->societyLevel;
+    }
+    onClickGuildPatrolOpen();
+    std::vector<RewardUiDataPtr> views;
+    for (const auto& r : msg->rewardInfo)
+        if (r)
+            if (auto v = ItemManager::instance().readRewardUiData(r->type, r->rewardDataID, r->amount, r->amount))
+                views.push_back(v);
+    auto& root = UIMain::instance();
+    root->showTop(PanelCommonGetBonus::ID);
+    if (auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(root->cachedPanel(PanelCommonGetBonus::ID)))
+        bonus->showGetBonus(views);
 }
 
 }  // namespace vt

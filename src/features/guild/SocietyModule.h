@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "model/tables/RewardData.h"
 #include "features/guild/GuildViews.h"
 #include "features/guild/SocietyMessages.h"
 
@@ -132,6 +133,24 @@ public:
     void onClickSubmitLeavemsg(const std::string& text);
     GuildUiDataPtr readSocietyInfoById(const std::string& id) const;
 
+    // --- patrol: durations in minutes, times in ms
+    static double reducedDuration(int32_t patrolDuration, double reduce) { return patrolDuration * (1 - reduce); }
+    static double patrolEnd(double beginTime, int32_t patrolDuration, double reduce) {
+        return beginTime + reducedDuration(patrolDuration, reduce) * 60 * 1000;
+    }
+    // Every 10 minutes left add one price unit, pro rata, on top of one unit.
+    static int32_t quickTaskCost(int32_t unit, double remainingMs);
+    // The state of a hero's patrol record at that moment (device clock).
+    static int32_t patrolState(const DSocietyPatrolInitMsgInfo& r, double endMs, double nowMs);
+    static bool sortPatrolList(const GuildTaskHeroUiDataPtr& a, const GuildTaskHeroUiDataPtr& b);
+    static std::vector<RewardUiDataPtr> getRewardUiLists(const std::vector<std::shared_ptr<RewardData>>& list);
+    void onClickGuildPatrolOpen();
+    void initPatrolListResponse(const std::shared_ptr<SSocietyPatrolInitResponse>& msg);
+    void patrolResponse(const std::shared_ptr<SSocietyPatrolLogicResponse>& msg);
+    void cashPatrolResponse(const std::shared_ptr<SSocietyQuickPatrolResponse>& msg);
+    void patrolGetRewardResponse(const std::shared_ptr<SSocietyPatrolRewardResponse>& msg);
+    std::optional<std::vector<DSocietyPatrolInitMsgInfoPtr>> patrolUiList;
+
     // --- state
     DSocietyInfoPtr mySocietyInfoData;
     std::optional<std::string> mySocietyId;
@@ -171,6 +190,14 @@ private:
     void onClickConfirmSendChat(const MessagePtr& msg);
     void onClickHelpForestBoss(const MessagePtr& msg);
     void onClickSubmitModifyNotice(const MessagePtr& msg);
+    // The VIP record's saved fraction and price unit of the player now.
+    std::pair<double, int32_t> vipPatrol() const;
+    DSocietyPatrolInitMsgInfoPtr patrolRecordOf(const std::string& heroId) const;
+    std::string heroIdOf(const GuildTaskHeroUiDataPtr& entry) const;
+    void onClickGuildPatrol(const MessagePtr& msg);
+    void onClickGuildPatrolReadyTask(const MessagePtr& msg);
+    void onClickGuildPatrolCashTask(const MessagePtr& msg);
+    void onClickGuildPatrolReceiveBonus(const MessagePtr& msg);
 };
 
 }  // namespace vt

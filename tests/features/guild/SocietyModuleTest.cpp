@@ -46,6 +46,10 @@ struct GuildScreen : GpuDisplayBase, IPanelGuild {
     void removeApplyItem(const std::string&) override {}
     void showOtherGuildList(const std::vector<GuildUiDataPtr>&) override {}
     void applyListTipsVisible(bool v) override { applyTips = v; }
+    void setVipLevel(int32_t, double) override {}
+    void showHeroList(const std::vector<GuildTaskHeroUiDataPtr>&, const std::map<int32_t, GuildTaskHeroUiDataPtr>&) override {}
+    void starTask(double, int32_t, int32_t) override {}
+    void endTask(int32_t) override {}
 };
 
 struct HomeDot : GuildFeatureLink {
@@ -358,4 +362,42 @@ TEST_F(SocietyModuleTest, ABoardPushShowsOneEntryAndOnlyOnTheGuildScreen) {
     module->boardResponse(counts);
     EXPECT_EQ(module->mySocietyInfoData->contribute, 70);
     EXPECT_EQ(module->mySocietyInfoData->societyLevel, 2);
+}
+
+TEST_F(SocietyModuleTest, PatrolTimesAndQuickFinishPricesFollowTheirFormulas) {
+    struct Cost {
+        int32_t unit;
+        double remainingMs;
+        int32_t cost;
+    };
+    for (const auto& k : std::vector<Cost>{{5, 25 * 60'000.0, 17}, {10, 15 * 60'000.0, 25}, {7, 0, 7}, {0, 3e6, 0}})
+        EXPECT_EQ(SocietyModule::quickTaskCost(k.unit, k.remainingMs), k.cost) << k.unit << " " << k.remainingMs;
+    EXPECT_DOUBLE_EQ(SocietyModule::reducedDuration(90, 0.15), 76.5);
+    EXPECT_DOUBLE_EQ(SocietyModule::patrolEnd(1000, 90, 0.15), 1000 + 76.5 * 60'000);
+}
+
+TEST_F(SocietyModuleTest, APatrolRecordsStateComesFromItsFlagsAndTheDeviceClock) {
+    using T = GuildTaskHeroUiData;
+    struct Case {
+        const char* what;
+        double begin;
+        bool can, got;
+        double now;
+        int32_t state;
+    };
+    const std::vector<Case> cases = {
+        {"never sent, whatever the flags", 0, true, true, 10, T::GUILD_PANEL_PATROL_EMPTY},
+        {"running", 5, false, false, 10, T::GUILD_PANEL_PATROL_IN_TASK},
+        {"over on the device clock, no flag yet", 5, false, false, 200, T::GUILD_PANEL_PATROL_EMPTY},
+        {"reward waiting", 5, true, false, 200, T::GUILD_PANEL_PATROL_RECEIVE_BONUS},
+        {"collected", 5, true, true, 200, T::GUILD_PANEL_PATROL_COMPLETED_TASK},
+        {"collected flag alone", 5, false, true, 10, T::GUILD_PANEL_PATROL_EMPTY},
+    };
+    for (const auto& k : cases) {
+        DSocietyPatrolInitMsgInfo r;
+        r.beginTime = k.begin;
+        r.canGetReward = k.can;
+        r.isGetReward = k.got;
+        EXPECT_EQ(SocietyModule::patrolState(r, 100, k.now), k.state) << k.what;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "features/guild/SocietyContainer.h"
 #include "features/guild/SocietyMessages.h"
+#include "model/tables/VipContainer.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -287,4 +288,76 @@ TEST_F(GuildZoneTest, TheLoginRecordCarriesTheGuildAndItsApplicationsForThoseWho
     auto outsider = login(other, "b");
     ASSERT_TRUE(outsider && outsider->user);
     EXPECT_FALSE(outsider->user->societyInfo);
+}
+
+TEST_F(GuildZoneTest, APatrolRunsInOneSlotIsFinishedForCashAndPaysOnce) {
+    auto table = guildTable();
+    auto task = std::make_shared<SocietyPatrolTask>();
+    task->id = "p1";
+    task->patrolDuration = 60;
+    auto pay = std::make_shared<RewardData>();
+    pay->type = 100;
+    pay->rewardDataID = "money";
+    pay->amountMax = 300;
+    task->rewards = {pay};
+    table->patrolTaskList = std::make_shared<RandomBox>();
+    table->patrolTaskList->dataList.push_back(std::make_shared<RandomData>(amf::Value(std::static_pointer_cast<amf::Typed>(task)), 1));
+    // VIP 0 saves half of every patrol and prices a quick finish at 4 cash a unit.
+    auto vip = std::make_shared<VipContainer>();
+    auto levels = std::make_shared<VipData>();
+    levels->id = "vip";
+    auto zero = std::make_shared<VipPrivilegeData>();
+    zero->sPatrolReduceParam = 0.5;
+    zero->patrolCostCash = 4;
+    levels->vipPrivilegeData.emplace();
+    (*levels->vipPrivilegeData)[0] = zero;
+    vip->mapDesignData = DesignDataMap{{"vip", levels}};
+    writeTable("SocietyContainer", table);
+    writeTable("VipContainer", vip);
+    restartWith({"SocietyContainer", "VipContainer"});
+
+    ZoneClient& a = member("a", "甲");
+    ZoneClient& outsider = member("b", "乙");
+    for (const char* id : {"ha", "hb"}) {
+        auto h = std::make_shared<DHeroInfo>();
+        h->id = id;
+        h->dataId = std::string("d_") + id;
+        users[&a]->allHeroes.push_back(h);
+    }
+    EXPECT_EQ(send<SSocietyErrorResponse>(outsider, std::make_shared<CSocietyPatrolInitRequest>())->code,
+              SSocietyErrorResponse::SOCIETY_IS_NOT_IN);
+    ASSERT_FALSE(create(a, "群英").empty());
+    auto list = send<SSocietyPatrolInitResponse>(a, std::make_shared<CSocietyPatrolInitRequest>());
+    ASSERT_EQ(list->patrolStatus.size(), 2u);
+    EXPECT_EQ(list->patrolStatus[0]->taskId, "p1");
+
+    auto start = [&](const char* hero, int32_t slot) {
+        auto m = std::make_shared<CSocietyPatrolLogicRequest>();
+        m->newHeroId = hero;
+        m->index = slot;
+        return send<SSocietyPatrolLogicResponse>(a, m)->status;
+    };
+    auto collect = [&](const char* hero) {
+        auto m = std::make_shared<CSocietyPatrolRewardRequest>();
+        m->heroId = hero;
+        return send<SSocietyPatrolRewardResponse>(a, m);
+    };
+    EXPECT_EQ(start("ha", 0), 0);
+    EXPECT_EQ(start("hb", 0), SSocietyPatrolLogicResponse::PATROLING_MAX) << "the slot is taken";
+    EXPECT_EQ(start("ha", 1), SSocietyPatrolLogicResponse::FAIL) << "the hero is out already";
+    EXPECT_EQ(collect("ha")->status, SSocietyPatrolRewardResponse::NOT_FINISHED);
+
+    clock->advance(20 * 60'000);  // 10 of the 30 minutes left
+    auto quick = std::make_shared<CSocietyQuickPatrolRequest>();
+    quick->heroId = "ha";
+    auto paid = send<SSocietyQuickPatrolResponse>(a, quick);
+    ASSERT_EQ(paid->status, 0);
+    EXPECT_EQ(paid->uCash, 500 - 8) << "4 x (10 min / 10 min + 1)";
+    const double money = users[&a]->money;
+    auto got = collect("ha");
+    ASSERT_EQ(got->status, 0);
+    EXPECT_EQ(users[&a]->money, money + 300);
+    EXPECT_EQ(got->societyContribution, 10);
+    EXPECT_EQ(collect("ha")->status, SSocietyPatrolRewardResponse::REWARD_ALREADY_GET);
+    EXPECT_EQ(start("hb", 0), 0) << "the slot is free once collected";
 }

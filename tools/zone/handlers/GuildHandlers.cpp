@@ -14,6 +14,7 @@
 #include "core/base/Utility.h"
 #include "features/guild/SocietyContainer.h"
 #include "features/guild/SocietyMessages.h"
+#include "model/tables/VipContainer.h"
 #include "model/user/ActionType.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/FieldList.h"
@@ -800,6 +801,196 @@ void onChat(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// --- patrol: each player's heroes with a task drawn for each, two slots, durations shortened by VIP
+
+constexpr const char* PATROLS = "guild.patrol";
+constexpr int32_t SLOTS = 2;
+constexpr int32_t PATROL_CONTRIBUTION = 10;
+
+class ZonePatrols : public amf::Typed {
+public:
+    int64_t day = 0;
+    std::vector<DSocietyPatrolInitMsgInfoPtr> heroes;
+    VT_FIELDS_OF(amf::Typed, day, heroes)
+};
+
+std::pair<double, int32_t> vipPatrolOf(const DUserInfo& u) {
+    auto vip = VipContainer::instance()->readVipPrivilegeData(u.vipInfo ? u.vipInfo->vipLevel : 0);
+    return {vip ? vip->sPatrolReduceParam : 0, vip ? vip->patrolCostCash : 0};
+}
+
+double patrolEndOf(const DSocietyPatrolInitMsgInfo& r, const DUserInfo& u) {
+    auto task = SocietyContainer::instance()->readTaskById(r.taskId);
+    const double minutes = (task ? task->patrolDuration : 0) * (1 - vipPatrolOf(u).first);
+    return r.beginTime + minutes * 60'000;
+}
+
+std::string drawTask() {
+    auto box = SocietyContainer::instance()->patrolTaskList;
+    if (!box) return "";
+    auto picked = box->random(1);
+    if (!picked || picked->empty() || !picked->front().isTyped()) return "";
+    auto task = std::dynamic_pointer_cast<SocietyPatrolTask>(picked->front().asTyped());
+    return task ? task->id : "";
+}
+
+// The player's patrol records: a new server day draws every hero's task afresh; a hero new since then gets one.
+std::shared_ptr<ZonePatrols> patrolsOf(ZoneRequest& req, const DUserInfo& u) {
+    auto& store = req.server().store();
+    auto p = readRecord<ZonePatrols>(store, PATROLS, u.id);
+    const int64_t today = req.server().nowMs() / DAY_MS;
+    if (!p || p->day != today) {
+        auto fresh = std::make_shared<ZonePatrols>();
+        fresh->day = today;
+        // A patrol still under way or unpaid outlives the day's change.
+        if (p)
+            for (const auto& r : p->heroes)
+                if (r && r->beginTime > 0 && !r->isGetReward) fresh->heroes.push_back(r);
+        p = fresh;
+    }
+    for (const auto& h : u.allHeroes) {
+        if (!h || std::any_of(p->heroes.begin(), p->heroes.end(), [&](const auto& r) { return r && r->heroId == h->id; }))
+            continue;
+        auto r = std::make_shared<DSocietyPatrolInitMsgInfo>();
+        r->heroId = h->id;
+        r->taskId = drawTask();
+        if (!r->taskId.empty()) p->heroes.push_back(r);
+    }
+    return p;
+}
+
+void savePatrols(ZoneRequest& req, const std::string& userId, const std::shared_ptr<ZonePatrols>& p) {
+    req.server().store().putState(PATROLS, userId, amf::encodeAs(p));
+}
+
+DSocietyPatrolInitMsgInfoPtr patrolOf(const ZonePatrols& p, const std::string& heroId) {
+    for (const auto& r : p.heroes)
+        if (r && r->heroId == heroId) return r;
+    return nullptr;
+}
+
+// Whether the slot holds a patrol not yet collected.
+bool slotBusy(const ZonePatrols& p, int32_t slot) {
+    return std::any_of(p.heroes.begin(), p.heroes.end(),
+                       [&](const auto& r) { return r && r->beginTime > 0 && !r->isGetReward && r->index == slot; });
+}
+
+// Patrol requests need the sender in a guild; the common error says otherwise.
+DUserInfoPtr patroller(ZoneRequest& req) {
+    auto u = req.user();
+    if (!u) return nullptr;
+    auto g = guildOf(req.server().store(), u->id);
+    if (!g || !g->member(u->id)) {
+        req.reply(std::make_shared<SSocietyErrorResponse>(SSocietyErrorResponse::SOCIETY_IS_NOT_IN));
+        return nullptr;
+    }
+    return u;
+}
+
+void onPatrolInit(ZoneRequest& req) {
+    auto u = patroller(req);
+    if (!u) return;
+    auto p = patrolsOf(req, *u);
+    const double now = double(req.server().nowMs());
+    for (const auto& r : p->heroes)
+        if (r->beginTime > 0 && !r->isGetReward && now >= patrolEndOf(*r, *u)) r->canGetReward = true;
+    savePatrols(req, u->id, p);
+    auto answer = std::make_shared<SSocietyPatrolInitResponse>();
+    answer->patrolStatus = p->heroes;
+    req.reply(answer);
+}
+
+void onPatrolStart(ZoneRequest& req) {
+    auto msg = req.as<CSocietyPatrolLogicRequest>();
+    auto u = patroller(req);
+    if (!u || !msg) return;
+    auto p = patrolsOf(req, *u);
+    auto answer = std::make_shared<SSocietyPatrolLogicResponse>();
+    auto r = patrolOf(*p, msg->newHeroId);
+    answer->heroId = msg->newHeroId;
+    answer->heroIndex = msg->index;
+    if (!r || r->beginTime > 0 || msg->index < 0 || msg->index >= SLOTS) answer->status = SSocietyPatrolLogicResponse::FAIL;
+    else if (slotBusy(*p, msg->index)) answer->status = SSocietyPatrolLogicResponse::PATROLING_MAX;
+    if (answer->status != SSocietyPatrolLogicResponse::SUCCESS) return req.reply(answer);
+    r->beginTime = double(req.server().nowMs());
+    r->index = msg->index;
+    savePatrols(req, u->id, p);
+    answer->beginTime = r->beginTime;
+    req.reply(answer);
+}
+
+void onPatrolQuick(ZoneRequest& req) {
+    auto msg = req.as<CSocietyQuickPatrolRequest>();
+    auto u = patroller(req);
+    if (!u || !msg) return;
+    auto p = patrolsOf(req, *u);
+    auto answer = std::make_shared<SSocietyQuickPatrolResponse>();
+    answer->heroindex = msg->heroIndex;
+    auto r = patrolOf(*p, msg->heroId);
+    const double now = double(req.server().nowMs());
+    if (!r || r->beginTime <= 0 || r->isGetReward || r->canGetReward || now >= patrolEndOf(*r, *u)) {
+        answer->status = SSocietyQuickPatrolResponse::FAIL;
+        answer->uCash = u->cash;
+        return req.reply(answer);
+    }
+    const int32_t unit = vipPatrolOf(*u).second;
+    const int64_t cost = std::max<int64_t>(0, int64_t(unit * ((patrolEndOf(*r, *u) - now) / 600'000.0 + 1)));
+    if (!req.charge(Currency::Cash, cost, ActionType::SOCIETY)) {
+        answer->status = SSocietyQuickPatrolResponse::CASH_NOT_ENOUGH;
+        answer->uCash = u->cash;
+        return req.reply(answer);
+    }
+    r->canGetReward = true;
+    savePatrols(req, u->id, p);
+    answer->uCash = u->cash;
+    req.reply(answer);
+}
+
+void onPatrolReward(ZoneRequest& req) {
+    auto msg = req.as<CSocietyPatrolRewardRequest>();
+    auto u = patroller(req);
+    if (!u || !msg) return;
+    auto p = patrolsOf(req, *u);
+    auto answer = std::make_shared<SSocietyPatrolRewardResponse>();
+    auto r = patrolOf(*p, msg->heroId);
+    auto task = r ? SocietyContainer::instance()->readTaskById(r->taskId) : nullptr;
+    const double now = double(req.server().nowMs());
+    if (!r || r->beginTime <= 0) answer->status = SSocietyPatrolRewardResponse::FAIL;
+    else if (r->isGetReward) answer->status = SSocietyPatrolRewardResponse::REWARD_ALREADY_GET;
+    else if (!r->canGetReward && now < patrolEndOf(*r, *u)) answer->status = SSocietyPatrolRewardResponse::NOT_FINISHED;
+    else if (!task) answer->status = SSocietyPatrolRewardResponse::PATROL_TASK_ERROR;
+    if (answer->status != SSocietyPatrolRewardResponse::SUCCESS) return req.reply(answer);
+    for (const auto& reward : task->rewards) {
+        if (!reward) continue;
+        auto info = std::make_shared<DRewardInfo>();
+        info->type = reward->type;
+        info->rewardDataID = reward->rewardDataID;
+        info->amount = reward->amountMax;
+        if (reward->type == 100) req.grant(Currency::Money, reward->amountMax, ActionType::SOCIETY);
+        else if (reward->type == 200) req.grant(Currency::Cash, reward->amountMax, ActionType::SOCIETY);
+        else req.grantItem(std::to_string(reward->type), reward->rewardDataID, reward->amountMax, ActionType::SOCIETY);
+        answer->rewardInfo.push_back(info);
+    }
+    r->canGetReward = r->isGetReward = true;
+    savePatrols(req, u->id, p);
+    auto& store = req.server().store();
+    auto g = guildOf(store, u->id);
+    g->contribute += PATROL_CONTRIBUTION;
+    if (auto self = g->member(u->id)) {
+        self->contributionValue += PATROL_CONTRIBUTION;
+        self->totalContribution += PATROL_CONTRIBUTION;
+    }
+    // The guild rises while its contribution passes the next level's total.
+    if (auto rules = basic())
+        while (size_t(g->level) <= rules->expList.size() && g->contribute >= rules->readTotalExp(g->level + 1)) g->level += 1;
+    saveGuild(store, g);
+    req.markChanged();
+    answer->userMoney = u->money;
+    answer->societyContribution = g->contribute;
+    answer->societyLevel = g->level;
+    req.reply(answer);
+}
+
 void registerClasses() {
     registerSocietyMessages();
     SocietyContainer::registerTypes();
@@ -807,6 +998,7 @@ void registerClasses() {
     Utility::registerClassAlias<ZoneGuildMember>("vt.zone.ZoneGuildMember");
     Utility::registerClassAlias<ZoneGuildApply>("vt.zone.ZoneGuildApply");
     Utility::registerClassAlias<ZoneAppliedList>("vt.zone.ZoneAppliedList");
+    Utility::registerClassAlias<ZonePatrols>("vt.zone.ZonePatrols");
 }
 
 }  // namespace
@@ -836,7 +1028,11 @@ const FeatureHandlers& guildHandlers() {
                      {CPromotionsRequest::MSG_NUM, &onPromote},
                      {CDemotionRequest::MSG_NUM, &onDemote},
                      {CKickOutOfSocietyRequest::MSG_NUM, &onKick},
-                     {CSocietySendMessageRequest::MSG_NUM, &onChat}},
+                     {CSocietySendMessageRequest::MSG_NUM, &onChat},
+                     {CSocietyPatrolInitRequest::MSG_NUM, &onPatrolInit},
+                     {CSocietyPatrolLogicRequest::MSG_NUM, &onPatrolStart},
+                     {CSocietyQuickPatrolRequest::MSG_NUM, &onPatrolQuick},
+                     {CSocietyPatrolRewardRequest::MSG_NUM, &onPatrolReward}},
         .registerClasses = &registerClasses,
     };
     return f;
