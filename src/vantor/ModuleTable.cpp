@@ -36,6 +36,7 @@
 #include "features/friend/FriendsModule.h"
 #include "features/guild/IPanelGuild.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/PanelGuild.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/favour/HeroFavourModule.h"
@@ -155,6 +156,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
     // The guild: the login record's guild and the guild name of other screens, and its dot on the home button.
     SocietyModule::installLinks();
+    GuildScreens::install();
     struct ProgramGuildLink : GuildFeatureLink {
         void setHomeGuildTips(bool visible) override {
             if (!UIMain::instance()->hasPanel(PanelHome::ID)) return;
@@ -447,6 +449,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     installForestScreen();
     installForestRules();
     home["ForestModule.showPanel"] = [](const HomeFeatureArt&) { ForestModule::instance()->showPanel(); };
+    home["SocietyModule.showPanel"] = [](const HomeFeatureArt&) { SocietyModule::instance()->showPanel(); };
     home["BackPackModule.showPanel"] = [](const HomeFeatureArt&) { BackPackModule::instance()->showPanel(); };
     home["UserModule.showPanel"] = [](const HomeFeatureArt&) { UserModule::instance()->showPanel(); };
     home["TowerModule.initPanel(true)"] = [](const HomeFeatureArt& art) {

@@ -1,0 +1,682 @@
+#include "features/guild/ui/PanelGuild.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
+#include "display/base/DisplayHost.h"
+#include "display/classic/UI2DTextField.h"
+#include "display/panel/UIUtil.h"
+#include "features/guild/SocietyModule.h"
+#include "screens/input/InputContent.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabGroup.h"
+
+namespace vt {
+
+namespace {
+
+std::string text(std::string_view key) { return StringTableManager::instance().getValue(key); }
+
+void emptyOverlay() {
+    if (auto* layer = DisplayHost::get().layer2d()) layer->removeChildren();
+}
+
+std::string positionText(int32_t post) {
+    switch (post) {
+        case GuildMembersUiData::GUILD_MASTER: return text("UI_GUILD_GUILDMASTER_TXT");
+        case GuildMembersUiData::GUILD_VICE_MASTER: return text("UI_GUILD_GUILD_VICE_MASTER_TXT");
+        case GuildMembersUiData::GUILD_ELDERS: return text("UI_GUILD_GUILD_ELDERS_TXT");
+        default: return text("UI_GUILD_GUILD_MEMBERS_TXT");
+    }
+}
+
+std::string dateText(const GuildNoticeUiData& e) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d-%02d-%02d", e.year, e.month, e.day);
+    return buf;
+}
+
+bool laterDay(const GuildNoticeUiData& a, const GuildNoticeUiData& before) {
+    if (a.year != before.year) return a.year > before.year;
+    if (a.month != before.month) return a.month > before.month;
+    return a.day > before.day;
+}
+
+}  // namespace
+
+GuildContent::GuildContent() {
+    setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
+    registerTextuerLoadedComplete(Fn<void()>(this, &GuildContent::build));
+}
+
+void GuildContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+}
+
+double GuildContent::dx() const { return std::trunc((w_ - 1280) / 2); }
+double GuildContent::dy() const { return std::trunc((h_ - 720) / 2); }
+
+void GuildContent::show() {
+    GpuContentDisplayBase::show();
+    // A return to the screen shows it as it was, its fields made anew.
+    if (built_ && shown_ >= 0) redraw(shown_);
+}
+
+void GuildContent::build() {
+    if (built_) return;
+    built_ = true;
+    tabs_ = UITabGroup::create(this, true, false);
+    tabs_->tabWidth = 155;
+    tabs_->addTab("guild_jion_txt", IPanelGuild::GUILD_PANEL_SEARCH, text("UI_GUILD_JOIN_BTN_TXT"));
+    tabs_->addTab("guild_creat_txt", IPanelGuild::GUILD_PANEL_CREAT, text("UI_GUILD_CREATE_BTN_TXT"));
+    tabs_->refresh();
+    tabs_->setX(int32_t(w_ - 2 * 155) / 2);
+    tabs_->setY(20 + dy());
+    tabs_->cbClickTab = [this](int32_t param) {
+        raise(std::make_shared<DisplayEvent>(param == IPanelGuild::GUILD_PANEL_CREAT ? SocietyModule::EVENT_CREAT_TAB
+                                                                                     : SocietyModule::EVENT_SEARCH_TAB));
+    };
+    addChild(tabs_);
+    if (auto back = std::dynamic_pointer_cast<UISimpleButton>(
+            addGraphicalButton(this, {.icon = "btn_back_graphic_icon", .x = int32_t(w_ - 140), .y = 16})))
+        back->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
+            if (shown_ >= IPanelGuild::GUILD_PANEL_INFO) {
+                showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+                return;
+            }
+            emptyOverlay();
+            UIMain::instance()->returnPanel(UiConstant::PANEL_HOME);
+        }));
+    raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE));
+    if (wanted_ >= 0) showPanel(wanted_);
+}
+
+void GuildContent::raise(const std::shared_ptr<DisplayEvent>& e) {
+    if (panel()) panel()->invokeCallback(e);
+}
+
+void GuildContent::showPanel(int32_t index) {
+    wanted_ = index;
+    if (!built_) return;
+    if (index < IPanelGuild::GUILD_PANEL_SEARCH || index > IPanelGuild::GUILD_PANEL_PATROL) return;
+    shown_ = index;
+    if (tabs_) {
+        tabs_->setVisible(index <= IPanelGuild::GUILD_PANEL_CREAT);
+        if (index <= IPanelGuild::GUILD_PANEL_CREAT) tabs_->setCurTab(index);
+    }
+    redraw(index);
+}
+
+void GuildContent::clearView() {
+    emptyOverlay();
+    field_.reset();
+    createBtn_.reset();
+    if (view_) view_->removeFromParent(true);
+    if (title_) title_->removeFromParent(true);
+    view_ = std::make_shared<GpuLayerDisplayBase>();
+    view_->setX(dx());
+    view_->setY(dy());
+    addChild(view_);
+    title_ = std::make_shared<GpuLayerDisplayBase>();
+    title_->setX(20 + dx());
+    title_->setY(15 + dy());
+    addChild(title_);
+    title_->addTopChild(this, {.texture = "bonus_activity_txt_bg"});
+    title_->addTopChild(this, {.texture = shown_ == IPanelGuild::GUILD_PANEL_PATROL ? "guild_patrol_title" : "guild_title_txt"});
+}
+
+void GuildContent::redraw(int32_t index) {
+    if (!built_ || index != shown_) return;
+    clearView();
+    switch (index) {
+        case IPanelGuild::GUILD_PANEL_SEARCH: drawSearch(*view_); break;
+        case IPanelGuild::GUILD_PANEL_CREAT: drawCreate(*view_); break;
+        case IPanelGuild::GUILD_PANEL_INDEX: drawIndex(*view_); break;
+        case IPanelGuild::GUILD_PANEL_INFO: drawInfo(*view_); break;
+        case IPanelGuild::GUILD_PANEL_PATROL: drawPatrol(*view_); break;
+        default: break;
+    }
+}
+
+std::shared_ptr<UISimpleButton> GuildContent::button(GpuLayerDisplayBase& v, const std::string& label, int32_t x,
+                                                     int32_t y, int32_t width, std::function<void()> action) {
+    auto b = std::dynamic_pointer_cast<UISimpleButton>(
+        v.addButton(this, {.text = label, .x = x, .y = y, .width = width, .height = 56}));
+    if (b) b->registerClickBtnCallback(ButtonFn([action](const amf::Value&) { action(); }));
+    return b;
+}
+
+void GuildContent::makeField(double x, double y, double w, int32_t maxChars, bool withChange) {
+    auto* layer = DisplayHost::get().layer2d();
+    field_ = UIUtil::getTextField2D(w, 35, 24, "left", false);
+    field_->setX(x + dx());
+    field_->setY(y + dy());
+    if (maxChars > 0) field_->setMaxChars(maxChars);
+    if (withChange)
+        field_->registerChangeTxtCallback(Fn<void(overlay::Event&)>([this](overlay::Event&) {
+            // The name's width: whatever passes it is cut off as it is typed.
+            const std::string cut = cutName(field_->text());
+            if (cut != field_->text()) field_->setText(cut);
+            if (createBtn_) createBtn_->setEnabled(!cut.empty());
+        }));
+    if (layer) layer->addChild(field_);
+}
+
+// --- search (0)
+
+void GuildContent::drawSearch(GpuLayerDisplayBase& v) {
+    v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = 140, .y = 118});
+    makeField(140, 150, 560, 0, false);
+    button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 740, 140, 200, [this] { pressSearch(); });
+    const int32_t cols[5] = {140, 440, 560, 700, 900};
+    const char* heads[5] = {"UI_GUILD_NAME_TXT", "UI_GUILD_LEVEL_TXT", "UI_GUILD_NUMBER_TXT", "UI_GUILD_GUILDMASTER_TXT",
+                            "UI_GUILD_APPLY_LEVEL_TXT"};
+    for (int i = 0; i < 5; ++i) v.addText({.text = text(heads[i]), .fontSize = 20, .x = cols[i], .y = 210});
+    for (size_t i = 0; i < searchList.size() && i < SEARCH_ROWS; ++i) {
+        const auto& g = searchList[i];
+        const int32_t y = 250 + int32_t(i) * ROW_H;
+        v.addText({.text = g->name, .fontSize = 22, .x = cols[0], .y = y});
+        v.addText({.text = std::to_string(g->level), .fontSize = 22, .x = cols[1], .y = y});
+        v.addText({.text = std::to_string(g->guildMembersCurNum) + "/" + std::to_string(g->guildMembersMaxNum),
+                   .fontSize = 22, .x = cols[2], .y = y});
+        v.addText({.text = g->guildMasterName, .fontSize = 22, .x = cols[3], .y = y});
+        v.addText({.text = std::to_string(g->guildApplyLevel), .fontSize = 22, .x = cols[4], .y = y});
+        const bool applied = g->isApply;
+        button(v, text(applied ? "UI_GUILD_CANCEL_APPLY_BTN_TXT" : "UI_GUILD_APPLY_BTN_TXT"), 1010, y - 14, 150, [this, g, applied] {
+            raise(std::make_shared<GuildApplyEvent>(applied ? SocietyModule::EVENT_CANCEL_APPLY : SocietyModule::EVENT_APPLY, g));
+        });
+    }
+}
+
+void GuildContent::pressSearch() {
+    raise(std::make_shared<GuildSearchEvent>(SocietyModule::EVENT_SEARCH, field_ ? field_->text() : ""));
+}
+
+// --- create (1)
+
+std::string GuildContent::cutName(const std::string& typed) { return InputContent::cutToCount(typed, NAME_UNITS); }
+
+void GuildContent::drawCreate(GpuLayerDisplayBase& v) {
+    v.addText({.text = text("UI_GUILD_CREAT_INPUT_TXT"), .fontSize = 24, .x = 340, .y = 220});
+    makeField(340, 270, 600, 0, true);
+    v.addText({.text = text("UI_GUILD_CREAT_NEED_CASH_TXT") + " " + std::to_string(createCash), .fontSize = 22, .x = 340,
+               .y = 340});
+    createBtn_ = button(v, text("UI_GUILD_CREAT_BTN_TXT"), 540, 400, 200, [this] { pressCreate(); });
+    if (createBtn_) createBtn_->setEnabled(false);
+}
+
+void GuildContent::pressCreate() {
+    const std::string name = field_ ? cutName(field_->text()) : "";
+    if (name.empty()) return;
+    raise(std::make_shared<GuildCreatEvent>(SocietyModule::EVENT_CREAT, name));
+}
+
+// --- home (2)
+
+void GuildContent::drawIndex(GpuLayerDisplayBase& v) {
+    if (home)
+        v.addText({.text = home->name + "  Lv." + std::to_string(home->level), .fontSize = 28, .x = 140, .y = 100});
+    // The board: the newest entries, oldest at the top, a date line before each new day.
+    const size_t first = board.size() > BOARD_ROWS ? board.size() - BOARD_ROWS : 0;
+    int32_t y = 150;
+    const GuildNoticeUiData* before = nullptr;
+    for (size_t i = first; i < board.size(); ++i) {
+        const auto& e = board[i];
+        if (!e) continue;
+        if (!before || laterDay(*e, *before)) {
+            v.addText({.text = dateText(*e), .fontSize = 18, .x = 140, .y = y});
+            y += 26;
+        }
+        before = e.get();
+        std::string line;
+        if (auto r = std::dynamic_pointer_cast<GuildRecordsUiData>(e)) {
+            line = r->str;
+        } else if (auto c = std::dynamic_pointer_cast<GuildChatUiData>(e)) {
+            line = (c->isYourself ? text("UI_GUILD_CHAT_YOURSELF") : c->userName) + ": " + c->chatStr + "  " + c->timeStr;
+        } else if (auto b = std::dynamic_pointer_cast<GuildActivityBountyUiData>(e)) {
+            line = b->userName + "  " +
+                   StringTableManager::replaceString2(text("UI_GUILD_NOTICE_BOUNTY_YOUR_HAVE"), "$num",
+                                                      std::to_string(b->ownHaveNum));
+            if (b->requestData)
+                line += "  " + text("UI_GUILD_BOUNTY_IN_TASK_RECEIVE_TXT") + " " +
+                        std::to_string(int64_t(b->requestData->curAmount)) + "/" +
+                        std::to_string(int64_t(b->requestData->designAmount));
+            auto help = button(v, text("UI_GUILD_NOTICE_BOUNTY_REQUEST_BTN"), 900, y - 14, 120,
+                               [this, b] { raise(std::make_shared<GuildNoticeBountyEvent>(SocietyModule::EVENT_BOUNTY_HELP, b)); });
+            if (help) help->setEnabled(b->btnIsEanbled);
+        }
+        v.addText({.text = line, .fontSize = 20, .x = 140, .y = y});
+        y += 34;
+    }
+    makeField(140, 620, 700, 0, false);
+    if (auto chat = std::dynamic_pointer_cast<UISimpleButton>(
+            v.addGraphicalButton(this, {.icon = "btn_chat_graphic_icon", .x = 880, .y = 590})))
+        chat->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressSendChat(); }));
+    if (auto info = std::dynamic_pointer_cast<UISimpleButton>(
+            v.addGraphicalButton(this, {.icon = "btn_info_graphic_icon", .x = 1100, .y = 100})))
+        info->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_INFO)); }));
+    v.addText({.text = text("UI_GUILD_INDEX_ACTIVITY_TXT"), .fontSize = 22, .x = 1060, .y = 230});
+    button(v, text("UI_GUILD_PATROL_TXT"), 1060, 270, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_PATROL)); });
+    button(v, text("UI_GUILD_SHOP_BTN_TXT"), 1060, 350, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_SHOP)); });
+    if (infoTips) v.addTopChild(this, {.texture = "btn_tips", .x = 1190, .y = 100});
+}
+
+void GuildContent::pressSendChat() {
+    if (!field_) return;
+    // The chat limit: 100 units, a CJK ideograph counting 2; line breaks become line feeds.
+    std::string line = InputContent::cutToCount(field_->text(), 100);
+    if (line.empty()) return;
+    raise(std::make_shared<GuildChatEvent>(SocietyModule::EVENT_SEND_CHAT, line));
+    field_->setText("");
+}
+
+// --- information (3)
+
+void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
+    const bool handlesApplications = self && self->guildPost != GuildMembersUiData::GUILD_MEMBERS;
+    struct Tab {
+        const char* key;
+        const char* event;
+        int32_t tab;
+    };
+    std::vector<Tab> tabs = {{"UI_GUILD_DETAIL_TXT", SocietyModule::EVENT_INFO_DETAIL_TAB, 0},
+                             {"UI_GUILD_MEMBERS_TXT", SocietyModule::EVENT_INFO_MEMBERS_TAB, 1}};
+    if (handlesApplications) tabs.push_back({"UI_GUILD_APPLY_LIST_TXT", SocietyModule::EVENT_INFO_APPLY_LIST_TAB, 2});
+    if (infoTab != 3)
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            const auto t = tabs[i];
+            auto b = button(v, text(t.key), 380 + int32_t(i) * 180, 90, 170, [this, t] { raise(std::make_shared<DisplayEvent>(t.event)); });
+            if (b && t.tab == infoTab) b->setEnabled(false);
+            if (t.tab == 2 && applyTips) v.addTopChild(this, {.texture = "btn_tips", .x = 380 + double(i) * 180 + 150, .y = 84});
+        }
+    if (infoTab == 0 && detail) {
+        const std::string rows[] = {
+            text("UI_GUILD_NAME_TXT") + "  " + detail->name + "   Lv." + std::to_string(detail->level),
+            text("UI_GUILD_GUILDMASTER_TXT") + "  " + detail->guildMasterName,
+            text("UI_GUILD_NUMBER_TXT") + "  " + std::to_string(detail->guildMembersCurNum) + "/" +
+                std::to_string(detail->guildMembersMaxNum),
+            text("UI_GUILD_CONTRIBUTION_TXT") + "  " + detail->guildCurContribution + "/" + detail->guildMaxContribution,
+            text("UI_GUILD_ID_TXT") + "  " + detail->tagId,
+            text("UI_GUILD_NOTICE_TXT"),
+        };
+        int32_t y = 170;
+        for (const auto& r : rows) {
+            v.addText({.text = r, .fontSize = 22, .x = 200, .y = y});
+            y += 40;
+        }
+        v.addText({.text = notice, .fontSize = 20, .x = 200, .y = y, .multilineW = 860});
+        makeField(200, 560, 640, 0, false);
+        button(v, text("UI_GUILD_MODIFY_BTN_TXT"), 870, 546, 150, [this] {
+            if (!field_ || field_->text().empty()) return;
+            raise(std::make_shared<GuildModifyNoticeEvent>(SocietyModule::EVENT_SUBMIT_NOTICE,
+                                                           InputContent::cutToCount(field_->text(), SocietyModule::NOTICE_MAX_CHAR)));
+        });
+        button(v, text("UI_GUILD_LEAVE_BTN_TXT"), 200, 620, 200, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); });
+        button(v, text("UI_GUILD_VIEW_BTN_TXT"), 440, 620, 240, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_VIEW_OTHER)); });
+    } else if (infoTab == 1) {
+        v.addText({.text = std::to_string(onLine) + "/" + std::to_string(total), .fontSize = 22, .x = 1000, .y = 100});
+        const int32_t mine = self ? self->guildPost : GuildMembersUiData::GUILD_MEMBERS;
+        for (size_t i = 0; i < members.size() && i < MEMBER_ROWS; ++i) {
+            const auto& m = members[i];
+            const int32_t y = 170 + int32_t(i) * ROW_H;
+            const std::string name = m->userData ? m->userData->nickName : "";
+            const int32_t level = m->userData ? m->userData->userLevel : 0;
+            v.addText({.text = name + "  Lv." + std::to_string(level) + "  " + positionText(m->guildPost) + "  " +
+                               std::to_string(m->guildSumContribution),
+                       .fontSize = 22, .x = 140, .y = y});
+            // The buttons follow the positions: a member of a higher number than the player's may be acted on.
+            const bool own = self && self->userData && m->userData && self->userData->id == m->userData->id;
+            const bool lower = !own && m->guildPost > mine && mine != GuildMembersUiData::GUILD_MEMBERS;
+            const bool manager = mine <= GuildMembersUiData::GUILD_VICE_MASTER;
+            auto act = [&](const char* key, const char* event, int32_t x, bool on) {
+                auto b = button(v, text(key), x, y - 14, 150, [this, m, event] { raise(std::make_shared<GuildMemberEvent>(event, m)); });
+                if (b) b->setEnabled(on);
+            };
+            if (mine == GuildMembersUiData::GUILD_MEMBERS) continue;
+            if (manager) {
+                act("UI_GUILD_ELEVATION_OF_PRIVILEGE_BTN_TXT", SocietyModule::EVENT_PROMOTE, 700, lower);
+                act("UI_GUILD_REDUCE_PRIVILEGE_BTN_TXT", SocietyModule::EVENT_DEMOTE, 860,
+                    lower && m->guildPost != GuildMembersUiData::GUILD_MEMBERS);
+            }
+            act("UI_GUILD_KICK_OUT_BTN_TXT", SocietyModule::EVENT_KICK_OUT, 1020, lower);
+        }
+    } else if (infoTab == 2) {
+        v.addText({.text = text("UI_GUILD_APPLY_LEVEL_TXT") + "  " + std::to_string(applyLevel), .fontSize = 22, .x = 140,
+                   .y = 100});
+        const auto& list = applications ? *applications : std::vector<GuildApplyUiDataPtr>{};
+        for (size_t i = 0; i < list.size() && i < MEMBER_ROWS; ++i) {
+            const auto& a = list[i];
+            const int32_t y = 170 + int32_t(i) * ROW_H;
+            std::string row = a->name + "  Lv." + std::to_string(a->level);
+            if (a->pvpLevel > 0) row += "  " + std::to_string(a->pvpLevel);
+            v.addText({.text = row, .fontSize = 22, .x = 140, .y = y});
+            auto pass = button(v, text("UI_GUILD_PASS_APPLY_BTN"), 800, y - 14, 150,
+                               [this, a] { raise(std::make_shared<GuildMembersApplyEvent>(SocietyModule::EVENT_PASS_APPLY, a)); });
+            auto refuse = button(v, text("UI_GUILD_REFUSE_APPLY_BTN"), 970, y - 14, 150,
+                                 [this, a] { raise(std::make_shared<GuildMembersApplyEvent>(SocietyModule::EVENT_REFUSE_APPLY, a)); });
+            if (pass) pass->setEnabled(a->level > 0);
+            if (refuse) refuse->setEnabled(a->level > 0);
+        }
+        button(v, text("UI_GUILD_ALL_REFUSE_APPLY_BTN_TXT"), 140, 620, 220,
+               [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_ALL_REFUSE_APPLY)); });
+        // The applicant level: digits only, confirmed while not empty.
+        makeField(420, 630, 160, 3, false);
+        button(v, text("UI_GUILD_MODIFY_APPLY_LEVEL_BTN_TXT"), 600, 620, 200, [this] {
+            if (!field_ || field_->text().empty()) return;
+            int32_t level = 0;
+            for (char ch : field_->text()) {
+                if (ch < '0' || ch > '9') return;
+                level = level * 10 + (ch - '0');
+            }
+            raise(std::make_shared<GuildModifyApplyLevelEvent>(SocietyModule::EVENT_MODIFY_APPLY_LEVEL, level));
+        });
+    } else if (infoTab == 3) {
+        for (size_t i = 0; i < others.size() && i < SEARCH_ROWS; ++i) {
+            const auto& g = others[i];
+            v.addText({.text = g->name + "  Lv." + std::to_string(g->level) + "  " + std::to_string(g->guildMembersCurNum) +
+                               "/" + std::to_string(g->guildMembersMaxNum) + "  " + g->guildMasterName + "  " +
+                               std::to_string(g->guildApplyLevel),
+                       .fontSize = 22, .x = 140, .y = 170 + int32_t(i) * ROW_H});
+        }
+    }
+}
+
+// --- patrol (4)
+
+namespace {
+std::string twoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+}  // namespace
+
+std::string GuildContent::countdown(double endMs, double nowMs) {
+    const int64_t left = std::max<int64_t>(0, int64_t((endMs - nowMs) / 1000));
+    return twoDigits(left / 3600) + ":" + twoDigits(left / 60 % 60) + ":" + twoDigits(left % 60);
+}
+
+void GuildContent::tickPatrol(const amf::Value&) {
+    if (shown_ != IPanelGuild::GUILD_PANEL_PATROL) {
+        patrolTick_ = TimerHandle();
+        return;
+    }
+    // A running slot whose time is up waits for its reward.
+    const double now = Utility::getServerTime();
+    for (auto& [slot, e] : patrolSlots)
+        if (e && e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK &&
+            now >= e->starTime + e->patrolTime * 60'000.0)
+            e->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS;
+    redraw(IPanelGuild::GUILD_PANEL_PATROL);
+}
+
+void GuildContent::drawPatrol(GpuLayerDisplayBase& v) {
+    if (!patrolTick_)
+        patrolTick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &GuildContent::tickPatrol), 1000);
+    v.addText({.text = text("UI_GUILD_PATROL_VIP_ADDITION_TXT") + "  VIP" + std::to_string(vipLevel) + "  -" +
+                       std::to_string(int32_t(std::lround(patrolReduce * 100))) + "%",
+               .fontSize = 20, .x = 140, .y = 96});
+    const double now = Utility::getServerTime();
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        const int32_t x = 140 + slot * 500, y = 140;
+        auto it = patrolSlots.find(slot);
+        const auto e = it == patrolSlots.end() ? nullptr : it->second;
+        if (!e) {
+            v.addText({.text = text("UI_GUILD_PATROL_OPEN_TASK_TXT"), .fontSize = 20, .x = x, .y = y});
+            continue;
+        }
+        const std::string name = e->hero ? e->hero->name : "";
+        v.addText({.text = e->taskName + "  " + name, .fontSize = 22, .x = x, .y = y});
+        v.addText({.text = text("UI_GUILD_PATROL_TASK_PROP_TIME_TXT") + " " + twoDigits(e->patrolTime / 60) + ":" +
+                           twoDigits(e->patrolTime % 60),
+                   .fontSize = 20, .x = x, .y = y + 34});
+        std::string rewards;
+        for (const auto& r : e->totalPropAry)
+            if (r) rewards += r->name + "x" + std::to_string(int64_t(r->designAmount)) + " ";
+        v.addText({.text = text("UI_GUILD_PATROL_TASK_EXPECTED_TOTAL_INCOME_TXT") + " " + rewards, .fontSize = 20, .x = x, .y = y + 64});
+        const int32_t by = y + 100;
+        switch (e->state) {
+            case GuildTaskHeroUiData::GUILD_PANEL_PATROL_TASK_READY:
+                button(v, text("UI_GUILD_PATROL_CONFIRM_DISPATCH_BTN"), x, by, 200, [this, e, slot] {
+                    raise(std::make_shared<GuildPatorlEvent>(SocietyModule::EVENT_PATROL_READY_TASK, e, slot));
+                });
+                break;
+            case GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK:
+                v.addText({.text = text("UI_GUILD_PATROL_INTASK_TXT") + " " + countdown(e->starTime + e->patrolTime * 60'000.0, now),
+                           .fontSize = 20, .x = x, .y = by + 66});
+                button(v, text("UI_GUILD_PATROL_CASH_TASK_BTN") + " " + std::to_string(e->quickTaskCash), x, by, 240,
+                       [this, e, slot] { raise(std::make_shared<GuildPatorlEvent>(SocietyModule::EVENT_PATROL_CASH_TASK, e, slot)); });
+                break;
+            case GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS:
+                v.addText({.text = text("UI_GUILD_PATROL_COMPLETED_TASK_TXT"), .fontSize = 20, .x = x, .y = by + 66});
+                button(v, text("UI_GUILD_PATROL_RECEIVE_BONUS_BTN"), x, by, 200, [this, e, slot] {
+                    raise(std::make_shared<GuildPatorlEvent>(SocietyModule::EVENT_PATROL_RECEIVE_BONUS, e, slot));
+                });
+                break;
+            default: break;
+        }
+    }
+    // The hero list: a free hero taps into the first free slot, ready to be sent.
+    for (size_t i = 0; i < patrolHeroes.size() && i < MEMBER_ROWS; ++i) {
+        const auto& e = patrolHeroes[i];
+        const int32_t y = 330 + int32_t(i) * 48;
+        const bool done = e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS ||
+                          e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_COMPLETED_TASK;
+        std::string row = (e->hero ? e->hero->name : "") + "  " + e->taskName + "  " +
+                          (done ? text("UI_GUILD_PATROL_COMPLETED_TASK_TXT")
+                                : text("UI_GUILD_PATROL_TASK_PROP_TIME_TXT") + " " + twoDigits(e->patrolTime / 60) + ":" +
+                                      twoDigits(e->patrolTime % 60));
+        if (e->isSpecial) row += "  ★";
+        v.addText({.text = row, .fontSize = 20, .x = 140, .y = y});
+        if (e->state != GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY) continue;
+        button(v, ">", 900, y - 12, 80, [this, e] { choosePatrolHero(e); });
+    }
+}
+
+void GuildContent::choosePatrolHero(const GuildTaskHeroUiDataPtr& e) {
+    if (!e || e->state != GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY) return;
+    auto pick = [&](bool replaceReady) -> std::optional<int32_t> {
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            auto it = patrolSlots.find(slot);
+            const auto& held = it == patrolSlots.end() ? nullptr : it->second;
+            if (!held || held->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY) return slot;
+            if (replaceReady && held->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_TASK_READY) return slot;
+        }
+        return std::nullopt;
+    };
+    // A free slot first; with none, the first hero chosen but not yet sent gives way.
+    auto slot = pick(false);
+    if (!slot) slot = pick(true);
+    if (!slot) return;
+    if (auto& held = patrolSlots[*slot]) held->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY;
+    e->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_TASK_READY;
+    patrolSlots[*slot] = e;
+    redraw(IPanelGuild::GUILD_PANEL_PATROL);
+}
+
+void GuildContent::dispose() {
+    emptyOverlay();
+    field_.reset();
+    createBtn_.reset();
+    patrolTick_ = TimerHandle();
+    tabs_.reset();
+    view_.reset();
+    title_.reset();
+    GpuContentDisplayBase::dispose();
+}
+
+// --- the facade
+
+PanelGuild::PanelGuild() : content_(std::make_shared<GuildContent>()) { setContent(content_); }
+
+std::vector<std::string> PanelGuild::eventList() const {
+    return {SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE, SocietyModule::EVENT_SEARCH_TAB, SocietyModule::EVENT_CREAT_TAB,
+            SocietyModule::EVENT_SEARCH, SocietyModule::EVENT_APPLY, SocietyModule::EVENT_CANCEL_APPLY,
+            SocietyModule::EVENT_CREAT, SocietyModule::EVENT_SHOP, SocietyModule::EVENT_INFO, SocietyModule::EVENT_LEAVE,
+            SocietyModule::EVENT_VIEW_OTHER, SocietyModule::EVENT_INFO_DETAIL_TAB, SocietyModule::EVENT_INFO_MEMBERS_TAB,
+            SocietyModule::EVENT_INFO_APPLY_LIST_TAB, SocietyModule::EVENT_PROMOTE, SocietyModule::EVENT_DEMOTE,
+            SocietyModule::EVENT_KICK_OUT, SocietyModule::EVENT_ALL_REFUSE_APPLY, SocietyModule::EVENT_PASS_APPLY,
+            SocietyModule::EVENT_REFUSE_APPLY, SocietyModule::EVENT_MODIFY_APPLY_LEVEL, SocietyModule::EVENT_BOUNTY,
+            SocietyModule::EVENT_BOUNTY_REQUEST, SocietyModule::EVENT_PATROL, SocietyModule::EVENT_PATROL_READY_TASK,
+            SocietyModule::EVENT_PATROL_CASH_TASK, SocietyModule::EVENT_PATROL_RECEIVE_BONUS, SocietyModule::EVENT_SEND_CHAT,
+            SocietyModule::EVENT_FOREST_BOSS_HELP, SocietyModule::EVENT_BOUNTY_HELP, SocietyModule::EVENT_SUBMIT_NOTICE};
+}
+
+void PanelGuild::show() { GpuDisplayBase::show(); }
+
+void PanelGuild::hide() {
+    emptyOverlay();
+    GpuDisplayBase::hide();
+}
+
+void PanelGuild::clearPanel() { emptyOverlay(); }
+
+void PanelGuild::setSearchList(const std::vector<GuildUiDataPtr>& list) {
+    content_->searchList = list;
+    content_->redraw(GUILD_PANEL_SEARCH);
+}
+
+void PanelGuild::refreshGuildData(const GuildUiDataPtr& guild) {
+    if (!guild) return;
+    for (auto& g : content_->searchList)
+        if (g && g->id == guild->id) g->isApply = guild->isApply;
+    content_->redraw(GUILD_PANEL_SEARCH);
+}
+
+void PanelGuild::needCash(int32_t cash) {
+    content_->createCash = cash;
+    content_->redraw(GUILD_PANEL_CREAT);
+}
+
+void PanelGuild::guildData(const GuildUiDataPtr& guild) {
+    content_->home = guild;
+    content_->redraw(GUILD_PANEL_INDEX);
+}
+
+void PanelGuild::setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& list) {
+    content_->board = list;
+    content_->boardReceived = true;
+    content_->redraw(GUILD_PANEL_INDEX);
+}
+
+void PanelGuild::addNotice(const GuildNoticeUiDataPtr& entry) {
+    // Nothing is appended before the board's first list.
+    if (!entry || !content_->boardReceived) return;
+    content_->board.push_back(entry);
+    content_->redraw(GUILD_PANEL_INDEX);
+}
+
+void PanelGuild::refreshBountyData(const GuildNoticeUiDataPtr& entry) {
+    auto b = std::dynamic_pointer_cast<GuildActivityBountyUiData>(entry);
+    if (!b) return;
+    for (auto& e : content_->board)
+        if (auto old = std::dynamic_pointer_cast<GuildActivityBountyUiData>(e); old && old->userId == b->userId) e = b;
+    content_->redraw(GUILD_PANEL_INDEX);
+}
+
+void PanelGuild::infoTipsVisible(bool visible) {
+    content_->infoTips = visible;
+    content_->redraw(GUILD_PANEL_INDEX);
+}
+
+void PanelGuild::mySelfData(const GuildMembersUiDataPtr& self) {
+    content_->self = self;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::showGuildDetail(const GuildUiDataPtr& guild, const std::string& notice) {
+    content_->detail = guild;
+    content_->notice = notice;
+    content_->infoTab = 0;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::guildNotice(const std::string& notice) {
+    content_->notice = notice;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::showGuildMembers(const std::vector<GuildMembersUiDataPtr>& members) {
+    content_->members = members;
+    content_->infoTab = 1;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::setMembersNum(int32_t onLine, int32_t total) {
+    content_->onLine = onLine;
+    content_->total = total;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>& list) {
+    content_->applications = list;
+    content_->infoTab = 2;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::guildApplyLevel(int32_t level) {
+    content_->applyLevel = level;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::returnGuildApplyList() {
+    content_->infoTab = 2;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::removeApplyItem(const std::string& userId) {
+    if (!content_->applications) return;
+    std::erase_if(*content_->applications, [&](const auto& a) { return !a || a->id == userId; });
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::showOtherGuildList(const std::vector<GuildUiDataPtr>& list) {
+    content_->others = list;
+    content_->infoTab = 3;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::applyListTipsVisible(bool visible) {
+    content_->applyTips = visible;
+    content_->redraw(GUILD_PANEL_INFO);
+}
+
+void PanelGuild::setVipLevel(int32_t level, double reduce) {
+    content_->vipLevel = level;
+    content_->patrolReduce = reduce;
+}
+
+void PanelGuild::showHeroList(const std::vector<GuildTaskHeroUiDataPtr>& heroes,
+                              const std::map<int32_t, GuildTaskHeroUiDataPtr>& slots) {
+    content_->patrolHeroes = heroes;
+    content_->patrolSlots = slots;
+    content_->redraw(GUILD_PANEL_PATROL);
+}
+
+void PanelGuild::starTask(double beginTime, int32_t slot, int32_t cost) {
+    auto it = content_->patrolSlots.find(slot);
+    if (it == content_->patrolSlots.end() || !it->second) return;
+    it->second->starTime = beginTime;
+    it->second->quickTaskCash = cost;
+    it->second->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK;
+    content_->redraw(GUILD_PANEL_PATROL);
+}
+
+void PanelGuild::endTask(int32_t slot) {
+    auto it = content_->patrolSlots.find(slot);
+    if (it == content_->patrolSlots.end() || !it->second) return;
+    it->second->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS;
+    content_->redraw(GUILD_PANEL_PATROL);
+}
+
+void GuildScreens::install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    UIMain::addPanelClasses([](UIMain& ui) {
+        ui.registerPanelClass(IPanelGuild::ID, [] { return std::make_shared<PanelGuild>(); });
+    });
+}
+
+}  // namespace vt

@@ -1,0 +1,163 @@
+#pragma once
+// The guild screen ("PanelGuild"): the facade PanelGuild passes every call of IPanelGuild to its content root
+// GuildContent, which shows one sub-view at a time under the title: the guild list with its search (0) and
+// the create form (1) under the join and create tabs, the guild home with its board and chat (2) and the
+// information view with its detail, member and application tabs (3). It never talks to the server: its
+// controls raise the guild's UI events, which SocietyModule answers, and the module fills it through
+// IPanelGuild, and the patrol view (4) with its two slots and the hero list. The bounty view (5) is not built:
+// asking for it shows nothing. Classic input
+// fields (search, guild name, chat) live on the overlay layer and are made anew each time their sub-view is
+// shown; every switch empties the overlay first. Calls before the textures are loaded are kept and applied
+// once the frame is built.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/events/GlobalTimer.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "features/guild/IPanelGuild.h"
+
+namespace vt {
+
+class UI2DTextField;
+class UISimpleButton;
+class UITabGroup;
+
+class GuildContent : public GpuContentDisplayBase {
+public:
+    // Rows a list page shows, and where the sub-views stand.
+    static constexpr size_t SEARCH_ROWS = 6, BOARD_ROWS = 9, MEMBER_ROWS = 7;
+    static constexpr int32_t VIEW_Y = 110, ROW_H = 62;
+    // The create form's name limit: 12 units, a CJK ideograph counting 2.
+    static constexpr int32_t NAME_UNITS = 12;
+
+    GuildContent();
+    void setSize(double w, double h) override;
+    void show() override;
+    void dispose() override;
+
+    void showPanel(int32_t index);
+    int32_t shownPanel() const { return shown_; }
+    bool built() const { return built_; }
+
+    // The records each sub-view shows now (tests read them too).
+    std::vector<GuildUiDataPtr> searchList;
+    int32_t createCash = 0;
+    GuildUiDataPtr home;
+    std::vector<GuildNoticeUiDataPtr> board;
+    bool boardReceived = false;
+    bool infoTips = false, applyTips = false;
+    GuildMembersUiDataPtr self;
+    GuildUiDataPtr detail;
+    std::string notice;
+    std::vector<GuildMembersUiDataPtr> members;
+    int32_t onLine = 0, total = 0;
+    std::optional<std::vector<GuildApplyUiDataPtr>> applications;
+    int32_t applyLevel = 0;
+    std::vector<GuildUiDataPtr> others;
+    // Which tab of the information view shows: 0 detail, 1 members, 2 applications, 3 other guilds.
+    int32_t infoTab = 0;
+    std::vector<GuildTaskHeroUiDataPtr> patrolHeroes;
+    std::map<int32_t, GuildTaskHeroUiDataPtr> patrolSlots;
+    int32_t vipLevel = 0;
+    double patrolReduce = 0;
+
+    // Redraws the sub-view shown, if it is the one of that index.
+    void redraw(int32_t index);
+    // The guild name typed into the create form, cut to the name's width.
+    static std::string cutName(const std::string& typed);
+    // The time left to an end, as hours, minutes and seconds of two digits.
+    static std::string countdown(double endMs, double nowMs);
+    // A free hero of the patrol list goes into the first slot not taken by a patrol.
+    void choosePatrolHero(const GuildTaskHeroUiDataPtr& hero);
+
+    // The controls' actions, as their releases run them.
+    void pressSearch();
+    void pressCreate();
+    void pressSendChat();
+    void raise(const std::shared_ptr<DisplayEvent>& e);
+
+    const std::shared_ptr<UI2DTextField>& field() const { return field_; }
+
+    // The frame, once the textures are in (the loaded callback; a benchmark without an atlas calls it).
+    void build();
+
+private:
+    void clearView();
+    void drawSearch(GpuLayerDisplayBase& v);
+    void drawCreate(GpuLayerDisplayBase& v);
+    void drawIndex(GpuLayerDisplayBase& v);
+    void drawInfo(GpuLayerDisplayBase& v);
+    void drawPatrol(GpuLayerDisplayBase& v);
+    void tickPatrol(const amf::Value&);
+    void makeField(double x, double y, double w, int32_t maxChars, bool withChange);
+    std::shared_ptr<UISimpleButton> button(GpuLayerDisplayBase& v, const std::string& label, int32_t x, int32_t y,
+                                           int32_t width, std::function<void()> action);
+    double dx() const;
+    double dy() const;
+
+    double w_ = 1280, h_ = 720;
+    bool built_ = false;
+    int32_t shown_ = -1;
+    int32_t wanted_ = -1;
+    std::shared_ptr<UITabGroup> tabs_;
+    std::shared_ptr<GpuLayerDisplayBase> title_, view_;
+    std::shared_ptr<UI2DTextField> field_;
+    std::shared_ptr<UISimpleButton> createBtn_;
+    // The patrol countdowns, once a second while the patrol view shows.
+    TimerHandle patrolTick_;
+};
+
+class PanelGuild : public GpuDisplayBase, public IPanelGuild {
+public:
+    PanelGuild();
+    std::vector<std::string> eventList() const override;
+    void setSize(double w, double h) override { content_->setSize(w, h); }
+    void show() override;
+    void hide() override;
+    void clearPanel() override;
+    const std::shared_ptr<GuildContent>& guildContent() const { return content_; }
+
+    void showPanel(int32_t index) override { content_->showPanel(index); }
+    int32_t shownPanel() const override { return content_->shownPanel(); }
+    void setSearchList(const std::vector<GuildUiDataPtr>& list) override;
+    void refreshGuildData(const GuildUiDataPtr& guild) override;
+    void needCash(int32_t cash) override;
+    void guildData(const GuildUiDataPtr& guild) override;
+    void setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& list) override;
+    void addNotice(const GuildNoticeUiDataPtr& entry) override;
+    void refreshBountyData(const GuildNoticeUiDataPtr& entry) override;
+    void infoTipsVisible(bool visible) override;
+    void mySelfData(const GuildMembersUiDataPtr& self) override;
+    void showGuildDetail(const GuildUiDataPtr& guild, const std::string& notice) override;
+    void guildNotice(const std::string& notice) override;
+    void showGuildMembers(const std::vector<GuildMembersUiDataPtr>& members) override;
+    void setMembersNum(int32_t onLine, int32_t total) override;
+    void showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>& list) override;
+    void guildApplyLevel(int32_t level) override;
+    void returnGuildApplyList() override;
+    void removeApplyItem(const std::string& userId) override;
+    void showOtherGuildList(const std::vector<GuildUiDataPtr>& list) override;
+    void applyListTipsVisible(bool visible) override;
+    void setVipLevel(int32_t level, double reduce) override;
+    void showHeroList(const std::vector<GuildTaskHeroUiDataPtr>& heroes,
+                      const std::map<int32_t, GuildTaskHeroUiDataPtr>& slots) override;
+    void starTask(double beginTime, int32_t slot, int32_t cost) override;
+    void endTask(int32_t slot) override;
+
+private:
+    std::shared_ptr<GuildContent> content_;
+};
+
+// Registers the guild screen's class with the UI root.
+struct GuildScreens {
+    static void install();
+};
+
+}  // namespace vt
