@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
-#include "model/tables/RewardData.h"
 #include "features/guild/GuildViews.h"
 #include "features/guild/SocietyMessages.h"
+#include "model/tables/RewardData.h"
 
 namespace vt {
 
