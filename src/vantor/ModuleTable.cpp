@@ -135,6 +135,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         int32_t gameNoitceOpenLv() override { return NoticeContainer::instance()->gameNoitceOpenLv(); }
         void showNotice(int32_t returnId) override { NoticeModule::instance()->showPanel(returnId); }
         void refreshFriendsTips() override { FriendsModule::instance()->refreshFriendsTips(); }
+        void refreshHomeBtnTips() override { SocietyModule::instance()->refreshHomeBtnTips(); }
     };
     HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
     // The friends' red dot stands on the home's friends button, on a home screen already made.
@@ -151,9 +152,6 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void refreshHome() override { HomeModule::instance()->refreshHome(); }
     };
     FameTipsFeatureLink::install(std::make_shared<ProgramFameTipsLink>());
-        void refreshHomeBtnTips() override { SocietyModule::instance()->refreshHomeBtnTips(); }
-    };
-    HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
     // The guild: the login record's guild and the guild name of other screens, and its dot on the home button.
     SocietyModule::installLinks();
     GuildScreens::install();
