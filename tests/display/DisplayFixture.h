@@ -10,7 +10,7 @@
 #include "core/events/GlobalTimer.h"
 #include "core/res/ResManager.h"
 #include "display/base/DisplayHost.h"
-#include "display/texture/TextureFileSource.h"
+#include "display/core/TextureFileSource.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "display/texture/UITextFieldTextureManager.h"

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/PlatformKeys.h"
 #include "platform/amf/Value.h"
 
 namespace vt {
 
-class Constant {
+class Constant : public PlatformKeys {
 public:
     // --- variables
     static inline std::string CLIENT_CURRENT_PLATFORM = "talvLocal";
@@ -236,28 +237,12 @@ public:
     static constexpr int32_t OPERATING_USER_LEVEL = 18;
     static constexpr int32_t OPERATING_NEW_USER_FIGHTING_NUMBER = 19;
 
-    // --- platform keys (each selects a platform manager and a platform's line in the version files)
-    static constexpr const char* CLIENT_PLATFORM_ALL = "all";
-    static constexpr const char* CLIENT_PLATFORM_TALV_LOCAL = "talvLocal";
-    static constexpr const char* CLIENT_PLATFORM_TALV_HTTP = "talvHttp";
-    static constexpr const char* CLIENT_PLATFORM_ZOPLAY = "Zoplay";
-    static constexpr const char* CLIENT_PLATFORM_Q3_IOS = "Q3_IOS";
-    static constexpr const char* CLIENT_PLATFORM_RW_IOS = "Rw_IOS";
-    static constexpr const char* CLIENT_PLATFORM_SEFO = "sefo";
-    static constexpr const char* CLIENT_PLATFORM_APPSTORE = "appstore";
-    static constexpr const char* CLIENT_PLATFORM_KIVLET = "Kivlet";
-    static constexpr const char* CLIENT_PLATFORM_OVERSEA = "talvOversea";
-    static constexpr const char* CLIENT_PLATFORM_DREMLO = "dremlo";
-    static constexpr const char* CLIENT_PLATFORM_DREMLO_GOOGLEPLAY = "dremlo_googleplay";
-    static constexpr const char* CLIENT_PLATFORM_DREMLO_APPSTORE = "dremlo_appstore";
-    static constexpr const char* CLIENT_PLATFORM_OSKEL = "oskel";
+    // --- platform keys: PlatformKeys
     // Login types carried by the platform's login-success event.
     static constexpr int32_t PLATFORM_TYPE_TALV_VISITOR = 0;
     static constexpr int32_t PLATFORM_TYPE_TALV_ACCOUNT_PASSWORD = 1;
     static constexpr int32_t PLATFORM_TYPE_FACEBOOK = 2;
     static constexpr const char* PLATFORM_PARAM_KEY_TOKEN = "PlatformKey_token";
-    static constexpr const char* CLIENT_LANGUAGE_CHS = "zh-CN";
-    static constexpr const char* CLIENT_LANGUAGE_EN = "en";
     // So spelled: the zone server expects it.
     static constexpr const char* SYSTEM_TYPE_ANDORID = "andorid";
     static constexpr const char* SYSTEM_TYPE_IOS = "ios";

@@ -1,8 +1,7 @@
 #pragma once
-// Makes every texture that comes from an image file together with its restore hook: after a lost GPU context
-// the hook reads the file again and uploads it into the same texture, so atlases and single pictures come
-// back by themselves. A texture made without a path is not refilled.
-#include <memory>
+// Makes every texture of the client that comes from an image file together with its restore hook
+// (display/core/TextureRestoreAgent.h): after a lost GPU context the hook reads the file again through the
+// client's file source and uploads it into the same texture. A texture made without a path is not refilled.
 #include <optional>
 #include <string>
 
@@ -12,7 +11,7 @@
 
 namespace vt {
 
-class TextureAgent : public std::enable_shared_from_this<TextureAgent> {
+class TextureAgent {
 public:
     // From the bitmap of an image view (which must hold pixels).
     static gpu::ConcreteTexturePtr fromBitmap(const ImageView& view, const std::optional<std::string>& url,
@@ -21,14 +20,8 @@ public:
     static gpu::ConcreteTexturePtr fromBitmapData(const image::Bitmap& bitmap, const std::optional<std::string>& url,
                                                   bool generateMipMaps = false, bool optimizeForRenderToTexture = false,
                                                   double scale = 1, const std::string& format = "bgra");
-
-    const std::optional<std::string>& textureUrl() const { return _textureUrl; }
-
-private:
-    void onRestore();
-    std::optional<std::string> _textureUrl;
-    // Weak: the texture's hook holds the agent, so the agent must not hold the texture alive.
-    std::weak_ptr<gpu::ConcreteTexture> _texture;
+    // The texture is given up: it is no longer refilled.
+    static void removeAgent(const gpu::TexturePtr& texture);
 };
 
 }  // namespace vt

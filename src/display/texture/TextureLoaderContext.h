@@ -1,56 +1,11 @@
 #pragma once
-// The load record of one texture folder: its callbacks in order of request, the progress callback of the
-// request that created it, the image counts and, once finished, the folder's texture-to-atlas map.
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <unordered_map>
-#include <vector>
-
-#include "platform/image/Bitmap.h"
-#include "platform/runtime/Fn.h"
+// The client's load record of one texture folder: the display core's record (display/core/TextureFolderLoad.h),
+// owned by the client's TextureManager.
+#include "display/core/TextureFolderLoad.h"
 
 namespace vt {
 
-// Texture name to atlas key (the path of the atlas's sheet image).
-using TextureMap = std::unordered_map<std::string, std::string>;
-using TextureMapPtr = std::shared_ptr<const TextureMap>;
-// Called with the folder's map when it was asked for, else with null.
-using TextureLoadedFn = Fn<void(const TextureMapPtr&)>;
-using TextureProgressFn = Fn<void(int32_t, int32_t)>;
-
-class TextureLoaderContext : public std::enable_shared_from_this<TextureLoaderContext> {
-public:
-    struct Request {
-        TextureLoadedFn cb;
-        bool needMap = false;
-    };
-
-    explicit TextureLoaderContext(std::string p) : path(std::move(p)) {}
-
-    std::string path;
-    std::vector<Request> callbacks;
-    TextureProgressFn cbProgress;
-    int32_t loading = 0;
-    int32_t total = 0;
-    bool bLoading = false;
-    TextureMapPtr mapTextureNameToAtlas;
-
-    void startLoading();
-    void invokeCallbacks();
-    void dispose();
-    bool isDisposed() const { return disposed_; }
-
-private:
-    struct ImageContext {
-        std::string xml;
-        std::string atlasKey;
-    };
-    void onLoadTextureComplete(const image::BitmapPtr& bitmap, const ImageContext& ctx);
-    void finish();
-    bool disposed_ = false;
-};
-
-using TextureLoaderContextPtr = std::shared_ptr<TextureLoaderContext>;
+using TextureLoaderContext = TextureFolderLoad;
+using TextureLoaderContextPtr = TextureFolderLoadPtr;
 
 }  // namespace vt

@@ -1,7 +1,7 @@
 #pragma once
-// The launcher's textures from image files, each with its restore hook: after a lost GPU context the hook reads
-// the file again through the launcher's resource cache and uploads it into the same texture.
-#include <memory>
+// The launcher's textures from image files, each with its restore hook (display/core/TextureRestoreAgent.h):
+// after a lost GPU context the hook reads the file again through the launcher's file source and uploads it into
+// the same texture.
 #include <optional>
 #include <string>
 
@@ -17,12 +17,6 @@ public:
     static gpu::ConcreteTexturePtr fromBitmap(const image::Bitmap& bitmap, const std::optional<std::string>& url);
     // The texture is given up: it is no longer refilled.
     static void removeAgent(const gpu::TexturePtr& texture);
-
-private:
-    void onRestore();
-    std::optional<std::string> url_;
-    // Weak: the texture's hook holds the agent.
-    std::weak_ptr<gpu::ConcreteTexture> texture_;
 };
 
 }  // namespace vt

@@ -1,40 +1,38 @@
-#include "display/texture/TextureLoaderContext.h"
+#include "display/core/TextureFolderLoad.h"
 
 #include "core/base/Utility.h"
-#include "core/events/GlobalTimer.h"
-#include "display/texture/TextureAgent.h"
-#include "display/texture/TextureFileSource.h"
-#include "display/texture/TextureManager.h"
+#include "display/core/TextureFolders.h"
 
 namespace vt {
 
-void TextureLoaderContext::startLoading() {
+void TextureFolderLoad::startLoading() {
     if (bLoading) return;
     bLoading = true;
     Utility::beginTimeTracker();
     loading = 0;
     auto self = shared_from_this();
-    auto& source = TextureFileSource::instance();
+    auto& owner = *owner_;
+    auto& source = owner.source();
+    const std::string& logClass = owner.setup().recordClass;
     std::vector<std::pair<std::string, ImageContext>> requests;
     for (const auto& [name, ref] : Utility::readAllSubFiles(path, true)) {
         if (ref.directory) continue;
-        if (TextureManager::isTextureFile(name)) {
-            std::string xmlPath = path + "/" + TextureManager::xmlNameOf(name);
+        if (TextureFolders::isTextureFile(name)) {
+            std::string xmlPath = path + "/" + TextureFolders::xmlNameOf(name);
             auto xml = source.exists(xmlPath) ? source.readXml(xmlPath) : std::nullopt;
             if (!xml) {
-                Utility::debug(this, "未找到文件: " + name + " 对应的xml文件");
+                Utility::debug(logClass, "未找到文件: " + name + " 对应的xml文件");
                 continue;
             }
             requests.push_back({path + "/" + name, ImageContext{*xml, path + "/" + name}});
         } else if (name.find(".xml", 1) == std::string::npos) {
-            Utility::debug(this, "跳过文件：" + name);
+            Utility::debug(logClass, "跳过文件：" + name);
         }
     }
     if (requests.empty()) {
-        auto& tm = TextureManager::instance();
-        tm.addLoaderToMap(self);
-        tm.deQueue(self);
-        tm.loadFirstInQueue();
+        owner.addLoaderToMap(self);
+        owner.deQueue(self);
+        owner.loadFirstInQueue();
         invokeCallbacks();
         return;
     }
@@ -46,52 +44,55 @@ void TextureLoaderContext::startLoading() {
     }
 }
 
-void TextureLoaderContext::onLoadTextureComplete(const image::BitmapPtr& bitmap, const ImageContext& ctx) {
+void TextureFolderLoad::onLoadTextureComplete(const image::BitmapPtr& bitmap, const ImageContext& ctx) {
+    // A record given up while its images were on the way registers nothing.
+    if (disposed_) return;
+    auto& owner = *owner_;
+    const std::string& logClass = owner.setup().recordClass;
     Utility::endTimeTracker("新的bitmap加载完毕");
     Utility::beginTimeTracker();
     if (bitmap && !bitmap->empty()) {
         try {
-            auto texture = TextureAgent::fromBitmapData(*bitmap, ctx.atlasKey);
+            auto texture = owner.makeSheetTexture(*bitmap, ctx.atlasKey);
             try {
-                TextureManager::instance().addTextureAtlas(ctx.atlasKey,
-                                                           std::make_shared<gpu::TextureAtlas>(texture, ctx.xml));
-                Utility::debug(this, "贴图资源文件加载完毕：" + ctx.atlasKey);
+                owner.addTextureAtlas(ctx.atlasKey, std::make_shared<gpu::TextureAtlas>(texture, ctx.xml));
+                Utility::debug(logClass, "贴图资源文件加载完毕：" + ctx.atlasKey);
             } catch (const std::exception& e) {
                 texture->dispose();
-                Utility::debug(this, "贴图资源加载失败：" + ctx.atlasKey + " " + e.what());
+                Utility::debug(logClass, "贴图资源加载失败：" + ctx.atlasKey + " " + e.what());
             }
         } catch (const std::exception& e) {
-            Utility::debug(this, "贴图资源加载失败：" + ctx.atlasKey + " " + e.what());
+            Utility::debug(logClass, "贴图资源加载失败：" + ctx.atlasKey + " " + e.what());
         }
         // The pixels are on the GPU now; the decoded copy is not kept.
-        TextureFileSource::instance().release(ctx.atlasKey);
+        owner.source().release(ctx.atlasKey);
     } else {
         // An image that cannot be read or decoded still counts as answered, so the folder and the queue go on.
-        Utility::debug(this, "贴图资源加载失败：" + ctx.atlasKey);
+        Utility::debug(logClass, "贴图资源加载失败：" + ctx.atlasKey);
     }
     Utility::endTimeTracker("2D to 3D texture");
     --loading;
     if (cbProgress) cbProgress(total - loading, total);
-    if (loading == 0) finish();
+    if (loading == 0 && !disposed_) finish();
 }
 
-void TextureLoaderContext::finish() {
+void TextureFolderLoad::finish() {
     auto self = shared_from_this();
-    auto map = std::make_shared<TextureMap>(TextureManager::resolveTextureMappings(path, true));
+    auto& owner = *owner_;
+    auto map = std::make_shared<TextureMap>(owner.resolveMappings(path, true));
     // Names of an atlas that failed to load are left out: they would point to no atlas.
-    auto& tm = TextureManager::instance();
     for (auto it = map->begin(); it != map->end();) {
-        if (!tm.getTextureAtlas(it->second)) it = map->erase(it);
+        if (!owner.getTextureAtlas(it->second)) it = map->erase(it);
         else ++it;
     }
     mapTextureNameToAtlas = map;
-    tm.addLoaderToMap(self);
-    tm.deQueue(self);
+    owner.addLoaderToMap(self);
+    owner.deQueue(self);
     invokeCallbacks();
-    GlobalTimer::instance().runLater(2, [] { TextureManager::instance().loadFirstInQueue(); });
+    owner.loadFirstInQueueLater(2);
 }
 
-void TextureLoaderContext::invokeCallbacks() {
+void TextureFolderLoad::invokeCallbacks() {
     auto self = shared_from_this();
     auto pending = std::move(callbacks);
     callbacks.clear();
@@ -99,13 +100,14 @@ void TextureLoaderContext::invokeCallbacks() {
         if (pending[i].cb) pending[i].cb(pending[i].needMap ? mapTextureNameToAtlas : nullptr);
         if (disposed_) {
             size_t left = pending.size() - i - 1;
-            Utility::debug(this, "资源加载回调循环被中断，剩余：" + std::to_string(left) + "个callback没有被呼叫！！！");
+            Utility::debug(owner_->setup().recordClass,
+                           "资源加载回调循环被中断，剩余：" + std::to_string(left) + "个callback没有被呼叫！！！");
             break;
         }
     }
 }
 
-void TextureLoaderContext::dispose() {
+void TextureFolderLoad::dispose() {
     disposed_ = true;
     callbacks.clear();
     cbProgress = nullptr;

@@ -1,4 +1,4 @@
-#include "display/texture/TextureFileSource.h"
+#include "display/core/TextureFileSource.h"
 
 #include <sstream>
 
@@ -13,6 +13,12 @@ std::shared_ptr<TextureFileSource>& slot() {
     return s;
 }
 }  // namespace
+
+TextureFileSource::TextureFileSource(FrameDelay later) : later_(std::move(later)) {
+    if (!later_) later_ = [](int32_t frames, std::function<void()> work) {
+        GlobalTimer::instance().runLater(frames, std::move(work));
+    };
+}
 
 TextureFileSource& TextureFileSource::instance() { return *slot(); }
 void TextureFileSource::install(std::shared_ptr<TextureFileSource> source) {
@@ -35,10 +41,8 @@ void TextureFileSource::requestImage(const std::string& path, ImageCallback cb) 
         *answered = true;
         cb(v && v->hasPixels() ? v->bitmap : nullptr);
     });
-    if (!view && !*answered) {
-        // No such file: the cache makes no call, so the answer comes on the next frame from here.
-        GlobalTimer::instance().runLater(1, [cb] { cb(nullptr); });
-    }
+    // No such file: the cache makes no call, so the answer comes on the next frame from here.
+    if (!view && !*answered) later_(1, [cb] { cb(nullptr); });
 }
 
 void TextureFileSource::release(const std::string& path) { ResManager::instance().unloadRes(path, true); }

@@ -1,7 +1,8 @@
 #pragma once
-// Where the texture loaders read their files: through the resource cache (storage folder first), atlas XML at
+// Where texture loaders read their files: through the resource cache (storage folder first), atlas XML at
 // once, sheet images asynchronously (the answer comes on a later frame, null when the file is missing or does
-// not decode). Tests install their own source to stage failures.
+// not decode). Each program keeps its own source; the client's is installable, so tests stage failures.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,10 +12,15 @@
 
 namespace vt {
 
+// Runs work a number of frames later on the program's scheduler.
+using FrameDelay = std::function<void(int32_t frames, std::function<void()> work)>;
+
 class TextureFileSource {
 public:
     using ImageCallback = std::function<void(const image::BitmapPtr&)>;
 
+    // later: the scheduler a missing file's answer is put off on (none: the framework's).
+    explicit TextureFileSource(FrameDelay later = nullptr);
     virtual ~TextureFileSource() = default;
     virtual std::optional<std::string> readXml(const std::string& path);
     virtual bool exists(const std::string& path);
@@ -23,8 +29,12 @@ public:
     // The image's pixels are no longer needed (they are on the GPU).
     virtual void release(const std::string& path);
 
+    // The client's source.
     static TextureFileSource& instance();
     static void install(std::shared_ptr<TextureFileSource> source);
+
+private:
+    FrameDelay later_;
 };
 
 }  // namespace vt
