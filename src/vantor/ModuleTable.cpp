@@ -443,6 +443,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
     home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
+    home["AstrolabeModule.showPanel"] = [](const HomeFeatureArt&) { AstrolabeModule::instance()->showPanel(); };
     // The world map: its screen, and its design values for the player record's rules.
     installForestScreen();
     installForestRules();

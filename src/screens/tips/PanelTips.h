@@ -16,6 +16,7 @@ public:
     void showTips(const RewardUiData& data, int32_t x, int32_t y, int32_t cardWidth) override;
     void showTips(const RewardUiDataPtr& data, double x, double y, double cardW) { content_->showTips(data, x, y, cardW); }
     void refreshTips(const RewardUiDataPtr& data) { content_->refreshTips(data); }
+    void refreshTips(const RewardUiData& data) override { content_->refreshTips(std::make_shared<RewardUiData>(data)); }
     void setSize(double w, double h) override { content_->setSize(w, h); }
     void hide() override;
     std::vector<std::string> eventList() const override { return {}; }

@@ -13,6 +13,10 @@ void IRewardTips::show(const RewardUiData& data, int32_t x, int32_t y, int32_t c
     }
 }
 
+void IRewardTips::refresh(const RewardUiData& data) {
+    if (auto* tips = dynamic_cast<IRewardTipsPanel*>(UIMain::instance()->getPanel("PanelTips").get())) tips->refreshTips(data);
+}
+
 void IRewardTips::hide() { DisplayHost::get().hideMode(); }
 
 }  // namespace vt

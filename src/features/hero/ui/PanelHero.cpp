@@ -7,6 +7,7 @@
 #include "app/ui/UIMain.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
+#include "features/hero/astrolabe/ui/PanelAstrolabe.h"
 #include "features/hero/favour/ui/PanelHeroFavour.h"
 #include "features/hero/ui/HeroBagContent.h"
 #include "features/hero/ui/HeroDetailContent.h"
@@ -359,6 +360,7 @@ void HeroScreens::install() {
     UIMain::addPanelClasses([](UIMain& ui) {
         ui.registerPanelClass("ui.hero.PanelHero", [] { return std::make_shared<PanelHero>(); });
         ui.registerPanelClass("ui.herofavour.PanelHeroFavour", [] { return std::make_shared<PanelHeroFavour>(); });
+        ui.registerPanelClass("ui.astrolabe.PanelAstrolabe", [] { return std::make_shared<PanelAstrolabe>(); });
     });
 }
 

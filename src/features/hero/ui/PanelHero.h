@@ -162,7 +162,7 @@ private:
 
 class HeroScreens {
 public:
-    // Hands the hero and favour screens' classes to the UI root (under the class keys their panel ids map to).
+    // Hands the hero, favour and astrolabe screens' classes to the UI root (under the class keys their panel ids map to).
     static void install();
 };
 
