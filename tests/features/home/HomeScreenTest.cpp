@@ -261,12 +261,12 @@ TEST_F(HomeModuleTest, ASubMenuButtonWhoseScreenIsNotInThisBuildSaysComingSoonAn
 TEST_F(HomeModuleTest, AMissingTextureFolderHidesTheLoadingScreenAndGivesTouchBack) {
     LogCapture logs;
     int called = 0;
-    HomeModule::features()["AstrolabeModule.showPanel"] = [&](const HomeFeatureArt&) { ++called; };
+    HomeModule::features()["ResourceWarModule.showPanel"] = [&](const HomeFeatureArt&) { ++called; };
     auto home = HomeModule::panel();
     home->homeContent()->setTouchable(false);
-    raise("event_panel_home_astrolabe_btn_click");
+    raise("event_background_home_res_rob_btn_click");
     for (int i = 0; i < 40 && !logs.has("texture folder missing"); ++i) step();
-    EXPECT_TRUE(logs.has("texture folder missing: ui_assets/panel/astrolabe"));
+    EXPECT_TRUE(logs.has("texture folder missing: ui_assets/panel/resrob"));
     step(20);
     EXPECT_EQ(called, 0);
     EXPECT_TRUE(home->homeContent()->touchable());
@@ -276,8 +276,8 @@ TEST_F(HomeModuleTest, AMissingTextureFolderHidesTheLoadingScreenAndGivesTouchBa
 TEST_F(HomeModuleTest, ALoadStillUnderWayWhenALogoutReleasesTheModuleLeavesIt) {
     LogCapture logs;
     int called = 0;
-    HomeModule::features()["AstrolabeModule.showPanel"] = [&](const HomeFeatureArt&) { ++called; };
-    raise("event_panel_home_astrolabe_btn_click");
+    HomeModule::features()["ResourceWarModule.showPanel"] = [&](const HomeFeatureArt&) { ++called; };
+    raise("event_background_home_res_rob_btn_click");
     std::weak_ptr<HomeModule> old = HomeModule::instance();
     BaseModule::clearAllModule();
     BaseModule::releaseRetired();
