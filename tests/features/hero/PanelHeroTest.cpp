@@ -15,6 +15,7 @@
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroStarUpContent.h"
 #include "features/hero/ui/HeroStrengthenContent.h"
 #include "features/hero/ui/PanelHero.h"
 #include "support/MessageRecorder.h"
@@ -277,4 +278,110 @@ TEST_F(PanelHeroTest, TheStrengthenPreviewEnablesItsButtonByLevelAndMaterials) {
         << "the same material twice asks for its sources once";
     panel->heroStrengthenMax();
     EXPECT_TRUE(s.maxShown());
+}
+
+TEST_F(PanelHeroTest, TheStarUpButtonRoutesByTheFragmentsAndTheOwnership) {
+    build();
+    struct Case {
+        bool fragment;
+        int32_t owned, needed;
+        const char* event;
+    };
+    for (const auto& c : {Case{false, 9, 10, HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK},
+                          Case{false, 10, 10, HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_CLICK},
+                          Case{true, 10, 10, HeroModule::EVENT_PANEL_HERO_CHANGE_FRAGMENT_TO_HERO_CLICK},
+                          Case{true, 3, 10, HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK}}) {
+        SCOPED_TRACE(std::to_string(c.fragment) + " " + std::to_string(c.owned) + "/" + std::to_string(c.needed));
+        auto frame = HeroStarUpContent::create(&content());
+        auto h = hero("a", 20, c.fragment);
+        frame->initData(h);
+        frame->setStarUpNextData(std::make_shared<StarUpUiData>());
+        frame->refreshFragment(c.owned, c.needed);
+        EXPECT_EQ(frame->transformEntryShown(), !c.fragment) << "a hero not owned converts nothing";
+        events.got.clear();
+        frame->onStarUp();
+        EXPECT_EQ(names(), std::vector<std::string>{c.event});
+        frame->dispose();
+    }
+}
+
+TEST_F(PanelHeroTest, TheStarUpPreviewShowsGrowthsGainsStarsAndAFullBarPastTheNeed) {
+    auto h = hero("a", 20);
+    h->star = 3;
+    h->growupAttributes = {{"3", 0.5}, {"4", 0}, {"2", 12}};
+    h->curFragment = 35;
+    h->maxFragment = 30;
+    panel->initHeroListData({h}, {});
+    build();
+    tapBagRow(0);
+    content().info()->onTab(4);
+    ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT);
+    EXPECT_EQ(names().back(), HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK);
+    auto d = std::make_shared<StarUpUiData>();
+    d->tipsStr = "4星解锁";
+    d->skillAry = std::vector<SkillUiDataPtr>{std::make_shared<SkillUiData>()};
+    d->skillAry->front()->name = "烈焰";
+    d->nextHero = std::make_shared<HeroUiData>();
+    d->nextHero->star = 4;
+    d->nextHero->growupAttributes = {{"3", 0.8}, {"4", 6}, {"2", 14.4}};
+    panel->starUpNextData(d);
+    auto& s = *content().starUp();
+    EXPECT_EQ(s.currentColumn(), (std::vector<std::string>{"+0.5", "", "+12.0"}));
+    EXPECT_EQ(s.nextColumn(), (std::vector<std::string>{"+0.3", "+6.0", "+2.4"})) << "a growth of 0 gains its whole next value";
+    EXPECT_EQ(s.skillLine(), "4星解锁：烈焰");
+    EXPECT_EQ(s.starsShown(), 3);
+    EXPECT_DOUBLE_EQ(s.fragmentFill(), 1);
+    EXPECT_EQ(s.fragmentText(), "35/30");
+    EXPECT_TRUE(panel->starUpBtnEnabled());
+
+    // The conversion overlay: opened by its entry, counts refreshed in place, gone with the next preview.
+    events.got.clear();
+    s.openTransform();
+    EXPECT_TRUE(s.transformShown());
+    EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STAR_UP_TRANSFORM_BTN_CLICK});
+    panel->refreshFragmentTransformNum(5);
+    EXPECT_EQ(s.transformCount(), "") << "before the overlay is filled nothing changes";
+    panel->setFragmentTransformData(12, nullptr, nullptr);
+    panel->refreshFragmentTransformNum(2);
+    EXPECT_EQ(s.transformCount(), "2");
+    panel->starUpNextData(d);
+    EXPECT_FALSE(s.transformShown());
+
+    panel->heroStarUpMax();
+    EXPECT_TRUE(s.maxShown());
+    EXPECT_FALSE(panel->starUpBtnEnabled());
+    panel->starUpNextData(d);
+    EXPECT_FALSE(s.maxShown()) << "a new preview brings the common layer back";
+    EXPECT_TRUE(panel->starUpBtnEnabled());
+}
+
+TEST_F(PanelHeroTest, AStarUpThatOpensASkillShowsItsResultWhoseOkGoesBackToTheStarUp) {
+    panel->initHeroListData({hero("a", 20)}, {});
+    build();
+    tapBagRow(0);
+    content().info()->onTab(4);
+    panel->StarUpSuccess(nullptr);
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT) << "no list, no result";
+    auto skill = std::make_shared<SkillUiData>();
+    skill->name = "新技能";
+    std::vector<SkillUiDataPtr> skills{skill};
+    panel->StarUpSuccess(&skills);
+    ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_RESULTS_CONTENT);
+    EXPECT_EQ(content().starUpResult()->skillName(), "新技能");
+    events.got.clear();
+    content().starUpResult()->guideHeroConfirmStarUp();
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT);
+    EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK});
+
+    // A strengthen without a new skill asks for the next preview at once; with one, its result comes first.
+    content().info()->onTab(3);
+    events.got.clear();
+    auto plain = std::make_shared<StrengthenResultsUiData>();
+    panel->StrengthenSuccess(plain);
+    EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK});
+    plain->skillAry = skills;
+    panel->StrengthenSuccess(plain);
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_RESULTS_CONTENT);
+    content().strengthenResult()->guideHeroConfirmEvolve();
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT);
 }

@@ -13,6 +13,7 @@
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroStarUpContent.h"
 #include "features/hero/ui/HeroStrengthenContent.h"
 #include "widgets/buttons/UISimpleButton.h"
 
@@ -90,7 +91,9 @@ void HeroContent::clearPanel() {}
 void HeroContent::dispose() {
     for (auto* c : {static_cast<GpuLayerDisplayBase*>(bag_.get()), static_cast<GpuLayerDisplayBase*>(info_.get()),
                     static_cast<GpuLayerDisplayBase*>(levelUp_.get()), static_cast<GpuLayerDisplayBase*>(detail_.get()),
-                    static_cast<GpuLayerDisplayBase*>(strengthen_.get()), reborn_.get()})
+                    static_cast<GpuLayerDisplayBase*>(strengthen_.get()), static_cast<GpuLayerDisplayBase*>(starUp_.get()),
+                    static_cast<GpuLayerDisplayBase*>(strengthenResult_.get()),
+                    static_cast<GpuLayerDisplayBase*>(starUpResult_.get()), reborn_.get()})
         if (c) c->dispose();
     GpuContentDisplayBase::dispose();
 }
@@ -125,6 +128,10 @@ void HeroContent::refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroU
     if (strengthen_ && hero->id == curHeroId()) {
         strengthen_->initData(hero);
         strengthen_->refreshHero();
+    }
+    if (starUp_ && hero->id == curHeroId()) {
+        starUp_->initData(hero);
+        starUp_->refreshHero();
     }
     if (!list) {
         for (auto& h : list_)
@@ -165,8 +172,53 @@ void HeroContent::strengthenNextData(const StrengthenUiDataPtr& data) {
 }
 void HeroContent::StrengthenSuccess(const StrengthenResultsUiDataPtr& data) {
     if (!data || !info_) return;
-    raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, info_->getUiData()));
+    if (data->skillAry.empty()) {
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, info_->getUiData()));
+        return;
+    }
+    if (strengthenResult_) strengthenResult_->dispose();
+    strengthenResult_ = HeroStrengthenResultsContent::create(this);
+    strengthenResult_->initData(info_->getUiData());
+    strengthenResult_->StrengthenSuccess(data);
+    strengthenResult_->registerClickContinueStrengthenCallback([this](const HeroUiDataPtr& h, int32_t type) {
+        onChangeRightContent(h, type);
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, h));
+    });
+    showRight(HERO_STRENGTHEN_RESULTS_CONTENT, strengthenResult_);
 }
+
+void HeroContent::StarUpSuccess(const std::vector<SkillUiDataPtr>* skills) {
+    if (!skills || !info_) return;
+    if (starUpResult_) starUpResult_->dispose();
+    starUpResult_ = HeroStarUpResultsContent::create(this);
+    starUpResult_->initData(info_->getUiData());
+    starUpResult_->StarUpSuccess(skills);
+    starUpResult_->registerClickContinueStarUpCallback([this](const HeroUiDataPtr& h, int32_t type) {
+        onChangeRightContent(h, type);
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK, h));
+    });
+    showRight(HERO_STAR_UP_RESULTS_CONTENT, starUpResult_);
+}
+
+void HeroContent::heroStarUpMax() {
+    if (starUp_) starUp_->heroStarUpMax();
+}
+void HeroContent::starUpNextData(const StarUpUiDataPtr& data) {
+    if (starUp_) starUp_->setStarUpNextData(data);
+}
+void HeroContent::setFragmentTransformData(int32_t curNum, const RewardUiDataPtr& common, const RewardUiDataPtr& target) {
+    if (starUp_) starUp_->setFragmentTransformData(curNum, common, target);
+}
+void HeroContent::refreshFragmentTransformNum(int32_t curNum) {
+    if (starUp_) starUp_->refreshFragmentTransformNum(curNum);
+}
+void HeroContent::refreshFragment(int32_t curNum, int32_t maxNum) {
+    if (starUp_) starUp_->refreshFragment(curNum, maxNum);
+}
+void HeroContent::starUpNeedMoney(int32_t money) {
+    if (starUp_) starUp_->setStarupNeedMoney(money);
+}
+bool HeroContent::starUpBtnEnabled() const { return starUp_ && starUp_->starUpBtnEnabled(); }
 bool HeroContent::strengthenBtnEnabled() const { return strengthen_ && strengthen_->strengthenBtnEnabled(); }
 void HeroContent::guideHeroEvolve() {
     if (strengthen_) strengthen_->guideHeroEvolve();
@@ -198,6 +250,9 @@ void HeroContent::clearRight() {
     if (attached(levelUp_)) removeChild(levelUp_);
     if (attached(detail_)) removeChild(detail_);
     if (attached(strengthen_)) removeChild(strengthen_);
+    if (attached(starUp_)) removeChild(starUp_);
+    if (attached(strengthenResult_)) removeChild(strengthenResult_);
+    if (attached(starUpResult_)) removeChild(starUpResult_);
     right_ = -1;
 }
 
@@ -242,6 +297,10 @@ void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
         info_->setSelectIndex(3);
         onChangeRightContent(hero, HERO_STRENGTHEN_CONTENT);
         raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, hero));
+    } else if (noted == HERO_STAR_UP_CONTENT && !hero->isFragment) {
+        info_->setSelectIndex(4);
+        onChangeRightContent(hero, HERO_STAR_UP_CONTENT);
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK, hero));
     }
 }
 
@@ -269,7 +328,15 @@ void HeroContent::onChangeRightContent(const HeroUiDataPtr& hero, int32_t type) 
         showRight(type, strengthen_);
         return;
     }
-    // Skills and star-up have no sub-screen yet: the right side stays empty.
+    if (type == HERO_STAR_UP_CONTENT) {
+        if (starUp_) starUp_->dispose();
+        starUp_ = HeroStarUpContent::create(this);
+        starUp_->setSize(w_, h_);
+        starUp_->initData(hero);
+        showRight(type, starUp_);
+        return;
+    }
+    // The skill sub-screen is not built yet: the right side stays empty.
     showRight(type, nullptr);
 }
 

@@ -18,7 +18,10 @@ namespace vt {
 
 class HeroBagContent;
 class HeroDetailContent;
+class HeroStarUpContent;
+class HeroStarUpResultsContent;
 class HeroStrengthenContent;
+class HeroStrengthenResultsContent;
 class HeroInfoContent;
 class HeroLevelUpContent;
 class GpuLayerDisplayBase;
@@ -49,8 +52,16 @@ public:
     void refreshHeroFragment(const HeroUiDataPtr& hero);
     void heroStrengthenMax();
     void strengthenNextData(const StrengthenUiDataPtr& data);
-    // Without a result screen the next preview follows at once, new skills or not.
+    // Without a new skill the next preview follows at once; with one the result shows first.
     void StrengthenSuccess(const StrengthenResultsUiDataPtr& data);
+    void StarUpSuccess(const std::vector<SkillUiDataPtr>* skills);
+    void heroStarUpMax();
+    void starUpNextData(const StarUpUiDataPtr& data);
+    void setFragmentTransformData(int32_t curNum, const RewardUiDataPtr& common, const RewardUiDataPtr& target);
+    void refreshFragmentTransformNum(int32_t curNum);
+    void refreshFragment(int32_t curNum, int32_t maxNum);
+    void starUpNeedMoney(int32_t money);
+    bool starUpBtnEnabled() const;
     bool strengthenBtnEnabled() const;
     void guideHeroEvolve();
     void setTabEnabled(int32_t index, bool enabled);
@@ -83,6 +94,9 @@ public:
     const std::shared_ptr<HeroLevelUpContent>& levelUp() const { return levelUp_; }
     const std::shared_ptr<HeroDetailContent>& detail() const { return detail_; }
     const std::shared_ptr<HeroStrengthenContent>& strengthen() const { return strengthen_; }
+    const std::shared_ptr<HeroStarUpContent>& starUp() const { return starUp_; }
+    const std::shared_ptr<HeroStrengthenResultsContent>& strengthenResult() const { return strengthenResult_; }
+    const std::shared_ptr<HeroStarUpResultsContent>& starUpResult() const { return starUpResult_; }
     const std::vector<HeroUiDataPtr>& list() const { return list_; }
 
 private:
@@ -102,6 +116,9 @@ private:
     std::shared_ptr<HeroLevelUpContent> levelUp_;
     std::shared_ptr<HeroDetailContent> detail_;
     std::shared_ptr<HeroStrengthenContent> strengthen_;
+    std::shared_ptr<HeroStarUpContent> starUp_;
+    std::shared_ptr<HeroStrengthenResultsContent> strengthenResult_;
+    std::shared_ptr<HeroStarUpResultsContent> starUpResult_;
     std::shared_ptr<GpuLayerDisplayBase> reborn_;
     std::map<int32_t, bool> pendingTabs_;
 };
@@ -132,15 +149,17 @@ public:
     void StrengthenSuccess(const StrengthenResultsUiDataPtr& data) override { content_->StrengthenSuccess(data); }
     bool strengthenBtnEnabled() const { return content_->strengthenBtnEnabled(); }
     void guideHeroEvolve() { content_->guideHeroEvolve(); }
-    // The star-up, result and quick-battle sub-screens are not part of this screen yet: their calls arrive and
-    // change nothing.
-    void StarUpSuccess(const std::vector<SkillUiDataPtr>*) override {}
-    void heroStarUpMax() override {}
-    void starUpNextData(const StarUpUiDataPtr&) override {}
-    void setFragmentTransformData(int32_t, const RewardUiDataPtr&, const RewardUiDataPtr&) override {}
-    void refreshFragmentTransformNum(int32_t) override {}
-    void refreshFragment(int32_t, int32_t) override {}
-    void starUpNeedMoney(int32_t) override {}
+    void StarUpSuccess(const std::vector<SkillUiDataPtr>* skills) override { content_->StarUpSuccess(skills); }
+    void heroStarUpMax() override { content_->heroStarUpMax(); }
+    void starUpNextData(const StarUpUiDataPtr& data) override { content_->starUpNextData(data); }
+    void setFragmentTransformData(int32_t curNum, const RewardUiDataPtr& common, const RewardUiDataPtr& target) override {
+        content_->setFragmentTransformData(curNum, common, target);
+    }
+    void refreshFragmentTransformNum(int32_t curNum) override { content_->refreshFragmentTransformNum(curNum); }
+    void refreshFragment(int32_t curNum, int32_t maxNum) override { content_->refreshFragment(curNum, maxNum); }
+    void starUpNeedMoney(int32_t money) override { content_->starUpNeedMoney(money); }
+    bool starUpBtnEnabled() const { return content_->starUpBtnEnabled(); }
+    // The quick-battle block is not part of this screen yet: its calls arrive and change nothing.
     void showQuickBattle(const std::vector<QuickBattleUiDataPtr>&, bool, const std::string&) override {}
     void setVIPTenQuickBattleIsOpen(bool, int32_t) override {}
     void refreshHeroFragment(const HeroUiDataPtr& hero) override { content_->refreshHeroFragment(hero); }
