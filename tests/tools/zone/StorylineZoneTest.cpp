@@ -168,6 +168,30 @@ TEST_F(StorylineZoneTest, AWonFightIsSettledFromTheCheckAndChargedOnce) {
     EXPECT_TRUE(server->store().find("story")->user->storylineList);
 }
 
+// A stage that drops a hero's fragments: they join the player's fragments of that hero, counted once.
+TEST_F(StorylineZoneTest, AWonStageGivesTheHerosFragmentsItDrops) {
+    auto table = storyTable();
+    auto c1 = std::dynamic_pointer_cast<ChapterData>((*table->mapDesignData)["cha01"]);
+    ASSERT_TRUE(c1);
+    c1->instanceList[0]->rewardList.push_back(storyReward(401, "h001", 3));
+    writeTable("StorylineContainer", table);
+    restartWith({"StorylineContainer", "HeroContainer"});
+    c = &newPlayer("fragments", "收集者");
+    u = player;
+    auto done = win("cha01", "s1");
+    ASSERT_TRUE(done && done->instRewards);
+    bool reported = false;
+    for (const auto& r : *done->instRewards) reported |= r && r->type == 401 && r->rewardDataID == "h001" && r->amount == 3;
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(u->materials["401"]["h001"], 3);
+    auto again = startFight("cha01", "s1");
+    ASSERT_TRUE(again);
+    check(again->guid, "s1", true);
+    finish(again->guid);
+    finish(again->guid);
+    EXPECT_EQ(u->materials["401"]["h001"], 6) << "a second win gives them again, its re-sent finish does not";
+}
+
 // A restart while the fight is on: the client's re-login sends the check and the finish again, and they are
 // answered from the stored fight.
 TEST_F(StorylineZoneTest, AFightStartedBeforeARestartIsCheckedAndSettledAfterIt) {

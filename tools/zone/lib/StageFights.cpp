@@ -23,7 +23,8 @@ DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const st
         case 1: req.grant(Currency::Exp, amount, reason); break;
         case 2: req.grantHeroExp(heroIds, amount, reason); break;
         default:
-            if (r.type >= 601 && r.type <= 607 && !r.rewardDataID.empty())
+            // Items, and hero fragments counted under the hero's design id.
+            if (((r.type >= 601 && r.type <= 607) || r.type == 401) && !r.rewardDataID.empty())
                 req.grantItem(std::to_string(r.type), r.rewardDataID, amount, reason);
             else
                 return nullptr;
