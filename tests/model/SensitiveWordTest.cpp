@@ -26,6 +26,14 @@ TEST(SensitiveWordTest, TheFirstListedWordThatOccursExactlyIsTheAnswer) {
         {{"a.b"}, "axb", std::nullopt},                        // no patterns: a dot is a dot
         {{}, "anything", std::nullopt},
         {{"蛋"}, "", std::nullopt},
+        // What an index by first characters could get wrong.
+        {{"蛋", "坏"}, "坏蛋", std::string("蛋")},            // the later-listed word stands earlier in the name
+        {{"x", "坏人", "坏蛋"}, "大坏蛋", std::string("坏蛋")},  // two words of one first character
+        {{"坏蛋", "坏"}, "大坏人", std::string("坏")},          // a word the length of its first character
+        {{"大"}, "坏", std::nullopt},                          // same first byte, another character
+        {{"é"}, "café", std::string("é")},                     // a two-byte word at the end of the name
+        {{"好", ""}, "你好", std::string("好")},               // an empty word still loses to an earlier one
+        {{"ab", "b"}, "aab", std::string("ab")},
     };
     for (const auto& c : cases) {
         auto table = std::make_shared<SensitiveWordContainer>();

@@ -1,12 +1,13 @@
 #pragma once
 // The forbidden-word table: one list of words, read from its design file. There is no shared instance before
-// the file has been read.
+// the file has been read. The words are indexed at the first check (again when the list has changed size).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/base/ISingletonManager.h"
 #include "core/data/DesignInstance.h"
+#include "model/tables/SensitiveWordIndex.h"
 #include "platform/amf/Fields.h"
 
 namespace vt {
@@ -24,6 +25,11 @@ public:
     }
     static void registerClassAliases();
     static void resetForTests() { DesignInstance<SensitiveWordContainer>::resetForTests(); }
+
+    const SensitiveWordIndex& index() const;
+
+private:
+    mutable std::shared_ptr<const SensitiveWordIndex> index_;
 };
 
 }  // namespace vt

@@ -17,8 +17,8 @@ std::optional<std::string> SensitiveWordManager::checkSensitiveWord(const std::s
         return std::nullopt;
     }
     // Byte search on UTF-8 finds exactly the texts that occur as whole characters.
-    for (const auto& w : table->words)
-        if (text.find(w) != std::string::npos) return w;
+    const auto& index = table->index();
+    if (auto i = index.firstIn(text)) return index.word(*i);
     return std::nullopt;
 }
 
