@@ -1,5 +1,8 @@
 #include "vantor/ModuleTable.h"
 
+#include <iomanip>
+#include <sstream>
+
 #include "app/base/Constant.h"
 #include "app/main/FrameworkModule.h"
 #include "app/main/GameMain.h"
@@ -214,6 +217,33 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void exchangeHeroFragment(const std::optional<std::string>& heroDataId) override {
             HeroModule::instance()->exchangeHeroFragment(heroDataId.value_or(""));
         }
+        void forestBossStartFight(const std::optional<std::string>& bossId) override {
+            ForestModule::instance()->onClickBossStartFight(bossId);
+        }
+        std::string forestStatus() override {
+            const auto& u = UserManager::instance().user;
+            if (!u) return {};
+            std::ostringstream out;
+            out << std::setprecision(15) << "\nActiionPoint:" << u->forest->actionPoint() << "\nCash:" << u->cash()
+                << "\nboss:";
+            for (const auto& [id, boss] : ForestModule::instance()->forestBoss())
+                out << boss->id << "/" << boss->instanceId << "/" << boss->createTime << ", ";
+            return out.str();
+        }
+        void forestEnter(const std::optional<std::string>& areaId) override {
+            ForestModule::instance()->onForestEnter(areaId.value_or(""));
+        }
+        void forestExplore(const std::optional<std::string>& areaId, int32_t x, int32_t y) override {
+            ForestModule::instance()->onForestExplore(areaId.value_or(""), x, y);
+        }
+        void forestBossFight(const std::optional<std::string>& bossId) override {
+            ForestModule::instance()->cbTacticalBossStartFight(bossId.value_or(""));
+        }
+        void forestBuyActionPoint() override { ForestModule::instance()->sendForestActionPointBuyRequest(); }
+        void arenaFight(int32_t rivalIndex, bool useCash) override {
+            ArenaModule::instance()->onClickInstanceStartFight(rivalIndex, useCash);
+        }
+        void buyEnergy() override { PurchaseModule::instance()->onClickBuyEnergy(); }
         void forceLogin(const std::string& accountId, const std::string& zoneId, const std::string& routeId,
                         const std::optional<std::pair<std::string, int32_t>>& address) override {
             std::string ip;
