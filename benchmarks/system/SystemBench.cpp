@@ -1,6 +1,7 @@
 // The system menu's figures: the word filter checking a 12-character name against 10,000 forbidden words (the
-// name holds only the last word, so every word is tried), and the settings screen opening on the sample
-// content, headless at 1280 x 720, from its show to the information view standing, its textures in.
+// name holds only the word listed last, so no earlier word can end the search), and the settings screen opening
+// on the sample content, headless at 1280 x 720: from the controller's show, each frame stepped and drawn, until
+// the screen is built on its atlas and its fade-in has ended with the information view in place.
 #include <benchmark/benchmark.h>
 
 #include "../screens/ScreenBench.h"
@@ -67,16 +68,24 @@ struct SettingsStage {
         UIXmlInfoManager::resetForTests();
         UiConstant::UI_URL_BASE = oldBase;
     }
+    // Built on its atlas (the tabs come with it) and faded in: the information view stands in the content
+    // itself again, no longer in the fade's holder. The tabs are asked first, so the check makes no view.
     bool shown() {
         auto p = std::dynamic_pointer_cast<PanelSystem>(UIMain::instance()->cachedPanel(PanelSystem::ID));
-        return p && p->systemContent()->tabs() && p->systemContent()->info()->stage();
+        if (!p || !p->systemContent()->tabs()) return false;
+        const auto& content = p->systemContent();
+        return content->info()->parent() == content.get();
     }
+    void draw() { b.engine->renderer().renderStage(b.engine->stage()); }
+    // The frames until the screen stands, each drawn as a player would see it; -1 when it never does.
     int open() {
         SystemModule::instance()->showPanel();
+        draw();
         int frames = 0;
-        while (!shown() && frames < 300) {
+        while (!shown()) {
+            if (++frames > 300) return -1;
             b.step();
-            ++frames;
+            draw();
         }
         return frames;
     }
@@ -84,18 +93,26 @@ struct SettingsStage {
 
 void BM_SettingsScreenOpens(benchmark::State& state) {
     SettingsStage s;
-    s.open();  // the common textures once, as the home leaves them loaded
+    // The common textures once, as the home leaves them loaded.
+    if (s.open() < 0) {
+        state.SkipWithError("the settings screen never stood");
+        return;
+    }
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         UIMain::instance()->delAllPanel();
         UIMain::instance()->setCurPanel(std::nullopt);
+        s.draw();
         state.ResumeTiming();
         frames = s.open();
-        s.b.engine->renderer().renderStage(s.b.engine->stage());
+        if (frames < 0) {
+            state.SkipWithError("the settings screen never stood");
+            break;
+        }
     }
     state.counters["frames"] = frames;
-    state.SetLabel("target <= 10 ms");
+    state.SetLabel("show to standing, every frame drawn; target <= 10 ms");
 }
 
 }  // namespace
