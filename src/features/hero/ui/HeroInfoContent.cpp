@@ -9,6 +9,8 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/hero/HeroModule.h"
+#include "features/hero/ui/HeroCardInfo.h"
+#include "features/hero/ui/HeroProp.h"
 #include "features/hero/ui/PanelHero.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -47,14 +49,14 @@ void HeroInfoContent::build() {
     addTopChild(frame_, {.texture = "fighting_icon", .x = PLATE_X + 6, .y = 422});
     addText({.text = text("UI_FIGHTING_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = int32_t(PLATE_X) + 44, .y = 426});
     fighting_ = addText({.text = "", .fontSize = 22, .color = ColorUtil::tips(), .x = int32_t(PLATE_X) + 390, .y = 426, .align = 2});
-    addTopChild(frame_, {.texture = "scroll_arrow_left", .x = PLATE_X - 4, .y = 170});
-    addTopChild(frame_, {.texture = "scroll_arrow_right", .x = PLATE_X + 360, .y = 170});
-    addDummy(frame_, {.x = int32_t(PLATE_X) - 4, .y = 170, .width = 40, .height = 60,
-                      .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { swipe(-1); }), .name = "prev"});
-    addDummy(frame_, {.x = int32_t(PLATE_X) + 360, .y = 170, .width = 40, .height = 60,
-                      .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { swipe(1); }), .name = "next"});
+    card_ = HeroCardInfo::create(frame_);
+    card_->setX(PLATE_X + 56);
+    card_->setY(0);
+    addChild(card_);
     plate_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(plate_);
+    gainLayer_->setTouchable(false);
+    aniLayer()->addChild(gainLayer_);
 }
 
 void HeroInfoContent::setTabEnabled(int32_t index, bool enabled) {
@@ -81,6 +83,13 @@ void HeroInfoContent::initHeroAry(const std::vector<HeroUiDataPtr>& heroes, cons
 
 void HeroInfoContent::refreshHeroAry(const std::vector<HeroUiDataPtr>& heroes, const std::vector<HeroUiDataPtr>& fragments) {
     initHeroAry(heroes, fragments);
+    card_->refreshHeroUiData(cards_, position());
+}
+
+int32_t HeroInfoContent::position() const {
+    if (!hero_) return 0;
+    auto it = std::find_if(cards_.begin(), cards_.end(), [&](const HeroUiDataPtr& h) { return h && h->id == hero_->id; });
+    return it == cards_.end() ? 0 : int32_t(it - cards_.begin());
 }
 
 void HeroInfoContent::initData(const HeroUiDataPtr& hero) {
@@ -102,7 +111,7 @@ void HeroInfoContent::initData(const HeroUiDataPtr& hero) {
     }
 }
 
-void HeroInfoContent::refreshHero(const HeroUiDataPtr& hero, int32_t) {
+void HeroInfoContent::refreshHero(const HeroUiDataPtr& hero, int32_t type) {
     if (!hero) return;
     for (auto& c : cards_)
         if (c && c->id == hero->id) c = hero;
@@ -110,8 +119,71 @@ void HeroInfoContent::refreshHero(const HeroUiDataPtr& hero, int32_t) {
         if (hero_) redraw();
         return;
     }
+    const bool rose = (type == IPanelHero::ANI_TYPE_LEVEL_UP && hero->level > hero_->level) ||
+                      (type == IPanelHero::ANI_TYPE_STRENGTHEN_UP &&
+                       (hero->strengthenLv > hero_->strengthenLv || hero->quality > hero_->quality)) ||
+                      (type == IPanelHero::ANI_TYPE_STAR_UP && hero->star > hero_->star);
+    if (rose) queueGains(*hero_, *hero);
     hero_ = hero;
     redraw();
+}
+
+std::vector<std::pair<int32_t, double>> HeroInfoContent::gainLines(const HeroUiData& before, const HeroUiData& after) {
+    std::vector<std::pair<int32_t, double>> out;
+    // Taken to the thousandth, ties upward, so float noise raises no line.
+    auto thousandth = [](double v) { return std::floor(v * 1000 + 0.5) / 1000; };
+    for (const auto& [id, v] : after.attributes) {
+        auto old = before.attributes.find(id);
+        if (old == before.attributes.end() || !std::isfinite(v) || !std::isfinite(old->second)) continue;
+        if (thousandth(v) > thousandth(old->second)) out.emplace_back(id, v - old->second);
+    }
+    if (after.fighting > before.fighting) out.emplace_back(-1, double(after.fighting) - double(before.fighting));
+    return out;
+}
+
+void HeroInfoContent::clearGains() {
+    gainTimer_.reset();
+    queue_.clear();
+    for (auto& s : shownLines_) s.line->dispose();
+    shownLines_.clear();
+    gainLayer_->removeChildren();
+    linesStarted_ = 0;
+}
+
+void HeroInfoContent::queueGains(const HeroUiData& before, const HeroUiData& after) {
+    clearGains();
+    if (after.attributes.empty()) return;
+    for (const auto& [id, gain] : gainLines(before, after)) {
+        auto line = std::make_shared<HeroProp>(frame_);
+        line->initData(id, gain, id == -1 ? text("UI_FIGHTING_TXT") : "");
+        queue_.push_back(line);
+    }
+    if (!queue_.empty()) gainTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroInfoContent::onGainTick), 1);
+}
+
+// One frame: the next line starts (31 above the one before) and the lines whose rise is over go.
+void HeroInfoContent::onGainTick(const amf::Value&) {
+    for (auto it = shownLines_.begin(); it != shownLines_.end();) {
+        if (--it->framesLeft > 0) {
+            ++it;
+            continue;
+        }
+        gainLayer_->removeChild(it->line);
+        it->line->dispose();
+        it = shownLines_.erase(it);
+    }
+    if (!queue_.empty()) {
+        auto line = queue_.front();
+        queue_.erase(queue_.begin());
+        auto wrapper = line;
+        wrapper->setX(PLATE_X + 40);
+        wrapper->setY(300 - 31.0 * linesStarted_++);
+        gainLayer_->addChild(wrapper);
+        shownLines_.push_back({line, GAIN_LINE_FRAMES});
+    }
+    // Again next frame while a line waits or stands.
+    if (queue_.empty() && shownLines_.empty()) gainTimer_.reset();
+    else gainTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroInfoContent::onGainTick), 1);
 }
 
 void HeroInfoContent::refreshHeroFragment(const HeroUiDataPtr& hero) {
@@ -124,12 +196,7 @@ void HeroInfoContent::redraw() {
     for (int32_t i = 2; i < TABS; ++i) tabs_[size_t(i)]->setEnabled(!hero_->isFragment && getTabEnabled(i));
     if (fighting_) fighting_->setText(std::to_string(hero_->fighting));
     plate_->removeChildren();
-    if (head_) head_->dispose();
-    head_ = ShareSmallUICard::create();
-    head_->initSmallHeroUiData(hero_, frame_);
-    head_->setX(PLATE_X + 145);
-    head_->setY(150);
-    plate_->addChild(head_);
+    card_->initHeroUiData(cards_, position());
     const std::string q = std::to_string(std::clamp(hero_->quality, 0, 5) + 1);
     plate_->addUIGrid3(frame_, {.texture = "hero_lv_bg_grid9_0", .width = 120, .height = 36, .x = PLATE_X, .y = 20});
     plate_->addUIGrid3(frame_, {.texture = "hero_strengthen_bg_grid9_0", .width = 280, .height = 36, .x = PLATE_X + 120, .y = 20});
@@ -205,8 +272,8 @@ std::string HeroInfoContent::fightingText() const { return fighting_ ? fighting_
 std::string HeroInfoContent::levelText() const { return hero_ ? std::to_string(hero_->level) : ""; }
 
 void HeroInfoContent::dispose() {
-    if (head_) head_->dispose();
-    head_.reset();
+    clearGains();
+    if (card_) card_->dispose();
     GpuLayerDisplayBase::dispose();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The left half of the hero screen while a hero is chosen: the hero's head card, a plate with level, name,
+// The left half of the hero screen while a hero is chosen: the hero's card (HeroCardInfo), a plate with level, name,
 // strengthen step, star row and experience bar, the fighting number, and five left tabs (detail, skills, level
 // up, strengthen, star up). A tab touch calls the frame back to switch the right half and raises the tab's hero
 // event through the frame's panel. Tabs 2 to 4 are enabled only for an owned hero whose unlock flag is set.
+// A level-up, strengthen or star-up that raised the hero stacks its attribute gain lines over the card, one a
+// frame, each standing for its rise motion and taken away after it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,13 +12,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/hero/HeroEvents.h"
 
 namespace vt {
 
+class HeroCardInfo;
 class HeroContent;
-class ShareSmallUICard;
+class HeroProp;
 class UILeftTab;
 class UITextField;
 
@@ -57,11 +61,22 @@ public:
     double expFill() const { return expFill_; }
     // Swipes to the next (+1) or previous (-1) hero of the card list, as the card's swipe does.
     void swipe(int32_t step);
+    const std::shared_ptr<HeroCardInfo>& card() const { return card_; }
+    // The gain lines from one record to the next: each attribute that rose (compared to the thousandth), in
+    // the table's order, then the fighting number as type -1 when it rose.
+    static std::vector<std::pair<int32_t, double>> gainLines(const HeroUiData& before, const HeroUiData& after);
+    size_t gainLinesQueued() const { return queue_.size(); }
+    size_t gainLinesShown() const { return shownLines_.size(); }
+    static constexpr int32_t GAIN_LINE_FRAMES = 30;
 
 private:
     void build();
     void redraw();
     void raise(const char* type);
+    int32_t position() const;
+    void queueGains(const HeroUiData& before, const HeroUiData& after);
+    void clearGains();
+    void onGainTick(const amf::Value&);
 
     HeroContent* frame_;
     HeroUiDataPtr hero_;
@@ -72,8 +87,17 @@ private:
     int32_t selectIndex_ = 0;
     std::shared_ptr<UITextField> fighting_;
     std::shared_ptr<GpuLayerDisplayBase> plate_;
-    std::shared_ptr<ShareSmallUICard> head_;
+    std::shared_ptr<HeroCardInfo> card_;
     double expFill_ = 0;
+    std::vector<std::shared_ptr<HeroProp>> queue_;
+    struct ShownLine {
+        std::shared_ptr<HeroProp> line;
+        int32_t framesLeft;
+    };
+    std::vector<ShownLine> shownLines_;
+    int32_t linesStarted_ = 0;
+    gpu::SpritePtr gainLayer_ = gpu::Sprite::create();
+    TimerHandle gainTimer_;
 };
 
 }  // namespace vt
