@@ -13,6 +13,7 @@
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroSkillContent.h"
 #include "features/hero/ui/HeroStarUpContent.h"
 #include "features/hero/ui/HeroStrengthenContent.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -91,7 +92,7 @@ void HeroContent::clearPanel() {}
 void HeroContent::dispose() {
     for (auto* c : {static_cast<GpuLayerDisplayBase*>(bag_.get()), static_cast<GpuLayerDisplayBase*>(info_.get()),
                     static_cast<GpuLayerDisplayBase*>(levelUp_.get()), static_cast<GpuLayerDisplayBase*>(detail_.get()),
-                    static_cast<GpuLayerDisplayBase*>(strengthen_.get()), static_cast<GpuLayerDisplayBase*>(starUp_.get()),
+                    static_cast<GpuLayerDisplayBase*>(strengthen_.get()), static_cast<GpuLayerDisplayBase*>(starUp_.get()), static_cast<GpuLayerDisplayBase*>(skill_.get()),
                     static_cast<GpuLayerDisplayBase*>(strengthenResult_.get()),
                     static_cast<GpuLayerDisplayBase*>(starUpResult_.get()), reborn_.get()})
         if (c) c->dispose();
@@ -125,6 +126,7 @@ void HeroContent::refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroU
     if (!hero) return;
     if (info_) info_->refreshHero(hero, type);
     if (attached(detail_) && hero->id == curHeroId()) detail_->initData(hero);
+    if (attached(skill_) && hero->id == curHeroId()) skill_->initData(hero);
     if (strengthen_ && hero->id == curHeroId()) {
         strengthen_->initData(hero);
         strengthen_->refreshHero();
@@ -251,6 +253,7 @@ void HeroContent::clearRight() {
     if (attached(detail_)) removeChild(detail_);
     if (attached(strengthen_)) removeChild(strengthen_);
     if (attached(starUp_)) removeChild(starUp_);
+    if (attached(skill_)) removeChild(skill_);
     if (attached(strengthenResult_)) removeChild(strengthenResult_);
     if (attached(starUpResult_)) removeChild(starUpResult_);
     right_ = -1;
@@ -336,7 +339,13 @@ void HeroContent::onChangeRightContent(const HeroUiDataPtr& hero, int32_t type) 
         showRight(type, starUp_);
         return;
     }
-    // The skill sub-screen is not built yet: the right side stays empty.
+    if (type == HERO_SKILL_CONTENT) {
+        if (skill_) skill_->dispose();
+        skill_ = HeroSkillContent::create(this);
+        skill_->initData(hero);
+        showRight(type, skill_);
+        return;
+    }
     showRight(type, nullptr);
 }
 

@@ -18,6 +18,7 @@ namespace vt {
 
 class HeroBagContent;
 class HeroDetailContent;
+class HeroSkillContent;
 class HeroStarUpContent;
 class HeroStarUpResultsContent;
 class HeroStrengthenContent;
@@ -95,6 +96,7 @@ public:
     const std::shared_ptr<HeroDetailContent>& detail() const { return detail_; }
     const std::shared_ptr<HeroStrengthenContent>& strengthen() const { return strengthen_; }
     const std::shared_ptr<HeroStarUpContent>& starUp() const { return starUp_; }
+    const std::shared_ptr<HeroSkillContent>& skill() const { return skill_; }
     const std::shared_ptr<HeroStrengthenResultsContent>& strengthenResult() const { return strengthenResult_; }
     const std::shared_ptr<HeroStarUpResultsContent>& starUpResult() const { return starUpResult_; }
     const std::vector<HeroUiDataPtr>& list() const { return list_; }
@@ -117,6 +119,7 @@ private:
     std::shared_ptr<HeroDetailContent> detail_;
     std::shared_ptr<HeroStrengthenContent> strengthen_;
     std::shared_ptr<HeroStarUpContent> starUp_;
+    std::shared_ptr<HeroSkillContent> skill_;
     std::shared_ptr<HeroStrengthenResultsContent> strengthenResult_;
     std::shared_ptr<HeroStarUpResultsContent> starUpResult_;
     std::shared_ptr<GpuLayerDisplayBase> reborn_;
