@@ -12,9 +12,12 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/ui/HeroBagContent.h"
+#include "features/hero/ui/HeroCardInfo.h"
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroProp.h"
+#include "features/hero/ui/HeroSkillContent.h"
 #include "features/hero/ui/HeroStarUpContent.h"
 #include "features/hero/ui/HeroStrengthenContent.h"
 #include "features/hero/ui/PanelHero.h"
@@ -384,4 +387,103 @@ TEST_F(PanelHeroTest, AStarUpThatOpensASkillShowsItsResultWhoseOkGoesBackToTheSt
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_RESULTS_CONTENT);
     content().strengthenResult()->guideHeroConfirmEvolve();
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT);
+}
+
+TEST_F(PanelHeroTest, ALevelUpStacksItsGainLinesOneAFrameAndTakesThemAway) {
+    auto before = hero("a", 5), after = hero("a", 6);
+    before->attributes = {{3, 100}, {4, 50.0001}, {2, 900}, {19, 0.1}};
+    after->attributes = {{3, 112.9}, {4, 50.0004}, {2, 900}, {19, 0.15}, {20, 0.5}};
+    before->fighting = 100;
+    after->fighting = 130;
+    const auto lines = HeroInfoContent::gainLines(*before, *after);
+    ASSERT_EQ(lines.size(), 3u) << "defence rose below a thousandth; a type the old record lacks is left out";
+    EXPECT_EQ(lines[0].first, 3);
+    EXPECT_NEAR(lines[0].second, 12.9, 1e-9);
+    EXPECT_EQ(lines[1].first, 19);
+    EXPECT_EQ(lines[2], std::make_pair(-1, 30.0));
+    EXPECT_EQ(HeroProp::gainOf(12.9), "+12");
+    EXPECT_EQ(HeroProp::nameOf(3, "ignored"), StringTableManager::instance().getValue("UI_PROP_ATTACK"));
+    EXPECT_EQ(HeroProp::nameOf(-1, ""), "");
+
+    panel->initHeroListData({before}, {});
+    build();
+    tapBagRow(0);
+    auto& info = *content().info();
+    panel->refreshHero(after, nullptr, IPanelHero::ANI_TYPE_STRENGTHEN_UP);
+    EXPECT_EQ(info.gainLinesQueued(), 0u) << "a strengthen that raised neither grade nor quality shows no gains";
+    auto higher = std::make_shared<HeroUiData>(*after);
+    higher->level = 7;
+    higher->attributes[3] = 130;
+    higher->fighting = 150;
+    panel->refreshHero(higher, nullptr, IPanelHero::ANI_TYPE_LEVEL_UP);
+    EXPECT_EQ(info.gainLinesQueued(), 2u);
+    for (int i = 0; i < 3 && info.gainLinesShown() == 0; ++i) step();
+    EXPECT_EQ(info.gainLinesShown(), 1u);
+    EXPECT_EQ(info.gainLinesQueued(), 1u) << "one line a frame";
+    step();
+    EXPECT_EQ(info.gainLinesQueued(), 0u);
+    EXPECT_EQ(info.gainLinesShown(), 2u);
+    step(HeroInfoContent::GAIN_LINE_FRAMES + 2);
+    EXPECT_EQ(info.gainLinesShown(), 0u);
+}
+
+TEST_F(PanelHeroTest, TheSkillCardsTellWhatOpensALockedSkill) {
+    auto skill = [](int32_t quality, int32_t star, bool astrolabe = false, bool has = false) {
+        auto s = std::make_shared<SkillUiData>();
+        s->name = "s";
+        s->limitOpenQuality = quality;
+        s->limitOpenStar = star;
+        s->isAstrolabeSkill = astrolabe;
+        s->limitAstrolabeOpen = has;
+        return s;
+    };
+    auto h = hero("a", 20);
+    h->quality = 3;
+    h->star = 1;
+    auto& texts = StringTableManager::instance();
+    const std::string starWord = texts.getValue("UI_HERO_SKILL_OPEN_STAR_TXT");
+    auto opens = [&](const std::string& c) { return StringTableManager::replaceString2(texts.getValue("UI_HERO_SKILL_OPEN_TXT"), "$str", c); };
+    struct Case {
+        SkillUiDataPtr skill;
+        std::string text;
+    };
+    for (const auto& c : {Case{skill(3, 2), opens("<green>" + UIUtil::getQualityTxt(3) + "</green>、2 " + starWord)},
+                          Case{skill(4, 0), opens(UIUtil::getQualityTxt(4))}, Case{skill(1, 0), ""}, Case{skill(3, 1), ""},
+                          Case{skill(0, 0, true, false), texts.getValue("UI_HERO_SKILL_ASTROLABE_OPEN_TXT")},
+                          Case{skill(9, 9, true, true), ""}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HeroSkillContent::conditionText(*h, *c.skill), c.text);
+    }
+    h->skills = std::vector<SkillUiDataPtr>{skill(1, 0), nullptr, skill(4, 0)};
+    h->skills->back()->description = std::string(400, 'x');
+    panel->initHeroListData({h}, {});
+    build();
+    tapBagRow(0);
+    content().info()->onTab(1);
+    ASSERT_EQ(content().rightShowing(), HeroContent::HERO_SKILL_CONTENT);
+    ASSERT_TRUE(content().skill());
+    EXPECT_EQ(content().skill()->cards(), 2u) << "the empty entry is skipped";
+    EXPECT_EQ(content().skill()->cardTops(), (std::vector<double>{0, HeroSkillContent::CARD_H + HeroSkillContent::CARD_GAP}));
+}
+
+TEST_F(PanelHeroTest, TheCardSwipesOnceAPressPastFiftyAndWrapsAtTheEnds) {
+    panel->initHeroListData({hero("a", 5), hero("b", 4)}, {hero("f", 1, true)});
+    build();
+    tapBagRow(0);
+    auto& card = *content().info()->card();
+    EXPECT_EQ(card.drawnDataId(), "d_a");
+    card.onPress(300, 0);
+    card.onMove(250, 0);
+    EXPECT_EQ(content().curHeroId(), "a") << "a move of exactly 50 does not step";
+    card.onMove(249, 0);
+    EXPECT_EQ(content().curHeroId(), "b");
+    card.onMove(100, 0);
+    EXPECT_EQ(content().curHeroId(), "b") << "one step a press";
+    card.onPress(100, 0);
+    card.onMove(200, 0);
+    EXPECT_EQ(content().curHeroId(), "a");
+    card.onPress(100, 0);
+    card.onMove(200, 0);
+    EXPECT_EQ(content().curHeroId(), "f") << "right of the first comes the last, a fragment hero";
+    EXPECT_EQ(card.drawnDataId(), "d_f");
 }
