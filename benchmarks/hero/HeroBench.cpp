@@ -1,6 +1,7 @@
 // The hero screen's client work with 300 owned heroes: the module's two lists (views, fighting order, collation)
-// and the bag's rows of its first page; and one tick of a held level-up: the request built and encoded, its
-// reply applied to the record (attributes rebuilt) and the item's count redrawn.
+// and the bag's rows of its first page; one frame of paging through the bag; and one tick of a held level-up:
+// the request built and encoded, its reply applied to the record (attributes rebuilt) and the item's count
+// redrawn.
 #include <benchmark/benchmark.h>
 
 #include "core/data/DesignInstance.h"
@@ -18,6 +19,7 @@
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 
@@ -88,6 +90,34 @@ void BM_HeroScreenOpen300(benchmark::State& state) {
     runtime::Clock::install(nullptr);
 }
 BENCHMARK(BM_HeroScreenOpen300)->Unit(benchmark::kMillisecond);
+
+void BM_HeroBagScrollFrame(benchmark::State& state) {
+    auto user = player();
+    auto clock = runtime::Clock::installManual();
+    runtime::ManualFrames frames{30};
+    GlobalTimer::instance().resetForTests();
+    GlobalTimer::instance().initialize(&frames);
+    auto step = [&] {
+        clock->advance(33);
+        frames.raise();
+    };
+    auto frame = std::make_shared<HeroContent>();
+    auto bag = HeroBagContent::create(frame.get());
+    bag->initHeroListData(HeroModule::ownedList(*user), HeroModule::fragmentList(*user));
+    for (int f = 0; f < 3; ++f) step();
+    auto& list = *bag->list();
+    for (auto _ : state) {
+        if (list.pageIndex() + 1 >= list.pageAmount()) list.setPageIndex(0);
+        list.showNextList();
+        step();
+    }
+    state.SetLabel("one frame of paging through the bag of 300 owned and 20 fragment heroes (no atlas); target <= 1 ms");
+    bag->dispose();
+    frame->dispose();
+    GlobalTimer::instance().resetForTests();
+    runtime::Clock::install(nullptr);
+}
+BENCHMARK(BM_HeroBagScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HeroHoldTick(benchmark::State& state) {
     auto user = player();
