@@ -210,6 +210,26 @@ TEST_F(ZoneStoreTest, ARankingPageIsOrderedByScoreThenByTheTimeItWasReached) {
     EXPECT_EQ(s.rankOf("arena", "b"), 1);
 }
 
+TEST_F(ZoneStoreTest, TheRankingShownIsTheCommittedOneAndOutlivesARestart) {
+    auto& s = server->store();
+    s.setScore("arena", "a", 10, 1);
+    s.setScore("arena", "b", 20, 2);
+    server->settle();
+    s.failCommits(true);
+    s.setScore("arena", "c", 99, 0);
+    s.removeScore("arena", "b");
+    server->settle();
+    s.failCommits(false);
+    EXPECT_EQ(s.rankOf("arena", "c"), 0) << "a score whose commit failed is not shown";
+    EXPECT_EQ(s.rankOf("arena", "b"), 1);
+    s.setScore("arena", "a", 30, 3);
+    stop();
+    start();
+    std::vector<std::string> order;
+    for (const auto& r : server->store().rankingPage("arena", 0, 10)) order.push_back(r.userId);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(ZoneStoreTest, GuildsFriendsAndMailOutliveARestart) {
     auto& s = server->store();
     s.joinGuild("g1", "a", 1, 10);

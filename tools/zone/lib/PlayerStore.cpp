@@ -81,7 +81,8 @@ SqlWrite accountWrite(const std::string& loginId, const std::string& userId, con
 // that fails undoes only its request.
 class StoreWriter {
 public:
-    StoreWriter(const std::string& path, bool threaded) : db_(path, false), threaded_(threaded) {
+    StoreWriter(const std::string& path, bool threaded, RankingIndex& ranking)
+        : db_(path, false), threaded_(threaded), ranking_(ranking) {
         db_.exec("PRAGMA synchronous=FULL");
         wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         if (wake_ < 0) throw StoreError("store " + path + ": no event descriptor for the writer");
@@ -97,19 +98,23 @@ public:
         ::close(wake_);
     }
 
-    uint64_t submit(std::vector<SqlWrite> writes) {
+    uint64_t submit(std::vector<SqlWrite> writes, std::vector<RankChange> ranks) {
         uint64_t ticket;
         {
             std::lock_guard lock(m_);
             ticket = ++lastTicket_;
-            queue_.push_back({ticket, std::move(writes)});
+            queue_.push_back({ticket, std::move(writes), std::move(ranks)});
         }
         if (threaded_) cv_.notify_all();
         else commit(takeQueue());
         return ticket;
     }
 
+    // Whether takeDone() has anything, without a system call (the server asks between connections).
+    bool hasNews() const { return news_.load(std::memory_order_acquire); }
+
     std::vector<std::pair<uint64_t, bool>> takeDone() {
+        news_.store(false, std::memory_order_release);
         uint64_t n;
         while (::read(wake_, &n, sizeof n) > 0) {
         }
@@ -131,6 +136,7 @@ private:
     struct Batch {
         uint64_t ticket;
         std::vector<SqlWrite> writes;
+        std::vector<RankChange> ranks;
     };
 
     std::deque<Batch> takeQueue() {
@@ -161,19 +167,28 @@ private:
             db_.exec("BEGIN IMMEDIATE");
             began = true;
             for (auto& b : q) {
-                db_.exec("SAVEPOINT request");
+                // Prepared once: a batch of a thousand requests is not a thousand parses of each.
+                db_.run({"SAVEPOINT request", {}});
                 bool ok = true;
                 try {
                     for (const auto& w : b.writes) db_.run(w);
                 } catch (const StoreError&) {
                     ok = false;
-                    db_.exec("ROLLBACK TO request");
+                    db_.run({"ROLLBACK TO request", {}});
                 }
-                db_.exec("RELEASE request");
+                db_.run({"RELEASE request", {}});
                 results.push_back({b.ticket, ok});
             }
             if (fail_) throw StoreError("the disk refuses the commit");
             db_.exec("COMMIT");
+            // The rankings shown follow the table once the table is on disk.
+            for (size_t i = 0; i < q.size(); ++i) {
+                if (!results[i].second) continue;
+                for (const auto& r : q[i].ranks) {
+                    if (r.score) ranking_.put(r.board, r.userId, r.score->first, r.score->second);
+                    else ranking_.remove(r.board, r.userId);
+                }
+            }
         } catch (const StoreError&) {
             if (began) {
                 try {
@@ -189,6 +204,7 @@ private:
             done_.insert(done_.end(), results.begin(), results.end());
             doneTicket_ = q.back().ticket;
         }
+        news_.store(true, std::memory_order_release);
         doneCv_.notify_all();
         uint64_t one = 1;
         (void)!::write(wake_, &one, sizeof one);
@@ -196,6 +212,7 @@ private:
 
     SqlDb db_;
     bool threaded_;
+    RankingIndex& ranking_;
     int wake_ = -1;
     std::thread thread_;
     std::mutex m_;
@@ -205,6 +222,7 @@ private:
     uint64_t lastTicket_ = 0, doneTicket_ = 0;
     bool stopping_ = false;
     std::atomic<bool> fail_{false};
+    std::atomic<bool> news_{false};
 };
 
 std::string PlayerStore::fileNameOf(const std::string& loginId) {
@@ -225,7 +243,7 @@ PlayerStore::PlayerStore(std::string folder, bool threaded) : folder_(std::move(
     if (!fs::is_directory(folder_, ec)) throw StoreError("store folder " + folder_ + " cannot be made");
     open();
     importFormerFiles();
-    writer_ = std::make_unique<StoreWriter>(databasePath(), threaded);
+    writer_ = std::make_unique<StoreWriter>(databasePath(), threaded, ranking_);
 }
 
 PlayerStore::~PlayerStore() {
@@ -286,6 +304,10 @@ void PlayerStore::open() {
     }
     SqlStatement st(db_->handle(), "SELECT space, key, value FROM state");
     while (st.step()) state_[{st.text(0), st.text(1)}] = st.blob(2);
+    // In the index's order, so each row joins the end of its board.
+    SqlStatement scores(db_->handle(),
+                        "SELECT board, user_id, score, at FROM ranking ORDER BY board, score DESC, at, user_id");
+    while (scores.step()) ranking_.put(scores.text(0), scores.text(1), scores.integer(2), scores.integer(3));
 }
 
 void PlayerStore::importFormerFiles() {
@@ -516,7 +538,7 @@ uint64_t PlayerStore::end() {
     }
     for (auto& w : t.writes) writes.push_back(std::move(w));
     if (writes.empty()) return 0;
-    const uint64_t ticket = writer_->submit(std::move(writes));
+    const uint64_t ticket = writer_->submit(std::move(writes), std::move(t.ranks));
     inFlight_[ticket] = std::move(u);
     return ticket;
 }
@@ -537,6 +559,7 @@ std::vector<std::pair<uint64_t, bool>> PlayerStore::durable() {
 }
 
 int PlayerStore::wakeFd() const { return writer_->wakeFd(); }
+bool PlayerStore::hasNews() const { return !ready_.empty() || writer_->hasNews(); }
 void PlayerStore::waitDurable() { writer_->waitAll(); }
 void PlayerStore::failCommits(bool fail) { writer_->failCommits(fail); }
 
@@ -545,32 +568,20 @@ void PlayerStore::failCommits(bool fail) { writer_->failCommits(fail); }
 void PlayerStore::setScore(const std::string& board, const std::string& userId, int64_t score, int64_t atMs) {
     txn_.writes.push_back({"INSERT OR REPLACE INTO ranking(board, user_id, score, at) VALUES(?,?,?,?)",
                            {board, userId, score, atMs}});
+    txn_.ranks.push_back({board, userId, std::pair(score, atMs)});
 }
 
 void PlayerStore::removeScore(const std::string& board, const std::string& userId) {
     txn_.writes.push_back({"DELETE FROM ranking WHERE board = ? AND user_id = ?", {board, userId}});
+    txn_.ranks.push_back({board, userId, std::nullopt});
 }
 
 std::vector<PlayerStore::RankRow> PlayerStore::rankingPage(const std::string& board, int64_t first, int64_t count) {
-    std::vector<RankRow> out;
-    if (first < 0 || count <= 0) return out;
-    SqlStatement& s = db_->statement(
-        "SELECT user_id, score FROM ranking WHERE board = ? ORDER BY score DESC, at, user_id LIMIT ? OFFSET ?");
-    s.bind(1, board).bind(2, count).bind(3, first);
-    while (s.step()) out.push_back({s.text(0), s.integer(1), first + int64_t(out.size()) + 1});
-    s.reset();
-    return out;
+    return ranking_.page(board, first, count);
 }
 
 int64_t PlayerStore::rankOf(const std::string& board, const std::string& userId) {
-    SqlStatement& s = db_->statement(
-        "SELECT (SELECT COUNT(*) FROM ranking o WHERE o.board = r.board AND (o.score > r.score OR "
-        "(o.score = r.score AND (o.at < r.at OR (o.at = r.at AND o.user_id < r.user_id))))) "
-        "FROM ranking r WHERE r.board = ? AND r.user_id = ?");
-    s.bind(1, board).bind(2, userId);
-    int64_t rank = s.step() ? s.integer(0) + 1 : 0;
-    s.reset();
-    return rank;
+    return ranking_.rankOf(board, userId);
 }
 
 void PlayerStore::joinGuild(const std::string& guildId, const std::string& userId, int64_t role, int64_t atMs) {

@@ -8,7 +8,8 @@
 //   state          what a feature keeps between requests and across restarts (pending fights, settlements), by
 //                  space and key: state() / putState().
 //   ranking        one score per player and board, ordered by score (higher first), then by the time it was
-//                  reached (earlier first): setScore() / rankingPage() / rankOf() / removeScore().
+//                  reached (earlier first): setScore() / rankingPage() / rankOf() / removeScore(). Pages and
+//                  ranks are read from a copy in memory (RankingIndex) that follows the committed table.
 //   guild_members  one guild per player: joinGuild() / leaveGuild() / guildOf() / guildMembers().
 //   friends        links both ways: addFriend() / removeFriend() / friendsOf().
 //   mail           numbered letters per receiver: sendMail() / mailOf() / markMailRead() / deleteMail().
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "RankingIndex.h"
 #include "Sqlite.h"
 #include "model/wire/DUserInfo.h"
 #include "platform/amf/Fields.h"
@@ -65,6 +67,12 @@ public:
 using ZoneAccountPtr = std::shared_ptr<ZoneAccount>;
 
 class StoreWriter;
+
+// A ranking write: a new score and the time it was reached, or none for a removal.
+struct RankChange {
+    std::string board, userId;
+    std::optional<std::pair<int64_t, int64_t>> score;
+};
 
 class PlayerStore {
 public:
@@ -104,11 +112,7 @@ public:
     std::vector<std::string> stateKeys(const std::string& space) const;
 
     // --- cross-account tables (writes join the open transaction; reads see what is committed)
-    struct RankRow {
-        std::string userId;
-        int64_t score = 0;
-        int64_t rank = 0;  // 1 for the first
-    };
+    using RankRow = RankingIndex::Row;
     void setScore(const std::string& board, const std::string& userId, int64_t score, int64_t atMs);
     void removeScore(const std::string& board, const std::string& userId);
     // Rows rank first+1 ... first+count.
@@ -153,6 +157,8 @@ public:
     std::vector<std::pair<uint64_t, bool>> durable();
     // Signalled (readable) when durable() has news; for the server's poll.
     int wakeFd() const;
+    // Whether durable() has news, without a system call.
+    bool hasNews() const;
     // Blocks until every ticket handed out is committed or failed.
     void waitDurable();
     // Tests: every commit from now fails as a full or broken disk would.
@@ -177,6 +183,7 @@ private:
         std::map<std::string, Touched> accounts;  // by login id
         std::map<std::pair<std::string, std::string>, std::optional<std::vector<uint8_t>>> state;  // old values
         std::vector<SqlWrite> writes;
+        std::vector<RankChange> ranks;  // the ranking writes among them, for the index once they are durable
         bool empty() const { return accounts.empty() && state.empty() && writes.empty(); }
     };
     struct Undo {
@@ -193,6 +200,7 @@ private:
     void collect();
 
     std::string folder_;
+    RankingIndex ranking_;  // the ranking table as committed; the writer changes it, so it outlives the writer
     std::unique_ptr<SqlDb> db_;  // the main thread's: reads, start-up
     std::unique_ptr<StoreWriter> writer_;
     std::map<std::string, Entry> accounts_;

@@ -175,6 +175,8 @@ void ZoneServer::poll(int waitMs) {
     std::vector<int> ids;
     for (auto& [id, c] : connections_) ids.push_back(id);
     for (int id : ids) {
+        // Replies whose commit landed meanwhile leave now, not after every other connection has been read.
+        if (store_.hasNews()) deliverDurable();
         auto it = connections_.find(id);
         if (it == connections_.end()) continue;
         short ev = i < fds.size() && fds[i].fd == it->second->fd ? fds[i].revents : short(0);
@@ -271,6 +273,8 @@ void ZoneServer::readFrom(Connection& c) {
         ssize_t r = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
         if (r > 0) {
             c.in.insert(c.in.end(), buf, buf + r);
+            // A short read has emptied the socket: asking again would only hear "would block".
+            if (size_t(r) < sizeof buf) break;
             continue;
         }
         if (r < 0 && errno == EINTR) continue;
