@@ -1,12 +1,16 @@
 // The zone server as a server of many players: 1,000 logged-in clients each committing ten changes, a burst
 // of 1,500 connects, a ranking page out of 100,000 players and a start on a store of 100,000 accounts.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "ZoneServer.h"
@@ -71,7 +75,7 @@ std::shared_ptr<CUserChangeNameRequest> renameTo(const std::string& name) {
 }
 
 void BM_Zone1000ClientsTenChangesEach(benchmark::State& state) {
-    constexpr int kClients = 1000, kChanges = 10;
+    constexpr int kClients = 1000, kChanges = 10, kClientThreads = 4;
     double slowest = 0, p99 = 0;
     bool allDurable = true;
     for (auto _ : state) {
@@ -106,32 +110,65 @@ void BM_Zone1000ClientsTenChangesEach(benchmark::State& state) {
         state.ResumeTiming();
 
         // Each client sends its next change as soon as the last is answered, as a client does; every reply's
-        // wait is timed from its own request.
-        std::vector<int> done(kClients, 0);
-        std::vector<Clock::time_point> sentAt(kClients);
-        std::vector<double> waits;
-        waits.reserve(kClients * kChanges);
-        for (int i = 0; i < kClients; ++i) {
-            sentAt[size_t(i)] = Clock::now();
-            all[size_t(i)]->send(renameTo("n" + std::to_string(i) + "x0"));
-        }
-        int answered = 0;
-        for (int round = 0; round < 200000 && answered < kClients * kChanges; ++round) {
-            s.server->poll(1);
-            for (int i = 0; i < kClients; ++i) {
-                ZoneClient& c = *all[size_t(i)];
-                c.poll(0);
-                while (auto a = c.take<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM)) {
-                    waits.push_back(msSince(sentAt[size_t(i)]));
-                    if (a->status != SUserChangeNameResponse::SUCCESS) allDurable = false;
-                    ++answered;
-                    if (++done[size_t(i)] < kChanges) {
-                        sentAt[size_t(i)] = Clock::now();
-                        c.send(renameTo("n" + std::to_string(i) + "x" + std::to_string(done[size_t(i)])));
+        // wait is timed from its own request. The server runs on a thread of its own and the clients on
+        // others, as they would on their own machines, so their work is not counted in the server's replies.
+        std::atomic<bool> serving{true};
+        std::thread server([&] {
+            pthread_setname_np(pthread_self(), "zone-server");  // apart in a profile
+            while (serving) s.server->poll(5);
+        });
+        std::vector<std::vector<double>> waitsOf(kClientThreads);
+        std::atomic<int> answered{0}, failed{0};
+        std::vector<std::thread> drivers;
+        for (int t = 0; t < kClientThreads; ++t) {
+            drivers.emplace_back([&, t] {
+                pthread_setname_np(pthread_self(), "zone-clients");
+                std::vector<ZoneClient*> mine;
+                for (int i = t; i < kClients; i += kClientThreads) mine.push_back(all[size_t(i)]);
+                std::vector<int> done(mine.size(), 0);
+                std::vector<Clock::time_point> sentAt(mine.size());
+                auto& waits = waitsOf[size_t(t)];
+                auto next = [&](size_t k) {
+                    sentAt[k] = Clock::now();
+                    mine[k]->send(renameTo("n" + std::to_string(k * kClientThreads + size_t(t)) + "x" +
+                                           std::to_string(done[k])));
+                };
+                for (size_t k = 0; k < mine.size(); ++k) next(k);
+                size_t open = mine.size();
+                const auto giveUp = Clock::now() + std::chrono::seconds(20);
+                std::vector<pollfd> fds;
+                std::vector<size_t> which;
+                while (open > 0 && Clock::now() < giveUp) {
+                    fds.clear();
+                    which.clear();
+                    for (size_t k = 0; k < mine.size(); ++k) {
+                        if (done[k] == kChanges || mine[k]->fd() < 0) continue;
+                        fds.push_back({mine[k]->fd(), POLLIN, 0});
+                        which.push_back(k);
+                    }
+                    if (::poll(fds.data(), nfds_t(fds.size()), 5) <= 0) continue;
+                    for (size_t j = 0; j < fds.size(); ++j) {
+                        if (!fds[j].revents) continue;
+                        const size_t k = which[j];
+                        ZoneClient& c = *mine[k];
+                        c.poll(0);
+                        while (auto a = c.take<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM)) {
+                            waits.push_back(msSince(sentAt[k]));
+                            if (a->status != SUserChangeNameResponse::SUCCESS) ++failed;
+                            ++answered;
+                            if (++done[k] < kChanges) next(k);
+                            else --open;
+                        }
                     }
                 }
-            }
+            });
         }
+        for (auto& d : drivers) d.join();
+        serving = false;
+        server.join();
+        std::vector<double> waits;
+        for (const auto& w : waitsOf) waits.insert(waits.end(), w.begin(), w.end());
+        if (failed > 0) allDurable = false;
         state.PauseTiming();
         if (answered != kClients * kChanges) state.SkipWithError("not every change was answered");
         std::sort(waits.begin(), waits.end());
@@ -153,8 +190,8 @@ void BM_Zone1000ClientsTenChangesEach(benchmark::State& state) {
     state.counters["slowest_reply_ms"] = slowest;
     state.counters["p99_reply_ms"] = p99;
     state.counters["all_durable"] = allDurable ? 1 : 0;
-    state.SetLabel("1,000 logged-in clients, 10 renames each, one thread for server and clients; target: slowest "
-                   "reply < 50 ms, every change durable before its reply");
+    state.SetLabel("1,000 logged-in clients, 10 renames each, the server on one thread and the clients on " +
+                   std::to_string(kClientThreads) + "; target: slowest reply < 50 ms, every change durable before its reply");
 }
 BENCHMARK(BM_Zone1000ClientsTenChangesEach)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -215,6 +252,7 @@ void BM_ZoneStartWith100000Accounts(benchmark::State& state) {
         a->user->id = std::to_string(100000 + i);
         a->user->name = "player" + std::to_string(i);
         a->user->level = 1 + i % 80;
+        store.setScore("arena", a->user->id, (i * 7919) % 50'000, i);  // the ranking loads at start too
     }
     s.server->settle();
     s.server.reset();
@@ -225,7 +263,7 @@ void BM_ZoneStartWith100000Accounts(benchmark::State& state) {
         s.server.reset();
         state.ResumeTiming();
     }
-    state.SetLabel("open, check (quick_check, every record's CRC) and index 100,000 accounts; target <= 1 s");
+    state.SetLabel("open, check (quick_check, every record's CRC) and index 100,000 accounts and their ranking; target <= 1 s");
 }
 BENCHMARK(BM_ZoneStartWith100000Accounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -27,6 +27,8 @@ public:
     ZoneClient& operator=(const ZoneClient&) = delete;
 
     bool connected() const { return fd_ >= 0; }
+    // The socket, for a benchmark that waits on many clients in one poll (-1 once closed).
+    int fd() const { return fd_; }
     void send(const NetMessagePtr& msg);
     // A sealed frame of raw body bytes (for malformed-body tests); `breakTrailer` spoils its check.
     void sendBody(const std::vector<uint8_t>& body, bool breakTrailer = false);
