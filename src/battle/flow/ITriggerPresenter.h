@@ -30,10 +30,12 @@ public:
     virtual void showDialog(const std::vector<UnitDialogPtr>& /*lines*/, Done done) {
         if (done) done();
     }
-    // A guide on a unit's card or on the ground; tapped when the player follows it.
+    // A guide on a unit's card or on the ground; tapped when the player follows it. The guide stays until
+    // hideGuide.
     virtual void showGuide(BattleUnit& /*unit*/, const GuideBattleSkillData& /*guide*/, Done tapped) {
         if (tapped) tapped();
     }
+    virtual void hideGuide() {}
     // A full-screen intro clip from its file's bytes (display content only); done when it is removed. False when
     // the bytes hold no clip.
     virtual bool showIntroClip(const std::vector<uint8_t>& /*bytes*/, Done done) {

@@ -194,6 +194,40 @@ void TriggerProcessor::process() {
     }
 }
 
+void TriggerProcessor::onBattleSkillGuide(const GuideBattleSkillData& guide, int32_t duty, std::function<void()> done) {
+    BattleUnit* u = arena_ ? arena_->readUnitBySlot(true, duty, true) : nullptr;
+    if (!u) Utility::debug(this, "引导点击英雄，但是战斗单元没读出来！！！");
+    const std::string unitId = u ? u->uuid : std::string();
+    const int32_t type = guide.type;
+    const double gx = guide.groundX, gy = guide.groundY;
+    std::weak_ptr<bool> aliveFlag = alive_;
+    std::erase_if(guideTaps_, [](const TimerHandle& h) { return !h.pending(); });
+    // The tap's own touch ends first; what the guide asked for follows a moment later.
+    guideTaps_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(
+        TimerFn([this, aliveFlag, unitId, type, gx, gy, done](const amf::Value&) {
+            auto live = aliveFlag.lock();
+            if (!live || !*live) return;
+            if (BattleStage* stage = arena_ ? arena_->stage() : nullptr) {
+                switch (type) {
+                    case GuideBattleSkillData::TYPE_LEADER_SKILL:
+                        if (!unitId.empty()) stage->castLeaderSkill(unitId);
+                        break;
+                    case GuideBattleSkillData::TYPE_CHOOSE_MANUAL_HERO:
+                        if (!unitId.empty()) stage->changeManualLeader(unitId);
+                        break;
+                    case GuideBattleSkillData::TYPE_CLICK_GROUND: stage->moveUnitTo(gx, gy, false); break;
+                    case GuideBattleSkillData::TYPE_CHANGE_HERO:
+                        if (!unitId.empty()) stage->changeLeader(unitId);
+                        break;
+                    default: break;
+                }
+            }
+            if (done) done();
+            ITriggerPresenter::get().hideGuide();
+        }),
+        GUIDE_EFFECT_DELAY_MS, true));
+}
+
 bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool nextWaits) {
     BattleStage* stage = arena_->stage();
     IFightController* hud = stage ? stage->controller() : nullptr;
@@ -394,9 +428,18 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
         case TriggerAction::TYPE_SHOW_GUIDE: {
             BattleUnit* u = arena_->readUnitBySlot(true, a.targetDuty, false);
             if (!u || !a.guideData) return true;
+            const GuideBattleSkillDataPtr guide = a.guideData;
+            if (guide->type < GuideBattleSkillData::TYPE_LEADER_SKILL || guide->type > GuideBattleSkillData::TYPE_CHANGE_HERO) {
+                Utility::debug(this, "无法识别的引导数据类型，GuideBattleSkillData.type = " + std::to_string(guide->type));
+                if (nextWaits) stallWatch(t, idx);
+                return false;
+            }
             auto done = completion(t, idx, nextWaits);
-            ITriggerPresenter::get().showGuide(*u, *a.guideData, [done] {
-                if (done) done();
+            std::weak_ptr<bool> aliveFlag = alive_;
+            const int32_t duty = a.targetDuty;
+            ITriggerPresenter::get().showGuide(*u, *guide, [this, aliveFlag, guide, duty, done] {
+                auto live = aliveFlag.lock();
+                if (live && *live) onBattleSkillGuide(*guide, duty, done);
             });
             return false;
         }

@@ -17,11 +17,14 @@ namespace vt {
 
 class BattleArena;
 class BattleUnit;
+class GuideBattleSkillData;
 
 class TriggerProcessor {
 public:
     static constexpr int64_t STALL_LIMIT_MS = 5000;
     static constexpr const char* INTRO_CLIP_FOLDER = "art_assets/fight/intro/";
+    // After a guide's tap, the time (clock ms) before what it guided to is done.
+    static constexpr int32_t GUIDE_EFFECT_DELAY_MS = 150;
 
     explicit TriggerProcessor(BattleArena* arena) : arena_(arena) {}
 
@@ -43,6 +46,8 @@ private:
     std::function<void()> completion(BattleTrigger& t, int32_t actionIdx, bool nextWaits);
     void forwardTrigger(BattleTrigger& t);
     void stallWatch(BattleTrigger& t, int32_t actionIdx);
+    // The player followed a guide: the guided operation on the slot's on-stage ally, then the trigger goes on.
+    void onBattleSkillGuide(const GuideBattleSkillData& guide, int32_t duty, std::function<void()> done);
 
     BattleArena* arena_;
     int32_t pausePairId_ = -1;
@@ -54,6 +59,8 @@ private:
     std::vector<std::shared_ptr<std::function<void()>>> textChains_;
     // The stall watches of actions under way; they end with the processor.
     std::vector<TimerHandle> stallWatches_;
+    // Guided operations waiting for their delay after the tap.
+    std::vector<TimerHandle> guideTaps_;
 
 public:
     ~TriggerProcessor() { *alive_ = false; }

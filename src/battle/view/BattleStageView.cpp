@@ -43,6 +43,11 @@ void BattleStageView::attachStage(const std::shared_ptr<BattleStage>& stage) {
     setSceneStage(nullptr);
     link_ = stage ? std::make_unique<BattleSceneStageLink>(stage, *this) : nullptr;
     setSceneStage(link_.get());
+    if (stage) {
+        if (!presenter_) presenter_ = std::make_shared<BattleTriggerPresenter>(*this);
+        presenter_->attachStage(stage);
+        ITriggerPresenter::install(presenter_);
+    }
     // The clips' one signal to the HUD goes through the stage's controller, read when it is sent (the
     // controller is given to the stage after its build).
     std::weak_ptr<BattleStage> weak = stage;
@@ -106,23 +111,29 @@ void BattleStageView::loadDialogTextures(Done done) {
                                             true);
 }
 
-void BattleStageView::showChatBubble(BattleUnit& u, const std::string& text) {
+void BattleStageView::showChatBubble(BattleUnit& u, const std::string& text) { showUnitBubble(u, text, CHAT_SHOW_MS); }
+
+void BattleStageView::showUnitBubble(BattleUnit& u, const std::string& text, int32_t holdMs, Done faded) {
     auto bubble = UIPlotDialog::create(mapUITextBubble_ ? mapUITextBubble_ : std::make_shared<TextureMap>());
     std::weak_ptr<BattleUnit> unit = std::static_pointer_cast<BattleUnit>(u.shared());
     std::weak_ptr<UIPlotDialog> weak = bubble;
     std::weak_ptr<int> alive = alive_;
     const BattleUnit* key = &u;
-    bubble->cbFadeInFinished = PlotFadeFn([this, alive, weak, key](UIPlotDialog*, const std::any&) {
+    bubble->cbFadeInFinished = PlotFadeFn([this, alive, weak, key, holdMs](UIPlotDialog*, const std::any&) {
         if (alive.expired()) return;
         bubbleTimers_[key] = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([weak](const amf::Value&) {
                                                                               if (auto b = weak.lock()) b->hideDialog();
                                                                           }),
-                                                                          CHAT_SHOW_MS, true);
+                                                                          holdMs, true);
     });
-    bubble->cbFadeOutFinished = PlotFadeFn([unit, weak](UIPlotDialog*, const std::any&) {
+    bubble->cbFadeOutFinished = PlotFadeFn([alive, unit, weak, faded](UIPlotDialog*, const std::any&) {
+        // Dropping the bubble disposes it and this callback with it: what follows runs on copies.
+        const auto live = alive;
+        const auto then = faded;
         auto u2 = unit.lock();
         auto b = weak.lock();
         if (u2 && b && u2->uiTextBubble() == b) u2->setUiTextBubble(nullptr);
+        if (then && !live.expired()) then();
     });
     bubbleTimers_.erase(key);
     u.setUiTextBubble(bubble);
@@ -336,6 +347,11 @@ void BattleStageView::addClearBanner(Done done) { showBanner(FightWave::getWaveC
 void BattleStageView::clearBanners() { FightWave::destoryAll(); }
 
 void BattleStageView::dispose() {
+    if (presenter_) {
+        presenter_->dispose();
+        if (&ITriggerPresenter::get() == presenter_.get()) ITriggerPresenter::install(nullptr);
+        presenter_.reset();
+    }
     bubbleTimers_.clear();
     emojiTimers_.clear();
     for (auto& m : motions_) m->dispose();

@@ -9,6 +9,7 @@
 
 #include "battle/flow/IStageView.h"
 #include "battle/view/BattleScene.h"
+#include "battle/view/BattleTriggerPresenter.h"
 #include "battle/view/BattleUnitSceneAdapter.h"
 #include "display/anim/MultiLayerAnimation.h"
 #include "display/texture/TextureLoaderContext.h"
@@ -64,6 +65,9 @@ public:
     void addFightWave(int32_t number, Done done) override;
     void addClearBanner(Done done) override;
     void showChatBubble(BattleUnit& u, const std::string& text) override;
+    // A blue speech bubble over the unit, following it: faded in, held holdMs of clock time, faded out; then
+    // the unit drops it and faded runs.
+    void showUnitBubble(BattleUnit& u, const std::string& text, int32_t holdMs, Done faded = nullptr);
     void showChatEmoji(BattleUnit& u, const std::string& texture, const std::string& atlas) override;
     void clearBanners() override;
 
@@ -89,6 +93,8 @@ public:
     // The scene's record of a unit given to this view (made on first use); null for none.
     IBattleSceneUnit* adapterOf(BattleUnit& u);
     void dispose() override;
+    // What the stage's triggers show, installed while a stage is attached.
+    const std::shared_ptr<BattleTriggerPresenter>& triggerPresenter() const { return presenter_; }
 
 private:
     void showBanner(const MultiLayerMcPtr& banner, Done done);
@@ -105,6 +111,7 @@ private:
     std::map<const BattleUnit*, std::shared_ptr<BattleUnitSceneAdapter>> units_;
     // Scripted actors' motions, kept until they have ended.
     std::vector<std::shared_ptr<MultiLayerAnimation>> motions_;
+    std::shared_ptr<BattleTriggerPresenter> presenter_;
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/BattleTrigger.h"
+#include "battle/flow/ITriggerPresenter.h"
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/TriggerProcessor.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
@@ -289,6 +290,97 @@ TEST_F(TriggerTest, CastSkillQueuesItAndTheWaitingActionFollowsItsActivation) {
     EXPECT_EQ(battle->readUnit("a")->unitHero->currSkill->dataId(), "scripted");
     EXPECT_FALSE(arena().activeTriggers().empty()) << "the next action waits for the cast";
     step(4, false);
+    arena().processTriggers();
+    EXPECT_TRUE(arena().activeTriggers().empty());
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// Remembers the guide it was asked to show and lets the test tap it.
+class TapLaterPresenter : public ITriggerPresenter {
+public:
+    Done tap;
+    int hidden = 0;
+    void showGuide(BattleUnit&, const GuideBattleSkillData&, Done tapped) override { tap = std::move(tapped); }
+    void hideGuide() override { ++hidden; }
+};
+
+class GuideTriggerTest : public TriggerTest {
+protected:
+    void SetUp() override {
+        TriggerTest::SetUp();
+        ITriggerPresenter::install(presenter);
+    }
+    void TearDown() override {
+        ITriggerPresenter::install(nullptr);
+        TriggerTest::TearDown();
+    }
+    // A guide of the type on slot 2's hero, then an action that waits for it; the battle running with two allies.
+    void startGuide(int32_t type) {
+        auto guide = action(TriggerAction::TYPE_SHOW_GUIDE, 0);
+        guide->targetDuty = 2;
+        guide->guideData = std::make_shared<GuideBattleSkillData>();
+        guide->guideData->type = type;
+        trigger("t", 0, {guide, action(TriggerAction::TYPE_DISABLE_CHANGE_LEADER, -1)});
+        startArena();
+        for (auto [id, slot] : {std::pair{"a", 0}, std::pair{"b", 2}}) {
+            auto h = fighter(std::string("h") + id, 100);
+            h->battleIdx = slot;
+            addUnit(id, 1, h).unitHero->onStage = true;
+        }
+        battle->setFinished(false);
+        battle->changeManualLeader(std::string("a"));
+        arena().processTriggers();
+    }
+    std::shared_ptr<TapLaterPresenter> presenter = std::make_shared<TapLaterPresenter>();
+};
+
+TEST_F(GuideTriggerTest, TheGuidedOperationFollowsTheTapAfterItsDelayAndThenTheTriggerGoesOn) {
+    startGuide(GuideBattleSkillData::TYPE_CHOOSE_MANUAL_HERO);
+    ASSERT_TRUE(presenter->tap) << "the guide is shown on slot 2's hero";
+    clock->advance(5000);
+    frames.raise();
+    EXPECT_EQ(arena().manualLeaderId(), "a") << "nothing happens before the tap";
+    presenter->tap();
+    clock->advance(TriggerProcessor::GUIDE_EFFECT_DELAY_MS - 1);
+    frames.raise();
+    EXPECT_EQ(arena().manualLeaderId(), "a");
+    EXPECT_EQ(presenter->hidden, 0);
+    EXPECT_FALSE(arena().activeTriggers().empty());
+    clock->advance(1);
+    frames.raise();
+    EXPECT_EQ(arena().manualLeaderId(), "b") << "the guided hero is led by the player";
+    EXPECT_EQ(presenter->hidden, 1) << "the guide goes";
+    arena().processTriggers();
+    EXPECT_TRUE(arena().activeTriggers().empty()) << "the waiting action ran";
+}
+
+TEST_F(GuideTriggerTest, AHeroThatLeftTheStageBeforeTheTapIsLoggedAndTheTriggerStillGoesOn) {
+    test::LogCapture log;
+    startGuide(GuideBattleSkillData::TYPE_CHOOSE_MANUAL_HERO);
+    ASSERT_TRUE(presenter->tap);
+    battle->readUnit("b")->unitHero->onStage = false;
+    presenter->tap();
+    EXPECT_TRUE(log.has("引导点击英雄，但是战斗单元没读出来！！！"));
+    clock->advance(TriggerProcessor::GUIDE_EFFECT_DELAY_MS);
+    frames.raise();
+    EXPECT_EQ(arena().manualLeaderId(), "a");
+    arena().processTriggers();
+    EXPECT_TRUE(arena().activeTriggers().empty());
+}
+
+TEST_F(GuideTriggerTest, AnUnknownGuideTypeIsLoggedShowsNothingAndIsEndedAfterTheStallLimit) {
+    test::LogCapture log;
+    startGuide(7);
+    EXPECT_TRUE(log.has("无法识别的引导数据类型，GuideBattleSkillData.type = 7"));
+    EXPECT_FALSE(presenter->tap);
+    EXPECT_FALSE(arena().activeTriggers().empty());
+    clock->advance(TriggerProcessor::STALL_LIMIT_MS);
+    frames.raise();
     arena().processTriggers();
     EXPECT_TRUE(arena().activeTriggers().empty());
 }
