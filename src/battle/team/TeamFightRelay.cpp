@@ -288,9 +288,10 @@ TeamFightRelay::Applied TeamFightRelay::applyRecord(const ResultInfoPtr& info, i
         return Applied::Done;
     }
     if (senderSeat >= 0) {
-        const bool ownedHere = u->unitHero->needSendSyncMsg();
-        const bool allyHp = u->unitHero->isAllyNpc() && dynamic_cast<DTeamSyncHpChange*>(info.get());
-        if (isValueRecord(info.get()) && ownedHere && !allyHp) {
+        // An allied monster is every client's own copy: its hp, power and combo from the others are taken as
+        // the receive rules say; values of this player's own units never come from outside.
+        const bool ownedHere = u->unitHero->needSendSyncMsg() && !u->unitHero->isAllyNpc();
+        if (isValueRecord(info.get()) && ownedHere) {
             Utility::debug(kClass, "拒绝同步数值：" + id + " 属于本客户端，座位 " + std::to_string(senderSeat));
             return Applied::Done;
         }

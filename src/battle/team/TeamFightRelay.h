@@ -7,8 +7,8 @@
 // order; hp records for units not spawned here yet wait until they appear.
 //
 // Trust: our zone server stamps each batch with its sender's seat. A stamped record only touches a unit that seat
-// owns; hp, power and combo records for a unit this client owns (but hp for the allied monsters, whose copies
-// every client owns), and leader-skill casts for a unit the sender does not own, are refused with a log line; a
+// owns; hp, power and combo records for a unit this client owns (but not for the allied monsters, whose copies
+// every client owns and takes the others' values for), and leader-skill casts for a unit the sender does not own, are refused with a log line; a
 // batch from this client's own seat is refused whole. A batch without a seat (a server that does not stamp
 // them) is applied as coming from the other members, every record as the receive table says.
 //

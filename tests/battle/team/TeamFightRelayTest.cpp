@@ -157,8 +157,10 @@ TEST_F(TeamRelayTest, RecordsApplyOnlyToUnitsTheSendersSeatOwns) {
         {Kind::Hp, "robot", 2, 1, false},
         {Kind::Hp, "0_0_0_0", 1, 1, true},
         {Kind::Hp, "0_0_0_0", 2, 1, false},
-        {Kind::Hp, "NPC_0_0_0_0", 1, 1, true},  // every client owns its copy, and takes the others' hp
-        {Kind::Power, "NPC_0_0_0_0", 1, 1, false},
+        // every client owns its copy of an allied monster, and takes the others' values for it
+        {Kind::Hp, "NPC_0_0_0_0", 1, 1, true},
+        {Kind::Power, "NPC_0_0_0_0", 1, 1, true},
+        {Kind::Combo, "NPC_0_0_0_0", 2, 1, true},
         {Kind::Power, "m1", 1, 1, true},
         {Kind::Power, "mine", 1, 1, false},
         {Kind::Power, "0_0_0_0", 2, 1, false},
