@@ -13,6 +13,7 @@
 
 #include "ContentBuilder.h"
 #include "TextRaster.h"
+#include "battle/view/IntroClip.h"
 #include "core/base/Utility.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
@@ -149,6 +150,21 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
     ASSERT_TRUE(dragonBg);
     EXPECT_EQ(dragonBg->width, 1280);
     EXPECT_EQ(dragonBg->height, 960);
+}
+
+TEST(SampleContent, EveryIntroClipAStoryTriggerShowsIsAWholeClip) {
+    const auto stages = nlohmann::json::parse(textOf(fs::path(VT_CONTENT_DIR) / "data/StorylineContainer.json"));
+    std::set<std::string> clips;
+    for (const auto& [id, trigger] : stages.at("mapTrigger").items())
+        for (const auto& a : trigger.at("actionList"))
+            if (a.at("type") == 24) clips.insert(a.at("targetValueString").get<std::string>());
+    ASSERT_FALSE(clips.empty()) << "no story battle shows an intro clip";
+    for (const auto& name : clips) {
+        std::string error;
+        auto clip = IntroClip::decode(bytesOf(kAssets / "art_assets/fight/intro" / name), &error);
+        ASSERT_TRUE(clip) << name << ": " << error;
+        EXPECT_GT(clip->totalFrames(), IntroClip::TAP_AFTER_FRAMES) << name << " ends before it can be tapped away";
+    }
 }
 
 TEST(SampleContent, TheBitmapFontHoldsEveryCharacterTheSystemFontCanDraw) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Canvas.h"
+#include "battle/view/IntroClip.h"
 #include "platform/image/ImageDecoder.h"
 
 namespace vt::content {
@@ -156,17 +157,38 @@ std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
     return out;
 }
 
-void ArtBuilder::buildFile(const json& entry, const std::filesystem::path& outDir) {
-    const auto png = image::ImageDecoder::encodePng(picture(entry.at("picture")));
-    const auto path = outDir / entry.at("file").get<std::string>();
+namespace {
+void writeOut(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!out) throw PackError("cannot write " + path.string());
+}
+}  // namespace
+
+void ArtBuilder::buildFile(const json& entry, const std::filesystem::path& outDir) {
+    writeOut(outDir / entry.at("file").get<std::string>(), image::ImageDecoder::encodePng(picture(entry.at("picture"))));
+}
+
+void ArtBuilder::buildClip(const json& clip, const std::filesystem::path& outDir) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const auto& p : clip.at("pictures")) pictures.push_back(image::ImageDecoder::encodePng(picture(p)));
+    std::vector<uint8_t> frames;
+    for (const auto& run : clip.at("frames")) {
+        if (!run.is_array() || run.size() != 2) throw PackError("a clip's frame run is not [picture index, count]");
+        const auto index = run[0].get<int32_t>();
+        if (index < 0 || size_t(index) >= pictures.size()) throw PackError("a clip's frame names no picture");
+        frames.insert(frames.end(), size_t(std::max(0, run[1].get<int32_t>())), uint8_t(index));
+    }
+    if (pictures.empty() || pictures.size() > size_t(IntroClip::MAX_PICTURES) || frames.empty() ||
+        frames.size() > size_t(IntroClip::MAX_FRAMES))
+        throw PackError("a clip needs 1 to 256 pictures and 1 to 4000 frames");
+    writeOut(outDir / clip.at("file").get<std::string>(), IntroClip::encode(pictures, frames));
 }
 
 void ArtBuilder::build(const json& atlas, const std::filesystem::path& outDir) {
     if (atlas.contains("file")) return buildFile(atlas, outDir);
+    if (auto clip = atlas.find("clip"); clip != atlas.end()) return buildClip(*clip, outDir);
     if (auto files = atlas.find("files"); files != atlas.end()) {
         for (const auto& f : *files) buildFile(f, outDir);
         return;

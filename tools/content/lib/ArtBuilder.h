@@ -16,6 +16,9 @@
 //   {"slices9": {"prefix": "panel_bg_0", "corner": 16, "middle": 8, ...box style}}   -> panel_bg_01 .. 09
 // A description with "file" and "picture" instead of "sheet" writes that one picture as a PNG file (the
 // splash); one with "files": [{"file": ..., "picture": ...}, ...] writes several.
+// A description with "clip" writes a story battle's intro clip (the battle view's picture container):
+//   {"clip": {"file": "art_assets/fight/intro/intro_01.clip", "pictures": [picture, ...],
+//             "frames": [[picture index, frame count], ...]}}   (pictures are stretched over 1280 x 720)
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
@@ -37,6 +40,7 @@ public:
     void build(const nlohmann::json& atlas, const std::filesystem::path& outDir);
     // One {"file": ..., "picture": ...} entry.
     void buildFile(const nlohmann::json& entry, const std::filesystem::path& outDir);
+    void buildClip(const nlohmann::json& clip, const std::filesystem::path& outDir);
 
 private:
     image::Bitmap label(const nlohmann::json& desc, const std::string& text, int defaultSize);
