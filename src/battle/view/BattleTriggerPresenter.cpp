@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/base/UiConstant.h"
 #include "app/ui/GpuInstance.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
@@ -121,7 +122,12 @@ void BattleTriggerPresenter::endDialog() {
 // --- guides
 
 void BattleTriggerPresenter::showGuide(BattleUnit& unit, const GuideBattleSkillData& guide, Done tapped) {
-    if (!UIMain::exists()) return;
+    // Without the tutorial's guide screen no tap could ever come: the battle goes on as if it had been followed.
+    if (!UIMain::exists() || !UIMain::instance()->hasPanelClass(UiConstant::PANEL_GUIDE)) {
+        Utility::debug(TAG, "没有引导界面，战斗引导按已完成处理");
+        if (tapped) tapped();
+        return;
+    }
     UIMain& ui = *UIMain::instance();
     std::weak_ptr<int> alive = alive_;
     auto tap = Fn<void(const amf::Value&)>([alive, tapped](const amf::Value&) {

@@ -18,6 +18,7 @@
 #include "battle/view/dialog/BattleDialog.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
 #include "battle/view/panel/BattleScreens.h"
+#include "dialog/DialogArt.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "model/tables/HeroContainer.h"
@@ -26,6 +27,7 @@
 #include "platform/overlay/Stage.h"
 #include "support/AtlasFiles.h"
 #include "support/HeadlessGl.h"
+#include "support/LogCapture.h"
 #include "support/Pixels.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/labels/UIPlotDialog.h"
@@ -44,13 +46,7 @@ protected:
         ViewTest::SetUp();
         UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
         UIWidgetKit::install();
-        std::vector<test::AtlasRegion> r = {{"Dummy", 4, 4, 0}, {"white_grid9", 4, 4}, {"scroll_arrow_bottom", 8, 8},
-                                            {"btn_skip_icon", 8, 8}};
-        for (const char* p : {"button_graphical_common_grid9_0", "button_graphical_highlight_grid9_0",
-                              "button_graphical_disabled_grid9_0"})
-            for (int i = 1; i <= 9; ++i) r.push_back({p + std::to_string(i), 4, 4});
-        test::writeAtlasFolder(roots->install, "ui_assets/zh-CN/commonRes", "common.png", r);
-        test::writeAtlasFolder(roots->install, "art_assets/bust", "herodefault.png", {{"p", 40, 60}});
+        test::writeDialogArt(roots->install);
         BattleScreens::install();
         UIMain::instance()->setSize(1280, 720);
         screen->addChild(UIMain::instance());
@@ -114,6 +110,7 @@ protected:
         stage->arena()->addUnit(ally);
         view->addUnit(*ally);
         stage->arena()->startFight();
+        stage->setFinished(false);
         stage->arena()->processTriggers();
     }
     bool triggerDone() const { return stage->arena()->activeTriggers().empty(); }
@@ -259,6 +256,19 @@ TEST_F(TriggerPresenterTest, AFollowingTextWaitsForTheCameraToBringItsUnitToTheM
     EXPECT_EQ(bubbleText(), "这边！");
     EXPECT_NEAR(view->cameraLeft(), stage->getSafeX(2000 - GpuMain::resolutionDefault().sceneWidth() / 2), 1);
     EXPECT_GT(view->cameraLeft(), 0);
+}
+
+TEST_F(TriggerPresenterTest, WithoutTheGuideScreenAGuideCountsAsFollowed) {
+    test::LogCapture log;
+    auto guide = action(TriggerAction::TYPE_SHOW_GUIDE, 0);
+    guide->targetDuty = 2;
+    guide->guideData = std::make_shared<GuideBattleSkillData>();
+    guide->guideData->type = GuideBattleSkillData::TYPE_CHOOSE_MANUAL_HERO;
+    run({guide, action(TriggerAction::TYPE_ENABLE_CHANGE_LEADER)});
+    EXPECT_TRUE(log.has("没有引导界面，战斗引导按已完成处理"));
+    stepPasses(6);
+    EXPECT_EQ(stage->arena()->manualLeaderId(), "ally") << "what it guided to is done";
+    EXPECT_TRUE(triggerDone()) << "the battle is not held by a guide no one can see";
 }
 
 class IntroClipTest : public TriggerPresenterTest {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../ViewFixture.h"
+#include "DialogArt.h"
 #include "app/base/UiConstant.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
 #include "display/panel/UIDummy.h"
@@ -21,14 +22,7 @@ protected:
         ViewTest::SetUp();
         UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
         UIWidgetKit::install();
-        std::vector<test::AtlasRegion> r = {{"Dummy", 4, 4, 0}, {"white_grid9", 4, 4}, {"scroll_arrow_bottom", 8, 8},
-                                            {"btn_skip_icon", 8, 8}};
-        for (const char* p : {"button_graphical_common_grid9_0", "button_graphical_highlight_grid9_0",
-                              "button_graphical_disabled_grid9_0"})
-            for (int i = 1; i <= 9; ++i) r.push_back({p + std::to_string(i), 4, 4});
-        test::writeAtlasFolder(roots->install, "ui_assets/zh-CN/commonRes", "common.png", r);
-        test::writeAtlasFolder(roots->install, "art_assets/bust", "herodefault.png", {{"p", 40, 60}});
-        test::writeAtlasFolder(roots->install, "art_assets/bust", "hero001.png", {{"p", 40, 60}});
+        test::writeDialogArt(roots->install);
         panel = std::make_shared<PanelBattleDialog>();
         panel->setSize(1280, 720);
         panel->registerFadeInCallback(PanelFadeFn([this](GpuDisplayBase*) { ++fadeIns; }));
