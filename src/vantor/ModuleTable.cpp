@@ -74,6 +74,8 @@
 #include "features/system/notice/NoticeModule.h"
 #include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightModule.h"
+#include "features/topup/TopUpModule.h"
+#include "features/topup/ui/PanelInpour.h"
 #include "features/trial/ArtifactBattleModule.h"
 #include "features/tutorial/GuideContainer.h"
 #include "features/user/UserModule.h"
@@ -119,6 +121,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         std::string moneyShopId() override { return StoreContainer::getInstance()->moneyShopId(); }
         void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
         void buyEnergyConfirm(bool mark) override { PurchaseModule::instance()->onBuyEnergyConfirm(mark); }
+        void showTopUp() override { TopUpModule::instance()->showPanel(); }
     };
     TopBarFeatureLink::install(std::make_shared<ProgramTopBarLink>());
     struct ProgramHomeLink : HomeFeatureLink {
@@ -278,6 +281,18 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     SystemScreens::install();
     RoziviScreens::install();
     PanelCommonShop::install();
+    PanelInpour::install();
+    // The top-up flow's guest check and binding; the sandbox store reports a paid bill as a store's result.
+    struct ProgramTopUpLink : TopUpFeatureLink {
+        bool isBind() override { return LoginModule::instance()->isBind; }
+        void bindAccount() override {
+            auto system = SystemModule::instance();
+            system->returnPanel = SystemModule::TOPUPPANEL;
+            system->onClickSystemBindBtn();
+        }
+    };
+    TopUpFeatureLink::install(std::make_shared<ProgramTopUpLink>());
+    TalvLocalPlatformManager::setSandboxReport(&TopUpModule::reportSandboxPayment);
     PanelLottery::install();
     // An energy purchase while the stage list shows redraws its energy.
     struct ProgramPurchaseLink : PurchaseFeatureLink {
@@ -469,6 +484,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         if (auto p = std::dynamic_pointer_cast<PanelArtifact>(UIMain::instance()->getPanel(PanelArtifact::ID))) p->bgImg(art.picture);
         ArtifactModule::instance()->showPanel();
     };
+    home["TopUpModule.showPanel"] = [](const HomeFeatureArt&) { TopUpModule::instance()->showPanel(); };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
     home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };
@@ -536,6 +552,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"AstrolabeModule", [] { return std::static_pointer_cast<Module>(AstrolabeModule::instance()); }},
         {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
         {"HeroFavourModule", [] { return std::static_pointer_cast<Module>(HeroFavourModule::instance()); }},
+        {"TopUpModule", [] { return std::static_pointer_cast<Module>(TopUpModule::instance()); }},
     };
 }
 

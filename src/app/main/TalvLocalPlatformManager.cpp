@@ -16,6 +16,33 @@ void TalvLocalPlatformManager::init() {
 
 TalvLocalPlatformManager::~TalvLocalPlatformManager() = default;
 
+namespace {
+TalvLocalPlatformManager::SandboxReport& sandboxReport() {
+    static TalvLocalPlatformManager::SandboxReport fn;
+    return fn;
+}
+}  // namespace
+
+void TalvLocalPlatformManager::setSandboxReport(SandboxReport fn) { sandboxReport() = std::move(fn); }
+
+void TalvLocalPlatformManager::pay(const std::shared_ptr<PlatformTopUpBillInfo>& bill) {
+    if (!bill) return;
+    Utility::debug(this, "pay: sandbox store pays bill " + bill->billNo + " of " + bill->dataId);
+    paying_ = bill;
+    payDue_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) {
+        auto bill = std::exchange(paying_, nullptr);
+        if (!bill) return;
+        if (sandboxReport()) {
+            sandboxReport()(*bill);
+            return;
+        }
+        auto e = amf::makeObject();
+        e->set("msg", amf::Value(std::string("sandbox store not connected")));
+        e->set("code", amf::Value(int32_t(-1)));
+        dispatch(EVENT_PAYMENT_FAIL, amf::Value(e));
+    }), 1);
+}
+
 void TalvLocalPlatformManager::onInitFinished(const amf::Value&) {
     auto e = amf::makeObject();
     e->set("code", amf::Value(int32_t(0)));

@@ -7,8 +7,13 @@
 // from it, so the same machine comes back as the same account. The login and logout results arrive on the next
 // frame, as a platform answers. Binding ties the guest to an e-mail account: the account (never the password)
 // is kept in the settings ("talvLocalBoundAccount"), so later logins of this machine are account logins; an
-// external platform is not offered.
+// external platform is not offered. Payment is a sandbox store's: a bill is paid at once and, on the next
+// frame, reported to the zone server as the store's result report of that bill; the server credits each order
+// once.
+#include <functional>
+
 #include "app/main/IPlatformManager.h"
+#include "app/main/PlatformTopUpBillInfo.h"
 #include "core/events/GlobalTimer.h"
 
 namespace vt {
@@ -33,6 +38,11 @@ public:
     bool showLoginVisitorButton() const override { return true; }
     void bindAccount(const std::string& account, const std::string& password) override;
     void bindThridPlatform(int32_t platform) override;
+    void pay(const std::shared_ptr<PlatformTopUpBillInfo>& bill) override;
+    // How the sandbox store reports a paid bill to the zone server, installed by the program (the game's link
+    // lies above this layer); without it a payment ends in the payment-failed event.
+    using SandboxReport = std::function<void(const PlatformTopUpBillInfo& bill)>;
+    static void setSandboxReport(SandboxReport fn);
     // The settings screen's account-centre button: this layer has no account centre.
     bool showSystemAccountButton() const override { return false; }
 
@@ -54,7 +64,8 @@ private:
     std::string bindAccount_;
     bool logined_ = false;
     // The answers the local platform gives a frame later, as a real one answers asynchronously.
-    TimerHandle initDue_, loginDue_, logoutDue_, bindDue_;
+    TimerHandle initDue_, loginDue_, logoutDue_, bindDue_, payDue_;
+    std::shared_ptr<PlatformTopUpBillInfo> paying_;
 };
 
 }  // namespace vt

@@ -29,6 +29,7 @@ HandlerTable HandlerTable::all() {
     t.add(mailHandlers());
     t.add(artifactHandlers());
     t.add(guildHandlers());
+    t.add(topUpHandlers());
     return t;
 }
 

@@ -124,5 +124,6 @@ const FeatureHandlers& guildHandlers();
 // The login record's guild: the player's guild as stored now (with its applications for a member who handles
 // them), or none.
 void fillLoginGuild(ZoneServer& server, DUserInfo& user);
+const FeatureHandlers& topUpHandlers();
 
 }  // namespace vt::zone

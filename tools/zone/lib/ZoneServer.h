@@ -63,6 +63,9 @@ struct ZoneServerOptions {
     size_t maxConnections = 4096;
     // The accounts (login ids) whose GM console lines this server runs; every other account's are refused.
     std::set<std::string> gmAccounts;
+    // This server stands in for the payment service: the result report of a client's sandbox store credits the
+    // bill it names. Off, every such report is refused and nothing is credited.
+    bool sandboxPayments = true;
 };
 
 class ZoneServer {
