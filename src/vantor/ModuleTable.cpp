@@ -56,6 +56,9 @@
 #include "features/lottery/LotteryModule.h"
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/mail/MailModule.h"
+#include "features/moneytree/MoneyTreeModule.h"
+#include "features/mysteryshop/MysteryShopModule.h"
+#include "features/mysteryshop/ui/PanelMysteryShop.h"
 #include "features/purchase/PurchaseModule.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
@@ -203,6 +206,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     SystemFeatureLink::install(std::make_shared<ProgramSystemLink>());
     // The GM console's commands on the features this build holds.
     struct ProgramDebugLink : DebugFeatureLink {
+        void moneyTreeInit() override { MoneyTreeModule::instance()->initMoneyTreeRequest(); }
+        void moneyTreePlay() override { MoneyTreeModule::instance()->clickMoneyTree(); }
         std::string arenaStatus() override {
             const auto& u = UserManager::instance().user;
             if (!u || !u->arena) return {};
@@ -282,6 +287,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     RoziviScreens::install();
     PanelCommonShop::install();
     PanelInpour::install();
+    PanelMysteryShop::install();
+    struct ProgramMysteryShopLink : MysteryShopFeatureLink {
+        void showLottery() override { LotteryModule::instance()->showPanel(); }
+    };
+    MysteryShopFeatureLink::install(std::make_shared<ProgramMysteryShopLink>());
     // The top-up flow's guest check and binding; the sandbox store reports a paid bill as a store's result.
     struct ProgramTopUpLink : TopUpFeatureLink {
         bool isBind() override { return LoginModule::instance()->isBind; }
@@ -553,6 +563,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
         {"HeroFavourModule", [] { return std::static_pointer_cast<Module>(HeroFavourModule::instance()); }},
         {"TopUpModule", [] { return std::static_pointer_cast<Module>(TopUpModule::instance()); }},
+        {"MysteryShopModule", [] { return std::static_pointer_cast<Module>(MysteryShopModule::instance()); }},
+        {"MoneyTreeModule", [] { return std::static_pointer_cast<Module>(MoneyTreeModule::instance()); }},
+        {"PremiumMoudule", [] { return std::static_pointer_cast<Module>(PremiumMoudule::instance()); }},
     };
 }
 

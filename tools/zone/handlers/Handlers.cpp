@@ -30,6 +30,8 @@ HandlerTable HandlerTable::all() {
     t.add(artifactHandlers());
     t.add(guildHandlers());
     t.add(topUpHandlers());
+    t.add(mysteryShopHandlers());
+    t.add(moneyTreeHandlers());
     return t;
 }
 

@@ -125,5 +125,7 @@ const FeatureHandlers& guildHandlers();
 // them), or none.
 void fillLoginGuild(ZoneServer& server, DUserInfo& user);
 const FeatureHandlers& topUpHandlers();
+const FeatureHandlers& mysteryShopHandlers();
+const FeatureHandlers& moneyTreeHandlers();
 
 }  // namespace vt::zone
