@@ -32,10 +32,6 @@ public:
     // The result of bindAccount or bindThridPlatform; a failure carries `reason` (BIND_REASON_*).
     static constexpr const char* EVENT_BIND_ACCOUNT_SUCCESS = "Platform_BindAccount_Event_Success";
     static constexpr const char* EVENT_BIND_ACCOUNT_FAIL = "Platform_BindAccount_Event_Fail";
-    // The payment's own result as the platform reports it (`msg`, and `code` on failure); the credit itself
-    // comes as the zone server's push.
-    static constexpr const char* EVENT_PAYMENT_SUCCESS = "Platform_Payment_Event_Success";
-    static constexpr const char* EVENT_PAYMENT_FAIL = "Platform_Payment_Event_Fail";
     static constexpr int32_t BIND_REASON_WRONG_PASSWD = -1;
     static constexpr int32_t BIND_REASON_WRONG_ACCOUNT = -2;
     static constexpr int32_t BIND_REASON_VERIFY_FAIL = -5;

@@ -1,5 +1,7 @@
 #include "app/main/TalvLocalPlatformManager.h"
 
+#include "app/main/PlatformPaymentEvent.h"
+
 #include <random>
 
 #include "core/base/Properties.h"
@@ -39,7 +41,7 @@ void TalvLocalPlatformManager::pay(const std::shared_ptr<PlatformTopUpBillInfo>&
         auto e = amf::makeObject();
         e->set("msg", amf::Value(std::string("sandbox store not connected")));
         e->set("code", amf::Value(int32_t(-1)));
-        dispatch(EVENT_PAYMENT_FAIL, amf::Value(e));
+        dispatch(PlatformPaymentEvent::EVENT_FAIL, amf::Value(e));
     }), 1);
 }
 

@@ -1,12 +1,14 @@
 #include "features/topup/TopUpModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "app/base/Constant.h"
 #include "app/main/AnalyticsMangerShell.h"
 #include "app/main/GameMain.h"
 #include "app/main/IPlatformManager.h"
+#include "app/main/PlatformPaymentEvent.h"
 #include "app/main/PlatformTopUpBillInfo.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
@@ -38,7 +40,7 @@ void show(const std::string& t) {
 }
 
 // The days passed since the month card's purchase, -1 without one (midnights by the server's clock).
-int32_t passDays(const User& u) { return u.topUpData ? u.topUpData->monthCardPassday() : -1; }
+int32_t passDays(const User& u) { return u.topUpData ? TopUpModule::monthCardPassday(*u.topUpData) : -1; }
 bool monthCardInForce(const User& u) {
     const int32_t d = passDays(u);
     return d >= 0 && d < TopUpData::MONTH_TIME;
@@ -93,6 +95,16 @@ VipRightUiDataPtr levelPage(const VipPrivilegeData& d) {
 
 }  // namespace
 
+int32_t TopUpModule::monthCardPassday(const UserTopUpData& t) {
+    if (t.lastMonthCartTime == 0) return -1;
+    constexpr double DAY_MS = 86'400'000;
+    const double days = std::trunc((Utility::getServerTime() - t.lastMonthCartTime) / DAY_MS);
+    int32_t passed = static_cast<int32_t>(days);
+    // The midnights passed: one more when the latest midnight lies between the last whole day and now.
+    if (Utility::checkDayTimePoint(t.lastMonthCartTime + days * DAY_MS, 0, 0, 0)) ++passed;
+    return passed;
+}
+
 void TopUpModule::initDesignData() { TopUpContainer::registerTypes(); }
 
 void TopUpModule::initNetwork() {
@@ -103,9 +115,9 @@ void TopUpModule::initNetwork() {
     addGameNetCallback<STopUpResultResponse>(&TopUpModule::onCredit);
     // The platform layer keeps one listener per type; the lambdas reach the instance of the moment.
     if (auto pm = GameMain::instance().platformManager()) {
-        pm->addEventListener(IPlatformManager::EVENT_PAYMENT_SUCCESS,
+        pm->addEventListener(PlatformPaymentEvent::EVENT_SUCCESS,
                              [](const amf::Value& e) { instance()->onPaymentEvent(e, true); });
-        pm->addEventListener(IPlatformManager::EVENT_PAYMENT_FAIL,
+        pm->addEventListener(PlatformPaymentEvent::EVENT_FAIL,
                              [](const amf::Value& e) { instance()->onPaymentEvent(e, false); });
     }
 }

@@ -18,6 +18,7 @@ namespace vt {
 class IPanelInpour;
 struct PlatformTopUpBillInfo;
 class TopUpData;
+class UserTopUpData;
 
 // What the top-up flow needs of features it does not link, installed by the program; until then a guest is
 // never asked to bind and no activity pane is refreshed.
@@ -60,6 +61,9 @@ public:
     std::vector<InpourUiDataPtr> buildInpourList() const;
     // The privilege pages from level 0.
     std::vector<VipRightUiDataPtr> buildVipRightList() const;
+    // The midnights passed since the month card's purchase (by the server's clock): 0 on the day of purchase;
+    // -1 when none was bought. The card is in force from 0 to 29.
+    static int32_t monthCardPassday(const UserTopUpData& t);
     // The sandbox store's result report of a bill it paid, sent to the zone server as a store reports it.
     static void reportSandboxPayment(const PlatformTopUpBillInfo& bill);
     // A tip index for the next pick: never the last one twice in a row.

@@ -74,9 +74,6 @@ public:
     }
     // Raises the level one step at a time while the next level's record exists and the total reaches it.
     bool updateVipLevel();
-    // The midnights passed since the month card's purchase (by the server's clock): 0 on the day of purchase;
-    // -1 when none was bought. The card is in force from 0 to 29.
-    int32_t monthCardPassday() const;
 };
 
 }  // namespace vt

@@ -314,12 +314,12 @@ TEST(MonthCardDays, MidnightsPassedSinceThePurchaseByTheServerClock) {
         {"past the 30th midnight: no longer in force", runtime::Calendar::fromLocal(2026, 3, 9) + 1, 30},
     };
     UserTopUpData t;
-    EXPECT_EQ(t.monthCardPassday(), -1) << "none bought";
+    EXPECT_EQ(TopUpModule::monthCardPassday(t), -1) << "none bought";
     t.lastMonthCartTime = static_cast<double>(bought);
     for (const auto& k : cases) {
         clock->setDeviceMs(k.now);
         Utility::setServerTime(static_cast<double>(k.now));
-        EXPECT_EQ(t.monthCardPassday(), k.days) << k.what;
+        EXPECT_EQ(TopUpModule::monthCardPassday(t), k.days) << k.what;
     }
     runtime::Clock::install(nullptr);
 }
