@@ -1,6 +1,6 @@
 #include "app/main/TalvLocalPlatformManager.h"
 
-#include "app/main/PlatformPaymentEvent.h"
+#include "app/main/PaymentEventNames.h"
 
 #include <random>
 
@@ -41,7 +41,7 @@ void TalvLocalPlatformManager::pay(const std::shared_ptr<PlatformTopUpBillInfo>&
         auto e = amf::makeObject();
         e->set("msg", amf::Value(std::string("sandbox store not connected")));
         e->set("code", amf::Value(int32_t(-1)));
-        dispatch(PlatformPaymentEvent::EVENT_FAIL, amf::Value(e));
+        dispatch(PaymentEventNames::EVENT_FAIL, amf::Value(e));
     }), 1);
 }
 

@@ -8,7 +8,7 @@
 #include "app/main/AnalyticsMangerShell.h"
 #include "app/main/GameMain.h"
 #include "app/main/IPlatformManager.h"
-#include "app/main/PlatformPaymentEvent.h"
+#include "app/main/PaymentEventNames.h"
 #include "app/main/PlatformTopUpBillInfo.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
@@ -115,9 +115,9 @@ void TopUpModule::initNetwork() {
     addGameNetCallback<STopUpResultResponse>(&TopUpModule::onCredit);
     // The platform layer keeps one listener per type; the lambdas reach the instance of the moment.
     if (auto pm = GameMain::instance().platformManager()) {
-        pm->addEventListener(PlatformPaymentEvent::EVENT_SUCCESS,
+        pm->addEventListener(PaymentEventNames::EVENT_SUCCESS,
                              [](const amf::Value& e) { instance()->onPaymentEvent(e, true); });
-        pm->addEventListener(PlatformPaymentEvent::EVENT_FAIL,
+        pm->addEventListener(PaymentEventNames::EVENT_FAIL,
                              [](const amf::Value& e) { instance()->onPaymentEvent(e, false); });
     }
 }

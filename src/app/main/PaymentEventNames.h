@@ -3,7 +3,7 @@
 // server's push.
 namespace vt {
 
-struct PlatformPaymentEvent {
+struct PaymentEventNames {
     static constexpr const char* EVENT_SUCCESS = "Platform_Payment_Event_Success";
     static constexpr const char* EVENT_FAIL = "Platform_Payment_Event_Fail";
 };
