@@ -307,7 +307,9 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             const std::string id = t.id();
             auto showNext = std::make_shared<std::function<void()>>();
             std::weak_ptr<bool> aliveFlag = alive_;
-            *showNext = [this, aliveFlag, id, idx, done, showNext, action = a]() {
+            // The chain refers to itself weakly: the list of chains (and a follow still under way) hold it.
+            std::weak_ptr<std::function<void()>> self = showNext;
+            *showNext = [this, aliveFlag, id, idx, done, self, action = a]() {
                 auto live = aliveFlag.lock();
                 if (!live || !*live || !arena_) return;
                 auto it = arena_->activeTriggers().find(id);
@@ -321,7 +323,6 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
                 BattleUnit* unit = readTriggerActionUnit(action, false);
                 if (!unit) return;
                 ++trig.actionTextIdx;
-                std::weak_ptr<std::function<void()>> self = showNext;
                 ITriggerPresenter::get().showTextBubble(*unit, *text, action.targetValueInt, [self] {
                     if (auto f = self.lock()) (*f)();
                 });
