@@ -16,6 +16,9 @@
 #include "core/base/Properties.h"
 #include "features/account/AccountModule.h"
 #include "features/activity/ActivityModule.h"
+#include "features/activity/ActivityScreens.h"
+#include "features/activity/OperatingActivityModule.h"
+#include "features/activity/SevenDayLoginModule.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
 #include "features/arena/ResourceWarModule.h"
@@ -100,6 +103,24 @@
 #include "screens/base/SharedScreensLink.h"
 
 namespace vt {
+
+namespace {
+
+// The activity hub reads the zone it runs on and opens the shops and the home's buttons.
+void installActivityLinks() {
+    struct ProgramActivityLink : OperatingActivityLink {
+        std::string currentZoneId() override {
+            auto z = ZoneManager::instance().readCurrentZoneData();
+            return z ? z->zoneId : std::string();
+        }
+        void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
+        void setHomeBtnVisible(int32_t key, bool visible) override { HomeModule::instance()->refreshHomeBtn(key, visible); }
+    };
+    OperatingActivityLink::install(std::make_shared<ProgramActivityLink>());
+    ActivityScreens::install();
+}
+
+}  // namespace
 
 std::vector<GameMain::ModuleEntry> moduleTable() {
     // The server list's classes live above the frame; the framework module registers them with its own.
@@ -514,6 +535,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["ActivityModule.checkAndShowGroupList"] = [](const HomeFeatureArt&) {
         ActivityModule::instance()->checkAndShowGroupList();
     };
+    installActivityLinks();
+    home["OperatingActivityModule.showPanel"] = [](const HomeFeatureArt&) { OperatingActivityModule::instance()->showPanel(); };
     home["TeamFightModule.showPanel"] = [](const HomeFeatureArt&) { TeamFightModule::instance()->showPanel(); };
     home["StorylineModule.showChapterList"] = [](const HomeFeatureArt&) {
         auto story = StorylineModule::instance();
@@ -554,6 +577,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"PurchaseModule", [] { return std::static_pointer_cast<Module>(PurchaseModule::instance()); }},
         {"InstanceGuideModule", [] { return std::static_pointer_cast<Module>(InstanceGuideModule::instance()); }},
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
+        {"OperatingActivityModule", [] { return std::static_pointer_cast<Module>(OperatingActivityModule::instance()); }},
+        {"SevenDayLoginModule", [] { return std::static_pointer_cast<Module>(SevenDayLoginModule::instance()); }},
         {"NoticeModule", [] { return std::static_pointer_cast<Module>(NoticeModule::instance()); }},
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
         {"PremiumMoudule", [] { return std::static_pointer_cast<Module>(PremiumMoudule::instance()); }},

@@ -32,6 +32,7 @@ HandlerTable HandlerTable::all() {
     t.add(topUpHandlers());
     t.add(mysteryShopHandlers());
     t.add(moneyTreeHandlers());
+    t.add(operatingActivityHandlers());
     return t;
 }
 

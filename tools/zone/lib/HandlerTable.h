@@ -127,5 +127,8 @@ void fillLoginGuild(ZoneServer& server, DUserInfo& user);
 const FeatureHandlers& topUpHandlers();
 const FeatureHandlers& mysteryShopHandlers();
 const FeatureHandlers& moneyTreeHandlers();
+const FeatureHandlers& operatingActivityHandlers();
+// Adds cash charged (or, from the top-up, cash topped up) to the player's day, for the activities' totals.
+void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_t nowMs);
 
 }  // namespace vt::zone

@@ -53,6 +53,9 @@ public:
     DUserInfoPtr user;  // null until the player is created
     // Per feature with daily counts, the server day (days since 1970, UTC) its counts belong to.
     std::map<std::string, int64_t> dailyMarks;
+    // Cash charged and cash topped up per server day (local days since 1970, as text): the operating
+    // activities' spending and top-up totals.
+    std::map<std::string, int64_t> cashSpentByDay, topUpByDay;
 
     void fields(amf::Fields& f) override {
         f("loginId", loginId);
@@ -62,6 +65,8 @@ public:
         f("platformKey", platformKey);
         f("user", user);
         f("dailyMarks", dailyMarks);
+        f("cashSpentByDay", cashSpentByDay);
+        f("topUpByDay", topUpByDay);
     }
 };
 using ZoneAccountPtr = std::shared_ptr<ZoneAccount>;

@@ -73,6 +73,7 @@ bool ZoneRequest::charge(Currency c, int64_t amount, const std::string& reason) 
     int64_t have = get(*u, c);
     if (have < amount) return false;
     set(*u, c, have - amount);
+    if (c == Currency::Cash && session_.account) recordActivityCash(*session_.account, false, amount, server_.nowMs());
     markChanged();
     server_.log("#" + std::to_string(session_.connection) + " charged " + std::to_string(amount) + " " + nameOf(c) +
                 " for " + (reason.empty() ? "UNKNOW" : reason));

@@ -36,6 +36,7 @@ struct ZoneServerOptions {
     uint16_t port = 0;  // 0: a free port (see port())
     std::string dataFolder;
     std::string assetsFolder;  // the install folder whose data_bin/ holds the design tables; empty: none
+    std::string zoneId = "zone_101";  // the zone the operating activities' schedules name
     LinkSettings::KeyMapping keyMapping = LinkSettings::defaultKeyMapping();
     int32_t maxFrameLength = LinkSettings::DEFAULT_MAX_FRAME_LENGTH;
     // Where log lines go (default: standard output, one line each).

@@ -1,0 +1,653 @@
+#include "features/activity/hub/PanelActivity.h"
+
+#include <cmath>
+
+#include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/text/UITextField.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/activity/OperatingActivityModule.h"
+#include "features/activity/hub/ActivityListEntry.h"
+#include "screens/top/PanelTop.h"
+#include "widgets/buttons/UILeftTab.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int32_t TOP_KIND_NO_COUNTERS = 3;
+constexpr int32_t TAB_LIST_W = 278, TAB_LIST_H = 547, TAB_X = 10, TAB_Y = 110;
+constexpr int32_t DETAIL_X = 295, DETAIL_Y = 105, DETAIL_W = 968, DETAIL_H = 575;
+constexpr int32_t LIST_Y = 190, LIST_H = 370;
+constexpr int32_t CARD_STEP = 100;
+
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+
+std::shared_ptr<UISimpleButton> asButton(const gpu::DisplayObjectPtr& o) {
+    return std::dynamic_pointer_cast<UISimpleButton>(o);
+}
+
+using TabEntry = ActivityListEntry<ActivityTabUiData>;
+using PaneEntry = ActivityListEntry<ActivityPaneRow::Record>;
+
+// Reward cards in a row from x, 100 apart; a stressed reward gets its highlight frame.
+void drawCards(GpuLayerDisplayBase& on, GpuContentDisplayBase* c, const RewardCards& cards, int32_t x, int32_t y,
+               std::vector<std::shared_ptr<ShareSmallUICard>>& out) {
+    int32_t i = 0;
+    for (const auto& r : cards) {
+        if (!r) {
+            ++i;
+            continue;
+        }
+        auto card = ShareSmallUICard::create();
+        card->initNumRewardUiData(r, c);
+        card->setX(x + CARD_STEP * i);
+        card->setY(y);
+        if (r->isSpecial) on.addUIGrid9(c, {.texture = "select_bg_grid9_0", .width = 108, .height = 108,
+                                            .x = double(x + CARD_STEP * i - 8), .y = double(y - 8), .onTop = r->type == 502});
+        on.addChild(card);
+        out.push_back(card);
+        ++i;
+    }
+}
+
+}  // namespace
+
+// --- a tab
+
+void ActivityTabItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    removeChildren();
+    texts_.clear();
+    mark_.clear();
+    record_ = TabEntry::recordOf(data);
+    if (!record_) return;
+    auto* c = content();
+    const auto& r = *record_;
+    tab_ = UILeftTab::create(c, "", 111, 250, false);
+    tab_->setX(20);
+    tab_->setSelect(r.isSelected);
+    tab_->setTipsVisible(r.isTipsVisible);
+    addChild(tab_);
+    name_ = addText({.text = r.name, .fontSize = 28, .color = r.isSelected ? ColorUtil::yellow() : ColorUtil::white(),
+                     .x = 140, .y = 40, .align = 1});
+    if (name_) name_->setTouchable(false);
+    texts_.push_back(r.name);
+    if (r.lastTime > 0) {
+        const std::string left = OperatingActivityModule::lastTimeText(r.lastTime, 0);
+        addText({.text = left, .fontSize = 18, .color = ColorUtil::green(), .x = 200, .y = 8, .align = 2});
+        texts_.push_back(left);
+    }
+    if (r.state == ActivityTabUiData::ACTIVITY_NEW) mark_ = "activity_new";
+    else if (r.state == ActivityTabUiData::ACTIVITY_RECOMME) mark_ = "activity_recommend";
+    if (!mark_.empty()) addTopChild(c, {.texture = mark_, .x = -8, .y = -13});
+}
+
+void ActivityTabItem::setSelect(bool v) {
+    if (tab_) tab_->setSelect(v);
+    if (name_) name_->setColor(v ? ColorUtil::yellow() : ColorUtil::white());
+}
+
+void ActivityTabItem::tabTips(bool v) {
+    if (!tab_ || !record_) return;
+    tab_->setTipsVisible(v);
+    record_->isTipsVisible = v;
+}
+
+// --- a pane row
+
+const std::string& ActivityPaneRow::Record::id() const {
+    static const std::string none;
+    if (cumulative) return cumulative->id;
+    if (fund) return fund->id;
+    if (train) return train->id;
+    if (common) return common->id;
+    return none;
+}
+
+void ActivityPaneRow::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    removeChildren();
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    texts_.clear();
+    record_ = PaneEntry::recordOf(data);
+    if (!record_) return;
+    auto* c = content();
+    const auto& r = *record_;
+    addUIGrid9(c, {.texture = "activity_blue_grid9_0", .width = WIDTH - 20, .height = HEIGHT - 6});
+    auto line = [&](const std::string& s, int32_t x, int32_t y, const std::optional<ColorSet>& color) {
+        addText({.text = s, .fontSize = 20, .color = color, .x = x, .y = y});
+        texts_.push_back(s);
+    };
+    RewardCards cards;
+    if (r.cumulative) {
+        const auto& g = *r.cumulative;
+        line(text(g.isConsume ? "UI_ACTIVITY_CUMULATIVE_CONSUM_TXT" : "UI_ACTIVITY_CUMULATIVE_TOPUP_TXT"), 20, 12,
+             ColorUtil::yellow());
+        line(std::to_string(g.curCumulative), 140, 12, g.reached() ? ColorUtil::green() : ColorUtil::red());
+        line("/" + std::to_string(g.targetCumulative), 240, 12, ColorUtil::green());
+        cards = g.bonusList;
+    } else if (r.fund) {
+        line(r.fund->name, 20, 12, ColorUtil::yellow());
+        line(r.fund->description, 20, 44, ColorUtil::tips());
+        if (r.fund->receiveCash) cards = {r.fund->receiveCash};
+    } else if (r.train) {
+        line(r.train->condition, 20, 12, ColorUtil::yellow());
+        line(std::to_string(r.train->curCash) + "/" + std::to_string(r.train->targetCash), 600, 12,
+             r.train->curCash >= r.train->targetCash ? ColorUtil::green() : ColorUtil::red());
+        cards = r.train->bonusList;
+    } else if (r.common) {
+        line(r.common->condition, 20, 12, ColorUtil::yellow());
+        line(std::to_string(r.common->curCondition) + "/" + std::to_string(r.common->targetCondition), 600, 12,
+             r.common->curCondition >= r.common->targetCondition ? ColorUtil::green() : ColorUtil::red());
+        cards = r.common->bonusList;
+    }
+    drawCards(*this, c, cards, 35, 50, cards_);
+    state_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(state_);
+    drawState();
+}
+
+void ActivityPaneRow::refresh(const std::shared_ptr<Record>& r) {
+    record_ = r;
+    if (auto e = std::dynamic_pointer_cast<PaneEntry>(data())) e->record = r;
+    drawState();
+}
+
+void ActivityPaneRow::drawState() {
+    if (!state_ || !record_) return;
+    state_->removeChildren();
+    button_.reset();
+    stateText_.clear();
+    auto* c = content();
+    const auto& r = *record_;
+    auto label = [&](const std::string& s, const ColorSet& color) {
+        stateText_ = s;
+        state_->addText({.text = s, .fontSize = 24, .color = color, .x = 780, .y = 60, .align = 1});
+    };
+    auto button = [&](const std::string& s, bool enabled, bool cashStyle, const char* event) {
+        stateText_ = s;
+        ButtonArgs a{.text = s, .x = 690, .y = 40, .width = 180};
+        button_ = asButton(cashStyle ? state_->addCashButton(c, a) : state_->addButton(c, a));
+        if (!button_) return;
+        button_->setEnabled(enabled);
+        if (event) button_->registerClickBtnCallback(ButtonFn([this, event](const amf::Value&) { raise(event); }));
+    };
+    using P = IPanelActivity;
+    if (r.cumulative) {
+        const auto& g = *r.cumulative;
+        if (g.isReceive) label(text("UI_BONUS_RECEIVED"), ColorUtil::green());
+        else if (g.reached())
+            button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), true, false,
+                   g.isConsume ? P::EVENT_PANEL_ACTIVITY_CUMULATIVE_CONSUM_RECEIVE_BTN_CLICK
+                               : P::EVENT_PANEL_ACTIVITY_CUMULATIVE_TOPUP_RECEIVE_BTN_CLICK);
+        else if (g.isConsume) button(text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), false, true, nullptr);
+        else button(text("UI_ACTIVITY_CUMULATIVE_TOPUP_BTN"), true, true, P::EVENT_PANEL_ACTIVITY_CUMULATIVE_TOPUP_BTN_CLICK);
+    } else if (r.fund) {
+        switch (r.fund->state) {
+            case FundUiData::STATE_RECEIVE: label(text("UI_FUND_ALREADY_RECEIVE"), ColorUtil::green()); break;
+            case FundUiData::STATE_CAN_RECEIVE:
+                button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), true, false, P::EVENT_PANEL_ACTIVITY_FUND_RECEIVE_BTN_CLICK);
+                break;
+            case FundUiData::STATE_NOT_BUY_RECEIVE: label(text("UI_FUND_STATE_NOT_BUY_RECEIVE"), ColorUtil::gray()); break;
+            default: label(text("UI_FUND_STATE_NOT_CAN_RECEIVE"), ColorUtil::gray()); break;
+        }
+    } else if (r.train || r.common) {
+        const bool received = r.train ? r.train->isReceive : r.common->isReceive;
+        const bool reached = r.train ? r.train->curCash >= r.train->targetCash
+                                     : r.common->curCondition >= r.common->targetCondition;
+        const char* event = r.train ? P::EVENT_PANEL_ACTIVITY_TRAIN_RECEIVE_BTN_CLICK
+                            : r.kind == P::ACTIVITY_TYPE_LEVEL ? P::EVENT_PANEL_ACTIVITY_LEVEL_RECEIVE_BTN_CLICK
+                                                               : P::EVENT_PANEL_ACTIVITY_INSTANCE_RECEIVE_BTN_CLICK;
+        if (received) label(text("UI_BONUS_RECEIVED"), ColorUtil::green());
+        else button(text(reached ? "UI_LOGIN_BONUS_RECEIVE_BTN" : "UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), reached, false,
+                    event);
+    }
+}
+
+void ActivityPaneRow::raise(const char* type) {
+    auto* c = content();
+    if (!c || !c->panel() || !record_) return;
+    MessagePtr e;
+    if (record_->cumulative) e = std::make_shared<ActivityCumulativeEvent>(type, record_->cumulative);
+    else if (record_->fund) e = std::make_shared<FundEvent>(type, record_->fund);
+    else if (record_->train) e = std::make_shared<ActivityTrainEvent>(type, record_->train);
+    else if (record_->common) e = std::make_shared<ActivityCommonEvent>(type, record_->common);
+    if (e) c->panel()->invokeCallback(e);
+}
+
+void ActivityPaneRow::dispose() {
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    ListItem::dispose();
+}
+
+// --- a pane
+
+ActivityPane::ActivityPane(GpuContentDisplayBase* content, int32_t kind)
+    : content_(content), kind_(kind), top_(std::make_shared<GpuLayerDisplayBase>()),
+      holder_(std::make_shared<GpuLayerDisplayBase>()) {}
+
+void ActivityPane::setActivityInfo(const std::string& description, const std::string& startText,
+                                   const std::string& endText, const std::string& extra) {
+    description_ = description;
+    start_ = startText;
+    end_ = endText;
+    extra_ = extra;
+    drawHeader();
+}
+
+void ActivityPane::lastTime(int32_t minutes) {
+    last_ = OperatingActivityModule::lastTimeText(minutes, 2);
+    drawHeader();
+}
+
+void ActivityPane::state(int32_t state) {
+    state_ = state;
+    drawHeader();
+}
+
+void ActivityPane::bonusList(const RewardCards& cards) {
+    bonus_ = cards;
+    drawHeader();
+}
+
+void ActivityPane::inpourCash(int32_t cash) {
+    cash_ = cash;
+    drawHeader();
+}
+
+void ActivityPane::name(const std::string& text) {
+    noticeName_ = text;
+    drawHeader();
+}
+
+// The announcement's page is shown by name; the pane draws its title and the page's name.
+void ActivityPane::notice(const std::string& page) {
+    picture_ = page;
+    drawHeader();
+}
+
+void ActivityPane::setBuyState(int32_t state, int32_t vipLevel, int32_t cash) {
+    state_ = state;
+    vipLevel_ = vipLevel;
+    cash_ = cash;
+    drawHeader();
+}
+
+void ActivityPane::drawHeader() {
+    top_->removeChildren();
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    header_.clear();
+    headerButton_.reset();
+    if (!top_->parent() && !top_->layerParent()) addChild(top_);
+    auto line = [&](const std::string& s, int32_t x, int32_t y, const std::optional<ColorSet>& color = std::nullopt,
+                    int32_t size = 20) {
+        if (s.empty()) return;
+        top_->addText({.text = s, .fontSize = size, .color = color, .x = x, .y = y, .multilineW = 600});
+        header_.push_back(s);
+    };
+    using P = IPanelActivity;
+    switch (kind_) {
+        case P::ACTIVITY_TYPE_NOTICE:
+            line(title_.empty() ? noticeName_ : title_, 30, 30, ColorUtil::yellow(), 26);
+            line(noticeName_, 30, 70);
+            break;
+        case P::ACTIVITY_TYPE_FIRSTTOPUP:
+        case P::ACTIVITY_TYPE_CASH_SIGN: {
+            if (kind_ == P::ACTIVITY_TYPE_CASH_SIGN) {
+                line(StringTableManager::replaceString2(text("UI_ACTIVITY_CASH_SIGN_INPOUR01"), "$num", cash_), 30, 30);
+                line(text("UI_ACTIVITY_CASH_SIGN_INPOUR02"), 30, 70, ColorUtil::yellow());
+                line(text("UI_ACTIVITY_CASH_SIGN_TIPS"), 30, 470, ColorUtil::tips());
+            }
+            drawCards(*top_, content_, bonus_, 60, 160, cards_);
+            break;
+        }
+        case P::ACTIVITY_TYPE_FUND:
+            break;
+        default:
+            line(description_, 30, 20, ColorUtil::tips());
+            line(text("UI_ACTIVITY_OPEN_TIME_TXT") + start_, 30, 90);
+            line(text("UI_ACTIVITY_END_TIME_TXT") + end_, 30, 120);
+            line(last_, 930, 120, std::nullopt);
+            break;
+    }
+    drawHeaderButton();
+}
+
+// The pane's own button: first top-up (top up, claim or claimed), cash sign-in (top up or earned), the fund's
+// buy area, and the go button of the dungeon bonus and the extra shop.
+void ActivityPane::drawHeaderButton() {
+    using P = IPanelActivity;
+    auto button = [&](const std::string& s, const char* event, bool cashStyle, int32_t x, int32_t y) {
+        ButtonArgs a{.text = s, .x = x, .y = y, .width = 180};
+        headerButton_ = asButton(cashStyle ? top_->addCashButton(content_, a) : top_->addButton(content_, a));
+        header_.push_back(s);
+        if (headerButton_ && event)
+            headerButton_->registerClickBtnCallback(ButtonFn([this, event](const amf::Value&) { raise(event); }));
+    };
+    auto label = [&](const std::string& s, int32_t x, int32_t y) {
+        top_->addText({.text = s, .fontSize = 24, .color = ColorUtil::green(), .x = x, .y = y, .align = 1});
+        header_.push_back(s);
+    };
+    switch (kind_) {
+        case P::ACTIVITY_TYPE_FIRSTTOPUP:
+            if (state_ == 1) button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), P::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_RECEIVE_BTN_CLICK, false, 700, 440);
+            else if (state_ == 2) button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_BTN_CLICK, true, 700, 440);
+            else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), 790, 470);
+            break;
+        case P::ACTIVITY_TYPE_CASH_SIGN:
+            if (state_ == 2) button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_TOPUP_BTN_CLICK, true, 700, 440);
+            else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), 790, 470);
+            break;
+        case P::ACTIVITY_TYPE_FUND:
+            if (state_ == P::FUND_BUY_STATE_VIP) {
+                top_->addText({.text = text("UI_FUND_CUR_VIP") + "VIP" + std::to_string(vipLevel_), .fontSize = 22, .x = 30, .y = 60});
+                header_.push_back(text("UI_FUND_CUR_VIP") + "VIP" + std::to_string(vipLevel_));
+                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK, true, 740, 40);
+            } else if (state_ == P::FUND_BUY_STATE_CASH) {
+                const std::string need = StringTableManager::replaceString2(text("UI_FUND_NEED_CASH"), "$num", cash_);
+                top_->addText({.text = need, .fontSize = 22, .x = 30, .y = 60});
+                header_.push_back(need);
+                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK, true, 740, 40);
+            } else if (state_ == P::FUND_BUY_STATE_CAN) {
+                button(text("UI_ACTIVITY_FUND_BUY_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_BUY_BTN_CLICK, true, 740, 40);
+            } else if (state_ == P::FUND_BUY_STATE_ALREADY) {
+                label(text("UI_FUND_ALREADY_BUY"), 830, 70);
+            }
+            break;
+        case P::ACTIVITY_TYPE_BATTLE:
+        case P::ACTIVITY_TYPE_OPEN_SHOP:
+            button(text("UI_ACTIVITY_BATTLE_BTN"),
+                   kind_ == P::ACTIVITY_TYPE_BATTLE ? P::EVENT_PANEL_ACTIVITY_BATTLE_BTN_CLICK
+                                                    : P::EVENT_PANEL_ACTIVITY_OPEN_SHOP_BTN_CLICK,
+                   false, 740, 440);
+            break;
+        default: break;
+    }
+}
+
+void ActivityPane::raise(const char* type) {
+    if (!content_ || !content_->panel()) return;
+    if (kind_ == IPanelActivity::ACTIVITY_TYPE_BATTLE || kind_ == IPanelActivity::ACTIVITY_TYPE_OPEN_SHOP)
+        content_->panel()->invokeCallback(
+            std::make_shared<ActivityEvent>(type, kind_ == IPanelActivity::ACTIVITY_TYPE_OPEN_SHOP ? extra_ : ""));
+    else content_->panel()->invokeCallback(std::make_shared<DisplayEvent>(type));
+}
+
+void ActivityPane::showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>> records) {
+    if (!holder_->parent() && !holder_->layerParent()) {
+        holder_->setY(kind_ == IPanelActivity::ACTIVITY_TYPE_FUND ? 130 : LIST_Y);
+        holder_->setX(30);
+        addChild(holder_);
+    }
+    holder_->removeChildren();
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
+    if (records.empty()) return;
+    const int32_t height = kind_ == IPanelActivity::ACTIVITY_TYPE_FUND ? LIST_H + 60 : LIST_H;
+    list_ = std::make_shared<ListPanel>(PaneEntry::listOf(records),
+                                        ListItemClass::of<ActivityPaneRow>("activity.ActivityPaneRow"),
+                                        content_->panel(), content_, ActivityPaneRow::WIDTH, ActivityPaneRow::HEIGHT, 1,
+                                        false);
+    list_->loop = false;
+    list_->isGlobalTimer = false;
+    list_->setSize(ActivityPaneRow::WIDTH, height);
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), ActivityPaneRow::WIDTH, height,
+                                static_cast<int32_t>(records.size()), false);
+    holder_->addChild(view_);
+    list_->showList();
+}
+
+template <class R>
+static std::vector<std::shared_ptr<ActivityPaneRow::Record>> recordsOf(int32_t kind, const std::vector<R>& rows,
+                                                                       R ActivityPaneRow::Record::*member) {
+    std::vector<std::shared_ptr<ActivityPaneRow::Record>> out;
+    for (const auto& r : rows) {
+        if (!r) continue;
+        auto rec = std::make_shared<ActivityPaneRow::Record>();
+        rec->kind = kind;
+        (*rec).*member = r;
+        out.push_back(rec);
+    }
+    return out;
+}
+
+void ActivityPane::showCumulativeList(const std::vector<ActivityCumulativeUiDataPtr>& rows) {
+    showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::cumulative));
+}
+void ActivityPane::showFundList(const std::vector<FundUiDataPtr>& rows) {
+    showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::fund));
+}
+void ActivityPane::showTrainList(const std::vector<TrainUiDataPtr>& rows) {
+    showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::train));
+}
+void ActivityPane::showBonusList(const std::vector<ActivityCommonUiDataPtr>& rows) {
+    showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::common));
+}
+void ActivityPane::refreshCumulative(const ActivityCumulativeUiDataPtr& row) {
+    refreshRow(recordsOf(kind_, std::vector{row}, &ActivityPaneRow::Record::cumulative).at(0));
+}
+void ActivityPane::refreshFund(const FundUiDataPtr& row) {
+    refreshRow(recordsOf(kind_, std::vector{row}, &ActivityPaneRow::Record::fund).at(0));
+}
+void ActivityPane::refreshTrain(const TrainUiDataPtr& row) {
+    refreshRow(recordsOf(kind_, std::vector{row}, &ActivityPaneRow::Record::train).at(0));
+}
+void ActivityPane::refreshCommon(const ActivityCommonUiDataPtr& row) {
+    refreshRow(recordsOf(kind_, std::vector{row}, &ActivityPaneRow::Record::common).at(0));
+}
+
+// The first entry of the same id takes the record; its row, when built, redraws its state area.
+void ActivityPane::refreshRow(const std::shared_ptr<ActivityPaneRow::Record>& r) {
+    if (!list_ || !r) return;
+    const auto& entries = *list_->itemData();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto e = std::dynamic_pointer_cast<PaneEntry>(entries[i]);
+        if (!e || !e->record || e->record->id() != r->id()) continue;
+        e->record = r;
+        for (const auto& item : list_->itemList())
+            if (auto* row = dynamic_cast<ActivityPaneRow*>(item.get()); row && row->data() == entries[i]) row->refresh(r);
+        return;
+    }
+}
+
+std::vector<ActivityPaneRow*> ActivityPane::rows() const {
+    std::vector<ActivityPaneRow*> out;
+    if (!list_) return out;
+    for (const auto& i : list_->itemList())
+        if (auto* r = dynamic_cast<ActivityPaneRow*>(i.get()); r && r->record()) out.push_back(r);
+    return out;
+}
+
+void ActivityPane::hide() {
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
+    holder_->removeChildren();
+}
+
+void ActivityPane::dispose() {
+    hide();
+    GpuLayerDisplayBase::dispose();
+}
+
+// --- the content
+
+ActivityContent::ActivityContent()
+    : tabHolder_(std::make_shared<GpuLayerDisplayBase>()), detail_(std::make_shared<GpuLayerDisplayBase>()) {
+    setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
+    isChangeBackground = true;
+    registerTextuerLoadedComplete(Fn<void()>(this, &ActivityContent::build));
+    registerTopBackBtnCallback(Fn<void()>(this, &ActivityContent::onClickTopBack));
+}
+
+void ActivityContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+    placeDetail();
+}
+
+void ActivityContent::placeDetail() {
+    const double dx = std::trunc((w_ - 1280) / 2), dy = std::trunc((h_ - 720) / 2);
+    tabHolder_->setX(TAB_X + dx);
+    tabHolder_->setY(TAB_Y + dy);
+    detail_->setX(DETAIL_X + dx);
+    detail_->setY(DETAIL_Y + dy);
+}
+
+void ActivityContent::build() {
+    built_ = true;
+    addBottomChild(this, {.texture = "bonus_activity_txt_bg"});
+    addBottomChild(this, {.texture = "activity_title_txt", .x = 30, .y = 22});
+    placeDetail();
+    addChild(tabHolder_);
+    if (auto bg = addCommonBg(this, {.width = DETAIL_W, .height = DETAIL_H, .x = detail_->x(), .y = detail_->y(), .onTop = false}))
+        (void)bg;
+    addChild(detail_);
+    if (tabs_) showTabs();
+    if (kind_ >= 0) showActivityPanel(kind_);
+}
+
+void ActivityContent::setActivityTab(const std::vector<ActivityTabUiDataPtr>& tabs) {
+    if (!mapPanelToAtlas()) setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
+    tabs_ = tabs;
+    showTabs();
+}
+
+void ActivityContent::showTabs() {
+    tabHolder_->removeChildren();
+    if (tabView_) tabView_->dispose();
+    if (tabList_) tabList_->dispose();
+    tabView_.reset();
+    tabList_.reset();
+    if (!tabs_ || tabs_->empty()) return;
+    tabList_ = std::make_shared<ListPanel>(TabEntry::listOf(*tabs_), ListItemClass::of<ActivityTabItem>("activity.ActivityTabItem"),
+                                           panel(), this, ActivityTabItem::WIDTH, ActivityTabItem::HEIGHT, 1, false);
+    tabList_->loop = false;
+    tabList_->isGlobalTimer = false;
+    tabList_->setSize(TAB_LIST_W, TAB_LIST_H);
+    tabList_->registerClickItemCallback(ListItemFn(this, &ActivityContent::onTabClick));
+    tabView_ = ScrollPanel::create(tabList_, gpu::Sprite::create(), TAB_LIST_W, TAB_LIST_H,
+                                   static_cast<int32_t>(tabs_->size()), false);
+    tabHolder_->addChild(tabView_);
+    if (tabs_->size() > 5) {
+        tabHolder_->addTopChild(this, {.texture = "scroll_arrow_top", .x = TAB_LIST_W / 2.0 - 20, .y = -28});
+        tabHolder_->addTopChild(this, {.texture = "scroll_arrow_bottom", .x = TAB_LIST_W / 2.0 - 20, .y = TAB_LIST_H + 4});
+    }
+    tabList_->showList();
+}
+
+std::vector<ActivityTabItem*> ActivityContent::tabRows() const {
+    std::vector<ActivityTabItem*> out;
+    if (!tabList_) return out;
+    for (const auto& i : tabList_->itemList())
+        if (auto* r = dynamic_cast<ActivityTabItem*>(i.get()); r && r->record()) out.push_back(r);
+    return out;
+}
+
+void ActivityContent::onTabClick(ListItem* row) {
+    auto* tab = dynamic_cast<ActivityTabItem*>(row);
+    if (!tab || !tab->record()) return;
+    tab->setSelect(true);
+    auto record = tab->record();
+    if (panel()) panel()->invokeCallback(std::make_shared<ActivityTabEvent>(IPanelActivity::EVENT_PANEL_ACTIVITY_CHANGE_TAB_CLICK, record));
+    for (auto* r : tabRows())
+        if (r->record()->id != record->id) r->setSelect(false);
+}
+
+void ActivityContent::clearOverlay() {
+    if (const auto& layer = GpuMain::layer2d()) layer->removeChildren();
+}
+
+void ActivityContent::showActivityPanel(int32_t kind) {
+    paneShown_ = true;
+    kind_ = kind;
+    clearOverlay();
+    detail_->removeChildren();
+    if (auto* p = pane(kind)) detail_->addChild(panes_[static_cast<size_t>(kind)]), (void)p;
+}
+
+ActivityPane* ActivityContent::pane(int32_t kind) {
+    if (kind < 0 || kind >= IPanelActivity::PANE_KINDS) return nullptr;
+    if (!mapPanelToAtlas()) setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
+    auto& slot = panes_[static_cast<size_t>(kind)];
+    if (!slot) slot = std::make_shared<ActivityPane>(this, kind);
+    return slot.get();
+}
+
+void ActivityContent::raise(const char* type) {
+    if (panel()) panel()->invokeCallback(std::make_shared<DisplayEvent>(type));
+}
+
+void ActivityContent::show() {
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
+    if (panel()) panel()->panelFadeIn();
+    if (!paneShown_ && kind_ == IPanelActivity::ACTIVITY_TYPE_FIRSTTOPUP)
+        raise(IPanelActivity::EVENT_PANEL_ACTIVITY_BACK_FIRST_TOPUP_CLICK);
+    else if (!paneShown_ && kind_ == IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_TOPUP)
+        raise(IPanelActivity::EVENT_PANEL_ACTIVITY_BACK_CUMULATIVE_TOPUP_CLICK);
+}
+
+void ActivityContent::hide() { paneShown_ = false; }
+
+void ActivityContent::onClickTopBack() {
+    clearOverlay();
+    UIMain::instance()->returnPanel("PanelHome", true);
+}
+
+void ActivityContent::dispose() {
+    clearOverlay();
+    for (auto& p : panes_)
+        if (p) p->dispose();
+    if (tabView_) tabView_->dispose();
+    if (tabList_) tabList_->dispose();
+    tabView_.reset();
+    tabList_.reset();
+    GpuContentDisplayBase::dispose();
+}
+
+PanelActivity::PanelActivity() : content_(std::make_shared<ActivityContent>()) { setContent(content_); }
+
+void PanelActivity::hide() {
+    content_->hide();
+    GpuDisplayBase::hide();
+}
+
+std::vector<std::string> PanelActivity::eventList() const {
+    return {EVENT_PANEL_ACTIVITY_CHANGE_TAB_CLICK,
+            EVENT_PANEL_ACTIVITY_FIRST_TOPUP_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_FIRST_TOPUP_RECEIVE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_CUMULATIVE_TOPUP_RECEIVE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_CUMULATIVE_TOPUP_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_CUMULATIVE_CONSUM_RECEIVE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_CUMULATIVE_CONSUM_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_BATTLE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_OPEN_SHOP_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_BACK_FIRST_TOPUP_CLICK,
+            EVENT_PANEL_ACTIVITY_BACK_CUMULATIVE_TOPUP_CLICK,
+            EVENT_PANEL_ACTIVITY_FUND_RECEIVE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_FUND_BUY_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_TRAIN_RECEIVE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_CASH_SIGN_TOPUP_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_CASH_SIGN_RECEIVE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_LEVEL_RECEIVE_BTN_CLICK,
+            EVENT_PANEL_ACTIVITY_INSTANCE_RECEIVE_BTN_CLICK};
+}
+
+}  // namespace vt

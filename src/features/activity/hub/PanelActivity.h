@@ -1,0 +1,192 @@
+#pragma once
+// The activity hub ("PanelActivity"): the tab column on the left (one row per running activity, with its mark
+// and time left) and the detail host on the right, which makes each pane once, when first asked for, and shows
+// one at a time. The screen never talks to the server: its rows and buttons raise the hub module's UI events
+// with the very record of the row, and the module fills the panes through IActivityPane. What the module gives
+// before the common texture folder has loaded is kept and applied when the screen builds.
+//
+// One pane class serves every kind: the kind decides which header it draws (schedule texts, a picture name,
+// the fund's buy area, the cash sign-in's gift) and which row family its list shows.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "features/activity/hub/IPanelActivity.h"
+#include "widgets/scroll/ListItem.h"
+
+namespace vt {
+
+class ListPanel;
+class ScrollPanel;
+class ShareSmallUICard;
+class UILeftTab;
+class UISimpleButton;
+class UITextField;
+
+// A tab of the column: the tab widget, the name, the time left and the mark.
+class ActivityTabItem : public ListItem {
+public:
+    static constexpr int32_t WIDTH = 278, HEIGHT = 109;
+    void initData(const ListItemDataPtr& data) override;
+    void setSelect(bool v);
+    void tabTips(bool v);
+    const ActivityTabUiDataPtr& record() const { return record_; }
+    // What the row drew, for tests.
+    const std::vector<std::string>& texts() const { return texts_; }
+    const std::string& mark() const { return mark_; }
+
+private:
+    ActivityTabUiDataPtr record_;
+    std::shared_ptr<UILeftTab> tab_;
+    std::shared_ptr<UITextField> name_;
+    std::vector<std::string> texts_;
+    std::string mark_;
+};
+
+// One row of a pane: a grade, fund, training, level or stage-clear record, with its reward cards and its state
+// area (the received text or the row's button), which a refresh redraws alone.
+class ActivityPaneRow : public ListItem {
+public:
+    static constexpr int32_t WIDTH = 900, HEIGHT = 150;
+    struct Record;
+    void initData(const ListItemDataPtr& data) override;
+    void dispose() override;
+    void refresh(const std::shared_ptr<Record>& r);
+    const std::shared_ptr<Record>& record() const { return record_; }
+    const std::vector<std::string>& texts() const { return texts_; }
+    const std::string& stateText() const { return stateText_; }
+    const std::shared_ptr<UISimpleButton>& button() const { return button_; }
+
+private:
+    void drawState();
+    void raise(const char* type);
+    std::shared_ptr<Record> record_;
+    std::shared_ptr<GpuLayerDisplayBase> state_;
+    std::shared_ptr<UISimpleButton> button_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
+    std::vector<std::string> texts_;
+    std::string stateText_;
+};
+
+struct ActivityPaneRow::Record {
+    int32_t kind = -1;  // the pane's kind
+    ActivityCumulativeUiDataPtr cumulative;
+    FundUiDataPtr fund;
+    TrainUiDataPtr train;
+    ActivityCommonUiDataPtr common;
+    const std::string& id() const;
+};
+
+class ActivityPane : public GpuLayerDisplayBase, public IActivityPane {
+public:
+    ActivityPane(GpuContentDisplayBase* content, int32_t kind);
+    int32_t kind() const { return kind_; }
+    void hide() override;
+    void dispose() override;
+
+    void title(const std::string& text) override { title_ = text; }
+    void setActivityInfo(const std::string& description, const std::string& startText, const std::string& endText,
+                         const std::string& extra) override;
+    void lastTime(int32_t minutes) override;
+    void swf(const std::string& picture) override { picture_ = picture; }
+    void state(int32_t state) override;
+    void bonusList(const RewardCards& cards) override;
+    void inpourCash(int32_t cash) override;
+    void name(const std::string& text) override;
+    void notice(const std::string& page) override;
+    void showCumulativeList(const std::vector<ActivityCumulativeUiDataPtr>& rows) override;
+    void refreshCumulative(const ActivityCumulativeUiDataPtr& row) override;
+    void setBuyState(int32_t state, int32_t vipLevel, int32_t cash) override;
+    void showFundList(const std::vector<FundUiDataPtr>& rows) override;
+    void refreshFund(const FundUiDataPtr& row) override;
+    void showTrainList(const std::vector<TrainUiDataPtr>& rows) override;
+    void refreshTrain(const TrainUiDataPtr& row) override;
+    void showBonusList(const std::vector<ActivityCommonUiDataPtr>& rows) override;
+    void refreshCommon(const ActivityCommonUiDataPtr& row) override;
+
+    // What the pane shows, for tests.
+    const std::vector<std::string>& headerTexts() const { return header_; }
+    const std::string& pictureName() const { return picture_; }
+    int32_t paneState() const { return state_; }
+    std::vector<ActivityPaneRow*> rows() const;
+    const std::shared_ptr<UISimpleButton>& headerButton() const { return headerButton_; }
+
+private:
+    void drawHeader();
+    void drawHeaderButton();
+    void showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>> records);
+    void refreshRow(const std::shared_ptr<ActivityPaneRow::Record>& r);
+    void raise(const char* type);
+
+    GpuContentDisplayBase* content_;
+    int32_t kind_;
+    std::string title_, description_, start_, end_, extra_, last_, picture_, noticeName_;
+    int32_t state_ = -1, vipLevel_ = 0, cash_ = 0;
+    RewardCards bonus_;
+    std::vector<std::string> header_;
+    std::shared_ptr<GpuLayerDisplayBase> top_;
+    std::shared_ptr<GpuLayerDisplayBase> holder_;
+    std::shared_ptr<UISimpleButton> headerButton_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
+    std::shared_ptr<ListPanel> list_;
+    std::shared_ptr<ScrollPanel> view_;
+};
+
+class ActivityContent : public GpuContentDisplayBase {
+public:
+    ActivityContent();
+    void setSize(double w, double h) override;
+    void show() override;
+    void hide() override;
+    void dispose() override;
+
+    void setActivityTab(const std::vector<ActivityTabUiDataPtr>& tabs);
+    void showActivityPanel(int32_t kind);
+    ActivityPane* pane(int32_t kind);
+    void onClickTopBack();
+
+    bool built() const { return built_; }
+    int32_t shownKind() const { return kind_; }
+    std::vector<ActivityTabItem*> tabRows() const;
+    void onTabClick(ListItem* row);
+
+private:
+    void build();
+    void placeDetail();
+    void showTabs();
+    void raise(const char* type);
+    static void clearOverlay();
+
+    double w_ = 1280, h_ = 720;
+    bool built_ = false, paneShown_ = false;
+    int32_t kind_ = -1;
+    std::optional<std::vector<ActivityTabUiDataPtr>> tabs_;
+    std::shared_ptr<GpuLayerDisplayBase> tabHolder_, detail_;
+    std::shared_ptr<ListPanel> tabList_;
+    std::shared_ptr<ScrollPanel> tabView_;
+    std::array<std::shared_ptr<ActivityPane>, IPanelActivity::PANE_KINDS> panes_;
+};
+
+class PanelActivity : public GpuDisplayBase, public IPanelActivity {
+public:
+    PanelActivity();
+    std::vector<std::string> eventList() const override;
+    void setSize(double w, double h) override { content_->setSize(w, h); }
+    void show() override { content_->show(); }
+    void hide() override;
+    void setActivityTab(const std::vector<ActivityTabUiDataPtr>& tabs) override { content_->setActivityTab(tabs); }
+    void showActivityPanel(int32_t kind) override { content_->showActivityPanel(kind); }
+    IActivityPane* pane(int32_t kind) override { return content_->pane(kind); }
+    const std::shared_ptr<ActivityContent>& activityContent() const { return content_; }
+
+private:
+    std::shared_ptr<ActivityContent> content_;
+};
+
+}  // namespace vt

@@ -1,0 +1,248 @@
+// The activity hub headless: the panel made by the UI root on a small common atlas, its tabs with their marks
+// and times left, each pane filled as the hub module fills it and read back from a frame, a refresh that
+// redraws one row's state, and the events the rows and buttons raise with their records.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "display/texture/UICommonTextureManager.h"
+#include "features/activity/ActivityScreens.h"
+#include "features/activity/hub/PanelActivity.h"
+#include "support/HeadlessGl.h"
+#include "support/MessageRecorder.h"
+#include "support/Pixels.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+constexpr uint32_t ROW_BLUE = 0x2040FFFF, BUTTON_RED = 0xFF2020FF, CASH_GOLD = 0xFFC000FF;
+
+ActivityTabUiDataPtr tab(const char* id, int32_t state, int32_t minutes, bool selected = false) {
+    auto t = std::make_shared<ActivityTabUiData>();
+    t->id = id, t->name = std::string("活动") + id, t->state = state, t->lastTime = minutes, t->isSelected = selected;
+    return t;
+}
+
+ActivityCumulativeUiDataPtr grade(int32_t cur, int32_t target, bool received, bool consume = false) {
+    auto g = std::make_shared<ActivityCumulativeUiData>();
+    g->id = std::to_string(target), g->curCumulative = cur, g->targetCumulative = target, g->isReceive = received;
+    g->isConsume = consume;
+    return g;
+}
+
+class PanelActivityTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        ActivityScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"bonus_activity_txt_bg", 8, 8}, {"activity_title_txt", 8, 8},
+                                      {"activity_new", 8, 8}, {"activity_recommend", 8, 8}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                              "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4, BUTTON_RED});
+        for (const char* g : {"button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4, CASH_GOLD});
+        for (int i = 1; i <= 9; ++i) common.push_back({"activity_blue_grid9_0" + std::to_string(i), 4, 4, ROW_BLUE});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        ASSERT_TRUE(loaded);
+        panel = std::dynamic_pointer_cast<PanelActivity>(UIMain::instance()->getPanel(IPanelActivity::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void build() {
+        panel->loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+        step(3);
+    }
+    image::Bitmap frame(gpu::Engine& engine) {
+        step(5);
+        engine.renderer().renderStage(engine.stage());
+        return engine.renderer().readBackBuffer();
+    }
+    ActivityContent& content() { return *panel->activityContent(); }
+    ActivityPane& paneOf(int32_t kind) { return *content().pane(kind); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+
+    std::shared_ptr<PanelActivity> panel;
+    MessageRecorder events;
+};
+
+}  // namespace
+
+TEST_F(PanelActivityTest, TabsGivenBeforeTheBuildShowTheirMarksAndTimesLeft) {
+    panel->setActivityTab({tab("a", 0, 59, true), tab("b", 1, 1500), tab("c", 2, 0), tab("d", -1, -5)});
+    build();
+    auto rows = content().tabRows();
+    ASSERT_EQ(rows.size(), 4u);
+    struct Case {
+        const char* mark;
+        std::vector<std::string> texts;
+    } cases[] = {{"activity_new", {"活动a", "剩余59分钟"}},
+                 {"activity_recommend", {"活动b", "剩余1天1小时"}},
+                 {"", {"活动c"}},
+                 {"", {"活动d"}}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->mark(), cases[i].mark) << i;
+        EXPECT_EQ(rows[i]->texts(), cases[i].texts) << i;
+    }
+    content().onTabClick(rows[2]);
+    ASSERT_EQ(names(), (std::vector<std::string>{IPanelActivity::EVENT_PANEL_ACTIVITY_CHANGE_TAB_CLICK}));
+    auto e = std::dynamic_pointer_cast<ActivityTabEvent>(events.got.back());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->data, rows[2]->record()) << "the very record of the row";
+}
+
+TEST_F(PanelActivityTest, EachPaneDrawsItsRowsOrItsButton) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    build();
+    using P = IPanelActivity;
+    struct Case {
+        const char* what;
+        int32_t kind;
+        std::function<void(ActivityPane&)> fill;
+        uint32_t expect;  // the colour at the first row's background or the pane's button
+        int x, y;  // -1: the pane's own button
+    } cases[] = {
+        {"top-up grades", P::ACTIVITY_TYPE_CUMULATIVE_TOPUP,
+         [](ActivityPane& p) { p.showCumulativeList({grade(50, 60, false), grade(400, 300, false)}); }, ROW_BLUE, 500, 330},
+        {"spending grades", P::ACTIVITY_TYPE_CUMULATIVE_CONSUM,
+         [](ActivityPane& p) { p.showCumulativeList({grade(50, 60, false, true)}); }, ROW_BLUE, 500, 330},
+        {"fund rows", P::ACTIVITY_TYPE_FUND,
+         [](ActivityPane& p) {
+             auto r = std::make_shared<FundUiData>();
+             r->id = "5", r->level = 5, r->state = FundUiData::STATE_CAN_RECEIVE;
+             p.setBuyState(P::FUND_BUY_STATE_CAN, 0, 0);
+             p.showFundList({r});
+         },
+         ROW_BLUE, 500, 270},
+        {"training rows", P::ACTIVITY_TYPE_TRAIN,
+         [](ActivityPane& p) {
+             auto r = std::make_shared<TrainUiData>();
+             r->id = "p1", r->curCash = 1, r->targetCash = 3;
+             p.showTrainList({r});
+         },
+         ROW_BLUE, 500, 330},
+        {"level rows", P::ACTIVITY_TYPE_LEVEL,
+         [](ActivityPane& p) {
+             auto r = std::make_shared<ActivityCommonUiData>();
+             r->id = "lv5", r->curCondition = 5, r->targetCondition = 5;
+             p.showBonusList({r});
+         },
+         ROW_BLUE, 500, 330},
+        {"first top-up: the top-up button", P::ACTIVITY_TYPE_FIRSTTOPUP, [](ActivityPane& p) { p.state(2); }, CASH_GOLD, -1, -1},
+        {"dungeon bonus: the go button", P::ACTIVITY_TYPE_BATTLE,
+         [](ActivityPane& p) { p.setActivityInfo("desc", "s", "e", ""); }, BUTTON_RED, -1, -1},
+        {"cash sign-in: the top-up button", P::ACTIVITY_TYPE_CASH_SIGN, [](ActivityPane& p) { p.state(2); }, CASH_GOLD, -1, -1},
+    };
+    for (const auto& c : cases) {
+        panel->showActivityPanel(c.kind);
+        c.fill(paneOf(c.kind));
+        const auto bmp = frame(*engine);
+        const uint32_t rgb = c.expect >> 8;
+        int x = c.x, y = c.y;
+        if (c.x < 0) {
+            // The pane's own button, where the stage shows it.
+            auto button = paneOf(c.kind).headerButton();
+            ASSERT_TRUE(button) << c.what;
+            const auto box = button->skinLayer()->getBounds(nullptr);
+            x = int(box.x + 12), y = int(box.y + box.height / 2);
+        }
+        // The button's skin may be drawn dimmed: its colour, scaled.
+        const Rgb want{int((rgb >> 16) & 255), int((rgb >> 8) & 255), int(rgb & 255)};
+        const Rgb got = at(bmp, x, y);
+        const double k = double(got.r) / want.r;
+        EXPECT_TRUE(k > 0.5 && near(got, {int(want.r * k), int(want.g * k), int(want.b * k)}, 12))
+            << c.what << ": " << got.r << "," << got.g << "," << got.b;
+    }
+    // A kind without a pane leaves the detail area empty.
+    panel->showActivityPanel(-1);
+    const auto empty = frame(*engine);
+    EXPECT_FALSE(near(at(empty, 500, 330), {0x20, 0x40, 0xFF}, 12)) << "no pane";
+    EXPECT_EQ(content().pane(-1), nullptr);
+}
+
+TEST_F(PanelActivityTest, AClaimRaisesTheRowsRecordAndARefreshRedrawsItsStateAlone) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().addChild(panel);
+    build();
+    panel->showActivityPanel(IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_TOPUP);
+    auto reached = grade(400, 300, false);
+    paneOf(IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_TOPUP).showCumulativeList({grade(50, 60, false), reached, grade(0, 900, true)});
+    step(10);
+    auto rows = paneOf(IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_TOPUP).rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->stateText(), "去充值");
+    EXPECT_EQ(rows[1]->stateText(), "领取");
+    EXPECT_EQ(rows[2]->stateText(), "已领取");
+    ASSERT_TRUE(rows[1]->button());
+    const auto box = rows[1]->button()->skinLayer()->getBounds(nullptr);
+    auto& touch = engine->touchProcessor();
+    touch.touch(0, gpu::TouchPhase::BEGAN, box.x + box.width / 2, box.y + box.height / 2);
+    step(2);
+    touch.touch(0, gpu::TouchPhase::ENDED, box.x + box.width / 2, box.y + box.height / 2);
+    step(2);
+    ASSERT_FALSE(events.got.empty());
+    auto e = std::dynamic_pointer_cast<ActivityCumulativeEvent>(events.got.back());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getId(), IPanelActivity::EVENT_PANEL_ACTIVITY_CUMULATIVE_TOPUP_RECEIVE_BTN_CLICK);
+    EXPECT_EQ(e->data, reached);
+    reached->isReceive = true;
+    paneOf(IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_TOPUP).refreshCumulative(reached);
+    EXPECT_EQ(rows[1]->stateText(), "已领取");
+    EXPECT_EQ(rows[0]->stateText(), "去充值") << "the other rows stay";
+    // The spending rows offer no top-up: an unreached grade's button is disabled.
+    panel->showActivityPanel(IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_CONSUM);
+    paneOf(IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_CONSUM).showCumulativeList({grade(50, 60, false, true)});
+    step(10);
+    auto spend = paneOf(IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_CONSUM).rows();
+    ASSERT_EQ(spend.size(), 1u);
+    EXPECT_EQ(spend[0]->stateText(), "未达成");
+    ASSERT_TRUE(spend[0]->button());
+    EXPECT_FALSE(spend[0]->button()->enabled());
+}
+
+TEST_F(PanelActivityTest, ShownAgainAfterACoverTheFirstTopUpPaneAsksToBeFilledAgain) {
+    build();
+    panel->showActivityPanel(IPanelActivity::ACTIVITY_TYPE_FIRSTTOPUP);
+    content().show();
+    EXPECT_TRUE(events.got.empty()) << "a pane was just asked for";
+    content().hide();
+    content().show();
+    EXPECT_EQ(names(), (std::vector<std::string>{IPanelActivity::EVENT_PANEL_ACTIVITY_BACK_FIRST_TOPUP_CLICK}));
+    events.got.clear();
+    panel->showActivityPanel(IPanelActivity::ACTIVITY_TYPE_FUND);
+    content().hide();
+    content().show();
+    EXPECT_TRUE(events.got.empty()) << "only the first top-up and the top-up grades ask";
+}

@@ -1,0 +1,118 @@
+// The operating activities as a new player meets them, headless on the manual clock against the local zone
+// server in this process: home's activity control opens the hub with the sample schedule's activities, and the
+// seven-day login's first day is claimed once, the second tap answered by the client itself.
+#include <gtest/gtest.h>
+
+#include "ZoneServer.h"
+#include "app/ui/UIMain.h"
+#include "features/activity/OperatingActivityModule.h"
+#include "features/activity/SevenDayLoginModule.h"
+#include "features/activity/hub/PanelActivity.h"
+#include "features/activity/login/PanelLoginBonus.h"
+#include "features/home/ui/HomeContent.h"
+#include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeTop.h"
+#include "features/home/ui/HomeTopBtn.h"
+#include "features/home/ui/PanelHome.h"
+#include "frame/ConfirmModule.h"
+#include "model/user/UserManager.h"
+#include "screens/confirm/PanelCommonConfirm.h"
+#include "support/RoadFixture.h"
+#include "widgets/buttons/UISimpleButton.h"
+
+namespace vt {
+namespace {
+
+class ActivityRoadTest : public test::RoadFixture {
+protected:
+    void dismiss(Program& p) {
+        ConfirmModule::instance()->hidePanel();
+        UIMain::instance()->hideTop();
+        frames(p, 5);
+    }
+    void reachHome(Program& p) {
+        ASSERT_NO_FATAL_FAILURE(reachCover(p));
+        ASSERT_NO_FATAL_FAILURE(loginAsGuest(p));
+        ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(p));
+        ASSERT_NO_FATAL_FAILURE(createPlayer(p));
+    }
+    DUserInfoPtr stored() {
+        const auto ids = server->store().userIds();
+        auto account = ids.size() == 1 ? server->store().findByUserId(ids.front()) : nullptr;
+        return account ? account->user : nullptr;
+    }
+};
+
+TEST_F(ActivityRoadTest, HomesActivityControlOpensTheHubWithTheScheduledActivities) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachHome(program));
+    const auto homeShot = shot(program, "road-activity-1-home");
+    auto control = home()->homeContent()->topBar()->button(HomeKeys::ACTIVITY);
+    ASSERT_TRUE(control && control->visible()) << "home shows no activity control";
+    // The control's own click, at its place on the stage.
+    const auto box = control->getBounds(nullptr);
+    home()->homeContent()->onClickHomeBtn(HomeKeys::ACTIVITY, int32_t(box.x + box.width / 2), int32_t(box.y + box.height / 2));
+    ASSERT_TRUE(until(program, [&] {
+        auto hub = panel<PanelActivity>(IPanelActivity::ID);
+        return hub && onPanel(IPanelActivity::ID) && hub->activityContent()->built() &&
+               hub->activityContent()->tabRows().size() >= 5;
+    })) << "no hub with its tabs after the activity control";
+    frames(program, 30);
+    auto hub = panel<PanelActivity>(IPanelActivity::ID);
+    const auto tabs = hub->activityContent()->tabRows();
+    EXPECT_EQ(tabs.front()->record()->state, ActivityTabUiData::ACTIVITY_NEW) << "today's daily activity leads";
+    // The first activity the server lists is the one on view.
+    int selected = 0;
+    for (auto* t : tabs)
+        if (t->record()->isSelected) {
+            ++selected;
+            EXPECT_EQ(OperatingActivityModule::instance()->showActivityId(), std::optional<std::string>(t->record()->id));
+        }
+    EXPECT_EQ(selected, 1);
+    EXPECT_GE(hub->activityContent()->shownKind(), 0) << "the first tab's pane is shown";
+    const auto hubShot = shot(program, "road-activity-2-hub");
+    expectDrawn(hubShot, "the hub");
+    EXPECT_GT(difference(homeShot, hubShot), 0.2);
+}
+
+TEST_F(ActivityRoadTest, ANewPlayerClaimsTheFirstDayOfTheSevenDayLoginOnce) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachHome(program));
+    SevenDayLoginModule::instance()->showLoginBonusPanel();
+    auto screen = [&] { return panel<PanelLoginBonus>(IPanelLoginBonus::ID); };
+    ASSERT_TRUE(until(program, [&] { return screen() && screen()->loginContent()->rows().size() >= 3; }))
+        << "no day rows";
+    frames(program, 20);
+    auto rows = screen()->loginContent()->rows();
+    ASSERT_EQ(rows.front()->record()->day, 1);
+    ASSERT_EQ(rows.front()->record()->state, LoginBonusUiData::BONUS_CAN_RECEIVE);
+    EXPECT_EQ(rows[1]->record()->state, LoginBonusUiData::BONUS_NOT_CAN_RECEIVE);
+    ASSERT_TRUE(rows.front()->button());
+    const int32_t cashBefore = UserManager::instance().user->cash();
+    const double moneyBefore = UserManager::instance().user->money();
+    expectDrawn(shot(program, "road-activity-3-seven-day"), "the seven-day login");
+    tapWidget(program, *rows.front()->button());
+    ASSERT_TRUE(until(program, [&] { return rows.front()->stateText() == "已领取"; })) << "day 1 is not shown claimed";
+    auto s = stored();
+    ASSERT_TRUE(s && s->operatingActivity && s->operatingActivity->sevenDayLoginInfo);
+    EXPECT_EQ(s->operatingActivity->sevenDayLoginInfo->getRewardsStates.at(0), UserOperatingActivity::RECEIVED);
+    EXPECT_GT(UserManager::instance().user->money(), moneyBefore) << "the day's money was granted";
+    EXPECT_EQ(UserManager::instance().user->money(), s->money) << "client and server agree";
+    EXPECT_EQ(UserManager::instance().user->cash(), cashBefore + 50);
+    dismiss(program);
+    // A second claim of the day is answered by the client itself, and the server grants nothing more.
+    const double moneyAfter = s->money;
+    ASSERT_TRUE(SevenDayLoginModule::instance()->alreadyClaimedToday());
+    UIMain::instance()->getPanel(IPanelLoginBonus::ID)->invokeCallback(
+        std::make_shared<LoginBonusEvent>(IPanelLoginBonus::EVENT_PANEL_LOGIN_BONUS_RECEIVE_CLICK, rows.front()->record()));
+    frames(program, 10);
+    auto dialog = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel(ConfirmModule::PANEL_ID));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->text(), "7天登录奖励 今天已经领取过了");
+    EXPECT_EQ(stored()->money, moneyAfter);
+}
+
+}  // namespace
+}  // namespace vt
