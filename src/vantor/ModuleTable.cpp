@@ -15,8 +15,10 @@
 #include "battle/view/panel/BattleScreens.h"
 #include "core/base/Properties.h"
 #include "features/account/AccountModule.h"
+#include "features/activity/ActivityFirstTopUpModule.h"
 #include "features/activity/ActivityModule.h"
 #include "features/activity/ActivityScreens.h"
+#include "features/activity/ActivitySignModule.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/SevenDayLoginModule.h"
 #include "features/arena/ArenaModule.h"
@@ -537,6 +539,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     installActivityLinks();
     home["OperatingActivityModule.showPanel"] = [](const HomeFeatureArt&) { OperatingActivityModule::instance()->showPanel(); };
+    home["ActivitySignModule.showPanel"] = [](const HomeFeatureArt&) { ActivitySignModule::instance()->showPanel(); };
+    home["ActivityFirstTopUpModule.showPanel"] = [](const HomeFeatureArt&) { ActivityFirstTopUpModule::instance()->showPanel(); };
     home["TeamFightModule.showPanel"] = [](const HomeFeatureArt&) { TeamFightModule::instance()->showPanel(); };
     home["StorylineModule.showChapterList"] = [](const HomeFeatureArt&) {
         auto story = StorylineModule::instance();
@@ -579,6 +583,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"MainModule", [] { return std::static_pointer_cast<Module>(MainModule::instance()); }},
         {"OperatingActivityModule", [] { return std::static_pointer_cast<Module>(OperatingActivityModule::instance()); }},
         {"SevenDayLoginModule", [] { return std::static_pointer_cast<Module>(SevenDayLoginModule::instance()); }},
+        {"ActivitySignModule", [] { return std::static_pointer_cast<Module>(ActivitySignModule::instance()); }},
+        {"ActivityFirstTopUpModule", [] { return std::static_pointer_cast<Module>(ActivityFirstTopUpModule::instance()); }},
         {"NoticeModule", [] { return std::static_pointer_cast<Module>(NoticeModule::instance()); }},
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
         {"PremiumMoudule", [] { return std::static_pointer_cast<Module>(PremiumMoudule::instance()); }},

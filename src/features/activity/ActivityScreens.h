@@ -1,5 +1,5 @@
 #pragma once
-// The operating activities' screens (the hub and the seven-day login), registered with the UI root by the program.
+// The operating activities' screens (the hub, the seven-day login, the sign-in calendar, the first top-up), registered with the UI root by the program.
 namespace vt {
 struct ActivityScreens {
     static void install();

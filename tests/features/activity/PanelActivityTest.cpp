@@ -3,19 +3,12 @@
 // redraws one row's state, and the events the rows and buttons raise with their records.
 #include <gtest/gtest.h>
 
-#include "app/base/UiConstant.h"
-#include "app/main/BaseModule.h"
-#include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
-#include "display/DisplayFixture.h"
-#include "display/texture/UICommonTextureManager.h"
-#include "features/activity/ActivityScreens.h"
+#include "ActivityScreenFixture.h"
+
 #include "features/activity/hub/PanelActivity.h"
 #include "support/HeadlessGl.h"
-#include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "widgets/buttons/UISimpleButton.h"
-#include "widgets/buttons/UIWidgetKit.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -37,41 +30,18 @@ ActivityCumulativeUiDataPtr grade(int32_t cur, int32_t target, bool received, bo
     return g;
 }
 
-class PanelActivityTest : public DisplayFixture {
+class PanelActivityTest : public ActivityScreenFixture<PanelActivity> {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
-        ActivityScreens::install();
-        UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"bonus_activity_txt_bg", 8, 8}, {"activity_title_txt", 8, 8},
+        std::vector<Region> common = {{"bonus_activity_txt_bg", 8, 8}, {"activity_title_txt", 8, 8},
                                       {"activity_new", 8, 8}, {"activity_recommend", 8, 8}};
-        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
-                              "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
-            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4, BUTTON_RED});
-        for (const char* g : {"button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"})
-            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4, CASH_GOLD});
+        addButtonSkins(common, {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                                "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"},
+                       BUTTON_RED);
+        addButtonSkins(common, {"button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"}, CASH_GOLD);
         for (int i = 1; i <= 9; ++i) common.push_back({"activity_blue_grid9_0" + std::to_string(i), 4, 4, ROW_BLUE});
-        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        ASSERT_TRUE(loaded);
-        panel = std::dynamic_pointer_cast<PanelActivity>(UIMain::instance()->getPanel(IPanelActivity::ID));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
-    }
-    void TearDown() override {
-        panel.reset();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        open(IPanelActivity::ID, common);
     }
     void build() {
         panel->loadTextuer();
@@ -86,14 +56,6 @@ protected:
     }
     ActivityContent& content() { return *panel->activityContent(); }
     ActivityPane& paneOf(int32_t kind) { return *content().pane(kind); }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& m : events.got) out.push_back(m->getId());
-        return out;
-    }
-
-    std::shared_ptr<PanelActivity> panel;
-    MessageRecorder events;
 };
 
 }  // namespace

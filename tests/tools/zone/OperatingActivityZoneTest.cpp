@@ -87,6 +87,17 @@ protected:
         t->firstTopUpData = std::make_shared<ActivityFirstTopUpData>();
         t->firstTopUpData->id = "first";
         t->firstTopUpData->rewards = {activityCash(88)};
+        t->signData = std::make_shared<ActivitySignData>();
+        t->signData->id = "sign";
+        auto g = std::make_shared<ActivityAccumulateRewards>();
+        g->accumulateNumber = 2;
+        g->rewards = {cash(7)};
+        t->signData->accumulateRewards = {g};
+        t->signData->cycleAccumulateCount = 5;
+        auto lib = std::make_shared<ActivityRewardLibrary>();
+        lib->id = "lib_a";
+        for (int32_t d = 0; d < 31; ++d) lib->activityRewards.push_back(activityCash(d + 1));
+        t->mapDesignData = DesignDataMap{{"lib_a", lib}};
         writeTable("OperatingActivityContainer", t);
         restartWith({"OperatingActivityContainer"});
         c = &newPlayer("p1", "勇者abc");
@@ -228,4 +239,51 @@ TEST_F(OperatingActivityZoneTest, SevenDayLoginCountsServerDaysAndAMissedDayExpi
     EXPECT_EQ(states->getRewardsStates, (std::vector<int32_t>{2, 3, 2, 3, 3, 3, 3}));
     EXPECT_TRUE(u->operatingActivity->sevenDayLoginInfo->isoverDue);
     EXPECT_EQ(refusedWith(std::make_shared<CActivitySevenDayGetRewardsRequest>()), SActivityErrorResponse::SEVENDAY_OVERDUE);
+}
+
+TEST_F(OperatingActivityZoneTest, TheCalendarSignsTodayOnceAndAMissedDayExpires) {
+    auto refresh = [&] {
+        return ask<SActivitySignRefreshResponse>(*c, std::make_shared<CActivityRefreshRequest>(CActivityRefreshRequest::TYPE_SIGN),
+                                                 SActivitySignRefreshResponse::MSG_NUM);
+    };
+    auto sign = [](int32_t day, bool single = true) {
+        auto m = std::make_shared<CActivitySignGetRewardsRequest>();
+        m->isSingleSign = single;
+        m->currentCount = day;
+        return m;
+    };
+    static int signIns = 0;
+    signIns = 0;
+    auto& listeners = zone::signInListeners();
+    listeners.push_back(+[](zone::ZoneRequest&, DUserInfo&) { ++signIns; });
+    struct Drop {
+        ~Drop() { zone::signInListeners().pop_back(); }
+    } drop;
+    auto cal = refresh();
+    ASSERT_TRUE(cal);
+    const auto today = runtime::Calendar::local(clock->deviceMs()).day - 1;
+    EXPECT_EQ(cal->currentCount, today);
+    EXPECT_EQ(cal->signLibraryID, std::optional<std::string>("lib_a"));
+    EXPECT_EQ(cal->getRewardsStates.at(static_cast<size_t>(today)), UserOperatingActivity::CAN_RECEIVE);
+    const int32_t before = u->cash;
+    auto got = claim<SActivitySignGetRewardsResponse>(sign(today));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->signCount, 1);
+    EXPECT_EQ(signIns, 1) << "the sign-in's listeners ran";
+    EXPECT_EQ(u->cash, before + today + 1) << "the library's reward of the day";
+    EXPECT_EQ(refusedWith(sign(today)), SActivityErrorResponse::OPERATING_ALREADY_RECEIVED);
+    EXPECT_EQ(refusedWith(sign(today + 1)), SActivityErrorResponse::OPERATING_CONDITION_NOMATCH) << "tomorrow";
+    EXPECT_EQ(refusedWith(sign(0, false)), SActivityErrorResponse::SIGN_REWARDS_NO_ACCUMULATE) << "1 of 2";
+    clock->advance(2 * DAY);
+    cal = refresh();
+    ASSERT_EQ(cal->currentCount, today + 2) << "the fixture's clock stands mid-month";
+    {
+        EXPECT_EQ(cal->getRewardsStates.at(static_cast<size_t>(today + 1)), UserOperatingActivity::OVERDUE);
+        EXPECT_EQ(refusedWith(sign(today + 1)), SActivityErrorResponse::SIGN_GETSIGNREWARDS_OVERDUE);
+        ASSERT_TRUE(claim<SActivitySignGetRewardsResponse>(sign(today + 2)));
+        auto acc = claim<SActivitySignGetRewardsResponse>(sign(0, false));
+        ASSERT_TRUE(acc) << "two sign-ins reach the first grade";
+        EXPECT_EQ(acc->accumulateGetRewardsCount, 2);
+        EXPECT_EQ(refusedWith(sign(0, false)), SActivityErrorResponse::SIGN_REWARDS_NO_ACCUMULATE);
+    }
 }

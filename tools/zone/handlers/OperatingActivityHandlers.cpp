@@ -3,6 +3,8 @@
 // Every claim is decided here from the schedule and the stored player and granted once; a refusal is the
 // group's error reply 1032099 with its code and changes nothing.
 //
+// Sign-in calendar: the server's month, a day signed only on its day (a missed day expires), the VIP share of a
+// day claimed by a second sign, and the accumulated rewards due by the sign-in count.
 // Seven-day login: day 1 is the server day the player was created; each later server day is the next day of
 // the bonus whether the player logs in or not, so a missed day is expired. After the last day the bonus is over.
 // Spending totals of the accumulated spending activities come from the cash the player was charged on the
@@ -13,6 +15,7 @@
 #include "HandlerTable.h"
 #include "StageFights.h"
 #include "ZoneServer.h"
+#include "features/activity/ActivitySignModule.h"
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityMessages.h"
 #include "platform/runtime/Clock.h"
@@ -173,6 +176,123 @@ void onSevenDayClaim(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// --- the sign-in calendar
+
+// The calendar of the server's month: one day per day of the month, the current one today's. A new month
+// starts its days afresh with the next reward library; the sign-in count and the claimed accumulate count go on.
+int32_t monthKey(double ms) {
+    auto t = runtime::Calendar::local(static_cast<int64_t>(ms));
+    return t.year * 12 + t.month;
+}
+
+int32_t daysInMonth(double ms) {
+    auto t = runtime::Calendar::local(static_cast<int64_t>(ms));
+    const int64_t first = runtime::Calendar::fromLocal(t.year, t.month, 1);
+    const int64_t next = runtime::Calendar::fromLocal(t.year, t.month + 1, 1);
+    return static_cast<int32_t>(localDay(static_cast<double>(next)) - localDay(static_cast<double>(first)));
+}
+
+std::vector<ActivityRewardLibraryPtr> signLibraries() {
+    std::vector<ActivityRewardLibraryPtr> out;
+    if (const auto& m = table()->mapDesignData)
+        for (const auto& [id, d] : *m)
+            if (auto l = std::dynamic_pointer_cast<ActivityRewardLibrary>(d)) out.push_back(l);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
+    return out;
+}
+
+DUserSignInfo& signState(ZoneRequest& req, DUserInfo& u, int32_t& today) {
+    auto& s = stateOf(u);
+    if (!s.signInfo) s.signInfo = std::make_shared<DUserSignInfo>();
+    auto& info = *s.signInfo;
+    const double now = nowOf(req);
+    auto t = runtime::Calendar::local(static_cast<int64_t>(now));
+    today = t.day - 1;
+    auto& account = req.session().account;
+    const int32_t month = monthKey(now);
+    if (account && account->dailyMarks["sign.month"] != month) {
+        const bool first = account->dailyMarks["sign.month"] == 0;
+        account->dailyMarks["sign.month"] = month;
+        auto libs = signLibraries();
+        if (!libs.empty()) {
+            // The library after the one of the last month, round the list.
+            size_t next = 0;
+            for (size_t i = 0; i < libs.size() && !first; ++i)
+                if (libs[i]->id == info.signLibraryID) next = (i + 1) % libs.size();
+            info.signLibraryID = libs[next]->id;
+        }
+        info.getRewardsStates.assign(static_cast<size_t>(daysInMonth(now)), UserOperatingActivity::CAN_NOT_RECEIVE);
+    }
+    info.getRewardsStates.resize(static_cast<size_t>(daysInMonth(now)), UserOperatingActivity::CAN_NOT_RECEIVE);
+    for (int32_t d = 0; d < static_cast<int32_t>(info.getRewardsStates.size()); ++d) {
+        auto& st = info.getRewardsStates[static_cast<size_t>(d)];
+        if (st == UserOperatingActivity::RECEIVED || st == UserOperatingActivity::VIP_SIGN) continue;
+        st = d < today ? UserOperatingActivity::OVERDUE
+             : d == today ? UserOperatingActivity::CAN_RECEIVE
+                          : UserOperatingActivity::CAN_NOT_RECEIVE;
+    }
+    req.markChanged();
+    return info;
+}
+
+void onSignRefresh(ZoneRequest& req, DUserInfo& u) {
+    int32_t today = 0;
+    auto& info = signState(req, u, today);
+    auto answer = std::make_shared<SActivitySignRefreshResponse>();
+    answer->signLibraryID = info.signLibraryID;
+    answer->getRewardsStates = info.getRewardsStates;
+    answer->currentCount = today;
+    req.reply(answer);
+}
+
+void onSignClaim(ZoneRequest& req) {
+    auto msg = req.as<CActivitySignGetRewardsRequest>();
+    auto u = req.user();
+    if (!msg || !u || !table()->signData) return refuse(req, E::DATA_NOT_EXIST, "no player, request or calendar");
+    int32_t today = 0;
+    auto& info = signState(req, *u, today);
+    auto answer = std::make_shared<SActivitySignGetRewardsResponse>();
+    answer->isSingleSign = msg->isSingleSign;
+    if (msg->isSingleSign) {
+        const int32_t d = msg->currentCount;
+        if (d < 0 || d >= static_cast<int32_t>(info.getRewardsStates.size()))
+            return refuse(req, E::DATA_NOT_EXIST, "no such day");
+        auto& st = info.getRewardsStates[static_cast<size_t>(d)];
+        if (st == UserOperatingActivity::OVERDUE) return refuse(req, E::SIGN_GETSIGNREWARDS_OVERDUE, "a missed day");
+        if (st == UserOperatingActivity::RECEIVED) return refuse(req, E::OPERATING_ALREADY_RECEIVED, "signed");
+        if (st != UserOperatingActivity::CAN_RECEIVE && st != UserOperatingActivity::VIP_SIGN)
+            return refuse(req, E::OPERATING_CONDITION_NOMATCH, "not today");
+        auto lib = table()->readRewardLibrary(info.signLibraryID);
+        auto reward = lib && static_cast<size_t>(d) < lib->activityRewards.size() ? lib->activityRewards[static_cast<size_t>(d)]
+                                                                                  : nullptr;
+        if (!reward) return refuse(req, E::DATA_NOT_EXIST, "the day has no reward");
+        const int32_t vip = u->topUpInfo ? u->topUpInfo->vipLevel : 0;
+        if (st == UserOperatingActivity::VIP_SIGN) {
+            if (vip < reward->needVipLevel) return refuse(req, E::SIGN_REWARDS_NO_VIP, "vip level too low");
+            st = UserOperatingActivity::RECEIVED;
+        } else {
+            st = reward->needVipLevel > 0 ? UserOperatingActivity::VIP_SIGN : UserOperatingActivity::RECEIVED;
+            info.signCount += 1;
+            for (auto listener : signInListeners()) listener(req, *u);
+        }
+        answer->rewards = grantAll(req, std::vector<ActivityRewardDataPtr>{reward}, REASON);
+        answer->currentCount = d;
+    } else {
+        UserSignInfo view;
+        view.signCount = info.signCount;
+        view.accumulateGetRewardsCount = info.accumulateGetRewardsCount;
+        const auto next = ActivitySignModule::getAccumulateInfo(view, *table());
+        if (next.total <= info.accumulateGetRewardsCount || info.signCount < next.total)
+            return refuse(req, E::SIGN_REWARDS_NO_ACCUMULATE, "not enough sign-ins");
+        info.accumulateGetRewardsCount = next.total;
+        answer->rewards = grantAll(req, next.rewardDatas, REASON);
+    }
+    answer->signCount = info.signCount;
+    answer->accumulateGetRewardsCount = info.accumulateGetRewardsCount;
+    req.markChanged();
+    req.reply(answer);
+}
+
 // --- the hub
 
 void onRefresh(ZoneRequest& req) {
@@ -180,6 +300,7 @@ void onRefresh(ZoneRequest& req) {
     auto u = req.user();
     if (!msg || !u) return refuse(req, E::DATA_NOT_EXIST, "no player or no request");
     if (msg->type == CActivityRefreshRequest::TYPE_SEVEN_DAY) return onSevenDayRefresh(req, *u);
+    if (msg->type == CActivityRefreshRequest::TYPE_SIGN) return onSignRefresh(req, *u);
     if (msg->type != CActivityRefreshRequest::TYPE_HUB) return refuse(req, E::DATA_NOT_EXIST, "no such view");
     auto answer = std::make_shared<SActivityRefreshAllResponse>();
     answer->activityList = listedActivities(req);
@@ -359,9 +480,15 @@ NetMessagePtr refusal(int32_t code) { return std::make_shared<SActivityErrorResp
 void registerClasses() {
     OperatingActivityContainer::registerClassAliases();
     registerOperatingActivityMessageClasses();
+    registerActivitySignMessageClasses();
 }
 
 }  // namespace
+
+std::vector<void (*)(ZoneRequest&, DUserInfo&)>& signInListeners() {
+    static std::vector<void (*)(ZoneRequest&, DUserInfo&)> listeners;
+    return listeners;
+}
 
 void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_t nowMs) {
     if (amount <= 0) return;
@@ -374,6 +501,7 @@ const FeatureHandlers& operatingActivityHandlers() {
         .name = "operating activities",
         .handlers = {{CActivityRefreshRequest::MSG_NUM, &onRefresh},
                      {CActivitySevenDayGetRewardsRequest::MSG_NUM, &onSevenDayClaim},
+                     {CActivitySignGetRewardsRequest::MSG_NUM, &onSignClaim},
                      {CActivityFirstTopUpGetRewardsRequest::MSG_NUM, &onFirstTopUpClaim},
                      {CActivityAccumulateGetRewardsRequest::MSG_NUM, &onAccumulateClaim},
                      {CActivityFundRewardsRequest::MSG_NUM, &onFundClaim},

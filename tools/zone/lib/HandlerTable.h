@@ -130,5 +130,8 @@ const FeatureHandlers& moneyTreeHandlers();
 const FeatureHandlers& operatingActivityHandlers();
 // Adds cash charged (or, from the top-up, cash topped up) to the player's day, for the activities' totals.
 void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_t nowMs);
+// Called after each day the sign-in calendar signs (not its VIP share), inside that request: where a feature
+// counts the player's sign-ins (the task counters) it adds its function here.
+std::vector<void (*)(ZoneRequest&, DUserInfo&)>& signInListeners();
 
 }  // namespace vt::zone

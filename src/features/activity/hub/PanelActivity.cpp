@@ -71,6 +71,8 @@ void ActivityTabItem::initData(const ListItemDataPtr& data) {
     if (!record_) return;
     auto* c = content();
     const auto& r = *record_;
+    // The row's own area takes the touch: the tab widget has none of its own.
+    addDummy(c, {.x = 0, .y = 0, .width = WIDTH, .height = HEIGHT});
     tab_ = UILeftTab::create(c, "", 111, 250, false);
     tab_->setX(20);
     tab_->setSelect(r.isSelected);
@@ -341,8 +343,8 @@ void ActivityPane::drawHeaderButton() {
     };
     switch (kind_) {
         case P::ACTIVITY_TYPE_FIRSTTOPUP:
-            if (state_ == 1) button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), P::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_RECEIVE_BTN_CLICK, false, 700, 440);
-            else if (state_ == 2) button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_BTN_CLICK, true, 700, 440);
+            if (state_ == 1) button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), receiveEvent_, false, 700, 440);
+            else if (state_ == 2) button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), inpourEvent_, true, 700, 440);
             else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), 790, 470);
             break;
         case P::ACTIVITY_TYPE_CASH_SIGN:

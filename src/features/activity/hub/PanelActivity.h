@@ -87,6 +87,8 @@ class ActivityPane : public GpuLayerDisplayBase, public IActivityPane {
 public:
     ActivityPane(GpuContentDisplayBase* content, int32_t kind);
     int32_t kind() const { return kind_; }
+    // The events of the first top-up buttons (the hub's unless the stand-alone screen names its own).
+    void setFirstTopUpEvents(const char* inpour, const char* receive) { inpourEvent_ = inpour, receiveEvent_ = receive; }
     void hide() override;
     void dispose() override;
 
@@ -126,6 +128,8 @@ private:
 
     GpuContentDisplayBase* content_;
     int32_t kind_;
+    const char* inpourEvent_ = IPanelActivity::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_BTN_CLICK;
+    const char* receiveEvent_ = IPanelActivity::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_RECEIVE_BTN_CLICK;
     std::string title_, description_, start_, end_, extra_, last_, picture_, noticeName_;
     int32_t state_ = -1, vipLevel_ = 0, cash_ = 0;
     RewardCards bonus_;
