@@ -122,6 +122,7 @@ void onResult(ZoneRequest& req) {
     int64_t give = product->giveCash;
     if (first && product->type == TopUpData::CASH_TYPE && product->firstSaleCount > 1) give *= product->firstSaleCount;
     req.grant(Currency::Cash, give, "TOPUP");
+    if (req.session().account) recordActivityCash(*req.session().account, true, give, req.server().nowMs());
     auto answer = std::make_shared<STopUpResultResponse>();
     answer->topUpId = productId;
     answer->orderId = orderId;
