@@ -14,6 +14,7 @@
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/panel/BattleScreens.h"
 #include "core/base/Properties.h"
+#include "core/net/NetMessageHelper.h"
 #include "features/account/AccountModule.h"
 #include "features/activity/ActivityFirstTopUpModule.h"
 #include "features/activity/ActivityModule.h"
@@ -80,6 +81,9 @@
 #include "features/system/debug/DebugModule.h"
 #include "features/system/giftkey/GiftKeyModule.h"
 #include "features/system/notice/NoticeModule.h"
+#include "features/task/BonusMoudule.h"
+#include "features/task/SevenDayCrazyModule.h"
+#include "features/task/TaskScreens.h"
 #include "features/teamfight/PanelTeamFight.h"
 #include "features/teamfight/TeamFightModule.h"
 #include "features/topup/TopUpModule.h"
@@ -158,6 +162,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             if (!user) return;
             for (int32_t key : GuideContainer::openedAtLevelOf(user->level))
                 HomeModule::instance()->refreshHomeBtn(key, true);
+            if (auto home = HomeModule::panel()) {
+                home->setTipsVisible(BonusMoudule::HOME_TIPS_KEY, BonusMoudule::instance()->tipsVisible());
+                home->setTipsVisible(SevenDayCrazyModule::HOME_TIPS_KEY, SevenDayCrazyModule::instance()->loginTipsVisible());
+            }
         }
         // Once home shows it takes the screen over: the UI background scene and the start-up movie (which plays
         // on a layer above the battle's) go away.
@@ -168,6 +176,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void showNotice(int32_t returnId) override { NoticeModule::instance()->showPanel(returnId); }
         void refreshFriendsTips() override { FriendsModule::instance()->refreshFriendsTips(); }
         void refreshHomeBtnTips() override { SocietyModule::instance()->refreshHomeBtnTips(); }
+        bool carnivalViewClosed() override {
+            const auto& u = UserManager::instance().user;
+            return u && u->sevenDayCrazyInfo->viewClosed;
+        }
     };
     HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
     // The friends' red dot stands on the home's friends button, on a home screen already made.
@@ -176,9 +188,34 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             if (!UIMain::instance()->hasPanel(PanelHome::ID)) return;
             if (auto home = HomeModule::panel()) home->setTipsVisible(key, visible);
         }
+        void updateFriendsBonusPanel() override { BonusMoudule::instance()->updateFriendsBonusPanel(); }
+        void onBonusGetEnergy(const std::shared_ptr<SFriendsGetEnergyResponse>& m) override {
+            BonusMoudule::instance()->onBonusGetEnergy({m->result, m->gamerTag, m->energy, m->getEnergyEveryDay});
+        }
     };
     FriendsFeatureLink::install(std::make_shared<ProgramFriendsLink>());
     FriendScreens::install();
+    // The task screen's mail and friends' gift tabs, and its redraw after mail.
+    struct ProgramTaskLink : TaskFeatureLink {
+        void requestMailList() override { MailModule::instance()->onMailListRequest(); }
+        void collectMail(const std::string& id) override { MailModule::instance()->onMailGetAttachResquest(id); }
+        void requestFriendList() override {
+            auto req = std::make_shared<CFriendListRequest>();
+            req->panelType = SFriendListResponse::BONUS_TYPE;
+            NetMessageHelper::sendMsg(req, {SFriendListResponse::MSG_NUM});
+        }
+        void collectEnergy(const std::string& gamerTag) override {
+            auto req = std::make_shared<CFriendsGetEnergy>();
+            req->gamerTag = gamerTag;
+            NetMessageHelper::sendMsg(req, {SFriendsGetEnergyResponse::MSG_NUM});
+        }
+    };
+    TaskFeatureLink::install(std::make_shared<ProgramTaskLink>());
+    struct ProgramMailLink : MailFeatureLink {
+        void updateBonusPanel(int32_t tab) override { BonusMoudule::instance()->updatePanel(tab); }
+    };
+    MailFeatureLink::install(std::make_shared<ProgramMailLink>());
+    TaskScreens::install();
     // A broadcast tip's tick refreshes the home, whose marquee takes the first tip.
     struct ProgramFameTipsLink : FameTipsFeatureLink {
         void refreshHome() override { HomeModule::instance()->refreshHome(); }
@@ -371,6 +408,13 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // guidance list is redrawn after a guided fight, sweep or reset; the hero screen's refreshers come with the
     // hero screens.
     struct ProgramStorylineLink : StorylineFeatureLink {
+        // Won stages count towards the daily tasks until the next task record.
+        void passInstance(bool elite) override {
+            const auto& u = UserManager::instance().user;
+            if (!u) return;
+            int32_t& c = elite ? u->bonusData->passHeroInstanceTimes : u->bonusData->passInstanceTimes;
+            c = std::max(c, 0) + 1;
+        }
         void onGuideReturn() override { InstanceGuideModule::instance()->onGuideReturn(); }
         void refreshGuide(int32_t type) override {
             if (type == InstanceGuideModule::GUIDE_HERO_EQUIPMENT_ADVANCED) EquipModule::instance()->refreshEquipGuidePanel();
@@ -521,6 +565,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
     home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };
+    home["BonusMoudule.sendBonusDataRequest"] = [](const HomeFeatureArt&) { BonusMoudule::instance()->sendBonusDataRequest(); };
+    home["SevenDayCrazyModule.showPanel"] = [](const HomeFeatureArt&) { SevenDayCrazyModule::instance()->showPanel(); };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
     home["AstrolabeModule.showPanel"] = [](const HomeFeatureArt&) { AstrolabeModule::instance()->showPanel(); };
     // The world map: its screen, and its design values for the player record's rules.
@@ -565,6 +611,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ActivityModule", [] { return std::static_pointer_cast<Module>(ActivityModule::instance()); }},
         {"ItemModule", [] { return std::static_pointer_cast<Module>(ItemModule::instance()); }},
         {"SkillModule", [] { return std::static_pointer_cast<Module>(SkillModule::instance()); }},
+        {"BonusMoudule", [] { return std::static_pointer_cast<Module>(BonusMoudule::instance()); }},
+        {"SevenDayCrazyModule", [] { return std::static_pointer_cast<Module>(SevenDayCrazyModule::instance()); }},
         {"FriendsModule", [] { return std::static_pointer_cast<Module>(FriendsModule::instance()); }},
         {"MailModule", [] { return std::static_pointer_cast<Module>(MailModule::instance()); }},
         {"TacticalModule", [] { return std::static_pointer_cast<Module>(TacticalModule::instance()); }},

@@ -10,10 +10,12 @@
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
 #include "StageFights.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/campaign/storyline/StorylineContainer.h"
+#include "model/tables/BonusContainer.h"
 
 namespace vt::zone {
 
@@ -131,6 +133,7 @@ std::shared_ptr<SActivityFightFinish> settle(ZoneRequest& req, DUserInfo& u, con
             }
         }
         r->dailyTimes += 1;
+        raiseTask(req, BonusContainer::BONUS_TYPE_ACTIVITY_INSTANCE_CONUT);
         answer->instRewards.emplace();
         for (int32_t i = 0; i < times; ++i)
             for (const auto& reward : s->rewardList)

@@ -15,10 +15,12 @@
 #include "SettlementLedger.h"
 #include "StageFights.h"
 #include "StarterHero.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaMessages.h"
 #include "model/hero/Hero.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/VipContainer.h"
 #include "platform/amf/Codec.h"
@@ -390,6 +392,7 @@ void onChallenge(ZoneRequest& req) {
     else --row.challengeRemainCount;
     if (skipCd) row.fightingCdTimeStart = 0;
     saveRow(server, u->id, row);
+    raiseTask(req, BonusContainer::BONUS_TYPE_JJC_COUNT);
 
     const std::string& stage = stages[size_t(server.nowMs()) % stages.size()];
     auto answer = std::make_shared<SArenaInstanceRewardResponse>();
@@ -454,6 +457,7 @@ std::shared_ptr<SArenaInstanceFightFinish> settle(ZoneRequest& req, DUserInfo& u
         pickRivalsFor(server, row);
     }
     if (outcome.win) {
+        raiseTask(req, BonusContainer::BONUS_TYPE_JJC_SUCCESS);
         for (const auto& v : options()->winningRewards)
             if (v.isTyped())
                 if (auto r = std::dynamic_pointer_cast<RewardData>(v.asTyped()))

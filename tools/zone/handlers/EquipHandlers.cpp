@@ -13,9 +13,11 @@
 #include <random>
 
 #include "HandlerTable.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "features/equip/EquipMessages.h"
 #include "model/items/Equip.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/EquipContainer.h"
 #include "platform/amf/Codec.h"
 
@@ -247,11 +249,8 @@ void onArmorStrengthen(ZoneRequest& req) {
     }
     if (steps == 0) return req.refuse(Code::CODE_FAIL_MONEY_NOT_ENOUGH, "money for the step");
     req.charge(Currency::Money, spent, "EQUIP_STRENGTHEN");
-    // The task counter: absent (-1) until the first strengthen.
-    if (!w.u->bonusInfo) w.u->bonusInfo = std::make_shared<DUserBonusInfo>();
-    auto& times = w.u->bonusInfo->euqipStrengthenTimes;
-    times = static_cast<int32_t>(std::min<int64_t>(int64_t{std::max(times, 0)} + steps, INT32_MAX));
-    req.markChanged();
+    raiseTask(req, BonusContainer::BONUS_TYPE_EQUIP_STRENGTHEN, steps);
+    const int32_t times = taskCounters(req)->euqipStrengthenTimes;
     auto answer = std::make_shared<SEquipStrengthenResponse>();
     answer->heroId = w.h->id;
     answer->equip = w.piece;
@@ -464,6 +463,7 @@ void onPolish(ZoneRequest& req) {
     w.t->randomAttributes[static_cast<size_t>(msg->attributeIndex)] = moved;
     dropFromBag(*w.u, m->id);
     req.server().store().putState(POLISH_SPACE, polishKey(*w.u, m->id), std::nullopt);
+    raiseTask(req, BonusContainer::BONUS_TYPE_EQUIP_REFINED);
     req.markChanged();
     auto answer = std::make_shared<STrinketPolishResponse>();
     answer->heroId = w.h->id;

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "HandlerTable.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "features/friend/FriendMessages.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/FriendsContainer.h"
 #include "platform/amf/Codec.h"
 
@@ -223,6 +225,7 @@ void onSendEnergy(ZoneRequest& req) {
         return giftResult(req, R::MAX_TIMES_LIMIT, tag, "day's gifts given");
     auto theirs = load(server, tag);
     mine->energySendOut.push_back(tag);
+    raiseTask(req, BonusContainer::BONUS_TYPE_SEND_POWER_COUNT), raiseTask(req, BonusContainer::BONUS_MAIN_TYPE_SEND_POWER);
     if (!has(theirs->energyReceive, self)) theirs->energyReceive.push_back(self);
     save(server, self, mine);
     save(server, tag, theirs);

@@ -33,6 +33,8 @@ HandlerTable HandlerTable::all() {
     t.add(mysteryShopHandlers());
     t.add(moneyTreeHandlers());
     t.add(operatingActivityHandlers());
+    t.add(taskHandlers());
+    t.add(carnivalHandlers());
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "HandlerTable.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "app/base/Constant.h"
 #include "core/base/Module.h"
@@ -113,6 +114,7 @@ void onZoneLogin(ZoneRequest& req) {
     // The energy regained while away is worked out from the stored energy, its countdown and the time of that
     // reading; a kill before the next write only means it is worked out again from the same reading.
     if (account->user) settleEnergy(*account->user, req.server().nowMs());
+    if (account->user) taskCounters(req), carnivalOf(req);  // the login record carries today's counters
     if (account->user) account->user->friendsListInfo = friendsListInfoOf(req.server(), account->user->id);
     if (account->user) fillLoginGuild(req.server(), *account->user);
     req.markChanged();

@@ -10,10 +10,12 @@
 #include "HandlerTable.h"
 #include "StageFights.h"
 #include "StarterHero.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "features/lottery/LotteryMessages.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/LotteryContainer.h"
@@ -186,6 +188,7 @@ void onDraw(ZoneRequest& req) {
     answer->isFree = free;
     answer->payTimeToday = s.payTimeToday;
     answer->totalCashTimes = static_cast<int32_t>(total);
+    if (money) raiseTask(req, BonusContainer::BONUS_TYPE_MONEY_LOTTERY_COUNT, static_cast<int32_t>(answer->rewardList.size()));
     req.reply(answer);
 }
 

@@ -1,10 +1,12 @@
 // The energy purchase (group 1029): one pack of energy for cash at today's next price, within the day's count
 // of the table and the VIP level. The answer's status says why a purchase was refused; a refusal takes nothing.
 #include "HandlerTable.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "features/purchase/PurchaseModule.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/PurchaseContainer.h"
 #include "model/tables/VipContainer.h"
 #include "platform/runtime/Clock.h"
@@ -49,6 +51,7 @@ void onBuy(ZoneRequest& req) {
     u->energy = static_cast<int32_t>(std::min<int64_t>(int64_t{u->energy} + data->addEnergyValue, ZoneRequest::CAP));
     u->usedBuyEnergyTimes = used + 1;
     u->refreshEnergyTime = static_cast<double>(now);
+    raiseTask(req, BonusContainer::BONUS_TYPE_BUY_POWER);
     req.markChanged();
     auto a = std::make_shared<Answer>();
     a->usedBuyEnergyTime = u->usedBuyEnergyTimes;

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "HandlerTable.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/RandomBox.h"
 #include "core/base/Utility.h"
 #include "features/rozivi/RoziviMessages.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/ItemContainer.h"
 #include "model/tables/RoziviContainer.h"
 #include "model/tables/VipContainer.h"
@@ -134,6 +136,8 @@ void onTrain(ZoneRequest& req) {
     answer->cashTrainAmount = d.cashTrainAmount;
     answer->lastActionTime = d.lastActionTime;
     answer->resultType = critical ? SRoziviTrainResponse::RESULT_TYPE_CRITICAL : SRoziviTrainResponse::RESULT_TYPE_NORMAL;
+    raiseTask(req, BonusContainer::BONUS_TYPE_ROZIVI_CULTURE);
+    answer->roziviCulture = taskCounters(req)->roziviCulture;
     // A new level changes every hero's bonus: the whole record goes along.
     if (d.level != oldLevel) answer->roziviInfo = u->rozivi;
     req.reply(answer);

@@ -10,10 +10,12 @@
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
 #include "StageFights.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "features/campaign/guide/InstanceGuideMessages.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineMessages.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/VipContainer.h"
 
 namespace vt::zone {
@@ -217,6 +219,7 @@ std::shared_ptr<SStorylineFightFinish> settle(ZoneRequest& req, DUserInfo& u, co
             answer->energy = s->energy;
             p->dailyTimes += 1;
             p->bPass = true;
+            passStage(req, fight.chapterId, fight.instId, s->type == InstanceData::INSTANCE_TYPE_ELITE);
             const int32_t stars = starsOf(*s, outcome);
             p->star = std::max(p->star, stars);
             p->minLostAllies = std::min(p->minLostAllies, outcome.lostAllies);
@@ -302,6 +305,7 @@ void onMopup(ZoneRequest& req) {
     if (cash > 0) req.charge(Currency::Cash, cash, "STORYLINE_MOPUP");
     if (itemsUsed > 0) u->materials["601"][itemId] -= itemsUsed;
     p->dailyTimes += times;
+    raiseTask(req, s->type == InstanceData::INSTANCE_TYPE_ELITE ? BonusContainer::BONUS_TYPE_HERO_INSTANCE_COUNT : BonusContainer::BONUS_TYPE_PASS_INSTANCE, times);
     req.markChanged();
     answer->rewardList.emplace();
     const auto heroIds = formationHeroIds(*u, FORMATION);

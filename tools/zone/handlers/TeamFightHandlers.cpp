@@ -17,12 +17,14 @@
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
 #include "StageFights.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "battle/team/CSTeamFightResultInfo.h"
 #include "battle/team/CSTeamSyncChatMsg.h"
 #include "battle/team/TeamFightContainer.h"
 #include "battle/team/TeamFightRoomMessages.h"
 #include "battle/team/TeamSyncClasses.h"
+#include "model/tables/BonusContainer.h"
 #include "model/user/UserBonusData.h"
 
 namespace vt::zone {
@@ -456,11 +458,9 @@ void onFinished(ZoneRequest& req) {
                     if (r)
                         if (auto g = grantDesignReward(req, *r, "STORYLINE", heroes)) answer->instRewards->push_back(g);
             }
-            if (!u->bonusInfo) u->bonusInfo = std::make_shared<DUserBonusInfo>();
-            ++u->bonusInfo->teamFightSuccessTimes;
-            req.markChanged();
+            raiseTask(req, BonusContainer::BONUS_TYPE_TEAMFIGHTSUCCESS);
         }
-        answer->teamFightSuccessTimes = u->bonusInfo ? u->bonusInfo->teamFightSuccessTimes : 0;
+        answer->teamFightSuccessTimes = taskCounters(req)->teamFightSuccessTimes;
         ledger(req.server()).settle(u->id, guid, answer);
         me.done = true;
         req.reply(answer);

@@ -20,11 +20,13 @@
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
 #include "StageFights.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "app/base/Constant.h"
 #include "battle/flow/stage/Monster.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/VipContainer.h"
 #include "platform/amf/Codec.h"
 
@@ -368,6 +370,7 @@ void onExplore(ZoneRequest& req) {
         return req.refuse(Code::FAIL_ACTION_POINT_NOT_ENOUGH, "not enough action points");
     f.actionPoint -= s.area->costActionPoint;
     f.exploreTotalAmount += 1;
+    raiseTask(req, BonusContainer::BONUS_TYPE_DISCOVERY);
     auto answer = std::make_shared<SForestExploreResponse>();
     answer->forestId = s.area->id;
     answer->x = x;

@@ -133,5 +133,7 @@ void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_
 // Called after each day the sign-in calendar signs (not its VIP share), inside that request: where a feature
 // counts the player's sign-ins (the task counters) it adds its function here.
 std::vector<void (*)(ZoneRequest&, DUserInfo&)>& signInListeners();
+const FeatureHandlers& taskHandlers();
+const FeatureHandlers& carnivalHandlers();
 
 }  // namespace vt::zone

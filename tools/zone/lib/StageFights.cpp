@@ -22,6 +22,7 @@ DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const st
         case 200: req.grant(Currency::Cash, amount, reason); break;
         case 1: req.grant(Currency::Exp, amount, reason); break;
         case 2: req.grantHeroExp(heroIds, amount, reason); break;
+        case 300: req.grant(Currency::Energy, amount, reason); break;
         default:
             // Items, and hero fragments counted under the hero's design id.
             if (((r.type >= 601 && r.type <= 607) || r.type == 401) && !r.rewardDataID.empty())

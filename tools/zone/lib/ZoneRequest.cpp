@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Growth.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
+#include "model/tables/BonusContainer.h"
 #include "model/wire/UserMessages.h"
 
 namespace vt::zone {
@@ -75,6 +77,10 @@ bool ZoneRequest::charge(Currency c, int64_t amount, const std::string& reason) 
     set(*u, c, have - amount);
     if (c == Currency::Cash && session_.account) recordActivityCash(*session_.account, false, amount, server_.nowMs());
     markChanged();
+    // Today's cash and energy spent count towards their daily tasks.
+    const int32_t spent = static_cast<int32_t>(std::min<int64_t>(amount, CAP));
+    if (c == Currency::Cash) raiseTask(*this, BonusContainer::BONUS_TYPE_CASH_CONSUME, spent);
+    if (c == Currency::Energy) raiseTask(*this, BonusContainer::BONUS_TYPE_ENERGY_CONSUME, spent);
     server_.log("#" + std::to_string(session_.connection) + " charged " + std::to_string(amount) + " " + nameOf(c) +
                 " for " + (reason.empty() ? "UNKNOW" : reason));
     return true;

@@ -62,6 +62,8 @@ struct ZoneServerOptions {
     size_t maxOutputBytes = 8u << 20;
     int64_t loginTimeoutMs = 30'000;
     size_t maxConnections = 4096;
+    // The hour of the server's day (UTC) at which the daily task counters and claims start again.
+    int32_t taskResetHour = 0;
     // The accounts (login ids) whose GM console lines this server runs; every other account's are refused.
     std::set<std::string> gmAccounts;
     // This server stands in for the payment service: the result report of a client's sandbox store credits the

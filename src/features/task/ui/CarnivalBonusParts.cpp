@@ -1,0 +1,357 @@
+#include "features/task/ui/CarnivalBonusParts.h"
+
+#include <algorithm>
+
+#include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "display/text/UITextField.h"
+#include "features/task/ui/BonusRowEntry.h"
+#include "platform/gpu/Sprite.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
+
+namespace vt {
+
+namespace {
+
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+
+void raise(GpuContentDisplayBase* c, const MessagePtr& e) {
+    if (c && c->panel()) c->panel()->invokeCallback(e);
+}
+
+using CarnivalRowEntry = BonusEntry<CarnivalBonusUiData>;
+
+}  // namespace
+
+// --- day tabs
+
+void CarnivalBonusTop::build() {
+    for (int32_t day = 1; day <= 7; ++day) {
+        const double x = (day - 1) * TAB_WIDTH;
+        blue_.push_back(addTopChild(host_, {.texture = "tab_" + std::to_string(day), .x = x}));
+        red_.push_back(addTopChild(host_, {.texture = "tab_red_" + std::to_string(day), .x = x}));
+        auto tip = addTopChild(host_, {.texture = "btn_tips", .x = x + TAB_WIDTH - 30, .y = -6});
+        if (tip) tip->setVisible(false);
+        tips_.push_back(tip);
+        addDummy(host_, {.x = int32_t(x), .width = TAB_WIDTH, .height = 70,
+                         .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
+                             [this, day](UIDummy*, int32_t, int32_t) { tapDay(day); })});
+    }
+    marker_ = gpu::Sprite::create();
+    marker_->setTouchable(false);
+    for (const char* part : {"cur_tab", "tab_day"})
+        if (auto t = host_->textureOf(part)) marker_->addChild(gpu::Image::create(t));
+    marker_->setVisible(false);
+    addChild(marker_);
+}
+
+void CarnivalBonusTop::curDay(int32_t day) {
+    for (int32_t d = 1; d <= 7; ++d) {
+        const size_t i = size_t(d - 1);
+        if (i < red_.size() && red_[i]) red_[i]->setVisible(d <= day);
+        if (i < blue_.size() && blue_[i]) blue_[i]->setVisible(d > day);
+    }
+    if (marker_) {
+        marker_->setVisible(day >= 1 && day <= 7);
+        marker_->setX((std::clamp(day, 1, 7) - 1) * TAB_WIDTH);
+        marker_->setY(-30);
+    }
+    if (selected_ == 0) selected_ = std::clamp(day, 1, 7);
+}
+
+void CarnivalBonusTop::setDayTips(int32_t day, bool on) {
+    if (day < 1 || day > 7) return;
+    tipsOn_[day] = on;
+    const size_t i = size_t(day - 1);
+    if (i < tips_.size() && tips_[i]) tips_[i]->setVisible(on);
+}
+
+void CarnivalBonusTop::tapDay(int32_t day) {
+    selected_ = day;
+    raise(host_, std::make_shared<CarnivalBonusDayEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_DAY_CHANGE_CLICK, day));
+}
+
+bool CarnivalBonusTop::red(int32_t day) const {
+    const size_t i = size_t(day - 1);
+    return i < red_.size() && red_[i] && red_[i]->visible();
+}
+
+bool CarnivalBonusTop::tip(int32_t day) const { return day >= 1 && day <= 7 && tipsOn_[day]; }
+
+bool CarnivalBonusTop::markerVisible() const { return marker_ && marker_->visible(); }
+
+// --- tag tabs
+
+void CarnivalBonusTab::setActivityTab(const std::vector<CarnivalTabUiDataPtr>& tabs) {
+    tabs_ = tabs;
+    selected_.reset();
+    for (const auto& t : tabs_)
+        if (t && t->isSelected) selected_ = t;
+    draw();
+}
+
+void CarnivalBonusTab::draw() {
+    removeChildren();
+    arrows_ = tabs_.size() > VISIBLE;
+    for (size_t i = 0; i < tabs_.size() && i < VISIBLE; ++i) {
+        const auto& t = tabs_[i];
+        const int32_t y = int32_t(i) * ROW_H;
+        addUIGrid9(host_, {.texture = t == selected_ ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = ROW_W,
+                           .height = ROW_H - 7, .y = double(y)});
+        addText({.text = t->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = ROW_W / 2, .y = y + 36, .align = 1});
+        if (t->isTipsVisible) addTopChild(host_, {.texture = "btn_tips", .x = ROW_W - 34, .y = double(y + 4)});
+        addDummy(host_, {.y = y, .width = ROW_W, .height = ROW_H - 7,
+                         .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this, i](UIDummy*, int32_t, int32_t) { tap(i); })});
+    }
+    if (arrows_) {
+        addTopChild(host_, {.texture = "scroll_arrow_top", .x = ROW_W / 2 - 15, .y = -24});
+        addTopChild(host_, {.texture = "scroll_arrow_bottom", .x = ROW_W / 2 - 15, .y = 539});
+    }
+}
+
+void CarnivalBonusTab::tap(size_t index) {
+    if (index >= tabs_.size()) return;
+    selected_ = tabs_[index];
+    for (const auto& t : tabs_) t->isSelected = t == selected_;
+    auto tab = selected_;
+    draw();
+    raise(host_, std::make_shared<CarnivalBonusTabEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_TAB_CHANGE_CLICK, tab));
+}
+
+void CarnivalBonusTab::refreshTabTipsVisible(bool on) {
+    if (!selected_) return;
+    selected_->isTipsVisible = on;
+    draw();
+}
+
+void CarnivalBonusTab::clearPanel() {
+    tabs_.clear();
+    selected_.reset();
+    removeChildren();
+}
+
+// --- task rows
+
+void CarnivalBonusItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    record_ = CarnivalRowEntry::recordOf(data);
+    draw();
+}
+
+void CarnivalBonusItem::draw() {
+    removeChildren();
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    texts_.clear();
+    empty_ = 0;
+    if (!record_) return;
+    auto* c = content();
+    const auto& r = *record_;
+    addUIGrid9(c, {.texture = "gray_carnival_grid9_04", .width = WIDTH - 6, .height = HEIGHT - 6});
+    addUIGrid9(c, {.texture = "gray_carnival_grid9_0", .width = 16, .height = HEIGHT - 20, .x = 8, .y = 10});
+    addText({.text = r.describe, .fontSize = 20, .color = ColorUtil::yellow(), .x = 30, .y = 16});
+    texts_.push_back(r.describe);
+    const std::string progress = std::to_string(r.curNum) + "/" + std::to_string(r.targetNum);
+    addNumber({.text = progress, .fontSize = 24,
+               .color = r.state == CarnivalBonusUiData::BONUS_NOT_CAN_RECEIVE ? ColorUtil::red() : ColorUtil::green(),
+               .x = WIDTH - 30, .y = 16, .slanted = true, .align = 2});
+    texts_.push_back(progress);
+    for (size_t i = 0; i < SLOTS; ++i) {
+        const double x = 30 + double(i) * 108, y = 56;
+        if (r.bonusList && i < r.bonusList->size() && (*r.bonusList)[i]) {
+            auto card = ShareSmallUICard::create();
+            card->initNumRewardUiData((*r.bonusList)[i], c);
+            card->setX(x);
+            card->setY(y);
+            addChild(card);
+            cards_.push_back(card);
+        } else if (auto slot = addUIGrid9(c, {.texture = "item_grid9_0", .width = 98, .height = 98, .x = x, .y = y})) {
+            slot->setAlpha(0.2);
+            ++empty_;
+        }
+    }
+    state_ = std::make_shared<GpuLayerDisplayBase>();
+    state_->setX(WIDTH - 230);
+    state_->setY(50);
+    addChild(state_);
+    drawState();
+}
+
+void CarnivalBonusItem::drawState() {
+    state_->removeChildren();
+    button_.reset();
+    const auto& r = *record_;
+    auto* c = content();
+    auto say = [&](const std::string& t, const ColorSet& color) {
+        state_->addText({.text = t, .fontSize = 24, .color = color, .x = 110, .y = 40, .align = 1});
+        texts_.push_back(t);
+    };
+    std::erase_if(texts_, [](const std::string& t) {
+        return t == text("UI_BONUS_RECEIVED") || t == text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN");
+    });
+    if (r.state == CarnivalBonusUiData::BONUS_RECEIVE) {
+        state_->addUIGrid3(c, {.texture = "green_carnival_grid9_0", .width = 220, .height = 100});
+        state_->addTopChild(c, {.texture = "select_hero", .x = 10, .y = 26});
+        say(text("UI_BONUS_RECEIVED"), ColorUtil::green());
+    } else if (r.state == CarnivalBonusUiData::BONUS_CAN_RECEIVE) {
+        state_->addUIGrid3(c, {.texture = "common_carnival_grid9_0", .width = 220, .height = 100});
+        button_ = std::dynamic_pointer_cast<UISimpleButton>(
+            state_->addButton(c, {.text = text("UI_LOGIN_BONUS_RECEIVE_BTN"), .x = 15, .y = 8, .width = 190}));
+        if (button_) button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
+            raise(content(), std::make_shared<CarnivalBonusEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_RECEIVE_CLICK, record_));
+        }));
+    } else {
+        state_->addUIGrid3(c, {.texture = "red_carnival_grid9_0", .width = 220, .height = 100});
+        say(text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), ColorUtil::red());
+    }
+}
+
+void CarnivalBonusItem::refreshData(const CarnivalBonusUiDataPtr& row) {
+    record_ = row;
+    if (auto e = std::dynamic_pointer_cast<CarnivalRowEntry>(data())) e->record = row;
+    if (state_) drawState();
+}
+
+void CarnivalBonusItem::dispose() {
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
+    ListItem::dispose();
+}
+
+// --- task list
+
+void CarnivalBonusList::showCarnivalBonusList(const std::vector<CarnivalBonusUiDataPtr>& rows) {
+    clearPanel();
+    rows_ = rows;
+    if (rows_.empty()) return;
+    list_ = std::make_shared<ListPanel>(CarnivalRowEntry::listOf(rows_),
+                                        ListItemClass::of<CarnivalBonusItem>("carnival.CarnivalBonusItem"),
+                                        host_->panel(), host_, CarnivalBonusItem::WIDTH, CarnivalBonusItem::HEIGHT, 1,
+                                        false);
+    list_->loop = false;
+    list_->isGlobalTimer = false;
+    list_->setSize(CarnivalBonusItem::WIDTH, CarnivalBonusItem::HEIGHT * int32_t(rows_.size()));
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), CarnivalBonusItem::WIDTH, 510,
+                                static_cast<int32_t>(rows_.size()), false);
+    addChild(view_);
+    list_->showList();
+}
+
+std::vector<CarnivalBonusItem*> CarnivalBonusList::items() const {
+    std::vector<CarnivalBonusItem*> out;
+    if (!list_) return out;
+    for (const auto& i : list_->itemList())
+        if (auto* r = dynamic_cast<CarnivalBonusItem*>(i.get())) out.push_back(r);
+    return out;
+}
+
+void CarnivalBonusList::refreshData(const CarnivalBonusUiDataPtr& row) {
+    if (!row) return;
+    for (auto& r : rows_)
+        if (r && r->id == row->id) {
+            r = row;
+            break;
+        }
+    for (auto* item : items())
+        if (item->record() && item->record()->id == row->id) {
+            item->refreshData(row);
+            return;
+        }
+}
+
+bool CarnivalBonusList::receiveBl() const {
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const auto& r) { return r && r->state == CarnivalBonusUiData::BONUS_CAN_RECEIVE; });
+}
+
+void CarnivalBonusList::clearPanel() {
+    if (view_) {
+        view_->removeFromParent();
+        view_->dispose();
+    }
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
+    rows_.clear();
+}
+
+void CarnivalBonusList::dispose() {
+    clearPanel();
+    GpuLayerDisplayBase::dispose();
+}
+
+// --- shop
+
+void CarnivalBonusShop::showCarnivalShop(const CarnivalTabUiDataPtr& tab, const RewardUiDataPtr& goods,
+                                         int32_t fullPrice, int32_t price, bool bought, bool buyEnabled) {
+    removeChildren();
+    if (card_) card_->dispose();
+    card_.reset();
+    texts_.clear();
+    tab_ = tab;
+    auto* c = host_;
+    addBottomChild(c, {.texture = "carnival_bonus_shop_bg"});
+    if (goods) {
+        card_ = ShareSmallUICard::create();
+        card_->initNumRewardUiData(goods, c, true, false, std::nullopt, true, ColorUtil::yellow());
+        card_->setX(300);
+        card_->setY(60);
+        addChild(card_);
+    }
+    auto say = [&](const TextArgs& a) {
+        addText(a);
+        texts_.push_back(a.text);
+    };
+    for (int32_t line = 0; line < 2; ++line) {
+        const int32_t y = 230 + line * 60;
+        addUIGrid3(c, {.texture = "white_bevel_grid9_0", .width = 320, .height = 40, .x = 200, .y = double(y)});
+        say({.text = text(line == 0 ? "UI_CARNIVAL_BONUS_SHOP_ORIGINAL" : "UI_CARNIVAL_BONUS_SHOP_CUR"), .fontSize = 20,
+             .color = ColorUtil::tips(), .x = 210, .y = y + 8});
+        say({.text = "[cash]" + std::to_string(line == 0 ? fullPrice : price), .fontSize = 20,
+             .color = ColorUtil::cash(), .x = 510, .y = y + 8, .align = 2});
+    }
+    addUIGrid3(c, {.texture = "red_line_grid9_0", .width = 311, .height = 30, .x = 205, .y = 235, .onTop = true});
+    state_ = std::make_shared<GpuLayerDisplayBase>();
+    state_->setX(200);
+    state_->setY(360);
+    addChild(state_);
+    refreshBuyState(bought, buyEnabled);
+}
+
+void CarnivalBonusShop::refreshBuyState(bool bought, bool buyEnabled) {
+    bought_ = bought;
+    enabled_ = buyEnabled;
+    if (!state_) return;
+    state_->removeChildren();
+    button_.reset();
+    std::erase(texts_, text("UI_INPOUR_VIP_BUY_RIGHT_GIFT"));
+    if (bought) {
+        state_->addTopChild(host_, {.texture = "select_green", .x = 80, .y = 20});
+        state_->addText({.text = text("UI_INPOUR_VIP_BUY_RIGHT_GIFT"), .fontSize = 24, .color = ColorUtil::green(),
+                         .x = 140, .y = 30});
+        texts_.push_back(text("UI_INPOUR_VIP_BUY_RIGHT_GIFT"));
+        return;
+    }
+    button_ = std::dynamic_pointer_cast<UISimpleButton>(
+        state_->addCashButton(host_, {.text = text("UI_COMMON_SHOP_BUY_BTN_TXT"), .width = 320, .height = 84}));
+    if (!button_) return;
+    button_->setEnabled(buyEnabled);
+    button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
+        raise(host_, std::make_shared<CarnivalBonusTabEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_SHOP_BUY_CLICK, tab_));
+    }));
+}
+
+void CarnivalBonusShop::dispose() {
+    if (card_) card_->dispose();
+    card_.reset();
+    GpuLayerDisplayBase::dispose();
+}
+
+}  // namespace vt

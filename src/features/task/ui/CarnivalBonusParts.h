@@ -1,0 +1,130 @@
+#pragma once
+// The parts of the carnival screen: the seven day tabs, the tag tabs of the shown day, the task list with its
+// rows and the overflow item's shop. Each draws what it is given and raises the carnival's UI events through
+// its content's panel.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/panel/GpuLayerDisplayBase.h"
+#include "features/task/IPanelCarnivalBonus.h"
+#include "widgets/scroll/ListItem.h"
+
+namespace vt {
+
+class GpuContentDisplayBase;
+class ListPanel;
+class ScrollPanel;
+class ShareSmallUICard;
+class UISimpleButton;
+class UITextField;
+
+class CarnivalBonusTop : public GpuLayerDisplayBase {
+public:
+    static constexpr int32_t TAB_WIDTH = 93;
+    explicit CarnivalBonusTop(GpuContentDisplayBase* host) : host_(host) {}
+    void build();
+    // Days up to the day show red, later ones blue; the marker stands on the day (days 1 to 7); the first call
+    // selects the day (at most 7).
+    void curDay(int32_t day);
+    void setDayTips(int32_t day, bool on);
+    void tapDay(int32_t day);
+    int32_t selected() const { return selected_; }
+    bool red(int32_t day) const;
+    bool tip(int32_t day) const;
+    bool markerVisible() const;
+
+private:
+    GpuContentDisplayBase* host_;
+    std::vector<gpu::ImagePtr> blue_, red_, tips_;
+    std::vector<gpu::DisplayObjectPtr> marks_;
+    gpu::SpritePtr marker_;
+    int32_t selected_ = 0;
+    bool tipsOn_[8] = {};
+};
+
+class CarnivalBonusTab : public GpuLayerDisplayBase {
+public:
+    static constexpr int32_t ROW_W = 250, ROW_H = 107, VISIBLE = 5;
+    explicit CarnivalBonusTab(GpuContentDisplayBase* host) : host_(host) {}
+    void setActivityTab(const std::vector<CarnivalTabUiDataPtr>& tabs);
+    void refreshTabTipsVisible(bool on);
+    void tap(size_t index);
+    const CarnivalTabUiDataPtr& selected() const { return selected_; }
+    bool arrowsVisible() const { return arrows_; }
+    size_t rows() const { return tabs_.size(); }
+    void clearPanel();
+
+private:
+    void draw();
+    GpuContentDisplayBase* host_;
+    std::vector<CarnivalTabUiDataPtr> tabs_;
+    CarnivalTabUiDataPtr selected_;
+    bool arrows_ = false;
+};
+
+class CarnivalBonusItem : public ListItem {
+public:
+    static constexpr int32_t WIDTH = 660, HEIGHT = 170;
+    static constexpr size_t SLOTS = 4;
+    void initData(const ListItemDataPtr& data) override;
+    void dispose() override;
+    // Keeps the record and redraws the state part.
+    void refreshData(const CarnivalBonusUiDataPtr& row);
+    const CarnivalBonusUiDataPtr& record() const { return record_; }
+    const std::vector<std::string>& texts() const { return texts_; }
+    const std::shared_ptr<UISimpleButton>& button() const { return button_; }
+    size_t rewardCards() const { return cards_.size(); }
+    size_t emptySlots() const { return empty_; }
+
+private:
+    void draw();
+    void drawState();
+    CarnivalBonusUiDataPtr record_;
+    std::vector<std::string> texts_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
+    size_t empty_ = 0;
+    std::shared_ptr<UISimpleButton> button_;
+    std::shared_ptr<GpuLayerDisplayBase> state_;
+};
+
+class CarnivalBonusList : public GpuLayerDisplayBase {
+public:
+    explicit CarnivalBonusList(GpuContentDisplayBase* host) : host_(host) {}
+    void showCarnivalBonusList(const std::vector<CarnivalBonusUiDataPtr>& rows);
+    void refreshData(const CarnivalBonusUiDataPtr& row);
+    bool receiveBl() const;
+    std::vector<CarnivalBonusItem*> items() const;
+    void clearPanel();
+    void dispose() override;
+
+private:
+    GpuContentDisplayBase* host_;
+    std::vector<CarnivalBonusUiDataPtr> rows_;
+    std::shared_ptr<ListPanel> list_;
+    std::shared_ptr<ScrollPanel> view_;
+};
+
+class CarnivalBonusShop : public GpuLayerDisplayBase {
+public:
+    explicit CarnivalBonusShop(GpuContentDisplayBase* host) : host_(host) {}
+    void showCarnivalShop(const CarnivalTabUiDataPtr& tab, const RewardUiDataPtr& goods, int32_t fullPrice,
+                          int32_t price, bool bought, bool buyEnabled);
+    void refreshBuyState(bool bought, bool buyEnabled);
+    const std::vector<std::string>& texts() const { return texts_; }
+    const std::shared_ptr<UISimpleButton>& button() const { return button_; }
+    bool bought() const { return bought_; }
+    void dispose() override;
+
+private:
+    GpuContentDisplayBase* host_;
+    CarnivalTabUiDataPtr tab_;
+    std::vector<std::string> texts_;
+    std::shared_ptr<ShareSmallUICard> card_;
+    std::shared_ptr<UISimpleButton> button_;
+    std::shared_ptr<GpuLayerDisplayBase> state_;
+    bool bought_ = false, enabled_ = false;
+};
+
+}  // namespace vt

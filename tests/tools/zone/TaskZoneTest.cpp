@@ -1,0 +1,275 @@
+// Tasks on the zone server: counters raised where the actions are answered (once for a re-sent finish), claims
+// decided from the stored player (refused before the count is reached and the second time), the daily reset at
+// the reset hour of the server's clock, and the free-energy window collected once.
+#include "support/ZoneFixture.h"
+
+#include "TaskCounters.h"
+#include "core/data/DesignInstance.h"
+#include "features/campaign/storyline/StorylineMessages.h"
+#include "features/task/BonusMessages.h"
+#include "features/task/SevenDayCrazyMessages.h"
+#include "model/tables/BonusContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
+#include "support/ModelLinksReset.h"
+#include "support/StoryTables.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+constexpr int64_t HOUR_MS = 3'600'000;
+
+std::shared_ptr<BonusEveryDayData> dailyTask(const std::string& id, int32_t type, int32_t count, int32_t money) {
+    auto t = std::make_shared<BonusEveryDayData>();
+    t->id = id;
+    t->bonus->type = type;
+    t->count = count;
+    t->bonus->bonusRewardList = std::vector<RewardDataPtr>{storyReward(100, "", money)};
+    return t;
+}
+
+class TaskZoneTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        StorylineContainer::registerClassAliases();
+        registerStorylineMessageClasses();
+        tuneOptions = [](zone::ZoneServerOptions& o) { o.taskResetHour = 5; };
+        writeTable("StorylineContainer", storyTable());
+        writeTable("HeroContainer", heroLevelTable(5, 50));
+        writeTable("BonusContainer", taskTable());
+        writeTable("SevenDayCrazyContainer", carnivalTable());
+        restartWith({"StorylineContainer", "HeroContainer", "BonusContainer", "SevenDayCrazyContainer"});
+        c = &newPlayer("tasks", "冒险者");
+    }
+    void TearDown() override {
+        ZoneFixture::TearDown();
+        DesignInstance<StorylineContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
+        DesignInstance<UserContainer>::resetForTests();
+        DesignInstance<BonusContainer>::resetForTests();
+        DesignInstance<SevenDayCrazyContainer>::resetForTests();
+        StorylineTables::install(nullptr);
+        test::resetModelLinks();
+    }
+    // Daily: one story win (50 money), two elite wins; main line: pass s1 (10 cash). One free-energy window of
+    // 60 minutes from the current hour of the day.
+    std::shared_ptr<BonusContainer> taskTable() {
+        auto t = std::make_shared<BonusContainer>();
+        t->mapEveryDayBonus["d1"] = dailyTask("d1", BonusContainer::BONUS_TYPE_PASS_INSTANCE, 1, 50);
+        t->mapEveryDayBonus["d2"] = dailyTask("d2", BonusContainer::BONUS_TYPE_HERO_INSTANCE_COUNT, 2, 70);
+        auto s1 = std::make_shared<BonusInstanceData>();
+        s1->id = "m1";
+        s1->bonus->type = BonusContainer::BONUS_TYPE_INST;
+        s1->chapterId = "cha01";
+        s1->instanceID = "s1";
+        s1->bonus->bonusRewardList = std::vector<RewardDataPtr>{storyReward(200, "", 10)};
+        t->mapInstBonus["m1"] = s1;
+        auto w = std::make_shared<EnergySendData>();
+        w->id = "e1";
+        w->hour = runtime::Calendar::local(runtime::Clock::deviceMs()).hours;
+        w->duration = 60;
+        w->getPower = std::vector<RewardDataPtr>{storyReward(300, "", 5)};
+        t->sendPowerData = {w};
+        return t;
+    }
+    // Day 1: pass cha01/s1 and an item of 30 cash; day 2: log in on day 2.
+    static std::shared_ptr<SevenDayCrazyContainer> carnivalTable() {
+        auto t = std::make_shared<SevenDayCrazyContainer>();
+        t->mapDesignData = DesignDataMap{};
+        auto add = [&](const std::string& id, int32_t type, const std::string& one, const std::string& two) {
+            auto d = std::make_shared<SevenDayCrazyData>();
+            d->id = id, d->type = type, d->paramOne = one, d->paramTwo = two;
+            d->rewardDatas = std::vector<RewardDataPtr>{storyReward(100, "", 40)};
+            (*t->mapDesignData)[id] = d;
+        };
+        add("c_stage", SevenDayCrazyData::ETERNAL_WAR, "cha01", "s1");
+        add("c_item", SevenDayCrazyData::OVERFLOW_BONUS, "30", "90");
+        add("c_login2", SevenDayCrazyData::EVERYDAY_LOGIN, "2", "");
+        t->activityList[1] = {{"t", {"c_stage", "c_item"}}};
+        t->activityList[2] = {{"t", {"c_login2"}}};
+        return t;
+    }
+    int32_t carnivalClaim(const std::string& id) {
+        auto m = std::make_shared<CSevenDayCrazyGetRewardsRequest>();
+        m->activityId = id;
+        c->send(m);
+        std::shared_ptr<SSevenDayCrazyGetRewardsResponse> ok;
+        std::shared_ptr<SSevenDayCrazyErrorResponse> no;
+        EXPECT_TRUE(pumpZone(*server, {c}, [&] {
+            ok = c->take<SSevenDayCrazyGetRewardsResponse>(SSevenDayCrazyGetRewardsResponse::MSG_NUM);
+            no = c->take<SSevenDayCrazyErrorResponse>(SSevenDayCrazyErrorResponse::MSG_NUM);
+            return ok || no;
+        }));
+        return no ? no->code : 0;
+    }
+    std::shared_ptr<SSevenDayCrazyRefreshResponse> carnival() {
+        auto m = std::make_shared<CSevenDayCrazyRefreshRequest>();
+        m->show = true;
+        return ask<SSevenDayCrazyRefreshResponse>(*c, m, SSevenDayCrazyRefreshResponse::MSG_NUM);
+    }
+    std::shared_ptr<SBonusDataResponse> taskData() {
+        return ask<SBonusDataResponse>(*c, std::make_shared<CBonusDataRequest>(), SBonusDataResponse::MSG_NUM);
+    }
+    // The claim's answer: the grant, or the refusal's code.
+    std::pair<std::shared_ptr<SBonusResponse>, int32_t> claim(const std::string& id) {
+        auto m = std::make_shared<CBonusRequest>();
+        auto info = std::make_shared<DBonusRequestInfo>();
+        info->bonusId = id;
+        m->requestInfoList = {info};
+        c->send(m);
+        std::shared_ptr<SBonusResponse> ok;
+        std::shared_ptr<SBonusError> no;
+        EXPECT_TRUE(pumpZone(*server, {c}, [&] {
+            ok = c->take<SBonusResponse>(SBonusResponse::MSG_NUM);
+            no = c->take<SBonusError>(SBonusError::MSG_NUM);
+            return ok || no;
+        }));
+        return {ok, no ? no->code : SBonusError::SUCCESS};
+    }
+    std::string startFight(const std::string& chapter, const std::string& stage) {
+        auto m = std::make_shared<CStorylineRewardRequest>();
+        m->chapterId = chapter;
+        m->instId = stage;
+        auto s = ask<SStorylineRewards>(*c, m, SStorylineRewards::MSG_NUM);
+        EXPECT_TRUE(s && s->code == 1);
+        if (s) checkFight(*c, s->guid, stage, "m1", true);
+        return s ? s->guid : std::string();
+    }
+    std::shared_ptr<SStorylineFightFinish> finish(const std::string& guid) {
+        auto m = std::make_shared<CStorylineFightFinish>();
+        m->guid = guid;
+        return ask<SStorylineFightFinish>(*c, m, SStorylineFightFinish::MSG_NUM);
+    }
+    const DUserBonusInfo& counters() { return *player->bonusInfo; }
+
+    ZoneClient* c = nullptr;
+};
+
+TEST_F(TaskZoneTest, AWonStoryFightRaisesItsTaskOnceAndTheRewardIsClaimedOnce) {
+    EXPECT_EQ(claim("d1").second, SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION) << "no stage won yet";
+    EXPECT_EQ(claim("m1").second, SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION);
+    const double money = player->money;
+
+    const std::string guid = startFight("cha01", "s1");
+    ASSERT_TRUE(finish(guid)->bWin);
+    EXPECT_EQ(counters().passInstanceTimes, 1);
+    EXPECT_EQ(counters().energyConsume, 6) << "the stage's energy counts as spent";
+    auto again = finish(guid);
+    EXPECT_TRUE(again->reSent);
+    EXPECT_EQ(counters().passInstanceTimes, 1) << "a re-sent finish counts once";
+    EXPECT_EQ(taskData()->bonusInfo->passInstanceTimes, 1);
+
+    auto [granted, code] = claim("d1");
+    ASSERT_TRUE(granted) << code;
+    EXPECT_EQ(granted->bonusId, "d1");
+    ASSERT_EQ(granted->rewardList.size(), 1u);
+    EXPECT_EQ(player->money, money + 100 + 50) << "the stage's money and the task's";
+    EXPECT_EQ(claim("d1").second, SBonusError::FAIL_TYPE_REPEAT);
+    EXPECT_EQ(player->money, money + 150) << "a refused claim grants nothing";
+
+    EXPECT_TRUE(claim("m1").first) << "the stage is passed";
+    EXPECT_EQ(claim("m1").second, SBonusError::FAIL_TYPE_REPEAT);
+    EXPECT_EQ(claim("nothing").second, SBonusError::FAIL_TYPE_NOBONUS_CONDITION);
+}
+
+TEST_F(TaskZoneTest, EliteWinsAndSweepsCountAsHeroStages) {
+    for (const char* s : {"s1", "s2", "s3"}) finish(startFight("cha01", s));
+    finish(startFight("hcha01", "e1"));
+    EXPECT_EQ(counters().passHeroInstanceTimes, 1);
+    EXPECT_EQ(counters().passInstanceTimes, 3);
+    EXPECT_EQ(claim("d2").second, SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION) << "1 of 2";
+    finish(startFight("hcha01", "e1"));
+    EXPECT_TRUE(claim("d2").first);
+}
+
+TEST_F(TaskZoneTest, TheDailyResetComesAtTheResetHourAndKeepsMainLineClaims) {
+    // The day boundary: 05:00 UTC starts a new task day, 04:59:59.999 still belongs to the one before.
+    const int64_t midnight = 1'700'006'400'000;  // 2023-11-15 00:00 UTC
+    struct Case {
+        int64_t ms;
+        int64_t dayStart;
+    } cases[] = {
+        {midnight + 5 * HOUR_MS, midnight + 5 * HOUR_MS},
+        {midnight + 5 * HOUR_MS - 1, midnight - 19 * HOUR_MS},
+        {midnight, midnight - 19 * HOUR_MS},
+        {midnight + 29 * HOUR_MS - 1, midnight + 5 * HOUR_MS},
+    };
+    for (const auto& k : cases) EXPECT_EQ(zone::taskDayStart(k.ms, 5), k.dayStart) << k.ms;
+
+    clock->setDeviceMs(midnight + 4 * HOUR_MS);
+    finish(startFight("cha01", "s1"));
+    ASSERT_TRUE(claim("d1").first);
+    ASSERT_TRUE(claim("m1").first);
+    clock->setDeviceMs(midnight + 5 * HOUR_MS - 1);
+    EXPECT_EQ(taskData()->bonusInfo->passInstanceTimes, 1) << "the same task day";
+
+    clock->setDeviceMs(midnight + 5 * HOUR_MS);
+    auto data = taskData();
+    EXPECT_EQ(data->bonusInfo->passInstanceTimes, 0);
+    EXPECT_EQ(data->bonusInfo->energyConsume, 0);
+    ASSERT_TRUE(data->bonusInfo->everyDayTaskList);
+    EXPECT_TRUE(data->bonusInfo->everyDayTaskList->empty());
+    ASSERT_TRUE(data->bonusInfo->receiveBonusIdList);
+    EXPECT_EQ(*data->bonusInfo->receiveBonusIdList, std::vector<std::string>{"m1"});
+    EXPECT_EQ(claim("d1").second, SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION) << "today's count starts at 0";
+    finish(startFight("cha01", "s2"));
+    EXPECT_TRUE(claim("d1").first) << "claimable again on the new day";
+    EXPECT_EQ(claim("m1").second, SBonusError::FAIL_TYPE_REPEAT) << "a main-line task stays claimed";
+}
+
+TEST_F(TaskZoneTest, TheOpenFreeEnergyWindowIsCollectedOnce) {
+    auto data = taskData();
+    EXPECT_TRUE(data->canGetEnergy);
+    const int32_t energy = player->energy;
+    auto [granted, code] = claim("e1");
+    ASSERT_TRUE(granted) << code;
+    EXPECT_EQ(granted->type, BonusContainer::BONUS_TYPE_GET_ENERGY);
+    EXPECT_EQ(granted->lastGetEnergyTime, double(clock->deviceMs()));
+    EXPECT_EQ(player->energy, energy + 5);
+    EXPECT_FALSE(taskData()->canGetEnergy);
+    EXPECT_EQ(claim("e1").second, SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION);
+    EXPECT_EQ(player->energy, energy + 5);
+}
+
+TEST_F(TaskZoneTest, CarnivalClaimsFollowTheServersDayRecordAndCash) {
+    using E = SSevenDayCrazyErrorResponse;
+    auto first = carnival();
+    ASSERT_TRUE(first && first->crazyInfo);
+    EXPECT_EQ(first->currentDay, 1);
+    EXPECT_TRUE(first->show);
+    EXPECT_EQ(first->crazyInfo->sevenDayLoginList, std::vector<int32_t>{1});
+
+    EXPECT_EQ(carnivalClaim("c_stage"), E::CONDITION_NOMATCH);
+    finish(startFight("cha01", "s1"));
+    EXPECT_EQ(carnivalClaim("c_stage"), 0);
+    EXPECT_EQ(carnivalClaim("c_stage"), E::ALREADY_FINISH);
+    EXPECT_EQ(carnivalClaim("c_login2"), E::CURRENTDAY_NOMATCH);
+    EXPECT_EQ(carnivalClaim("nothing"), E::CONDITION_NOMATCH);
+
+    player->cash = 20;
+    EXPECT_EQ(carnivalClaim("c_item"), E::CASH_NOENOUGH);
+    EXPECT_EQ(player->cash, 20);
+    player->cash = 50;
+    EXPECT_EQ(carnivalClaim("c_item"), 0);
+    EXPECT_EQ(player->cash, 20);
+
+    // The player was made at 22:13 UTC: day 2 begins at the next 05:00.
+    const int64_t nextDay = 1'700'024'400'000;  // 2023-11-15 05:00 UTC
+    clock->setDeviceMs(nextDay - 1);
+    EXPECT_EQ(carnival()->currentDay, 1);
+    clock->setDeviceMs(nextDay);
+    auto second = carnival();
+    EXPECT_EQ(second->currentDay, 2);
+    EXPECT_EQ(second->crazyInfo->sevenDayLoginList, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(carnivalClaim("c_login2"), 0);
+
+    clock->setDeviceMs(nextDay + 9 * 86'400'000);
+    auto over = carnival();
+    EXPECT_EQ(over->currentDay, 11);
+    EXPECT_TRUE(over->crazyInfo->viewClosed);
+    EXPECT_EQ(carnivalClaim("c_item"), E::VIEWCLOSED);
+}
+
+}  // namespace
