@@ -364,9 +364,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     TopUpFeatureLink::install(std::make_shared<ProgramTopUpLink>());
     TalvLocalPlatformManager::setSandboxReport(&TopUpModule::reportSandboxPayment);
     PanelLottery::install();
-    // An energy purchase while the stage list shows redraws its energy.
+    // An energy purchase refreshes the home's task dot, and while the stage list shows redraws its energy.
     struct ProgramPurchaseLink : PurchaseFeatureLink {
         void energyBought() override {
+            if (UIMain::instance()->hasPanel(PanelHome::ID))
+                if (auto home = HomeModule::panel()) home->setTipsVisible(BonusMoudule::HOME_TIPS_KEY, BonusMoudule::instance()->tipsVisible());
             if (UIMain::instance()->curPanel() == std::optional<std::string>("PanelBattleList"))
                 StorylineModule::instance()->refreshEnergy();
         }

@@ -9,19 +9,22 @@
 #include "core/net/NetMessageHelper.h"
 #include "features/task/BonusEvents.h"
 #include "features/task/IPanelBonus.h"
+#include "features/task/TaskRewards.h"
+#include "features/task/TaskTexts.h"
 #include "frame/ConfirmModule.h"
 #include "frame/MainModule.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/FriendsContainer.h"
 #include "model/tables/VipContainer.h"
+#include "model/user/BonusCounters.h"
 #include "model/user/User.h"
-#include "screens/getbonus/PanelCommonGetBonus.h"
+#include "platform/runtime/Clock.h"
 
 namespace vt {
 
 namespace {
 
-std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+std::string text(const char* key) { return taskText(key); }
 
 bool contains(const std::optional<std::vector<std::string>>& list, const std::string& id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();
@@ -29,21 +32,34 @@ bool contains(const std::optional<std::vector<std::string>>& list, const std::st
 
 int32_t vipLevelOf(const User& u) { return u.topUpData ? u.topUpData->vipLevel : 0; }
 
-std::optional<std::vector<RewardUiDataPtr>> views(const BonusRewards& list) {
-    std::vector<RewardUiDataPtr> out;
-    if (!list) return out;
-    for (const auto& r : *list)
-        if (r && r->type != 0)
-            if (auto v = r->readUiData()) out.push_back(v);
-    return out;
+// The mail's row: kind 2, the title and text, the whole days left by the device clock and the attachments'
+// views; no picture of its own.
+BonusUiDataPtr mailRow(const UserMail& m) {
+    auto v = std::make_shared<BonusUiData>();
+    v->type = BonusUiData::KIND_MAIL;
+    v->id = m.id;
+    v->name = m.title;
+    v->description = m.textContent;
+    v->delDay = static_cast<int32_t>(std::clamp<int64_t>(m.daysLeft(runtime::Clock::deviceMs()), INT32_MIN, INT32_MAX));
+    v->bonusAry = grantedRewardViews(m.attachments);
+    return v;
 }
 
-void showGetBonus(const std::vector<RewardUiDataPtr>& rewards, bool fade) {
-    auto root = UIMain::instance();
-    root->showTop(PanelCommonGetBonus::ID, fade);
-    if (auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(root->cachedPanel(PanelCommonGetBonus::ID)))
-        bonus->showGetBonus(rewards);
+// A gift row of a friend: the gift's energy is the friend table's plus the VIP level's extra.
+BonusFriendUiDataPtr giftRow(const Friends& f, bool canReceive, int32_t vipLevel) {
+    auto v = std::make_shared<BonusFriendUiData>();
+    v->id = f.gamerTag;
+    v->level = f.level;
+    v->name = f.name;
+    v->smallResID = Friends::headIcon(f.iconId);
+    auto limits = FriendsContainer::instance()->readInteractData();
+    auto vip = VipContainer::instance()->readVipPrivilegeData(vipLevel);
+    v->sendEnergyNum = (limits ? limits->bonusPoint : 0) + (vip ? vip->addEnergyValue : 0);
+    v->isCanReceive = canReceive;
+    return v;
 }
+
+std::optional<std::vector<RewardUiDataPtr>> views(const BonusRewards& list) { return designRewardViews(list); }
 
 }  // namespace
 
@@ -138,7 +154,7 @@ bool BonusMoudule::dailyDone(const std::string& id) const {
     if (it == table->mapEveryDayBonus.end() || !it->second) return true;
     const auto& t = *it->second;
     const int32_t type = t.type();
-    if (const int32_t* counter = u->bonusData->counterOfType(type)) return *counter >= t.count;
+    if (const int32_t* counter = bonusCounter(*u->bonusData, type)) return *counter >= t.count;
     if (type == BonusContainer::BONUS_TYPE_GET_MONTHCARD) return _monthCardState != 0;
     if (type == BonusContainer::BONUS_TYPE_FOREVERMONTHCARD) return _foreverMonthCarState != 0;
     return true;
@@ -170,7 +186,7 @@ std::optional<BonusMoudule::TaskProgress> BonusMoudule::progressOf(const BonusBa
     };
     auto params = dynamic_cast<const BonusMainlineData*>(&task);
     const int32_t one = params ? params->paramOne : 0, two = params ? params->paramTwo : 0;
-    if (const int32_t* counter = bonus.counterOfType(type); counter && daily) {
+    if (const int32_t* counter = bonusCounter(bonus, type); counter && daily) {
         auto d = dynamic_cast<const BonusEveryDayData*>(&task);
         p.current = *counter;
         p.target = d ? d->count : 0;
@@ -271,7 +287,7 @@ BonusUiDataPtr BonusMoudule::energyRow() {
     auto table = BonusContainer::instance();
     if (!u || table->sendPowerData.empty()) return nullptr;
     auto& bonus = *u->bonusData;
-    bonus.checkGetEnergy();
+    checkGetEnergy(bonus);
     const auto& windows = table->sendPowerData;
     if (bonus.energyIndex < 0 || static_cast<size_t>(bonus.energyIndex) >= windows.size()) return nullptr;
     const auto& w = windows[static_cast<size_t>(bonus.energyIndex)];
@@ -327,7 +343,7 @@ std::vector<BonusUiDataPtr> BonusMoudule::mailRows() const {
     std::vector<std::pair<double, BonusUiDataPtr>> mails;
     if (u)
         for (const auto& [id, m] : u->mailList)
-            if (m) mails.emplace_back(m->timeStamp, m->readBonusUiData());
+            if (m) mails.emplace_back(m->timeStamp, mailRow(*m));
     std::stable_sort(mails.begin(), mails.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first > b.first;
         return LocaleText::compare(a.second->id, b.second->id) < 0;
@@ -351,7 +367,7 @@ bool BonusMoudule::dailyTipsVisible() {
     for (const auto& [id, t] : BonusContainer::instance()->mapEveryDayBonus)
         if (t)
             if (auto p = progressOf(*t); p && !p->claimed && p->current >= p->target) return true;
-    return !BonusContainer::instance()->sendPowerData.empty() && user()->bonusData->checkGetEnergy();
+    return !BonusContainer::instance()->sendPowerData.empty() && checkGetEnergy(*user()->bonusData);
 }
 
 bool BonusMoudule::mailTipsVisible() const {
@@ -419,11 +435,7 @@ void BonusMoudule::onBonusResponse(const std::shared_ptr<SBonusResponse>& msg) {
     }
     refreshTips();
     u->addRewardList(&msg->rewardList, std::string(REASON));
-    std::vector<RewardUiDataPtr> rewards;
-    for (const auto& r : msg->rewardList)
-        if (r)
-            if (auto v = r->readUiData()) rewards.push_back(v);
-    showGetBonus(rewards, false);
+    showGetBonus(grantedRewardViews(msg->rewardList), false);
     MainModule::instance()->refreshTop();
     updatePanel(showType);
 }
@@ -459,7 +471,7 @@ void BonusMoudule::updateFriendsBonusPanel() {
         auto f = std::find_if(list.friends.begin(), list.friends.end(),
                               [&](const FriendsPtr& p) { return p && p->gamerTag == tag; });
         if (f != list.friends.end()) {
-            rows.push_back((*f)->readBonusFriendUiData(left > 0, vipLevelOf(*u)));
+            rows.push_back(giftRow(**f, left > 0, vipLevelOf(*u)));
         } else {
             auto bare = std::make_shared<BonusFriendUiData>();
             bare->id = tag;

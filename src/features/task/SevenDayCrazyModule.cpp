@@ -7,10 +7,11 @@
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
+#include "features/task/TaskRewards.h"
+#include "features/task/TaskTexts.h"
 #include "frame/ConfirmModule.h"
 #include "model/tables/SevenDayCrazyContainer.h"
 #include "model/user/User.h"
-#include "screens/getbonus/PanelCommonGetBonus.h"
 
 namespace vt {
 
@@ -74,12 +75,7 @@ CarnivalBonusUiDataPtr SevenDayCrazyModule::rowOf(const SevenDayCrazyData& task)
     const auto p = task.progressOf(info);
     row->curNum = p.current;
     row->targetNum = p.target;
-    if (task.rewardDatas) {
-        row->bonusList.emplace();
-        for (const auto& r : *task.rewardDatas)
-            if (r && r->type != 0)
-                if (auto v = r->readUiData()) row->bonusList->push_back(v);
-    }
+    if (task.rewardDatas) row->bonusList = designRewardViews(task.rewardDatas);
     if (contains(info.finishedActivityList, task.id)) row->state = CarnivalBonusUiData::BONUS_RECEIVE;
     else if (p.reached && info.currentDay >= _showDay) row->state = CarnivalBonusUiData::BONUS_CAN_RECEIVE;
     else row->state = CarnivalBonusUiData::BONUS_NOT_CAN_RECEIVE;
@@ -260,14 +256,7 @@ void SevenDayCrazyModule::getRewardsResponse(const std::shared_ptr<SSevenDayCraz
         }
     }
     u->addRewardList(&msg->rewardInfos, std::string(REASON));
-    std::vector<RewardUiDataPtr> views;
-    for (const auto& r : msg->rewardInfos)
-        if (r)
-            if (auto v = r->readUiData()) views.push_back(v);
-    auto root = UIMain::instance();
-    root->showTop(PanelCommonGetBonus::ID);
-    if (auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(root->cachedPanel(PanelCommonGetBonus::ID)))
-        bonus->showGetBonus(views);
+    showGetBonus(grantedRewardViews(msg->rewardInfos));
 }
 
 void SevenDayCrazyModule::errorResponse(const std::shared_ptr<SSevenDayCrazyErrorResponse>& msg) {
@@ -276,7 +265,7 @@ void SevenDayCrazyModule::errorResponse(const std::shared_ptr<SSevenDayCrazyErro
         Utility::debug(this, "未知的七日狂欢活动类型: " + std::to_string(msg->code));
         return;
     }
-    const std::string text = StringTableManager::instance().getValue(key);
+    const std::string text = taskText(key);
     Utility::debug(this, text);
     ConfirmModule::instance()->showPanel(text);
 }

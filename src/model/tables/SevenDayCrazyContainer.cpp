@@ -21,6 +21,15 @@ int32_t SevenDayCrazyData::toInt(const std::string& text) {
     return ec == std::errc() && at == end ? v : 0;
 }
 
+int32_t SevenDayCrazyData::countAtLeast(const std::map<std::string, amf::Value>& levels, int32_t level) {
+    int32_t n = 0;
+    for (const auto& [key, v] : levels) {
+        const double d = v.isInt() ? double(v.asInt()) : v.isDouble() ? v.asDouble() : v.isString() ? toInt(std::string(v.asString())) : 0;
+        if (d >= level) ++n;
+    }
+    return n;
+}
+
 SevenDayCrazyData::Progress SevenDayCrazyData::progressOf(const DUserSevenDayCrazyInfo& info) const {
     Progress p;
     auto byDefault = [&](int32_t counter) {
@@ -38,7 +47,6 @@ SevenDayCrazyData::Progress SevenDayCrazyData::progressOf(const DUserSevenDayCra
         p.target = 1;
         p.reached = on;
     };
-    const auto& i = static_cast<const UserSevenDayCrazyInfo&>(info);
     switch (type) {
         case EVERYDAY_LOGIN: {
             const auto& days = info.sevenDayLoginList;
@@ -47,7 +55,7 @@ SevenDayCrazyData::Progress SevenDayCrazyData::progressOf(const DUserSevenDayCra
         }
         case LEVEL: byDefault(info.userLevel); break;
         case ETERNAL_WAR:
-        case ETERNAL_ELITE: flag(i.checkInstancePass(paramOne + "_" + paramTwo)); break;
+        case ETERNAL_ELITE: flag(std::find(info.passInstanceList.begin(), info.passInstanceList.end(), paramOne + "_" + paramTwo) != info.passInstanceList.end()); break;
         case ARENA_RANK:
             p.target = one();
             p.reached = info.arenaRank <= p.target;
@@ -58,13 +66,13 @@ SevenDayCrazyData::Progress SevenDayCrazyData::progressOf(const DUserSevenDayCra
         case MYSTERY_ADDRESS_KILLBOSS: byDefault(info.mythKillBossTimes); break;
         case HERO_STRENGTHEN: byDefault(info.heroStrengthenTimes); break;
         case ROZIVI_CULTURE: byDefault(info.roziviCultureTimes); break;
-        case ROZIVIPET_CULTURE: byCount(i.getRoziviPetCultureNum(one())); break;
+        case ROZIVIPET_CULTURE: byCount(countAtLeast(info.roziviPetCultureList, one())); break;
         case GUILD_PATROL: byDefault(info.guildPatrolTimes); break;
         case GUILD_HELPTASK: byDefault(info.guildHelpTimes); break;
-        case EQUIP_STRENGTHEN: byCount(i.getEquipStrengthenNum(one())); break;
+        case EQUIP_STRENGTHEN: byCount(countAtLeast(info.equipStrengthenList, one())); break;
         case TRINKET_POLISH: byDefault(info.trinketPolishTimes); break;
         case ARTIFACT_ACTIVATION: byDefault(info.artifactActivationNum); break;
-        case ARTIFACT_STRENGTHEN: byCount(i.getArtifactStrengthenNum(one())); break;
+        case ARTIFACT_STRENGTHEN: byCount(countAtLeast(info.artifactStrengthenList, one())); break;
         case ENDLESS_TREE: byDefault(info.endlessTreeNum); break;
         case ARTIFACT_WAR: byDefault(info.artifactMythNum); break;
         case RESOURCE_WAR: byDefault(info.resourceWarTimes); break;

@@ -47,6 +47,9 @@ public:
         int32_t target = 0;
         bool reached = false;
     };
+    // How many values of a level map (pet trainings, equipment, artifacts), read as numbers, are at least the
+    // level; a value that is no number counts as 0.
+    static int32_t countAtLeast(const std::map<std::string, amf::Value>& levels, int32_t level);
     // The task's progress on the player's record (type 5 and unknown types: 0 of 0, reached).
     Progress progressOf(const DUserSevenDayCrazyInfo& info) const;
 };

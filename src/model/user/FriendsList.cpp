@@ -1,9 +1,7 @@
 #include "model/user/FriendsList.h"
 
-#include "model/tables/FriendsContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
-#include "model/tables/VipContainer.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {
@@ -25,19 +23,6 @@ std::string Friends::headIcon(const std::string& heroDataId) {
     if (!quality || !quality->icons) return "";
     auto it = quality->icons->find("1");
     return it == quality->icons->end() ? std::string() : it->second;
-}
-
-std::shared_ptr<BonusFriendUiData> Friends::readBonusFriendUiData(bool isCanReceive, int32_t vipLevel) const {
-    auto v = std::make_shared<BonusFriendUiData>();
-    v->id = gamerTag;
-    v->level = level;
-    v->name = name;
-    v->smallResID = headIcon(iconId);
-    auto limits = FriendsContainer::instance()->readInteractData();
-    auto vip = VipContainer::instance()->readVipPrivilegeData(vipLevel);
-    v->sendEnergyNum = (limits ? limits->bonusPoint : 0) + (vip ? vip->addEnergyValue : 0);
-    v->isCanReceive = isCanReceive;
-    return v;
 }
 
 std::shared_ptr<FriendUiData> Friends::readFriendUiData(bool isSendEnergy) const {

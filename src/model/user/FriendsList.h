@@ -10,7 +10,6 @@
 
 #include "core/base/OptionalField.h"
 #include "core/net/Msg.h"
-#include "model/view/BonusUiData.h"
 #include "model/view/FriendUiData.h"
 
 namespace vt {
@@ -57,8 +56,6 @@ public:
     }
     // The row of the friends screen; loginDay counts whole days offline by the device clock.
     std::shared_ptr<FriendUiData> readFriendUiData(bool isSendEnergy = false) const;
-    // The task screen's gift row: the gift's energy is the friend table's plus the VIP level's extra.
-    std::shared_ptr<BonusFriendUiData> readBonusFriendUiData(bool isCanReceive, int32_t vipLevel) const;
     // Whole days since the logout: up to one day counts 0.
     static int32_t daysOffline(double lastOfflineTime, int64_t nowMs);
     // The small head picture of a hero design id; empty when the hero table has no such hero.

@@ -2,7 +2,6 @@
 // Task and daily counters (2014004). The runtime record carries the wire record's fields under the same names
 // and defaults, plus the free-energy window that the task-data reply brings.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +9,6 @@
 #include "core/base/OptionalField.h"
 
 namespace vt {
-
-class EnergySendData;
 
 class DUserBonusInfo : public amf::Typed {
 public:
@@ -70,34 +67,6 @@ public:
         f("lastResetEveryDayTime", lastResetEveryDayTime);
     }
     bool amfDynamic() const override { return true; }
-    // The counter that a task type code counts (the daily counters 20 to 30, 33 to 37, 39 and 40, and the
-    // totals of types 5 and 6); null for a type without one.
-    int32_t* counterOfType(int32_t type) {
-        switch (type) {
-            case 5: return &jjcSuccessTimes;
-            case 6: return &sendPowerTotalTimes;
-            case 20: return &passInstanceTimes;
-            case 21: return &euqipStrengthenTimes;
-            case 22: return &euqipRefinedTimes;
-            case 23: return &buyPowerTimes;
-            case 24: return &useCashCowTimes;
-            case 25: return &passActivityInstanceTimes;
-            case 26: return &jjcTimes;
-            case 27: return &passArtifactInstanceTimes;
-            case 28: return &passHeroInstanceTimes;
-            case 29: return &sendPowerTimes;
-            case 30: return &moneyLotteryTimes;
-            case 33: return &exploreTotalTimes;
-            case 34: return &cashConsume;
-            case 35: return &roziviCulture;
-            case 36: return &energyConsume;
-            case 37: return &teamFightSuccessTimes;
-            case 39: return &resourceWarTimes;
-            case 40: return &schoolThingsTimes;
-            default: return nullptr;
-        }
-    }
-    const int32_t* counterOfType(int32_t type) const { return const_cast<DUserBonusInfo*>(this)->counterOfType(type); }
 };
 
 class UserBonusData : public DUserBonusInfo {
@@ -108,14 +77,6 @@ public:
     void initByMsg(const DUserBonusInfo* info) {
         if (info) static_cast<DUserBonusInfo&>(*this) = *info;
     }
-    // The free-energy window rule over the task table's windows, by the clocks: sets canGetEnergy and
-    // energyIndex and answers canGetEnergy.
-    bool checkGetEnergy();
-    // The same on given windows: they lie on the device's calendar day of deviceNowMs, the current time is
-    // serverNowMs. A window is open from its start (included) to its end (excluded); once every window of the
-    // day has ended the state stays as it was.
-    bool checkGetEnergy(const std::vector<std::shared_ptr<EnergySendData>>& windows, int64_t deviceNowMs,
-                        int64_t serverNowMs);
 };
 
 }  // namespace vt

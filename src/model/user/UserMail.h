@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/base/OptionalField.h"
-#include "model/view/BonusUiData.h"
 #include "model/wire/DRewardInfo.h"
 
 namespace vt {
@@ -54,9 +53,6 @@ public:
     }
     // Whole days until the mail is deleted, by the device clock, the fraction cut toward zero (negative once
     // past its end).
-    // The task screen's mail row: kind 2, the title and text, the whole days left by the device clock and the
-    // attachments' views; no picture of its own.
-    std::shared_ptr<BonusUiData> readBonusUiData() const;
     int64_t daysLeft(int64_t nowMs) const {
         return static_cast<int64_t>((endTime - static_cast<double>(nowMs)) / 86'400'000.0);
     }

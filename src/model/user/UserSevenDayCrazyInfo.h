@@ -1,7 +1,6 @@
 #pragma once
-// The seven-day carnival's counters (2040005); the player's record carries the same 25 fields and the counts
-// that the task progress reads.
-#include <algorithm>
+// The seven-day carnival's counters (2040005); the player's record carries the same 25 fields. The carnival's
+// queries over them come with its feature.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -75,24 +74,6 @@ public:
     // Copies every field of the record; a missing record changes nothing.
     void initMsg(const DUserSevenDayCrazyInfo* info) {
         if (info) static_cast<DUserSevenDayCrazyInfo&>(*this) = *info;
-    }
-    // How many values of the map, read as numbers, are at least the level.
-    int32_t getRoziviPetCultureNum(int32_t needLevel) const { return countAtLeast(roziviPetCultureList, needLevel); }
-    int32_t getEquipStrengthenNum(int32_t needLevel) const { return countAtLeast(equipStrengthenList, needLevel); }
-    int32_t getArtifactStrengthenNum(int32_t level) const { return countAtLeast(artifactStrengthenList, level); }
-    bool checkInstancePass(const std::string& id) const {
-        return std::find(passInstanceList.begin(), passInstanceList.end(), id) != passInstanceList.end();
-    }
-
-private:
-    // A value that is not a number counts as 0.
-    static int32_t countAtLeast(const std::map<std::string, amf::Value>& m, int32_t level) {
-        int32_t n = 0;
-        for (const auto& [k, v] : m) {
-            const double d = v.isInt() ? double(v.asInt()) : v.isDouble() ? v.asDouble() : 0;
-            if (d >= level) ++n;
-        }
-        return n;
     }
 };
 

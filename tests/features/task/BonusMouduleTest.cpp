@@ -12,6 +12,7 @@
 #include "model/tables/BonusContainer.h"
 #include "model/tables/FriendsContainer.h"
 #include "model/tables/VipContainer.h"
+#include "model/user/BonusCounters.h"
 #include "platform/runtime/Clock.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
@@ -311,16 +312,16 @@ TEST(EnergyWindowTest, TheWindowRuleByServerTimeOnTheDevicesDay) {
     for (const auto& c : cases) {
         UserBonusData b;
         b.lastGetEnergyTime = c.collected;
-        EXPECT_EQ(b.checkGetEnergy(windows, day + 3'600'000, c.now), c.can) << c.what;
+        EXPECT_EQ(checkGetEnergy(b, windows, day + 3'600'000, c.now), c.can) << c.what;
         EXPECT_EQ(b.energyIndex, c.index) << c.what;
     }
     UserBonusData after;
     after.canGetEnergy = true;
     after.energyIndex = 2;
-    EXPECT_TRUE(after.checkGetEnergy(windows, day, at(23, 0))) << "after the last window the state stays";
+    EXPECT_TRUE(checkGetEnergy(after, windows, day, at(23, 0))) << "after the last window the state stays";
     EXPECT_EQ(after.energyIndex, 2);
     UserBonusData tomorrow;
-    EXPECT_FALSE(tomorrow.checkGetEnergy(windows, day + 86'400'000, at(12, 30)))
+    EXPECT_FALSE(checkGetEnergy(tomorrow, windows, day + 86'400'000, at(12, 30)))
         << "the windows lie on the device's day, which is tomorrow";
     EXPECT_EQ(tomorrow.energyIndex, 0);
 }

@@ -272,4 +272,51 @@ TEST_F(TaskZoneTest, CarnivalClaimsFollowTheServersDayRecordAndCash) {
     EXPECT_EQ(carnivalClaim("c_item"), E::VIEWCLOSED);
 }
 
+TEST_F(TaskZoneTest, EachKindRaisesItsOwnCounterAndTheCarnivalsWhereBothCount) {
+    using T = BonusContainer;
+    struct Case {
+        int32_t type;
+        int32_t DUserBonusInfo::*counter;
+        int32_t DUserSevenDayCrazyInfo::*carnival;  // null: the carnival does not count it
+    } cases[] = {
+        {T::BONUS_TYPE_JJC_SUCCESS, &DUserBonusInfo::jjcSuccessTimes, &DUserSevenDayCrazyInfo::arenaSuccessTimes},
+        {T::BONUS_MAIN_TYPE_SEND_POWER, &DUserBonusInfo::sendPowerTotalTimes, nullptr},
+        {T::BONUS_TYPE_PASS_INSTANCE, &DUserBonusInfo::passInstanceTimes, nullptr},
+        {T::BONUS_TYPE_EQUIP_STRENGTHEN, &DUserBonusInfo::euqipStrengthenTimes, nullptr},
+        {T::BONUS_TYPE_EQUIP_REFINED, &DUserBonusInfo::euqipRefinedTimes, &DUserSevenDayCrazyInfo::trinketPolishTimes},
+        {T::BONUS_TYPE_BUY_POWER, &DUserBonusInfo::buyPowerTimes, nullptr},
+        {T::BONUS_TYPE_USE_CASHCOW, &DUserBonusInfo::useCashCowTimes, nullptr},
+        {T::BONUS_TYPE_ACTIVITY_INSTANCE_CONUT, &DUserBonusInfo::passActivityInstanceTimes, nullptr},
+        {T::BONUS_TYPE_JJC_COUNT, &DUserBonusInfo::jjcTimes, nullptr},
+        {T::BONUS_TYPE_ARTIFACT_INSTANCE_COUNT, &DUserBonusInfo::passArtifactInstanceTimes, &DUserSevenDayCrazyInfo::artifactMythNum},
+        {T::BONUS_TYPE_HERO_INSTANCE_COUNT, &DUserBonusInfo::passHeroInstanceTimes, nullptr},
+        {T::BONUS_TYPE_SEND_POWER_COUNT, &DUserBonusInfo::sendPowerTimes, nullptr},
+        {T::BONUS_TYPE_MONEY_LOTTERY_COUNT, &DUserBonusInfo::moneyLotteryTimes, nullptr},
+        {T::BONUS_TYPE_DISCOVERY, &DUserBonusInfo::exploreTotalTimes, &DUserSevenDayCrazyInfo::mythDiscoveryTimes},
+        {T::BONUS_TYPE_CASH_CONSUME, &DUserBonusInfo::cashConsume, nullptr},
+        {T::BONUS_TYPE_ROZIVI_CULTURE, &DUserBonusInfo::roziviCulture, &DUserSevenDayCrazyInfo::roziviCultureTimes},
+        {T::BONUS_TYPE_ENERGY_CONSUME, &DUserBonusInfo::energyConsume, nullptr},
+        {T::BONUS_TYPE_TEAMFIGHTSUCCESS, &DUserBonusInfo::teamFightSuccessTimes, nullptr},
+        {T::BONUS_TYPE_RESOURCETIMES, &DUserBonusInfo::resourceWarTimes, &DUserSevenDayCrazyInfo::resourceWarTimes},
+        {T::BONUS_TYPE_SCHOOLTHINGSTIMES, &DUserBonusInfo::schoolThingsTimes, &DUserSevenDayCrazyInfo::schoolThingsTimes},
+    };
+    zone::ZoneSession session;
+    session.account = server->store().find("tasks");
+    for (const auto& k : cases) {
+        zone::ZoneRequest req(*server, session, 0, amf::Value());
+        const DUserBonusInfo before = *zone::taskCounters(req);
+        const DUserSevenDayCrazyInfo carnivalBefore = *zone::carnivalOf(req);
+        zone::raiseTask(req, k.type, 2);
+        const auto& after = *player->bonusInfo;
+        EXPECT_EQ(after.*k.counter, std::max(before.*k.counter, 0) + 2) << k.type;
+        for (int32_t other = 1; other <= 40; ++other)
+            if (const int32_t* c = bonusCounter(after, other); c && c != &(after.*k.counter))
+                EXPECT_EQ(*c, *bonusCounter(before, other)) << k.type << " moved the counter of " << other;
+        if (k.carnival) EXPECT_EQ((*player->sevenDayCrazyInfo).*k.carnival, carnivalBefore.*k.carnival + 2) << k.type;
+    }
+    zone::ZoneRequest req(*server, session, 0, amf::Value());
+    zone::raiseTask(req, BonusContainer::BONUS_TYPE_GET_VIP, 5);  // no counter: nothing moves
+    EXPECT_EQ(player->bonusInfo->jjcSuccessTimes, 2);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "model/hero/Hero.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/HeroContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "model/tables/VipContainer.h"
 #include "platform/amf/Codec.h"
 
@@ -321,6 +322,7 @@ void onData(ZoneRequest& req) {
     if (!u) return refuse(req, SArenaCodeResponse::FAIL, "no player");
     if (belowLevel(*u)) return refuse(req, SArenaCodeResponse::FAIL_LEVEL_NOT_ENOUGH, "below the arena's level");
     ArenaRow row = rowOf(req, *u);
+    setCarnivalArenaRank(req, row.currIndex);
     auto answer = std::make_shared<SArenaGetDataResponse>();
     answer->info = infoOf(req.server(), *u, row);
     saveRow(req.server(), u->id, row);
@@ -452,6 +454,7 @@ std::shared_ptr<SArenaInstanceFightFinish> settle(ZoneRequest& req, DUserInfo& u
         place(server, myOld, fight.rivalId);
         row.currIndex = fight.rivalIndex;
         row.minIndex = std::min(row.minIndex, row.currIndex);
+        setCarnivalArenaRank(req, row.currIndex);
         rivalNew = myOld;
         if (rivalRow) rivalRow->currIndex = myOld;
         pickRivalsFor(server, row);

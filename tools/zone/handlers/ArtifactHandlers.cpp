@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "HandlerTable.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/GUID.h"
 #include "core/base/Module.h"
@@ -13,6 +14,7 @@
 #include "features/artifact/ArtifactMessages.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "platform/runtime/Random.h"
 
 namespace vt::zone {
@@ -181,6 +183,7 @@ void onActivation(ZoneRequest& req) {
     a->initialAttributes = rollAll(*design);
     fitHoles(*a, *design);
     hero->artifact = a;
+    raiseCarnival(req, SevenDayCrazyData::ARTIFACT_ACTIVATION);
     answer->artifact = a;
     req.markChanged();
     req.reply(answer);
@@ -250,6 +253,7 @@ void onStrengthen(ZoneRequest& req) {
     answer->isSuccess = runtime::Random::next() < row->successRatio;
     a->strengthenLevel = answer->isSuccess ? a->strengthenLevel + 1 : std::max(0, a->strengthenLevel - row->declineLevel);
     answer->strengthenLevel = a->strengthenLevel;
+    recordCarnivalLevel(req, SevenDayCrazyData::ARTIFACT_STRENGTHEN, a->id, a->strengthenLevel);
     req.markChanged();
     req.reply(answer);
 }

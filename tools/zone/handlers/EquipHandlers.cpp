@@ -19,6 +19,7 @@
 #include "model/items/Equip.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/EquipContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "platform/amf/Codec.h"
 
 namespace vt::zone {
@@ -250,6 +251,7 @@ void onArmorStrengthen(ZoneRequest& req) {
     if (steps == 0) return req.refuse(Code::CODE_FAIL_MONEY_NOT_ENOUGH, "money for the step");
     req.charge(Currency::Money, spent, "EQUIP_STRENGTHEN");
     raiseTask(req, BonusContainer::BONUS_TYPE_EQUIP_STRENGTHEN, steps);
+    recordCarnivalLevel(req, SevenDayCrazyData::EQUIP_STRENGTHEN, w.h->id + "_" + std::to_string(msg->equipType), pieceLevel(*w.piece, *w.design));
     const int32_t times = taskCounters(req)->euqipStrengthenTimes;
     auto answer = std::make_shared<SEquipStrengthenResponse>();
     answer->heroId = w.h->id;

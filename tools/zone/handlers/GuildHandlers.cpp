@@ -9,11 +9,13 @@
 
 #include "HandlerTable.h"
 #include "NameRules.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "features/guild/SocietyContainer.h"
 #include "features/guild/SocietyMessages.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/ActionType.h"
 #include "platform/amf/Codec.h"
@@ -972,6 +974,7 @@ void onPatrolReward(ZoneRequest& req) {
         answer->rewardInfo.push_back(info);
     }
     r->canGetReward = r->isGetReward = true;
+    raiseCarnival(req, SevenDayCrazyData::GUILD_PATROL);
     savePatrols(req, u->id, p);
     auto& store = req.server().store();
     auto g = guildOf(store, u->id);

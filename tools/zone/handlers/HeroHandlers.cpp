@@ -8,10 +8,12 @@
 #include "Growth.h"
 #include "HandlerTable.h"
 #include "StarterHero.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "features/hero/HeroMessages.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 
 namespace vt::zone {
 
@@ -197,6 +199,7 @@ void onStrengthen(ZoneRequest& req) {
         answer->consumeRewardInfos.push_back(info);
     }
     h->strengthen += 1;
+    raiseCarnival(req, SevenDayCrazyData::HERO_STRENGTHEN);
     rebuildSkills(*h, *design);
     req.markChanged();
     answer->hero = h;

@@ -14,6 +14,7 @@
 #include "model/tables/BonusContainer.h"
 #include "model/tables/ItemContainer.h"
 #include "model/tables/RoziviContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/UserRozivi.h"
 #include "platform/runtime/Random.h"
@@ -198,6 +199,7 @@ void onPetLevelup(ZoneRequest& req) {
         if (i >= pet->gems.size() || !pet->gems[i]) return req.refuse(Code::CODE_FAIL_ROZIVI_PET_GEM_NO_ENOUGH, "slot empty");
     if (!req.charge(Currency::Money, cur->levelupMoney, "ROZIVI")) return req.refuse(Code::CODE_FAIL_ROZIVI_MONEY_NO_ENOUGH, "money");
     pet->level += 1;
+    recordCarnivalLevel(req, SevenDayCrazyData::ROZIVIPET_CULTURE, std::to_string(pet->index), pet->level);
     pet->gems.assign(next->gems.size(), false);
     req.markChanged();
     auto answer = std::make_shared<SRoziviPetLevelupResponse>();

@@ -92,7 +92,7 @@ int32_t artifactRecord(const DUserInfo& u, const std::string& entrance) {
 bool reached(const DUserInfo& u, const DUserBonusInfo& b, const BonusContainer& t, const BonusBasicData& task,
              int depth = 0) {
     const int32_t type = task.type();
-    if (const int32_t* c = b.counterOfType(type); c && BonusContainer::isEveryDayTaskByType(type)) {
+    if (const int32_t* c = bonusCounter(b, type); c && BonusContainer::isEveryDayTaskByType(type)) {
         auto d = dynamic_cast<const BonusEveryDayData*>(&task);
         return d && *c >= d->count;
     }

@@ -10,10 +10,12 @@
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
 #include "StageFights.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/tower/TowerContainer.h"
 #include "features/campaign/tower/TowerMessages.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 
 namespace vt::zone {
 
@@ -145,6 +147,7 @@ std::shared_ptr<STowerFightFinish> settle(ZoneRequest& req, DUserInfo& u, const 
     if (answer->bWin) {
         auto& list = u.finishedTowerInstList[fight.groupId];
         if (std::find(list.begin(), list.end(), fight.instanceId) == list.end()) list.push_back(fight.instanceId);
+        raiseCarnival(req, SevenDayCrazyData::ENDLESS_TREE);
         answer->instRewards.emplace();
         for (const auto& r : floor->rewardList)
             if (r)

@@ -27,6 +27,7 @@
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
 #include "model/tables/BonusContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "model/tables/VipContainer.h"
 #include "platform/amf/Codec.h"
 
@@ -625,6 +626,7 @@ std::shared_ptr<SForestBossFightFinish> settleBoss(ZoneRequest& req, DUserInfo& 
             (*entry)->damage += left;
             for (auto& [key, v] : b.monsterHps) v = amf::Value(0.0);
             b.killTime = now;
+            raiseCarnival(req, SevenDayCrazyData::MYSTERY_ADDRESS_KILLBOSS);
             b.killerId = u.id;
             b.killerName = u.name;
             answer->bWin = true;

@@ -19,7 +19,7 @@ bool isDailyCounter(int32_t type) { return type >= 20 && type <= 40 && type != 3
 void resetDay(DUserBonusInfo& b, int64_t now) {
     for (int32_t type = 20; type <= 40; ++type)
         if (isDailyCounter(type))
-            if (int32_t* c = b.counterOfType(type)) *c = 0;
+            if (int32_t* c = bonusCounter(b, type)) *c = 0;
     b.everyDayTaskList = std::vector<std::string>{};
     b.buyBreadTimes = 0;
     b.lastResetEveryDayTime = static_cast<double>(now);
@@ -84,7 +84,7 @@ DUserBonusInfo* taskCounters(ZoneRequest& req) {
 
 void raiseTask(ZoneRequest& req, int32_t type, int32_t by) {
     auto* b = taskCounters(req);
-    int32_t* c = b ? b->counterOfType(type) : nullptr;
+    int32_t* c = b ? bonusCounter(*b, type) : nullptr;
     if (!c || by <= 0) return;
     const int64_t next = int64_t(std::max(*c, 0)) + by;
     *c = static_cast<int32_t>(std::min<int64_t>(next, ZoneRequest::CAP));
@@ -108,7 +108,10 @@ DUserSevenDayCrazyInfo* carnivalOf(ZoneRequest& req) {
     auto& c = *u->sevenDayCrazyInfo;
     const int64_t now = req.server().nowMs();
     const int32_t hour = req.server().options().taskResetHour;
-    if (c.startTime <= 0) c.startTime = u->createTime ? u->createTime->ms : static_cast<double>(now);
+    if (c.startTime <= 0) {
+        c.startTime = u->createTime ? u->createTime->ms : static_cast<double>(now);
+        c.arenaRank = static_cast<int32_t>(ZoneRequest::CAP);  // no arena place yet: below every rank task
+    }
     const int64_t days = (taskDayStart(now, hour) - taskDayStart(static_cast<int64_t>(c.startTime), hour)) / DAY_MS;
     c.currentDay = static_cast<int32_t>(std::clamp<int64_t>(days + 1, 1, ZoneRequest::CAP));
     c.viewClosed = c.currentDay > UserSevenDayCrazyInfo::SEVENDAYCRAZY_DURATION_GETREWARDS_DAY;
@@ -121,6 +124,20 @@ DUserSevenDayCrazyInfo* carnivalOf(ZoneRequest& req) {
     return &c;
 }
 
+void recordCarnivalLevel(ZoneRequest& req, int32_t type, const std::string& key, int32_t level) {
+    auto* c = carnivalOf(req);
+    if (!c) return;
+    auto* map = type == SevenDayCrazyData::ROZIVIPET_CULTURE  ? &c->roziviPetCultureList
+                : type == SevenDayCrazyData::EQUIP_STRENGTHEN ? &c->equipStrengthenList
+                : type == SevenDayCrazyData::ARTIFACT_STRENGTHEN ? &c->artifactStrengthenList
+                                                                : nullptr;
+    if (map) (*map)[key] = amf::Value(level);
+}
+
+void setCarnivalArenaRank(ZoneRequest& req, int32_t rank) {
+    if (auto* c = carnivalOf(req)) c->arenaRank = rank;
+}
+
 void raiseCarnival(ZoneRequest& req, int32_t type, int32_t by) {
     auto* c = carnivalOf(req);
     int32_t* counter = c ? carnivalCounterOf(*c, type) : nullptr;
@@ -130,7 +147,7 @@ void raiseCarnival(ZoneRequest& req, int32_t type, int32_t by) {
 
 void setTask(ZoneRequest& req, int32_t type, int32_t value) {
     auto* b = taskCounters(req);
-    if (int32_t* c = b ? b->counterOfType(type) : nullptr) {
+    if (int32_t* c = b ? bonusCounter(*b, type) : nullptr) {
         *c = value;
         req.markChanged();
     }

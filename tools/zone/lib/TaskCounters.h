@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ZoneRequest.h"
+#include "model/user/BonusCounters.h"
 #include "model/user/UserBonusData.h"
 #include "model/user/UserSevenDayCrazyInfo.h"
 
@@ -31,6 +32,11 @@ void passStage(ZoneRequest& req, const std::string& chapterId, const std::string
 DUserSevenDayCrazyInfo* carnivalOf(ZoneRequest& req);
 // Adds `by` to a carnival counter named by its task type code (SevenDayCrazyData::...).
 void raiseCarnival(ZoneRequest& req, int32_t type, int32_t by = 1);
+// Records the level of one thing (a pet by its index, a worn armor piece, an artifact) in the carnival's level
+// map of the type (ROZIVIPET_CULTURE, EQUIP_STRENGTHEN, ARTIFACT_STRENGTHEN).
+void recordCarnivalLevel(ZoneRequest& req, int32_t type, const std::string& key, int32_t level);
+// The player's arena place, as the carnival's rank tasks read it.
+void setCarnivalArenaRank(ZoneRequest& req, int32_t rank);
 // The start of the task day that holds `ms`, by the reset hour.
 int64_t taskDayStart(int64_t ms, int32_t resetHour);
 

@@ -1,9 +1,9 @@
 #include "features/task/ui/PanelBonus.h"
+#include "features/task/ui/TaskAtlas.h"
 
 #include <cmath>
 
 #include "app/ui/UIMain.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/task/ui/BonusFriendContent.h"
 #include "features/task/ui/BonusItem.h"
 #include "features/task/ui/BonusRowEntry.h"
@@ -71,12 +71,7 @@ void BonusContent::buildTabs() {
 void BonusContent::build() {
     if (built_) return;
     built_ = true;
-    // The cards draw from the task folder and the common textures.
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     removeChildren();
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
     addTopChild(this, {.texture = "bonus_title_txt", .x = 30, .y = 22});

@@ -1,9 +1,9 @@
 #include "features/task/ui/PanelCarnivalBonus.h"
+#include "features/task/ui/TaskAtlas.h"
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "display/text/UITextField.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/task/ui/CarnivalBonusParts.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
@@ -31,11 +31,7 @@ CarnivalBonusContent::CarnivalBonusContent() {
 void CarnivalBonusContent::build() {
     if (built_) return;
     built_ = true;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     removeChildren();
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
     addTopChild(this, {.texture = "carnival_title_txt", .x = 30, .y = 22});
