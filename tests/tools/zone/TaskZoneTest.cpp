@@ -309,10 +309,14 @@ TEST_F(TaskZoneTest, EachKindRaisesItsOwnCounterAndTheCarnivalsWhereBothCount) {
         zone::raiseTask(req, k.type, 2);
         const auto& after = *player->bonusInfo;
         EXPECT_EQ(after.*k.counter, std::max(before.*k.counter, 0) + 2) << k.type;
-        for (int32_t other = 1; other <= 40; ++other)
-            if (const int32_t* c = bonusCounter(after, other); c && c != &(after.*k.counter))
+        for (int32_t other = 1; other <= 40; ++other) {
+            if (const int32_t* c = bonusCounter(after, other); c && c != &(after.*k.counter)) {
                 EXPECT_EQ(*c, *bonusCounter(before, other)) << k.type << " moved the counter of " << other;
-        if (k.carnival) EXPECT_EQ((*player->sevenDayCrazyInfo).*k.carnival, carnivalBefore.*k.carnival + 2) << k.type;
+            }
+        }
+        if (k.carnival) {
+            EXPECT_EQ((*player->sevenDayCrazyInfo).*k.carnival, carnivalBefore.*k.carnival + 2) << k.type;
+        }
     }
     zone::ZoneRequest req(*server, session, 0, amf::Value());
     zone::raiseTask(req, BonusContainer::BONUS_TYPE_GET_VIP, 5);  // no counter: nothing moves
