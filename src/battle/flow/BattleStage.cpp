@@ -257,7 +257,7 @@ void BattleStage::startHeartBeat(bool sendRecord) {
 
 void BattleStage::stopHeartBeat() {
     heartBeat_.reset();
-    timestampId_ = sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_STOP, !isArtifactTrial);
+    timestampId_ = sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_STOP, !isArtifactBattle());
 }
 
 void BattleStage::stopTimer(bool stop) {

@@ -160,7 +160,7 @@ public:
                                                                 const UnitOptions& options);
     void initUnitHpThreshold(BattleUnit& unit);
     BaseArenaBlockPtr currBlock() const { return instData_ ? instData_->readArenaBlock(blockIdx) : nullptr; }
-    bool isArtifactBattle() const { return isArtifactTrial; }
+    bool isArtifactBattle() const { return isArtifactTrial || (instData_ && instData_->isArtifactStage()); }
     const std::optional<std::vector<HeroPtr>>& defenders() const { return defenders_; }
 
     // --- the arena and the units

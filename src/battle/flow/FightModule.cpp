@@ -10,6 +10,8 @@
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStageSwitcher.h"
 #include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoReviveAllies.h"
 #include "battle/flow/stage/Monster.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/UnitHero.h"
@@ -367,6 +369,26 @@ void FightModule::showPanel(bool needInit) {
 void FightModule::callArifactBattleCbOnLose() {
     bFightFinished_ = true;
     if (cbArtifactBattleLose_) cbArtifactBattleLose_(currGuid_, battleStg && battleStg->bTimeout);
+}
+
+void FightModule::reviveAllies() {
+    if (!bFightFinished_) {
+        Utility::debug(this, "战斗还未结束，不要试图复活己方战斗单位！");
+        return;
+    }
+    if (bWinLoseCalled_) {
+        Utility::debug(this, "已经调用过 playWinLoseAni() 方法了，来不及复活己方单位了！");
+        return;
+    }
+    if (!battleStg) return;
+    bFightFinished_ = bUnitAniFinished_ = bWinLoseCalled_ = bWin_ = false;
+    battleStg->interpretFightResultInfo(std::make_shared<ResultInfoReviveAllies>(battleStg->round()));
+    battleStg->sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_START, false,
+                                     battleStg->lastBlockStopPairId());
+}
+
+void FightModule::exitArtifactBattle() {
+    if (battleStg) battleStg->finalExit(100);
 }
 
 // --- outcome

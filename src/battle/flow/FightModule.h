@@ -172,6 +172,10 @@ public:
     // Shows the HUD; the first showing of a battle also sets its auto state, condition text and timer.
     void showPanel(bool needInit = true);
     void callArifactBattleCbOnLose();
+    // After a lost artifact trial: the allies stand up and the fight goes on (only while the loss is pending,
+    // before the end show was asked for), or the stopped battle ends through its final exit.
+    void reviveAllies();
+    void exitArtifactBattle();
 
     // --- the result exchange
     void sendServerAuthMsg(const std::string& instId, bool forceQuit = false);

@@ -7,6 +7,7 @@
 #include "battle/flow/FightModule.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoReviveAllies.h"
 #include "battle/flow/stage/InstanceData.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/amf/Codec.h"
@@ -316,6 +317,104 @@ TEST_F(FightModuleTest, SettingsBeforeTheEntryAreCleared) {
     fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
     EXPECT_DOUBLE_EQ(fm->hpFactor, 1);
     EXPECT_FALSE(fm->mapInitHp);
+}
+
+// An artifact-trial stage: its loss waits for the mode.
+class TrialStage : public InstanceData {
+public:
+    bool isArtifactStage() const override { return true; }
+};
+
+class ArtifactLossTest : public FightModuleTest {
+protected:
+    void SetUp() override {
+        FightModuleTest::SetUp();
+        auto trial = std::make_shared<TrialStage>();
+        trial->id = "trial_1";
+        trial->arenaBlocks.push_back(std::make_shared<ArenaBlock>());
+        inst = trial;
+    }
+    // Enters the trial battle, which is then lost: the loss goes to the mode's callback.
+    void enterAndLose(bool timedOut = false) {
+        enterAndBuild("g7", false);
+        fm->cbArtifactBattleLose([this](const std::string& g, bool t) { losses.push_back({g, t}); });
+        fm->cbWinLose([this](bool w) { winLose.push_back(w); });
+        stage->bTimeout = timedOut;
+        fm->callArifactBattleCbOnLose();
+    }
+    size_t count(const std::type_info& kind) const {
+        size_t n = 0;
+        for (const auto& r : stage->fightSequence().records())
+            if (r && typeid(*r) == kind) ++n;
+        return n;
+    }
+    std::vector<std::pair<std::string, bool>> losses;
+    std::vector<bool> winLose;
+};
+
+TEST_F(ArtifactLossTest, TheStageKindMakesTheBattleATrialBattle) {
+    enterAndBuild("g7", false);
+    EXPECT_TRUE(stage->isArtifactBattle());
+}
+
+TEST_F(ArtifactLossTest, LossIsHandedToTheModeWithTheGuidAndTheTimeOut) {
+    for (bool timedOut : {false, true}) {
+        SCOPED_TRACE(timedOut);
+        losses.clear();
+        enterAndLose(timedOut);
+        EXPECT_EQ(losses, (std::vector<std::pair<std::string, bool>>{{"g7", timedOut}}));
+        EXPECT_TRUE(sent.empty() || !std::dynamic_pointer_cast<CFightResult>(sent.back().msg))
+            << "no result goes out while the mode decides";
+        fm->resetForTests();
+        sent.clear();
+    }
+}
+
+TEST_F(ArtifactLossTest, ReviveRecordsTheRevivalAndTheResumePairedWithTheLastStop) {
+    enterAndLose();
+    const size_t revives = count(typeid(ResultInfoReviveAllies));
+    const int32_t stopId = stage->lastBlockStopPairId();
+    fm->reviveAllies();
+    EXPECT_EQ(count(typeid(ResultInfoReviveAllies)), revives + 1);
+    auto last = std::dynamic_pointer_cast<ResultInfoArenaTimestamp>(stage->fightSequence().records().back());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->type, ResultInfoArenaTimestamp::TYPE_ARENA_START);
+    EXPECT_EQ(last->pairId, stopId);
+    EXPECT_FALSE(last->authOnStop);
+    // The fight goes on: a second loss is the mode's again, and can be revived again.
+    fm->callArifactBattleCbOnLose();
+    EXPECT_EQ(losses.size(), 2u);
+    fm->reviveAllies();
+    EXPECT_EQ(count(typeid(ResultInfoReviveAllies)), revives + 2);
+}
+
+TEST_F(ArtifactLossTest, ReviveAtTheWrongTimeIsRefusedWithItsLine) {
+    test::LogCapture log;
+    enterAndBuild("g7", false);
+    stage->setFinished(false);
+    const size_t before = count(typeid(ResultInfoReviveAllies));
+    fm->reviveAllies();
+    EXPECT_TRUE(log.has("战斗还未结束，不要试图复活己方战斗单位！"));
+    fm->callArifactBattleCbOnLose();
+    fm->playWinLoseAni(false);
+    fm->reviveAllies();
+    EXPECT_TRUE(log.has("已经调用过 playWinLoseAni() 方法了，来不及复活己方单位了！"));
+    EXPECT_EQ(count(typeid(ResultInfoReviveAllies)), before);
+}
+
+TEST_F(ArtifactLossTest, ExitEndsTheStoppedBattleThroughTheResultCheck) {
+    enterAndLose();
+    sent.clear();
+    fm->exitArtifactBattle();
+    ASSERT_EQ(sent.size(), 1u) << "the final exit sends the result for its check";
+    auto result = std::dynamic_pointer_cast<CFightResult>(sent[0].msg);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->guid, "g7");
+    fm->onNetServerAuth(reply("g7", 1));
+    EXPECT_EQ(finished, (std::vector<std::pair<std::string, bool>>{{"g7", false}}));
+    fm->playWinLoseAni(false);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(winLose, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ public:
     virtual int32_t readArenaBlockAmount() const;
     // Arena stages answer true: the battle then starts on the allies and fixes every hero's threat.
     virtual bool isArenaStage() const { return false; }
+    // Artifact-trial stages answer true: a lost battle then stops and waits for a revive or the exit.
+    virtual bool isArtifactStage() const { return false; }
     // Null when the block has no triggers.
     virtual std::optional<std::vector<TriggerPtr>> readTriggerList(int32_t blockIdx) const;
     // Every design of every enabled spawn entry, keyed block_portal_entry_k (k: the index in readMonsterDatas).
