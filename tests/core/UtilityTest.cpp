@@ -185,6 +185,20 @@ TEST(UtilityClock, DayTimePointTestsYesterdayWhenLaterToday) {
     runtime::Clock::install(nullptr);
 }
 
+TEST(UtilityClock, DayTimePointFollowsTheServersDayWhenTheDeviceIsADayOff) {
+    ZoneGuard tz("Asia/Shanghai");
+    const int64_t device = runtime::Calendar::fromLocal(2016, 4, 10, 10, 0, 0);
+    auto clock = runtime::Clock::installManual(device);
+    Utility::resetForTests();
+    const double server = static_cast<double>(runtime::Calendar::fromLocal(2016, 4, 11, 10, 0, 0));
+    Utility::setServerTime(server);
+    // Last reset at the server's 08:00: its 09:00 has passed since, whatever day the device shows.
+    EXPECT_TRUE(Utility::checkDayTimePoint(server - 7200'000.0, 9, 0, 0));
+    EXPECT_FALSE(Utility::checkDayTimePoint(server - 1800'000.0, 9, 0, 0));
+    Utility::resetForTests();
+    runtime::Clock::install(nullptr);
+}
+
 TEST(UtilityRandom, BoundsAndArray) {
     auto old = runtime::Random::setSource(runtime::sequenceSource({0.0, 0.5, 0.999999}));
     EXPECT_EQ(Utility::randomInt(1, 3), 1);

@@ -234,7 +234,8 @@ int32_t Utility::getRemainingMinute(double time, double presetSecond) {
 
 bool Utility::checkDayTimePoint(double lastTime, int hour, int minute, int second) {
     double now = getServerTime();
-    runtime::LocalTime today = runtime::Calendar::local(runtime::Clock::deviceMs());
+    // The day is the server's: a device clock a day off must not move the reset.
+    runtime::LocalTime today = runtime::Calendar::local(static_cast<int64_t>(now));
     double point = static_cast<double>(runtime::Calendar::fromLocal(today.year, today.month, today.day, hour, minute, second));
     if (point > now)
         point = static_cast<double>(runtime::Calendar::fromLocal(today.year, today.month, today.day - 1, hour, minute, second));
