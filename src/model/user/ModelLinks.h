@@ -94,6 +94,22 @@ public:
     }
 };
 
+// The artifact trial's design values, installed by its feature; until then those of an empty table.
+class ArtifactRulesLink : public Installed<ArtifactRulesLink> {
+public:
+    virtual int32_t fightAmountMax() { return 0; }
+    virtual std::string resetTime() { return ""; }
+    virtual int32_t fightAmountRecoveryTime() { return 0; }  // seconds per period; 0: no regeneration
+    virtual int32_t fightAmountRecoveryValue() { return 0; }
+    virtual bool hasEntrance(const std::string& entranceId) { (void)entranceId; return false; }
+    // The rewarded clears a day of that difficulty; 0 without a record.
+    virtual int32_t rewardAmount(const std::string& entranceId, int32_t difficulty) {
+        (void)entranceId;
+        (void)difficulty;
+        return 0;
+    }
+};
+
 // Design values of the features whose tables the model does not own: the world map, the arena, the artifact
 // trial and the VIP table. Until a table is installed the values are those of an empty table.
 class FeatureRulesLink : public Installed<FeatureRulesLink> {
@@ -107,8 +123,9 @@ public:
     // An area's grid width and height; none for an area without a record.
     virtual std::optional<std::pair<int32_t, int32_t>> forestAreaSize(const std::string& forestId);
     virtual int32_t arenaFreeChallengeAmount() { return 0; }
-    virtual int32_t artifactFightAmountMax() { return 0; }
-    virtual std::string artifactResetTime() { return ""; }
+    // The artifact trial's values are those its feature installs (ArtifactRulesLink).
+    virtual int32_t artifactFightAmountMax() { return ArtifactRulesLink::get().fightAmountMax(); }
+    virtual std::string artifactResetTime() { return ArtifactRulesLink::get().resetTime(); }
     // The total top-up cash that VIP level needs; none when the level has no record. The data model's own VIP
     // table answers unless a feature installs other rules.
     virtual std::optional<int32_t> vipTotalCash(int32_t level);

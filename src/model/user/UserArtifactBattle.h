@@ -89,6 +89,14 @@ public:
     void reset() {
         for (auto& [k, d] : difficultys) d.rewardReceivedAmount = d.rewardBuyedAmount = 0;
     }
+    // Null for a missing record unless autoCreate, which stores a new one of that number.
+    DUserDifficultyInfo* readDifficulty(int32_t difficulty, bool autoCreate = false);
+    const DUserDifficultyInfo* readDifficulty(int32_t difficulty) const;
+    int32_t readDifficultyStar(int32_t difficulty) const;
+    int32_t readRewardBuyCount(int32_t difficulty) const;
+    int32_t readRewardReceivedAmount(int32_t difficulty) const;
+    // A rewarded clear is left today: received below the design's daily count plus those bought.
+    bool canReceiveRewards(int32_t difficulty) const;
 };
 
 class UserArtifactBattle {
@@ -103,7 +111,12 @@ public:
 
     void initByMsgInfo(const DUserArtifactBattleInfo* info);
     void checkReset();
+    // Regenerates whole periods since the recovery mark (the mark moves on by them, full or not) and answers
+    // the fights left.
+    int32_t getFightRemainAmount();
     bool changeFightRemainAmount(int32_t amount, bool overtop);
+    // The chapter's record, made and kept when missing and the design has the chapter; null otherwise.
+    UserEntrance* readEntrance(const std::string& entranceId);
 };
 
 }  // namespace vt
