@@ -89,6 +89,7 @@
 #include "features/topup/TopUpModule.h"
 #include "features/topup/ui/PanelInpour.h"
 #include "features/trial/ArtifactBattleModule.h"
+#include "features/trial/ui/PanelArtifactInstNew.h"
 #include "features/tutorial/GuideContainer.h"
 #include "features/user/UserModule.h"
 #include "features/user/UserScreens.h"
@@ -282,6 +283,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             return "status, fightRemainAmount:" + std::to_string(trial.fightRemainAmount) +
                    " fightBuyCount:" + std::to_string(trial.fightBuyCount);
         }
+        void artifactBattleFight(const std::optional<std::string>& entranceId, int32_t difficulty) override {
+            auto trial = ArtifactBattleModule::instance();
+            trial->onClickInstanceStartFight(entranceId.value_or(trial->currentEntranceId), difficulty);
+        }
         void exchangeHeroFragment(const std::optional<std::string>& heroDataId) override {
             HeroModule::instance()->exchangeHeroFragment(heroDataId.value_or(""));
         }
@@ -388,6 +393,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     StoreFeatureLink::install(std::make_shared<ProgramStoreLink>());
     installArenaScreen();
     ArtifactScreens::install();
+    TrialScreens::install();
     HeroScreens::install();
     EquipScreens::install();
     // The login road's and the player's screens.
@@ -564,6 +570,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         ArtifactModule::instance()->showPanel();
     };
     home["TopUpModule.showPanel"] = [](const HomeFeatureArt&) { TopUpModule::instance()->showPanel(); };
+    home["ArtifactBattleModule.showPanel"] = [](const HomeFeatureArt&) { ArtifactBattleModule::instance()->showPanel(); };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
     home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };

@@ -1,0 +1,235 @@
+// The artifact trial screen, headless: the panel made by the UI root with a small atlas, filled as the trial
+// module fills it: the chapter cards and their tap, the difficulty rows with the default selection and the taps
+// they take or ignore, and the information's enemy heads, rewards, stars and buttons in each fight state.
+#include <gtest/gtest.h>
+
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "display/DisplayFixture.h"
+#include "display/text/UITextField.h"
+#include "features/trial/ui/ArtifactChapterListContent.h"
+#include "features/trial/ui/ArtifactInstNewContent.h"
+#include "features/trial/ui/ArtifactInstanceInfoContent.h"
+#include "features/trial/ui/ArtifactInstanceListContent.h"
+#include "features/trial/ui/PanelArtifactInstNew.h"
+#include "support/MessageRecorder.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/counters/UIPropNum.h"
+#include "widgets/scroll/ListPanel.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+ArtifactInstanceUiDataPtr difficulty(int n, bool open) {
+    auto d = std::make_shared<ArtifactInstanceUiData>();
+    d->id = std::to_string(n);
+    d->name = "difficulty " + d->id;
+    d->openState = open ? ArtifactInstanceUiData::INSTANCE_STATE_OPEN : ArtifactInstanceUiData::INSTANCE_STATE_NOT_OPEN;
+    auto fights = std::make_shared<RewardUiData>();
+    fights->type = 900;
+    d->needData = fights;
+    d->quickNeedData = fights;
+    return d;
+}
+
+std::vector<std::shared_ptr<HeroUiData>> heads(int n) {
+    std::vector<std::shared_ptr<HeroUiData>> out;
+    for (int i = 0; i < n; ++i) out.push_back(std::make_shared<HeroUiData>());
+    return out;
+}
+
+class PanelArtifactInstNewTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        TrialScreens::install();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> own = {{"bonus_activity_txt_bg", 40, 20}, {"instance_star", 34, 34},
+                                   {"instance_shadow_star", 34, 34}, {"common_battlelist_bg", 110, 110}};
+        for (int i = 1; i <= 9; ++i)
+            for (const char* g : {"white_grid9_0", "blue_selected_grid9_0", "black_grid9_0", "gray_white_grid9_0",
+                                  "artifact_inst_bg_grid9_0", "scroll_bar_grid9_0"})
+                own.push_back({g + std::to_string(i), 4, 4});
+        for (int i = 1; i <= 3; ++i)
+            for (const char* g : {"top_black_bg_grid9_0", "circle_bevel_black_grid9_0"}) own.push_back({g + std::to_string(i), 4, 4});
+        putAtlas(ArtifactInstNewContent::FOLDER, "common.png", own);
+        putAtlas(ArtifactInstNewContent::TRIAL_FOLDER, "trial.png", {{"artifact_inst_title_zh-CN", 200, 50}});
+        panel = std::dynamic_pointer_cast<PanelArtifactInstNew>(UIMain::instance()->getPanel(PanelArtifactInstNew::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void build() {
+        content().loadTextuer();
+        for (int i = 0; i < 20 && !content().built(); ++i) step();
+        ASSERT_TRUE(content().built());
+    }
+    ArtifactInstNewContent& content() { return *panel->trialContent(); }
+    ArtifactInstanceInfoContent& info() { return *content().info(); }
+    ArtifactInstanceItem* row(size_t i) {
+        for (const auto& it : content().instanceList()->list()->itemList())
+            if (it && it->index() == static_cast<int32_t>(i)) return dynamic_cast<ArtifactInstanceItem*>(it.get());
+        return nullptr;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+    void showDifficulties(std::vector<ArtifactInstanceUiDataPtr> list) {
+        panel->showChapterList({});
+        build();
+        panel->showInstanceList(std::move(list));
+        step(int(content().instanceList()->records().size()) + 3);
+        ASSERT_TRUE(content().difficultyViewShown());
+    }
+
+    std::shared_ptr<PanelArtifactInstNew> panel;
+    MessageRecorder events;
+};
+
+TEST_F(PanelArtifactInstNewTest, AChapterCardTapRaisesTheChapterEventAndBackGoesHomeFromTheCards) {
+    auto c = std::make_shared<ArtifactChapterUiData>();
+    c->id = "at01";
+    c->name = "神器试炼";
+    panel->showChapterList({c});
+    build();
+    step(3);
+    EXPECT_TRUE(content().chapterViewShown());
+    ASSERT_TRUE(content().chapterList()->list());
+    panel->guideClickChapter(1);
+    EXPECT_TRUE(names().empty()) << "no card at that index";
+    panel->guideClickChapter(0);
+    ASSERT_EQ(names(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_CHAPTER_ITEM_CLICK});
+    auto e = std::dynamic_pointer_cast<ArtifactChapterItemEvent>(events.got.back());
+    ASSERT_TRUE(e && e->chapterData);
+    EXPECT_EQ(e->chapterData->id, "at01");
+}
+
+TEST_F(PanelArtifactInstNewTest, TheLastOpenDifficultyIsSelectedAndOnlyOtherOpenRowsTakeTaps) {
+    ASSERT_NO_FATAL_FAILURE(showDifficulties({difficulty(1, true), difficulty(2, true), difficulty(3, false), difficulty(4, false)}));
+    auto& list = *content().instanceList();
+    EXPECT_EQ(list.selectedIndex(), 1);
+    EXPECT_EQ(info().shown()->id, "2") << "the information opens on the selected difficulty";
+    ASSERT_TRUE(row(0) && row(1) && row(2) && row(3));
+    EXPECT_TRUE(row(1)->select());
+    EXPECT_FALSE(row(0)->select());
+    EXPECT_TRUE(row(2)->notOpenMark());
+    EXPECT_TRUE(row(3)->notOpenMark());
+    list.onTap(row(2));
+    list.onTap(row(1));
+    EXPECT_TRUE(names().empty()) << "a locked row and the selected row take no tap";
+    list.onTap(row(0));
+    ASSERT_EQ(names(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_SHOW_INSTANCE_INFO_CLICK});
+    EXPECT_TRUE(row(0)->select());
+    EXPECT_FALSE(row(1)->select()) << "the highlight moved";
+    EXPECT_EQ(info().shown()->id, "1");
+    EXPECT_EQ(ArtifactInstNewContent::defaultIndex({difficulty(1, false), difficulty(2, false)}), 0u) << "all closed";
+}
+
+TEST_F(PanelArtifactInstNewTest, TheInformationShowsBossesFirstAndAtMostFourRewards) {
+    struct Case {
+        const char* what;
+        int bosses, monsters, rewards, stars;
+        int32_t bossHeads, monsterHeads, rewardCards, starLines;
+    };
+    const Case cases[] = {
+        {"a boss and five monsters", 1, 5, 6, 2, 1, 3, 4, 2},
+        {"five bosses", 5, 2, 0, 3, 5, 0, 0, 3},
+    };
+    ASSERT_NO_FATAL_FAILURE(showDifficulties({difficulty(1, true)}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = difficulty(1, true);
+        d->bossAry = heads(c.bosses);
+        d->monsterAry = heads(c.monsters);
+        d->dropInfoAry.emplace();
+        for (int i = 0; i < c.rewards; ++i) d->dropInfoAry->push_back(std::make_shared<RewardUiData>());
+        d->starAry = std::vector<bool>(size_t(c.stars), false);
+        (*d->starAry)[0] = true;
+        d->getStarDesAry = std::vector<std::string>{"pass"};
+        panel->refreshInstanceData(d);
+        EXPECT_EQ(info().bossHeads(), c.bossHeads);
+        EXPECT_EQ(info().monsterHeads(), c.monsterHeads);
+        EXPECT_EQ(info().rewardCards(), c.rewardCards);
+        EXPECT_EQ(info().starLines(), c.starLines);
+        EXPECT_EQ(info().litStars(), 1);
+    }
+}
+
+TEST_F(PanelArtifactInstNewTest, EachFightStateShowsItsButtonAndItsCost) {
+    struct Case {
+        const char* what;
+        int32_t state;
+        bool quick;
+        bool fightShown, fightEnabled, resetShown, quickEnabled;
+    };
+    const Case cases[] = {
+        {"fight", ArtifactInstanceUiData::INSTANCE_FIGHT, true, true, true, false, true},
+        {"fight disabled", ArtifactInstanceUiData::INSTANCE_FIGHT_DISABLED, false, true, false, false, false},
+        {"reset", ArtifactInstanceUiData::INSTANCE_RESET, false, false, false, true, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(showDifficulties({difficulty(1, true)}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = difficulty(1, true);
+        d->fightState = c.state;
+        d->isQuickBattle = c.quick;
+        if (c.state == ArtifactInstanceUiData::INSTANCE_RESET) {
+            auto price = std::make_shared<RewardUiData>();
+            price->type = 200;
+            price->curAmount = price->designAmount = 60;
+            d->needData = price;
+        }
+        panel->refreshInstanceData(d);
+        EXPECT_EQ(info().fightButton()->visible(), c.fightShown);
+        if (c.fightShown) {
+            EXPECT_EQ(info().fightButton()->enabled(), c.fightEnabled);
+        }
+        EXPECT_EQ(info().resetButton()->visible(), c.resetShown);
+        if (c.resetShown) {
+            EXPECT_TRUE(info().resetButton()->enabled());
+        }
+        EXPECT_EQ(info().resetCostShown(), c.resetShown);
+        EXPECT_EQ(info().fightCostShown(), !c.resetShown);
+        EXPECT_TRUE(info().quickButton()->visible()) << "the mop-up button stays in every state";
+        EXPECT_EQ(info().quickButton()->enabled(), c.quickEnabled);
+    }
+    // A refresh of another difficulty leaves the information as it is.
+    auto other = difficulty(2, true);
+    other->fightState = ArtifactInstanceUiData::INSTANCE_RESET;
+    panel->refreshInstanceData(other);
+    EXPECT_EQ(info().shown()->id, "1");
+}
+
+TEST_F(PanelArtifactInstNewTest, TheCounterReadsFightsLeftOverTheMaximum) {
+    auto prop = std::make_shared<RewardUiData>();
+    prop->type = 900;
+    prop->curAmount = 3;
+    prop->designAmount = 10;
+    panel->topProp(prop);
+    ASSERT_TRUE(content().counter()) << "the counter is made at once, before the screen is built";
+    EXPECT_EQ(content().counter()->numTxt()->text().value_or(""), "3/10");
+    prop->curAmount = 12;
+    panel->topProp(prop);
+    EXPECT_EQ(content().counter()->numTxt()->text().value_or(""), "12/10");
+}
+
+}  // namespace
