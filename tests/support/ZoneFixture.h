@@ -17,6 +17,7 @@
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/ResultInfoReviveAllies.h"
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "model/tables/HeroContainer.h"
@@ -153,15 +154,16 @@ protected:
         EXPECT_TRUE(player);
         return c;
     }
-    // The battle's own check of a fight against one enemy of `monster`: spawned, killed at frame 40 when won,
-    // then the end at frame 41.
+    // The battle's own check of a fight against one enemy of `monster`: spawned, the allies revived `revives`
+    // times at frame 20, killed at frame 40 when won, then the end at frame 41.
     std::shared_ptr<SFightServerAuth> checkFight(ZoneClient& c, const std::string& guid, const std::string& stage,
-                                                 const std::string& monster, bool win) {
+                                                 const std::string& monster, bool win, int32_t revives = 0) {
         registerFightMessageClasses();
         std::vector<ResultInfoPtr> seq;
         auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
         spawn->monsterDataId = monster;
         seq.push_back(spawn);
+        for (int32_t i = 0; i < revives; ++i) seq.push_back(std::make_shared<ResultInfoReviveAllies>(20));
         if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
         for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
             auto t = std::make_shared<ResultInfoArenaTimestamp>(41);

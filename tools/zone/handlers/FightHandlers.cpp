@@ -3,6 +3,7 @@
 // sequence is outside input: it is inflated within a bound and decoded by the codec's own limits, and a stream
 // that cannot be read, does not belong to the started fight, is not well formed or claims a win its records do
 // not show is answered with the matching failure code.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/ResultInfoReviveAllies.h"
 #include "battle/flow/msg/ResultInfoSkillActivated.h"
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "battle/flow/stage/Monster.h"
@@ -39,6 +41,7 @@ struct StartedFight : amf::Typed {
     bool win = false;
     int32_t lostAllies = 0;
     double fightTimeMs = 0;
+    int32_t revives = 0;  // revive records of an artifact trial, which that mode must have sold
     void fields(amf::Fields& f) override {
         f("guid", guid);
         f("instId", instId);
@@ -46,6 +49,7 @@ struct StartedFight : amf::Typed {
         f("win", win);
         f("lostAllies", lostAllies);
         f("fightTimeMs", fightTimeMs);
+        f("revives", revives);
     }
 };
 constexpr const char* STARTED = "fight.started";
@@ -205,6 +209,9 @@ void onFightResult(ZoneRequest& req) {
     started->win = answer->code == SFightServerAuth::CODE_SUCCESS && msg->bWin && !msg->forceQuit;
     started->lostAllies = alliesLost(seq);
     started->fightTimeMs = seq.empty() ? 0 : seq.back()->initFrame * MS_PER_ROUND;
+    started->revives = static_cast<int32_t>(std::count_if(seq.begin(), seq.end(), [](const ResultInfoPtr& r) {
+        return r && typeid(*r) == typeid(ResultInfoReviveAllies);
+    }));
     keep(req.server(), playerKey(req), *started);
     // One check per started fight: a result sent again after a re-login is answered the same way.
     req.reply(answer);
@@ -229,7 +236,7 @@ void registerFight(ZoneServer& server, const std::string& playerId, const std::s
 std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid) {
     auto f = started(server, playerId);
     if (!f || f->guid != guid || !f->checked) return std::nullopt;
-    return FightOutcome{f->win, f->lostAllies, f->fightTimeMs};
+    return FightOutcome{f->win, f->lostAllies, f->fightTimeMs, f->revives};
 }
 
 const FeatureHandlers& fightHandlers() {

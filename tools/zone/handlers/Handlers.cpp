@@ -35,6 +35,7 @@ HandlerTable HandlerTable::all() {
     t.add(operatingActivityHandlers());
     t.add(taskHandlers());
     t.add(carnivalHandlers());
+    t.add(artifactBattleHandlers());
     return t;
 }
 

@@ -78,6 +78,7 @@ struct FightOutcome {
     bool win = false;
     int32_t lostAllies = 0;
     double fightTimeMs = 0;
+    int32_t revives = 0;  // revive records in the checked stream
 };
 std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid);
 const FeatureHandlers& formationHandlers();
@@ -135,5 +136,6 @@ void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_
 std::vector<void (*)(ZoneRequest&, DUserInfo&)>& signInListeners();
 const FeatureHandlers& taskHandlers();
 const FeatureHandlers& carnivalHandlers();
+const FeatureHandlers& artifactBattleHandlers();
 
 }  // namespace vt::zone
