@@ -1,0 +1,163 @@
+// Home's artifact-trial building leads to the trial's chapter cards, a chapter's three difficulties and the
+// information of the first; its fight is lost, revived for its price, won and settled once by the server.
+#include <gtest/gtest.h>
+
+#include "ZoneServer.h"
+#include "app/ui/UIMain.h"
+#include "battle/flow/BattleArena.h"
+#include "battle/flow/FightModule.h"
+#include "battle/rules/BattleUnit.h"
+#include "battle/rules/UnitHero.h"
+#include "battle/view/panel/PanelBattle.h"
+#include "battle/view/result/PanelFightResult.h"
+#include "battle/view/result/ResultContent.h"
+#include "features/formation/PanelTactical.h"
+#include "features/formation/TacticalCommonSlotInfo.h"
+#include "features/formation/TacticalInfo.h"
+#include "features/home/ui/HomeContent.h"
+#include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeShowMultiLayer.h"
+#include "features/home/ui/PanelHome.h"
+#include "features/trial/ArtifactBattleModule.h"
+#include "features/trial/ui/ArtifactChapterListContent.h"
+#include "features/trial/ui/ArtifactInstNewContent.h"
+#include "features/trial/ui/ArtifactInstanceInfoContent.h"
+#include "features/trial/ui/ArtifactInstanceListContent.h"
+#include "features/trial/ui/PanelArtifactInstNew.h"
+#include "frame/ConfirmModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "screens/confirm/CommonConfirmContent.h"
+#include "screens/confirm/ConfirmConsume.h"
+#include "screens/confirm/PanelCommonConfirm.h"
+#include "support/RoadFixture.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/scroll/ListPanel.h"
+
+namespace vt {
+namespace {
+
+class ArtifactTrialRoadTest : public test::RoadFixture {
+protected:
+    std::shared_ptr<PanelArtifactInstNew> trial() { return panel<PanelArtifactInstNew>(PanelArtifactInstNew::ID); }
+    std::shared_ptr<PanelTactical> tactical() { return panel<PanelTactical>(PanelTactical::ID); }
+    std::shared_ptr<PanelFightResult> result() { return panel<PanelFightResult>(PanelFightResult::ID); }
+    std::shared_ptr<PanelCommonConfirm> confirm() {
+        return std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->getPanel(ConfirmModule::PANEL_ID));
+    }
+    // Every hero card in turn goes to the next free lead slot; the start button sends the formation.
+    void startWithEveryHero(Program& p) {
+        auto info = tactical()->tacticalContent()->infoBlock();
+        ASSERT_TRUE(info && info->heroListView());
+        for (const auto& card : info->heroListView()->itemList()) {
+            tap(p, *card->panelBottomLayer());
+            frames(p, 10);
+        }
+        ASSERT_TRUE(info->commonArea() && info->commonArea()->starBtn());
+        tap(p, *info->commonArea()->starBtn()->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return FightModule::instance()->isFighting(); }, 600)) << "no battle after the start";
+    }
+    const DUserDifficultyInfo* storedDifficulty(int32_t n) {
+        const auto& t = account->user->artifactBattle;
+        if (!t) return nullptr;
+        for (const auto& e : t->entrancesList)
+            if (e && e->id == "at01")
+                for (const auto& d : e->difficultyList)
+                    if (d && d->difficulty == n) return d.get();
+        return nullptr;
+    }
+};
+
+TEST_F(ArtifactTrialRoadTest, AFightIsLostRevivedWonAndSettledOnce) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    // The revive's price, held alike by the server's record and the client's.
+    account->user->cash = 50;
+    server->store().save(account);
+    UserManager::instance().user->setCash(50, std::string("TEST"));
+    const auto homeShot = shot(program, "road-trial-1-home");
+
+    const auto& opened = *home()->homeContent()->visibility();
+    ASSERT_TRUE(opened.count(HomeKeys::ARTIFACT_INST) && opened.at(HomeKeys::ARTIFACT_INST)) << "the trial building is locked";
+    auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::ARTIFACT_INST);
+    ASSERT_TRUE(building);
+    tap(program, *building);
+    auto chaptersShown = [&] {
+        auto s = trial();
+        return s && onPanel(PanelArtifactInstNew::ID) && s->trialContent()->built() &&
+               s->trialContent()->chapterViewShown() && s->trialContent()->chapterList()->list() &&
+               !s->trialContent()->chapterList()->list()->itemList().empty();
+    };
+    ASSERT_TRUE(until(program, chaptersShown)) << "no chapter cards after the trial building";
+    frames(program, 20);
+    const auto chaptersShot = shot(program, "road-trial-2-chapters");
+    expectDrawn(chaptersShot, "the trial's chapter cards");
+    EXPECT_GT(difference(homeShot, chaptersShot), 0.2);
+    auto& content = *trial()->trialContent();
+    ASSERT_TRUE(content.counter()) << "no fights-left counter";
+
+    tapWidget(program, *content.chapterList()->list()->itemList().front());
+    auto difficultiesShown = [&] {
+        return content.difficultyViewShown() && content.instanceList()->list() && content.info()->shown();
+    };
+    ASSERT_TRUE(until(program, difficultiesShown)) << "no difficulties after the chapter card";
+    frames(program, 20);
+    const auto difficultiesShot = shot(program, "road-trial-3-difficulties");
+    expectDrawn(difficultiesShot, "the chapter's difficulties");
+    EXPECT_GT(difference(chaptersShot, difficultiesShot), 0.05);
+    ASSERT_EQ(content.instanceList()->records().size(), 3u) << "the sample chapter has three difficulties";
+    EXPECT_TRUE(content.instanceList()->records()[0]->isOpen());
+    EXPECT_FALSE(content.instanceList()->records()[1]->isOpen());
+    EXPECT_EQ(content.info()->shown()->id, "1");
+    auto fight = content.info()->fightButton();
+    ASSERT_TRUE(fight && fight->visible() && fight->enabled());
+
+    tap(program, *fight->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
+    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
+    auto fm = FightModule::instance();
+    ASSERT_TRUE(until(program, [&] { return fm->battleStg && fm->battleStg->arena() && !fm->battleStg->bFinished(); }, 900))
+        << "the trial fight never started";
+    EXPECT_TRUE(fm->battleStg->isArtifactBattle());
+
+    // Every ally falls: the battle stops and the revive is offered for its price.
+    for (const auto& u : std::vector<BattleUnitPtr>(fm->battleStg->arena()->allies()))
+        if (u && u->unitHero && !u->unitHero->isDead()) u->unitHero->changeHp(-u->unitHero->hp - 1);
+    auto offered = [&] {
+        auto c = confirm();
+        return c && c->waiting() && c->form() == PanelCommonConfirm::Form::Consume;
+    };
+    ASSERT_TRUE(until(program, offered, 300)) << "no revive offer after the defeat";
+    frames(program, 20);
+    shot(program, "road-trial-4-revive");
+    auto ok = confirm()->confirmContent()->consume()->confirmButton();
+    ASSERT_TRUE(ok);
+    tap(program, *ok->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return !ArtifactBattleModule::instance()->pendingRevive().held(); }, 300))
+        << "the revive was not answered";
+    EXPECT_EQ(account->user->cash, 40) << "the server took the first revive's price";
+    EXPECT_EQ(UserManager::instance().user->cash(), 40);
+    EXPECT_EQ(UserManager::instance().user->artifactBattle().reviveAmount, 1);
+    EXPECT_FALSE(fm->battleStg->bFinished()) << "the fight goes on";
+
+    ASSERT_TRUE(until(program, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
+        << "the revived fight never ended on its result screen";
+    frames(program, 60);
+    EXPECT_TRUE(result()->resultContent()->isWin()) << "the revived heroes lost the first difficulty";
+    shot(program, "road-trial-5-result");
+    const auto* d = storedDifficulty(1);
+    ASSERT_TRUE(d) << "the server kept no record of the difficulty";
+    EXPECT_TRUE(d->pass);
+    EXPECT_EQ(d->rewardReceivedAmount, 1) << "settled once";
+    EXPECT_EQ(account->user->artifactBattle->entrancesList.front()->openDifficulty, 2);
+    EXPECT_EQ(UserManager::instance().user->money(), account->user->money);
+    EXPECT_FALSE(ArtifactBattleModule::instance()->pendingFinish().held());
+}
+
+}  // namespace
+}  // namespace vt
