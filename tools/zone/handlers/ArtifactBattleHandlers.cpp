@@ -11,10 +11,12 @@
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
 #include "StageFights.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/trial/ArtifactBattleContainer.h"
 #include "features/trial/ArtifactBattleMessages.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/DayTime.h"
 #include "model/tables/VipContainer.h"
 #include "platform/runtime/Clock.h"
@@ -259,6 +261,7 @@ std::shared_ptr<SArtifactBattleFinishResponse> settle(ZoneRequest& req, DUserInf
             e.openDifficulty = fight.difficulty + 1;
         e.recordDifficulty = std::max(e.recordDifficulty, fight.difficulty);
         answer->rewards = grantAll(req, design->dispRewards, fight.heroIds);
+        raiseTask(req, BonusContainer::BONUS_TYPE_ARTIFACT_INSTANCE_COUNT);
     }
     t.reviveAmount = 0;
     answer->star = d.star;
@@ -293,6 +296,7 @@ void onMopUp(ZoneRequest& req) {
     if (t.fightRemainAmount <= 0) return req.refuse(Code::FAIL_FIGHT_AMOUNT_NOT_ENOUGH, "no fights left");
     t.fightRemainAmount -= 1;
     d.rewardReceivedAmount += 1;
+    raiseTask(req, BonusContainer::BONUS_TYPE_ARTIFACT_INSTANCE_COUNT);
     auto answer = std::make_shared<SArtifactBattleMopUpResponse>();
     answer->entranceId = chapter->id;
     answer->difficulty = msg->difficulty;
