@@ -32,6 +32,7 @@
 #include "features/bag/BagScreens.h"
 #include "features/bag/ItemModule.h"
 #include "features/campaign/battlelist/CampaignScreens.h"
+#include "features/campaign/battlelist/PanelBattleList.h"
 #include "features/campaign/guide/InstanceGuideModule.h"
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/campaign/tower/PanelTower.h"
@@ -47,6 +48,7 @@
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "features/hero/HeroModule.h"
+#include "features/hero/IPanelHero.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/favour/HeroFavourModule.h"
 #include "features/hero/ui/PanelHero.h"
@@ -91,6 +93,7 @@
 #include "features/trial/ArtifactBattleModule.h"
 #include "features/trial/ui/PanelArtifactInstNew.h"
 #include "features/tutorial/GuideContainer.h"
+#include "features/tutorial/GuideModule.h"
 #include "features/user/UserModule.h"
 #include "features/user/UserScreens.h"
 #include "features/user/UserSystemLink.h"
@@ -108,6 +111,7 @@
 #include "model/user/UserManager.h"
 #include "screens/background/Background.h"
 #include "screens/base/SharedScreensLink.h"
+#include "vantor/GuideLinks.h"
 
 namespace vt {
 
@@ -147,8 +151,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     struct ProgramTopBarLink : TopBarFeatureLink {
         bool helpVisible(int32_t type) override { return GuideContainer::helpVisibleOf(type); }
         std::string helpRes(int32_t type) override { return GuideContainer::helpResOf(type); }
-        // No tutorial controller runs in this build: its shop step counts as passed.
-        bool moneyShopOpen() override { return true; }
+        bool moneyShopOpen() override { return GuideModule::instance()->openMoneyShop(); }
         std::string moneyShopId() override { return StoreContainer::getInstance()->moneyShopId(); }
         void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
         void buyEnergyConfirm(bool mark) override { PurchaseModule::instance()->onBuyEnergyConfirm(mark); }
@@ -156,18 +159,17 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     TopBarFeatureLink::install(std::make_shared<ProgramTopBarLink>());
     struct ProgramHomeLink : HomeFeatureLink {
-        // No tutorial controller runs in this build: a home control opens once the player has reached the level
-        // that its function-open record names (a record without a level never opens one).
+        // The tutorial decides which home controls are open.
+        bool startGuideFight() override { return GuideModule::instance()->startGuideFight(); }
+        void showQuickGuide() override { GuideModule::instance()->showQuickGuide(); }
         void openHomeBtn() override {
-            const auto& user = UserManager::instance().user;
-            if (!user) return;
-            for (int32_t key : GuideContainer::openedAtLevelOf(user->level))
-                HomeModule::instance()->refreshHomeBtn(key, true);
+            GuideModule::instance()->openHomeBtn();
             if (auto home = HomeModule::panel()) {
                 home->setTipsVisible(BonusMoudule::HOME_TIPS_KEY, BonusMoudule::instance()->tipsVisible());
                 home->setTipsVisible(SevenDayCrazyModule::HOME_TIPS_KEY, SevenDayCrazyModule::instance()->loginTipsVisible());
             }
         }
+        void checkOpenFuntion() override { GuideModule::instance()->checkOpenFuntion(); }
         // Once home shows it takes the screen over: the UI background scene and the start-up movie (which plays
         // on a layer above the battle's) go away.
         void hideScene() override { SceneManager::instance().hideScene(); }
@@ -269,6 +271,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     struct ProgramDebugLink : DebugFeatureLink {
         void moneyTreeInit() override { MoneyTreeModule::instance()->initMoneyTreeRequest(); }
         void moneyTreePlay() override { MoneyTreeModule::instance()->clickMoneyTree(); }
+        void changeGuideEnable(const std::string& word) override { GuideModule::changeGuideEnable(word); }
         std::string arenaStatus() override {
             const auto& u = UserManager::instance().user;
             if (!u || !u->arena) return {};
@@ -348,6 +351,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         }
     };
     DebugFeatureLink::install(std::make_shared<ProgramDebugLink>());
+    installGuideLinks();
     SystemScreens::install();
     RoziviScreens::install();
     PanelCommonShop::install();
@@ -423,6 +427,13 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             int32_t& c = elite ? u->bonusData->passHeroInstanceTimes : u->bonusData->passInstanceTimes;
             c = std::max(c, 0) + 1;
         }
+        void openHeroBattleTab(IPanelBattleList& panel) override {
+            const bool open = GuideModule::instance()->openHeroBattleTab();
+            if (auto* list = dynamic_cast<PanelBattleList*>(&panel)) list->guideTabOpen(open);
+        }
+        void checkFightWinLose(const std::string& instId, bool win) override {
+            GuideModule::instance()->checkFightWinLose(instId, win);
+        }
         void onGuideReturn() override { InstanceGuideModule::instance()->onGuideReturn(); }
         void refreshGuide(int32_t type) override {
             if (type == InstanceGuideModule::GUIDE_HERO_EQUIPMENT_ADVANCED) EquipModule::instance()->refreshEquipGuidePanel();
@@ -449,6 +460,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     EquipFeatureLink::install(std::make_shared<ProgramEquipLink>());
     // The hero screen's material and fragment sources are the same guidance.
     struct ProgramHeroLink : HeroFeatureLink {
+        void openHeroTab(IPanelHero& panel) override {
+            auto guide = GuideModule::instance();
+            for (int32_t tab : {IPanelHero::LEFT_TAB_LEVEL_UP, IPanelHero::LEFT_TAB_STRENGTHEN, IPanelHero::LEFT_TAB_STAR_UP})
+                panel.setTabEnabled(tab, guide->heroTabOpen(tab));
+        }
         std::vector<QuickBattleUiDataPtr> getOutPutArray(const std::string& dataId, bool isHeroFragment) override {
             return InstanceGuideModule::instance()->getOutPutArray(dataId, isHeroFragment);
         }
@@ -463,13 +479,14 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             const auto& user = UserManager::instance().user;
             if (user && user->bonusData) user->bonusData->roziviCulture = count;
         }
-        // No tutorial runs in this build: the world map is open.
-        bool forestOpen() override { return true; }
+        bool forestOpen() override { return GuideModule::instance()->openForest(); }
         void showForest() override { ForestModule::instance()->showPanel(); }
     };
     RoziviFeatureLink::install(std::make_shared<ProgramRoziviLink>());
     // A pet gem used from the bag opens the dragon screen on its pets.
     struct ProgramBagLink : BagFeatureLink {
+        bool roziviOpen() override { return GuideModule::instance()->getRoziviOpen(); }
+        bool artifactOpen() override { return GuideModule::instance()->getArtifaceOpen(); }
         void showHero() override { HeroModule::instance()->showPanel(); }
         void showArtifact() override { ArtifactModule::instance()->showPanel(); }
         void showRoziviPets() override {
@@ -539,6 +556,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
                 text, title, ConfirmModule::ConfirmFn([onYes](const amf::Value&) { if (onYes) onYes(); }),
                 ConfirmModule::ConfirmFn([onNo](const amf::Value&) { if (onNo) onNo(); }), yes, no);
         }
+        std::optional<bool> battleCloseBtnOpen() override { return GuideModule::instance()->openBattleCloseBtn(); }
         // Battles are drawn.
         std::shared_ptr<IStageView> makeStageView() override { return std::make_shared<BattleStageView>(); }
         // The tutorial battle is the tutorial table's first-battle stage with its allied monsters.
@@ -645,6 +663,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
         {"PremiumMoudule", [] { return std::static_pointer_cast<Module>(PremiumMoudule::instance()); }},
         {"GiftKeyModule", [] { return std::static_pointer_cast<Module>(GiftKeyModule::instance()); }},
+        {"GuideModule", [] { return std::static_pointer_cast<Module>(GuideModule::instance()); }},
         {"SystemModule", [] { return std::static_pointer_cast<Module>(SystemModule::instance()); }},
         {"LocalNotificationModule", [] { return std::static_pointer_cast<Module>(LocalNotificationModule::instance()); }},
         {"TeamFightModule", [] { return std::static_pointer_cast<Module>(TeamFightModule::instance()); }},

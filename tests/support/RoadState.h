@@ -15,6 +15,7 @@
 #include "features/login/LoginModule.h"
 #include "features/login/ServerContainer.h"
 #include "features/startup/LogoModule.h"
+#include "features/tutorial/GuideModule.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt::test {
@@ -36,6 +37,8 @@ inline void resetRoadBeforeRun() {
     LoginXmlInfoManager::resetForTests();
     SceneInfoManager::resetForTests();
     ServerContainer::resetForTests();
+    // The feature roads start from home: the tutorial is off unless a road switches it on.
+    GuideModule::resetSwitchForTests("off");
 }
 
 inline void resetRoadAfterRun() {
@@ -45,6 +48,7 @@ inline void resetRoadAfterRun() {
     InitialUpdateChecker::resetForTests();
     ServerContainer::resetForTests();
     GameMain::resetForTests();
+    GuideModule::resetSwitchForTests();
     BaseModule::resetForTests();
     GlobalTimer::instance().resetForTests();
     Properties::resetForTests();

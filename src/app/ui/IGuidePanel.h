@@ -22,6 +22,9 @@ public:
     virtual void showGuideHandMove(double x, double y, const GuideUiDataPtr& data = nullptr) = 0;
     virtual void hideGuideHandMove() = 0;
     virtual void setAutoObj(const gpu::DisplayObjectPtr& obj) = 0;
+    // The circle mark's size (0 greater ... 3 small) and whether the hand shows; both hold for later bubbles.
+    virtual void setClickAreaType(int32_t type) { (void)type; }
+    virtual void setShowHand(bool show) { (void)show; }
 
     // Stored on the panel by the UI root.
     amf::Value param;

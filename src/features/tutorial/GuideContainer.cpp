@@ -55,13 +55,6 @@ bool GuideContainer::readHelpVisible(int32_t type) const {
     return d && !d->helpRes.empty();
 }
 
-std::vector<int32_t> GuideContainer::readOpenedAtLevel(int32_t level) const {
-    std::vector<int32_t> out;
-    for (const auto& [type, d] : mapOpenData)
-        if (d && d->openLevel > 0 && level >= d->openLevel) out.push_back(type);
-    return out;
-}
-
 const std::vector<std::shared_ptr<GuideQuickData>>* GuideContainer::readQuickGuideData(const std::string& guideId) const {
     auto it = mapQuickGuide.find(guideId);
     return it == mapQuickGuide.end() ? nullptr : &it->second;
@@ -91,11 +84,6 @@ std::string GuideContainer::helpResOf(int32_t type) {
 bool GuideContainer::helpVisibleOf(int32_t type) {
     auto c = instance();
     return c && c->readHelpVisible(type);
-}
-
-std::vector<int32_t> GuideContainer::openedAtLevelOf(int32_t level) {
-    auto c = instance();
-    return c ? c->readOpenedAtLevel(level) : std::vector<int32_t>{};
 }
 
 }  // namespace vt

@@ -52,8 +52,6 @@ public:
     std::shared_ptr<GuideFunctionData> readGuideOpenFuntion(int32_t id) const;
     std::string readHelpRes(int32_t type) const;
     bool readHelpVisible(int32_t type) const;
-    // The function types whose record names an opening level the player has reached, in type order.
-    std::vector<int32_t> readOpenedAtLevel(int32_t level) const;
     const std::vector<std::shared_ptr<GuideQuickData>>* readQuickGuideData(const std::string& guideId) const;
     // The first battle's records: a monster by its id with white space around it trimmed, a scene, a trigger.
     MonsterDataPtr readMonsterData(const std::string& dataId) const;
@@ -63,7 +61,6 @@ public:
     // The same lookups on the shared table (false, "" or null while it has not been read).
     static std::string helpResOf(int32_t type);
     static bool helpVisibleOf(int32_t type);
-    static std::vector<int32_t> openedAtLevelOf(int32_t level);
 };
 
 }  // namespace vt

@@ -147,26 +147,3 @@ TEST(GuideContainer, TheFirstBattlesStageReadsItsMonstersScenesAndTriggersFromTh
     GuideContainer::resetForTests();
 }
 
-TEST(GuideContainer, AFunctionOpensAtTheLevelItsRecordNamesAndARecordWithoutALevelNever) {
-    GuideContainer::resetForTests();
-    EXPECT_TRUE(GuideContainer::openedAtLevelOf(99).empty()) << "no table";
-    auto c = std::make_shared<GuideContainer>();
-    auto record = [&](int32_t type, int32_t level) {
-        auto d = std::make_shared<GuideFunctionData>();
-        d->openLevel = level;
-        c->mapOpenData[type] = d;
-    };
-    record(206, 23);
-    record(203, 5);
-    record(201, 0);
-    record(8, -3);
-    c->mapOpenData[205] = nullptr;
-    ASSERT_TRUE(GuideContainer().setInstance(c));
-    struct Row {
-        int32_t level;
-        std::vector<int32_t> opened;
-    };
-    for (const auto& r : {Row{1, {}}, Row{4, {}}, Row{5, {203}}, Row{22, {203}}, Row{23, {203, 206}}, Row{90, {203, 206}}})
-        EXPECT_EQ(GuideContainer::openedAtLevelOf(r.level), r.opened) << "level " << r.level;
-    GuideContainer::resetForTests();
-}

@@ -36,6 +36,7 @@ HandlerTable HandlerTable::all() {
     t.add(taskHandlers());
     t.add(carnivalHandlers());
     t.add(artifactBattleHandlers());
+    t.add(guideHandlers());
     return t;
 }
 

@@ -137,5 +137,6 @@ std::vector<void (*)(ZoneRequest&, DUserInfo&)>& signInListeners();
 const FeatureHandlers& taskHandlers();
 const FeatureHandlers& carnivalHandlers();
 const FeatureHandlers& artifactBattleHandlers();
+const FeatureHandlers& guideHandlers();
 
 }  // namespace vt::zone

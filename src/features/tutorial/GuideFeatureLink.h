@@ -1,0 +1,66 @@
+#pragma once
+// What the tutorial drives of the screens and modules beside it, installed by the program. The tutorial never
+// sends a feature's request itself: it presses a screen's tutorial hook as if the player had tapped the control.
+// Every default answers as if the screen were not there (nothing done, no card, nothing tipped), so a step whose
+// control is missing ends instead of waiting.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/base/Installed.h"
+
+namespace vt {
+
+class GuideFeatureLink : public Installed<GuideFeatureLink> {
+public:
+    // --- home screen (PanelHome); false: no home screen has been made
+    virtual bool hasHome() { return false; }
+    virtual void setBtnVisible(int32_t key, bool visible) { (void)key, (void)visible; }
+    virtual void refreshBtn() {}
+    virtual void setTipsVisible(int32_t key, bool shown) { (void)key, (void)shown; }
+    virtual void refreshBtnTips() {}
+    virtual bool guideIsTowPanel() { return false; }
+    // Raises the home control's UI event; false when the key has no control.
+    virtual bool guideClickBtn(int32_t key) { (void)key; return false; }
+    virtual void guideClickHeroCard() {}
+    virtual void showHome() {}            // HomeModule.showPanel
+    // Where a home control stands on the screen (PanelHome.getHomePoint); none when it is not placed.
+    virtual std::optional<std::pair<double, double>> homePoint(int32_t key) { (void)key; return std::nullopt; }
+    // The feature's own red-dot answer for a home key (HeroModule.heroTipsVisible for 2, ...); false for a
+    // feature this build does not hold.
+    virtual bool featureTips(int32_t key) { (void)key; return false; }
+    virtual bool carnivalViewClosed() { return false; }
+    virtual int32_t firstTopUpState() { return 0; }
+
+    // --- the first battle
+    // Enters the tutorial battle; false when there is no stage to fight.
+    virtual bool enterGuideFight(std::function<void()> finished, std::function<void(bool)> end) {
+        (void)finished, (void)end;
+        return false;
+    }
+    virtual void playWinLoseAni(bool win, int32_t stars) { (void)win, (void)stars; }
+    virtual void removeLoginMc() {}
+
+    // --- campaign: chapter screen, stage list, fight result
+    // StorylineModule.onUIChapterItem with the chapter's id and index.
+    virtual void openChapter(const std::string& chapterId, int32_t index) { (void)chapterId, (void)index; }
+    virtual void setGuideShowInstanceInfo(int32_t position) { (void)position; }
+    virtual void battleListStarFight() {}
+    virtual void battleListClickTab(int32_t tab) { (void)tab; }
+    virtual void battleListTabOpen(bool open) { (void)open; }
+    virtual void resultNextInstance() {}
+    virtual void resultBack() {}
+
+    // --- formation screen (PanelTactical)
+    virtual void setTacticalSlotEnabled(int32_t slot, bool open) { (void)slot, (void)open; }
+    // Whether the card at a hero-list position is in a slot; none when there is no card there.
+    virtual std::optional<bool> tacticalCardInSlot(int32_t index) { (void)index; return std::nullopt; }
+    // The list position of a hero's first non-fragment card, -1 when absent.
+    virtual int32_t tacticalHeroIndex(const std::string& dataId) { (void)dataId; return -1; }
+    virtual void setGuideTacticalSlot(int32_t index) { (void)index; }
+    virtual void tacticalStarFight() {}
+    virtual void setGuideRoziviPetTacticalSlot(int32_t index) { (void)index; }
+};
+
+}  // namespace vt

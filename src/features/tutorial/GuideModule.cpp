@@ -1,0 +1,759 @@
+#include "features/tutorial/GuideModule.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/base/UiConstant.h"
+#include "app/main/GameMain.h"
+#include "app/ui/IGuidePanel.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Properties.h"
+#include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
+#include "display/base/DisplayHost.h"
+#include "features/tutorial/GuideChildModule.h"
+#include "features/tutorial/GuideContainer.h"
+#include "features/tutorial/GuideFeatureLink.h"
+#include "features/tutorial/GuideMessages.h"
+#include "model/tables/ProjectSettingContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* kClass = "GuideModule";
+
+// The switch text is read from the settings store once, at the first use of the class.
+struct Switch {
+    bool read = false;
+    std::optional<std::string> state;
+    bool remembered = false;
+};
+Switch& switchState() {
+    static Switch s;
+    if (!s.read) {
+        s.read = true;
+        const amf::Value v = Properties::instance().getProperty(GuideModule::STATE_KEY);
+        if (v.isString()) s.state = v.toString();
+    }
+    return s;
+}
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+// Home keys the tutorial gates, opens and presses.
+enum Key : int32_t {
+    HERO = 2, ARMOR = 3, TRINKET = 4, DRMON = 5, ARTIFACT = 6, ASTROLABE = 7, BAG = 8,
+    MALL = 101, BONUS = 102, RANK = 103, ACTIVITY = 104, LOGIN_BONUS = 105, FIGHTING = 106, SIGN = 107,
+    FRIENDS = 108, FIRST_TOPUP = 110, BATTLE = 200, ARENA = 201, MYSTERY_SHOP = 202, ACTIVITY_INST = 203,
+    FOREST = 204, UNION = 205, TOWER = 206, LOTTERY = 207, ARTIFACT_BATTLE = 208, RES_ROB = 210, SCHOOL = 211,
+};
+
+// The stage steps of the campaign: the pair that makes each due, the chapter it opens and what the formation
+// screen shows for it.
+enum class Card { None, First, Hero };
+struct StageStep {
+    const char* step;
+    const char* prev;  // null: due while the step itself is not done
+    const char* chapter;
+    int32_t chapterIndex;
+    int32_t cardX;
+    int32_t position;
+    Card card;
+    const char* heroId;
+    int32_t startSub;
+};
+const std::vector<StageStep>& stageSteps() {
+    static const std::vector<StageStep> t = {
+        {"step_n01", nullptr, "cha01", 1, 100, 0, Card::First, "", 5},
+        {"step_n02", "step_n01", "cha01", 1, 100, 1, Card::None, "", 4},
+        {"step_n04", "step_n11", "cha02", 2, 378, 0, Card::None, "", 4},
+        {"step_n06", "step_n05", "cha02", 2, 378, 1, Card::Hero, "HC014", 5},
+        {"step_n07", "step_n06", "cha02", 2, 378, 2, Card::None, "", 4},
+        {"step_n10", "step_n09", "cha02", 2, 378, 3, Card::Hero, "HC013", 4},
+    };
+    return t;
+}
+const StageStep* dueStageStep() {
+    for (const auto& s : stageSteps())
+        if ((!s.prev || GuideModule::done(s.prev)) && !GuideModule::done(s.step)) return &s;
+    return nullptr;
+}
+
+// The fight hooks: the step each stage's fight ends, and whether a loss there is guided too.
+struct FightStep {
+    const char* stage;
+    const char* step;
+    bool alsoLoss;
+};
+const std::vector<FightStep>& fightSteps() {
+    static const std::vector<FightStep> t = {
+        {"ins01_01", "step_n01", true},  {"ins01_02", "step_n02", true},  {"ins02_01", "step_n04", true},
+        {"ins02_02", "step_n06", true},  {"ins02_03", "step_n07", true},  {"ins02_04", "step_n10", true},
+        {"ins02_06", "step_n13", false}, {"ins03_02", "step_n14", false}, {"ins03_04", "step_n15", false},
+        {"ins03_06", "step_n16", false}, {"ins04_03", "step_n18", false}, {"ins04_06", "step_n21", false},
+        {"ins05_02", "step_n22", false}, {"ins05_04", "step_n23", false}, {"ins05_06", "step_n24", false},
+        {"ins06_03", "step_n26", false}, {"ins06_06", "step_n27", false}, {"ins07_06", "step_n28", false},
+    };
+    return t;
+}
+const FightStep* fightStepOf(const std::string& insId) {
+    for (const auto& f : fightSteps())
+        if (!GuideModule::done(f.step) && insId == f.stage) return &f;
+    return nullptr;
+}
+
+UIMain& ui() { return *UIMain::instance(); }
+
+IGuidePanel* guidePanel() {
+    if (!UIMain::exists()) return nullptr;
+    return dynamic_cast<IGuidePanel*>(ui().cachedPanel(UiConstant::PANEL_GUIDE).get());
+}
+
+}  // namespace
+
+// --- switch and instance
+
+bool GuideModule::guideDisable() {
+    const auto& s = switchState();
+    const bool project = ProjectSettingContainer::instance()->guideDisable;
+    if (!s.state || s.state->empty()) return project;
+    if (contains(*s.state, "on")) return false;
+    if (contains(*s.state, "off")) return true;
+    return project;
+}
+
+void GuideModule::changeGuideEnable(const std::string& state) {
+    switchState().state = state;
+    auto& p = Properties::instance();
+    if (contains(state, "save")) p.setProperty(STATE_KEY, amf::Value(state), true);
+    else p.removeProperty(STATE_KEY, true);
+}
+
+void GuideModule::resetSwitchForTests(std::optional<std::string> state) {
+    switchState() = Switch{};
+    if (!state) return;
+    switchState().read = true;
+    switchState().state = std::move(state);
+}
+
+std::shared_ptr<GuideModule> GuideModule::instance() {
+    auto& s = switchState();
+    const bool off = guideDisable();
+    if (off != s.remembered) s.remembered = off;
+    if (off) return readModule<GuideChildModule>();
+    return readModule<GuideModule>();
+}
+
+std::function<void(const NetMessagePtr&)>& GuideModule::sender() {
+    static std::function<void(const NetMessagePtr&)> s = [](const NetMessagePtr& m) {
+        GameMain::instance().link().sendMsg(m);
+    };
+    return s;
+}
+
+void GuideModule::initDesignData() { GuideContainer::registerClassAliases(); }
+
+void GuideModule::initNetwork() { registerMessageClass<CGuideStepRequest>(CGuideStepRequest::MSG_NUM); }
+
+// --- progress
+
+bool GuideModule::done(const std::string& stepId) {
+    const auto& u = UserManager::instance().user;
+    if (!u) return false;
+    auto it = u->guideStep.find(stepId);
+    return it != u->guideStep.end() && it->second.isBool() && it->second.asBool();
+}
+
+bool GuideModule::passed(const std::string& stageId) {
+    const auto& u = UserManager::instance().user;
+    if (!u || stageId.size() < 5) return false;
+    return u->passStorylineInstance("cha" + stageId.substr(3, 2), stageId);
+}
+
+void GuideModule::sendMsg(const std::string& guideId) {
+    if (const auto& u = UserManager::instance().user) u->guideStep[guideId] = amf::Value(true);
+    auto msg = std::make_shared<CGuideStepRequest>();
+    msg->guideId = guideId;
+    msg->bl = true;
+    if (auto& send = sender()) send(msg);
+    Utility::debug(kClass, "新手引导保存步骤：" + guideId);
+}
+
+void GuideModule::guideMode(bool v) { _guideMode = v; }
+
+int32_t GuideModule::dx() const { return UIMain::exists() ? static_cast<int32_t>((ui().uiWidth() - 1280) / 2) : 0; }
+int32_t GuideModule::dy() const { return UIMain::exists() ? static_cast<int32_t>((ui().uiHeight() - 720) / 2) : 0; }
+
+// --- gates
+
+bool GuideModule::openMoneyShop() const { return done(UiConstant::GUIDE_STEP_22); }
+
+bool GuideModule::heroTabOpen(int32_t tab) const {
+    if (tab == 2) return done(UiConstant::GUIDE_STEP_02);
+    if (tab == 3 || tab == 4) return done(UiConstant::GUIDE_STEP_11);
+    return true;
+}
+
+std::pair<bool, std::string> GuideModule::tacticalSlot(int32_t slot) const {
+    if (slot == 1) return {passed("ins03_06"), "3-6"};
+    if (slot == 3) return {passed("ins02_06"), "2-6"};
+    if (slot == 5) return {passed("ins04_06"), "4-6"};
+    return {true, ""};
+}
+
+std::optional<bool> GuideModule::openBattleCloseBtn() const { return passed("ins04_06"); }
+bool GuideModule::getRoziviOpen() const { return done(UiConstant::GUIDE_STEP_18); }
+bool GuideModule::getArtifaceOpen() const { return done(UiConstant::GUIDE_STEP_28); }
+bool GuideModule::getHeroStarUpOpen() const { return passed("ins02_05"); }
+bool GuideModule::openForest() const { return done(UiConstant::GUIDE_STEP_20); }
+bool GuideModule::openTacticalPetTab() const { return done(UiConstant::GUIDE_STEP_20); }
+bool GuideModule::openHeroBattleTab() const { return passed("ins04_06"); }
+
+void GuideModule::openHomeBtn() {
+    auto& link = GuideFeatureLink::get();
+    if (!link.hasHome()) return;
+    const bool firstTopUp = link.firstTopUpState() != 2 && !ProjectSettingContainer::instance()->topUpFirstDisable;
+    const std::vector<std::pair<int32_t, bool>> keys = {
+        {ARMOR, done(UiConstant::GUIDE_STEP_14)},
+        {TRINKET, passed("ins03_06")},
+        {DRMON, passed("ins04_03")},
+        {ARTIFACT, passed("ins07_06")},
+        {ASTROLABE, done(UiConstant::GUIDE_STEP_25)},
+        {MALL, true},
+        {BONUS, done(UiConstant::GUIDE_STEP_05)},
+        {RANK, true},
+        {ACTIVITY, true},
+        {LOGIN_BONUS, !link.carnivalViewClosed()},
+        {FIGHTING, false},
+        {SIGN, done(UiConstant::GUIDE_STEP_15)},
+        {FRIENDS, true},
+        {FIRST_TOPUP, firstTopUp},
+        {ARENA, passed("ins05_06")},
+        {MYSTERY_SHOP, done(UiConstant::GUIDE_STEP_22)},
+        {ACTIVITY_INST, true},  // the activity dungeons' only entrance in this build
+        {FOREST, done(UiConstant::GUIDE_STEP_20)},
+        {UNION, done(UiConstant::GUIDE_STEP_23)},
+        {TOWER, passed("ins06_06")},
+        {LOTTERY, done(UiConstant::GUIDE_STEP_08)},
+        {ARTIFACT_BATTLE, done(UiConstant::GUIDE_STEP_29)},
+        {RES_ROB, done(UiConstant::GUIDE_STEP_30)},
+        {SCHOOL, passed("ins06_03")},
+    };
+    for (const auto& [key, visible] : keys) link.setBtnVisible(key, visible);
+    link.refreshBtn();
+    refreshTips();
+}
+
+void GuideModule::refreshTips() {
+    auto& link = GuideFeatureLink::get();
+    if (!link.hasHome()) return;
+    const std::vector<std::pair<int32_t, bool>> gates = {
+        {HERO, done(UiConstant::GUIDE_STEP_02)}, {BONUS, done(UiConstant::GUIDE_STEP_04)}, {ACTIVITY, true},
+        {SIGN, passed("ins02_04")},              {LOGIN_BONUS, true},                     {TRINKET, passed("ins02_06")},
+        {DRMON, true},                           {ARMOR, passed("ins02_02")},             {MALL, true},
+        {ASTROLABE, true},                       {SCHOOL, passed("ins06_03")},
+    };
+    for (const auto& [key, gate] : gates) link.setTipsVisible(key, gate && link.featureTips(key));
+    link.setTipsVisible(ARTIFACT, false);
+    link.refreshBtnTips();
+}
+
+void GuideModule::levelOpenGuide() {
+    if (!UIMain::exists()) return;
+    const auto cur = ui().curPanel();
+    if (cur == std::optional<std::string>(PANEL_BATTLE)) return;
+    const auto& u = UserManager::instance().user;
+    if (!u) return;
+    std::string step;
+    if (u->level >= 19 && !done(UiConstant::GUIDE_STEP_25)) step = UiConstant::GUIDE_STEP_25;
+    else if (u->level >= 28 && !done(UiConstant::GUIDE_STEP_30)) step = UiConstant::GUIDE_STEP_30;
+    else return;
+    const int32_t x = static_cast<int32_t>(ui().uiWidth()) - (cur == std::optional<std::string>(PANEL_BONUS) ? 168 : 303);
+    showBtnGuide(step, 1, x, -15, follow(&GuideModule::onClickBackHome));
+}
+
+void GuideModule::showQuickGuide() {
+    static const std::vector<std::pair<const char*, const char*>> milestones = {
+        {"step_n29", nullptr},     {"step_n27", "guide_08"}, {"step_n21", "guide_07"},
+        {"step_n20", "guide_06"},  {"step_n17", "guide_05"}, {"step_n15_01", "guide_04"},
+        {"step_n14", "guide_03"},  {"step_n13", "guide_02"}, {"step_n09", "guide_01"},
+    };
+    const char* hint = nullptr;
+    for (const auto& [step, id] : milestones)
+        if (done(step)) {
+            hint = id;
+            break;
+        }
+    if (!hint || !UIMain::exists()) return;
+    auto table = GuideContainer::instance();
+    const auto* list = table ? table->readQuickGuideData(hint) : nullptr;
+    std::vector<amf::Value> entries;
+    if (list)
+        for (const auto& e : *list) entries.emplace_back(e);
+    Fn<void(const amf::Value&)> jump;
+    if (std::string(hint) != "guide_08") {
+        const std::string id = hint;
+        jump = Fn<void(const amf::Value&)>([w = weak_from_this(), id](const amf::Value& index) {
+            if (auto self = w.lock()) self->onClickJumpPanel(id, index.isNumber() ? static_cast<int32_t>(index.toNumber()) : 0);
+        });
+    }
+    ui().showQuickGuide(hint, amf::Value(amf::makeArray(std::move(entries))), jump);
+}
+
+// --- primitives
+
+Fn<void()> GuideModule::follow(void (GuideModule::*method)()) {
+    return Fn<void()>([w = weak_from_this(), method] {
+        if (auto self = w.lock()) ((*self).*method)();
+    });
+}
+
+void GuideModule::showBtnGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
+                               int32_t delay) {
+    if (!UIMain::exists()) return;
+    auto& root = ui();
+    root.hideGuide();
+    auto bubble = GuideContainer::instance() ? GuideContainer::instance()->readGuideUiData(stepId, step, true) : nullptr;
+    root.showGuide(bubble, x, y, cb, 0, 0, delay);
+    if (auto* g = guidePanel()) {
+        g->setClickAreaType(SHOW_CLICK_COMMON);
+        g->setShowHand(true);
+        g->showBlackBg(true, x, y, SHOW_CLICK_COMMON);
+    }
+}
+
+void GuideModule::showCommonGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
+                                  int32_t w, int32_t h, bool hand, int32_t delay) {
+    if (!UIMain::exists()) return;
+    auto& root = ui();
+    root.hideGuide();
+    auto bubble = GuideContainer::instance() ? GuideContainer::instance()->readGuideUiData(stepId, step, false) : nullptr;
+    root.showGuide(bubble, x - 2, y - 2, cb, w + 4, h + 4, delay);
+    if (auto* g = guidePanel()) {
+        g->showBlackBg(false, x + 2, y + 2, SHOW_CLICK_COMMON, w - 8, h - 8);
+        g->setShowHand(hand);
+    }
+}
+
+bool GuideModule::showOpenGuide(int32_t type, const std::string& stepId, int32_t step, const Fn<void()>& cb, int32_t x,
+                                int32_t y) {
+    auto table = GuideContainer::instance();
+    auto record = table ? table->readGuideOpenFuntion(type) : nullptr;
+    if (!record || !UIMain::exists()) {
+        Utility::debug(kClass, "no function-open record for type " + std::to_string(type) + " of " + stepId);
+        return false;
+    }
+    auto param = amf::makeObject();
+    param->set("id", amf::Value(stepId));
+    param->set("step", amf::Value(step));
+    param->set("x", amf::Value(x));
+    param->set("y", amf::Value(y));
+    const amf::Value value(param);
+    ui().showGuideOpenFunction(record->description, type,
+                               Fn<void()>([w = weak_from_this(), type, stepId, step, cb, param] {
+                                   auto self = w.lock();
+                                   if (!self) return;
+                                   auto num = [&](const char* k) {
+                                       const amf::Value* v = param->find(k);
+                                       return v && v->isNumber() ? static_cast<int32_t>(v->toNumber()) : 0;
+                                   };
+                                   self->onHideFinished(type, stepId, step, cb, num("x"), num("y"));
+                               }),
+                               value);
+    return true;
+}
+
+void GuideModule::onHideFinished(int32_t type, const std::string& stepId, int32_t step, const Fn<void()>& cb, int32_t x,
+                                 int32_t y) {
+    (void)type;
+    showBtnGuide(stepId, step, x, y, cb);
+    refreshTips();
+}
+
+void GuideModule::onHideGuide() {
+    if (done(UiConstant::GUIDE_STEP_20) && !done(UiConstant::GUIDE_STEP_20_01)) {
+        GuideFeatureLink::get().setGuideRoziviPetTacticalSlot(0);
+        sendMsg(UiConstant::GUIDE_STEP_20_01);
+    }
+    endGuideMode();
+}
+
+void GuideModule::endGuideMode() {
+    if (UIMain::exists()) {
+        ui().hideGuide();
+        ui().setGuideMode(false);
+    }
+    _guideMode = false;
+}
+
+void GuideModule::unguided(const std::string& what) {
+    Utility::debug(kClass, "新手引导：" + what + " has no guided screen in this build; the step ends here");
+    endGuideMode();
+}
+
+// --- A. the first battle
+
+bool GuideModule::startGuideFight() {
+    if (done(UiConstant::GUIDE_STEP_00)) return false;
+    if (ProjectSettingContainer::instance()->guideFight) return false;
+    auto& link = GuideFeatureLink::get();
+    auto self = weak_from_this();
+    const bool entered = link.enterGuideFight(
+        [self] {
+            if (auto s = self.lock()) s->onGuideFightFinished();
+        },
+        [self](bool win) {
+            if (auto s = self.lock()) s->onGuideFightEnd(win);
+        });
+    if (!entered) {
+        Utility::debug(kClass, "no first-battle stage in the tutorial table: home is shown at once");
+        return false;
+    }
+    if (UIMain::exists()) ui().removeUIBackground();
+    if (auto* layer = DisplayHost::get().layer2d()) layer->removeChildren();
+    GlobalTimer::instance().runLater(15, [] { GuideFeatureLink::get().removeLoginMc(); });
+    return true;
+}
+
+void GuideModule::onGuideFightFinished() { GuideFeatureLink::get().playWinLoseAni(true, 3); }
+
+void GuideModule::onGuideFightEnd(bool win) {
+    if (win && !done(UiConstant::GUIDE_STEP_00)) sendMsg(UiConstant::GUIDE_STEP_00);
+    GuideFeatureLink::get().showHome();
+}
+
+// --- B. the step chain
+
+void GuideModule::checkOpenFuntion() {
+    auto& link = GuideFeatureLink::get();
+    if (!done(UiConstant::GUIDE_STEP_01) && passed("ins01_01")) sendMsg(UiConstant::GUIDE_STEP_01);
+    else if (!done(UiConstant::GUIDE_STEP_04) && passed("ins02_01")) sendMsg(UiConstant::GUIDE_STEP_04);
+    if (link.guideIsTowPanel() || !UIMain::exists()) return;
+
+    const int32_t dX = dx(), dY = dy();
+    const int32_t heroX = 560, heroY = static_cast<int32_t>(ui().uiHeight() / 2 - 100);
+    const int32_t battleX = 563 + dX, battleY = 510 + dY;
+    enum class Show { Btn, Open, BtnSave };
+    struct Row {
+        const char* step;
+        const char* prev;
+        const char* stage;
+        Show show;
+        int32_t type;
+        int32_t sub;
+        int32_t x, y;
+        void (GuideModule::*tap)();
+    };
+    auto S = &GuideModule::onClickShowBattleList;
+    auto H = &GuideModule::onClickHeroMc;
+    const std::vector<Row> rows = {
+        {"step_n01", nullptr, nullptr, Show::Btn, 0, 1, battleX, battleY, S},
+        {"step_n02", "step_n01", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
+        {"step_n03", "step_n02", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
+        {"step_n11", "step_n03", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
+        {"step_n04", "step_n11", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
+        {"step_n05", "step_n04", nullptr, Show::Open, BONUS, 2, -17, -20, nullptr},
+        {"step_n06", "step_n05", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
+        {"step_n07", "step_n06", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
+        {"step_n08", "step_n07", nullptr, Show::Open, LOTTERY, 2, 0, 0, nullptr},
+        {"step_n09", "step_n08", nullptr, Show::Btn, LOTTERY, 1, 930 + dX, 445 + dY, nullptr},
+        {"step_n10", "step_n09", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
+        {"step_n13", "step_n10", "ins02_06", Show::Btn, BONUS, 2, -17, -20, nullptr},
+        {"step_n14", "step_n13", "ins03_02", Show::Open, ARMOR, 3, heroX, heroY, H},
+        {"step_n15", "step_n14", "ins03_04", Show::Open, SIGN, 3, 70, -20, nullptr},
+        {"step_n15_01", "step_n15", nullptr, Show::BtnSave, 0, 1, -17, -20, &GuideModule::onHideGuide},
+        {"step_n16", "step_n15_01", "ins03_06", Show::Open, TRINKET, 3, heroX, heroY, H},
+        {"step_n17", "step_n16", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
+        {"step_n18", "step_n17", "ins04_03", Show::Open, DRMON, 3, heroX, heroY, H},
+        {"step_n19", "step_n18", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
+        {"step_n20", "step_n19", nullptr, Show::Open, FOREST, 2, 0, 0, nullptr},
+        {"step_n21", "step_n20", "ins04_06", Show::Btn, 0, 2, battleX, battleY, S},
+        {"step_n22", "step_n21", "ins05_02", Show::Open, MYSTERY_SHOP, 3, 0, 0, nullptr},
+        {"step_n23", "step_n22", "ins05_04", Show::Open, UNION, 3, 0, 0, nullptr},
+        {"step_n24", "step_n23", "ins05_06", Show::Open, ARENA, 3, 0, 0, nullptr},
+        {"step_n26", "step_n24", "ins06_03", Show::Open, SCHOOL, 3, 0, 0, nullptr},
+        {"step_n27", "step_n26", "ins06_06", Show::Open, TOWER, 3, 0, 0, nullptr},
+        {"step_n28", "step_n27", "ins07_06", Show::Open, ARTIFACT, 3, heroX, heroY, H},
+        {"step_n29", "step_n28", nullptr, Show::Open, ARTIFACT_BATTLE, 2, 0, 0, nullptr},
+    };
+    // A row whose own screen is not guided in this build presses its home control and ends there.
+    auto pressFor = [this](const std::string& step, int32_t key) {
+        return Fn<void()>([w = weak_from_this(), step, key] {
+            auto self = w.lock();
+            if (!self) return;
+            if (!GuideFeatureLink::get().guideClickBtn(key)) Utility::debug(kClass, "home control " + std::to_string(key) + " is not there");
+            self->unguided(step);
+        });
+    };
+    bool started = false;
+    const Row* due = nullptr;
+    for (const auto& r : rows)
+        if ((!r.prev || done(r.prev)) && !done(r.step)) {
+            due = &r;
+            break;
+        }
+    if (due && (!due->stage || passed(due->stage))) {
+        const Fn<void()> cb = due->tap ? follow(due->tap) : pressFor(due->step, due->type);
+        if (due->show == Show::Open) {
+            started = showOpenGuide(due->type, due->step, due->sub, cb, due->x, due->y);
+        } else {
+            showBtnGuide(due->step, due->sub, due->x, due->y, cb, 10);
+            started = true;
+            if (due->show == Show::BtnSave) {
+                sendMsg(due->step);
+                showQuickGuide();
+            }
+        }
+    } else {
+        // Nothing of the chain is due (or its stage is still to win): the level steps may run.
+        const auto& u = UserManager::instance().user;
+        const int32_t level = u ? u->level : 0;
+        if (level >= 19 && !done(UiConstant::GUIDE_STEP_25))
+            started = showOpenGuide(ASTROLABE, UiConstant::GUIDE_STEP_25, 3, follow(&GuideModule::onClickHeroMc), heroX, heroY);
+        else if (level >= 28 && !done(UiConstant::GUIDE_STEP_30))
+            started = showOpenGuide(RES_ROB, UiConstant::GUIDE_STEP_30, 3, pressFor(UiConstant::GUIDE_STEP_30, RES_ROB));
+    }
+    if (!started) ui().hideGuide();
+    _guideMode = started;
+    ui().setGuideMode(started);
+    Utility::debug(kClass, std::string("新手引导：") + (started ? "a step is shown" : "nothing is due"));
+}
+
+// --- C. the formation step
+
+void GuideModule::checkTacticalGuide() {
+    if (!done(UiConstant::GUIDE_STEP_13) || done(UiConstant::GUIDE_STEP_13_01)) return;
+    showCommonGuide(UiConstant::GUIDE_STEP_13_01, 1, 505 + dx(), 415 + dy(), follow(&GuideModule::onClickTacticalCenter),
+                    140, 160, false, 7);
+}
+
+void GuideModule::onClickTacticalCenter() {
+    auto& link = GuideFeatureLink::get();
+    int32_t p = 8;
+    for (int32_t i = 0; i < 8; ++i)
+        if (link.tacticalCardInSlot(i) == false) {
+            p = i;
+            break;
+        }
+    tacticalIndex = p;
+    const int32_t dy600 = UIMain::exists() ? static_cast<int32_t>((ui().uiHeight() - 600) / 2) : 0;
+    showCommonGuide(UiConstant::GUIDE_STEP_13_01, 2, 79 + 140 * p + dx(), 90 + dy600,
+                    follow(&GuideModule::onClickTacticalHero), 140, 160, true, 7);
+}
+
+void GuideModule::onClickTacticalHero() {
+    GuideFeatureLink::get().setGuideTacticalSlot(tacticalIndex);
+    showCommonGuide(UiConstant::GUIDE_STEP_13_01, 3, 958 + dx(), 584 + dy(), follow(&GuideModule::onClickStarFight), 268,
+                    94, true, 7);
+}
+
+// --- D. the fight hooks
+
+void GuideModule::checkFightWinLose(const std::string& insId, bool bWin) {
+    if (const auto* f = fightStepOf(insId); f && (bWin || f->alsoLoss)) _guideMode = true;
+    if (_guideMode && UIMain::exists()) {
+        ui().guideLayer()->setTouchable(false);
+        ui().setGuideMode(true);
+    }
+    auto self = weak_from_this();
+    if (bWin)
+        GlobalTimer::instance().runLater(90, [self, insId] {
+            if (auto s = self.lock()) s->onWinHook(insId);
+        });
+    else
+        GlobalTimer::instance().runLater(40, [self, insId] {
+            if (auto s = self.lock()) s->onLoseHook(insId);
+        });
+}
+
+void GuideModule::onWinHook(const std::string& insId) {
+    GuideFeatureLink::get().setGuideShowInstanceInfo(-1);
+    const auto* f = fightStepOf(insId);
+    if (!f || !UIMain::exists()) return;
+    const int32_t H = static_cast<int32_t>(ui().uiHeight() - 720);
+    const int32_t homeX = static_cast<int32_t>(ui().uiWidth()) - 303;
+    const std::string step = f->step;
+    if (step == "step_n01" || step == "step_n06" || step == "step_n10") {
+        sendMsg(step);
+        showCommonGuide(step, 6, 778 + dx(), 613 + H, follow(&GuideModule::onClickNextInstance), 270, 92, true);
+    } else if (step == "step_n02" || step == "step_n04" || step == "step_n07") {
+        sendMsg(step);
+        showBtnGuide(step, 5, homeX, -15, follow(&GuideModule::onClickBackHome));
+    } else {
+        showBtnGuide(step, 1, homeX, -15, follow(&GuideModule::onClickBackHome));
+    }
+}
+
+void GuideModule::onLoseHook(const std::string& insId) {
+    const auto* f = fightStepOf(insId);
+    if (!f || !f->alsoLoss || !UIMain::exists()) return;
+    const int32_t H = static_cast<int32_t>(ui().uiHeight() - 720);
+    showCommonGuide(f->step, 2, 510 + dx(), 593 + H, follow(&GuideModule::onClickBackList), 270, 92, true);
+}
+
+void GuideModule::onClickNextInstance() {
+    GuideFeatureLink::get().resultNextInstance();
+    onClickChapter();
+}
+
+void GuideModule::onClickBackList() {
+    GuideFeatureLink::get().resultBack();
+    onClickChapter();
+}
+
+void GuideModule::onClickBackHome() {
+    if (UIMain::exists()) ui().returnPanel(PANEL_HOME);
+}
+
+// --- the campaign and formation steps
+
+void GuideModule::onClickShowBattleList() {
+    auto& link = GuideFeatureLink::get();
+    tempX = 100 + dx();
+    tempY = 140 + dy();
+    const auto* s = dueStageStep();
+    const bool heroBranch = !s && done(UiConstant::GUIDE_STEP_20) && !done(UiConstant::GUIDE_STEP_21);
+    if (s) {
+        tempStepId = s->step;
+        tempStep = 2;
+        tempX = s->cardX + dx();
+    }
+    if (!link.guideClickBtn(BATTLE)) {
+        unguided("the battle button");
+        return;
+    }
+    if (s) {
+        showCommonGuide(tempStepId, tempStep, tempX, tempY, follow(&GuideModule::onClickChapter), 245, 490, true, 15);
+    } else if (heroBranch) {
+        link.battleListTabOpen(true);
+        showCommonGuide(UiConstant::GUIDE_STEP_21, 3, 639 + dx(), 15, follow(&GuideModule::onClickShowHeroBattleList),
+                        190, 90, true, 0);
+    } else {
+        unguided("the chapter screen");
+    }
+}
+
+void GuideModule::onClickChapter() {
+    auto& link = GuideFeatureLink::get();
+    const auto* s = dueStageStep();
+    std::string chapter;
+    int32_t index = 0, position = -1;
+    if (s) {
+        chapter = s->chapter;
+        index = s->chapterIndex;
+        position = s->position;
+    } else if (done(UiConstant::GUIDE_STEP_10) && !done(UiConstant::GUIDE_STEP_13)) {
+        chapter = "cha02";
+        index = 2;
+        position = 4;
+    }
+    if (chapter.empty()) {
+        unguided("a chapter with no stage step due");
+        return;
+    }
+    link.openChapter(chapter, index);
+    if (s) showCommonGuide(s->step, 3, 983 + dx(), 580 + dy(), follow(&GuideModule::onClickInstanceStart), 220, 94, true, 15);
+    else endGuideMode();
+    link.setGuideShowInstanceInfo(position);
+}
+
+void GuideModule::onClickInstanceStart() {
+    auto& link = GuideFeatureLink::get();
+    link.battleListStarFight();
+    const auto* s = dueStageStep();
+    if (!s) {
+        unguided("the formation screen");
+        return;
+    }
+    int32_t candidate = -1;
+    const std::string step = s->step;
+    if (step == "step_n01") {
+        link.setTacticalSlotEnabled(0, false);
+        link.setTacticalSlotEnabled(4, false);
+        candidate = 0;
+    } else if (step == "step_n06") {
+        link.setTacticalSlotEnabled(0, true);
+        link.setTacticalSlotEnabled(4, false);
+        candidate = link.tacticalHeroIndex(s->heroId);
+    } else if (step == "step_n10") {
+        link.setTacticalSlotEnabled(0, true);
+        link.setTacticalSlotEnabled(4, true);
+        candidate = link.tacticalHeroIndex(s->heroId);
+    }
+    if (s->card != Card::None && candidate >= 0 && link.tacticalCardInSlot(candidate) == false) {
+        const int32_t dy600 = UIMain::exists() ? static_cast<int32_t>((ui().uiHeight() - 600) / 2) : 0;
+        showCommonGuide(step, 4, 79 + 140 * candidate + dx(), 90 + dy600, follow(&GuideModule::onClickGuideTactical), 140,
+                        160, true, 7);
+    } else {
+        onClickTactical(7);
+    }
+}
+
+void GuideModule::onClickGuideTactical() { onClickTactical(0); }
+
+void GuideModule::onClickTactical(int32_t delay) {
+    auto& link = GuideFeatureLink::get();
+    const auto* s = dueStageStep();
+    if (!s) {
+        unguided("the start-fight button");
+        return;
+    }
+    const int32_t candidate = s->card == Card::Hero ? link.tacticalHeroIndex(s->heroId) : 0;
+    if (candidate >= 0 && link.tacticalCardInSlot(candidate) == false) link.setGuideTacticalSlot(candidate);
+    showCommonGuide(s->step, s->startSub, 958 + dx(), 584 + dy(), follow(&GuideModule::onClickStarFight), 268, 94, true,
+                    delay);
+}
+
+void GuideModule::onClickStarFight() {
+    GuideFeatureLink::get().tacticalStarFight();
+    endGuideMode();
+    if (done(UiConstant::GUIDE_STEP_13) && !done(UiConstant::GUIDE_STEP_13_01)) sendMsg(UiConstant::GUIDE_STEP_13_01);
+}
+
+void GuideModule::onClickShowHeroBattleList() {
+    GuideFeatureLink::get().battleListClickTab(1);
+    tempX = 100 + dx();
+    tempY = 140 + dy();
+    showCommonGuide(UiConstant::GUIDE_STEP_21, 4, tempX, tempY, follow(&GuideModule::onClickHeroChapter), 245, 490, true, 0);
+}
+
+void GuideModule::onClickHeroChapter() {
+    showCommonGuide(UiConstant::GUIDE_STEP_21, 5, 983 + dx(), 580 + dy(), follow(&GuideModule::onClickHeroInstance), 220,
+                    94, true, 0);
+    GuideFeatureLink::get().openChapter("hcha01", 1);
+    sendMsg(UiConstant::GUIDE_STEP_21);
+}
+
+void GuideModule::onClickHeroInstance() {
+    GuideFeatureLink::get().battleListStarFight();
+    endGuideMode();
+}
+
+// --- the hero-menu dispatcher
+
+void GuideModule::onClickHeroMc() {
+    GuideFeatureLink::get().guideClickHeroCard();
+    unguided("the hero menu");
+}
+
+// --- quick-hint jumps
+
+void GuideModule::onClickJumpPanel(const std::string& guideId, int32_t index) {
+    auto& link = GuideFeatureLink::get();
+    if (guideId == "guide_07") {
+        if (index == 4) link.guideClickBtn(DRMON);
+        else if (index == 5) link.guideClickBtn(BAG);
+        else if (index == 1) link.guideClickBtn(ARMOR);
+        else if (index == 2) link.guideClickBtn(TRINKET);
+        else if (index == 3) link.guideClickBtn(BONUS);
+        else if (index == 0) link.guideClickBtn(HERO);
+        return;
+    }
+    static const std::vector<std::string> stageHints = {"guide_01", "guide_02", "guide_03", "guide_04", "guide_05", "guide_06"};
+    if (std::find(stageHints.begin(), stageHints.end(), guideId) != stageHints.end()) link.guideClickBtn(BATTLE);
+}
+
+}  // namespace vt

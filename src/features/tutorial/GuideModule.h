@@ -1,0 +1,133 @@
+#pragma once
+// The tutorial controller: the one place that decides how far a player has come through the tutorial and so
+// which features are open. Progress is the player record's step map (a step is done when its key holds true);
+// a reached step is marked at once and written straight onto the link (1036001, no reply). On every home
+// refresh the step chain starts the first due step; a step is a chain of follow-ups handed to the overlay with
+// each bubble, each performing the highlighted control's action through the screen's tutorial hook.
+//
+// instance() picks the controller by the switch: GuideChildModule (every gate open, nothing shown or saved)
+// while the tutorial is off. The switch text is class-wide and outlives a logout; everything else belongs to
+// the one instance kept by readModule and starts afresh with the next login.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/main/BaseModule.h"
+#include "core/net/NetMessage.h"
+#include "platform/runtime/Fn.h"
+
+namespace vt {
+
+class GuideModule : public BaseModule, public std::enable_shared_from_this<GuideModule> {
+public:
+    static constexpr const char* STATE_KEY = "guide_state";
+    static constexpr const char* PANEL_HOME = "PanelHome";
+    static constexpr const char* PANEL_BATTLE = "PanelBattle";
+    static constexpr const char* PANEL_BONUS = "PanelBonus";
+    // Click-area type of every button highlight (PanelGuide.SHOW_CLICK_COMMON).
+    static constexpr int32_t SHOW_CLICK_COMMON = 2;
+
+    // The controller the switch selects; every other module reaches the tutorial through it.
+    static std::shared_ptr<GuideModule> instance();
+    static bool guideDisable();
+    // The GM command's switch text: "on"/"off" for this run, with "save" kept across starts, else back to the
+    // project switch.
+    static void changeGuideEnable(const std::string& state);
+    // Forgets the switch; with a text, that text is the switch and the settings store is not read.
+    static void resetSwitchForTests(std::optional<std::string> state = std::nullopt);
+
+    // How the step save leaves: straight onto the game's link by default; tests install a recorder.
+    static std::function<void(const NetMessagePtr&)>& sender();
+
+    void initDesignData() override;
+    void initNetwork() override;
+    void initUICallback() override {}
+
+    // --- first battle, step chain, fight hooks, formation step
+    virtual bool startGuideFight();
+    virtual void checkOpenFuntion();
+    virtual void checkFightWinLose(const std::string& insId, bool bWin);
+    virtual void checkTacticalGuide();
+    void onClickTacticalCenter();
+    void onClickChapter();
+
+    // --- gates
+    virtual void openHomeBtn();
+    virtual bool openMoneyShop() const;
+    virtual bool heroTabOpen(int32_t tab) const;  // openHeroTab, tab 2 level-up, 3 strengthen, 4 star-up
+    // openTactical: whether a substitute slot (1, 3, 5) is open and its lock label.
+    virtual std::pair<bool, std::string> tacticalSlot(int32_t slot) const;
+    // openBattleCloseBtn; none: the battle keeps its own setting.
+    virtual std::optional<bool> openBattleCloseBtn() const;
+    virtual bool getRoziviOpen() const;
+    virtual bool getArtifaceOpen() const;
+    virtual bool getHeroStarUpOpen() const;
+    virtual bool openForest() const;
+    virtual bool openTacticalPetTab() const;
+    virtual bool openHeroBattleTab() const;
+    virtual void levelOpenGuide();
+    virtual void showQuickGuide();
+    virtual void sendMsg(const std::string& guideId);
+    virtual void guideMode(bool v);
+
+    // --- read by tests and the overlay
+    bool guideModeFlag() const { return _guideMode; }
+    std::string tempStepId;
+    int32_t tempStep = 0;
+    int32_t tempX = 0, tempY = 0;
+    int32_t tacticalIndex = -1;
+
+    // Progress of the current player (false without one).
+    static bool done(const std::string& stepId);
+    static bool passed(const std::string& stageId);  // the chapter is "cha" and the stage's two digits
+
+protected:
+    virtual void refreshTips();
+    bool _guideMode = false;
+
+private:
+    // The step primitives.
+    void showBtnGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
+                      int32_t delay = 0);
+    void showCommonGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
+                         int32_t w, int32_t h, bool hand = true, int32_t delay = 0);
+    // false when the function type has no record: nothing is shown.
+    bool showOpenGuide(int32_t type, const std::string& stepId, int32_t step, const Fn<void()>& cb, int32_t x = 0,
+                       int32_t y = 0);
+    void onHideFinished(int32_t type, const std::string& stepId, int32_t step, const Fn<void()>& cb, int32_t x,
+                        int32_t y);
+    void onHideGuide();
+    void endGuideMode();
+    // A follow-up that reaches this instance while it lives.
+    Fn<void()> follow(void (GuideModule::*method)());
+
+    // The first battle's ends.
+    void onGuideFightFinished();
+    void onGuideFightEnd(bool win);
+    // The fight hooks' delayed halves and the result-screen taps.
+    void onWinHook(const std::string& insId);
+    void onLoseHook(const std::string& insId);
+    void onClickNextInstance();
+    void onClickBackList();
+    void onClickBackHome();
+    // The campaign and formation steps.
+    void onClickShowBattleList();
+    void onClickInstanceStart();
+    void onClickGuideTactical();
+    void onClickTactical(int32_t delay = 0);
+    void onClickStarFight();
+    void onClickShowHeroBattleList();
+    void onClickHeroChapter();
+    void onClickHeroInstance();
+    void onClickTacticalHero();
+    // The hero-menu dispatcher and the steps whose screens this build does not guide yet.
+    void onClickHeroMc();
+    void unguided(const std::string& what);
+    void onClickJumpPanel(const std::string& guideId, int32_t index);
+
+    int32_t dx() const;
+    int32_t dy() const;
+};
+
+}  // namespace vt

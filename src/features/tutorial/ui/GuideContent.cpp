@@ -1,0 +1,169 @@
+#include "features/tutorial/ui/GuideContent.h"
+
+#include <algorithm>
+
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
+#include "display/panel/UIDummy.h"
+#include "display/text/ColorUtil.h"
+#include "display/text/UITextField.h"
+#include "features/tutorial/GuideModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+
+namespace vt {
+
+GuideContent::GuideContent() {
+    setTexturePath(TEXTURE_PATH);
+    registerTextuerLoadedComplete(Fn<void()>(this, &GuideContent::redraw));
+}
+
+void GuideContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+}
+
+double GuideContent::circleScale(int32_t type) {
+    switch (type) {
+        case 0: return 1.8;
+        case 1: return 1.22;
+        case 3: return 0.8;
+        default: return 1;
+    }
+}
+
+double GuideContent::circleOffset(int32_t type) { return type == 0 || type == 1 ? 4 : 3; }
+
+void GuideContent::hide() {
+    data_ = nullptr;
+    hasTarget_ = false;
+    mask_.reset();
+    tap_ = nullptr;
+    autoHide_.reset();
+    hole_.reset();
+    touch_.reset();
+    boxShown_ = false;
+    if (holder_) holder_->removeFromParent();
+    holder_.reset();
+}
+
+void GuideContent::setGuideInfo(const GuideUiDataPtr& data, double x, double y, double w, double h) {
+    data_ = data;
+    x_ = x;
+    y_ = y;
+    btnW_ = w;
+    btnH_ = h;
+    hasTarget_ = true;
+    autoHide_.reset();
+    // A bubble that need not be followed goes by itself, and takes the touch shield with it.
+    if (data_ && !data_->isForced)
+        autoHide_ = GlobalTimer::instance().addOwnedDelayedCallback(
+            TimerFn([this](const amf::Value&) { onAutoHide(); }), AUTO_HIDE_MS, true);
+    redraw();
+}
+
+void GuideContent::showBlackBg(bool isCircle, double x, double y, int32_t type, double w, double h) {
+    mask_ = Mask{isCircle, x, y, w, h, type};
+    redraw();
+}
+
+void GuideContent::setClickAreaType(int32_t type) {
+    clickAreaType_ = type;
+    redraw();
+}
+
+void GuideContent::setShowHand(bool show) {
+    showHand_ = show;
+    redraw();
+}
+
+void GuideContent::redraw() {
+    if (!mapPanelToAtlas()) return;
+    if (holder_) holder_->removeFromParent();
+    holder_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(holder_);
+    hole_.reset();
+    touch_.reset();
+    boxShown_ = false;
+    auto* c = this;
+    // The mask: a circle mark's square, or the given rectangle, with four dark strips around it.
+    double tapW = btnW_, tapH = btnH_;
+    if (mask_) {
+        Rect r{mask_->x, mask_->y, mask_->w, mask_->h};
+        if (mask_->circle) {
+            const double side = 150 * circleScale(mask_->type);
+            r = {mask_->x + circleOffset(mask_->type), mask_->y + circleOffset(mask_->type), side, side};
+            r = {static_cast<double>(static_cast<int32_t>(r.x)), static_cast<double>(static_cast<int32_t>(r.y)),
+                 static_cast<double>(static_cast<int32_t>(r.w)), static_cast<double>(static_cast<int32_t>(r.h))};
+            holder_->addBottomChild(c, {.texture = "guide_bg_grid9", .x = r.x, .y = r.y, .width = r.w, .height = r.h,
+                                        .alpha = 0.4});
+            tapW = tapH = side;
+        }
+        hole_ = r;
+        auto strip = [&](double x, double y, double w, double h) {
+            if (w > 0 && h > 0)
+                holder_->addBottomChild(c, {.texture = "black_grid9", .x = x, .y = y, .width = w, .height = h, .alpha = 0.4});
+        };
+        if (r.x > 0) strip(0, 0, r.x, h_);
+        if (r.y > 0) strip(r.x, 0, r.w, r.y);
+        if (r.x + r.w < w_) strip(r.x + r.w, 0, w_ - r.x - r.w, h_);
+        if (r.y + r.h < h_) strip(r.x, r.y + r.h, r.w, h_ - r.y - r.h);
+    }
+    // Touches anywhere but the target are swallowed.
+    holder_->addDummy(c, {.width = w_, .height = h_, .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
+                                                         [](UIDummy*, int32_t, int32_t) {})});
+    if (!hasTarget_) return;
+    const bool circle = data_ ? data_->isCircle : (mask_ && mask_->circle);
+    // The mark.
+    if (circle) {
+        const double s = 160 * circleScale(clickAreaType_);
+        holder_->addTopChild(c, {.texture = "guide_circle", .x = x_, .y = y_, .width = s, .height = s});
+    } else {
+        holder_->addUIGrid9(c, {.texture = "btn_highlight_grid9_0", .width = static_cast<int32_t>(tapW + 23),
+                                .height = static_cast<int32_t>(tapH + 20), .x = x_ - 13, .y = y_ - 12, .onTop = true});
+    }
+    // The hand, by its direction.
+    if (showHand_) {
+        const int32_t type = data_ ? data_->handType : 1;
+        double hx = circle ? 80 : static_cast<int32_t>(tapW / 2), hy = circle ? (type == 1 || type == 4 ? 77 : 80) : static_cast<int32_t>(tapH / 2);
+        holder_->addTopChild(c, {.texture = "guide_hand", .x = x_ + hx, .y = y_ + hy});
+    }
+    // The speech box, unless it has nothing to say.
+    if (data_ && !(data_->guideName.empty() && data_->guideRes.empty() && data_->guideTxt.empty())) {
+        const double bx = x_ + data_->x, by = y_ + data_->y;
+        std::string name;
+        if (const auto& u = UserManager::instance().user; u && u->name) name = *u->name;
+        const std::string text = StringTableManager::replaceString2(data_->guideTxt, "$nickname", name);
+        auto body = holder_->addText({.text = text, .fontSize = 24, .color = ColorUtil::green(), .x = static_cast<int32_t>(bx + 160),
+                                      .y = static_cast<int32_t>(by + 85), .multilineW = 340, .leading = 5});
+        const double textH = body ? body->height() : 0;
+        holder_->addUIGrid9(c, {.texture = "guide_grid9_0", .width = 573, .height = static_cast<int32_t>(121 + textH + 25),
+                                .x = bx + 20, .y = by});
+        holder_->addText({.text = data_->guideName, .fontSize = 20, .x = static_cast<int32_t>(bx + 160),
+                          .y = static_cast<int32_t>(by + 55)});
+        holder_->addBottomChild(c, {.texture = "guide_hero_bg", .x = bx + 23,
+                                    .y = by + static_cast<int32_t>((121 + textH + 25 - 111) / 2)});
+        boxShown_ = true;
+    }
+    // The target's touch area, above everything else.
+    touch_ = Rect{x_, y_, tapW, tapH};
+    holder_->addDummy(c, {.x = static_cast<int32_t>(x_), .y = static_cast<int32_t>(y_), .width = tapW, .height = tapH,
+                          .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
+                              [this](UIDummy*, int32_t, int32_t) { onTap(); })});
+}
+
+void GuideContent::onTap() {
+    autoHide_.reset();
+    // The callback usually shows the next bubble, which draws a new holder: this one lives to the end of the tap.
+    auto keep = holder_;
+    if (auto fn = tap_) fn();
+}
+
+void GuideContent::onAutoHide() {
+    if (!UIMain::exists()) return;
+    UIMain::instance()->hideGuide();
+    UIMain::instance()->setGuideMode(false);
+    GuideModule::instance()->guideMode(false);
+}
+
+}  // namespace vt

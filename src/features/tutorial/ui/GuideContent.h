@@ -1,0 +1,68 @@
+#pragma once
+// The highlight overlay's content: a dark mask with a hole around the target, a circle or frame mark, the
+// pointing hand, the speech box (portrait, name, text with the player's name put in) and the one touch area on
+// the target; a full-screen blocker swallows every other touch. Every setter only stores its values; the
+// overlay is drawn again from them once the atlas is in, so a bubble set before the load shows at the load.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/ui/GuideUiData.h"
+#include "core/events/GlobalTimer.h"
+#include "display/panel/GpuContentDisplayBase.h"
+#include "platform/runtime/Fn.h"
+
+namespace vt {
+
+class GuideContent : public GpuContentDisplayBase {
+public:
+    static constexpr const char* TEXTURE_PATH = "ui_assets/panel/guide";
+    static constexpr int32_t AUTO_HIDE_MS = 5000;
+
+    GuideContent();
+    void setSize(double w, double h) override;
+    void show() override {}
+    void hide() override;
+
+    void setGuideInfo(const GuideUiDataPtr& data, double x, double y, double w, double h);
+    void showBlackBg(bool isCircle, double x, double y, int32_t type, double w, double h);
+    void setClickAreaType(int32_t type);
+    void setShowHand(bool show);
+    void setTapCallback(const Fn<void()>& fn) { tap_ = fn; }
+
+    // The hole of the mask and the touch area, as drawn (read by tests).
+    struct Rect {
+        double x = 0, y = 0, w = 0, h = 0;
+    };
+    std::optional<Rect> hole() const { return hole_; }
+    std::optional<Rect> touchArea() const { return touch_; }
+    bool boxShown() const { return boxShown_; }
+    // The mark's circle scale of a click-area type, and its tap square.
+    static double circleScale(int32_t type);
+    static double circleOffset(int32_t type);
+
+private:
+    void redraw();
+    void onTap();
+    void onAutoHide();
+
+    double w_ = 1280, h_ = 720;
+    GuideUiDataPtr data_;
+    double x_ = 0, y_ = 0, btnW_ = 0, btnH_ = 0;
+    bool hasTarget_ = false;
+    struct Mask {
+        bool circle = true;
+        double x = 0, y = 0, w = 0, h = 0;
+        int32_t type = 2;
+    };
+    std::optional<Mask> mask_;
+    int32_t clickAreaType_ = 2;
+    bool showHand_ = true;
+    Fn<void()> tap_;
+    std::shared_ptr<GpuLayerDisplayBase> holder_;
+    std::optional<Rect> hole_, touch_;
+    bool boxShown_ = false;
+    TimerHandle autoHide_;
+};
+
+}  // namespace vt

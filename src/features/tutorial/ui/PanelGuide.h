@@ -1,0 +1,40 @@
+#pragma once
+// The tutorial's highlight overlay ("PanelGuide") as the UI root drives it: one instance on the guide layer,
+// every call stored on its content and drawn once the atlas is in. It raises no UI event. The battle's hand
+// demonstration is drawn as a plain frame bubble here.
+#include <memory>
+
+#include "app/ui/IGuidePanel.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "features/tutorial/ui/GuideContent.h"
+
+namespace vt {
+
+class PanelGuide : public GpuDisplayBase, public IGuidePanel {
+public:
+    static constexpr const char* ID = "PanelGuide";
+    static constexpr int32_t GUIDE_HAND_TOP = 1, GUIDE_HAND_BOTTOM = 2, GUIDE_HAND_RIGHT = 3, GUIDE_HAND_LEFT = 4;
+    static constexpr int32_t SHOW_CLICK_GREATER = 0, SHOW_CLICK_BIG = 1, SHOW_CLICK_COMMON = 2, SHOW_CLICK_SMALL = 3;
+
+    PanelGuide();
+    void setSize(double w, double h) override;
+    void hide() override;
+
+    void setGuideInfo(const GuideUiDataPtr& data, double x, double y, double w = 0, double h = 0,
+                      bool isChange = false) override;
+    void registerClickMouseAreaCallback(const Fn<void()>& fn) override;
+    void showBlackBg(bool isCircle, double x, double y, int32_t type = 2, double w = 0, double h = 0,
+                     bool isChange = false) override;
+    void showGuideHandMove(double x, double y, const GuideUiDataPtr& data = nullptr) override;
+    void hideGuideHandMove() override {}
+    void setAutoObj(const gpu::DisplayObjectPtr& obj) override { (void)obj; }
+    void setClickAreaType(int32_t type) override { content_->setClickAreaType(type); }
+    void setShowHand(bool show) override { content_->setShowHand(show); }
+
+    const std::shared_ptr<GuideContent>& guideContent() const { return content_; }
+
+private:
+    std::shared_ptr<GuideContent> content_;
+};
+
+}  // namespace vt

@@ -1,0 +1,168 @@
+#include "vantor/GuideLinks.h"
+
+#include "app/ui/UIMain.h"
+#include "battle/flow/FightModule.h"
+#include "battle/view/result/PanelFightResult.h"
+#include "features/campaign/battlelist/InstanceListContent.h"
+#include "features/campaign/battlelist/PanelBattleList.h"
+#include "features/campaign/storyline/StorylineModule.h"
+#include "features/campaign/storyline/StorylineUiData.h"
+#include "features/equip/EquipModule.h"
+#include "features/formation/PanelTactical.h"
+#include "features/formation/TacticalModule.h"
+#include "features/hero/HeroModule.h"
+#include "features/hero/astrolabe/AstrolabeModule.h"
+#include "features/home/HomeModule.h"
+#include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/PanelHome.h"
+#include "features/rozivi/RoziviModule.h"
+#include "features/startup/LogoModule.h"
+#include "features/tutorial/GuideFeatureLink.h"
+#include "features/tutorial/GuideModule.h"
+#include "features/tutorial/ui/GuideScreens.h"
+#include "frame/FrameLinks.h"
+#include "widgets/cards/CardUiData.h"
+
+namespace vt {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> panelOf(const char* id) {
+    if (!UIMain::exists() || !UIMain::instance()->hasPanel(id)) return nullptr;
+    return std::dynamic_pointer_cast<T>(UIMain::instance()->cachedPanel(id));
+}
+
+struct ProgramGuideLink : GuideFeatureLink {
+    bool hasHome() override { return UIMain::exists() && UIMain::instance()->hasPanel(PanelHome::ID); }
+    void setBtnVisible(int32_t key, bool visible) override { HomeModule::panel()->setBtnVisible(key, visible); }
+    void refreshBtn() override { HomeModule::panel()->refreshBtn(); }
+    void setTipsVisible(int32_t key, bool shown) override { HomeModule::panel()->setTipsVisible(key, shown); }
+    void refreshBtnTips() override { HomeModule::panel()->refreshBtnTips(); }
+    bool guideIsTowPanel() override { return hasHome() && HomeModule::panel()->guideIsTowPanel(); }
+    bool guideClickBtn(int32_t key) override {
+        if (!hasHome() || !HomeKeys::eventOf(key)) return false;
+        HomeModule::panel()->guideClickBtn(key);
+        return true;
+    }
+    void guideClickHeroCard() override {
+        if (hasHome()) HomeModule::panel()->guideClickHeroCard();
+    }
+    void showHome() override { HomeModule::instance()->showPanel(); }
+    std::optional<std::pair<double, double>> homePoint(int32_t key) override {
+        if (!hasHome()) return std::nullopt;
+        auto p = HomeModule::panel()->getHomePoint(key);
+        if (!p) return std::nullopt;
+        return std::make_pair(p->x, p->y);
+    }
+    bool featureTips(int32_t key) override {
+        switch (key) {
+            case HomeKeys::HERO: return HeroModule::instance()->heroTipsVisible();
+            case HomeKeys::EQUIP: return EquipModule::instance()->equipIsVisible();
+            case HomeKeys::TRINKET: return EquipModule::instance()->trinketIsVisible();
+            case HomeKeys::ROZIVI: return RoziviModule::instance()->roziviIsVisible();
+            case HomeKeys::ASTROLABE: return AstrolabeModule::instance()->astrolabeVisiable();
+            default: return false;  // the feature is not in this build
+        }
+    }
+    bool carnivalViewClosed() override { return HomeFeatureLink::get().carnivalViewClosed(); }
+
+    bool enterGuideFight(std::function<void()> finished, std::function<void(bool)> end) override {
+        if (!FightFeatureLink::get().guideFight()) return false;
+        auto fight = FightModule::instance();
+        fight->enterGuideFight([finished](const std::string&, bool) {
+            if (finished) finished();
+        });
+        // Entering a battle clears the end callback: it is set after.
+        fight->cbWinLose([end](bool win) {
+            if (end) end(win);
+        });
+        return true;
+    }
+    void playWinLoseAni(bool win, int32_t stars) override { FightModule::instance()->playWinLoseAni(win, stars); }
+    void removeLoginMc() override { LogoModule::instance()->removeLoginMc(); }
+
+    void openChapter(const std::string& chapterId, int32_t index) override {
+        auto chapter = std::make_shared<ChapterUiData>();
+        chapter->id = chapterId;
+        chapter->index = index;
+        StorylineModule::instance()->onUIChapterItem(chapter);
+    }
+    void setGuideShowInstanceInfo(int32_t position) override {
+        if (auto p = panelOf<PanelBattleList>(IPanelBattleList::ID)) p->setGuideShowInstanceInfo(position);
+    }
+    void battleListStarFight() override {
+        if (auto p = panelOf<PanelBattleList>(IPanelBattleList::ID)) p->guideStarFight();
+    }
+    void battleListClickTab(int32_t tab) override {
+        if (auto p = panelOf<PanelBattleList>(IPanelBattleList::ID)) p->guideClickTab(tab);
+    }
+    void battleListTabOpen(bool open) override {
+        if (auto p = panelOf<PanelBattleList>(IPanelBattleList::ID)) p->guideTabOpen(open);
+    }
+    void resultNextInstance() override {
+        if (auto p = panelOf<PanelFightResult>(PanelFightResult::ID)) p->guideNextInstance();
+    }
+    void resultBack() override {
+        if (auto p = panelOf<PanelFightResult>(PanelFightResult::ID)) p->guideBack();
+    }
+
+    void setTacticalSlotEnabled(int32_t slot, bool open) override {
+        if (auto p = panelOf<PanelTactical>(PanelTactical::ID)) p->setTacticalSlotIsEnable(slot, open, "");
+    }
+    std::optional<bool> tacticalCardInSlot(int32_t index) override {
+        auto p = panelOf<PanelTactical>(PanelTactical::ID);
+        auto card = p ? p->getGuideTacticalData(index) : nullptr;
+        if (!card) return std::nullopt;
+        return card->inSlot;
+    }
+    int32_t tacticalHeroIndex(const std::string& dataId) override {
+        auto p = panelOf<PanelTactical>(PanelTactical::ID);
+        return p ? p->guideHeroIndex(dataId) : -1;
+    }
+    void setGuideTacticalSlot(int32_t index) override {
+        if (auto p = panelOf<PanelTactical>(PanelTactical::ID)) p->setGuideTacticalSlot(index);
+    }
+    void tacticalStarFight() override {
+        if (auto p = panelOf<PanelTactical>(PanelTactical::ID)) p->guideStarFight();
+    }
+    void setGuideRoziviPetTacticalSlot(int32_t index) override {
+        if (auto p = panelOf<PanelTactical>(PanelTactical::ID)) p->setGuideRoziviPetTacticalSlot(index);
+    }
+};
+
+// The formation screen's gates and its tutorial step.
+struct ProgramTacticalLink : TacticalFeatureLink {
+    void openTactical(IPanelTactical& panel) override {
+        auto guide = GuideModule::instance();
+        for (int32_t slot : {1, 3, 5}) {
+            const auto [open, label] = guide->tacticalSlot(slot);
+            panel.setTacticalSlotIsEnable(slot, open, open ? "" : label);
+        }
+    }
+    void checkTacticalGuide() override { GuideModule::instance()->checkTacticalGuide(); }
+    void openTacticalPetTab(IPanelTactical& panel) override {
+        panel.setPetTabIsVisible(GuideModule::instance()->openTacticalPetTab());
+    }
+};
+
+// The level-up pointer at the back-home button.
+struct ProgramScreensLink : FrameScreensLink {
+    void levelOpenGuide() override { GuideModule::instance()->levelOpenGuide(); }
+};
+
+struct ProgramInstanceListLink : InstanceListFeatureLink {
+    bool heroTabOpen() override { return GuideModule::instance()->openHeroBattleTab(); }
+};
+
+}  // namespace
+
+void installGuideLinks() {
+    GuideFeatureLink::install(std::make_shared<ProgramGuideLink>());
+    TacticalFeatureLink::install(std::make_shared<ProgramTacticalLink>());
+    InstanceListFeatureLink::install(std::make_shared<ProgramInstanceListLink>());
+    UserScreensLink::install(std::make_shared<ProgramScreensLink>());
+    GuideScreens::install();
+}
+
+}  // namespace vt

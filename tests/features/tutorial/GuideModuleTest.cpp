@@ -1,0 +1,637 @@
+#include "features/tutorial/GuideModule.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/base/UiConstant.h"
+#include "app/ui/IGuideFunctionPanel.h"
+#include "app/ui/IGuidePanel.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Properties.h"
+#include "display/panel/GpuDisplayBase.h"
+#include "features/tutorial/GuideChildModule.h"
+#include "features/tutorial/GuideContainer.h"
+#include "features/tutorial/GuideFeatureLink.h"
+#include "features/tutorial/GuideMessages.h"
+#include "model/tables/ProjectSettingContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "support/ModuleFixture.h"
+#include "support/ScopedInstall.h"
+
+namespace vt::test {
+
+namespace {
+
+// What the tutorial did to the screens beside it.
+struct FakeGuideLink : GuideFeatureLink {
+    bool home = true;
+    std::map<int32_t, bool> visible, tips, featureTip;
+    std::vector<int32_t> clicks;
+    std::vector<std::string> calls;
+    std::map<int32_t, bool> cards;  // hero-list position -> in a slot
+    std::map<std::string, int32_t> heroIndex;
+    bool canFight = true;
+    std::function<void()> finished;
+    std::function<void(bool)> end;
+
+    bool hasHome() override { return home; }
+    void setBtnVisible(int32_t key, bool v) override { visible[key] = v; }
+    void setTipsVisible(int32_t key, bool v) override { tips[key] = v; }
+    bool featureTips(int32_t key) override { return featureTip.count(key) ? featureTip[key] : true; }
+    bool guideClickBtn(int32_t key) override {
+        clicks.push_back(key);
+        return true;
+    }
+    void guideClickHeroCard() override { calls.push_back("heroCard"); }
+    void showHome() override { calls.push_back("showHome"); }
+    bool enterGuideFight(std::function<void()> f, std::function<void(bool)> e) override {
+        if (!canFight) return false;
+        finished = std::move(f);
+        end = std::move(e);
+        calls.push_back("enterGuideFight");
+        return true;
+    }
+    void playWinLoseAni(bool win, int32_t stars) override {
+        calls.push_back("playWinLoseAni " + std::to_string(win) + " " + std::to_string(stars));
+    }
+    void openChapter(const std::string& id, int32_t index) override {
+        calls.push_back("openChapter " + id + " " + std::to_string(index));
+    }
+    void setGuideShowInstanceInfo(int32_t p) override { calls.push_back("instanceInfo " + std::to_string(p)); }
+    void battleListStarFight() override { calls.push_back("battleListStarFight"); }
+    void resultNextInstance() override { calls.push_back("resultNext"); }
+    void setTacticalSlotEnabled(int32_t slot, bool open) override {
+        calls.push_back("slot " + std::to_string(slot) + (open ? " open" : " locked"));
+    }
+    std::optional<bool> tacticalCardInSlot(int32_t i) override {
+        auto it = cards.find(i);
+        if (it == cards.end()) return std::nullopt;
+        return it->second;
+    }
+    int32_t tacticalHeroIndex(const std::string& id) override { return heroIndex.count(id) ? heroIndex[id] : -1; }
+    void setGuideTacticalSlot(int32_t i) override { calls.push_back("tacticalSlot " + std::to_string(i)); }
+    void tacticalStarFight() override { calls.push_back("tacticalStarFight"); }
+};
+
+// The highlight overlay as the tutorial's primitives leave it.
+class RecordingGuidePanel : public GpuDisplayBase, public IGuidePanel {
+public:
+    void setGuideInfo(const GuideUiDataPtr& d, double x, double y, double w, double h, bool) override {
+        info = {x, y, w, h};
+        data = d;
+    }
+    void registerClickMouseAreaCallback(const Fn<void()>& fn) override { relay = fn; }
+    void showBlackBg(bool circle, double x, double y, int32_t type, double w, double h, bool) override {
+        mask = {x, y, w, h};
+        maskCircle = circle;
+        maskType = type;
+    }
+    void showGuideHandMove(double, double, const GuideUiDataPtr&) override {}
+    void hideGuideHandMove() override {}
+    void setAutoObj(const gpu::DisplayObjectPtr&) override {}
+    void setShowHand(bool v) override { hand = v; }
+    void hide() override { info.clear(); }
+    // The player's tap on the target.
+    void tap() {
+        auto fn = relay;
+        if (fn) fn();
+    }
+    std::vector<double> info, mask;
+    bool maskCircle = false, hand = false;
+    int32_t maskType = -1;
+    GuideUiDataPtr data;
+    Fn<void()> relay;
+};
+
+class RecordingFunctionPanel : public GpuDisplayBase, public IGuideFunctionPanel {
+public:
+    void setOpenInfo(const std::string& t, int32_t ty, bool bg, const amf::Value& p) override {
+        text = t;
+        type = ty;
+        background = bg;
+        param = p;
+    }
+    void registerHideFinishedCallback(const Fn<void()>& fn) override { finished = fn; }
+    std::string text;
+    int32_t type = 0;
+    bool background = false;
+    amf::Value param;
+    Fn<void()> finished;
+};
+
+// The bubble list of a step: bubble n carries the text "<step>/<n>".
+void addBubbles(GuideContainer& t, const std::string& step, int32_t count) {
+    auto& list = t.mapGuideData[step];
+    for (int32_t i = 1; i <= count; ++i) {
+        auto d = std::make_shared<GuideData>();
+        d->guideTxt = step + "/" + std::to_string(i);
+        list.push_back(d);
+    }
+}
+
+}  // namespace
+
+class GuideModuleTest : public ModuleFixture {
+protected:
+    void SetUp() override {
+        ModuleFixture::SetUp();
+        Properties::resetForTests();
+        GuideModule::resetSwitchForTests();
+        GuideContainer::resetForTests();
+        table = std::make_shared<GuideContainer>();
+        for (const auto& id : UiConstant::guideStepIds()) addBubbles(*table, id, 7);
+        for (int32_t type : {3, 4, 5, 6, 7, 102, 107, 201, 202, 204, 205, 206, 207, 208, 210, 211}) {
+            auto f = std::make_shared<GuideFunctionData>();
+            f->description = "open " + std::to_string(type);
+            table->mapOpenData[type] = f;
+        }
+        table->setInstance(table);
+        user = std::make_shared<User>();
+        user->name = "Ana";
+        user->level = 5;
+        UserManager::instance().user = user;
+        GuideModule::sender() = [this](const NetMessagePtr& m) {
+            if (auto s = std::dynamic_pointer_cast<CGuideStepRequest>(m)) sent.push_back(s->guideId + (s->bl ? "" : " (not reached)"));
+        };
+        auto& root = *UIMain::instance();
+        root.registerPanelClass(UiConstant::PANEL_GUIDE, [this] { return guidePanel; });
+        root.registerPanelClass(UiConstant::PANEL_GUIDE_FUNCTION, [this] { return functionPanel; });
+    }
+    void TearDown() override {
+        GuideModule::sender() = [](const NetMessagePtr&) {};
+        GuideContainer::resetForTests();
+        GuideModule::resetSwitchForTests();
+        Properties::resetForTests();
+        ModuleFixture::TearDown();
+    }
+
+    void doneSteps(const std::vector<std::string>& steps) {
+        for (const auto& s : steps) user->guideStep[s] = amf::Value(true);
+    }
+    // Every step of the chain up to and including `last`, in the chain's order.
+    void doneThrough(const std::string& last) {
+        static const std::vector<std::string> chain = {"step_n00", "step_n01", "step_n02", "step_n03", "step_n11",
+                                                       "step_n04", "step_n05", "step_n06", "step_n07", "step_n08",
+                                                       "step_n09", "step_n10", "step_n13", "step_n14", "step_n15",
+                                                       "step_n15_01", "step_n16", "step_n17", "step_n18", "step_n19",
+                                                       "step_n20", "step_n21", "step_n22", "step_n23", "step_n24",
+                                                       "step_n26", "step_n27", "step_n28", "step_n29"};
+        for (const auto& s : chain) {
+            user->guideStep[s] = amf::Value(true);
+            if (s == last) return;
+        }
+    }
+    void pass(const std::string& stage) {
+        auto d = std::make_shared<UserStorylineData>();
+        d->chapterId = "cha" + stage.substr(3, 2);
+        d->instId = stage;
+        d->bPass = true;
+        user->addStorylineData(d);
+    }
+    static std::shared_ptr<GuideModule> readModule() { return GuideModule::instance(); }
+    std::string bubble() const { return guidePanel->data ? guidePanel->data->guideTxt : "(none)"; }
+
+    std::shared_ptr<GuideContainer> table;
+    std::shared_ptr<User> user;
+    std::vector<std::string> sent;
+    std::shared_ptr<FakeGuideLink> link = std::make_shared<FakeGuideLink>();
+    ScopedInstall<GuideFeatureLink> installLink{link};
+    std::shared_ptr<RecordingGuidePanel> guidePanel = std::make_shared<RecordingGuidePanel>();
+    std::shared_ptr<RecordingFunctionPanel> functionPanel = std::make_shared<RecordingFunctionPanel>();
+};
+
+// --- switch
+
+TEST_F(GuideModuleTest, SwitchTextDecidesBeforeTheProjectSwitch) {
+    struct Case {
+        std::optional<std::string> stored;
+        bool project;
+        bool disabled;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, false, false}, {std::nullopt, true, true}, {std::string(""), true, true},
+        {std::string("on"), true, false}, {std::string("off"), false, true},
+        {std::string("onsave"), true, false}, {std::string("offsave"), false, true},
+        // Compared exactly: "Off" holds neither word; "on" is looked for first.
+        {std::string("Off"), false, false}, {std::string("Off"), true, true}, {std::string("onoff"), true, false},
+        {std::string("auto"), true, true},
+    };
+    for (const auto& c : cases) {
+        Properties::resetForTests();
+        GuideModule::resetSwitchForTests();
+        ProjectSettingContainer::instance()->guideDisable = c.project;
+        if (c.stored) Properties::instance().setProperty(GuideModule::STATE_KEY, amf::Value(*c.stored), false);
+        EXPECT_EQ(GuideModule::guideDisable(), c.disabled) << c.stored.value_or("(absent)") << " project " << c.project;
+        EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<GuideChildModule>(GuideModule::instance())), c.disabled);
+    }
+    ProjectSettingContainer::instance()->guideDisable = false;
+}
+
+TEST_F(GuideModuleTest, OnlyASavingSwitchTextIsStored) {
+    ProjectSettingContainer::instance()->guideDisable = false;
+    GuideModule::changeGuideEnable("offsave");
+    EXPECT_TRUE(GuideModule::guideDisable());
+    EXPECT_EQ(Properties::instance().getProperty(GuideModule::STATE_KEY).toString(), "offsave");
+    // A switch for this run only also clears what was stored.
+    GuideModule::changeGuideEnable("on");
+    EXPECT_FALSE(GuideModule::guideDisable());
+    EXPECT_FALSE(Properties::instance().containsProperty(GuideModule::STATE_KEY));
+    GuideModule::changeGuideEnable("auto");
+    ProjectSettingContainer::instance()->guideDisable = true;
+    EXPECT_TRUE(GuideModule::guideDisable());
+    ProjectSettingContainer::instance()->guideDisable = false;
+}
+
+// --- gates
+
+TEST_F(GuideModuleTest, GatesFollowStepsAndStages) {
+    auto guide = readModule();
+    struct Case {
+        const char* what;
+        std::function<bool(GuideModule&)> gate;
+        std::vector<std::string> steps;
+        std::vector<std::string> stages;
+        bool open;
+    };
+    const std::vector<Case> cases = {
+        {"money shop closed", [](GuideModule& g) { return g.openMoneyShop(); }, {"step_n21"}, {}, false},
+        {"money shop", [](GuideModule& g) { return g.openMoneyShop(); }, {"step_n22"}, {}, true},
+        {"level-up tab", [](GuideModule& g) { return g.heroTabOpen(2); }, {"step_n02"}, {}, true},
+        {"strengthen tab before step 11", [](GuideModule& g) { return g.heroTabOpen(3); }, {"step_n02"}, {}, false},
+        {"star-up tab", [](GuideModule& g) { return g.heroTabOpen(4); }, {"step_n11"}, {}, true},
+        {"slot 1 before 3-6", [](GuideModule& g) { return g.tacticalSlot(1).first; }, {}, {"ins02_06"}, false},
+        {"slot 3 at 2-6", [](GuideModule& g) { return g.tacticalSlot(3).first; }, {}, {"ins02_06"}, true},
+        {"slot 5 at 4-6", [](GuideModule& g) { return g.tacticalSlot(5).first; }, {}, {"ins04_06"}, true},
+        {"close button", [](GuideModule& g) { return g.openBattleCloseBtn().value_or(true); }, {}, {"ins04_06"}, true},
+        {"bag pet tab", [](GuideModule& g) { return g.getRoziviOpen(); }, {"step_n17"}, {}, false},
+        {"bag artifact tab", [](GuideModule& g) { return g.getArtifaceOpen(); }, {"step_n28"}, {}, true},
+        {"star-up red dot", [](GuideModule& g) { return g.getHeroStarUpOpen(); }, {}, {"ins02_05"}, true},
+        {"world map", [](GuideModule& g) { return g.openForest(); }, {"step_n19"}, {}, false},
+        {"pet tab", [](GuideModule& g) { return g.openTacticalPetTab(); }, {"step_n20"}, {}, true},
+        {"hero stages", [](GuideModule& g) { return g.openHeroBattleTab(); }, {}, {"ins04_05"}, false},
+    };
+    for (const auto& c : cases) {
+        user->guideStep.clear();
+        user = std::make_shared<User>();
+        UserManager::instance().user = user;
+        doneSteps(c.steps);
+        for (const auto& s : c.stages) pass(s);
+        EXPECT_EQ(c.gate(*guide), c.open) << c.what;
+        // Switched off, every gate is open.
+        GuideChildModule off;
+        EXPECT_TRUE(c.gate(off)) << c.what << " (tutorial off)";
+    }
+    EXPECT_EQ(guide->tacticalSlot(1).second, "3-6");
+    GuideChildModule off;
+    EXPECT_EQ(off.tacticalSlot(1).second, "");
+}
+
+TEST_F(GuideModuleTest, HomeControlsOpenWithProgress) {
+    doneSteps({"step_n14", "step_n08"});
+    pass("ins02_06");
+    pass("ins02_02");
+    readModule()->openHomeBtn();
+    EXPECT_TRUE(link->visible[3]) << "armor after step 14";
+    EXPECT_TRUE(link->visible[207]) << "lottery after step 8";
+    EXPECT_FALSE(link->visible[4]) << "trinket only after 3-6";
+    EXPECT_TRUE(link->tips[4]) << "while its red dot shows from 2-6 on";
+    EXPECT_FALSE(link->visible[102]);
+    EXPECT_FALSE(link->visible[106]);
+    EXPECT_TRUE(link->visible[101]);
+    EXPECT_TRUE(link->tips[3]);
+    EXPECT_FALSE(link->tips[2]) << "the hero dot waits for step 2";
+    EXPECT_FALSE(link->tips[6]) << "the artifact never shows one";
+}
+
+TEST_F(GuideModuleTest, SwitchedOffEveryHomeControlButTheFightingRankIsOpen) {
+    GuideChildModule off;
+    off.openHomeBtn();
+    for (int32_t key : {3, 4, 5, 6, 7, 101, 102, 103, 104, 105, 107, 108, 110, 201, 202, 203, 204, 205, 206, 207, 208, 210, 211})
+        EXPECT_TRUE(link->visible[key]) << key;
+    EXPECT_FALSE(link->visible[106]);
+    EXPECT_TRUE(link->tips[2]) << "the hero dot follows the hero feature alone";
+    EXPECT_FALSE(link->tips[6]);
+}
+
+// --- saving
+
+TEST_F(GuideModuleTest, ASavedStepIsDoneAtOnceAndSentWithoutReply) {
+    auto guide = readModule();
+    guide->sendMsg("step_n05");
+    EXPECT_TRUE(GuideModule::done("step_n05"));
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n05"}));
+    GuideChildModule off;
+    off.sendMsg("step_n06");
+    EXPECT_FALSE(GuideModule::done("step_n06")) << "the switched-off controller saves nothing";
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+// --- the first battle
+
+TEST_F(GuideModuleTest, FirstBattleAlwaysEndsAsAWinThatSavesStepZero) {
+    auto guide = readModule();
+    ASSERT_TRUE(guide->startGuideFight());
+    ASSERT_TRUE(link->finished && link->end);
+    link->finished();
+    link->end(true);
+    EXPECT_EQ(link->calls, std::vector<std::string>({"enterGuideFight", "playWinLoseAni 1 3", "showHome"}));
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n00"}));
+    EXPECT_FALSE(guide->startGuideFight()) << "once done it never runs again";
+}
+
+TEST_F(GuideModuleTest, FirstBattleIsSkippedWithoutItsStageOrByTheProjectSwitch) {
+    auto guide = readModule();
+    link->canFight = false;
+    EXPECT_FALSE(guide->startGuideFight()) << "no stage: home is shown at once";
+    link->canFight = true;
+    ProjectSettingContainer::instance()->guideFight = true;
+    EXPECT_FALSE(guide->startGuideFight());
+    ProjectSettingContainer::instance()->guideFight = false;
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(GuideChildModule().startGuideFight());
+}
+
+// --- the step chain
+
+TEST_F(GuideModuleTest, ChainStartsTheFirstDueStep) {
+    struct Case {
+        std::string doneThrough;  // empty: nothing done
+        std::vector<std::string> stages;
+        int32_t level;
+        std::string bubble;       // "" : nothing shown
+        std::vector<double> at;   // the highlight's point
+        int32_t openType = 0;     // a function-open show instead
+    };
+    const std::vector<Case> cases = {
+        {"", {}, 1, "step_n01/1", {563, 510, 0, 0}},
+        {"step_n02", {}, 1, "step_n03/1", {560, 260, 0, 0}},
+        {"step_n04", {}, 1, "", {}, 102},
+        {"step_n08", {}, 1, "step_n09/1", {930, 445, 0, 0}},
+        // Due, but its stage is still to win: nothing, unless a level step may run.
+        {"step_n10", {}, 5, "", {}},
+        {"step_n10", {}, 19, "", {}, 7},
+        {"step_n10", {"ins02_06"}, 19, "step_n13/2", {-17, -20, 0, 0}},
+        {"step_n29", {}, 28, "", {}, 7},
+        {"step_n15", {}, 1, "step_n15_01/1", {-17, -20, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        user = std::make_shared<User>();
+        user->level = c.level;
+        UserManager::instance().user = user;
+        if (!c.doneThrough.empty()) doneThrough(c.doneThrough);
+        for (const auto& s : c.stages) pass(s);
+        guidePanel->data = nullptr;
+        guidePanel->info.clear();
+        functionPanel->type = 0;
+        auto guide = readModule();
+        guide->checkOpenFuntion();
+        step(12);  // the chain's highlights wait 10 frames
+        const bool shown = !c.bubble.empty() || c.openType;
+        EXPECT_EQ(guide->guideModeFlag(), shown) << c.doneThrough;
+        if (!c.bubble.empty()) {
+            EXPECT_EQ(bubble(), c.bubble) << c.doneThrough;
+            EXPECT_EQ(guidePanel->info, c.at) << c.doneThrough;
+        }
+        EXPECT_EQ(functionPanel->type, c.openType) << c.doneThrough;
+    }
+    EXPECT_TRUE(GuideModule::done("step_n15_01")) << "saved as soon as its highlight is shown";
+}
+
+TEST_F(GuideModuleTest, ChainCatchesUpStageStepsWonButNotSaved) {
+    pass("ins01_01");
+    readModule()->checkOpenFuntion();
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n01"}));
+}
+
+TEST_F(GuideModuleTest, FunctionOpenShowEndsInAButtonHighlight) {
+    doneThrough("step_n04");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    ASSERT_EQ(functionPanel->type, 102);
+    EXPECT_EQ(functionPanel->text, "open 102");
+    EXPECT_FALSE(functionPanel->background);
+    ASSERT_TRUE(functionPanel->finished);
+    functionPanel->finished();
+    EXPECT_EQ(bubble(), "step_n05/2");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({-17, -20, 0, 0}));
+    EXPECT_TRUE(guidePanel->maskCircle);
+    // A building's show writes its own point before it ends.
+    user = std::make_shared<User>();
+    UserManager::instance().user = user;
+    doneThrough("step_n07");
+    guide->checkOpenFuntion();
+    ASSERT_EQ(functionPanel->type, 207);
+    EXPECT_TRUE(functionPanel->background);
+    functionPanel->param.asObject()->set("x", amf::Value(817));
+    functionPanel->param.asObject()->set("y", amf::Value(505));
+    functionPanel->finished();
+    EXPECT_EQ(guidePanel->info, std::vector<double>({817, 505, 0, 0}));
+}
+
+TEST_F(GuideModuleTest, AMissingFunctionRecordShowsNothingAndLeavesTouchFree) {
+    table->mapOpenData.erase(102);
+    doneThrough("step_n04");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    EXPECT_EQ(functionPanel->type, 0);
+    EXPECT_FALSE(guide->guideModeFlag());
+}
+
+TEST_F(GuideModuleTest, HeroMenuPageLeavesEverythingAsItWas) {
+    struct TowLink : FakeGuideLink {
+        bool guideIsTowPanel() override { return true; }
+    };
+    auto tow = std::make_shared<TowLink>();
+    ScopedInstall<GuideFeatureLink> in(tow);
+    auto guide = readModule();
+    guide->guideMode(true);
+    guide->checkOpenFuntion();
+    EXPECT_TRUE(guide->guideModeFlag());
+    EXPECT_TRUE(guidePanel->info.empty());
+}
+
+// --- primitives
+
+TEST_F(GuideModuleTest, AreaHighlightGrowsItsTouchAreaAndShrinksItsHole) {
+    // The start-fight target of a stage (220 x 94 at 983, 580 on a 1280 x 720 screen).
+    doneThrough("step_n00");
+    link->cards[0] = false;
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    step(12);
+    guidePanel->tap();  // battle button: the chapter card
+    step(16);
+    EXPECT_EQ(bubble(), "step_n01/2");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({98, 138, 249, 494}));
+    guidePanel->tap();  // the chapter: its first stage's start button
+    step(16);
+    EXPECT_EQ(bubble(), "step_n01/3");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({981, 578, 224, 98}));
+    EXPECT_EQ(guidePanel->mask, std::vector<double>({985, 582, 212, 86}));
+    EXPECT_FALSE(guidePanel->maskCircle);
+}
+
+TEST_F(GuideModuleTest, ASecondShowReplacesAPendingOne) {
+    doneThrough("step_n00");
+    auto guide = readModule();
+    guide->checkOpenFuntion();  // waits 10 frames
+    step(3);
+    EXPECT_TRUE(UIMain::instance()->guideLayer()->numChildren() == 0);
+    UIMain::instance()->hideGuide();
+    step(12);
+    EXPECT_EQ(UIMain::instance()->guideLayer()->numChildren(), 0) << "the hidden show never comes";
+}
+
+// --- the campaign road of the first stage
+
+TEST_F(GuideModuleTest, FirstStageRoadLocksSlotsPlacesTheHeroAndStartsTheFight) {
+    doneThrough("step_n00");
+    link->cards[0] = false;
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    step(12);
+    guidePanel->tap();
+    EXPECT_EQ(link->clicks, std::vector<int32_t>({200}));
+    step(16);
+    guidePanel->tap();
+    step(16);
+    guidePanel->tap();  // start on the stage information: the formation screen
+    step(8);
+    EXPECT_EQ(bubble(), "step_n01/4");
+    const double dy600 = 60;
+    EXPECT_EQ(guidePanel->info, std::vector<double>({77, 90 + dy600 - 2, 144, 164}));
+    guidePanel->tap();  // the hero card
+    EXPECT_EQ(bubble(), "step_n01/5");
+    guidePanel->tap();  // start fight
+    EXPECT_FALSE(guide->guideModeFlag());
+    const std::vector<std::string> want = {"openChapter cha01 1", "instanceInfo 0", "battleListStarFight", "slot 0 locked",
+                                           "slot 4 locked", "tacticalSlot 0", "tacticalStarFight"};
+    EXPECT_EQ(link->calls, want);
+    EXPECT_TRUE(sent.empty()) << "a stage step is saved when its stage is won";
+}
+
+TEST_F(GuideModuleTest, StepsWithoutAHeroCardGoStraightToTheStartButton) {
+    doneThrough("step_n11");  // step 4 is due
+    link->cards[0] = true;    // the first hero already stands in a slot
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    step(12);
+    guidePanel->tap();
+    step(16);
+    EXPECT_EQ(guidePanel->info[0], 378 - 2) << "the second chapter's card";
+    guidePanel->tap();
+    step(16);
+    guidePanel->tap();
+    step(8);
+    EXPECT_EQ(bubble(), "step_n04/4");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({956, 582, 272, 98}));
+}
+
+// --- fight hooks
+
+TEST_F(GuideModuleTest, WinningAWatchedStageSavesItAndPointsAtTheNextStage) {
+    doneThrough("step_n00");
+    auto guide = readModule();
+    guide->checkFightWinLose("ins01_01", true);
+    EXPECT_TRUE(guide->guideModeFlag());
+    EXPECT_FALSE(UIMain::instance()->guideLayer()->touchable());
+    step(85);
+    EXPECT_TRUE(sent.empty()) << "the win hook waits 90 frames";
+    step(6);
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n01"}));
+    EXPECT_EQ(bubble(), "step_n01/6");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({776, 611, 274, 96}));
+    guidePanel->tap();
+    step(16);
+    EXPECT_EQ(bubble(), "step_n02/3") << "the next step's stage, already on its chapter";
+    EXPECT_EQ(link->calls, std::vector<std::string>({"instanceInfo -1", "resultNext", "openChapter cha01 1", "instanceInfo 1"}));
+}
+
+TEST_F(GuideModuleTest, FightHookTable) {
+    struct Case {
+        std::string doneThrough;
+        std::string stage;
+        bool win;
+        bool guided;
+        int32_t frames;
+        std::string bubble;
+        std::vector<std::string> saved;
+    };
+    const std::vector<Case> cases = {
+        {"step_n00", "ins01_01", false, true, 40, "step_n01/2", {}},
+        {"step_n01", "ins01_02", true, true, 90, "step_n02/5", {"step_n02"}},
+        {"step_n10", "ins02_06", false, false, 40, "(none)", {}},
+        // The later stages are saved by their own scripts, once the chain has started them.
+        {"step_n10", "ins02_06", true, true, 90, "step_n13/1", {}},
+        // A done step watches nothing.
+        {"step_n01", "ins01_01", true, false, 90, "(none)", {}},
+    };
+    for (const auto& c : cases) {
+        BaseModule::resetForTests();
+        user = std::make_shared<User>();
+        UserManager::instance().user = user;
+        doneThrough(c.doneThrough);
+        guidePanel->data = nullptr;
+        sent.clear();
+        auto guide = readModule();
+        guide->checkFightWinLose(c.stage, c.win);
+        EXPECT_EQ(guide->guideModeFlag(), c.guided) << c.stage << " " << c.win;
+        step(c.frames - 5);
+        EXPECT_EQ(bubble(), "(none)") << "the hook waits";
+        step(6);
+        EXPECT_EQ(bubble(), c.bubble) << c.stage << " " << c.win;
+        EXPECT_EQ(sent, c.saved) << c.stage << " " << c.win;
+    }
+}
+
+// --- formation step
+
+TEST_F(GuideModuleTest, FormationStepFindsTheFirstFreeHero) {
+    doneSteps({"step_n13"});
+    link->cards = {{0, true}, {1, true}, {2, false}};
+    auto guide = readModule();
+    guide->checkTacticalGuide();
+    step(8);
+    EXPECT_EQ(bubble(), "step_n13_01/1");
+    EXPECT_FALSE(guidePanel->hand);
+    guidePanel->tap();
+    step(8);
+    EXPECT_EQ(guide->tacticalIndex, 2);
+    EXPECT_EQ(guidePanel->info[0], 79 + 280 - 2);
+    guidePanel->tap();
+    step(8);
+    guidePanel->tap();
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n13_01"}));
+    EXPECT_EQ(link->calls, std::vector<std::string>({"tacticalSlot 2", "tacticalStarFight"}));
+}
+
+TEST_F(GuideModuleTest, FormationStepWithNoFreeHeroStandsAtPositionEight) {
+    doneSteps({"step_n13"});
+    auto guide = readModule();
+    guide->checkTacticalGuide();
+    step(8);
+    guidePanel->tap();
+    EXPECT_EQ(guide->tacticalIndex, 8);
+}
+
+// --- level-up pointer and quick hints
+
+TEST_F(GuideModuleTest, LevelPointerPrefersTheAstrolabe) {
+    user->level = 28;
+    auto guide = readModule();
+    guide->levelOpenGuide();
+    EXPECT_EQ(bubble(), "step_n25/1");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({1280 - 303, -15, 0, 0}));
+    EXPECT_FALSE(guide->guideModeFlag()) << "the pointer does not switch guide mode on";
+    guidePanel->data = nullptr;
+    doneSteps({"step_n25", "step_n30"});
+    guide->levelOpenGuide();
+    EXPECT_EQ(bubble(), "(none)");
+}
+
+}  // namespace vt::test
