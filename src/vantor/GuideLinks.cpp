@@ -12,9 +12,15 @@
 #include "features/formation/TacticalModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
+#include "features/hero/ui/PanelHero.h"
 #include "features/home/HomeModule.h"
+#include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeSceneMc.h"
+#include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/lottery/LotteryModule.h"
+#include "features/lottery/ui/PanelLottery.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/startup/LogoModule.h"
 #include "features/tutorial/GuideFeatureLink.h"
@@ -49,11 +55,14 @@ struct ProgramGuideLink : GuideFeatureLink {
         if (hasHome()) HomeModule::panel()->guideClickHeroCard();
     }
     void showHome() override { HomeModule::instance()->showPanel(); }
-    std::optional<std::pair<double, double>> homePoint(int32_t key) override {
+    std::optional<std::pair<double, double>> homeCentre(int32_t key) override {
         if (!hasHome()) return std::nullopt;
-        auto p = HomeModule::panel()->getHomePoint(key);
-        if (!p) return std::nullopt;
-        return std::make_pair(p->x, p->y);
+        auto scene = HomeModule::panel()->homeContent()->homeScene();
+        auto holder = scene ? scene->holderOf(key) : nullptr;
+        if (!holder || !holder->stage()) return std::nullopt;
+        const auto r = holder->getBounds(nullptr);
+        if (r.width <= 0 || r.height <= 0) return std::nullopt;
+        return std::make_pair(r.x + r.width / 2, r.y + r.height / 2);
     }
     bool featureTips(int32_t key) override {
         switch (key) {
@@ -105,6 +114,43 @@ struct ProgramGuideLink : GuideFeatureLink {
     }
     void resultBack() override {
         if (auto p = panelOf<PanelFightResult>(PanelFightResult::ID)) p->guideBack();
+    }
+
+    void heroShowPanel(std::function<void()> loaded) override { HeroModule::instance()->showPanel(std::move(loaded)); }
+    void heroOnShowPanel() override { HeroModule::instance()->onShowPanel(); }
+    int32_t heroIndex(const std::string& dataId) override {
+        auto p = panelOf<PanelHero>(IPanelHero::ID);
+        return p ? p->guideHeroIndex(dataId) : -1;
+    }
+    void heroSetTabEnabled(int32_t tab, bool enabled) override {
+        if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->setTabEnabled(tab, enabled);
+    }
+    void heroSelect(const std::string& dataId) override {
+        if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideSelectHero(dataId);
+    }
+    void heroInfoTab(int32_t tab) override {
+        if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideHeroInfoTabSelect(tab);
+    }
+    void heroLvup() override {
+        if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideHeroLvup();
+    }
+    bool heroStrengthenEnabled() override {
+        auto p = panelOf<PanelHero>(IPanelHero::ID);
+        return p && p->strengthenBtnEnabled();
+    }
+    void heroEvolve() override {
+        if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideHeroEvolve();
+    }
+
+    void lotteryShowPanel() override { LotteryModule::instance()->showPanel(); }
+    void lotteryResultHidden(std::function<void()> fn) override {
+        if (auto p = panelOf<PanelLottery>(IPanelLottery::ID)) p->lotteryContent()->guideLotteryResultesHideCb = std::move(fn);
+    }
+    void lotteryBuyOne(bool cash) override {
+        auto p = panelOf<PanelLottery>(IPanelLottery::ID);
+        if (!p) return;
+        if (cash) p->guideBuyCashOneLottery();
+        else p->guideBuyMoenyOneLottery();
     }
 
     void setTacticalSlotEnabled(int32_t slot, bool open) override {

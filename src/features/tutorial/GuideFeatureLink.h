@@ -25,8 +25,9 @@ public:
     virtual bool guideClickBtn(int32_t key) { (void)key; return false; }
     virtual void guideClickHeroCard() {}
     virtual void showHome() {}            // HomeModule.showPanel
-    // Where a home control stands on the screen (PanelHome.getHomePoint); none when it is not placed.
-    virtual std::optional<std::pair<double, double>> homePoint(int32_t key) { (void)key; return std::nullopt; }
+    // The centre of the battle button or a building (200 and above) as the town draws it; none when it is not
+    // placed.
+    virtual std::optional<std::pair<double, double>> homeCentre(int32_t key) { (void)key; return std::nullopt; }
     // The feature's own red-dot answer for a home key (HeroModule.heroTipsVisible for 2, ...); false for a
     // feature this build does not hold.
     virtual bool featureTips(int32_t key) { (void)key; return false; }
@@ -51,6 +52,27 @@ public:
     virtual void battleListTabOpen(bool open) { (void)open; }
     virtual void resultNextInstance() {}
     virtual void resultBack() {}
+
+    // --- hero screen (HeroModule, PanelHero)
+    // HeroModule.showPanel with its loading callback; by default the callback runs at once.
+    virtual void heroShowPanel(std::function<void()> loaded) {
+        if (loaded) loaded();
+    }
+    virtual void heroOnShowPanel() {}
+    virtual int32_t heroIndex(const std::string& dataId) { (void)dataId; return -1; }
+    virtual void heroSetTabEnabled(int32_t tab, bool enabled) { (void)tab, (void)enabled; }
+    virtual void heroSelect(const std::string& dataId) { (void)dataId; }
+    virtual void heroInfoTab(int32_t tab) { (void)tab; }
+    virtual void heroLvup() {}
+    virtual bool heroStrengthenEnabled() { return false; }
+    virtual void heroEvolve() {}
+
+    // --- draw screen (LotteryModule, PanelLottery)
+    virtual void lotteryShowPanel() {}
+    // Run once when the draw's result display has been hidden.
+    virtual void lotteryResultHidden(std::function<void()> fn) { (void)fn; }
+    // The single draw of the cash merchant (true) or the money merchant.
+    virtual void lotteryBuyOne(bool cash) { (void)cash; }
 
     // --- formation screen (PanelTactical)
     virtual void setTacticalSlotEnabled(int32_t slot, bool open) { (void)slot, (void)open; }

@@ -1,6 +1,7 @@
 #include "features/tutorial/GuideModule.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/base/UiConstant.h"
@@ -389,6 +390,18 @@ void GuideModule::endGuideMode() {
     _guideMode = false;
 }
 
+Fn<void()> GuideModule::pressAndSave(const std::string& step, int32_t key) {
+    return Fn<void()>([w = weak_from_this(), step, key] {
+        auto self = w.lock();
+        if (!self) return;
+        if (!GuideFeatureLink::get().guideClickBtn(key))
+            Utility::debug(kClass, "home control " + std::to_string(key) + " is not there");
+        // The step's own screen is not guided: it counts as reached, so the chain goes on.
+        self->sendMsg(step);
+        self->unguided(step);
+    });
+}
+
 void GuideModule::unguided(const std::string& what) {
     Utility::debug(kClass, "新手引导：" + what + " has no guided screen in this build; the step ends here");
     endGuideMode();
@@ -435,7 +448,14 @@ void GuideModule::checkOpenFuntion() {
 
     const int32_t dX = dx(), dY = dy();
     const int32_t heroX = 560, heroY = static_cast<int32_t>(ui().uiHeight() / 2 - 100);
-    const int32_t battleX = 563 + dX, battleY = 510 + dY;
+    // The battle button and the draw building where this town draws them, else at their design points.
+    auto homeTarget = [&link](int32_t key, int32_t x, int32_t y) {
+        if (auto c = link.homeCentre(key))
+            return std::make_pair(static_cast<int32_t>(c->first) - 80, static_cast<int32_t>(c->second) - 80);
+        return std::make_pair(x, y);
+    };
+    const auto [battleX, battleY] = homeTarget(BATTLE, 563 + dX, 510 + dY);
+    const auto [lotteryX, lotteryY] = homeTarget(LOTTERY, 930 + dX, 445 + dY);
     enum class Show { Btn, Open, BtnSave };
     struct Row {
         const char* step;
@@ -458,8 +478,8 @@ void GuideModule::checkOpenFuntion() {
         {"step_n05", "step_n04", nullptr, Show::Open, BONUS, 2, -17, -20, nullptr},
         {"step_n06", "step_n05", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
         {"step_n07", "step_n06", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
-        {"step_n08", "step_n07", nullptr, Show::Open, LOTTERY, 2, 0, 0, nullptr},
-        {"step_n09", "step_n08", nullptr, Show::Btn, LOTTERY, 1, 930 + dX, 445 + dY, nullptr},
+        {"step_n08", "step_n07", nullptr, Show::Open, LOTTERY, 2, 0, 0, &GuideModule::onClickLottery},
+        {"step_n09", "step_n08", nullptr, Show::Btn, LOTTERY, 1, lotteryX, lotteryY, &GuideModule::onClickLottery},
         {"step_n10", "step_n09", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
         {"step_n13", "step_n10", "ins02_06", Show::Btn, BONUS, 2, -17, -20, nullptr},
         {"step_n14", "step_n13", "ins03_02", Show::Open, ARMOR, 3, heroX, heroY, H},
@@ -479,15 +499,7 @@ void GuideModule::checkOpenFuntion() {
         {"step_n28", "step_n27", "ins07_06", Show::Open, ARTIFACT, 3, heroX, heroY, H},
         {"step_n29", "step_n28", nullptr, Show::Open, ARTIFACT_BATTLE, 2, 0, 0, nullptr},
     };
-    // A row whose own screen is not guided in this build presses its home control and ends there.
-    auto pressFor = [this](const std::string& step, int32_t key) {
-        return Fn<void()>([w = weak_from_this(), step, key] {
-            auto self = w.lock();
-            if (!self) return;
-            if (!GuideFeatureLink::get().guideClickBtn(key)) Utility::debug(kClass, "home control " + std::to_string(key) + " is not there");
-            self->unguided(step);
-        });
-    };
+    auto pressFor = [this](const std::string& step, int32_t key) { return pressAndSave(step, key); };
     bool started = false;
     const Row* due = nullptr;
     for (const auto& r : rows)
@@ -736,7 +748,160 @@ void GuideModule::onClickHeroInstance() {
 
 void GuideModule::onClickHeroMc() {
     GuideFeatureLink::get().guideClickHeroCard();
-    unguided("the hero menu");
+    const auto& u = UserManager::instance().user;
+    const int32_t level = u ? u->level : 0;
+    struct Branch {
+        bool due;
+        const char* bubbleStep;
+        int32_t sub;
+        int32_t x;
+        int32_t delay;
+        std::optional<Fn<void()>> tap;
+        const char* step;
+        int32_t key;
+    };
+    const Fn<void()> hero = follow(&GuideModule::onClickHero);
+    const std::vector<Branch> branches = {
+        {done("step_n02") && !done("step_n03"), "step_n03", 2, 555, 8, hero, "step_n03", HERO},
+        {done("step_n03") && !done("step_n11"), "step_n11", 2, 555, 0, hero, "step_n11", HERO},
+        {done("step_n13") && !done("step_n14"), "step_n14", 4, 701, 0, std::nullopt, "step_n14", ARMOR},
+        {done("step_n15_01") && !done("step_n16"), "step_n16", 4, 846, 0, std::nullopt, "step_n16", TRINKET},
+        {done("step_n16") && !done("step_n17"), "step_n16", 4, 846, 0, std::nullopt, "step_n17", TRINKET},
+        {done("step_n17") && !done("step_n18"), "step_n18", 4, 412, 0, std::nullopt, "step_n18", DRMON},
+        {done("step_n18") && !done("step_n19"), "step_n19", 2, 412, 0, std::nullopt, "step_n19", DRMON},
+        {level >= 19 && !done("step_n25"), "step_n25", 4, 996, 0, std::nullopt, "step_n25", ASTROLABE},
+        {done("step_n27") && !done("step_n28"), "step_n28", 4, 266, 0, std::nullopt, "step_n28", ARTIFACT},
+    };
+    for (const auto& b : branches) {
+        if (!b.due) continue;
+        showBtnGuide(b.bubbleStep, b.sub, b.x + dx(), 480 + dy(), b.tap ? *b.tap : pressAndSave(b.step, b.key), b.delay);
+        return;
+    }
+    // No branch: the hero-menu page stays open with no bubble.
+    endGuideMode();
+}
+
+// --- hero level-up and strengthen
+
+int32_t GuideModule::dy760() const {
+    return UIMain::exists() ? static_cast<int32_t>((ui().uiHeight() - 760) / 2) : 0;
+}
+
+bool GuideModule::heroStepDue(const char* step) {
+    if (std::string(step) == "step_n03") return done("step_n02") && !done("step_n03");
+    return done("step_n03") && !done("step_n11");
+}
+
+void GuideModule::onClickHero() {
+    auto self = weak_from_this();
+    GuideFeatureLink::get().heroShowPanel([self] {
+        if (auto s = self.lock()) s->onLoadingResFinished();
+    });
+}
+
+void GuideModule::onLoadingResFinished() {
+    auto& link = GuideFeatureLink::get();
+    link.heroOnShowPanel();
+    const bool n03 = heroStepDue("step_n03"), n11 = !n03 && heroStepDue("step_n11");
+    if (!n03 && !n11) return;
+    tempStepId = n03 ? "step_n03" : "step_n11";
+    const int32_t i = link.heroIndex(GUIDE_HERO);
+    if (i < 0) {
+        unguided("hero " + std::string(GUIDE_HERO) + " is not in the hero list");
+        return;
+    }
+    tempX = 140 + 480 * (i % 2) + dx();
+    tempY = 192 + 140 * (i / 2) + dy();
+    showCommonGuide(tempStepId, 3, tempX, tempY, follow(&GuideModule::onSelectHeroRefresh), 474, 135, true, 10);
+}
+
+void GuideModule::onSelectHeroRefresh() { onSelectHero(true); }
+
+void GuideModule::onSelectHero(bool refresh) {
+    auto& link = GuideFeatureLink::get();
+    if (heroStepDue("step_n03")) {
+        link.heroSetTabEnabled(2, true);
+        link.heroSelect(GUIDE_HERO);
+        showCommonGuide("step_n03", 4, 50 + dx(), 372 + dy760(), follow(&GuideModule::onClickHeroLeftTab), 168, 110, true, 8);
+    } else if (heroStepDue("step_n11")) {
+        link.heroSetTabEnabled(3, true);
+        link.heroSetTabEnabled(4, true);
+        if (refresh) link.heroSelect(GUIDE_HERO);
+        showCommonGuide("step_n11", 4, 50 + dx(), 477 + dy760(), follow(&GuideModule::onClickHeroLeftTab), 168, 110, true, 8);
+    }
+}
+
+void GuideModule::onClickHeroLeftTab() {
+    auto& link = GuideFeatureLink::get();
+    if (heroStepDue("step_n03")) {
+        link.heroInfoTab(2);
+        showCommonGuide("step_n03", 5, 729 + dx(), 230 + dy760(), follow(&GuideModule::onClickHeroDevelop), 200, 200, true, 8);
+    } else if (heroStepDue("step_n11")) {
+        link.heroInfoTab(3);
+        if (link.heroStrengthenEnabled())
+            showCommonGuide("step_n11", 5, 810 + dx(), 595 + dy760(), follow(&GuideModule::onClickHeroDevelop), 280, 100, true, 8);
+        else
+            onClickHeroDevelop();
+    }
+}
+
+void GuideModule::onClickHeroDevelop() {
+    auto& link = GuideFeatureLink::get();
+    if (heroStepDue("step_n03")) {
+        sendMsg("step_n03");
+        link.heroLvup();
+        onSelectHero(false);  // now sub-step 4 of the strengthen step, on the same screen
+    } else if (heroStepDue("step_n11")) {
+        sendMsg("step_n11");
+        if (link.heroStrengthenEnabled()) {
+            link.heroEvolve();
+            showCommonGuide("step_n11", 6, 810 + dx(), 575 + dy(), follow(&GuideModule::onClickHeroBack), 280, 100, true, 8);
+        } else {
+            onClickHeroBack();
+        }
+    }
+}
+
+void GuideModule::onClickHeroBack() {
+    if (done("step_n11") && !done("step_n04") && UIMain::exists())
+        showBtnGuide("step_n11", 7, static_cast<int32_t>(ui().uiWidth()) - 303, -15, follow(&GuideModule::onClickBackHome));
+    else
+        endGuideMode();
+}
+
+// --- the draws
+
+void GuideModule::onClickLottery() {
+    auto& link = GuideFeatureLink::get();
+    if (!UIMain::exists() || ui().curPanel() != std::optional<std::string>(PANEL_LOTTERY)) link.lotteryShowPanel();
+    if (done("step_n07") && !done("step_n08"))
+        showCommonGuide("step_n08", 3, 780 + dx(), 520 + dy(), follow(&GuideModule::onClickBuyLotteryBtn), 160, 160, true, 8);
+    else if (done("step_n08") && !done("step_n09"))
+        showCommonGuide("step_n09", 2, 135 + dx(), 520 + dy(), follow(&GuideModule::onClickBuyLotteryBtn), 160, 160, true, 8);
+}
+
+void GuideModule::onClickBuyLotteryBtn() {
+    auto& link = GuideFeatureLink::get();
+    auto self = weak_from_this();
+    if (done("step_n07") && !done("step_n08")) {
+        link.lotteryResultHidden([self] {
+            if (auto s = self.lock()) s->onClickLottery();
+        });
+        sendMsg("step_n08");
+        link.lotteryBuyOne(true);
+    } else if (done("step_n08") && !done("step_n09")) {
+        link.lotteryResultHidden([self] {
+            if (auto s = self.lock()) s->onClickHideResultAni();
+        });
+        sendMsg("step_n09");
+        link.lotteryBuyOne(false);
+    }
+    endGuideMode();
+}
+
+void GuideModule::onClickHideResultAni() {
+    if (done("step_n09") && !done("step_n10") && UIMain::exists())
+        showBtnGuide("step_n09", 4, static_cast<int32_t>(ui().uiWidth()) - 175, -15, follow(&GuideModule::onClickBackHome));
 }
 
 // --- quick-hint jumps

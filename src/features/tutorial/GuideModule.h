@@ -25,6 +25,9 @@ public:
     static constexpr const char* PANEL_HOME = "PanelHome";
     static constexpr const char* PANEL_BATTLE = "PanelBattle";
     static constexpr const char* PANEL_BONUS = "PanelBonus";
+    static constexpr const char* PANEL_LOTTERY = "PanelLottery";
+    // The hero whose level and strength the hero steps raise.
+    static constexpr const char* GUIDE_HERO = "HC001";
     // Click-area type of every button highlight (PanelGuide.SHOW_CLICK_COMMON).
     static constexpr int32_t SHOW_CLICK_COMMON = 2;
 
@@ -121,13 +124,28 @@ private:
     void onClickHeroChapter();
     void onClickHeroInstance();
     void onClickTacticalHero();
-    // The hero-menu dispatcher and the steps whose screens this build does not guide yet.
+    // The hero-menu dispatcher, the hero and draw steps.
     void onClickHeroMc();
+    static bool heroStepDue(const char* step);
+    void onClickHero();
+    void onLoadingResFinished();
+    void onSelectHeroRefresh();
+    void onSelectHero(bool refresh);
+    void onClickHeroLeftTab();
+    void onClickHeroDevelop();
+    void onClickHeroBack();
+    void onClickLottery();
+    void onClickBuyLotteryBtn();
+    void onClickHideResultAni();
+    // A step whose screen this build does not guide: its home control is pressed and the step counts as
+    // reached, so the chain goes on.
+    Fn<void()> pressAndSave(const std::string& step, int32_t key);
     void unguided(const std::string& what);
     void onClickJumpPanel(const std::string& guideId, int32_t index);
 
     int32_t dx() const;
     int32_t dy() const;
+    int32_t dy760() const;  // the hero screen's detail part, 760 high
 };
 
 }  // namespace vt

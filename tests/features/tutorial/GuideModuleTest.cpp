@@ -17,6 +17,7 @@
 #include "features/tutorial/GuideContainer.h"
 #include "features/tutorial/GuideFeatureLink.h"
 #include "features/tutorial/GuideMessages.h"
+#include "features/tutorial/ui/PanelGuide.h"
 #include "model/tables/ProjectSettingContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -34,7 +35,7 @@ struct FakeGuideLink : GuideFeatureLink {
     std::vector<int32_t> clicks;
     std::vector<std::string> calls;
     std::map<int32_t, bool> cards;  // hero-list position -> in a slot
-    std::map<std::string, int32_t> heroIndex;
+    std::map<std::string, int32_t> tacticalHeroes;
     bool canFight = true;
     std::function<void()> finished;
     std::function<void(bool)> end;
@@ -73,9 +74,26 @@ struct FakeGuideLink : GuideFeatureLink {
         if (it == cards.end()) return std::nullopt;
         return it->second;
     }
-    int32_t tacticalHeroIndex(const std::string& id) override { return heroIndex.count(id) ? heroIndex[id] : -1; }
+    int32_t tacticalHeroIndex(const std::string& id) override { return tacticalHeroes.count(id) ? tacticalHeroes[id] : -1; }
     void setGuideTacticalSlot(int32_t i) override { calls.push_back("tacticalSlot " + std::to_string(i)); }
     void tacticalStarFight() override { calls.push_back("tacticalStarFight"); }
+    int32_t heroAt = -1;
+    bool strengthenEnabled = true;
+    void heroShowPanel(std::function<void()> loaded) override {
+        calls.push_back("heroShowPanel");
+        loaded();
+    }
+    int32_t heroIndex(const std::string& id) override { return id == "HC001" ? heroAt : -1; }
+    void heroSetTabEnabled(int32_t tab, bool v) override { calls.push_back("heroTab " + std::to_string(tab) + (v ? " on" : " off")); }
+    void heroSelect(const std::string& id) override { calls.push_back("heroSelect " + id); }
+    void heroInfoTab(int32_t tab) override { calls.push_back("heroInfoTab " + std::to_string(tab)); }
+    void heroLvup() override { calls.push_back("heroLvup"); }
+    bool heroStrengthenEnabled() override { return strengthenEnabled; }
+    void heroEvolve() override { calls.push_back("heroEvolve"); }
+    std::function<void()> resultHidden;
+    void lotteryShowPanel() override { calls.push_back("lotteryShowPanel"); }
+    void lotteryResultHidden(std::function<void()> fn) override { resultHidden = std::move(fn); }
+    void lotteryBuyOne(bool cash) override { calls.push_back(cash ? "buyCash" : "buyMoney"); }
 };
 
 // The highlight overlay as the tutorial's primitives leave it.
@@ -487,6 +505,23 @@ TEST_F(GuideModuleTest, ASecondShowReplacesAPendingOne) {
     EXPECT_EQ(UIMain::instance()->guideLayer()->numChildren(), 0) << "the hidden show never comes";
 }
 
+TEST_F(GuideModuleTest, ABubbleThatNeedNotBeFollowedEndsGuideModeAfterFiveSeconds) {
+    auto overlay = std::make_shared<PanelGuide>();
+    UIMain::instance()->registerPanelClass(UiConstant::PANEL_GUIDE, [overlay] { return overlay; });
+    table->mapGuideData["step_n01"][0]->isForced = false;
+    doneThrough("step_n00");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    EXPECT_TRUE(guide->guideModeFlag());
+    clock->advance(4900);
+    step();
+    EXPECT_TRUE(guide->guideModeFlag());
+    clock->advance(200);
+    step();
+    EXPECT_FALSE(guide->guideModeFlag()) << "the bubble went and took guide mode with it";
+    EXPECT_FALSE(UIMain::instance()->guideShow());
+}
+
 // --- the campaign road of the first stage
 
 TEST_F(GuideModuleTest, FirstStageRoadLocksSlotsPlacesTheHeroAndStartsTheFight) {
@@ -617,6 +652,96 @@ TEST_F(GuideModuleTest, FormationStepWithNoFreeHeroStandsAtPositionEight) {
     step(8);
     guidePanel->tap();
     EXPECT_EQ(guide->tacticalIndex, 8);
+}
+
+// --- hero, draw and unguided steps
+
+TEST_F(GuideModuleTest, HeroLevelUpLeadsStraightIntoStrengthenOnTheSameScreen) {
+    doneThrough("step_n02");
+    link->heroAt = 3;
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    guidePanel->tap();  // the hero figure: the hero menu
+    EXPECT_EQ(bubble(), "step_n03/2");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({555, 480, 0, 0}));
+    guidePanel->tap();  // the hero button: the hero screen on its list
+    EXPECT_EQ(bubble(), "step_n03/3");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({140 + 480 - 2, 192 + 140 - 2, 478, 139})) << "cell of position 3";
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n03/4");
+    EXPECT_EQ(guidePanel->info[1], 372 - 20 - 2) << "the 760-high frame on a 720-high screen";
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n03/5");
+    guidePanel->tap();
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n03"}));
+    EXPECT_EQ(bubble(), "step_n11/4");
+    EXPECT_EQ(guidePanel->info[1], 477 - 20 - 2);
+    const std::vector<std::string> want = {"heroCard", "heroShowPanel", "heroTab 2 on", "heroSelect HC001", "heroInfoTab 2",
+                                           "heroLvup", "heroTab 3 on", "heroTab 4 on"};
+    EXPECT_EQ(link->calls, want) << "the hero is not selected again";
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n11/5");
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n11/6");
+    EXPECT_EQ(sent.back(), "step_n11");
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n11/7") << "back home while step 4 is to come";
+}
+
+TEST_F(GuideModuleTest, HeroStepsPauseWithoutTheirHeroAndSkipADisabledStrengthen) {
+    doneThrough("step_n02");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    guidePanel->tap();
+    guidePanel->tap();
+    EXPECT_FALSE(guide->guideModeFlag()) << "no hero: the step ends unsaved";
+    EXPECT_TRUE(sent.empty());
+    user->guideStep["step_n03"] = amf::Value(true);
+    link->heroAt = 0;
+    link->strengthenEnabled = false;
+    guide->checkOpenFuntion();
+    guidePanel->tap();
+    guidePanel->tap();
+    guidePanel->tap();
+    guidePanel->tap();  // strengthen tab: the disabled button is skipped
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n11"}));
+    EXPECT_EQ(bubble(), "step_n11/7");
+}
+
+TEST_F(GuideModuleTest, CashDrawLeadsIntoTheMoneyDrawOnTheSameScreen) {
+    doneThrough("step_n07");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    ASSERT_EQ(functionPanel->type, 207);
+    functionPanel->finished();
+    guidePanel->tap();  // the lottery building
+    EXPECT_EQ(bubble(), "step_n08/3");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({778, 518, 164, 164}));
+    guidePanel->tap();
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n08"})) << "saved at the tap, before the draw's reply";
+    EXPECT_FALSE(guide->guideModeFlag());
+    ASSERT_TRUE(link->resultHidden);
+    auto hidden = link->resultHidden;
+    hidden();
+    EXPECT_EQ(bubble(), "step_n09/2");
+    EXPECT_EQ(guidePanel->info[0], 133);
+    guidePanel->tap();
+    link->resultHidden();
+    EXPECT_EQ(bubble(), "step_n09/4");
+    EXPECT_EQ(link->calls, std::vector<std::string>({"lotteryShowPanel", "buyCash", "lotteryShowPanel", "buyMoney"}));
+}
+
+TEST_F(GuideModuleTest, AStepThisBuildDoesNotGuidePressesItsControlAndMovesOn) {
+    doneThrough("step_n04");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    functionPanel->finished();
+    guidePanel->tap();
+    EXPECT_EQ(link->clicks, std::vector<int32_t>({102}));
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n05"}));
+    EXPECT_FALSE(guide->guideModeFlag());
+    guide->checkOpenFuntion();
+    EXPECT_EQ(bubble(), "step_n06/1") << "the chain goes on";
 }
 
 // --- level-up pointer and quick hints

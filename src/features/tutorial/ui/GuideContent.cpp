@@ -130,7 +130,10 @@ void GuideContent::redraw() {
     }
     // The speech box, unless it has nothing to say.
     if (data_ && !(data_->guideName.empty() && data_->guideRes.empty() && data_->guideTxt.empty())) {
-        const double bx = x_ + data_->x, by = y_ + data_->y;
+        // Placed by the record relative to the target, kept on the screen whatever the target.
+        const double boxW = 573 + 20, boxH = 121 + 60 + 25;
+        const double bx = std::clamp(x_ + data_->x, -20.0, std::max(-20.0, w_ - boxW));
+        const double by = std::clamp(y_ + data_->y, 0.0, std::max(0.0, h_ - boxH));
         std::string name;
         if (const auto& u = UserManager::instance().user; u && u->name) name = *u->name;
         const std::string text = StringTableManager::replaceString2(data_->guideTxt, "$nickname", name);

@@ -18,6 +18,8 @@ class GuideContent : public GpuContentDisplayBase {
 public:
     static constexpr const char* TEXTURE_PATH = "ui_assets/panel/guide";
     static constexpr int32_t AUTO_HIDE_MS = 5000;
+    // A circle target's point lies this far up and left of the circle's centre.
+    static constexpr int32_t MARK_CENTRE = 80;
 
     GuideContent();
     void setSize(double w, double h) override;

@@ -18,6 +18,8 @@ public:
 
     PanelGuide();
     void setSize(double w, double h) override;
+    // Shown as it stands: a fade cut short by the next bubble would leave the overlay transparent.
+    void show() override { setAlpha(1); }
     void hide() override;
 
     void setGuideInfo(const GuideUiDataPtr& data, double x, double y, double w = 0, double h = 0,

@@ -76,9 +76,10 @@ void GuideFunctionContent::onContinue() {
         link.setBtnVisible(type_, true);
         link.refreshBtn();
         if (param_.isObject()) {
-            if (auto p = link.homePoint(type_)) {
-                param_.asObject()->set("x", amf::Value(static_cast<int32_t>(p->first - 95)));
-                param_.asObject()->set("y", amf::Value(static_cast<int32_t>(p->second - 95)));
+            // The highlight's circle is centred on the building.
+            if (auto c = link.homeCentre(type_)) {
+                param_.asObject()->set("x", amf::Value(static_cast<int32_t>(c->first - GuideContent::MARK_CENTRE)));
+                param_.asObject()->set("y", amf::Value(static_cast<int32_t>(c->second - GuideContent::MARK_CENTRE)));
             }
         }
     }
