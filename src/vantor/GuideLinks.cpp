@@ -8,6 +8,7 @@
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/campaign/storyline/StorylineUiData.h"
 #include "features/equip/EquipModule.h"
+#include "features/equip/ui/PanelEquip.h"
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalModule.h"
 #include "features/hero/HeroModule.h"
@@ -140,6 +141,26 @@ struct ProgramGuideLink : GuideFeatureLink {
     }
     void heroEvolve() override {
         if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideHeroEvolve();
+    }
+
+    void equipClickHero(int32_t index) override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickHeroIndexItem(index);
+    }
+    bool equipArmorStrengthenEnabled() override {
+        auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID);
+        return p && p->guideArmorStrengthenEnabled();
+    }
+    void equipArmorStrengthen() override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideArmorStrengthen();
+    }
+    void equipArmorLeftTab(int32_t index) override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickArmorLeftTab(index);
+    }
+    void equipClickTrinket(int32_t index) override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickTrinketItem(index);
+    }
+    void equipWearTrinket() override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickEquipTrinket();
     }
 
     void lotteryShowPanel() override { LotteryModule::instance()->showPanel(); }

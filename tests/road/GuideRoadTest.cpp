@@ -39,6 +39,15 @@ protected:
         tapAt(p, r.x + r.w / 2, r.y + r.h / 2);
     }
     static bool stepDone(const std::string& id) { return GuideModule::done(id); }
+    // The circle's hole is centred on the battle button as the town draws it (within the town's own sway).
+    bool holeOnBattleButton() {
+        auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::BATTLE);
+        const auto hole = overlay()->guideContent()->hole();
+        if (!building || !hole) return false;
+        const auto r = building->getBounds(nullptr);
+        const double cx = hole->x + hole->w / 2, cy = hole->y + hole->h / 2;
+        return std::abs(cx - (r.x + r.width / 2)) < 24 && std::abs(cy - (r.y + r.height / 2)) < 24;
+    }
 };
 
 }  // namespace
@@ -65,6 +74,7 @@ TEST_F(GuideRoadTest, ANewPlayerFightsTheFirstBattleAndIsLedToTheBattleButton) {
         // Home shows the first step's highlight over the battle button, the screen dimmed around it.
         ASSERT_TRUE(until(program, [&] { return highlightShown(); }, 600)) << "no highlight on home";
         EXPECT_TRUE(UIMain::instance()->guideMode());
+        ASSERT_TRUE(until(program, [&] { return holeOnBattleButton(); }, 60)) << "the hole is not over the battle button";
         const auto hole = *overlay()->guideContent()->hole();
         const auto lit = shot(program, "road-guide-1-home");
         expectDrawn(lit, "road-guide-1-home");

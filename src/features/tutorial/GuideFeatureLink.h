@@ -67,6 +67,14 @@ public:
     virtual bool heroStrengthenEnabled() { return false; }
     virtual void heroEvolve() {}
 
+    // --- equipment screen (PanelEquip)
+    virtual void equipClickHero(int32_t index) { (void)index; }
+    virtual bool equipArmorStrengthenEnabled() { return false; }
+    virtual void equipArmorStrengthen() {}
+    virtual void equipArmorLeftTab(int32_t index) { (void)index; }
+    virtual void equipClickTrinket(int32_t index) { (void)index; }
+    virtual void equipWearTrinket() {}
+
     // --- draw screen (LotteryModule, PanelLottery)
     virtual void lotteryShowPanel() {}
     // Run once when the draw's result display has been hidden.

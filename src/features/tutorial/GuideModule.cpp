@@ -314,6 +314,7 @@ Fn<void()> GuideModule::follow(void (GuideModule::*method)()) {
 
 void GuideModule::showBtnGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
                                int32_t delay) {
+    recheck_.reset();
     if (!UIMain::exists()) return;
     auto& root = ui();
     root.hideGuide();
@@ -328,6 +329,7 @@ void GuideModule::showBtnGuide(const std::string& stepId, int32_t step, int32_t 
 
 void GuideModule::showCommonGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
                                   int32_t w, int32_t h, bool hand, int32_t delay) {
+    recheck_.reset();
     if (!UIMain::exists()) return;
     auto& root = ui();
     root.hideGuide();
@@ -353,6 +355,7 @@ bool GuideModule::showOpenGuide(int32_t type, const std::string& stepId, int32_t
     param->set("x", amf::Value(x));
     param->set("y", amf::Value(y));
     const amf::Value value(param);
+    recheck_.reset();
     ui().showGuideOpenFunction(record->description, type,
                                Fn<void()>([w = weak_from_this(), type, stepId, step, cb, param] {
                                    auto self = w.lock();
@@ -383,6 +386,7 @@ void GuideModule::onHideGuide() {
 }
 
 void GuideModule::endGuideMode() {
+    recheck_.reset();
     if (UIMain::exists()) {
         ui().hideGuide();
         ui().setGuideMode(false);
@@ -442,6 +446,7 @@ void GuideModule::onGuideFightEnd(bool win) {
 
 void GuideModule::checkOpenFuntion() {
     auto& link = GuideFeatureLink::get();
+    recheck_.reset();
     if (!done(UiConstant::GUIDE_STEP_01) && passed("ins01_01")) sendMsg(UiConstant::GUIDE_STEP_01);
     else if (!done(UiConstant::GUIDE_STEP_04) && passed("ins02_01")) sendMsg(UiConstant::GUIDE_STEP_04);
     if (link.guideIsTowPanel() || !UIMain::exists()) return;
@@ -514,6 +519,15 @@ void GuideModule::checkOpenFuntion() {
         } else {
             showBtnGuide(due->step, due->sub, due->x, due->y, cb, 10);
             started = true;
+            const bool onTown = due->tap == &GuideModule::onClickShowBattleList || due->type == LOTTERY;
+            if (onTown && !link.homeCentre(due->type == LOTTERY ? LOTTERY : BATTLE) && rechecks_ < 6) {
+                ++rechecks_;
+                recheck_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) {
+                    if (UIMain::exists() && ui().curPanel() == std::optional<std::string>(PANEL_HOME)) checkOpenFuntion();
+                }), 5);
+            } else {
+                rechecks_ = 0;
+            }
             if (due->show == Show::BtnSave) {
                 sendMsg(due->step);
                 showQuickGuide();
@@ -764,9 +778,9 @@ void GuideModule::onClickHeroMc() {
     const std::vector<Branch> branches = {
         {done("step_n02") && !done("step_n03"), "step_n03", 2, 555, 8, hero, "step_n03", HERO},
         {done("step_n03") && !done("step_n11"), "step_n11", 2, 555, 0, hero, "step_n11", HERO},
-        {done("step_n13") && !done("step_n14"), "step_n14", 4, 701, 0, std::nullopt, "step_n14", ARMOR},
-        {done("step_n15_01") && !done("step_n16"), "step_n16", 4, 846, 0, std::nullopt, "step_n16", TRINKET},
-        {done("step_n16") && !done("step_n17"), "step_n16", 4, 846, 0, std::nullopt, "step_n17", TRINKET},
+        {done("step_n13") && !done("step_n14"), "step_n14", 4, 701, 0, follow(&GuideModule::onClickEquip), "step_n14", ARMOR},
+        {done("step_n15_01") && !done("step_n16"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket), "step_n16", TRINKET},
+        {done("step_n16") && !done("step_n17"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket), "step_n17", TRINKET},
         {done("step_n17") && !done("step_n18"), "step_n18", 4, 412, 0, std::nullopt, "step_n18", DRMON},
         {done("step_n18") && !done("step_n19"), "step_n19", 2, 412, 0, std::nullopt, "step_n19", DRMON},
         {level >= 19 && !done("step_n25"), "step_n25", 4, 996, 0, std::nullopt, "step_n25", ASTROLABE},
@@ -867,6 +881,91 @@ void GuideModule::onClickHeroBack() {
         showBtnGuide("step_n11", 7, static_cast<int32_t>(ui().uiWidth()) - 303, -15, follow(&GuideModule::onClickBackHome));
     else
         endGuideMode();
+}
+
+// --- armor strengthen, trinket wear and polish
+
+int32_t GuideModule::trinketX() const {
+    return UIMain::exists() ? static_cast<int32_t>((ui().uiWidth() - 1050) / 2) : 0;
+}
+int32_t GuideModule::trinketY() const {
+    return UIMain::exists() ? static_cast<int32_t>((ui().uiHeight() - 546) / 2) : 0;
+}
+
+void GuideModule::onClickEquip() {
+    if (!GuideFeatureLink::get().guideClickBtn(ARMOR)) {
+        unguided("the armor button");
+        return;
+    }
+    showCommonGuide("step_n14", 5, 140 + dx(), 192 + dy(), follow(&GuideModule::onClickArmor), 474, 135, true, 10);
+}
+
+void GuideModule::onClickArmor() {
+    GuideFeatureLink::get().equipClickHero(0);
+    showCommonGuide("step_n14", 6, 957 + dx(), 580 + dy(), follow(&GuideModule::onClickEquipStrengthen), 230, 90, true, 6);
+}
+
+void GuideModule::onClickEquipStrengthen() {
+    auto& link = GuideFeatureLink::get();
+    sendMsg("step_n14");
+    if (link.equipArmorStrengthenEnabled()) {
+        link.equipArmorStrengthen();
+        showCommonGuide("step_n14", 7, 40 + dx(), 246 + dy(), follow(&GuideModule::onClickArmorLeftTab), 168, 110, true, 0);
+    } else {
+        onClickArmorLeftTab();
+    }
+}
+
+void GuideModule::onClickArmorLeftTab() {
+    GuideFeatureLink::get().equipArmorLeftTab(1);
+    showCommonGuide("step_n14", 8, 957 + dx(), 580 + dy(), follow(&GuideModule::onHideGuide), 230, 90, true, 0);
+}
+
+// The trinket step due: wear after the quick hint's milestone, polish after wearing.
+const char* GuideModule::trinketStep() {
+    if (done("step_n15_01") && !done("step_n16")) return "step_n16";
+    if (done("step_n16") && !done("step_n17")) return "step_n17";
+    return nullptr;
+}
+
+void GuideModule::onClickTrinket() {
+    const char* step = trinketStep();
+    if (!step || !GuideFeatureLink::get().guideClickBtn(TRINKET)) {
+        unguided("the trinket button");
+        return;
+    }
+    showCommonGuide(step, std::string(step) == "step_n16" ? 5 : 3, 140 + dx(), 192 + dy(),
+                    follow(&GuideModule::onSelectEquipHero), 474, 135, true, 10);
+}
+
+void GuideModule::onSelectEquipHero() {
+    const char* step = trinketStep();
+    if (!step) return;
+    GuideFeatureLink::get().equipClickHero(0);
+    showCommonGuide(step, std::string(step) == "step_n16" ? 6 : 4, 670 + trinketX(), 55 + trinketY(),
+                    follow(&GuideModule::onClickEquipTrinketItem), 97, 97, true, 8);
+}
+
+void GuideModule::onClickEquipTrinketItem() {
+    const char* step = trinketStep();
+    if (!step) return;
+    GuideFeatureLink::get().equipClickTrinket(0);
+    if (std::string(step) == "step_n16")
+        showCommonGuide(step, 7, 643 + trinketX(), 500 + trinketY(), follow(&GuideModule::onClickEquipTrinket), 225, 90, true, 0);
+    else
+        showCommonGuide(step, 5, 350 + trinketX(), 500 + trinketY(), follow(&GuideModule::onClickEquipPolish), 225, 90, true, 0);
+}
+
+void GuideModule::onClickEquipTrinket() {
+    GuideFeatureLink::get().equipWearTrinket();
+    sendMsg("step_n16");
+    onSelectEquipHero();  // wearing leads straight into polishing
+}
+
+// The trinket screen offers no polish hook to the tutorial yet: the step is reached at its polish button.
+void GuideModule::onClickEquipPolish() {
+    sendMsg("step_n17");
+    unguided("the trinket polish");
 }
 
 // --- the draws

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/main/BaseModule.h"
+#include "core/events/GlobalTimer.h"
 #include "core/net/NetMessage.h"
 #include "platform/runtime/Fn.h"
 
@@ -88,6 +89,10 @@ public:
 protected:
     virtual void refreshTips();
     bool _guideMode = false;
+    // The first home refresh comes before the town is drawn: a highlight on a town control is placed again
+    // once the town reports where the control stands.
+    TimerHandle recheck_;
+    int32_t rechecks_ = 0;
 
 private:
     // The step primitives.
@@ -134,6 +139,16 @@ private:
     void onClickHeroLeftTab();
     void onClickHeroDevelop();
     void onClickHeroBack();
+    void onClickEquip();
+    void onClickArmor();
+    void onClickEquipStrengthen();
+    void onClickArmorLeftTab();
+    static const char* trinketStep();
+    void onClickTrinket();
+    void onSelectEquipHero();
+    void onClickEquipTrinketItem();
+    void onClickEquipTrinket();
+    void onClickEquipPolish();
     void onClickLottery();
     void onClickBuyLotteryBtn();
     void onClickHideResultAni();
@@ -146,6 +161,8 @@ private:
     int32_t dx() const;
     int32_t dy() const;
     int32_t dy760() const;  // the hero screen's detail part, 760 high
+    int32_t trinketX() const;  // the trinket views' 1050 x 546 frame
+    int32_t trinketY() const;
 };
 
 }  // namespace vt

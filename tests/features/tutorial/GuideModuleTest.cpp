@@ -50,6 +50,14 @@ struct FakeGuideLink : GuideFeatureLink {
     }
     void guideClickHeroCard() override { calls.push_back("heroCard"); }
     void showHome() override { calls.push_back("showHome"); }
+    // The town's battle button and draw building, centred where the design points put their circles.
+    std::optional<std::pair<double, double>> homeCentre(int32_t key) override {
+        if (!townDrawn) return std::nullopt;
+        if (key == 200) return std::make_pair(563.0 + 80, 510.0 + 80);
+        if (key == 207) return std::make_pair(930.0 + 80, 445.0 + 80);
+        return std::nullopt;
+    }
+    bool townDrawn = false;
     bool enterGuideFight(std::function<void()> f, std::function<void(bool)> e) override {
         if (!canFight) return false;
         finished = std::move(f);
@@ -90,6 +98,13 @@ struct FakeGuideLink : GuideFeatureLink {
     void heroLvup() override { calls.push_back("heroLvup"); }
     bool heroStrengthenEnabled() override { return strengthenEnabled; }
     void heroEvolve() override { calls.push_back("heroEvolve"); }
+    bool armorEnabled = true;
+    void equipClickHero(int32_t i) override { calls.push_back("equipHero " + std::to_string(i)); }
+    bool equipArmorStrengthenEnabled() override { return armorEnabled; }
+    void equipArmorStrengthen() override { calls.push_back("armorStrengthen"); }
+    void equipArmorLeftTab(int32_t i) override { calls.push_back("armorTab " + std::to_string(i)); }
+    void equipClickTrinket(int32_t i) override { calls.push_back("trinket " + std::to_string(i)); }
+    void equipWearTrinket() override { calls.push_back("wear"); }
     std::function<void()> resultHidden;
     void lotteryShowPanel() override { calls.push_back("lotteryShowPanel"); }
     void lotteryResultHidden(std::function<void()> fn) override { resultHidden = std::move(fn); }
@@ -162,7 +177,7 @@ protected:
         GuideModule::resetSwitchForTests();
         GuideContainer::resetForTests();
         table = std::make_shared<GuideContainer>();
-        for (const auto& id : UiConstant::guideStepIds()) addBubbles(*table, id, 7);
+        for (const auto& id : UiConstant::guideStepIds()) addBubbles(*table, id, 8);
         for (int32_t type : {3, 4, 5, 6, 7, 102, 107, 201, 202, 204, 205, 206, 207, 208, 210, 211}) {
             auto f = std::make_shared<GuideFunctionData>();
             f->description = "open " + std::to_string(type);
@@ -706,6 +721,55 @@ TEST_F(GuideModuleTest, HeroStepsPauseWithoutTheirHeroAndSkipADisabledStrengthen
     guidePanel->tap();  // strengthen tab: the disabled button is skipped
     EXPECT_EQ(sent, std::vector<std::string>({"step_n11"}));
     EXPECT_EQ(bubble(), "step_n11/7");
+}
+
+TEST_F(GuideModuleTest, ArmorStepStrengthensTheFirstHerosArmorAndPointsAtTheSecondPiece) {
+    doneThrough("step_n13");
+    pass("ins03_02");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    ASSERT_EQ(functionPanel->type, 3);
+    functionPanel->finished();
+    EXPECT_EQ(bubble(), "step_n14/3");
+    guidePanel->tap();  // the hero figure
+    EXPECT_EQ(bubble(), "step_n14/4");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({701, 480, 0, 0}));
+    guidePanel->tap();  // the equipment button
+    EXPECT_EQ(link->clicks, std::vector<int32_t>({3}));
+    EXPECT_EQ(bubble(), "step_n14/5");
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n14/6");
+    guidePanel->tap();
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n14"}));
+    EXPECT_EQ(bubble(), "step_n14/7");
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n14/8");
+    guidePanel->tap();
+    EXPECT_FALSE(guide->guideModeFlag());
+    EXPECT_EQ(link->calls, std::vector<std::string>({"heroCard", "equipHero 0", "armorStrengthen", "armorTab 1"}));
+}
+
+TEST_F(GuideModuleTest, WearingATrinketLeadsStraightIntoItsPolish) {
+    doneThrough("step_n15_01");
+    pass("ins03_06");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    functionPanel->finished();
+    guidePanel->tap();  // hero figure
+    guidePanel->tap();  // trinket button
+    EXPECT_EQ(bubble(), "step_n16/5");
+    guidePanel->tap();  // first hero
+    EXPECT_EQ(bubble(), "step_n16/6");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({670 + 115 - 2, 55 + 87 - 2, 101, 101})) << "the 1050 x 546 frame";
+    guidePanel->tap();  // first trinket
+    EXPECT_EQ(bubble(), "step_n16/7");
+    guidePanel->tap();  // wear
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n16"}));
+    EXPECT_EQ(bubble(), "step_n17/4");
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n17/5");
+    EXPECT_EQ(guidePanel->info[0], 350 + 115 - 2);
+    EXPECT_EQ(link->calls, std::vector<std::string>({"heroCard", "equipHero 0", "trinket 0", "wear", "equipHero 0", "trinket 0"}));
 }
 
 TEST_F(GuideModuleTest, CashDrawLeadsIntoTheMoneyDrawOnTheSameScreen) {
