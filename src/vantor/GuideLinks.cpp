@@ -1,8 +1,11 @@
 #include "vantor/GuideLinks.h"
 
+#include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/result/PanelFightResult.h"
+#include "features/activity/sign/PanelSignBonus.h"
+#include "features/artifact/ui/PanelArtifact.h"
 #include "features/campaign/battlelist/InstanceListContent.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
 #include "features/campaign/storyline/StorylineModule.h"
@@ -13,6 +16,7 @@
 #include "features/formation/TacticalModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
+#include "features/hero/astrolabe/ui/PanelAstrolabe.h"
 #include "features/hero/ui/PanelHero.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/HomeContent.h"
@@ -22,12 +26,20 @@
 #include "features/home/ui/PanelHome.h"
 #include "features/lottery/LotteryModule.h"
 #include "features/lottery/ui/PanelLottery.h"
+#include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/startup/LogoModule.h"
+#include "features/store/StoreModule.h"
+#include "features/task/BonusMoudule.h"
+#include "features/task/ui/PanelBonus.h"
 #include "features/tutorial/GuideFeatureLink.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideScreens.h"
+#include "features/worldmap/ForestModule.h"
+#include "features/worldmap/ui/ForestEntrance.h"
+#include "features/worldmap/ui/PanelForest.h"
 #include "frame/FrameLinks.h"
+#include "model/tables/StoreContainer.h"
 #include "widgets/cards/CardUiData.h"
 
 namespace vt {
@@ -174,6 +186,49 @@ struct ProgramGuideLink : GuideFeatureLink {
         else p->guideBuyMoenyOneLottery();
     }
 
+    void bonusShowType(int32_t tab) override { BonusMoudule::instance()->bonusShowType(tab); }
+    void bonusReceive(int32_t row) override {
+        if (auto p = panelOf<PanelBonus>(UiConstant::PANEL_BONUS)) p->guideReceiveBonus(row);
+    }
+    void signReceive(int32_t day) override {
+        if (auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID)) p->guideReceiveSignBonus(day);
+    }
+    void signReceiveBtn() override {
+        if (auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID)) p->guideReceiveBtnSignBonus();
+    }
+
+    void roziviCommonTrain() override {
+        if (auto p = panelOf<PanelRozivi>(PanelRozivi::ID)) p->guideCommonTrain();
+    }
+    void roziviPetTab() override {
+        if (auto p = panelOf<PanelRozivi>(PanelRozivi::ID)) p->guideClickRoziviPetTabe();
+    }
+    void roziviActivate(int32_t index) override {
+        if (auto p = panelOf<PanelRozivi>(PanelRozivi::ID)) p->guideActivate(index);
+    }
+    void roziviGemsClick(int32_t slot) override {
+        if (auto p = panelOf<PanelRozivi>(PanelRozivi::ID)) p->guideGemsClick(slot);
+    }
+
+    void forestShowPanel(std::function<void()> loaded) override { ForestModule::instance()->showPanel(std::move(loaded), 1); }
+    void forestOnLoading() override { ForestModule::instance()->onLoadingForest(); }
+    bool forestClickEntrance(int32_t page, const std::string& forestId) override {
+        auto p = panelOf<PanelForest>(IPanelForest::ID);
+        auto* entrance = p ? p->forestContent()->entrance() : nullptr;
+        return entrance && entrance->setGuideClickEntrance(page, forestId);
+    }
+
+    void showMysteryShop() override { StoreModule::instance()->showPanel(StoreContainer::getInstance()->mysteryShopId()); }
+    void astrolabeFavourTab() override {
+        if (auto p = panelOf<PanelAstrolabe>(UiConstant::PANEL_ASTROLABE)) p->guideHeroFavourTabClick();
+    }
+    void artifactSelectHero(int32_t index) override {
+        if (auto p = panelOf<PanelArtifact>(PanelArtifact::ID)) p->guideSelectHero(index);
+    }
+    void tacticalClickTab(int32_t tab) override {
+        if (auto p = panelOf<PanelTactical>(PanelTactical::ID)) p->guideClickTab(tab);
+    }
+
     void setTacticalSlotEnabled(int32_t slot, bool open) override {
         if (auto p = panelOf<PanelTactical>(PanelTactical::ID)) p->setTacticalSlotIsEnable(slot, open, "");
     }
@@ -208,6 +263,7 @@ struct ProgramTacticalLink : TacticalFeatureLink {
         }
     }
     void checkTacticalGuide() override { GuideModule::instance()->checkTacticalGuide(); }
+    void showTacticalRoziviSkillGuide() override { GuideModule::instance()->showTacticalRoziviSkillGuide(); }
     void openTacticalPetTab(IPanelTactical& panel) override {
         panel.setPetTabIsVisible(GuideModule::instance()->openTacticalPetTab());
     }

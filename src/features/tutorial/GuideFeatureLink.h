@@ -82,6 +82,35 @@ public:
     // The single draw of the cash merchant (true) or the money merchant.
     virtual void lotteryBuyOne(bool cash) { (void)cash; }
 
+    // --- task screen (BonusMoudule, PanelBonus) and the sign-in calendar (PanelSignBonus)
+    virtual void bonusShowType(int32_t tab) { (void)tab; }
+    // Presses the receive button of a row of the shown tab.
+    virtual void bonusReceive(int32_t row) { (void)row; }
+    // Claims a day of the calendar (0: the first); then presses the accumulated-sign receive button.
+    virtual void signReceive(int32_t day) { (void)day; }
+    virtual void signReceiveBtn() {}
+
+    // --- dragon and pet screen (PanelRozivi)
+    virtual void roziviCommonTrain() {}
+    virtual void roziviPetTab() {}
+    virtual void roziviActivate(int32_t index) { (void)index; }
+    virtual void roziviGemsClick(int32_t slot) { (void)slot; }
+
+    // --- world map (ForestModule, its entrance view); by default the loading callback runs at once
+    virtual void forestShowPanel(std::function<void()> loaded) {
+        if (loaded) loaded();
+    }
+    virtual void forestOnLoading() {}
+    // false when the page has no such entrance.
+    virtual bool forestClickEntrance(int32_t page, const std::string& forestId) { (void)page, (void)forestId; return false; }
+
+    // --- the late features
+    virtual void showMysteryShop() {}
+    virtual void astrolabeFavourTab() {}
+    virtual void artifactSelectHero(int32_t index) { (void)index; }
+    virtual void trialClickChapter(int32_t index) { (void)index; }
+    virtual void tacticalClickTab(int32_t tab) { (void)tab; }
+
     // --- formation screen (PanelTactical)
     virtual void setTacticalSlotEnabled(int32_t slot, bool open) { (void)slot, (void)open; }
     // Whether the card at a hero-list position is in a slot; none when there is no card there.

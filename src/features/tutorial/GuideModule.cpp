@@ -394,20 +394,8 @@ void GuideModule::endGuideMode() {
     _guideMode = false;
 }
 
-Fn<void()> GuideModule::pressAndSave(const std::string& step, int32_t key) {
-    return Fn<void()>([w = weak_from_this(), step, key] {
-        auto self = w.lock();
-        if (!self) return;
-        if (!GuideFeatureLink::get().guideClickBtn(key))
-            Utility::debug(kClass, "home control " + std::to_string(key) + " is not there");
-        // The step's own screen is not guided: it counts as reached, so the chain goes on.
-        self->sendMsg(step);
-        self->unguided(step);
-    });
-}
-
 void GuideModule::unguided(const std::string& what) {
-    Utility::debug(kClass, "新手引导：" + what + " has no guided screen in this build; the step ends here");
+    Utility::debug(kClass, "新手引导：" + what + " is not there; the step ends here");
     endGuideMode();
 }
 
@@ -480,31 +468,30 @@ void GuideModule::checkOpenFuntion() {
         {"step_n03", "step_n02", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
         {"step_n11", "step_n03", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
         {"step_n04", "step_n11", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
-        {"step_n05", "step_n04", nullptr, Show::Open, BONUS, 2, -17, -20, nullptr},
+        {"step_n05", "step_n04", nullptr, Show::Open, BONUS, 2, -17, -20, &GuideModule::onClickBonus},
         {"step_n06", "step_n05", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
         {"step_n07", "step_n06", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
         {"step_n08", "step_n07", nullptr, Show::Open, LOTTERY, 2, 0, 0, &GuideModule::onClickLottery},
         {"step_n09", "step_n08", nullptr, Show::Btn, LOTTERY, 1, lotteryX, lotteryY, &GuideModule::onClickLottery},
         {"step_n10", "step_n09", nullptr, Show::Btn, 0, 1, battleX, battleY, S},
-        {"step_n13", "step_n10", "ins02_06", Show::Btn, BONUS, 2, -17, -20, nullptr},
+        {"step_n13", "step_n10", "ins02_06", Show::Btn, BONUS, 2, -17, -20, &GuideModule::onClickBonus},
         {"step_n14", "step_n13", "ins03_02", Show::Open, ARMOR, 3, heroX, heroY, H},
-        {"step_n15", "step_n14", "ins03_04", Show::Open, SIGN, 3, 70, -20, nullptr},
+        {"step_n15", "step_n14", "ins03_04", Show::Open, SIGN, 3, 70, -20, &GuideModule::onClickSingBonus},
         {"step_n15_01", "step_n15", nullptr, Show::BtnSave, 0, 1, -17, -20, &GuideModule::onHideGuide},
         {"step_n16", "step_n15_01", "ins03_06", Show::Open, TRINKET, 3, heroX, heroY, H},
         {"step_n17", "step_n16", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
         {"step_n18", "step_n17", "ins04_03", Show::Open, DRMON, 3, heroX, heroY, H},
         {"step_n19", "step_n18", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
-        {"step_n20", "step_n19", nullptr, Show::Open, FOREST, 2, 0, 0, nullptr},
+        {"step_n20", "step_n19", nullptr, Show::Open, FOREST, 2, 0, 0, &GuideModule::onClickForest},
         {"step_n21", "step_n20", "ins04_06", Show::Btn, 0, 2, battleX, battleY, S},
-        {"step_n22", "step_n21", "ins05_02", Show::Open, MYSTERY_SHOP, 3, 0, 0, nullptr},
+        {"step_n22", "step_n21", "ins05_02", Show::Open, MYSTERY_SHOP, 3, 0, 0, &GuideModule::onClickCommonShop},
         {"step_n23", "step_n22", "ins05_04", Show::Open, UNION, 3, 0, 0, nullptr},
-        {"step_n24", "step_n23", "ins05_06", Show::Open, ARENA, 3, 0, 0, nullptr},
+        {"step_n24", "step_n23", "ins05_06", Show::Open, ARENA, 3, 0, 0, &GuideModule::onClickArenaBtn},
         {"step_n26", "step_n24", "ins06_03", Show::Open, SCHOOL, 3, 0, 0, nullptr},
-        {"step_n27", "step_n26", "ins06_06", Show::Open, TOWER, 3, 0, 0, nullptr},
+        {"step_n27", "step_n26", "ins06_06", Show::Open, TOWER, 3, 0, 0, &GuideModule::onClickTower},
         {"step_n28", "step_n27", "ins07_06", Show::Open, ARTIFACT, 3, heroX, heroY, H},
-        {"step_n29", "step_n28", nullptr, Show::Open, ARTIFACT_BATTLE, 2, 0, 0, nullptr},
+        {"step_n29", "step_n28", nullptr, Show::Open, ARTIFACT_BATTLE, 2, 0, 0, &GuideModule::onClickArtifactInstBtn},
     };
-    auto pressFor = [this](const std::string& step, int32_t key) { return pressAndSave(step, key); };
     bool started = false;
     const Row* due = nullptr;
     for (const auto& r : rows)
@@ -513,7 +500,7 @@ void GuideModule::checkOpenFuntion() {
             break;
         }
     if (due && (!due->stage || passed(due->stage))) {
-        const Fn<void()> cb = due->tap ? follow(due->tap) : pressFor(due->step, due->type);
+        const Fn<void()> cb = due->tap ? follow(due->tap) : openAndEnd(due->step, due->type);
         if (due->show == Show::Open) {
             started = showOpenGuide(due->type, due->step, due->sub, cb, due->x, due->y);
         } else {
@@ -540,7 +527,7 @@ void GuideModule::checkOpenFuntion() {
         if (level >= 19 && !done(UiConstant::GUIDE_STEP_25))
             started = showOpenGuide(ASTROLABE, UiConstant::GUIDE_STEP_25, 3, follow(&GuideModule::onClickHeroMc), heroX, heroY);
         else if (level >= 28 && !done(UiConstant::GUIDE_STEP_30))
-            started = showOpenGuide(RES_ROB, UiConstant::GUIDE_STEP_30, 3, pressFor(UiConstant::GUIDE_STEP_30, RES_ROB));
+            started = showOpenGuide(RES_ROB, UiConstant::GUIDE_STEP_30, 3, follow(&GuideModule::onClickResRob));
     }
     if (!started) ui().hideGuide();
     _guideMode = started;
@@ -770,25 +757,23 @@ void GuideModule::onClickHeroMc() {
         int32_t sub;
         int32_t x;
         int32_t delay;
-        std::optional<Fn<void()>> tap;
-        const char* step;
-        int32_t key;
+        Fn<void()> tap;
     };
     const Fn<void()> hero = follow(&GuideModule::onClickHero);
     const std::vector<Branch> branches = {
-        {done("step_n02") && !done("step_n03"), "step_n03", 2, 555, 8, hero, "step_n03", HERO},
-        {done("step_n03") && !done("step_n11"), "step_n11", 2, 555, 0, hero, "step_n11", HERO},
-        {done("step_n13") && !done("step_n14"), "step_n14", 4, 701, 0, follow(&GuideModule::onClickEquip), "step_n14", ARMOR},
-        {done("step_n15_01") && !done("step_n16"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket), "step_n16", TRINKET},
-        {done("step_n16") && !done("step_n17"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket), "step_n17", TRINKET},
-        {done("step_n17") && !done("step_n18"), "step_n18", 4, 412, 0, std::nullopt, "step_n18", DRMON},
-        {done("step_n18") && !done("step_n19"), "step_n19", 2, 412, 0, std::nullopt, "step_n19", DRMON},
-        {level >= 19 && !done("step_n25"), "step_n25", 4, 996, 0, std::nullopt, "step_n25", ASTROLABE},
-        {done("step_n27") && !done("step_n28"), "step_n28", 4, 266, 0, std::nullopt, "step_n28", ARTIFACT},
+        {done("step_n02") && !done("step_n03"), "step_n03", 2, 555, 8, hero},
+        {done("step_n03") && !done("step_n11"), "step_n11", 2, 555, 0, hero},
+        {done("step_n13") && !done("step_n14"), "step_n14", 4, 701, 0, follow(&GuideModule::onClickEquip)},
+        {done("step_n15_01") && !done("step_n16"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket)},
+        {done("step_n16") && !done("step_n17"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket)},
+        {done("step_n17") && !done("step_n18"), "step_n18", 4, 412, 0, follow(&GuideModule::onClickRozivi)},
+        {done("step_n18") && !done("step_n19"), "step_n19", 2, 412, 0, follow(&GuideModule::onClickRoziviDevelop)},
+        {level >= 19 && !done("step_n25"), "step_n25", 4, 996, 0, follow(&GuideModule::onClickAstrolabe)},
+        {done("step_n27") && !done("step_n28"), "step_n28", 4, 266, 0, follow(&GuideModule::onClickArtifact)},
     };
     for (const auto& b : branches) {
         if (!b.due) continue;
-        showBtnGuide(b.bubbleStep, b.sub, b.x + dx(), 480 + dy(), b.tap ? *b.tap : pressAndSave(b.step, b.key), b.delay);
+        showBtnGuide(b.bubbleStep, b.sub, b.x + dx(), 480 + dy(), b.tap, b.delay);
         return;
     }
     // No branch: the hero-menu page stays open with no bubble.
@@ -966,6 +951,258 @@ void GuideModule::onClickEquipTrinket() {
 void GuideModule::onClickEquipPolish() {
     sendMsg("step_n17");
     unguided("the trinket polish");
+}
+
+// --- task reward and sign-in
+
+void GuideModule::onClickBonus() {
+    auto& link = GuideFeatureLink::get();
+    link.bonusShowType(1);  // the main-line tab, whose first row the step claims
+    if (!link.guideClickBtn(BONUS)) {
+        unguided("the task reward button");
+        return;
+    }
+    // The screen opens once the reward data has come; the bubble waits behind the spinner meanwhile.
+    if (done("step_n04") && !done("step_n05")) tempStepId = "step_n05";
+    if (done("step_n10") && !done("step_n13")) tempStepId = "step_n13";
+    showCommonGuide(tempStepId, 3, 85 + dx(), 580 + dy(), follow(&GuideModule::onClickReceiveBonus), 246, 93, true, 10);
+}
+
+void GuideModule::onClickReceiveBonus() {
+    GuideFeatureLink::get().bonusReceive(0);
+    if (done("step_n04") && !done("step_n05")) sendMsg("step_n05");
+    else if (done("step_n10") && !done("step_n13")) sendMsg("step_n13");
+    if (!UIMain::exists()) return;
+    showBtnGuide(tempStepId, 4, static_cast<int32_t>(ui().uiWidth()) - 168, -16, follow(&GuideModule::onClickBackHome), 8);
+}
+
+void GuideModule::onClickSingBonus() {
+    if (!GuideFeatureLink::get().guideClickBtn(SIGN)) {
+        unguided("the sign-in button");
+        return;
+    }
+    if (done("step_n14") && !done("step_n15"))
+        showCommonGuide("step_n15", 4, 95 + dx(), 238 + dy(), follow(&GuideModule::onClickReceiveSignBonus), 130, 130, true, 13);
+    else
+        endGuideMode();
+}
+
+void GuideModule::onClickReceiveSignBonus() {
+    GuideFeatureLink::get().signReceive(0);
+    sendMsg("step_n15");
+    showCommonGuide("step_n15", 5, 925 + dx(), 608 + dy(), follow(&GuideModule::onClickReceiveSignBonusBtn), 250, 90, true, 0);
+}
+
+void GuideModule::onClickReceiveSignBonusBtn() {
+    GuideFeatureLink::get().signReceiveBtn();
+    if (!UIMain::exists()) return;
+    showBtnGuide("step_n15", 6, static_cast<int32_t>(ui().uiWidth()) - 173, -15, follow(&GuideModule::onClickBackHome));
+}
+
+// --- dragon training, pets and gems
+
+void GuideModule::onClickRozivi() {
+    if (!GuideFeatureLink::get().guideClickBtn(DRMON)) {
+        unguided("the pets button");
+        return;
+    }
+    showCommonGuide("step_n18", 5, 740 + dx(), 593 + dy(), follow(&GuideModule::onClickRoziviDevelop), 270, 90, true, 10);
+}
+
+// Training leads straight into the pet steps on the same screen.
+void GuideModule::onClickRoziviDevelop() {
+    auto& link = GuideFeatureLink::get();
+    if (done("step_n17") && !done("step_n18")) {
+        link.roziviCommonTrain();
+        sendMsg("step_n18");
+    } else if (done("step_n18") && !done("step_n19")) {
+        if (!link.guideClickBtn(DRMON)) {
+            unguided("the pets button");
+            return;
+        }
+    }
+    showCommonGuide("step_n19", 3, 630 + dx(), 8, follow(&GuideModule::onClickRoziviPetTab), 200, 90, true, 0);
+}
+
+void GuideModule::onClickRoziviPetTab() {
+    GuideFeatureLink::get().roziviPetTab();
+    showCommonGuide("step_n19", 4, 160 + dx(), 177 + dy(), follow(&GuideModule::onClickGems), 180, 180, true, 10);
+}
+
+void GuideModule::onClickGems() {
+    GuideFeatureLink::get().roziviActivate(0);
+    sendMsg("step_n19");
+    showCommonGuide("step_n19", 5, 170 + dx(), 550 + dy(), follow(&GuideModule::onClickInsertGems), 98, 98, true, 10);
+}
+
+void GuideModule::onClickInsertGems() {
+    GuideFeatureLink::get().roziviGemsClick(0);
+    showCommonGuide("step_n19", 6, 380 + dx(), 390 + dy(), follow(&GuideModule::onClickBackHome), 220, 90, true, 0);
+}
+
+// --- the world map and the formation's pet slot
+
+void GuideModule::onClickForest() {
+    auto self = weak_from_this();
+    GuideFeatureLink::get().forestShowPanel([self] {
+        if (auto s = self.lock()) s->onLoadForestFinished();
+    });
+}
+
+void GuideModule::onLoadForestFinished() {
+    GuideFeatureLink::get().forestOnLoading();
+    showBtnGuide("step_n20", 3, 808 + dx(), 462 + dy(), follow(&GuideModule::onClickForestEntrance), 10);
+}
+
+// The bubble stays until the search grid calls back; a missing entrance leaves it for another tap.
+void GuideModule::onClickForestEntrance() {
+    if (!GuideFeatureLink::get().forestClickEntrance(0, "F_01"))
+        Utility::debug(kClass, "新手引导：entrance F_01 is not on the world map's first page");
+}
+
+void GuideModule::showForestSearchGuide(double x, double y) {
+    if (!done("step_n19") || done("step_n20") || !UIMain::exists()) return;
+    auto& root = ui();
+    const int32_t tx = static_cast<int32_t>(x / root.scaleX()), ty = static_cast<int32_t>(y / root.scaleY() - 68);
+    showBtnGuide("step_n20", 4, tx, ty, follow(&GuideModule::onClickForestSearch), 10);
+    if (auto* g = guidePanel()) g->setShowHand(false);
+}
+
+// The tap does not search the cell: the player does.
+void GuideModule::onClickForestSearch() {
+    sendMsg("step_n20");
+    endGuideMode();
+}
+
+void GuideModule::showTacticalRoziviSkillGuide() {
+    if (!done("step_n20") || done("step_n20_01") || !UIMain::exists()) return;
+    Utility::debug(kClass, "新手引导：the formation's pet slot");
+    ui().setGuideMode(true);
+    _guideMode = true;
+    showCommonGuide("step_n20_01", 1, 245 + dx(), 45 + dy(), follow(&GuideModule::onClickTacticalRoziviTab), 192, 90, true, 0);
+}
+
+void GuideModule::onClickTacticalRoziviTab() {
+    GuideFeatureLink::get().tacticalClickTab(1);
+    showCommonGuide("step_n20_01", 2, 73 + dx(), 170 + dy(), follow(&GuideModule::onHideGuide), 128, 128, true, 0);
+}
+
+// --- the buildings and the late features
+
+void GuideModule::onClickCommonShop() {
+    sendMsg("step_n22");
+    GuideFeatureLink::get().showMysteryShop();
+    endGuideMode();
+}
+
+Fn<void()> GuideModule::openAndEnd(const std::string& step, int32_t key) {
+    return Fn<void()>([w = weak_from_this(), step, key] {
+        auto self = w.lock();
+        if (!self) return;
+        self->sendMsg(step);
+        if (!GuideFeatureLink::get().guideClickBtn(key))
+            Utility::debug(kClass, "新手引导：home control " + std::to_string(key) + " is not there");
+        self->endGuideMode();
+    });
+}
+
+// The arena's bubbles are shown with the touch shield off.
+void GuideModule::onClickArenaBtn() {
+    const bool opened = GuideFeatureLink::get().guideClickBtn(ARENA);
+    endGuideMode();
+    sendMsg("step_n24");
+    if (!opened) return;
+    showCommonGuide("step_n24", 4, 983 + dx(), 267 + dy(), follow(&GuideModule::onClickAreanFightGuide), 208, 90, false, 10);
+}
+
+void GuideModule::onClickAreanFightGuide() {
+    showCommonGuide("step_n24", 5, 100 + dx(), 570 + dy(), follow(&GuideModule::onHideGuide), 300, 90, false, 0);
+}
+
+void GuideModule::onClickAstrolabe() {
+    if (!GuideFeatureLink::get().guideClickBtn(ASTROLABE)) {
+        unguided("the astrolabe button");
+        return;
+    }
+    sendMsg("step_n25");
+    tempX = 100 + dx();
+    tempY = 190 + dy();
+    showCommonGuide("step_n25", 5, tempX, tempY, follow(&GuideModule::onClickAstrolabeItem), 240, 455, false, 10);
+}
+
+void GuideModule::onClickAstrolabeItem() {
+    tempX = 466 + dx();
+    tempY = 15;
+    showCommonGuide("step_n25", 6, tempX, tempY, follow(&GuideModule::onClickHeroFavourTab), 180, 90, true, 0);
+}
+
+void GuideModule::onClickHeroFavourTab() {
+    GuideFeatureLink::get().astrolabeFavourTab();
+    tempX = 100 + dx();
+    tempY = 180 + dy();
+    showCommonGuide("step_n25", 5, tempX, tempY, follow(&GuideModule::onHideGuide), 240, 455, false, 12);
+}
+
+void GuideModule::onClickTower() {
+    if (!GuideFeatureLink::get().guideClickBtn(TOWER)) {
+        unguided("the tower building");
+        return;
+    }
+    sendMsg("step_n27");
+    tempX = 380 + dx();
+    tempY = UIMain::exists() ? static_cast<int32_t>(ui().uiHeight()) - 150 : 570;
+    showCommonGuide("step_n27", 4, tempX, tempY, follow(&GuideModule::onClickGuideDayBonus), 500, 150, false, 10);
+}
+
+void GuideModule::onClickGuideDayBonus() {
+    showCommonGuide("step_n27", 5, 900 + dx(), 320 + dy(), follow(&GuideModule::onHideGuide), 300, 90, false, 0);
+}
+
+void GuideModule::onClickArtifact() {
+    if (!GuideFeatureLink::get().guideClickBtn(ARTIFACT)) {
+        unguided("the artifact button");
+        return;
+    }
+    showCommonGuide("step_n28", 5, 140 + dx(), 140 + dy(), follow(&GuideModule::onClickGuideSelectHero), 474, 135, true, 10);
+}
+
+void GuideModule::onClickGuideSelectHero() {
+    GuideFeatureLink::get().artifactSelectHero(0);
+    sendMsg("step_n28");
+    showCommonGuide("step_n28", 6, 945 + dx(), 555 + dy(), follow(&GuideModule::onHideGuide), 242, 90, false, 12);
+}
+
+void GuideModule::onClickArtifactInstBtn() {
+    if (!GuideFeatureLink::get().guideClickBtn(ARTIFACT_BATTLE)) {
+        unguided("the artifact trial building");
+        return;
+    }
+    tempX = 60 + dx();
+    tempY = 140 + dy();
+    showCommonGuide("step_n29", 3, tempX, tempY, follow(&GuideModule::onClickArtifactInst), 280, 490, true, 10);
+}
+
+void GuideModule::onClickArtifactInst() {
+    GuideFeatureLink::get().trialClickChapter(0);
+    onHideGuide();
+    sendMsg("step_n29");
+}
+
+void GuideModule::onClickResRob() {
+    if (!GuideFeatureLink::get().guideClickBtn(RES_ROB)) {
+        unguided("the resource war building");
+        return;
+    }
+    sendMsg("step_n30");
+    showCommonGuide("step_n30", 4, 85 + dx(), 605 + dy(), follow(&GuideModule::onClickGuideResRobTactical), 232, 90, false, 10);
+}
+
+void GuideModule::onClickGuideResRobTactical() {
+    showCommonGuide("step_n30", 5, 965 + dx(), 240 + dy(), follow(&GuideModule::onClickGuideSearchResRob), 222, 90, false, 0);
+}
+
+void GuideModule::onClickGuideSearchResRob() {
+    showCommonGuide("step_n30", 6, 935 + dx(), 605 + dy(), follow(&GuideModule::onHideGuide), 252, 90, false, 0);
 }
 
 // --- the draws

@@ -53,6 +53,10 @@ public:
     virtual void checkOpenFuntion();
     virtual void checkFightWinLose(const std::string& insId, bool bWin);
     virtual void checkTacticalGuide();
+    // Entered from feature screens: the world map's search grid (its first marked cell, stage coordinates) and
+    // the formation screen with a pet.
+    virtual void showForestSearchGuide(double x, double y);
+    virtual void showTacticalRoziviSkillGuide();
     void onClickTacticalCenter();
     void onClickChapter();
 
@@ -149,12 +153,42 @@ private:
     void onClickEquipTrinketItem();
     void onClickEquipTrinket();
     void onClickEquipPolish();
+    void onClickBonus();
+    void onClickReceiveBonus();
+    void onClickSingBonus();
+    void onClickReceiveSignBonus();
+    void onClickReceiveSignBonusBtn();
+    void onClickRozivi();
+    void onClickRoziviDevelop();
+    void onClickRoziviPetTab();
+    void onClickGems();
+    void onClickInsertGems();
+    void onClickForest();
+    void onLoadForestFinished();
+    void onClickForestEntrance();
+    void onClickForestSearch();
+    void onClickTacticalRoziviTab();
+    void onClickCommonShop();
+    // A building step that only opens its feature: saved, its control pressed, the guide mode ended.
+    Fn<void()> openAndEnd(const std::string& step, int32_t key);
+    void onClickArenaBtn();
+    void onClickAreanFightGuide();
+    void onClickAstrolabe();
+    void onClickAstrolabeItem();
+    void onClickHeroFavourTab();
+    void onClickTower();
+    void onClickGuideDayBonus();
+    void onClickArtifact();
+    void onClickGuideSelectHero();
+    void onClickArtifactInstBtn();
+    void onClickArtifactInst();
+    void onClickResRob();
+    void onClickGuideResRobTactical();
+    void onClickGuideSearchResRob();
     void onClickLottery();
     void onClickBuyLotteryBtn();
     void onClickHideResultAni();
-    // A step whose screen this build does not guide: its home control is pressed and the step counts as
-    // reached, so the chain goes on.
-    Fn<void()> pressAndSave(const std::string& step, int32_t key);
+    // A step whose control is missing ends with a log line and leaves touch free.
     void unguided(const std::string& what);
     void onClickJumpPanel(const std::string& guideId, int32_t index);
 

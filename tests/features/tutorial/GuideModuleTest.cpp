@@ -109,6 +109,10 @@ struct FakeGuideLink : GuideFeatureLink {
     void lotteryShowPanel() override { calls.push_back("lotteryShowPanel"); }
     void lotteryResultHidden(std::function<void()> fn) override { resultHidden = std::move(fn); }
     void lotteryBuyOne(bool cash) override { calls.push_back(cash ? "buyCash" : "buyMoney"); }
+    void bonusShowType(int32_t tab) override { calls.push_back("bonusTab " + std::to_string(tab)); }
+    void bonusReceive(int32_t row) override { calls.push_back("bonusReceive " + std::to_string(row)); }
+    void signReceive(int32_t day) override { calls.push_back("signReceive " + std::to_string(day)); }
+    void signReceiveBtn() override { calls.push_back("signReceiveBtn"); }
 };
 
 // The highlight overlay as the tutorial's primitives leave it.
@@ -795,17 +799,77 @@ TEST_F(GuideModuleTest, CashDrawLeadsIntoTheMoneyDrawOnTheSameScreen) {
     EXPECT_EQ(link->calls, std::vector<std::string>({"lotteryShowPanel", "buyCash", "lotteryShowPanel", "buyMoney"}));
 }
 
-TEST_F(GuideModuleTest, AStepThisBuildDoesNotGuidePressesItsControlAndMovesOn) {
-    doneThrough("step_n04");
+TEST_F(GuideModuleTest, RewardStepsClaimTheFirstMainLineRowAndPointBackHome) {
+    struct Case {
+        const char* doneThrough;
+        const char* stage;  // to win before the step is due
+        const char* step;
+        bool functionShow;  // the first reward step starts with the reward button's function-open show
+    };
+    for (const Case c : {Case{"step_n04", nullptr, "step_n05", true}, Case{"step_n10", "ins02_06", "step_n13", false}}) {
+        SCOPED_TRACE(c.step);
+        user->guideStep.clear();
+        sent.clear();
+        link->calls.clear();
+        link->clicks.clear();
+        doneThrough(c.doneThrough);
+        if (c.stage) pass(c.stage);
+        auto guide = readModule();
+        guide->checkOpenFuntion();
+        if (c.functionShow) {
+            ASSERT_EQ(functionPanel->type, 102);
+            functionPanel->finished();
+        }
+        EXPECT_EQ(bubble(), std::string(c.step) + "/2");
+        guidePanel->tap();
+        EXPECT_EQ(link->clicks, std::vector<int32_t>({102}));
+        EXPECT_EQ(bubble(), std::string(c.step) + "/3");
+        EXPECT_EQ(guidePanel->info, std::vector<double>({83, 578, 250, 97}));
+        EXPECT_TRUE(sent.empty()) << "not saved before the claim";
+        guidePanel->tap();
+        EXPECT_EQ(sent, std::vector<std::string>({c.step}));
+        EXPECT_EQ(bubble(), std::string(c.step) + "/4");
+        EXPECT_EQ(guidePanel->info, std::vector<double>({1280 - 168, -16, 0, 0}));
+        EXPECT_EQ(link->calls, std::vector<std::string>({"bonusTab 1", "bonusReceive 0"}));
+    }
+}
+
+TEST_F(GuideModuleTest, SignInStepClaimsTheFirstDayThenTheAccumulatedReward) {
+    doneThrough("step_n14");
+    pass("ins03_04");
     auto guide = readModule();
     guide->checkOpenFuntion();
+    ASSERT_EQ(functionPanel->type, 107);
+    functionPanel->finished();
+    EXPECT_EQ(bubble(), "step_n15/3");
+    guidePanel->tap();
+    EXPECT_EQ(link->clicks, std::vector<int32_t>({107}));
+    EXPECT_EQ(bubble(), "step_n15/4");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({93, 236, 134, 134}));
+    guidePanel->tap();
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n15"})) << "saved at the day's claim";
+    EXPECT_EQ(bubble(), "step_n15/5");
+    guidePanel->tap();
+    EXPECT_EQ(bubble(), "step_n15/6");
+    EXPECT_EQ(guidePanel->info, std::vector<double>({1280 - 173, -15, 0, 0}));
+    EXPECT_EQ(link->calls, std::vector<std::string>({"signReceive 0", "signReceiveBtn"}));
+    EXPECT_TRUE(guide->guideModeFlag()) << "still guiding until back home";
+}
+
+TEST_F(GuideModuleTest, ABuildingStepSavesOpensItsFeatureAndEnds) {
+    doneThrough("step_n22");
+    pass("ins05_04");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    ASSERT_EQ(functionPanel->type, 205);
     functionPanel->finished();
     guidePanel->tap();
-    EXPECT_EQ(link->clicks, std::vector<int32_t>({102}));
-    EXPECT_EQ(sent, std::vector<std::string>({"step_n05"}));
+    EXPECT_EQ(link->clicks, std::vector<int32_t>({205}));
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n23"}));
     EXPECT_FALSE(guide->guideModeFlag());
+    pass("ins05_06");
     guide->checkOpenFuntion();
-    EXPECT_EQ(bubble(), "step_n06/1") << "the chain goes on";
+    EXPECT_EQ(functionPanel->type, 201) << "the chain goes on";
 }
 
 // --- level-up pointer and quick hints

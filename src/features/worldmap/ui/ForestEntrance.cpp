@@ -179,10 +179,14 @@ void ForestEntrance::enter(const ForestEntranceUiDataPtr& area) {
     if (auto* forest = dynamic_cast<IPanelForest*>(panel)) forest->setForestSearch(area);
 }
 
-void ForestEntrance::setGuideClickEntrance(int32_t pageIndex, const std::string& forestId) {
-    if (pageIndex < 0 || size_t(pageIndex) >= pages_.size() || !pages_[size_t(pageIndex)]) return;
+bool ForestEntrance::setGuideClickEntrance(int32_t pageIndex, const std::string& forestId) {
+    if (pageIndex < 0 || size_t(pageIndex) >= pages_.size() || !pages_[size_t(pageIndex)]) return false;
     for (const auto& area : pages_[size_t(pageIndex)]->entranceAry)
-        if (area && area->forestId == forestId) return enter(area);
+        if (area && area->forestId == forestId) {
+            enter(area);
+            return true;
+        }
+    return false;
 }
 
 void ForestEntrance::bossBtnNum(int32_t count) {

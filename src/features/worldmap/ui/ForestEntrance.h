@@ -39,8 +39,9 @@ public:
     void showForestMap(const std::vector<ForestMapUiDataPtr>& pages);
     void bossBtnNum(int32_t count);
     void bossBonusBtnNum(int32_t count);
-    // The tutorial's area step: enters that area of that page as a tap would, locked or not.
-    void setGuideClickEntrance(int32_t pageIndex, const std::string& forestId);
+    // The tutorial's area step: enters that area of that page as a tap would, locked or not; false when the
+    // page has no such entrance.
+    bool setGuideClickEntrance(int32_t pageIndex, const std::string& forestId);
     void showPage(int32_t index);
     // A tap at a point of the view.
     void tapAt(double x, double y);
