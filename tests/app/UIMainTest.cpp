@@ -566,9 +566,12 @@ TEST_F(UIMainTest, BattleHighlightsPlaceTheirTargets) {
     EXPECT_EQ(battle->putBack, 1);
     EXPECT_FALSE(root->guideShow());
     EXPECT_EQ(clicked, (std::vector<int32_t>{7, 7}));
-    // A hero without a card lifts nothing.
+    // A hero without a card lifts nothing, and a tap on the highlight goes on instead of the drag.
+    guide->tap = nullptr;
     root->showBattleGuide(data, "9", cb, false, true);
     EXPECT_EQ(root->guideLayer()->numChildren(), 1);
+    guide->tap();
+    EXPECT_EQ(clicked, (std::vector<int32_t>{7, 7, 9}));
 }
 
 TEST_F(UIMainTest, AutoBattleHighlightAtItsDefaultSize) {

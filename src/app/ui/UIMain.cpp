@@ -837,6 +837,8 @@ void UIMain::showBattleGuide(const GuideUiDataPtr& uiData, const std::string& he
                 lifted->setY(305);
             }
         }
+        // Without a card to drag the demonstration could never end: the highlight's own tap carries on.
+        if (handMove && !lifted) g->registerClickMouseAreaCallback(Fn<void()>(this, &UIMain::onClickBattleMouse));
         g->param = heroId;
         g->cbClientParamFun = clickCb;
     }
