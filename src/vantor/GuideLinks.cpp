@@ -4,6 +4,8 @@
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/result/PanelFightResult.h"
+#include "core/base/Utility.h"
+#include "display/texture/TextureManager.h"
 #include "features/activity/sign/PanelSignBonus.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "features/campaign/battlelist/InstanceListContent.h"
@@ -32,6 +34,7 @@
 #include "features/store/StoreModule.h"
 #include "features/task/BonusMoudule.h"
 #include "features/task/ui/PanelBonus.h"
+#include "features/trial/ui/PanelArtifactInstNew.h"
 #include "features/tutorial/GuideFeatureLink.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideScreens.h"
@@ -46,6 +49,26 @@ namespace vt {
 
 namespace {
 
+// Loads the folders one after the other (from the back), then runs done.
+void loadFolders(const std::shared_ptr<std::vector<std::string>>& folders, std::function<void()> done) {
+    if (folders->empty()) {
+        if (done) done();
+        return;
+    }
+    const std::string folder = folders->back();
+    folders->pop_back();
+    // The loader says nothing of a missing folder: the spinner, which blocks every touch, would stay.
+    if (Utility::readAllSubFiles(folder, true).empty()) {
+        Utility::debug("GuideLinks", "texture folder missing: " + folder);
+        UIMain::instance()->hideLoading();
+        return;
+    }
+    TextureManager::instance().loadTextures(folder, TextureLoadedFn([folders, done](const TextureMapPtr&) {
+                                                loadFolders(folders, done);
+                                            }),
+                                            true);
+}
+
 template <class T>
 std::shared_ptr<T> panelOf(const char* id) {
     if (!UIMain::exists() || !UIMain::instance()->hasPanel(id)) return nullptr;
@@ -53,6 +76,9 @@ std::shared_ptr<T> panelOf(const char* id) {
 }
 
 struct ProgramGuideLink : GuideFeatureLink {
+    void setRootTouchable(bool touchable) override {
+        if (UIMain::exists()) UIMain::instance()->setRootTouchable(touchable);
+    }
     bool hasHome() override { return UIMain::exists() && UIMain::instance()->hasPanel(PanelHome::ID); }
     void setBtnVisible(int32_t key, bool visible) override { HomeModule::panel()->setBtnVisible(key, visible); }
     void refreshBtn() override { HomeModule::panel()->refreshBtn(); }
@@ -122,6 +148,25 @@ struct ProgramGuideLink : GuideFeatureLink {
     void battleListTabOpen(bool open) override {
         if (auto p = panelOf<PanelBattleList>(IPanelBattleList::ID)) p->guideTabOpen(open);
     }
+    void showChapterScreen(std::function<void()> shown) override {
+        UIMain::instance()->showLoading(Fn<void()>([shown] {
+            auto folders = std::make_shared<std::vector<std::string>>(
+                std::vector<std::string>{"ui_assets/panel/battlelist/common", "art_assets/battlelist"});
+            loadFolders(folders, [shown] {
+                auto root = UIMain::instance();
+                root->hideLoading();
+                // Created before it is shown, so that it never draws its chapters.
+                if (auto p = std::dynamic_pointer_cast<PanelBattleList>(root->getPanel(IPanelBattleList::ID)))
+                    p->setShowChapter(false);
+                auto story = StorylineModule::instance();
+                story->showChapterList(false, story->currTypeElite());
+                if (shown) shown();
+            });
+        }));
+    }
+    void battleListShowChapter(bool show) override {
+        if (auto p = panelOf<PanelBattleList>(IPanelBattleList::ID)) p->setShowChapter(show);
+    }
     void resultNextInstance() override {
         if (auto p = panelOf<PanelFightResult>(PanelFightResult::ID)) p->guideNextInstance();
     }
@@ -151,6 +196,9 @@ struct ProgramGuideLink : GuideFeatureLink {
         auto p = panelOf<PanelHero>(IPanelHero::ID);
         return p && p->strengthenBtnEnabled();
     }
+    void heroSelectIndex(int32_t index) override {
+        if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideSelectHeroIndex(index);
+    }
     void heroEvolve() override {
         if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideHeroEvolve();
     }
@@ -171,6 +219,22 @@ struct ProgramGuideLink : GuideFeatureLink {
     void equipClickTrinket(int32_t index) override {
         if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickTrinketItem(index);
     }
+    void equipClickPolish() override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickPolish();
+    }
+    bool equipPolishEnabled() override {
+        auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID);
+        return p && p->guidePolishEnabled();
+    }
+    void equipPolishSuccess(std::function<void()> fn) override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guidePolishSuccessCallBack(std::move(fn));
+    }
+    void equipConfirmPolish() override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickConfirmPolish();
+    }
+    void equipClickBack() override {
+        if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickBack();
+    }
     void equipWearTrinket() override {
         if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickEquipTrinket();
     }
@@ -187,6 +251,9 @@ struct ProgramGuideLink : GuideFeatureLink {
     }
 
     void bonusShowType(int32_t tab) override { BonusMoudule::instance()->bonusShowType(tab); }
+    void bonusClickTab(int32_t tab) override {
+        if (auto p = panelOf<PanelBonus>(UiConstant::PANEL_BONUS)) p->guideClickTab(tab);
+    }
     void bonusReceive(int32_t row) override {
         if (auto p = panelOf<PanelBonus>(UiConstant::PANEL_BONUS)) p->guideReceiveBonus(row);
     }
@@ -224,6 +291,9 @@ struct ProgramGuideLink : GuideFeatureLink {
     }
     void artifactSelectHero(int32_t index) override {
         if (auto p = panelOf<PanelArtifact>(PanelArtifact::ID)) p->guideSelectHero(index);
+    }
+    void trialClickChapter(int32_t index) override {
+        if (auto p = panelOf<PanelArtifactInstNew>(IPanelArtifactInstNew::ID)) p->guideClickChapter(index);
     }
     void tacticalClickTab(int32_t tab) override {
         if (auto p = panelOf<PanelTactical>(PanelTactical::ID)) p->guideClickTab(tab);
@@ -269,6 +339,10 @@ struct ProgramTacticalLink : TacticalFeatureLink {
     }
 };
 
+struct ProgramForestLink : ForestFeatureLink {
+    void showForestSearchGuide(double x, double y) override { GuideModule::instance()->showForestSearchGuide(x, y); }
+};
+
 // The level-up pointer at the back-home button.
 struct ProgramScreensLink : FrameScreensLink {
     void levelOpenGuide() override { GuideModule::instance()->levelOpenGuide(); }
@@ -283,6 +357,7 @@ struct ProgramInstanceListLink : InstanceListFeatureLink {
 void installGuideLinks() {
     GuideFeatureLink::install(std::make_shared<ProgramGuideLink>());
     TacticalFeatureLink::install(std::make_shared<ProgramTacticalLink>());
+    ForestFeatureLink::install(std::make_shared<ProgramForestLink>());
     InstanceListFeatureLink::install(std::make_shared<ProgramInstanceListLink>());
     UserScreensLink::install(std::make_shared<ProgramScreensLink>());
     GuideScreens::install();

@@ -14,6 +14,8 @@ namespace vt {
 
 class GuideFeatureLink : public Installed<GuideFeatureLink> {
 public:
+    virtual void setRootTouchable(bool touchable) { (void)touchable; }
+
     // --- home screen (PanelHome); false: no home screen has been made
     virtual bool hasHome() { return false; }
     virtual void setBtnVisible(int32_t key, bool visible) { (void)key, (void)visible; }
@@ -50,6 +52,10 @@ public:
     virtual void battleListStarFight() {}
     virtual void battleListClickTab(int32_t tab) { (void)tab; }
     virtual void battleListTabOpen(bool open) { (void)open; }
+    // The chapter screen on its current tab without its chapter list, its art loaded behind the spinner; the
+    // call runs once it is shown. Then whether the screen draws its chapter list.
+    virtual void showChapterScreen(std::function<void()> shown) { (void)shown; }
+    virtual void battleListShowChapter(bool show) { (void)show; }
     virtual void resultNextInstance() {}
     virtual void resultBack() {}
 
@@ -66,6 +72,7 @@ public:
     virtual void heroLvup() {}
     virtual bool heroStrengthenEnabled() { return false; }
     virtual void heroEvolve() {}
+    virtual void heroSelectIndex(int32_t index) { (void)index; }
 
     // --- equipment screen (PanelEquip)
     virtual void equipClickHero(int32_t index) { (void)index; }
@@ -74,6 +81,12 @@ public:
     virtual void equipArmorLeftTab(int32_t index) { (void)index; }
     virtual void equipClickTrinket(int32_t index) { (void)index; }
     virtual void equipWearTrinket() {}
+    virtual void equipClickPolish() {}
+    virtual bool equipPolishEnabled() { return false; }
+    // Run once by the next polish success.
+    virtual void equipPolishSuccess(std::function<void()> fn) { (void)fn; }
+    virtual void equipConfirmPolish() {}
+    virtual void equipClickBack() {}
 
     // --- draw screen (LotteryModule, PanelLottery)
     virtual void lotteryShowPanel() {}
@@ -86,6 +99,7 @@ public:
     virtual void bonusShowType(int32_t tab) { (void)tab; }
     // Presses the receive button of a row of the shown tab.
     virtual void bonusReceive(int32_t row) { (void)row; }
+    virtual void bonusClickTab(int32_t tab) { (void)tab; }
     // Claims a day of the calendar (0: the first); then presses the accumulated-sign receive button.
     virtual void signReceive(int32_t day) { (void)day; }
     virtual void signReceiveBtn() {}

@@ -947,10 +947,34 @@ void GuideModule::onClickEquipTrinket() {
     onSelectEquipHero();  // wearing leads straight into polishing
 }
 
-// The trinket screen offers no polish hook to the tutorial yet: the step is reached at its polish button.
 void GuideModule::onClickEquipPolish() {
+    GuideFeatureLink::get().equipClickPolish();
+    showCommonGuide("step_n17", 6, 755 + trinketX(), 500 + trinketY(), follow(&GuideModule::onClickConfirmPolish), 225, 90, true, 0);
+}
+
+// A polish the server refuses never calls back, so the touch shield goes at the press either way; a success
+// still shows the back bubble.
+void GuideModule::onClickConfirmPolish() {
+    auto& link = GuideFeatureLink::get();
+    if (link.equipPolishEnabled()) {
+        auto self = weak_from_this();
+        link.equipPolishSuccess([self] {
+            if (auto s = self.lock()) s->onTrinketPolishSuccess();
+        });
+        link.equipConfirmPolish();
+    }
+    endGuideMode();
     sendMsg("step_n17");
-    unguided("the trinket polish");
+}
+
+void GuideModule::onTrinketPolishSuccess() {
+    if (!UIMain::exists()) return;
+    showBtnGuide("step_n17", 7, static_cast<int32_t>(ui().uiWidth()) - 168, -16, follow(&GuideModule::onClickTrinketBack));
+}
+
+void GuideModule::onClickTrinketBack() {
+    GuideFeatureLink::get().equipClickBack();
+    endGuideMode();
 }
 
 // --- task reward and sign-in
@@ -1244,17 +1268,70 @@ void GuideModule::onClickHideResultAni() {
 
 void GuideModule::onClickJumpPanel(const std::string& guideId, int32_t index) {
     auto& link = GuideFeatureLink::get();
+    _jumpGuideId = guideId;
     if (guideId == "guide_07") {
-        if (index == 4) link.guideClickBtn(DRMON);
-        else if (index == 5) link.guideClickBtn(BAG);
-        else if (index == 1) link.guideClickBtn(ARMOR);
-        else if (index == 2) link.guideClickBtn(TRINKET);
-        else if (index == 3) link.guideClickBtn(BONUS);
-        else if (index == 0) link.guideClickBtn(HERO);
+        switch (index) {
+            case 0: {
+                // The hero screen opens on its first hero's strengthen tab, untouchable until it stands.
+                link.setRootTouchable(false);
+                link.heroShowPanel([] {
+                    auto& l = GuideFeatureLink::get();
+                    l.heroOnShowPanel();
+                    GlobalTimer::instance().runLater(1, [] {
+                        auto& l2 = GuideFeatureLink::get();
+                        l2.heroSelectIndex(0);
+                        l2.heroInfoTab(3);
+                        l2.setRootTouchable(true);
+                    });
+                });
+                return;
+            }
+            case 1:
+            case 2:
+                link.setRootTouchable(false);
+                link.guideClickBtn(index == 1 ? ARMOR : TRINKET);
+                GlobalTimer::instance().runLater(20, [] {
+                    auto& l = GuideFeatureLink::get();
+                    l.equipClickHero(0);
+                    l.setRootTouchable(true);
+                });
+                return;
+            case 3:
+                link.setRootTouchable(false);
+                link.guideClickBtn(BONUS);
+                GlobalTimer::instance().runLater(1, [] {
+                    auto& l = GuideFeatureLink::get();
+                    l.bonusClickTab(0);
+                    l.setRootTouchable(true);
+                });
+                return;
+            case 4: link.guideClickBtn(DRMON); return;
+            case 5: link.guideClickBtn(BAG); return;
+            default: return;
+        }
+    }
+    // The stage-list hints open the chapter screen without its chapter list, then their chapter.
+    struct Jump {
+        const char* hint;
+        const char* chapter;
+        int32_t index;
+    };
+    static const Jump jumps[] = {{"guide_01", "cha02", 2}, {"guide_02", "cha03", 3}, {"guide_03", "cha03", 3},
+                                 {"guide_04", "cha03", 3}, {"guide_05", "cha04", 4}, {"guide_06", "cha04", 4}};
+    for (const auto& j : jumps) {
+        if (guideId != j.hint) continue;
+        const std::string chapter = j.chapter;
+        const int32_t chapterIndex = j.index;
+        link.showChapterScreen([chapter, chapterIndex] {
+            GlobalTimer::instance().runLater(2, [chapter, chapterIndex] {
+                auto& l = GuideFeatureLink::get();
+                l.openChapter(chapter, chapterIndex);
+                l.battleListShowChapter(true);
+            });
+        });
+        _jumpGuideId.clear();
         return;
     }
-    static const std::vector<std::string> stageHints = {"guide_01", "guide_02", "guide_03", "guide_04", "guide_05", "guide_06"};
-    if (std::find(stageHints.begin(), stageHints.end(), guideId) != stageHints.end()) link.guideClickBtn(BATTLE);
 }
 
 }  // namespace vt

@@ -85,6 +85,7 @@ public:
     int32_t tempStep = 0;
     int32_t tempX = 0, tempY = 0;
     int32_t tacticalIndex = -1;
+    std::string _jumpGuideId;  // the quick hint last tapped
 
     // Progress of the current player (false without one).
     static bool done(const std::string& stepId);
@@ -153,6 +154,9 @@ private:
     void onClickEquipTrinketItem();
     void onClickEquipTrinket();
     void onClickEquipPolish();
+    void onClickConfirmPolish();
+    void onTrinketPolishSuccess();
+    void onClickTrinketBack();
     void onClickBonus();
     void onClickReceiveBonus();
     void onClickSingBonus();

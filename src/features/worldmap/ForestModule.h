@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
 #include "features/worldmap/ForestBoss.h"
 #include "features/worldmap/ForestMessages.h"
@@ -30,6 +31,13 @@ namespace vt {
 class IPanelForest;
 class FightResultUiData;
 class User;
+
+// What the world map hands the tutorial, installed by the program: the first cell its search grid marks open
+// while the grid's view lives, as a point in stage coordinates.
+class ForestFeatureLink : public Installed<ForestFeatureLink> {
+public:
+    virtual void showForestSearchGuide(double x, double y) { (void)x, (void)y; }
+};
 
 class ForestModule : public BaseModule {
 public:

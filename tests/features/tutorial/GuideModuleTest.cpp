@@ -10,6 +10,7 @@
 #include "app/base/UiConstant.h"
 #include "app/ui/IGuideFunctionPanel.h"
 #include "app/ui/IGuidePanel.h"
+#include "app/ui/IQuickGuidePanel.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Properties.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -113,6 +114,31 @@ struct FakeGuideLink : GuideFeatureLink {
     void bonusReceive(int32_t row) override { calls.push_back("bonusReceive " + std::to_string(row)); }
     void signReceive(int32_t day) override { calls.push_back("signReceive " + std::to_string(day)); }
     void signReceiveBtn() override { calls.push_back("signReceiveBtn"); }
+    bool polishEnabled = true;
+    std::function<void()> polishSuccess;
+    void equipClickPolish() override { calls.push_back("polish"); }
+    bool equipPolishEnabled() override { return polishEnabled; }
+    void equipPolishSuccess(std::function<void()> fn) override { polishSuccess = std::move(fn); }
+    void equipConfirmPolish() override { calls.push_back("confirmPolish"); }
+    void equipClickBack() override { calls.push_back("equipBack"); }
+    std::function<void()> chapterScreenShown;
+    void showChapterScreen(std::function<void()> shown) override {
+        calls.push_back("chapterScreen");
+        chapterScreenShown = std::move(shown);
+    }
+    void battleListShowChapter(bool show) override { calls.push_back(show ? "chapters drawn" : "chapters hidden"); }
+    void bonusClickTab(int32_t tab) override { calls.push_back("bonusClickTab " + std::to_string(tab)); }
+    void heroSelectIndex(int32_t i) override { calls.push_back("heroSelectIndex " + std::to_string(i)); }
+    void heroOnShowPanel() override { calls.push_back("heroOnShowPanel"); }
+    void setRootTouchable(bool v) override { calls.push_back(v ? "touchable" : "untouchable"); }
+};
+
+class RecordingQuickPanel : public GpuDisplayBase, public IQuickGuidePanel {
+public:
+    void setQuickData(const std::string& id, const amf::Value&) override { guideId = id; }
+    void setCbClickJump(const Fn<void(const amf::Value&)>& fn) override { jump = fn; }
+    std::string guideId;
+    Fn<void(const amf::Value&)> jump;
 };
 
 // The highlight overlay as the tutorial's primitives leave it.
@@ -198,6 +224,7 @@ protected:
         auto& root = *UIMain::instance();
         root.registerPanelClass(UiConstant::PANEL_GUIDE, [this] { return guidePanel; });
         root.registerPanelClass(UiConstant::PANEL_GUIDE_FUNCTION, [this] { return functionPanel; });
+        root.registerPanelClass(UiConstant::PANEL_QUICK_GUIDE, [this] { return quickPanel; });
     }
     void TearDown() override {
         GuideModule::sender() = [](const NetMessagePtr&) {};
@@ -240,6 +267,7 @@ protected:
     ScopedInstall<GuideFeatureLink> installLink{link};
     std::shared_ptr<RecordingGuidePanel> guidePanel = std::make_shared<RecordingGuidePanel>();
     std::shared_ptr<RecordingFunctionPanel> functionPanel = std::make_shared<RecordingFunctionPanel>();
+    std::shared_ptr<RecordingQuickPanel> quickPanel = std::make_shared<RecordingQuickPanel>();
 };
 
 // --- switch
@@ -695,8 +723,9 @@ TEST_F(GuideModuleTest, HeroLevelUpLeadsStraightIntoStrengthenOnTheSameScreen) {
     EXPECT_EQ(sent, std::vector<std::string>({"step_n03"}));
     EXPECT_EQ(bubble(), "step_n11/4");
     EXPECT_EQ(guidePanel->info[1], 477 - 20 - 2);
-    const std::vector<std::string> want = {"heroCard", "heroShowPanel", "heroTab 2 on", "heroSelect HC001", "heroInfoTab 2",
-                                           "heroLvup", "heroTab 3 on", "heroTab 4 on"};
+    const std::vector<std::string> want = {"heroCard",     "heroShowPanel", "heroOnShowPanel", "heroTab 2 on",
+                                           "heroSelect HC001", "heroInfoTab 2", "heroLvup", "heroTab 3 on",
+                                           "heroTab 4 on"};
     EXPECT_EQ(link->calls, want) << "the hero is not selected again";
     guidePanel->tap();
     EXPECT_EQ(bubble(), "step_n11/5");
@@ -774,6 +803,103 @@ TEST_F(GuideModuleTest, WearingATrinketLeadsStraightIntoItsPolish) {
     EXPECT_EQ(bubble(), "step_n17/5");
     EXPECT_EQ(guidePanel->info[0], 350 + 115 - 2);
     EXPECT_EQ(link->calls, std::vector<std::string>({"heroCard", "equipHero 0", "trinket 0", "wear", "equipHero 0", "trinket 0"}));
+}
+
+TEST_F(GuideModuleTest, PolishSavesAtItsPressAndFreesTouchWhetherOrNotItSucceeds) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "polish enabled" : "polish disabled");
+        user->guideStep.clear();
+        sent.clear();
+        link->calls.clear();
+        link->polishSuccess = nullptr;
+        link->polishEnabled = enabled;
+        doneThrough("step_n16");
+        auto guide = readModule();
+        guide->checkOpenFuntion();
+        EXPECT_EQ(bubble(), "step_n17/1");
+        guidePanel->tap();  // hero figure
+        EXPECT_EQ(bubble(), "step_n16/4") << "the polish step borrows the wear step's bubble";
+        guidePanel->tap();  // trinket button
+        guidePanel->tap();  // first hero
+        guidePanel->tap();  // first trinket
+        EXPECT_EQ(bubble(), "step_n17/5");
+        guidePanel->tap();  // the detail's polish button
+        EXPECT_EQ(bubble(), "step_n17/6");
+        EXPECT_EQ(guidePanel->info[0], 755 + 115 - 2);
+        guidePanel->tap();  // the polish view's button
+        EXPECT_EQ(sent, std::vector<std::string>({"step_n17"}));
+        EXPECT_FALSE(guide->guideModeFlag());
+        EXPECT_FALSE(UIMain::instance()->guideMode()) << "a refused polish never calls back";
+        EXPECT_EQ(link->calls.back(), enabled ? "confirmPolish" : "polish");
+        EXPECT_EQ(bool(link->polishSuccess), enabled);
+        if (!enabled) continue;
+        link->polishSuccess();
+        EXPECT_EQ(bubble(), "step_n17/7");
+        EXPECT_EQ(guidePanel->info, std::vector<double>({1280 - 168, -16, 0, 0}));
+        guidePanel->tap();
+        EXPECT_EQ(link->calls.back(), "equipBack");
+    }
+}
+
+TEST_F(GuideModuleTest, StageHintsOpenTheirChapterTwoFramesAfterTheChapterScreen) {
+    struct Case {
+        const char* milestone;
+        const char* hint;
+        const char* chapter;
+    };
+    for (const Case c : {Case{"step_n09", "guide_01", "openChapter cha02 2"}, Case{"step_n13", "guide_02", "openChapter cha03 3"},
+                         Case{"step_n17", "guide_05", "openChapter cha04 4"}}) {
+        SCOPED_TRACE(c.hint);
+        user->guideStep.clear();
+        link->calls.clear();
+        doneSteps({c.milestone});
+        auto guide = readModule();
+        guide->showQuickGuide();
+        ASSERT_EQ(quickPanel->guideId, c.hint);
+        ASSERT_TRUE(quickPanel->jump);
+        quickPanel->jump(amf::Value(int32_t(0)));
+        EXPECT_EQ(link->calls, std::vector<std::string>({"chapterScreen"}));
+        ASSERT_TRUE(link->chapterScreenShown);
+        link->chapterScreenShown();
+        step(1);
+        EXPECT_EQ(link->calls.size(), 1u) << "the chapter waits two frames";
+        step(2);
+        EXPECT_EQ(link->calls, std::vector<std::string>({"chapterScreen", c.chapter, "chapters drawn"}));
+    }
+}
+
+TEST_F(GuideModuleTest, GrowthHintEntriesJump) {
+    struct Case {
+        int32_t entry;
+        int32_t frames;
+        std::vector<int32_t> clicks;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, {}, {"untouchable", "heroShowPanel", "heroOnShowPanel", "heroSelectIndex 0", "heroInfoTab 3", "touchable"}},
+        {1, 20, {3}, {"untouchable", "equipHero 0", "touchable"}},
+        {2, 20, {4}, {"untouchable", "equipHero 0", "touchable"}},
+        {3, 1, {102}, {"untouchable", "bonusClickTab 0", "touchable"}},
+        {4, 0, {5}, {}},
+        {5, 0, {8}, {}},
+    };
+    doneSteps({"step_n21"});
+    auto guide = readModule();
+    guide->showQuickGuide();
+    ASSERT_EQ(quickPanel->guideId, "guide_07");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        link->calls.clear();
+        link->clicks.clear();
+        quickPanel->jump(amf::Value(int32_t(c.entry)));
+        if (c.frames > 1) {
+            step(c.frames - 1);
+            EXPECT_TRUE(link->calls.empty() || link->calls.back() != "touchable") << "still waiting";
+        }
+        step(2);
+        EXPECT_EQ(link->clicks, c.clicks);
+        EXPECT_EQ(link->calls, c.calls);
+    }
 }
 
 TEST_F(GuideModuleTest, CashDrawLeadsIntoTheMoneyDrawOnTheSameScreen) {

@@ -1,5 +1,7 @@
 #include "features/equip/ui/EquipContent.h"
 
+#include <utility>
+
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
 #include "core/events/GlobalTimer.h"
@@ -8,6 +10,7 @@
 #include "features/equip/ui/ArmorContent.h"
 #include "features/equip/ui/EquipHeroSelect.h"
 #include "features/equip/ui/TrinketContent.h"
+#include "features/equip/ui/TrinketPolishContent.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
 
@@ -205,6 +208,17 @@ void EquipContent::showTrinketPolish(int32_t needMoney) {
 }
 void EquipContent::showPolishSuccess(int32_t index, int32_t recoverNeedCash) {
     if (trinket_) trinket_->loadingPolishSuccess(index, recoverNeedCash);
+    if (auto fn = std::exchange(guidePolishSuccessCallBack, nullptr)) fn();
+}
+
+void EquipContent::guideClickPolish() {
+    if (trinket_) trinket_->guideClickPolish();
+}
+bool EquipContent::guidePolishEnabled() const {
+    return trinket_ && trinket_->polish() && trinket_->polish()->guidePolishEnabled();
+}
+void EquipContent::guideClickConfirmPolish() {
+    if (guidePolishEnabled()) trinket_->polish()->guideClickConfirmPolish();
 }
 void EquipContent::trinketPolishRecoverSuccess() {
     if (trinket_) trinket_->trinketPolishRecoverSuccess();

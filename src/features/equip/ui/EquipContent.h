@@ -8,6 +8,7 @@
 // The hero list is filled 100 ms after each showHeroSelectList, from the list kept when it fires, so the
 // panel's entry is not held up by building rows. Parts switch at once, without the slide motions.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,12 @@ public:
     void guideClickEquipTrinket();
     void guideClickTab(int32_t index);
     void guideClickBack() { onClickBack(); }
+    // The trinket detail's polish button, the polish view's own button, and a call run once by the next
+    // polish success.
+    void guideClickPolish();
+    bool guidePolishEnabled() const;
+    void guideClickConfirmPolish();
+    std::function<void()> guidePolishSuccessCallBack;
 
     bool isShowBag = true;
 

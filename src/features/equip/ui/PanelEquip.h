@@ -71,6 +71,10 @@ public:
     void guideClickEquipTrinket() { content_->guideClickEquipTrinket(); }
     void guideClickTab(int32_t index) { content_->guideClickTab(index); }
     void guideClickBack() { content_->guideClickBack(); }
+    void guideClickPolish() { content_->guideClickPolish(); }
+    bool guidePolishEnabled() const { return content_->guidePolishEnabled(); }
+    void guideClickConfirmPolish() { content_->guideClickConfirmPolish(); }
+    void guidePolishSuccessCallBack(std::function<void()> fn) { content_->guidePolishSuccessCallBack = std::move(fn); }
 
     const std::shared_ptr<EquipContent>& equipContent() const { return content_; }
 

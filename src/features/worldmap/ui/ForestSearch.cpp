@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
@@ -11,6 +12,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
+#include "features/worldmap/ForestModule.h"
 #include "features/worldmap/IPanelForest.h"
 #include "widgets/buttons/UISimpleButton.h"
 
@@ -200,6 +202,13 @@ void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool 
     }
     // An explored cell's event is done: with the change played, its pictures go.
     if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED) setSearchItemEvent(x, y, 0);
+    if (state == IPanelForest::FOREST_SEARCH_ITEM_OPEN && !guideReported_) {
+        guideReported_ = true;
+        // The cell's centre, from the view's UI units to the stage's.
+        const auto [ox, oy] = cellOrigin(x, y, h_);
+        const double sx = UIMain::exists() ? UIMain::instance()->scaleX() : 1, sy = UIMain::exists() ? UIMain::instance()->scaleY() : 1;
+        ForestFeatureLink::get().showForestSearchGuide((GRID_X + ox + CELL_DX) * sx, (oy + CELL_DY) * sy);
+    }
 }
 
 void ForestSearch::setSearchItemEvent(int32_t x, int32_t y, int32_t type, const RewardUiDataPtr& prize) {

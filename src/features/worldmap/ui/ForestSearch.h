@@ -100,6 +100,7 @@ private:
     std::shared_ptr<UISimpleButton> reveal_;
     ForestBossUiDataPtr boss_;
     bool guildHelp_ = false;
+    bool guideReported_ = false;  // the first open cell went to the tutorial
     std::shared_ptr<ImageWrapper> picture_;
     uint64_t pictureGen_ = 0;
     TimerHandle tick_, labelTimer_;
