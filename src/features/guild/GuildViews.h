@@ -142,6 +142,24 @@ public:
     int32_t index = 0;
 };
 
+// --- bounty help
+
+// One hero row of the bounty screen: the hero, the poster's fixed rewards of its task and the item it asks for.
+class GuildBountyUiData {
+public:
+    std::shared_ptr<HeroUiData> hero;
+    std::optional<std::vector<RewardUiDataPtr>> bonusAry;
+    RewardUiDataPtr needPropData;
+};
+using GuildBountyUiDataPtr = std::shared_ptr<GuildBountyUiData>;
+
+class GuildBountyEvent : public DisplayEvent {
+public:
+    explicit GuildBountyEvent(const std::string& type, GuildBountyUiDataPtr data = nullptr)
+        : DisplayEvent(type), hero(std::move(data)) {}
+    GuildBountyUiDataPtr hero;
+};
+
 // --- UI events
 
 class GuildSearchEvent : public DisplayEvent {

@@ -56,6 +56,15 @@ public:
                               const std::map<int32_t, GuildTaskHeroUiDataPtr>& slots) = 0;
     virtual void starTask(double beginTime, int32_t slot, int32_t cost) = 0;
     virtual void endTask(int32_t slot) = 0;
+
+    // bounty (5): the request view's rows (none: the list empties) and posts left, which of the two views
+    // shows, and the in-bounty view's hero row, received and needed counts and countdown end (server ms)
+    virtual void showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows) = 0;
+    virtual void lastTime(int32_t count) = 0;
+    virtual void inBounty(bool on) = 0;
+    virtual void setHeroData(const GuildBountyUiDataPtr& row) = 0;
+    virtual void setTaskPropNum(int32_t received, int32_t needed) = 0;
+    virtual void endTime(double ms) = 0;
 };
 
 // What the guild needs of the program: the home screen's guild dot (button 205) and the world map's boss

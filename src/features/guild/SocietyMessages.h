@@ -490,7 +490,8 @@ class CSocietyShowHelpRequest : public Msg<1020048> {};
 class SSocietyShowHelpResponse : public Msg<1020049> {
 public:
     static constexpr int32_t SUCCESS = 0, FAIL = 1;
-    std::map<std::string, amf::Value> showTask;
+    // Hero design id to help task id; absent when the server sends no list.
+    std::optional<std::map<std::string, amf::Value>> showTask;
     int32_t userHelpRequestTimes = 0;
     int32_t userHelpOtherTimes = 0;
     int32_t status = 0;

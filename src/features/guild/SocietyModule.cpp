@@ -49,6 +49,19 @@ std::string fromPlayer(const std::string& s, int32_t maxCount) {
 }
 constexpr int32_t NAME_LIMIT = 24, CHAT_LIMIT = 100;
 
+// The shared get-bonus screen on the top layer, with the rewards in the order they came.
+void showGetBonus(const std::vector<DRewardInfoPtr>& rewards) {
+    std::vector<RewardUiDataPtr> views;
+    for (const auto& r : rewards)
+        if (r)
+            if (auto v = ItemManager::instance().readRewardUiData(r->type, r->rewardDataID, r->amount, r->amount))
+                views.push_back(v);
+    auto& root = UIMain::instance();
+    root->showTop(PanelCommonGetBonus::ID);
+    if (auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(root->cachedPanel(PanelCommonGetBonus::ID)))
+        bonus->showGetBonus(views);
+}
+
 void dateOf(double ms, std::tm& tm) {
     std::time_t t = static_cast<std::time_t>(ms / 1000);
     localtime_r(&t, &tm);
@@ -98,6 +111,9 @@ void SocietyModule::initNetwork() {
     addGameNetCallback<SSocietyQuickPatrolResponse>(&SocietyModule::cashPatrolResponse);
     addGameNetCallback<SSocietyPatrolLogicResponse>(&SocietyModule::patrolResponse);
     addGameNetCallback<SSocietyPatrolRewardResponse>(&SocietyModule::patrolGetRewardResponse);
+    addGameNetCallback<SSocietyShowHelpResponse>(&SocietyModule::initHelpHeroResponse);
+    addGameNetCallback<SSocietyReleaseHelpResponse>(&SocietyModule::onClickHelpResponse);
+    addGameNetCallback<SSocietyHelpOtherResponse>(&SocietyModule::helpOtherResponse);
 }
 
 void SocietyModule::initUICallback() {
@@ -129,6 +145,9 @@ void SocietyModule::initUICallback() {
     bindGameUI(EVENT_PATROL_READY_TASK, MessageFn(this, &SocietyModule::onClickGuildPatrolReadyTask));
     bindGameUI(EVENT_PATROL_CASH_TASK, MessageFn(this, &SocietyModule::onClickGuildPatrolCashTask));
     bindGameUI(EVENT_PATROL_RECEIVE_BONUS, MessageFn(this, &SocietyModule::onClickGuildPatrolReceiveBonus));
+    bindGameUI(EVENT_BOUNTY, MessageFn(this, &SocietyModule::onClickGuildBounty));
+    bindGameUI(EVENT_BOUNTY_REQUEST, MessageFn(this, &SocietyModule::onClickGuildBountyRequest));
+    bindGameUI(EVENT_BOUNTY_HELP, MessageFn(this, &SocietyModule::onClickHelpBounty));
 }
 
 IPanelGuild* SocietyModule::panel(bool create) const {
@@ -1157,15 +1176,160 @@ void SocietyModule::patrolGetRewardResponse(const std::shared_ptr<SSocietyPatrol
         mySocietyInfoData->societyLevel = msg->societyLevel;
     }
     onClickGuildPatrolOpen();
-    std::vector<RewardUiDataPtr> views;
-    for (const auto& r : msg->rewardInfo)
-        if (r)
-            if (auto v = ItemManager::instance().readRewardUiData(r->type, r->rewardDataID, r->amount, r->amount))
-                views.push_back(v);
-    auto& root = UIMain::instance();
-    root->showTop(PanelCommonGetBonus::ID);
-    if (auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(root->cachedPanel(PanelCommonGetBonus::ID)))
-        bonus->showGetBonus(views);
+    showGetBonus(msg->rewardInfo);
+}
+
+// --- bounty help
+
+std::string SocietyModule::getCDTime(double ms) {
+    // The reply's milliseconds are read as a 32-bit count, wrapping as such a count does.
+    const int64_t whole = std::isfinite(ms) ? static_cast<int64_t>(std::clamp(std::trunc(ms), -9e18, 9e18)) : 0;
+    const int64_t t = static_cast<int32_t>(static_cast<uint32_t>(whole));
+    const int64_t h = t / 3'600'000, m = t / 60'000;
+    std::string out;
+    if (h > 0)
+        out = std::to_string(h) + text("COMMON_HOUR") + std::to_string(m % 60) + text("COMMON_MINUTE") +
+              std::to_string((t % 60'000) / 1000) + text("COMMON_SECOND");
+    else if (m > 0)
+        out = std::to_string(m) + text("COMMON_MINUTE") + std::to_string((t / 1000) % 60) + text("COMMON_SECOND");
+    else if (t >= 1000)
+        out = std::to_string((t / 1000) % 60) + text("COMMON_SECOND");
+    return out.empty() ? "0" + text("COMMON_SECOND") : out;
+}
+
+void SocietyModule::onClickGuildBounty(const MessagePtr&) { onClickGuildBountyOpen(); }
+
+void SocietyModule::onClickGuildBountyOpen() {
+    NetMessageHelper::sendMsg(std::make_shared<CSocietyShowHelpRequest>(),
+                              {SSocietyShowHelpResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
+}
+
+GuildBountyUiDataPtr SocietyModule::readBountyUiData(const std::string& heroDataId, const std::string& taskId) const {
+    auto row = std::make_shared<GuildBountyUiData>();
+    if (auto* u = player())
+        if (auto hero = u->readHeroByDataId(heroDataId)) row->hero = hero->readUiData();
+    if (auto task = SocietyContainer::instance()->readHelpRewardById(taskId)) {
+        if (task->taskReward) row->needPropData = task->taskReward->readUiData();
+        row->bonusAry = getRewardUiLists(task->staidRewards);
+    }
+    return row;
+}
+
+void SocietyModule::initHelpHeroResponse(const std::shared_ptr<SSocietyShowHelpResponse>& msg) {
+    auto* p = panel(true);
+    if (p) p->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
+    if (msg->status != SSocietyShowHelpResponse::SUCCESS) return;
+    // The reply's keys come in no defined order; the empty key names no hero.
+    std::map<std::string, std::string> heroOfTask;
+    if (msg->showTask) {
+        std::vector<GuildBountyUiDataPtr> rows;
+        for (const auto& [heroDataId, taskId] : *msg->showTask) {
+            if (heroDataId.empty()) continue;
+            const std::string task = taskId.toString("");
+            rows.push_back(readBountyUiData(heroDataId, task));
+            heroOfTask.emplace(task, heroDataId);
+        }
+        bountyUiList = rows;
+    }
+    if (!p) return;
+    p->showBountyHeroList(bountyUiList);
+    p->lastTime(1 - msg->userHelpRequestTimes);
+    p->inBounty(msg->taskInfo != nullptr);
+    // A bounty already running shows what the post would have shown, with its hero when this reply names it.
+    if (const auto& t = msg->taskInfo) {
+        auto it = heroOfTask.find(t->taskId);
+        p->setHeroData(it != heroOfTask.end() ? readBountyUiData(it->second, t->taskId)
+                                              : readBountyUiData("", t->taskId));
+        p->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
+        p->endTime(t->beginTime);
+    }
+}
+
+void SocietyModule::onClickGuildBountyRequest(const MessagePtr& msg) {
+    auto e = as<GuildBountyEvent>(msg);
+    if (e && e->hero) onClickHelpRequestBtn(e->hero);
+}
+
+void SocietyModule::onClickHelpRequestBtn(const GuildBountyUiDataPtr& row) {
+    auto req = std::make_shared<CSocietyReleaseHelpRequest>();
+    req->taskHeroId = row && row->hero ? row->hero->dataId : "";
+    NetMessageHelper::sendMsg(req, {SSocietyReleaseHelpResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
+}
+
+void SocietyModule::onClickHelpResponse(const std::shared_ptr<SSocietyReleaseHelpResponse>& msg) {
+    switch (msg->status) {
+        case SSocietyReleaseHelpResponse::SUCCESS: break;
+        case SSocietyReleaseHelpResponse::IS_NEW_MEMBER: return dialog("SOCIETY_RELEASE_HELP_IS_NEW_MEMBER");
+        case SSocietyReleaseHelpResponse::TIME_NOT_ENOUGH:
+            ConfirmModule::instance()->showPanel(text("SOCIETY_RELEASE_HELP_TIME_NOT_ENOUGH") + getCDTime(msg->cDReleaseTime));
+            return;
+        case SSocietyReleaseHelpResponse::TASK_NOT_OVER: return dialog("SOCIETY_RELEASE_HELP_TASK_NOT_OVER");
+        case SSocietyReleaseHelpResponse::COUNT_MAX: return dialog("SOCIETY_RELEASE_HELP_COUNT_MAX");
+        default: return;
+    }
+    if (auto* p = panel()) {
+        p->inBounty(true);
+        p->setHeroData(std::make_shared<GuildBountyUiData>());
+        if (const auto& t = msg->userTask) {
+            p->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
+            p->endTime(t->beginTime);
+        }
+    }
+    // The guild home with the new bounty on its board takes the screen's place.
+    clickShowSocietyList();
+}
+
+void SocietyModule::onClickHelpBounty(const MessagePtr& msg) {
+    auto e = as<GuildNoticeBountyEvent>(msg);
+    if (e && e->bountyData) onClickHelpOtherBtn(e->bountyData->userId);
+}
+
+void SocietyModule::onClickHelpOtherBtn(const std::string& posterId) {
+    auto req = std::make_shared<CSoicetyHelpOtherRequest>();
+    req->releaseHelpUserId = posterId;
+    NetMessageHelper::sendMsg(req, {SSocietyHelpOtherResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
+}
+
+DUserHelpTaskInfoPtr SocietyModule::readActivityHelpInfo(const std::string& posterId) const {
+    if (!activityHelpList) return nullptr;
+    for (const auto& t : *activityHelpList)
+        if (t && t->userId == posterId) return t;
+    return nullptr;
+}
+
+void SocietyModule::helpOtherResponse(const std::shared_ptr<SSocietyHelpOtherResponse>& msg) {
+    static const std::map<int32_t, const char*> keys = {
+        {SSocietyHelpOtherResponse::NOT_IN_SOCIETY, "SOCIETY_NOT_IN_SOCIETY"},
+        {SSocietyHelpOtherResponse::IS_NEW_MEMBER, "SOCIETY_HELP_OTHER_IS_NEW_MEMBER"},
+        {SSocietyHelpOtherResponse::CAN_NOT_HELP_MYSELF, "SOCIETY_HELP_OTHER_CAN_NOT_HELP_MYSELF"},
+        {SSocietyHelpOtherResponse::HELP_OTHER_TIMES_NOT_ENOUGH, "SOCIETY_HELP_OTHER_TIME_NOT_ENOUGH"},
+        {SSocietyHelpOtherResponse::TASK_IS_NULL, "SOCIETY_HELPER_NOT_EXIST"},
+        {SSocietyHelpOtherResponse::TASK_OVERTIME, "SOCIETY_HELP_OTHER_TASK_OVERTIME"},
+        {SSocietyHelpOtherResponse::PROP_NOT_ENOUGH, "SOCIETY_HELP_OTHER_PROP_NOT_ENOUGH"},
+        {SSocietyHelpOtherResponse::ADD_REWARD_ERROR, "SOCIETY_HELP_OTHER_ADD_REWARD_ERROR"},
+        {SSocietyHelpOtherResponse::HELPER_NOT_IN_SOCIETY, "SOCIETY_HELPER_NOT_IN_SOCIETY"},
+        {SSocietyHelpOtherResponse::TASK_FINISH_ALREADY, "SOCIETY_TASK_FINISH_ALREADY"},
+    };
+    if (msg->status != SSocietyHelpOtherResponse::SUCCESS) {
+        if (auto it = keys.find(msg->status); it != keys.end()) dialog(it->second);
+        return;
+    }
+    if (mySocietyInfoData) {
+        mySocietyInfoData->societyLevel = msg->societyLevel;
+        mySocietyInfoData->contribute = msg->societyContribution;
+    }
+    auto* u = player();
+    if (u && msg->consumeRewardInfo) u->consume(*msg->consumeRewardInfo, std::string(ActionType::SOCIETY));
+    // One help is one item received, whatever amount the reply names.
+    auto task = readActivityHelpInfo(msg->requestUserId);
+    if (task) {
+        task->ownCount += 1;
+        task->helpRecord = msg->helpRecord;
+    }
+    if (u) u->addRewardList(&msg->helpReward, std::string(ActionType::SOCIETY));
+    showGetBonus(msg->helpReward);
+    if (task)
+        if (auto* p = panel()) p->refreshBountyData(readActivityHelpData(task));
 }
 
 }  // namespace vt

@@ -151,6 +151,20 @@ public:
     void patrolGetRewardResponse(const std::shared_ptr<SSocietyPatrolRewardResponse>& msg);
     std::optional<std::vector<DSocietyPatrolInitMsgInfoPtr>> patrolUiList;
 
+    // --- bounty help
+    // The cool-down left before the next post, from whole milliseconds: "1时2分3秒", "2分5秒", "45秒", "0秒".
+    static std::string getCDTime(double ms);
+    void onClickGuildBountyOpen();
+    void onClickHelpRequestBtn(const GuildBountyUiDataPtr& row);
+    void onClickHelpOtherBtn(const std::string& posterId);
+    void initHelpHeroResponse(const std::shared_ptr<SSocietyShowHelpResponse>& msg);
+    void onClickHelpResponse(const std::shared_ptr<SSocietyReleaseHelpResponse>& msg);
+    void helpOtherResponse(const std::shared_ptr<SSocietyHelpOtherResponse>& msg);
+    // The first held running bounty of that poster; null when none is held.
+    DUserHelpTaskInfoPtr readActivityHelpInfo(const std::string& posterId) const;
+    // The hero rows of the last show reply that carried them.
+    std::optional<std::vector<GuildBountyUiDataPtr>> bountyUiList;
+
     // --- state
     DSocietyInfoPtr mySocietyInfoData;
     std::optional<std::string> mySocietyId;
@@ -198,6 +212,10 @@ private:
     void onClickGuildPatrolReadyTask(const MessagePtr& msg);
     void onClickGuildPatrolCashTask(const MessagePtr& msg);
     void onClickGuildPatrolReceiveBonus(const MessagePtr& msg);
+    void onClickGuildBounty(const MessagePtr& msg);
+    void onClickGuildBountyRequest(const MessagePtr& msg);
+    void onClickHelpBounty(const MessagePtr& msg);
+    GuildBountyUiDataPtr readBountyUiData(const std::string& heroDataId, const std::string& taskId) const;
 };
 
 }  // namespace vt

@@ -38,6 +38,14 @@ GuildTaskHeroUiDataPtr patrolHero(const std::string& name) {
     return e;
 }
 
+GuildBountyUiDataPtr bountyRow(const std::string& heroId) {
+    auto r = std::make_shared<GuildBountyUiData>();
+    r->hero = std::make_shared<HeroUiData>();
+    r->hero->id = heroId;
+    r->hero->name = "英雄" + heroId;
+    return r;
+}
+
 class PanelGuildTest : public DisplayFixture {
 protected:
     void SetUp() override {
@@ -51,7 +59,8 @@ protected:
         // The dot red, the titles green: what the pixel checks look for.
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png",
                  {{"Dummy", 4, 4}, {"btn_tips", 24, 24, 0xFF2020FF}, {"guild_title_txt", 40, 20, 0x20FF20FF},
-                  {"guild_patrol_title", 40, 20, 0x2020FFFF}});
+                  {"guild_patrol_title", 40, 20, 0x2020FFFF}, {"guild_bounty_title", 40, 20, 0xFFFF20FF},
+                  {"line_grid9", 8, 8, 0x2020FFFF}, {"green_grid9", 8, 8, 0x20FF20FF}});
         panel = std::dynamic_pointer_cast<PanelGuild>(UIMain::instance()->getPanel(IPanelGuild::ID));
         ASSERT_TRUE(panel);
         for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
@@ -100,8 +109,8 @@ TEST_F(PanelGuildTest, TheLoadedFrameAsksForTheGuildAndShowsWhatWasSentBefore) {
     build();
     EXPECT_EQ(names().front(), SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE);
     EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_SEARCH);
-    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
-    EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_SEARCH) << "no bounty view: the shown one stays";
+    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY + 1);
+    EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_SEARCH) << "no such view: the shown one stays";
 }
 
 TEST_F(PanelGuildTest, TheSearchAndCreateFormsRaiseWhatWasTyped) {
@@ -184,4 +193,65 @@ TEST_F(PanelGuildTest, APatrolHeroGoesIntoAFreeSlotAndTheSlotRaisesItsEvent) {
     EXPECT_EQ(running->state, GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS);
     EXPECT_EQ(GuildContent::countdown(3'723'000, 0), "01:02:03");
     EXPECT_EQ(GuildContent::countdown(0, 10), "00:00:00");
+}
+
+TEST_F(PanelGuildTest, TheBountyRequestViewSelectsTheFirstRowAndRaisesTheSelectedOne) {
+    build();
+    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
+    content().pressBountyRequest();
+    EXPECT_TRUE(events.got.empty() || !last<GuildBountyEvent>()) << "nothing is selected before the rows";
+    std::vector<GuildBountyUiDataPtr> rows;
+    for (int i = 0; i < 9; ++i) rows.push_back(bountyRow("h" + std::to_string(i)));
+    panel->showBountyHeroList(rows);
+    EXPECT_EQ(content().bountySelected, rows[0]);
+    content().bountyPage = 1;
+    content().selectBountyRow(rows[8]);
+    EXPECT_EQ(content().bountyPage, 1u) << "nine heroes make two pages";
+    content().pressBountyRequest();
+    auto asked = last<GuildBountyEvent>();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->getId(), SocietyModule::EVENT_BOUNTY_REQUEST);
+    EXPECT_EQ(asked->hero, rows[8]);
+
+    panel->inBounty(true);
+    panel->inBounty(false);
+    EXPECT_EQ(content().bountyRows.size(), 9u) << "the request view keeps its list";
+    EXPECT_EQ(content().bountySelected, rows[8]) << "and its selection";
+    panel->showBountyHeroList(rows);
+    EXPECT_EQ(content().bountySelected, rows[0]) << "a new list starts on its first row";
+    panel->showBountyHeroList(std::vector<GuildBountyUiDataPtr>{});
+    EXPECT_FALSE(content().bountySelected);
+    events.got.clear();
+    content().pressBountyRequest();
+    EXPECT_TRUE(events.got.empty()) << "an empty list asks for nothing";
+
+    auto maxed = bountyRow("m");
+    maxed->hero->curFragment = 7;
+    maxed->hero->maxFragment = 20;
+    EXPECT_EQ(GuildContent::fragmentText(*maxed->hero), "7/20");
+    maxed->hero->isStarUpMax = true;
+    EXPECT_EQ(GuildContent::fragmentText(*maxed->hero), "7");
+}
+
+TEST_F(PanelGuildTest, TheInBountyBarFillsInProportionAndFullFromTheNeededCountOn) {
+    const std::tuple<int32_t, int32_t, int32_t> cases[] = {{3, 10, 60}, {10, 10, 200}, {12, 10, 200}, {0, 10, 0}, {0, 0, 0}};
+    for (const auto& [got, needed, width] : cases)
+        EXPECT_EQ(GuildContent::barWidth(got, needed), width) << got << "/" << needed;
+
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    build();
+    panel->inBounty(true);
+    panel->setHeroData(std::make_shared<GuildBountyUiData>());  // the empty row of a fresh post
+    panel->setTaskPropNum(3, 10);
+    panel->endTime(0);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
+    auto shot = draw(*engine);
+    EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), {255, 255, 32}, 8)) << "the bounty title";
+    EXPECT_TRUE(near(at(shot, 380 + 30, 364 + 8), {32, 255, 32}, 8)) << "received part";
+    EXPECT_TRUE(near(at(shot, 380 + 100, 364 + 8), {32, 32, 255}, 8)) << "the rest of the track";
+    panel->setTaskPropNum(12, 10);
+    auto full = draw(*engine);
+    EXPECT_TRUE(near(at(full, 380 + 160, 364 + 8), {32, 255, 32}, 8)) << "full past the needed count";
 }

@@ -5,11 +5,17 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/text/StringTableManager.h"
 #include "display/text/TextEscape.h"
 #include "features/guild/IPanelGuild.h"
 #include "features/guild/SocietyContainer.h"
 #include "features/guild/SocietyModule.h"
+#include "model/hero/HeroManager.h"
+#include "model/tables/ItemContainer.h"
 #include "model/user/User.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/confirm/PanelCommonConfirm.h"
+#include "support/LinkHarness.h"
 #include "support/ModuleFixture.h"
 #include "support/ScopedInstall.h"
 
@@ -33,7 +39,7 @@ struct GuildScreen : GpuDisplayBase, IPanelGuild {
     void guildData(const GuildUiDataPtr& g) override { home = g; }
     void setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& l) override { board = l; }
     void addNotice(const GuildNoticeUiDataPtr& e) override { board.push_back(e); }
-    void refreshBountyData(const GuildNoticeUiDataPtr&) override {}
+    void refreshBountyData(const GuildNoticeUiDataPtr& e) override { refreshed.push_back(e); }
     void infoTipsVisible(bool v) override { infoTips = v; }
     void mySelfData(const GuildMembersUiDataPtr&) override {}
     void showGuildDetail(const GuildUiDataPtr&, const std::string&) override {}
@@ -50,6 +56,20 @@ struct GuildScreen : GpuDisplayBase, IPanelGuild {
     void showHeroList(const std::vector<GuildTaskHeroUiDataPtr>&, const std::map<int32_t, GuildTaskHeroUiDataPtr>&) override {}
     void starTask(double, int32_t, int32_t) override {}
     void endTask(int32_t) override {}
+    void showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& r) override { bountyRows = r; }
+    void lastTime(int32_t n) override { postsLeft = n; }
+    void inBounty(bool on) override { running = on; }
+    void setHeroData(const GuildBountyUiDataPtr& r) override { bountyHero = r; }
+    void setTaskPropNum(int32_t got, int32_t needed) override { prop = {got, needed}; }
+    void endTime(double ms) override { end = ms; }
+
+    std::vector<GuildNoticeUiDataPtr> refreshed;
+    std::optional<std::vector<GuildBountyUiDataPtr>> bountyRows;
+    std::optional<int32_t> postsLeft;
+    std::optional<bool> running;
+    GuildBountyUiDataPtr bountyHero;
+    std::optional<std::pair<int32_t, int32_t>> prop;
+    std::optional<double> end;
 };
 
 struct HomeDot : GuildFeatureLink {
@@ -400,4 +420,206 @@ TEST_F(SocietyModuleTest, APatrolRecordsStateComesFromItsFlagsAndTheDeviceClock)
         r.isGetReward = k.got;
         EXPECT_EQ(SocietyModule::patrolState(r, 100, k.now), k.state) << k.what;
     }
+}
+
+TEST(SocietyBountyTextTest, TheCoolDownLeftCountsWholeUnitsOfA32BitCount) {
+    const std::pair<double, const char*> cases[] = {
+        {3'723'000, "1时2分3秒"}, {3'600'000, "1时0分0秒"}, {125'000, "2分5秒"}, {45'500, "45秒"},
+        {7'384'000, "2时3分4秒"}, {60'000, "1分0秒"},     {999, "0秒"},        {500, "0秒"},
+        {-5'000, "0秒"},          {4'294'972'296.0, "5秒"},  // past 2^32 the count wraps
+    };
+    for (const auto& [ms, text] : cases) EXPECT_EQ(SocietyModule::getCDTime(ms), text) << ms;
+}
+
+namespace {
+
+// The bounty with the dialogs and the link: help task "t1" asks for 5 of item i001 and pays the poster 300
+// money; the player owns hero "d1" and 3 of i001.
+class SocietyBountyTest : public SocietyModuleTest {
+protected:
+    void SetUp() override {
+        SocietyModuleTest::SetUp();
+        SharedScreens::install();
+        ConfirmModule::instance()->initialize();
+        DesignInstance<ItemContainer>::resetForTests();
+        auto items = ItemContainer::instance();
+        auto item = std::make_shared<ItemNormalData>();
+        item->id = "i001";
+        item->name = "铁矿石";
+        items->mapDesignData = DesignDataMap{{"i001", item}};
+        auto task = std::make_shared<SocietyHelpOtherData>();
+        task->id = "t1";
+        task->taskReward = reward(601, "i001", 5);
+        task->staidRewards = {reward(100, "money", 300)};
+        auto box = std::make_shared<RandomBox>();
+        box->dataList.push_back(std::make_shared<RandomData>(amf::Value(std::static_pointer_cast<amf::Typed>(task)), 1));
+        SocietyContainer::instance()->taskRandomList = {{"1", box}};
+        auto hero = HeroManager::instance().createHero("d1", "h1", 1, 1, 0, user.get());
+        user->allHeroes[hero->id] = hero;
+        user->readMaterials(601).updateMaterial("i001", 3);
+        connect();
+    }
+    void TearDown() override {
+        DesignInstance<ItemContainer>::resetForTests();
+        SocietyModuleTest::TearDown();
+    }
+    static std::shared_ptr<RewardData> reward(int32_t type, const std::string& id, double amount) {
+        auto r = std::make_shared<RewardData>();
+        r->type = type;
+        r->rewardDataID = id;
+        r->amountMin = r->amountMax = amount;
+        return r;
+    }
+    static DUserHelpTaskInfoPtr bounty(const std::string& poster, int32_t received) {
+        auto t = std::make_shared<DUserHelpTaskInfo>();
+        t->taskId = "t1";
+        t->rData = reward(601, "i001", 5);
+        t->ownCount = received;
+        t->beginTime = 1000;
+        t->userId = poster;
+        t->userName = "n" + poster;
+        return t;
+    }
+    std::string dialogText() {
+        auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        return d && d->parent() ? d->text() : "<none>";
+    }
+    void closeDialog() {
+        if (auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm")))
+            d->removeFromParent();
+    }
+    std::vector<int32_t> sentSince(size_t from) {
+        LinkHarness::pump(*link, peer, [] { return false; }, 20);
+        std::vector<int32_t> out;
+        for (size_t i = from; i < peer.frames.size(); ++i) out.push_back(peer.frames[i].msgNum);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(SocietyBountyTest, AShowReplyBuildsARowPerHeroAndOneWithoutAListShowsTheRowsAgain) {
+    UIMain::instance()->getPanel(IPanelGuild::ID);
+    auto first = std::make_shared<SSocietyShowHelpResponse>();
+    first->showTask = std::map<std::string, amf::Value>{{"", amf::Value("t1")}, {"d1", amf::Value("t1")}};
+    module->initHelpHeroResponse(first);
+    EXPECT_EQ(screen->shown, IPanelGuild::GUILD_PANEL_BOUNTY);
+    ASSERT_TRUE(screen->bountyRows);
+    ASSERT_EQ(screen->bountyRows->size(), 1u) << "the empty key names no hero";
+    const auto row = screen->bountyRows->front();
+    ASSERT_TRUE(row->hero && row->needPropData && row->bonusAry);
+    EXPECT_EQ(row->hero->dataId, "d1");
+    EXPECT_EQ(row->needPropData->designAmount, 5);
+    ASSERT_EQ(row->bonusAry->size(), 1u);
+    EXPECT_EQ(row->bonusAry->front()->designAmount, 300);
+    EXPECT_EQ(screen->postsLeft, 1);
+    EXPECT_EQ(screen->running, false) << "no running bounty: the request view";
+
+    auto again = std::make_shared<SSocietyShowHelpResponse>();
+    again->userHelpRequestTimes = 1;
+    again->taskInfo = bounty("p1", 2);
+    module->initHelpHeroResponse(again);
+    ASSERT_TRUE(screen->bountyRows);
+    ASSERT_EQ(screen->bountyRows->size(), 1u);
+    EXPECT_EQ(screen->bountyRows->front(), row) << "the rows of the reply before";
+    EXPECT_EQ(screen->postsLeft, 0);
+    EXPECT_EQ(screen->running, true);
+    EXPECT_EQ(screen->prop, (std::pair<int32_t, int32_t>{2, 5}));
+
+    screen->bountyRows.reset();
+    screen->shown = -1;
+    auto failed = std::make_shared<SSocietyShowHelpResponse>();
+    failed->status = SSocietyShowHelpResponse::FAIL;
+    failed->showTask = std::map<std::string, amf::Value>{};
+    module->initHelpHeroResponse(failed);
+    EXPECT_EQ(screen->shown, IPanelGuild::GUILD_PANEL_BOUNTY) << "the screen shows whatever the status";
+    EXPECT_FALSE(screen->bountyRows) << "and nothing else happens";
+    ASSERT_TRUE(module->bountyUiList);
+    EXPECT_EQ(module->bountyUiList->size(), 1u);
+}
+
+TEST_F(SocietyBountyTest, APostShowsTheRunningBountyAndAsksForTheGuildHomeWhileRefusalsOnlySpeak) {
+    UIMain::instance()->getPanel(IPanelGuild::ID);
+    size_t before = peer.frames.size();
+    auto posted = std::make_shared<SSocietyReleaseHelpResponse>();
+    posted->userTask = bounty("p1", 0);
+    module->onClickHelpResponse(posted);
+    EXPECT_EQ(screen->running, true);
+    ASSERT_TRUE(screen->bountyHero);
+    EXPECT_FALSE(screen->bountyHero->hero) << "an empty row";
+    EXPECT_EQ(screen->prop, (std::pair<int32_t, int32_t>{0, 5}));
+    EXPECT_EQ(screen->end, 1000);
+    EXPECT_EQ(sentSince(before), std::vector<int32_t>{CInitSocietyListRequest::MSG_NUM});
+    EXPECT_EQ(dialogText(), "<none>");
+
+    struct Case {
+        int32_t status;
+        double coolDown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {SSocietyReleaseHelpResponse::IS_NEW_MEMBER, 0, "新成员不能发起援助"},
+        {SSocietyReleaseHelpResponse::TIME_NOT_ENOUGH, 7'384'000, "悬赏CD中,剩余时间: 2时3分4秒"},
+        {SSocietyReleaseHelpResponse::TASK_NOT_OVER, 0, "任务没有完成，不能发起新援助"},
+        {SSocietyReleaseHelpResponse::COUNT_MAX, 0, "援助道具已满"},
+        {SSocietyReleaseHelpResponse::FAIL, 0, "<none>"},
+    };
+    for (const auto& c : cases) {
+        screen->running.reset();
+        before = peer.frames.size();
+        auto refused = std::make_shared<SSocietyReleaseHelpResponse>();
+        refused->status = c.status;
+        refused->cDReleaseTime = c.coolDown;
+        refused->userTask = bounty("p1", 0);
+        module->onClickHelpResponse(refused);
+        EXPECT_EQ(dialogText(), c.text) << c.status;
+        EXPECT_FALSE(screen->running) << c.status;
+        EXPECT_TRUE(sentSince(before).empty()) << c.status;
+        closeDialog();
+    }
+}
+
+TEST_F(SocietyBountyTest, AHelpCountsOneItemMoreWhateverTheAmountAndRedrawsTheEntry) {
+    inGuild(3, 0);
+    module->activityHelpList = std::vector<DUserHelpTaskInfoPtr>{bounty("p2", 1)};
+    UIMain::instance()->getPanel(IPanelGuild::ID);
+
+    auto refused = std::make_shared<SSocietyHelpOtherResponse>();
+    refused->status = SSocietyHelpOtherResponse::CAN_NOT_HELP_MYSELF;
+    refused->requestUserId = "p2";
+    module->helpOtherResponse(refused);
+    EXPECT_EQ(dialogText(), "不能援助自己");
+    EXPECT_EQ(module->readActivityHelpInfo("p2")->ownCount, 1) << "a refusal changes nothing";
+    EXPECT_TRUE(screen->refreshed.empty());
+    closeDialog();
+
+    auto helped = std::make_shared<SSocietyHelpOtherResponse>();
+    helped->requestUserId = "p2";
+    helped->consumeRewardInfo = std::make_shared<DRewardInfo>();
+    helped->consumeRewardInfo->type = 601;
+    helped->consumeRewardInfo->rewardDataID = "i001";
+    helped->consumeRewardInfo->amount = 2;
+    auto pay = std::make_shared<DRewardInfo>();
+    pay->type = 100;
+    pay->rewardDataID = "money";
+    pay->amount = 120;
+    helped->helpReward = {pay};
+    helped->helpRecord = {{"p1", amf::Value(1)}};
+    helped->societyLevel = 2;
+    helped->societyContribution = 150;
+    const double money = user->money();
+    module->helpOtherResponse(helped);
+    auto held = module->readActivityHelpInfo("p2");
+    EXPECT_EQ(held->ownCount, 2) << "one more, though two were taken";
+    EXPECT_EQ(held->readHelpTimes("p1"), 1);
+    EXPECT_EQ(user->readMaterials(601).getAmount("i001"), 1);
+    EXPECT_EQ(user->money(), money + 120);
+    EXPECT_EQ(module->mySocietyInfoData->societyLevel, 2);
+    EXPECT_EQ(module->mySocietyInfoData->contribute, 150);
+    ASSERT_EQ(screen->refreshed.size(), 1u);
+    auto entry = std::dynamic_pointer_cast<GuildActivityBountyUiData>(screen->refreshed[0]);
+    ASSERT_TRUE(entry && entry->requestData);
+    EXPECT_EQ(entry->userId, "p2");
+    EXPECT_EQ(entry->requestData->curAmount, 2) << "the rebuilt entry shows the new count";
+    EXPECT_EQ(entry->ownHaveNum, 1);
 }

@@ -399,6 +399,19 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     const auto& levels = obj(obj(obj(vip->find("mapDesignData")).find("1")).find("vipPrivilegeData"));
     // Readers expect a record for every level up to the top one.
     for (int lv = 0; lv <= 12; ++lv) EXPECT_TRUE(levels.find(std::to_string(lv))) << "VIP " << lv;
+    // The guild's shop button opens a shop of the shop table; every bounty asks for an item that exists.
+    const auto guild = table("SocietyContainer");
+    const auto& basic = obj(obj(guild->find("mapDesignData")).find("basic"));
+    EXPECT_TRUE(obj(table("StoreContainer")->find("shopMap")).find(str(basic, "shopId"))) << str(basic, "shopId");
+    const auto& itemMap = obj(items->find("mapDesignData"));
+    size_t tasks = 0;
+    for (const auto& [box, bv] : obj(guild->find("taskRandomList")).members)
+        for (const auto& e : obj(&bv).find("dataList")->asArray()->dense) {
+            ++tasks;
+            const auto& task = obj(obj(&e).find("data"));
+            EXPECT_TRUE(itemMap.find(str(obj(task.find("taskReward")), "rewardDataID"))) << box << " " << str(task, "id");
+        }
+    EXPECT_GT(tasks, 0u);
 }
 
 TEST(SampleContent, TheGeneratorRefusesToEmptyAFolderItDidNotMake) {

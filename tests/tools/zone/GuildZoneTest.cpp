@@ -4,6 +4,7 @@
 
 #include "features/guild/SocietyContainer.h"
 #include "features/guild/SocietyMessages.h"
+#include "features/mail/MailMessages.h"
 #include "model/tables/VipContainer.h"
 
 using namespace vt;
@@ -360,4 +361,166 @@ TEST_F(GuildZoneTest, APatrolRunsInOneSlotIsFinishedForCashAndPaysOnce) {
     EXPECT_EQ(got->societyContribution, 10);
     EXPECT_EQ(collect("ha")->status, SSocietyPatrolRewardResponse::REWARD_ALREADY_GET);
     EXPECT_EQ(start("hb", 0), 0) << "the slot is free once collected";
+}
+
+namespace {
+
+// Bounty help: task "t1" asks for 2 of item i001, pays each helper 100 money and the poster 300 money by mail.
+// The help day turns at 05:00, so the fixture's evening and the next few hours are one day.
+class GuildBountyZoneTest : public GuildZoneTest {
+protected:
+    void SetUp() override {
+        ZoneFixture::SetUp();
+        SocietyContainer::registerTypes();
+        auto table = guildTable();
+        table->helpData = std::make_shared<SocietyHelpData>();
+        table->helpData->resetHelpTime = 5;
+        auto task = std::make_shared<SocietyHelpOtherData>();
+        task->id = "t1";
+        task->taskReward = reward(601, "i001", 2);
+        task->helpOtherReward = {reward(100, "money", 100)};
+        task->staidRewards = {reward(100, "money", 300)};
+        task->mailTitle = "悬赏完成";
+        auto box = std::make_shared<RandomBox>();
+        box->dataList.push_back(std::make_shared<RandomData>(amf::Value(std::static_pointer_cast<amf::Typed>(task)), 1));
+        table->taskRandomList = {{"1", box}};
+        writeTable("SocietyContainer", table);
+        restartWith({"SocietyContainer"});
+    }
+    static std::shared_ptr<RewardData> reward(int32_t type, const std::string& id, double amount) {
+        auto r = std::make_shared<RewardData>();
+        r->type = type;
+        r->rewardDataID = id;
+        r->amountMin = r->amountMax = amount;
+        return r;
+    }
+    // A member of level 10 who owns hero "d1".
+    ZoneClient& poster(const std::string& id, const std::string& name) {
+        ZoneClient& c = member(id, name);
+        auto hero = std::make_shared<DHeroInfo>();
+        hero->id = id + "_h";
+        hero->dataId = "d1";
+        hero->star = 1;
+        player->allHeroes.push_back(hero);
+        return c;
+    }
+    int32_t& items(ZoneClient& c) { return users[&c]->materials["601"]["i001"]; }
+    std::shared_ptr<SSocietyReleaseHelpResponse> post(ZoneClient& c) {
+        auto m = std::make_shared<CSocietyReleaseHelpRequest>();
+        m->taskHeroId = "d1";
+        return send<SSocietyReleaseHelpResponse>(c, m);
+    }
+    std::shared_ptr<SSocietyHelpOtherResponse> help(ZoneClient& c, ZoneClient& whom) {
+        auto m = std::make_shared<CSoicetyHelpOtherRequest>();
+        m->releaseHelpUserId = ids[&whom];
+        return send<SSocietyHelpOtherResponse>(c, m);
+    }
+};
+
+}  // namespace
+
+TEST_F(GuildBountyZoneTest, ABountyIsHelpedOnceByEachMemberAndItsLastItemPaysThePosterByMail) {
+    ZoneClient& a = poster("a", "甲");
+    ZoneClient& b = member("b", "乙");
+    ZoneClient& c = member("c", "丙");
+    const std::string guild = create(a, "赏金");
+    join(a, b, guild);
+    join(a, c, guild);
+    clock->advance(31 * 60'000);  // nobody is new any more
+
+    auto shown = send<SSocietyShowHelpResponse>(a, std::make_shared<CSocietyShowHelpRequest>());
+    ASSERT_TRUE(shown && shown->showTask);
+    ASSERT_EQ(shown->showTask->count("d1"), 1u);
+    EXPECT_EQ(shown->showTask->at("d1").toString(), "t1");
+    EXPECT_EQ(shown->userHelpRequestTimes, 0);
+    EXPECT_FALSE(shown->taskInfo);
+
+    auto posted = post(a);
+    ASSERT_EQ(posted->status, 0);
+    ASSERT_TRUE(posted->userTask && posted->userTask->rData);
+    EXPECT_EQ(posted->userTask->rData->amountMax, 2);
+    auto heard = boardPush(b, [](const auto& p) { return p.helpTaskInfo != nullptr; });
+    ASSERT_TRUE(heard) << "the members online hear of the bounty";
+    EXPECT_EQ(heard->helpTaskInfo->userId, ids[&a]);
+    EXPECT_EQ(post(a)->status, SSocietyReleaseHelpResponse::TASK_NOT_OVER);
+    auto home = open(b);
+    ASSERT_TRUE(home && home->taskInfo);
+    ASSERT_EQ(home->taskInfo->size(), 1u) << "the guild home carries the running bounty";
+
+    EXPECT_EQ(help(b, a)->status, SSocietyHelpOtherResponse::PROP_NOT_ENOUGH);
+    items(b) = 3;
+    items(c) = 1;
+    const double money = users[&b]->money;
+    auto first = help(b, a);
+    ASSERT_EQ(first->status, 0);
+    ASSERT_TRUE(first->consumeRewardInfo);
+    EXPECT_EQ(first->consumeRewardInfo->amount, 1);
+    EXPECT_EQ(items(b), 2);
+    EXPECT_EQ(users[&b]->money, money + 100);
+    EXPECT_EQ(first->helpRecord.count(ids[&b]), 1u);
+    EXPECT_FALSE(first->isFinished);
+    auto counted = boardPush(a, [](const auto& p) { return p.helpTaskInfo && p.helpTaskInfo->ownCount == 1; });
+    EXPECT_TRUE(counted) << "the poster hears of the help";
+
+    EXPECT_EQ(help(b, a)->status, SSocietyHelpOtherResponse::HELP_OTHER_TIMES_NOT_ENOUGH) << "once a member";
+    EXPECT_EQ(items(b), 2) << "a refused help takes nothing";
+    EXPECT_EQ(users[&b]->money, money + 100);
+
+    const size_t mails = users[&a]->mailInfo.size();
+    auto last = help(c, a);
+    ASSERT_EQ(last->status, 0);
+    EXPECT_TRUE(last->isFinished);
+    EXPECT_EQ(items(c), 0);
+    ASSERT_EQ(users[&a]->mailInfo.size(), mails + 1) << "the poster collects by mail";
+    std::shared_ptr<DMailInfo> paid;
+    for (const auto& [id, m] : users[&a]->mailInfo)
+        if (m && m->title == "悬赏完成") paid = m;
+    ASSERT_TRUE(paid && paid->attachments);
+    const auto& got = *paid->attachments;
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0]->rewardDataID, "i001");
+    EXPECT_EQ(got[0]->amount, 2);
+    EXPECT_EQ(got[1]->amount, 300);
+    EXPECT_TRUE(pumpZone(*server, {&a}, [&] { return a.take<SMailNew>(SMailNew::MSG_NUM) != nullptr; }))
+        << "the mail reaches the poster online";
+
+    items(b) = 5;
+    EXPECT_EQ(help(b, a)->status, SSocietyHelpOtherResponse::TASK_FINISH_ALREADY);
+    EXPECT_FALSE(open(b)->taskInfo->size()) << "a finished bounty leaves the board";
+    auto wait = post(a);
+    EXPECT_EQ(wait->status, SSocietyReleaseHelpResponse::TIME_NOT_ENOUGH);
+    EXPECT_EQ(wait->cDReleaseTime, 2 * 3'600'000);
+    clock->advance(2 * 3'600'000);
+    EXPECT_EQ(post(a)->status, SSocietyReleaseHelpResponse::COUNT_MAX) << "one post a day";
+}
+
+TEST_F(GuildBountyZoneTest, HelpIsRefusedForEachReasonWithoutTakingAnything) {
+    ZoneClient& a = poster("a", "甲");
+    ZoneClient& b = poster("b", "乙");
+    ZoneClient& outsider = member("c", "丙");
+    const std::string guild = create(a, "赏金");
+    join(a, b, guild);
+    items(a) = items(b) = items(outsider) = 5;
+
+    EXPECT_EQ(post(b)->status, SSocietyReleaseHelpResponse::IS_NEW_MEMBER);
+    EXPECT_EQ(help(b, a)->status, SSocietyHelpOtherResponse::IS_NEW_MEMBER);
+    clock->advance(31 * 60'000);
+    EXPECT_EQ(help(b, a)->status, SSocietyHelpOtherResponse::TASK_IS_NULL);
+    EXPECT_EQ(help(outsider, a)->status, SSocietyHelpOtherResponse::NOT_IN_SOCIETY);
+    auto err = send<SSocietyErrorResponse>(outsider, std::make_shared<CSocietyShowHelpRequest>());
+    ASSERT_TRUE(err) << "no guild, no bounty screen";
+    EXPECT_EQ(err->code, SSocietyErrorResponse::SOCIETY_IS_NOT_IN);
+
+    ASSERT_EQ(post(a)->status, 0);
+    EXPECT_EQ(help(a, a)->status, SSocietyHelpOtherResponse::CAN_NOT_HELP_MYSELF);
+    ASSERT_EQ(post(b)->status, 0);
+    ASSERT_EQ(send<SExitSocietyResponse>(b, std::make_shared<CExitSocietyRequest>())->status, 0);
+    EXPECT_EQ(help(a, b)->status, SSocietyHelpOtherResponse::HELPER_NOT_IN_SOCIETY) << "the poster left";
+    clock->advance(8 * 3'600'000);
+    ASSERT_EQ(apply(b, guild), SApplyToJoinSocietyResponse::SUCCESS);
+    ASSERT_EQ(approve(a, b), 0);
+    clock->advance(31 * 60'000);
+    EXPECT_EQ(help(b, a)->status, SSocietyHelpOtherResponse::TASK_OVERTIME);
+    EXPECT_EQ(items(a), 5);
+    EXPECT_EQ(items(b), 5);
 }

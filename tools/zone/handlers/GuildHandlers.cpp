@@ -295,6 +295,35 @@ std::string nameOf(ZoneServer& server, const std::string& userId) {
 
 bool holds(int32_t position, int32_t right) { return SocietyContainer::instance()->holds(position, right); }
 
+// Grants each reward's largest amount to the sender; what was granted, in table order.
+std::vector<DRewardInfoPtr> grantRewards(ZoneRequest& req, const std::vector<std::shared_ptr<RewardData>>& rewards) {
+    std::vector<DRewardInfoPtr> out;
+    for (const auto& reward : rewards) {
+        if (!reward) continue;
+        auto info = std::make_shared<DRewardInfo>();
+        info->type = reward->type;
+        info->rewardDataID = reward->rewardDataID;
+        info->amount = reward->amountMax;
+        if (reward->type == 100) req.grant(Currency::Money, reward->amountMax, ActionType::SOCIETY);
+        else if (reward->type == 200) req.grant(Currency::Cash, reward->amountMax, ActionType::SOCIETY);
+        else req.grantItem(std::to_string(reward->type), reward->rewardDataID, reward->amountMax, ActionType::SOCIETY);
+        out.push_back(info);
+    }
+    return out;
+}
+
+// A member's contribution raises the guild's; the guild rises while its contribution passes the next level's
+// total.
+void contribute(ZoneGuild& g, const std::string& userId, int32_t amount) {
+    g.contribute += amount;
+    if (auto self = g.member(userId)) {
+        self->contributionValue += amount;
+        self->totalContribution += amount;
+    }
+    if (auto rules = basic())
+        while (size_t(g.level) <= rules->expList.size() && g.contribute >= rules->readTotalExp(g.level + 1)) g.level += 1;
+}
+
 // The sender's guild and own member record, or the common error "no longer in the guild".
 struct Standing {
     GuildPtr guild;
@@ -311,6 +340,9 @@ std::optional<Standing> standing(ZoneRequest& req) {
     }
     return Standing{g, self};
 }
+
+// The bounties the guild's members have running now (defined with the bounty help below).
+std::vector<DUserHelpTaskInfoPtr> runningBounties(ZoneServer& server, const ZoneGuild& g);
 
 // --- open, list, search
 
@@ -330,6 +362,7 @@ void onOpen(ZoneRequest& req) {
         answer->members = info->memberInfos;
         answer->sysMessagelist = g->records;
         answer->chatList = g->chat;
+        answer->taskInfo = runningBounties(req.server(), *g);
         return req.reply(answer);
     }
     auto guilds = allGuilds(store);
@@ -962,33 +995,264 @@ void onPatrolReward(ZoneRequest& req) {
     else if (!r->canGetReward && now < patrolEndOf(*r, *u)) answer->status = SSocietyPatrolRewardResponse::NOT_FINISHED;
     else if (!task) answer->status = SSocietyPatrolRewardResponse::PATROL_TASK_ERROR;
     if (answer->status != SSocietyPatrolRewardResponse::SUCCESS) return req.reply(answer);
-    for (const auto& reward : task->rewards) {
-        if (!reward) continue;
-        auto info = std::make_shared<DRewardInfo>();
-        info->type = reward->type;
-        info->rewardDataID = reward->rewardDataID;
-        info->amount = reward->amountMax;
-        if (reward->type == 100) req.grant(Currency::Money, reward->amountMax, ActionType::SOCIETY);
-        else if (reward->type == 200) req.grant(Currency::Cash, reward->amountMax, ActionType::SOCIETY);
-        else req.grantItem(std::to_string(reward->type), reward->rewardDataID, reward->amountMax, ActionType::SOCIETY);
-        answer->rewardInfo.push_back(info);
-    }
+    answer->rewardInfo = grantRewards(req, task->rewards);
     r->canGetReward = r->isGetReward = true;
     raiseCarnival(req, SevenDayCrazyData::GUILD_PATROL);
     savePatrols(req, u->id, p);
     auto& store = req.server().store();
     auto g = guildOf(store, u->id);
-    g->contribute += PATROL_CONTRIBUTION;
-    if (auto self = g->member(u->id)) {
-        self->contributionValue += PATROL_CONTRIBUTION;
-        self->totalContribution += PATROL_CONTRIBUTION;
-    }
-    // The guild rises while its contribution passes the next level's total.
-    if (auto rules = basic())
-        while (size_t(g->level) <= rules->expList.size() && g->contribute >= rules->readTotalExp(g->level + 1)) g->level += 1;
+    contribute(*g, u->id, PATROL_CONTRIBUTION);
     saveGuild(store, g);
     req.markChanged();
     answer->userMoney = u->money;
+    answer->societyContribution = g->contribute;
+    answer->societyLevel = g->level;
+    req.reply(answer);
+}
+
+// --- bounty help: one bounty a poster (space "guild.bounty", keyed by the poster, with the guild it was posted
+// in), and each player's day (space "guild.help": the heroes offered with their tasks, posts and helps). A
+// member hands one item per help and helps a bounty once; the items collected and the poster's fixed rewards
+// reach the poster by mail when the last one comes.
+
+constexpr const char* BOUNTIES = "guild.bounty";
+constexpr const char* HELP_DAYS = "guild.help";
+constexpr int64_t BOUNTY_MS = 8 * 3'600'000, RELEASE_CD_MS = 2 * 3'600'000, NEW_MEMBER_MS = 30 * 60'000;
+constexpr int32_t POSTS_A_DAY = 1, HELPS_A_DAY = 5, HELP_CONTRIBUTION = 5;
+constexpr size_t HEROES_OFFERED = 4;
+constexpr int64_t BOUNTY_MAIL_DAYS = 7;
+
+class ZoneBounty : public amf::Typed {
+public:
+    std::string guildId;
+    DUserHelpTaskInfoPtr info;
+    double finishedAt = 0;  // 0 while items are still missing
+    VT_FIELDS_OF(amf::Typed, guildId, info, finishedAt)
+
+    double endsAt() const { return finishedAt > 0 ? finishedAt : (info ? info->beginTime : 0) + double(BOUNTY_MS); }
+    bool running(double now) const { return finishedAt <= 0 && now < endsAt(); }
+    double coolDownLeft(double now) const { return endsAt() + double(RELEASE_CD_MS) - now; }
+};
+using BountyPtr = std::shared_ptr<ZoneBounty>;
+
+class ZoneHelpDay : public amf::Typed {
+public:
+    int64_t day = -1;
+    std::map<std::string, std::string> offered;  // hero design id to help task id
+    int32_t posts = 0;
+    int32_t helps = 0;
+    VT_FIELDS_OF(amf::Typed, day, offered, posts, helps)
+};
+
+BountyPtr bountyOf(PlayerStore& store, const std::string& posterId) {
+    auto b = readRecord<ZoneBounty>(store, BOUNTIES, posterId);
+    return b && b->info ? b : nullptr;
+}
+
+void saveBounty(PlayerStore& store, const std::string& posterId, const BountyPtr& b) {
+    store.putState(BOUNTIES, posterId, amf::encodeAs(b));
+}
+
+std::vector<DUserHelpTaskInfoPtr> runningBounties(ZoneServer& server, const ZoneGuild& g) {
+    std::vector<DUserHelpTaskInfoPtr> out;
+    const double now = double(server.nowMs());
+    for (const auto& m : g.members)
+        if (m)
+            if (auto b = bountyOf(server.store(), m->userId); b && b->guildId == g.id && b->running(now))
+                out.push_back(b->info);
+    return out;
+}
+
+// A help task for a hero: from the box named by the hero's stars, else from the first box.
+std::string drawHelpTask(int32_t star) {
+    const auto& boxes = SocietyContainer::instance()->taskRandomList;
+    auto it = boxes.find(std::to_string(star));
+    if (it == boxes.end() || !it->second) it = boxes.begin();
+    if (it == boxes.end() || !it->second) return "";
+    auto picked = it->second->random(1);
+    if (!picked || picked->empty() || !picked->front().isTyped()) return "";
+    auto task = std::dynamic_pointer_cast<SocietyHelpOtherData>(picked->front().asTyped());
+    return task && task->taskReward ? task->id : "";
+}
+
+// The player's day of bounty help; a new day (from the table's reset hour) offers heroes afresh.
+std::shared_ptr<ZoneHelpDay> helpDayOf(ZoneRequest& req, const DUserInfo& u) {
+    auto help = SocietyContainer::instance()->helpData;
+    const int64_t resetMs = int64_t(help ? help->resetHelpTime : 0) * 3'600'000;
+    const int64_t today = (req.server().nowMs() - resetMs) / DAY_MS;
+    auto d = readRecord<ZoneHelpDay>(req.server().store(), HELP_DAYS, u.id);
+    if (d && d->day == today) return d;
+    d = std::make_shared<ZoneHelpDay>();
+    d->day = today;
+    for (const auto& h : u.allHeroes) {
+        if (d->offered.size() >= HEROES_OFFERED) break;
+        if (!h || h->dataId.empty() || d->offered.count(h->dataId)) continue;
+        if (auto task = drawHelpTask(h->star); !task.empty()) d->offered[h->dataId] = task;
+    }
+    return d;
+}
+
+void saveHelpDay(ZoneRequest& req, const std::string& userId, const std::shared_ptr<ZoneHelpDay>& d) {
+    req.server().store().putState(HELP_DAYS, userId, amf::encodeAs(d));
+}
+
+// Who joined lately may neither post nor help; the leader never counts as new.
+bool newMember(const ZoneGuildMember& m, double now) {
+    return m.position != LEADER && now - m.joined < double(NEW_MEMBER_MS);
+}
+
+std::map<std::string, amf::Value> offeredOf(const ZoneHelpDay& d) {
+    std::map<std::string, amf::Value> out;
+    for (const auto& [hero, task] : d.offered) out[hero] = amf::Value(task);
+    return out;
+}
+
+void pushBounty(ZoneRequest& req, const ZoneGuild& g, const DUserHelpTaskInfoPtr& info, const std::string& except) {
+    auto push = std::make_shared<SSocietyMessageBoardReceive>();
+    push->helpTaskInfo = info;
+    pushToMembers(req, g, push, except);
+}
+
+void onHelpShow(ZoneRequest& req) {
+    auto s = standing(req);
+    if (!s) return;
+    auto u = req.user();
+    auto day = helpDayOf(req, *u);
+    saveHelpDay(req, u->id, day);
+    auto answer = std::make_shared<SSocietyShowHelpResponse>();
+    answer->showTask = offeredOf(*day);
+    answer->userHelpRequestTimes = day->posts;
+    answer->userHelpOtherTimes = day->helps;
+    // The own bounty shows while it runs and, finished or out of time, while its cool-down runs.
+    const double now = double(req.server().nowMs());
+    if (auto b = bountyOf(req.server().store(), u->id); b && b->guildId == s->guild->id && b->coolDownLeft(now) > 0)
+        answer->taskInfo = b->info;
+    req.reply(answer);
+}
+
+void onHelpRelease(ZoneRequest& req) {
+    auto s = standing(req);
+    if (!s) return;
+    auto msg = req.as<CSocietyReleaseHelpRequest>();
+    auto u = req.user();
+    auto& store = req.server().store();
+    auto day = helpDayOf(req, *u);
+    auto answer = std::make_shared<SSocietyReleaseHelpResponse>();
+    answer->showTask = offeredOf(*day);
+    const double now = double(req.server().nowMs());
+    auto held = bountyOf(store, u->id);
+    auto offered = msg ? day->offered.find(msg->taskHeroId) : day->offered.end();
+    auto task = offered != day->offered.end() ? SocietyContainer::instance()->readHelpRewardById(offered->second) : nullptr;
+    const bool owned = msg && std::any_of(u->allHeroes.begin(), u->allHeroes.end(),
+                                          [&](const auto& h) { return h && h->dataId == msg->taskHeroId; });
+    answer->status = [&]() -> int32_t {
+        if (newMember(*s->self, now)) return SSocietyReleaseHelpResponse::IS_NEW_MEMBER;
+        if (held && held->guildId == s->guild->id && held->running(now)) return SSocietyReleaseHelpResponse::TASK_NOT_OVER;
+        if (held && held->coolDownLeft(now) > 0) {
+            answer->cDReleaseTime = held->coolDownLeft(now);
+            return SSocietyReleaseHelpResponse::TIME_NOT_ENOUGH;
+        }
+        if (day->posts >= POSTS_A_DAY) return SSocietyReleaseHelpResponse::COUNT_MAX;
+        if (!owned || !task || !task->taskReward) return SSocietyReleaseHelpResponse::FAIL;
+        return SSocietyReleaseHelpResponse::SUCCESS;
+    }();
+    if (answer->status != SSocietyReleaseHelpResponse::SUCCESS) return req.reply(answer);
+    auto info = std::make_shared<DUserHelpTaskInfo>();
+    info->taskId = task->id;
+    info->rData = task->taskReward;
+    info->beginTime = now;
+    info->userId = u->id;
+    info->userName = u->name;
+    auto b = std::make_shared<ZoneBounty>();
+    b->guildId = s->guild->id;
+    b->info = info;
+    saveBounty(store, u->id, b);
+    day->posts += 1;
+    saveHelpDay(req, u->id, day);
+    // The poster's own board comes with the guild home it asks for next.
+    pushBounty(req, *s->guild, info, u->id);
+    answer->userTask = info;
+    req.reply(answer);
+}
+
+void onHelpOther(ZoneRequest& req) {
+    auto msg = req.as<CSoicetyHelpOtherRequest>();
+    auto u = req.user();
+    auto answer = std::make_shared<SSocietyHelpOtherResponse>();
+    auto& store = req.server().store();
+    auto g = u ? guildOf(store, u->id) : nullptr;
+    auto self = g ? g->member(u->id) : nullptr;
+    const std::string poster = msg ? msg->releaseHelpUserId : "";
+    answer->requestUserId = poster;
+    if (!self) {
+        answer->status = SSocietyHelpOtherResponse::NOT_IN_SOCIETY;
+        return req.reply(answer);
+    }
+    const double now = double(req.server().nowMs());
+    auto day = helpDayOf(req, *u);
+    auto b = bountyOf(store, poster);
+    auto task = b ? SocietyContainer::instance()->readHelpRewardById(b->info->taskId) : nullptr;
+    const auto& item = b ? b->info->rData : nullptr;
+    const int32_t needed = item ? int32_t(item->amountMax) : 0;
+    const int32_t have = [&] {
+        auto kind = item ? u->materials.find(std::to_string(item->type)) : u->materials.end();
+        if (kind == u->materials.end()) return 0;
+        auto it = kind->second.find(item->rewardDataID);
+        return it == kind->second.end() ? 0 : it->second;
+    }();
+    answer->status = [&]() -> int32_t {
+        if (newMember(*self, now)) return SSocietyHelpOtherResponse::IS_NEW_MEMBER;
+        if (poster == u->id) return SSocietyHelpOtherResponse::CAN_NOT_HELP_MYSELF;
+        if (!b) return SSocietyHelpOtherResponse::TASK_IS_NULL;
+        if (b->guildId != g->id || !g->member(poster)) return SSocietyHelpOtherResponse::HELPER_NOT_IN_SOCIETY;
+        if (b->finishedAt > 0 || b->info->ownCount >= needed) return SSocietyHelpOtherResponse::TASK_FINISH_ALREADY;
+        if (!b->running(now)) return SSocietyHelpOtherResponse::TASK_OVERTIME;
+        // A member helps a bounty once, and only so often a day.
+        if (day->helps >= HELPS_A_DAY || b->info->helpRecord.count(u->id))
+            return SSocietyHelpOtherResponse::HELP_OTHER_TIMES_NOT_ENOUGH;
+        if (!item || have < 1) return SSocietyHelpOtherResponse::PROP_NOT_ENOUGH;
+        if (!task) return SSocietyHelpOtherResponse::ADD_REWARD_ERROR;
+        return SSocietyHelpOtherResponse::SUCCESS;
+    }();
+    if (answer->status != SSocietyHelpOtherResponse::SUCCESS) return req.reply(answer);
+    auto& kind = u->materials[std::to_string(item->type)];
+    if (--kind[item->rewardDataID] <= 0) kind.erase(item->rewardDataID);
+    req.markChanged();
+    answer->consumeRewardInfo = std::make_shared<DRewardInfo>();
+    answer->consumeRewardInfo->type = item->type;
+    answer->consumeRewardInfo->rewardDataID = item->rewardDataID;
+    answer->consumeRewardInfo->amount = 1;
+    answer->helpReward = grantRewards(req, task->helpOtherReward);
+    auto& info = *b->info;
+    info.ownCount += 1;
+    info.helpRecord[u->id] = amf::Value(1);
+    day->helps += 1;
+    saveHelpDay(req, u->id, day);
+    contribute(*g, u->id, HELP_CONTRIBUTION);
+    if (info.ownCount >= needed) {
+        // The last item: the poster collects them all with the task's own rewards.
+        b->finishedAt = now;
+        answer->isFinished = true;
+        std::vector<DRewardInfoPtr> mail;
+        auto items = std::make_shared<DRewardInfo>();
+        items->type = item->type;
+        items->rewardDataID = item->rewardDataID;
+        items->amount = info.ownCount;
+        mail.push_back(items);
+        for (const auto& r : task->staidRewards)
+            if (r) {
+                auto a = std::make_shared<DRewardInfo>();
+                a->type = r->type;
+                a->rewardDataID = r->rewardDataID;
+                a->amount = r->amountMax;
+                mail.push_back(a);
+            }
+        sendMail(req, poster, task->mailTitle, task->mailContent, std::move(mail), BOUNTY_MAIL_DAYS);
+    }
+    saveBounty(store, poster, b);
+    saveGuild(store, g);
+    pushBounty(req, *g, b->info, u->id);
+    answer->helpRecord = info.helpRecord;
     answer->societyContribution = g->contribute;
     answer->societyLevel = g->level;
     req.reply(answer);
@@ -1002,6 +1266,8 @@ void registerClasses() {
     Utility::registerClassAlias<ZoneGuildApply>("vt.zone.ZoneGuildApply");
     Utility::registerClassAlias<ZoneAppliedList>("vt.zone.ZoneAppliedList");
     Utility::registerClassAlias<ZonePatrols>("vt.zone.ZonePatrols");
+    Utility::registerClassAlias<ZoneBounty>("vt.zone.ZoneBounty");
+    Utility::registerClassAlias<ZoneHelpDay>("vt.zone.ZoneHelpDay");
 }
 
 }  // namespace
@@ -1035,7 +1301,10 @@ const FeatureHandlers& guildHandlers() {
                      {CSocietyPatrolInitRequest::MSG_NUM, &onPatrolInit},
                      {CSocietyPatrolLogicRequest::MSG_NUM, &onPatrolStart},
                      {CSocietyQuickPatrolRequest::MSG_NUM, &onPatrolQuick},
-                     {CSocietyPatrolRewardRequest::MSG_NUM, &onPatrolReward}},
+                     {CSocietyPatrolRewardRequest::MSG_NUM, &onPatrolReward},
+                     {CSocietyShowHelpRequest::MSG_NUM, &onHelpShow},
+                     {CSocietyReleaseHelpRequest::MSG_NUM, &onHelpRelease},
+                     {CSoicetyHelpOtherRequest::MSG_NUM, &onHelpOther}},
         .registerClasses = &registerClasses,
     };
     return f;

@@ -125,10 +125,14 @@ std::shared_ptr<DMailInfo> sendMail(ZoneServer& server, const std::string& userI
     return sendMailTo(server, server.store().findByUserId(userId), title, text, std::move(attachments), keepDays);
 }
 
-std::shared_ptr<DMailInfo> sendMailTo(ZoneServer& server, const ZoneAccountPtr& account, const std::string& title,
-                                      const std::string& text, std::vector<DRewardInfoPtr> attachments,
-                                      int64_t keepDays) {
-    if (!account || !account->user) return nullptr;
+namespace {
+
+// The mail put into the player's record, and its push for a player online (0: offline).
+std::pair<std::shared_ptr<DMailInfo>, int> putMail(ZoneServer& server, const ZoneAccountPtr& account,
+                                                   const std::string& title, const std::string& text,
+                                                   std::vector<DRewardInfoPtr> attachments, int64_t keepDays,
+                                                   NetMessagePtr& push) {
+    if (!account || !account->user) return {nullptr, 0};
     auto m = std::make_shared<DMailInfo>();
     m->id = nextMailId(server);
     m->timeStamp = static_cast<double>(server.nowMs());
@@ -137,11 +141,30 @@ std::shared_ptr<DMailInfo> sendMailTo(ZoneServer& server, const ZoneAccountPtr& 
     m->attachments = std::move(attachments);
     m->endTime = m->timeStamp + static_cast<double>(std::max<int64_t>(keepDays, 1) * DAY_MS);
     account->user->mailInfo[m->id] = m;
-    if (int conn = server.connectionOf(account)) {
-        auto push = std::make_shared<SMailNew>();
-        push->mailList.push_back(m);
-        server.push(conn, push);
-    }
+    auto news = std::make_shared<SMailNew>();
+    news->mailList.push_back(m);
+    push = news;
+    return {m, server.connectionOf(account)};
+}
+
+}  // namespace
+
+std::shared_ptr<DMailInfo> sendMailTo(ZoneServer& server, const ZoneAccountPtr& account, const std::string& title,
+                                      const std::string& text, std::vector<DRewardInfoPtr> attachments,
+                                      int64_t keepDays) {
+    NetMessagePtr push;
+    auto [m, conn] = putMail(server, account, title, text, std::move(attachments), keepDays, push);
+    if (conn) server.push(conn, push);
+    return m;
+}
+
+std::shared_ptr<DMailInfo> sendMail(ZoneRequest& req, const std::string& userId, const std::string& title,
+                                    const std::string& text, std::vector<DRewardInfoPtr> attachments,
+                                    int64_t keepDays) {
+    NetMessagePtr push;
+    auto [m, conn] = putMail(req.server(), req.server().store().findByUserId(userId), title, text,
+                             std::move(attachments), keepDays, push);
+    if (conn) req.pushTo(conn, push);
     return m;
 }
 

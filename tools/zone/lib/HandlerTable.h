@@ -117,6 +117,10 @@ std::shared_ptr<DMailInfo> sendMail(ZoneServer& server, const std::string& userI
 std::shared_ptr<DMailInfo> sendMailTo(ZoneServer& server, const ZoneAccountPtr& account, const std::string& title,
                                       const std::string& text, std::vector<DRewardInfoPtr> attachments,
                                       int64_t keepDays);
+// The same inside a request: the push leaves with the request's replies, once its changes are on disk.
+std::shared_ptr<DMailInfo> sendMail(ZoneRequest& req, const std::string& userId, const std::string& title,
+                                    const std::string& text, std::vector<DRewardInfoPtr> attachments,
+                                    int64_t keepDays);
 // The welcome mail of the design folder, when it has one, for a newly created player (whose creation reply
 // carries it).
 void sendWelcomeMail(ZoneServer& server, const ZoneAccountPtr& account);

@@ -103,7 +103,7 @@ void GuildContent::raise(const std::shared_ptr<DisplayEvent>& e) {
 void GuildContent::showPanel(int32_t index) {
     wanted_ = index;
     if (!built_) return;
-    if (index < IPanelGuild::GUILD_PANEL_SEARCH || index > IPanelGuild::GUILD_PANEL_PATROL) return;
+    if (index < IPanelGuild::GUILD_PANEL_SEARCH || index > IPanelGuild::GUILD_PANEL_BOUNTY) return;
     shown_ = index;
     if (tabs_) {
         tabs_->setVisible(index <= IPanelGuild::GUILD_PANEL_CREAT);
@@ -127,7 +127,10 @@ void GuildContent::clearView() {
     title_->setY(15 + dy());
     addChild(title_);
     title_->addTopChild(this, {.texture = "bonus_activity_txt_bg"});
-    title_->addTopChild(this, {.texture = shown_ == IPanelGuild::GUILD_PANEL_PATROL ? "guild_patrol_title" : "guild_title_txt"});
+    const char* title = shown_ == IPanelGuild::GUILD_PANEL_PATROL   ? "guild_patrol_title"
+                        : shown_ == IPanelGuild::GUILD_PANEL_BOUNTY ? "guild_bounty_title"
+                                                                    : "guild_title_txt";
+    title_->addTopChild(this, {.texture = title});
 }
 
 void GuildContent::redraw(int32_t index) {
@@ -139,6 +142,7 @@ void GuildContent::redraw(int32_t index) {
         case IPanelGuild::GUILD_PANEL_INDEX: drawIndex(*view_); break;
         case IPanelGuild::GUILD_PANEL_INFO: drawInfo(*view_); break;
         case IPanelGuild::GUILD_PANEL_PATROL: drawPatrol(*view_); break;
+        case IPanelGuild::GUILD_PANEL_BOUNTY: drawBounty(*view_); break;
         default: break;
     }
 }
@@ -263,6 +267,8 @@ void GuildContent::drawIndex(GpuLayerDisplayBase& v) {
     v.addText({.text = text("UI_GUILD_INDEX_ACTIVITY_TXT"), .fontSize = 22, .x = 1060, .y = 230});
     button(v, text("UI_GUILD_PATROL_TXT"), 1060, 270, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_PATROL)); });
     button(v, text("UI_GUILD_SHOP_BTN_TXT"), 1060, 350, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_SHOP)); });
+    // The bounty's entry: the home view's activity column.
+    button(v, text("UI_GUILD_BOUNTY_TXT"), 1060, 430, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_BOUNTY)); });
     if (infoTips) v.addTopChild(this, {.texture = "btn_tips", .x = 1190, .y = 100});
 }
 
@@ -495,11 +501,119 @@ void GuildContent::choosePatrolHero(const GuildTaskHeroUiDataPtr& e) {
     redraw(IPanelGuild::GUILD_PANEL_PATROL);
 }
 
+// --- bounty (5)
+
+int32_t GuildContent::barWidth(int32_t received, int32_t needed) {
+    // Nothing asked yet (the empty record after a post) fills nothing.
+    if (needed <= 0) return received > 0 ? BAR_W : 0;
+    if (received >= needed) return BAR_W;
+    if (received <= 0) return 0;
+    return int32_t(double(received) / needed * BAR_W);
+}
+
+std::string GuildContent::fragmentText(const HeroUiData& hero) {
+    return hero.isStarUpMax ? std::to_string(hero.curFragment)
+                            : std::to_string(hero.curFragment) + "/" + std::to_string(hero.maxFragment);
+}
+
+namespace {
+std::string rewardText(const RewardUiDataPtr& r) {
+    return r ? r->name + "x" + std::to_string(int64_t(r->designAmount)) : std::string();
+}
+std::string rewardsText(const std::optional<std::vector<RewardUiDataPtr>>& list) {
+    std::string out;
+    if (list)
+        for (const auto& r : *list)
+            if (r) out += rewardText(r) + " ";
+    return out;
+}
+}  // namespace
+
+void GuildContent::selectBountyRow(const GuildBountyUiDataPtr& row) {
+    if (!row) return;
+    bountySelected = row;
+    redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
+}
+
+void GuildContent::pressBountyRequest() {
+    // Nothing is asked while no row is selected.
+    if (!bountySelected) return;
+    raise(std::make_shared<GuildBountyEvent>(SocietyModule::EVENT_BOUNTY_REQUEST, bountySelected));
+}
+
+void GuildContent::tickBounty(const amf::Value&) {
+    if (shown_ != IPanelGuild::GUILD_PANEL_BOUNTY || !bountyRunning) {
+        bountyTick_ = TimerHandle();
+        return;
+    }
+    redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
+}
+
+// What the selected row or the running bounty brings: the hero, the poster's rewards and the item asked for.
+void GuildContent::drawBountyRow(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, int32_t x, int32_t y) {
+    if (row && row->hero) v.addText({.text = row->hero->name, .fontSize = 26, .x = x, .y = y});
+    v.addText({.text = text("UI_GUILD_BOUNTY_TIPS_TXT"), .fontSize = 20, .color = ColorUtil::green(), .x = x,
+               .y = y + 44, .multilineW = 200, .leading = 5});
+    v.addText({.text = row ? rewardsText(row->bonusAry) : "", .fontSize = 20, .x = x + 220, .y = y + 70});
+    v.addText({.text = text("UI_GUILD_BOUNTY_NEED_PROP_TXT") + " " + (row ? rewardText(row->needPropData) : ""),
+               .fontSize = 20, .x = x, .y = y + 160});
+}
+
+void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
+    if (!bountyRunning) {
+        // The request view: the hero rows on the left, eight a page, the selected one on the right.
+        const size_t pages = std::max<size_t>(1, (bountyRows.size() + BOUNTY_PAGE - 1) / BOUNTY_PAGE);
+        bountyPage = std::min(bountyPage, pages - 1);
+        for (size_t i = bountyPage * BOUNTY_PAGE; i < bountyRows.size() && i < (bountyPage + 1) * BOUNTY_PAGE; ++i) {
+            const auto& row = bountyRows[i];
+            const int32_t cell = int32_t(i % BOUNTY_PAGE);
+            const int32_t x = 140 + cell % 4 * 150, y = 130 + cell / 4 * 220;
+            const std::string name = row && row->hero ? row->hero->name : "";
+            auto pick = button(v, name, x, y, 140, [this, row] { selectBountyRow(row); });
+            // The selection mark: the selected row's own control rests.
+            const bool selected = row && bountySelected && row->hero && bountySelected->hero &&
+                                  row->hero->id == bountySelected->hero->id;
+            if (pick && selected) pick->setEnabled(false);
+            if (row && row->hero) v.addText({.text = fragmentText(*row->hero), .fontSize = 20, .x = x + 20, .y = y + 70});
+        }
+        if (pages > 1) {
+            v.addText({.text = std::to_string(bountyPage + 1) + "/" + std::to_string(pages), .fontSize = 20, .x = 420, .y = 580});
+            button(v, "<", 300, 566, 80, [this] {
+                if (bountyPage > 0) --bountyPage;
+                redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
+            });
+            button(v, ">", 500, 566, 80, [this, pages] {
+                if (bountyPage + 1 < pages) ++bountyPage;
+                redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
+            });
+        }
+        drawBountyRow(v, bountySelected, 780, 130);
+        button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, 540, 215, [this] { pressBountyRequest(); });
+        return;
+    }
+    // The in-bounty view: what the bounty brings, the received bar and the time left by the server clock.
+    if (!bountyTick_)
+        bountyTick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &GuildContent::tickBounty), 1000);
+    drawBountyRow(v, bountyHero, 300, 130);
+    v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_RECEIVE_TXT"), .fontSize = 20, .x = 300, .y = 360});
+    v.addBottomChild(this, {.texture = "line_grid9", .x = 380, .y = 364, .width = BAR_W, .height = 16});
+    if (const int32_t w = barWidth(bountyReceived, bountyNeeded); w > 0)
+        v.addBottomChild(this, {.texture = "green_grid9", .x = 380, .y = 364, .width = double(w), .height = 16});
+    v.addText({.text = std::to_string(bountyReceived) + "/" + std::to_string(bountyNeeded), .fontSize = 20, .x = 600, .y = 360});
+    const std::string left = bountyEnd ? countdown(*bountyEnd, Utility::getServerTime()) : "";
+    v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_LAST_TIME_TXT") + " " + left, .fontSize = 20,
+               .color = ColorUtil::green(), .x = 300, .y = 400});
+    v.addText({.text = text(bountyReceived >= bountyNeeded && bountyNeeded > 0 ? "UI_GUILD_BOUNTY_COMPLETED_TXT"
+                                                                              : "UI_GUILD_BOUNTY_IN_TASK_TXT"),
+               .fontSize = 24, .color = ColorUtil::green(), .x = 300, .y = 460});
+}
+
 void GuildContent::dispose() {
     emptyOverlay();
     field_.reset();
     createBtn_.reset();
     patrolTick_ = TimerHandle();
+    bountyTick_ = TimerHandle();
     tabs_.reset();
     view_.reset();
     title_.reset();
@@ -668,6 +782,44 @@ void PanelGuild::endTask(int32_t slot) {
     if (it == content_->patrolSlots.end() || !it->second) return;
     it->second->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS;
     content_->redraw(GUILD_PANEL_PATROL);
+}
+
+void PanelGuild::showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows) {
+    // Absent rows leave the selection and the other areas as they were.
+    if (!rows) {
+        content_->bountyRows.clear();
+        content_->redraw(GUILD_PANEL_BOUNTY);
+        return;
+    }
+    content_->bountyRows = *rows;
+    std::erase(content_->bountyRows, nullptr);
+    content_->bountyPage = 0;
+    content_->bountySelected = content_->bountyRows.empty() ? nullptr : content_->bountyRows.front();
+    content_->redraw(GUILD_PANEL_BOUNTY);
+}
+
+// The posts left are handed over but not shown.
+void PanelGuild::lastTime(int32_t) {}
+
+void PanelGuild::inBounty(bool on) {
+    content_->bountyRunning = on;
+    content_->redraw(GUILD_PANEL_BOUNTY);
+}
+
+void PanelGuild::setHeroData(const GuildBountyUiDataPtr& row) {
+    content_->bountyHero = row;
+    content_->redraw(GUILD_PANEL_BOUNTY);
+}
+
+void PanelGuild::setTaskPropNum(int32_t received, int32_t needed) {
+    content_->bountyReceived = received;
+    content_->bountyNeeded = needed;
+    content_->redraw(GUILD_PANEL_BOUNTY);
+}
+
+void PanelGuild::endTime(double ms) {
+    content_->bountyEnd = ms;
+    content_->redraw(GUILD_PANEL_BOUNTY);
 }
 
 void GuildScreens::install() {

@@ -4,8 +4,8 @@
 // the create form (1) under the join and create tabs, the guild home with its board and chat (2) and the
 // information view with its detail, member and application tabs (3). It never talks to the server: its
 // controls raise the guild's UI events, which SocietyModule answers, and the module fills it through
-// IPanelGuild, and the patrol view (4) with its two slots and the hero list. The bounty view (5) is not built:
-// asking for it shows nothing. Classic input
+// IPanelGuild, the patrol view (4) with its two slots and the hero list, and the bounty view (5) with its
+// request view (the hero rows, eight a page) and its in-bounty view (received bar and countdown). Classic input
 // fields (search, guild name, chat) live on the overlay layer and are made anew each time their sub-view is
 // shown; every switch empties the overlay first. Calls before the textures are loaded are kept and applied
 // once the frame is built.
@@ -67,6 +67,16 @@ public:
     std::map<int32_t, GuildTaskHeroUiDataPtr> patrolSlots;
     int32_t vipLevel = 0;
     double patrolReduce = 0;
+    // The bounty view: the request view's rows, page and selection, and what the in-bounty view was last given.
+    static constexpr size_t BOUNTY_PAGE = 8;
+    static constexpr int32_t BAR_W = 200;
+    std::vector<GuildBountyUiDataPtr> bountyRows;
+    size_t bountyPage = 0;
+    GuildBountyUiDataPtr bountySelected;
+    bool bountyRunning = false;
+    GuildBountyUiDataPtr bountyHero;
+    int32_t bountyReceived = 0, bountyNeeded = 0;
+    std::optional<double> bountyEnd;
 
     // Redraws the sub-view shown, if it is the one of that index.
     void redraw(int32_t index);
@@ -76,11 +86,18 @@ public:
     static std::string countdown(double endMs, double nowMs);
     // A free hero of the patrol list goes into the first slot not taken by a patrol.
     void choosePatrolHero(const GuildTaskHeroUiDataPtr& hero);
+    // A touched bounty row becomes the selected one.
+    void selectBountyRow(const GuildBountyUiDataPtr& row);
+    // The received bar's width: full from received = needed on.
+    static int32_t barWidth(int32_t received, int32_t needed);
+    // A hero row's fragment count: the count alone once the hero's stars are at their top.
+    static std::string fragmentText(const HeroUiData& hero);
 
     // The controls' actions, as their releases run them.
     void pressSearch();
     void pressCreate();
     void pressSendChat();
+    void pressBountyRequest();
     void raise(const std::shared_ptr<DisplayEvent>& e);
 
     const std::shared_ptr<UI2DTextField>& field() const { return field_; }
@@ -95,6 +112,9 @@ private:
     void drawIndex(GpuLayerDisplayBase& v);
     void drawInfo(GpuLayerDisplayBase& v);
     void drawPatrol(GpuLayerDisplayBase& v);
+    void drawBounty(GpuLayerDisplayBase& v);
+    void drawBountyRow(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, int32_t x, int32_t y);
+    void tickBounty(const amf::Value&);
     void tickPatrol(const amf::Value&);
     void makeField(double x, double y, double w, int32_t maxChars, bool withChange);
     std::shared_ptr<UISimpleButton> button(GpuLayerDisplayBase& v, const std::string& label, int32_t x, int32_t y,
@@ -112,6 +132,8 @@ private:
     std::shared_ptr<UISimpleButton> createBtn_;
     // The patrol countdowns, once a second while the patrol view shows.
     TimerHandle patrolTick_;
+    // The bounty countdown, once a second while the bounty view shows.
+    TimerHandle bountyTick_;
 };
 
 class PanelGuild : public GpuDisplayBase, public IPanelGuild {
@@ -150,6 +172,12 @@ public:
                       const std::map<int32_t, GuildTaskHeroUiDataPtr>& slots) override;
     void starTask(double beginTime, int32_t slot, int32_t cost) override;
     void endTask(int32_t slot) override;
+    void showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows) override;
+    void lastTime(int32_t count) override;
+    void inBounty(bool on) override;
+    void setHeroData(const GuildBountyUiDataPtr& row) override;
+    void setTaskPropNum(int32_t received, int32_t needed) override;
+    void endTime(double ms) override;
 
 private:
     std::shared_ptr<GuildContent> content_;
