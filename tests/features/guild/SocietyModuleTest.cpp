@@ -1,5 +1,6 @@
 // The guild module on its own: the rights table and the red dots, the three orders, the guild view record,
-// the open reply's two roads, and the board: its entries, its pushes and what other players' text becomes.
+// the open reply's two roads, the board: its entries, its pushes and what other players' text becomes, and
+// the bounty help's replies.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "model/user/User.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "support/GuildTables.h"
 #include "support/LinkHarness.h"
 #include "support/ModuleFixture.h"
 #include "support/ScopedInstall.h"
@@ -447,13 +449,7 @@ protected:
         item->id = "i001";
         item->name = "铁矿石";
         items->mapDesignData = DesignDataMap{{"i001", item}};
-        auto task = std::make_shared<SocietyHelpOtherData>();
-        task->id = "t1";
-        task->taskReward = reward(601, "i001", 5);
-        task->staidRewards = {reward(100, "money", 300)};
-        auto box = std::make_shared<RandomBox>();
-        box->dataList.push_back(std::make_shared<RandomData>(amf::Value(std::static_pointer_cast<amf::Typed>(task)), 1));
-        SocietyContainer::instance()->taskRandomList = {{"1", box}};
+        SocietyContainer::instance()->taskRandomList = {{"1", helpTaskBox(helpTask("t1", 5, 300))}};
         auto hero = HeroManager::instance().createHero("d1", "h1", 1, 1, 0, user.get());
         user->allHeroes[hero->id] = hero;
         user->readMaterials(601).updateMaterial("i001", 3);
@@ -463,17 +459,10 @@ protected:
         DesignInstance<ItemContainer>::resetForTests();
         SocietyModuleTest::TearDown();
     }
-    static std::shared_ptr<RewardData> reward(int32_t type, const std::string& id, double amount) {
-        auto r = std::make_shared<RewardData>();
-        r->type = type;
-        r->rewardDataID = id;
-        r->amountMin = r->amountMax = amount;
-        return r;
-    }
     static DUserHelpTaskInfoPtr bounty(const std::string& poster, int32_t received) {
         auto t = std::make_shared<DUserHelpTaskInfo>();
         t->taskId = "t1";
-        t->rData = reward(601, "i001", 5);
+        t->rData = guildReward(601, "i001", 5);
         t->ownCount = received;
         t->beginTime = 1000;
         t->userId = poster;

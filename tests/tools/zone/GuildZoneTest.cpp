@@ -1,11 +1,13 @@
 // The guild on the zone server, shared by several accounts: the road from creation to chat, the rights of each
-// position judged on the server, and what a removed member can no longer do.
+// position judged on the server, what a removed member can no longer do, patrols, and bounties posted, helped
+// and paid across the members.
 #include "support/ZoneFixture.h"
 
 #include "features/guild/SocietyContainer.h"
 #include "features/guild/SocietyMessages.h"
 #include "features/mail/MailMessages.h"
 #include "model/tables/VipContainer.h"
+#include "support/GuildTables.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -375,24 +377,12 @@ protected:
         auto table = guildTable();
         table->helpData = std::make_shared<SocietyHelpData>();
         table->helpData->resetHelpTime = 5;
-        auto task = std::make_shared<SocietyHelpOtherData>();
-        task->id = "t1";
-        task->taskReward = reward(601, "i001", 2);
-        task->helpOtherReward = {reward(100, "money", 100)};
-        task->staidRewards = {reward(100, "money", 300)};
+        auto task = helpTask("t1", 2, 300);
+        task->helpOtherReward = {guildReward(100, "money", 100)};
         task->mailTitle = "悬赏完成";
-        auto box = std::make_shared<RandomBox>();
-        box->dataList.push_back(std::make_shared<RandomData>(amf::Value(std::static_pointer_cast<amf::Typed>(task)), 1));
-        table->taskRandomList = {{"1", box}};
+        table->taskRandomList = {{"1", helpTaskBox(task)}};
         writeTable("SocietyContainer", table);
         restartWith({"SocietyContainer"});
-    }
-    static std::shared_ptr<RewardData> reward(int32_t type, const std::string& id, double amount) {
-        auto r = std::make_shared<RewardData>();
-        r->type = type;
-        r->rewardDataID = id;
-        r->amountMin = r->amountMax = amount;
-        return r;
     }
     // A member of level 10 who owns hero "d1".
     ZoneClient& poster(const std::string& id, const std::string& name) {
