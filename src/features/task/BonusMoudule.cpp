@@ -10,7 +10,6 @@
 #include "features/task/BonusEvents.h"
 #include "features/task/IPanelBonus.h"
 #include "features/task/TaskRewards.h"
-#include "features/task/TaskTexts.h"
 #include "frame/ConfirmModule.h"
 #include "frame/MainModule.h"
 #include "model/tables/BonusContainer.h"
@@ -24,7 +23,7 @@ namespace vt {
 
 namespace {
 
-std::string text(const char* key) { return taskText(key); }
+std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
 bool contains(const std::optional<std::vector<std::string>>& list, const std::string& id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();

@@ -8,7 +8,6 @@
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/task/TaskRewards.h"
-#include "features/task/TaskTexts.h"
 #include "frame/ConfirmModule.h"
 #include "model/tables/SevenDayCrazyContainer.h"
 #include "model/user/User.h"
@@ -265,7 +264,7 @@ void SevenDayCrazyModule::errorResponse(const std::shared_ptr<SSevenDayCrazyErro
         Utility::debug(this, "未知的七日狂欢活动类型: " + std::to_string(msg->code));
         return;
     }
-    const std::string text = taskText(key);
+    const std::string text = StringTableManager::instance().getValue(key);
     Utility::debug(this, text);
     ConfirmModule::instance()->showPanel(text);
 }

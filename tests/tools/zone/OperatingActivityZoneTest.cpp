@@ -287,3 +287,18 @@ TEST_F(OperatingActivityZoneTest, TheCalendarSignsTodayOnceAndAMissedDayExpires)
         EXPECT_EQ(refusedWith(sign(0, false)), SActivityErrorResponse::SIGN_REWARDS_NO_ACCUMULATE);
     }
 }
+
+// The home's sign-in dot reads the login record before the calendar was ever opened: the record is rolled to
+// the server's day, so a new player's today is signable and a day gone by overnight is missed.
+TEST_F(OperatingActivityZoneTest, TheLoginRecordCarriesTodaysSignInState) {
+    const auto today = static_cast<size_t>(runtime::Calendar::local(clock->deviceMs()).day - 1);
+    ASSERT_TRUE(u->operatingActivity && u->operatingActivity->signInfo) << "the new player's record";
+    EXPECT_EQ(u->operatingActivity->signInfo->getRewardsStates.at(today), UserOperatingActivity::CAN_RECEIVE);
+    clock->advance(DAY);
+    ZoneClient& again = connect();
+    auto record = login(again, "p1");
+    ASSERT_TRUE(record && record->user && record->user->operatingActivity && record->user->operatingActivity->signInfo);
+    const auto& states = record->user->operatingActivity->signInfo->getRewardsStates;
+    EXPECT_EQ(states.at(today), UserOperatingActivity::OVERDUE);
+    EXPECT_EQ(states.at(today + 1), UserOperatingActivity::CAN_RECEIVE);
+}

@@ -3,9 +3,11 @@
 // the reset hour of the server's clock, and the free-energy window collected once.
 #include "support/ZoneFixture.h"
 
+#include "HandlerTable.h"
 #include "TaskCounters.h"
 #include "core/data/DesignInstance.h"
 #include "features/campaign/storyline/StorylineMessages.h"
+#include "features/moneytree/MoneyTreeModule.h"
 #include "features/task/BonusMessages.h"
 #include "features/task/SevenDayCrazyMessages.h"
 #include "model/tables/BonusContainer.h"
@@ -40,7 +42,9 @@ protected:
         writeTable("HeroContainer", heroLevelTable(5, 50));
         writeTable("BonusContainer", taskTable());
         writeTable("SevenDayCrazyContainer", carnivalTable());
-        restartWith({"StorylineContainer", "HeroContainer", "BonusContainer", "SevenDayCrazyContainer"});
+        writeTable("MoneyTreeContainer", moneyTreeTable());
+        restartWith({"StorylineContainer", "HeroContainer", "BonusContainer", "SevenDayCrazyContainer",
+                     "MoneyTreeContainer"});
         c = &newPlayer("tasks", "冒险者");
     }
     void TearDown() override {
@@ -50,15 +54,19 @@ protected:
         DesignInstance<UserContainer>::resetForTests();
         DesignInstance<BonusContainer>::resetForTests();
         DesignInstance<SevenDayCrazyContainer>::resetForTests();
+        DesignInstance<MoneyTreeContainer>::resetForTests();
         StorylineTables::install(nullptr);
         test::resetModelLinks();
     }
-    // Daily: one story win (50 money), two elite wins; main line: pass s1 (10 cash). One free-energy window of
-    // 60 minutes from the current hour of the day.
+    // Daily: one story win (50 money), two elite wins, two money-tree plays, the month card's and the permanent
+    // card's gifts; main line: pass s1 (10 cash). One free-energy window of 60 minutes from the current hour.
     std::shared_ptr<BonusContainer> taskTable() {
         auto t = std::make_shared<BonusContainer>();
         t->mapEveryDayBonus["d1"] = dailyTask("d1", BonusContainer::BONUS_TYPE_PASS_INSTANCE, 1, 50);
         t->mapEveryDayBonus["d2"] = dailyTask("d2", BonusContainer::BONUS_TYPE_HERO_INSTANCE_COUNT, 2, 70);
+        t->mapEveryDayBonus["tree"] = dailyTask("tree", BonusContainer::BONUS_TYPE_USE_CASHCOW, 2, 30);
+        t->mapEveryDayBonus["mc"] = dailyTask("mc", BonusContainer::BONUS_TYPE_GET_MONTHCARD, 1, 20);
+        t->mapEveryDayBonus["fc"] = dailyTask("fc", BonusContainer::BONUS_TYPE_FOREVERMONTHCARD, 1, 25);
         auto s1 = std::make_shared<BonusInstanceData>();
         s1->id = "m1";
         s1->bonus->type = BonusContainer::BONUS_TYPE_INST;
@@ -74,7 +82,15 @@ protected:
         t->sendPowerData = {w};
         return t;
     }
-    // Day 1: pass cha01/s1 and an item of 30 cash; day 2: log in on day 2.
+    // Three plays a day from level 1, each 10 cash for 100 money.
+    static std::shared_ptr<MoneyTreeContainer> moneyTreeTable() {
+        auto t = std::make_shared<MoneyTreeContainer>();
+        auto r = std::make_shared<MoneyTreeDesiData>();
+        r->id = "tree", r->openLevel = 1, r->playTimes = 3, r->paramsA = 100, r->consumeList = {10};
+        t->mapDesignData = DesignDataMap{{"tree", r}};
+        return t;
+    }
+    // Day 1: pass cha01/s1, an item of 30 cash and a top-up of 60 cash that day; day 2: log in on day 2.
     static std::shared_ptr<SevenDayCrazyContainer> carnivalTable() {
         auto t = std::make_shared<SevenDayCrazyContainer>();
         t->mapDesignData = DesignDataMap{};
@@ -87,7 +103,8 @@ protected:
         add("c_stage", SevenDayCrazyData::ETERNAL_WAR, "cha01", "s1");
         add("c_item", SevenDayCrazyData::OVERFLOW_BONUS, "30", "90");
         add("c_login2", SevenDayCrazyData::EVERYDAY_LOGIN, "2", "");
-        t->activityList[1] = {{"t", {"c_stage", "c_item"}}};
+        add("c_pay", SevenDayCrazyData::EVERYDAY_PAY, "60", "");
+        t->activityList[1] = {{"t", {"c_stage", "c_item", "c_pay"}}};
         t->activityList[2] = {{"t", {"c_login2"}}};
         return t;
     }
@@ -321,6 +338,102 @@ TEST_F(TaskZoneTest, EachKindRaisesItsOwnCounterAndTheCarnivalsWhereBothCount) {
     zone::ZoneRequest req(*server, session, 0, amf::Value());
     zone::raiseTask(req, BonusContainer::BONUS_TYPE_GET_VIP, 5);  // no counter: nothing moves
     EXPECT_EQ(player->bonusInfo->jjcSuccessTimes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaskZoneTest, MoneyTreePlaysRaiseTheirTaskAndARefusedPlayDoesNot) {
+    auto play = [&] {
+        return ask<SMoneyTreeClickResponse>(*c, std::make_shared<CMoneyTreeClickRequest>(), SMoneyTreeClickResponse::MSG_NUM);
+    };
+    player->cash = 10;
+    ASSERT_EQ(play()->status, SMoneyTreeClickResponse::SUCCESS);
+    EXPECT_EQ(counters().useCashCowTimes, 1);
+    EXPECT_EQ(play()->status, SMoneyTreeClickResponse::CACH_NOT_ENOUGH);
+    EXPECT_EQ(counters().useCashCowTimes, 1) << "a refused play is no use of the tree";
+    EXPECT_EQ(claim("tree").second, SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION) << "1 of 2";
+    player->cash = 10;
+    ASSERT_EQ(play()->status, SMoneyTreeClickResponse::SUCCESS);
+    EXPECT_TRUE(claim("tree").first);
+}
+
+TEST_F(TaskZoneTest, ACardsDailyGiftStandsOpenOnlyWhileItsCardIsInForce) {
+    const double now = double(clock->deviceMs());
+    const double day = 86'400'000;
+    struct Case {
+        const char* what;
+        double monthBought, foreverBought;
+        bool month, forever;
+    } cases[] = {
+        {"no card", 0, 0, false, false},
+        {"a month card bought 31 days ago", now - 31 * day, 0, false, false},
+        {"a month card bought today", now, 0, true, false},
+        {"a month card bought 29 days ago", now - 29 * day, 0, true, false},
+        {"a permanent card", 0, now - 400 * day, false, true},
+    };
+    for (const auto& k : cases) {
+        player->topUpInfo = std::make_shared<DUserTopUpInfo>();
+        player->topUpInfo->lastMonthCartTime = k.monthBought;
+        player->topUpInfo->foreverMonthCarTime = k.foreverBought;
+        ASSERT_TRUE(taskData());
+        player->bonusInfo->everyDayTaskList = std::vector<std::string>{};  // each case claims on a day of its own
+        auto data = taskData();
+        ASSERT_TRUE(data) << k.what;
+        EXPECT_EQ(data->monthCardState != 0, k.month) << k.what;
+        EXPECT_EQ(data->forevermonthCardState != 0, k.forever) << k.what;
+        const auto none = SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION;
+        EXPECT_EQ(claim("mc").second, k.month ? SBonusError::SUCCESS : none) << k.what;
+        EXPECT_EQ(claim("fc").second, k.forever ? SBonusError::SUCCESS : none) << k.what;
+        if (k.month) {
+            EXPECT_EQ(claim("mc").second, SBonusError::FAIL_TYPE_REPEAT) << "once a day: " << k.what;
+        }
+    }
+}
+
+TEST_F(TaskZoneTest, AChargeIsFollowedByTheDaysConsumptionAndARefusalSendsNone) {
+    c->received.clear();
+    player->cash = 20;
+    ASSERT_EQ(carnivalClaim("c_item"), SSevenDayCrazyErrorResponse::CASH_NOENOUGH);
+    EXPECT_FALSE(c->take<SBonuseConsumeRefreshResponse>(SBonuseConsumeRefreshResponse::MSG_NUM));
+
+    player->cash = 100;
+    ASSERT_EQ(carnivalClaim("c_item"), 0);
+    auto push = c->take<SBonuseConsumeRefreshResponse>(SBonuseConsumeRefreshResponse::MSG_NUM);
+    ASSERT_TRUE(push);
+    EXPECT_EQ(push->cashConsume, 30);
+    EXPECT_EQ(push->energyConsume, 0);
+
+    finish(startFight("cha01", "s1"));
+    push = c->take<SBonuseConsumeRefreshResponse>(SBonuseConsumeRefreshResponse::MSG_NUM);
+    ASSERT_TRUE(push) << "the won stage's energy";
+    EXPECT_EQ(push->cashConsume, 30) << "today's totals, not the one charge";
+    EXPECT_EQ(push->energyConsume, counters().energyConsume);
+    EXPECT_GT(push->energyConsume, 0);
+}
+
+TEST_F(TaskZoneTest, TheCarnivalsDailyTopUpWantsItsAmountToppedUpOnItsOwnDay) {
+    using E = SSevenDayCrazyErrorResponse;
+    auto account = server->store().find("tasks");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(carnivalClaim("c_pay"), E::CONDITION_NOMATCH) << "nothing topped up";
+    zone::recordActivityCash(*account, true, 59, clock->deviceMs());
+    EXPECT_EQ(carnivalClaim("c_pay"), E::CONDITION_NOMATCH) << "59 of 60";
+    zone::recordActivityCash(*account, false, 500, clock->deviceMs());
+    EXPECT_EQ(carnivalClaim("c_pay"), E::CONDITION_NOMATCH) << "cash spent is no top-up";
+    zone::recordActivityCash(*account, true, 1, clock->deviceMs());
+    EXPECT_EQ(carnivalClaim("c_pay"), 0);
+    EXPECT_EQ(carnivalClaim("c_pay"), E::ALREADY_FINISH);
+}
+
+TEST_F(TaskZoneTest, ATopUpOnALaterDayDoesNotMeetAnEarlierDaysTopUp) {
+    auto account = server->store().find("tasks");
+    ASSERT_TRUE(account);
+    ASSERT_EQ(carnival()->currentDay, 1);
+    clock->setDeviceMs(clock->deviceMs() + 2 * 86'400'000);
+    zone::recordActivityCash(*account, true, 100, clock->deviceMs());
+    EXPECT_EQ(carnivalClaim("c_pay"), SSevenDayCrazyErrorResponse::CONDITION_NOMATCH);
 }
 
 }  // namespace

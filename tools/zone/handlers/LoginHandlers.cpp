@@ -117,6 +117,7 @@ void onZoneLogin(ZoneRequest& req) {
     if (account->user) taskCounters(req), carnivalOf(req);  // the login record carries today's counters
     if (account->user) account->user->friendsListInfo = friendsListInfoOf(req.server(), account->user->id);
     if (account->user) fillLoginGuild(req.server(), *account->user);
+    if (account->user) fillLoginSign(req, *account->user);
     req.markChanged();
     answer->state = SZoneLoginResponse::SUCCESS;
     answer->user = account->user;

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "HandlerTable.h"
+#include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "features/moneytree/MoneyTreeModule.h"
+#include "model/tables/BonusContainer.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt::zone {
@@ -70,6 +72,7 @@ void onPlay(ZoneRequest& req) {
     req.grant(Currency::Money, money, "MONEY_TREE");
     const std::string mark = dayOf(req.server().nowMs()) + " " + std::to_string(plays + 1);
     req.server().store().putState(PLAYS, u->id, std::vector<uint8_t>(mark.begin(), mark.end()));
+    raiseTask(req, BonusContainer::BONUS_TYPE_USE_CASHCOW);
     req.markChanged();
     answer->lastTimes = plays + 1;
     answer->userCash = u->cash;

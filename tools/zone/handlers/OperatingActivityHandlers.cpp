@@ -496,6 +496,16 @@ void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_
     v = std::min<int64_t>(v + amount, ZoneRequest::CAP);
 }
 
+void fillLoginSign(ZoneRequest& req, DUserInfo& u) {
+    int32_t today = 0;
+    signState(req, u, today);
+}
+
+int64_t toppedUpOn(const ZoneAccount& account, int64_t ms) {
+    auto it = account.topUpByDay.find(std::to_string(localDay(static_cast<double>(ms))));
+    return it == account.topUpByDay.end() ? 0 : it->second;
+}
+
 const FeatureHandlers& operatingActivityHandlers() {
     static const FeatureHandlers h{
         .name = "operating activities",

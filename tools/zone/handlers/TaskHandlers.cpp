@@ -10,6 +10,7 @@
 #include "HandlerTable.h"
 #include "StageFights.h"
 #include "TaskCounters.h"
+#include "TopUpCards.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "features/task/BonusMessages.h"
@@ -90,7 +91,7 @@ int32_t artifactRecord(const DUserInfo& u, const std::string& entrance) {
 
 // Whether the stored player has reached the task, by the client's progress rules.
 bool reached(const DUserInfo& u, const DUserBonusInfo& b, const BonusContainer& t, const BonusBasicData& task,
-             int depth = 0) {
+             int64_t now, int depth = 0) {
     const int32_t type = task.type();
     if (const int32_t* c = bonusCounter(b, type); c && BonusContainer::isEveryDayTaskByType(type)) {
         auto d = dynamic_cast<const BonusEveryDayData*>(&task);
@@ -118,15 +119,15 @@ bool reached(const DUserInfo& u, const DUserBonusInfo& b, const BonusContainer& 
         case BonusContainer::BONUS_MAIN_TYPE_DISCOVERY:
             return (u.forestInfo ? u.forestInfo->exploreTotalAmount : 0) >= one;
         case BonusContainer::BONUS_MAIN_TYPE_ROZIVI: return (u.rozivi ? u.rozivi->level : 0) >= one;
-        case BonusContainer::BONUS_TYPE_GET_MONTHCARD:
-        case BonusContainer::BONUS_TYPE_FOREVERMONTHCARD: return false;  // no month cards are sold here
+        case BonusContainer::BONUS_TYPE_GET_MONTHCARD: return u.topUpInfo && monthCardInForce(*u.topUpInfo, now);
+        case BonusContainer::BONUS_TYPE_FOREVERMONTHCARD: return u.topUpInfo && foreverCardOwned(*u.topUpInfo);
         case BonusContainer::BONUS_TYPE_EVERYDAY_FINISH: {
             auto d = dynamic_cast<const BonusEveryDayData*>(&task);
             if (!d || depth > 0) return d != nullptr;
             return std::all_of(d->needFinishIdList.begin(), d->needFinishIdList.end(), [&](const std::string& id) {
                 if (contains(b.everyDayTaskList, id)) return true;
                 auto it = t.mapEveryDayBonus.find(id);
-                return it == t.mapEveryDayBonus.end() || !it->second || reached(u, b, t, *it->second, depth + 1);
+                return it == t.mapEveryDayBonus.end() || !it->second || reached(u, b, t, *it->second, now, depth + 1);
             });
         }
         default: return true;  // a type without a rule shows as done on the client
@@ -141,6 +142,10 @@ void replyData(ZoneRequest& req) {
     const auto w = openWindow(*BonusContainer::instance(), *b, req.server().nowMs());
     answer->canGetEnergy = w.open != nullptr;
     answer->energyIndex = w.nextIndex;
+    if (auto u = req.user(); u && u->topUpInfo) {
+        answer->monthCardState = monthCardInForce(*u->topUpInfo, req.server().nowMs()) ? 1 : 0;
+        answer->forevermonthCardState = foreverCardOwned(*u->topUpInfo) ? 1 : 0;
+    }
     req.reply(answer);
 }
 
@@ -203,7 +208,7 @@ void onClaim(ZoneRequest& req) {
         return;
     }
     if (u->level < task->bonus->showLevelCondtion || (pre && !pre->empty() && !contains(claimed, *pre)) ||
-        !reached(*u, *b, *table, *task)) {
+        !reached(*u, *b, *table, *task, req.server().nowMs())) {
         req.refuse(SBonusError::FAIL_TYPE_UNCOMPLETE_CONDITION, "task " + id + " not reached");
         return;
     }
@@ -251,8 +256,13 @@ void onCarnivalClaim(ZoneRequest& req) {
     if (task->type == SevenDayCrazyData::OVERFLOW_BONUS) {
         if (!req.charge(Currency::Cash, std::max(task->one(), 0), "SEVENDAY_OVERFLOW_STORE"))
             return req.refuse(E::CASH_NOENOUGH, "cash for " + id);
-    } else if (task->type == SevenDayCrazyData::EVERYDAY_PAY || !task->progressOf(*c).reached) {
-        // No top-up is sold here, so the daily top-up is never met.
+    } else if (task->type == SevenDayCrazyData::EVERYDAY_PAY) {
+        // The day's top-up: cash topped up on the task's own carnival day, at least the task's amount.
+        const int64_t dayStart = taskDayStart(static_cast<int64_t>(c->startTime), req.server().options().taskResetHour) +
+                                 int64_t(day - 1) * 86'400'000;
+        const int64_t paid = req.session().account ? toppedUpOn(*req.session().account, dayStart) : 0;
+        if (paid < std::max(task->one(), 1)) return req.refuse(E::CONDITION_NOMATCH, id + " not topped up that day");
+    } else if (!task->progressOf(*c).reached) {
         return req.refuse(E::CONDITION_NOMATCH, id + " not reached");
     }
     c->finishedActivityList.push_back(id);

@@ -11,6 +11,7 @@
 
 #include "HandlerTable.h"
 #include "StageFights.h"
+#include "TopUpCards.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
@@ -18,7 +19,6 @@
 #include "model/tables/TopUpContainer.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/UserOperatingActivity.h"
-#include "platform/runtime/Clock.h"
 
 namespace vt::zone {
 
@@ -27,7 +27,6 @@ namespace {
 constexpr const char* BILLS = "topup.bill";      // bill number -> account \x1f product \x1f order \x1f price
 constexpr const char* ORDERS = "topup.order";    // order -> credited
 constexpr const char* SEQUENCE = "topup.seq";    // "next" -> the next bill's serial
-constexpr int64_t DAY_MS = 86'400'000;
 
 std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 std::string textOf(const std::vector<uint8_t>* bytes) { return bytes ? std::string(bytes->begin(), bytes->end()) : ""; }
@@ -57,15 +56,6 @@ bool firstBought(const DUserTopUpInfo& t, const std::string& productId) {
                        [&](const auto& r) { return r && r->topUpId == productId; });
 }
 
-// A month card stays in force for 30 midnights after its purchase, counted by this server's calendar.
-bool monthCardInForce(const DUserTopUpInfo& t, int64_t now) {
-    if (t.lastMonthCartTime <= 0) return false;
-    const auto bought = runtime::Calendar::local(static_cast<int64_t>(t.lastMonthCartTime));
-    const int64_t firstMidnight = runtime::Calendar::fromLocal(bought.year, bought.month, bought.day) + DAY_MS;
-    const int64_t midnights = now < firstMidnight ? 0 : (now - firstMidnight) / DAY_MS + 1;
-    return midnights < TopUpData::MONTH_TIME;
-}
-
 void onBill(ZoneRequest& req) {
     auto msg = req.as<CTopUpRequest>();
     auto u = req.user();
@@ -76,7 +66,7 @@ void onBill(ZoneRequest& req) {
     const auto& t = topUpOf(*u);
     if (product->type == TopUpData::MONTH_CARD_TYPE && monthCardInForce(t, now))
         return req.refuse(STopUpError::MONTHLY_CARD_CD, "month card in force");
-    if (product->type == TopUpData::MONTH_FOREVER_COMMONCARD_TYPE && t.foreverMonthCarTime != 0)
+    if (product->type == TopUpData::MONTH_FOREVER_COMMONCARD_TYPE && foreverCardOwned(t))
         return req.refuse(STopUpError::MONTH_FOREVER_CARD_REPEAT, "permanent card owned");
     auto& store = req.server().store();
     const int64_t serial =

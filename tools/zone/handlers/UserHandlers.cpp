@@ -77,6 +77,7 @@ void onCreateUser(ZoneRequest& req) {
     grantStarterTrinkets(req, *u);
     account->user = u;
     sendWelcomeMail(req.server(), account);
+    fillLoginSign(req, *u);
     for (const auto& [kind, dataId, count] : req.server().options().starterMaterials) req.grantItem(kind, dataId, count, "STARTER");
     req.markChanged();
     answer->state = SUserCreateResponse::STATE_SUCCESS;

@@ -135,6 +135,10 @@ const FeatureHandlers& moneyTreeHandlers();
 const FeatureHandlers& operatingActivityHandlers();
 // Adds cash charged (or, from the top-up, cash topped up) to the player's day, for the activities' totals.
 void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_t nowMs);
+// The login record's sign-in calendar rolled to today, so the home's sign-in dot is right before the calendar opens.
+void fillLoginSign(ZoneRequest& req, DUserInfo& u);
+// The cash topped up on the local calendar day that holds `ms`.
+int64_t toppedUpOn(const ZoneAccount& account, int64_t ms);
 // Called after each day the sign-in calendar signs (not its VIP share), inside that request: where a feature
 // counts the player's sign-ins (the task counters) it adds its function here.
 std::vector<void (*)(ZoneRequest&, DUserInfo&)>& signInListeners();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZoneServer.h"
+#include "features/task/BonusMessages.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/SevenDayCrazyContainer.h"
 
@@ -143,6 +144,15 @@ void raiseCarnival(ZoneRequest& req, int32_t type, int32_t by) {
     int32_t* counter = c ? carnivalCounterOf(*c, type) : nullptr;
     if (!counter || by <= 0) return;
     *counter = static_cast<int32_t>(std::min<int64_t>(int64_t(std::max(*counter, 0)) + by, ZoneRequest::CAP));
+}
+
+NetMessagePtr consumptionPush(ZoneRequest& req) {
+    auto* b = taskCounters(req);
+    if (!b) return nullptr;
+    auto push = std::make_shared<SBonuseConsumeRefreshResponse>();
+    push->cashConsume = b->cashConsume;
+    push->energyConsume = b->energyConsume;
+    return push;
 }
 
 void setTask(ZoneRequest& req, int32_t type, int32_t value) {

@@ -37,6 +37,8 @@ void raiseCarnival(ZoneRequest& req, int32_t type, int32_t by = 1);
 void recordCarnivalLevel(ZoneRequest& req, int32_t type, const std::string& key, int32_t level);
 // The player's arena place, as the carnival's rank tasks read it.
 void setCarnivalArenaRank(ZoneRequest& req, int32_t rank);
+// The push of today's cash and energy spent (1014008), sent after a request that charged either.
+NetMessagePtr consumptionPush(ZoneRequest& req);
 // The start of the task day that holds `ms`, by the reset hour.
 int64_t taskDayStart(int64_t ms, int32_t resetHour);
 

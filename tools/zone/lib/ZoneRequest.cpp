@@ -81,6 +81,7 @@ bool ZoneRequest::charge(Currency c, int64_t amount, const std::string& reason) 
     const int32_t spent = static_cast<int32_t>(std::min<int64_t>(amount, CAP));
     if (c == Currency::Cash) raiseTask(*this, BonusContainer::BONUS_TYPE_CASH_CONSUME, spent);
     if (c == Currency::Energy) raiseTask(*this, BonusContainer::BONUS_TYPE_ENERGY_CONSUME, spent);
+    if ((c == Currency::Cash || c == Currency::Energy) && amount > 0) spent_ = true;
     server_.log("#" + std::to_string(session_.connection) + " charged " + std::to_string(amount) + " " + nameOf(c) +
                 " for " + (reason.empty() ? "UNKNOW" : reason));
     return true;

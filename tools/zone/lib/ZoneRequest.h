@@ -69,6 +69,8 @@ public:
 
     bool changed() const { return changed_; }
     bool refused() const { return refused_; }
+    // Cash or energy was charged: the day's consumption push follows the replies.
+    bool spent() const { return spent_; }
     std::vector<NetMessagePtr>& replies() { return replies_; }
     std::vector<std::pair<int, NetMessagePtr>>& pushes() { return pushes_; }
 
@@ -81,6 +83,7 @@ private:
     std::vector<std::pair<int, NetMessagePtr>> pushes_;
     bool changed_ = false;
     bool refused_ = false;
+    bool spent_ = false;
 };
 
 }  // namespace vt::zone

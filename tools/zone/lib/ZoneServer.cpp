@@ -18,6 +18,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "TaskCounters.h"
 #include "core/base/ISingletonManager.h"
 #include "model/wire/ModelTypes.h"
 #include "platform/amf/Codec.h"
@@ -370,6 +371,7 @@ void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
             req.refuse(-99, std::string("handler failed: ") + e.what());
         }
     }
+    if (!req.refused() && req.spent()) req.reply(consumptionPush(req));
     if (req.refused()) {
         store_.rollback();
         if (c.session.account && !store_.holds(c.session.account)) c.session.account = nullptr;
