@@ -3,10 +3,13 @@
 // and of a foreign guid, the cash gates of bought challenges and the cooldown, and milestone claims.
 #include "support/ZoneFixture.h"
 
+#include <set>
+
 #include "core/data/DesignInstance.h"
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/RankMessages.h"
+#include "model/tables/HeroContainer.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -279,6 +282,44 @@ TEST_F(ArenaZoneTest, TheArenaRankingListsTheLaddersPlayersBestFirstWithTheOwnRo
     auto unknown = ask(a, "no_such_list");
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(unknown->rankList);
+}
+
+
+// Robots field heroes of the hero table, but never the team fight's ghost, which is a design of that table too.
+class ArenaRobotZoneTest : public ArenaZoneTest {
+protected:
+    void SetUp() override {
+        ArenaZoneTest::SetUp();
+        auto heroes = std::make_shared<HeroContainer>();
+        heroes->mapDesignData = DesignDataMap{};
+        for (const char* id : {"Mghost", "h1", "h2"}) {
+            auto d = std::make_shared<HeroData>();
+            d->id = id;
+            (*heroes->mapDesignData)[id] = d;
+        }
+        writeTable("HeroContainer", heroes);
+        restartWith({"ArenaContainer", "HeroContainer"});
+    }
+    void TearDown() override {
+        ArenaZoneTest::TearDown();
+        DesignInstance<HeroContainer>::resetForTests();
+    }
+};
+
+TEST_F(ArenaRobotZoneTest, RobotsFieldEveryHeroDesignButTheGhost) {
+    Player a = join("acc-a", "甲");
+    auto info = data(a);
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->rivals.size(), 3u);
+    std::set<std::string> fielded;
+    for (const auto& r : info->rivals) {
+        ASSERT_TRUE(r);
+        int heroes = 0;
+        for (const auto& h : r->heroSlots)
+            if (h) ++heroes, fielded.insert(h->dataId);
+        EXPECT_EQ(heroes, 3) << r->userId;
+    }
+    EXPECT_EQ(fielded, (std::set<std::string>{"h1", "h2"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "StarterHero.h"
 #include "TaskCounters.h"
 #include "ZoneServer.h"
+#include "battle/flow/BattleStage.h"
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaMessages.h"
 #include "model/hero/Hero.h"
@@ -198,13 +199,14 @@ std::vector<DHeroInfoPtr> defenceOf(const DUserInfo& u) {
     return slots;
 }
 
-// A robot's line-up: three heroes of the table on the lead slots, stronger nearer the top.
+// A robot's line-up: three heroes of the table on the lead slots, stronger nearer the top. The team fight's
+// ghost is a design of the same table but no hero anyone fields.
 std::vector<DHeroInfoPtr> robotHeroes(int32_t k) {
     std::vector<std::string> ids;
     auto table = HeroContainer::instance();
     if (table->mapDesignData)
         for (const auto& [id, d] : *table->mapDesignData)
-            if (std::dynamic_pointer_cast<HeroData>(d)) ids.push_back(id);
+            if (std::dynamic_pointer_cast<HeroData>(d) && id != BattleStage::GHOST_HERO_DATA_ID) ids.push_back(id);
     std::vector<DHeroInfoPtr> slots(UserTacticalData::MAX_NUM_HERO_SLOTS);
     if (ids.empty()) return slots;
     const int32_t n = robots();
