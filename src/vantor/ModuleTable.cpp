@@ -167,6 +167,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             if (auto home = HomeModule::panel()) {
                 home->setTipsVisible(BonusMoudule::HOME_TIPS_KEY, BonusMoudule::instance()->tipsVisible());
                 home->setTipsVisible(SevenDayCrazyModule::HOME_TIPS_KEY, SevenDayCrazyModule::instance()->loginTipsVisible());
+                home->setTipsVisible(HomeKeys::ACTIVITY, OperatingActivityModule::instance()->activityTipsVisible());
+                home->setTipsVisible(ActivitySignModule::HOME_KEY, ActivitySignModule::instance()->signTipsVisible());
             }
         }
         void checkOpenFuntion() override { GuideModule::instance()->checkOpenFuntion(); }

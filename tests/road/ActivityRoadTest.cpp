@@ -5,10 +5,13 @@
 
 #include "ZoneServer.h"
 #include "app/ui/UIMain.h"
+#include "features/activity/ActivitySignModule.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/SevenDayLoginModule.h"
 #include "features/activity/hub/PanelActivity.h"
 #include "features/activity/login/PanelLoginBonus.h"
+#include "features/activity/sign/IPanelSignBonus.h"
+#include "features/home/HomeModule.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/HomeTop.h"
@@ -16,6 +19,7 @@
 #include "features/home/ui/PanelHome.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/UserManager.h"
+#include "platform/runtime/Clock.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/RoadFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -112,6 +116,40 @@ TEST_F(ActivityRoadTest, ANewPlayerClaimsTheFirstDayOfTheSevenDayLoginOnce) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->text(), "7天登录奖励 今天已经领取过了");
     EXPECT_EQ(stored()->money, moneyAfter);
+}
+
+// Home's activity dot stands until the first top-up gift is claimed; its sign-in dot while today can be signed,
+// from the login record on, and goes out at the next home refresh once today is signed.
+TEST_F(ActivityRoadTest, HomesActivityAndSignInDotsFollowTheFirstTopUpGiftAndTodaysSignIn) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachHome(program));
+    auto top = home()->homeContent()->topBar();
+    auto activity = top->button(HomeKeys::ACTIVITY);
+    auto sign = top->button(HomeKeys::SIGN_BONUS);
+    ASSERT_TRUE(activity && sign);
+    EXPECT_TRUE(activity->tipsVisible()) << "the first top-up gift is not claimed";
+    EXPECT_TRUE(sign->tipsVisible()) << "today is not signed yet, before the calendar was ever opened";
+
+    ActivitySignModule::instance()->showPanel();
+    ASSERT_TRUE(until(program, [&] { return onPanel(IPanelSignBonus::ID); })) << "no calendar";
+    auto today = std::make_shared<SignBonusUiData>();
+    today->day = runtime::Calendar::local(runtime::Clock::deviceMs()).day;
+    today->state = SignBonusUiData::CAN_SING;
+    UIMain::instance()->getPanel(IPanelSignBonus::ID)->invokeCallback(
+        std::make_shared<SignBonusEvent>(IPanelSignBonus::EVENT_PANEL_SIGN_BONUS_RECEIVE_CLICK, today));
+    ASSERT_TRUE(until(program, [&] {
+        auto s = stored();
+        return s && s->operatingActivity && s->operatingActivity->signInfo &&
+               s->operatingActivity->signInfo->getRewardsStates.at(size_t(today->day - 1)) != UserOperatingActivity::CAN_RECEIVE;
+    })) << "today was not signed";
+    frames(program, 10);
+    dismiss(program);
+    HomeModule::instance()->refreshHome();
+    // The client marks the signed day received whatever the server keeps for a VIP share, so the dot goes out
+    // (one sign-in is short of every accumulated reward).
+    EXPECT_FALSE(sign->tipsVisible());
+    EXPECT_TRUE(activity->tipsVisible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/base/DeploymentSettings.h"
 #include "app/sound/SoundContainer.h"
 #include "app/text/StringTableContainer.h"
+#include "battle/flow/BattleStage.h"
 #include "core/base/Utility.h"
 #include "features/login/ServerContainer.h"
 #include "model/tables/EquipContainer.h"
@@ -138,6 +139,20 @@ TEST(SampleContent, TheDeploymentSettingsKeepTheDefaultSaltAndTheDefaultZone) {
     EXPECT_EQ(settings.defaultZoneId, "zone_101");
     EXPECT_TRUE(log.lines.empty()) << "every line of the file is understood: " << (log.lines.empty() ? "" : log.lines[0]);
     EXPECT_EQ(Utility::splitResList(textOf(kAssets / "versions/codeVersion")).size(), 1u);
+}
+
+// The team fight's ghost is made from its hero design and drawn with the figure its quality names.
+TEST(SampleContent, TheTeamFightsGhostHasItsDesignAndItsFigure) {
+    ModelTypes::registerAll();
+    auto heroes = amf::decode(bytesOf(kAssets / "data_bin/HeroContainer")).template as<HeroContainer>();
+    ASSERT_TRUE(heroes);
+    auto ghost = heroes->readHeroData(BattleStage::GHOST_HERO_DATA_ID);
+    ASSERT_TRUE(ghost);
+    auto q1 = ghost->readQualityData(1);
+    ASSERT_TRUE(q1) << "the ghost is made at quality 1";
+    EXPECT_EQ(q1->resId, "ghost");
+    EXPECT_TRUE(fs::exists(kAssets / "bone_art/heros" / q1->resId / "actions.amf3"));
+    EXPECT_FALSE(ghost->isCombatUnit);
 }
 
 }  // namespace
