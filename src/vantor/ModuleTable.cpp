@@ -26,6 +26,7 @@
 #include "features/arena/RankModule.h"
 #include "features/arena/ResourceWarModule.h"
 #include "features/arena/ui/PanelArena.h"
+#include "features/arena/ui/PanelRank.h"
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "features/bag/BackPackModule.h"
@@ -398,6 +399,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     };
     StoreFeatureLink::install(std::make_shared<ProgramStoreLink>());
     installArenaScreen();
+    installRankScreen();
     ArtifactScreens::install();
     TrialScreens::install();
     HeroScreens::install();
@@ -593,6 +595,9 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["ArtifactBattleModule.showPanel"] = [](const HomeFeatureArt&) { ArtifactBattleModule::instance()->showPanel(); };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
+    home["RankModule.showPanel"] = [](const HomeFeatureArt&) {
+        RankModule::instance()->onInitRankPanelTexure([] { RankModule::instance()->showPanel(); });
+    };
     home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };
     home["BonusMoudule.sendBonusDataRequest"] = [](const HomeFeatureArt&) { BonusMoudule::instance()->sendBonusDataRequest(); };
     home["SevenDayCrazyModule.showPanel"] = [](const HomeFeatureArt&) { SevenDayCrazyModule::instance()->showPanel(); };

@@ -1,4 +1,6 @@
 #include "features/arena/ArenaModule.h"
+
+#include "features/arena/RankModule.h"
 // Modules live until the process ends (BaseModule keeps retired ones), so the callbacks handed to the
 // formation, the battle, the dialogs and the result screen hold the module by plain pointer.
 
@@ -79,8 +81,8 @@ void ArenaModule::initUICallback() {
     bindGameUI(IPanelArena::EVENT_SHOP_CLICK, MessageFn([](const MessagePtr&) {
                    TopBarFeatureLink::get().showStore(options()->shopId);
                }));
-    bindGameUI(IPanelArena::EVENT_RANK_CLICK, MessageFn([this](const MessagePtr&) {
-                   Utility::debug(this, std::string("no ranking screen in this build for ") + RANK_LIST);
+    bindGameUI(IPanelArena::EVENT_RANK_CLICK, MessageFn([](const MessagePtr&) {
+                   RankModule::instance()->onInitRankPanelTexure([] { RankModule::instance()->readRankListPanel(RANK_LIST); });
                }));
     bindGameUI(IPanelArena::EVENT_BONUS_CLICK, MessageFn([this](const MessagePtr&) { onClickArenaBonus(); }));
     bindGameUI(IPanelArena::EVENT_RECEIVE_BONUS_CLICK, MessageFn([this](const MessagePtr& m) {

@@ -6,6 +6,7 @@
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
+#include "display/texture/TextureManager.h"
 #include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
 #include "model/user/User.h"
@@ -19,14 +20,15 @@ const char* const TYPES[] = {RankModule::FIGHTINT_RANK_LIST, RankModule::ARENA_R
 const char* const TAB_EVENTS[] = {"event_panel_rank_fighting_tab", "event_panel_rank_arena_tab",
                                   "event_panel_rank_artifactinst_tab", "event_panel_rank_resrob_tab"};
 
-void headsOf(const std::string& icon, std::optional<std::string>& small, std::optional<std::string>& common) {
+}  // namespace
+
+void RankModule::headsOf(const std::string& icon, std::optional<std::string>& small, std::optional<std::string>& common) {
     auto hero = HeroContainer::instance()->readHeroData(icon);
     auto q = hero ? hero->readQualityData(1) : nullptr;
     if (!q) return;
     common = q->icon("2");
     small = q->icon("1");
 }
-}  // namespace
 
 void registerRankMessageClasses() {
     Module::registerMessageClass<CRankInitRequest>(CRankInitRequest::MSG_NUM);
@@ -45,7 +47,7 @@ void RankModule::initUICallback() {
         bindGameUI(TAB_EVENTS[k], MessageFn([this, type](const MessagePtr&) { initPanel(type); }));
     }
     bindGameUI(EVENT_USER_DETAIL, MessageFn([this](const MessagePtr& m) {
-                   if (auto e = std::dynamic_pointer_cast<RankUserEvent>(m)) onClickShowUserDetail(e->rankData);
+                   if (auto e = std::dynamic_pointer_cast<RankUserEvent>(m)) onClickShowUserDetail(e->userData);
                }));
 }
 
@@ -53,6 +55,22 @@ IPanelRank* RankModule::panel() const {
     auto& ui = UIMain::instance();
     if (!ui->hasPanel(IPanelRank::ID)) return nullptr;
     return dynamic_cast<IPanelRank*>(ui->getPanel(IPanelRank::ID).get());
+}
+
+void RankModule::onInitRankPanelTexure(std::function<void()> fn) {
+    cbRankPanelResFinished_ = std::move(fn);
+    UIMain::instance()->showLoading(Fn<void()>([weak = weak_from_this()] {
+        TextureManager::instance().loadTextures(RankModule::FOLDER, TextureLoadedFn([weak](const TextureMapPtr& map) {
+            auto self = weak.lock();
+            if (!self) return;
+            auto& ui = UIMain::instance();
+            ui->hideLoading();
+            if (auto* p = dynamic_cast<IPanelRank*>(ui->getPanel(IPanelRank::ID).get())) p->setAtlas(map);
+            auto cb = std::move(self->cbRankPanelResFinished_);
+            self->cbRankPanelResFinished_ = nullptr;
+            if (cb) cb();
+        }), true);
+    }));
 }
 
 void RankModule::showPanel() {

@@ -4,6 +4,7 @@
 // each list for other features (-1 not yet learnt, 0 not ranked, else the place from 1), and shows a ranked
 // player's line-up from the stored list. One instance through readModule, replaced at logout.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/main/BaseModule.h"
 #include "display/base/DisplayEvent.h"
+#include "display/core/TextureFolderLoad.h"
 #include "features/arena/RankMessages.h"
 #include "widgets/cards/CardUiData.h"
 #include "widgets/scroll/ListItemData.h"
@@ -52,8 +54,8 @@ using RankUserUiDataPtr = std::shared_ptr<RankUserUiData>;
 
 class RankUserEvent : public DisplayEvent {
 public:
-    explicit RankUserEvent(const std::string& type, RankUiDataPtr d = nullptr) : DisplayEvent(type), rankData(std::move(d)) {}
-    RankUiDataPtr rankData;
+    explicit RankUserEvent(const std::string& type, RankUiDataPtr d = nullptr) : DisplayEvent(type), userData(std::move(d)) {}
+    RankUiDataPtr userData;
 };
 
 // What the rankings ask of their screen ("PanelRank").
@@ -63,20 +65,27 @@ public:
     virtual ~IPanelRank() = default;
     virtual void showRankList(const std::vector<RankUiDataPtr>& rows, const RankUiDataPtr& own, int32_t kind) = 0;
     virtual void showUserDetail(const RankUserUiDataPtr& user) = 0;
+    // The texture-to-atlas map of the screen's folder, loaded before the screen opens.
+    virtual void setAtlas(const TextureMapPtr&) {}
 };
 
-class RankModule : public BaseModule {
+class RankModule : public BaseModule, public std::enable_shared_from_this<RankModule> {
 public:
     static constexpr const char* FIGHTINT_RANK_LIST = "fightint_rank_list";
     static constexpr const char* ARENA_RANK_LIST = "arena_rank_list";
     static constexpr const char* ARTIFACT_RANK_LIST = "artifact_rank_list";
     static constexpr const char* RESOURCEWAR_RANK_LIST = "resourcewar_rank_list";
     static constexpr const char* EVENT_USER_DETAIL = "event_panel_rank_user_detail";
+    static constexpr const char* FOLDER = "ui_assets/panel/rank";
 
     static std::shared_ptr<RankModule> instance() { return readModule<RankModule>(); }
 
     void initNetwork() override;
     void initUICallback() override;
+
+    // Loads the screen's texture folder behind the busy spinner, hands its map to the screen, then calls fn
+    // (a later call replaces a callback that has not run yet). Every opener calls it first.
+    void onInitRankPanelTexure(std::function<void()> fn);
 
     // Shows the screen, then asks for the fighting-power list.
     void showPanel();
@@ -90,6 +99,8 @@ public:
     // --- pure rules (tests)
     // The kind of a type string; -1 for none of the four.
     static int32_t kindOf(const std::string& type);
+    // The head icons of a hero design id (quality 1: icon 1 small, icon 2 common); untouched without a record.
+    static void headsOf(const std::string& icon, std::optional<std::string>& small, std::optional<std::string>& common);
     static RankUiDataPtr createRankUiData(const DRankListInfo& info, int32_t kind);
     // The own entry: the reply's own row, else the player's row of the list, else one made from the player record.
     static RankUiDataPtr readMySelfData(const DRankListInfoPtr& own, const std::vector<RankUiDataPtr>& rows, int32_t kind);
@@ -113,6 +124,7 @@ private:
 
     std::optional<std::vector<DRankListInfoPtr>> lists_[4];
     DRankListInfoPtr ownInfo_;
+    std::function<void()> cbRankPanelResFinished_;
     std::vector<RankUiDataPtr> shownRows_;
     RankUiDataPtr shownOwn_;
 };
