@@ -20,8 +20,10 @@
 #include "features/activity/ActivityModule.h"
 #include "features/activity/ActivityScreens.h"
 #include "features/activity/ActivitySignModule.h"
+#include "features/activity/FightingRankModule.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/SevenDayLoginModule.h"
+#include "features/activity/rank/PanelFightingRank.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
 #include "features/arena/ResourceWarModule.h"
@@ -130,6 +132,7 @@ void installActivityLinks() {
     };
     OperatingActivityLink::install(std::make_shared<ProgramActivityLink>());
     ActivityScreens::install();
+    installFightingRankScreen();
 }
 
 }  // namespace
@@ -185,6 +188,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         bool carnivalViewClosed() override {
             const auto& u = UserManager::instance().user;
             return u && u->sevenDayCrazyInfo->viewClosed;
+        }
+        bool fightingPowerIsoverdue() override {
+            const auto& u = UserManager::instance().user;
+            return u && u->operatingActivity->fightingPowerIsoverdue;
         }
     };
     HomeFeatureLink::install(std::make_shared<ProgramHomeLink>());
@@ -595,6 +602,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["ArtifactBattleModule.showPanel"] = [](const HomeFeatureArt&) { ArtifactBattleModule::instance()->showPanel(); };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
     home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
+    home["FightingRankModule.showPanel"] = [](const HomeFeatureArt&) { FightingRankModule::instance()->showPanel(); };
     home["RankModule.showPanel"] = [](const HomeFeatureArt&) {
         RankModule::instance()->onInitRankPanelTexure([] { RankModule::instance()->showPanel(); });
     };
@@ -667,6 +675,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"ActivitySignModule", [] { return std::static_pointer_cast<Module>(ActivitySignModule::instance()); }},
         {"ActivityFirstTopUpModule", [] { return std::static_pointer_cast<Module>(ActivityFirstTopUpModule::instance()); }},
         {"NoticeModule", [] { return std::static_pointer_cast<Module>(NoticeModule::instance()); }},
+        {"FightingRankModule", [] { return std::static_pointer_cast<Module>(FightingRankModule::instance()); }},
         {"RankModule", [] { return std::static_pointer_cast<Module>(RankModule::instance()); }},
         {"PremiumMoudule", [] { return std::static_pointer_cast<Module>(PremiumMoudule::instance()); }},
         {"GiftKeyModule", [] { return std::static_pointer_cast<Module>(GiftKeyModule::instance()); }},

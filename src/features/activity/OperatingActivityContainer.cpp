@@ -152,6 +152,9 @@ void OperatingActivityContainer::registerClassAliases() {
     Module::registerDesignClassAlias<ActivityPassInstanceData>(ActivityPassInstanceData::ALIAS);
     Module::registerDesignClassAlias<ActivityPassInstanceRewards>(ActivityPassInstanceRewards::ALIAS);
     Module::registerDesignClassAlias<ActivityBattleRankData>(ActivityBattleRankData::ALIAS);
+    Module::registerDesignClassAlias<ActivityStandardFightingPower>(ActivityStandardFightingPower::ALIAS);
+    Module::registerDesignClassAlias<ActivityFightingPowerRank>(ActivityFightingPowerRank::ALIAS);
+    Module::registerDesignClassAlias<BonusMailData>("vt.bonus.BonusMailData");
     TimeRange::registerClassAlias();
 }
 

@@ -17,6 +17,7 @@
 #include "core/base/RandomBox.h"
 #include "core/base/TimeRange.h"
 #include "core/data/DesignDataContainer.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/FullTime.h"
 #include "model/tables/RewardData.h"
 #include "platform/amf/FieldList.h"
@@ -321,13 +322,34 @@ public:
 };
 using ActivitySevenDayLoginDataPtr = std::shared_ptr<ActivitySevenDayLoginData>;
 
-// The fighting-power ranking: its threshold and place rewards are read by the ranking screen's logic, as
-// they come.
+// One fighting-power threshold: its value is also its key on the wire and in the player record.
+class ActivityStandardFightingPower : public amf::Typed {
+public:
+    static inline const std::string ALIAS = "vt.operatingactivity.ActivityStandardFightingPower";
+    int32_t needFightingPower = 0;
+    std::shared_ptr<BonusMailData> rewardsMail;
+    VT_FIELDS_OF(amf::Typed, needFightingPower, rewardsMail)
+    bool amfDynamic() const override { return true; }
+};
+using ActivityStandardFightingPowerPtr = std::shared_ptr<ActivityStandardFightingPower>;
+
+// One place reward; the screen shows them by list position, not by `rank`.
+class ActivityFightingPowerRank : public amf::Typed {
+public:
+    static inline const std::string ALIAS = "vt.operatingactivity.ActivityFightingPowerRank";
+    int32_t rank = 0;
+    std::shared_ptr<BonusMailData> rewardsMail;
+    VT_FIELDS_OF(amf::Typed, rank, rewardsMail)
+    bool amfDynamic() const override { return true; }
+};
+using ActivityFightingPowerRankPtr = std::shared_ptr<ActivityFightingPowerRank>;
+
+// The fighting-power ranking: threshold rewards in display order, and the rewards of places 1 to 3.
 class ActivityBattleRankData : public OperatingActivityBasicData {
 public:
     static inline const std::string ALIAS = "vt.operatingactivity.ActivityBattleRankData";
-    std::vector<amf::Value> standardFightingPowerRewards;
-    std::vector<amf::Value> fightingPowerRankRewards;
+    std::vector<ActivityStandardFightingPowerPtr> standardFightingPowerRewards;
+    std::vector<ActivityFightingPowerRankPtr> fightingPowerRankRewards;
     VT_FIELDS_OF(OperatingActivityBasicData, standardFightingPowerRewards, fightingPowerRankRewards)
 };
 using ActivityBattleRankDataPtr = std::shared_ptr<ActivityBattleRankData>;

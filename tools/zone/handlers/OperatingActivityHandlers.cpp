@@ -22,6 +22,10 @@
 
 namespace vt::zone {
 
+// The fighting-power ranking's state, answered with the rankings (RankHandlers.cpp): the leading players and the
+// asker's own row.
+void fightingRankRefresh(ZoneRequest& req, DUserInfo& u);
+
 namespace {
 
 using E = SActivityErrorResponse;
@@ -301,6 +305,7 @@ void onRefresh(ZoneRequest& req) {
     if (!msg || !u) return refuse(req, E::DATA_NOT_EXIST, "no player or no request");
     if (msg->type == CActivityRefreshRequest::TYPE_SEVEN_DAY) return onSevenDayRefresh(req, *u);
     if (msg->type == CActivityRefreshRequest::TYPE_SIGN) return onSignRefresh(req, *u);
+    if (msg->type == CActivityRefreshRequest::TYPE_FIGHTING_RANK) return fightingRankRefresh(req, *u);
     if (msg->type != CActivityRefreshRequest::TYPE_HUB) return refuse(req, E::DATA_NOT_EXIST, "no such view");
     auto answer = std::make_shared<SActivityRefreshAllResponse>();
     answer->activityList = listedActivities(req);

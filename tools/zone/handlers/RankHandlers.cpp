@@ -3,10 +3,17 @@
 // before it is read, so a player finds himself after a change; the arena list is the ladder's real players
 // (its robots hold places but are not listed); the trial and resource-war lists hold whatever those features
 // record.
+// The fighting-power ranking activity (group 32) ranks on the same fighting-power list while its schedule runs:
+// its rows count places from 1 (0: not placed), as its screen shows them. A threshold is granted once, when the
+// player's power as the server computes it has reached it; after the end every request is refused with the
+// code that says the place rewards come by mail.
 #include <algorithm>
 
 #include "HandlerTable.h"
+#include "StageFights.h"
 #include "ZoneServer.h"
+#include "features/activity/FightingRankMessages.h"
+#include "features/activity/OperatingActivityContainer.h"
 #include "features/arena/RankMessages.h"
 #include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
@@ -111,13 +118,98 @@ void onList(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// --- the fighting-power ranking activity
+
+constexpr int64_t TOP = 3;
+constexpr const char* ACTIVITY_REASON = "OPERATING_ACTIVITY";
+
+struct OpenRanking {
+    OperatingActivityConfigurePtr configure;
+    ActivityBattleRankDataPtr design;
+};
+
+// The running schedule of a fighting-rank record of the design; none once it has ended.
+OpenRanking openRanking(ZoneRequest& req) {
+    auto table = OperatingActivityContainer::instance();
+    if (!table->battleRankDataMap) return {};
+    const double now = static_cast<double>(req.server().nowMs());
+    for (const auto& [id, c] : table->configure) {
+        if (!c || !c->isOpen(req.server().options().zoneId, now)) continue;
+        auto it = table->battleRankDataMap->find(c->activityId);
+        if (it != table->battleRankDataMap->end() && it->second) return {c, it->second};
+    }
+    return {};
+}
+
+// A row of the activity: its place counted from 1, 0 when not placed.
+DRankListInfoPtr activityRowOf(const DUserInfo& u, int64_t rank, int64_t score) {
+    auto r = rowOf(u, rank, score, "fighting");
+    r->ranking = rank > 0 ? static_cast<int32_t>(rank) : 0;
+    return r;
+}
+
+void onFightingClaim(ZoneRequest& req) {
+    using E = SActivityErrorResponse;
+    auto msg = req.as<CActivityStandardFightingGetRewardsRequest>();
+    auto u = req.user();
+    if (!msg || !u) return req.refuse(E::DATA_NOT_EXIST, "no player or no request");
+    const OpenRanking open = openRanking(req);
+    if (!open.design) return req.refuse(E::OPERATING_GETFIGHTINGPOWER_OVERDUE, "the fighting-power ranking is over");
+    ActivityStandardFightingPowerPtr tier;
+    for (const auto& t : open.design->standardFightingPowerRewards)
+        if (t && t->needFightingPower == msg->StandardFighting) tier = t;
+    if (!tier) return req.refuse(E::FIGHTING_STANDARD_NO, "no such threshold");
+    if (!u->operatingActivity) u->operatingActivity = std::make_shared<DUserOperatingActivity>();
+    auto& claimed = u->operatingActivity->fightingPowerGetRewards;
+    if (std::find(claimed.begin(), claimed.end(), tier->needFightingPower) != claimed.end())
+        return req.refuse(E::FIGHTING_ALREADY, "claimed");
+    if (fightingOf(*u) < tier->needFightingPower) return req.refuse(E::FIGHTING_STANDARD_NO_ENOUGH, "fighting power too low");
+    claimed.push_back(tier->needFightingPower);
+    auto answer = std::make_shared<SActivityStandardFightingGetRewardsResponse>();
+    if (tier->rewardsMail && tier->rewardsMail->attachments)
+        for (const auto& r : *tier->rewardsMail->attachments)
+            if (r)
+                if (auto g = grantDesignReward(req, *r, ACTIVITY_REASON)) answer->rewards.push_back(g);
+    answer->fightingPowerGetRewards = claimed;
+    req.markChanged();
+    req.reply(answer);
+}
+
+void registerClasses() {
+    registerRankMessageClasses();
+    registerFightingRankMessageClasses();
+}
+
 }  // namespace
+
+void fightingRankRefresh(ZoneRequest& req, DUserInfo& u) {
+    const OpenRanking open = openRanking(req);
+    if (!open.design)
+        return req.refuse(SActivityErrorResponse::OPERATING_GETFIGHTINGPOWER_OVERDUE, "the fighting-power ranking is over");
+    ZoneServer& server = req.server();
+    PlayerStore& store = server.store();
+    const int64_t power = fightingOf(u);
+    store.setScore("fighting", u.id, power, server.nowMs());
+    auto answer = std::make_shared<SActivityStandardFightingRefreshResponse>();
+    for (const auto& row : store.rankingPage("fighting", 0, TOP)) {
+        if (row.userId == u.id) {
+            answer->topFightingList.push_back(activityRowOf(u, row.rank, power));
+            continue;
+        }
+        auto account = store.findByUserId(row.userId);
+        if (account && account->user) answer->topFightingList.push_back(activityRowOf(*account->user, row.rank, row.score));
+    }
+    answer->ownRankInfo = activityRowOf(u, store.rankOf("fighting", u.id), power);
+    answer->configureId = open.configure->id;
+    req.reply(answer);
+}
 
 const FeatureHandlers& rankHandlers() {
     static const FeatureHandlers h{
         .name = "rank",
-        .handlers = {{CRankInitRequest::MSG_NUM, &onList}},
-        .registerClasses = &registerRankMessageClasses,
+        .handlers = {{CRankInitRequest::MSG_NUM, &onList},
+                     {CActivityStandardFightingGetRewardsRequest::MSG_NUM, &onFightingClaim}},
+        .registerClasses = &registerClasses,
     };
     return h;
 }
