@@ -1,5 +1,6 @@
 // The zone server as a server of many players: 1,000 logged-in clients each committing ten changes, a burst
-// of 1,500 connects, a ranking page out of 100,000 players and a start on a store of 100,000 accounts.
+// of 1,500 connects, a ranking page out of 100,000 players (the index alone, and the whole list request with
+// each row's stored player) and a start on a store of 100,000 accounts.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pthread.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ZoneServer.h"
+#include "features/arena/RankMessages.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "model/wire/ModelTypes.h"
 #include "model/wire/UserMessages.h"
@@ -241,6 +243,40 @@ void BM_ZoneRankingPageOf50(benchmark::State& state) {
     state.SetLabel("50 rows from rank " + std::to_string(first + 1) + " of 100,000; target <= 10 ms");
 }
 BENCHMARK(BM_ZoneRankingPageOf50)->Arg(0)->Arg(50'000)->Arg(99'950)->Unit(benchmark::kMillisecond);
+
+// The list request as a client sends it: the page, each row's player read from the store, and the own row.
+void BM_ZoneRankingRequestOf50(benchmark::State& state) {
+    Server s;
+    auto& store = s.server->store();
+    for (int i = 0; i < kPlayers; ++i) {
+        auto a = store.create("acc" + std::to_string(i));
+        a->user = std::make_shared<DUserInfo>();
+        a->user->id = std::to_string(100000 + i);
+        a->user->name = "player" + std::to_string(i);
+        a->user->level = 1 + i % 80;
+        store.setScore("arena", a->user->id, (i * 7919) % 50'000, i);
+    }
+    s.server->settle();
+    registerRankMessageClasses();
+    ZoneClient c(s.server->port());
+    c.send(loginOf("asker"));
+    pumpZone(*s.server, {&c}, [&] { return c.take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM) != nullptr; }, 10000);
+    auto made = std::make_shared<CUserCreateRequest>();
+    made->name = "asker";
+    c.send(made);
+    if (!pumpZone(*s.server, {&c}, [&] { return c.take<SUserCreateResponse>(SUserCreateResponse::MSG_NUM) != nullptr; }, 10000))
+        state.SkipWithError("the asker did not log in");
+    auto ask = std::make_shared<CRankInitRequest>();
+    ask->typeId = "arena_rank_list";
+    for (auto _ : state) {
+        c.send(ask);
+        std::shared_ptr<SRankInitResponse> got;
+        pumpZone(*s.server, {&c}, [&] { return (got = c.take<SRankInitResponse>(SRankInitResponse::MSG_NUM)) != nullptr; }, 10000);
+        if (!got || !got->rankList || got->rankList->size() != 50) state.SkipWithError("a short list");
+    }
+    state.SetLabel("the arena list's first 50 rows of 100,000 players, asked and answered on loopback; target <= 10 ms");
+}
+BENCHMARK(BM_ZoneRankingRequestOf50)->Unit(benchmark::kMillisecond);
 
 void BM_ZoneStartWith100000Accounts(benchmark::State& state) {
     Server s;
