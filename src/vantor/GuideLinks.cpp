@@ -30,6 +30,7 @@
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
+#include "features/school/SchoolModule.h"
 #include "features/startup/LogoModule.h"
 #include "features/store/StoreModule.h"
 #include "features/task/BonusMoudule.h"
@@ -110,6 +111,7 @@ struct ProgramGuideLink : GuideFeatureLink {
             case HomeKeys::TRINKET: return EquipModule::instance()->trinketIsVisible();
             case HomeKeys::ROZIVI: return RoziviModule::instance()->roziviIsVisible();
             case HomeKeys::ASTROLABE: return AstrolabeModule::instance()->astrolabeVisiable();
+            case HomeKeys::SCHOOL: return SchoolModule::instance()->schoolVisiable();
             default: return false;  // the feature is not in this build
         }
     }

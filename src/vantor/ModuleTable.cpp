@@ -74,6 +74,8 @@
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviScreens.h"
+#include "features/school/SchoolModule.h"
+#include "features/school/ui/PanelSchool.h"
 #include "features/skill/SkillModule.h"
 #include "features/startup/LogoModule.h"
 #include "features/store/StoreModule.h"
@@ -607,6 +609,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         RankModule::instance()->onInitRankPanelTexure([] { RankModule::instance()->showPanel(); });
     };
     home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };
+    PanelSchool::install();
+    home["SchoolModule.showPanel"] = [](const HomeFeatureArt&) { SchoolModule::instance()->showPanel(); };
     home["BonusMoudule.sendBonusDataRequest"] = [](const HomeFeatureArt&) { BonusMoudule::instance()->sendBonusDataRequest(); };
     home["SevenDayCrazyModule.showPanel"] = [](const HomeFeatureArt&) { SevenDayCrazyModule::instance()->showPanel(); };
     home["HeroModule.showPanel"] = [](const HomeFeatureArt&) { HeroModule::instance()->showPanel(); };
@@ -688,6 +692,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         {"BackPackModule", [] { return std::static_pointer_cast<Module>(BackPackModule::instance()); }},
         {"AstrolabeModule", [] { return std::static_pointer_cast<Module>(AstrolabeModule::instance()); }},
         {"ResourceWarModule", [] { return std::static_pointer_cast<Module>(ResourceWarModule::instance()); }},
+        {"SchoolModule", [] { return std::static_pointer_cast<Module>(SchoolModule::instance()); }},
         {"HeroFavourModule", [] { return std::static_pointer_cast<Module>(HeroFavourModule::instance()); }},
     };
 }

@@ -37,6 +37,7 @@ HandlerTable HandlerTable::all() {
     t.add(carnivalHandlers());
     t.add(artifactBattleHandlers());
     t.add(guideHandlers());
+    t.add(schoolHandlers());
     return t;
 }
 

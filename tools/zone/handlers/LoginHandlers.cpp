@@ -118,6 +118,7 @@ void onZoneLogin(ZoneRequest& req) {
     if (account->user) account->user->friendsListInfo = friendsListInfoOf(req.server(), account->user->id);
     if (account->user) fillLoginGuild(req.server(), *account->user);
     if (account->user) fillLoginSign(req, *account->user);
+    if (account->user) refreshSchool(req.server(), *account->user);
     req.markChanged();
     answer->state = SZoneLoginResponse::SUCCESS;
     answer->user = account->user;

@@ -146,5 +146,9 @@ const FeatureHandlers& taskHandlers();
 const FeatureHandlers& carnivalHandlers();
 const FeatureHandlers& artifactBattleHandlers();
 const FeatureHandlers& guideHandlers();
+const FeatureHandlers& schoolHandlers();
+// The player's school state brought to the server's clock: the running period's events placed anew at its start
+// and at each refresh, open events past their end missed, no period outside the periods' hours.
+void refreshSchool(ZoneServer& server, DUserInfo& user);
 
 }  // namespace vt::zone
