@@ -193,6 +193,25 @@ TEST_F(ZoneServerTest, ALoginOnASecondConnectionKicksTheFirst) {
     EXPECT_EQ(kick->code, SZoneKickResponse::CODE_LOGIN_REPEAT);
 }
 
+// A kick closes a connection in the middle of a pass over the ready ones; the connections after it are still
+// read in that pass, not one pass late.
+TEST_F(ZoneServerTest, AConnectionClosedMidPassDelaysNoOtherRead) {
+    ZoneClient& kicker = connect();
+    ZoneClient& kicked = connect();
+    ZoneClient& bystander = connect();
+    std::string token = login(kicked, "shared")->zoneToken;
+    ASSERT_TRUE(server->connectionOf(server->store().find("shared")));
+    const int64_t before = server->requestsHandled();
+    bystander.send(loginOf("bystander"));
+    kicker.send(loginOf("shared", token));
+    for (int pass = 0; pass < 100 && server->requestsHandled() == before; ++pass) server->poll(0);
+    EXPECT_EQ(server->requestsHandled(), before + 2) << "the bystander's request waited for another pass";
+    EXPECT_TRUE(pumpZone(*server, {&kicked}, [&] { return !kicked.connected(); }));
+    EXPECT_TRUE(pumpZone(*server, {&bystander}, [&] {
+        return bystander.take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM) != nullptr;
+    }));
+}
+
 TEST_F(ZoneServerTest, LogLinesNameRequestsButNeverTheSecrets) {
     ZoneClient& c = connect();
     std::string token = login(c, "loggy")->zoneToken;

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,13 +54,23 @@ struct ZoneServer::Connection {
     bool handshaken = false;
     std::array<uint8_t, 16> key{};
     int32_t counter = 0;
+    // Made once at the handshake: a key's set-up costs more than checking one frame.
+    std::unique_ptr<digest::HmacMd5> mac;
     std::vector<uint8_t> out;
     size_t sent = 0;
     ZoneSession session;
     int64_t openedMs = 0;
     // Requests whose commit is not yet durable; the next frame waits for them.
     int waiting = 0;
+    // The events the loop's epoll set asks of this connection now.
+    uint32_t armed = 0;
 };
+
+namespace {
+// Keys of the epoll set besides connection ids (which count from 1).
+constexpr uint64_t kListenKey = 0;
+constexpr uint64_t kWakeKey = ~uint64_t(0);
+}  // namespace
 
 ZoneServer::ZoneServer(ZoneServerOptions options)
     : options_(std::move(options)),
@@ -87,6 +97,20 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
     socklen_t len = sizeof a;
     ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
+    // One set the kernel keeps: a pass costs what is ready, not a scan of every connection.
+    epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.u64 = kListenKey;
+    bool added = epoll_ >= 0 && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, listen_, &ev) == 0;
+    ev.data.u64 = kWakeKey;
+    added = added && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, store_.wakeFd(), &ev) == 0;
+    if (!added) {
+        std::string why = std::strerror(errno);
+        if (epoll_ >= 0) ::close(epoll_);
+        ::close(listen_);
+        throw std::runtime_error("zone server: no event set: " + why);
+    }
     log("listening on " + options_.host + ":" + std::to_string(port_) + ", store " + store_.folder() + " (" +
         std::to_string(store_.size()) + " accounts)");
 }
@@ -94,6 +118,7 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
 ZoneServer::~ZoneServer() {
     for (auto& [id, c] : connections_) ::close(c->fd);
     if (listen_ >= 0) ::close(listen_);
+    if (epoll_ >= 0) ::close(epoll_);
 }
 
 void ZoneServer::log(const std::string& line) {
@@ -157,39 +182,47 @@ void ZoneServer::settle() {
 void ZoneServer::poll(int waitMs) {
     // What became durable since the last step is answered first, so a wait below never holds a ready reply.
     deliverDurable();
-    std::vector<pollfd> fds;
-    fds.push_back({listen_, POLLIN, 0});
-    fds.push_back({store_.wakeFd(), POLLIN, 0});
-    // A connection with a frame held back (its last request not yet durable) or a full input is not read:
-    // the client's own socket buffer then holds what it sends.
-    for (auto& [id, c] : connections_) {
-        short want = c->sent < c->out.size() ? POLLOUT : 0;
-        if (c->in.size() < inputLimit()) want |= POLLIN;
-        fds.push_back({c->fd, want, 0});
-    }
+    events_.resize(std::max<size_t>(64, std::min<size_t>(connections_.size() + 2, 4096)));
     int rc;
     do {
-        rc = ::poll(fds.data(), nfds_t(fds.size()), waitMs);
+        rc = ::epoll_wait(epoll_, events_.data(), int(events_.size()), waitMs);
     } while (rc < 0 && errno == EINTR);
-    if (fds[0].revents & POLLIN) accept();
-    size_t i = 2;
-    std::vector<int> ids;
-    for (auto& [id, c] : connections_) ids.push_back(id);
-    for (int id : ids) {
+    // Each event names its connection by id: one closed earlier in the pass (a kick) is passed over, and a
+    // descriptor number reused meanwhile never reaches the wrong connection.
+    for (int k = 0; k < rc; ++k) {
+        const uint64_t key = events_[size_t(k)].data.u64;
+        const uint32_t ev = events_[size_t(k)].events;
+        if (key == kListenKey) {
+            accept();
+            continue;
+        }
         // Replies whose commit landed meanwhile leave now, not after every other connection has been read.
-        if (store_.hasNews()) deliverDurable();
-        auto it = connections_.find(id);
+        if (key == kWakeKey || store_.hasNews()) deliverDurable();
+        if (key == kWakeKey) continue;
+        auto it = connections_.find(int(key));
         if (it == connections_.end()) continue;
-        short ev = i < fds.size() && fds[i].fd == it->second->fd ? fds[i].revents : short(0);
-        ++i;
-        if (ev & (POLLIN | POLLHUP | POLLERR)) readFrom(*it->second);
-        if (connections_.count(id)) flushOut(*connections_[id]);
+        const int id = it->first;
+        if (ev & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(*it->second);
+        it = connections_.find(id);
+        if (it != connections_.end()) flushOut(*it->second);
     }
     closeIdle();
     for (int id : closing_) close(id, "closed by the server");
     closing_.clear();
     for (auto tick : handlers_.ticks()) tick(*this);
     store_.commitLoose();
+}
+
+void ZoneServer::rearm(Connection& c) {
+    // A connection with a full input is not read: the client's own socket buffer then holds what it sends.
+    uint32_t want = c.in.size() < inputLimit() ? uint32_t(EPOLLIN) : 0u;
+    if (c.sent < c.out.size()) want |= EPOLLOUT;
+    if (want == c.armed) return;
+    epoll_event ev{};
+    ev.events = want;
+    ev.data.u64 = uint64_t(c.id);
+    ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c.fd, &ev);
+    c.armed = want;
 }
 
 void ZoneServer::deliverDurable() {
@@ -212,7 +245,10 @@ void ZoneServer::deliverDurable() {
             held.replies = std::move(req.replies());
         }
         for (const auto& m : held.replies) send(c, m);
-        if (c.waiting == 0 && connections_.count(held.connection)) cutFrames(c);
+        if (c.waiting == 0 && connections_.count(held.connection)) {
+            cutFrames(c);
+            rearm(c);
+        }
     }
 }
 
@@ -242,6 +278,14 @@ void ZoneServer::accept() {
         c->fd = fd;
         c->session.connection = c->id;
         c->openedMs = nowMs();
+        epoll_event ev{};
+        ev.events = c->armed = EPOLLIN;
+        ev.data.u64 = uint64_t(c->id);
+        if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) != 0) {
+            ::close(fd);
+            log("#" + std::to_string(c->id) + " refused: " + std::strerror(errno));
+            continue;
+        }
         log("#" + std::to_string(c->id) + " connected");
         connections_[c->id] = std::move(c);
     }
@@ -250,7 +294,7 @@ void ZoneServer::accept() {
 void ZoneServer::close(int id, const std::string& why) {
     auto it = connections_.find(id);
     if (it == connections_.end()) return;
-    ::close(it->second->fd);
+    ::close(it->second->fd);  // which also takes it out of the epoll set
     log("#" + std::to_string(id) + " closed: " + why);
     // Taken out first: a feature letting the session go may push to the other connections.
     std::unique_ptr<Connection> gone = std::move(it->second);
@@ -286,6 +330,7 @@ void ZoneServer::readFrom(Connection& c) {
         return;
     }
     cutFrames(c);
+    rearm(c);
 }
 
 void ZoneServer::cutFrames(Connection& c) {
@@ -299,6 +344,7 @@ void ZoneServer::cutFrames(Connection& c) {
             return;
         }
         for (size_t i = 0; i < 16; ++i) c.key[i] = options_.keyMapping[c.in[4 + i]];
+        c.mac = std::make_unique<digest::HmacMd5>(c.key);
         c.handshaken = true;
         pos = 20;
     }
@@ -313,12 +359,11 @@ void ZoneServer::cutFrames(Connection& c) {
         if (c.in.size() - pos - 4 < size_t(len)) break;
         const uint8_t* body = c.in.data() + pos + 4;
         size_t bodyLen = size_t(len) - 16;
-        digest::HmacMd5 mac(c.key);
-        mac.update(std::span(body, bodyLen));
-        std::vector<uint8_t> ctr;
-        putInt(ctr, c.counter);
-        mac.update(ctr);
-        digest::Md5Digest want = mac.final();
+        c.mac->update(std::span(body, bodyLen));
+        const uint32_t n = static_cast<uint32_t>(c.counter);
+        const uint8_t ctr[4] = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+        c.mac->update(ctr);
+        digest::Md5Digest want = c.mac->final();
         c.counter = static_cast<int32_t>(static_cast<uint32_t>(c.counter) + 1u);
         if (std::memcmp(want.data(), body + bodyLen, 16) != 0) {
             // A frame that is not the client's own is never answered, and the stream is not trusted after it.
@@ -424,15 +469,18 @@ void ZoneServer::flushOut(Connection& c) {
     while (c.sent < c.out.size()) {
         ssize_t r = ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (r <= 0) {
             closing_.push_back(c.id);
             return;
         }
         c.sent += size_t(r);
     }
-    c.out.clear();
-    c.sent = 0;
+    if (c.sent == c.out.size()) {
+        c.out.clear();
+        c.sent = 0;
+    }
+    rearm(c);
 }
 
 }  // namespace vt::zone

@@ -14,6 +14,8 @@
 // Wire: a client opens with [int32 16][16 bytes of key material], the key byte i being keyMapping[material i];
 // then frames [int32 body length + 16][AMF3 body][HMAC-MD5 over body and the frame counter]. A frame with a bad
 // length or trailer breaks the connection. Server frames are [int32 body length][AMF3 body].
+#include <sys/epoll.h>
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -125,6 +127,9 @@ private:
     // The most input a connection holds: one whole frame of the link's maximum and one read more.
     size_t inputLimit() const;
     void closeIdle();
+    // Asks the epoll set for what the connection can take now: input while its buffer has room, output while
+    // replies are unsent.
+    void rearm(Connection& c);
     struct Held {
         int connection;
         int32_t msgNum;
@@ -136,6 +141,8 @@ private:
     PlayerStore store_;
     HandlerTable handlers_;
     int listen_ = -1;
+    int epoll_ = -1;
+    std::vector<epoll_event> events_;
     uint16_t port_ = 0;
     int nextId_ = 1;
     std::map<int, std::unique_ptr<Connection>> connections_;
