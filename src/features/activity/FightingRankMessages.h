@@ -8,7 +8,7 @@
 
 #include "core/net/Msg.h"
 #include "features/activity/OperatingActivityMessages.h"
-#include "features/arena/RankMessages.h"
+#include "model/user/DRankListInfo.h"
 
 namespace vt {
 

@@ -1,5 +1,7 @@
 #include "features/activity/FightingRankModule.h"
 
+#include "model/tables/HeroContainer.h"
+
 #include <algorithm>
 
 #include "app/ui/UIMain.h"
@@ -7,7 +9,6 @@
 #include "core/net/NetMessageHelper.h"
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityModule.h"
-#include "features/arena/RankModule.h"
 #include "frame/MainModule.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -54,7 +55,9 @@ FightingRankUiDataPtr FightingRankModule::readRankUiData(const DRankListInfo& in
     r->level = info.userLevel;
     r->guildName = info.societyName;
     r->fighting = info.fightingNum;
-    RankModule::headsOf(info.userIcon, r->smallResID, r->commonResID);
+    // The head pictures of the player's icon hero, as the rankings draw them.
+    if (auto hero = HeroContainer::instance()->readHeroData(info.userIcon))
+        if (auto q = hero->readQualityData(1)) r->commonResID = q->icon("2"), r->smallResID = q->icon("1");
     return r;
 }
 

@@ -8,20 +8,9 @@
 #include <vector>
 
 #include "core/net/Msg.h"
-#include "model/user/UserFightData.h"
+#include "model/user/DRankListInfo.h"
 
 namespace vt {
-
-class DRankListInfo : public DUserFightInfo {
-public:
-    int32_t rankRise = 0;
-    int32_t ranking = 0;  // from 0; negative: not ranked
-    int32_t recordDifficulty = 0;
-    int32_t costTime = 0;  // ms
-    int32_t integration = 0;
-    VT_FIELDS_OF(DUserFightInfo, rankRise, ranking, recordDifficulty, costTime, integration)
-};
-using DRankListInfoPtr = std::shared_ptr<DRankListInfo>;
 
 class CRankInitRequest : public Msg<1030001> {
 public:
