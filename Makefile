@@ -29,8 +29,11 @@ test: WERROR = ON
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Line tables are all the sanitizers' reports need: full debug information made this tree 30 GB and the logic
+# module 1 GB, which the launcher's road test downloads, signs and stores, and a CI disk ran out under it.
 test-sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON \
+	  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@# intercept_tls_get_addr=0: clang 14's leak checker can take a dynamic TLS block for an old glibc layout
