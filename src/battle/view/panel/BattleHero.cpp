@@ -279,6 +279,14 @@ void BattleHero::setCanChange(bool v) {
     if (v && skillArea_) skillArea_->setVisible(ready_ && !heroDeadShown());
 }
 
+void BattleHero::setCbGuideChangeHero(const Fn<void(const std::string&)>& fn) {
+    if (!fn) {
+        cbGuideChangeHero = nullptr;
+        return;
+    }
+    cbGuideChangeHero = Fn<void()>([this, fn] { fn(rec_ && rec_->hero ? rec_->hero->id : std::string()); });
+}
+
 // --- touch
 
 void BattleHero::onPress(double x, double y) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/IBattleGuideCard.h"
 #include "battle/flow/IPanelBattle.h"
 #include "battle/view/panel/BattleBuffInfo.h"
 #include "core/events/GlobalTimer.h"
@@ -27,7 +28,7 @@ class UIGrid3Manager;
 class UIGrid9Manager;
 class UIGpuAnimationNew;
 
-class BattleHero : public GpuLayerDisplayBase {
+class BattleHero : public GpuLayerDisplayBase, public IBattleGuideCard {
 public:
     static constexpr int32_t TAP_SLOP = 5;
     static constexpr int32_t CHANGE_LIFT = 120;
@@ -75,6 +76,14 @@ public:
     Fn<void(BattleHero*, bool)> cbSelected;
     bool isGuide = false;
     Fn<void()> cbGuideMouseDown, cbGuideMouseUp, cbGuideChangeHero;
+
+    // --- the tutorial's drag demonstration lifts the card itself into the guide layer
+    gpu::DisplayObjectPtr display() override { return shared(); }
+    void setGuide(bool v) override { isGuide = v; }
+    void setChangingLeader(bool v) override { setBChangingLeader(v); }
+    void setCbGuideMouseDown(const Fn<void()>& fn) override { cbGuideMouseDown = fn; }
+    // Answered with the id of the hero on the card when the drag completes.
+    void setCbGuideChangeHero(const Fn<void(const std::string&)>& fn) override;
 
     // Pieces (the bar and tests read them).
     bool heroDeadShown() const;

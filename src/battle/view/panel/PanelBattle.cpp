@@ -1,5 +1,8 @@
 #include "battle/view/panel/PanelBattle.h"
 
+#include "battle/view/panel/BattleHero.h"
+#include "widgets/cards/CardUiData.h"
+
 namespace vt {
 
 PanelBattle::PanelBattle() : content_(std::make_shared<BattleContent>()) {
@@ -36,6 +39,17 @@ void PanelBattle::initHeros(const std::vector<BattleHeroUiData>& cards) {
 void PanelBattle::refeshEnergy(const std::string& unitId, double ratio, bool boss) {
     // Only bosses show energy.
     if (boss) content_->refeshEnergy(unitId, ratio);
+}
+
+std::shared_ptr<IBattleGuideCard> PanelBattle::getBattleHero(const std::string& heroId) {
+    return content_->getBattleHero(heroId);
+}
+
+// Back into the card row, where its position puts it; a card this panel does not show is left alone.
+void PanelBattle::showBattleHero(const std::shared_ptr<IBattleGuideCard>& card) {
+    auto* hero = dynamic_cast<BattleHero*>(card.get());
+    if (!hero || !hero->uiData() || !hero->uiData()->hero) return;
+    if (content_->getBattleHero(hero->uiData()->hero->id).get() == hero) content_->showBattleHero(hero->uiData()->hero->id);
 }
 
 }  // namespace vt

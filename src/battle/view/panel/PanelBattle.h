@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/IBattleGuidePanel.h"
 #include "battle/flow/IPanelBattle.h"
 #include "battle/view/panel/BattleContent.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -15,7 +16,7 @@ namespace vt {
 
 class BattleHero;
 
-class PanelBattle : public GpuDisplayBase, public IPanelBattle {
+class PanelBattle : public GpuDisplayBase, public IPanelBattle, public IBattleGuidePanel {
 public:
     static constexpr const char* ID = "PanelBattle";
     static constexpr const char* EVENT_AUTO_BTN_CLICK = "event_panel_battle_auto_btn_click";
@@ -73,10 +74,10 @@ public:
     }
     void battlePaused(bool paused) override { content_->battlePaused(paused); }
 
-    // --- the tutorial's card guide
-    std::shared_ptr<BattleHero> getBattleHero(const std::string& heroId) const { return content_->getBattleHero(heroId); }
-    int32_t getX(const std::string& heroId) const { return content_->getX(heroId); }
-    void showBattleHero(const std::string& heroId) { content_->showBattleHero(heroId); }
+    // --- IBattleGuidePanel: the tutorial's highlights over a card and its drag demonstration
+    double getX(const std::string& heroId) override { return content_->getX(heroId); }
+    std::shared_ptr<IBattleGuideCard> getBattleHero(const std::string& heroId) override;
+    void showBattleHero(const std::shared_ptr<IBattleGuideCard>& card) override;
 
 private:
     std::shared_ptr<BattleContent> content_;

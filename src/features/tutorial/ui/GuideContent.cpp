@@ -43,6 +43,10 @@ void GuideContent::hide() {
     hole_.reset();
     touch_.reset();
     boxShown_ = false;
+    handMove_ = handShown_ = false;
+    moveHand_.reset();
+    handStep_.reset();
+    autoObj_.reset();
     if (holder_) holder_->removeFromParent();
     holder_.reset();
 }
@@ -54,11 +58,38 @@ void GuideContent::setGuideInfo(const GuideUiDataPtr& data, double x, double y, 
     btnW_ = w;
     btnH_ = h;
     hasTarget_ = true;
+    handMove_ = handShown_ = false;
     autoHide_.reset();
     // A bubble that need not be followed goes by itself, and takes the touch shield with it.
     if (data_ && !data_->isForced)
         autoHide_ = GlobalTimer::instance().addOwnedDelayedCallback(
             TimerFn([this](const amf::Value&) { onAutoHide(); }), AUTO_HIDE_MS, true);
+    redraw();
+}
+
+void GuideContent::showGuideHandMove(const GuideUiDataPtr& data, double x, double y) {
+    data_ = data;
+    x_ = x;
+    y_ = y;
+    btnW_ = btnH_ = 0;
+    hasTarget_ = true;
+    handMove_ = handShown_ = true;
+    autoHide_.reset();
+    redraw();
+}
+
+void GuideContent::hideGuideHandMove() {
+    handShown_ = false;
+    handStep_.reset();
+    if (moveHand_) moveHand_->removeFromParent();
+    moveHand_.reset();
+}
+
+void GuideContent::setAutoObj(const gpu::DisplayObjectPtr& obj) {
+    if (!obj) return;
+    autoObj_ = obj;
+    // Until the atlas is in there is no target point to stand at: better unseen than in the wrong place.
+    if (!mapPanelToAtlas()) obj->removeFromParent();
     redraw();
 }
 
@@ -113,9 +144,31 @@ void GuideContent::redraw() {
     holder_->addDummy(c, {.width = w_, .height = h_, .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
                                                          [](UIDummy*, int32_t, int32_t) {})});
     if (!hasTarget_) return;
+    // The auto object stands at the target point, above the blocker, so it takes its own touches.
+    if (autoObj_) {
+        auto at = gpu::Sprite::create();
+        at->setX(x_);
+        at->setY(y_);
+        at->addChild(autoObj_);
+        holder_->panelTopLayer()->addChild(at);
+    }
     const bool circle = data_ ? data_->isCircle : (mask_ && mask_->circle);
-    // The mark.
-    if (circle) {
+    // The mark (none for the drag demonstration: its hand shows the way).
+    moveHand_.reset();
+    handStep_.reset();
+    if (handMove_) {
+        if (handShown_) {
+            // From the lifted card's middle (the card stands 175, 305 from the point) upward.
+            moveHand_ = holder_->addTopChild(c, {.texture = "guide_hand", .x = x_ + 130, .y = y_ + 290});
+            handY_ = y_ + 290;
+            handFrame_ = 0;
+            auto e = std::make_shared<GlobalTimerStruct>();
+            e->byRealTime = false;
+            e->bLoop = true;
+            e->frameInterval = 1;
+            if (moveHand_) handStep_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &GuideContent::stepHand), e);
+        }
+    } else if (circle) {
         const double s = 160 * circleScale(clickAreaType_);
         holder_->addTopChild(c, {.texture = "guide_circle", .x = x_, .y = y_, .width = s, .height = s});
     } else {
@@ -123,7 +176,7 @@ void GuideContent::redraw() {
                                 .height = static_cast<int32_t>(tapH + 20), .x = x_ - 13, .y = y_ - 12, .onTop = true});
     }
     // The hand, by its direction.
-    if (showHand_) {
+    if (showHand_ && !handMove_) {
         const int32_t type = data_ ? data_->handType : 1;
         double hx = circle ? 80 : static_cast<int32_t>(tapW / 2), hy = circle ? (type == 1 || type == 4 ? 77 : 80) : static_cast<int32_t>(tapH / 2);
         holder_->addTopChild(c, {.texture = "guide_hand", .x = x_ + hx, .y = y_ + hy});
@@ -148,9 +201,15 @@ void GuideContent::redraw() {
                                     .y = by + static_cast<int32_t>((121 + textH + 25 - 111) / 2)});
         boxShown_ = true;
     }
+    Rect area{x_, y_, tapW, tapH};
+    if (handMove_) {
+        // With a card to drag the card answers; without one the hole takes a tap instead, or nothing could.
+        if (autoObj_ || !hole_) return;
+        area = *hole_;
+    }
     // The target's touch area, above everything else.
-    touch_ = Rect{x_, y_, tapW, tapH};
-    holder_->addDummy(c, {.x = static_cast<int32_t>(x_), .y = static_cast<int32_t>(y_), .width = tapW, .height = tapH,
+    touch_ = area;
+    holder_->addDummy(c, {.x = static_cast<int32_t>(area.x), .y = static_cast<int32_t>(area.y), .width = area.w, .height = area.h,
                           .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
                               [this](UIDummy*, int32_t, int32_t) { onTap(); })});
 }
@@ -160,6 +219,12 @@ void GuideContent::onTap() {
     // The callback usually shows the next bubble, which draws a new holder: this one lives to the end of the tap.
     auto keep = holder_;
     if (auto fn = tap_) fn();
+}
+
+void GuideContent::stepHand() {
+    if (!moveHand_) return;
+    handFrame_ = (handFrame_ + 1) % (HAND_RISE_FRAMES + 1);
+    moveHand_->setY(handY_ - HAND_RISE * handFrame_ / HAND_RISE_FRAMES);
 }
 
 void GuideContent::onAutoHide() {

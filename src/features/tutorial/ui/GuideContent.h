@@ -27,6 +27,13 @@ public:
     void hide() override;
 
     void setGuideInfo(const GuideUiDataPtr& data, double x, double y, double w, double h);
+    // The drag demonstration at (x, y): a hand sliding upward, the speech box, and no tap area of its own, so
+    // the auto object (the lifted hero card) takes the touches.
+    void showGuideHandMove(const GuideUiDataPtr& data, double x, double y);
+    // The player has pressed the card: the hand goes, the rest stays.
+    void hideGuideHandMove();
+    // Shown inside the overlay at the target point, above the touch blocker; null changes nothing.
+    void setAutoObj(const gpu::DisplayObjectPtr& obj);
     void showBlackBg(bool isCircle, double x, double y, int32_t type, double w, double h);
     void setClickAreaType(int32_t type);
     void setShowHand(bool show);
@@ -39,6 +46,10 @@ public:
     std::optional<Rect> hole() const { return hole_; }
     std::optional<Rect> touchArea() const { return touch_; }
     bool boxShown() const { return boxShown_; }
+    bool handMoving() const { return moveHand_ != nullptr; }
+    // How far the demonstration's hand rises, and in how many frames.
+    static constexpr double HAND_RISE = 120;
+    static constexpr int32_t HAND_RISE_FRAMES = 30;
     // The mark's circle scale of a click-area type, and its tap square.
     static double circleScale(int32_t type);
     static double circleOffset(int32_t type);
@@ -47,11 +58,13 @@ private:
     void redraw();
     void onTap();
     void onAutoHide();
+    void stepHand();
 
     double w_ = 1280, h_ = 720;
     GuideUiDataPtr data_;
     double x_ = 0, y_ = 0, btnW_ = 0, btnH_ = 0;
     bool hasTarget_ = false;
+    bool handMove_ = false, handShown_ = false;
     struct Mask {
         bool circle = true;
         double x = 0, y = 0, w = 0, h = 0;
@@ -65,6 +78,11 @@ private:
     std::optional<Rect> hole_, touch_;
     bool boxShown_ = false;
     TimerHandle autoHide_;
+    gpu::DisplayObjectPtr autoObj_;
+    gpu::ImagePtr moveHand_;
+    double handY_ = 0;
+    int32_t handFrame_ = 0;
+    TimerHandle handStep_;
 };
 
 }  // namespace vt

@@ -23,7 +23,7 @@ void PanelGuide::showBlackBg(bool isCircle, double x, double y, int32_t type, do
 }
 
 void PanelGuide::showGuideHandMove(double x, double y, const GuideUiDataPtr& data) {
-    content_->setGuideInfo(data, x, y, 340, 130);
+    content_->showGuideHandMove(data, x, y);
 }
 
 }  // namespace vt

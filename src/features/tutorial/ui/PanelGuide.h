@@ -1,7 +1,6 @@
 #pragma once
 // The tutorial's highlight overlay ("PanelGuide") as the UI root drives it: one instance on the guide layer,
-// every call stored on its content and drawn once the atlas is in. It raises no UI event. The battle's hand
-// demonstration is drawn as a plain frame bubble here.
+// every call stored on its content and drawn once the atlas is in. It raises no UI event.
 #include <memory>
 
 #include "app/ui/IGuidePanel.h"
@@ -28,8 +27,8 @@ public:
     void showBlackBg(bool isCircle, double x, double y, int32_t type = 2, double w = 0, double h = 0,
                      bool isChange = false) override;
     void showGuideHandMove(double x, double y, const GuideUiDataPtr& data = nullptr) override;
-    void hideGuideHandMove() override {}
-    void setAutoObj(const gpu::DisplayObjectPtr& obj) override { (void)obj; }
+    void hideGuideHandMove() override { content_->hideGuideHandMove(); }
+    void setAutoObj(const gpu::DisplayObjectPtr& obj) override { content_->setAutoObj(obj); }
     void setClickAreaType(int32_t type) override { content_->setClickAreaType(type); }
     void setShowHand(bool show) override { content_->setShowHand(show); }
 
