@@ -8,6 +8,7 @@
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/text/UITextField.h"
+#include "features/worldmap/ForestModule.h"
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
 #include "features/worldmap/ui/ForestSearch.h"
@@ -15,6 +16,7 @@
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ScopedInstall.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
 using namespace vt;
@@ -149,6 +151,40 @@ TEST_F(PanelForestTest, TheGridShowsEachStateInItsOwnPicture) {
     EXPECT_TRUE(near(pixelOf(0, 0), Rgb{0x40, 0x40, 0x40}, 12)) << "explored: bare ground";
     EXPECT_TRUE(near(pixelOf(1, 0), Rgb{0x30, 0xE0, 0x30}, 12)) << "open";
     EXPECT_TRUE(near(pixelOf(2, 2), Rgb{0x10, 0x30, 0x10}, 12)) << "locked";
+}
+
+TEST_F(PanelForestTest, TheFirstOpenCellIsReportedWhereTheStageShowsItOnce) {
+    struct Link : ForestFeatureLink {
+        void showForestSearchGuide(double x, double y) override { points.push_back({x, y}); }
+        std::vector<gpu::Point> points;
+    };
+    auto link = std::make_shared<Link>();
+    ScopedInstall<ForestFeatureLink> installed{link};
+    auto engine = headlessEngine(1280, 720);
+    load();
+    // The screen neither at the stage's origin nor at scale 1, as on a larger display.
+    auto holder = gpu::Sprite::create();
+    holder->setX(100);
+    holder->setY(40);
+    holder->setScaleX(1.5);
+    holder->setScaleY(1.5);
+    holder->addChild(panel);
+    engine->stage().addChild(holder);
+    step(2);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    panel->setMap(3, 3);
+    panel->setSearchItemState(2, 1, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
+    panel->setSearchItemState(0, 1, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
+    ASSERT_EQ(link->points.size(), 1u) << "only the first open cell";
+    // The cell's centre in the lattice, which stands at GRID_X and wherever the grid's height puts it.
+    const auto o = ForestSearch::cellOrigin(2, 1, 720);
+    const auto& lattice = *content().search()->lattice();
+    const double cx = lattice.x() + o.first + ForestSearch::CELL_DX, cy = lattice.y() + o.second + ForestSearch::CELL_DY;
+    ASSERT_EQ(lattice.x(), ForestSearch::GRID_X);
+    ASSERT_GT(lattice.y(), 0);
+    EXPECT_DOUBLE_EQ(link->points[0].x, 100 + 1.5 * cx);
+    EXPECT_DOUBLE_EQ(link->points[0].y, 40 + 1.5 * cy);
+    holder->removeChildren();
 }
 
 TEST_F(PanelForestTest, BossListsShowTheirRowsOrTheEmptyTextAndAClaimMarksOnlyItsRow) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/text/StringTableManager.h"
-#include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
@@ -204,10 +203,10 @@ void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool 
     if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED) setSearchItemEvent(x, y, 0);
     if (state == IPanelForest::FOREST_SEARCH_ITEM_OPEN && !guideReported_) {
         guideReported_ = true;
-        // The cell's centre, from the view's UI units to the stage's.
+        // The cell's centre as the stage shows it, wherever the view and the screen stand.
         const auto [ox, oy] = cellOrigin(x, y, h_);
-        const double sx = UIMain::exists() ? UIMain::instance()->scaleX() : 1, sy = UIMain::exists() ? UIMain::instance()->scaleY() : 1;
-        ForestFeatureLink::get().showForestSearchGuide((GRID_X + ox + CELL_DX) * sx, (oy + CELL_DY) * sy);
+        const gpu::Point at = lattice_->panelBottomLayer()->localToGlobal({ox + CELL_DX, oy + CELL_DY});
+        ForestFeatureLink::get().showForestSearchGuide(at.x, at.y);
     }
 }
 
