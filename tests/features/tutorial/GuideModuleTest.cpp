@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ struct FakeGuideLink : GuideFeatureLink {
     void setBtnVisible(int32_t key, bool v) override { visible[key] = v; }
     void setTipsVisible(int32_t key, bool v) override { tips[key] = v; }
     bool featureTips(int32_t key) override { return featureTip.count(key) ? featureTip[key] : true; }
+    std::set<int32_t> missing;  // home keys without a control
     bool guideClickBtn(int32_t key) override {
+        if (missing.count(key)) return false;
         clicks.push_back(key);
         return true;
     }
@@ -131,6 +134,25 @@ struct FakeGuideLink : GuideFeatureLink {
     void heroSelectIndex(int32_t i) override { calls.push_back("heroSelectIndex " + std::to_string(i)); }
     void heroOnShowPanel() override { calls.push_back("heroOnShowPanel"); }
     void setRootTouchable(bool v) override { calls.push_back(v ? "touchable" : "untouchable"); }
+    void roziviCommonTrain() override { calls.push_back("train"); }
+    void roziviPetTab() override { calls.push_back("petTab"); }
+    void roziviActivate(int32_t i) override { calls.push_back("activate " + std::to_string(i)); }
+    void roziviGemsClick(int32_t i) override { calls.push_back("gems " + std::to_string(i)); }
+    void forestShowPanel(std::function<void()> loaded) override {
+        calls.push_back("forestShowPanel");
+        loaded();
+    }
+    void forestOnLoading() override { calls.push_back("forestOnLoading"); }
+    bool forestClickEntrance(int32_t page, const std::string& id) override {
+        calls.push_back("entrance " + std::to_string(page) + " " + id);
+        return true;
+    }
+    void showMysteryShop() override { calls.push_back("mysteryShop"); }
+    void astrolabeFavourTab() override { calls.push_back("favourTab"); }
+    void artifactSelectHero(int32_t i) override { calls.push_back("artifactHero " + std::to_string(i)); }
+    void trialClickChapter(int32_t i) override { calls.push_back("trialChapter " + std::to_string(i)); }
+    void tacticalClickTab(int32_t t) override { calls.push_back("tacticalTab " + std::to_string(t)); }
+    void setGuideRoziviPetTacticalSlot(int32_t i) override { calls.push_back("petSlot " + std::to_string(i)); }
 };
 
 class RecordingQuickPanel : public GpuDisplayBase, public IQuickGuidePanel {
@@ -256,6 +278,12 @@ protected:
         d->instId = stage;
         d->bPass = true;
         user->addStorylineData(d);
+    }
+    void freshUser() {
+        user = std::make_shared<User>();
+        user->name = "Ana";
+        user->level = 5;
+        UserManager::instance().user = user;
     }
     static std::shared_ptr<GuideModule> readModule() { return GuideModule::instance(); }
     std::string bubble() const { return guidePanel->data ? guidePanel->data->guideTxt : "(none)"; }
@@ -996,6 +1024,154 @@ TEST_F(GuideModuleTest, ABuildingStepSavesOpensItsFeatureAndEnds) {
     pass("ins05_06");
     guide->checkOpenFuntion();
     EXPECT_EQ(functionPanel->type, 201) << "the chain goes on";
+}
+
+// --- the pet, world-map, pet-slot and late-feature scripts, from their entry to their end
+
+namespace {
+// One bubble of a script: its text, the rectangle it points at (a circle target has no size) and whether the
+// touch shield is on while it shows; then what the player does (a tap on it, unless the stop says otherwise).
+struct Stop {
+    std::string bubble;
+    std::vector<double> rect;
+    bool shield = true;
+    std::function<void(GuideModule&)> then = nullptr;
+};
+struct Script {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void(GuideModule&)> start;  // none: the home screen's chain check
+    int32_t show;                             // the function-open show it begins with, 0 for none
+    std::vector<Stop> stops;
+    std::vector<std::string> calls;
+    std::vector<int32_t> clicks;
+    std::vector<std::string> saved;
+    bool guidingAfter;
+};
+}  // namespace
+
+TEST_F(GuideModuleTest, StepScriptsPointSaveAndEndAsWritten) {
+    const auto through = [this](const char* step, std::vector<std::string> stages = {}, int32_t level = 5,
+                            std::vector<std::string> extra = {}) {
+        return [=, this] {
+            doneThrough(step);
+            for (const auto& s : stages) pass(s);
+            doneSteps(extra);
+            user->level = level;
+        };
+    };
+    const std::vector<Script> scripts = {
+        {"dragon training then pets", through("step_n17", {"ins04_03"}), nullptr, 5,
+         {{"step_n18/3", {560, 260, 0, 0}},
+          {"step_n18/4", {412, 480, 0, 0}},
+          {"step_n18/5", {738, 591, 274, 94}},
+          // Training leads straight into the pet steps on the same screen.
+          {"step_n19/3", {628, 6, 204, 94}},
+          {"step_n19/4", {158, 175, 184, 184}},
+          {"step_n19/5", {168, 548, 102, 102}},
+          {"step_n19/6", {378, 388, 224, 94}}},
+         {"heroCard", "train", "petTab", "activate 0", "gems 0"}, {5}, {"step_n18", "step_n19"}, true},
+        {"world map", through("step_n19"), nullptr, 204,
+         {{"step_n20/2", {0, 0, 0, 0}},
+          // The entrance tap leaves its bubble; the search grid then reports its first open cell.
+          {"step_n20/3", {808, 462, 0, 0}, true,
+           [](GuideModule& g) {
+               g.showForestSearchGuide(400, 300);
+           }},
+          {"step_n20/4", {400, 232, 0, 0}}},
+         {"forestShowPanel", "forestOnLoading", "entrance 0 F_01"}, {}, {"step_n20"}, false},
+        {"formation pet slot", through("step_n20"), [](GuideModule& g) { g.showTacticalRoziviSkillGuide(); }, 0,
+         {{"step_n20_01/1", {243, 43, 196, 94}}, {"step_n20_01/2", {71, 168, 132, 132}}},
+         {"tacticalTab 1", "petSlot 0"}, {}, {"step_n20_01"}, false},
+        {"mystery shop", through("step_n21", {"ins05_02"}, 5, {"step_n20_01"}), nullptr, 202, {{"step_n22/3", {0, 0, 0, 0}}},
+         {"mysteryShop"}, {}, {"step_n22"}, false},
+        {"arena, its bubbles without the shield", through("step_n23", {"ins05_06"}, 5, {"step_n20_01"}), nullptr, 201,
+         {{"step_n24/3", {0, 0, 0, 0}}, {"step_n24/4", {981, 265, 212, 94}, false}, {"step_n24/5", {98, 568, 304, 94}, false}},
+         {}, {201}, {"step_n24"}, false},
+        {"astrolabe at level 19, its chart-list bubble twice", through("step_n24", {}, 19, {"step_n20_01"}), nullptr, 7,
+         {{"step_n25/3", {560, 260, 0, 0}},
+          {"step_n25/4", {996, 480, 0, 0}},
+          {"step_n25/5", {98, 188, 244, 459}},
+          {"step_n25/6", {464, 13, 184, 94}},
+          {"step_n25/5", {98, 178, 244, 459}}},
+         {"heroCard", "favourTab"}, {7}, {"step_n25"}, false},
+        {"tower, anchored to the bottom edge", through("step_n26", {"ins06_06"}, 5, {"step_n20_01"}), nullptr, 206,
+         {{"step_n27/3", {0, 0, 0, 0}}, {"step_n27/4", {378, 568, 504, 154}}, {"step_n27/5", {898, 318, 304, 94}}},
+         {}, {206}, {"step_n27"}, false},
+        {"artifact", through("step_n27", {"ins07_06"}, 5, {"step_n20_01"}), nullptr, 6,
+         {{"step_n28/3", {560, 260, 0, 0}},
+          {"step_n28/4", {266, 480, 0, 0}},
+          {"step_n28/5", {138, 138, 478, 139}},
+          {"step_n28/6", {943, 553, 246, 94}}},
+         {"heroCard", "artifactHero 0"}, {6}, {"step_n28"}, false},
+        {"artifact trial", through("step_n28", {}, 5, {"step_n20_01"}), nullptr, 208,
+         {{"step_n29/2", {0, 0, 0, 0}}, {"step_n29/3", {58, 138, 284, 494}}}, {"trialChapter 0"}, {208}, {"step_n29"},
+         false},
+        {"resource war at level 28", through("step_n24", {}, 28, {"step_n20_01", "step_n25"}), nullptr, 210,
+         {{"step_n30/3", {0, 0, 0, 0}},
+          {"step_n30/4", {83, 603, 236, 94}},
+          {"step_n30/5", {963, 238, 226, 94}},
+          {"step_n30/6", {933, 603, 256, 94}}},
+         {}, {210}, {"step_n30"}, false},
+    };
+    for (const auto& s : scripts) {
+        SCOPED_TRACE(s.name);
+        freshUser();
+        sent.clear();
+        link->calls.clear();
+        link->clicks.clear();
+        functionPanel->type = 0;
+        guidePanel->data = nullptr;
+        s.arrange();
+        auto guide = readModule();
+        s.start ? s.start(*guide) : guide->checkOpenFuntion();
+        if (s.show) {
+            ASSERT_EQ(functionPanel->type, s.show);
+            functionPanel->finished();
+        }
+        for (const auto& stop : s.stops) {
+            ASSERT_EQ(bubble(), stop.bubble);
+            EXPECT_EQ(guidePanel->info, stop.rect) << stop.bubble;
+            EXPECT_EQ(guide->guideModeFlag(), stop.shield) << stop.bubble;
+            guidePanel->tap();
+            if (stop.then) stop.then(*guide);
+        }
+        EXPECT_EQ(link->calls, s.calls);
+        EXPECT_EQ(link->clicks, s.clicks);
+        EXPECT_EQ(sent, s.saved);
+        EXPECT_EQ(guide->guideModeFlag(), s.guidingAfter);
+    }
+}
+
+TEST_F(GuideModuleTest, AStepWhoseScreenDoesNotOpenEndsUnsavedAndFreesTouch) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int32_t show, missing, taps;
+    };
+    const std::vector<Case> cases = {
+        {"astrolabe", [this] { doneThrough("step_n24"), user->level = 19; }, 7, 7, 2},
+        {"tower", [this] { doneThrough("step_n26"), pass("ins06_06"); }, 206, 206, 1},
+        {"artifact", [this] { doneThrough("step_n27"), pass("ins07_06"); }, 6, 6, 2},
+        {"artifact trial", [this] { doneThrough("step_n28"); }, 208, 208, 1},
+        {"resource war", [this] { doneThrough("step_n24"), doneSteps({"step_n25"}), user->level = 28; }, 210, 210, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshUser();
+        sent.clear();
+        link->missing = {c.missing};
+        c.arrange();
+        doneSteps({"step_n20_01"});
+        auto guide = readModule();
+        guide->checkOpenFuntion();
+        ASSERT_EQ(functionPanel->type, c.show);
+        functionPanel->finished();
+        for (int32_t i = 0; i < c.taps; ++i) guidePanel->tap();
+        EXPECT_TRUE(sent.empty());
+        EXPECT_FALSE(guide->guideModeFlag());
+        EXPECT_TRUE(guidePanel->info.empty()) << "no bubble left";
+    }
 }
 
 // --- level-up pointer and quick hints
