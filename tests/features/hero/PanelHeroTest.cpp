@@ -8,6 +8,9 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/MotionXml.h"
+#include "display/anim/UIXmlInfoManager.h"
+#include "display/panel/LayerSprite.h"
 #include "display/panel/UIUtil.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
@@ -76,6 +79,21 @@ protected:
                               "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
+        // Four-frame slides of 40 authored units (scaled by each object's size), fading as they go; the bag's
+        // fade-in lasts longer than the slides, as the shipped motions do.
+        auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
+        auto slide = [](int32_t dx, bool in) {
+            return std::make_shared<XMLInfo>(parseXml(motionXml(
+                "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"",
+                {{"index=\"0\" x=\"0\" tweenSnap=\"1\"", in ? "alphaMultiplier=\"0\"" : ""},
+                 {"index=\"3\" x=\"" + std::to_string(dx) + "\"", in ? "" : "alphaMultiplier=\"0\""}})));
+        };
+        motions["right_fade_in.xml"] = slide(-40, true);
+        motions["right_fade_out.xml"] = slide(40, false);
+        motions["left_fade_in.xml"] = slide(40, true);
+        motions["left_fade_out.xml"] = slide(-40, false);
+        motions["panel_fade_in.xml"] = std::make_shared<XMLInfo>(parseXml(motionXml(
+            "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"1\"", "alphaMultiplier=\"0\""}, {"index=\"5\""}})));
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -86,6 +104,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::instance().mapCommonInfo.clear();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -104,6 +123,22 @@ protected:
         std::vector<std::string> out;
         for (const auto& m : events.got) out.push_back(m->getId());
         return out;
+    }
+    // Steps until no slide or fade of the screen runs.
+    void settle() {
+        for (int i = 0; i < 30 && (content().changeType() != -1 || content().leftSliding() || content().backToBagRunning()); ++i)
+            step();
+        ASSERT_EQ(content().changeType(), -1);
+        ASSERT_FALSE(content().leftSliding());
+        ASSERT_FALSE(content().backToBagRunning());
+    }
+    void tab(int32_t i) {
+        content().info()->onTab(i);
+        settle();
+    }
+    void choose(size_t i) {
+        tapBagRow(i);
+        settle();
     }
     void tapBagRow(size_t i) {
         auto& rows = content().bag()->list()->itemList();
@@ -152,14 +187,14 @@ TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheIt
     build();
     EXPECT_TRUE(panel->curHeroId().empty());
     panel->setTabEnabled(IPanelHero::LEFT_TAB_LEVEL_UP, true);
-    tapBagRow(1);
+    choose(1);
     EXPECT_EQ(panel->curHeroId(), "b");
     EXPECT_TRUE(content().infoShowing());
     EXPECT_FALSE(content().bagShowing());
     EXPECT_EQ(content().info()->fightingText(), "300");
     EXPECT_EQ(content().info()->expFill(), 100) << "30 of 120 over 400";
     panel->heroLevelMax();  // no level-up sub-screen yet: nothing happens
-    content().info()->onTab(2);
+    tab(2);
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_LEVEL_UP_CONTENT);
     EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK});
 
@@ -195,13 +230,14 @@ TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheIt
 TEST_F(PanelHeroTest, ARefreshReplacesTheShownHeroAndBackReturnsToTheBag) {
     panel->initHeroListData({hero("a", 5)}, {});
     build();
-    tapBagRow(0);
+    choose(0);
     auto up = hero("a", 6);
     panel->refreshHero(up, nullptr, IPanelHero::ANI_TYPE_LEVEL_UP);
     EXPECT_EQ(content().info()->getUiData()->level, 6);
     EXPECT_EQ(content().info()->fightingText(), "600");
     EXPECT_EQ(content().list()[0]->level, 6);
     content().onClickTopBack();
+    settle();
     EXPECT_TRUE(content().bagShowing());
     EXPECT_FALSE(content().infoShowing());
 }
@@ -223,7 +259,7 @@ TEST_F(PanelHeroTest, TheDetailSheetShowsAttributesAboveZeroInItsOrder) {
 
     panel->initHeroListData({h}, {});
     build();
-    tapBagRow(0);
+    choose(0);
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_DETAIL_CONTENT) << "a chosen hero opens on its details";
     EXPECT_EQ(content().detail()->cells().size(), 3u);
 }
@@ -235,8 +271,8 @@ TEST_F(PanelHeroTest, TheStrengthenPreviewEnablesItsButtonByLevelAndMaterials) {
     h->attributes = {{3, 120.7}, {4, 0}, {2, 900}};
     panel->initHeroListData({h}, {});
     build();
-    tapBagRow(0);
-    content().info()->onTab(3);
+    choose(0);
+    tab(3);
     ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT);
     EXPECT_EQ(names().back(), HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK);
     auto& s = *content().strengthen();
@@ -316,8 +352,8 @@ TEST_F(PanelHeroTest, TheStarUpPreviewShowsGrowthsGainsStarsAndAFullBarPastTheNe
     h->maxFragment = 30;
     panel->initHeroListData({h}, {});
     build();
-    tapBagRow(0);
-    content().info()->onTab(4);
+    choose(0);
+    tab(4);
     ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT);
     EXPECT_EQ(names().back(), HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK);
     auto d = std::make_shared<StarUpUiData>();
@@ -361,31 +397,35 @@ TEST_F(PanelHeroTest, TheStarUpPreviewShowsGrowthsGainsStarsAndAFullBarPastTheNe
 TEST_F(PanelHeroTest, AStarUpThatOpensASkillShowsItsResultWhoseOkGoesBackToTheStarUp) {
     panel->initHeroListData({hero("a", 20)}, {});
     build();
-    tapBagRow(0);
-    content().info()->onTab(4);
+    choose(0);
+    tab(4);
     panel->StarUpSuccess(nullptr);
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT) << "no list, no result";
     auto skill = std::make_shared<SkillUiData>();
     skill->name = "新技能";
     std::vector<SkillUiDataPtr> skills{skill};
     panel->StarUpSuccess(&skills);
+    settle();
     ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_RESULTS_CONTENT);
     EXPECT_EQ(content().starUpResult()->skillName(), "新技能");
     events.got.clear();
     content().starUpResult()->guideHeroConfirmStarUp();
+    settle();
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT);
     EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK});
 
     // A strengthen without a new skill asks for the next preview at once; with one, its result comes first.
-    content().info()->onTab(3);
+    tab(3);
     events.got.clear();
     auto plain = std::make_shared<StrengthenResultsUiData>();
     panel->StrengthenSuccess(plain);
     EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK});
     plain->skillAry = skills;
     panel->StrengthenSuccess(plain);
+    settle();
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_RESULTS_CONTENT);
     content().strengthenResult()->guideHeroConfirmEvolve();
+    settle();
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT);
 }
 
@@ -407,7 +447,7 @@ TEST_F(PanelHeroTest, ALevelUpStacksItsGainLinesOneAFrameAndTakesThemAway) {
 
     panel->initHeroListData({before}, {});
     build();
-    tapBagRow(0);
+    choose(0);
     auto& info = *content().info();
     panel->refreshHero(after, nullptr, IPanelHero::ANI_TYPE_STRENGTHEN_UP);
     EXPECT_EQ(info.gainLinesQueued(), 0u) << "a strengthen that raised neither grade nor quality shows no gains";
@@ -458,8 +498,8 @@ TEST_F(PanelHeroTest, TheSkillCardsTellWhatOpensALockedSkill) {
     h->skills->back()->description = std::string(400, 'x');
     panel->initHeroListData({h}, {});
     build();
-    tapBagRow(0);
-    content().info()->onTab(1);
+    choose(0);
+    tab(1);
     ASSERT_EQ(content().rightShowing(), HeroContent::HERO_SKILL_CONTENT);
     ASSERT_TRUE(content().skill());
     EXPECT_EQ(content().skill()->cards(), 2u) << "the empty entry is skipped";
@@ -469,7 +509,7 @@ TEST_F(PanelHeroTest, TheSkillCardsTellWhatOpensALockedSkill) {
 TEST_F(PanelHeroTest, TheCardSwipesOnceAPressPastFiftyAndWrapsAtTheEnds) {
     panel->initHeroListData({hero("a", 5), hero("b", 4)}, {hero("f", 1, true)});
     build();
-    tapBagRow(0);
+    choose(0);
     auto& card = *content().info()->card();
     EXPECT_EQ(card.drawnDataId(), "d_a");
     card.onPress(300, 0);
@@ -486,4 +526,152 @@ TEST_F(PanelHeroTest, TheCardSwipesOnceAPressPastFiftyAndWrapsAtTheEnds) {
     card.onMove(200, 0);
     EXPECT_EQ(content().curHeroId(), "f") << "right of the first comes the last, a fragment hero";
     EXPECT_EQ(card.drawnDataId(), "d_f");
+}
+
+namespace {
+double screenX(const std::shared_ptr<GpuLayerDisplayBase>& w) { return w->panelTopLayer()->localToGlobal({0, 0}).x; }
+bool onFrame(HeroContent& frame, const std::shared_ptr<GpuLayerDisplayBase>& w) {
+    return w && w->panelTopLayer()->parent() == frame.panelTopLayer().get();
+}
+}  // namespace
+
+TEST_F(PanelHeroTest, AChosenHeroSlidesInOnBothSidesAndItsDetailsTakeTouchesAtTheEnd) {
+    panel->initHeroListData({hero("a", 5)}, {});
+    build();
+    tapBagRow(0);
+    auto& info = content().info();
+    auto& detail = content().detail();
+    EXPECT_EQ(content().changeType(), HeroContent::HERO_DETAIL_CONTENT);
+    EXPECT_TRUE(content().leftSliding());
+    EXPECT_FALSE(detail->touchable()) << "nothing is pressed on a sub-screen that still slides";
+    const double infoStart = screenX(info), detailStart = screenX(detail);
+    // The whole way of each motion, scaled from its authored width to the object's.
+    const double infoWay = 40 * info->width() / 511, detailWay = 40 * detail->width() / 503;
+    step(2);
+    const double infoMid = screenX(info), detailMid = screenX(detail);
+    settle();
+    EXPECT_EQ(info->x(), HeroContent::LEFT_X);
+    EXPECT_EQ(detail->x(), HeroContent::RIGHT_X);
+    EXPECT_TRUE(onFrame(content(), info) && onFrame(content(), detail)) << "both leave their motion wrappers";
+    EXPECT_TRUE(detail->touchable());
+    // Half-way each half stands part of its way in: the information from the left, the details from the right.
+    EXPECT_GT(infoMid - infoStart, 0);
+    EXPECT_LT(infoMid - infoStart, infoWay);
+    EXPECT_GT(detailStart - detailMid, 0);
+    EXPECT_LT(detailStart - detailMid, detailWay);
+}
+
+TEST_F(PanelHeroTest, ATabWaitsForTheLeavingSubScreenAndATabDuringAChangeLandsItFirst) {
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_LEVEL_UP, true);
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_STRENGTHEN, true);
+    panel->initHeroListData({hero("a", 5)}, {});
+    build();
+    choose(0);
+    content().info()->onTab(2);
+    EXPECT_EQ(content().changeType(), HeroContent::HERO_LEVEL_UP_CONTENT);
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_DETAIL_CONTENT) << "the details slide out first";
+    step(2);
+    EXPECT_FALSE(onFrame(content(), content().levelUp()) || content().levelUp()->panelTopLayer()->parent())
+        << "the level-up waits for the end of the slide-out";
+    settle();
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_LEVEL_UP_CONTENT);
+    EXPECT_FALSE(content().detail()->panelTopLayer()->parent());
+
+    // Strengthen, then at once skills: the strengthen lands at its place and slides out again for the skills.
+    content().info()->onTab(3);
+    step();
+    content().info()->onTab(1);
+    EXPECT_EQ(content().changeType(), HeroContent::HERO_SKILL_CONTENT);
+    settle();
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_SKILL_CONTENT);
+    EXPECT_EQ(content().skill()->x(), HeroContent::RIGHT_X);
+    for (const auto& w : std::vector<std::shared_ptr<GpuLayerDisplayBase>>{content().levelUp(), content().strengthen()})
+        EXPECT_FALSE(w->panelTopLayer()->parent()) << "one right-hand sub-screen at rest";
+    // A tab whose sub-screen shows starts nothing.
+    content().info()->onTab(1);
+    EXPECT_EQ(content().changeType(), -1);
+}
+
+TEST_F(PanelHeroTest, BackFadesBothHalvesOutWhileTheBagFadesInAndBackDuringAChangeStillReachesTheBag) {
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_LEVEL_UP, true);
+    panel->initHeroListData({hero("a", 5)}, {});
+    build();
+    for (bool midChange : {false, true}) {
+        SCOPED_TRACE(midChange);
+        choose(0);
+        if (midChange) content().info()->onTab(2);
+        content().onClickTopBack();
+        EXPECT_TRUE(content().backToBagRunning());
+        EXPECT_FALSE(onFrame(content(), content().bag())) << "the bag fades in over the screen first";
+        EXPECT_EQ(content().changeType(), -1);
+        settle();
+        EXPECT_TRUE(onFrame(content(), content().bag()));
+        EXPECT_FALSE(content().infoShowing());
+        EXPECT_EQ(content().rightShowing(), -1);
+        auto& ani = *content().aniLayer();
+        for (int i = 0; i < ani.numChildren(); ++i)
+            EXPECT_FALSE(std::dynamic_pointer_cast<LayerSprite>(ani.getChildAt(i))) << "the leaving halves' sprites go with their motion";
+    }
+}
+
+TEST_F(PanelHeroTest, ASwipeKeepsTheRightSideByTheNextHerosKindWithoutMotion) {
+    for (int32_t t = 2; t <= 4; ++t) panel->setTabEnabled(t, true);
+    auto shortOf = hero("f", 1, true), ready = hero("g", 1, true);
+    ready->curFragment = ready->maxFragment;
+    panel->initHeroListData({hero("a", 5), hero("b", 6)}, {shortOf, ready});
+    build();
+    struct Case {
+        int32_t fromTab;
+        HeroUiDataPtr to;
+        int32_t tab, right;
+        std::vector<std::string> events;
+    };
+    const HeroUiDataPtr owned = content().list()[1];
+    for (const auto& c : {Case{2, owned, 2, HeroContent::HERO_LEVEL_UP_CONTENT, {HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK}},
+                          Case{2, shortOf, 0, HeroContent::HERO_DETAIL_CONTENT, {}},
+                          Case{3, ready, 0, HeroContent::HERO_DETAIL_CONTENT, {}},
+                          Case{1, shortOf, 1, HeroContent::HERO_SKILL_CONTENT, {}},
+                          Case{4, owned, 4, HeroContent::HERO_STAR_UP_CONTENT, {HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK}},
+                          Case{4, shortOf, 4, -1, {HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK}},
+                          Case{4, ready, 4, HeroContent::HERO_STAR_UP_CONTENT, {}}}) {
+        SCOPED_TRACE(std::to_string(c.fromTab) + " to " + c.to->id);
+        choose(0);
+        tab(c.fromTab);
+        events.got.clear();
+        content().onMoveChangeHero(c.to);
+        EXPECT_EQ(content().changeType(), -1);
+        EXPECT_FALSE(content().leftSliding());
+        EXPECT_EQ(content().curHeroId(), c.to->id);
+        EXPECT_EQ(content().info()->selectIndex(), c.tab);
+        EXPECT_EQ(content().rightShowing(), c.right);
+        EXPECT_EQ(names(), c.events);
+    }
+}
+
+TEST_F(PanelHeroTest, TheConversionOverlaySlidesInAndOutAndANewPreviewTakesItAwayMidSlide) {
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_STAR_UP, true);
+    panel->initHeroListData({hero("a", 20)}, {});
+    build();
+    choose(0);
+    tab(4);
+    auto& s = *content().starUp();
+    panel->starUpNextData(std::make_shared<StarUpUiData>());
+    s.openTransform();
+    EXPECT_TRUE(s.transformShown());
+    EXPECT_TRUE(s.transformSliding());
+    step(6);
+    EXPECT_FALSE(s.transformSliding());
+    s.slideTransformOut();
+    step();
+    EXPECT_TRUE(s.transformShown()) << "hidden only when the slide-out ends";
+    step(6);
+    EXPECT_FALSE(s.transformShown());
+
+    s.openTransform();
+    step();
+    panel->starUpNextData(std::make_shared<StarUpUiData>());
+    EXPECT_FALSE(s.transformShown());
+    EXPECT_FALSE(s.transformSliding());
+    step(6);
+    EXPECT_FALSE(s.transformShown()) << "the stopped slide-in shows nothing again";
 }

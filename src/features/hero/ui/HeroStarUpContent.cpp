@@ -1,10 +1,13 @@
 #include "features/hero/ui/HeroStarUpContent.h"
 
+#include "display/anim/UIGpuAnimationNew.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/text/StringTableManager.h"
+#include "display/anim/UIGpuAnimationNew.h"
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
@@ -120,12 +123,14 @@ void HeroStarUpContent::build() {
     button("UI_HERO_CUR_COMMON_FRAGMENT_TRANSFORM_ONE_TXT", 270, false);
     if (auto close = std::dynamic_pointer_cast<UISimpleButton>(
             overlay_->addGraphicalButton(frame_, {.icon = "btn_cancel_icon", .x = 420, .y = -30})))
-        close->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { closeTransform(); }));
+        close->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { slideTransformOut(); }));
     overlayDynamic_ = std::make_shared<GpuLayerDisplayBase>();
     overlay_->addChild(overlayDynamic_);
     overlay_->setX(50);
     overlay_->setY(100);
-    holder->addChild(overlay_);
+    overlayHolder_ = gpu::Sprite::create();
+    overlayHolder_->addChild(overlay_);
+    holder->addChild(overlayHolder_);
     backdrop_->setVisible(false);
     overlay_->setVisible(false);
 }
@@ -291,10 +296,43 @@ void HeroStarUpContent::openTransform() {
     if (!hero_ || hero_->isFragment || maxShown_) return;
     backdrop_->setVisible(true);
     overlay_->setVisible(true);
+    slideTransform("right_fade_in", [] {});
     raise(HeroModule::EVENT_PANEL_HERO_STAR_UP_TRANSFORM_BTN_CLICK);
 }
 
+void HeroStarUpContent::slideTransform(const char* motion, std::function<void()> done) {
+    stopTransformSlide();
+    // Rewound at the end, so the holder stands at its place again.
+    transformSlide_ = std::make_shared<UIGpuAnimationNew>(frame_, motion, overlayHolder_, 503, 486, true);
+    transformSlide_->autoRemove(false);
+    transformSlide_->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>([this, done = std::move(done)](const gpu::DisplayObjectPtr&) {
+        transformSlide_.reset();
+        done();
+    });
+    transformSlide_->start();
+}
+
+void HeroStarUpContent::stopTransformSlide() {
+    if (!transformSlide_) return;
+    auto held = std::move(transformSlide_);
+    held->cbFinished = {};
+    held->stop();
+}
+
+HeroStarUpContent::~HeroStarUpContent() { stopTransformSlide(); }
+
+void HeroStarUpContent::dispose() {
+    stopTransformSlide();
+    GpuLayerDisplayBase::dispose();
+}
+
+void HeroStarUpContent::slideTransformOut() {
+    if (!transformShown()) return;
+    slideTransform("right_fade_out", [this] { closeTransform(); });
+}
+
 void HeroStarUpContent::closeTransform() {
+    stopTransformSlide();
     if (backdrop_) backdrop_->setVisible(false);
     if (overlay_) overlay_->setVisible(false);
 }

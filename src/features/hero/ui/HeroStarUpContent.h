@@ -4,7 +4,8 @@
 // cost and the star-up button; and the overlay that converts omnipotent fragments into this hero's (one or ten
 // a press). The button routes by the fragments: short ones open their sources, a hero not owned is summoned,
 // an owned one asks for the star-up (the module checks level and money). At the highest star a notice takes
-// the preview's place. The overlay shows and hides at once, without its slide.
+// the preview's place. The overlay slides in from the right and out again by its close button; a new preview
+// takes it away at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class HeroContent;
 class UISimpleButton;
 class UITextField;
 
+class UIGpuAnimationNew;
+
 class HeroStarUpContent : public GpuLayerDisplayBase {
 public:
     // The growth rows, in order: attack, defence, life.
@@ -28,6 +31,8 @@ public:
 
     static std::shared_ptr<HeroStarUpContent> create(HeroContent* frame);
     explicit HeroStarUpContent(HeroContent* frame) : frame_(frame) {}
+    ~HeroStarUpContent() override;
+    void dispose() override;
 
     void setSize(double w, double h);
     void initData(const HeroUiDataPtr& hero) { hero_ = hero; }
@@ -43,7 +48,11 @@ public:
 
     void onStarUp();
     void openTransform();
+    // At once, also from a slide still running.
     void closeTransform();
+    // The close button: slides out, then hides.
+    void slideTransformOut();
+    bool transformSliding() const { return transformSlide_ != nullptr; }
     void onTransform(bool ten);
 
     // --- what is drawn
@@ -77,6 +86,11 @@ private:
     std::vector<std::string> current_, next_;
     std::string skill_, fragmentText_, transformCount_;
     std::shared_ptr<GpuLayerDisplayBase> common_, dynamic_, max_, overlay_, overlayDynamic_, backdrop_, entry_;
+    // The overlay's own holder, which its slides move (the backdrop stays).
+    gpu::SpritePtr overlayHolder_;
+    std::shared_ptr<UIGpuAnimationNew> transformSlide_;
+    void slideTransform(const char* motion, std::function<void()> done);
+    void stopTransformSlide();
     std::vector<gpu::ImagePtr> stars_;
     gpu::ImagePtr bar_;
     std::shared_ptr<UISimpleButton> button_;

@@ -5,6 +5,9 @@
 #include "app/base/UiConstant.h"
 #include "app/ui/ITopBarPanel.h"
 #include "app/ui/UIMain.h"
+#include "display/anim/UIAnimationUtil.h"
+#include "display/anim/UIGpuAnimationNew.h"
+#include "display/panel/LayerSprite.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/astrolabe/ui/PanelAstrolabe.h"
@@ -63,17 +66,132 @@ void HeroContent::raise(const MessagePtr& msg) {
 }
 
 namespace {
-// A layered widget is on the frame while its layers hang under the frame's (attaching merges them).
+// A layered widget is on the frame while its layers hang under the frame's (attaching merges them), also while
+// a motion carries it in its wrapper.
 bool attached(const std::shared_ptr<GpuLayerDisplayBase>& w) {
     if (!w) return false;
     auto* holder = w->panelTopLayer()->parent();
     return holder != nullptr && holder != w.get();
 }
+
+// Authored sizes of the common motions.
+constexpr int32_t RIGHT_MOTION_W = 503, RIGHT_MOTION_H = 486, LEFT_IN_W = 511, LEFT_IN_H = 516, LEFT_OUT_W = 395,
+                  LEFT_OUT_H = 486;
+
+std::shared_ptr<UIGpuAnimationNew> slide(HeroContent* frame, const char* motion, const std::shared_ptr<GpuLayerDisplayBase>& w,
+                                         int32_t authoredW, int32_t authoredH, std::function<void()> done) {
+    auto a = std::make_shared<UIGpuAnimationNew>(frame, motion, w, authoredW, authoredH);
+    // The end puts the widget back; removing the wrapper as well is the end's own work.
+    a->autoRemove(false);
+    a->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>([done = std::move(done)](const gpu::DisplayObjectPtr&) { done(); });
+    a->start();
+    return a;
+}
+
+// Ends a motion where it stands without its finish: the widget goes back to its parent.
+void quiet(std::shared_ptr<UIGpuAnimationNew>& a) {
+    if (!a) return;
+    auto held = std::move(a);
+    held->cbFinished = {};
+    held->stop();
+}
 }  // namespace
 
 bool HeroContent::bagShowing() const { return attached(bag_); }
 bool HeroContent::infoShowing() const { return attached(info_); }
-int32_t HeroContent::rightShowing() const { return right_; }
+int32_t HeroContent::rightShowing() const { return currentRight(); }
+
+std::shared_ptr<GpuLayerDisplayBase> HeroContent::rightScreen(int32_t type) const {
+    switch (type) {
+        case HERO_DETAIL_CONTENT: return detail_;
+        case HERO_SKILL_CONTENT: return skill_;
+        case HERO_LEVEL_UP_CONTENT: return levelUp_;
+        case HERO_STRENGTHEN_CONTENT: return strengthen_;
+        case HERO_STRENGTHEN_RESULTS_CONTENT: return strengthenResult_;
+        case HERO_STAR_UP_RESULTS_CONTENT: return starUpResult_;
+        case HERO_STAR_UP_CONTENT: return starUp_;
+        default: return nullptr;
+    }
+}
+
+int32_t HeroContent::currentRight() const {
+    for (int32_t t : {1, 2, 0, 3, 5, 6, 7, 8})
+        if (attached(rightScreen(t))) return t;
+    return -1;
+}
+
+int32_t HeroContent::leavingRight() const {
+    int32_t last = -1;
+    for (int32_t t : {0, 1, 2, 3, 5, 8, 6, 7})
+        if (attached(rightScreen(t))) last = t;
+    return last;
+}
+
+void HeroContent::setTopTouchable(bool on) {
+    if (auto* top = topPanel()) top->setTouchable(on);
+}
+
+void HeroContent::hidePanel(int32_t target) {
+    setTopTouchable(false);
+    if (changeType_ != -1) {
+        const int32_t running = changeType_;
+        quiet(fadeOut_);
+        quiet(fadeIn_);
+        onShowRightFinished(running);
+        setTopTouchable(false);
+    }
+    changeType_ = target;
+    if (info_) info_->setSelect(target != -1);
+    const int32_t leaving = leavingRight();
+    if (leaving == -1) return onHideRightFinished();
+    fadeOut_ = slide(this, "right_fade_out", rightScreen(leaving), RIGHT_MOTION_W, RIGHT_MOTION_H,
+                     [this] { onHideRightFinished(); });
+}
+
+void HeroContent::onHideRightFinished() {
+    fadeOut_.reset();
+    const int32_t target = changeType_;
+    for (int32_t t : {0, 1, 2, 3, 5, 6, 7, 8})
+        if (t != target && attached(rightScreen(t))) removeChild(rightScreen(t));
+    auto screen = rightScreen(target);
+    if (!screen) return onShowRightFinished(target);
+    screen->setX(RIGHT_ENTER_X);
+    screen->setY(RIGHT_Y);
+    screen->setTouchable(false);
+    addChild(screen);
+    fadeIn_ = slide(this, "right_fade_in", screen, RIGHT_MOTION_W, RIGHT_MOTION_H,
+                    [this, target] { onShowRightFinished(target); });
+}
+
+void HeroContent::onShowRightFinished(int32_t type) {
+    if (auto screen = rightScreen(type)) {
+        screen->setX(RIGHT_X);
+        screen->setY(RIGHT_Y);
+        screen->setTouchable(true);
+        if (!attached(screen)) addChild(screen);
+    }
+    changeType_ = -1;
+    fadeOut_.reset();
+    fadeIn_.reset();
+    setTopTouchable(true);
+}
+
+void HeroContent::stopMotions() {
+    quiet(fadeOut_);
+    quiet(fadeIn_);
+    quiet(leftIn_);
+    if (changeType_ != -1) {
+        if (auto screen = rightScreen(changeType_)) screen->setTouchable(true);
+        changeType_ = -1;
+        setTopTouchable(true);
+    }
+    if (backGroup_) {
+        auto group = std::move(backGroup_);
+        group->cbFinished = {};
+        group->dispose();
+    }
+    bagFade_.cancel();
+}
 
 void HeroContent::show() {
     if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) top->setBackHomeVisible(!bagShowing());
@@ -90,6 +208,7 @@ void HeroContent::hide() {
 void HeroContent::clearPanel() {}
 
 void HeroContent::dispose() {
+    stopMotions();
     for (auto* c : {static_cast<GpuLayerDisplayBase*>(bag_.get()), static_cast<GpuLayerDisplayBase*>(info_.get()),
                     static_cast<GpuLayerDisplayBase*>(levelUp_.get()), static_cast<GpuLayerDisplayBase*>(detail_.get()),
                     static_cast<GpuLayerDisplayBase*>(strengthen_.get()), static_cast<GpuLayerDisplayBase*>(starUp_.get()), static_cast<GpuLayerDisplayBase*>(skill_.get()),
@@ -178,7 +297,10 @@ void HeroContent::StrengthenSuccess(const StrengthenResultsUiDataPtr& data) {
         raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, info_->getUiData()));
         return;
     }
-    if (strengthenResult_) strengthenResult_->dispose();
+    if (strengthenResult_) {
+        if (attached(strengthenResult_)) removeChild(strengthenResult_);
+        strengthenResult_->dispose();
+    }
     strengthenResult_ = HeroStrengthenResultsContent::create(this);
     strengthenResult_->initData(info_->getUiData());
     strengthenResult_->StrengthenSuccess(data);
@@ -186,12 +308,15 @@ void HeroContent::StrengthenSuccess(const StrengthenResultsUiDataPtr& data) {
         onChangeRightContent(h, type);
         raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, h));
     });
-    showRight(HERO_STRENGTHEN_RESULTS_CONTENT, strengthenResult_);
+    hidePanel(HERO_STRENGTHEN_RESULTS_CONTENT);
 }
 
 void HeroContent::StarUpSuccess(const std::vector<SkillUiDataPtr>* skills) {
     if (!skills || !info_) return;
-    if (starUpResult_) starUpResult_->dispose();
+    if (starUpResult_) {
+        if (attached(starUpResult_)) removeChild(starUpResult_);
+        starUpResult_->dispose();
+    }
     starUpResult_ = HeroStarUpResultsContent::create(this);
     starUpResult_->initData(info_->getUiData());
     starUpResult_->StarUpSuccess(skills);
@@ -199,7 +324,7 @@ void HeroContent::StarUpSuccess(const std::vector<SkillUiDataPtr>* skills) {
         onChangeRightContent(h, type);
         raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK, h));
     });
-    showRight(HERO_STAR_UP_RESULTS_CONTENT, starUpResult_);
+    hidePanel(HERO_STAR_UP_RESULTS_CONTENT);
 }
 
 void HeroContent::heroStarUpMax() {
@@ -248,39 +373,33 @@ void HeroContent::setTabEnabled(int32_t index, bool enabled) {
 
 bool HeroContent::getTabEnabled(int32_t index) const { return info_ ? info_->getTabEnabled(index) : true; }
 
-void HeroContent::clearRight() {
-    if (attached(levelUp_)) removeChild(levelUp_);
-    if (attached(detail_)) removeChild(detail_);
-    if (attached(strengthen_)) removeChild(strengthen_);
-    if (attached(starUp_)) removeChild(starUp_);
-    if (attached(skill_)) removeChild(skill_);
-    if (attached(strengthenResult_)) removeChild(strengthenResult_);
-    if (attached(starUpResult_)) removeChild(starUpResult_);
-    right_ = -1;
-}
-
-void HeroContent::showRight(int32_t type, const gpu::DisplayObjectPtr& content) {
-    clearRight();
-    right_ = type;
-    if (!content) return;
-    content->setX(RIGHT_X);
-    content->setY(RIGHT_Y);
-    addChild(content);
-}
-
 void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     if (!hero) return;
     ensureInfo();
     info_->initHeroAry(list_, fragments_);
     info_->initData(hero);
     info_->setSelectIndex(0);
+    info_->setSelect(true);
+    if (!detail_) detail_ = HeroDetailContent::create(this);
+    detail_->initData(hero);
+    stopMotions();
     removeChildren();
-    right_ = -1;
-    info_->setX(LEFT_X);
+    if (!hero->isFragment && reborn_) addChild(reborn_);
+    // Both halves slide in together; only the right one is a change of the right side.
+    changeType_ = HERO_DETAIL_CONTENT;
+    info_->setX(LEFT_ENTER_X);
     info_->setY(LEFT_Y);
     addChild(info_);
-    if (!hero->isFragment && reborn_) addChild(reborn_);
-    onChangeRightContent(hero, HERO_DETAIL_CONTENT);
+    leftIn_ = slide(this, "left_fade_in", info_, LEFT_IN_W, LEFT_IN_H, [this] {
+        leftIn_.reset();
+        info_->setX(LEFT_X);
+    });
+    detail_->setX(RIGHT_ENTER_X);
+    detail_->setY(RIGHT_Y);
+    detail_->setTouchable(false);
+    addChild(detail_);
+    fadeIn_ = slide(this, "right_fade_in", detail_, RIGHT_MOTION_W, RIGHT_MOTION_H,
+                    [this] { onShowRightFinished(HERO_DETAIL_CONTENT); });
     if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) {
         top->setBackHomeVisible(true);
         top->setShareVisible(!hero->isFragment);
@@ -289,64 +408,117 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
 
 void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
     if (!hero) return;
-    const int32_t noted = right_;
-    onChangeHero(hero);
-    // The level-up list follows the new hero; a fragment hero has no level-up.
-    if (noted == HERO_LEVEL_UP_CONTENT && !hero->isFragment) {
-        info_->setSelectIndex(2);
-        onChangeRightContent(hero, HERO_LEVEL_UP_CONTENT);
-        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK, hero));
-    } else if (noted == HERO_STRENGTHEN_CONTENT && !hero->isFragment) {
-        info_->setSelectIndex(3);
-        onChangeRightContent(hero, HERO_STRENGTHEN_CONTENT);
-        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK, hero));
-    } else if (noted == HERO_STAR_UP_CONTENT && !hero->isFragment) {
-        info_->setSelectIndex(4);
-        onChangeRightContent(hero, HERO_STAR_UP_CONTENT);
-        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK, hero));
+    const int32_t noted = currentRight();
+    stopMotions();
+    removeChildren();
+    ensureInfo();
+    info_->initHeroAry(list_, fragments_);
+    info_->initData(hero);
+    const bool owned = !hero->isFragment;
+    const bool enough = hero->curFragment >= hero->maxFragment;
+    int32_t tab = 0, target = -1;
+    const char* event = nullptr;
+    switch (noted) {
+        case HERO_DETAIL_CONTENT: target = HERO_DETAIL_CONTENT; break;
+        case HERO_SKILL_CONTENT: tab = 1, target = HERO_SKILL_CONTENT; break;
+        case HERO_LEVEL_UP_CONTENT:
+            if (owned) tab = 2, target = HERO_LEVEL_UP_CONTENT, event = HeroModule::EVENT_PANEL_HERO_LVUP_BTN_CLICK;
+            else target = HERO_DETAIL_CONTENT;
+            break;
+        case HERO_STRENGTHEN_CONTENT:
+        case HERO_STRENGTHEN_RESULTS_CONTENT:
+            if (owned) tab = 3, target = HERO_STRENGTHEN_CONTENT, event = HeroModule::EVENT_PANEL_HERO_STRENGTHEN_BTN_CLICK;
+            else target = HERO_DETAIL_CONTENT;
+            break;
+        case HERO_STAR_UP_CONTENT:
+        case HERO_STAR_UP_RESULTS_CONTENT:
+        case QUICK_BATTLE_CONTENT:
+            tab = 4;
+            if (owned) target = HERO_STAR_UP_CONTENT, event = HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK;
+            else if (enough) target = HERO_STAR_UP_CONTENT;
+            else event = HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK;
+            break;
+        default: break;
     }
+    switch (target) {
+        case HERO_DETAIL_CONTENT:
+            if (!detail_) detail_ = HeroDetailContent::create(this);
+            detail_->initData(hero);
+            break;
+        case HERO_SKILL_CONTENT:
+            if (!skill_) skill_ = HeroSkillContent::create(this);
+            skill_->initData(hero);
+            break;
+        case HERO_LEVEL_UP_CONTENT:
+            if (!levelUp_) levelUp_ = HeroLevelUpContent::create(this);
+            break;
+        case HERO_STRENGTHEN_CONTENT:
+            if (!strengthen_) strengthen_ = HeroStrengthenContent::create(this);
+            strengthen_->initData(hero);
+            break;
+        case HERO_STAR_UP_CONTENT:
+            if (!starUp_) {
+                starUp_ = HeroStarUpContent::create(this);
+                starUp_->setSize(w_, h_);
+            }
+            starUp_->initData(hero);
+            break;
+        default: break;
+    }
+    info_->setSelectIndex(tab);
+    info_->setSelect(true);
+    info_->setX(LEFT_X);
+    info_->setY(LEFT_Y);
+    addChild(info_);
+    if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) top->setShareVisible(owned);
+    if (owned && reborn_) addChild(reborn_);
+    if (auto screen = rightScreen(target)) {
+        screen->setX(RIGHT_X);
+        screen->setY(RIGHT_Y);
+        screen->setTouchable(true);
+        addChild(screen);
+    }
+    if (event) raise(std::make_shared<HeroEvent>(event, hero));
 }
 
 void HeroContent::onChangeRightContent(const HeroUiDataPtr& hero, int32_t type) {
     // The detail tab while the details show brings the skills.
-    if (type == HERO_DETAIL_CONTENT && right_ == HERO_DETAIL_CONTENT) type = HERO_SKILL_CONTENT;
-    if (type == right_) return;
-    if (type == HERO_DETAIL_CONTENT) {
-        if (detail_) detail_->dispose();
-        detail_ = HeroDetailContent::create(this);
-        detail_->initData(hero);
-        showRight(type, detail_);
-        return;
+    if (type == HERO_DETAIL_CONTENT && attached(detail_)) type = HERO_SKILL_CONTENT;
+    if (attached(rightScreen(type))) return;
+    switch (type) {
+        case HERO_DETAIL_CONTENT:
+            if (detail_) detail_->dispose();
+            detail_ = HeroDetailContent::create(this);
+            detail_->initData(hero);
+            break;
+        case HERO_SKILL_CONTENT:
+            if (skill_) skill_->dispose();
+            skill_ = HeroSkillContent::create(this);
+            skill_->initData(hero);
+            break;
+        case HERO_LEVEL_UP_CONTENT:
+            if (levelUp_) levelUp_->dispose();
+            levelUp_ = HeroLevelUpContent::create(this);
+            break;
+        case HERO_STRENGTHEN_CONTENT:
+            if (strengthen_) strengthen_->dispose();
+            strengthen_ = HeroStrengthenContent::create(this);
+            strengthen_->initData(hero);
+            break;
+        case HERO_STAR_UP_CONTENT:
+            if (starUp_) starUp_->dispose();
+            starUp_ = HeroStarUpContent::create(this);
+            starUp_->setSize(w_, h_);
+            starUp_->initData(hero);
+            break;
+        case HERO_STRENGTHEN_RESULTS_CONTENT:
+        case HERO_STAR_UP_RESULTS_CONTENT:
+            // Only their replies build them.
+            if (!rightScreen(type)) return;
+            break;
+        default: return;
     }
-    if (type == HERO_LEVEL_UP_CONTENT) {
-        if (levelUp_) levelUp_->dispose();
-        levelUp_ = HeroLevelUpContent::create(this);
-        showRight(type, levelUp_);
-        return;
-    }
-    if (type == HERO_STRENGTHEN_CONTENT) {
-        if (strengthen_) strengthen_->dispose();
-        strengthen_ = HeroStrengthenContent::create(this);
-        strengthen_->initData(hero);
-        showRight(type, strengthen_);
-        return;
-    }
-    if (type == HERO_STAR_UP_CONTENT) {
-        if (starUp_) starUp_->dispose();
-        starUp_ = HeroStarUpContent::create(this);
-        starUp_->setSize(w_, h_);
-        starUp_->initData(hero);
-        showRight(type, starUp_);
-        return;
-    }
-    if (type == HERO_SKILL_CONTENT) {
-        if (skill_) skill_->dispose();
-        skill_ = HeroSkillContent::create(this);
-        skill_->initData(hero);
-        showRight(type, skill_);
-        return;
-    }
-    showRight(type, nullptr);
+    hidePanel(type);
 }
 
 void HeroContent::onHeroLvupMouseDownItem(const HeroLvupUiDataPtr& item) {
@@ -361,18 +533,41 @@ void HeroContent::onHeroLvupMouseUpItem(const HeroLvupUiDataPtr& item) {
 
 void HeroContent::onClickTopBack() {
     if (bagShowing() || !bag_) {
+        stopMotions();
         removeChildren();
         UIMain::instance()->returnPanel("PanelHome", true);
         return;
     }
     if (BaseModule::hasModule<HeroModule>()) HeroModule::instance()->stopAutoSendExpMsg();
+    const int32_t right = currentRight();
+    stopMotions();
+    std::vector<UIAnimationUiDataPtr> leaving;
+    if (attached(info_)) {
+        info_->setX(LEFT_X);
+        leaving.push_back(UIAnimationUtil::getAniData("left_fade_out", info_, LEFT_OUT_W, LEFT_OUT_H, LEFT_X, LEFT_Y));
+    }
+    if (auto screen = rightScreen(right))
+        leaving.push_back(UIAnimationUtil::getAniData("right_fade_out", screen, RIGHT_MOTION_W, RIGHT_MOTION_H, RIGHT_X, RIGHT_Y));
     removeChildren();
-    right_ = -1;
-    addChild(bag_);
     if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) {
         top->setBackHomeVisible(false);
         top->setShareVisible(false);
     }
+    // Each leaving half rides its own layer sprite on the animation layer, which the group's end takes away;
+    // the bag that fades in meanwhile is left alone, whichever of the two ends first.
+    if (!leaving.empty()) {
+        backGroup_ = UIAnimationUtil::getMultiLayerAni(this, leaving, true, true, true);
+        backGroup_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* a) {
+            if (backGroup_.get() != a) return;
+            auto done = std::move(backGroup_);
+            // The halves leave their sprites, so they no longer count as on the frame.
+            for (const auto& layer : done->layers())
+                if (auto sprite = std::dynamic_pointer_cast<LayerSprite>(layer->aniContent())) sprite->removeChildren();
+            done->dispose();
+        });
+        backGroup_->start();
+    }
+    bagFade_.fadeIn(this, bag_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) { addChild(bag_); }));
 }
 
 void HeroContent::guideSelectHero(const std::string& dataId) {

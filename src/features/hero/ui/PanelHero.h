@@ -3,13 +3,16 @@
 // shows either the hero bag alone or, once a hero is chosen, the hero information on the left with one
 // development sub-screen on the right. It never talks to the server: its controls raise the hero events that
 // HeroModule answers, and the module fills it through IPanelHero. Calls aimed at a sub-screen never built do
-// nothing. The right-hand side switches at once, without the slide motions.
+// nothing. The right-hand side changes by sliding the leaving sub-screen out and then the new one in; a request
+// during a change lands the running one at once and starts from there.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
+#include "display/anim/MultiLayerAnimation.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/hero/IPanelHero.h"
@@ -26,6 +29,7 @@ class HeroStrengthenResultsContent;
 class HeroInfoContent;
 class HeroLevelUpContent;
 class GpuLayerDisplayBase;
+class UIGpuAnimationNew;
 
 class HeroContent : public GpuContentDisplayBase {
 public:
@@ -33,6 +37,8 @@ public:
                              HERO_STRENGTHEN_CONTENT = 3, HERO_BAG_CONTENT = 4, HERO_STRENGTHEN_RESULTS_CONTENT = 5,
                              HERO_STAR_UP_RESULTS_CONTENT = 6, QUICK_BATTLE_CONTENT = 7, HERO_STAR_UP_CONTENT = 8;
     static constexpr double BAG_Y = 110, LEFT_X = -30, LEFT_Y = 30, RIGHT_X = 565, RIGHT_Y = 30;
+    // Where the sliding sub-screens start from.
+    static constexpr double LEFT_ENTER_X = -520, RIGHT_ENTER_X = 1017;
 
     HeroContent();
     ~HeroContent() override;
@@ -88,8 +94,13 @@ public:
     bool built() const { return bag_ != nullptr; }
     bool bagShowing() const;
     bool infoShowing() const;
-    // The right-hand sub-screen on the screen, -1 when none.
+    // The right-hand sub-screen on the screen (the entering one while a change runs), -1 when none.
     int32_t rightShowing() const;
+    // The target of the running right-hand change, -1 at rest.
+    int32_t changeType() const { return changeType_; }
+    // Whether the information's slide in from the left, or the way back to the bag, still runs.
+    bool leftSliding() const { return leftIn_ != nullptr; }
+    bool backToBagRunning() const { return backGroup_ != nullptr || bagFade_.running(); }
     const std::shared_ptr<HeroBagContent>& bag() const { return bag_; }
     const std::shared_ptr<HeroInfoContent>& info() const { return info_; }
     const std::shared_ptr<HeroLevelUpContent>& levelUp() const { return levelUp_; }
@@ -104,15 +115,24 @@ public:
 private:
     void build();
     void ensureInfo();
-    void showRight(int32_t type, const gpu::DisplayObjectPtr& content);
-    void clearRight();
+    std::shared_ptr<GpuLayerDisplayBase> rightScreen(int32_t type) const;
+    // The one at rest is both; while a change runs the first is the entering one, the second the leaving one.
+    int32_t currentRight() const;
+    int32_t leavingRight() const;
+    // The change of the right-hand side to target, and its two later steps.
+    void hidePanel(int32_t target);
+    void onHideRightFinished();
+    void onShowRightFinished(int32_t type);
+    // Before the frame is cleared: running motions end where they are and report nothing.
+    void stopMotions();
+    void setTopTouchable(bool on);
     void raise(const MessagePtr& msg);
 
     double w_ = 1280, h_ = 720;
     std::vector<HeroUiDataPtr> list_, fragments_;
     bool listKnown_ = false;
     int32_t showIndex_ = 0;
-    int32_t right_ = -1;
+    int32_t changeType_ = -1;
     std::shared_ptr<HeroBagContent> bag_;
     std::shared_ptr<HeroInfoContent> info_;
     std::shared_ptr<HeroLevelUpContent> levelUp_;
@@ -124,6 +144,9 @@ private:
     std::shared_ptr<HeroStarUpResultsContent> starUpResult_;
     std::shared_ptr<GpuLayerDisplayBase> reborn_;
     std::map<int32_t, bool> pendingTabs_;
+    std::shared_ptr<UIGpuAnimationNew> fadeOut_, fadeIn_, leftIn_;
+    MultiLayerAnimationPtr backGroup_;
+    FadeSlot bagFade_;
 };
 
 class PanelHero : public GpuDisplayBase, public IPanelHero {
