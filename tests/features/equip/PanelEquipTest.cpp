@@ -7,6 +7,7 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/panel/LayerSprite.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
@@ -26,6 +27,7 @@
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ShortMotions.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -100,6 +102,7 @@ protected:
         for (const char* g : {"left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
+        installShortMotions();
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -110,6 +113,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::instance().mapCommonInfo.clear();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -128,6 +132,14 @@ protected:
         open(EquipModule::TAB_TRINKET, {hero("a", 20)});
         panel->showHeroData(hero("a", 20), EquipModule::TAB_TRINKET);
         panel->showTrinketsBag({trinket("b1", 0, 1, {rolled(4, 5)}), trinket("b2", 0)}, 0, 50);
+        settle();
+    }
+    // Steps until the trinket frame's slides and fades have ended.
+    void settle() {
+        for (int i = 0; i < 30 && content().trinket() && frame().moving(); ++i) step();
+        if (content().trinket()) {
+            ASSERT_FALSE(frame().moving());
+        }
     }
     EquipContent& content() { return *panel->equipContent(); }
     TrinketContent& frame() { return *content().trinket(); }
@@ -191,6 +203,7 @@ TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList)
 
     for (int i = 0; i < 20; ++i) step();
     panel->guideClickTrinketItem(1);
+    settle();
     EXPECT_TRUE(frame().bagDetailShowing());
     EXPECT_FALSE(frame().bagShowing());
     EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b2");
@@ -200,9 +213,11 @@ TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList)
     EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b1") << "the pages wrap around";
 
     panel->guideClickBack();
+    settle();
     EXPECT_TRUE(frame().bagShowing()) << "back brings the bag";
     EXPECT_TRUE(content().trinketShowing());
     panel->guideClickBack();
+    settle();
     EXPECT_TRUE(content().heroListShowing());
 }
 
@@ -213,6 +228,7 @@ TEST_F(PanelEquipTest, ABagTrinketAboveTheHerosLevelCannotBeWorn) {
     panel->showTrinketsBag({high, trinket("ok", 0)}, 0, 50);
     for (int i = 0; i < 20; ++i) step();
     panel->guideClickTrinketItem(0);
+    settle();
     EXPECT_FALSE(frame().bagDetail()->wearEnabled());
     EXPECT_TRUE(frame().bagDetail()->warningShown());
     events.got.clear();
@@ -236,6 +252,7 @@ TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOn
     EXPECT_FALSE(frame().strengthenShowing()) << "nothing shows until the module agrees";
     // The module's answer, in its order.
     panel->showTrinketStrengthen();
+    settle();
     panel->trinketStrengthenNextData(trinket("w0", 0, 2));
     auto cost = std::make_shared<RewardUiData>();
     cost->type = 100;
@@ -264,6 +281,7 @@ TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOn
     EXPECT_EQ(s.current()->strengthenLv, 2);
     EXPECT_TRUE(s.topShown());
     panel->guideClickBack();
+    settle();
     EXPECT_TRUE(frame().bagShowing());
     EXPECT_FALSE(frame().strengthenShowing());
 }
@@ -272,7 +290,9 @@ TEST_F(PanelEquipTest, PolishPicksARowTakesTheServersAttributeAndARevertAfterLea
     openTrinkets();
     for (int i = 0; i < 20; ++i) step();
     panel->guideClickTrinketItem(0);
+    settle();
     panel->showTrinketPolish(2000);
+    settle();
     ASSERT_TRUE(frame().polishShowing());
     EXPECT_TRUE(frame().heroInfo()->locked());
     auto& p = *frame().polish();
@@ -300,6 +320,7 @@ TEST_F(PanelEquipTest, PolishPicksARowTakesTheServersAttributeAndARevertAfterLea
     EXPECT_EQ(revert->targetPolishIndex, -1);
     EXPECT_FALSE(revert->removeData);
     panel->guideClickBack();
+    settle();
     EXPECT_TRUE(frame().bagShowing());
     EXPECT_FALSE(frame().heroInfo()->locked());
     panel->showTrinketPolishRecoverSuccess();
@@ -312,6 +333,7 @@ TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndSwapsTheRolledRows) {
     openTrinkets();
     for (int i = 0; i < 20; ++i) step();
     panel->guideClickTrinketItem(0);
+    settle();
     frame().detail()->press(TrinketDetailContent::TRANSFER);
     ASSERT_EQ(names().back(), EquipModule::EVENT_TRINKET_TRANSFER);
     ASSERT_TRUE(frame().transferShowing());
@@ -436,4 +458,79 @@ TEST_F(PanelEquipTest, TheWornTrinketsCardIsDrawnBesideTheBag) {
     bmp = engine->renderer().readBackBuffer();
     EXPECT_FALSE(near(at(bmp, x, y), {0, 255, 0}, 8)) << "the armor screen replaced it";
     panel->removeFromParent();
+}
+
+TEST_F(PanelEquipTest, TheTrinketFrameSlidesItsRightColumnAndFadesTheMainScreenForThePolish) {
+    open(EquipModule::TAB_TRINKET, {hero("a", 20)});
+    panel->showHeroData(hero("a", 20), EquipModule::TAB_TRINKET);
+    panel->showTrinketsBag({trinket("b1", 0, 1, {rolled(4, 5)}), trinket("b2", 0)}, 0, 50);
+    step(2);
+    EXPECT_TRUE(frame().moving()) << "the entry group plays";
+    EXPECT_LT(frame().heroInfo()->x(), TrinketContent::INFO_X) << "the hero column comes in from the left";
+    settle();
+    EXPECT_EQ(frame().heroInfo()->x(), TrinketContent::INFO_X);
+    EXPECT_EQ(frame().detail()->x(), TrinketContent::DETAIL_X);
+    EXPECT_EQ(frame().bag()->x(), TrinketContent::RIGHT_X);
+
+    // A bag cell: the bag slides out first, then the bag trinket detail slides in and rests on the right.
+    panel->guideClickTrinketItem(1);
+    EXPECT_TRUE(frame().bagShowing());
+    EXPECT_FALSE(frame().bagDetailShowing());
+    settle();
+    EXPECT_FALSE(frame().bagShowing());
+    EXPECT_TRUE(frame().bagDetailShowing());
+    EXPECT_EQ(frame().bagDetail()->x(), TrinketContent::RIGHT_X);
+
+    // The polish fades the main screen's parts out; back half-way brings them back whole, the bag on the right.
+    panel->showTrinketPolish(2000);
+    EXPECT_TRUE(frame().polishShowing());
+    step(2);
+    EXPECT_GT(frame().detail()->alpha(), 0);
+    EXPECT_LT(frame().detail()->alpha(), 1);
+    panel->guideClickBack();
+    settle();
+    EXPECT_FALSE(frame().polishShowing());
+    EXPECT_TRUE(frame().bagShowing());
+    EXPECT_FALSE(frame().bagDetailShowing());
+    for (const auto* w : {static_cast<GpuLayerDisplayBase*>(frame().detail().get()), static_cast<GpuLayerDisplayBase*>(frame().bag().get())})
+        EXPECT_EQ(w->alpha(), 1);
+    panel->guideClickBack();
+    EXPECT_TRUE(content().heroListShowing()) << "with the bag at rest back leaves for the hero list";
+}
+
+TEST_F(PanelEquipTest, TheArmorHalvesSlideInAndOutAndTheSourcesTakeTheLeftHalfInTurn) {
+    open(EquipModule::TAB_ARMOR, {hero("a", 20)});
+    panel->showHeroData(hero("a", 20), EquipModule::TAB_ARMOR);
+    auto& armor = *content().armor();
+    EXPECT_TRUE(armor.moving());
+    EXPECT_LT(armor.info()->x(), ArmorContent::LEFT_X) << "the hero information enters from the left";
+    EXPECT_GT(armor.develop()->x(), ArmorContent::RIGHT_X) << "the develop area from the right";
+    auto rest = [&] {
+        for (int i = 0; i < 30 && armor.moving(); ++i) step();
+        ASSERT_FALSE(armor.moving());
+    };
+    rest();
+    EXPECT_EQ(armor.info()->x(), ArmorContent::LEFT_X);
+    EXPECT_EQ(armor.develop()->x(), ArmorContent::RIGHT_X);
+
+    panel->showQuickBattle({});
+    EXPECT_TRUE(armor.quickBattleShowing());
+    EXPECT_FALSE(EquipContent::isAttached(armor.info().get())) << "the information leaves at once";
+    rest();
+    panel->guideClickBack();
+    EXPECT_FALSE(armor.quickBattleShowing());
+    EXPECT_TRUE(armor.moving()) << "the information slides back in";
+    rest();
+    EXPECT_EQ(armor.info()->x(), ArmorContent::LEFT_X);
+
+    panel->guideClickBack();
+    EXPECT_TRUE(armor.moving()) << "both halves slide out while the hero list fades in";
+    EXPECT_FALSE(content().armorShowing());
+    rest();
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_TRUE(content().heroSelect()->panelTopLayer()->parent() == content().panelTopLayer().get());
+    auto& ani = *content().aniLayer();
+    for (int i = 0; i < ani.numChildren(); ++i)
+        EXPECT_FALSE(std::dynamic_pointer_cast<LayerSprite>(ani.getChildAt(i))) << "the halves' sprites go with them";
+    EXPECT_FALSE(armor.info()->panelTopLayer()->parent());
 }

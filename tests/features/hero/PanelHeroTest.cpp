@@ -8,7 +8,6 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
-#include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/LayerSprite.h"
 #include "display/panel/UIUtil.h"
@@ -25,6 +24,7 @@
 #include "features/hero/ui/HeroStrengthenContent.h"
 #include "features/hero/ui/PanelHero.h"
 #include "support/MessageRecorder.h"
+#include "support/ShortMotions.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -79,21 +79,7 @@ protected:
                               "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
-        // Four-frame slides of 40 authored units (scaled by each object's size), fading as they go; the bag's
-        // fade-in lasts longer than the slides, as the shipped motions do.
-        auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
-        auto slide = [](int32_t dx, bool in) {
-            return std::make_shared<XMLInfo>(parseXml(motionXml(
-                "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"",
-                {{"index=\"0\" x=\"0\" tweenSnap=\"1\"", in ? "alphaMultiplier=\"0\"" : ""},
-                 {"index=\"3\" x=\"" + std::to_string(dx) + "\"", in ? "" : "alphaMultiplier=\"0\""}})));
-        };
-        motions["right_fade_in.xml"] = slide(-40, true);
-        motions["right_fade_out.xml"] = slide(40, false);
-        motions["left_fade_in.xml"] = slide(40, true);
-        motions["left_fade_out.xml"] = slide(-40, false);
-        motions["panel_fade_in.xml"] = std::make_shared<XMLInfo>(parseXml(motionXml(
-            "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"1\"", "alphaMultiplier=\"0\""}, {"index=\"5\""}})));
+        installShortMotions();
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();

@@ -1,5 +1,8 @@
 #include "features/equip/ui/ArmorContent.h"
 
+#include "display/anim/UIAnimationUtil.h"
+#include "display/anim/UIMotion.h"
+#include "display/panel/LayerSprite.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/ArmorDevelopContent.h"
@@ -43,14 +46,76 @@ void ArmorContent::initData(const HeroView& hero, const std::vector<HeroView>& l
     info_->initData(hero, list);
 }
 
+namespace {
+// Authored sizes of the common motions, and how far the slide-ins carry their object at that size.
+constexpr int32_t LEFT_IN_W = 511, LEFT_IN_H = 516, LEFT_OUT_W = 395, LEFT_OUT_H = 486, RIGHT_W = 503, RIGHT_H = 486;
+constexpr double LEFT_IN_TRAVEL = 400, RIGHT_IN_TRAVEL = 390;
+}  // namespace
+
+void ArmorContent::stopMotions() {
+    UIMotion::quiet(infoIn_);
+    UIMotion::quiet(developIn_);
+    UIMotion::quiet(leftIn_);
+    if (out_) {
+        auto out = std::move(out_);
+        out->dispose();
+    }
+}
+
 void ArmorContent::show() {
+    stopMotions();
+    aniLayer()->removeChildren();
     removeChildren();
+    // Off each side by the way its motion carries it, so each ends at its place.
+    info_->setX(LEFT_X - LEFT_IN_TRAVEL * info_->width() / LEFT_IN_W);
+    develop_->setX(RIGHT_X + RIGHT_IN_TRAVEL * develop_->width() / RIGHT_W);
     addChild(info_);
     addChild(develop_);
+    infoIn_ = UIMotion::play(root_, "left_fade_in", info_, LEFT_IN_W, LEFT_IN_H, [this] {
+        infoIn_.reset();
+        info_->setX(LEFT_X);
+    });
+    developIn_ = UIMotion::play(root_, "right_fade_in", develop_, RIGHT_W, RIGHT_H, [this] {
+        developIn_.reset();
+        develop_->setX(RIGHT_X);
+    });
 }
 
 void ArmorContent::hide() {
+    stopMotions();
+    aniLayer()->removeChildren();
+    info_->setX(LEFT_X);
+    develop_->setX(RIGHT_X);
+    std::vector<UIAnimationUiDataPtr> ary;
+    const bool developShown = EquipContent::isAttached(develop_.get());
     if (quick_ && quickBattleShowing()) removeChild(quick_);
+    ary.push_back(UIAnimationUtil::getAniData("left_fade_out", info_, LEFT_OUT_W, LEFT_OUT_H, x() + LEFT_X, y() + info_->y()));
+    if (developShown)
+        ary.push_back(UIAnimationUtil::getAniData("right_fade_out", develop_, RIGHT_W, RIGHT_H, x() + RIGHT_X, y() + develop_->y()));
+    removeChildren();
+    // Each half leaves on a sprite of the root's animation layer, which the end takes away with them.
+    out_ = UIAnimationUtil::getMultiLayerAni(root_, ary, true, true, true);
+    out_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* a) {
+        if (out_.get() != a) return;
+        auto done = std::move(out_);
+        for (const auto& layer : done->layers())
+            if (auto sprite = std::dynamic_pointer_cast<LayerSprite>(layer->aniContent())) sprite->removeChildren();
+        done->dispose();
+        info_->setX(LEFT_X);
+        develop_->setX(RIGHT_X);
+    });
+    out_->start();
+}
+
+void ArmorContent::slideLeftIn(const std::shared_ptr<GpuLayerDisplayBase>& w) {
+    UIMotion::quiet(leftIn_);
+    w->setX(LEFT_X - LEFT_IN_TRAVEL * w->width() / LEFT_IN_W);
+    addChild(w);
+    std::weak_ptr<GpuLayerDisplayBase> weak = w;
+    leftIn_ = UIMotion::play(root_, "left_fade_in", w, LEFT_IN_W, LEFT_IN_H, [this, weak] {
+        leftIn_.reset();
+        if (auto sliding = weak.lock()) sliding->setX(LEFT_X);
+    });
 }
 
 bool ArmorContent::quickBattleShowing() const { return EquipContent::isAttached(quick_.get()); }
@@ -100,8 +165,9 @@ void ArmorContent::showQuickBattle(const std::vector<QuickBattleUiDataPtr>& stag
     ensureQuickBattle();
     quick_->initData(stages);
     if (quickBattleShowing()) return;
+    UIMotion::quiet(infoIn_);
     removeChild(info_);
-    addChild(quick_);
+    slideLeftIn(quick_);
 }
 
 void ArmorContent::setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel) {
@@ -111,8 +177,9 @@ void ArmorContent::setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel) {
 
 bool ArmorContent::isBack(bool resetTab) {
     if (quickBattleShowing()) {
+        UIMotion::quiet(leftIn_);
         removeChild(quick_);
-        addChild(info_);
+        slideLeftIn(info_);
         develop_->clearSelect();
         return false;
     }
@@ -132,6 +199,7 @@ void ArmorContent::clearPanel() {
 }
 
 void ArmorContent::dispose() {
+    stopMotions();
     if (quick_) quick_->dispose();
     info_->dispose();
     develop_->dispose();

@@ -1,12 +1,14 @@
 #pragma once
 // The armor screen (tab 501): the hero information on the left (ArmorHeroInfoContent) and the develop area of
 // the chosen piece on the right (ArmorDevelopContent). A material's sources (CommonQuickBattle) take the left
-// half's place until back. Parts switch at once, without the slide motions.
+// half's place until back. Both halves slide in on entry and out on leaving; the sources and the hero information
+// slide in from the left in turn.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "display/anim/MultiLayerAnimation.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "model/view/EquipEvolveUiData.h"
 #include "model/view/EquipStrengthenUiData.h"
@@ -20,6 +22,7 @@ class ArmorDevelopContent;
 class ArmorHeroInfoContent;
 class CommonQuickBattle;
 class EquipContent;
+class UIGpuAnimationNew;
 
 class ArmorContent : public GpuLayerDisplayBase {
 public:
@@ -57,11 +60,16 @@ public:
     const std::shared_ptr<ArmorHeroInfoContent>& info() const { return info_; }
     const std::shared_ptr<ArmorDevelopContent>& develop() const { return develop_; }
     bool quickBattleShowing() const;
+    // Whether an entry, a left-hand slide or the leaving group still runs.
+    bool moving() const { return infoIn_ || developIn_ || leftIn_ || out_; }
 
 private:
     void build();
     void ensureQuickBattle();
     EquipUiDataPtr pieceOf(const HeroView& hero, int32_t type) const;
+    void stopMotions();
+    // The hero information or the sources in from the left, in place of the other.
+    void slideLeftIn(const std::shared_ptr<GpuLayerDisplayBase>& w);
 
     EquipContent* root_;
     HeroView hero_;
@@ -70,6 +78,8 @@ private:
     std::shared_ptr<ArmorHeroInfoContent> info_;
     std::shared_ptr<ArmorDevelopContent> develop_;
     std::shared_ptr<CommonQuickBattle> quick_;
+    std::shared_ptr<UIGpuAnimationNew> infoIn_, developIn_, leftIn_;
+    MultiLayerAnimationPtr out_;
 };
 
 }  // namespace vt

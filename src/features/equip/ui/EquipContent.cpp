@@ -105,6 +105,7 @@ void EquipContent::clearPanel() {
 }
 
 void EquipContent::dispose() {
+    heroFade_.cancel();
     for (auto* p : {static_cast<GpuLayerDisplayBase*>(heroSelect_.get()), static_cast<GpuLayerDisplayBase*>(armor_.get()),
                     static_cast<GpuLayerDisplayBase*>(trinket_.get())})
         if (p) p->dispose();
@@ -128,6 +129,7 @@ void EquipContent::showHeroData(const HeroView& hero, int32_t tab) {
     armor_->initData(hero, heroList_);
     trinket_->initData(hero, 0);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setBackHomeVisible(true);
+    heroFade_.cancel();
     removeChildren();
     if (tab == EquipModule::TAB_ARMOR) {
         addChild(armor_);
@@ -259,12 +261,14 @@ void EquipContent::guideClickTab(int32_t index) {
 
 void EquipContent::backToHeroList() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setBackHomeVisible(false);
-    if (armorShowing()) armor_->hide();
+    const bool fromArmor = armorShowing();
     removeChildren();
-    if (heroSelect_) {
-        heroSelect_->showHeroSelectList(heroList_, panelType_);
-        addChild(heroSelect_);
-    }
+    // After the clear: the armor's halves leave on this root's animation layer.
+    if (fromArmor) armor_->hide();
+    if (!heroSelect_) return;
+    heroSelect_->showHeroSelectList(heroList_, panelType_);
+    // Attached at the end only, without clearing again, so the armor's slide-out plays on.
+    heroFade_.fadeIn(this, heroSelect_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) { addChild(heroSelect_); }));
 }
 
 void EquipContent::onClickBack() {

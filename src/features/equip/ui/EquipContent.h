@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "model/view/EquipEvolveUiData.h"
 #include "model/view/EquipStrengthenUiData.h"
@@ -119,6 +120,8 @@ private:
     std::vector<TrinketUiDataPtr> bag_;
     int32_t bagType_ = 0, bagSum_ = 0;
     std::shared_ptr<EquipHeroSelect> heroSelect_;
+    // The hero list's fade-in on the way back to it.
+    FadeSlot heroFade_;
     std::shared_ptr<ArmorContent> armor_;
     std::shared_ptr<TrinketContent> trinket_;
 };

@@ -1,5 +1,8 @@
 #include "features/equip/ui/TrinketContent.h"
 
+#include "display/anim/UIAnimationUtil.h"
+#include "display/anim/UIGpuAnimationNew.h"
+#include "display/anim/UIMotion.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
@@ -14,6 +17,15 @@
 
 namespace vt {
 
+namespace {
+// Authored sizes of the common motions, and how far "left_fade_in" carries its object at that size.
+constexpr int32_t FADE_W = 374, FADE_H = 401, LEFT_W = 511, LEFT_H = 516, RIGHT_W = 503, RIGHT_H = 486;
+constexpr double LEFT_IN_TRAVEL = 400, RIGHT_IN_START = 384;
+
+bool opaque(const GpuLayerDisplayBase* w) { return EquipContent::isAttached(w) && w->alpha() == 1; }
+
+}  // namespace
+
 std::shared_ptr<TrinketContent> TrinketContent::create(EquipContent* root) {
     auto t = std::make_shared<TrinketContent>(root);
     t->build();
@@ -22,7 +34,7 @@ std::shared_ptr<TrinketContent> TrinketContent::create(EquipContent* root) {
 
 void TrinketContent::build() {
     info_ = TrinketHeroInfoContent::create(root_);
-    info_->setX(-110);
+    info_->setX(INFO_X);
     info_->registerChangeTrinketCallback([this](int32_t type) { onTab(type); });
     detail_ = TrinketDetailContent::create(root_);
     detail_->setX(DETAIL_X);
@@ -47,10 +59,58 @@ TrinketUiDataPtr TrinketContent::wornOf(int32_t type) const {
 }
 
 void TrinketContent::show() {
+    stopSlides();
+    finishGroup();
+    fade_.cancel();
+    aniLayer()->removeChildren();
     removeChildren();
+    // The left parts enter the way their motion carries them, so they end at their places.
+    info_->setX(INFO_X - LEFT_IN_TRAVEL * info_->width() / LEFT_W);
+    detail_->setX(DETAIL_X - LEFT_IN_TRAVEL * detail_->width() / LEFT_W);
+    bag_->setX(RIGHT_X);
+    bag_->setAlpha(1);
     addChild(info_);
     addChild(detail_);
     addChild(bag_);
+    playGroup({{"alpha_fade_in", bag_, RIGHT_X, false},
+               {"left_fade_in", info_, INFO_X, false},
+               {"left_fade_in", detail_, DETAIL_X, false}});
+}
+
+void TrinketContent::playGroup(std::vector<GroupMember> members, std::function<void()> end) {
+    finishGroup();
+    std::vector<UIAnimationUiDataPtr> ary;
+    for (const auto& m : members) {
+        const bool left = std::string(m.motion) == "left_fade_in";
+        ary.push_back(UIAnimationUtil::getAniData(m.motion, m.widget, left ? LEFT_W : FADE_W, left ? LEFT_H : FADE_H));
+    }
+    groupMembers_ = std::move(members);
+    groupEnd_ = std::move(end);
+    group_ = UIAnimationUtil::getMultiLayerAni(root_, ary, false, false, false);
+    group_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* a) {
+        if (group_.get() == a) finishGroup();
+    });
+    group_->start();
+}
+
+// The members take their resting state (the motions leave them where their last key frame put them).
+void TrinketContent::finishGroup() {
+    if (!group_) return;
+    auto group = std::move(group_);
+    group->dispose();
+    auto members = std::move(groupMembers_);
+    auto end = std::move(groupEnd_);
+    for (const auto& m : members) {
+        m.widget->setX(m.restX);
+        m.widget->setAlpha(1);
+        if (m.leaves) removeChild(m.widget);
+    }
+    if (end) end();
+}
+
+void TrinketContent::stopSlides() {
+    UIMotion::quiet(slideOut_);
+    UIMotion::quiet(slideIn_);
 }
 
 void TrinketContent::initData(const std::shared_ptr<HeroUiData>& hero, int32_t type) {
@@ -67,11 +127,50 @@ void TrinketContent::refreshHero(const std::shared_ptr<HeroUiData>& hero, int32_
     if (strengthenShowing()) strengthen_->trinketStrengthenNextData(wornOf(detailType));
 }
 
-void TrinketContent::showRight(int32_t which) {
-    removeChild(bag_);
-    removeChild(bagDetail_);
-    if (which == TRINKET_BAG_CONTENT) addChild(bag_);
-    else if (which == TRINKET_BAG_DETAIL_CONTENT) addChild(bagDetail_);
+void TrinketContent::showRight() {
+    stopSlides();
+    std::shared_ptr<GpuLayerDisplayBase> leaving;
+    if (opaque(bag_.get())) leaving = bag_;
+    if (opaque(bagDetail_.get())) leaving = bagDetail_;
+    if (!leaving) return onSlideOutEnd();
+    slideOut_ = UIMotion::play(root_, "right_fade_out", leaving, RIGHT_W, RIGHT_H, [this] {
+        slideOut_.reset();
+        onSlideOutEnd();
+    });
+}
+
+void TrinketContent::onSlideOutEnd() {
+    stopSlides();
+    std::shared_ptr<GpuLayerDisplayBase> target;
+    if (changeType_ == TRINKET_BAG_CONTENT) target = bag_;
+    else if (changeType_ == TRINKET_BAG_DETAIL_CONTENT) target = bagDetail_;
+    // The frame moved on to another screen meanwhile.
+    if (!target) return;
+    for (auto* w : {static_cast<GpuLayerDisplayBase*>(bag_.get()), static_cast<GpuLayerDisplayBase*>(bagDetail_.get())}) {
+        w->setX(RIGHT_X + RIGHT_IN_START * w->width() / RIGHT_W);
+        if (w != target.get()) removeChild(w->shared());
+    }
+    changeType_ = -1;
+    target->setAlpha(1);
+    addChild(target);
+    std::weak_ptr<GpuLayerDisplayBase> weak = target;
+    slideIn_ = UIMotion::play(root_, "right_fade_in", target, RIGHT_W, RIGHT_H, [this, weak] {
+        slideIn_.reset();
+        if (auto t = weak.lock()) t->setX(RIGHT_X);
+    });
+}
+
+void TrinketContent::fadeScreenIn(const std::shared_ptr<GpuLayerDisplayBase>& screen) {
+    stopSlides();
+    finishGroup();
+    screen->setAlpha(1);
+    removeChildren();
+    addChild(screen);
+    fade_.fadeIn(root_, screen, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) {
+        removeChildren();
+        if (changeType_ == TRINKET_TRANSFER_CONTENT) addChild(transfer_);
+        else if (strengthen_) addChild(strengthen_);
+    }));
 }
 
 void TrinketContent::showTrinketsBag(const std::vector<TrinketUiDataPtr>& data, int32_t type, int32_t sum) {
@@ -79,16 +178,18 @@ void TrinketContent::showTrinketsBag(const std::vector<TrinketUiDataPtr>& data, 
     bag_->initTrinketsListData(data, type, sum);
     info_->refreshTrinketTips(type);
     // The new list waits in the bag while the polish or transfer screen is up.
-    if (polishShowing() || transferShowing()) return;
-    showRight(TRINKET_BAG_CONTENT);
+    if (opaque(polish_.get()) || opaque(transfer_.get())) return;
+    changeType_ = TRINKET_BAG_CONTENT;
+    showRight();
     detail_->setBtnType(TrinketDetailContent::TYPE_TACK_OFF);
 }
 
 void TrinketContent::onBagTap(const TrinketUiDataPtr& t, int32_t index) {
     if (!t) return;
     bagDetail_->initData(bagList_, hero_, index);
+    changeType_ = TRINKET_BAG_DETAIL_CONTENT;
     detail_->setBtnType(TrinketDetailContent::TYPE_TACK_POLISH);
-    showRight(TRINKET_BAG_DETAIL_CONTENT);
+    showRight();
 }
 
 void TrinketContent::onTab(int32_t type) {
@@ -111,9 +212,9 @@ void TrinketContent::onTransferClick() {
     e->materialData = bagDetail_->getUiData();
     // The module answers inside the call with the cost.
     root_->raise(e);
+    changeType_ = TRINKET_TRANSFER_CONTENT;
     ensureTransfer();
-    removeChildren();
-    addChild(transfer_);
+    fadeScreenIn(transfer_);
     transfer_->setTrinketData(e->trinketData, e->materialData, hero_);
 }
 
@@ -150,8 +251,12 @@ void TrinketContent::showStrengthen() {
         top->setBackHomeVisible(false);
         top->setHelpSpecialVisible(false);
     }
+    changeType_ = TRINKET_STRENGTHEN_CONTENT;
     ensureStrengthen();
+    if (!strengthenShowing()) return fadeScreenIn(strengthen_);
+    // A repeated strengthen keeps the screen up.
     removeChildren();
+    strengthen_->setAlpha(1);
     addChild(strengthen_);
 }
 
@@ -177,9 +282,12 @@ void TrinketContent::strengthenSuccess(const TrinketUiDataPtr& next) {
 }
 
 void TrinketContent::showTrinketPolish(int32_t needMoney) {
-    removeChild(bagDetail_);
-    removeChild(detail_);
-    removeChild(bag_);
+    stopSlides();
+    std::vector<GroupMember> leaving;
+    for (const auto& w : {std::static_pointer_cast<GpuLayerDisplayBase>(bagDetail_), std::static_pointer_cast<GpuLayerDisplayBase>(detail_),
+                          std::static_pointer_cast<GpuLayerDisplayBase>(bag_)})
+        if (EquipContent::isAttached(w.get())) leaving.push_back({"alpha_fade_out", w, w->x(), true});
+    playGroup(std::move(leaving));
     info_->setEnabled(false);
     if (polish_) {
         removeChild(polish_);
@@ -201,24 +309,39 @@ void TrinketContent::trinketPolishRecoverSuccess() {
     if (polish_) polish_->trinketPolishRecoverSuccess();
 }
 
-void TrinketContent::backToMain() {
-    removeChildren();
-    addChild(info_);
-    info_->setEnabled(true);
+// The main screen fades back in (with the hero column when it had left) while the screen that was up fades out.
+void TrinketContent::backToMain(const std::shared_ptr<GpuLayerDisplayBase>& leaving, bool withInfo) {
+    stopSlides();
+    finishGroup();
+    fade_.cancel();
+    std::vector<GroupMember> members;
+    if (withInfo) {
+        addChild(info_);
+        members.push_back({"alpha_fade_in", info_, info_->x(), false});
+    }
+    detail_->setAlpha(1);
     detail_->setBtnType(TrinketDetailContent::TYPE_TACK_OFF);
     addChild(detail_);
+    bag_->setAlpha(1);
+    bag_->setX(RIGHT_X);
     addChild(bag_);
+    members.push_back({"alpha_fade_in", detail_, detail_->x(), false});
+    members.push_back({"alpha_fade_in", bag_, RIGHT_X, false});
+    if (leaving && EquipContent::isAttached(leaving.get())) members.push_back({"alpha_fade_out", leaving, leaving->x(), true});
+    info_->setEnabled(true);
+    changeType_ = -1;
+    playGroup(std::move(members));
 }
 
 bool TrinketContent::isShowUpper() {
-    if (bagShowing()) return true;
-    if (polishShowing()) {
+    if (opaque(bag_.get())) return true;
+    if (opaque(polish_.get())) {
         polish_->isShowUpper();
-        backToMain();
+        backToMain(polish_, false);
         return false;
     }
     if (transferShowing()) {
-        backToMain();
+        backToMain(transfer_, true);
         return false;
     }
     if (strengthenShowing()) {
@@ -229,10 +352,11 @@ bool TrinketContent::isShowUpper() {
             top->setBackHomeVisible(true);
             top->setHelpSpecialVisible(true);
         }
-        backToMain();
+        backToMain(strengthen_, true);
         return false;
     }
-    showRight(TRINKET_BAG_CONTENT);
+    changeType_ = TRINKET_BAG_CONTENT;
+    showRight();
     detail_->setBtnType(TrinketDetailContent::TYPE_TACK_OFF);
     return false;
 }
@@ -244,6 +368,9 @@ void TrinketContent::guideClickPolish() { detail_->guideClickPolish(); }
 void TrinketContent::guideClickTab(int32_t index) { info_->guideClickTab(index); }
 
 void TrinketContent::dispose() {
+    stopSlides();
+    finishGroup();
+    fade_.cancel();
     for (auto* p : {static_cast<GpuLayerDisplayBase*>(info_.get()), static_cast<GpuLayerDisplayBase*>(detail_.get()),
                     static_cast<GpuLayerDisplayBase*>(bag_.get()), static_cast<GpuLayerDisplayBase*>(bagDetail_.get()),
                     static_cast<GpuLayerDisplayBase*>(polish_.get()), static_cast<GpuLayerDisplayBase*>(transfer_.get()),

@@ -1,14 +1,19 @@
 #pragma once
 // The trinket frame (tab 502): the main screen (hero column, worn trinket detail, and on the right the bag or the
 // bag trinket detail) and the transfer, strengthen and polish screens. It turns taps into the trinket events and
-// carries out the module's calls. Screens switch at once, without the fades and slides.
+// carries out the module's calls. The right column swaps by sliding out and in; the main screen's parts fade in
+// and out as a group when the frame changes screens; the transfer and strengthen screens come up in the common
+// panel fade-in.
 //
 // Back (isShowUpper) goes up one level: from the polish, transfer or strengthen screen to the main screen with the
 // bag; from the bag trinket detail to the bag; with the bag shown it answers true (the root may leave).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
+#include "display/anim/MultiLayerAnimation.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/CardUiData.h"
 #include "widgets/cards/RewardUiData.h"
@@ -23,12 +28,13 @@ class TrinketHeroInfoContent;
 class TrinketPolishContent;
 class TrinketStrengthenContent;
 class TrinketTransferContent;
+class UIGpuAnimationNew;
 
 class TrinketContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t TRINKET_BAG_CONTENT = 0, TRINKET_BAG_DETAIL_CONTENT = 1, TRINKET_TRANSFER_CONTENT = 2,
                              TRINKET_STRENGTHEN_CONTENT = 3;
-    static constexpr double DETAIL_X = 130, RIGHT_X = 669, POLISH_X = 146;
+    static constexpr double DETAIL_X = 130, RIGHT_X = 669, POLISH_X = 146, INFO_X = -110;
 
     static std::shared_ptr<TrinketContent> create(EquipContent* root);
     explicit TrinketContent(EquipContent* root) : root_(root) {}
@@ -66,6 +72,9 @@ public:
     bool polishShowing() const;
     bool transferShowing() const;
     bool strengthenShowing() const;
+    // Whether a right-column slide, a group fade or a screen's fade-in still runs.
+    bool moving() const { return slideOut_ || slideIn_ || group_ || fade_.running(); }
+    int32_t changeType() const { return changeType_; }
     const std::shared_ptr<TrinketHeroInfoContent>& heroInfo() const { return info_; }
     const std::shared_ptr<TrinketDetailContent>& detail() const { return detail_; }
     const std::shared_ptr<TrinketBagContent>& bag() const { return bag_; }
@@ -77,8 +86,21 @@ public:
 private:
     void build();
     TrinketUiDataPtr wornOf(int32_t type) const;
-    void showRight(int32_t which);
-    void backToMain();
+    // The right-column swap to what changeType_ names when the slide-out ends.
+    void showRight();
+    void onSlideOutEnd();
+    void stopSlides();
+    struct GroupMember {
+        const char* motion;
+        std::shared_ptr<GpuLayerDisplayBase> widget;
+        double restX;
+        bool leaves;  // detached at the end
+    };
+    // One group at a time: a new one, or the frame's end, finishes the one before at once.
+    void playGroup(std::vector<GroupMember> members, std::function<void()> end = {});
+    void finishGroup();
+    void fadeScreenIn(const std::shared_ptr<GpuLayerDisplayBase>& screen);
+    void backToMain(const std::shared_ptr<GpuLayerDisplayBase>& leaving, bool withInfo);
     void ensureTransfer();
     void ensureStrengthen();
     void onTab(int32_t type);
@@ -97,6 +119,12 @@ private:
     std::shared_ptr<TrinketPolishContent> polish_;
     std::shared_ptr<TrinketTransferContent> transfer_;
     std::shared_ptr<TrinketStrengthenContent> strengthen_;
+    int32_t changeType_ = -1;
+    std::shared_ptr<UIGpuAnimationNew> slideOut_, slideIn_;
+    MultiLayerAnimationPtr group_;
+    std::vector<GroupMember> groupMembers_;
+    std::function<void()> groupEnd_;
+    FadeSlot fade_;
 };
 
 }  // namespace vt

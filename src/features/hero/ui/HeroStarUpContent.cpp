@@ -1,6 +1,7 @@
 #include "features/hero/ui/HeroStarUpContent.h"
 
 #include "display/anim/UIGpuAnimationNew.h"
+#include "display/anim/UIMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "app/text/StringTableManager.h"
 #include "display/anim/UIGpuAnimationNew.h"
+#include "display/anim/UIMotion.h"
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
@@ -303,21 +305,13 @@ void HeroStarUpContent::openTransform() {
 void HeroStarUpContent::slideTransform(const char* motion, std::function<void()> done) {
     stopTransformSlide();
     // Rewound at the end, so the holder stands at its place again.
-    transformSlide_ = std::make_shared<UIGpuAnimationNew>(frame_, motion, overlayHolder_, 503, 486, true);
-    transformSlide_->autoRemove(false);
-    transformSlide_->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>([this, done = std::move(done)](const gpu::DisplayObjectPtr&) {
+    transformSlide_ = UIMotion::play(frame_, motion, overlayHolder_, 503, 486, [this, done = std::move(done)] {
         transformSlide_.reset();
         done();
-    });
-    transformSlide_->start();
+    }, true);
 }
 
-void HeroStarUpContent::stopTransformSlide() {
-    if (!transformSlide_) return;
-    auto held = std::move(transformSlide_);
-    held->cbFinished = {};
-    held->stop();
-}
+void HeroStarUpContent::stopTransformSlide() { UIMotion::quiet(transformSlide_); }
 
 HeroStarUpContent::~HeroStarUpContent() { stopTransformSlide(); }
 

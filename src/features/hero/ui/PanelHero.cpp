@@ -7,6 +7,7 @@
 #include "app/ui/UIMain.h"
 #include "display/anim/UIAnimationUtil.h"
 #include "display/anim/UIGpuAnimationNew.h"
+#include "display/anim/UIMotion.h"
 #include "display/panel/LayerSprite.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
@@ -78,23 +79,6 @@ bool attached(const std::shared_ptr<GpuLayerDisplayBase>& w) {
 constexpr int32_t RIGHT_MOTION_W = 503, RIGHT_MOTION_H = 486, LEFT_IN_W = 511, LEFT_IN_H = 516, LEFT_OUT_W = 395,
                   LEFT_OUT_H = 486;
 
-std::shared_ptr<UIGpuAnimationNew> slide(HeroContent* frame, const char* motion, const std::shared_ptr<GpuLayerDisplayBase>& w,
-                                         int32_t authoredW, int32_t authoredH, std::function<void()> done) {
-    auto a = std::make_shared<UIGpuAnimationNew>(frame, motion, w, authoredW, authoredH);
-    // The end puts the widget back; removing the wrapper as well is the end's own work.
-    a->autoRemove(false);
-    a->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>([done = std::move(done)](const gpu::DisplayObjectPtr&) { done(); });
-    a->start();
-    return a;
-}
-
-// Ends a motion where it stands without its finish: the widget goes back to its parent.
-void quiet(std::shared_ptr<UIGpuAnimationNew>& a) {
-    if (!a) return;
-    auto held = std::move(a);
-    held->cbFinished = {};
-    held->stop();
-}
 }  // namespace
 
 bool HeroContent::bagShowing() const { return attached(bag_); }
@@ -135,8 +119,8 @@ void HeroContent::hidePanel(int32_t target) {
     setTopTouchable(false);
     if (changeType_ != -1) {
         const int32_t running = changeType_;
-        quiet(fadeOut_);
-        quiet(fadeIn_);
+        UIMotion::quiet(fadeOut_);
+        UIMotion::quiet(fadeIn_);
         onShowRightFinished(running);
         setTopTouchable(false);
     }
@@ -144,7 +128,7 @@ void HeroContent::hidePanel(int32_t target) {
     if (info_) info_->setSelect(target != -1);
     const int32_t leaving = leavingRight();
     if (leaving == -1) return onHideRightFinished();
-    fadeOut_ = slide(this, "right_fade_out", rightScreen(leaving), RIGHT_MOTION_W, RIGHT_MOTION_H,
+    fadeOut_ = UIMotion::play(this, "right_fade_out", rightScreen(leaving), RIGHT_MOTION_W, RIGHT_MOTION_H,
                      [this] { onHideRightFinished(); });
 }
 
@@ -159,7 +143,7 @@ void HeroContent::onHideRightFinished() {
     screen->setY(RIGHT_Y);
     screen->setTouchable(false);
     addChild(screen);
-    fadeIn_ = slide(this, "right_fade_in", screen, RIGHT_MOTION_W, RIGHT_MOTION_H,
+    fadeIn_ = UIMotion::play(this, "right_fade_in", screen, RIGHT_MOTION_W, RIGHT_MOTION_H,
                     [this, target] { onShowRightFinished(target); });
 }
 
@@ -177,9 +161,9 @@ void HeroContent::onShowRightFinished(int32_t type) {
 }
 
 void HeroContent::stopMotions() {
-    quiet(fadeOut_);
-    quiet(fadeIn_);
-    quiet(leftIn_);
+    UIMotion::quiet(fadeOut_);
+    UIMotion::quiet(fadeIn_);
+    UIMotion::quiet(leftIn_);
     if (changeType_ != -1) {
         if (auto screen = rightScreen(changeType_)) screen->setTouchable(true);
         changeType_ = -1;
@@ -390,7 +374,7 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     info_->setX(LEFT_ENTER_X);
     info_->setY(LEFT_Y);
     addChild(info_);
-    leftIn_ = slide(this, "left_fade_in", info_, LEFT_IN_W, LEFT_IN_H, [this] {
+    leftIn_ = UIMotion::play(this, "left_fade_in", info_, LEFT_IN_W, LEFT_IN_H, [this] {
         leftIn_.reset();
         info_->setX(LEFT_X);
     });
@@ -398,7 +382,7 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     detail_->setY(RIGHT_Y);
     detail_->setTouchable(false);
     addChild(detail_);
-    fadeIn_ = slide(this, "right_fade_in", detail_, RIGHT_MOTION_W, RIGHT_MOTION_H,
+    fadeIn_ = UIMotion::play(this, "right_fade_in", detail_, RIGHT_MOTION_W, RIGHT_MOTION_H,
                     [this] { onShowRightFinished(HERO_DETAIL_CONTENT); });
     if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) {
         top->setBackHomeVisible(true);
