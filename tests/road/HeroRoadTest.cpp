@@ -65,6 +65,8 @@ TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
         auto up = content.levelUp();
         return up && up->list() && !up->list()->itemList().empty();
     })) << "the level-up tab lists no potion";
+    // The sub-screen takes touches once its slide has ended.
+    ASSERT_TRUE(until(program, [&] { return content.changeType() == -1; })) << "the level-up never stops sliding in";
     frames(program, 10);
     HeroLevelUpItem* card = nullptr;
     for (const auto& r : content.levelUp()->list()->itemList())
