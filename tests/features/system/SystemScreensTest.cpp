@@ -57,6 +57,15 @@ TEST_F(SystemScreenTest, ASwitchStateSetBeforeTheScreenIsBuiltIsKept) {
     EXPECT_FALSE(info->switchControl(SystemInfo::STORYLINE)->onOrOff());
 }
 
+TEST_F(SystemScreenTest, ASecondShowDuringTheFadeInStillEndsWithTheViewInTheScreen) {
+    // The atlas's arrival shows the screen once and open() shows it again while that fade runs. A merged view
+    // hangs by its layers: its layer parent tells where it stands, the fade's holder or the screen.
+    auto p = open();
+    const auto& content = p->systemContent();
+    EXPECT_EQ(content->info()->layerParent(), content);
+    EXPECT_FALSE(content->info()->isDisposed());
+}
+
 TEST_F(SystemScreenTest, TheButtonRowFollowsWhatIsVisible) {
     auto p = open();
     auto info = p->systemContent()->info();
