@@ -1,5 +1,7 @@
-// The GM console's commands on the world map, the arena and the energy purchase, as the program links them:
-// a typed line goes out as the feature's own request, and "forest status" reads the player and the boss table.
+// The GM console's commands on the world map, the arena, the energy purchase, the tutorial and the artifact
+// trial, as the program links them: a typed line goes out as the feature's own request, "forest status" reads
+// the player and the boss table, "guide" sets the tutorial switch (stored only when asked) and "artifactbattle
+// fight" runs the trial's start checks up to its formation screen.
 #include <gtest/gtest.h>
 
 #include <iomanip>
@@ -7,7 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/base/Properties.h"
 #include "core/data/DesignInstance.h"
+#include "features/trial/ArtifactBattleContainer.h"
+#include "features/trial/ArtifactBattleModule.h"
+#include "features/tutorial/GuideModule.h"
+#include "frame/FormationLink.h"
+#include "model/tables/ProjectSettingContainer.h"
 #include "features/purchase/PurchaseModule.h"
 #include "features/system/debug/DebugFeatureLink.h"
 #include "features/system/debug/DebugModule.h"
@@ -17,6 +25,8 @@
 #include "model/user/User.h"
 #include "support/LogCapture.h"
 #include "support/ModuleFixture.h"
+#include "support/ScopedInstall.h"
+#include "support/TempRoots.h"
 #include "vantor/ModuleTable.h"
 
 using namespace vt;
@@ -84,4 +94,92 @@ TEST_F(GmCommandLinksTest, ForestStatusNamesThePointsTheCashAndEveryBoss) {
     std::ostringstream created;
     created << std::setprecision(15) << boss->createTime;
     EXPECT_TRUE(log.has("\n==forest status==\nActiionPoint:12\nCash:345\nboss:b7/i3/" + created.str() + ", "));
+}
+
+TEST_F(GmCommandLinksTest, GuideSetsTheTutorialSwitchAndStoresItOnlyWhenAsked) {
+    test::TempRoots roots;  // the settings store is written
+    Properties::resetForTests();
+    ProjectSettingContainer::instance()->guideDisable = false;
+    struct Case {
+        std::string line;
+        bool off;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"guide offSave", true, "offsave"},  // lower case, still holding "off" and "save"
+        {"guide auto", false, std::nullopt},  // the project switch decides again; the stored choice goes
+        {"guide OFF", true, std::nullopt},    // for this run only
+        {"guide onSave", false, "onsave"},
+        {"guide on", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        test::LogCapture log;
+        DebugModule::instance()->doGmCommand(c.line);
+        EXPECT_EQ(GuideModule::guideDisable(), c.off) << c.line;
+        const auto kept = Properties::instance().getProperty(GuideModule::STATE_KEY);
+        EXPECT_EQ(kept.isString() ? std::optional<std::string>(kept.asString()) : std::nullopt, c.stored) << c.line;
+        EXPECT_TRUE(log.has("change guide to " + c.line.substr(6))) << c.line;
+        EXPECT_FALSE(log.has("not in this build")) << c.line;
+    }
+    GuideModule::resetSwitchForTests();
+    Properties::resetForTests();
+    ProjectSettingContainer::resetForTests();
+}
+
+namespace {
+
+struct RecordingFormation : FormationLink {
+    void showPanel(const std::string& tcId, StartFn cbStart, ReturnFn, const amf::Value&, bool, bool) override {
+        shown.push_back(tcId);
+        start = std::move(cbStart);
+    }
+    std::vector<std::string> shown;
+    StartFn start;
+};
+
+}  // namespace
+
+TEST_F(GmCommandLinksTest, ArtifactBattleFightRunsTheTrialsChecksUpToItsFormation) {
+    auto table = std::make_shared<ArtifactBattleContainer>();
+    table->options = std::make_shared<ArtifactBattleOptions>();
+    table->options->openLevelLimit = 10;
+    auto chapter = std::make_shared<ArtifactBattleData>();
+    chapter->id = "c1";
+    table->mapDesignData = DesignDataMap{{"c1", chapter}};
+    table->setInstance(table);
+    auto trial = ArtifactBattleModule::instance();
+    trial->initialize();
+    auto formation = std::make_shared<RecordingFormation>();
+    test::ScopedInstall<FormationLink> installed{formation};
+    struct Case {
+        std::string line;
+        int32_t level;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"artifactbattle fight c1 1", 10, true},
+        {"artifactbattle fight c1 1", 9, false},   // below the trial's level
+        {"artifactbattle fight c1 2", 10, false},  // a difficulty not open yet
+        {"artifactbattle fight c9 1", 10, false},  // no such chapter
+        {"artifactbattle Fight c1 1", 10, false},  // only the exact sub-word fights
+    };
+    for (const auto& c : cases) {
+        user->level = c.level;
+        formation->shown.clear();
+        test::LogCapture log;
+        DebugModule::instance()->doGmCommand(c.line);
+        EXPECT_EQ(formation->shown.size(), c.opens ? 1u : 0u) << c.line;
+        EXPECT_FALSE(log.has("not in this build")) << c.line;
+        ConfirmModule::resetForTests();
+    }
+    EXPECT_EQ(trial->currentEntranceId, "c1");
+    EXPECT_EQ(trial->currentDifficulty, 1);
+    // The formation's start asks the server for the fight of that chapter and difficulty.
+    NetMessageHelper::resetForTests();
+    const size_t before = peer.frames.size();
+    formation->start(amf::Value{});
+    test::LinkHarness::pump(*link, peer, [&] { return peer.frames.size() > before; }, 20);
+    ASSERT_GT(peer.frames.size(), before);
+    EXPECT_EQ(peer.frames.back().msgNum, CArtifactBattleRewardRequest::MSG_NUM);
+    DesignInstance<ArtifactBattleContainer>::resetForTests();
 }
