@@ -21,6 +21,7 @@
 #include "features/artifact/ui/ArtifactStrengthen.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "support/MessageRecorder.h"
+#include "support/ShortMotions.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
@@ -104,6 +105,7 @@ protected:
         putAtlas(ArtifactContent::FOLDER, "PanelArtifact.png",
                  {{"artifact_title", 20, 8}, {"bonus_activity_txt_bg", 20, 8}, {"artifact_rune_lock", 8, 8},
                   {"artifact_strengthen_fx", 8, 8}, {"artifact_strengthen_fail_fx", 8, 8}, {"fx_bg", 8, 8}});
+        installShortMotions();
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -114,6 +116,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::instance().mapCommonInfo.clear();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -365,4 +368,37 @@ TEST(ArtifactLookTest, RuneFiguresAndPercents) {
     std::vector<int32_t> order;
     for (const auto& l : ArtifactLook::runeLines({{19, 0.1}, {2, 5}, {3, 0.5}, {4, 10}, {32, 0.2}})) order.push_back(l.type);
     EXPECT_EQ(order, (std::vector<int32_t>{4, 2, 19, 32})) << "fixed order; attack 0.5 is cut to 0 and left out";
+}
+
+namespace {
+bool onContent(ArtifactContent& c, const std::shared_ptr<GpuLayerDisplayBase>& w) {
+    return w && w->panelTopLayer()->parent() == c.panelTopLayer().get();
+}
+}  // namespace
+
+TEST_F(PanelArtifactTest, AHeroFromTheListAnActivationAndBackFadeTheirViewsInAndAnotherShowGivesTheFadeUp) {
+    panel->showHeroSelectList({heroView(false)});
+    build();
+    panel->showArtifact(heroView(false));
+    EXPECT_TRUE(content().fading());
+    EXPECT_FALSE(onContent(content(), content().detail())) << "the views ride the fade's holder";
+    EXPECT_FALSE(onContent(content(), content().left()));
+    for (int i = 0; i < 12 && content().fading(); ++i) step();
+    EXPECT_FALSE(content().fading());
+    EXPECT_TRUE(onContent(content(), content().detail()));
+    EXPECT_TRUE(onContent(content(), content().left()));
+
+    panel->showArtifact(heroView(false));
+    EXPECT_FALSE(content().fading()) << "the same hero again plays no fade";
+    panel->showArtifact(heroView(true));
+    EXPECT_TRUE(content().fading()) << "the activation fades the detail in again";
+    EXPECT_TRUE(onContent(content(), content().left())) << "the tab column stays";
+
+    // Back half-way through: the detail's fade is given up, the list fades in alone.
+    content().onBack();
+    EXPECT_TRUE(content().fading());
+    EXPECT_FALSE(content().detail()->panelTopLayer()->parent()) << "nothing of the given-up fade stays";
+    for (int i = 0; i < 12 && content().fading(); ++i) step();
+    EXPECT_TRUE(onContent(content(), content().heroSelect()));
+    EXPECT_FALSE(content().attached(content().detail()));
 }

@@ -89,7 +89,34 @@ bool ArtifactContent::attached(const gpu::DisplayObjectPtr& view) const {
 
 bool ArtifactContent::compoundAllShown() const { return attached(compoundAll_); }
 
+void ArtifactContent::fadeIn(const std::vector<std::shared_ptr<GpuLayerDisplayBase>>& views) {
+    stopFade();
+    fadeHolder_ = std::make_shared<GpuLayerDisplayBase>();
+    for (const auto& v : views) {
+        if (!v || !attached(v)) continue;
+        removeChild(v);
+        fadeHolder_->addChild(v);
+        fadeViews_.push_back(v);
+    }
+    fade_.fadeIn(this, fadeHolder_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) {
+        auto views = std::move(fadeViews_);
+        fadeViews_.clear();
+        if (fadeHolder_) fadeHolder_->removeChildren();
+        fadeHolder_.reset();
+        for (const auto& v : views) addChild(v);
+    }));
+}
+
+// The faded views leave the holder with it, so a clear finds nothing of them left on the screen.
+void ArtifactContent::stopFade() {
+    fade_.cancel();
+    if (fadeHolder_) fadeHolder_->removeChildren();
+    fadeHolder_.reset();
+    fadeViews_.clear();
+}
+
 void ArtifactContent::clear() {
+    stopFade();
     for (auto& v : attached_)
         if (v) removeChild(v);
     attached_.clear();
@@ -155,6 +182,7 @@ void ArtifactContent::hide() {
 }
 
 void ArtifactContent::dispose() {
+    stopFade();
     if (open_) open_->dispose();
     if (heroSelect_) heroSelect_->dispose();
     if (left_) left_->dispose();
@@ -215,6 +243,8 @@ void ArtifactContent::showArtifact(const HeroUiDataPtr& hero) {
     if (!fromList && heroSelect_) heroSelect_->refreshHero(hero);
     attachDetailFrame();
     attach(detail_, LAYER_X, BODY_Y);
+    if (fromList) fadeIn({left_, detail_});
+    else if (heroActivated_ != hero->artifact->isActivation) fadeIn({detail_});
     hero_ = hero;
     share(hero->artifact->isActivation);
     heroActivated_ = hero->artifact->isActivation;
@@ -360,6 +390,7 @@ void ArtifactContent::onBack() {
         clear();
         attach(title_, 0, 0);
         attach(heroSelect_, 100, BODY_Y);
+        fadeIn({heroSelect_});
         if (left_) left_->refreshTab();
         share(false);
         return;

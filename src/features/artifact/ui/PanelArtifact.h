@@ -4,11 +4,14 @@
 // layers, with the top strip) or the hero list (2). It never talks to the server: every control raises a UI
 // event the artifact module answers, and the module fills the screen through IPanelArtifact. Each show records
 // its sub-screen at once, so calls made before the screen's atlas has loaded are shown when it is built. Back
-// leaves a hero's artifact for the list, and the list or the unseal view for home.
+// leaves a hero's artifact for the list, and the list or the unseal view for home. Opening a hero from the list,
+// an activation and the way back to the list fade their views in over the screen.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "display/anim/FadeSlot.h"
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -77,12 +80,16 @@ public:
     // Whether a view is on the screen now.
     bool attached(const gpu::DisplayObjectPtr& view) const;
     bool compoundAllShown() const;
+    bool fading() const { return fade_.running(); }
 
 private:
     void build();
     void clear();
     void attach(const gpu::DisplayObjectPtr& view, double x, double y);
     void attachDetailFrame();
+    // Attached views ride one holder through the common panel fade-in and come back to the content at its end.
+    void fadeIn(const std::vector<std::shared_ptr<GpuLayerDisplayBase>>& views);
+    void stopFade();
     void setUpTopBar();
     void share(bool on);
     void ensureStrengthen();
@@ -112,6 +119,9 @@ private:
     gpu::DisplayObjectPtr bg_;
     gpu::SpritePtr bgHolder_ = gpu::Sprite::create();
     std::vector<gpu::DisplayObjectPtr> attached_;
+    std::shared_ptr<GpuLayerDisplayBase> fadeHolder_;
+    std::vector<std::shared_ptr<GpuLayerDisplayBase>> fadeViews_;
+    FadeSlot fade_;
 };
 
 class PanelArtifact : public GpuDisplayBase, public IPanelArtifact {
