@@ -8,6 +8,7 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/LayerSprite.h"
 #include "display/panel/UIUtil.h"
@@ -22,9 +23,14 @@
 #include "features/hero/ui/HeroSkillContent.h"
 #include "features/hero/ui/HeroStarUpContent.h"
 #include "features/hero/ui/HeroStrengthenContent.h"
+#include "features/hero/ui/LevelUpMultiLayerMc.h"
+#include "features/hero/ui/StarUpMultiLayerMc.h"
+#include "features/hero/ui/StrengthenMultiLayerMc.h"
 #include "features/hero/ui/PanelHero.h"
 #include "support/MessageRecorder.h"
 #include "support/ShortMotions.h"
+#include "support/TestMovies.h"
+#include "platform/gpu/Stage.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -72,6 +78,8 @@ protected:
         HeroScreens::install();
         UIMain::instance()->setSize(1280, 720);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"star", 8, 8}, {"small_star", 6, 6},
+                                      {"fxbg", 4, 4}, {"fx_bg", 4, 4}, {"lv up", 4, 4}, {"fx_light", 4, 4},
+                                      {"lightmask", 4, 4}, {"deco", 4, 4},
                                       {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4}};
         for (const char* g : {"white_grid9_0", "blue_select_grid9_0", "bg_grid9_0", "item_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
@@ -80,6 +88,20 @@ protected:
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
         installShortMotions();
+        // The gain line's rise lasts ten frames, the stars' motion four.
+        auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
+        motions["prop_ani.xml"] = std::make_shared<XMLInfo>(parseXml(motionXml(
+            "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"1\""}, {"index=\"9\" y=\"-30\""}})));
+        motions["stars_move.xml"] = std::make_shared<XMLInfo>(parseXml(motionXml(
+            "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"1\""}, {"index=\"3\" scaleX=\"2\""}})));
+        // Celebration movies of six frames with the named layers where the screen looks for them.
+        auto levelUp = layersWith("fxbg", 18, 22);
+        levelUp[22 - 1 - 19] = "fx_bg";
+        levelUp[22 - 1 - 20] = "lv up";
+        levelUp[22 - 1 - 21] = "fx_light";
+        putMovie(roots, LevelUpMultiLayerMc::MOVIE, levelUp, 6);
+        putMovie(roots, StrengthenMultiLayerMc::MOVIE, {"deco", "fx_light", "lightmask"}, 6);
+        putMovie(roots, StarUpMultiLayerMc::MOVIE, {"deco", "fx_light", "fx_bg"}, 6);
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -90,7 +112,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
-        UIXmlInfoManager::instance().mapCommonInfo.clear();
+        UIXmlInfoManager::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -449,7 +471,7 @@ TEST_F(PanelHeroTest, ALevelUpStacksItsGainLinesOneAFrameAndTakesThemAway) {
     step();
     EXPECT_EQ(info.gainLinesQueued(), 0u);
     EXPECT_EQ(info.gainLinesShown(), 2u);
-    step(HeroInfoContent::GAIN_LINE_FRAMES + 2);
+    step(12);
     EXPECT_EQ(info.gainLinesShown(), 0u);
 }
 
@@ -660,4 +682,76 @@ TEST_F(PanelHeroTest, TheConversionOverlaySlidesInAndOutAndANewPreviewTakesItAwa
     EXPECT_FALSE(s.transformSliding());
     step(6);
     EXPECT_FALSE(s.transformShown()) << "the stopped slide-in shows nothing again";
+}
+
+TEST_F(PanelHeroTest, EachCelebrationPlaysItsMovieOnlyWhenItsValueRoseAndANewOneEndsTheRunningOne) {
+    auto base = hero("a", 5);
+    base->attributes = {{3, 100}};
+    base->strengthenLv = 1;
+    panel->initHeroListData({base}, {});
+    build();
+    // Movies play while they are on a stage.
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    choose(0);
+    auto& info = *content().info();
+    auto with = [&](auto change) {
+        auto h = std::make_shared<HeroUiData>(*info.getUiData());
+        change(*h);
+        h->attributes[3] += 5;
+        return h;
+    };
+    struct Case {
+        const char* name;
+        int32_t type;
+        std::function<void(HeroUiData&)> change;
+        bool movie, lines;
+    };
+    const std::vector<Case> cases = {
+        {"experience without a level", IPanelHero::ANI_TYPE_LEVEL_UP, [](HeroUiData& h) { h.curExp += 10; }, true, false},
+        {"a new level", IPanelHero::ANI_TYPE_LEVEL_UP, [](HeroUiData& h) { ++h.level; }, true, true},
+        {"a strengthen that raised nothing", IPanelHero::ANI_TYPE_STRENGTHEN_UP, [](HeroUiData&) {}, false, false},
+        {"a grade", IPanelHero::ANI_TYPE_STRENGTHEN_UP, [](HeroUiData& h) { ++h.strengthenLv; }, true, true},
+        {"the same stars", IPanelHero::ANI_TYPE_STAR_UP, [](HeroUiData&) {}, false, false},
+        {"a star", IPanelHero::ANI_TYPE_STAR_UP, [](HeroUiData& h) { ++h.star; }, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->refreshHero(with(c.change), nullptr, c.type);
+        EXPECT_EQ(info.moviePlaying(), c.movie);
+        EXPECT_EQ(info.gainLinesQueued() > 0, c.lines);
+        for (int i = 0; i < 20 && (info.moviePlaying() || info.gainLinesShown() || info.gainLinesQueued()); ++i) step();
+        EXPECT_FALSE(info.moviePlaying()) << "the movie takes itself away at its end";
+    }
+    panel->refreshHero(with([](HeroUiData& h) { h.curExp += 1; }), nullptr, IPanelHero::ANI_TYPE_LEVEL_UP);
+    EXPECT_FALSE(info.levelUpMovie()->levelUpShown()) << "no new level: the level-up art is hidden";
+
+    // A star-up half-way through a level-up: the level-up's movie and lines go at once.
+    panel->refreshHero(with([](HeroUiData& h) { ++h.level; }), nullptr, IPanelHero::ANI_TYPE_LEVEL_UP);
+    step(2);
+    ASSERT_GT(info.gainLinesShown(), 0u);
+    const int32_t star = info.getUiData()->star + 1;
+    panel->refreshHero(with([](HeroUiData& h) { ++h.star; }), nullptr, IPanelHero::ANI_TYPE_STAR_UP);
+    EXPECT_EQ(info.gainLinesShown(), 0u);
+    EXPECT_EQ(info.levelUpMovie()->parent(), nullptr);
+    EXPECT_TRUE(info.moviePlaying());
+    EXPECT_EQ(info.starUpMovie()->lightX(), 100 - 24.0 * star) << "the light stands over the new star";
+}
+
+TEST_F(PanelHeroTest, AStrengthenShowsTheLightOfWhatRose) {
+    auto before = hero("a", 5);
+    struct Case {
+        int32_t quality, grade;
+        bool mask, light;
+    };
+    for (const auto& c : {Case{2, 0, true, false}, Case{2, 3, true, false}, Case{1, 3, false, true}}) {
+        auto after = std::make_shared<HeroUiData>(*before);
+        after->quality = c.quality;
+        after->strengthenLv = c.grade;
+        auto mc = StrengthenMultiLayerMc::createPath(&content());
+        mc->setStrengthenData(*after, *before);
+        EXPECT_EQ(mc->qualityLightShown(), c.mask) << c.quality << " " << c.grade;
+        EXPECT_EQ(mc->gradeLightShown(), c.light) << c.quality << " " << c.grade;
+        mc->dispose();
+    }
 }

@@ -27,6 +27,7 @@
 #include "features/rozivi/RoziviScreens.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
+#include "support/TestMovies.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/buttons/UIWidgetKit.h"
@@ -952,29 +953,7 @@ protected:
         UIXmlInfoManager::resetForTests();
         PanelRoziviTest::TearDown();
     }
-    void putMovie(const std::string& name, const std::vector<std::string>& symbols) {
-        const std::string folder = "ui_assets/multilayer/" + name;
-        std::string config = "<Document>\n";
-        for (size_t i = 0; i < symbols.size(); ++i) {
-            const std::string layer = "l" + std::to_string(i);
-            config += "  <Layer name=\"" + layer + "\"/>\n";
-            roots.putInstall(folder + "/" + layer + ".xml",
-                             "<Motion duration=\"3\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source "
-                             "frameRate=\"30\" x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" +
-                                 symbols[i] +
-                                 "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
-                                 "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>"
-                                 "<Keyframe index=\"0\" x=\"0\" y=\"10\"/><Keyframe index=\"2\" x=\"0\" y=\"-10\"/></Motion>");
-        }
-        roots.putInstall(folder + "/config.xml", config + "</Document>\n");
-        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
-    }
-    // symbol at built position pos of a description of n layers, the others decoration.
-    static std::vector<std::string> layersWith(const std::string& symbol, size_t pos, size_t n) {
-        std::vector<std::string> out(n, "deco");
-        out[n - 1 - pos] = symbol;
-        return out;
-    }
+    void putMovie(const std::string& name, const std::vector<std::string>& symbols) { test::putMovie(roots, name, symbols); }
     void putAllClips() {
         putMovie(RoziviCommonMultiLayer::DESCRIPTION, layersWith("exptxt1", 2, 3));
         putMovie(RoziviCritMultiLayer::DESCRIPTION, layersWith("exptxt2", 8, 9));

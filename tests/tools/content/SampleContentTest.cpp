@@ -252,6 +252,9 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_rozivi_common", "ui_assets/panel/rozivi"},
         {"ui_assets/multilayer/panel_rozivi_crit", "ui_assets/panel/rozivi"},
         {"ui_assets/multilayer/panel_rozivi_lvup", "ui_assets/panel/rozivi"},
+        {"ui_assets/multilayer/panel_hero_levelup", "ui_assets/zh-CN/commonRes"},
+        {"ui_assets/multilayer/panel_hero_strengthen", "ui_assets/zh-CN/commonRes"},
+        {"ui_assets/multilayer/panel_hero_starup", "ui_assets/zh-CN/commonRes"},
     };
     for (const auto& [movie, folder] : movies) {
         const Folder atlas = atlasFolder(folder);
@@ -267,13 +270,20 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
     }
 }
 
-// The training result clips replace one layer each, found by its place in the built list (the description's
-// last layer first) and its symbol.
-TEST_F(SnapshotTest, TheTrainingResultClipsHaveTheirFigureLayerInPlace) {
+// The training result clips and the hero celebrations take over layers found by their place in the built list
+// (the description's last layer first) and their symbol.
+TEST_F(SnapshotTest, TheLayersScreensTakeOverAreInPlace) {
     const std::tuple<const char*, size_t, const char*> clips[] = {
         {"ui_assets/multilayer/panel_rozivi_common", 2, "exptxt1"},
         {"ui_assets/multilayer/panel_rozivi_crit", 8, "exptxt2"},
         {"ui_assets/multilayer/panel_rozivi_lvup", 2, "lv up"},
+        {"ui_assets/multilayer/panel_hero_levelup", 18, "fxbg"},
+        {"ui_assets/multilayer/panel_hero_levelup", 19, "fx_bg"},
+        {"ui_assets/multilayer/panel_hero_levelup", 20, "lv up"},
+        {"ui_assets/multilayer/panel_hero_levelup", 21, "fx_light"},
+        {"ui_assets/multilayer/panel_hero_strengthen", 0, "lightmask"},
+        {"ui_assets/multilayer/panel_hero_strengthen", 1, "fx_light"},
+        {"ui_assets/multilayer/panel_hero_starup", 1, "fx_light"},
     };
     for (const auto& [movie, pos, symbol] : clips) {
         auto info = MultiLayerMc::loadXmlInfoFromPath(movie);

@@ -4,14 +4,20 @@
 #include <cmath>
 
 #include "app/text/StringTableManager.h"
+#include "display/anim/UIGpuAnimationNew.h"
+#include "display/anim/UIMotion.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/ui/HeroCardInfo.h"
+#include "display/panel/LayerSprite.h"
 #include "features/hero/ui/HeroProp.h"
+#include "features/hero/ui/LevelUpMultiLayerMc.h"
 #include "features/hero/ui/PanelHero.h"
+#include "features/hero/ui/StarUpMultiLayerMc.h"
+#include "features/hero/ui/StrengthenMultiLayerMc.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
@@ -20,6 +26,11 @@ namespace vt {
 namespace {
 constexpr double TAB_X = 0, TAB_Y = 0, TAB_STEP = 96;
 constexpr double PLATE_X = 110, EXP_W = 400, EXP_H = 18;
+// The movies stand over the card; the gain lines rise from its lower part.
+constexpr double MOVIE_X = PLATE_X + 56, MOVIE_Y = 0;
+// Authored sizes of the gain line's rise and of the stars' motion.
+constexpr int32_t PROP_ANI_W = 253, PROP_ANI_H = 24, STAR_W = 69, STAR_H = 66;
+constexpr int32_t PLATE_REDRAW_FRAMES = 10;
 const char* const TAB_PICTURES[HeroInfoContent::TABS] = {"hero_info_txt", "hero_skill_txt", "hero_lvup_txt",
                                                          "hero_strengthen_txt", "hero_starup_txt"};
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
@@ -57,6 +68,17 @@ void HeroInfoContent::build() {
     addChild(plate_);
     gainLayer_->setTouchable(false);
     aniLayer()->addChild(gainLayer_);
+    // Built once and replayed: each starts when it is added and takes itself away at its end.
+    levelUpMc_ = LevelUpMultiLayerMc::createPath(frame_);
+    strengthenMc_ = StrengthenMultiLayerMc::createPath(frame_);
+    starUpMc_ = StarUpMultiLayerMc::createPath(frame_);
+    for (MultiLayerMc* mc : {static_cast<MultiLayerMc*>(levelUpMc_.get()), static_cast<MultiLayerMc*>(strengthenMc_.get()),
+                             static_cast<MultiLayerMc*>(starUpMc_.get())}) {
+        mc->autoRemove = true;
+        mc->setTouchable(false);
+        mc->setX(MOVIE_X);
+        mc->setY(MOVIE_Y);
+    }
 }
 
 void HeroInfoContent::setTabEnabled(int32_t index, bool enabled) {
@@ -119,13 +141,84 @@ void HeroInfoContent::refreshHero(const HeroUiDataPtr& hero, int32_t type) {
         if (hero_) redraw();
         return;
     }
-    const bool rose = (type == IPanelHero::ANI_TYPE_LEVEL_UP && hero->level > hero_->level) ||
-                      (type == IPanelHero::ANI_TYPE_STRENGTHEN_UP &&
-                       (hero->strengthenLv > hero_->strengthenLv || hero->quality > hero_->quality)) ||
-                      (type == IPanelHero::ANI_TYPE_STAR_UP && hero->star > hero_->star);
-    if (rose) queueGains(*hero_, *hero);
+    const HeroUiDataPtr before = hero_;
+    if (type == IPanelHero::ANI_TYPE_LEVEL_UP) {
+        clearEffects();
+        const bool rose = hero->level > before->level;
+        levelUpMc_->levelUp(rose);
+        playMovie(levelUpMc_);
+        if (rose) queueGains(*before, *hero);
+        hero_ = hero;
+        return redraw();
+    }
+    if (type == IPanelHero::ANI_TYPE_STRENGTHEN_UP) {
+        hero_ = hero;
+        if (hero->strengthenLv <= before->strengthenLv && hero->quality <= before->quality) return redraw();
+        clearEffects();
+        strengthenMc_->setStrengthenData(*hero, *before);
+        playMovie(strengthenMc_);
+        queueGains(*before, *hero);
+        // The plate changes once the light has come.
+        plateLater_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this] {
+            plateLater_.reset();
+            if (hero_) redraw();
+        }), PLATE_REDRAW_FRAMES);
+        return;
+    }
+    if (type == IPanelHero::ANI_TYPE_STAR_UP) {
+        hero_ = hero;
+        if (hero->star <= before->star) return redraw();
+        clearEffects();
+        moveStars();
+        starUpMc_->starIndex(hero->star);
+        playMovie(starUpMc_);
+        queueGains(*before, *hero);
+        return;
+    }
     hero_ = hero;
     redraw();
+}
+
+void HeroInfoContent::playMovie(const gpu::DisplayObjectPtr& movie) { gainLayer_->addChild(movie); }
+
+bool HeroInfoContent::moviePlaying() const {
+    for (MultiLayerMc* mc : {static_cast<MultiLayerMc*>(levelUpMc_.get()), static_cast<MultiLayerMc*>(strengthenMc_.get()),
+                             static_cast<MultiLayerMc*>(starUpMc_.get())})
+        if (mc && mc->parent() == gainLayer_.get()) return true;
+    return false;
+}
+
+// Each star of the card's row plays its motion and comes back to its place; the last one's end redraws the plate.
+void HeroInfoContent::moveStars() {
+    const auto& row = card_->starSp();
+    if (!row) return;
+    std::vector<gpu::DisplayObjectPtr> stars;
+    for (int i = 0; i < row->numChildren(); ++i)
+        if (auto star = row->getChildAt(i)) stars.push_back(star);
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const bool last = i + 1 == stars.size();
+        starMotions_.push_back(UIMotion::play(frame_, "stars_move", stars[i], STAR_W, STAR_H, [this, last] {
+            if (!last) return;
+            starMotions_.clear();
+            if (hero_) redraw();
+        }, true));
+    }
+}
+
+void HeroInfoContent::show() {
+    for (auto& s : shownLines_) {
+        UIMotion::quiet(s.rise);
+        s.line->dispose();
+    }
+    shownLines_.clear();
+    gainLayer_->removeChildren();
+}
+
+void HeroInfoContent::clearEffects() {
+    clearGains();
+    plateLater_.reset();
+    for (auto& m : starMotions_) UIMotion::quiet(m);
+    starMotions_.clear();
 }
 
 std::vector<std::pair<int32_t, double>> HeroInfoContent::gainLines(const HeroUiData& before, const HeroUiData& after) {
@@ -144,14 +237,11 @@ std::vector<std::pair<int32_t, double>> HeroInfoContent::gainLines(const HeroUiD
 void HeroInfoContent::clearGains() {
     gainTimer_.reset();
     queue_.clear();
-    for (auto& s : shownLines_) s.line->dispose();
-    shownLines_.clear();
-    gainLayer_->removeChildren();
+    show();
     linesStarted_ = 0;
 }
 
 void HeroInfoContent::queueGains(const HeroUiData& before, const HeroUiData& after) {
-    clearGains();
     if (after.attributes.empty()) return;
     for (const auto& [id, gain] : gainLines(before, after)) {
         auto line = std::make_shared<HeroProp>(frame_);
@@ -161,29 +251,28 @@ void HeroInfoContent::queueGains(const HeroUiData& before, const HeroUiData& aft
     if (!queue_.empty()) gainTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroInfoContent::onGainTick), 1);
 }
 
-// One frame: the next line starts (31 above the one before) and the lines whose rise is over go.
+// One frame: the next line starts (31 above the one before) and rises on its own wrapper, which its end takes away.
 void HeroInfoContent::onGainTick(const amf::Value&) {
-    for (auto it = shownLines_.begin(); it != shownLines_.end();) {
-        if (--it->framesLeft > 0) {
-            ++it;
-            continue;
-        }
-        gainLayer_->removeChild(it->line);
-        it->line->dispose();
-        it = shownLines_.erase(it);
-    }
-    if (!queue_.empty()) {
-        auto line = queue_.front();
-        queue_.erase(queue_.begin());
-        auto wrapper = line;
-        wrapper->setX(PLATE_X + 40);
-        wrapper->setY(300 - 31.0 * linesStarted_++);
-        gainLayer_->addChild(wrapper);
-        shownLines_.push_back({line, GAIN_LINE_FRAMES});
-    }
-    // Again next frame while a line waits or stands.
-    if (queue_.empty() && shownLines_.empty()) gainTimer_.reset();
-    else gainTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroInfoContent::onGainTick), 1);
+    if (queue_.empty()) return gainTimer_.reset();
+    auto line = queue_.front();
+    queue_.erase(queue_.begin());
+    auto wrapper = LayerSprite::create();
+    wrapper->addChild(line);
+    wrapper->setX(PLATE_X + 40);
+    wrapper->setY(300 - 31.0 * linesStarted_++);
+    gainLayer_->addChild(wrapper);
+    std::weak_ptr<HeroProp> weak = line;
+    auto rise = UIMotion::play(frame_, "prop_ani", wrapper, PROP_ANI_W, PROP_ANI_H, [this, weak] {
+        auto it = std::find_if(shownLines_.begin(), shownLines_.end(), [&](const ShownLine& s) { return s.line == weak.lock(); });
+        if (it == shownLines_.end()) return;
+        auto done = std::move(*it);
+        shownLines_.erase(it);
+        gainLayer_->removeChild(done.wrapper);
+        done.line->dispose();
+    });
+    shownLines_.push_back({line, wrapper, rise});
+    gainTimer_ = queue_.empty() ? TimerHandle()
+                                : GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroInfoContent::onGainTick), 1);
 }
 
 void HeroInfoContent::refreshHeroFragment(const HeroUiDataPtr& hero) {
@@ -272,7 +361,10 @@ std::string HeroInfoContent::fightingText() const { return fighting_ ? fighting_
 std::string HeroInfoContent::levelText() const { return hero_ ? std::to_string(hero_->level) : ""; }
 
 void HeroInfoContent::dispose() {
-    clearGains();
+    clearEffects();
+    for (MultiLayerMc* mc : {static_cast<MultiLayerMc*>(levelUpMc_.get()), static_cast<MultiLayerMc*>(strengthenMc_.get()),
+                             static_cast<MultiLayerMc*>(starUpMc_.get())})
+        if (mc) mc->dispose();
     if (card_) card_->dispose();
     GpuLayerDisplayBase::dispose();
 }

@@ -3,8 +3,9 @@
 // strengthen step, star row and experience bar, the fighting number, and five left tabs (detail, skills, level
 // up, strengthen, star up). A tab touch calls the frame back to switch the right half and raises the tab's hero
 // event through the frame's panel. Tabs 2 to 4 are enabled only for an owned hero whose unlock flag is set.
-// A level-up, strengthen or star-up that raised the hero stacks its attribute gain lines over the card, one a
-// frame, each standing for its rise motion and taken away after it.
+// A level-up, strengthen or star-up that raised the hero plays its celebration movie over the card (the star-up
+// also moves the card's stars) and stacks its attribute gain lines, one a frame, each taken away when its rise
+// motion ends. A new celebration ends the running one at once.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,10 @@ namespace vt {
 class HeroCardInfo;
 class HeroContent;
 class HeroProp;
+class LevelUpMultiLayerMc;
+class StarUpMultiLayerMc;
+class StrengthenMultiLayerMc;
+class UIGpuAnimationNew;
 class UILeftTab;
 class UITextField;
 
@@ -50,6 +55,8 @@ public:
     void setSelect(bool on);
     // Acts as a touch on that tab whatever its state.
     void guideHeroInfoTabSelect(int32_t index) { onTab(index); }
+    // Running movies and gain lines vanish; queued lines still come.
+    void show() override;
     void onTab(int32_t index);
     void dispose() override;
 
@@ -67,7 +74,12 @@ public:
     static std::vector<std::pair<int32_t, double>> gainLines(const HeroUiData& before, const HeroUiData& after);
     size_t gainLinesQueued() const { return queue_.size(); }
     size_t gainLinesShown() const { return shownLines_.size(); }
-    static constexpr int32_t GAIN_LINE_FRAMES = 30;
+    const std::shared_ptr<LevelUpMultiLayerMc>& levelUpMovie() const { return levelUpMc_; }
+    const std::shared_ptr<StrengthenMultiLayerMc>& strengthenMovie() const { return strengthenMc_; }
+    const std::shared_ptr<StarUpMultiLayerMc>& starUpMovie() const { return starUpMc_; }
+    // Whether a movie is on the card now, and how many star motions run.
+    bool moviePlaying() const;
+    size_t starMotions() const { return starMotions_.size(); }
 
 private:
     void build();
@@ -76,6 +88,10 @@ private:
     int32_t position() const;
     void queueGains(const HeroUiData& before, const HeroUiData& after);
     void clearGains();
+    // Ends the running celebration: its movie, lines and star motions.
+    void clearEffects();
+    void playMovie(const gpu::DisplayObjectPtr& movie);
+    void moveStars();
     void onGainTick(const amf::Value&);
 
     HeroContent* frame_;
@@ -92,12 +108,19 @@ private:
     std::vector<std::shared_ptr<HeroProp>> queue_;
     struct ShownLine {
         std::shared_ptr<HeroProp> line;
-        int32_t framesLeft;
+        gpu::DisplayObjectPtr wrapper;
+        std::shared_ptr<UIGpuAnimationNew> rise;
     };
     std::vector<ShownLine> shownLines_;
     int32_t linesStarted_ = 0;
+    // The animation layer's top-most part: the running movie and the gain lines.
     gpu::SpritePtr gainLayer_ = gpu::Sprite::create();
     TimerHandle gainTimer_;
+    std::shared_ptr<LevelUpMultiLayerMc> levelUpMc_;
+    std::shared_ptr<StrengthenMultiLayerMc> strengthenMc_;
+    std::shared_ptr<StarUpMultiLayerMc> starUpMc_;
+    std::vector<std::shared_ptr<UIGpuAnimationNew>> starMotions_;
+    TimerHandle plateLater_;
 };
 
 }  // namespace vt
