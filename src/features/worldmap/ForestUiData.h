@@ -9,6 +9,7 @@
 #include "battle/view/result/ResultHeroUiData.h"
 #include "display/base/DisplayEvent.h"
 #include "widgets/cards/RewardUiData.h"
+#include "widgets/scroll/ListItemData.h"
 
 namespace vt {
 
@@ -22,8 +23,8 @@ struct ForestEntranceUiData {
 };
 using ForestEntranceUiDataPtr = std::shared_ptr<ForestEntranceUiData>;
 
-// One page of the world map.
-struct ForestMapUiData {
+// One page of the world map, an entry of the page list.
+struct ForestMapUiData : ListItemData {
     std::vector<ForestEntranceUiDataPtr> entranceAry;
     std::string mapRes;
 };

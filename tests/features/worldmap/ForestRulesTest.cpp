@@ -9,6 +9,7 @@
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
+#include "features/worldmap/ui/ForestPicture.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/UserForest.h"
@@ -324,4 +325,16 @@ TEST_F(ForestRulesTest, AnAreaOpensAtItsLevelAndAnAreaWithoutARecordStaysShut) {
     ForestEntranceData missing;
     missing.forestId = "nowhere";
     EXPECT_FALSE(missing.readUiData(99)->isOpen);
+}
+
+TEST(ForestPictureTest, AMapPictureCoversTheViewWhateverItsShape) {
+    struct Case {
+        double w, h;
+        ForestPicture::Box box;
+        const char* what;
+    } cases[] = {{1280, 720, {0, -120, 1280, 960}, "wider than 4:3: full width, centred vertically"},
+                 {1280, 960, {0, 0, 1280, 960}, "exactly 4:3"},
+                 {960, 960, {0, 0, 1280, 960}, "narrower: full height, centred on the design width"},
+                 {1024, 1536, {-384, 0, 2048, 1536}, "tall: the picture grows with the height"}};
+    for (const auto& c : cases) EXPECT_EQ(ForestPicture::coverBox(1280, 960, c.w, c.h), c.box) << c.what;
 }

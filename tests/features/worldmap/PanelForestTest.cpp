@@ -11,12 +11,18 @@
 #include "features/worldmap/ForestModule.h"
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
+#include "features/worldmap/ui/ForestMapItem.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "features/worldmap/ui/PanelForest.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
+#include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
 using namespace vt;
@@ -84,6 +90,24 @@ protected:
     std::shared_ptr<PanelForest> panel;
     MessageRecorder events;
 };
+
+RewardUiDataPtr reward(bool earned) {
+    auto r = std::make_shared<RewardUiData>();
+    r->type = 3;
+    r->isSpecial = earned;
+    return r;
+}
+
+ForestMapUiDataPtr page(const std::string& res, const std::string& area, bool open = true) {
+    auto p = std::make_shared<ForestMapUiData>();
+    p->mapRes = res;
+    auto a = std::make_shared<ForestEntranceUiData>();
+    a->forestId = "F_" + area;
+    a->forestRes = area;
+    a->isOpen = open;
+    p->entranceAry = {a};
+    return p;
+}
 
 ForestBossUiDataPtr bossRow(const std::string& id) {
     auto b = std::make_shared<ForestBossUiData>();
@@ -247,7 +271,118 @@ TEST_F(PanelForestTest, TheDamagePopupSlidesInHalfTheWayAFrameAndASwitchClosesIt
     EXPECT_EQ(popup->x(), 340);
     panel->showSubPanel(IPanelForest::FOREST_PANEL_ENTRANCE);
     EXPECT_FALSE(content().damageOpen());
+    EXPECT_FALSE(popup->scroll()) << "three rows fit";
     std::vector<ForestBossDamageUiDataPtr> many(13, rows[1]);
     popup->showForestDamage(many);
     EXPECT_TRUE(popup->scrolls()) << "thirteen rows pass the 720 design height";
+    ASSERT_TRUE(popup->scroll());
+    EXPECT_EQ(popup->scroll()->getBounds(popup->scroll().get()).height, 610);
+}
+
+TEST_F(PanelForestTest, PagesTurnBySwipeStopAtTheEndsAndATapEntersTheAreaOfThePageShown) {
+    // The map band starts 120 above a 720-high view: a tap at (50, 50) is the map point (50, 170).
+    roots.putInstall("art_assets/forest/fm_01/fd_01.txt", "0,0\n100,0\n100,100\n0,100\n");
+    roots.putInstall("art_assets/forest/fm_02/fd_02.txt", "# second page\n0,120\n100,120\n\n100,220\n0,220\n");
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_ENTRANCE);
+    panel->showForestMap({page("fm_01", "fd_01"), page("fm_02", "fd_02")});
+    step(20);
+    auto& pages = *content().entrance();
+    ASSERT_TRUE(pages.currentPage());
+    EXPECT_EQ(pages.currentPage()->record()->mapRes, "fm_01");
+    const auto swipe = [&](double dx) {
+        touches.touch(0, gpu::TouchPhase::BEGAN, 640, 300);
+        clock->advance(100);
+        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx / 2, 300);
+        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx, 300);
+        touches.touch(0, gpu::TouchPhase::ENDED, 640 + dx, 300);
+        step(20);
+    };
+    struct Case {
+        double dx;
+        int32_t page;
+        const char* what;
+    } cases[] = {{300, 0, "no page before the first"}, {-400, 1, "a swipe left shows the next page"},
+                 {-400, 1, "no wrap past the last page"}, {400, 0, "a swipe right goes back"}, {-400, 1, "and on again"}};
+    for (const auto& c : cases) {
+        swipe(c.dx);
+        EXPECT_EQ(pages.page(), c.page) << c.what;
+    }
+    ASSERT_TRUE(pages.currentPage());
+    EXPECT_EQ(pages.currentPage()->record()->mapRes, "fm_02");
+    EXPECT_EQ(pages.polygons().at("fd_02").size(), 4u) << "the comment and the blank line are dropped";
+    touches.touch(0, gpu::TouchPhase::BEGAN, 50, 50);
+    touches.touch(0, gpu::TouchPhase::ENDED, 50, 50);
+    auto e = std::dynamic_pointer_cast<ForestEntranceEvent>(lastOf(events, IPanelForest::EVENT_SEARCH_ENTRANCE));
+    ASSERT_TRUE(e) << "the tap entered nothing";
+    EXPECT_EQ(e->entranceData->forestId, "F_fd_02");
+    panel->removeFromParent();
+}
+
+TEST_F(PanelForestTest, ATreasureCellShowsItsPrizesIconAndLosesItWithItsEvent) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    panel->setMap(2, 2);
+    auto prize = std::make_shared<RewardUiData>();
+    prize->type = 3;
+    prize->designAmount = 5;
+    struct Case {
+        int32_t type;
+        RewardUiDataPtr prize;
+        bool card;
+    } cases[] = {{1, prize, true}, {1, nullptr, false}, {2, prize, false}, {1, prize, true}, {3, nullptr, false}};
+    auto& grid = *content().search();
+    for (const auto& c : cases) {
+        panel->setSearchItemEvent(1, 1, c.type, c.prize);
+        EXPECT_EQ(grid.prizeOf(1, 1) != nullptr, c.card) << "type " << c.type;
+        if (c.card) {
+            EXPECT_EQ(grid.prizeOf(1, 1)->uiData(), c.prize) << "the card shows the cell's own prize";
+        }
+    }
+}
+
+TEST_F(PanelForestTest, ABossRowLightsOnlyTheRewardsThePlayerHasEarnedAndFiveRowsScroll) {
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS);
+    std::vector<ForestBossUiDataPtr> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(bossRow("b" + std::to_string(i)));
+    rows[0]->findeBonseAry = {reward(true), reward(false)};
+    rows[0]->takePartInBonuse = reward(true);
+    rows[0]->helpBonuse = reward(false);
+    panel->showForestBossList(rows);
+    step(20);
+    auto& list = *content().bossList();
+    ASSERT_TRUE(list.scroll());
+    const auto& cards = list.cards();
+    ASSERT_EQ(cards.size(), 4u) << "two finder cards, the participation and the top-damage card";
+    std::vector<bool> lit;
+    for (const auto& c : cards) lit.push_back(c->isEnabled);
+    EXPECT_EQ(lit, (std::vector<bool>{true, false, true, false}));
+    // The fifth row lies below the three-row window until the list is dragged up.
+    const double before = list.getBossBonuseItemY(rows[4]);
+    touches.touch(0, gpu::TouchPhase::BEGAN, 640, 500);
+    for (int y = 480; y >= 200; y -= 20) {
+        clock->advance(16);
+        touches.touch(0, gpu::TouchPhase::MOVED, 640, y);
+    }
+    touches.touch(0, gpu::TouchPhase::ENDED, 640, 200);
+    step(60);
+    const double after = list.getBossBonuseItemY(rows[4]);
+    EXPECT_LT(after, before) << "the list did not scroll";
+    EXPECT_GE(after, ForestUIBoss::ROW_TOP + 2 * ForestUIBoss::ROW_H) << "the last row stops at the window's foot";
+    panel->removeFromParent();
+}
+
+TEST(ForestBossBonusTest, RewardCardsAreCentredForAtMostThree) {
+    struct Case {
+        size_t count, k;
+        double x;
+    } cases[] = {{1, 0, 680}, {2, 1, 735}, {3, 0, 570}, {3, 2, 790}, {5, 0, 570}};
+    for (const auto& c : cases) EXPECT_EQ(ForestBossBonus::cardX(c.count, c.k), c.x) << c.count << " cards, card " << c.k;
 }

@@ -4,14 +4,19 @@
 #include <cstdio>
 
 #include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/panel/LayerSprite.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/worldmap/IPanelForest.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
 
@@ -26,11 +31,31 @@ void raise(GpuContentDisplayBase* host, const MessagePtr& e) {
     if (host && host->panel()) host->panel()->invokeCallback(e);
 }
 
-std::string rewardLine(const std::vector<RewardUiDataPtr>& rewards) {
-    std::string out;
-    for (size_t i = 0; i < rewards.size() && i < 3; ++i)
-        if (rewards[i]) out += (out.empty() ? "" : "  ") + rewards[i]->name + " x" + std::to_string(int64_t(rewards[i]->designAmount));
-    return out;
+constexpr double CARD_SCALE = 0.8;
+
+// A reward card (frame, icon, amount). A dim one is greyed and has no border: the player has not earned it.
+std::shared_ptr<ShareSmallUICard> addRewardCard(GpuLayerDisplayBase& row, GpuContentDisplayBase* host, const RewardUiDataPtr& r,
+                                                double x, double y, bool lit) {
+    if (!r) return nullptr;
+    auto card = ShareSmallUICard::create();
+    card->isEnabled = lit;
+    card->setScale(CARD_SCALE);
+    card->initNumRewardUiData(r, host);
+    card->setX(x);
+    card->setY(y);
+    row.addChild(card);
+    if (lit) row.addUIGrid9(host, {.texture = "blue_border_grid9_0", .width = 86, .height = 86, .x = x - 7, .y = y - 7, .onTop = true});
+    return card;
+}
+
+// Rows past the window scroll. The view moves a plain holder around a layer root: a layered widget alone shows
+// nothing outside a root, and moving one moves each of its layers.
+std::shared_ptr<ScrollPanel> scrollOf(GpuContentDisplayBase* host, const gpu::DisplayObjectPtr& body, double width, double height) {
+    auto root = LayerSprite::create();
+    root->addChild(body);
+    auto holder = gpu::Sprite::create();
+    holder->addChild(root);
+    return ScrollPanel::create(holder, UIScrollBar::create(host), int32_t(width), int32_t(height), 1, false);
 }
 
 }  // namespace
@@ -53,44 +78,57 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
     rows_ = rows;
     list_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(list_);
-    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = 60, .y = 80});
+    const double left = double(int32_t((w_ - ROW_W) / 2));
+    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left) + 20, .y = 90});
+    list_->addText({.text = text("UI_FOREST_BOSS_FINDER_BONUSE"), .fontSize = 20, .x = int32_t(left + FINDER_X + 90), .y = 90, .align = 1});
+    list_->addText({.text = text("UI_FOREST_BOSS_TAKE_PART_IN_BONUSE"), .fontSize = 20, .x = int32_t(left + PART_X + 40), .y = 90, .align = 1});
+    list_->addText({.text = text("UI_FOREST_BOSS_HELPED_FIRST_BONUSE"), .fontSize = 20, .x = int32_t(left + HELP_X + 40), .y = 90, .align = 1});
     if (rows_.empty()) {
         empty_ = list_->addText({.text = text("UI_FOREST_BOSS_NONE"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
                                  .multilineW = 800, .align = 1});
         return;
     }
+    body_ = std::make_shared<GpuLayerDisplayBase>();
     for (size_t i = 0; i < rows_.size(); ++i) {
         const auto& r = rows_[i];
         if (!r) continue;
-        const double y = ROW_TOP + ROW_H * double(i);
-        if (auto band = list_->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 60, .y = y, .width = w_ - 120, .height = ROW_H - 10}))
-            if (r->isFinder) band->setColor(0x40C040);  // the player's own find
-        list_->addTopChild(host_, {.texture = "forest_boss_head", .x = 80, .y = y + 15});
-        auto portrait = list_->addDummy(host_, {.x = 80, .y = int32_t(y) + 15, .width = 110, .height = 110, .onClick = touchOn()});
+        auto row = std::make_shared<GpuLayerDisplayBase>();
+        row->setY(ROW_H * double(i));
+        body_->addChild(row);
+        if (auto band = row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ROW_W, .height = ROW_H - 10}))
+            if (r->isFinder) band->setColor(0x2BA33C);  // the player's own find
+        row->addTopChild(host_, {.texture = "forest_boss_head", .x = 20, .y = 15});
+        auto portrait = row->addDummy(host_, {.x = 20, .y = 5, .width = 130, .height = 130, .onClick = touchOn()});
         if (portrait) {
             portrait->isOutCallback = false;
             portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
             portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
         }
         const std::string name = r->boss ? "Lv" + std::to_string(r->boss->level) + " " + r->boss->name : std::string();
-        list_->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 210, .y = int32_t(y) + 15});
-        list_->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = 210, .y = int32_t(y) + 50});
+        row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 160, .y = 12});
+        row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = 160, .y = 44});
         const double p = r->maxHp > 0 ? std::min(r->curHp / r->maxHp, 1.0) : 0;
-        list_->addBottomChild(host_, {.texture = "forest_boss_hp_bg", .x = 210, .y = y + 85, .width = 300, .height = 18});
-        if (p > 0) list_->addTopChild(host_, {.texture = "forest_boss_hp_line", .x = 210, .y = y + 85, .width = 300 * p, .height = 18});
-        list_->addText({.text = forestPercentText(p), .fontSize = 18, .x = 360, .y = int32_t(y) + 85, .align = 1});
-        countdowns_.push_back(list_->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") +
-                                                      ForestSearch::countdownText(r->lastTime - Utility::getServerTime()),
-                                              .fontSize = 20, .x = 540, .y = int32_t(y) + 15}));
-        std::string rewards = rewardLine(r->findeBonseAry);
-        if (r->takePartInBonuse) rewards += "  " + rewardLine({r->takePartInBonuse});
-        if (r->helpBonuse) rewards += "  " + rewardLine({r->helpBonuse});
-        list_->addText({.text = rewards, .fontSize = 18, .x = 540, .y = int32_t(y) + 60});
-        if (auto b = std::dynamic_pointer_cast<UISimpleButton>(list_->addButton(
+        row->addBottomChild(host_, {.texture = "forest_boss_hp_bg", .x = 160, .y = 76, .width = 244, .height = 15});
+        if (p > 0) row->addTopChild(host_, {.texture = "forest_boss_hp_line", .x = 160, .y = 76, .width = 244 * p, .height = 15});
+        row->addText({.text = forestPercentText(p), .fontSize = 16, .x = 282, .y = 75, .align = 1});
+        countdowns_.push_back(row->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") +
+                                                    ForestSearch::countdownText(r->lastTime - Utility::getServerTime()),
+                                            .fontSize = 20, .x = 160, .y = 102}));
+        const auto card = [&](const RewardUiDataPtr& b, double x) {
+            if (b) cards_.push_back(addRewardCard(*row, host_, b, x, CARD_Y, b->isSpecial));
+        };
+        for (size_t k = 0; k < r->findeBonseAry.size() && k < 2; ++k) card(r->findeBonseAry[k], FINDER_X + 100 * double(k));
+        card(r->takePartInBonuse, PART_X);
+        card(r->helpBonuse, HELP_X);
+        if (auto b = std::dynamic_pointer_cast<UISimpleButton>(row->addButton(
                 host_, {.icon = "forest_action_point_icon", .text = text("UI_FOREST_BOSS_FIGHT_BTN") + " " + std::to_string(r->needActionPoint),
-                        .x = int32_t(w_) - 300, .y = int32_t(y) + 30, .width = 200})))
+                        .x = int32_t(ROW_W) - 210, .y = 28, .width = 190})))
             b->registerClickBtnCallback(ButtonFn([this, i](const amf::Value&) { tapFight(i); }));
     }
+    scroll_ = scrollOf(host_, body_, ROW_W, 450 + h_ - 720);
+    scroll_->setX(left);
+    scroll_->setY(ROW_TOP);
+    list_->addChild(scroll_);
     tick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &ForestUIBoss::tick), 1000);
 }
 
@@ -103,7 +141,7 @@ void ForestUIBoss::tick() {
 
 double ForestUIBoss::getBossBonuseItemY(const ForestBossUiDataPtr& boss) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (boss && rows_[i] && rows_[i]->id == boss->id) return panelBottomLayer()->localToGlobal({0, ROW_TOP + ROW_H * double(i)}).y;
+        if (boss && rows_[i] && body_ && rows_[i]->id == boss->id) return body_->panelBottomLayer()->localToGlobal({0, ROW_H * double(i)}).y;
     return 0;
 }
 
@@ -125,7 +163,12 @@ void ForestUIBoss::hide() {
     // The countdowns end with the list: a closed screen refreshes nothing.
     tick_ = TimerHandle();
     countdowns_.clear();
+    cards_.clear();
     empty_.reset();
+    if (scroll_) scroll_->dispose();
+    scroll_.reset();
+    if (body_) body_->dispose();
+    body_.reset();
     if (list_) {
         removeChild(list_);
         list_->dispose();
@@ -146,12 +189,21 @@ void ForestBossBonus::setSize(double w, double h) {
     h_ = h;
 }
 
-void ForestBossBonus::showForestBossBonus(const std::vector<ForestBossBonusUiDataPtr>& rows) {
+void ForestBossBonus::clearList() {
+    if (scroll_) scroll_->dispose();
+    scroll_.reset();
+    if (body_) body_->dispose();
+    body_.reset();
     if (list_) {
         removeChild(list_);
         list_->dispose();
+        list_.reset();
     }
     empty_.reset();
+}
+
+void ForestBossBonus::showForestBossBonus(const std::vector<ForestBossBonusUiDataPtr>& rows) {
+    clearList();
     rows_ = rows;
     rowViews_.assign(rows_.size(), nullptr);
     claimed_.assign(rows_.size(), false);
@@ -162,44 +214,57 @@ void ForestBossBonus::showForestBossBonus(const std::vector<ForestBossBonusUiDat
                                  .multilineW = 800, .align = 1});
         return;
     }
-    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = 60, .y = 80});
+    const double left = double(int32_t((w_ - ForestUIBoss::ROW_W) / 2));
+    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left) + 20, .y = 90});
+    body_ = std::make_shared<GpuLayerDisplayBase>();
     for (size_t i = 0; i < rows_.size(); ++i) drawRow(i, rows_[i]);
+    scroll_ = scrollOf(host_, body_, ForestUIBoss::ROW_W, 450 + h_ - 720);
+    scroll_->setX(left);
+    scroll_->setY(ROW_TOP);
+    list_->addChild(scroll_);
+}
+
+double ForestBossBonus::cardX(size_t count, size_t k) {
+    const double n = double(std::min<size_t>(count, 3));
+    return 570 + double(int32_t((330 - 110 * n) / 2)) + 110 * double(k);
 }
 
 void ForestBossBonus::drawRow(size_t i, const ForestBossBonusUiDataPtr& r) {
     if (rowViews_[i]) {
-        list_->removeChild(rowViews_[i]);
+        body_->removeChild(rowViews_[i]);
         rowViews_[i]->dispose();
     }
     auto row = std::make_shared<GpuLayerDisplayBase>();
-    row->setY(ROW_TOP + ROW_H * double(i));
+    row->setY(ROW_H * double(i));
     rowViews_[i] = row;
-    list_->addChild(row);
+    body_->addChild(row);
     if (!r) return;
-    row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 60, .y = 0, .width = w_ - 120, .height = ROW_H - 10});
-    row->addTopChild(host_, {.texture = "forest_boss_head", .x = 80, .y = 15});
-    auto portrait = row->addDummy(host_, {.x = 80, .y = 15, .width = 110, .height = 110, .onClick = touchOn()});
+    row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ForestUIBoss::ROW_W, .height = ROW_H - 10});
+    row->addTopChild(host_, {.texture = "forest_boss_head", .x = 20, .y = 15});
+    auto portrait = row->addDummy(host_, {.x = 20, .y = 5, .width = 140, .height = 130, .onClick = touchOn()});
     if (portrait) {
         portrait->isOutCallback = false;
         portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
         portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
     }
-    row->addText({.text = r->boss ? r->boss->name : std::string(), .fontSize = 24, .color = ColorUtil::yellow(), .x = 210, .y = 15});
-    row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = 210, .y = 50});
-    row->addText({.text = text("UI_FOREST_BOSS_MY_DAMAGE") + " " + forestPercentText(r->damage), .fontSize = 20, .x = 210, .y = 85});
-    row->addText({.text = rewardLine(r->bonuseAry), .fontSize = 18, .x = 540, .y = 50});
+    const std::string name = r->boss ? "Lv" + std::to_string(r->boss->level) + " " + r->boss->name : std::string();
+    row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 170, .y = 15});
+    row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = 170, .y = 50});
+    row->addText({.text = text("UI_FOREST_BOSS_MY_DAMAGE") + " " + forestPercentText(r->damage), .fontSize = 20, .x = 170, .y = 85});
+    // At most three rewards, the group centred in its band.
+    for (size_t k = 0; k < r->bonuseAry.size() && k < 3; ++k) addRewardCard(*row, host_, r->bonuseAry[k], cardX(r->bonuseAry.size(), k), CARD_Y, true);
     if (r->isRecive) {
         claimed_[i] = true;
         row->addText({.text = text("UI_FOREST_RECEIVED_BONUS_TIMES"), .fontSize = 26, .color = ColorUtil::green(),
-                      .x = int32_t(w_) - 220, .y = 50, .align = 1});
+                      .x = int32_t(ForestUIBoss::ROW_W) - 115, .y = 50, .align = 1});
     } else if (auto b = std::dynamic_pointer_cast<UISimpleButton>(
-                   row->addButton(host_, {.text = text("UI_FOREST_CAN_RECEIVE_BONUS_BTN"), .x = int32_t(w_) - 300, .y = 30, .width = 200}))) {
+                   row->addButton(host_, {.text = text("UI_FOREST_CAN_RECEIVE_BONUS_BTN"), .x = int32_t(ForestUIBoss::ROW_W) - 210, .y = 28, .width = 190}))) {
         b->registerClickBtnCallback(ButtonFn([this, i](const amf::Value&) { tapClaim(i); }));
     }
 }
 
 void ForestBossBonus::refreshForestBossBonusItem(const ForestBossBonusUiDataPtr& r) {
-    if (!r || !list_) return;
+    if (!r || !body_) return;
     for (size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i] && rows_[i]->id == r->id) return drawRow(i, r);
 }
@@ -208,7 +273,7 @@ bool ForestBossBonus::claimedShown(size_t row) const { return row < claimed_.siz
 
 double ForestBossBonus::getBossBonuseItemY(const ForestBossBonusUiDataPtr& r) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (r && rows_[i] && rows_[i]->id == r->id) return panelBottomLayer()->localToGlobal({0, ROW_TOP + ROW_H * double(i)}).y;
+        if (r && rows_[i] && body_ && rows_[i]->id == r->id) return body_->panelBottomLayer()->localToGlobal({0, ROW_H * double(i)}).y;
     return 0;
 }
 
@@ -227,6 +292,7 @@ void ForestBossBonus::tapPortrait(size_t row) {
 }
 
 void ForestBossBonus::dispose() {
+    clearList();
     host_ = nullptr;
     GpuLayerDisplayBase::dispose();
 }
@@ -244,17 +310,28 @@ void ForestBossDamage::setSize(double w, double h) {
              .y = 30, .align = 1});
     addBottomChild(host_, {.texture = "forest_damage_header", .x = 40, .y = 70, .width = 520, .height = 30});
     arrow_ = addTopChild(host_, {.texture = "bule_arrow", .x = PANEL_W - 10, .y = 0});
-    entries_ = std::make_shared<GpuLayerDisplayBase>();
-    entries_->setX(80);
-    entries_->setY(110);
-    addChild(entries_);
+    holder_ = std::make_shared<GpuLayerDisplayBase>();
+    holder_->setX(80);
+    holder_->setY(110);
+    addChild(holder_);
+}
+
+void ForestBossDamage::clearEntries() {
+    if (scroll_) scroll_->dispose();
+    scroll_.reset();
+    if (entries_) {
+        entries_->removeFromParent();
+        entries_->dispose();
+    }
+    entries_.reset();
 }
 
 void ForestBossDamage::showForestDamage(const std::vector<ForestBossDamageUiDataPtr>& rows) {
-    if (!entries_) setSize(w_, h_);
-    entries_->removeChildren();
+    if (!holder_) setSize(w_, h_);
+    clearEntries();
     percents_.clear();
     fills_.clear();
+    entries_ = std::make_shared<GpuLayerDisplayBase>();
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         if (!r) continue;
@@ -267,14 +344,25 @@ void ForestBossDamage::showForestDamage(const std::vector<ForestBossDamageUiData
         if (fill > 0) entries_->addTopChild(host_, {.texture = "damage_line", .x = 295, .y = 11 + y, .width = fill, .height = 15});
         percents_.push_back(entries_->addText({.text = forestPercentText(r->damagePct), .fontSize = 18, .x = 390, .y = int32_t(15 + y) - 5}));
     }
-    // Rows past the panel's height would need the scroll view; they are cut at the panel's foot.
+    // Entries higher than the panel's room below the header scroll.
     scrolls_ = ROW_STEP * double(rows.size()) > h_ - 110;
-    for (int l = 0; l < GpuLayerDisplayBase::LayerCount; ++l)
-        entries_->layer(static_cast<Layer>(l))->setClipRect(scrolls_ ? std::optional<gpu::Rectangle>(gpu::Rectangle{0, 0, 520, h_ - 110}) : std::nullopt);
+    if (scrolls_) {
+        scroll_ = scrollOf(host_, entries_, 520, h_ - 110);
+        holder_->addChild(scroll_);
+    } else {
+        holder_->addChild(entries_);
+    }
 }
 
 void ForestBossDamage::arrowY(double stageY) {
-    if (arrow_) arrow_->setY(stageY + 30);
+    const double sy = UIMain::exists() && UIMain::instance()->scaleY() > 0 ? UIMain::instance()->scaleY() : 1;
+    if (arrow_) arrow_->setY((stageY + 30) / sy);
+}
+
+void ForestBossDamage::dispose() {
+    clearEntries();
+    host_ = nullptr;
+    GpuLayerDisplayBase::dispose();
 }
 
 double ForestBossDamage::arrow() const { return arrow_ ? arrow_->y() : 0; }

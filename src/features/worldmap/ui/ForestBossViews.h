@@ -17,13 +17,18 @@ namespace vt {
 class GpuContentDisplayBase;
 class UITextField;
 class UISimpleButton;
+class ScrollPanel;
+class ShareSmallUICard;
 
 // The hp or damage share as the views write it: the fraction x 100 with one decimal and "%", never capped.
 std::string forestPercentText(double fraction);
 
 class ForestUIBoss : public GpuLayerDisplayBase {
 public:
-    static constexpr double ROW_TOP = 120, ROW_H = 150;
+    // Rows are 1135 wide and 150 high; the window shows three at the 720 design height.
+    static constexpr double ROW_TOP = 120, ROW_H = 150, ROW_W = 1135;
+    // The reward columns of a row: two finder cards 100 apart, the participation and the top-damage card.
+    static constexpr double FINDER_X = 430, PART_X = 660, HELP_X = 790, CARD_Y = 30;
     explicit ForestUIBoss(GpuContentDisplayBase* host) : host_(host) {}
     void setSize(double w, double h);
     void showForestBossList(const std::vector<ForestBossUiDataPtr>& rows);
@@ -37,21 +42,26 @@ public:
     const std::vector<ForestBossUiDataPtr>& rows() const { return rows_; }
     const std::vector<std::shared_ptr<UITextField>>& countdowns() const { return countdowns_; }
     bool emptyShown() const { return empty_ != nullptr; }
+    const std::shared_ptr<ScrollPanel>& scroll() const { return scroll_; }
+    // The reward cards of every row, row by row.
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& cards() const { return cards_; }
 
 private:
     void tick();
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
     std::vector<ForestBossUiDataPtr> rows_;
-    std::shared_ptr<GpuLayerDisplayBase> list_;
+    std::shared_ptr<GpuLayerDisplayBase> list_, body_;
+    std::shared_ptr<ScrollPanel> scroll_;
     std::vector<std::shared_ptr<UITextField>> countdowns_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::shared_ptr<UITextField> empty_;
     TimerHandle tick_;
 };
 
 class ForestBossBonus : public GpuLayerDisplayBase {
 public:
-    static constexpr double ROW_TOP = 120, ROW_H = 150;
+    static constexpr double ROW_TOP = 120, ROW_H = 150, CARD_Y = 30;
     explicit ForestBossBonus(GpuContentDisplayBase* host) : host_(host) {}
     void setSize(double w, double h);
     void showForestBossBonus(const std::vector<ForestBossBonusUiDataPtr>& rows);
@@ -65,15 +75,21 @@ public:
     const std::vector<ForestBossBonusUiDataPtr>& rows() const { return rows_; }
     bool claimedShown(size_t row) const;
     bool emptyShown() const { return empty_ != nullptr; }
+    const std::shared_ptr<ScrollPanel>& scroll() const { return scroll_; }
+    // The x of reward card k of a row with count rewards: at most three, the group centred in a band of 330
+    // from 570.
+    static double cardX(size_t count, size_t k);
 
 private:
+    void clearList();
     void drawRow(size_t i, const ForestBossBonusUiDataPtr& r);
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
     std::vector<ForestBossBonusUiDataPtr> rows_;
     std::vector<std::shared_ptr<GpuLayerDisplayBase>> rowViews_;
     std::vector<bool> claimed_;
-    std::shared_ptr<GpuLayerDisplayBase> list_;
+    std::shared_ptr<GpuLayerDisplayBase> list_, body_;
+    std::shared_ptr<ScrollPanel> scroll_;
     std::shared_ptr<UITextField> empty_;
 };
 
@@ -87,17 +103,21 @@ public:
     void setSize(double w, double h);
     void showForestDamage(const std::vector<ForestBossDamageUiDataPtr>& rows);
     void arrowY(double stageY);
+    void dispose() override;
 
     // --- state (tests)
     const std::vector<std::shared_ptr<UITextField>>& percents() const { return percents_; }
     const std::vector<double>& fillWidths() const { return fills_; }
     bool scrolls() const { return scrolls_; }
+    const std::shared_ptr<ScrollPanel>& scroll() const { return scroll_; }
     double arrow() const;
 
 private:
+    void clearEntries();
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
-    std::shared_ptr<GpuLayerDisplayBase> entries_;
+    std::shared_ptr<GpuLayerDisplayBase> holder_, entries_;
+    std::shared_ptr<ScrollPanel> scroll_;
     gpu::ImagePtr arrow_;
     std::vector<std::shared_ptr<UITextField>> percents_;
     std::vector<double> fills_;

@@ -1,9 +1,8 @@
 #pragma once
-// The world-map pages (sub-view 0): one page per world-map group, shown one at a time with arrows between
-// them, each drawing its map picture, a plate with the name (and, when locked, the opening level) on every
-// area, and a tap band that finds the tapped area by its outline polygon read from the page's files. Beside the
-// pages stand the boss list and boss reward buttons, which show a count while there are living bosses or
-// claimable rewards.
+// The world-map pages (sub-view 0): one page per world-map group (ForestMapItem), swiped sideways in a page
+// list that stops at the first and the last page. Beside the pages stand the boss list and boss reward
+// buttons, which turn into their looping movies with a count badge while there are living bosses or claimable
+// rewards.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,14 +13,15 @@
 
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/worldmap/ForestUiData.h"
+#include "features/worldmap/ui/ForestMapItem.h"
 
 namespace vt {
 
 class GpuContentDisplayBase;
-class ImageWrapper;
+class ListPanel;
+class ScrollPanel;
 class UITextField;
-
-using ForestPolygon = std::vector<std::pair<double, double>>;
+class ForestMapItem;
 
 class ForestEntrance : public GpuLayerDisplayBase {
 public:
@@ -42,33 +42,34 @@ public:
     // The tutorial's area step: enters that area of that page as a tap would, locked or not; false when the
     // page has no such entrance.
     bool setGuideClickEntrance(int32_t pageIndex, const std::string& forestId);
-    void showPage(int32_t index);
-    // A tap at a point of the view.
+    // A tap at a point of the view goes to the page shown.
     void tapAt(double x, double y);
+    // Raises the area-entry event through the host's panel and hands the area to the grid view.
+    static void enter(GpuContentDisplayBase* host, const ForestEntranceUiDataPtr& area);
     void clearPanel();
     void dispose() override;
 
     // --- state (tests)
-    int32_t page() const { return page_; }
-    const std::map<std::string, ForestPolygon>& polygons() const { return polygons_; }
+    int32_t page() const;
+    // The page shown; null before its list built it.
+    ForestMapItem* currentPage() const;
+    // The outlines of the page shown.
+    const std::map<std::string, ForestPolygon>& polygons() const;
     int32_t bossCount() const { return bossCount_; }
     int32_t bonusCount() const { return bonusCount_; }
-    const std::vector<std::shared_ptr<UITextField>>& plates() const { return plates_; }
+    const std::shared_ptr<ScrollPanel>& pageView() const { return view_; }
+    const std::shared_ptr<ListPanel>& pageList() const { return list_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& buttonBlock(bool bonus) const { return bonus ? bonusBlock_ : bossBlock_; }
 
 private:
-    void enter(const ForestEntranceUiDataPtr& area);
-    void drawButtons();
-    double mapTop() const { return double(int32_t((h_ - 960) / 2)); }
+    void drawBlock(bool bonus);
 
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
     std::vector<ForestMapUiDataPtr> pages_;
-    int32_t page_ = 0;
-    std::map<std::string, ForestPolygon> polygons_;
-    std::shared_ptr<GpuLayerDisplayBase> pageView_, buttons_;
-    std::shared_ptr<ImageWrapper> picture_;
-    uint64_t pictureGen_ = 0;
-    std::vector<std::shared_ptr<UITextField>> plates_;
+    std::shared_ptr<ListPanel> list_;
+    std::shared_ptr<ScrollPanel> view_;
+    std::shared_ptr<GpuLayerDisplayBase> bossBlock_, bonusBlock_;
     int32_t bossCount_ = -1, bonusCount_ = -1;
 };
 

@@ -11,9 +11,11 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
+#include "features/worldmap/ui/ForestPicture.h"
 #include "features/worldmap/ForestModule.h"
 #include "features/worldmap/IPanelForest.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 
@@ -96,28 +98,7 @@ void ForestSearch::build() {
 void ForestSearch::setForestSearch(const ForestEntranceUiDataPtr& area) {
     area_ = area;
     if (!area) return;
-    const uint64_t gen = ++pictureGen_;
-    std::weak_ptr<gpu::DisplayObject> weak = shared();
-    const std::string path = "art_assets/forest/" + area->forestRes + ".png";
-    ResManager::instance().getDisplayRes(path, [weak, gen, path](const ImageViewPtr& v, const amf::Value&) {
-        auto self = std::static_pointer_cast<ForestSearch>(weak.lock());
-        if (!self || self->isDisposed() || gen != self->pictureGen_ || !v || !v->hasPixels()) return;
-        if (self->picture_) self->picture_->dispose();
-        self->picture_ = ImageWrapper::create(*v, path);
-        auto& p = *self->picture_;
-        // Cover the view as a 1280 x 960 picture.
-        const double pw = p.width(), ph = p.height();
-        if (self->h_ / 960 * 1280 > self->w_) {
-            p.setHeight(self->h_);
-            p.setWidth(self->h_ / 960 * pw);
-            p.setX(double(int32_t((1280 - p.width()) / 2)));
-        } else {
-            p.setWidth(self->w_);
-            p.setHeight(self->w_ / 1280 * ph);
-            p.setY(double(int32_t((self->h_ - p.height()) / 2)));
-        }
-        self->panelBottomLayer()->addChildAt(self->picture_, 0);
-    });
+    picture_.load("art_assets/forest/" + area->forestRes + ".png", panelBottomLayer(), w_, h_);
 }
 
 void ForestSearch::setMap(int32_t columns, int32_t rows) {
@@ -156,9 +137,9 @@ void ForestSearch::setMap(int32_t columns, int32_t rows) {
     }
     // The bar and the boss box stay above the lattice, and the area's picture under it, whenever it came.
     addLayerChildAt(lattice_, 0);
-    if (picture_ && picture_->parent() == panelBottomLayer().get()) {
-        panelBottomLayer()->removeChild(picture_);
-        panelBottomLayer()->addChildAt(picture_, 0);
+    if (auto& pic = picture_.picture(); pic && pic->parent() == panelBottomLayer().get()) {
+        panelBottomLayer()->removeChild(pic);
+        panelBottomLayer()->addChildAt(pic, 0);
     }
 }
 
@@ -183,6 +164,12 @@ int32_t ForestSearch::stateOf(int32_t x, int32_t y) const {
 int32_t ForestSearch::eventOf(int32_t x, int32_t y) const {
     const Cell* c = cell(x, y);
     return c ? c->event : -1;
+}
+
+const std::shared_ptr<ShareSmallUICard>& ForestSearch::prizeOf(int32_t x, int32_t y) const {
+    static const std::shared_ptr<ShareSmallUICard> none;
+    const Cell* c = cell(x, y);
+    return c ? c->prize : none;
 }
 
 double ForestSearch::portalAlpha(int32_t x, int32_t y) const {
@@ -213,17 +200,27 @@ void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool 
 void ForestSearch::setSearchItemEvent(int32_t x, int32_t y, int32_t type, const RewardUiDataPtr& prize) {
     Cell* c = cell(x, y);
     if (!c) return;
-    for (auto* img : {&c->prize, &c->portal})
-        if (*img) {
-            (*img)->removeFromParent();
-            (*img)->dispose();
-            img->reset();
-        }
+    if (c->prize) {
+        c->prize->removeFromParent();
+        c->prize->dispose();
+        c->prize.reset();
+    }
+    if (c->portal) {
+        c->portal->removeFromParent();
+        c->portal->dispose();
+        c->portal.reset();
+    }
     c->event = type;
     const auto [ox, oy] = cellOrigin(x, y, h_);
-    // Signs lie over the lattice's tap area and let taps through to it.
-    if (type == 1 && prize) c->prize = lattice_->addTopChild(host_, {.texture = "search_treasure_box", .x = ox + 46, .y = oy - 60});
-    if (c->prize) c->prize->setTouchable(false);
+    // Signs lie over the lattice's tap area and let taps through to it. A treasure shows its prize's icon alone.
+    if (type == 1 && prize) {
+        c->prize = ShareSmallUICard::create();
+        c->prize->initSmallRewardUiData(prize, false, host_, false, false);
+        c->prize->setX(ox + 46);
+        c->prize->setY(oy - 60);
+        c->prize->setTouchable(false);
+        lattice_->addChild(c->prize);
+    }
     if (type == 3) {
         c->portal = lattice_->addTopChild(host_, {.texture = "forest_search_portal", .x = ox + 40, .y = oy - 40});
         if (c->portal) {
@@ -326,12 +323,7 @@ void ForestSearch::tapReveal() {
 }
 
 void ForestSearch::clearPanel() {
-    ++pictureGen_;
-    if (picture_) {
-        picture_->removeFromParent();
-        picture_->dispose();
-        picture_.reset();
-    }
+    picture_.clear();
     tick_ = TimerHandle();
 }
 

@@ -17,6 +17,7 @@
 #include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/worldmap/ForestUiData.h"
+#include "features/worldmap/ui/ForestPicture.h"
 
 namespace vt {
 
@@ -24,7 +25,7 @@ class GpuContentDisplayBase;
 class UISimpleButton;
 class UITextField;
 class UIDummy;
-class ImageWrapper;
+class ShareSmallUICard;
 
 class ForestSearch : public GpuLayerDisplayBase {
 public:
@@ -74,12 +75,15 @@ public:
     const std::shared_ptr<GpuLayerDisplayBase>& lattice() const { return lattice_; }
     const std::shared_ptr<UITextField>& costLabel() const { return costLabel_; }
     bool guildHelpVisible() const { return guildHelp_; }
+    // The prize card a treasure cell shows; null for any other cell.
+    const std::shared_ptr<ShareSmallUICard>& prizeOf(int32_t x, int32_t y) const;
 
 private:
     struct Cell {
         int32_t state = 0;
         int32_t event = 0;
-        gpu::ImagePtr lock, open, prize, portal;
+        gpu::ImagePtr lock, open, portal;
+        std::shared_ptr<ShareSmallUICard> prize;
     };
     Cell* cell(int32_t x, int32_t y);
     const Cell* cell(int32_t x, int32_t y) const;
@@ -101,8 +105,7 @@ private:
     ForestBossUiDataPtr boss_;
     bool guildHelp_ = false;
     bool guideReported_ = false;  // the first open cell went to the tutorial
-    std::shared_ptr<ImageWrapper> picture_;
-    uint64_t pictureGen_ = 0;
+    ForestPicture picture_;
     TimerHandle tick_, labelTimer_;
 };
 
