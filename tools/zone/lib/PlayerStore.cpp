@@ -378,7 +378,9 @@ void PlayerStore::reindex(const std::string& loginId, Entry& e, const std::strin
 void PlayerStore::watch(const std::string& loginId, Entry& e) {
     if (txn_.accounts.count(loginId)) return;
     Touched t;
-    t.before = e.account ? encodeAccount(e.account) : e.durable;
+    // What is stored is what the request found unless something outside the requests may have changed the
+    // object: then only its own encoding says (an encoding saved on every request that does not need it).
+    t.before = e.account && (e.exposed || e.durable.empty()) ? encodeAccount(e.account) : e.durable;
     t.durable = e.durable;
     t.userId = e.userId;
     t.name = e.name;
@@ -401,6 +403,7 @@ ZoneAccountPtr PlayerStore::find(const std::string& loginId) {
         }
         if (!e.account) return nullptr;
     }
+    if (!inRequest_) e.exposed = true;
     watch(loginId, e);
     return e.account;
 }
@@ -421,6 +424,7 @@ ZoneAccountPtr PlayerStore::create(const std::string& loginId) {
     a->loginId = loginId;
     Entry& e = accounts_[loginId];
     e.account = a;
+    if (!inRequest_) e.exposed = true;
     Touched t;
     t.created = true;
     txn_.accounts[loginId] = std::move(t);
@@ -472,7 +476,10 @@ std::vector<std::string> PlayerStore::stateKeys(const std::string& space) const 
     return out;
 }
 
-void PlayerStore::begin() { commitLoose(); }
+void PlayerStore::begin() {
+    commitLoose();
+    inRequest_ = true;
+}
 
 void PlayerStore::restore(const std::string& loginId, const Touched& t) {
     auto it = accounts_.find(loginId);
@@ -507,11 +514,13 @@ void PlayerStore::undo(const Undo& u) {
 }
 
 void PlayerStore::rollback() {
+    inRequest_ = false;
     undo(Undo{std::move(txn_.accounts), std::move(txn_.state)});
     txn_ = Txn{};
 }
 
 uint64_t PlayerStore::end() {
+    inRequest_ = false;
     Txn t = std::move(txn_);
     txn_ = Txn{};
     Undo u;

@@ -177,6 +177,9 @@ private:
         ZoneAccountPtr account;  // null until first found
         std::vector<uint8_t> durable;  // the record as last written (empty: never written)
         std::string userId, name;
+        // Handed out outside a request (a test's or a feature's own hold on it): it may have been changed
+        // where the store does not see, so its record is not taken to be the object's.
+        bool exposed = false;
     };
     struct Touched {
         std::vector<uint8_t> before;  // the record as the request found it
@@ -213,6 +216,7 @@ private:
     std::map<std::string, int> names_;
     std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> state_;
     Txn txn_;
+    bool inRequest_ = false;  // between begin() and end() / rollback()
     std::map<uint64_t, Undo> inFlight_;
     std::vector<std::pair<uint64_t, bool>> ready_;
 };
