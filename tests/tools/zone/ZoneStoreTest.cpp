@@ -186,6 +186,98 @@ TEST_F(ZoneStoreTest, ARequestRefusedByAFailingDiskLeavesTheStoredAndTheShownPla
     EXPECT_FALSE(server->store().find("newcomer"));
 }
 
+// A store of its own that commits in end(), so a test decides which request's commit fails.
+class DirectStore {
+public:
+    DirectStore() { reopen(); }
+    ~DirectStore() {
+        store_.reset();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    PlayerStore& operator*() { return *store_; }
+    PlayerStore* operator->() { return store_.get(); }
+    // One request: adds `money` to the player and keeps his new money as the feature state "purse".
+    uint64_t request(const std::string& loginId, double money) {
+        store_->begin();
+        auto a = store_->find(loginId);
+        if (!a) {
+            a = store_->create(loginId);
+            a->user = std::make_shared<DUserInfo>();
+            a->user->id = "u-" + loginId;
+        }
+        a->user->money += money;
+        const auto m = static_cast<uint8_t>(a->user->money);
+        store_->putState("purse", loginId, std::vector<uint8_t>{m});
+        return store_->end();
+    }
+    // A fresh start on what the disk holds.
+    void reopen() {
+        store_.reset();
+        store_ = std::make_unique<PlayerStore>(folder_, false);
+    }
+    // The player's money and purse as the store holds them.
+    std::pair<double, int> inMemory(const std::string& loginId) {
+        auto a = store_->find(loginId);
+        const auto* purse = store_->state("purse", loginId);
+        return {a && a->user ? a->user->money : -1, purse && !purse->empty() ? (*purse)[0] : -1};
+    }
+
+private:
+    std::string folder_ = makeTempFolder("direct");
+    std::unique_ptr<PlayerStore> store_;
+};
+
+TEST_F(ZoneStoreTest, AFailedCommitUndoesEveryRequestOnItAndLeavesMemoryAndDiskAlike) {
+    struct Step {
+        const char* player;
+        double money;
+        bool diskFails;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"two requests on one player and one on another, all refused by the disk",
+         {{"p", 1, true}, {"p", 2, true}, {"q", 5, true}}},
+        {"requests the disk would take, after a failed one they stand on",
+         {{"p", 1, true}, {"p", 2, false}, {"q", 5, false}}},
+        {"a failure after a success keeps the success", {{"q", 5, false}, {"p", 1, true}, {"p", 2, false}}},
+    };
+    for (const auto& k : cases) {
+        DirectStore s;
+        s.request("p", 10);
+        s.request("q", 20);
+        ASSERT_EQ(s->durable().size(), 2u);
+        std::map<std::string, double> want{{"p", 10}, {"q", 20}};
+        bool failedYet = false;
+        for (const auto& step : k.steps) {
+            s->failCommits(step.diskFails);
+            ASSERT_NE(s.request(step.player, step.money), 0u);
+            failedYet = failedYet || step.diskFails;
+            if (!failedYet) want[step.player] += step.money;
+        }
+        s->failCommits(false);
+        std::vector<bool> answered, committed;
+        for (const auto& [ticket, ok] : s->durable()) committed.push_back(ok);
+        failedYet = false;
+        for (const auto& step : k.steps) answered.push_back(!(failedYet = failedYet || step.diskFails));
+        EXPECT_EQ(committed, answered) << k.what << ": each request after the failure fails with it";
+        for (const auto& [player, money] : want)
+            EXPECT_EQ(s.inMemory(player), std::pair(money, int(money))) << k.what << ": " << player << " in memory";
+        s.reopen();
+        for (const auto& [player, money] : want)
+            EXPECT_EQ(s.inMemory(player), std::pair(money, int(money))) << k.what << ": " << player << " on disk";
+        // Once the failure is taken, the next request stands on the undone state and commits.
+        s.request("p", 3);
+        const auto news = s->durable();
+        ASSERT_EQ(news.size(), 1u) << k.what;
+        EXPECT_TRUE(news[0].second) << k.what;
+        s.reopen();
+        EXPECT_EQ(s.inMemory("p").first, want["p"] + 3) << k.what;
+    }
+}
+
 TEST_F(ZoneStoreTest, ARankingPageIsOrderedByScoreThenByTheTimeItWasReached) {
     auto& s = server->store();
     const struct {

@@ -113,12 +113,18 @@ public:
     // Whether takeDone() has anything, without a system call (the server asks between connections).
     bool hasNews() const { return news_.load(std::memory_order_acquire); }
 
+    // Taking a failure's news is its acknowledgement: every batch handed over until now stands on the failed
+    // changes, so each of them fails too; what is handed over after this commits again.
     std::vector<std::pair<uint64_t, bool>> takeDone() {
         news_.store(false, std::memory_order_release);
         uint64_t n;
         while (::read(wake_, &n, sizeof n) > 0) {
         }
         std::lock_guard lock(m_);
+        if (poisoned_) {
+            failThrough_ = lastTicket_;
+            poisoned_ = false;
+        }
         std::vector<std::pair<uint64_t, bool>> out(done_.begin(), done_.end());
         done_.clear();
         return out;
@@ -162,11 +168,25 @@ private:
     void commit(std::deque<Batch> q) {
         if (q.empty()) return;
         std::vector<std::pair<uint64_t, bool>> results;
+        bool poisoned;
+        uint64_t failThrough;
+        {
+            std::lock_guard lock(m_);
+            poisoned = poisoned_;
+            failThrough = failThrough_;
+        }
+        // A request's records are whole accounts as they stood after every earlier request: once one has
+        // failed, a later one would write the failed changes with its own.
+        bool failedHere = false;
         bool began = false;
         try {
             db_.exec("BEGIN IMMEDIATE");
             began = true;
             for (auto& b : q) {
+                if (poisoned || failedHere || b.ticket <= failThrough) {
+                    results.push_back({b.ticket, false});
+                    continue;
+                }
                 // Prepared once: a batch of a thousand requests is not a thousand parses of each.
                 db_.run({"SAVEPOINT request", {}});
                 bool ok = true;
@@ -174,6 +194,7 @@ private:
                     for (const auto& w : b.writes) db_.run(w);
                 } catch (const StoreError&) {
                     ok = false;
+                    failedHere = true;
                     db_.run({"ROLLBACK TO request", {}});
                 }
                 db_.run({"RELEASE request", {}});
@@ -198,9 +219,11 @@ private:
             }
             results.clear();
             for (auto& b : q) results.push_back({b.ticket, false});
+            failedHere = failedHere || !(poisoned || q.back().ticket <= failThrough);
         }
         {
             std::lock_guard lock(m_);
+            if (failedHere) poisoned_ = true;
             done_.insert(done_.end(), results.begin(), results.end());
             doneTicket_ = q.back().ticket;
         }
@@ -220,6 +243,9 @@ private:
     std::deque<Batch> queue_;
     std::vector<std::pair<uint64_t, bool>> done_;
     uint64_t lastTicket_ = 0, doneTicket_ = 0;
+    // A failure not yet taken by takeDone(): every batch fails until then, and each handed over by then after.
+    bool poisoned_ = false;
+    uint64_t failThrough_ = 0;
     bool stopping_ = false;
     std::atomic<bool> fail_{false};
     std::atomic<bool> news_{false};
@@ -553,13 +579,25 @@ uint64_t PlayerStore::end() {
 }
 
 void PlayerStore::collect() {
-    for (const auto& [ticket, ok] : writer_->takeDone()) {
+    const auto done = writer_->takeDone();
+    bool failed = false;
+    for (const auto& [ticket, ok] : done) {
         auto it = inFlight_.find(ticket);
         if (it == inFlight_.end()) continue;
-        if (!ok) undo(it->second);
-        inFlight_.erase(it);
         ready_.push_back({ticket, ok});
+        if (ok) inFlight_.erase(it);
+        else failed = failed || !it->second.undone;
     }
+    // Every change still in flight stands on the failed one, and the writer fails them all with it: undone
+    // newest first, each request's accounts and state come back as the failed request found them.
+    if (failed)
+        for (auto it = inFlight_.rbegin(); it != inFlight_.rend(); ++it) {
+            if (it->second.undone) continue;
+            undo(it->second);
+            it->second.undone = true;
+        }
+    for (const auto& [ticket, ok] : done)
+        if (!ok) inFlight_.erase(ticket);
 }
 
 std::vector<std::pair<uint64_t, bool>> PlayerStore::durable() {

@@ -18,7 +18,8 @@
 // it found or created, every putState() and every table write. end() hands the changes to the writer thread,
 // which commits many requests' changes at once (group commit); durable() then names the requests whose
 // changes are on disk, and only then are their replies sent. A request that is refused (rollback()) or whose
-// commit fails gets back the accounts and state it found. Reads of the cross-account tables see what is
+// commit fails gets back the accounts and state it found; the requests handed over after a failed one, until
+// its news is taken, fail with it (they stand on its changes), and all are undone newest first. Reads of the cross-account tables see what is
 // committed: a request reads its own table writes only after they are durable.
 //
 // A damaged database is refused at start with its path and SQLite's words (quick_check, and each record's
@@ -197,6 +198,7 @@ private:
     struct Undo {
         std::map<std::string, Touched> accounts;
         std::map<std::pair<std::string, std::string>, std::optional<std::vector<uint8_t>>> state;
+        bool undone = false;  // with an older failure, before the writer names this one failed
     };
 
     void open();
