@@ -176,6 +176,53 @@ TEST_F(ArtifactBattleZoneTest, ARevivePaidForNothingIsRefusedAndAnUnpaidReviveIs
     EXPECT_EQ(player->money, 0);
 }
 
+TEST_F(ArtifactBattleZoneTest, AReviveSentAgainAfterAReloginIsChargedOnceAndTheNextRealOneAgain) {
+    ArtifactBattleContainer::instance()->options->reviveCost =
+        std::map<std::string, RewardDataPtr>{{"1", reward(200, "cash", 10)}, {"2", reward(200, "cash", 20)}};
+    player->cash = 100;
+    auto s = askFor<SArtifactBattleRewardResponse>(fight(1));
+    ASSERT_TRUE(s);
+    auto relogin = [&] {
+        // A new link and login; the older session is ended by it, its unread answers lost with it.
+        const std::string token = server->store().find("trial")->zoneToken;
+        c = &connect();
+        ASSERT_TRUE(login(*c, "trial", token));
+        player = server->store().find("trial")->user;
+    };
+    relogin();
+    auto first = askFor<SArtifactBattleReviveResponse>(revive(s->guid));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, SArtifactBattleReviveResponse::STATUS_SUCCESS);
+    EXPECT_FALSE(first->reSent) << "a re-login before any revive makes the first one no re-send";
+    EXPECT_EQ(player->cash, 90);
+
+    for (int i = 0; i < 2; ++i) {  // its answer lost twice over
+        relogin();
+        auto again = askFor<SArtifactBattleReviveResponse>(revive(s->guid));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->status, SArtifactBattleReviveResponse::STATUS_SUCCESS);
+        EXPECT_TRUE(again->reSent);
+        ASSERT_TRUE(again->consume);
+        EXPECT_EQ(again->consume->amount, 10) << "the revive it repeats";
+        EXPECT_EQ(player->cash, 90) << "charged once";
+        EXPECT_EQ(player->artifactBattle->reviveAmount, 1);
+    }
+
+    auto second = askFor<SArtifactBattleReviveResponse>(revive(s->guid));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status, SArtifactBattleReviveResponse::STATUS_SUCCESS);
+    EXPECT_FALSE(second->reSent);
+    ASSERT_TRUE(second->consume);
+    EXPECT_EQ(second->consume->amount, 20);
+    EXPECT_EQ(player->cash, 70) << "a second real revive is the next one's cost";
+    EXPECT_EQ(player->artifactBattle->reviveAmount, 2);
+
+    checkFight(*c, s->guid, "s1", "m1", true, 2);
+    auto done = finish(s->guid);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->bWin) << "two revives in the stream, two sold";
+}
+
 TEST_F(ArtifactBattleZoneTest, FightRefusals) {
     struct Case {
         const char* what;

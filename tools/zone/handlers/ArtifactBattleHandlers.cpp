@@ -3,7 +3,8 @@
 // (1027014) and of reward counts (1027016), decided from the trial table on the stored player's trial record
 // (the login record's artifactBattle). Every refusal is the code reply 1027001. The fights left regenerate and
 // the daily counts reset by the server's clock before any request reads them. A fight is settled once, from the
-// battle's own check (1008002); a revive needs the fight still unsettled and its cost paid here.
+// battle's own check (1008002); a revive needs the fight still unsettled and its cost paid here, and one sent
+// again after a re-login is answered reSent without a second charge.
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +20,7 @@
 #include "model/tables/BonusContainer.h"
 #include "model/tables/DayTime.h"
 #include "model/tables/VipContainer.h"
+#include "platform/digest/Digest.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt::zone {
@@ -36,12 +38,15 @@ struct TrialFight {
     std::string instanceId;
     int32_t revives = 0;
     std::vector<std::string> heroIds;
+    // The login that paid the last revive (a digest of its zone token, never the token).
+    std::string reviveLogin;
     void fields(amf::Fields& f) {
         f("entranceId", entranceId);
         f("difficulty", difficulty);
         f("instanceId", instanceId);
         f("revives", revives);
         f("heroIds", heroIds);
+        f("reviveLogin", reviveLogin);
     }
 };
 using Ledger = SettlementLedger<TrialFight, SArtifactBattleFinishResponse>;
@@ -147,6 +152,19 @@ bool pay(ZoneRequest& req, DUserInfo& u, const RewardData& c) {
     return true;
 }
 
+DRewardInfoPtr consumeOf(const RewardData& c) {
+    auto r = std::make_shared<DRewardInfo>();
+    r->type = c.type;
+    r->rewardDataID = c.rewardDataID;
+    r->amount = static_cast<double>(needOf(c));
+    return r;
+}
+
+// Which login of the player a request came on: each login hands out a new zone token.
+std::string loginMark(ZoneRequest& req) {
+    return req.session().account ? digest::toHex(digest::md5(req.session().account->zoneToken)) : std::string();
+}
+
 std::vector<DRewardInfoPtr> grantAll(ZoneRequest& req, const std::vector<RewardDataPtr>& rewards,
                                      const std::vector<std::string>& heroIds) {
     std::vector<DRewardInfoPtr> out;
@@ -181,7 +199,7 @@ void onFight(ZoneRequest& req) {
     t.reviveAmount = 0;
     auto answer = std::make_shared<SArtifactBattleRewardResponse>();
     answer->guid = ledger(req).start(
-        u->id, instanceId, TrialFight{chapter->id, msg->difficulty, instanceId, 0, formationHeroIds(*u, FORMATION)});
+        u->id, instanceId, TrialFight{chapter->id, msg->difficulty, instanceId, 0, formationHeroIds(*u, FORMATION), {}});
     answer->entranceId = chapter->id;
     answer->difficulty = msg->difficulty;
     answer->instanceId = instanceId;
@@ -202,6 +220,19 @@ void onRevive(ZoneRequest& req) {
         req.reply(answer);
         return;
     }
+    // The request names no revive count: one the link sends again after a re-login (its answer lost with the
+    // old link) reads as a new revive. So the first revive asked on a later login than the one that paid the
+    // fight's last revive is taken for that revive again, answered as paid and not charged.
+    const std::string login = loginMark(req);
+    if (fight->revives > 0 && fight->reviveLogin != login) {
+        fight->reviveLogin = login;
+        ledger(req).open(u->id, msg->lastGuid, *fight);
+        answer->status = SArtifactBattleReviveResponse::STATUS_SUCCESS;
+        answer->reSent = true;
+        if (auto paid = table()->readReviveData(fight->revives)) answer->consume = consumeOf(*paid);
+        req.reply(answer);
+        return;
+    }
     auto cost = table()->readReviveData(fight->revives + 1);
     if (!cost) {
         answer->status = SArtifactBattleReviveResponse::STATUS_FAIL_FIGHT_CAN_NOT_REVIVE;
@@ -214,13 +245,11 @@ void onRevive(ZoneRequest& req) {
                                                     : Code::FAIL_FIGHT_NOT_REVIVE,
                           "the revive's cost is not owned");
     fight->revives += 1;
+    fight->reviveLogin = login;
     ledger(req).open(u->id, msg->lastGuid, *fight);
     trialOf(req, *u).reviveAmount = fight->revives;
     answer->status = SArtifactBattleReviveResponse::STATUS_SUCCESS;
-    answer->consume = std::make_shared<DRewardInfo>();
-    answer->consume->type = cost->type;
-    answer->consume->rewardDataID = cost->rewardDataID;
-    answer->consume->amount = static_cast<double>(needOf(*cost));
+    answer->consume = consumeOf(*cost);
     req.reply(answer);
 }
 
