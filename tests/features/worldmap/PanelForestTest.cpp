@@ -14,16 +14,16 @@
 #include "features/worldmap/ui/ForestMapItem.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "features/worldmap/ui/PanelForest.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
-#include "platform/gpu/Stage.h"
-#include "platform/gpu/TouchProcessor.h"
+#include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
-#include "widgets/buttons/UIWidgetKit.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -11,9 +11,9 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
-#include "features/worldmap/ui/ForestPicture.h"
 #include "features/worldmap/ForestModule.h"
 #include "features/worldmap/IPanelForest.h"
+#include "features/worldmap/ui/ForestPicture.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
