@@ -152,6 +152,24 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
     EXPECT_EQ(dragonBg->height, 960);
 }
 
+TEST(SampleContent, TheFightingRankScreenFindsItsPictures) {
+    // Its own block, leading places and threshold rows draw from the common folder; its title and emblem come
+    // with the activity folder it loads afterwards.
+    std::vector<std::string> common = {"rank_yellow_icon", "rank_gray_icon", "rank_orange_icon", "home_lv",
+                                       "select_bg_grid9_01", "yellow_texture_0", "bonus_activity_txt_bg"};
+    for (const char* grid : {"dark_green_grid9_0", "item_orange_grid9_0", "item_white_grid9_0", "button_bg_grid9_0",
+                             "small_quality_shadow_grid9_0", "res_small_icon_grid9"})
+        for (int i = 1; i <= 9; ++i) common.push_back(grid + std::to_string(i));
+    const std::pair<const char*, std::vector<std::string>> wanted[] = {
+        {"ui_assets/zh-CN/commonRes", common},
+        {"ui_assets/panel/activity", {"bonus_activity_txt_bg", "rank_blue_icon", "fighting_rank_txt_zh-CN", "fighting_rank_txt_en"}},
+    };
+    for (const auto& [folder, names] : wanted) {
+        const Folder f = atlasFolder(folder);
+        for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << folder << " lacks " << n;
+    }
+}
+
 TEST(SampleContent, EveryIntroClipAStoryTriggerShowsIsAWholeClip) {
     const auto stages = nlohmann::json::parse(textOf(fs::path(VT_CONTENT_DIR) / "data/StorylineContainer.json"));
     std::set<std::string> clips;
