@@ -1,6 +1,8 @@
 #pragma once
-// The activity screens headless: the UI root with the widget kit and the activity screens installed, a small
-// common atlas of the regions a test names, and the panel of an id with a recorder on its events.
+// The activity screens headless: the UI root with the widget kit and the activity screens installed (the
+// fighting-rank screen too, as the program installs it beside the others), a small common atlas of the regions a
+// test names, and the panel of an id with a recorder on its events. Open it under ASSERT_NO_FATAL_FAILURE: a
+// panel that could not be made stops the test there.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "display/DisplayFixture.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/ActivityScreens.h"
+#include "features/activity/rank/PanelFightingRank.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
@@ -28,6 +31,7 @@ protected:
         UIMain::resetForTests();
         UIWidgetKit::install();
         ActivityScreens::install();
+        installFightingRankScreen();
         UIMain::instance()->setSize(1280, 720);
         regions.push_back({"Dummy", 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", regions);

@@ -4,6 +4,8 @@
 // rewards page, the time left by days or countdown, the threshold list's first scroll and its claim buttons.
 #include "features/activity/FightingRankModule.h"
 
+#include "ActivityScreenFixture.h"
+
 #include <gtest/gtest.h>
 
 #include "app/base/UiConstant.h"
@@ -81,27 +83,14 @@ FightingRankBonusUiDataPtr tier(int32_t target, int32_t fighting, bool claimed) 
     return r;
 }
 
-class FightingRankTest : public DisplayFixture {
+class FightingRankTest : public ActivityScreenFixture<PanelFightingRank> {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
-        installFightingRankScreen();
-        UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> regions = {{"Dummy", 4, 4}, {"button_bg_grid9_0", 4, 4}};
+        std::vector<Region> regions = {{"button_bg_grid9_0", 4, 4}};
         for (int d = 0; d <= 9; ++d) regions.push_back({"yellow_texture_" + std::to_string(d), 8, 8});
-        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
-            for (int i = 1; i <= 3; ++i) regions.push_back({g + std::to_string(i), 4, 4});
-        putAtlas("ui_assets/zh-CN/commonRes", "common.png", regions);
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        panel = std::dynamic_pointer_cast<PanelFightingRank>(UIMain::instance()->getPanel(IPanelFightingRank::ID));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+        addButtonSkins(regions, {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"});
+        ASSERT_NO_FATAL_FAILURE(open(IPanelFightingRank::ID, regions));
         user = std::make_shared<User>();
         user->id = "me";
         UserManager::instance().user = user;
@@ -110,16 +99,10 @@ protected:
     }
     void TearDown() override {
         module.reset();
-        panel.reset();
         UserManager::instance().resetForTests();
         DesignInstance<OperatingActivityContainer>::resetForTests();
         NetMessageHelper::removeAllCallback();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        ActivityScreenFixture::TearDown();
     }
     void useDesign(const std::shared_ptr<ActivityBattleRankData>& d) {
         auto t = std::make_shared<OperatingActivityContainer>();
@@ -147,8 +130,6 @@ protected:
                 if (auto* p = dynamic_cast<FightingRankTop3Item*>(r.get())) out.push_back(p);
         return out;
     }
-    std::shared_ptr<PanelFightingRank> panel;
-    MessageRecorder events;
     PeerLink net;
     std::shared_ptr<User> user;
     std::shared_ptr<FightingRankModule> module;

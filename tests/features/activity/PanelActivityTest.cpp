@@ -41,7 +41,7 @@ protected:
                        BUTTON_RED);
         addButtonSkins(common, {"button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"}, CASH_GOLD);
         for (int i = 1; i <= 9; ++i) common.push_back({"activity_blue_grid9_0" + std::to_string(i), 4, 4, ROW_BLUE});
-        open(IPanelActivity::ID, common);
+        ASSERT_NO_FATAL_FAILURE(open(IPanelActivity::ID, common));
     }
     void build() {
         panel->loadTextuer();

@@ -25,7 +25,7 @@ protected:
         DisplayFixture::SetUp();
         std::vector<Region> common = {{"bonus_activity_txt_bg", 8, 8}, {"sign_bonus_title", 8, 8}};
         addButtonSkins(common, {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"});
-        open(IPanelSignBonus::ID, common);
+        ASSERT_NO_FATAL_FAILURE(open(IPanelSignBonus::ID, common));
     }
     void build() {
         panel->loadTextuer();
