@@ -27,6 +27,7 @@ void raise(GpuContentDisplayBase* c, const MessagePtr& e) {
 }
 
 using CarnivalRowEntry = BonusEntry<CarnivalBonusUiData>;
+using CarnivalTabEntry = BonusEntry<CarnivalTabUiData>;
 
 }  // namespace
 
@@ -89,52 +90,110 @@ bool CarnivalBonusTop::markerVisible() const { return marker_ && marker_->visibl
 
 // --- tag tabs
 
-void CarnivalBonusTab::setActivityTab(const std::vector<CarnivalTabUiDataPtr>& tabs) {
-    tabs_ = tabs;
-    selected_.reset();
-    for (const auto& t : tabs_)
-        if (t && t->isSelected) selected_ = t;
+void CarnivalTabItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    record_ = CarnivalTabEntry::recordOf(data);
     draw();
 }
 
-void CarnivalBonusTab::draw() {
+void CarnivalTabItem::draw() {
     removeChildren();
-    arrows_ = tabs_.size() > VISIBLE;
-    for (size_t i = 0; i < tabs_.size() && i < VISIBLE; ++i) {
-        const auto& t = tabs_[i];
-        const int32_t y = int32_t(i) * ROW_H;
-        addUIGrid9(host_, {.texture = t == selected_ ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = ROW_W,
-                           .height = ROW_H - 7, .y = double(y)});
-        addText({.text = t->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = ROW_W / 2, .y = y + 36, .align = 1});
-        if (t->isTipsVisible) addTopChild(host_, {.texture = "btn_tips", .x = ROW_W - 34, .y = double(y + 4)});
-        addDummy(host_, {.y = y, .width = ROW_W, .height = ROW_H - 7,
-                         .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this, i](UIDummy*, int32_t, int32_t) { tap(i); })});
+    if (!record_) return;
+    auto* c = content();
+    const auto& t = *record_;
+    addUIGrid9(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
+    addText({.text = t.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 36, .align = 1});
+    if (t.isTipsVisible) addTopChild(c, {.texture = "btn_tips", .x = WIDTH - 34, .y = 4});
+    // The row's own area takes the touch; the list reports the tap.
+    addDummy(c, {.width = WIDTH, .height = HEIGHT - 7});
+}
+
+void CarnivalTabItem::setSelect(bool v) {
+    if (!record_ || record_->isSelected == v) return;
+    record_->isSelected = v;
+    draw();
+}
+
+void CarnivalTabItem::tabTips(bool v) {
+    if (!record_ || record_->isTipsVisible == v) return;
+    record_->isTipsVisible = v;
+    draw();
+}
+
+void CarnivalBonusTab::setActivityTab(const std::vector<CarnivalTabUiDataPtr>& tabs) {
+    clearPanel();
+    for (const auto& t : tabs)
+        if (t) tabs_.push_back(t);
+    for (const auto& t : tabs_)
+        if (t->isSelected) selected_ = t;
+    if (!arrows_) {
+        arrows_ = std::make_shared<GpuLayerDisplayBase>();
+        arrows_->addTopChild(host_, {.texture = "scroll_arrow_top", .x = VIEW_W / 2 - 30, .y = -42});
+        arrows_->addTopChild(host_, {.texture = "scroll_arrow_bottom", .x = VIEW_W / 2 - 30, .y = VIEW_H + 2});
+        addChild(arrows_);
     }
-    if (arrows_) {
-        addTopChild(host_, {.texture = "scroll_arrow_top", .x = ROW_W / 2 - 15, .y = -24});
-        addTopChild(host_, {.texture = "scroll_arrow_bottom", .x = ROW_W / 2 - 15, .y = 539});
-    }
+    arrows_->setVisible(tabs_.size() > VISIBLE);
+    if (tabs_.empty()) return;
+    list_ = std::make_shared<ListPanel>(CarnivalTabEntry::listOf(tabs_),
+                                        ListItemClass::of<CarnivalTabItem>("carnival.CarnivalTabItem"), host_->panel(),
+                                        host_, CarnivalTabItem::WIDTH, CarnivalTabItem::HEIGHT, 1, false);
+    list_->loop = false;
+    list_->isGlobalTimer = false;
+    list_->setSize(CarnivalTabItem::WIDTH, CarnivalTabItem::HEIGHT * int32_t(tabs_.size()));
+    list_->registerClickItemCallback(ListItemFn(this, &CarnivalBonusTab::onRowClick));
+    // One page of every tag, no page numbers and no visible bar.
+    view_ = ScrollPanel::create(list_, gpu::Sprite::create(), VIEW_W, VIEW_H, static_cast<int32_t>(tabs_.size()), false);
+    addChild(view_);
+    list_->showList();
+}
+
+std::vector<CarnivalTabItem*> CarnivalBonusTab::items() const {
+    std::vector<CarnivalTabItem*> out;
+    if (!list_) return out;
+    for (const auto& i : list_->itemList())
+        if (auto* r = dynamic_cast<CarnivalTabItem*>(i.get()); r && r->record()) out.push_back(r);
+    return out;
+}
+
+void CarnivalBonusTab::onRowClick(ListItem* row) {
+    auto* tab = dynamic_cast<CarnivalTabItem*>(row);
+    if (!tab || !tab->record()) return;
+    auto record = tab->record();
+    selected_ = record;
+    for (const auto& t : tabs_) t->isSelected = t == record;
+    for (auto* r : items()) r->setSelect(r->record() == record);
+    raise(host_, std::make_shared<CarnivalBonusTabEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_TAB_CHANGE_CLICK, record));
 }
 
 void CarnivalBonusTab::tap(size_t index) {
     if (index >= tabs_.size()) return;
-    selected_ = tabs_[index];
-    for (const auto& t : tabs_) t->isSelected = t == selected_;
-    auto tab = selected_;
-    draw();
-    raise(host_, std::make_shared<CarnivalBonusTabEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_TAB_CHANGE_CLICK, tab));
+    for (auto* r : items())
+        if (r->record() == tabs_[index]) return onRowClick(r);
 }
 
 void CarnivalBonusTab::refreshTabTipsVisible(bool on) {
     if (!selected_) return;
     selected_->isTipsVisible = on;
-    draw();
+    for (auto* r : items())
+        if (r->record() == selected_) r->tabTips(on);
 }
 
 void CarnivalBonusTab::clearPanel() {
+    if (view_) {
+        view_->removeFromParent();
+        view_->dispose();
+    }
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
     tabs_.clear();
     selected_.reset();
-    removeChildren();
+    if (arrows_) arrows_->setVisible(false);
+}
+
+void CarnivalBonusTab::dispose() {
+    clearPanel();
+    GpuLayerDisplayBase::dispose();
 }
 
 // --- task rows

@@ -44,24 +44,46 @@ private:
     bool tipsOn_[8] = {};
 };
 
-class CarnivalBonusTab : public GpuLayerDisplayBase {
+// A tag tab of the column: the tab in its selected or plain skin, the tag's name and its tip badge.
+class CarnivalTabItem : public ListItem {
 public:
-    static constexpr int32_t ROW_W = 250, ROW_H = 107, VISIBLE = 5;
-    explicit CarnivalBonusTab(GpuContentDisplayBase* host) : host_(host) {}
-    void setActivityTab(const std::vector<CarnivalTabUiDataPtr>& tabs);
-    void refreshTabTipsVisible(bool on);
-    void tap(size_t index);
-    const CarnivalTabUiDataPtr& selected() const { return selected_; }
-    bool arrowsVisible() const { return arrows_; }
-    size_t rows() const { return tabs_.size(); }
-    void clearPanel();
+    static constexpr int32_t WIDTH = 250, HEIGHT = 107;
+    void initData(const ListItemDataPtr& data) override;
+    void setSelect(bool v);
+    void tabTips(bool v);
+    const CarnivalTabUiDataPtr& record() const { return record_; }
 
 private:
     void draw();
+    CarnivalTabUiDataPtr record_;
+};
+
+// The shown day's tags as a vertical scrolled list; the arrows above and below show while the tags do not fit.
+class CarnivalBonusTab : public GpuLayerDisplayBase {
+public:
+    static constexpr int32_t VIEW_W = 255, VIEW_H = 539, VISIBLE = 5;
+    explicit CarnivalBonusTab(GpuContentDisplayBase* host) : host_(host) {}
+    void setActivityTab(const std::vector<CarnivalTabUiDataPtr>& tabs);
+    void refreshTabTipsVisible(bool on);
+    // As a tap on the row of the record at index.
+    void tap(size_t index);
+    const CarnivalTabUiDataPtr& selected() const { return selected_; }
+    bool arrowsVisible() const { return arrows_ && arrows_->visible(); }
+    size_t rows() const { return tabs_.size(); }
+    // The rows built so far (the list builds them over frames).
+    std::vector<CarnivalTabItem*> items() const;
+    const std::shared_ptr<ScrollPanel>& view() const { return view_; }
+    void clearPanel();
+    void dispose() override;
+
+private:
+    void onRowClick(ListItem* row);
     GpuContentDisplayBase* host_;
     std::vector<CarnivalTabUiDataPtr> tabs_;
     CarnivalTabUiDataPtr selected_;
-    bool arrows_ = false;
+    std::shared_ptr<ListPanel> list_;
+    std::shared_ptr<ScrollPanel> view_;
+    std::shared_ptr<GpuLayerDisplayBase> arrows_;
 };
 
 class CarnivalBonusItem : public ListItem {

@@ -1,9 +1,14 @@
 #include "features/task/ui/PanelCarnivalBonus.h"
 #include "features/task/ui/TaskAtlas.h"
 
+#include <cmath>
+
+#include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "core/res/ResManager.h"
 #include "display/text/UITextField.h"
+#include "display/texture/ImageWrapper.h"
 #include "features/task/ui/CarnivalBonusParts.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
@@ -14,6 +19,8 @@ namespace {
 
 constexpr int32_t TOP_KIND_NO_COUNTERS = 3;
 constexpr int32_t RIGHT_X = 420, RIGHT_Y = 130;
+// The hero picture is drawn for this height, centred on the screen's.
+constexpr int32_t HERO_H = 809;
 
 std::string withNum(const char* key, int32_t n) {
     return StringTableManager::replaceString2(StringTableManager::instance().getValue(key), "$num", std::to_string(n));
@@ -36,6 +43,15 @@ void CarnivalBonusContent::build() {
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
     addTopChild(this, {.texture = "carnival_title_txt", .x = 30, .y = 22});
     addCommonBg(this, {.width = 730, .height = 575, .x = RIGHT_X - 20, .y = RIGHT_Y - 20});
+    // Above the window background, below the tabs and the right-hand side merged after them.
+    for (size_t i = 0; i < pictureHolders_.size(); ++i) {
+        pictureHolders_[i] = gpu::Sprite::create();
+        panelBottomLayer()->addChild(pictureHolders_[i]);
+    }
+    pictureHolders_[0]->setY(std::trunc((720.0 - HERO_H) / 2));
+    pictureHolders_[1]->setX(RIGHT_X - 20);
+    pictureHolders_[1]->setY(RIGHT_Y - 20);
+    loadPictures();
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
     top_ = std::make_shared<CarnivalBonusTop>(this);
     top_->build();
@@ -59,6 +75,36 @@ void CarnivalBonusContent::build() {
     tabs_->setActivityTab(tags_);
     writeDays();
     applyRight();
+}
+
+std::string CarnivalBonusContent::picturePath(size_t i) {
+    return "swfs/" + Constant::CLIENT_CURRENT_LANGUAGE + "/activity/carnival" + std::to_string(i + 1) + ".png";
+}
+
+void CarnivalBonusContent::loadPictures() {
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        std::weak_ptr<gpu::DisplayObject> weak = shared();
+        ResManager::instance().getDisplayRes(picturePath(i), [weak, i](const ImageViewPtr& v, const amf::Value&) {
+            auto self = std::static_pointer_cast<CarnivalBonusContent>(weak.lock());
+            if (self && !self->isDisposed()) self->onPicture(i, v);
+        });
+    }
+}
+
+void CarnivalBonusContent::onPicture(size_t i, const ImageViewPtr& view) {
+    if (!view || !view->hasPixels() || !pictureHolders_[i]) return;
+    pictureHolders_[i]->removeChildren();
+    if (pictures_[i]) pictures_[i]->dispose();
+    pictures_[i] = ImageWrapper::create(*view, picturePath(i));
+    pictureHolders_[i]->addChild(pictures_[i]);
+}
+
+void CarnivalBonusContent::dropPictures() {
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        if (pictureHolders_[i]) pictureHolders_[i]->removeChildren();
+        if (pictures_[i]) pictures_[i]->dispose();
+        pictures_[i].reset();
+    }
 }
 
 void CarnivalBonusContent::show() {
@@ -150,7 +196,15 @@ void CarnivalBonusContent::refreshBuyState(bool bought) {
     tabs_->refreshTabTipsVisible(!bought);
 }
 
+void CarnivalBonusContent::clearPanel() {
+    dropPictures();
+    if (tabs_) tabs_->clearPanel();
+    if (list_) list_->clearPanel();
+}
+
 void CarnivalBonusContent::dispose() {
+    dropPictures();
+    if (tabs_) tabs_->dispose();
     if (list_) list_->dispose();
     if (shop_) shop_->dispose();
     list_.reset();

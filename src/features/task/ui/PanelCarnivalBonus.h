@@ -4,12 +4,14 @@
 // carnival and of its claims. It computes nothing: the carnival controller fills it and answers its events.
 // What it is given before its texture folder has loaded is kept and drawn when it builds; the back button
 // returns home, which disposes it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/res/ImageRes.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/task/IPanelCarnivalBonus.h"
@@ -20,6 +22,7 @@ class CarnivalBonusList;
 class CarnivalBonusShop;
 class CarnivalBonusTab;
 class CarnivalBonusTop;
+class ImageWrapper;
 class UITextField;
 
 class CarnivalBonusContent : public GpuContentDisplayBase {
@@ -29,6 +32,8 @@ public:
     CarnivalBonusContent();
     void show() override;
     void dispose() override;
+    // Drops the two pictures and empties the tag tabs and the task list (the screen is going away).
+    void clearPanel();
 
     void curDay(int32_t day);
     void activityLastDay(int32_t days);
@@ -49,6 +54,9 @@ public:
     const std::shared_ptr<CarnivalBonusShop>& shop() const { return shop_; }
     std::string activityLastDayText() const;
     std::string receiveLastDayText() const;
+    // The hero on the left edge (0) and the picture over the right-hand side (1), null until loaded.
+    const std::shared_ptr<ImageWrapper>& picture(size_t i) const { return pictures_[i]; }
+    static std::string picturePath(size_t i);
 
 private:
     struct ShopArgs {
@@ -60,6 +68,9 @@ private:
     void build();
     void writeDays();
     void applyRight();
+    void loadPictures();
+    void onPicture(size_t i, const ImageViewPtr& view);
+    void dropPictures();
 
     bool built_ = false;
     std::optional<int32_t> day_;
@@ -74,6 +85,8 @@ private:
     std::shared_ptr<CarnivalBonusList> list_;
     std::shared_ptr<CarnivalBonusShop> shop_;
     std::shared_ptr<UITextField> activityText_, receiveText_;
+    std::array<gpu::SpritePtr, 2> pictureHolders_;
+    std::array<std::shared_ptr<ImageWrapper>, 2> pictures_;
 };
 
 class PanelCarnivalBonus : public GpuDisplayBase, public IPanelCarnivalBonus {
@@ -84,6 +97,7 @@ public:
                 EVENT_PANEL_CARNIVAL_BONUS_RECEIVE_CLICK, EVENT_PANEL_CARNIVAL_BONUS_SHOP_BUY_CLICK};
     }
     void show() override { content_->show(); }
+    void clearPanel() override { content_->clearPanel(); }
     void curDay(int32_t day) override { content_->curDay(day); }
     void activityLastDay(int32_t days) override { content_->activityLastDay(days); }
     void receiveLastDay(int32_t days) override { content_->receiveLastDay(days); }
