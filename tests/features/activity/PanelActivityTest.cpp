@@ -1,11 +1,19 @@
 // The activity hub headless: the panel made by the UI root on a small common atlas, its tabs with their marks
 // and times left, each pane filled as the hub module fills it and read back from a frame, a refresh that
-// redraws one row's state, and the events the rows and buttons raise with their records.
+// redraws one row's state, the events the rows and buttons raise with their records, each pane's picture and the
+// notice page on the classic overlay.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "ActivityScreenFixture.h"
 
+#include "app/ui/GpuMain.h"
+#include "display/texture/ImageWrapper.h"
 #include "features/activity/hub/PanelActivity.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/overlay/Sprite.h"
+#include "platform/overlay/Tasks.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -207,4 +215,75 @@ TEST_F(PanelActivityTest, ShownAgainAfterACoverTheFirstTopUpPaneAsksToBeFilledAg
     content().hide();
     content().show();
     EXPECT_TRUE(events.got.empty()) << "only the first top-up and the top-up grades ask";
+}
+
+namespace {
+
+// A plain picture file of one colour at an install path.
+void putPicture(TempRoots& roots, const std::string& path, int w, int h, uint32_t rgba) {
+    image::Bitmap bmp(w, h, rgba);
+    auto png = image::ImageDecoder::encodePng(bmp);
+    roots.putInstall(path, std::string(png.begin(), png.end()));
+}
+
+}  // namespace
+
+TEST_F(PanelActivityTest, EachPaneShowsItsOwnPictureOrTheOneItIsGiven) {
+    // Told apart by their widths.
+    const std::map<std::string, int> widths = {{"cumulative_topup", 40}, {"fund", 42}, {"battle_a", 44}, {"battle_b", 46}};
+    for (const auto& [name, w] : widths) putPicture(roots, ActivityPane::picturePath(name), w, 20, ROW_BLUE);
+    auto widthOf = [&](const ActivityPane& p) { return p.picture() ? int(p.picture()->width()) : 0; };
+    build();
+    struct Case {
+        int32_t kind;
+        const char* given;   // swf, or none
+        const char* shown;   // the picture's name once loaded, or none
+    };
+    const Case cases[] = {
+        {IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_TOPUP, nullptr, "cumulative_topup"},
+        {IPanelActivity::ACTIVITY_TYPE_FUND, nullptr, "fund"},
+        {IPanelActivity::ACTIVITY_TYPE_CUMULATIVE_CONSUM, nullptr, nullptr},  // its banner file is missing
+        {IPanelActivity::ACTIVITY_TYPE_BATTLE, "battle_a", "battle_a"},
+        {IPanelActivity::ACTIVITY_TYPE_OPEN_SHOP, "../battle_a", nullptr},  // a name that leaves the folder
+    };
+    for (const auto& c : cases) {
+        auto& pane = paneOf(c.kind);
+        if (c.given) pane.swf(c.given);
+        step(5);
+        EXPECT_EQ(widthOf(pane), c.shown ? widths.at(c.shown) : 0) << c.kind;
+    }
+    // A later fill replaces the picture; one whose file is missing leaves it.
+    auto& battle = paneOf(IPanelActivity::ACTIVITY_TYPE_BATTLE);
+    battle.swf("battle_b");
+    step(5);
+    EXPECT_EQ(widthOf(battle), widths.at("battle_b"));
+    battle.swf("battle_gone");
+    step(5);
+    EXPECT_EQ(widthOf(battle), widths.at("battle_b"));
+    battle.hide();
+    EXPECT_FALSE(battle.picture()) << "the hub's clearing releases it";
+}
+
+TEST_F(PanelActivityTest, TheNoticePageStandsOnTheOverlayInItsScrollWindow) {
+    putPicture(roots, ActivityPane::picturePath("page1"), 900, 600, ROW_BLUE);
+    build();
+    auto& pane = paneOf(IPanelActivity::ACTIVITY_TYPE_NOTICE);
+    const auto& overlay = GpuMain::layer2d();
+    overlay->addChild(std::make_shared<overlay::Sprite>());  // what another pane left there
+    pane.notice("page1");
+    ASSERT_EQ(overlay->numChildren(), 1u) << "the overlay holds the page holder alone";
+    EXPECT_EQ(overlay->getChildAt(0), pane.pageHolder());
+    EXPECT_EQ(pane.pageHolder()->x(), 216);
+    EXPECT_EQ(pane.pageHolder()->y(), 166);
+    overlay::Tasks::runPending();  // the overlay's frame delivers the read page
+    ASSERT_EQ(pane.pageHolder()->numChildren(), 1u);
+    auto view = pane.pageHolder()->getChildAt(0);
+    EXPECT_EQ(view->width(), 873) << "a page larger than the window scrolls inside it";
+    EXPECT_EQ(view->height(), 445);
+    pane.notice("missing");
+    overlay::Tasks::runPending();
+    EXPECT_EQ(pane.pageHolder()->getChildAt(0), view) << "a missing page leaves the one shown";
+    content().showActivityPanel(IPanelActivity::ACTIVITY_TYPE_BATTLE);
+    EXPECT_EQ(overlay->numChildren(), 0u) << "another pane takes the page off the overlay";
+    overlay::Tasks::clear();
 }

@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "app/base/Constant.h"
 #include "app/base/UiConstant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "core/res/ResManager.h"
+#include "display/base/DisplayHost.h"
+#include "display/classic/LoaderSwf.h"
 #include "display/text/UITextField.h"
+#include "display/texture/ImageWrapper.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/hub/ActivityListEntry.h"
@@ -16,6 +21,7 @@
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/ScrollPanel2d.h"
 #include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
@@ -27,6 +33,8 @@ constexpr int32_t TAB_LIST_W = 278, TAB_LIST_H = 547, TAB_X = 10, TAB_Y = 110;
 constexpr int32_t DETAIL_X = 295, DETAIL_Y = 105, DETAIL_W = 968, DETAIL_H = 575;
 constexpr int32_t LIST_Y = 190, LIST_H = 370;
 constexpr int32_t CARD_STEP = 100;
+// The notice page's window on the classic overlay, over the detail area below the backdrop's head.
+constexpr int32_t PAGE_X = 216, PAGE_Y = 166, PAGE_W = 873, PAGE_H = 445;
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
@@ -236,7 +244,70 @@ void ActivityPaneRow::dispose() {
 
 ActivityPane::ActivityPane(GpuContentDisplayBase* content, int32_t kind)
     : content_(content), kind_(kind), top_(std::make_shared<GpuLayerDisplayBase>()),
-      holder_(std::make_shared<GpuLayerDisplayBase>()) {}
+      holder_(std::make_shared<GpuLayerDisplayBase>()), pictureHolder_(gpu::Sprite::create()),
+      pageHolder_(std::make_shared<overlay::Sprite>()) {
+    // Above the decoration, below the texts and the buttons.
+    using P = IPanelActivity;
+    const bool given = kind == P::ACTIVITY_TYPE_BATTLE || kind == P::ACTIVITY_TYPE_OPEN_SHOP;
+    pictureHolder_->setX(kind == P::ACTIVITY_TYPE_NOTICE || kind == P::ACTIVITY_TYPE_CASH_SIGN ? 12 : 6);
+    pictureHolder_->setY(given ? 140 : kind == P::ACTIVITY_TYPE_NOTICE ? -135 : kind == P::ACTIVITY_TYPE_CASH_SIGN ? -120 : 0);
+    dynamicLayer()->addChild(pictureHolder_);
+    auto& host = DisplayHost::get();
+    pageHolder_->setX(PAGE_X + std::trunc((host.uiWidth() - 1280) / 2));
+    pageHolder_->setY(PAGE_Y + std::trunc((host.uiHeight() - 720) / 2));
+}
+
+ActivityPane::~ActivityPane() = default;
+
+std::string ActivityPane::picturePath(const std::string& name) {
+    return LoaderSwf::activityFolder(Constant::CLIENT_CURRENT_LANGUAGE) + name + LoaderSwf::PAGE_EXTENSION;
+}
+
+const char* ActivityPane::fixedPicture(int32_t kind) {
+    using P = IPanelActivity;
+    switch (kind) {
+        case P::ACTIVITY_TYPE_CUMULATIVE_TOPUP: return "cumulative_topup";
+        case P::ACTIVITY_TYPE_CUMULATIVE_CONSUM: return "cumulative_consum";
+        case P::ACTIVITY_TYPE_TRAIN: return "train";
+        case P::ACTIVITY_TYPE_LEVEL: return "level";
+        case P::ACTIVITY_TYPE_INSTANCE: return "instance";
+        case P::ACTIVITY_TYPE_FUND: return "fund";
+        case P::ACTIVITY_TYPE_CASH_SIGN: return "cash_sign";
+        case P::ACTIVITY_TYPE_NOTICE: return "notice";
+        default: return "";
+    }
+}
+
+void ActivityPane::loadFixedPicture() {
+    if (const std::string name = fixedPicture(kind_); !name.empty()) loadPicture(name);
+}
+
+void ActivityPane::swf(const std::string& picture) {
+    picture_ = picture;
+    using P = IPanelActivity;
+    if (kind_ == P::ACTIVITY_TYPE_BATTLE || kind_ == P::ACTIVITY_TYPE_OPEN_SHOP || kind_ == P::ACTIVITY_TYPE_FIRSTTOPUP)
+        loadPicture(picture);
+}
+
+// A name that could leave the activity folder loads nothing; a missing file never answers, and the holder
+// keeps what it held. The last picture to arrive stays.
+void ActivityPane::loadPicture(const std::string& name) {
+    if (!LoaderSwf::isPageName(name)) return;
+    const std::string path = picturePath(name);
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    ResManager::instance().getDisplayRes(path, [weak, path](const ImageViewPtr& v, const amf::Value&) {
+        auto self = std::static_pointer_cast<ActivityPane>(weak.lock());
+        if (self && !self->isDisposed()) self->onPicture(path, v);
+    });
+}
+
+void ActivityPane::onPicture(const std::string& path, const ImageViewPtr& view) {
+    if (!view || !view->hasPixels()) return;
+    pictureHolder_->removeChildren();
+    if (image_) image_->dispose();
+    image_ = ImageWrapper::create(*view, path);
+    pictureHolder_->addChild(image_);
+}
 
 void ActivityPane::setActivityInfo(const std::string& description, const std::string& startText,
                                    const std::string& endText, const std::string& extra) {
@@ -272,10 +343,28 @@ void ActivityPane::name(const std::string& text) {
     drawHeader();
 }
 
-// The announcement's page is shown by name; the pane draws its title and the page's name.
+// The announcement's page: the page holder goes back onto the emptied classic overlay, still holding the page
+// shown before, and the named page replaces it once read. A missing page leaves what was there.
 void ActivityPane::notice(const std::string& page) {
     picture_ = page;
     drawHeader();
+    if (const auto& layer = GpuMain::layer2d()) {
+        layer->removeChildren();
+        layer->addChild(pageHolder_);
+    }
+    pageLoader_ = std::make_unique<LoaderSwf>();
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    pageLoader_->loadPage(LoaderSwf::activityFolder(Constant::CLIENT_CURRENT_LANGUAGE), page,
+                          [weak](const overlay::DisplayObjectPtr& p) {
+                              auto self = std::static_pointer_cast<ActivityPane>(weak.lock());
+                              if (self && !self->isDisposed()) self->onPage(p);
+                          });
+}
+
+void ActivityPane::onPage(const overlay::DisplayObjectPtr& page) {
+    if (!page) return;
+    pageHolder_->removeChildren();
+    pageHolder_->addChild(ScrollPanel2d::ofPage(page, PAGE_W, PAGE_H));
 }
 
 void ActivityPane::setBuyState(int32_t state, int32_t vipLevel, int32_t cash) {
@@ -481,10 +570,16 @@ void ActivityPane::hide() {
     view_.reset();
     list_.reset();
     holder_->removeChildren();
+    pictureHolder_->removeChildren();
+    if (image_) image_->dispose();
+    image_.reset();
 }
 
 void ActivityPane::dispose() {
     hide();
+    pageLoader_.reset();
+    pageHolder_->removeChildren();
+    pageHolder_->removeFromParent();
     GpuLayerDisplayBase::dispose();
 }
 
@@ -588,7 +683,10 @@ ActivityPane* ActivityContent::pane(int32_t kind) {
     if (kind < 0 || kind >= IPanelActivity::PANE_KINDS) return nullptr;
     if (!mapPanelToAtlas()) setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
     auto& slot = panes_[static_cast<size_t>(kind)];
-    if (!slot) slot = std::make_shared<ActivityPane>(this, kind);
+    if (!slot) {
+        slot = std::make_shared<ActivityPane>(this, kind);
+        slot->loadFixedPicture();
+    }
     return slot.get();
 }
 

@@ -14,15 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "core/res/ImageRes.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/activity/hub/IPanelActivity.h"
+#include "platform/overlay/Sprite.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {
 
+class ImageWrapper;
 class ListPanel;
+class LoaderSwf;
 class ScrollPanel;
 class ShareSmallUICard;
 class UILeftTab;
@@ -86,9 +90,12 @@ struct ActivityPaneRow::Record {
 class ActivityPane : public GpuLayerDisplayBase, public IActivityPane {
 public:
     ActivityPane(GpuContentDisplayBase* content, int32_t kind);
+    ~ActivityPane() override;
     int32_t kind() const { return kind_; }
     // The events of the first top-up buttons (the hub's unless the stand-alone screen names its own).
     void setFirstTopUpEvents(const char* inpour, const char* receive) { inpourEvent_ = inpour, receiveEvent_ = receive; }
+    // Asks for the kind's own banner or backdrop picture, if it has one; once, after the pane is made.
+    void loadFixedPicture();
     void hide() override;
     void dispose() override;
 
@@ -96,7 +103,7 @@ public:
     void setActivityInfo(const std::string& description, const std::string& startText, const std::string& endText,
                          const std::string& extra) override;
     void lastTime(int32_t minutes) override;
-    void swf(const std::string& picture) override { picture_ = picture; }
+    void swf(const std::string& picture) override;
     void state(int32_t state) override;
     void bonusList(const RewardCards& cards) override;
     void inpourCash(int32_t cash) override;
@@ -118,8 +125,19 @@ public:
     int32_t paneState() const { return state_; }
     std::vector<ActivityPaneRow*> rows() const;
     const std::shared_ptr<UISimpleButton>& headerButton() const { return headerButton_; }
+    // The picture shown (null until one has arrived) and the page holder on the classic overlay.
+    const std::shared_ptr<ImageWrapper>& picture() const { return image_; }
+    const std::shared_ptr<overlay::Sprite>& pageHolder() const { return pageHolder_; }
+
+    // The file of an activity picture or page of the client's language.
+    static std::string picturePath(const std::string& name);
+    // The kind's own picture ("" for the kinds given theirs, and for the first top-up).
+    static const char* fixedPicture(int32_t kind);
 
 private:
+    void loadPicture(const std::string& name);
+    void onPicture(const std::string& path, const ImageViewPtr& view);
+    void onPage(const overlay::DisplayObjectPtr& page);
     void drawHeader();
     void drawHeaderButton();
     void showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>> records);
@@ -140,6 +158,10 @@ private:
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
+    gpu::SpritePtr pictureHolder_;
+    std::shared_ptr<ImageWrapper> image_;
+    std::shared_ptr<overlay::Sprite> pageHolder_;
+    std::unique_ptr<LoaderSwf> pageLoader_;
 };
 
 class ActivityContent : public GpuContentDisplayBase {
