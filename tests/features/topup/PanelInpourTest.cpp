@@ -189,3 +189,39 @@ TEST_F(PanelInpourTest, ABuyableRowIsBlueAndACardInForceGreen) {
     EXPECT_GT(buyable.b, buyable.g) << "blue row (" << buyable.r << "," << buyable.g << "," << buyable.b << ")";
     EXPECT_GT(inForce.g, inForce.b) << "green row (" << inForce.r << "," << inForce.g << "," << inForce.b << ")";
 }
+
+TEST_F(PanelInpourTest, EachViewFadesInAndJoinsTheScreenAtTheEndOfItsFade) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    panel->showInpourList({product("a")});
+    step(4);
+    const auto& c = content();
+    // A merged widget hangs by its layers: attached where its bottom layer hangs.
+    auto in = [](const GpuLayerDisplayBase& w, const GpuLayerDisplayBase& holder) {
+        return w.panelBottomLayer()->parent() == holder.panelBottomLayer().get();
+    };
+    const auto screenHolder = c.viewHolder()->layerParent();
+    ASSERT_TRUE(screenHolder);
+    auto standing = [&] { return !c.viewFading() && in(*c.viewHolder(), *screenHolder); };
+    EXPECT_TRUE(standing()) << "the first list comes with the panel's own fade";
+    panel->showVipRightList({page(0, VipRightUiData::CAN_BUY)}, 0);
+    EXPECT_TRUE(c.viewFading());
+    EXPECT_TRUE(in(*c.vipRight(), *c.viewHolder()));
+    EXPECT_FALSE(in(*c.viewHolder(), *screenHolder)) << "held by the fade meanwhile";
+    EXPECT_TRUE(c.viewHolder()->panelBottomLayer()->stage()) << "and drawn there";
+    step(20);
+    EXPECT_TRUE(standing());
+    // A level-up during the pages' fade gives that fade up; only the level-up view stands at the end.
+    panel->showVipRightList({page(0, VipRightUiData::CAN_BUY)}, 0);
+    step(2);
+    panel->setInpourSuccess(page(5, 0), page(6, 0));
+    step(20);
+    EXPECT_TRUE(standing());
+    EXPECT_TRUE(in(*c.levelUp(), *c.viewHolder()));
+    EXPECT_FALSE(in(*c.vipRight(), *c.viewHolder()));
+    content().onBack();
+    EXPECT_TRUE(c.viewFading()) << "back to the list fades it in too";
+    step(20);
+    EXPECT_TRUE(standing());
+    EXPECT_FALSE(in(*c.levelUp(), *c.viewHolder()));
+    EXPECT_EQ(c.curView(), InpourContent::INPOUR_LIST_CONTENT);
+}

@@ -6,6 +6,7 @@
 #include "app/ui/UIMain.h"
 #include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIDummy.h"
@@ -213,6 +214,9 @@ void InpourContent::build() {
     listHolder_->setY(VIEW_Y + dy);
     addChild(listHolder_);
     listHolder_->addCommonBg(this, {.width = LIST_W + 40, .height = LIST_H + 40, .x = -20, .y = -20});
+    // The views come and go in a holder of their own, so a view's fade leaves the window background in place.
+    viewHolder_ = std::make_shared<GpuLayerDisplayBase>();
+    listHolder_->addChild(viewHolder_);
     if (rows_) buildList();
     vipBtn_ = std::dynamic_pointer_cast<UISimpleButton>(
         addGraphicalButton(this, {.icon = "view_vip_right_icon", .x = int32_t(w_ - 260), .y = 4}));
@@ -263,7 +267,7 @@ void InpourContent::buildList() {
     list_->setSize(InpourItem::WIDTH * 2.0, InpourItem::HEIGHT * double(rows));
     listView_ = ScrollPanel::create(list_, UIScrollBar::create(this), LIST_W, LIST_H, list_->amountPerPage, false, true,
                                     false, 0, 0, 35, true, 0, false);
-    if (view_ == INPOUR_LIST_CONTENT) listHolder_->addChild(listView_);
+    if (view_ == INPOUR_LIST_CONTENT) viewHolder_->addChild(listView_);
     list_->showList();
 }
 
@@ -291,7 +295,31 @@ void InpourContent::showList() {
     takeOutViews();
     view_ = INPOUR_LIST_CONTENT;
     if (vipBtn_) vipBtn_->setVisible(true);
-    if (listView_ && listHolder_) listHolder_->addChild(listView_);
+    if (listView_ && viewHolder_) viewHolder_->addChild(listView_);
+    fadeInView();
+}
+
+// The view just put into its holder fades in with the common panel motion, the holder in the fade's own content
+// root at the holder's place on the screen; the holder joins the screen again at the end. A switch meanwhile
+// gives the running fade up, which takes the holder off the screen until the new fade ends.
+void InpourContent::fadeInView() {
+    if (!viewHolder_) return;
+    if (fade_) {
+        fade_->cbFadeInFinished = nullptr;
+        fade_->cancel();
+    }
+    fade_ = std::make_shared<UIPanelCommonAnimation>(this, x() + listHolder_->x(), y() + listHolder_->y());
+    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &InpourContent::onViewFadedIn);
+    if (!fade_->showFadeIn(viewHolder_)) onViewFadedIn(amf::Null{});
+}
+
+void InpourContent::onViewFadedIn(const amf::Value&) {
+    auto keep = shared();
+    if (isDisposed() || !listHolder_) return;
+    fade_.reset();
+    viewHolder_->setX(0);
+    viewHolder_->setY(0);
+    listHolder_->addChild(viewHolder_);
 }
 
 void InpourContent::showVipRightList(const std::vector<VipRightUiDataPtr>& list, int32_t vipLevel) {
@@ -303,8 +331,9 @@ void InpourContent::showVipRightList(const std::vector<VipRightUiDataPtr>& list,
         vipRight_ = std::make_shared<VipRight>();
         vipRight_->build(this);
     }
-    listHolder_->addChild(vipRight_);
+    viewHolder_->addChild(vipRight_);
     vipRight_->showVipRightList(list, vipLevel);
+    fadeInView();
 }
 
 void InpourContent::refreshVipRightData(const VipRightUiDataPtr& data) {
@@ -321,8 +350,9 @@ void InpourContent::setInpourSuccess(const VipRightUiDataPtr& cur, const VipRigh
         levelUp_ = std::make_shared<VipLevelUp>();
         levelUp_->build(this);
     }
-    listHolder_->addChild(levelUp_);
+    viewHolder_->addChild(levelUp_);
     levelUp_->vipLevelUp(cur, next);
+    fadeInView();
 }
 
 void InpourContent::vipRightTipsVisible(bool visible) {
@@ -340,6 +370,11 @@ void InpourContent::onBack() {
 void InpourContent::clearPanel() { TextureManager::instance().clearPath(FOLDER); }
 
 void InpourContent::dispose() {
+    if (fade_) {
+        fade_->cbFadeInFinished = nullptr;
+        fade_->cancel();
+    }
+    fade_.reset();
     if (listView_) listView_->dispose();
     if (list_) list_->dispose();
     listView_.reset();

@@ -67,6 +67,8 @@ private:
     bool nextLevelShown_ = false;
 };
 
+class UIPanelCommonAnimation;
+
 class InpourContent : public GpuContentDisplayBase {
 public:
     static constexpr const char* FOLDER = "ui_assets/panel/inpour";
@@ -101,6 +103,10 @@ public:
     const std::shared_ptr<VipRight>& vipRight() const { return vipRight_; }
     const std::shared_ptr<VipLevelUp>& levelUp() const { return levelUp_; }
     const std::shared_ptr<UISimpleButton>& vipRightButton() const { return vipBtn_; }
+    // The holder of the current view, and whether the view's fade-in still runs (the view then stands in the
+    // fade's holder, not in the screen).
+    const std::shared_ptr<GpuLayerDisplayBase>& viewHolder() const { return viewHolder_; }
+    bool viewFading() const { return fade_ != nullptr; }
     bool vipRightTips() const { return tipsVisible_; }
 
 private:
@@ -108,6 +114,8 @@ private:
     void buildList();
     void showList();
     void takeOutViews();
+    void fadeInView();
+    void onViewFadedIn(const amf::Value&);
 
     double w_ = 1280, h_ = 720;
     bool built_ = false;
@@ -117,7 +125,8 @@ private:
     std::optional<std::vector<InpourUiDataPtr>> rows_;
     bool tipsVisible_ = false;
     std::shared_ptr<InpourTop> top_;
-    std::shared_ptr<GpuLayerDisplayBase> listHolder_;
+    std::shared_ptr<GpuLayerDisplayBase> listHolder_, viewHolder_;
+    std::shared_ptr<UIPanelCommonAnimation> fade_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> listView_;
     std::shared_ptr<VipRight> vipRight_;
