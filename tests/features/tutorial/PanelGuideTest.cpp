@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "display/DisplayFixture.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "features/tutorial/ui/PanelGuideFunction.h"
 #include "features/tutorial/ui/PanelQuickGuide.h"
 #include "platform/gpu/Stage.h"
@@ -110,6 +114,50 @@ TEST_F(PanelGuideTest, ACircleTargetGetsItsTapSquareFromTheClickAreaType) {
     panel->hide();
     EXPECT_FALSE(panel->guideContent()->touchArea());
     EXPECT_TRUE(near(at(draw(), 50, 50), {255, 255, 255}, 3)) << "hidden, nothing is dimmed";
+    panel->removeFromParent();
+}
+
+TEST_F(PanelGuideTest, TheCircleAndTheHandPlayTheirMoviesWhenTheContentHasThem) {
+    // Movies of one layer drawing the picture, with the keys given as (frame, x, y, alpha).
+    const auto putMovie = [&](const std::string& name, const std::string& symbol,
+                              const std::vector<std::array<double, 4>>& keys) {
+        const std::string folder = "ui_assets/multilayer/" + name;
+        std::string motion = "<Motion duration=\"" + std::to_string(int(keys.back()[0]) + 1) +
+                             "\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" "
+                             "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" + symbol +
+                             "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
+                             "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>";
+        for (const auto& k : keys)
+            motion += "<Keyframe index=\"" + std::to_string(int(k[0])) + "\" x=\"" + std::to_string(k[1]) + "\" y=\"" +
+                      std::to_string(k[2]) + "\" tweenSnap=\"true\"><color><Color alphaMultiplier=\"" + std::to_string(k[3]) +
+                      "\"/></color></Keyframe>";
+        roots.putInstall(folder + "/l0.xml", motion + "</Motion>");
+        roots.putInstall(folder + "/config.xml", "<Document><Layer name=\"l0\"/></Document>");
+        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
+    };
+    putMovie(GuideContent::CIRCLE_MOVIE, "guide_circle", {{0, 0, 0, 1}, {10, 0, 0, 0}, {20, 0, 0, 1}});
+    putMovie(GuideContent::HAND_MOVIE, "guide_hand", {{0, 20, 0, 1}, {10, 0, 0, 1}, {20, 20, 0, 1}});
+    auto panel = staged<PanelGuide>();
+    auto bubble = std::make_shared<GuideUiData>();
+    bubble->isCircle = true;
+    panel->setGuideInfo(bubble, 100, 80);
+    panel->showBlackBg(true, 100, 80, 2);
+    // Sampled over a whole turn: the circle (sized 160 from its 8 px picture) fades out and back, the hand
+    // slides 20 px to the right of its point and back.
+    std::vector<int> circleBlue;
+    std::vector<bool> handAtPoint, handAway;
+    for (int i = 0; i < 21; ++i) {
+        const auto bmp = draw();
+        circleBlue.push_back(at(bmp, 100 + 150, 80 + 20).b);
+        handAtPoint.push_back(near(at(bmp, 100 + 80 + 2, 80 + 77 + 4), {255, 0, 0}, 8));
+        handAway.push_back(near(at(bmp, 100 + 80 + 20 + 14, 80 + 77 + 4), {255, 0, 0}, 8));
+        step();
+    }
+    EXPECT_LT(*std::min_element(circleBlue.begin(), circleBlue.end()), 40) << "the circle shows";
+    EXPECT_GT(*std::max_element(circleBlue.begin(), circleBlue.end()), 200) << "and fades out";
+    EXPECT_NE(std::find(handAtPoint.begin(), handAtPoint.end(), true), handAtPoint.end());
+    EXPECT_NE(std::find(handAway.begin(), handAway.end(), true), handAway.end());
+    UIXmlInfoManager::resetForTests();
     panel->removeFromParent();
 }
 

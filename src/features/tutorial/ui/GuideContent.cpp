@@ -4,7 +4,10 @@
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/UIDummy.h"
+#include "display/panel/UIUtil.h"
 #include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
 #include "features/tutorial/GuideModule.h"
@@ -169,8 +172,7 @@ void GuideContent::redraw() {
             if (moveHand_) handStep_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &GuideContent::stepHand), e);
         }
     } else if (circle) {
-        const double s = 160 * circleScale(clickAreaType_);
-        holder_->addTopChild(c, {.texture = "guide_circle", .x = x_, .y = y_, .width = s, .height = s});
+        addMark(CIRCLE_MOVIE, "guide_circle", x_, y_, 160 * circleScale(clickAreaType_));
     } else {
         holder_->addUIGrid9(c, {.texture = "btn_highlight_grid9_0", .width = static_cast<int32_t>(tapW + 23),
                                 .height = static_cast<int32_t>(tapH + 20), .x = x_ - 13, .y = y_ - 12, .onTop = true});
@@ -179,7 +181,7 @@ void GuideContent::redraw() {
     if (showHand_ && !handMove_) {
         const int32_t type = data_ ? data_->handType : 1;
         double hx = circle ? 80 : static_cast<int32_t>(tapW / 2), hy = circle ? (type == 1 || type == 4 ? 77 : 80) : static_cast<int32_t>(tapH / 2);
-        holder_->addTopChild(c, {.texture = "guide_hand", .x = x_ + hx, .y = y_ + hy});
+        addMark(HAND_MOVIE, "guide_hand", x_ + hx, y_ + hy, 0);
     }
     // The speech box, unless it has nothing to say.
     if (data_ && !(data_->guideName.empty() && data_->guideRes.empty() && data_->guideTxt.empty())) {
@@ -219,6 +221,25 @@ void GuideContent::onTap() {
     // The callback usually shows the next bubble, which draws a new holder: this one lives to the end of the tap.
     auto keep = holder_;
     if (auto fn = tap_) fn();
+}
+
+void GuideContent::addMark(const char* movie, const std::string& texture, double x, double y, double size) {
+    auto info = UIXmlInfoManager::instance().readCommonInfoMulti(movie);
+    if (!info) {
+        holder_->addTopChild(this, {.texture = texture, .x = x, .y = y, .width = size, .height = size});
+        return;
+    }
+    auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
+    mc->loop = true;
+    mc->setTouchable(false);
+    mc->setX(x);
+    mc->setY(y);
+    // Sized as the picture would be: by the picture the movie draws.
+    if (auto picture = size > 0 ? UIUtil::getImage(this, texture) : nullptr; picture && picture->width() > 0) {
+        mc->setScaleX(size / picture->width());
+        mc->setScaleY(size / picture->width());
+    }
+    holder_->panelTopLayer()->addChild(mc);
 }
 
 void GuideContent::stepHand() {

@@ -20,6 +20,9 @@ public:
     static constexpr int32_t AUTO_HIDE_MS = 5000;
     // A circle target's point lies this far up and left of the circle's centre.
     static constexpr int32_t MARK_CENTRE = 80;
+    // The looping movies of the circle mark and of the pointing hand; without them both stand still.
+    static constexpr const char* CIRCLE_MOVIE = "panel_guide_circle";
+    static constexpr const char* HAND_MOVIE = "panel_guide_hand";
 
     GuideContent();
     void setSize(double w, double h) override;
@@ -59,6 +62,8 @@ private:
     void onTap();
     void onAutoHide();
     void stepHand();
+    // The picture, played by its movie when the content has one: on the holder's top layer at (x, y).
+    void addMark(const char* movie, const std::string& texture, double x, double y, double size);
 
     double w_ = 1280, h_ = 720;
     GuideUiDataPtr data_;
