@@ -104,6 +104,12 @@ struct ProgramGuideLink : GuideFeatureLink {
         if (r.width <= 0 || r.height <= 0) return std::nullopt;
         return std::make_pair(r.x + r.width / 2, r.y + r.height / 2);
     }
+    std::optional<std::pair<double, double>> homePoint(int32_t key) override {
+        if (!hasHome()) return std::nullopt;
+        const auto p = HomeModule::panel()->getHomePoint(key);
+        if (!p) return std::nullopt;
+        return std::make_pair(p->x, p->y);
+    }
     bool featureTips(int32_t key) override {
         switch (key) {
             case HomeKeys::HERO: return HeroModule::instance()->heroTipsVisible();

@@ -30,6 +30,8 @@ public:
     // The centre of the battle button or a building (200 and above) as the town draws it; none when it is not
     // placed.
     virtual std::optional<std::pair<double, double>> homeCentre(int32_t key) { (void)key; return std::nullopt; }
+    // Where the top bar places the button of a top-bar key (101 to 110); none when it places none.
+    virtual std::optional<std::pair<double, double>> homePoint(int32_t key) { (void)key; return std::nullopt; }
     // The feature's own red-dot answer for a home key (HeroModule.heroTipsVisible for 2, ...); false for a
     // feature this build does not hold.
     virtual bool featureTips(int32_t key) { (void)key; return false; }

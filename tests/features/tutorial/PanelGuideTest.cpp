@@ -10,11 +10,13 @@
 #include "display/DisplayFixture.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "features/tutorial/GuideFeatureLink.h"
 #include "features/tutorial/ui/PanelGuideFunction.h"
 #include "features/tutorial/ui/PanelQuickGuide.h"
 #include "platform/gpu/Stage.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
+#include "support/ScopedInstall.h"
 
 namespace vt::test {
 
@@ -45,6 +47,7 @@ protected:
         engine->stage().setColor(0xFFFFFF);
     }
     void TearDown() override {
+        UIXmlInfoManager::resetForTests();
         engine.reset();
         DisplayFixture::TearDown();
     }
@@ -60,6 +63,22 @@ protected:
     image::Bitmap draw() {
         engine->renderer().renderStage(engine->stage());
         return engine->renderer().readBackBuffer();
+    }
+    // A movie of one layer drawing the picture, with its keys as (frame, x, y, alpha).
+    void putMovie(const std::string& name, const std::string& symbol, const std::vector<std::array<double, 4>>& keys) {
+        const std::string folder = "ui_assets/multilayer/" + name;
+        std::string motion = "<Motion duration=\"" + std::to_string(int(keys.back()[0]) + 1) +
+                             "\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" "
+                             "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" + symbol +
+                             "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
+                             "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>";
+        for (const auto& k : keys)
+            motion += "<Keyframe index=\"" + std::to_string(int(k[0])) + "\" x=\"" + std::to_string(k[1]) + "\" y=\"" +
+                      std::to_string(k[2]) + "\" tweenSnap=\"true\"><color><Color alphaMultiplier=\"" + std::to_string(k[3]) +
+                      "\"/></color></Keyframe>";
+        roots.putInstall(folder + "/l0.xml", motion + "</Motion>");
+        roots.putInstall(folder + "/config.xml", "<Document><Layer name=\"l0\"/></Document>");
+        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
     }
     std::unique_ptr<gpu::Engine> engine;
 };
@@ -118,23 +137,6 @@ TEST_F(PanelGuideTest, ACircleTargetGetsItsTapSquareFromTheClickAreaType) {
 }
 
 TEST_F(PanelGuideTest, TheCircleAndTheHandPlayTheirMoviesWhenTheContentHasThem) {
-    // Movies of one layer drawing the picture, with the keys given as (frame, x, y, alpha).
-    const auto putMovie = [&](const std::string& name, const std::string& symbol,
-                              const std::vector<std::array<double, 4>>& keys) {
-        const std::string folder = "ui_assets/multilayer/" + name;
-        std::string motion = "<Motion duration=\"" + std::to_string(int(keys.back()[0]) + 1) +
-                             "\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" "
-                             "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" + symbol +
-                             "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
-                             "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>";
-        for (const auto& k : keys)
-            motion += "<Keyframe index=\"" + std::to_string(int(k[0])) + "\" x=\"" + std::to_string(k[1]) + "\" y=\"" +
-                      std::to_string(k[2]) + "\" tweenSnap=\"true\"><color><Color alphaMultiplier=\"" + std::to_string(k[3]) +
-                      "\"/></color></Keyframe>";
-        roots.putInstall(folder + "/l0.xml", motion + "</Motion>");
-        roots.putInstall(folder + "/config.xml", "<Document><Layer name=\"l0\"/></Document>");
-        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
-    };
     putMovie(GuideContent::CIRCLE_MOVIE, "guide_circle", {{0, 0, 0, 1}, {10, 0, 0, 0}, {20, 0, 0, 1}});
     putMovie(GuideContent::HAND_MOVIE, "guide_hand", {{0, 20, 0, 1}, {10, 0, 0, 1}, {20, 20, 0, 1}});
     auto panel = staged<PanelGuide>();
@@ -157,7 +159,6 @@ TEST_F(PanelGuideTest, TheCircleAndTheHandPlayTheirMoviesWhenTheContentHasThem) 
     EXPECT_GT(*std::max_element(circleBlue.begin(), circleBlue.end()), 200) << "and fades out";
     EXPECT_NE(std::find(handAtPoint.begin(), handAtPoint.end(), true), handAtPoint.end());
     EXPECT_NE(std::find(handAway.begin(), handAway.end(), true), handAway.end());
-    UIXmlInfoManager::resetForTests();
     panel->removeFromParent();
 }
 
@@ -171,10 +172,109 @@ TEST_F(PanelGuideTest, TheFunctionNoticeSplitsItsTextAndContinuesOnATap) {
     ASSERT_TRUE(panel->functionContent()->waiting());
     EXPECT_LT(at(draw(), 20, 20).r, 100) << "the backdrop darkens the screen";
     panel->functionContent()->onContinue();
-    EXPECT_EQ(ended, 1);
     EXPECT_FALSE(panel->functionContent()->waiting());
     panel->functionContent()->onContinue();
+    step(12);
     EXPECT_EQ(ended, 1) << "one end per show";
+    panel->removeFromParent();
+}
+
+namespace {
+struct ShowLink : GuideFeatureLink {
+    std::vector<int32_t> shown;
+    void setBtnVisible(int32_t key, bool v) override {
+        if (v) shown.push_back(key);
+    }
+    std::optional<std::pair<double, double>> homePoint(int32_t key) override {
+        if (key == 102) return std::make_pair(700.0, 10.0);
+        return std::nullopt;
+    }
+};
+}  // namespace
+
+TEST_F(PanelGuideTest, AButtonFliesToItsPlaceAsTheBackdropFadesAndItsEndComesAfterItsBurst) {
+    auto link = std::make_shared<ShowLink>();
+    ScopedInstall<GuideFeatureLink> installed{link};
+    putMovie(GuideFunctionContent::BURST_MOVIE, "click_continue", {{0, 0, 0, 1}, {4, 0, 0, 0}});
+    auto panel = staged<PanelGuideFunction>();
+    panel->setSize(1280, 720);
+    int ended = 0;
+    panel->registerHideFinishedCallback(Fn<void()>([&] { ++ended; }));
+    struct Case {
+        int32_t key;
+        gpu::Point from, to;
+        double burstX, burstY;  // 0: not checked
+    };
+    const Case cases[] = {
+        {3, {576, 196}, {540, 245}, 640, 345},
+        {7, {576, 196}, {540, 245}, 640, 345},
+        {108, {640 - 38.4, 360 - 98.4}, {25, 720 - 221}, 0, 0},  // at 60 %
+        {102, {576, 196}, {700, 60}, 0, 0},                      // under its top-bar button
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ended = 0;
+        link->shown.clear();
+        panel->setOpenInfo("open", c.key, false, amf::Null{});
+        EXPECT_EQ(link->shown, std::vector<int32_t>{c.key}) << "the real button shows from the start";
+        auto& show = *panel->functionContent();
+        ASSERT_TRUE(show.shown());
+        EXPECT_DOUBLE_EQ(show.shown()->x(), c.from.x);
+        EXPECT_DOUBLE_EQ(show.shown()->y(), c.from.y);
+        EXPECT_DOUBLE_EQ(show.shown()->scaleX(), c.key == 108 ? 0.6 : 1);
+        show.onContinue();
+        step(2);  // factors 0 and 0.5
+        EXPECT_DOUBLE_EQ(show.shown()->x(), c.from.x + (c.to.x - c.from.x) * 0.5);
+        EXPECT_NEAR(show.backdropAlpha(), 0.95 - 2 * 0.14, 1e-9);
+        step(7);
+        EXPECT_DOUBLE_EQ(show.shown()->x(), c.to.x);
+        EXPECT_DOUBLE_EQ(show.shown()->y(), c.to.y);
+        EXPECT_FALSE(show.flying());
+        ASSERT_TRUE(show.movie()) << "the burst plays";
+        if (c.burstX) {
+            EXPECT_DOUBLE_EQ(show.movie()->x(), c.burstX);
+            EXPECT_DOUBLE_EQ(show.movie()->y(), c.burstY);
+        }
+        EXPECT_EQ(ended, 0) << "not before the burst has played";
+        step(8);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(show.movie());
+    }
+    panel->removeFromParent();
+}
+
+TEST_F(PanelGuideTest, ABuildingShowsAsTheBackdropFadesThenSparklesAndReportsItsPoint) {
+    auto link = std::make_shared<ShowLink>();
+    ScopedInstall<GuideFeatureLink> installed{link};
+    auto panel = staged<PanelGuideFunction>();
+    int ended = 0;
+    panel->registerHideFinishedCallback(Fn<void()>([&] { ++ended; }));
+    struct Case {
+        double h;
+        int32_t x, y;
+    };
+    for (const auto& c : {Case{720, 817, 505}, Case{800, 817, 545}}) {
+        SCOPED_TRACE(c.h);
+        ended = 0;
+        link->shown.clear();
+        panel->setSize(1280, c.h);
+        auto param = amf::makeObject();
+        panel->setOpenInfo("open", 208, true, amf::Value(param));
+        EXPECT_TRUE(link->shown.empty()) << "a building stays hidden while it is announced";
+        auto& show = *panel->functionContent();
+        show.onContinue();
+        step(6);
+        EXPECT_NEAR(show.backdropAlpha(), 0.95 - 6 * 0.14, 1e-9);
+        EXPECT_TRUE(link->shown.empty());
+        step();
+        EXPECT_EQ(link->shown, std::vector<int32_t>{208}) << "it shows as the sparkle starts";
+        EXPECT_EQ(param->find("x")->toNumber(), c.x);
+        EXPECT_EQ(param->find("y")->toNumber(), c.y);
+        step(22);
+        EXPECT_EQ(ended, 0);
+        step();
+        EXPECT_EQ(ended, 1) << "23 frames into the sparkle";
+    }
     panel->removeFromParent();
 }
 

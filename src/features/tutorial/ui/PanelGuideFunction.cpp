@@ -1,5 +1,9 @@
 #include "features/tutorial/ui/PanelGuideFunction.h"
 
+#include <algorithm>
+
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
@@ -28,20 +32,92 @@ std::vector<std::string> GuideFunctionContent::lines(const std::string& text) {
     return out;
 }
 
-void GuideFunctionContent::hide() {
-    pending_ = false;
+std::optional<GuideFunctionContent::Picture> GuideFunctionContent::button(int32_t key) {
+    switch (key) {
+        case 101: return Picture{"top_mall_icon", -5, 3};
+        case 102: return Picture{"top_bonus_icon", -5, 3};
+        case 103: return Picture{"top_rank_icon", -5, 3};
+        case 104: return Picture{"top_event_cion", -5, 3};
+        case 105: return Picture{"top_login_icon", -5, 3};
+        case 106: return Picture{"top_fighting_icon", -5, 3};
+        case 107: return Picture{"singbonus_icon", -5, 3};
+        case 108: return Picture{"top_friend_icon", -5, 3};
+        case 110: return Picture{"top_thefirst_icon", -5, 3};
+        case 3: return Picture{"home_equip", 6, 20};
+        case 4: return Picture{"home_trinket", 6, 20};
+        case 5: return Picture{"home_rozivi", 6, 10};
+        case 6: return Picture{"home_artifact", 6, 10};
+        case 7:
+        case 9: return Picture{"home_astrolabe", 6, 10};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<GuideFunctionContent::Picture> GuideFunctionContent::building(int32_t key) {
+    switch (key) {
+        case 201: return Picture{"home_arena", 502, 540};
+        case 202: return Picture{"home_commonshop", 1030, 670};
+        case 203: return Picture{"home_activitybattle", 582, 420};
+        case 204: return Picture{"home_forest", 800, 540};
+        case 205: return Picture{"home_guild", 285, 670};
+        case 206: return Picture{"home_tower", 800, 670};
+        case 207: return Picture{"home_lottery", 1030, 540};
+        case 208: return Picture{"home_artifactinst", 912, 600};
+        case 209: return Picture{"home_arena", 672, 530};
+        case 210: return Picture{"home_resource_rob", 395, 600};
+        case 211: return Picture{"home_memoirs", 505, 670};
+        default: return std::nullopt;
+    }
+}
+
+void GuideFunctionContent::emptyHolder() {
     if (holder_) holder_->removeFromParent();
     holder_.reset();
+    backdrop_.reset();
+    waiting_ = false;
 }
+
+// Only the drawing goes: a flight, a fade or an end report under way still comes, as its caller waits for it.
+void GuideFunctionContent::hide() {
+    pending_ = false;
+    emptyHolder();
+    if (movie_) movie_->removeFromParent();
+    movie_.reset();
+}
+
+double GuideFunctionContent::backdropAlpha() const { return backdrop_ ? backdrop_->alpha() : 0; }
 
 void GuideFunctionContent::setOpenInfo(const std::string& text, int32_t type, bool background, const amf::Value& param) {
     hide();
+    // A new show replaces whatever the last one still had to do.
+    loop_.reset();
+    endReport_.reset();
+    flightStep_ = fadeStep_ = 0;
     text_ = text;
     type_ = type;
     background_ = background;
     param_ = param;
     pending_ = true;
     if (mapPanelToAtlas()) start();
+}
+
+void GuideFunctionContent::makeObject() {
+    obj_ = std::make_shared<GpuLayerDisplayBase>();
+    if (background_) {
+        if (auto b = building(type_)) obj_->addTopChild(this, {.texture = b->texture, .x = -75, .y = -60});
+        return;
+    }
+    auto b = button(type_);
+    if (!b) return;
+    if (type_ == 108) {
+        auto friends = obj_->addBottomChild(this, {.texture = "home_friends_icon", .x = 15, .y = 10});
+        if (friends) friends->setTouchable(false);
+        obj_->addTopChild(this, {.texture = b->texture, .x = b->x / 0.6, .y = b->y / 0.6});
+        obj_->setScaleX(0.6);
+        obj_->setScaleY(0.6);
+        return;
+    }
+    obj_->addTopChild(this, {.texture = b->texture, .x = b->x, .y = b->y});
 }
 
 void GuideFunctionContent::start() {
@@ -54,7 +130,7 @@ void GuideFunctionContent::start() {
     }
     holder_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(holder_);
-    holder_->addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = 0.95});
+    backdrop_ = holder_->addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = BACKDROP_ALPHA});
     const auto all = lines(text_);
     for (size_t i = 0; i < all.size(); ++i) {
         auto t = holder_->addText({.text = all[i], .fontSize = 20, .color = ColorUtil::gray()});
@@ -62,27 +138,127 @@ void GuideFunctionContent::start() {
         t->setX(static_cast<int32_t>(w_ / 2) - static_cast<int32_t>(t->width() / 2));
         t->setY(static_cast<int32_t>(h_ / 2) - 40 + static_cast<double>(i) * 26);
     }
+    // The picture stands above the text: a button where its flight starts, a building centred.
+    makeObject();
+    from_ = type_ == 108 ? gpu::Point{double(int32_t(w_ / 2)) - 64 * 0.6, double(int32_t(h_ / 2)) - 164 * 0.6}
+                         : gpu::Point{double(int32_t(w_ / 2)) - 64, double(int32_t(h_ / 2)) - 164};
+    if (background_) from_ = {double(int32_t(w_ / 2)), double(int32_t(h_ / 2)) - 104};
+    obj_->setX(from_.x);
+    obj_->setY(from_.y);
+    holder_->addChild(obj_);
     holder_->addTopChild(this, {.texture = "click_continue", .x = w_ / 2 - 90, .y = h_ / 2 + 120});
     holder_->addDummy(this, {.width = w_, .height = h_,
                              .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onContinue(); })});
+    waiting_ = true;
+}
+
+gpu::Point GuideFunctionContent::flightTarget() const {
+    if (type_ == 108) return {25, h_ - 221};
+    if (type_ > 100) {
+        if (auto p = GuideFeatureLink::get().homePoint(type_)) return {p->first, p->second + 50};
+        return from_;  // a top-bar button the home screen does not place: it vanishes where it stands
+    }
+    return {540, h_ - 475 - (h_ - 720) / 2};
 }
 
 void GuideFunctionContent::onContinue() {
-    if (!holder_) return;
+    if (!holder_ || !waiting_) return;
     auto keep = holder_;  // the tap's own area goes with it
-    hide();
-    auto& link = GuideFeatureLink::get();
+    emptyHolder();
+    holder_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(holder_);
+    backdrop_ = holder_->addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = BACKDROP_ALPHA});
+    auto e = std::make_shared<GlobalTimerStruct>();
+    e->byRealTime = false;
+    e->bLoop = true;
+    e->frameInterval = 1;
     if (background_) {
-        link.setBtnVisible(type_, true);
-        link.refreshBtn();
-        if (param_.isObject()) {
-            // The highlight's circle is centred on the building.
-            if (auto c = link.homeCentre(type_)) {
-                param_.asObject()->set("x", amf::Value(static_cast<int32_t>(c->first - GuideContent::MARK_CENTRE)));
-                param_.asObject()->set("y", amf::Value(static_cast<int32_t>(c->second - GuideContent::MARK_CENTRE)));
-            }
-        }
+        fadeStep_ = 0;
+        loop_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &GuideFunctionContent::stepFade), e);
+        return;
     }
+    to_ = flightTarget();
+    flightStep_ = 0;
+    if (obj_) {
+        obj_->setX(from_.x);
+        obj_->setY(from_.y);
+        holder_->addChild(obj_);
+    }
+    loop_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &GuideFunctionContent::stepFlight), e);
+}
+
+void GuideFunctionContent::stepFlight() {
+    ++flightStep_;
+    const double f = EASE[static_cast<size_t>(std::min<int32_t>(flightStep_, EASE.size()) - 1)];
+    if (obj_) {
+        obj_->setX(from_.x + (to_.x - from_.x) * f);
+        obj_->setY(from_.y + (to_.y - from_.y) * f);
+    }
+    if (backdrop_) backdrop_->setAlpha(std::max(0.0, BACKDROP_ALPHA - FADE_STEP * flightStep_));
+    if (flightStep_ < static_cast<int32_t>(EASE.size())) return;
+    loop_.reset();
+    flightStep_ = 0;
+    // The burst where the button landed; the end is reported when it has played.
+    const double objW = obj_ ? obj_->width() : 0, objH = obj_ ? obj_->height() : 0;
+    const gpu::Point at = type_ < 100 ? gpu::Point{to_.x + 100, to_.y + 100}
+                                      : gpu::Point{to_.x + int32_t(objW / 2) - 50, to_.y + int32_t(objH / 2)};
+    emptyHolder();
+    auto info = UIXmlInfoManager::instance().readCommonInfoMulti(BURST_MOVIE);
+    if (!info) {
+        reportEnd();
+        return;
+    }
+    auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
+    mc->setX(at.x);
+    mc->setY(at.y);
+    mc->cbFinished(MultiLayerMc::FinishFn([this](MultiLayerMc*, const amf::Value&) { onBurstEnd(); }));
+    movie_ = mc;
+    panelTopLayer()->addChild(mc);
+}
+
+// A frame later: the movie is still in its own step when it reports, and the caller as a rule hides the show.
+void GuideFunctionContent::onBurstEnd() {
+    endReport_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) {
+                                                                     if (movie_) movie_->removeFromParent();
+                                                                     movie_.reset();
+                                                                     reportEnd();
+                                                                 }),
+                                                                 1);
+}
+
+void GuideFunctionContent::stepFade() {
+    ++fadeStep_;
+    if (backdrop_) backdrop_->setAlpha(fadeStep_ >= FADE_FRAMES ? 0 : std::max(0.0, BACKDROP_ALPHA - FADE_STEP * fadeStep_));
+    if (fadeStep_ < FADE_FRAMES) return;
+    loop_.reset();
+    fadeStep_ = 0;
+    auto& link = GuideFeatureLink::get();
+    link.setBtnVisible(type_, true);
+    link.refreshBtn();
+    emptyHolder();
+    const auto b = building(type_);
+    const double d = double(int32_t((h_ - 720) / 2));
+    const gpu::Point point = b ? gpu::Point{b->x, b->y + d} : gpu::Point{w_ / 2, h_ / 2};
+    if (param_.isObject()) {
+        // The highlight's circle is centred on the building as the town draws it, else on its design point.
+        gpu::Point mark{point.x - 95, point.y - 95};
+        if (auto c = link.homeCentre(type_)) mark = {c->first - GuideContent::MARK_CENTRE, c->second - GuideContent::MARK_CENTRE};
+        param_.asObject()->set("x", amf::Value(static_cast<int32_t>(mark.x)));
+        param_.asObject()->set("y", amf::Value(static_cast<int32_t>(mark.y)));
+    }
+    if (auto info = UIXmlInfoManager::instance().readCommonInfoMulti(SPARKLE_MOVIE)) {
+        auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
+        mc->autoRemove = true;
+        mc->setX(point.x - 113);
+        mc->setY(point.y - 67);
+        movie_ = mc;
+        panelTopLayer()->addChild(mc);
+    }
+    endReport_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) { reportEnd(); }),
+                                                                 SPARKLE_END_FRAMES);
+}
+
+void GuideFunctionContent::reportEnd() {
     if (auto fn = finished_) fn();
 }
 

@@ -1,15 +1,22 @@
 #pragma once
 // The function-open show ("PanelGuideFunction"): the announcement of a newly opened home button or building on
-// a dark backdrop, its text split into centred lines at each "\n"; a tap continues. A button is made visible
-// at once, a building at the tap, whose point the show writes into the caller's value ("x", "y") before it
-// reports its end with the key and that value. The flight and sparkle movies are not played.
+// a dark backdrop, with its picture and its text split into centred lines at each "\n"; a tap continues. A
+// button is made visible at once; after the tap its picture flies to its place on the home screen and vanishes
+// in a burst. A building shows once the backdrop has faded, with a sparkle; the show writes its point into
+// the caller's value ("x", "y") before it reports its end. The burst and the sparkle are movies of the content,
+// skipped when it has none.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ui/IGuideFunctionPanel.h"
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Point.h"
 
 namespace vt {
 
@@ -25,18 +32,54 @@ public:
     static std::vector<std::string> lines(const std::string& text);
     // Continues as the player's tap does.
     void onContinue();
-    bool waiting() const { return static_cast<bool>(holder_); }
+    bool waiting() const { return static_cast<bool>(holder_) && waiting_; }
+
+    static constexpr const char* BURST_MOVIE = "panel_guide_btnHide";
+    static constexpr const char* SPARKLE_MOVIE = "panel_guide_backgroundFx";
+    // The flight's easing, one factor a frame.
+    static constexpr std::array<double, 9> EASE = {0, 0.5, 0.78, 0.89, 0.95, 0.97, 0.98, 0.99, 1};
+    static constexpr double FADE_STEP = 0.14, BACKDROP_ALPHA = 0.95;
+    static constexpr int32_t FADE_FRAMES = 7, SPARKLE_END_FRAMES = 23;
+
+    struct Picture {
+        const char* texture;
+        double x, y;  // a button's picture offset; a building's point in the 1280 x 720 design
+    };
+    // A button's picture by home key (up to 200), a building's by key (above 200); none for a key the show
+    // does not know.
+    static std::optional<Picture> button(int32_t key);
+    static std::optional<Picture> building(int32_t key);
+
+    // What the show stands at (read by tests): the picture's holder, the backdrop's opacity.
+    const std::shared_ptr<GpuLayerDisplayBase>& shown() const { return obj_; }
+    double backdropAlpha() const;
+    bool flying() const { return !background_ && static_cast<bool>(loop_); }
+    // The burst or the sparkle while it plays.
+    const gpu::DisplayObjectPtr& movie() const { return movie_; }
 
 private:
     void start();
+    void makeObject();
+    void stepFlight();
+    void stepFade();
+    void onBurstEnd();
+    void reportEnd();
+    void emptyHolder();
+    gpu::Point flightTarget() const;
+
     double w_ = 1280, h_ = 720;
     std::string text_;
     int32_t type_ = 0;
     bool background_ = false;
     amf::Value param_;
-    bool pending_ = false;
+    bool pending_ = false, waiting_ = false;
     Fn<void()> finished_;
-    std::shared_ptr<GpuLayerDisplayBase> holder_;
+    std::shared_ptr<GpuLayerDisplayBase> holder_, obj_;
+    gpu::ImagePtr backdrop_;
+    gpu::Point from_, to_;
+    int32_t flightStep_ = 0, fadeStep_ = 0;
+    TimerHandle loop_, endReport_;
+    gpu::DisplayObjectPtr movie_;
 };
 
 class PanelGuideFunction : public GpuDisplayBase, public IGuideFunctionPanel {
