@@ -134,6 +134,14 @@ TEST_F(BattleGuideTest, TheDragDemonstrationIsEndedByADragUpwardAndNotByATap) {
     EXPECT_TRUE(UIMain::instance()->guideShow());
     EXPECT_EQ(card(1).y(), 0);
 
+    // A short drag let go above the card drops it back, and the demonstration still waits.
+    touch(gpu::TouchPhase::BEGAN, p);
+    touch(gpu::TouchPhase::MOVED, {p.x, p.y - 80});
+    EXPECT_EQ(card(1).y(), -80);
+    touch(gpu::TouchPhase::ENDED, {p.x, p.y - 80});
+    EXPECT_EQ(card(1).y(), 0) << "dropped back";
+    EXPECT_TRUE(answers.empty());
+
     // A drag: the card follows the finger, and past 120 px the change is asked and the guide ends.
     touch(gpu::TouchPhase::BEGAN, p);
     touch(gpu::TouchPhase::MOVED, {p.x, p.y - 60});

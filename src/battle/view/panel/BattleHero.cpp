@@ -279,6 +279,16 @@ void BattleHero::setCanChange(bool v) {
     if (v && skillArea_) skillArea_->setVisible(ready_ && !heroDeadShown());
 }
 
+// Lifted into the tutorial's overlay the card is no longer inside the panel, whose touch ends it listens to:
+// the ends of its own touches come to its touch area wherever the finger is lifted.
+void BattleHero::setGuide(bool v) {
+    if (mainArea_ && v != isGuide) {
+        if (v) mainArea_->addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &BattleHero::onPanelTouch));
+        else mainArea_->removeEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &BattleHero::onPanelTouch));
+    }
+    isGuide = v;
+}
+
 void BattleHero::setCbGuideChangeHero(const Fn<void(const std::string&)>& fn) {
     if (!fn) {
         cbGuideChangeHero = nullptr;
@@ -504,6 +514,7 @@ void BattleHero::dispose() {
     if (listening_ && content_)
         content_->removeEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &BattleHero::onPanelTouch));
     listening_ = false;
+    setGuide(false);
     heroWalk_.reset();
     partnerWalk_.reset();
     if (heroDeathMotion_) heroDeathMotion_->cbFinished = nullptr;

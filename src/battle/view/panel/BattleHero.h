@@ -79,7 +79,7 @@ public:
 
     // --- the tutorial's drag demonstration lifts the card itself into the guide layer
     gpu::DisplayObjectPtr display() override { return shared(); }
-    void setGuide(bool v) override { isGuide = v; }
+    void setGuide(bool v) override;
     void setChangingLeader(bool v) override { setBChangingLeader(v); }
     void setCbGuideMouseDown(const Fn<void()>& fn) override { cbGuideMouseDown = fn; }
     // Answered with the id of the hero on the card when the drag completes.
