@@ -22,6 +22,7 @@
 #include "support/ScopedInstall.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIPropNum.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -385,4 +386,34 @@ TEST(ForestBossBonusTest, RewardCardsAreCentredForAtMostThree) {
         double x;
     } cases[] = {{1, 0, 680}, {2, 1, 735}, {3, 0, 570}, {3, 2, 790}, {5, 0, 570}};
     for (const auto& c : cases) EXPECT_EQ(ForestBossBonus::cardX(c.count, c.k), c.x) << c.count << " cards, card " << c.k;
+}
+
+TEST_F(PanelForestTest, TheActionPointCounterShowsTheStockAsItIsAndItsBuyButtonAsksToBuy) {
+    load();
+    panel->setActionPoint(45, 60);
+    auto counter = content().actionPointCounter();
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(*counter->numTxt()->text(), "45/60");
+    panel->setActionPoint(75, 60);
+    EXPECT_EQ(content().actionPointCounter(), counter) << "one counter for every call";
+    EXPECT_EQ(*counter->numTxt()->text(), "75/60") << "a stock above the maximum is not cut";
+    ASSERT_TRUE(counter->cbClickBuy);
+    counter->cbClickBuy(nullptr);
+    EXPECT_EQ(countOf(events, IPanelForest::EVENT_BUY_ACTION_POINT), 1u);
+}
+
+TEST_F(PanelForestTest, ASwitchedViewFadesInAndTakesTouchesOnlyAfterHalfASecond) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS);
+    EXPECT_FALSE(content().subViewTouchable()) << "a tap right after the switch does nothing";
+    step(10);
+    EXPECT_FALSE(content().subViewTouchable()) << "330 ms after the switch";
+    step(6);
+    EXPECT_TRUE(content().subViewTouchable());
+    auto view = content().getPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS);
+    EXPECT_EQ(view->x(), 0);
+    EXPECT_EQ(view->y(), 0);
+    // Back in the reward list leads to the pages, not to the boss list.
+    content().onBack();
+    EXPECT_EQ(content().current(), IPanelForest::FOREST_PANEL_ENTRANCE);
 }

@@ -7,6 +7,7 @@
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
+#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/base/DisplayEvent.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
@@ -16,7 +17,9 @@
 #include "features/worldmap/ui/ForestEntrance.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "screens/top/PanelTop.h"
+#include "frame/MainModule.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/counters/UIPropNum.h"
 
 namespace vt {
 
@@ -26,6 +29,7 @@ namespace {
 DummyFn touchOn() { return DummyFn([](UIDummy*, int32_t, int32_t) {}); }
 constexpr double POPUP_IN = 340, POPUP_OUT = -800;
 constexpr int32_t SLIDE_FRAMES = 10;
+constexpr int32_t HELP_FOREST = 204;
 }  // namespace
 
 ForestContent::ForestContent() {
@@ -70,7 +74,14 @@ void ForestContent::onPictureLoaded() {
 }
 
 void ForestContent::show() {
-    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
+        top->setType(PanelTop::TYPE_NONE);
+        top->showCash();
+        MainModule::instance()->showHelp(HELP_FOREST);
+        if (counter_) top->addDynamicObj(counter_);
+    }
+    // Back on the screen after another: the drawn view fades in again.
+    if (readyRaised_ && views_.count(current_) && panel()) panel()->panelFadeIn();
 }
 
 bool ForestContent::subViewTouchable() const {
@@ -121,6 +132,7 @@ ForestBossBonus* ForestContent::bossBonus() { return static_cast<ForestBossBonus
 
 void ForestContent::showPanel(int32_t id) {
     current_ = id;
+    stopFade();
     closeForestDamage();
     slide_ = TimerHandle();
     for (const auto& [k, v] : views_) v->removeFromParent();
@@ -135,16 +147,38 @@ void ForestContent::showPanel(int32_t id) {
     static const char* const titles[] = {"forest_title_", "forest_title_", "boss_btn_txt_", "boss_bonus_btn_txt_"};
     const std::string name = std::string(titles[std::clamp(id, 0, 3)]) + Constant::CLIENT_CURRENT_LANGUAGE;
     if (textureOf(name)) title_->addTopChild(this, {.texture = name, .x = 20, .y = 6});
-    auto view = getPanel(id);
+    auto view = std::dynamic_pointer_cast<GpuLayerDisplayBase>(getPanel(id));
     if (!view) return;
-    view->setX(0);
-    view->setY(0);
-    addLayerChildAt(view, 0);
     addChild(title_);
-    if (counter_) addChild(counter_);
-    // A tap within 500 ms of the switch does nothing.
+    // The view fades in; until the fade ends the top bar takes no touch, and a tap on the view within 500 ms of
+    // the switch does nothing.
     view->setTouchable(false);
+    if (topPanel()) topPanel()->setTouchable(false);
     unlock_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ForestContent::unlock), 500, true);
+    fading_ = view;
+    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
+    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &ForestContent::onFadeInEnd);
+    if (!fade_->showFadeIn(view)) onFadeInEnd(amf::Null{});
+}
+
+void ForestContent::onFadeInEnd(const amf::Value&) {
+    auto keep = shared();
+    if (isDisposed() || !fading_) return;
+    // Taken back from the fade's holder, which goes away with the fade.
+    fading_->setX(0);
+    fading_->setY(0);
+    addLayerChildAt(fading_, 0);
+    fading_.reset();
+    if (topPanel()) topPanel()->setTouchable(true);
+}
+
+void ForestContent::stopFade() {
+    if (fade_) {
+        fade_->cbFadeInFinished = nullptr;
+        fade_->cancel();
+        fade_.reset();
+    }
+    fading_.reset();
 }
 
 void ForestContent::unlock() {
@@ -154,20 +188,19 @@ void ForestContent::unlock() {
 
 void ForestContent::setActionPoint(int32_t current, int32_t maximum) {
     if (!counter_) {
-        counter_ = std::make_shared<GpuLayerDisplayBase>();
-        counter_->setX(w_ - 620);  // left of the top bar's buttons
-        counter_->setY(8);
-        counter_->addBottomChild(this, {.texture = "forest_counter_bg", .x = 0, .y = 0, .width = 220, .height = 50});
-        counter_->addTopChild(this, {.texture = "forest_action_point_icon", .x = 6, .y = 6});
-        apText_ = counter_->addText({.text = "", .fontSize = 24, .x = 120, .y = 12, .align = 1});
-        if (auto b = std::dynamic_pointer_cast<UISimpleButton>(counter_->addButton(this, {.text = "+", .x = 230, .y = -10, .width = 70}))) {
-            b->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
-                if (panel()) panel()->invokeCallback(std::make_shared<DisplayEvent>(IPanelForest::EVENT_BUY_ACTION_POINT));
-            }));
-        }
-        addChild(counter_);
+        auto points = std::make_shared<RewardUiData>();
+        points->type = 3;  // action points
+        counter_ = UIPropNum::create(points, true);
+        counter_->setX(215);
+        counter_->setY(10);
+        counter_->setBuyIsVisible(true);
+        counter_->cbClickBuy = Fn<void(const RewardUiDataPtr&)>([this](const RewardUiDataPtr&) {
+            if (panel()) panel()->invokeCallback(std::make_shared<DisplayEvent>(IPanelForest::EVENT_BUY_ACTION_POINT));
+        });
+        if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->addDynamicObj(counter_);
     }
-    if (apText_) apText_->setText(std::to_string(current) + "/" + std::to_string(maximum));
+    // A stock above the maximum is shown as it is.
+    counter_->refreshTxt(std::to_string(current) + "/" + std::to_string(maximum));
 }
 
 void ForestContent::setForestSearch(const ForestEntranceUiDataPtr& area) { search()->setForestSearch(area); }
@@ -252,6 +285,7 @@ void ForestContent::clearPanel() {
 }
 
 void ForestContent::dispose() {
+    stopFade();
     slide_ = TimerHandle();
     unlock_ = TimerHandle();
     closeForestDamage();

@@ -22,6 +22,8 @@ class ForestUIBoss;
 class ForestBossBonus;
 class UITextField;
 class UISimpleButton;
+class UIPropNum;
+class UIPanelCommonAnimation;
 namespace forestui {
 class ForestBossDamage;
 }
@@ -55,7 +57,7 @@ public:
 
     // --- state (tests)
     int32_t current() const { return current_; }
-    const std::shared_ptr<UITextField>& actionPointText() const { return apText_; }
+    const std::shared_ptr<UIPropNum>& actionPointCounter() const { return counter_; }
     const std::shared_ptr<forestui::ForestBossDamage>& damagePopup() const { return damage_; }
     bool damageOpen() const { return damageOpen_; }
     bool subViewTouchable() const;
@@ -65,19 +67,23 @@ private:
     void onPictureLoaded();
     void slideFrame();
     void unlock();
+    void onFadeInEnd(const amf::Value&);
+    void stopFade();
 
     double w_ = 1280, h_ = 720;
     int32_t current_ = 0;
     std::vector<std::string> names_;
     std::map<int32_t, gpu::DisplayObjectPtr> views_;
-    std::shared_ptr<GpuLayerDisplayBase> title_, counter_, overlay_;
-    std::shared_ptr<UITextField> apText_;
+    std::shared_ptr<GpuLayerDisplayBase> title_, overlay_;
+    std::shared_ptr<UIPropNum> counter_;
     std::shared_ptr<forestui::ForestBossDamage> damage_;
     bool damageOpen_ = false, loaded_ = false, readyRaised_ = false;
     double slideTarget_ = 0;
     int32_t slideFrames_ = 0;
     bool closing_ = false;
     TimerHandle slide_, unlock_;
+    std::shared_ptr<UIPanelCommonAnimation> fade_;
+    std::shared_ptr<GpuLayerDisplayBase> fading_;  // the sub-view while the fade holds it
 };
 
 class PanelForest : public GpuDisplayBase, public IPanelForest {
