@@ -40,9 +40,11 @@ protected:
         UIMain::instance()->hideTop();
         frames(p, 5);
     }
-    // A tap on a cell of the grid where the stage shows its diamond's middle.
+    // A tap on a cell of the grid where the stage shows its diamond's middle, once the grid takes touches again
+    // (a boss reveal holds them while it plays), as a player waits for it.
     void tapCell(Program& p, int32_t x, int32_t y) {
         auto& grid = *forest()->forestContent()->search();
+        ASSERT_TRUE(until(p, [&] { return grid.touchable(); }, 200)) << "the grid never took touches again";
         const auto o = ForestSearch::cellOrigin(x, y, H);
         const auto at = grid.lattice()->panelBottomLayer()->localToGlobal({o.first + 90, o.second});
         tapAt(p, at.x, at.y);

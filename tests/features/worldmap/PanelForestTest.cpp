@@ -23,6 +23,9 @@
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIPropNum.h"
+#include "widgets/counters/UITipsTime.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -153,7 +156,30 @@ TEST_F(PanelForestTest, OnlyAnOpenCellRaisesTheExploreEventAndExploredCellsLoseT
     auto e = std::dynamic_pointer_cast<ForestSearchEvent>(lastOf(events, IPanelForest::EVENT_SEARCH_ITEM));
     EXPECT_EQ(std::make_pair(e->xIndex, e->yIndex), std::make_pair(1, 0));
     panel->setSearchItemState(1, 0, IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED, true);
+    EXPECT_EQ(grid.eventOf(1, 0), 3) << "the portal fades out first";
+    step(3);
+    EXPECT_NEAR(grid.portalAlpha(1, 0), 4.0 / 7, 1e-9);
+    step(4);
     EXPECT_EQ(grid.eventOf(1, 0), 0) << "the played change takes the portal away";
+}
+
+TEST_F(PanelForestTest, ACellOpenedWithItsChangePlayedFadesInOverSevenFrames) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    panel->setMap(3, 3);
+    auto& grid = *content().search();
+    panel->setSearchItemState(2, 1, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
+    EXPECT_EQ(grid.cellAlpha(2, 1), 1) << "without the change played the cell shows at once";
+    panel->setSearchItemState(1, 1, IPanelForest::FOREST_SEARCH_ITEM_OPEN, true);
+    EXPECT_EQ(grid.cellAlpha(1, 1), 0);
+    for (int f = 1; f <= 7; ++f) {
+        step();
+        EXPECT_NEAR(grid.cellAlpha(1, 1), f / 7.0, 1e-9) << "frame " << f;
+    }
+    step();
+    EXPECT_EQ(grid.cellAlpha(1, 1), 1);
+    panel->setSearchItemState(0, 0, IPanelForest::FOREST_SEARCH_ITEM_LOCK, true);
+    EXPECT_EQ(grid.cellAlpha(0, 0), 1) << "a change to locked plays nothing";
 }
 
 TEST_F(PanelForestTest, TheGridShowsEachStateInItsOwnPicture) {
@@ -416,4 +442,55 @@ TEST_F(PanelForestTest, ASwitchedViewFadesInAndTakesTouchesOnlyAfterHalfASecond)
     // Back in the reward list leads to the pages, not to the boss list.
     content().onBack();
     EXPECT_EQ(content().current(), IPanelForest::FOREST_PANEL_ENTRANCE);
+}
+
+// The world map's shared movies, three frames each.
+class ForestMovieTest : public PanelForestTest {
+protected:
+    void TearDown() override {
+        UIXmlInfoManager::resetForTests();
+        PanelForestTest::TearDown();
+    }
+    void putMovie(const std::string& name, const std::string& symbol) {
+        const std::string folder = "ui_assets/multilayer/" + name;
+        roots.putInstall(folder + "/l0.xml",
+                         "<Motion duration=\"3\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source "
+                         "frameRate=\"30\" x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" +
+                             symbol +
+                             "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
+                             "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>"
+                             "<Keyframe index=\"0\" x=\"0\" y=\"0\"/><Keyframe index=\"2\" x=\"0\" y=\"0\"/></Motion>");
+        roots.putInstall(folder + "/config.xml", "<Document>\n  <Layer name=\"l0\"/>\n</Document>\n");
+        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
+    }
+};
+
+TEST_F(ForestMovieTest, ABossRevealHoldsTheGridsTouchesForItsLengthAndTheBossButtonAnimatesWithItsCount) {
+    putMovie("panel_forest_boss", "white_grid9");
+    putMovie("panel_forest_boss_btn", "white_grid9");
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    step(20);
+    auto& grid = *content().search();
+    ASSERT_TRUE(grid.touchable());
+    panel->setBossData(bossRow("b1"), true);
+    EXPECT_TRUE(grid.bossShown()) << "the box shows at once, under the movie";
+    EXPECT_FALSE(grid.touchable());
+    EXPECT_TRUE(grid.revealPlaying());
+    step(4);
+    EXPECT_TRUE(grid.touchable()) << "the reveal is over";
+    EXPECT_FALSE(grid.revealPlaying());
+    panel->setBossData(bossRow("b1"), false);
+    EXPECT_TRUE(grid.touchable()) << "without the change played nothing holds the touches";
+
+    auto& pages = *content().entrance();
+    panel->bossBtnNum(3);
+    ASSERT_TRUE(pages.badge(false));
+    EXPECT_EQ(*pages.badge(false)->number()->text(), "3");
+    EXPECT_FALSE(pages.badge(true)) << "the reward button keeps its plain form";
+    panel->bossBtnNum(-1);
+    EXPECT_FALSE(pages.badge(false)) << "no living boss: the plain button, without a badge";
+    panel->removeFromParent();
 }

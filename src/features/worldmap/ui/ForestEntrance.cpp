@@ -153,6 +153,8 @@ void ForestEntrance::bossBonusBtnNum(int32_t count) {
 
 void ForestEntrance::drawBlock(bool bonus) {
     auto& block = bonus ? bonusBlock_ : bossBlock_;
+    auto& badge = bonus ? bonusBadge_ : bossBadge_;
+    badge.reset();
     const BlockLook& look = bonus ? BONUS_BLOCK : BOSS_BLOCK;
     const int32_t count = bonus ? bonusCount_ : bossCount_;
     if (block) {
@@ -180,7 +182,7 @@ void ForestEntrance::drawBlock(bool bonus) {
     movie->setY(look.y);
     movie->setTouchable(false);
     block->dynamicLayer()->addChild(movie);
-    auto badge = std::make_shared<UITipsTime>(host_);
+    badge = std::make_shared<UITipsTime>(host_);
     badge->setTime(count);
     badge->setX(150);
     badge->setY(look.y + 10);

@@ -22,6 +22,7 @@ class ListPanel;
 class ScrollPanel;
 class UITextField;
 class ForestMapItem;
+class UITipsTime;
 
 class ForestEntrance : public GpuLayerDisplayBase {
 public:
@@ -60,6 +61,8 @@ public:
     const std::shared_ptr<ScrollPanel>& pageView() const { return view_; }
     const std::shared_ptr<ListPanel>& pageList() const { return list_; }
     const std::shared_ptr<GpuLayerDisplayBase>& buttonBlock(bool bonus) const { return bonus ? bonusBlock_ : bossBlock_; }
+    // The count badge of a block in its animated form; null for the plain button.
+    const std::shared_ptr<UITipsTime>& badge(bool bonus) const { return bonus ? bonusBadge_ : bossBadge_; }
 
 private:
     void drawBlock(bool bonus);
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
     std::shared_ptr<GpuLayerDisplayBase> bossBlock_, bonusBlock_;
+    std::shared_ptr<UITipsTime> bossBadge_, bonusBadge_;
     int32_t bossCount_ = -1, bonusCount_ = -1;
 };
 

@@ -6,6 +6,7 @@
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIDummy.h"
@@ -104,6 +105,8 @@ void ForestSearch::setForestSearch(const ForestEntranceUiDataPtr& area) {
 void ForestSearch::setMap(int32_t columns, int32_t rows) {
     columns_ = std::max(columns, 0);
     rows_ = std::max(rows, 0);
+    fades_.clear();
+    fadeStep_ = TimerHandle();
     cells_.assign(size_t(columns_) * size_t(rows_), Cell{});
     removeChild(lattice_);
     lattice_->dispose();
@@ -113,7 +116,7 @@ void ForestSearch::setMap(int32_t columns, int32_t rows) {
         for (int32_t x = 0; x < columns_; ++x) {
             const auto [ox, oy] = cellOrigin(x, y, h_);
             Cell& c = cells_[size_t(columns_) * size_t(y) + size_t(x)];
-            lattice_->addBottomChild(host_, {.texture = "forest_search_empty_item_bg", .x = ox, .y = oy - CELL_TOP});
+            c.ground = lattice_->addBottomChild(host_, {.texture = "forest_search_empty_item_bg", .x = ox, .y = oy - CELL_TOP});
             c.lock = lattice_->addBottomChild(host_, {.texture = "forest_search_item_bg", .x = ox, .y = oy - CELL_TOP});
             c.open = lattice_->addBottomChild(host_, {.texture = "forest_search_cur_item_bg", .x = ox, .y = oy - CELL_TOP});
             if (c.open) c.open->setVisible(false);
@@ -177,22 +180,73 @@ double ForestSearch::portalAlpha(int32_t x, int32_t y) const {
     return c && c->portal ? c->portal->alpha() : 0;
 }
 
+MultiLayerMcPtr ForestSearch::movie(const char* name, bool loop) const {
+    auto info = UIXmlInfoManager::instance().readCommonInfoMulti(name);
+    if (!info) return nullptr;
+    auto mc = MultiLayerMc::createFromXmlInfo(info, host_ ? host_->mapPanelToAtlas() : nullptr);
+    mc->loop = loop;
+    mc->setTouchable(false);
+    return mc;
+}
+
+void ForestSearch::fade(std::vector<gpu::DisplayObjectPtr> objects, double from, double to, std::function<void()> end) {
+    for (auto& o : objects)
+        if (o) o->setAlpha(from);
+    fades_.push_back({std::move(objects), from, to, 0, std::move(end)});
+    if (!fadeStep_) {
+        auto step = std::make_shared<GlobalTimerStruct>();
+        step->byRealTime = false;
+        step->frameInterval = 1;
+        step->bLoop = true;
+        fadeStep_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ForestSearch::stepFades), step);
+    }
+}
+
+void ForestSearch::stepFades() {
+    constexpr int32_t FRAMES = 7;
+    std::vector<std::function<void()>> ends;
+    for (auto it = fades_.begin(); it != fades_.end();) {
+        const int32_t f = ++it->frame;
+        const double a = f >= FRAMES ? it->to : it->from + (it->to - it->from) * f / FRAMES;
+        for (auto& o : it->objects)
+            if (o) o->setAlpha(a);
+        if (f < FRAMES) {
+            ++it;
+            continue;
+        }
+        if (it->end) ends.push_back(std::move(it->end));
+        it = fades_.erase(it);
+    }
+    if (fades_.empty()) fadeStep_ = TimerHandle();
+    // Ends run after the pass: they may change the cells the fades hold.
+    for (auto& e : ends) e();
+}
+
 void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool animate) {
     Cell* c = cell(x, y);
     if (!c) return;
     c->state = state;
     if (c->lock) c->lock->setVisible(state == IPanelForest::FOREST_SEARCH_ITEM_LOCK);
-    if (c->open) {
-        c->open->setVisible(state == IPanelForest::FOREST_SEARCH_ITEM_OPEN);
-        if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_OPEN) c->open->setAlpha(1);
+    if (c->open) c->open->setVisible(state == IPanelForest::FOREST_SEARCH_ITEM_OPEN);
+    const auto [ox, oy] = cellOrigin(x, y, h_);
+    if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_OPEN) {
+        fade({c->ground, c->lock, c->open, c->prize, c->treasure, c->portal}, 0, 1);
+    } else if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED) {
+        // The dust plays over the cell while its event fades out; the event's pictures go at the fade's end.
+        if (!c->explored) c->explored = movie("panel_forest_have_explored", false);
+        if (c->explored) {
+            c->explored->autoRemove = true;
+            c->explored->setX(ox);
+            c->explored->setY(oy);
+            c->explored->removeFromParent();
+            lattice_->panelTopLayer()->addChild(c->explored);
+        }
+        fade({c->prize, c->treasure, c->portal}, 1, 0, [this, x, y] { setSearchItemEvent(x, y, 0); });
     }
-    // An explored cell's event is done: with the change played, its pictures go.
-    if (animate && state == IPanelForest::FOREST_SEARCH_ITEM_HAVE_EXPLORED) setSearchItemEvent(x, y, 0);
     if (state == IPanelForest::FOREST_SEARCH_ITEM_OPEN && !guideReported_) {
         guideReported_ = true;
         // The cell's centre as the stage shows it, wherever the view and the screen stand. Through the host:
         // right after a switch the view is still held by its fade, away from its place at the content's origin.
-        const auto [ox, oy] = cellOrigin(x, y, h_);
         const gpu::Point inView{lattice_->x() + ox + CELL_DX, lattice_->y() + oy + CELL_DY};
         const gpu::Point at = host_ ? host_->localToGlobal(inView) : lattice_->panelBottomLayer()->localToGlobal({ox + CELL_DX, oy + CELL_DY});
         ForestFeatureLink::get().showForestSearchGuide(at.x, at.y);
@@ -202,16 +256,15 @@ void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool 
 void ForestSearch::setSearchItemEvent(int32_t x, int32_t y, int32_t type, const RewardUiDataPtr& prize) {
     Cell* c = cell(x, y);
     if (!c) return;
-    if (c->prize) {
-        c->prize->removeFromParent();
-        c->prize->dispose();
-        c->prize.reset();
-    }
-    if (c->portal) {
-        c->portal->removeFromParent();
-        c->portal->dispose();
-        c->portal.reset();
-    }
+    const auto drop = [](auto& o) {
+        if (!o) return;
+        o->removeFromParent();
+        o->dispose();
+        o.reset();
+    };
+    drop(c->prize);
+    drop(c->treasure);
+    drop(c->portal);
     c->event = type;
     const auto [ox, oy] = cellOrigin(x, y, h_);
     // Signs lie over the lattice's tap area and let taps through to it. A treasure shows its prize's icon alone.
@@ -222,14 +275,29 @@ void ForestSearch::setSearchItemEvent(int32_t x, int32_t y, int32_t type, const 
         c->prize->setY(oy - 60);
         c->prize->setTouchable(false);
         lattice_->addChild(c->prize);
-    }
-    if (type == 3) {
-        c->portal = lattice_->addTopChild(host_, {.texture = "forest_search_portal", .x = ox + 40, .y = oy - 40});
-        if (c->portal) {
-            c->portal->setAlpha(treasures_ > 0 ? 0.5 : 1);
-            c->portal->setTouchable(false);
+        if ((c->treasure = movie("panel_forest_treasure", true))) {
+            c->treasure->setX(ox - 7);
+            c->treasure->setY(oy - 108);
+            lattice_->panelTopLayer()->addChild(c->treasure);
         }
     }
+    if (type == 3) {
+        if (auto mc = movie("panel_forest_search_portal", true)) {
+            mc->setX(ox + 90);
+            mc->setY(oy + 15);
+            lattice_->panelTopLayer()->addChild(mc);
+            c->portal = mc;
+        } else if (auto img = lattice_->addTopChild(host_, {.texture = "forest_search_portal", .x = ox + 40, .y = oy - 40})) {
+            img->setTouchable(false);
+            c->portal = img;
+        }
+        if (c->portal) c->portal->setAlpha(treasures_ > 0 ? 0.5 : 1);
+    }
+}
+
+double ForestSearch::cellAlpha(int32_t x, int32_t y) const {
+    const Cell* c = cell(x, y);
+    return c && c->ground ? c->ground->alpha() : 0;
 }
 
 void ForestSearch::treasureBoxNum(int32_t n) {
@@ -249,7 +317,22 @@ void ForestSearch::vipShowForestTypeBtnIsEnabled(bool enabled) {
 
 bool ForestSearch::bossShown() const { return bossBox_ && bossBox_->visible() && boss_; }
 
-void ForestSearch::setBossData(const ForestBossUiDataPtr& boss, bool) {
+void ForestSearch::setBossData(const ForestBossUiDataPtr& boss, bool animate) {
+    if (animate && boss && !bossReveal_ && (bossReveal_ = movie("panel_forest_boss", false))) {
+        // The whole view ignores touches for the reveal's length; the box shows at once under it. The unlock
+        // counts the movie's frames itself: a movie taken off the stage mid-way never reports its end.
+        bossReveal_->autoRemove = true;
+        bossReveal_->disposeOnAutoRemove = true;
+        bossReveal_->setY(offsetOf(h_));
+        int32_t frames = 1;
+        for (const auto& layer : bossReveal_->layers()) frames = std::max(frames, layer->duration());
+        setTouchable(false);
+            panelTopLayer()->addChild(bossReveal_);
+        auto unlock = std::make_shared<GlobalTimerStruct>();
+        unlock->byRealTime = false;
+        unlock->frameInterval = frames;
+        revealEnd_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ForestSearch::endReveal), unlock);
+    }
     boss_ = boss;
     tick_ = TimerHandle();
     bossBox_->removeChildren();
@@ -273,6 +356,16 @@ void ForestSearch::setBossData(const ForestBossUiDataPtr& boss, bool) {
     auto area = bossBox_->addDummy(host_, {.x = 0, .y = 0, .width = 400, .height = 150, .onClick = touchOn()});
     if (area) area->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapBoss(); }));
     tick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &ForestSearch::tick), 1000);
+}
+
+void ForestSearch::endReveal() {
+    revealEnd_ = TimerHandle();
+    if (bossReveal_ && bossReveal_->parent()) {
+        bossReveal_->removeFromParent();
+        bossReveal_->dispose();
+    }
+    bossReveal_.reset();
+    setTouchable(true);
 }
 
 void ForestSearch::tick() {
@@ -331,6 +424,11 @@ void ForestSearch::clearPanel() {
 
 void ForestSearch::dispose() {
     clearPanel();
+    fades_.clear();
+    fadeStep_ = TimerHandle();
+    revealEnd_ = TimerHandle();
+    if (bossReveal_) bossReveal_->dispose();
+    bossReveal_.reset();
     labelTimer_ = TimerHandle();
     host_ = nullptr;
     GpuLayerDisplayBase::dispose();

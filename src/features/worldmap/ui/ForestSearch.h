@@ -8,6 +8,7 @@
 // Cells are plain pictures of one lattice container (a grid of 20 x 20 is 400 cells), and one tap area over
 // the lattice resolves a tap to its cell by the lattice's own geometry.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/events/GlobalTimer.h"
+#include "display/anim/MultiLayerMc.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/worldmap/ForestUiData.h"
 #include "features/worldmap/ui/ForestPicture.h"
@@ -68,6 +70,8 @@ public:
     int32_t eventOf(int32_t x, int32_t y) const;
     double portalAlpha(int32_t x, int32_t y) const;
     bool bossShown() const;
+    double cellAlpha(int32_t x, int32_t y) const;
+    bool revealPlaying() const { return bossReveal_ != nullptr; }
     const ForestBossUiDataPtr& boss() const { return boss_; }
     const std::shared_ptr<UITextField>& treasureText() const { return treasureText_; }
     const std::shared_ptr<UITextField>& countdown() const { return countdown_; }
@@ -82,13 +86,22 @@ private:
     struct Cell {
         int32_t state = 0;
         int32_t event = 0;
-        gpu::ImagePtr lock, open, portal;
+        gpu::ImagePtr ground, lock, open;
+        gpu::DisplayObjectPtr portal;  // the portal movie (its picture without the movie)
         std::shared_ptr<ShareSmallUICard> prize;
+        MultiLayerMcPtr treasure, explored;
     };
     Cell* cell(int32_t x, int32_t y);
     const Cell* cell(int32_t x, int32_t y) const;
     void build();
     void raise(const MessagePtr& e);
+    // A looping or one-shot movie of the shared UI movies on the screen's atlas, taking no touch; null when the
+    // movie is not installed.
+    MultiLayerMcPtr movie(const char* name, bool loop) const;
+    // Alpha from one end to the other over 7 frames, exactly on the end at the 7th; then end.
+    void fade(std::vector<gpu::DisplayObjectPtr> objects, double from, double to, std::function<void()> end = {});
+    void stepFades();
+    void endReveal();
     void tick();
     void fadeCostLabel();
 
@@ -106,7 +119,15 @@ private:
     bool guildHelp_ = false;
     bool guideReported_ = false;  // the first open cell went to the tutorial
     ForestPicture picture_;
-    TimerHandle tick_, labelTimer_;
+    TimerHandle tick_, labelTimer_, fadeStep_, revealEnd_;
+    struct Fade {
+        std::vector<gpu::DisplayObjectPtr> objects;
+        double from = 0, to = 1;
+        int32_t frame = 0;
+        std::function<void()> end;
+    };
+    std::vector<Fade> fades_;
+    MultiLayerMcPtr bossReveal_;  // the boss reveal while it plays
 };
 
 }  // namespace vt
