@@ -80,6 +80,7 @@ void ModelTypes::registerAll() {
     Module::registerMessageClass<DSchoolEventInfo>(2041099);
     Module::registerMessageClass<DUserResourceLineupInfo>(2043001);
     Module::registerMessageClass<DUserResourceWarInfo>(2043002);
+    Module::registerMessageClass<DUserResourceWarReport>(2043003);
 }
 
 }  // namespace vt

@@ -23,6 +23,7 @@ HandlerTable HandlerTable::all() {
     t.add(purchaseHandlers());
     t.add(worldMapHandlers());
     t.add(arenaHandlers());
+    t.add(resourceWarHandlers());
     t.add(rankHandlers());
     t.add(systemHandlers());
     t.add(friendHandlers());

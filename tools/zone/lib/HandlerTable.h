@@ -103,6 +103,7 @@ const FeatureHandlers& lotteryHandlers();
 const FeatureHandlers& purchaseHandlers();
 const FeatureHandlers& worldMapHandlers();
 const FeatureHandlers& arenaHandlers();
+const FeatureHandlers& resourceWarHandlers();
 const FeatureHandlers& rankHandlers();
 const FeatureHandlers& systemHandlers();
 const FeatureHandlers& friendHandlers();
