@@ -29,6 +29,7 @@
 #include "features/arena/ResourceWarModule.h"
 #include "features/arena/ui/PanelArena.h"
 #include "features/arena/ui/PanelRank.h"
+#include "features/arena/ui/PanelResRob.h"
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "features/bag/BackPackModule.h"
@@ -409,6 +410,7 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     StoreFeatureLink::install(std::make_shared<ProgramStoreLink>());
     installArenaScreen();
     installRankScreen();
+    installResRobScreen();
     ArtifactScreens::install();
     TrialScreens::install();
     HeroScreens::install();
@@ -607,6 +609,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["FightingRankModule.showPanel"] = [](const HomeFeatureArt&) { FightingRankModule::instance()->showPanel(); };
     home["RankModule.showPanel"] = [](const HomeFeatureArt&) {
         RankModule::instance()->onInitRankPanelTexure([] { RankModule::instance()->showPanel(); });
+    };
+    home["ResourceWarModule.showPanel"] = [](const HomeFeatureArt& art) {
+        if (auto p = std::dynamic_pointer_cast<PanelResRob>(UIMain::instance()->getPanel(IPanelResRob::ID))) p->mapAtlas(art.map);
+        ResourceWarModule::instance()->showPanel();
     };
     home["FriendsModule.showPanel"] = [](const HomeFeatureArt&) { FriendsModule::instance()->showPanel(); };
     PanelSchool::install();
