@@ -1,0 +1,306 @@
+// The drawn resource-war screen, headless: the own point's buttons, badge, band, timers and upgrade tip, the
+// enemy point's team rows, costs and counters, the screen's places and back button, the report rows and the
+// rob result card, and the pixels of a drawn band emblem.
+#include <gtest/gtest.h>
+
+#include "app/base/Constant.h"
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
+#include "display/DisplayFixture.h"
+#include "display/text/UITextField.h"
+#include "features/arena/ui/PanelResRob.h"
+#include "features/arena/ui/ResRobPoints.h"
+#include "features/arena/ui/ResRobReports.h"
+#include "features/arena/ui/ResRobResult.h"
+#include "support/HeadlessGl.h"
+#include "support/MessageRecorder.h"
+#include "support/Pixels.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ListPanel.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+std::string txt(const char* key) { return StringTableManager::instance().getValue(key); }
+std::string textOf(const std::shared_ptr<UITextField>& t) { return t ? t->text().value_or("") : ""; }
+
+EnmeyHeroUiDataPtr defender(double pct) {
+    auto d = std::make_shared<EnmeyHeroUiData>();
+    d->hero = std::make_shared<HeroUiData>();
+    d->hero->quality = 2;
+    d->hero->fighting = 100;
+    d->lastPct = pct;
+    return d;
+}
+
+RewardUiDataPtr reward(double design, double owned) {
+    auto r = std::make_shared<RewardUiData>();
+    r->type = 100;
+    r->designAmount = design;
+    r->curAmount = owned;
+    return r;
+}
+
+ResRobReportsUiDataPtr row(int32_t score, double pct, const std::string& guild = "") {
+    auto r = std::make_shared<ResRobReportsUiData>();
+    r->userInfo = std::make_shared<UserInfoUiData>();
+    r->userInfo->nickName = "对手";
+    r->userInfo->userId = "u1";
+    r->userInfo->societyName = guild;
+    r->score = score;
+    r->pct = pct;
+    r->pointType = 2;
+    r->pointTypeLevel = 3;
+    return r;
+}
+
+class PanelResRobTest : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
+        BaseModule::resetForTests();
+        UIMain::resetForTests();
+        UIWidgetKit::install();
+        installResRobScreen();
+        UIMain::instance()->setSize(1280, 720);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                              "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
+        std::vector<Region> res = {{"res_rank_01", 40, 40, 0x00FF00FF}, {"res_rank_star_shadow", 8, 8},
+                                   {"res_rank_star_07", 8, 8}, {"res_rank_09", 8, 8}, {"res_rank_02", 8, 8},
+                                   {"res_rank_star_02", 8, 8}, {"res_rank_star_01", 8, 8},
+                                   {"res_rob_result_txt_" + Constant::CLIENT_CURRENT_LANGUAGE, 8, 8}};
+        putAtlas(ResRobContent::FOLDER, "resrob.png", res);
+        bool loaded = false;
+        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
+        for (int i = 0; i < 20 && !loaded; ++i) step();
+        panel = std::dynamic_pointer_cast<PanelResRob>(UIMain::instance()->getPanel(IPanelResRob::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
+    void TearDown() override {
+        panel.reset();
+        UIMain::resetForTests();
+        BaseModule::resetForTests();
+        GpuMain::resetForTests();
+        WidgetKit::install(nullptr);
+        UiConstant::UI_URL_BASE = "ui_assets/";
+        DisplayFixture::TearDown();
+    }
+    void load() {
+        content().loadTextuer();
+        for (int i = 0; i < 20 && !content().textureComplete(); ++i) step();
+        ASSERT_TRUE(content().textureComplete());
+    }
+    ResRobContent& content() { return *panel->resRobContent(); }
+    std::vector<std::string> eventIds() const {
+        std::vector<std::string> out;
+        for (const auto& m : events.got) out.push_back(m->getId());
+        return out;
+    }
+    std::shared_ptr<PanelResRob> panel;
+    MessageRecorder events;
+};
+
+}  // namespace
+
+TEST_F(PanelResRobTest, TheOwnPointsBadgeSearchLabelAndCountdownFollowTheModule) {
+    auto& my = content().mySelfPoint();
+    my.fightInfoNum(0);
+    EXPECT_FALSE(my.fightInfoButton()->enabled());
+    EXPECT_TRUE(my.fightInfoBadgeRed());
+    EXPECT_EQ(textOf(my.fightInfoBadge()), "0");
+    my.fightInfoNum(3);
+    EXPECT_TRUE(my.fightInfoButton()->enabled());
+    EXPECT_FALSE(my.fightInfoBadgeRed());
+    my.setHaveEnmey(true, Utility::getServerTime() + 60'000);
+    EXPECT_EQ(my.searchButton()->caption()->text().value_or(""), "进攻");
+    EXPECT_TRUE(my.countdownText()->visible());
+    EXPECT_TRUE(my.attackCountdownRunning());
+    content().enemyPoint().attackLastTime(Utility::getServerTime() + 60'000);
+    EXPECT_FALSE(my.attackCountdownRunning()) << "one attack countdown on the screen";
+    my.setHaveEnmey(false);
+    EXPECT_FALSE(content().enemyPoint().countdownRunning());
+    EXPECT_EQ(my.searchButton()->caption()->text().value_or(""), "搜索资源点");
+    EXPECT_FALSE(my.countdownText()->visible());
+}
+
+TEST_F(PanelResRobTest, TheBandIsDrawnOnceTheAtlasIsKnownWithStarsOfTypeSevenAtMost) {
+    auto& my = content().mySelfPoint();
+    my.setPointType(9, 5);
+    EXPECT_TRUE(my.bandImages().empty()) << "no atlas yet";
+    load();
+    const std::vector<std::string> five(5, "res_rank_star_07");
+    auto images = my.bandImages();
+    ASSERT_EQ(images.size(), 6u);
+    EXPECT_EQ(images[0], "res_rank_09");
+    EXPECT_EQ(std::vector<std::string>(images.begin() + 1, images.end()), five);
+    my.setPointType(1, 0);
+    images = my.bandImages();
+    EXPECT_EQ(std::vector<std::string>(images.begin() + 1, images.end()), std::vector<std::string>(5, "res_rank_star_shadow"));
+}
+
+TEST_F(PanelResRobTest, TheGatheringClockRefreshesEveryTenMinutesAndStopsFull) {
+    auto& my = content().mySelfPoint();
+    const double now = Utility::getServerTime();
+    my.setAccumulateTime(now, now + 8 * 3'600'000.0);
+    step(40);
+    EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_TIME_REFRESH_CLICK})
+        << "a start right at the point's start refreshes at once";
+    my.setAccumulateTime(now - 9 * 3'600'000.0, now - 3'600'000.0);
+    step(40);
+    EXPECT_EQ(textOf(my.accumulateText()), "已达上限");
+    my.hide();
+}
+
+TEST_F(PanelResRobTest, BelowTheLevelsPlayerLevelTheUpgradeAndItsCostGiveWayToTheTip) {
+    auto& my = content().mySelfPoint();
+    my.pointLvupData(reward(500, 500));
+    my.setIsCanLvup(true);
+    EXPECT_TRUE(my.upgradeButton()->visible());
+    EXPECT_TRUE(my.upgradeCostShown());
+    EXPECT_TRUE(my.upgradeButton()->enabled());
+    my.setIsCanLvup(false, 40);
+    EXPECT_FALSE(my.upgradeButton()->visible());
+    EXPECT_FALSE(my.upgradeCostShown());
+    EXPECT_TRUE(my.lvupTipShown());
+    EXPECT_EQ(textOf(my.lvupTipText()), "队伍等级达到40级才能升级");
+}
+
+TEST_F(PanelResRobTest, EnemyRowsShowCarriedHitPointsAndBrokenTeamsTakeNoCost) {
+    auto& e = content().enemyPoint();
+    e.setTeamAry(0, {defender(0), defender(0), nullptr});
+    e.setTeamAry(1, {defender(0.5), nullptr, defender(1)});
+    e.setTeamAry(2, {});
+    EXPECT_TRUE(e.rowBroken(0));
+    EXPECT_FALSE(e.attackButton(0)->visible());
+    EXPECT_EQ(e.fallenMarks(0), 2u);
+    EXPECT_TRUE(e.rowBroken(2)) << "a row without defenders counts as broken";
+    EXPECT_FALSE(e.rowBroken(1));
+    ASSERT_EQ(e.fills(1).size(), 3u);
+    EXPECT_DOUBLE_EQ(e.fills(1)[0] * 2, e.fills(1)[2]) << "half a bar";
+    EXPECT_EQ(e.fills(1)[1], -1);
+    e.attackNeedProp(reward(1, 1));
+    EXPECT_EQ(e.attackCosts(), 1u) << "beside the standing team only";
+    EXPECT_TRUE(e.attackButton(1)->enabled());
+    e.getPct(0.256);
+    EXPECT_EQ(textOf(e.pctText()), "25%");
+    e.setAttackTime(0, 3);
+    EXPECT_EQ(textOf(e.attackTimeText()), "0/3");
+    EXPECT_TRUE(e.attackTimeRed());
+    e.setAttackTime(2, 3);
+    EXPECT_FALSE(e.attackTimeRed());
+    e.changePointData(reward(1000, 1000));
+    e.isShowEnd(true);
+    EXPECT_TRUE(e.endButton()->visible());
+    EXPECT_FALSE(e.changeButton()->visible());
+}
+
+TEST_F(PanelResRobTest, ThePointsStandAtTheirPlaceAndBackReturnsTowardsHome) {
+    load();
+    auto& my = content().mySelfPoint();
+    EXPECT_DOUBLE_EQ(my.x(), 90);
+    EXPECT_DOUBLE_EQ(my.y(), 135);
+    panel->showResRobReports();
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_REPORTS);
+    content().onBack();
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_MYSELF_POINT);
+    EXPECT_TRUE(events.got.empty()) << "no event from the reports";
+    panel->showEnemyResPoint();
+    content().onBack();
+    EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_ENEMY_BACK_CLICK});
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_MYSELF_POINT);
+}
+
+TEST_F(PanelResRobTest, ReportRowsTellTheScoreAndShareAndDefenceRowsOfferTheCounterRaid) {
+    load();
+    auto& reports = content().robReports();
+    panel->showResRobReports();
+    reports.showAttackList({});
+    EXPECT_TRUE(reports.noReportShown());
+    reports.showAttackList({row(0, 0.156), row(-15, 1, "星辰")});
+    EXPECT_FALSE(reports.noReportShown());
+    ASSERT_TRUE(reports.list());
+    ASSERT_GE(reports.list()->itemList().size(), 2u);
+    auto* first = dynamic_cast<ResRobAttackReportsItem*>(reports.list()->itemList()[0].get());
+    auto* second = dynamic_cast<ResRobAttackReportsItem*>(reports.list()->itemList()[1].get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(textOf(first->scoreCaption()), "失去积分");
+    EXPECT_EQ(textOf(first->scoreText()), "0");
+    EXPECT_EQ(textOf(second->scoreText()), "15");
+    EXPECT_EQ(textOf(first->pctText()), "15%");
+    EXPECT_EQ(textOf(second->pctText()), "100%");
+    EXPECT_FALSE(first->guildText());
+    EXPECT_EQ(textOf(second->guildText()), "星辰");
+    const std::vector<std::string> band = {"res_rank_02", "res_rank_star_02", "res_rank_star_02", "res_rank_star_02",
+                                           "res_rank_star_shadow", "res_rank_star_shadow"};
+    EXPECT_EQ(first->bandImages(), band);
+
+    reports.showDefenseList({row(20, 0.3)});
+    EXPECT_EQ(reports.currentTab(), 1);
+    auto* defence = dynamic_cast<ResRobDefenseReportsItem*>(reports.list()->itemList()[0].get());
+    ASSERT_TRUE(defence && defence->backButton());
+    EXPECT_EQ(textOf(defence->scoreCaption()), "获得积分");
+    defence->onBack();
+    ASSERT_EQ(events.got.size(), 1u);
+    auto e = std::dynamic_pointer_cast<ResRobReportsEvent>(events.got[0]);
+    ASSERT_TRUE(e && e->reportsData);
+    EXPECT_EQ(e->reportsData->userInfo->userId, "u1");
+    reports.tapTab(0);
+    EXPECT_EQ(events.got.back()->getId(), IPanelResRob::EVENT_PANEL_RES_ROB_REPORTS_ATTACK_TAB_CLICK);
+}
+
+TEST_F(PanelResRobTest, TheResultCardShowsTheChangeOnItsStripAndIsReplacedWhenShownAgain) {
+    load();
+    panel->showResRobResult();
+    auto& r = content().resRobResult();
+    EXPECT_TRUE(content().resultShown());
+    EXPECT_DOUBLE_EQ(r.cardX(), 295);
+    EXPECT_DOUBLE_EQ(r.cardY(), 100);
+    EXPECT_EQ(r.titleImage(), "res_rob_result_txt_" + Constant::CLIENT_CURRENT_LANGUAGE);
+    struct Case {
+        int32_t change;
+        const char* shown;
+        const char* strip;
+    };
+    for (auto c : {Case{25, "+25", "green_bevel_grid9_0"}, Case{0, "0", "red_bevel_grid9_0"}, Case{-40, "-40", "red_bevel_grid9_0"}}) {
+        r.setScore(300, c.change);
+        EXPECT_EQ(textOf(r.changeText()), c.shown);
+        EXPECT_EQ(r.stripImage(), c.strip);
+        EXPECT_EQ(textOf(r.scoreText()), "300");
+    }
+    r.getResPct(0.299);
+    EXPECT_EQ(textOf(r.pctText()), "29%");
+    r.getResAry({reward(5, 5), nullptr, reward(7, 7)});
+    EXPECT_EQ(r.resources(), 2u);
+    r.getResAry({});
+    EXPECT_EQ(r.resources(), 0u);
+    panel->hideResult();
+    EXPECT_FALSE(content().resultShown());
+}
+
+TEST_F(PanelResRobTest, TheBandEmblemIsDrawnBesideTheHeader) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    load();
+    panel->showMySelfResPoint();
+    panel->mySelfPoint().setPointType(1, 2);
+    step(3);
+    engine->renderer().renderStage(engine->stage());
+    auto bmp = engine->renderer().readBackBuffer();
+    auto& my = content().mySelfPoint();
+    const int x = int(my.x()) + 1010 + 20, y = int(my.y()) + 14 + 20;
+    EXPECT_TRUE(near(at(bmp, x, y), {0, 255, 0}, 40)) << "the gold emblem";
+    EXPECT_FALSE(near(at(bmp, x, y + 60), {0, 255, 0}, 40)) << "nothing green below it";
+}
