@@ -6,7 +6,6 @@
 #include "app/base/Constant.h"
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
-#include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
@@ -28,7 +27,6 @@ using namespace vt::test;
 
 namespace {
 
-std::string txt(const char* key) { return StringTableManager::instance().getValue(key); }
 std::string textOf(const std::shared_ptr<UITextField>& t) { return t ? t->text().value_or("") : ""; }
 
 EnmeyHeroUiDataPtr defender(double pct) {
@@ -99,8 +97,9 @@ protected:
     }
     void load() {
         content().loadTextuer();
-        for (int i = 0; i < 20 && !content().textureComplete(); ++i) step();
-        ASSERT_TRUE(content().textureComplete());
+        // The folder's answer comes a frame later; the content marks the load as started at once.
+        for (int i = 0; i < 20 && !content().panelResAtlas(); ++i) step();
+        ASSERT_TRUE(content().panelResAtlas()) << "the resource-war folder never arrived";
     }
     ResRobContent& content() { return *panel->resRobContent(); }
     std::vector<std::string> eventIds() const {
@@ -229,6 +228,7 @@ TEST_F(PanelResRobTest, ReportRowsTellTheScoreAndShareAndDefenceRowsOfferTheCoun
     reports.showAttackList({});
     EXPECT_TRUE(reports.noReportShown());
     reports.showAttackList({row(0, 0.156), row(-15, 1, "星辰")});
+    step(4);  // the list makes one row a frame
     EXPECT_FALSE(reports.noReportShown());
     ASSERT_TRUE(reports.list());
     ASSERT_GE(reports.list()->itemList().size(), 2u);
@@ -247,6 +247,7 @@ TEST_F(PanelResRobTest, ReportRowsTellTheScoreAndShareAndDefenceRowsOfferTheCoun
     EXPECT_EQ(first->bandImages(), band);
 
     reports.showDefenseList({row(20, 0.3)});
+    step(3);
     EXPECT_EQ(reports.currentTab(), 1);
     auto* defence = dynamic_cast<ResRobDefenseReportsItem*>(reports.list()->itemList()[0].get());
     ASSERT_TRUE(defence && defence->backButton());

@@ -49,7 +49,7 @@ void ResRobContent::raise(const MessagePtr& event) {
 MySelfResPoint& ResRobContent::mySelfPoint() {
     if (!my_) {
         if (!mapPanelToAtlas()) ensureAtlas();
-        my_ = std::make_shared<MySelfResPoint>(this);
+        my_ = MySelfResPoint::create(this);
         my_->setX(double(int32_t((w_ - ResPointView::WIDTH) / 2)));
         my_->setY(55 + double(int32_t((h_ - ResPointView::HEIGHT) / 2)));
         if (resAtlas_) my_->resAtlas(resAtlas_);
@@ -60,7 +60,7 @@ MySelfResPoint& ResRobContent::mySelfPoint() {
 EnemyResPoint& ResRobContent::enemyPoint() {
     if (!enemy_) {
         if (!mapPanelToAtlas()) ensureAtlas();
-        enemy_ = std::make_shared<EnemyResPoint>(this);
+        enemy_ = EnemyResPoint::create(this);
         enemy_->setX(double(int32_t((w_ - ResPointView::WIDTH) / 2)));
         enemy_->setY(55 + double(int32_t((h_ - ResPointView::HEIGHT) / 2)));
         if (resAtlas_) enemy_->resAtlas(resAtlas_);
@@ -71,7 +71,7 @@ EnemyResPoint& ResRobContent::enemyPoint() {
 ResRobReports& ResRobContent::robReports() {
     if (!reports_) {
         if (!mapPanelToAtlas()) ensureAtlas();
-        reports_ = std::make_shared<ResRobReports>(this);
+        reports_ = ResRobReports::create(this);
         reports_->setX(10 + double(int32_t((w_ - ResPointView::WIDTH) / 2)));
         reports_->setY(55 + double(int32_t((h_ - ResPointView::HEIGHT) / 2)));
     }
@@ -81,7 +81,7 @@ ResRobReports& ResRobContent::robReports() {
 ResRobResult& ResRobContent::resRobResult() {
     if (!result_) {
         if (!mapPanelToAtlas()) ensureAtlas();
-        result_ = std::make_shared<ResRobResult>(this, w_, h_);
+        result_ = ResRobResult::create(this, w_, h_);
         result_->resAtlas(resAtlas_);
     }
     return *result_;

@@ -147,7 +147,13 @@ void ResPointView::resAtlas(const TextureMapPtr& map) {
 
 // --- the own point
 
-MySelfResPoint::MySelfResPoint(ResRobContent* c) : ResPointView(c) { build(); }
+MySelfResPoint::MySelfResPoint(ResRobContent* c) : ResPointView(c) {}
+
+std::shared_ptr<MySelfResPoint> MySelfResPoint::create(ResRobContent* c) {
+    auto v = std::make_shared<MySelfResPoint>(c);
+    v->build();
+    return v;
+}
 
 MySelfResPoint::~MySelfResPoint() = default;
 
@@ -287,7 +293,13 @@ void MySelfResPoint::hide() {
 
 // --- the enemy point
 
-EnemyResPoint::EnemyResPoint(ResRobContent* c) : ResPointView(c) { build(); }
+EnemyResPoint::EnemyResPoint(ResRobContent* c) : ResPointView(c) {}
+
+std::shared_ptr<EnemyResPoint> EnemyResPoint::create(ResRobContent* c) {
+    auto v = std::make_shared<EnemyResPoint>(c);
+    v->build();
+    return v;
+}
 
 EnemyResPoint::~EnemyResPoint() = default;
 

@@ -75,6 +75,8 @@ protected:
 class MySelfResPoint : public ResPointView, public IMySelfResPoint {
 public:
     explicit MySelfResPoint(ResRobContent* c);
+    // Built once owned: drawing merges its layers into the content's, which needs the shared owner.
+    static std::shared_ptr<MySelfResPoint> create(ResRobContent* c);
     ~MySelfResPoint() override;
 
     void userInfo(const std::shared_ptr<UserInfoUiData>& info) override { drawUserInfo(info); }
@@ -125,6 +127,7 @@ private:
 class EnemyResPoint : public ResPointView, public IEnemyResPoint {
 public:
     explicit EnemyResPoint(ResRobContent* c);
+    static std::shared_ptr<EnemyResPoint> create(ResRobContent* c);
     ~EnemyResPoint() override;
 
     void userInfo(const std::shared_ptr<UserInfoUiData>& info) override { drawUserInfo(info); }

@@ -103,10 +103,18 @@ void ResRobDefenseReportsItem::onBack() {
 
 // --- the view
 
-ResRobReports::ResRobReports(ResRobContent* c) : content_(c) {
+ResRobReports::ResRobReports(ResRobContent* c) : content_(c) {}
+
+std::shared_ptr<ResRobReports> ResRobReports::create(ResRobContent* c) {
+    auto v = std::make_shared<ResRobReports>(c);
+    v->build();
+    return v;
+}
+
+void ResRobReports::build() {
     bg_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(bg_);
-    tabs_ = UITabGroup::create(c, false, true);
+    tabs_ = UITabGroup::create(content_, false, true);
     tabs_->tabWidth = 170;
     tabs_->addTab("res_rbo_attack_txt", TAB_ATTACK);
     tabs_->addTab("res_rbo_defense_txt", TAB_DEFENSE);

@@ -53,6 +53,8 @@ private:
 class ResRobReports : public GpuLayerDisplayBase, public IResRobReports {
 public:
     explicit ResRobReports(ResRobContent* c);
+    // Built once owned: drawing merges its layers into the content's, which needs the shared owner.
+    static std::shared_ptr<ResRobReports> create(ResRobContent* c);
     void showAttackList(const std::vector<ResRobReportsUiDataPtr>& rows) override;
     void showDefenseList(const std::vector<ResRobReportsUiDataPtr>& rows) override;
     void hide() override;
@@ -64,6 +66,7 @@ public:
     void tapTab(int32_t tab);
 
 private:
+    void build();
     void showList(const std::vector<ResRobReportsUiDataPtr>& rows, bool defence);
 
     ResRobContent* content_;

@@ -19,7 +19,16 @@ std::string text(const char* key) { return StringTableManager::instance().getVal
 constexpr double CARD_W = 690, CARD_H = 520;
 }  // namespace
 
-ResRobResult::ResRobResult(ResRobContent* c, double w, double h) : content_(c) {
+ResRobResult::ResRobResult(ResRobContent* c) : content_(c) {}
+
+std::shared_ptr<ResRobResult> ResRobResult::create(ResRobContent* c, double w, double h) {
+    auto v = std::make_shared<ResRobResult>(c);
+    v->build(w, h);
+    return v;
+}
+
+void ResRobResult::build(double w, double h) {
+    ResRobContent* c = content_;
     // Every touch on the card's area and around it stays here.
     addDummy(c, {.x = 0, .y = 0, .width = w, .height = h, .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([](UIDummy*, int32_t, int32_t) {})});
     addBottomChild(c, {.texture = "black_grid9", .x = 0, .y = 0, .width = w, .height = h, .alpha = 0.7});

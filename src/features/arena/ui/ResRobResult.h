@@ -19,7 +19,9 @@ class UISimpleButton;
 
 class ResRobResult : public GpuLayerDisplayBase, public IResRobResult {
 public:
-    ResRobResult(ResRobContent* c, double w, double h);
+    explicit ResRobResult(ResRobContent* c);
+    // Built once owned, over a w x h screen: drawing merges its layers into the content's.
+    static std::shared_ptr<ResRobResult> create(ResRobContent* c, double w, double h);
     void beatTeam(int32_t teams) override;
     void getResPct(double fraction) override;
     void getResAry(const std::vector<RewardUiDataPtr>& rewards) override;
@@ -40,6 +42,7 @@ public:
     double cardY() const { return cardY_; }
 
 private:
+    void build(double w, double h);
     ResRobContent* content_;
     double cardX_ = 0, cardY_ = 0;
     std::shared_ptr<UITextField> teams_, pct_, score_, change_;
