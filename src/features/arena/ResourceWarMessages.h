@@ -12,6 +12,7 @@
 
 #include "core/net/Msg.h"
 #include "model/user/UserResourceWar.h"
+#include "model/user/UserResourceWarReport.h"
 #include "model/user/UserTacticalData.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Fields.h"

@@ -288,10 +288,19 @@ void ResourceWarModule::grantAndShow(const std::vector<DRewardInfoPtr>& rewards)
     if (User* u = player()) u->addRewardList(&rewards, std::string(REWARD_REASON));
 }
 
+UserResourceWarReports& ResourceWarModule::reports() {
+    const auto& user = UserManager::instance().user;
+    if (reportsOwner_.lock() != user) {
+        reports_ = {};
+        reportsOwner_ = user;
+    }
+    return reports_;
+}
+
 void ResourceWarModule::addAttackReport(const DUserResourceWarReportPtr& report) {
     UserResourceWar* w = war();
     if (!w || !report) return;
-    auto& list = w->reports.attackReports;
+    auto& list = reports().attackReports;
     if (list.size() >= MAX_ATTACK_REPORTS) return;
     auto r = std::make_shared<UserResourceWarReport>();
     r->initByMsg(*report);
@@ -328,8 +337,8 @@ void ResourceWarModule::showResponse(const std::shared_ptr<SResourceWarShowRespo
     }
     if (msg->tacticalInfo && !msg->tacticalInfo->id.empty())
         if (auto t = u->readTacticalData(msg->tacticalInfo->id)) t->initByMsgInfo(*msg->tacticalInfo);
-    w->reports.attackReports = reportsOf(msg->attackWarReports);
-    w->reports.defendReports = reportsOf(msg->defendWarReports);
+    reports().attackReports = reportsOf(msg->attackWarReports);
+    reports().defendReports = reportsOf(msg->defendWarReports);
     showVIew(*msg->userResourceWarInfo);
     if (getRewardUiLists(msg->rewardInfos).empty()) return;
     grantAndShow(msg->rewardInfos);
@@ -379,7 +388,7 @@ void ResourceWarModule::showVIew(const DUserResourceWarInfo& shown) {
     auto level = table()->readResourcePointLevelData(shown.pointLevel);
     const double upgrade = level ? level->upgradeMoney : 0;
     my.pointLvupData(prop(TYPE_MONEY, upgrade, upgrade));
-    my.fightInfoNum(static_cast<int32_t>(w->reports.attackReports.size() + w->reports.defendReports.size()));
+    my.fightInfoNum(static_cast<int32_t>(reports().attackReports.size() + reports().defendReports.size()));
     if (auto own = table()->readResourcePointLevelData(w->pointLevel)) {
         if (u->level >= own->userLevel) my.setIsCanLvup(true);
         else my.setIsCanLvup(false, own->userLevel);
@@ -493,8 +502,8 @@ void ResourceWarModule::reportUpdateResponse(const std::shared_ptr<SResourceWarR
     UserResourceWar* w = war();
     if (!w) return;
     auto list = reportsOf(msg->warReports);
-    if (msg->type == CResourceWarReportRequest::TYPE_ATTACK) w->reports.attackReports = list;
-    else w->reports.defendReports = list;
+    if (msg->type == CResourceWarReportRequest::TYPE_ATTACK) reports().attackReports = list;
+    else reports().defendReports = list;
     auto* p = panel();
     if (!p) return;
     p->showResRobReports();
@@ -551,7 +560,7 @@ void ResourceWarModule::searchTargetResponse(const std::shared_ptr<SResourceWarS
     updateEnmeyPointView();
     grantAndShow(msg->rewardInfos);
     if (msg->reportId)
-        for (auto& r : w->reports.defendReports)
+        for (auto& r : reports().defendReports)
             if (r && r->id == *msg->reportId) r->isBeatBack = false;
     if (msg->money >= 0) u->setMoney(msg->money);
 }

@@ -19,11 +19,13 @@
 #include "features/arena/IPanelResRob.h"
 #include "features/arena/ResourceWarMessages.h"
 #include "model/user/UserResourceWar.h"
+#include "model/user/UserResourceWarReport.h"
 #include "model/user/UserTacticalData.h"
 
 namespace vt {
 
 class ResourceWarData;
+class User;
 
 class ResourceWarModule : public BaseModule {
 public:
@@ -125,6 +127,9 @@ public:
     const std::shared_ptr<CResourceWarInstanceFightFinish>& pendingFinish() const { return msgCFightFinish_; }
     const std::shared_ptr<SResourceWarInstanceFightFinish>& heldResult() const { return msgSFightFinish_; }
     const UserTacticalDataPtr& rivalTactical() const { return rivalTactical_; }
+    // The player's two report lists. They belong to the player record: another record (a login as another
+    // player) finds them empty.
+    UserResourceWarReports& reports();
 
 private:
     void showVIew(const DUserResourceWarInfo& shown);
@@ -149,6 +154,8 @@ private:
     std::optional<int64_t> lastBreadRefreshTime_;
     std::shared_ptr<UserResourceWar> targetResourceWar_ = std::make_shared<UserResourceWar>();
     TimerHandle tick_;
+    std::weak_ptr<User> reportsOwner_;
+    UserResourceWarReports reports_;
 };
 
 }  // namespace vt

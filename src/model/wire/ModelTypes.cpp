@@ -10,6 +10,7 @@
 #include "model/tables/VipContainer.h"
 #include "model/user/UserArena.h"
 #include "model/user/UserFightData.h"
+#include "model/user/UserResourceWarReport.h"
 #include "model/wire/DRewardInfo.h"
 #include "model/wire/DUserInfo.h"
 

@@ -241,7 +241,7 @@ TEST_F(ResourceWarFlowTest, TheOpeningHoldsTheTargetAndFillsBothListsNewestFirst
     m->defendWarReports = {report("d1")};
     war->showResponse(m);
     EXPECT_FALSE(war->targetResourceWar()) << "no target record: none held";
-    const auto& reports = user->resourceWar->reports;
+    auto& reports = war->reports();
     ASSERT_EQ(reports.attackReports.size(), 2u);
     EXPECT_EQ(reports.attackReports[0]->id, "a2");
     ASSERT_EQ(reports.defendReports.size(), 1u);
@@ -251,6 +251,9 @@ TEST_F(ResourceWarFlowTest, TheOpeningHoldsTheTargetAndFillsBothListsNewestFirst
     war->reportUpdateResponse(defence);
     EXPECT_TRUE(reports.defendReports.empty());
     EXPECT_EQ(reports.attackReports.size(), 2u) << "a defence reply leaves the attack list";
+
+    UserManager::instance().user = std::make_shared<User>();
+    EXPECT_TRUE(war->reports().attackReports.empty()) << "another player's record starts without reports";
 }
 
 TEST_F(ResourceWarFlowTest, ASearchReplyHoldsTheTargetAnswersTheReportAndSetsMoneyOnlyWhenGiven) {
@@ -268,7 +271,7 @@ TEST_F(ResourceWarFlowTest, ASearchReplyHoldsTheTargetAnswersTheReportAndSetsMon
     war->searchTargetResponse(m);
     ASSERT_TRUE(war->targetResourceWar());
     EXPECT_EQ(war->targetResourceWar()->userId, "foe");
-    EXPECT_FALSE(user->resourceWar->reports.defendReports[0]->isBeatBack);
+    EXPECT_FALSE(war->reports().defendReports[0]->isBeatBack);
     EXPECT_EQ(user->money(), 500);
     m->money = 0;
     war->searchTargetResponse(m);
@@ -282,7 +285,7 @@ TEST_F(ResourceWarFlowTest, AFightReplyThatEndsTheRaidDropsTheTargetAndAddsOneRe
     reply->report = report("r");
     war->onInstanceFightFinishResponse(reply);
     EXPECT_TRUE(war->targetResourceWar()) << "two fights: the raid goes on";
-    EXPECT_TRUE(user->resourceWar->reports.attackReports.empty());
+    EXPECT_TRUE(war->reports().attackReports.empty());
 
     for (int i = 0; i < 21; ++i) {
         holdTarget("foe");
@@ -290,7 +293,7 @@ TEST_F(ResourceWarFlowTest, AFightReplyThatEndsTheRaidDropsTheTargetAndAddsOneRe
         war->onInstanceFightFinishResponse(reply);
         EXPECT_FALSE(war->targetResourceWar());
     }
-    EXPECT_EQ(user->resourceWar->reports.attackReports.size(), ResourceWarModule::MAX_ATTACK_REPORTS);
+    EXPECT_EQ(war->reports().attackReports.size(), ResourceWarModule::MAX_ATTACK_REPORTS);
     EXPECT_FALSE(war->heldResult()) << "dropped once shown";
 }
 
