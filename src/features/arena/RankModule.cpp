@@ -7,6 +7,7 @@
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "display/texture/TextureManager.h"
+#include "features/arena/ResourceWarContainer.h"
 #include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
 #include "model/user/User.h"
@@ -122,9 +123,15 @@ RankUiDataPtr RankModule::createRankUiData(const DRankListInfo& info, int32_t ki
     r->rankChange = info.rankRise;
     r->type = kind;
     headsOf(info.userIcon, r->smallResID, r->commonResID);
-    // The resource-war score's point kind and stars come with the war's score bands, which this build does not
-    // read yet: the badge stays out.
-    if (kind == 3) r->robScore = info.integration;
+    if (kind == 3) {
+        r->robScore = info.integration;
+        // A score beyond every band keeps both at 0: the row draws no badge.
+        const auto war = ResourceWarContainer::instance()->resourceWarData;
+        if (auto band = war ? war->readIntegralData(info.integration) : nullptr) {
+            r->pointType = band->type;
+            r->pointTypeLevel = band->star;
+        }
+    }
     return r;
 }
 

@@ -4,7 +4,9 @@
 
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "core/data/DesignInstance.h"
 #include "features/arena/RankModule.h"
+#include "features/arena/ResourceWarContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 
@@ -37,6 +39,7 @@ protected:
         UserManager::instance().resetForTests();
         BaseModule::resetForTests();
         GameMain::resetForTests();
+        DesignInstance<ResourceWarContainer>::resetForTests();
     }
     void reply(const std::string& type, std::vector<DRankListInfoPtr> list, DRankListInfoPtr own) {
         auto m = std::make_shared<SRankInitResponse>();
@@ -121,4 +124,45 @@ TEST_F(RankModuleTest, ALineUpKeepsInnerHolesAndDropsTrailingOnes) {
     EXPECT_TRUE((*lineUp)[2]);
     EXPECT_TRUE(RankModule::lineUpOf(nullptr)->empty()) << "no stored record: an empty line-up";
     EXPECT_FALSE(rank->readRankType(3)) << "the resource-war list is never looked up";
+}
+
+TEST_F(RankModuleTest, AResourceWarScoreTakesTheBadgeOfItsBandInRowsAndOwnEntry) {
+    // Bands out of key order, so the lookup must go by their ceilings.
+    auto& bands = ResourceWarContainer::instance()->resourceWarData->integralData;
+    auto band = [](int32_t maxNumber, int32_t type, int32_t star) {
+        auto b = std::make_shared<ResourceWarIntegralData>();
+        b->maxNumber = maxNumber;
+        b->type = type;
+        b->star = star;
+        return b;
+    };
+    bands["1"] = band(5000, 1, 5);
+    bands["2"] = band(999, 3, 1);
+    bands["3"] = band(2000, 2, 3);
+    struct Case {
+        int32_t score;
+        int32_t pointType, pointTypeLevel;
+    };
+    const Case cases[] = {{0, 3, 1}, {999, 3, 1}, {1000, 2, 3}, {2000, 2, 3}, {5000, 1, 5}, {5001, 0, 0}};
+    for (const auto& c : cases) {
+        auto r = row("a", 0);
+        r->integration = c.score;
+        auto ui = RankModule::createRankUiData(*r, 3);
+        EXPECT_EQ(ui->robScore, c.score);
+        EXPECT_EQ(ui->pointType, c.pointType) << c.score;
+        EXPECT_EQ(ui->pointTypeLevel, c.pointTypeLevel) << c.score;
+    }
+    auto arena = row("a", 0);
+    arena->integration = 1500;
+    EXPECT_EQ(RankModule::createRankUiData(*arena, 1)->pointType, 0) << "only the resource-war list has a badge";
+    EXPECT_EQ(RankModule::createRankUiData(*arena, 1)->robScore, 0);
+
+    auto own = row("me", 6);
+    own->integration = 1500;
+    reply(RankModule::RESOURCEWAR_RANK_LIST, {row("a", 0)}, own);
+    ASSERT_TRUE(rank->shownOwn());
+    EXPECT_EQ(rank->shownOwn()->robScore, 1500);
+    EXPECT_EQ(rank->shownOwn()->pointType, 2);
+    EXPECT_EQ(rank->shownOwn()->pointTypeLevel, 3);
+    EXPECT_EQ(rank->resourceWarRank, 7);
 }
