@@ -413,6 +413,13 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     installResRobScreen();
     ArtifactScreens::install();
     TrialScreens::install();
+    struct ProgramTrialLink : TrialFeatureLink {
+        void showTrialRanking() override {
+            RankModule::instance()->onInitRankPanelTexure(
+                [] { RankModule::instance()->readRankListPanel(RankModule::ARTIFACT_RANK_LIST); });
+        }
+    };
+    TrialFeatureLink::install(std::make_shared<ProgramTrialLink>());
     HeroScreens::install();
     EquipScreens::install();
     // The login road's and the player's screens.

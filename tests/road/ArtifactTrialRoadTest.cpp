@@ -1,5 +1,6 @@
 // Home's artifact-trial building leads to the trial's chapter cards, a chapter's three difficulties and the
-// information of the first; its fight is lost, revived for its price, won and settled once by the server.
+// information of the first; its fight is lost, revived for its price, won and settled once by the server. The
+// trial's ranking button shows the trial's list over the trial screen, and its back returns there.
 #include <gtest/gtest.h>
 
 #include "ZoneServer.h"
@@ -11,6 +12,8 @@
 #include "battle/view/panel/PanelBattle.h"
 #include "battle/view/result/PanelFightResult.h"
 #include "battle/view/result/ResultContent.h"
+#include "features/arena/RankModule.h"
+#include "features/arena/ui/PanelRank.h"
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
@@ -30,6 +33,8 @@
 #include "screens/confirm/CommonConfirmContent.h"
 #include "screens/confirm/ConfirmConsume.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/RoadFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/scroll/ListPanel.h"
@@ -57,6 +62,20 @@ protected:
         tap(p, *info->commonArea()->starBtn()->skinLayer());
         ASSERT_TRUE(until(p, [&] { return FightModule::instance()->isFighting(); }, 600)) << "no battle after the start";
     }
+    // Home's trial building, then the chapter cards once they stand.
+    void openChapters(Program& p) {
+        const auto& opened = *home()->homeContent()->visibility();
+        ASSERT_TRUE(opened.count(HomeKeys::ARTIFACT_INST) && opened.at(HomeKeys::ARTIFACT_INST)) << "the trial building is locked";
+        auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::ARTIFACT_INST);
+        ASSERT_TRUE(building);
+        tap(p, *building);
+        ASSERT_TRUE(until(p, [&] { return chaptersShown(); })) << "no chapter cards after the trial building";
+    }
+    bool chaptersShown() {
+        auto s = trial();
+        return s && onPanel(PanelArtifactInstNew::ID) && s->trialContent()->built() && s->trialContent()->chapterViewShown() &&
+               s->trialContent()->chapterList()->list() && !s->trialContent()->chapterList()->list()->itemList().empty();
+    }
     const DUserDifficultyInfo* storedDifficulty(int32_t n) {
         const auto& t = account->user->artifactBattle;
         if (!t) return nullptr;
@@ -81,18 +100,7 @@ TEST_F(ArtifactTrialRoadTest, AFightIsLostRevivedWonAndSettledOnce) {
     UserManager::instance().user->setCash(50, std::string("TEST"));
     const auto homeShot = shot(program, "road-trial-1-home");
 
-    const auto& opened = *home()->homeContent()->visibility();
-    ASSERT_TRUE(opened.count(HomeKeys::ARTIFACT_INST) && opened.at(HomeKeys::ARTIFACT_INST)) << "the trial building is locked";
-    auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::ARTIFACT_INST);
-    ASSERT_TRUE(building);
-    tap(program, *building);
-    auto chaptersShown = [&] {
-        auto s = trial();
-        return s && onPanel(PanelArtifactInstNew::ID) && s->trialContent()->built() &&
-               s->trialContent()->chapterViewShown() && s->trialContent()->chapterList()->list() &&
-               !s->trialContent()->chapterList()->list()->itemList().empty();
-    };
-    ASSERT_TRUE(until(program, chaptersShown)) << "no chapter cards after the trial building";
+    ASSERT_NO_FATAL_FAILURE(openChapters(program));
     frames(program, 20);
     const auto chaptersShot = shot(program, "road-trial-2-chapters");
     expectDrawn(chaptersShot, "the trial's chapter cards");
@@ -157,6 +165,36 @@ TEST_F(ArtifactTrialRoadTest, AFightIsLostRevivedWonAndSettledOnce) {
     EXPECT_EQ(account->user->artifactBattle->entrancesList.front()->openDifficulty, 2);
     EXPECT_EQ(UserManager::instance().user->money(), account->user->money);
     EXPECT_FALSE(ArtifactBattleModule::instance()->pendingFinish().held());
+}
+
+TEST_F(ArtifactTrialRoadTest, TheRankingButtonShowsTheTrialListAndBackReturnsToTheTrial) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(openChapters(program));
+    frames(program, 20);
+    auto button = trial()->trialContent()->rankButton();
+    ASSERT_TRUE(button && button->visible()) << "no ranking button on the trial screen";
+
+    tap(program, *button->skinLayer());
+    auto ranking = [&] { return panel<PanelRank>(PanelRank::ID); };
+    auto listShown = [&] {
+        auto r = ranking();
+        return r && onPanel(PanelRank::ID) && r->rankContent()->built() && r->rankContent()->kind() == PanelRank::RANK_ARTIFACTINST_LIST;
+    };
+    ASSERT_TRUE(until(program, listShown)) << "the ranking button did not show the trial's list";
+    frames(program, 20);
+    shot(program, "road-trial-6-ranking");
+    EXPECT_EQ(RankModule::instance()->artifactBattleRank, RankModule::instance()->shownOwn()->rank)
+        << "the shown list's own place is the trial place kept for sharing";
+
+    auto* top = dynamic_cast<PanelTop*>(ranking()->rankContent()->topPanel());
+    ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK)) << "no back button on the ranking screen";
+    tap(program, *top->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return chaptersShown(); })) << "back did not return to the trial's chapters";
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void ArtifactBattleModule::initUICallback() {
     bindGameUI(P::EVENT_PANEL_ARTIFACT_INST_START_QUICK_BATTLE_CLICK,
                MessageFn(this, &ArtifactBattleModule::onUIQuickBattle));
     bindGameUI(P::EVENT_PANEL_ARTIFACT_INST_RESET_FIGHT_CLICK, MessageFn(this, &ArtifactBattleModule::onUIResetFight));
+    bindGameUI(P::EVENT_PANEL_ARTIFACT_INST_RANK_CLICK, MessageFn([](const MessagePtr&) { TrialFeatureLink::get().showTrialRanking(); }));
 }
 
 IPanelArtifactInstNew* ArtifactBattleModule::panel() const {

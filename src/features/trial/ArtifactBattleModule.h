@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
+#include "core/base/Installed.h"
 #include "battle/view/result/FightResultUiData.h"
 #include "core/net/HeldRequest.h"
 #include "features/trial/ArtifactBattleContainer.h"
@@ -25,6 +26,13 @@ namespace vt {
 
 class IPanelArtifactInstNew;
 class User;
+
+// What the trial asks of a feature above it, installed by the program; the default does nothing.
+class TrialFeatureLink : public Installed<TrialFeatureLink> {
+public:
+    // The rankings on the trial's own list, over the trial screen.
+    virtual void showTrialRanking() {}
+};
 
 class ArtifactBattleModule : public BaseModule {
 public:

@@ -17,6 +17,7 @@ public:
     static constexpr const char* EVENT_PANEL_ARTIFACT_INST_START_QUICK_BATTLE_CLICK =
         "event_panel_artifact_inst_start_quick_battle_click";
     static constexpr const char* EVENT_PANEL_ARTIFACT_INST_RESET_FIGHT_CLICK = "event_panel_artifact_inst_reset_fight_click";
+    static constexpr const char* EVENT_PANEL_ARTIFACT_INST_RANK_CLICK = "event_panel_artifact_inst_rank_click";
 
     virtual ~IPanelArtifactInstNew() = default;
     // The fights-left counter: curAmount "/" designAmount.

@@ -1,6 +1,7 @@
 #include "features/trial/ui/ArtifactInstNewContent.h"
 
 #include "app/base/Constant.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
@@ -10,6 +11,7 @@
 #include "features/trial/ui/ArtifactInstanceListContent.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
+#include "widgets/buttons/UISimpleButton.h"
 #include "widgets/counters/UIPropNum.h"
 
 namespace vt {
@@ -92,6 +94,14 @@ void ArtifactInstNewContent::build() {
     info_->setX(ox + 453);
     info_->setY(oy + 110);
     if (hasInstances_) showDifficultyView();
+    // Below both views' frames in the bottom-right corner, where neither view draws; it stays in both views.
+    rankBtn_ = std::dynamic_pointer_cast<UISimpleButton>(addButton(
+        this, {.text = StringTableManager::instance().getValue("UI_ARTIFACTINST_RANK_BTN"), .x = int32_t(ox) + 1090,
+               .y = int32_t(oy) + 652, .width = 170, .height = 64}));
+    if (rankBtn_)
+        rankBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
+            raise(std::make_shared<DisplayEvent>(IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_RANK_CLICK));
+        }));
     topBar();
 }
 

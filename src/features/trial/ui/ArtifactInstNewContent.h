@@ -17,6 +17,7 @@ class ArtifactChapterListContent;
 class ArtifactInstanceInfoContent;
 class ArtifactInstanceListContent;
 class UIPropNum;
+class UISimpleButton;
 
 class ArtifactInstNewContent : public GpuContentDisplayBase {
 public:
@@ -53,6 +54,7 @@ public:
     const std::shared_ptr<ArtifactInstanceListContent>& instanceList() const { return instList_; }
     const std::shared_ptr<ArtifactInstanceInfoContent>& info() const { return info_; }
     const std::shared_ptr<UIPropNum>& counter() const { return counter_; }
+    const std::shared_ptr<UISimpleButton>& rankButton() const { return rankBtn_; }
     const TextureMapPtr& pictures() const { return pictures_; }
     // The difficulty the view opens on: the last open one before a locked one or the end; 0 when none.
     static size_t defaultIndex(const std::vector<ArtifactInstanceUiDataPtr>& records);
@@ -72,6 +74,7 @@ private:
     std::shared_ptr<ArtifactInstanceListContent> instList_;
     std::shared_ptr<ArtifactInstanceInfoContent> info_;
     std::shared_ptr<UIPropNum> counter_;
+    std::shared_ptr<UISimpleButton> rankBtn_;
     RewardUiDataPtr counterRecord_;
     TextureMapPtr pictures_;
 };

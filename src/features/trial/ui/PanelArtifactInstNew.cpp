@@ -10,7 +10,7 @@ PanelArtifactInstNew::PanelArtifactInstNew() : content_(std::make_shared<Artifac
 std::vector<std::string> PanelArtifactInstNew::eventList() const {
     return {EVENT_PANEL_ARTIFACT_INST_CHAPTER_ITEM_CLICK, EVENT_PANEL_ARTIFACT_INST_SHOW_INSTANCE_INFO_CLICK,
             EVENT_PANEL_ARTIFACT_INST_START_FIGHT_CLICK, EVENT_PANEL_ARTIFACT_INST_START_QUICK_BATTLE_CLICK,
-            EVENT_PANEL_ARTIFACT_INST_RESET_FIGHT_CLICK};
+            EVENT_PANEL_ARTIFACT_INST_RESET_FIGHT_CLICK, EVENT_PANEL_ARTIFACT_INST_RANK_CLICK};
 }
 
 void PanelArtifactInstNew::setSize(double w, double h) { content_->setUiSize(w, h); }
