@@ -266,6 +266,9 @@ TEST_F(PanelResRobTest, TheResultCardShowsTheChangeOnItsStripAndIsReplacedWhenSh
     panel->showResRobResult();
     auto& r = content().resRobResult();
     EXPECT_TRUE(content().resultShown());
+    // The card's pieces hang under the content itself, so they are drawn and its button takes taps.
+    ASSERT_TRUE(r.confirmButton());
+    EXPECT_EQ(r.confirmButton()->skinLayer()->root(), content().root()) << "the card is not in the content's tree";
     EXPECT_DOUBLE_EQ(r.cardX(), 295);
     EXPECT_DOUBLE_EQ(r.cardY(), 100);
     EXPECT_EQ(r.titleImage(), "res_rob_result_txt_" + Constant::CLIENT_CURRENT_LANGUAGE);

@@ -2,6 +2,7 @@
 
 #include "app/base/Constant.h"
 #include "app/ui/UIMain.h"
+#include "display/panel/LayerSprite.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/arena/ui/ResRobPoints.h"
@@ -123,17 +124,22 @@ void ResRobContent::showResRobReports() {
 }
 
 void ResRobContent::showResRobResult() {
-    auto& r = resRobResult();
+    resRobResult();
     auto layer = aniLayer();
     layer->removeChildren();
     layer->setTouchable(true);
-    layer->addChild(result_);
-    (void)r;
+    // A layered card is drawn and touched only inside a layer root.
+    resultHolder_ = LayerSprite::create();
+    resultHolder_->addChild(result_);
+    layer->addChild(resultHolder_);
 }
 
-void ResRobContent::hideResult() { aniLayer()->removeChildren(); }
+void ResRobContent::hideResult() {
+    aniLayer()->removeChildren();
+    resultHolder_.reset();
+}
 
-bool ResRobContent::resultShown() const { return result_ && result_->parent() != nullptr; }
+bool ResRobContent::resultShown() const { return resultHolder_ && resultHolder_->parent() != nullptr; }
 
 void ResRobContent::drawTitle() {
     if (title_) {

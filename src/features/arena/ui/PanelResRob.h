@@ -20,6 +20,7 @@ class EnemyResPoint;
 class ResRobReports;
 class ResRobResult;
 class UIPropNum;
+class LayerSprite;
 
 class ResRobContent : public GpuContentDisplayBase {
 public:
@@ -77,6 +78,7 @@ private:
     std::shared_ptr<EnemyResPoint> enemy_;
     std::shared_ptr<ResRobReports> reports_;
     std::shared_ptr<ResRobResult> result_;
+    std::shared_ptr<LayerSprite> resultHolder_;
     std::shared_ptr<GpuLayerDisplayBase> title_;
     std::shared_ptr<UIPropNum> bread_;
     RewardUiDataPtr breadData_;
