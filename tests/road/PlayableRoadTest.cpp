@@ -12,8 +12,10 @@
 #include "app/main/TalvLocalPlatformManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "battle/flow/BattleArena.h"
 #include "battle/flow/FightModule.h"
 #include "battle/rules/BattleUnit.h"
+#include "battle/rules/UnitHero.h"
 #include "battle/view/BattleStageView.h"
 #include "battle/view/info/FightInfoContent.h"
 #include "battle/view/panel/BattleBottom.h"
@@ -31,6 +33,11 @@
 #include "core/net/TCPLink.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/texture/TextureManager.h"
+#include "features/arena/ResourceWarModule.h"
+#include "features/arena/ui/PanelResRob.h"
+#include "features/arena/ui/ResRobPoints.h"
+#include "features/arena/ui/ResRobReports.h"
+#include "features/arena/ui/ResRobResult.h"
 #include "features/campaign/battlelist/ActivityBattleListContent.h"
 #include "features/campaign/battlelist/ActivityChapterListContent.h"
 #include "features/campaign/battlelist/ActivityInstanceListContent.h"
@@ -760,6 +767,99 @@ TEST_F(PlayableRoadTest, ANewPlayerClimbsTheTowersFirstFloorFromHomeAndComesBack
     tap(program, *towerTop->topContent()->button(TopContent::BACK)->skinLayer());
     ASSERT_TRUE(until(program, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }))
         << "back from the tower did not lead home";
+}
+
+TEST_F(PlayableRoadTest, APlayerRaidsAResourcePointFromHomeEndsTheRaidAndSeesItsReport) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    // The war opens at level 15 and a search costs money: the stored player and the client's record agree.
+    account->user->level = 20;
+    account->user->money = 10'000;
+    server->store().save(account);
+    UserManager::instance().user->level = 20;
+    UserManager::instance().user->setMoney(10'000);
+    const auto& opened = *home()->homeContent()->visibility();
+    ASSERT_TRUE(opened.count(HomeKeys::RES_ROB) && opened.at(HomeKeys::RES_ROB)) << "the resource-war building is locked";
+    auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::RES_ROB);
+    ASSERT_TRUE(building);
+    tap(program, *building);
+
+    auto war = [&] { return panel<PanelResRob>(IPanelResRob::ID); };
+    auto showing = [&](int32_t type) {
+        auto w = war();
+        return w && onPanel(IPanelResRob::ID) && w->resRobContent()->panelResAtlas() && w->resRobContent()->currentType() == type;
+    };
+    ASSERT_TRUE(until(program, [&] { return showing(ResRobContent::PANEL_TYPE_MYSELF_POINT); })) << "no own point after the building";
+    frames(program, 20);
+    expectDrawn(shot(program, "road-resrob-1-own"), "the own resource point");
+    auto& content = *war()->resRobContent();
+    auto search = content.mySelfPoint().searchButton();
+    ASSERT_TRUE(search && search->visible());
+
+    tap(program, *search->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return showing(ResRobContent::PANEL_TYPE_ENMEY_POINT); })) << "no enemy point after the search";
+    frames(program, 20);
+    expectDrawn(shot(program, "road-resrob-2-enemy"), "the enemy point");
+    auto module = ResourceWarModule::instance();
+    ASSERT_TRUE(module->targetResourceWar());
+    const std::string target = module->targetResourceWar()->userId.value_or("");
+    ASSERT_FALSE(target.empty()) << "the target has no id";
+    auto attack = content.enemyPoint().attackButton(0);
+    ASSERT_TRUE(attack && attack->visible()) << "no attack button on the first defence team";
+
+    const int32_t breadBefore = UserManager::instance().user->resourceWar->bread;
+    tap(program, *attack->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
+    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
+    auto fm = FightModule::instance();
+    ASSERT_TRUE(until(program, [&] { return fm->battleStg && fm->battleStg->arena() && !fm->battleStg->bFinished(); }, 900))
+        << "the raid's fight never started";
+    // The defenders fall: the battle's own check reports the win, which the server settles.
+    for (const auto& u : std::vector<BattleUnitPtr>(fm->battleStg->arena()->enemies()))
+        if (u && u->unitHero && !u->unitHero->isDead()) u->unitHero->changeHp(-u->unitHero->hp - 1);
+    ASSERT_TRUE(until(program, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
+        << "the raid's fight never ended on its result screen";
+    frames(program, 60);
+    EXPECT_TRUE(module->lastWin()) << "the server did not grant the win";
+    EXPECT_EQ(UserManager::instance().user->resourceWar->fightCount, 1);
+    EXPECT_EQ(UserManager::instance().user->resourceWar->bread, breadBefore - 1) << "one bread a fight";
+
+    auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
+    ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK)) << "no back button on the result screen";
+    tap(program, *top->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return showing(ResRobContent::PANEL_TYPE_ENMEY_POINT); }))
+        << "the result did not lead back to the enemy point";
+    frames(program, 20);
+    EXPECT_FALSE(content.enemyPoint().attackButton(0)->visible()) << "the broken team can still be attacked";
+
+    // Ending the raid shows the rob result over the own point; the report of the raid is listed.
+    auto end = content.enemyPoint().endButton();
+    ASSERT_TRUE(end && end->visible());
+    tap(program, *end->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return content.resultShown(); })) << "no rob result after ending the raid";
+    frames(program, 20);
+    expectDrawn(shot(program, "road-resrob-3-result"), "the rob result");
+    EXPECT_FALSE(module->targetResourceWar());
+    tap(program, *content.resRobResult().confirmButton()->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return !content.resultShown() && showing(ResRobContent::PANEL_TYPE_MYSELF_POINT); }))
+        << "the result's confirm did not leave the own point";
+
+    tap(program, *content.mySelfPoint().fightInfoButton()->skinLayer());
+    auto listed = [&] {
+        auto& r = content.robReports();
+        return showing(ResRobContent::PANEL_TYPE_REPORTS) && r.list() && !r.list()->itemList().empty();
+    };
+    ASSERT_TRUE(until(program, listed)) << "no attack report after the raid";
+    frames(program, 20);
+    expectDrawn(shot(program, "road-resrob-4-reports"), "the attack reports");
+    ASSERT_EQ(module->reports().attackReports.size(), 1u);
+    EXPECT_EQ(module->reports().attackReports[0]->userId, target);
+    EXPECT_EQ(module->reports().attackReports[0]->beatenTeams(), 1);
 }
 
 }  // namespace
