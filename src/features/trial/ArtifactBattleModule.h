@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/main/BaseModule.h"
-#include "core/base/Installed.h"
 #include "battle/view/result/FightResultUiData.h"
+#include "core/base/Installed.h"
 #include "core/net/HeldRequest.h"
 #include "features/trial/ArtifactBattleContainer.h"
 #include "features/trial/ArtifactBattleMessages.h"

@@ -29,6 +29,7 @@
 #include "support/Pixels.h"
 #include "support/SampleScreens.h"
 #include "support/ScopedInstall.h"
+#include "support/TempRoots.h"
 
 namespace vt::test {
 namespace {
@@ -260,6 +261,8 @@ TEST_F(HomeModuleTest, ASubMenuButtonWhoseScreenIsNotInThisBuildSaysComingSoonAn
 
 TEST_F(HomeModuleTest, AMissingTextureFolderHidesTheLoadingScreenAndGivesTouchBack) {
     LogCapture logs;
+    // Every home control's art is in the sample install folder: an empty one stands for a broken install.
+    test::TempRoots roots;
     int called = 0;
     HomeModule::features()["ResourceWarModule.showPanel"] = [&](const HomeFeatureArt&) { ++called; };
     auto home = HomeModule::panel();

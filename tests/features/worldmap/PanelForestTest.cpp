@@ -7,6 +7,8 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
 #include "features/worldmap/ForestModule.h"
 #include "features/worldmap/ui/ForestBossViews.h"
@@ -24,8 +26,6 @@
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIPropNum.h"
 #include "widgets/counters/UITipsTime.h"
-#include "display/anim/MultiLayerMc.h"
-#include "display/anim/UIXmlInfoManager.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 

@@ -16,8 +16,8 @@
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
 #include "features/worldmap/ui/ForestSearch.h"
-#include "screens/top/PanelTop.h"
 #include "frame/MainModule.h"
+#include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/counters/UIPropNum.h"
 
