@@ -188,6 +188,16 @@ ArenaReportUiDataPtr ArenaModule::reportUiData(const DUserArenaBattleReportInfo&
     return ui;
 }
 
+std::vector<HeroPtr> ArenaModule::rivalEnemies(const UserTacticalData& rival) {
+    std::vector<HeroPtr> enemies;
+    for (size_t i = 0; i < rival.heroSlots.size(); ++i)
+        if (const auto& h = rival.heroSlots[i]) {
+            h->battleIdx = static_cast<int32_t>(i);
+            enemies.push_back(h);
+        }
+    return enemies;
+}
+
 std::vector<int32_t> ArenaModule::milestoneIndexes(const ArenaContainer& table) {
     std::vector<int32_t> out;
     for (const auto& p : table.indexPrices)
@@ -398,13 +408,7 @@ void ArenaModule::onInstanceRewardResponse(const std::shared_ptr<SArenaInstanceR
                           [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
     // Entering reset the battle's settings: these come after it.
     fight->uiShowCloseBtn(false);
-    std::vector<HeroPtr> enemies;
-    for (size_t i = 0; i < rivalTactical_->heroSlots.size(); ++i)
-        if (const auto& h = rivalTactical_->heroSlots[i]) {
-            h->battleIdx = static_cast<int32_t>(i);
-            enemies.push_back(h);
-        }
-    fight->enemies = enemies;
+    fight->enemies = rivalEnemies(*rivalTactical_);
     fight->hpFactor = options()->hpFactor;
     fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
 }

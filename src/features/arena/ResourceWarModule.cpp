@@ -14,6 +14,7 @@
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "display/panel/SharedBackground.h"
+#include "features/arena/ArenaModule.h"
 #include "features/arena/ResourceWarContainer.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FormationLink.h"
@@ -673,13 +674,7 @@ void ResourceWarModule::instanceRewardResponse(const std::shared_ptr<SResourceWa
                           [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
     // Entering reset the battle's settings: these come after it.
     fight->uiShowCloseBtn(false);
-    std::vector<HeroPtr> enemies;
-    for (size_t i = 0; i < rivalTactical_->heroSlots.size(); ++i)
-        if (const auto& h = rivalTactical_->heroSlots[i]) {
-            h->battleIdx = static_cast<int32_t>(i);
-            enemies.push_back(h);
-        }
-    fight->enemies = enemies;
+    fight->enemies = ArenaModule::rivalEnemies(*rivalTactical_);
     fight->hpFactor = o->hpFactor;
     fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
     std::vector<HeroPtr> attackers;
