@@ -188,6 +188,7 @@ TEST_F(PanelArenaTest, TheDetailShowsTheLineUpGridAndTheGuildAndCloses) {
     d->societyName = "星辰";
     content().showUserDetail(d);
     EXPECT_EQ(content().detail()->guildText()->text().value_or(""), "[星辰]");
+    EXPECT_EQ(content().detail()->guildText()->root(), content().root()) << "the detail is not in the content's tree";
     content().detail()->setSize(1280, 720);
     EXPECT_EQ(content().detail()->touchAreas(), 1) << "a second size adds no second touch area";
     content().hideUserDetail();

@@ -261,6 +261,7 @@ TEST_F(PanelRankTest, TheDetailLaysTheLineUpInRowsOfThreeAndClosesOnATap) {
     EXPECT_EQ(content().detail()->gridRows(), 2u);
     EXPECT_EQ(content().detail()->heroCards(), 3u);
     EXPECT_EQ(content().detail()->guildText()->text().value_or(""), "[星辰]");
+    EXPECT_EQ(content().detail()->guildText()->root(), content().root()) << "the detail is not in the content's tree";
     d->heroSlots.reset();
     panel->showUserDetail(d);
     EXPECT_EQ(content().detail()->slotBoxes(), 0u);

@@ -3,6 +3,7 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "display/geom/UIGrid9Manager.h"
+#include "display/panel/LayerSprite.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/arena/ui/ArenaPages.h"
@@ -176,17 +177,20 @@ void ArenaContent::showUserDetail(const ArenaUserUiDataPtr& user) {
         detail_ = std::make_shared<ArenaUserDetail>(this);
         detail_->build();
         detail_->setSize(w_, h_);
+        // A layered window is drawn and touched only inside a layer root.
+        detailHolder_ = LayerSprite::create();
+        detailHolder_->addChild(detail_);
     }
     detail_->showUserDetail(user);
     aniLayer()->setTouchable(true);
-    if (!detail_->parent()) aniLayer()->addChild(detail_);
+    if (!detailHolder_->parent()) aniLayer()->addChild(detailHolder_);
 }
 
 void ArenaContent::hideUserDetail() {
-    if (detail_) aniLayer()->removeChild(detail_);
+    if (detailHolder_) aniLayer()->removeChild(detailHolder_);
 }
 
-bool ArenaContent::detailShown() const { return detail_ && detail_->parent() != nullptr; }
+bool ArenaContent::detailShown() const { return detailHolder_ && detailHolder_->parent() != nullptr; }
 
 void ArenaContent::clearPanel() { TextureManager::instance().clearPath(FOLDER); }
 

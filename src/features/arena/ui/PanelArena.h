@@ -21,6 +21,7 @@ class ArenaUser;
 class ArenaUserDetail;
 class ArenaBonus;
 class AreanReport;
+class LayerSprite;
 class UISimpleButton;
 
 class ArenaContent : public GpuContentDisplayBase {
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<ArenaBonus> bonus_;
     std::shared_ptr<AreanReport> report_;
     std::shared_ptr<ArenaUserDetail> detail_;
+    std::shared_ptr<LayerSprite> detailHolder_;
     std::shared_ptr<GpuLayerDisplayBase> frame_;  // the backdrop and the current title
     std::shared_ptr<GpuLayerDisplayBase> row_;
     std::shared_ptr<UISimpleButton> bonusBtn_;

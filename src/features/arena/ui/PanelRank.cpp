@@ -4,6 +4,7 @@
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "display/panel/LayerSprite.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
@@ -282,17 +283,20 @@ void RankContent::showUserDetail(const RankUserUiDataPtr& d) {
         detail_ = std::make_shared<RankUserDetail>(this);
         detail_->build();
         detail_->setSize(w_, h_);
+        // A layered window is drawn and touched only inside a layer root.
+        detailHolder_ = LayerSprite::create();
+        detailHolder_->addChild(detail_);
     }
     detail_->showUserDetail(d);
     aniLayer()->setTouchable(true);
-    if (!detail_->parent()) aniLayer()->addChild(detail_);
+    if (!detailHolder_->parent()) aniLayer()->addChild(detailHolder_);
 }
 
 void RankContent::hideUserDetail() {
-    if (detail_) aniLayer()->removeChild(detail_);
+    if (detailHolder_) aniLayer()->removeChild(detailHolder_);
 }
 
-bool RankContent::detailShown() const { return detail_ && detail_->parent() != nullptr; }
+bool RankContent::detailShown() const { return detailHolder_ && detailHolder_->parent() != nullptr; }
 
 void RankContent::onClickTopBack() {
     UIMain::instance()->showUpperPanel();

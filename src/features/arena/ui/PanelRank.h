@@ -15,6 +15,7 @@
 
 namespace vt {
 
+class LayerSprite;
 class ListPanel;
 class RankMySelfItem;
 class RankUserDetail;
@@ -137,6 +138,7 @@ private:
     std::shared_ptr<RankList> list_;
     std::shared_ptr<RankMySelfItem> self_;
     std::shared_ptr<RankUserDetail> detail_;
+    std::shared_ptr<LayerSprite> detailHolder_;
 };
 
 class PanelRank : public GpuDisplayBase, public IPanelRank {
