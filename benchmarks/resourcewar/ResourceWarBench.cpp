@@ -51,13 +51,14 @@ struct Client {
         GlobalTimer::instance().resetForTests();
         runtime::Clock::install(nullptr);
     }
-    void frame() {
-        clock->advance(33);
+    void frame(int64_t ms = 33) {
+        clock->advance(ms);
         frames.raise();
     }
 };
 
-void BM_ResRobScreenFrame(benchmark::State& state) {
+// Each iteration one frame; with a second between frames every one of them ticks both countdowns.
+void resRobFrames(benchmark::State& state, int64_t msPerFrame) {
     Client c;
     const double now = Utility::getServerTime();
     auto open = std::make_shared<SResourceWarShowResponse>();
@@ -71,12 +72,24 @@ void BM_ResRobScreenFrame(benchmark::State& state) {
     my.setHaveEnmey(true, now + 3'600'000 * 100.0);
     auto& enemy = c.panel->resRobContent()->enemyPoint();
     for (auto _ : state) {
-        c.frame();
+        c.frame(msPerFrame);
         benchmark::DoNotOptimize(my.attackCountdownRunning());
     }
     benchmark::DoNotOptimize(enemy.countdownRunning());
+}
+
+void BM_ResRobScreenFrame(benchmark::State& state) {
+    resRobFrames(state, 33);
     state.SetLabel("own point with its gathering clock and attack window, a frame at 30 fps (no atlas); target <= 1 ms");
 }
 BENCHMARK(BM_ResRobScreenFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_ResRobScreenTickFrame(benchmark::State& state) {
+    resRobFrames(state, 1000);
+    state.SetLabel("the same, every frame one on which the once-a-second countdowns tick; target <= 1 ms");
+}
+BENCHMARK(BM_ResRobScreenTickFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+BENCHMARK_MAIN();
