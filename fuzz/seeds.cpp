@@ -22,6 +22,10 @@
 #include "display/MotionXml.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "features/arena/RankMessages.h"
+#include "features/guild/SocietyMessages.h"
+#include "features/school/SchoolMessages.h"
+#include "features/trial/ArtifactBattleMessages.h"
 #include "model/wire/ModelTypes.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
@@ -175,6 +179,39 @@ int main(int argc, char** argv) {
         amf::Value body = cls ? amf::Value(cls->make()) : obj(std::to_string(num), {});
         put("fuzz_zone_requests", std::to_string(num), amf::encode(body));
     }
+    // The newer features' requests with the sample content's ids, so that a run starts past their first
+    // look-up: a trial fight and mop-up of chapter "at01", choices of school event "s001", each ranking list,
+    // a bounty post and a help.
+    auto request = [](const std::string& name, const std::shared_ptr<amf::Typed>& m) {
+        put("fuzz_zone_requests", name, amf::encode(amf::Value(m)));
+    };
+    for (int32_t difficulty : {1, 2}) {
+        auto fight = std::make_shared<CArtifactBattleRewardRequest>();
+        fight->entranceId = "at01";
+        fight->difficulty = difficulty;
+        request("trial-fight-" + std::to_string(difficulty), fight);
+        auto mopUp = std::make_shared<CArtifactBattleMopUpRequest>();
+        mopUp->entranceId = "at01";
+        mopUp->difficulty = difficulty;
+        request("trial-mopup-" + std::to_string(difficulty), mopUp);
+    }
+    for (const char* param : {"", "0", "1", "3"}) {
+        auto choice = std::make_shared<CSchoolExecuteEventRequest>();
+        choice->eventId = "s001";
+        if (*param) choice->param = param;
+        request(std::string("school-s001-") + param, choice);
+    }
+    for (const char* type : {"0", "1", "3"}) {
+        auto rank = std::make_shared<CRankInitRequest>();
+        rank->typeId = type;
+        request(std::string("rank-") + type, rank);
+    }
+    auto post = std::make_shared<CSocietyReleaseHelpRequest>();
+    post->taskHeroId = "h001";
+    request("bounty-post", post);
+    auto help = std::make_shared<CSoicetyHelpOtherRequest>();
+    help->releaseHelpUserId = "100001";
+    request("bounty-help", help);
 
     put("fuzz_lists", "version-file", "android\n# platforms\nandroid=1.2.10\nios=1.2.9\n1.0.0\r\n");
     put("fuzz_lists", "res-list", "ui_assets/a.png\r\n\r\nui_assets/b.xml\n#skip\n2.0.0.1\n");
