@@ -162,6 +162,25 @@ TEST_F(PanelGuideTest, TheCircleAndTheHandPlayTheirMoviesWhenTheContentHasThem) 
     panel->removeFromParent();
 }
 
+TEST_F(PanelGuideTest, TheFrameMarkPulsesOnItsMovieWhereItStandsStill) {
+    putMovie(GuideContent::FRAME_MOVIE, GuideContent::FRAME_SYMBOL, {{0, 0, 0, 1}, {10, 0, 0, 0}, {20, 0, 0, 1}});
+    auto panel = staged<PanelGuide>();
+    panel->setGuideInfo(std::make_shared<GuideUiData>(), 198, 98, 104, 64);
+    panel->showBlackBg(false, 202, 102, 2, 92, 52);
+    panel->setShowHand(false);
+    // The frame's left edge, 13 px left of the target, over the dimmed screen: its blue is the dim showing through.
+    std::vector<int> blue;
+    for (int i = 0; i < 31; ++i) {
+        blue.push_back(at(draw(), 187, 128).b);
+        step();
+    }
+    EXPECT_LT(blue.front(), 20) << "shown at first, where the still frame stands";
+    const auto faded = std::max_element(blue.begin(), blue.end());
+    EXPECT_GT(*faded, 120) << "it fades out";
+    EXPECT_LT(*std::min_element(faded, blue.end()), 40) << "and back";
+    panel->removeFromParent();
+}
+
 TEST_F(PanelGuideTest, TheFunctionNoticeSplitsItsTextAndContinuesOnATap) {
     EXPECT_EQ(GuideFunctionContent::lines("任务奖励开启了！\\n完成任务"), std::vector<std::string>({"任务奖励开启了！", "完成任务"}));
     EXPECT_EQ(GuideFunctionContent::lines("one line"), std::vector<std::string>({"one line"}));

@@ -289,6 +289,7 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_guide_circle", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_hand", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_btnHide", "ui_assets/panel/guide"},
+        {"ui_assets/multilayer/panel_guide_btnHighlight", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_backgroundFx", "ui_assets/panel/guide"},
     };
     for (const auto& [movie, folder] : movies) {

@@ -6,6 +6,7 @@
 #include "app/ui/UIMain.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/ColorUtil.h"
@@ -174,8 +175,8 @@ void GuideContent::redraw() {
     } else if (circle) {
         addMark(CIRCLE_MOVIE, "guide_circle", x_, y_, 160 * circleScale(clickAreaType_));
     } else {
-        holder_->addUIGrid9(c, {.texture = "btn_highlight_grid9_0", .width = static_cast<int32_t>(tapW + 23),
-                                .height = static_cast<int32_t>(tapH + 20), .x = x_ - 13, .y = y_ - 12, .onTop = true});
+        playFrame(holder_->addUIGrid9(c, {.texture = "btn_highlight_grid9_0", .width = static_cast<int32_t>(tapW + 23),
+                                          .height = static_cast<int32_t>(tapH + 20), .x = x_ - 13, .y = y_ - 12, .onTop = true}));
     }
     // The hand, by its direction.
     if (showHand_ && !handMove_) {
@@ -240,6 +241,26 @@ void GuideContent::addMark(const char* movie, const std::string& texture, double
         mc->setScaleY(size / picture->width());
     }
     holder_->panelTopLayer()->addChild(mc);
+}
+
+void GuideContent::playFrame(const std::shared_ptr<UIGrid9Manager>& frame) {
+    auto info = frame ? UIXmlInfoManager::instance().readCommonInfoMulti(FRAME_MOVIE) : nullptr;
+    if (!info) return;
+    auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
+    // The movie's first layer carries the frame, sized to the target, instead of its own picture.
+    auto slot = mc->swapLayer(0, FRAME_SYMBOL, false);
+    if (!slot) return;
+    mc->loop = true;
+    mc->setTouchable(false);
+    mc->setX(x_);
+    mc->setY(y_);
+    const auto& top = holder_->panelTopLayer();
+    const int at = top->getChildIndex(frame.get());
+    frame->removeFromParent();
+    frame->setX(-13);
+    frame->setY(-12);
+    slot->addChild(frame);
+    top->addChildAt(mc, at);
 }
 
 void GuideContent::stepHand() {

@@ -14,6 +14,8 @@
 
 namespace vt {
 
+class UIGrid9Manager;
+
 class GuideContent : public GpuContentDisplayBase {
 public:
     static constexpr const char* TEXTURE_PATH = "ui_assets/panel/guide";
@@ -23,6 +25,9 @@ public:
     // The looping movies of the circle mark and of the pointing hand; without them both stand still.
     static constexpr const char* CIRCLE_MOVIE = "panel_guide_circle";
     static constexpr const char* HAND_MOVIE = "panel_guide_hand";
+    // The frame mark's movie: its first layer, drawing FRAME_SYMBOL, carries the frame sized to the target.
+    static constexpr const char* FRAME_MOVIE = "panel_guide_btnHighlight";
+    static constexpr const char* FRAME_SYMBOL = "btn_highlight_grid9_01";
 
     GuideContent();
     void setSize(double w, double h) override;
@@ -64,6 +69,8 @@ private:
     void stepHand();
     // The picture, played by its movie when the content has one: on the holder's top layer at (x, y).
     void addMark(const char* movie, const std::string& texture, double x, double y, double size);
+    // Puts the frame on its movie when the content has one; else it stands still where it is.
+    void playFrame(const std::shared_ptr<UIGrid9Manager>& frame);
 
     double w_ = 1280, h_ = 720;
     GuideUiDataPtr data_;
