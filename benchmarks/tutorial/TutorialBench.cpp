@@ -1,18 +1,22 @@
 // The tutorial's figures, headless at 1280 x 720: one frame of the client's work with the highlight overlay up
-// (the frame's timers and the drawing of a dimmed screen with its hole, mark, hand and speech box), and one
-// step change (the chain choosing the due step, reading its bubble and redrawing the overlay for it).
+// (the frame's timers and the drawing of a dimmed screen with its hole, mark, hand and speech box, the mark and
+// the hand on their movies), and one step change (the chain choosing the due step, reading its bubble and
+// redrawing the overlay for it).
 #include <benchmark/benchmark.h>
 
 #include "../screens/ScreenBench.h"
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
 #include "app/ui/UIMain.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "features/tutorial/GuideContainer.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideContent.h"
 #include "features/tutorial/ui/PanelGuide.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "support/MovieFiles.h"
 
 using namespace vt;
 
@@ -29,6 +33,12 @@ struct GuideStage {
             art.push_back({"guide_grid9_0" + std::to_string(i), 14});
         }
         b.putAtlas(GuideContent::TEXTURE_PATH, "PanelGuide.png", art);
+        // The marks on their movies, as the sample content plays them.
+        auto& movies = UIXmlInfoManager::instance().mapCommonInfoMulti;
+        movies[GuideContent::CIRCLE_MOVIE] = MultiLayerMc::loadXmlInfoFromPath(test::writeOneLayerMovie(
+            b.base, GuideContent::CIRCLE_MOVIE, "guide_circle", {{0, 0, 0, 1}, {15, 0, 0, 0.35}, {29, 0, 0, 1}}));
+        movies[GuideContent::HAND_MOVIE] = MultiLayerMc::loadXmlInfoFromPath(
+            test::writeOneLayerMovie(b.base, GuideContent::HAND_MOVIE, "guide_hand", {{0, 12, 12, 1}, {10, 0, 0, 1}, {19, 12, 12, 1}}));
         auto table = std::make_shared<GuideContainer>();
         for (const auto& id : UiConstant::guideStepIds())
             for (int i = 0; i < 7; ++i) {
@@ -52,6 +62,7 @@ struct GuideStage {
         b.engine->stage().addChild(ui);
     }
     ~GuideStage() {
+        UIXmlInfoManager::resetForTests();
         GuideModule::resetSwitchForTests();
         UserManager::instance().resetForTests();
         GuideContainer::resetForTests();

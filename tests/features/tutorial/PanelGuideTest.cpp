@@ -15,6 +15,7 @@
 #include "features/tutorial/ui/PanelQuickGuide.h"
 #include "platform/gpu/Stage.h"
 #include "support/HeadlessGl.h"
+#include "support/MovieFiles.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
 
@@ -66,18 +67,7 @@ protected:
     }
     // A movie of one layer drawing the picture, with its keys as (frame, x, y, alpha).
     void putMovie(const std::string& name, const std::string& symbol, const std::vector<std::array<double, 4>>& keys) {
-        const std::string folder = "ui_assets/multilayer/" + name;
-        std::string motion = "<Motion duration=\"" + std::to_string(int(keys.back()[0]) + 1) +
-                             "\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" "
-                             "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" + symbol +
-                             "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
-                             "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>";
-        for (const auto& k : keys)
-            motion += "<Keyframe index=\"" + std::to_string(int(k[0])) + "\" x=\"" + std::to_string(k[1]) + "\" y=\"" +
-                      std::to_string(k[2]) + "\" tweenSnap=\"true\"><color><Color alphaMultiplier=\"" + std::to_string(k[3]) +
-                      "\"/></color></Keyframe>";
-        roots.putInstall(folder + "/l0.xml", motion + "</Motion>");
-        roots.putInstall(folder + "/config.xml", "<Document><Layer name=\"l0\"/></Document>");
+        const auto folder = writeOneLayerMovie(roots.install, name, symbol, keys);
         UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
     }
     std::unique_ptr<gpu::Engine> engine;
