@@ -126,6 +126,25 @@ TEST_F(PanelGuideTest, ACircleTargetGetsItsTapSquareFromTheClickAreaType) {
     panel->removeFromParent();
 }
 
+TEST_F(PanelGuideTest, AHandPointingFromTheRightIsMirrored) {
+    auto panel = staged<PanelGuide>();
+    struct Case {
+        int32_t handType;
+        int rightOfPoint, leftOfPoint, top;  // red 4 px to the right of the hand's point, 4 px to its left
+    };
+    // The hand's point lies 80 right of the circle target and 77 (types 1, 4) or 80 below it.
+    for (const auto& c : {Case{1, 1, 0, 77}, Case{4, 1, 0, 77}, Case{3, 0, 1, 80}}) {
+        auto bubble = std::make_shared<GuideUiData>();
+        bubble->isCircle = true;
+        bubble->handType = c.handType;
+        panel->setGuideInfo(bubble, 100, 80);
+        const auto bmp = draw();
+        EXPECT_EQ(near(at(bmp, 100 + 80 + 4, 80 + c.top + 4), {255, 0, 0}, 8), bool(c.rightOfPoint)) << c.handType;
+        EXPECT_EQ(near(at(bmp, 100 + 80 - 4, 80 + c.top + 4), {255, 0, 0}, 8), bool(c.leftOfPoint)) << c.handType;
+    }
+    panel->removeFromParent();
+}
+
 TEST_F(PanelGuideTest, TheCircleAndTheHandPlayTheirMoviesWhenTheContentHasThem) {
     putMovie(GuideContent::CIRCLE_MOVIE, "guide_circle", {{0, 0, 0, 1}, {10, 0, 0, 0}, {20, 0, 0, 1}});
     putMovie(GuideContent::HAND_MOVIE, "guide_hand", {{0, 20, 0, 1}, {10, 0, 0, 1}, {20, 20, 0, 1}});

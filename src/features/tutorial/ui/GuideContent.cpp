@@ -1,6 +1,7 @@
 #include "features/tutorial/ui/GuideContent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
@@ -182,7 +183,11 @@ void GuideContent::redraw() {
     if (showHand_ && !handMove_) {
         const int32_t type = data_ ? data_->handType : 1;
         double hx = circle ? 80 : static_cast<int32_t>(tapW / 2), hy = circle ? (type == 1 || type == 4 ? 77 : 80) : static_cast<int32_t>(tapH / 2);
-        addMark(HAND_MOVIE, "guide_hand", x_ + hx, y_ + hy, 0);
+        // Pointing from below (2) or from the right (3), the hand is mirrored; from below it also turns.
+        if (auto hand = addMark(HAND_MOVIE, "guide_hand", x_ + hx, y_ + hy, 0); hand && (type == 2 || type == 3)) {
+            hand->setScaleX(-hand->scaleX());
+            if (type == 2) hand->setRotation(-70 * M_PI / 180);
+        }
     }
     // The speech box, unless it has nothing to say.
     if (data_ && !(data_->guideName.empty() && data_->guideRes.empty() && data_->guideTxt.empty())) {
@@ -224,12 +229,9 @@ void GuideContent::onTap() {
     if (auto fn = tap_) fn();
 }
 
-void GuideContent::addMark(const char* movie, const std::string& texture, double x, double y, double size) {
+gpu::DisplayObjectPtr GuideContent::addMark(const char* movie, const std::string& texture, double x, double y, double size) {
     auto info = UIXmlInfoManager::instance().readCommonInfoMulti(movie);
-    if (!info) {
-        holder_->addTopChild(this, {.texture = texture, .x = x, .y = y, .width = size, .height = size});
-        return;
-    }
+    if (!info) return holder_->addTopChild(this, {.texture = texture, .x = x, .y = y, .width = size, .height = size});
     auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
     mc->loop = true;
     mc->setTouchable(false);
@@ -241,6 +243,7 @@ void GuideContent::addMark(const char* movie, const std::string& texture, double
         mc->setScaleY(size / picture->width());
     }
     holder_->panelTopLayer()->addChild(mc);
+    return mc;
 }
 
 void GuideContent::playFrame(const std::shared_ptr<UIGrid9Manager>& frame) {

@@ -68,7 +68,7 @@ private:
     void onAutoHide();
     void stepHand();
     // The picture, played by its movie when the content has one: on the holder's top layer at (x, y).
-    void addMark(const char* movie, const std::string& texture, double x, double y, double size);
+    gpu::DisplayObjectPtr addMark(const char* movie, const std::string& texture, double x, double y, double size);
     // Puts the frame on its movie when the content has one; else it stands still where it is.
     void playFrame(const std::shared_ptr<UIGrid9Manager>& frame);
 
