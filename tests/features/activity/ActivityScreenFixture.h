@@ -17,6 +17,7 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/ActivityScreens.h"
 #include "features/activity/rank/PanelFightingRank.h"
+#include "platform/image/ImageDecoder.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
@@ -56,6 +57,12 @@ protected:
     static void addButtonSkins(std::vector<Region>& to, std::initializer_list<const char*> skins, uint32_t color = 0xFFFFFFFF) {
         for (const char* g : skins)
             for (int i = 1; i <= 3; ++i) to.push_back({g + std::to_string(i), 4, 4, color});
+    }
+    // A plain picture file of one colour at an install path.
+    void putPicture(const std::string& path, int w, int h, uint32_t rgba) {
+        image::Bitmap bmp(w, h, rgba);
+        auto png = image::ImageDecoder::encodePng(bmp);
+        roots.putInstall(path, std::string(png.begin(), png.end()));
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;

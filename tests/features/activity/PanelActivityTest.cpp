@@ -11,7 +11,6 @@
 #include "app/ui/GpuMain.h"
 #include "display/texture/ImageWrapper.h"
 #include "features/activity/hub/PanelActivity.h"
-#include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Sprite.h"
 #include "platform/overlay/Tasks.h"
 #include "support/HeadlessGl.h"
@@ -217,21 +216,10 @@ TEST_F(PanelActivityTest, ShownAgainAfterACoverTheFirstTopUpPaneAsksToBeFilledAg
     EXPECT_TRUE(events.got.empty()) << "only the first top-up and the top-up grades ask";
 }
 
-namespace {
-
-// A plain picture file of one colour at an install path.
-void putPicture(TempRoots& roots, const std::string& path, int w, int h, uint32_t rgba) {
-    image::Bitmap bmp(w, h, rgba);
-    auto png = image::ImageDecoder::encodePng(bmp);
-    roots.putInstall(path, std::string(png.begin(), png.end()));
-}
-
-}  // namespace
-
 TEST_F(PanelActivityTest, EachPaneShowsItsOwnPictureOrTheOneItIsGiven) {
     // Told apart by their widths.
     const std::map<std::string, int> widths = {{"cumulative_topup", 40}, {"fund", 42}, {"battle_a", 44}, {"battle_b", 46}};
-    for (const auto& [name, w] : widths) putPicture(roots, ActivityPane::picturePath(name), w, 20, ROW_BLUE);
+    for (const auto& [name, w] : widths) putPicture(ActivityPane::picturePath(name), w, 20, ROW_BLUE);
     auto widthOf = [&](const ActivityPane& p) { return p.picture() ? int(p.picture()->width()) : 0; };
     build();
     struct Case {
@@ -265,7 +253,7 @@ TEST_F(PanelActivityTest, EachPaneShowsItsOwnPictureOrTheOneItIsGiven) {
 }
 
 TEST_F(PanelActivityTest, TheNoticePageStandsOnTheOverlayInItsScrollWindow) {
-    putPicture(roots, ActivityPane::picturePath("page1"), 900, 600, ROW_BLUE);
+    putPicture(ActivityPane::picturePath("page1"), 900, 600, ROW_BLUE);
     build();
     auto& pane = paneOf(IPanelActivity::ACTIVITY_TYPE_NOTICE);
     const auto& overlay = GpuMain::layer2d();

@@ -3,8 +3,12 @@
 // hooks raising the screen's events.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ActivityScreenFixture.h"
 
+#include "display/texture/ImageWrapper.h"
+#include "features/activity/login/PanelLoginBonus.h"
 #include "features/activity/sign/PanelSignBonus.h"
 #include "widgets/buttons/UISimpleButton.h"
 
@@ -79,4 +83,44 @@ TEST_F(PanelSignBonusTest, TheTutorialsHooksRaiseTheScreensEvents) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->bonusData->day, 1) << "whatever its state";
     EXPECT_EQ(events.got[1]->getId(), IPanelSignBonus::EVENT_PANEL_SIGN_BONUS_RECEIVE_ACCUMULATE_CLICK);
+}
+
+namespace {
+
+class PanelLoginBonusTest : public ActivityScreenFixture<PanelLoginBonus> {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(open(IPanelLoginBonus::ID, {{"bonus_activity_txt_bg", 8, 8}}));
+    }
+};
+
+// Steps until the picture arrives (or 10 frames).
+template <class Content>
+bool pictureArrives(Content& c, const std::function<void()>& step) {
+    for (int i = 0; i < 10 && !c.picture(); ++i) step();
+    return c.picture() != nullptr;
+}
+
+}  // namespace
+
+TEST_F(PanelSignBonusTest, TheFixedPictureStandsOnceLoadedAndGoesWithTheScreen) {
+    putPicture(SignBonusContent::picturePath(), 30, 40, 0xFF8000FF);
+    build();
+    ASSERT_TRUE(pictureArrives(content(), [&] { step(); }));
+    EXPECT_EQ(content().picture()->height(), 40);
+    panel->clearPanel();
+    EXPECT_FALSE(content().picture());
+}
+
+TEST_F(PanelLoginBonusTest, TheFixedPictureOfEveryLanguageStandsOnceLoaded) {
+    putPicture(LoginBonusContent::PICTURE_PATH, 30, 50, 0x2040FFFF);
+    auto& c = *panel->loginContent();
+    c.loadTextuer();
+    for (int i = 0; i < 20 && !c.built(); ++i) step();
+    ASSERT_TRUE(c.built());
+    ASSERT_TRUE(pictureArrives(c, [&] { step(); }));
+    EXPECT_EQ(c.picture()->height(), 50);
+    panel->clearPanel();
+    EXPECT_FALSE(c.picture());
 }

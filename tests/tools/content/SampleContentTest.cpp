@@ -171,13 +171,16 @@ TEST(SampleContent, TheFightingRankScreenFindsItsPictures) {
 }
 
 TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
-    // The hub panes' banners and backdrops, the pictures the sample schedule names, and the carnival's two.
+    // The hub panes' banners and backdrops, the pictures the sample schedule names, the first top-up, sign-in and
+    // seven-day login screens' pictures, and the carnival's two.
     for (const char* lang : {"zh-CN", "en"})
         for (const char* name : {"cumulative_topup", "cumulative_consum", "train", "level", "instance", "fund", "cash_sign",
-                                 "notice", "activity_battle", "open_shop", "first_topup", "carnival1", "carnival2"}) {
+                                 "notice", "activity_battle", "open_shop", "first_topup", "thefirst", "signbonus",
+                                 "carnival1", "carnival2"}) {
             const auto path = kAssets / "swfs" / lang / "activity" / (std::string(name) + ".png");
             EXPECT_TRUE(image::ImageDecoder::decode(bytesOf(path))) << path;
         }
+    EXPECT_TRUE(image::ImageDecoder::decode(bytesOf(kAssets / "swfs/activity/loginbonus.png"))) << "one for every language";
     auto hero = image::ImageDecoder::decode(bytesOf(kAssets / "swfs/zh-CN/activity/carnival1.png"));
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->height, 809) << "the carnival places its hero for this height";

@@ -7,11 +7,9 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
-#include "core/res/ResManager.h"
 #include "display/base/DisplayHost.h"
 #include "display/classic/LoaderSwf.h"
 #include "display/text/UITextField.h"
-#include "display/texture/ImageWrapper.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/hub/ActivityListEntry.h"
@@ -244,14 +242,14 @@ void ActivityPaneRow::dispose() {
 
 ActivityPane::ActivityPane(GpuContentDisplayBase* content, int32_t kind)
     : content_(content), kind_(kind), top_(std::make_shared<GpuLayerDisplayBase>()),
-      holder_(std::make_shared<GpuLayerDisplayBase>()), pictureHolder_(gpu::Sprite::create()),
-      pageHolder_(std::make_shared<overlay::Sprite>()) {
+      holder_(std::make_shared<GpuLayerDisplayBase>()), pageHolder_(std::make_shared<overlay::Sprite>()) {
     // Above the decoration, below the texts and the buttons.
     using P = IPanelActivity;
     const bool given = kind == P::ACTIVITY_TYPE_BATTLE || kind == P::ACTIVITY_TYPE_OPEN_SHOP;
-    pictureHolder_->setX(kind == P::ACTIVITY_TYPE_NOTICE || kind == P::ACTIVITY_TYPE_CASH_SIGN ? 12 : 6);
-    pictureHolder_->setY(given ? 140 : kind == P::ACTIVITY_TYPE_NOTICE ? -135 : kind == P::ACTIVITY_TYPE_CASH_SIGN ? -120 : 0);
-    dynamicLayer()->addChild(pictureHolder_);
+    const auto& slot = pictureSlot_.holder();
+    slot->setX(kind == P::ACTIVITY_TYPE_NOTICE || kind == P::ACTIVITY_TYPE_CASH_SIGN ? 12 : 6);
+    slot->setY(given ? 140 : kind == P::ACTIVITY_TYPE_NOTICE ? -135 : kind == P::ACTIVITY_TYPE_CASH_SIGN ? -120 : 0);
+    dynamicLayer()->addChild(slot);
     auto& host = DisplayHost::get();
     pageHolder_->setX(PAGE_X + std::trunc((host.uiWidth() - 1280) / 2));
     pageHolder_->setY(PAGE_Y + std::trunc((host.uiHeight() - 720) / 2));
@@ -289,24 +287,9 @@ void ActivityPane::swf(const std::string& picture) {
         loadPicture(picture);
 }
 
-// A name that could leave the activity folder loads nothing; a missing file never answers, and the holder
-// keeps what it held. The last picture to arrive stays.
+// A name that could leave the activity folder loads nothing.
 void ActivityPane::loadPicture(const std::string& name) {
-    if (!LoaderSwf::isPageName(name)) return;
-    const std::string path = picturePath(name);
-    std::weak_ptr<gpu::DisplayObject> weak = shared();
-    ResManager::instance().getDisplayRes(path, [weak, path](const ImageViewPtr& v, const amf::Value&) {
-        auto self = std::static_pointer_cast<ActivityPane>(weak.lock());
-        if (self && !self->isDisposed()) self->onPicture(path, v);
-    });
-}
-
-void ActivityPane::onPicture(const std::string& path, const ImageViewPtr& view) {
-    if (!view || !view->hasPixels()) return;
-    pictureHolder_->removeChildren();
-    if (image_) image_->dispose();
-    image_ = ImageWrapper::create(*view, path);
-    pictureHolder_->addChild(image_);
+    if (LoaderSwf::isPageName(name)) pictureSlot_.load(picturePath(name), shared());
 }
 
 void ActivityPane::setActivityInfo(const std::string& description, const std::string& startText,
@@ -570,9 +553,7 @@ void ActivityPane::hide() {
     view_.reset();
     list_.reset();
     holder_->removeChildren();
-    pictureHolder_->removeChildren();
-    if (image_) image_->dispose();
-    image_.reset();
+    pictureSlot_.clear();
 }
 
 void ActivityPane::dispose() {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/res/ImageRes.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "display/texture/PictureSlot.h"
 #include "features/activity/hub/IPanelActivity.h"
 #include "platform/overlay/Sprite.h"
 #include "widgets/scroll/ListItem.h"
@@ -126,7 +126,7 @@ public:
     std::vector<ActivityPaneRow*> rows() const;
     const std::shared_ptr<UISimpleButton>& headerButton() const { return headerButton_; }
     // The picture shown (null until one has arrived) and the page holder on the classic overlay.
-    const std::shared_ptr<ImageWrapper>& picture() const { return image_; }
+    const std::shared_ptr<ImageWrapper>& picture() const { return pictureSlot_.image(); }
     const std::shared_ptr<overlay::Sprite>& pageHolder() const { return pageHolder_; }
 
     // The file of an activity picture or page of the client's language.
@@ -136,7 +136,6 @@ public:
 
 private:
     void loadPicture(const std::string& name);
-    void onPicture(const std::string& path, const ImageViewPtr& view);
     void onPage(const overlay::DisplayObjectPtr& page);
     void drawHeader();
     void drawHeaderButton();
@@ -158,8 +157,7 @@ private:
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
-    gpu::SpritePtr pictureHolder_;
-    std::shared_ptr<ImageWrapper> image_;
+    PictureSlot pictureSlot_;
     std::shared_ptr<overlay::Sprite> pageHolder_;
     std::unique_ptr<LoaderSwf> pageLoader_;
 };

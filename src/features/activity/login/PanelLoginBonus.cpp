@@ -4,6 +4,7 @@
 #include "app/base/UiConstant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "core/res/ResManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/hub/ActivityListEntry.h"
 #include "frame/MainModule.h"
@@ -107,6 +108,10 @@ LoginBonusContent::LoginBonusContent() : holder_(std::make_shared<GpuLayerDispla
 
 void LoginBonusContent::build() {
     built_ = true;
+    picture_.holder()->setX(40);
+    picture_.holder()->setY(110);
+    dynamicLayer()->addChild(picture_.holder());
+    picture_.load(PICTURE_PATH, shared());
     holder_->setX(LIST_X);
     holder_->setY(LIST_Y);
     addChild(holder_);
@@ -172,7 +177,18 @@ std::vector<LoginBonusItem*> LoginBonusContent::rows() const {
 
 void LoginBonusContent::onClickTopBack() { UIMain::instance()->returnPanel("PanelHome", true); }
 
+void LoginBonusContent::clearPanel() {
+    picture_.clear();
+    ResManager::instance().unloadRes(PICTURE_PATH);
+    holder_->removeChildren();
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
+}
+
 void LoginBonusContent::dispose() {
+    picture_.clear();
     if (view_) view_->dispose();
     if (list_) list_->dispose();
     view_.reset();

@@ -11,6 +11,7 @@
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/texture/PictureSlot.h"
 #include "features/activity/login/IPanelLoginBonus.h"
 #include "widgets/scroll/ListItem.h"
 
@@ -57,6 +58,11 @@ public:
     static double scrollOffset(int32_t rows, int32_t day);
     std::vector<LoginBonusItem*> rows() const;
     double bodyY() const;
+    // The screen's fixed picture on the left, null until it has loaded.
+    const std::shared_ptr<ImageWrapper>& picture() const { return picture_.image(); }
+    static constexpr const char* PICTURE_PATH = "swfs/activity/loginbonus.png";
+    // Drops the picture and the list (the screen is going away).
+    void clearPanel();
 
 private:
     void build();
@@ -69,6 +75,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> holder_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
+    PictureSlot picture_;
 };
 
 class PanelLoginBonus : public GpuDisplayBase, public IPanelLoginBonus {
@@ -76,6 +83,7 @@ public:
     PanelLoginBonus();
     std::vector<std::string> eventList() const override { return {EVENT_PANEL_LOGIN_BONUS_RECEIVE_CLICK}; }
     void show() override { content_->show(); }
+    void clearPanel() override { content_->clearPanel(); }
     void showBonus(const std::vector<LoginBonusUiDataPtr>& rows, int32_t day) override { content_->showBonus(rows, day); }
     void bonusDescribe(const std::string& text) override { content_->setDescribe(text); }
     void bonusRes(const std::string& art) override { content_->setRes(art); }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "app/base/Constant.h"
 #include "app/base/UiConstant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "core/res/ResManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "features/activity/hub/ActivityListEntry.h"
@@ -95,6 +97,11 @@ void SignBonusContent::build() {
     grid_->setX(GRID_X);
     grid_->setY(GRID_Y);
     addChild(grid_);
+    // The picture stands behind the accumulate box.
+    picture_.holder()->setX(BOX_X - 20);
+    picture_.holder()->setY(BOX_Y - 40);
+    dynamicLayer()->addChild(picture_.holder());
+    picture_.load(picturePath(), shared());
     box_->setX(BOX_X);
     box_->setY(BOX_Y);
     addChild(box_);
@@ -216,7 +223,21 @@ std::vector<SignBonusItem*> SignBonusContent::cells() const {
 
 void SignBonusContent::onClickTopBack() { UIMain::instance()->returnPanel("PanelHome", true); }
 
+std::string SignBonusContent::picturePath() {
+    return "swfs/" + Constant::CLIENT_CURRENT_LANGUAGE + "/activity/signbonus.png";
+}
+
+void SignBonusContent::clearPanel() {
+    picture_.clear();
+    ResManager::instance().unloadRes(picturePath());
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
+}
+
 void SignBonusContent::dispose() {
+    picture_.clear();
     for (auto& c : cards_) c->dispose();
     cards_.clear();
     if (view_) view_->dispose();

@@ -11,6 +11,7 @@
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/texture/PictureSlot.h"
 #include "features/activity/sign/IPanelSignBonus.h"
 #include "widgets/scroll/ListItem.h"
 
@@ -59,6 +60,11 @@ public:
     std::vector<SignBonusItem*> cells() const;
     const std::string& figure() const { return figure_; }
     const std::shared_ptr<UISimpleButton>& receiveButton() const { return receive_; }
+    // The screen's fixed picture, null until it has loaded.
+    const std::shared_ptr<ImageWrapper>& picture() const { return picture_.image(); }
+    static std::string picturePath();
+    // Drops the picture and the grid (the screen is going away).
+    void clearPanel();
 
 private:
     void build();
@@ -78,6 +84,7 @@ private:
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
+    PictureSlot picture_;
 };
 
 class PanelSignBonus : public GpuDisplayBase, public IPanelSignBonus {
@@ -87,6 +94,7 @@ public:
         return {EVENT_PANEL_SIGN_BONUS_RECEIVE_ACCUMULATE_CLICK, EVENT_PANEL_SIGN_BONUS_RECEIVE_CLICK};
     }
     void show() override { content_->show(); }
+    void clearPanel() override { content_->clearPanel(); }
     void showBonus(const std::vector<SignBonusUiDataPtr>& days, int32_t day) override { content_->showBonus(days, day); }
     void setAccumulateBonus(const std::vector<RewardUiDataPtr>& rewards, int32_t current, int32_t total) override {
         content_->setAccumulateBonus(rewards, current, total);

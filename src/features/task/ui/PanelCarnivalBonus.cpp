@@ -6,9 +6,7 @@
 #include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
-#include "core/res/ResManager.h"
 #include "display/text/UITextField.h"
-#include "display/texture/ImageWrapper.h"
 #include "features/task/ui/CarnivalBonusParts.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
@@ -44,14 +42,13 @@ void CarnivalBonusContent::build() {
     addTopChild(this, {.texture = "carnival_title_txt", .x = 30, .y = 22});
     addCommonBg(this, {.width = 730, .height = 575, .x = RIGHT_X - 20, .y = RIGHT_Y - 20});
     // Above the window background, below the tabs and the right-hand side merged after them.
-    for (size_t i = 0; i < pictureHolders_.size(); ++i) {
-        pictureHolders_[i] = gpu::Sprite::create();
-        panelBottomLayer()->addChild(pictureHolders_[i]);
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        panelBottomLayer()->addChild(pictures_[i].holder());
+        pictures_[i].load(picturePath(i), shared());
     }
-    pictureHolders_[0]->setY(std::trunc((720.0 - HERO_H) / 2));
-    pictureHolders_[1]->setX(RIGHT_X - 20);
-    pictureHolders_[1]->setY(RIGHT_Y - 20);
-    loadPictures();
+    pictures_[0].holder()->setY(std::trunc((720.0 - HERO_H) / 2));
+    pictures_[1].holder()->setX(RIGHT_X - 20);
+    pictures_[1].holder()->setY(RIGHT_Y - 20);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
     top_ = std::make_shared<CarnivalBonusTop>(this);
     top_->build();
@@ -81,30 +78,8 @@ std::string CarnivalBonusContent::picturePath(size_t i) {
     return "swfs/" + Constant::CLIENT_CURRENT_LANGUAGE + "/activity/carnival" + std::to_string(i + 1) + ".png";
 }
 
-void CarnivalBonusContent::loadPictures() {
-    for (size_t i = 0; i < pictures_.size(); ++i) {
-        std::weak_ptr<gpu::DisplayObject> weak = shared();
-        ResManager::instance().getDisplayRes(picturePath(i), [weak, i](const ImageViewPtr& v, const amf::Value&) {
-            auto self = std::static_pointer_cast<CarnivalBonusContent>(weak.lock());
-            if (self && !self->isDisposed()) self->onPicture(i, v);
-        });
-    }
-}
-
-void CarnivalBonusContent::onPicture(size_t i, const ImageViewPtr& view) {
-    if (!view || !view->hasPixels() || !pictureHolders_[i]) return;
-    pictureHolders_[i]->removeChildren();
-    if (pictures_[i]) pictures_[i]->dispose();
-    pictures_[i] = ImageWrapper::create(*view, picturePath(i));
-    pictureHolders_[i]->addChild(pictures_[i]);
-}
-
 void CarnivalBonusContent::dropPictures() {
-    for (size_t i = 0; i < pictures_.size(); ++i) {
-        if (pictureHolders_[i]) pictureHolders_[i]->removeChildren();
-        if (pictures_[i]) pictures_[i]->dispose();
-        pictures_[i].reset();
-    }
+    for (auto& p : pictures_) p.clear();
 }
 
 void CarnivalBonusContent::show() {

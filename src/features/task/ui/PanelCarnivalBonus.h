@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/res/ImageRes.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/texture/PictureSlot.h"
 #include "features/task/IPanelCarnivalBonus.h"
 
 namespace vt {
@@ -55,7 +55,7 @@ public:
     std::string activityLastDayText() const;
     std::string receiveLastDayText() const;
     // The hero on the left edge (0) and the picture over the right-hand side (1), null until loaded.
-    const std::shared_ptr<ImageWrapper>& picture(size_t i) const { return pictures_[i]; }
+    const std::shared_ptr<ImageWrapper>& picture(size_t i) const { return pictures_[i].image(); }
     static std::string picturePath(size_t i);
 
 private:
@@ -68,8 +68,6 @@ private:
     void build();
     void writeDays();
     void applyRight();
-    void loadPictures();
-    void onPicture(size_t i, const ImageViewPtr& view);
     void dropPictures();
 
     bool built_ = false;
@@ -85,8 +83,7 @@ private:
     std::shared_ptr<CarnivalBonusList> list_;
     std::shared_ptr<CarnivalBonusShop> shop_;
     std::shared_ptr<UITextField> activityText_, receiveText_;
-    std::array<gpu::SpritePtr, 2> pictureHolders_;
-    std::array<std::shared_ptr<ImageWrapper>, 2> pictures_;
+    std::array<PictureSlot, 2> pictures_;
 };
 
 class PanelCarnivalBonus : public GpuDisplayBase, public IPanelCarnivalBonus {
