@@ -29,6 +29,27 @@ void raise(GpuContentDisplayBase* c, const MessagePtr& e) {
 using CarnivalRowEntry = BonusEntry<CarnivalBonusUiData>;
 using CarnivalTabEntry = BonusEntry<CarnivalTabUiData>;
 
+// The rows of a list built so far (the list builds them over frames) that hold a record.
+template <class Row>
+std::vector<Row*> rowsOf(const std::shared_ptr<ListPanel>& list) {
+    std::vector<Row*> out;
+    if (!list) return out;
+    for (const auto& i : list->itemList())
+        if (auto* r = dynamic_cast<Row*>(i.get()); r && r->record()) out.push_back(r);
+    return out;
+}
+
+// Takes a list's scroll view off the screen and disposes both.
+void dropList(std::shared_ptr<ScrollPanel>& view, std::shared_ptr<ListPanel>& list) {
+    if (view) {
+        view->removeFromParent();
+        view->dispose();
+    }
+    if (list) list->dispose();
+    view.reset();
+    list.reset();
+}
+
 }  // namespace
 
 // --- day tabs
@@ -147,13 +168,7 @@ void CarnivalBonusTab::setActivityTab(const std::vector<CarnivalTabUiDataPtr>& t
     list_->showList();
 }
 
-std::vector<CarnivalTabItem*> CarnivalBonusTab::items() const {
-    std::vector<CarnivalTabItem*> out;
-    if (!list_) return out;
-    for (const auto& i : list_->itemList())
-        if (auto* r = dynamic_cast<CarnivalTabItem*>(i.get()); r && r->record()) out.push_back(r);
-    return out;
-}
+std::vector<CarnivalTabItem*> CarnivalBonusTab::items() const { return rowsOf<CarnivalTabItem>(list_); }
 
 void CarnivalBonusTab::onRowClick(ListItem* row) {
     auto* tab = dynamic_cast<CarnivalTabItem*>(row);
@@ -179,13 +194,7 @@ void CarnivalBonusTab::refreshTabTipsVisible(bool on) {
 }
 
 void CarnivalBonusTab::clearPanel() {
-    if (view_) {
-        view_->removeFromParent();
-        view_->dispose();
-    }
-    if (list_) list_->dispose();
-    view_.reset();
-    list_.reset();
+    dropList(view_, list_);
     tabs_.clear();
     selected_.reset();
     if (arrows_) arrows_->setVisible(false);
@@ -303,13 +312,7 @@ void CarnivalBonusList::showCarnivalBonusList(const std::vector<CarnivalBonusUiD
     list_->showList();
 }
 
-std::vector<CarnivalBonusItem*> CarnivalBonusList::items() const {
-    std::vector<CarnivalBonusItem*> out;
-    if (!list_) return out;
-    for (const auto& i : list_->itemList())
-        if (auto* r = dynamic_cast<CarnivalBonusItem*>(i.get())) out.push_back(r);
-    return out;
-}
+std::vector<CarnivalBonusItem*> CarnivalBonusList::items() const { return rowsOf<CarnivalBonusItem>(list_); }
 
 void CarnivalBonusList::refreshData(const CarnivalBonusUiDataPtr& row) {
     if (!row) return;
@@ -331,13 +334,7 @@ bool CarnivalBonusList::receiveBl() const {
 }
 
 void CarnivalBonusList::clearPanel() {
-    if (view_) {
-        view_->removeFromParent();
-        view_->dispose();
-    }
-    if (list_) list_->dispose();
-    view_.reset();
-    list_.reset();
+    dropList(view_, list_);
     rows_.clear();
 }
 
