@@ -18,6 +18,9 @@
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
+#include "widgets/scroll/ScrollPanel.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 
@@ -269,4 +272,92 @@ TEST_F(PanelArenaTest, TheLadderIsDrawnWithItsCards) {
     EXPECT_TRUE(near(at(bmp, x, y0), {0, 255, 0}, 40)) << "the first card's image";
     EXPECT_TRUE(near(at(bmp, x, y1), {0, 255, 0}, 40)) << "the second card's image";
     EXPECT_FALSE(near(at(bmp, x, y1 + 110), {0, 255, 0}, 40)) << "no third card";
+}
+
+TEST_F(PanelArenaTest, MilestonePagesTurnBySwipeFromThePageOfTheFirstUnclaimedAndCardsShowTheirPictures) {
+    putAtlas(ArenaBonusItem::PICTURE_FOLDER, "bonus.png", {{"bonus_001", 40, 40}});
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    std::vector<ArenaBonusUiDataPtr> nine;
+    for (int i = 0; i < 9; ++i) {
+        nine.push_back(milestone(1000 - i * 100, i < 5, 1000));
+        nine.back()->resID = i == 4 ? "bonus_001" : "bonus_missing";
+    }
+    panel->showBonus(nine);
+    step(20);
+    auto& view = content().bonusView();
+    EXPECT_EQ(view.page(), 1u) << "the sixth milestone is the first unclaimed";
+    auto cards = view.cards();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0]->record(), nine[4]) << "the fifth to the eighth";
+    EXPECT_EQ(cards[3]->record(), nine[7]);
+    EXPECT_TRUE(cards[0]->picture()) << "the milestone's picture, from its own folder";
+    EXPECT_FALSE(cards[1]->picture()) << "a picture the folder lacks leaves the area empty";
+    const auto swipe = [&](double dx) {
+        touches.touch(0, gpu::TouchPhase::BEGAN, 640, 300);
+        clock->advance(100);
+        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx / 2, 300);
+        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx, 300);
+        touches.touch(0, gpu::TouchPhase::ENDED, 640 + dx, 300);
+        step(20);
+    };
+    swipe(-400);
+    EXPECT_EQ(view.page(), 2u);
+    ASSERT_EQ(view.cards().size(), 1u) << "the last page holds the ninth alone";
+    EXPECT_EQ(view.cards()[0]->record(), nine[8]);
+    swipe(-400);
+    EXPECT_EQ(view.page(), 2u) << "no wrap past the last page";
+    swipe(400);
+    swipe(400);
+    EXPECT_EQ(view.page(), 0u);
+    panel->removeFromParent();
+}
+
+TEST_F(PanelArenaTest, EveryReportGetsItsRowAndThoseBelowTheFifthScrollIntoTheWindow) {
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    std::vector<ArenaReportUiDataPtr> reports;
+    for (int i = 0; i < 8; ++i) {
+        auto r = std::make_shared<ArenaReportUiData>();
+        r->userData = rival(10 + i);
+        reports.push_back(r);
+    }
+    panel->showAreanReport(reports);
+    step(20);
+    auto& view = content().reportView();
+    ASSERT_EQ(view.rows().size(), 8u) << "no report is left out";
+    ASSERT_TRUE(view.scroll());
+    const double top = view.scroll()->localToGlobal({0, 0}).y;
+    const double before = view.rowY(7);
+    EXPECT_DOUBLE_EQ(before - top, 7 * ArenaReportItem::HEIGHT) << "the eighth row waits below the window";
+    touches.touch(0, gpu::TouchPhase::BEGAN, 500, top + 500);
+    for (double y = top + 480; y >= top + 100; y -= 20) {
+        clock->advance(16);
+        touches.touch(0, gpu::TouchPhase::MOVED, 500, y);
+    }
+    touches.touch(0, gpu::TouchPhase::ENDED, 500, top + 100);
+    step(60);
+    const double after = view.rowY(7);
+    EXPECT_LT(after, before) << "the list did not scroll";
+    EXPECT_GE(after + ArenaReportItem::HEIGHT, top + AreanReport::LIST_H - 1) << "the last row stops at the window's foot";
+    panel->removeFromParent();
+}
+
+TEST_F(PanelArenaTest, APageFadesInAndJoinsTheContentAtTheFadesEndAndTheLadderComesBackTheSameWay) {
+    load();
+    panel->showBonus({milestone(500, false, 800)});
+    auto& bonus = content().bonusView();
+    EXPECT_NE(bonus.panelBottomLayer()->parent(), content().panelBottomLayer().get()) << "held by its fade";
+    step(20);
+    EXPECT_EQ(bonus.panelBottomLayer()->parent(), content().panelBottomLayer().get());
+    content().onBack();
+    auto& ladder = content().userView();
+    EXPECT_NE(ladder.panelBottomLayer()->parent(), content().panelBottomLayer().get());
+    step(20);
+    EXPECT_EQ(ladder.panelBottomLayer()->parent(), content().panelBottomLayer().get());
+    EXPECT_NE(bonus.panelBottomLayer()->parent(), content().panelBottomLayer().get()) << "the milestones left";
 }

@@ -436,7 +436,9 @@ TEST_F(PanelForestTest, ASwitchedViewFadesInAndTakesTouchesOnlyAfterHalfASecond)
     EXPECT_FALSE(content().subViewTouchable()) << "330 ms after the switch";
     step(6);
     EXPECT_TRUE(content().subViewTouchable());
-    auto view = content().getPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS);
+    auto view = std::dynamic_pointer_cast<GpuLayerDisplayBase>(content().getPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->panelBottomLayer()->parent(), content().panelBottomLayer().get()) << "back in the content after its fade";
     EXPECT_EQ(view->x(), 0);
     EXPECT_EQ(view->y(), 0);
     // Back in the reward list leads to the pages, not to the boss list.

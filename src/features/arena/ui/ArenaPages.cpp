@@ -1,5 +1,6 @@
 #include "features/arena/ui/ArenaPages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -7,11 +8,17 @@
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "display/geom/UIGrid9Manager.h"
+#include "display/panel/LayerSprite.h"
+#include "display/panel/UIUtil.h"
+#include "display/texture/TextureManager.h"
 #include "display/text/UITextField.h"
 #include "features/arena/ui/PanelArena.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIAutoNumber.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
 
@@ -27,27 +34,38 @@ ArenaBonusItem::State ArenaBonusItem::stateOf(const ArenaBonusUiData& d) {
     return d.ruleCurAmount <= d.ruleMaxAmount ? State::Claimable : State::Locked;
 }
 
-void ArenaBonusItem::initData(const ArenaBonusUiDataPtr& d) {
-    data_ = d;
+void ArenaBonusItem::clearCard() {
+    ++generation_;
+    picture_.reset();
+    for (int l = 0; l < LayerCount; ++l) layer(static_cast<Layer>(l))->removeChildren(0, -1, true);
+    button_.reset();
+    state_.reset();
     cards_ = 0;
+}
+
+void ArenaBonusItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    clearCard();
+    data_ = std::dynamic_pointer_cast<ArenaBonusUiData>(data);
+    const auto& d = data_;
+    auto* c = content();
     if (!d) return;
     const State s = stateOf(*d);
-    addCommonBg(content_, {.width = 285, .height = 395, .onTop = false, .showTopBg = false});
-    addBottomChild(content_, {.texture = s == State::Claimed ? "arena_bonus_green_bg" : "arena_bonus_yellow_bg", .x = 20, .y = 20});
-    addTopChild(content_, {.texture = "arena_bonus_bg", .x = 55, .y = 50});
-    addTopChild(content_, {.texture = d->resID, .x = 60, .y = 55});
+    addCommonBg(c, {.width = 285, .height = 395, .onTop = false, .showTopBg = false});
+    addBottomChild(c, {.texture = s == State::Claimed ? "arena_bonus_green_bg" : "arena_bonus_yellow_bg", .x = 20, .y = 20});
+    addTopChild(c, {.texture = "arena_bonus_bg", .x = 55, .y = 50});
     addText({.text = d->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 142, .y = 220, .align = 1});
     double x = 30;
     for (const auto& r : d->bonusAry) {
         if (!r) continue;
         if (r->type == Constant::ITEM_TYPE_CURRENCY_MONEY || r->type == Constant::ITEM_TYPE_CURRENCY_CASH) {
-            addTopChild(content_, {.texture = r->type == Constant::ITEM_TYPE_CURRENCY_MONEY ? "money_icon" : "cash_icon", .x = 60, .y = 260});
+            addTopChild(c, {.texture = r->type == Constant::ITEM_TYPE_CURRENCY_MONEY ? "money_icon" : "cash_icon", .x = 60, .y = 260});
             addText({.text = std::to_string(static_cast<int64_t>(r->designAmount)), .fontSize = 22, .x = 240, .y = 262, .align = 2});
             continue;
         }
         if (cards_ >= 4) continue;
         auto card = ShareSmallUICard::create();
-        card->initNumRewardUiData(r, content_, false, false, std::nullopt, false);
+        card->initNumRewardUiData(r, c, false, false, std::nullopt, false);
         card->setScale(0.5);
         card->setX(x);
         card->setY(300);
@@ -57,7 +75,7 @@ void ArenaBonusItem::initData(const ArenaBonusUiDataPtr& d) {
     }
     if (s == State::Claimable) {
         button_ = std::dynamic_pointer_cast<UISimpleButton>(
-            addButton(content_, {.text = text("UI_BONUS_RECEIVE_BTN"), .x = 22, .y = 410, .width = 240}));
+            addButton(c, {.text = text("UI_BONUS_RECEIVE_BTN"), .x = 22, .y = 410, .width = 240}));
         if (button_)
             button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onClaim(); }));
     } else if (s == State::Locked) {
@@ -65,17 +83,40 @@ void ArenaBonusItem::initData(const ArenaBonusUiDataPtr& d) {
                                       std::to_string(d->ruleMaxAmount) + ")",
                           .fontSize = 22, .color = RED, .x = 142, .y = 430, .align = 1});
     } else {
-        if (auto glow = addUIGrid9(content_, {.texture = "white_grid9_0", .width = 285, .height = 395, .onTop = true})) {
+        if (auto glow = addUIGrid9(c, {.texture = "white_grid9_0", .width = 285, .height = 395, .onTop = true})) {
             glow->setColor(ColorSet{0x45FF41, 0x45FF41, 0x45FF41, 0x45FF41});
             glow->setAlpha(0.1);
         }
         state_ = addText({.text = text("UI_BONUS_RECEIVED"), .fontSize = 24, .color = ColorUtil::green(), .x = 142, .y = 430, .align = 1});
     }
+    loadPicture();
+}
+
+void ArenaBonusItem::loadPicture() {
+    if (!data_ || data_->resID.empty()) return;
+    const uint64_t gen = generation_;
+    const std::string name = data_->resID;
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    TextureManager::instance().loadTextures(
+        PICTURE_FOLDER, TextureLoadedFn([weak, gen, name](const TextureMapPtr& map) {
+            auto self = std::static_pointer_cast<ArenaBonusItem>(weak.lock());
+            if (!self || self->isDisposed() || self->generation_ != gen || !map) return;
+            auto img = UIUtil::getAtlasImage(map, name);
+            if (!img) return;  // a missing picture leaves the area empty
+            // Centred in the picture area of 170 x 149.
+            img->setX(57 + std::trunc((170 - img->width()) / 2));
+            img->setY(50 + std::trunc((149 - img->height()) / 2));
+            img->setTouchable(false);
+            self->panelTopLayer()->addChild(img);
+            self->picture_ = img;
+        }),
+        true);
 }
 
 void ArenaBonusItem::onClaim() {
-    if (content_ && content_->panel() && data_)
-        content_->panel()->invokeCallback(std::make_shared<ArenaBonusEvent>(IPanelArena::EVENT_RECEIVE_BONUS_CLICK, data_));
+    auto* c = content();
+    if (c && c->panel() && data_)
+        c->panel()->invokeCallback(std::make_shared<ArenaBonusEvent>(IPanelArena::EVENT_RECEIVE_BONUS_CLICK, data_));
 }
 
 ArenaBonus::ArenaBonus(ArenaContent* c) : content_(c) {}
@@ -83,6 +124,7 @@ ArenaBonus::ArenaBonus(ArenaContent* c) : content_(c) {}
 void ArenaBonus::build() {
     ArenaContent* c = content_;
     holder_ = std::make_shared<GpuLayerDisplayBase>();
+    holder_->setY(50);
     addChild(holder_);
     addTopChild(c, {.texture = "user_rank_bg", .x = 900, .y = 20});
     best_ = addNumber({.text = "", .fontSize = 32, .x = 1200, .y = 30, .slanted = true, .align = 2});
@@ -98,24 +140,54 @@ size_t ArenaBonus::firstPage(const std::vector<ArenaBonusUiDataPtr>& list) {
     return k / PER_PAGE;
 }
 
-void ArenaBonus::showBonus(const std::vector<ArenaBonusUiDataPtr>& list) {
-    removeChild(holder_);
-    holder_->dispose();
-    cards_.clear();
-    holder_ = std::make_shared<GpuLayerDisplayBase>();
-    page_ = firstPage(list);
-    for (size_t i = page_ * PER_PAGE; i < list.size() && i < (page_ + 1) * PER_PAGE; ++i) {
-        auto card = std::make_shared<ArenaBonusItem>(content_);
-        card->initData(list[i]);
-        card->setX(60 + 295.0 * double(i % PER_PAGE));
-        card->setY(100);
-        holder_->addChild(card);
-        cards_.push_back(card);
+void ArenaBonus::clearGrid() {
+    if (view_) {
+        view_->removeFromParent();
+        view_->dispose();
+        view_.reset();
     }
-    addChild(holder_);
+    if (list_) {
+        list_->dispose();
+        list_.reset();
+    }
+}
+
+void ArenaBonus::showBonus(const std::vector<ArenaBonusUiDataPtr>& list) {
+    clearGrid();
+    std::vector<ListItemDataPtr> entries(list.begin(), list.end());
+    list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(entries),
+                                        ListItemClass::of<ArenaBonusItem>("ui.arena.ArenaBonusItem"), content_ ? content_->panel() : nullptr,
+                                        content_, CARD_W, CARD_H, int32_t(PER_PAGE), false);
+    // A page is built in one go; pages turn by swipe or by the arrows, dots below.
+    list_->isGlobalTimer = false;
+    list_->loop = false;
+    list_->amountPerPage = 1;
+    list_->setSize(1280, CARD_H);
+    view_ = ScrollPanel::create(list_, gpu::Sprite::create(), 1280, CARD_H, 1, true, true, false, 30, 30, 35, true, 0, false);
+    list_->setPageIndex(int32_t(firstPage(list)));
+    list_->showList();
+    view_->refreshPageNumber();
+    holder_->addChild(view_);
+}
+
+size_t ArenaBonus::page() const { return list_ ? size_t(std::max(list_->pageIndex(), 0)) : 0; }
+
+std::vector<ArenaBonusItem*> ArenaBonus::cards() const {
+    std::vector<ArenaBonusItem*> out;
+    if (!list_) return out;
+    for (const auto& row : list_->itemList())
+        if (row && list_->isAttached(*row) && row->index() / int32_t(PER_PAGE) == list_->pageIndex())
+            out.push_back(static_cast<ArenaBonusItem*>(row.get()));
+    std::sort(out.begin(), out.end(), [](const ArenaBonusItem* a, const ArenaBonusItem* b) { return a->index() < b->index(); });
+    return out;
 }
 
 void ArenaBonus::myHighestRank(int32_t rank) { best_->setText(std::to_string(rank)); }
+
+void ArenaBonus::dispose() {
+    clearGrid();
+    GpuLayerDisplayBase::dispose();
+}
 
 // --- reports
 
@@ -187,21 +259,47 @@ void AreanReport::build() {
 
 bool AreanReport::noReportShown() const { return none_ && none_->visible(); }
 
-void AreanReport::showReportList(const std::vector<ArenaReportUiDataPtr>& reports) {
-    removeChild(holder_);
-    holder_->dispose();
+void AreanReport::clearList() {
+    if (view_) {
+        view_->removeFromParent();
+        view_->dispose();
+        view_.reset();
+    }
+    if (body_) body_->dispose();
+    body_.reset();
     rows_.clear();
-    holder_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(holder_);
+}
+
+void AreanReport::showReportList(const std::vector<ArenaReportUiDataPtr>& reports) {
+    clearList();
     none_->setVisible(reports.empty());
-    for (size_t i = 0; i < reports.size() && i < ROWS_SHOWN; ++i) {
+    if (reports.empty()) return;
+    body_ = std::make_shared<GpuLayerDisplayBase>();
+    for (size_t i = 0; i < reports.size(); ++i) {
         auto row = std::make_shared<ArenaReportItem>(content_);
         row->initData(reports[i], static_cast<int32_t>(i));
-        row->setX(14);
-        row->setY(20 + ArenaReportItem::HEIGHT * double(i));
-        holder_->addChild(row);
+        row->setY(ArenaReportItem::HEIGHT * double(i));
+        body_->addChild(row);
         rows_.push_back(row);
     }
+    // The view moves a plain holder around a layer root: a layered widget shows nothing outside a root.
+    auto root = LayerSprite::create();
+    root->addChild(body_);
+    auto moved = gpu::Sprite::create();
+    moved->addChild(root);
+    view_ = ScrollPanel::create(moved, UIScrollBar::create(content_), LIST_W, LIST_H, 1, false);
+    view_->setX(14);
+    view_->setY(20);
+    holder_->addChild(view_);
+}
+
+double AreanReport::rowY(size_t i) const {
+    return body_ ? body_->panelBottomLayer()->localToGlobal({0, ArenaReportItem::HEIGHT * double(i)}).y : 0;
+}
+
+void AreanReport::dispose() {
+    clearList();
+    GpuLayerDisplayBase::dispose();
 }
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/LayerSprite.h"
 #include "display/texture/TextureManager.h"
@@ -78,7 +79,7 @@ void ArenaContent::raise(const char* event) {
 void ArenaContent::onLoaded() {
     ensureAtlas();
     userView();
-    showOnly(user_, "arena_title_txt");
+    showOnly(user_, "arena_title_txt", false);
     if (!row_) {
         row_ = std::make_shared<GpuLayerDisplayBase>();
         if (auto bar = row_->addUIGrid9(this, {.texture = "white_grid9_0", .width = 565, .height = 74})) {
@@ -118,10 +119,13 @@ void ArenaContent::setupTop() {
 
 void ArenaContent::show() {
     setupTop();
-    if (textureComplete()) MainModule::instance()->showHelp(HELP_ARENA);
+    if (!textureComplete()) return;
+    MainModule::instance()->showHelp(HELP_ARENA);
+    if (panel()) panel()->panelFadeIn();
 }
 
-void ArenaContent::showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title) {
+void ArenaContent::showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title, bool fade) {
+    stopFade();
     for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(user_), std::static_pointer_cast<GpuLayerDisplayBase>(bonus_),
                           std::static_pointer_cast<GpuLayerDisplayBase>(report_), frame_})
         if (v) removeChild(v);
@@ -130,7 +134,36 @@ void ArenaContent::showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, co
     frame_->addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
     frame_->addTopChild(this, {.texture = title, .x = 20, .y = 15});
     addChild(frame_);
-    if (view) addChild(view);
+    if (!view) return;
+    if (!fade) {
+        addChild(view);
+        return;
+    }
+    fading_ = view;
+    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
+    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &ArenaContent::onFadeInEnd);
+    if (!fade_->showFadeIn(view)) onFadeInEnd(amf::Null{});
+}
+
+void ArenaContent::onFadeInEnd(const amf::Value&) {
+    auto keep = shared();
+    if (isDisposed() || !fading_) return;
+    // Taken back from the fade's holder, which goes away with the fade.
+    auto view = std::move(fading_);
+    addChild(view);
+    if (view == user_) {
+        if (row_) row_->setVisible(true);
+        setupTop();
+    }
+}
+
+void ArenaContent::stopFade() {
+    if (fade_) {
+        fade_->cbFadeInFinished = nullptr;
+        fade_->cancel();
+        fade_.reset();
+    }
+    fading_.reset();
 }
 
 void ArenaContent::showBonus(const std::vector<ArenaBonusUiDataPtr>& list) {
@@ -158,7 +191,6 @@ void ArenaContent::onBack() {
     current_ = ARENA_USER_CONTENT;
     userView();
     showOnly(user_, "arena_title_txt");
-    setupTop();
     if (fromReports) raise(IPanelArena::EVENT_REPORT_BACK_CLICK);
 }
 
@@ -195,6 +227,7 @@ bool ArenaContent::detailShown() const { return detailHolder_ && detailHolder_->
 void ArenaContent::clearPanel() { TextureManager::instance().clearPath(FOLDER); }
 
 void ArenaContent::dispose() {
+    stopFade();
     if (detail_) detail_->dispose();
     for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(user_), std::static_pointer_cast<GpuLayerDisplayBase>(bonus_),
                           std::static_pointer_cast<GpuLayerDisplayBase>(report_), row_})

@@ -17,6 +17,8 @@
 
 namespace vt {
 
+class UIPanelCommonAnimation;
+
 class ArenaUser;
 class ArenaUserDetail;
 class ArenaBonus;
@@ -66,7 +68,11 @@ private:
     void onLoaded();
     void ensureAtlas();
     void setupTop();
-    void showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title);
+    // Empties the content, lays the backdrop and the title, and shows the view: at once, or faded in and added
+    // at the fade's end.
+    void showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title, bool fade = true);
+    void onFadeInEnd(const amf::Value&);
+    void stopFade();
     void raise(const char* event);
 
     double w_ = 1280, h_ = 720;
@@ -78,6 +84,8 @@ private:
     std::shared_ptr<ArenaUserDetail> detail_;
     std::shared_ptr<LayerSprite> detailHolder_;
     std::shared_ptr<GpuLayerDisplayBase> frame_;  // the backdrop and the current title
+    std::shared_ptr<UIPanelCommonAnimation> fade_;
+    std::shared_ptr<GpuLayerDisplayBase> fading_;  // the view while its fade holds it
     std::shared_ptr<GpuLayerDisplayBase> row_;
     std::shared_ptr<UISimpleButton> bonusBtn_;
 };
