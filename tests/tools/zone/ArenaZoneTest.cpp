@@ -9,6 +9,8 @@
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/RankMessages.h"
+#include "features/mail/MailMessages.h"
+#include "model/user/UserMail.h"
 #include "model/tables/HeroContainer.h"
 
 using namespace vt;
@@ -320,6 +322,74 @@ TEST_F(ArenaRobotZoneTest, RobotsFieldEveryHeroDesignButTheGhost) {
         EXPECT_EQ(heroes, 3) << r->userId;
     }
     EXPECT_EQ(fielded, (std::set<std::string>{"h1", "h2"}));
+}
+
+// Each day at 21:00 the ladder's players are mailed the band of their place: 50 cash for places 1 to 3, 10 cash
+// for 4 to 9.
+class ArenaDailyMailZoneTest : public ArenaZoneTest {
+protected:
+    void SetUp() override {
+        ArenaZoneTest::SetUp();
+        auto t = arenaTable();
+        t->options->indexMailSendTime = "21:00:00";
+        t->options->indexMailTitle = "竞技场排名奖励";
+        t->options->indexMailContent = "恭喜您在竞技场获得第{index}名";
+        for (auto [from, cash] : {std::pair{1, 50}, {4, 10}, {9, 10}}) {
+            auto band = std::make_shared<ArenaRewardData>();
+            band->minIndex = from;
+            band->rewards.push_back(cashReward(cash));
+            t->indexRewards.push_back(band);
+        }
+        writeTable("ArenaContainer", t);
+        restartWith({"ArenaContainer"});
+    }
+    std::vector<std::shared_ptr<DMailInfo>> mails(const Player& p) {
+        std::vector<std::shared_ptr<DMailInfo>> out;
+        auto account = server->store().findByUserId(p.u->id);
+        if (account && account->user)
+            for (const auto& [id, m] : account->user->mailInfo) out.push_back(m);
+        return out;
+    }
+};
+
+TEST_F(ArenaDailyMailZoneTest, EachPlayerIsMailedTheBandOfThePlaceHeldOncePerDayAndNewcomersWaitForTheNextDay) {
+    // The clock stands at 22:13 of a server day: today's send time has passed before anyone joined.
+    Player a = join("acc-a", "甲");
+    ASSERT_EQ(data(a)->currIndex, 4);
+    Player b = join("acc-b", "乙");
+    ASSERT_EQ(data(b)->currIndex, 5);
+    EXPECT_TRUE(mails(a).empty()) << "a newcomer held no place at today's send time";
+    EXPECT_TRUE(mails(b).empty());
+
+    clock->advance(86'400'000);
+    ASSERT_TRUE(data(a));
+    for (const auto& [p, place] : {std::pair{a, 4}, {b, 5}}) {
+        auto got = mails(p);
+        ASSERT_EQ(got.size(), 1u) << "place " << place;
+        EXPECT_EQ(got[0]->title, "竞技场排名奖励");
+        EXPECT_EQ(got[0]->textContent, "恭喜您在竞技场获得第" + std::to_string(place) + "名");
+        ASSERT_TRUE(got[0]->attachments);
+        ASSERT_EQ(got[0]->attachments->size(), 1u);
+        EXPECT_EQ((*got[0]->attachments)[0]->rewardDataID, "cash");
+        EXPECT_EQ((*got[0]->attachments)[0]->amount, 10);
+    }
+    EXPECT_TRUE(pumpZone(*server, {b.c}, [&] { return b.c->take<SMailNew>(SMailNew::MSG_NUM) != nullptr; }))
+        << "B, on line, is told of the mail";
+    // More requests the same day, by either player, mail nothing more.
+    data(b);
+    data(a);
+    EXPECT_EQ(mails(a).size(), 1u);
+    EXPECT_EQ(mails(b).size(), 1u);
+    // A climbs to place 3; the next day pays that place's band.
+    ASSERT_TRUE(fight(a, 3, true));
+    clock->advance(86'400'000);
+    data(b);
+    auto next = mails(a);
+    ASSERT_EQ(next.size(), 2u);
+    double cash = 0;
+    for (const auto& m : next)
+        if (m->attachments && !m->attachments->empty()) cash += m->attachments->front()->amount;
+    EXPECT_EQ(cash, 10 + 50);
 }
 
 }  // namespace

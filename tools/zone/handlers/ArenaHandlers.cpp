@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <sstream>
 
 #include "HandlerTable.h"
 #include "SettlementLedger.h"
@@ -35,6 +36,7 @@ constexpr int64_t DAY_MS = 86'400'000;
 constexpr const char* LADDER = "arena.ladder";
 constexpr const char* PLAYERS = "arena.player";
 constexpr const char* META = "arena.meta";
+constexpr const char* PAID = "arena.paid";  // per player: the send time of the last daily reward mailed
 constexpr const char* BOARD = "arena";
 constexpr const char* DEFEND = "slots_arena_defend";
 constexpr const char* ATTACK = "slots_arena_attack";
@@ -43,6 +45,7 @@ constexpr size_t RIVALS = 5;
 constexpr size_t REPORTS_KEPT = 20;
 // Without an opening position in the table, this many robots hold the ladder's top.
 constexpr int32_t DEFAULT_ROBOTS = 500;
+constexpr int64_t REWARD_MAIL_DAYS = 7;
 
 struct ArenaRow : amf::Typed {
     int32_t currIndex = 0;
@@ -124,6 +127,82 @@ void saveRow(ZoneServer& server, const std::string& userId, const ArenaRow& row)
     server.store().putState(PLAYERS, userId, amf::encodeAs(std::make_shared<ArenaRow>(row)));
 }
 
+// --- daily position rewards
+
+// The table's send time of day ("21:00:00") in ms, or -1 when it names none: then nothing is mailed.
+int64_t sendOffsetMs() {
+    const std::string& t = options()->indexMailSendTime;
+    int h = 0, m = 0, sec = 0;
+    char c1 = 0, c2 = 0;
+    std::istringstream in(t);
+    if (!(in >> h >> c1 >> m >> c2 >> sec) || c1 != ':' || c2 != ':' || h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 ||
+        sec > 59)
+        return -1;
+    return ((int64_t{h} * 60 + m) * 60 + sec) * 1000;
+}
+
+// The latest daily send time at or before now (server days as the row's counters count them); -1 without one.
+int64_t lastSendPoint(int64_t nowMs) {
+    const int64_t off = sendOffsetMs();
+    if (off < 0 || nowMs < off) return -1;
+    return (nowMs - off) / DAY_MS * DAY_MS + off;
+}
+
+int64_t paidUpTo(ZoneServer& server, const std::string& userId) {
+    if (const auto* b = server.store().state(PAID, userId)) {
+        try {
+            return std::stoll(std::string(b->begin(), b->end()));
+        } catch (const std::exception&) {
+        }
+    }
+    return -1;
+}
+
+void markPaid(ZoneServer& server, const std::string& userId, int64_t at) {
+    server.store().putState(PAID, userId, bytesOf(std::to_string(at)));
+}
+
+std::string replaceAll(std::string s, const std::string& what, const std::string& with) {
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+    return s;
+}
+
+// Once a day's send time has passed, the first arena request mails every player on the ladder the reward band
+// of the position held, in its own transaction. Each player's paid mark makes the mail once per send time,
+// however many sweeps run; a player who joined after that time is marked paid when joining.
+void mailDailyRewards(ZoneRequest& req) {
+    ZoneServer& server = req.server();
+    const int64_t at = lastSendPoint(server.nowMs());
+    if (at < 0) return;
+    if (const auto* b = server.store().state(META, "paidAt"); b && std::string(b->begin(), b->end()) == std::to_string(at)) return;
+    const auto table = ArenaContainer::instance();
+    for (const auto& key : server.store().stateKeys(LADDER)) {
+        const auto* b = server.store().state(LADDER, key);
+        if (!b) continue;
+        const std::string id(b->begin(), b->end());
+        if (id.empty() || isRobot(id) || paidUpTo(server, id) >= at) continue;
+        auto row = loadRow(server, id);
+        if (!row) continue;
+        markPaid(server, id, at);
+        auto band = table ? table->readIndexRewards(row->currIndex) : nullptr;
+        if (!band) continue;
+        std::vector<DRewardInfoPtr> attachments;
+        for (const auto& r : band->rewards) {
+            if (!r) continue;
+            auto a = std::make_shared<DRewardInfo>();
+            a->type = r->type;
+            a->rewardDataID = r->rewardDataID;
+            a->amount = r->amountMax;
+            attachments.push_back(a);
+        }
+        if (attachments.empty()) continue;
+        sendMail(req, id, options()->indexMailTitle,
+                 replaceAll(options()->indexMailContent, "{index}", std::to_string(row->currIndex)), std::move(attachments),
+                 REWARD_MAIL_DAYS);
+    }
+    server.store().putState(META, "paidAt", bytesOf(std::to_string(at)));
+}
+
 // Up to five positions better than pos, spread over the tenth of the ladder above it (at least five places);
 // the top places, having nobody above, get the places right below them.
 std::vector<int32_t> pickRivals(ZoneServer& server, int32_t pos) {
@@ -162,6 +241,8 @@ ArenaRow rowOf(ZoneRequest& req, const DUserInfo& u) {
         place(server, pos, u.id);
         row->currIndex = row->minIndex = pos;
         pickRivalsFor(server, *row);
+        // A newcomer held no place at the last send time.
+        if (const int64_t at = lastSendPoint(server.nowMs()); at >= 0) markPaid(server, u.id, at);
     }
     const int64_t today = server.nowMs() / DAY_MS;
     if (row->day != today) {
@@ -324,6 +405,8 @@ void onData(ZoneRequest& req) {
     if (!u) return refuse(req, SArenaCodeResponse::FAIL, "no player");
     if (belowLevel(*u)) return refuse(req, SArenaCodeResponse::FAIL_LEVEL_NOT_ENOUGH, "below the arena's level");
     ArenaRow row = rowOf(req, *u);
+    saveRow(req.server(), u->id, row);
+    mailDailyRewards(req);
     setCarnivalArenaRank(req, row.currIndex);
     auto answer = std::make_shared<SArenaGetDataResponse>();
     answer->info = infoOf(req.server(), *u, row);
