@@ -15,14 +15,14 @@
 #include "features/arena/ui/ArenaUser.h"
 #include "features/arena/ui/ArenaUserDetail.h"
 #include "features/arena/ui/PanelArena.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
-#include "platform/gpu/Stage.h"
-#include "platform/gpu/TouchProcessor.h"
-#include "widgets/scroll/ScrollPanel.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;

@@ -10,8 +10,8 @@
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/RankMessages.h"
 #include "features/mail/MailMessages.h"
-#include "model/user/UserMail.h"
 #include "model/tables/HeroContainer.h"
+#include "model/user/UserMail.h"
 
 using namespace vt;
 using namespace vt::test;
