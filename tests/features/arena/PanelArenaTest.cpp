@@ -20,6 +20,7 @@
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/TouchGestures.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -296,11 +297,7 @@ TEST_F(PanelArenaTest, MilestonePagesTurnBySwipeFromThePageOfTheFirstUnclaimedAn
     EXPECT_TRUE(cards[0]->picture()) << "the milestone's picture, from its own folder";
     EXPECT_FALSE(cards[1]->picture()) << "a picture the folder lacks leaves the area empty";
     const auto swipe = [&](double dx) {
-        touches.touch(0, gpu::TouchPhase::BEGAN, 640, 300);
-        clock->advance(100);
-        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx / 2, 300);
-        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx, 300);
-        touches.touch(0, gpu::TouchPhase::ENDED, 640 + dx, 300);
+        test::swipe(touches, *clock, 640, 300, dx);
         step(20);
     };
     swipe(-400);

@@ -22,6 +22,8 @@
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
+#include "support/TestMovies.h"
+#include "support/TouchGestures.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIPropNum.h"
@@ -321,11 +323,7 @@ TEST_F(PanelForestTest, PagesTurnBySwipeStopAtTheEndsAndATapEntersTheAreaOfThePa
     ASSERT_TRUE(pages.currentPage());
     EXPECT_EQ(pages.currentPage()->record()->mapRes, "fm_01");
     const auto swipe = [&](double dx) {
-        touches.touch(0, gpu::TouchPhase::BEGAN, 640, 300);
-        clock->advance(100);
-        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx / 2, 300);
-        touches.touch(0, gpu::TouchPhase::MOVED, 640 + dx, 300);
-        touches.touch(0, gpu::TouchPhase::ENDED, 640 + dx, 300);
+        test::swipe(touches, *clock, 640, 300, dx);
         step(20);
     };
     struct Case {
@@ -453,18 +451,7 @@ protected:
         UIXmlInfoManager::resetForTests();
         PanelForestTest::TearDown();
     }
-    void putMovie(const std::string& name, const std::string& symbol) {
-        const std::string folder = "ui_assets/multilayer/" + name;
-        roots.putInstall(folder + "/l0.xml",
-                         "<Motion duration=\"3\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source "
-                         "frameRate=\"30\" x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"" +
-                             symbol +
-                             "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
-                             "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>"
-                             "<Keyframe index=\"0\" x=\"0\" y=\"0\"/><Keyframe index=\"2\" x=\"0\" y=\"0\"/></Motion>");
-        roots.putInstall(folder + "/config.xml", "<Document>\n  <Layer name=\"l0\"/>\n</Document>\n");
-        UIXmlInfoManager::instance().mapCommonInfoMulti[name] = MultiLayerMc::loadXmlInfoFromPath(folder);
-    }
+    void putMovie(const std::string& name, const std::string& symbol) { test::putMovie(roots, name, {symbol}); }
 };
 
 TEST_F(ForestMovieTest, ABossRevealHoldsTheGridsTouchesForItsLengthAndTheBossButtonAnimatesWithItsCount) {

@@ -2,7 +2,6 @@
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
-#include "display/anim/UIPanelCommonAnimation.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/LayerSprite.h"
 #include "display/texture/TextureManager.h"
@@ -125,7 +124,7 @@ void ArenaContent::show() {
 }
 
 void ArenaContent::showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title, bool fade) {
-    stopFade();
+    fade_.cancel();
     for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(user_), std::static_pointer_cast<GpuLayerDisplayBase>(bonus_),
                           std::static_pointer_cast<GpuLayerDisplayBase>(report_), frame_})
         if (v) removeChild(v);
@@ -139,31 +138,16 @@ void ArenaContent::showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, co
         addChild(view);
         return;
     }
-    fading_ = view;
-    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
-    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &ArenaContent::onFadeInEnd);
-    if (!fade_->showFadeIn(view)) onFadeInEnd(amf::Null{});
-}
-
-void ArenaContent::onFadeInEnd(const amf::Value&) {
-    auto keep = shared();
-    if (isDisposed() || !fading_) return;
-    // Taken back from the fade's holder, which goes away with the fade.
-    auto view = std::move(fading_);
-    addChild(view);
-    if (view == user_) {
-        if (row_) row_->setVisible(true);
-        setupTop();
-    }
-}
-
-void ArenaContent::stopFade() {
-    if (fade_) {
-        fade_->cbFadeInFinished = nullptr;
-        fade_->cancel();
-        fade_.reset();
-    }
-    fading_.reset();
+    fade_.fadeIn(this, view, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
+        // Taken back from the fade's holder, which goes away with the fade.
+        auto v = asLayered(landed);
+        if (!v || isDisposed()) return;
+        addChild(v);
+        if (v == user_) {
+            if (row_) row_->setVisible(true);
+            setupTop();
+        }
+    }));
 }
 
 void ArenaContent::showBonus(const std::vector<ArenaBonusUiDataPtr>& list) {
@@ -227,7 +211,7 @@ bool ArenaContent::detailShown() const { return detailHolder_ && detailHolder_->
 void ArenaContent::clearPanel() { TextureManager::instance().clearPath(FOLDER); }
 
 void ArenaContent::dispose() {
-    stopFade();
+    fade_.cancel();
     if (detail_) detail_->dispose();
     for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(user_), std::static_pointer_cast<GpuLayerDisplayBase>(bonus_),
                           std::static_pointer_cast<GpuLayerDisplayBase>(report_), row_})

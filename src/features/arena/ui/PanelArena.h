@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/arena/IPanelArena.h"
 
 namespace vt {
 
-class UIPanelCommonAnimation;
 
 class ArenaUser;
 class ArenaUserDetail;
@@ -71,8 +71,6 @@ private:
     // Empties the content, lays the backdrop and the title, and shows the view: at once, or faded in and added
     // at the fade's end.
     void showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title, bool fade = true);
-    void onFadeInEnd(const amf::Value&);
-    void stopFade();
     void raise(const char* event);
 
     double w_ = 1280, h_ = 720;
@@ -84,8 +82,7 @@ private:
     std::shared_ptr<ArenaUserDetail> detail_;
     std::shared_ptr<LayerSprite> detailHolder_;
     std::shared_ptr<GpuLayerDisplayBase> frame_;  // the backdrop and the current title
-    std::shared_ptr<UIPanelCommonAnimation> fade_;
-    std::shared_ptr<GpuLayerDisplayBase> fading_;  // the view while its fade holds it
+    FadeSlot fade_;  // the shown page's fade-in
     std::shared_ptr<GpuLayerDisplayBase> row_;
     std::shared_ptr<UISimpleButton> bonusBtn_;
 };

@@ -7,7 +7,7 @@
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
-#include "display/anim/UIPanelCommonAnimation.h"
+#include "display/anim/FadeSlot.h"
 #include "display/base/DisplayEvent.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
@@ -132,7 +132,7 @@ ForestBossBonus* ForestContent::bossBonus() { return static_cast<ForestBossBonus
 
 void ForestContent::showPanel(int32_t id) {
     current_ = id;
-    stopFade();
+    fade_.cancel();
     closeForestDamage();
     slide_ = TimerHandle();
     for (const auto& [k, v] : views_) v->removeFromParent();
@@ -155,30 +155,15 @@ void ForestContent::showPanel(int32_t id) {
     view->setTouchable(false);
     if (topPanel()) topPanel()->setTouchable(false);
     unlock_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ForestContent::unlock), 500, true);
-    fading_ = view;
-    fade_ = std::make_shared<UIPanelCommonAnimation>(this);
-    fade_->cbFadeInFinished = Fn<void(const amf::Value&)>(this, &ForestContent::onFadeInEnd);
-    if (!fade_->showFadeIn(view)) onFadeInEnd(amf::Null{});
-}
-
-void ForestContent::onFadeInEnd(const amf::Value&) {
-    auto keep = shared();
-    if (isDisposed() || !fading_) return;
-    // Taken back from the fade's holder, which goes away with the fade.
-    fading_->setX(0);
-    fading_->setY(0);
-    addLayerChildAt(fading_, 0);
-    fading_.reset();
-    if (topPanel()) topPanel()->setTouchable(true);
-}
-
-void ForestContent::stopFade() {
-    if (fade_) {
-        fade_->cbFadeInFinished = nullptr;
-        fade_->cancel();
-        fade_.reset();
-    }
-    fading_.reset();
+    fade_.fadeIn(this, view, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
+        // Taken back from the fade's holder, which goes away with the fade.
+        auto v = asLayered(landed);
+        if (!v || isDisposed()) return;
+        v->setX(0);
+        v->setY(0);
+        addLayerChildAt(v, 0);
+        if (topPanel()) topPanel()->setTouchable(true);
+    }));
 }
 
 void ForestContent::unlock() {
@@ -285,7 +270,7 @@ void ForestContent::clearPanel() {
 }
 
 void ForestContent::dispose() {
-    stopFade();
+    fade_.cancel();
     slide_ = TimerHandle();
     unlock_ = TimerHandle();
     closeForestDamage();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/events/GlobalTimer.h"
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/worldmap/IPanelForest.h"
@@ -23,7 +24,6 @@ class ForestBossBonus;
 class UITextField;
 class UISimpleButton;
 class UIPropNum;
-class UIPanelCommonAnimation;
 namespace forestui {
 class ForestBossDamage;
 }
@@ -67,8 +67,6 @@ private:
     void onPictureLoaded();
     void slideFrame();
     void unlock();
-    void onFadeInEnd(const amf::Value&);
-    void stopFade();
 
     double w_ = 1280, h_ = 720;
     int32_t current_ = 0;
@@ -82,8 +80,7 @@ private:
     int32_t slideFrames_ = 0;
     bool closing_ = false;
     TimerHandle slide_, unlock_;
-    std::shared_ptr<UIPanelCommonAnimation> fade_;
-    std::shared_ptr<GpuLayerDisplayBase> fading_;  // the sub-view while the fade holds it
+    FadeSlot fade_;  // the switched sub-view's fade-in
 };
 
 class PanelForest : public GpuDisplayBase, public IPanelForest {
