@@ -4,9 +4,11 @@
 
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/MotionXml.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
@@ -481,5 +483,29 @@ TEST_F(ForestMovieTest, ABossRevealHoldsTheGridsTouchesForItsLengthAndTheBossBut
     EXPECT_FALSE(pages.badge(true)) << "the reward button keeps its plain form";
     panel->bossBtnNum(-1);
     EXPECT_FALSE(pages.badge(false)) << "no living boss: the plain button, without a badge";
+    panel->removeFromParent();
+}
+
+TEST_F(ForestMovieTest, TheFloatingCostPlaysOverTheExploredCellAndLeavesAtItsMotionsEnd) {
+    auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
+    motions["forest_action_point.xml"] = std::make_shared<XMLInfo>(parseXml(motionXml(
+        "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" y=\"0\" tweenSnap=\"1\"", ""}, {"index=\"3\" y=\"-40\"", ""}})));
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    step(20);
+    panel->setMap(3, 3);
+    auto& grid = *content().search();
+    EXPECT_FALSE(grid.costLabelShown());
+    panel->reduceActionPoint(3, 1, 0);
+    EXPECT_TRUE(grid.costLabelShown());
+    EXPECT_EQ(*grid.costLabel()->text(), StringTableManager::instance().getValue("UI_FOREST_SEARCH_ACTION_POINT") + "-3");
+    step(2);
+    EXPECT_TRUE(grid.costLabelShown()) << "still rising";
+    step(4);
+    EXPECT_FALSE(grid.costLabelShown()) << "the label leaves with its motion's end";
+    panel->reduceActionPoint(5, 0, 0);
+    EXPECT_TRUE(grid.costLabelShown()) << "the same label serves the next cost";
     panel->removeFromParent();
 }

@@ -6,6 +6,7 @@
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
+#include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -89,11 +90,11 @@ void ForestSearch::build() {
     bossBox_->setY(h_ - 165);
     bossBox_->setVisible(false);
     addChild(bossBox_);
-    costLabel_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::red(), .x = 0, .y = 0});
-    if (costLabel_) {
-        costLabel_->setVisible(false);
-        costLabel_->setTouchable(false);
-    }
+    // The floating cost: the action-point icon, the caption and the cost; off the view until a cost plays.
+    label_ = std::make_shared<GpuLayerDisplayBase>();
+    label_->addTopChild(host_, {.texture = "forest_action_point_icon", .x = 0, .y = 0, .width = 24, .height = 24});
+    costLabel_ = label_->addText({.text = "", .fontSize = 22, .color = ColorUtil::red(), .x = 28, .y = 0});
+    label_->setTouchable(false);
 }
 
 void ForestSearch::setForestSearch(const ForestEntranceUiDataPtr& area) {
@@ -376,17 +377,27 @@ void ForestSearch::tick() {
 }
 
 void ForestSearch::reduceActionPoint(int32_t cost, int32_t x, int32_t y) {
-    if (!costLabel_) return;
+    if (!label_ || !costLabel_) return;
     costLabel_->setText(text("UI_FOREST_SEARCH_ACTION_POINT") + "-" + std::to_string(cost));
-    costLabel_->setX(505 + CELL_DX * x - CELL_DX * y);
-    costLabel_->setY(538 - CELL_DY * x - CELL_DY * y + offsetOf(h_));
-    costLabel_->setVisible(true);
-    labelTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ForestSearch::fadeCostLabel), 30);
+    label_->setX(505 + CELL_DX * x - CELL_DX * y);
+    label_->setY(538 - CELL_DY * x - CELL_DY * y + offsetOf(h_));
+    label_->setVisible(true);
+    // On top of the view, the motion authored for 143 x 24 scaled to the label; the label leaves at its end.
+    if (labelAni_) {
+        labelAni_->cbFinished = nullptr;
+        labelAni_->stop();
+    }
+    label_->removeFromParent();
+    addChild(label_);
+    labelAni_ = std::make_shared<UIGpuAnimationNew>(host_, "forest_action_point", label_, 143, 24, true);
+    labelAni_->cbFinished = Fn<void(const gpu::DisplayObjectPtr&)>([this](const gpu::DisplayObjectPtr&) {
+        if (label_) label_->removeFromParent();
+        labelAni_.reset();
+    });
+    labelAni_->start();
 }
 
-void ForestSearch::fadeCostLabel() {
-    if (costLabel_) costLabel_->setVisible(false);
-}
+bool ForestSearch::costLabelShown() const { return label_ && label_->panelBottomLayer()->parent() != nullptr; }
 
 void ForestSearch::raise(const MessagePtr& e) {
     if (!host_ || !host_->panel()) return;
@@ -429,7 +440,11 @@ void ForestSearch::dispose() {
     revealEnd_ = TimerHandle();
     if (bossReveal_) bossReveal_->dispose();
     bossReveal_.reset();
-    labelTimer_ = TimerHandle();
+    if (labelAni_) {
+        labelAni_->cbFinished = nullptr;
+        labelAni_->stop();
+        labelAni_.reset();
+    }
     host_ = nullptr;
     GpuLayerDisplayBase::dispose();
 }

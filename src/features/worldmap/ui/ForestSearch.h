@@ -28,6 +28,7 @@ class UISimpleButton;
 class UITextField;
 class UIDummy;
 class ShareSmallUICard;
+class UIGpuAnimationNew;
 
 class ForestSearch : public GpuLayerDisplayBase {
 public:
@@ -78,6 +79,8 @@ public:
     const std::shared_ptr<UISimpleButton>& revealButton() const { return reveal_; }
     const std::shared_ptr<GpuLayerDisplayBase>& lattice() const { return lattice_; }
     const std::shared_ptr<UITextField>& costLabel() const { return costLabel_; }
+    // Whether the floating cost is on the view (from a cost until its motion ends).
+    bool costLabelShown() const;
     bool guildHelpVisible() const { return guildHelp_; }
     // The prize card a treasure cell shows; null for any other cell.
     const std::shared_ptr<ShareSmallUICard>& prizeOf(int32_t x, int32_t y) const;
@@ -103,7 +106,6 @@ private:
     void stepFades();
     void endReveal();
     void tick();
-    void fadeCostLabel();
 
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
@@ -119,7 +121,9 @@ private:
     bool guildHelp_ = false;
     bool guideReported_ = false;  // the first open cell went to the tutorial
     ForestPicture picture_;
-    TimerHandle tick_, labelTimer_, fadeStep_, revealEnd_;
+    TimerHandle tick_, fadeStep_, revealEnd_;
+    std::shared_ptr<GpuLayerDisplayBase> label_;
+    std::shared_ptr<UIGpuAnimationNew> labelAni_;
     struct Fade {
         std::vector<gpu::DisplayObjectPtr> objects;
         double from = 0, to = 1;
