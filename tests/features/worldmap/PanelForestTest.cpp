@@ -441,6 +441,15 @@ TEST_F(PanelForestTest, ASwitchedViewFadesInAndTakesTouchesOnlyAfterHalfASecond)
     EXPECT_EQ(view->panelBottomLayer()->parent(), content().panelBottomLayer().get()) << "back in the content after its fade";
     EXPECT_EQ(view->x(), 0);
     EXPECT_EQ(view->y(), 0);
+    // Two switches within 500 ms: each view is unlocked 500 ms after its own switch.
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS);
+    step(6);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS);
+    step(10);
+    EXPECT_TRUE(content().getPanel(IPanelForest::FOREST_PANEL_BOSS)->touchable()) << "the first switch's unlock still ran";
+    EXPECT_FALSE(content().subViewTouchable()) << "the second view waits for its own";
+    step(6);
+    EXPECT_TRUE(content().subViewTouchable());
     // Back in the reward list leads to the pages, not to the boss list.
     content().onBack();
     EXPECT_EQ(content().current(), IPanelForest::FOREST_PANEL_ENTRANCE);

@@ -1,8 +1,10 @@
 #include "features/worldmap/ui/ForestBossViews.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
@@ -15,6 +17,7 @@
 #include "features/worldmap/ui/ForestSearch.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIAutoNumber.h"
 #include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"
 
@@ -48,6 +51,22 @@ std::shared_ptr<ShareSmallUICard> addRewardCard(GpuLayerDisplayBase& row, GpuCon
     return card;
 }
 
+// The row's place for the player: the caption picture of the client's language over the place in digit
+// pictures, tinted yellow, both centred on x 70.
+void addRankHead(GpuLayerDisplayBase& row, GpuContentDisplayBase* host, int32_t rank) {
+    if (auto caption = row.addTopChild(host, {.texture = std::string("rank_txt_") + Constant::CLIENT_CURRENT_LANGUAGE, .x = 0, .y = 30}))
+        caption->setX(70 - std::trunc(caption->width() / 2));
+    auto digits = UIAutoNumber::create(host);
+    digits->initRes("rank_num_");
+    digits->dis = 5;
+    digits->setColor(ColorUtil::yellow());
+    digits->setNumber(rank);
+    digits->setX(70 - std::trunc(digits->width() / 2));
+    digits->setY(66);
+    digits->setTouchable(false);
+    row.addChild(digits);
+}
+
 // Rows past the window scroll. The view moves a plain holder around a layer root: a layered widget alone shows
 // nothing outside a root, and moving one moves each of its layers.
 std::shared_ptr<ScrollPanel> scrollOf(GpuContentDisplayBase* host, const gpu::DisplayObjectPtr& body, double width, double height) {
@@ -79,7 +98,7 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
     list_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(list_);
     const double left = double(int32_t((w_ - ROW_W) / 2));
-    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left) + 20, .y = 90});
+    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left + HEAD_X), .y = 90});
     list_->addText({.text = text("UI_FOREST_BOSS_FINDER_BONUSE"), .fontSize = 20, .x = int32_t(left + FINDER_X + 90), .y = 90, .align = 1});
     list_->addText({.text = text("UI_FOREST_BOSS_TAKE_PART_IN_BONUSE"), .fontSize = 20, .x = int32_t(left + PART_X + 40), .y = 90, .align = 1});
     list_->addText({.text = text("UI_FOREST_BOSS_HELPED_FIRST_BONUSE"), .fontSize = 20, .x = int32_t(left + HELP_X + 40), .y = 90, .align = 1});
@@ -97,23 +116,24 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
         body_->addChild(row);
         if (auto band = row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ROW_W, .height = ROW_H - 10}))
             if (r->isFinder) band->setColor(0x2BA33C);  // the player's own find
-        row->addTopChild(host_, {.texture = "forest_boss_head", .x = 20, .y = 15});
-        auto portrait = row->addDummy(host_, {.x = 20, .y = 5, .width = 130, .height = 130, .onClick = touchOn()});
+        addRankHead(*row, host_, r->rank);
+        row->addTopChild(host_, {.texture = "forest_boss_head", .x = HEAD_X, .y = 15});
+        auto portrait = row->addDummy(host_, {.x = int32_t(HEAD_X), .y = 5, .width = 130, .height = 130, .onClick = touchOn()});
         if (portrait) {
             portrait->isOutCallback = false;
             portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
             portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
         }
         const std::string name = r->boss ? "Lv" + std::to_string(r->boss->level) + " " + r->boss->name : std::string();
-        row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 160, .y = 12});
-        row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = 160, .y = 44});
+        row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = int32_t(TEXT_X), .y = 12});
+        row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = int32_t(TEXT_X), .y = 44});
         const double p = r->maxHp > 0 ? std::min(r->curHp / r->maxHp, 1.0) : 0;
-        row->addBottomChild(host_, {.texture = "forest_boss_hp_bg", .x = 160, .y = 76, .width = 244, .height = 15});
-        if (p > 0) row->addTopChild(host_, {.texture = "forest_boss_hp_line", .x = 160, .y = 76, .width = 244 * p, .height = 15});
-        row->addText({.text = forestPercentText(p), .fontSize = 16, .x = 282, .y = 75, .align = 1});
+        row->addBottomChild(host_, {.texture = "forest_boss_hp_bg", .x = TEXT_X, .y = 76, .width = 244, .height = 15});
+        if (p > 0) row->addTopChild(host_, {.texture = "forest_boss_hp_line", .x = TEXT_X, .y = 76, .width = 244 * p, .height = 15});
+        row->addText({.text = forestPercentText(p), .fontSize = 16, .x = int32_t(TEXT_X) + 122, .y = 75, .align = 1});
         countdowns_.push_back(row->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") +
                                                     ForestSearch::countdownText(r->lastTime - Utility::getServerTime()),
-                                            .fontSize = 20, .x = 160, .y = 102}));
+                                            .fontSize = 20, .x = int32_t(TEXT_X), .y = 102}));
         const auto card = [&](const RewardUiDataPtr& b, double x) {
             if (b) cards_.push_back(addRewardCard(*row, host_, b, x, CARD_Y, b->isSpecial));
         };
@@ -215,7 +235,7 @@ void ForestBossBonus::showForestBossBonus(const std::vector<ForestBossBonusUiDat
         return;
     }
     const double left = double(int32_t((w_ - ForestUIBoss::ROW_W) / 2));
-    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left) + 20, .y = 90});
+    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left + ForestUIBoss::HEAD_X), .y = 90});
     body_ = std::make_shared<GpuLayerDisplayBase>();
     for (size_t i = 0; i < rows_.size(); ++i) drawRow(i, rows_[i]);
     scroll_ = scrollOf(host_, body_, ForestUIBoss::ROW_W, 450 + h_ - 720);
@@ -240,17 +260,19 @@ void ForestBossBonus::drawRow(size_t i, const ForestBossBonusUiDataPtr& r) {
     body_->addChild(row);
     if (!r) return;
     row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ForestUIBoss::ROW_W, .height = ROW_H - 10});
-    row->addTopChild(host_, {.texture = "forest_boss_head", .x = 20, .y = 15});
-    auto portrait = row->addDummy(host_, {.x = 20, .y = 5, .width = 140, .height = 130, .onClick = touchOn()});
+    addRankHead(*row, host_, r->rank);
+    row->addTopChild(host_, {.texture = "forest_boss_head", .x = ForestUIBoss::HEAD_X, .y = 15});
+    auto portrait = row->addDummy(host_, {.x = int32_t(ForestUIBoss::HEAD_X), .y = 5, .width = 140, .height = 130, .onClick = touchOn()});
     if (portrait) {
         portrait->isOutCallback = false;
         portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
         portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
     }
     const std::string name = r->boss ? "Lv" + std::to_string(r->boss->level) + " " + r->boss->name : std::string();
-    row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 170, .y = 15});
-    row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = 170, .y = 50});
-    row->addText({.text = text("UI_FOREST_BOSS_MY_DAMAGE") + " " + forestPercentText(r->damage), .fontSize = 20, .x = 170, .y = 85});
+    const int32_t tx = int32_t(ForestUIBoss::TEXT_X);
+    row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = tx, .y = 15});
+    row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = tx, .y = 50});
+    row->addText({.text = text("UI_FOREST_BOSS_MY_DAMAGE") + " " + forestPercentText(r->damage), .fontSize = 20, .x = tx, .y = 85});
     // At most three rewards, the group centred in its band.
     for (size_t k = 0; k < r->bonuseAry.size() && k < 3; ++k) addRewardCard(*row, host_, r->bonuseAry[k], cardX(r->bonuseAry.size(), k), CARD_Y, true);
     if (r->isRecive) {

@@ -28,7 +28,9 @@ public:
     // Rows are 1135 wide and 150 high; the window shows three at the 720 design height.
     static constexpr double ROW_TOP = 120, ROW_H = 150, ROW_W = 1135;
     // The reward columns of a row: two finder cards 100 apart, the participation and the top-damage card.
-    static constexpr double FINDER_X = 430, PART_X = 660, HELP_X = 790, CARD_Y = 30;
+    // The head: the place centred on x 70, the portrait, then the name, the hp and the countdown.
+    static constexpr double HEAD_X = 140, TEXT_X = 285;
+    static constexpr double FINDER_X = 540, PART_X = 745, HELP_X = 840, CARD_Y = 30;
     explicit ForestUIBoss(GpuContentDisplayBase* host) : host_(host) {}
     void setSize(double w, double h);
     void showForestBossList(const std::vector<ForestBossUiDataPtr>& rows);

@@ -154,7 +154,8 @@ void ForestContent::showPanel(int32_t id) {
     // the switch does nothing.
     view->setTouchable(false);
     if (topPanel()) topPanel()->setTouchable(false);
-    unlock_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ForestContent::unlock), 500, true);
+    // Each switch unlocks its own sub-view: a second switch within the 500 ms leaves the first one's unlock be.
+    unlocks_[id] = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this, id](const amf::Value&) { unlock(id); }), 500, true);
     fade_.fadeIn(this, view, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
         // Taken back from the fade's holder, which goes away with the fade.
         auto v = asLayered(landed);
@@ -166,8 +167,8 @@ void ForestContent::showPanel(int32_t id) {
     }));
 }
 
-void ForestContent::unlock() {
-    auto it = views_.find(current_);
+void ForestContent::unlock(int32_t id) {
+    auto it = views_.find(id);
     if (it != views_.end()) it->second->setTouchable(true);
 }
 
@@ -272,7 +273,7 @@ void ForestContent::clearPanel() {
 void ForestContent::dispose() {
     fade_.cancel();
     slide_ = TimerHandle();
-    unlock_ = TimerHandle();
+    unlocks_.clear();
     closeForestDamage();
     for (auto& [id, v] : views_) v->dispose();
     views_.clear();

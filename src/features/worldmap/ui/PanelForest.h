@@ -5,6 +5,7 @@
 // bar's back button, shows the action-point counter with its buy button, and hosts the damage ranking popup,
 // which slides in beside the row that asked for it. It holds no game state.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ private:
     void onTexturesLoaded();
     void onPictureLoaded();
     void slideFrame();
-    void unlock();
+    void unlock(int32_t id);
 
     double w_ = 1280, h_ = 720;
     int32_t current_ = 0;
@@ -79,7 +80,8 @@ private:
     double slideTarget_ = 0;
     int32_t slideFrames_ = 0;
     bool closing_ = false;
-    TimerHandle slide_, unlock_;
+    TimerHandle slide_;
+    std::map<int32_t, TimerHandle> unlocks_;  // by sub-view id
     FadeSlot fade_;  // the switched sub-view's fade-in
 };
 
