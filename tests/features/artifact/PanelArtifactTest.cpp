@@ -7,10 +7,12 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/ArtifactAdvanced.h"
+#include "features/artifact/ui/ArtifactAdvancedMultiLayerMc.h"
 #include "features/artifact/ui/ArtifactDetail.h"
 #include "features/artifact/ui/ArtifactHeroSelect.h"
 #include "features/artifact/ui/ArtifactLeft.h"
@@ -20,8 +22,10 @@
 #include "features/artifact/ui/ArtifactRuneDevelop.h"
 #include "features/artifact/ui/ArtifactStrengthen.h"
 #include "features/artifact/ui/PanelArtifact.h"
+#include "platform/gpu/Stage.h"
 #include "support/MessageRecorder.h"
 #include "support/ShortMotions.h"
+#include "support/TestMovies.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
@@ -104,7 +108,16 @@ protected:
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         putAtlas(ArtifactContent::FOLDER, "PanelArtifact.png",
                  {{"artifact_title", 20, 8}, {"bonus_activity_txt_bg", 20, 8}, {"artifact_rune_lock", 8, 8},
-                  {"artifact_strengthen_fx", 8, 8}, {"artifact_strengthen_fail_fx", 8, 8}, {"fx_bg", 8, 8}});
+                  {"artifact_strengthen_fx", 8, 8}, {"artifact_strengthen_fail_fx", 8, 8}, {"fx_bg", 8, 8},
+                  {"artifact_advanced_fx", 8, 8}, {"rank_block", 8, 8}, {"rankblock_light", 8, 8}});
+        // Six-frame result movies; the advance one with its rank block and light at their places.
+        putMovie(roots, ArtifactStrengthen::SUCCESS_MOVIE, {"artifact_strengthen_fx", "fx_bg"}, 6);
+        putMovie(roots, ArtifactStrengthen::FAIL_MOVIE, {"artifact_strengthen_fail_fx"}, 6);
+        auto advanced = layersWith("rankblock_light", ArtifactAdvancedMultiLayerMc::RANK_LIGHT_PLACE, 12);
+        advanced[12 - 1 - ArtifactAdvancedMultiLayerMc::RANK_BLOCK_PLACE] = "rank_block";
+        for (auto& l : advanced)
+            if (l == "deco") l = "artifact_advanced_fx";
+        putMovie(roots, ArtifactAdvancedMultiLayerMc::MOVIE, advanced, 6);
         installShortMotions();
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
@@ -116,7 +129,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
-        UIXmlInfoManager::instance().mapCommonInfo.clear();
+        UIXmlInfoManager::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -222,10 +235,18 @@ TEST_F(PanelArtifactTest, TheStrengthenButtonWaitsForEveryCostAndAShortCostIsMar
     panel->setItemNum({reward(100, "", 5000, 5000), reward(601, "essence", 2, 2)});
     EXPECT_TRUE(s.strengthenButton()->enabled());
 
+    // The result movies play while the screen is on a stage.
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
     panel->showStrengthenResult(false);
     EXPECT_EQ(s.resultShown(), 0);
-    step(ArtifactStrengthen::RESULT_FRAMES + 2);
-    EXPECT_EQ(s.resultShown(), -1) << "the picture leaves by itself";
+    step(2);
+    panel->showStrengthenResult(true);
+    EXPECT_EQ(s.resultShown(), 1) << "a new result takes the running movie off";
+    step(8);
+    EXPECT_EQ(s.resultShown(), -1) << "the movie leaves by itself";
+    panel->showStrengthenResult(true);
+    EXPECT_EQ(s.resultShown(), 1) << "and plays again";
 
     panel->isStrengthenMax(true);
     panel->showArtifactStrengthen(hero, nullptr);
@@ -257,8 +278,15 @@ TEST_F(PanelArtifactTest, TheAdvanceButtonNeedsTheConditionsAndTheMoney) {
     panel->isAdvancedMax(true);
     panel->showArtifactAdvanced(heroView(true), nullptr);
     EXPECT_TRUE(a.maxShown());
-    panel->showAdvancedSuccess(7);
-    EXPECT_EQ(a.successShown(), 7);
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    for (int32_t rank : {3, 7}) {
+        panel->showAdvancedSuccess(rank);
+        EXPECT_EQ(a.successShown(), rank);
+        EXPECT_EQ(a.movie()->lightOffset(), (rank - 2) * 35.0) << "the light stands on the rank just reached";
+        step(8);
+        EXPECT_EQ(a.successShown(), 0) << "the movie leaves at its end";
+    }
 }
 
 TEST_F(PanelArtifactTest, TheRuneLayerSelectsTheFirstRuneAndOnlyOpenHolesTakeTouches) {

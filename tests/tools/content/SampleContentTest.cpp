@@ -294,6 +294,9 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_guide_btnHide", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_btnHighlight", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_backgroundFx", "ui_assets/panel/guide"},
+        {"ui_assets/multilayer/panel_artifact_strengthen", "ui_assets/panel/artifact"},
+        {"ui_assets/multilayer/panel_artifact_strengthen_fail", "ui_assets/panel/artifact"},
+        {"ui_assets/multilayer/panel_artifact_advanced", "ui_assets/panel/artifact"},
     };
     for (const auto& [movie, folder] : movies) {
         const Folder atlas = atlasFolder(folder);
@@ -323,6 +326,8 @@ TEST_F(SnapshotTest, TheLayersScreensTakeOverAreInPlace) {
         {"ui_assets/multilayer/panel_hero_strengthen", 0, "lightmask"},
         {"ui_assets/multilayer/panel_hero_strengthen", 1, "fx_light"},
         {"ui_assets/multilayer/panel_hero_starup", 1, "fx_light"},
+        {"ui_assets/multilayer/panel_artifact_advanced", 10, "rank_block"},
+        {"ui_assets/multilayer/panel_artifact_advanced", 11, "rankblock_light"},
     };
     for (const auto& [movie, pos, symbol] : clips) {
         auto info = MultiLayerMc::loadXmlInfoFromPath(movie);

@@ -5,6 +5,7 @@
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
 #include "features/artifact/ArtifactModule.h"
+#include "features/artifact/ui/ArtifactAdvancedMultiLayerMc.h"
 #include "features/artifact/ui/ArtifactLook.h"
 #include "model/tables/HeroContainer.h"
 #include "platform/gpu/Quad.h"
@@ -185,20 +186,20 @@ void ArtifactAdvanced::costCheck() {
 }
 
 void ArtifactAdvanced::showAdvancedSuccess(int32_t level) {
-    ani_->removeChildren();
-    successTimer_.reset();
+    if (!movie_) {
+        movie_ = ArtifactAdvancedMultiLayerMc::createPath(host_ ? host_->mapPanelToAtlas() : nullptr);
+        movie_->autoRemove = true;
+        movie_->setTouchable(false);
+        movie_->setX(8);
+        movie_->setY(8);
+    }
     successLevel_ = level;
-    ani_->addTopChild(host_, {.texture = "artifact_advanced_fx", .x = 400, .y = 200});
-    // The light stands on the rank just reached: rank 2 where the picture is drawn, each rank 35 further.
-    ani_->addTopChild(host_, {.texture = "rankblock_light", .x = 65 + (level - 2) * 35.0, .y = 545});
-    successTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this] {
-                                                                        ani_->removeChildren();
-                                                                        successLevel_ = 0;
-                                                                    }),
-                                                                    RESULT_FRAMES);
+    movie_->advancedLevel(level);
+    ani_->removeChildren();
+    ani_->addChild(movie_);
 }
 
-int32_t ArtifactAdvanced::successShown() const { return successLevel_; }
+int32_t ArtifactAdvanced::successShown() const { return movie_ && movie_->parent() ? successLevel_ : 0; }
 
 void ArtifactAdvanced::hide() {
     if (card_) card_->dispose();
@@ -206,7 +207,7 @@ void ArtifactAdvanced::hide() {
 }
 
 void ArtifactAdvanced::dispose() {
-    successTimer_.reset();
+    if (movie_) movie_->dispose();
     hide();
     if (button_) button_->dispose();
     ArtifactLayer::dispose();

@@ -17,9 +17,10 @@ class ShareLargeUICard;
 class UISimpleButton;
 class UITextField;
 
+class ArtifactAdvancedMultiLayerMc;
+
 class ArtifactAdvanced : public ArtifactLayer {
 public:
-    static constexpr int32_t RESULT_FRAMES = 30;
     static std::shared_ptr<ArtifactAdvanced> create(GpuContentDisplayBase* host);
     explicit ArtifactAdvanced(GpuContentDisplayBase* host) : ArtifactLayer(host) {}
 
@@ -40,6 +41,7 @@ public:
     bool maxShown() const { return max_; }
     // The rank of the shown rank-up picture; 0 when none shows.
     int32_t successShown() const;
+    const std::shared_ptr<ArtifactAdvancedMultiLayerMc>& movie() const { return movie_; }
 
 private:
     void build();
@@ -57,7 +59,8 @@ private:
     std::vector<std::shared_ptr<UITextField>> figures_;
     std::vector<double> cardX_;
     int32_t successLevel_ = 0;
-    TimerHandle successTimer_;
+    // Built on the first success and replayed; it takes itself away at its end.
+    std::shared_ptr<ArtifactAdvancedMultiLayerMc> movie_;
 };
 
 }  // namespace vt

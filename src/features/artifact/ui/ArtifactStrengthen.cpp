@@ -1,7 +1,8 @@
 #include "features/artifact/ui/ArtifactStrengthen.h"
 
 #include "app/text/StringTableManager.h"
-#include "core/events/GlobalTimer.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/ArtifactLook.h"
@@ -136,20 +137,21 @@ void ArtifactStrengthen::propEnough() {
 
 void ArtifactStrengthen::showStrengthenResult(bool success) {
     ani_->removeChildren();
-    resultTimer_.reset();
-    resultSuccess_ = success;
-    result_ = ani_->addTopChild(host_, {.texture = success ? "artifact_strengthen_fx" : "artifact_strengthen_fail_fx",
-                                        .x = 550, .y = 180});
-    resultTimer_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this] {
-                                                                       ani_->removeChildren();
-                                                                       result_.reset();
-                                                                   }),
-                                                                   RESULT_FRAMES);
+    auto& mc = success ? successMc_ : failMc_;
+    if (!mc) {
+        auto info = UIXmlInfoManager::instance().readCommonInfoMulti(success ? SUCCESS_MOVIE : FAIL_MOVIE);
+        mc = MultiLayerMc::createFromXmlInfo(info, host_ ? host_->mapPanelToAtlas() : nullptr);
+        mc->autoRemove = true;
+        mc->setTouchable(false);
+        mc->setX(-197);
+        mc->setY(-120);
+    }
+    ani_->addChild(mc);
 }
 
 int32_t ArtifactStrengthen::resultShown() const {
-    if (!result_ || !result_->parent()) return -1;
-    return resultSuccess_ ? 1 : 0;
+    auto on = [](const MultiLayerMcPtr& mc) { return mc && mc->parent(); };
+    return on(successMc_) ? 1 : on(failMc_) ? 0 : -1;
 }
 
 void ArtifactStrengthen::hide() {
@@ -158,7 +160,8 @@ void ArtifactStrengthen::hide() {
 }
 
 void ArtifactStrengthen::dispose() {
-    resultTimer_.reset();
+    for (auto* mc : {successMc_.get(), failMc_.get()})
+        if (mc) mc->dispose();
     hide();
     if (button_) button_->dispose();
     ArtifactLayer::dispose();

@@ -14,14 +14,16 @@
 
 namespace vt {
 
+class MultiLayerMc;
+using MultiLayerMcPtr = std::shared_ptr<MultiLayerMc>;
 class ShareLargeUICard;
 class UISimpleButton;
 class UITextField;
 
 class ArtifactStrengthen : public ArtifactLayer {
 public:
-    // Frames a result picture stays before it leaves.
-    static constexpr int32_t RESULT_FRAMES = 30;
+    static constexpr const char* SUCCESS_MOVIE = "panel_artifact_strengthen";
+    static constexpr const char* FAIL_MOVIE = "panel_artifact_strengthen_fail";
     static std::shared_ptr<ArtifactStrengthen> create(GpuContentDisplayBase* host);
     explicit ArtifactStrengthen(GpuContentDisplayBase* host) : ArtifactLayer(host) {}
 
@@ -38,7 +40,7 @@ public:
     const std::vector<std::shared_ptr<UITextField>>& amountTexts() const { return amounts_; }
     const std::vector<bool>& shortCosts() const { return short_; }
     const std::shared_ptr<UITextField>& successText() const { return success_; }
-    // The result picture on screen: 1 success, 0 failure, -1 none.
+    // The result movie on screen: 1 success, 0 failure, -1 none.
     int32_t resultShown() const;
 
 private:
@@ -55,9 +57,8 @@ private:
     std::shared_ptr<UITextField> success_;
     std::vector<std::shared_ptr<UITextField>> amounts_;
     std::vector<bool> short_;
-    gpu::ImagePtr result_;
-    bool resultSuccess_ = false;
-    TimerHandle resultTimer_;
+    // Built on the first result and replayed: each takes itself away at its end.
+    MultiLayerMcPtr successMc_, failMc_;
 };
 
 }  // namespace vt
