@@ -64,7 +64,7 @@ class ArtifactCommonData : public amf::Typed {
 public:
     std::shared_ptr<ArtifactUnseal> artifactUnseal;
     std::shared_ptr<ArtifactOpenCondition> openCondition;
-    std::string protectLevelId;   // carried
+    std::string protectLevelId;   // the strengthen protection item
     amf::Value strengthenConsumeMap;  // carried; the table used is strengthData's
     std::shared_ptr<ArtifactStrengthenData> strengthData;
     int32_t runeCapacity = 0;  // carried
@@ -89,8 +89,9 @@ public:
     int32_t heroStarNeedLevel = 0;
     std::string leaderSkillId;  // carried; the reply carries the new leader skill
     RewardDataList advancedConsumeList;
+    RewardDataList advancedRuneList;  // the zone's: runes the advance grants, answered as the reply's addrunes
     VT_FIELDS_OF(DesignData, description, strengthNeedLevel, heroStrengthNeedLevel, heroStarNeedLevel, leaderSkillId,
-                 advancedConsumeList)
+                 advancedConsumeList, advancedRuneList)
 };
 
 class ArtifactRuneHoleData : public amf::Typed {

@@ -50,7 +50,7 @@ public:
 class SArtifactAdvancedResponse : public Msg<1023004> {
 public:
     std::shared_ptr<DArtifactInfo> artifact;
-    std::optional<DRewardInfoList> addrunes;  // carried, not applied
+    std::optional<DRewardInfoList> addrunes;  // runes the advance grants
     std::optional<DRewardInfoList> consumeRewards;
     DSkillInfoPtr leadSkillInfo;
     VT_FIELDS(artifact, addrunes, consumeRewards, leadSkillInfo)

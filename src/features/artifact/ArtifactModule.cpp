@@ -433,8 +433,20 @@ void ArtifactModule::showStrengthenView() {
     data->nextAddPercent = table->addPercentOf(level + 1);
     data->nextStrengthenLevel = level + 1;
     data->consumeList = costs;
-    // The protection's cost is not settled by the tables: the attempt is marked and its list stays empty.
+    // A row with a protection amount offers it: that many of the common protection item keep a failure from
+    // lowering the level.
     data->isWillFail = row->protectLevelamount != 0;
+    const auto* common = table->artifactCommonData.get();
+    if (data->isWillFail && common && !common->protectLevelId.empty()) {
+        auto protect = std::make_shared<RewardData>();
+        protect->type = Constant::ITEM_TYPE_ITEM_NORMAL;
+        protect->rewardDataID = common->protectLevelId;
+        protect->amountMin = protect->amountMax = row->protectLevelamount;
+        data->protectConsumeList = costList({protect});
+        // Counted from the bag: the top bar carries only the normal costs.
+        if (auto* u = player())
+            for (auto& v : data->protectConsumeList) v->curAmount = u->readMaterials(protect->type).getAmount(protect->rewardDataID);
+    }
     p->isStrengthenMax(false);
     p->showArtifactStrengthen(_tempHeroUiData, data);
 }
@@ -525,6 +537,8 @@ void ArtifactModule::onAdvanced(const std::shared_ptr<SArtifactAdvancedResponse>
     auto* u = player();
     if (!u) return;
     if (msg->consumeRewards) u->consumeList(*msg->consumeRewards, "ARTIFACT_ADVANCED");
+    // The runes an advance hands out join the bag, as the runes an inlay gives back do.
+    grantAll(*u, msg->addrunes, "ARTIFACT_ADVANCED");
     if (!msg->artifact) return;
     auto hero = heroOfArtifact(*u, msg->artifact->dataId);
     if (!hero) return;

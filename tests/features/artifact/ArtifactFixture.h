@@ -6,9 +6,9 @@
 // Tables: artifact "a1" of hero "hA" (two rolls, re-roll cost one "scroll", four holes: 0 any rune, 1 runes of
 // hole type 1, 2 of type 2, 3 of type 0; strengthen cap 3; advancing into "a1_2" needs artifact +2, hero
 // strengthen 1 and 2 stars); "a1_2" is the top rank. Strengthen rows 0..3 add 0, 10, 20, 30 % and cost 100
-// money and one "essence". Runes: r1 (level 1, attack 50, hole type 1, into r2), r2 (level 2, attack 100, top),
-// c1 and c2 (crit 0.05 and 0.1, hole type 2), h1 (hp 80, hole type 0). Three runes compound into one; a hole
-// opens for 50 cash; the feature opens at level 5.
+// money and one "essence"; the step from +2 offers protection for two "clover". Runes: r1 (level 1, attack 50,
+// hole type 1, into r2), r2 (level 2, attack 100, top), c1 and c2 (crit 0.05 and 0.1, hole type 2), h1 (hp 80,
+// hole type 0). Three runes compound into one; a hole opens for 50 cash; the feature opens at level 5.
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,8 +117,10 @@ protected:
             row->addPercent = 0.1 * l;
             row->successRatio = 0.9 - 0.2 * l;
             row->consumeList = {cost(100, "", 100), cost(601, "essence", 1)};
+            row->protectLevelamount = l == 2 ? 2 : 0;
             common->strengthData->strengthenConsumeMap[std::to_string(l)] = row;
         }
+        common->protectLevelId = "clover";
         common->runeParma = 3;
         common->runeHoleOpenCash = 50;
         t->artifactCommonData = common;
@@ -156,7 +158,7 @@ protected:
         heroes->mapDesignData = DesignDataMap{};
         auto items = ItemContainer::instance();
         items->mapDesignData = DesignDataMap{};
-        for (const char* id : {"essence", "scroll"}) {
+        for (const char* id : {"essence", "scroll", "clover"}) {
             auto d = std::make_shared<ItemNormalData>();
             d->id = id;
             (*items->mapDesignData)[id] = d;

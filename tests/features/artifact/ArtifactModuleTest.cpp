@@ -250,6 +250,29 @@ TEST_F(ArtifactModuleTest, AStrengthenFailureLowersTheShownLevelAndStillTakesThe
     EXPECT_EQ(screen->top, top);
 }
 
+TEST_F(ArtifactModuleTest, AStepThatOffersProtectionListsItsCostFromTheBagAndTheChoiceGoesOut) {
+    struct Case {
+        int32_t level;
+        bool offered;
+    };
+    for (const auto& c : {Case{1, false}, Case{2, true}}) {
+        user->allHeroes.clear();
+        auto h = activated(c.level);
+        user->readMaterials(601).updateMaterial("clover", 1);
+        raise(std::make_shared<ArtifactDevelopEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_STRENGTHEN_TAB_CLICK, viewOf(h)));
+        ASSERT_TRUE(screen->strengthen) << c.level;
+        EXPECT_EQ(screen->strengthen->isWillFail, c.offered) << c.level;
+        ASSERT_EQ(screen->strengthen->protectConsumeList.size(), c.offered ? 1u : 0u) << c.level;
+        if (!c.offered) continue;
+        const auto& clover = screen->strengthen->protectConsumeList[0];
+        EXPECT_EQ(clover->rewardDataID, "clover");
+        EXPECT_EQ(clover->designAmount, 2);
+        EXPECT_EQ(clover->curAmount, 1) << "the bag's count, so the layer can mark it short";
+        raise(std::make_shared<ArtifactStrengthenEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_STRENGTHEN_BTN_CLICK, viewOf(h), true));
+        EXPECT_TRUE(lastOf<CArtifactStrengthenRequest>()->isUseProtect);
+    }
+}
+
 TEST_F(ArtifactModuleTest, AnAdvanceIsCheckedArtifactFirstThenHeroStrengthenThenStars) {
     struct Case {
         int32_t artifactLevel, heroStrengthen, star;
@@ -287,8 +310,10 @@ TEST_F(ArtifactModuleTest, AnAdvanceReplyNamesTheAdvancedRecordAndTheNextViewRea
     r->artifact->strengthenLevel = 2;
     r->artifact->runeHoleList = {1, 1, 2, 3};
     r->consumeRewards = DRewardInfoList{rewardInfo(100, "", 500)};
+    r->addrunes = DRewardInfoList{rewardInfo(604, "r1", 2)};
     module()->onAdvanced(r);
     EXPECT_EQ(h->artifact->dataId.value_or(""), "a1_2");
+    EXPECT_EQ(user->allRunes().getAmount("r1"), 2) << "the runes the advance hands out join the bag";
     EXPECT_EQ(user->money(), 9500);
     EXPECT_TRUE(*screen->advancedMax) << "the advanced record is the top rank";
     EXPECT_FALSE(screen->advanced);

@@ -430,3 +430,66 @@ TEST_F(PanelArtifactTest, AHeroFromTheListAnActivationAndBackFadeTheirViewsInAnd
     EXPECT_TRUE(onContent(content(), content().heroSelect()));
     EXPECT_FALSE(content().attached(content().detail()));
 }
+
+TEST_F(PanelArtifactTest, TheProtectionBoxShowsWhereOfferedAndItsCostsCountOnlyWhileTicked) {
+    build();
+    auto hero = heroView(true);
+    auto data = std::make_shared<ArtifactStrengthenUiData>();
+    data->nextStrengthenLevel = 3;
+    data->consumeList = {reward(100, "", 100, 100)};
+    panel->setItemNum(data->consumeList);
+    panel->isStrengthenMax(false);
+    panel->showArtifactStrengthen(hero, data);
+    auto& s = *content().strengthen();
+    EXPECT_FALSE(s.protectShown()) << "a step without protection";
+    auto clover = reward(601, "clover", 2, 1);
+    data->isWillFail = true;
+    data->protectConsumeList = {clover};
+    panel->showArtifactStrengthen(hero, data);
+    EXPECT_TRUE(s.protectShown());
+    EXPECT_EQ(s.protectCards(), 0u) << "unticked at first";
+    EXPECT_TRUE(s.strengthenButton()->enabled());
+    s.setProtect(true);
+    EXPECT_EQ(s.protectCards(), 1u);
+    EXPECT_FALSE(s.strengthenButton()->enabled()) << "one clover short";
+    clover->curAmount = 2;
+    panel->showArtifactStrengthen(hero, data);
+    EXPECT_EQ(s.protectCards(), 1u) << "the choice stands over a redraw";
+    EXPECT_TRUE(s.strengthenButton()->enabled());
+    events.got.clear();
+    s.onStrengthen();
+    auto e = std::dynamic_pointer_cast<ArtifactStrengthenEvent>(events.got.back());
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isProtect);
+
+    data->isWillFail = false;
+    panel->showArtifactStrengthen(hero, data);
+    s.onStrengthen();
+    e = std::dynamic_pointer_cast<ArtifactStrengthenEvent>(events.got.back());
+    EXPECT_FALSE(e->isProtect) << "a ticked box that is not shown asks for nothing";
+}
+
+TEST_F(PanelArtifactTest, TheLevelUpButtonStandsUnderAnInlaidRuneTheBagCanRaise) {
+    build();
+    auto ready = runeView("r1", {{3, 50}});
+    ready->isCanLvup = true;
+    RuneHoleList holes = {runeView("r2", {{3, 100}}), ready, holeView(ArtifactRuneOpenUiData::CAN_INSERTED)};
+    struct Case {
+        int32_t hole;
+        bool offered;
+    };
+    for (const auto& c : {Case{0, false}, Case{1, true}, Case{2, false}}) {
+        panel->showArtifactRuneDevelop(heroView(true), holes, c.hole);
+        auto& r = *content().runeDevelop();
+        EXPECT_EQ(r.lvupButton()->visible(), c.offered) << c.hole;
+        events.got.clear();
+        r.onRuneLvup();
+        ASSERT_EQ(events.got.size(), c.offered ? 1u : 0u) << c.hole;
+        if (!c.offered) continue;
+        auto e = std::dynamic_pointer_cast<ArtifactRuneEvent>(events.got[0]);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getId(), ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_LVUP);
+        EXPECT_EQ(e->runeData, ready);
+        EXPECT_EQ(e->holeIndex, 1);
+    }
+}

@@ -39,8 +39,10 @@ protected:
             row->successRatio = 0.5;
             row->declineLevel = 1;
             row->consumeList = {cost(100, "", 100)};
+            row->protectLevelamount = l == 1 ? 2 : 0;
             common->strengthData->strengthenConsumeMap[std::to_string(l)] = row;
         }
+        common->protectLevelId = "clover";
         common->runeParma = 3;
         common->runeHoleOpenCash = 30;
         t->artifactCommonData = common;
@@ -69,6 +71,7 @@ protected:
         a->advancedData->id = "a2";
         a->advancedData->strengthNeedLevel = 1;
         a->advancedData->leaderSkillId = "lead2";
+        a->advancedData->advancedRuneList = {cost(604, "r1", 2)};
         auto a2 = std::make_shared<ArtifactData>(*a);
         a2->id = "a2";
         a2->advancedData = nullptr;
@@ -246,6 +249,30 @@ TEST_F(ArtifactZoneTest, AHoleOpensForItsCashAndCompoundAllTurnsEveryTripleIntoT
     EXPECT_EQ(*all->allRunes, u->materials["604"]);
 }
 
+TEST_F(ArtifactZoneTest, ProtectionWhereTheRowOffersItTakesTheCloversAndKeepsAFailureFromFalling) {
+    ASSERT_EQ(activate(), 0);
+    auto strengthen = [&](bool protect) {
+        auto m = std::make_shared<CArtifactStrengthenRequest>();
+        m->artifactId = "a";
+        m->isUseProtect = protect;
+        return send<SArtifactStrengthenResponse>(m);
+    };
+    u->materials["601"]["clover"] = 3;
+    EXPECT_EQ(strengthen(true), 0) << "row 0 offers none: the choice changes nothing";
+    EXPECT_EQ(u->materials["601"]["clover"], 3);
+    ASSERT_EQ(hero->artifact->strengthenLevel, 1);
+    runtime::Random::setSource(runtime::sequenceSource({0.9, 0.9}));
+    EXPECT_EQ(strengthen(true), 0);
+    EXPECT_EQ(hero->artifact->strengthenLevel, 1) << "a protected failure keeps the level";
+    EXPECT_EQ(u->materials["601"]["clover"], 1);
+    const int64_t money = u->money;
+    EXPECT_EQ(strengthen(true), -SArtifactErrorResponse::STRENGTHEN_NO_ENOUGH) << "one clover short";
+    EXPECT_EQ(u->money, money) << "a refusal takes nothing";
+    EXPECT_EQ(u->materials["601"]["clover"], 1);
+    EXPECT_EQ(strengthen(false), 0);
+    EXPECT_EQ(hero->artifact->strengthenLevel, 0) << "unprotected, the failure falls";
+}
+
 TEST_F(ArtifactZoneTest, AnAdvanceNeedsTheArtifactLevelAndGivesTheLeaderSkill) {
     ASSERT_EQ(activate(), 0);
     auto adv = std::make_shared<CArtifactAdvancedRequest>();
@@ -257,6 +284,10 @@ TEST_F(ArtifactZoneTest, AnAdvanceNeedsTheArtifactLevelAndGivesTheLeaderSkill) {
     EXPECT_EQ(hero->artifact->dataId, "a2");
     ASSERT_TRUE(reply && reply->leadSkillInfo);
     EXPECT_EQ(reply->leadSkillInfo->dataId, "lead2");
+    ASSERT_TRUE(reply->addrunes);
+    ASSERT_EQ(reply->addrunes->size(), 1u);
+    EXPECT_EQ((*reply->addrunes)[0]->rewardDataID, "r1");
+    EXPECT_EQ(u->materials["604"]["r1"], 2) << "the advance's runes are granted and answered";
     adv->artifactId = "a2";
     EXPECT_EQ(send<SArtifactAdvancedResponse>(adv), -SArtifactErrorResponse::ARTIFACT_ADVANCEDLEVEL_MAX);
 }

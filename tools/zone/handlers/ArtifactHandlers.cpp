@@ -22,7 +22,7 @@ namespace vt::zone {
 namespace {
 
 using Err = SArtifactErrorResponse;
-constexpr int32_t TYPE_MONEY = 100, TYPE_CASH = 200, TYPE_RUNE = 604;
+constexpr int32_t TYPE_MONEY = 100, TYPE_CASH = 200, TYPE_ITEM = 601, TYPE_RUNE = 604;
 
 std::shared_ptr<ArtifactContainer> table() { return ArtifactContainer::getInstance(); }
 
@@ -205,6 +205,13 @@ void onAdvanced(ZoneRequest& req) {
     if (!ownsAll(*u, next->advancedConsumeList)) return req.refuse(Err::ADVANCED_NO_ENOUGH, "cost");
     auto answer = std::make_shared<SArtifactAdvancedResponse>();
     answer->consumeRewards = chargeAll(req, *u, next->advancedConsumeList, "ARTIFACT_ADVANCED");
+    DRewardInfoList runes;
+    for (const auto& r : next->advancedRuneList) {
+        if (!r || r->rewardDataID.empty() || needOf(*r) <= 0) continue;
+        give(*u, r->rewardDataID, TYPE_RUNE, needOf(*r));
+        runes.push_back(rewardInfo(TYPE_RUNE, r->rewardDataID, needOf(*r)));
+    }
+    if (!runes.empty()) answer->addrunes = runes;
     a->dataId = after->id;
     fitHoles(*a, *after);
     if (!next->leaderSkillId.empty()) {
@@ -245,13 +252,25 @@ void onStrengthen(ZoneRequest& req) {
     auto row = table()->readStrengthen(a->strengthenLevel);
     if (a->strengthenLevel >= design->strengthenMaxLevel || !row) return req.refuse(Err::MAX_STRENGTHEN_LEVEL, "cap");
     auto u = req.user();
-    if (!ownsAll(*u, row->consumeList)) return req.refuse(Err::STRENGTHEN_NO_ENOUGH, "cost");
+    // Protection, asked for where the row offers it, costs that many of the common protection item and keeps a
+    // failure from lowering the level; asked for elsewhere it changes nothing.
+    RewardDataList costs = row->consumeList;
+    const auto& common = table()->artifactCommonData;
+    const bool protect = msg->isUseProtect && row->protectLevelamount > 0 && common && !common->protectLevelId.empty();
+    if (protect) {
+        auto item = std::make_shared<RewardData>();
+        item->type = TYPE_ITEM;
+        item->rewardDataID = common->protectLevelId;
+        item->amountMin = item->amountMax = row->protectLevelamount;
+        costs.push_back(item);
+    }
+    if (!ownsAll(*u, costs)) return req.refuse(Err::STRENGTHEN_NO_ENOUGH, "cost");
     auto answer = std::make_shared<SArtifactStrengthenResponse>();
     answer->artifactId = design->id;
-    answer->consumeList = chargeAll(req, *u, row->consumeList, "ARTIFACT_STRENGTHEN");
-    // Protection is not offered: the choice changes nothing.
+    answer->consumeList = chargeAll(req, *u, costs, "ARTIFACT_STRENGTHEN");
     answer->isSuccess = runtime::Random::next() < row->successRatio;
-    a->strengthenLevel = answer->isSuccess ? a->strengthenLevel + 1 : std::max(0, a->strengthenLevel - row->declineLevel);
+    const int32_t decline = protect ? 0 : row->declineLevel;
+    a->strengthenLevel = answer->isSuccess ? a->strengthenLevel + 1 : std::max(0, a->strengthenLevel - decline);
     answer->strengthenLevel = a->strengthenLevel;
     recordCarnivalLevel(req, SevenDayCrazyData::ARTIFACT_STRENGTHEN, a->id, a->strengthenLevel);
     req.markChanged();

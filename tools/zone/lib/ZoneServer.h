@@ -50,9 +50,10 @@ struct ZoneServerOptions {
     // something to wear, polish and transfer; ids the table does not hold are skipped with a log line.
     std::vector<std::string> starterTrinkets = {"r001", "r001", "r002", "r003", "r004"};
     // The materials (kind, design id, count) a new player owns, so the artifact screens have runes to inlay and
-    // the essence and scrolls their strengthen and re-roll take.
+    // the essence, scrolls and protection clovers their strengthen and re-roll take.
     std::vector<std::tuple<std::string, std::string, int32_t>> starterMaterials = {
-        {"604", "r101", 6}, {"604", "r201", 3}, {"604", "r301", 3}, {"604", "r401", 3}, {"601", "i019", 5}, {"601", "i020", 20}};
+        {"604", "r101", 6}, {"604", "r201", 3}, {"604", "r301", 3}, {"604", "r401", 3},
+        {"601", "i019", 5}, {"601", "i020", 20}, {"601", "i025", 5}};
     // A co-op room whose countdown runs out fills its free seats with robots (copies of a member's formation);
     // without robots it times out.
     bool teamFightRobots = true;

@@ -92,7 +92,9 @@ void ArtifactRuneDevelop::build() {
     addChild(holder_);
     inlay_ = button(text("UI_ARTIFACT_INSET_BTN"), 160, 720, 470);
     compound_ = button(text("UI_ARTIFACT_COMPARE_RUNE_BTN"), 160, 850, 470);
-    takeOff_ = button(text("UI_ARTIFACT_TAKE_OFF"), 160, 100, 470);
+    takeOff_ = button(text("UI_ARTIFACT_TAKE_OFF"), 150, 20, 470);
+    // Offered for the selected hole's rune while the bag holds enough of its kind for the next level.
+    lvup_ = button(text("UI_ARTIFACT_LVUP_RUNE_BTN"), 150, 190, 470);
     inlay_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
         raise(std::make_shared<ArtifactRuneEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_INSERT, select_, index_));
     }));
@@ -100,10 +102,11 @@ void ArtifactRuneDevelop::build() {
         raise(std::make_shared<ArtifactRuneCompoundEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_COMPOUND, select_));
     }));
     takeOff_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
-        auto rune = index_ >= 0 && size_t(index_) < holes_.size() ? std::dynamic_pointer_cast<ArtifactRuneUiData>(holes_[size_t(index_)]) : nullptr;
-        raise(std::make_shared<ArtifactRuneEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_TAKE_OFF_RUNE, rune, index_));
+        raise(std::make_shared<ArtifactRuneEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_TAKE_OFF_RUNE, selectedHoleRune(), index_));
     }));
+    lvup_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onRuneLvup(); }));
     takeOff_->setVisible(false);
+    lvup_->setVisible(false);
     none_ = addText({.text = text("UI_ARTIFACT_NONE_RUNE"), .fontSize = 24, .color = ColorUtil::tips(), .x = 685, .y = 260, .align = 1});
     none_->setVisible(false);
 }
@@ -125,6 +128,7 @@ void ArtifactRuneDevelop::showArtifactRuneDevelop(const HeroUiDataPtr& hero, con
         dynamic_->addChild(card_);
     }
     takeOff_->setVisible(false);
+    lvup_->setVisible(false);
     for (size_t i = 0; i < holes.size(); ++i) {
         const double x = GRID_X - 100 + GRID_STEP * double(i % 2), y = GRID_Y + GRID_STEP * double(i / 2);
         auto rune = std::dynamic_pointer_cast<ArtifactRuneUiData>(holes[i]);
@@ -159,8 +163,18 @@ void ArtifactRuneDevelop::showArtifactRuneDevelop(const HeroUiDataPtr& hero, con
             dynamic_->addText({.text = rune->name, .fontSize = 22, .color = ColorUtil::yellow(), .x = 180, .y = 280, .align = 1});
             holeLines_ = drawLines(*dynamic_, host_, rune->runeAttributes, 30, 320);
             takeOff_->setVisible(true);
+            lvup_->setVisible(rune->isCanLvup);
         }
     }
+}
+
+void ArtifactRuneDevelop::onRuneLvup() {
+    if (lvup_ && lvup_->visible())
+        raise(std::make_shared<ArtifactRuneEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_LVUP, selectedHoleRune(), index_));
+}
+
+ArtifactRuneUiDataPtr ArtifactRuneDevelop::selectedHoleRune() const {
+    return index_ >= 0 && size_t(index_) < holes_.size() ? std::dynamic_pointer_cast<ArtifactRuneUiData>(holes_[size_t(index_)]) : nullptr;
 }
 
 void ArtifactRuneDevelop::showRuneDevelopList(const std::vector<ArtifactRuneUiDataPtr>& runes) {
@@ -237,7 +251,7 @@ void ArtifactRuneDevelop::dispose() {
     hide();
     if (view_) view_->dispose();
     if (list_) list_->dispose();
-    for (auto* b : {&inlay_, &compound_, &takeOff_})
+    for (auto* b : {&inlay_, &compound_, &takeOff_, &lvup_})
         if (*b) (*b)->dispose();
     ArtifactLayer::dispose();
 }

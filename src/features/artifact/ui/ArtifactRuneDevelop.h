@@ -57,6 +57,9 @@ public:
     const std::shared_ptr<UISimpleButton>& inlayButton() const { return inlay_; }
     const std::shared_ptr<UISimpleButton>& compoundButton() const { return compound_; }
     const std::shared_ptr<UISimpleButton>& takeOffButton() const { return takeOff_; }
+    const std::shared_ptr<UISimpleButton>& lvupButton() const { return lvup_; }
+    // The level-up button's press: upgrades the selected hole's rune.
+    void onRuneLvup();
     const std::shared_ptr<UITextField>& noRuneText() const { return none_; }
     const std::shared_ptr<ListPanel>& list() const { return list_; }
     // The figures of the selected list rune's lines, and of the selected hole's rune.
@@ -78,7 +81,8 @@ private:
     gpu::SpritePtr holder_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
-    std::shared_ptr<UISimpleButton> inlay_, compound_, takeOff_;
+    std::shared_ptr<UISimpleButton> inlay_, compound_, takeOff_, lvup_;
+    ArtifactRuneUiDataPtr selectedHoleRune() const;
     std::shared_ptr<UITextField> none_;
     std::vector<std::string> infoLines_, holeLines_;
 };

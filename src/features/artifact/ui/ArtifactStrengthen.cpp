@@ -7,6 +7,7 @@
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/ArtifactLook.h"
 #include "platform/gpu/Quad.h"
+#include "widgets/buttons/UICheckbox.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareLargeUICard.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -15,7 +16,8 @@ namespace vt {
 
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
-constexpr double CARDS_X = 560, CARDS_Y = 300, CARD_STEP = 110, STRIP_W = 330;
+constexpr double CARDS_X = 560, CARDS_Y = 300, CARD_STEP = 110, STRIP_W = 330, PROTECT_STEP = 95;
+constexpr double PROTECT_X = 660, PROTECT_Y = 400;
 }  // namespace
 
 std::shared_ptr<ArtifactStrengthen> ArtifactStrengthen::create(GpuContentDisplayBase* host) {
@@ -29,10 +31,53 @@ void ArtifactStrengthen::build() {
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
     maxPart_ = closingPart(text("UI_ARTIFACT_STRENGTHEN_MAX_TXT"), 26, ColorUtil::green());
+    protectPart_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(protectPart_);
     marks_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(marks_);
+    protectBox_ = std::make_shared<GpuLayerDisplayBase>();
+    protect_ = UICheckbox::create(host_);
+    protect_->setRes("check_box_on", "check_box_off");
+    protect_->cbCheckBoxClick = Fn<void(bool, const amf::Value&)>([this](bool on, const amf::Value&) { setProtect(on); });
+    protectBox_->addChild(protect_);
+    protectBox_->addText({.text = text("UI_ARTIFACT_STRENGTHEN_PROTECT_TXT"), .fontSize = 20, .x = 44, .y = 6});
+    protectBox_->setX(PROTECT_X);
+    protectBox_->setY(PROTECT_Y);
+    protectBox_->setVisible(false);
+    addChild(protectBox_);
     ani_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(ani_);
+}
+
+void ArtifactStrengthen::onStrengthen() {
+    raise(std::make_shared<ArtifactStrengthenEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_STRENGTHEN_BTN_CLICK, hero_, protectCounts()));
+}
+
+bool ArtifactStrengthen::protectShown() const { return protectBox_ && protectBox_->visible(); }
+
+void ArtifactStrengthen::setProtect(bool on) {
+    protectBl_ = on;
+    if (protect_ && protect_->select() != on) protect_->setSelect(on);
+    drawProtectCosts();
+    propEnough();
+}
+
+// After the normal cost cards, while the box is shown and ticked.
+void ArtifactStrengthen::drawProtectCosts() {
+    protectPart_->removeChildren();
+    protectAmounts_.clear();
+    protectX_.clear();
+    if (!data_ || !protectCounts()) return;
+    const size_t n = data_->consumeList.size();
+    const double after = CARDS_X + int32_t((STRIP_W - double(n) * CARD_STEP) / 2) + CARD_STEP * double(n ? n - 1 : 0);
+    for (size_t i = 0; i < data_->protectConsumeList.size(); ++i) {
+        auto card = ShareSmallUICard::create();
+        protectAmounts_.push_back(card->initNumRewardUiData(data_->protectConsumeList[i], host_));
+        protectX_.push_back(after + PROTECT_STEP * double(i + 1));
+        card->setX(protectX_.back());
+        card->setY(CARDS_Y);
+        protectPart_->addChild(card);
+    }
 }
 
 void ArtifactStrengthen::isStrengthenMax(bool max) {
@@ -74,6 +119,8 @@ void ArtifactStrengthen::showArtifactStrengthen(const HeroUiDataPtr& hero, const
     dynamic_->addText({.text = "+" + std::to_string(a.strengthenLevel), .fontSize = 20, .x = 620, .y = 120, .align = 2});
     dynamic_->addText({.text = text("UI_ARTIFACT_COMMON_ATTRIBUTES_PCT_TXT"), .fontSize = 20, .x = 340, .y = 170});
     dynamic_->addText({.text = ArtifactLook::wholePercent(a.addPercent), .fontSize = 20, .x = 620, .y = 170, .align = 2});
+    protectBox_->setVisible(false);
+    drawProtectCosts();
     if (!data) return;
     dynamic_->addText({.text = text("UI_NEXT_LEVEL"), .fontSize = 20, .x = 660, .y = 120});
     dynamic_->addText({.text = "+" + std::to_string(data->nextStrengthenLevel), .fontSize = 20, .color = ColorUtil::green(),
@@ -94,10 +141,11 @@ void ArtifactStrengthen::showArtifactStrengthen(const HeroUiDataPtr& hero, const
         amounts_.push_back(amount);
     }
     button_ = button(text("UI_ARTIFACT_STRENGTHEN_BTN"), 200, 625, 440);
-    button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
-        raise(std::make_shared<ArtifactStrengthenEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_STRENGTHEN_BTN_CLICK, hero_, false));
-    }));
+    button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onStrengthen(); }));
     button_->setVisible(!max_);
+    protectBox_->setVisible(data->isWillFail && !max_);
+    protect_->setSelect(protectBl_);
+    drawProtectCosts();
     propEnough();
 }
 
@@ -111,6 +159,14 @@ void ArtifactStrengthen::propEnough() {
     marks_->removeChildren();
     short_.clear();
     if (!data_) return;
+    auto shade = [this](double x) {
+        auto dark = gpu::Quad::create(90, 90, 0x000000);
+        dark->setAlpha(0.7);
+        dark->setTouchable(false);
+        dark->setX(x);
+        dark->setY(CARDS_Y);
+        marks_->addChild(dark);
+    };
     bool all = true;
     const size_t n = data_->consumeList.size();
     const double first = CARDS_X + int32_t((STRIP_W - double(n) * CARD_STEP) / 2);
@@ -123,15 +179,17 @@ void ArtifactStrengthen::propEnough() {
             amounts_[i]->setText(std::to_string(int64_t(c->designAmount)));
             amounts_[i]->setColor(ok ? ColorUtil::white() : ColorUtil::red());
         }
-        if (!ok) {
-            auto dark = gpu::Quad::create(90, 90, 0x000000);
-            dark->setAlpha(0.7);
-            dark->setTouchable(false);
-            dark->setX(first + CARD_STEP * double(i));
-            dark->setY(CARDS_Y);
-            marks_->addChild(dark);
-        }
+        if (!ok) shade(first + CARD_STEP * double(i));
     }
+    // The protection costs come from the bag, which the top bar does not carry.
+    if (protectCounts())
+        for (size_t i = 0; i < data_->protectConsumeList.size() && i < protectX_.size(); ++i) {
+            const auto& c = data_->protectConsumeList[i];
+            const bool ok = !c || c->curAmount >= c->designAmount;
+            all = all && ok;
+            if (protectAmounts_[i]) protectAmounts_[i]->setColor(ok ? ColorUtil::white() : ColorUtil::red());
+            if (!ok) shade(protectX_[i]);
+        }
     if (button_) button_->setEnabled(all);
 }
 

@@ -17,6 +17,7 @@ namespace vt {
 class MultiLayerMc;
 using MultiLayerMcPtr = std::shared_ptr<MultiLayerMc>;
 class ShareLargeUICard;
+class UICheckbox;
 class UISimpleButton;
 class UITextField;
 
@@ -40,12 +41,20 @@ public:
     const std::vector<std::shared_ptr<UITextField>>& amountTexts() const { return amounts_; }
     const std::vector<bool>& shortCosts() const { return short_; }
     const std::shared_ptr<UITextField>& successText() const { return success_; }
+    // The strengthen button's press: the protection choice goes with it while the box is shown.
+    void onStrengthen();
+    // The protection box: shown while the next step offers protection; ticking it adds the protection costs.
+    bool protectShown() const;
+    void setProtect(bool on);
+    size_t protectCards() const { return protectAmounts_.size(); }
     // The result movie on screen: 1 success, 0 failure, -1 none.
     int32_t resultShown() const;
 
 private:
     void build();
     void propEnough();
+    void drawProtectCosts();
+    bool protectCounts() const { return protectShown() && protectBl_; }
 
     HeroUiDataPtr hero_;
     ArtifactStrengthenUiDataPtr data_;
@@ -57,6 +66,12 @@ private:
     std::shared_ptr<UITextField> success_;
     std::vector<std::shared_ptr<UITextField>> amounts_;
     std::vector<bool> short_;
+    std::shared_ptr<UICheckbox> protect_;
+    std::shared_ptr<GpuLayerDisplayBase> protectPart_, protectBox_;
+    std::vector<std::shared_ptr<UITextField>> protectAmounts_;
+    std::vector<double> protectX_;
+    // Never reset by a show: the player's choice stands until changed.
+    bool protectBl_ = false;
     // Built on the first result and replayed: each takes itself away at its end.
     MultiLayerMcPtr successMc_, failMc_;
 };
