@@ -68,6 +68,8 @@ public:
 
     bool built() const { return built_; }
     int32_t curPanelId() const { return curPanelId_; }
+    // The hero the artifact sub-screen shows.
+    const HeroUiDataPtr& hero() const { return hero_; }
     const std::shared_ptr<ArtifactOpen>& openView() const { return open_; }
     const std::shared_ptr<ArtifactHeroSelect>& heroSelect() const { return heroSelect_; }
     const std::shared_ptr<ArtifactLeft>& left() const { return left_; }
