@@ -297,6 +297,9 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_artifact_strengthen", "ui_assets/panel/artifact"},
         {"ui_assets/multilayer/panel_artifact_strengthen_fail", "ui_assets/panel/artifact"},
         {"ui_assets/multilayer/panel_artifact_advanced", "ui_assets/panel/artifact"},
+        {"ui_assets/multilayer/mc_activation_zh-CN", "ui_assets/panel/astrolabe"},
+        {"ui_assets/multilayer/mc_activation_en", "ui_assets/panel/astrolabe"},
+        {"ui_assets/multilayer/mc_activation_ani", "ui_assets/panel/astrolabe"},
     };
     for (const auto& [movie, folder] : movies) {
         const Folder atlas = atlasFolder(folder);

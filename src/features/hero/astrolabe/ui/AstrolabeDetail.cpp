@@ -4,6 +4,7 @@
 
 #include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
@@ -75,11 +76,16 @@ void AstrolabeDetailItem::drawFirst() {
     card_->setY(145);
     card_->setTouchable(false);
     main_->addChild(card_);
-    prompt_.reset();
-    // The looping prompt stands as its first frame.
-    if (canActivate(p0)) prompt_ = main_->addTopChild(c, {.texture = "mc_activation_" + std::string(Constant::CLIENT_CURRENT_LANGUAGE),
-                                                          .x = 290, .y = 370});
-    if (prompt_) prompt_->setTouchable(false);
+    releasePrompt();
+    if (canActivate(p0)) {
+        auto info = UIXmlInfoManager::instance().readCommonInfoMulti("mc_activation_" + std::string(Constant::CLIENT_CURRENT_LANGUAGE));
+        prompt_ = MultiLayerMc::createFromXmlInfo(info, c ? c->mapPanelToAtlas() : nullptr);
+        prompt_->loop = true;
+        prompt_->setTouchable(false);
+        prompt_->setX(290);
+        prompt_->setY(370);
+        main_->addChild(prompt_);
+    }
     area(0, 17, 145, 480, 380, canActivate(p0), *main_);
 }
 
@@ -149,9 +155,24 @@ void AstrolabeDetailItem::showHeroTips(const std::string& title, const std::stri
     IRewardTips::get().refresh(tip);
 }
 
-void AstrolabeDetailItem::playActivation(double, double) {
-    // The activation movie stands as a count: its frames are not drawn.
+void AstrolabeDetailItem::playActivation(double x, double y) {
     ++activations_;
+    auto* c = content();
+    auto mc = MultiLayerMc::createFromXmlInfo(UIXmlInfoManager::instance().readCommonInfoMulti("mc_activation_ani"),
+                                              c ? c->mapPanelToAtlas() : nullptr);
+    mc->autoRemove = true;
+    mc->disposeOnAutoRemove = true;
+    mc->setTouchable(false);
+    mc->setX(x);
+    mc->setY(y);
+    main_->aniLayer()->addChild(mc);
+}
+
+void AstrolabeDetailItem::releasePrompt() {
+    if (!prompt_) return;
+    auto mc = std::move(prompt_);
+    mc->removeFromParent();
+    mc->dispose();
 }
 
 void AstrolabeDetailItem::refreshHeroData(const AstrolabePointUiDataPtr& point) {
@@ -184,6 +205,7 @@ void AstrolabeDetailItem::guideClickHero(const std::string& dataId) {
 }
 
 void AstrolabeDetailItem::dispose() {
+    releasePrompt();
     if (card_) card_->dispose();
     card_.reset();
     ListItem::dispose();

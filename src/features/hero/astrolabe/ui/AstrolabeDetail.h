@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/MultiLayerMc.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/hero/astrolabe/AstrolabeViews.h"
 #include "widgets/scroll/ListItem.h"
@@ -47,13 +48,15 @@ private:
     void drawFirst();
     void drawPoint(size_t i);
     void playActivation(double x, double y);
+    void releasePrompt();
     std::shared_ptr<UIDummy> area(size_t i, double x, double y, double w, double h, bool canActivate,
                                   GpuLayerDisplayBase& on);
 
     AstrolabeUiDataPtr chart_;
     std::shared_ptr<GpuLayerDisplayBase> main_;
     std::shared_ptr<ShareLargeUICard> card_;
-    gpu::ImagePtr prompt_;
+    // The looping prompt over a first point that can be activated.
+    MultiLayerMcPtr prompt_;
     std::vector<std::shared_ptr<GpuLayerDisplayBase>> points_;
     int32_t activations_ = 0;
 };
