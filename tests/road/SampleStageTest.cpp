@@ -222,6 +222,32 @@ TEST_F(SampleStageTest, ANewPlayerWinsChapterOneStagesOneToFourInOrderAndIsLevel
     }
 }
 
+// The tutorial's first two stages are fought by one hero: it locks the other lead slots and the substitutes
+// stay shut. Whichever starter the formation lists first must win them alone, the second one with the hero exp
+// of the first, or a new player's tutorial loops on its loss screen.
+TEST_F(SampleStageTest, EachStarterAloneWinsTheTutorialsFirstTwoStages) {
+    for (size_t k = 0; k < starters.size(); ++k) {
+        auto design = HeroContainer::instance()->readHeroData(starters[k]);
+        ASSERT_TRUE(design) << starters[k];
+        DUserInfo player;
+        player.level = 1;
+        player.allHeroes.push_back(zone::starterHero(*design, "p_" + starters[k]));
+        for (const char* id : {"ins01_01", "ins01_02"}) {
+            auto inst = stage("cha01", id);
+            ASSERT_TRUE(inst) << id;
+            for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+                auto hero = HeroManager::instance().createHeroByInfo(*player.allHeroes.front(), nullptr);
+                hero->battleIdx = 2;  // the captain's slot, the one the tutorial leaves open
+                const auto out = fight(inst, seed, {hero});
+                EXPECT_TRUE(out.win) << starters[k] << " alone, " << id << " seed " << seed << ": lost after "
+                                     << out.seconds << " s";
+            }
+            for (const auto& r : inst->rewardList)
+                if (r && r->type == 2) zone::addHeroExp(*player.allHeroes.front(), player.level, r->amountMax);
+        }
+    }
+}
+
 // The equipment screen lists where a material drops from the item table's sources: each source is a stage of
 // the story table that drops the item, and every sweepable stage's item lists that stage.
 TEST_F(SampleStageTest, EveryItemSourceIsAStageThatDropsTheItem) {

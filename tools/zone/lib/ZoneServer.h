@@ -45,7 +45,7 @@ struct ZoneServerOptions {
     std::function<void(const std::string&)> log;
     // The heroes (design ids of the hero table) a newly created player owns, so a first story fight can be
     // fought; ids the table does not hold are skipped with a log line.
-    std::vector<std::string> starterHeroes = {"h001", "h002", "h003"};
+    std::vector<std::string> starterHeroes = {"HC001", "h002", "h003"};
     // The bag trinkets (design ids of the equipment table) a new player owns, so the trinket screens have
     // something to wear, polish and transfer; ids the table does not hold are skipped with a log line.
     std::vector<std::string> starterTrinkets = {"r001", "r001", "r002", "r003", "r004"};
