@@ -36,10 +36,11 @@ test-sanitize: deps
 	  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	@# -LE long-road: the first-hour road plays tens of fights and would take most of the sanitized run.
 	@# intercept_tls_get_addr=0: clang 14's leak checker can take a dynamic TLS block for an old glibc layout
 	@# and crash its tracer at exit, depending only on where the block lands (google/sanitizers#1322).
 	ASAN_OPTIONS=intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -LE long-road
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVT_BENCH=ON -DVT_TESTS=OFF >/dev/null

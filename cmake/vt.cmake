@@ -72,17 +72,22 @@ function(vt_library name)
   endif()
 endfunction()
 
-# vt_test(name DEPS targets...): one GoogleTest program of the *.cpp files of the folder and its subfolders
-# (vt_folder_sources), discovered by CTest.
+# vt_test(name [LABEL label] DEPS targets...): one GoogleTest program of the *.cpp files of the folder and its
+# subfolders (vt_folder_sources), discovered by CTest; LABEL tags its tests (ctest -LE label leaves them out).
 function(vt_test name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL" "DEPS" ${ARGN})
   vt_folder_sources(srcs)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
+  set(labels "")
+  if(A_LABEL)
+    set(labels LABELS ${A_LABEL})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
                        # One value per property: a list here would be split into separate arguments.
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "TZ=set:UTC")
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "TZ=set:UTC"
+                                  ${labels})
 endfunction()
 
 # vt_launcher(name CLIENT target): an executable `name` of only libc that starts the executable of `target`,
