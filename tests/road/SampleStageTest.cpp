@@ -86,6 +86,7 @@ protected:
         battle.reset();
         server.reset();
         DesignInstance<SkillContainer>::resetForTests();
+        DesignInstance<ItemContainer>::resetForTests();
         GlobalTimer::instance().resetForTests();
         IStageView::install(nullptr);
         runtime::Random::setSource(oldRandom);
@@ -116,6 +117,15 @@ protected:
             team.push_back(h);
         }
         return team;
+    }
+
+    // The item table as the program reads it from the install folder (the server does not load it).
+    static void readItemTable() {
+        ItemContainer::registerClassAliases();
+        std::ifstream in(fs::path(VT_ASSETS_DIR) / "data_bin" / "ItemContainer", std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const amf::Value v = amf::decode(bytes);
+        ASSERT_TRUE(v.isTyped() && ItemContainer().setInstance(v.asTyped())) << "the item table does not read";
     }
 
     struct Outcome {
@@ -248,14 +258,74 @@ TEST_F(SampleStageTest, EachStarterAloneWinsTheTutorialsFirstTwoStages) {
     }
 }
 
+// Chapter 1's last stage holds the road: a player who takes the growth the first hour offers wins it, one who
+// skips it loses. The grown team is what the stages before it give by the server's rules: the player's exp,
+// each stage's hero exp and experience potions spent on the heroes (hero levels stay within the player's), the
+// first starter strengthened once as the tutorial teaches, and a fourth hero from the draw's hero pool.
+TEST_F(SampleStageTest, ChapterOnesLastStageIsWonWithTheRoadsGrowthAndLostWithout) {
+    auto last = stage("cha01", "ins01_08");
+    ASSERT_TRUE(last);
+    auto table = DesignInstance<StorylineContainer>::current();
+    DUserInfo player;
+    player.level = 1;
+    for (const auto& dataId : starters) {
+        auto design = HeroContainer::instance()->readHeroData(dataId);
+        ASSERT_TRUE(design) << dataId;
+        player.allHeroes.push_back(zone::starterHero(*design, "p_" + dataId));
+    }
+    // The three lead slots first, then the substitutes'.
+    auto teamOf = [](const std::vector<DHeroInfoPtr>& heroes) {
+        static constexpr int32_t SLOTS[] = {0, 2, 4, 1, 3, 5};
+        std::vector<HeroPtr> t;
+        for (const auto& h : heroes) {
+            t.push_back(HeroManager::instance().createHeroByInfo(*h, nullptr));
+            t.back()->battleIdx = SLOTS[t.size() - 1];
+        }
+        return t;
+    };
+    const auto startersAlone = teamOf(player.allHeroes);
+    int64_t potions = 0;
+    for (const auto& s : table->readChapterData("cha01")->instanceList) {
+        if (!s || s->id == last->id) continue;
+        for (const auto& r : s->rewardList) {
+            if (!r) continue;
+            if (r->type == 1) zone::addPlayerExp(player, r->amountMax);
+            if (r->type == 2) {
+                for (const auto& h : player.allHeroes) zone::addHeroExp(*h, player.level, r->amountMax);
+            }
+            if (r->type == 603 && r->rewardDataID == "x001") potions += r->amountMax;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(readItemTable());
+    auto potion = ItemContainer::instance()->readItemHeroExpData("x001");
+    ASSERT_TRUE(potion);
+    const auto drawn = HeroContainer::instance()->readHeroData("h005");
+    ASSERT_TRUE(drawn) << "the cash draw's first hero";
+    player.allHeroes.push_back(zone::starterHero(*drawn, "p_h005"));
+    for (int64_t i = 0; i < potions; ++i)
+        zone::addHeroExp(*player.allHeroes[static_cast<size_t>(i) % player.allHeroes.size()], player.level, potion->addExp);
+    player.allHeroes.front()->strengthen = 1;
+    ASSERT_GE(player.level, last->userLv);
+    const auto grown = teamOf(player.allHeroes);
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_FALSE(fight(last, seed, startersAlone).win) << "the starter heroes win chapter 1's last stage";
+        const auto out = fight(last, seed, grown);
+        EXPECT_TRUE(out.win) << "the grown heroes (level " << player.allHeroes.front()->level << ") lost after "
+                             << out.seconds << " s";
+    }
+    // Chapter 2 opens at the level chapter 1 gives.
+    auto second = table->readChapterData("cha02");
+    ASSERT_TRUE(second);
+    for (const auto& r : last->rewardList)
+        if (r && r->type == 1) zone::addPlayerExp(player, r->amountMax);
+    EXPECT_GE(player.level, second->openLevel()) << "chapter 1 leaves the player below chapter 2's level";
+}
+
 // The equipment screen lists where a material drops from the item table's sources: each source is a stage of
 // the story table that drops the item, and every sweepable stage's item lists that stage.
 TEST_F(SampleStageTest, EveryItemSourceIsAStageThatDropsTheItem) {
-    ItemContainer::registerClassAliases();
-    std::ifstream in(fs::path(VT_ASSETS_DIR) / "data_bin" / "ItemContainer", std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const amf::Value v = amf::decode(bytes);
-    ASSERT_TRUE(v.isTyped() && ItemContainer().setInstance(v.asTyped())) << "the item table does not read";
+    ASSERT_NO_FATAL_FAILURE(readItemTable());
     auto drops = [](const InstanceData& s, const std::string& item) {
         for (const auto& r : s.rewardList)
             if (r && r->type == 601 && r->rewardDataID == item) return true;
@@ -290,7 +360,6 @@ TEST_F(SampleStageTest, EveryItemSourceIsAStageThatDropsTheItem) {
             }
         }
     }
-    DesignInstance<ItemContainer>::resetForTests();
 }
 
 }  // namespace
