@@ -128,6 +128,16 @@ protected:
         ASSERT_TRUE(v.isTyped() && ItemContainer().setInstance(v.asTyped())) << "the item table does not read";
     }
 
+    // A new player as the server creates one: level 1 with the starter heroes.
+    void newPlayer(DUserInfo& player) const {
+        player.level = 1;
+        for (const auto& dataId : starters) {
+            auto design = HeroContainer::instance()->readHeroData(dataId);
+            ASSERT_TRUE(design) << dataId;
+            player.allHeroes.push_back(zone::starterHero(*design, "p_" + dataId));
+        }
+    }
+
     struct Outcome {
         bool finished = false;
         bool win = false;
@@ -190,12 +200,7 @@ TEST_F(SampleStageTest, TheStarterHeroesWinChapterOneStageOneWithinItsTimeLimit)
 // has not the level for, ends the first minutes of the game there.
 TEST_F(SampleStageTest, ANewPlayerWinsChapterOneStagesOneToFourInOrderAndIsLevelTwoWithinThree) {
     DUserInfo player;
-    player.level = 1;
-    for (const auto& dataId : starters) {
-        auto design = HeroContainer::instance()->readHeroData(dataId);
-        ASSERT_TRUE(design) << dataId;
-        player.allHeroes.push_back(zone::starterHero(*design, "p_" + dataId));
-    }
+    ASSERT_NO_FATAL_FAILURE(newPlayer(player));
     auto team = [&] {
         std::vector<HeroPtr> t;
         for (const auto& h : player.allHeroes) {
@@ -267,12 +272,7 @@ TEST_F(SampleStageTest, ChapterOnesLastStageIsWonWithTheRoadsGrowthAndLostWithou
     ASSERT_TRUE(last);
     auto table = DesignInstance<StorylineContainer>::current();
     DUserInfo player;
-    player.level = 1;
-    for (const auto& dataId : starters) {
-        auto design = HeroContainer::instance()->readHeroData(dataId);
-        ASSERT_TRUE(design) << dataId;
-        player.allHeroes.push_back(zone::starterHero(*design, "p_" + dataId));
-    }
+    ASSERT_NO_FATAL_FAILURE(newPlayer(player));
     // The three lead slots first, then the substitutes'.
     auto teamOf = [](const std::vector<DHeroInfoPtr>& heroes) {
         static constexpr int32_t SLOTS[] = {0, 2, 4, 1, 3, 5};
