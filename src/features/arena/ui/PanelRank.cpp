@@ -299,9 +299,10 @@ void RankContent::hideUserDetail() {
 bool RankContent::detailShown() const { return detailHolder_ && detailHolder_->parent() != nullptr; }
 
 void RankContent::onClickTopBack() {
-    UIMain::instance()->showUpperPanel();
     if (self_) self_->hide();
     if (list_) list_->hide();
+    // Last: going back can release this screen, and this content with it.
+    UIMain::instance()->showUpperPanel();
 }
 
 void RankContent::clearPanel() { TextureManager::instance().clearPath(FOLDER); }
