@@ -45,7 +45,7 @@ test-sanitize: deps
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVT_BENCH=ON -DVT_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@for b in $$(find $(BENCH_BUILD)/benchmarks -type f -executable -name 'bench_*' | sort); do echo "== $$b"; $$b; done
+	@for b in $$(find $(BENCH_BUILD)/benchmarks -type f -executable -name 'bench_*' ! -name '*.so' | sort); do echo "== $$b"; $$b; done
 
 # Every fuzz target for FUZZ_SECONDS each; corpora are kept under $(FUZZ_BUILD)/corpus/.
 fuzz: deps
