@@ -20,16 +20,14 @@
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
+#include "support/FileBytes.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
 
 namespace vt::test {
 
-inline std::vector<uint8_t> readNative(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+inline std::vector<uint8_t> readNative(const std::string& path) { return readWholeFile(path); }
 
 inline std::string serverList(const std::vector<std::string>& cdn) {
     std::vector<amf::Value> urls;

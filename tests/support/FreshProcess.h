@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 extern char** environ;
 
@@ -39,18 +40,6 @@ private:
     }
     long from_ = 0, total_ = 0;
 };
-
-// In the child: a file its parent wrote, in one block of its size, so that the heap the work meets has freed
-// nothing yet (a vector grown to the size would leave its smaller blocks for the work to reuse).
-inline std::vector<uint8_t> readWholeFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return {};
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
-    return bytes;
-}
 
 // In the child: its time and faults, for the parent.
 inline void printChildReport(double ms, long faults) { std::printf("ms %f\nfaults %ld\n", ms, faults); }

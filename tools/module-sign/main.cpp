@@ -19,9 +19,15 @@ int main(int argc, char** argv) {
         std::cerr << "module-sign: no Ed25519 private key in " << argv[1] << "\n";
         return 1;
     }
+    // In one read of the file's size: byte by byte through stream iterators took minutes for a sanitized module.
     auto readAll = [](const char* path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::vector<uint8_t> bytes;
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        if (!in) return bytes;
+        bytes.resize(static_cast<size_t>(in.tellg()));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
+        return bytes;
     };
     const auto versionFile = readAll(argv[2]);
     const auto version = vt::Utility::resolveLatestVersion(vt::Utility::splitResList(

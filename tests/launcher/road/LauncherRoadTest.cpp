@@ -18,6 +18,7 @@
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
+#include "support/FileBytes.h"
 #include "support/HttpTestServer.h"
 #include "support/TempRoots.h"
 
@@ -26,10 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string readAll(const fs::path& p) { return test::readWholeFile<std::string>(p); }
 
 int64_t processMs(void* ctx) { return static_cast<runtime::ManualClock*>(ctx)->processMs(); }
 int64_t deviceMs(void* ctx) { return static_cast<runtime::ManualClock*>(ctx)->deviceMs(); }
