@@ -95,7 +95,9 @@ TEST(LauncherRoad, ANewModuleFromTheContentServerStartsTheGameToTheCover) {
     o.deviceMs = deviceMs;
     o.clockCtx = clock.get();
     Shell::instance().start(&frames, o);
-    for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::HandedOver &&
+    // The bound is only there to end a hung launcher: the download of the near-1 GB sanitized module took more
+    // than 3,000 steps on a loaded machine, and a step that meets a finished launcher ends the loop anyway.
+    for (int i = 0; i < 60000 && Shell::instance().state() != Shell::State::HandedOver &&
                     Shell::instance().state() != Shell::State::Failed;
          ++i) {
         client.waitForActivity(2);
