@@ -1,14 +1,21 @@
 // The announcements: the table's tabs and records, their order, and the screen on the sample install folder:
-// the tab column's arrows, which page is shown when tabs are chosen faster than pages load, and the OK button.
+// the tab column's arrows, which page is shown when tabs are chosen faster than pages load, the OK button, and
+// the sample announcements' pages by their pixels.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "features/system/notice/NoticeModule.h"
 #include "features/system/notice/NoticeSwf.h"
 #include "features/system/notice/NoticeTabContent.h"
 #include "features/system/notice/PanelNotice.h"
 #include "model/tables/NoticeContainer.h"
+#include "platform/amf/Codec.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/overlay/SoftwareRenderer.h"
 #include "platform/overlay/Tasks.h"
+#include "support/Pixels.h"
 #include "support/SampleScreens.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/scroll/ListPanel.h"
@@ -176,4 +183,42 @@ TEST_F(NoticeScreenTest, OkEmptiesTheOverlayAndClosesAndAHiddenScreenKeepsItsPag
     EXPECT_EQ(overlayChildren(), 0u);
     p->noticeContent()->pageFrame()->onClickConfirm();
     EXPECT_EQ(closed, 1) << "hiding clears the closing function";
+}
+
+// The sample announcements: each tab of the generated table shows its own generated page, drawn on the overlay.
+TEST_F(NoticeScreenTest, TheSampleAnnouncementsShowTheirPages) {
+    NoticeContainer::registerClassAliases();
+    std::ifstream in(std::string(VT_ASSETS_DIR) + "/data_bin/NoticeContainer", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_TRUE(NoticeContainer::instance()->setInstance(amf::decode(bytes).as<NoticeContainer>()));
+    auto tabs = NoticeModule::sortedTabs();
+    ASSERT_EQ(tabs.size(), 2u);
+
+    auto p = std::make_shared<PanelNotice>();
+    stagePanel(p, [&] { return p->noticeContent()->built(); });
+    p->show();
+    p->setNoticeTab(tabs);
+    step(3);
+    overlay::Tasks::runPending();
+    p->noticeContent()->onFadeInEnd();
+    const auto& area = p->noticeContent()->pageFrame()->pageArea();
+    // The page's title band, and its body below it, as the overlay draws them.
+    auto sample = [&](double x, double y) {
+        auto shot = overlay::SoftwareRenderer::render(*host->overlayLayer, 1280, 720);
+        const uint32_t c = shot->getPixel32(int(area->x() + x), int(area->y() + y));
+        return Rgb{int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)};
+    };
+    const Rgb band = sample(450, 60), updateBody = sample(450, 400);
+    EXPECT_TRUE(band.r > 150 && band.g > 100 && band.r - band.b > 80) << "a golden band: " << band.r << "," << band.g << "," << band.b;
+    EXPECT_GT(updateBody.b, updateBody.r) << "the update page is blue";
+
+    auto* second = row(*p, 1);
+    ASSERT_TRUE(second);
+    p->noticeContent()->tabColumn()->onTap(second);
+    overlay::Tasks::runPending();
+    step(3);
+    const Rgb eventBody = sample(450, 400);
+    EXPECT_GT(eventBody.r, eventBody.b) << "the event page is red";
+    overlay::Tasks::clear();
+    NoticeContainer::resetForTests();
 }

@@ -87,6 +87,9 @@ image::Bitmap ArtBuilder::picture(const json& s) {
     if (s.contains("label")) place(label(s, s["label"].get<std::string>(), 24), s.value("labelDx", 0.0), s.value("labelDy", 0.0));
     if (auto cap = s.find("caption"); cap != s.end())
         place(label(*cap, cap->at("text").get<std::string>(), 16), cap->value("dx", 0.0), cap->value("dy", 0.0));
+    // Lines of text at their own top-left points (the body of a page).
+    for (const auto& t : s.value("texts", json::array()))
+        c.draw(label(t, t.at("text").get<std::string>(), 24), t.value("x", 0), t.value("y", 0));
     return bmp;
 }
 

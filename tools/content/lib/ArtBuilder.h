@@ -9,7 +9,9 @@
 //    "label": "text", "labelSize": 28, "labelColor": "#fff", "labelOutline": "#000", "outlineWidth": 2,
 //    "bold": true, "labelDx": 0, "labelDy": 0, "caption": {"text": "...", "size": 16, "color": "#...", "dy": 30},
 //    "place": [x, y, frame width, frame height],   (the picture stands at x, y of an otherwise empty frame)
-//    "layers": [{"shape": "ellipse", "x": 10, "y": 20, "w": 50, "h": 50, ...box style}, ...]}   (drawn on top)
+//    "layers": [{"shape": "ellipse", "x": 10, "y": 20, "w": 50, "h": 50, ...box style}, ...],   (drawn on top)
+//    "texts": [{"text": "...", "x": 40, "y": 120, "size": 24, "color": "#...", "bold": true}, ...]}   (lines at
+//    their top-left points, drawn last)
 // or a family of pictures:
 //   {"digits": {"prefix": "number_", "chars": "0123456789%", "names": {"%": "pct"}, "size": 30, "cell": [w, h], ...}}
 //   {"slices3": {"prefix": "bar_0", "cap": 8, "middle": 8, "h": 12, ...box style}}   -> bar_01, bar_02, bar_03
