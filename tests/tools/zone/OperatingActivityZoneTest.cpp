@@ -1,10 +1,11 @@
-// The operating activities on the stored player: the hub lists what its schedule opens now on this zone, every
-// claim is granted once and refused with its code when the activity has closed or the claim was made, and the
-// seven-day login counts server days from the player's creation, a missed day expiring.
+// The operating activities on the stored player: the hub lists what its schedules (the notices' too) open now on
+// this zone, every claim is granted once and refused with its code when the activity has closed or the claim was
+// made, and the seven-day login counts server days from the player's creation, a missed day expiring.
 #include "support/ZoneFixture.h"
 
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityMessages.h"
+#include "model/tables/NoticeContainer.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -99,7 +100,19 @@ protected:
         for (int32_t d = 0; d < 31; ++d) lib->activityRewards.push_back(activityCash(d + 1));
         t->mapDesignData = DesignDataMap{{"lib_a", lib}};
         writeTable("OperatingActivityContainer", t);
-        restartWith({"OperatingActivityContainer"});
+        // Notices keep their schedules in the announcement table.
+        NoticeContainer::registerClassAliases();
+        auto notices = std::make_shared<NoticeContainer>();
+        notices->mapDesignData.emplace();
+        for (const auto& [id, end] : {std::pair{"n_open", 2 * DAY}, std::pair{"n_ended", -HOUR}}) {
+            auto n = std::make_shared<NoticeData>();
+            n->id = id;
+            n->type = 9;
+            n->configure = amf::Value(std::static_pointer_cast<amf::Typed>(configure(id, id, 9, now, end)));
+            (*notices->mapDesignData)[id] = n;
+        }
+        writeTable("NoticeContainer", notices);
+        restartWith({"OperatingActivityContainer", "NoticeContainer"});
         c = &newPlayer("p1", "勇者abc");
         u = player;
         ASSERT_TRUE(u);
@@ -134,13 +147,13 @@ TEST_F(OperatingActivityZoneTest, TheHubListsWhatIsOpenOnThisZoneNow) {
     auto a = ask<SActivityRefreshAllResponse>(*c, std::make_shared<CActivityRefreshRequest>(0),
                                               SActivityRefreshAllResponse::MSG_NUM);
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->activityList, (std::vector<std::string>{"c_fund", "c_spend", "c_top"}))
-        << "another zone's and an ended activity are left out";
+    EXPECT_EQ(a->activityList, (std::vector<std::string>{"c_fund", "c_spend", "c_top", "n_open"}))
+        << "another zone's and an ended activity are left out; an open notice is listed";
     EXPECT_EQ(a->topUpCash, 0) << "nothing topped up";
     clock->advance(3 * DAY);
     a = ask<SActivityRefreshAllResponse>(*c, std::make_shared<CActivityRefreshRequest>(0),
                                          SActivityRefreshAllResponse::MSG_NUM);
-    EXPECT_EQ(a->activityList, (std::vector<std::string>{"c_fund"})) << "the grade activities have ended";
+    EXPECT_EQ(a->activityList, (std::vector<std::string>{"c_fund"})) << "the grade activities and the notice have ended";
 }
 
 TEST_F(OperatingActivityZoneTest, ASpendingGradeIsGrantedOnceWhenReached) {

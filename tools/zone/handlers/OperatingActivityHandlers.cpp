@@ -18,6 +18,7 @@
 #include "features/activity/ActivitySignModule.h"
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityMessages.h"
+#include "model/tables/NoticeContainer.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt::zone {
@@ -117,6 +118,13 @@ std::vector<std::string> listedActivities(ZoneRequest& req) {
     for (const auto& [id, c] : table()->configure)
         if (c && paneOfActivityType(c->activityType) >= 0 && c->isOpen(req.server().options().zoneId, now))
             out.push_back(id);
+    // Notices keep their schedule in the announcement table, and are listed by their own record id.
+    if (const auto& notices = NoticeContainer::instance()->mapDesignData)
+        for (const auto& [id, v] : *notices) {
+            auto n = std::dynamic_pointer_cast<NoticeData>(v);
+            auto c = n && n->configure.isTyped() ? std::dynamic_pointer_cast<OperatingActivityConfigure>(n->configure.asTyped()) : nullptr;
+            if (c && paneOfActivityType(c->activityType) >= 0 && c->isOpen(req.server().options().zoneId, now)) out.push_back(id);
+        }
     return out;
 }
 
@@ -313,6 +321,7 @@ void onRefresh(ZoneRequest& req) {
     // The totals of the last listed activity of each kind, the one the hub's claims name.
     for (const auto& id : answer->activityList) {
         auto c = table()->readConfigureDate(id);
+        if (!c) continue;  // a notice
         if (c->activityType == CActivityAccumulateGetRewardsRequest::TYPE_TOP_UP) answer->topUpCash = accumulated(req, *c, false);
         if (c->activityType == CActivityAccumulateGetRewardsRequest::TYPE_CONSUME) answer->consumeCash = accumulated(req, *c, true);
     }
@@ -484,6 +493,7 @@ NetMessagePtr refusal(int32_t code) { return std::make_shared<SActivityErrorResp
 
 void registerClasses() {
     OperatingActivityContainer::registerClassAliases();
+    NoticeContainer::registerClassAliases();
     registerOperatingActivityMessageClasses();
     registerActivitySignMessageClasses();
 }

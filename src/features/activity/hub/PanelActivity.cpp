@@ -598,7 +598,8 @@ void ActivityContent::build() {
         (void)bg;
     addChild(detail_);
     if (tabs_) showTabs();
-    if (kind_ >= 0) showActivityPanel(kind_);
+    // The pane shown before the build keeps what it put on the overlay: a notice's page asked for already.
+    if (kind_ >= 0) placePane();
 }
 
 void ActivityContent::setActivityTab(const std::vector<ActivityTabUiDataPtr>& tabs) {
@@ -656,8 +657,12 @@ void ActivityContent::showActivityPanel(int32_t kind) {
     paneShown_ = true;
     kind_ = kind;
     clearOverlay();
+    placePane();
+}
+
+void ActivityContent::placePane() {
     detail_->removeChildren();
-    if (auto* p = pane(kind)) detail_->addChild(panes_[static_cast<size_t>(kind)]), (void)p;
+    if (pane(kind_)) detail_->addChild(panes_[static_cast<size_t>(kind_)]);
 }
 
 ActivityPane* ActivityContent::pane(int32_t kind) {

@@ -183,6 +183,8 @@ public:
 private:
     void build();
     void placeDetail();
+    // The shown kind's pane in the detail area; the overlay (a notice's page) is left as it is.
+    void placePane();
     void showTabs();
     void raise(const char* type);
     static void clearOverlay();
