@@ -7,6 +7,7 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "core/data/DesignInstance.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
@@ -27,7 +28,12 @@
 #include "features/hero/ui/PanelHero.h"
 #include "features/hero/ui/StarUpMultiLayerMc.h"
 #include "features/hero/ui/StrengthenMultiLayerMc.h"
+#include "model/tables/VipContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "platform/gpu/Stage.h"
+#include "screens/quickbattle/CommonQuickBattle.h"
+#include "screens/quickbattle/CommonQuickBattleItem.h"
 #include "support/MessageRecorder.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
@@ -55,6 +61,19 @@ HeroUiDataPtr hero(const std::string& id, int32_t level, bool fragment = false) 
     h->curFragment = 3;
     h->maxFragment = 10;
     return h;
+}
+
+QuickBattleUiDataPtr stage(const std::string& id) {
+    auto r = std::make_shared<QuickBattleUiData>();
+    r->instanceId = id;
+    r->chapterId = "c1";
+    r->instanceName = "stage " + id;
+    r->star = 3;
+    r->isOpen = true;
+    r->energy = r->oneQuickNeedEnergy = 6;
+    r->tenQuickNeedEnergy = 60;
+    r->maxTime = r->lastTime = 3;
+    return r;
 }
 
 HeroLvupUiDataPtr item(const std::string& id, int32_t exp, double owned) {
@@ -112,6 +131,8 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UserManager::instance().user.reset();
+        DesignInstance<VipContainer>::resetForTests();
         UIXmlInfoManager::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
@@ -147,6 +168,18 @@ protected:
     void choose(size_t i) {
         tapBagRow(i);
         settle();
+    }
+    // Lets the block build its rows, chooses the first and presses the button of that action.
+    void pressBlock(int32_t action) {
+        auto& block = *content().quickBattle();
+        step(3);
+        ASSERT_FALSE(block.list()->itemList().empty());
+        block.onRowClick(block.list()->itemList()[0].get());
+        events.got.clear();
+        block.onButton(action);
+    }
+    std::shared_ptr<QuickBattleEvent> lastQuickBattle() const {
+        return events.got.empty() ? nullptr : std::dynamic_pointer_cast<QuickBattleEvent>(events.got.back());
     }
     void tapBagRow(size_t i) {
         auto& rows = content().bag()->list()->itemList();
@@ -754,4 +787,187 @@ TEST_F(PanelHeroTest, AStrengthenShowsTheLightOfWhatRose) {
         EXPECT_EQ(mc->gradeLightShown(), c.light) << c.quality << " " << c.grade;
         mc->dispose();
     }
+}
+
+TEST_F(PanelHeroTest, AMaterialsStagesTakeTheInformationsPlaceUntilBackOrTheStrengthenButton) {
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_STRENGTHEN, true);
+    panel->initHeroListData({hero("a", 10)}, {});
+    build();
+    for (bool byStrengthen : {false, true}) {
+        SCOPED_TRACE(byStrengthen ? "strengthen button" : "back button");
+        choose(0);
+        tab(3);
+        auto& strengthen = *content().strengthen();
+        auto money = std::make_shared<RewardUiData>();
+        money->type = 100;
+        money->designAmount = 0;
+        auto ore = std::make_shared<RewardUiData>();
+        ore->type = 601;
+        ore->rewardDataID = "ore";
+        ore->curAmount = ore->designAmount = 2;
+        auto preview = std::make_shared<StrengthenUiData>();
+        preview->strengthenMaterial = {money, ore};
+        preview->strengthenNeedHerolv = 1;
+        panel->strengthenNextData(preview);
+        strengthen.onClickMaterial(ore, 1);
+        panel->showQuickBattle({stage("s1")});
+        auto block = content().quickBattle();
+        ASSERT_TRUE(block);
+        EXPECT_FALSE(content().infoShowing()) << "the information gives way at once";
+        EXPECT_TRUE(content().quickBattleShowing());
+        EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT) << "the block is no right-hand sub-screen";
+        EXPECT_EQ(content().changeType(), -1);
+        EXPECT_TRUE(content().leftSliding());
+        const double start = screenX(block);
+        step(2);
+        const double mid = screenX(block);
+        settle();
+        EXPECT_GT(mid, start);
+        EXPECT_EQ(block->x(), HeroContent::LEFT_X);
+        EXPECT_EQ(block->y(), HeroContent::LEFT_Y);
+        EXPECT_TRUE(onFrame(content(), block));
+        panel->showQuickBattle({stage("s1"), stage("s2")});
+        EXPECT_FALSE(content().leftSliding()) << "a block on the screen is only refilled";
+
+        pressBlock(QuickBattleEvent::TYPE_QUICK_BATTLE);
+        auto e = lastQuickBattle();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getId(), HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_QUICK_BATTLE_CLICK);
+        EXPECT_EQ(e->battleData->instanceId, "s1");
+        EXPECT_EQ(e->materialData, ore) << "the material the stages were asked for";
+        EXPECT_EQ(e->type, QuickBattleEvent::TYPE_QUICK_BATTLE);
+
+        if (byStrengthen) {
+            ASSERT_TRUE(strengthen.strengthenBtnEnabled());
+            strengthen.onStrengthen();
+        } else {
+            content().onClickTopBack();
+        }
+        EXPECT_FALSE(content().quickBattleShowing());
+        EXPECT_TRUE(content().infoShowing());
+        EXPECT_TRUE(content().leftSliding()) << "the information slides back in";
+        EXPECT_FALSE(strengthen.selectMaterial()) << "the chosen material is forgotten";
+        settle();
+        EXPECT_EQ(content().info()->x(), HeroContent::LEFT_X);
+        EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT);
+        EXPECT_FALSE(content().bagShowing());
+        content().onClickTopBack();
+        settle();
+        EXPECT_TRUE(content().bagShowing()) << "the next back goes to the bag";
+    }
+}
+
+TEST_F(PanelHeroTest, AFragmentHerosStagesEnterOnTheRightAndStayThroughASwipeToAnotherHeroShortOfFragments) {
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_STAR_UP, true);
+    auto f = hero("f", 1, true), g = hero("g", 1, true);
+    panel->initHeroListData({hero("a", 5)}, {f, g});
+    build();
+    choose(1);
+    ASSERT_EQ(content().curHeroId(), "f");
+    content().onChangeRightContent(f, HeroContent::HERO_STAR_UP_CONTENT);
+    settle();
+    panel->showQuickBattle({stage("s1")}, true, "f drops in chapter 1");
+    EXPECT_EQ(content().changeType(), HeroContent::QUICK_BATTLE_CONTENT);
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT) << "the star-up slides out first";
+    EXPECT_FALSE(content().quickBattleShowing());
+    settle();
+    auto block = content().quickBattle();
+    EXPECT_EQ(content().rightShowing(), HeroContent::QUICK_BATTLE_CONTENT);
+    EXPECT_EQ(block->x(), HeroContent::RIGHT_X);
+    EXPECT_TRUE(block->touchable());
+    EXPECT_TRUE(content().infoShowing()) << "the information stays on the left";
+    EXPECT_FALSE(content().starUp()->panelTopLayer()->parent());
+
+    pressBlock(QuickBattleEvent::TYPE_FIGHT);
+    auto e = lastQuickBattle();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getId(), HeroModule::EVENT_PANEL_HERO_FRAGMENT_QUICK_BATTLE_CLICK);
+    EXPECT_EQ(e->materialData, f) << "the hero whose fragments are sought";
+    EXPECT_EQ(e->type, QuickBattleEvent::TYPE_FIGHT);
+
+    events.got.clear();
+    content().onMoveChangeHero(g);
+    EXPECT_EQ(content().rightShowing(), HeroContent::QUICK_BATTLE_CONTENT) << "the block waits for g's stages";
+    EXPECT_EQ(block->x(), HeroContent::RIGHT_X);
+    EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK});
+    panel->showQuickBattle({stage("s2")}, true);
+    EXPECT_EQ(content().changeType(), -1) << "refilled in place";
+
+    content().onClickTopBack();
+    settle();
+    EXPECT_TRUE(content().bagShowing());
+    EXPECT_FALSE(content().quickBattleShowing()) << "the block fades out with the information";
+}
+
+TEST_F(PanelHeroTest, ShownAgainAFragmentHeroWithEnoughFragmentsGoesStraightToStarUpElseTheBlockTakesTheVipGate) {
+    auto vip = std::make_shared<VipData>();
+    vip->id = "vip";
+    vip->vipPrivilegeData = VipData::Levels::value_type{};
+    auto user = std::make_shared<User>();
+    UserManager::instance().user = user;
+    auto f = hero("f", 1, true);
+    panel->initHeroListData({hero("a", 5)}, {f});
+    build();
+    choose(1);
+    content().onChangeRightContent(f, HeroContent::HERO_STAR_UP_CONTENT);
+    settle();
+    panel->showQuickBattle({stage("s1")}, true);
+    settle();
+    struct Case {
+        int32_t lowestTen;  // -1: no level sweeps ten at once
+        int32_t vip;
+        bool open;
+    };
+    for (const auto& c : {Case{3, 3, true}, Case{3, 2, false}, Case{-1, 0, true}}) {
+        SCOPED_TRACE(std::to_string(c.lowestTen) + " vip " + std::to_string(c.vip));
+        vip->vipPrivilegeData->clear();
+        for (int32_t lv : {0, 3, 5}) {
+            auto p = std::make_shared<VipPrivilegeData>();
+            p->level = lv;
+            p->canMopupTenTimes = c.lowestTen >= 0 && lv >= c.lowestTen;
+            (*vip->vipPrivilegeData)[lv] = p;
+        }
+        VipContainer::instance()->mapDesignData = DesignDataMap{{"vip", vip}};
+        user->topUpData->vipLevel = c.vip;
+        panel->setVIPTenQuickBattleIsOpen(!c.open, 9);
+        content().show();
+        EXPECT_EQ(content().quickBattle()->multiCostShown(), c.open);
+        EXPECT_EQ(content().rightShowing(), HeroContent::QUICK_BATTLE_CONTENT);
+    }
+
+    // Back from a fight that completed the fragments.
+    f->curFragment = f->maxFragment;
+    events.got.clear();
+    content().show();
+    EXPECT_EQ(names(), (std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_REFRESH_CLICK,
+                                                 HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK}));
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT);
+    EXPECT_EQ(content().changeType(), -1) << "without motion";
+    EXPECT_EQ(content().starUp()->x(), HeroContent::RIGHT_X);
+    EXPECT_FALSE(content().quickBattleShowing());
+}
+
+TEST_F(PanelHeroTest, ASummonedFragmentHeroGoesOnAsItsOwnedSelfInTheInformationAndTheStarUp) {
+    auto f = hero("f", 1, true);
+    f->curFragment = f->maxFragment;
+    panel->initHeroListData({hero("a", 5)}, {f});
+    build();
+    content().onChangeHero(f);  // a bag tap on a complete set asks to summon at once
+    settle();
+    content().onChangeRightContent(f, HeroContent::HERO_STAR_UP_CONTENT);
+    settle();
+    // The summon's reply: f is owned now under a unique id of its own, and the next star wants fragments anew.
+    auto summoned = hero("f-new", 1);
+    summoned->dataId = f->dataId;
+    summoned->curFragment = 0;
+    summoned->maxFragment = 20;
+    panel->initHeroListData({hero("a", 5), summoned}, {});
+    EXPECT_EQ(content().curHeroId(), "f-new") << "found by its design id";
+    EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_CONTENT);
+    EXPECT_FALSE(content().bagShowing());
+    events.got.clear();
+    content().starUp()->onStarUp();
+    ASSERT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK})
+        << "the star-up counts the owned hero's fragments, not the summon's";
+    EXPECT_EQ(std::dynamic_pointer_cast<HeroEvent>(events.got.back())->hero, summoned);
 }

@@ -180,6 +180,8 @@ void HeroStrengthenContent::onStrengthen() {
     if (!strengthenBtnEnabled()) return;
     if (frame_ && frame_->panel())
         frame_->panel()->invokeCallback(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_CONFRIM_STRENGTHEN_CLICK, hero_));
+    // The stages of a material are no longer what the player looks at.
+    if (frame_) frame_->quickBattleBack();
 }
 
 }  // namespace vt

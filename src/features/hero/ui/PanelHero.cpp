@@ -20,6 +20,10 @@
 #include "features/hero/ui/HeroSkillContent.h"
 #include "features/hero/ui/HeroStarUpContent.h"
 #include "features/hero/ui/HeroStrengthenContent.h"
+#include "model/tables/VipContainer.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
+#include "screens/quickbattle/CommonQuickBattle.h"
 #include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
@@ -94,6 +98,8 @@ std::shared_ptr<GpuLayerDisplayBase> HeroContent::rightScreen(int32_t type) cons
         case HERO_STRENGTHEN_RESULTS_CONTENT: return strengthenResult_;
         case HERO_STAR_UP_RESULTS_CONTENT: return starUpResult_;
         case HERO_STAR_UP_CONTENT: return starUp_;
+        // In material mode the block stands on the left, in the information's place.
+        case QUICK_BATTLE_CONTENT: return quickBattleIsHero_ ? quick_ : nullptr;
         default: return nullptr;
     }
 }
@@ -115,17 +121,22 @@ void HeroContent::setTopTouchable(bool on) {
     if (auto* top = topPanel()) top->setTouchable(on);
 }
 
+void HeroContent::landRunningChange() {
+    if (changeType_ == -1) return;
+    const int32_t running = changeType_;
+    UIMotion::quiet(fadeOut_);
+    UIMotion::quiet(fadeIn_);
+    onShowRightFinished(running);
+}
+
 void HeroContent::hidePanel(int32_t target) {
     setTopTouchable(false);
     if (changeType_ != -1) {
-        const int32_t running = changeType_;
-        UIMotion::quiet(fadeOut_);
-        UIMotion::quiet(fadeIn_);
-        onShowRightFinished(running);
+        landRunningChange();
         setTopTouchable(false);
     }
     changeType_ = target;
-    if (info_) info_->setSelect(target != -1);
+    if (info_) info_->setSelect(target != -1 && (target != QUICK_BATTLE_CONTENT || quickBattleIsHero_));
     const int32_t leaving = leavingRight();
     if (leaving == -1) return onHideRightFinished();
     fadeOut_ = UIMotion::play(this, "right_fade_out", rightScreen(leaving), RIGHT_MOTION_W, RIGHT_MOTION_H,
@@ -182,6 +193,28 @@ void HeroContent::show() {
     if (bagShowing()) return;
     if (infoShowing() && info_->getUiData())
         raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_REFRESH_CLICK, info_->getUiData()));
+    const HeroUiDataPtr hero = info_ ? info_->getUiData() : nullptr;
+    if (hero && hero->isFragment && hero->curFragment >= hero->maxFragment) {
+        // Back from a fight that completed the fragments: straight to the summon, without motion.
+        raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK, hero));
+        if (!starUp_) {
+            starUp_ = HeroStarUpContent::create(this);
+            starUp_->setSize(w_, h_);
+        }
+        starUp_->initData(hero);
+        landRunningChange();
+        if (auto current = rightScreen(currentRight()); current && current != starUp_) removeChild(current);
+        starUp_->setX(RIGHT_X);
+        starUp_->setY(RIGHT_Y);
+        starUp_->setTouchable(true);
+        if (!attached(starUp_)) addChild(starUp_);
+    } else if (quickBattleShowing()) {
+        const int32_t lowest = VipContainer::instance()->getCanMopupTenTimesLevel();
+        const auto* user = UserManager::instance().user.get();
+        const int32_t vip = user && user->topUpData ? user->topUpData->vipLevel : 0;
+        if (vip >= lowest) setVIPTenQuickBattleIsOpen(true, 1);
+        else setVIPTenQuickBattleIsOpen(false, lowest);
+    }
 }
 
 void HeroContent::hide() {
@@ -197,7 +230,8 @@ void HeroContent::dispose() {
                     static_cast<GpuLayerDisplayBase*>(levelUp_.get()), static_cast<GpuLayerDisplayBase*>(detail_.get()),
                     static_cast<GpuLayerDisplayBase*>(strengthen_.get()), static_cast<GpuLayerDisplayBase*>(starUp_.get()), static_cast<GpuLayerDisplayBase*>(skill_.get()),
                     static_cast<GpuLayerDisplayBase*>(strengthenResult_.get()),
-                    static_cast<GpuLayerDisplayBase*>(starUpResult_.get()), reborn_.get()})
+                    static_cast<GpuLayerDisplayBase*>(starUpResult_.get()), static_cast<GpuLayerDisplayBase*>(quick_.get()),
+                    reborn_.get()})
         if (c) c->dispose();
     GpuContentDisplayBase::dispose();
 }
@@ -218,7 +252,16 @@ void HeroContent::initHeroListData(const std::vector<HeroUiDataPtr>& list, const
             break;
         }
     }
-    if (bag_ && isShowBag && !infoShowing()) addChild(bag_);
+    const HeroUiDataPtr at = size_t(showIndex_) < list_.size() ? list_[size_t(showIndex_)] : nullptr;
+    if (currentRight() == HERO_STAR_UP_CONTENT) {
+        // A summoned fragment hero goes on as its new owned self.
+        if (at) {
+            starUp_->initData(at);
+            starUp_->refreshFragment(at->curFragment, at->maxFragment);
+        }
+    } else if (bag_ && isShowBag && !infoShowing()) {
+        addChild(bag_);
+    }
     if (infoShowing()) {
         info_->initHeroAry(list_, fragments_);
         if (size_t(showIndex_) < list_.size()) info_->initData(list_[size_t(showIndex_)]);
@@ -371,13 +414,7 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     if (!hero->isFragment && reborn_) addChild(reborn_);
     // Both halves slide in together; only the right one is a change of the right side.
     changeType_ = HERO_DETAIL_CONTENT;
-    info_->setX(LEFT_ENTER_X);
-    info_->setY(LEFT_Y);
-    addChild(info_);
-    leftIn_ = UIMotion::play(this, "left_fade_in", info_, LEFT_IN_W, LEFT_IN_H, [this] {
-        leftIn_.reset();
-        info_->setX(LEFT_X);
-    });
+    slideLeftIn(info_);
     detail_->setX(RIGHT_ENTER_X);
     detail_->setY(RIGHT_Y);
     detail_->setTouchable(false);
@@ -418,9 +455,15 @@ void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
         case HERO_STAR_UP_RESULTS_CONTENT:
         case QUICK_BATTLE_CONTENT:
             tab = 4;
-            if (owned) target = HERO_STAR_UP_CONTENT, event = HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK;
-            else if (enough) target = HERO_STAR_UP_CONTENT;
-            else event = HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK;
+            if (owned) {
+                target = HERO_STAR_UP_CONTENT, event = HeroModule::EVENT_PANEL_HERO_STAR_UP_BTN_CLICK;
+            } else if (enough) {
+                target = HERO_STAR_UP_CONTENT;
+            } else {
+                // The block stays for the new hero's stages, which the event brings.
+                if (noted == QUICK_BATTLE_CONTENT) target = QUICK_BATTLE_CONTENT;
+                event = HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK;
+            }
             break;
         default: break;
     }
@@ -522,6 +565,7 @@ void HeroContent::onClickTopBack() {
         UIMain::instance()->returnPanel("PanelHome", true);
         return;
     }
+    if (quickBattleShowing() && !quickBattleIsHero_) return quickBattleBack();
     if (BaseModule::hasModule<HeroModule>()) HeroModule::instance()->stopAutoSendExpMsg();
     const int32_t right = currentRight();
     stopMotions();
@@ -552,6 +596,78 @@ void HeroContent::onClickTopBack() {
         backGroup_->start();
     }
     bagFade_.fadeIn(this, bag_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) { addChild(bag_); }));
+}
+
+void HeroContent::slideLeftIn(const std::shared_ptr<GpuLayerDisplayBase>& w) {
+    UIMotion::quiet(leftIn_);
+    w->setX(LEFT_ENTER_X);
+    w->setY(LEFT_Y);
+    if (!attached(w)) addChild(w);
+    std::weak_ptr<GpuLayerDisplayBase> weak = w;
+    leftIn_ = UIMotion::play(this, "left_fade_in", w, LEFT_IN_W, LEFT_IN_H, [this, weak] {
+        leftIn_.reset();
+        if (auto landed = weak.lock()) landed->setX(LEFT_X);
+    });
+}
+
+bool HeroContent::quickBattleShowing() const { return attached(quick_); }
+
+void HeroContent::ensureQuickBattle() {
+    if (quick_) return;
+    quick_ = CommonQuickBattle::create(this);
+    quick_->cbStarFight = Fn<void(const QuickBattleUiDataPtr&, int32_t)>(this, &HeroContent::onClickStrengthenMaterialStarFight);
+}
+
+void HeroContent::showQuickBattle(const std::vector<QuickBattleUiDataPtr>& rows, bool isHero, const std::string& tipsTxt) {
+    ensureQuickBattle();
+    quick_->setY(LEFT_Y);
+    if (quickBattleShowing()) {
+        // Refilled where it stands: the mode it came in with stays.
+        quick_->initData(rows, quickBattleIsHero_, tipsTxt);
+        return;
+    }
+    quick_->initData(rows, isHero, tipsTxt);
+    quickBattleIsHero_ = isHero;
+    if (isHero) {
+        // It enters on the right like a sub-screen, after the one there slid out.
+        hidePanel(QUICK_BATTLE_CONTENT);
+    } else {
+        slideLeftIn(quick_);
+        if (attached(info_)) removeChild(info_);
+    }
+}
+
+void HeroContent::setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel) {
+    ensureQuickBattle();
+    quick_->setVIPTenQuickBattleIsOpen(open, vipLevel);
+}
+
+void HeroContent::setQuickBattleItemNum(double n) {
+    ensureQuickBattle();
+    quick_->setQuickBattleItemNum(n);
+}
+
+void HeroContent::quickBattleBack() {
+    if (!quickBattleShowing()) return;
+    if (quickBattleIsHero_) {
+        // On the right the block is a sub-screen: a change that carries it lands first.
+        landRunningChange();
+    } else {
+        UIMotion::quiet(leftIn_);
+    }
+    removeChild(quick_);
+    if (strengthen_) strengthen_->clearSelect();
+    if (info_ && !attached(info_)) slideLeftIn(info_);
+}
+
+void HeroContent::onClickStrengthenMaterialStarFight(const QuickBattleUiDataPtr& row, int32_t type) {
+    auto e = std::make_shared<QuickBattleEvent>(quickBattleIsHero_ ? HeroModule::EVENT_PANEL_HERO_FRAGMENT_QUICK_BATTLE_CLICK
+                                                                   : HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_QUICK_BATTLE_CLICK);
+    e->battleData = row;
+    e->type = type;
+    if (quickBattleIsHero_) e->materialData = info_ ? info_->getUiData() : nullptr;
+    else e->materialData = strengthen_ ? strengthen_->selectMaterial() : nullptr;
+    raise(e);
 }
 
 void HeroContent::guideSelectHero(const std::string& dataId) {

@@ -19,6 +19,7 @@
 
 namespace vt {
 
+class CommonQuickBattle;
 class HeroBagContent;
 class HeroDetailContent;
 class HeroSkillContent;
@@ -71,6 +72,16 @@ public:
     bool starUpBtnEnabled() const;
     bool strengthenBtnEnabled() const;
     void guideHeroEvolve();
+    // The stages that drop what the player looks for: in hero mode a fragment hero's stages enter on the right
+    // like a sub-screen; otherwise a strengthen material's stages take the information's place on the left.
+    // While the block shows, a call only refills it.
+    void showQuickBattle(const std::vector<QuickBattleUiDataPtr>& rows, bool isHero = false,
+                         const std::string& tipsTxt = "");
+    void setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel);
+    void setQuickBattleItemNum(double n);
+    // Closes the block and brings the information back; nothing when the block is not showing.
+    void quickBattleBack();
+    void onClickStrengthenMaterialStarFight(const QuickBattleUiDataPtr& row, int32_t type);
     void setTabEnabled(int32_t index, bool enabled);
     bool getTabEnabled(int32_t index) const;
 
@@ -110,11 +121,17 @@ public:
     const std::shared_ptr<HeroSkillContent>& skill() const { return skill_; }
     const std::shared_ptr<HeroStrengthenResultsContent>& strengthenResult() const { return strengthenResult_; }
     const std::shared_ptr<HeroStarUpResultsContent>& starUpResult() const { return starUpResult_; }
+    const std::shared_ptr<CommonQuickBattle>& quickBattle() const { return quick_; }
+    bool quickBattleShowing() const;
+    bool quickBattleIsHero() const { return quickBattleIsHero_; }
     const std::vector<HeroUiDataPtr>& list() const { return list_; }
 
 private:
     void build();
     void ensureInfo();
+    void ensureQuickBattle();
+    // Puts w off the left and slides it in to its resting place.
+    void slideLeftIn(const std::shared_ptr<GpuLayerDisplayBase>& w);
     std::shared_ptr<GpuLayerDisplayBase> rightScreen(int32_t type) const;
     // The one at rest is both; while a change runs the first is the entering one, the second the leaving one.
     int32_t currentRight() const;
@@ -123,6 +140,8 @@ private:
     void hidePanel(int32_t target);
     void onHideRightFinished();
     void onShowRightFinished(int32_t type);
+    // A right-hand change that runs ends at once where it was going.
+    void landRunningChange();
     // Before the frame is cleared: running motions end where they are and report nothing.
     void stopMotions();
     void setTopTouchable(bool on);
@@ -133,6 +152,7 @@ private:
     bool listKnown_ = false;
     int32_t showIndex_ = 0;
     int32_t changeType_ = -1;
+    bool quickBattleIsHero_ = false;
     std::shared_ptr<HeroBagContent> bag_;
     std::shared_ptr<HeroInfoContent> info_;
     std::shared_ptr<HeroLevelUpContent> levelUp_;
@@ -142,6 +162,7 @@ private:
     std::shared_ptr<HeroSkillContent> skill_;
     std::shared_ptr<HeroStrengthenResultsContent> strengthenResult_;
     std::shared_ptr<HeroStarUpResultsContent> starUpResult_;
+    std::shared_ptr<CommonQuickBattle> quick_;
     std::shared_ptr<GpuLayerDisplayBase> reborn_;
     std::map<int32_t, bool> pendingTabs_;
     std::shared_ptr<UIGpuAnimationNew> fadeOut_, fadeIn_, leftIn_;
@@ -185,9 +206,14 @@ public:
     void refreshFragment(int32_t curNum, int32_t maxNum) override { content_->refreshFragment(curNum, maxNum); }
     void starUpNeedMoney(int32_t money) override { content_->starUpNeedMoney(money); }
     bool starUpBtnEnabled() const { return content_->starUpBtnEnabled(); }
-    // The quick-battle block is not part of this screen yet: its calls arrive and change nothing.
-    void showQuickBattle(const std::vector<QuickBattleUiDataPtr>&, bool, const std::string&) override {}
-    void setVIPTenQuickBattleIsOpen(bool, int32_t) override {}
+    void showQuickBattle(const std::vector<QuickBattleUiDataPtr>& rows, bool isHero = false,
+                         const std::string& tipsTxt = "") override {
+        content_->showQuickBattle(rows, isHero, tipsTxt);
+    }
+    void setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel) override {
+        content_->setVIPTenQuickBattleIsOpen(open, vipLevel);
+    }
+    void setQuickBattleItemNum(double n) { content_->setQuickBattleItemNum(n); }
     void refreshHeroFragment(const HeroUiDataPtr& hero) override { content_->refreshHeroFragment(hero); }
     void setTabEnabled(int32_t index, bool enabled) override { content_->setTabEnabled(index, enabled); }
 
