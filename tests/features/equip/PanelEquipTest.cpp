@@ -523,7 +523,10 @@ TEST_F(PanelEquipTest, TheArmorHalvesSlideInAndOutAndTheSourcesTakeTheLeftHalfIn
     rest();
     EXPECT_EQ(armor.info()->x(), ArmorContent::LEFT_X);
 
+    panel->guideClickArmorLeftTab(1);
+    ASSERT_EQ(armor.info()->selectIndex(), 1);
     panel->guideClickBack();
+    EXPECT_EQ(armor.info()->selectIndex(), 0) << "the mark goes back to the first piece on the way out";
     EXPECT_TRUE(armor.moving()) << "both halves slide out while the hero list fades in";
     EXPECT_FALSE(content().armorShowing());
     rest();

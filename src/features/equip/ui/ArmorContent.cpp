@@ -86,6 +86,8 @@ void ArmorContent::hide() {
     aniLayer()->removeChildren();
     info_->setX(LEFT_X);
     develop_->setX(RIGHT_X);
+    // The next hero starts on the first piece.
+    info_->setEquipSelect(0);
     std::vector<UIAnimationUiDataPtr> ary;
     const bool developShown = EquipContent::isAttached(develop_.get());
     if (quick_ && quickBattleShowing()) removeChild(quick_);

@@ -61,10 +61,15 @@ EquipUiDataPtr ArmorHeroInfoContent::pieceOf(int32_t slot) const {
 }
 
 void ArmorHeroInfoContent::initData(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list) {
-    select_ = 0;
-    for (size_t i = 0; i < tabs_.size(); ++i)
-        if (tabs_[i]) tabs_[i]->setSelect(i == 0);
+    setEquipSelect(0);
     refreshHero(hero, list);
+}
+
+void ArmorHeroInfoContent::setEquipSelect(int32_t index) {
+    if (index < 0 || index > 2) return;
+    select_ = index;
+    for (size_t i = 0; i < tabs_.size(); ++i)
+        if (tabs_[i]) tabs_[i]->setSelect(int32_t(i) == select_);
 }
 
 void ArmorHeroInfoContent::refreshHero(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list) {
@@ -99,9 +104,7 @@ void ArmorHeroInfoContent::redraw() {
 
 void ArmorHeroInfoContent::selectTab(int32_t index) {
     if (index < 0 || index > 2 || index == select_) return;
-    select_ = index;
-    for (size_t i = 0; i < tabs_.size(); ++i)
-        if (tabs_[i]) tabs_[i]->setSelect(int32_t(i) == select_);
+    setEquipSelect(index);
     auto piece = pieceOf(TAB_SLOTS[index]);
     if (piece && changeArmor_) changeArmor_(piece, hero_);
 }

@@ -34,6 +34,8 @@ public:
     void refreshHero(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list);
     std::string heroId() const { return hero_ ? hero_->id : std::string(); }
     void selectTab(int32_t index);
+    // Moves the selection mark only: the host is not told.
+    void setEquipSelect(int32_t index);
     void guideClickArmorLeftTab(int32_t index) { selectTab(index); }
     void clearPanel();
     void dispose() override;
