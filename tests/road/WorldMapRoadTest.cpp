@@ -19,6 +19,7 @@
 #include "features/home/ui/PanelHome.h"
 #include "features/worldmap/ForestModule.h"
 #include "features/worldmap/ui/ForestEntrance.h"
+#include "features/worldmap/ui/ForestMaskMultiLayer.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "features/worldmap/ui/PanelForest.h"
 #include "frame/ConfirmModule.h"
@@ -73,6 +74,32 @@ TEST_F(WorldMapRoadTest, ANewPlayerWinsACellFightOfTheFirstAreaFromHome) {
     const auto pagesShot = shot(program, "road-forest-2-pages");
     expectDrawn(pagesShot, "the world-map pages");
     EXPECT_GT(difference(homeShot, pagesShot), 0.2);
+    {
+        // A new player may enter the forest but not the marsh (level 10): along one row of the page picture the
+        // marsh's outline is shaded and the forest's is not; each area wears its plate, the marsh its level.
+        auto* page = forest()->forestContent()->entrance()->currentPage();
+        ASSERT_TRUE(page && page->mask() && page->mask()->finished()) << "the page's mask movie never finished";
+        const auto& mask = *page->mask();
+        const auto light = [&](int x, int y) {
+            const uint8_t* p = &pagesShot.pixels[(size_t(y) * size_t(pagesShot.width) + size_t(x)) * 4];
+            return int(p[0]) + int(p[1]) + int(p[2]);
+        };
+        EXPECT_LT(light(760, 440), light(700, 440) * 6 / 10) << "the marsh is shaded";
+        EXPECT_GT(light(300, 440), light(180, 440) * 9 / 10) << "the forest is not";
+        for (const char* area : {"fd_01", "fd_02"}) {
+            ASSERT_TRUE(mask.titles().count(area)) << area;
+            auto& plate = *mask.titles().at(area);
+            EXPECT_GT(shareDrawnBy(program, plate, plate.getBounds(nullptr), pagesShot), 0.5) << area << "'s plate";
+        }
+        ASSERT_TRUE(mask.levelLines().count("fd_02"));
+        EXPECT_FALSE(mask.levelLines().count("fd_01"));
+        auto& line = *mask.levelLines().at("fd_02");
+        const auto box = line.getBounds(nullptr);
+        EXPECT_GT(shareDrawnBy(program, line, box, pagesShot), 0.2) << "the marsh's level line";
+        EXPECT_GT(test::shots::count(pagesShot, box, [](uint32_t r, uint32_t g, uint32_t b) { return r > 180 && g < 120 && b < 80; }), 20u)
+            << "the level's digits are red";
+        EXPECT_NEAR(box.x + box.width / 2, 910, 3) << "the line is centred under the marsh's plate";
+    }
 
     // The first area's outline, tapped at its middle.
     const auto& outline = forest()->forestContent()->entrance()->polygons().at("fd_01");

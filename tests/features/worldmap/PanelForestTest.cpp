@@ -2,6 +2,9 @@
 // boss lists' rows and empty texts, the claim refresh, the damage popup's slide and pixels of each view.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
 #include "app/text/StringTableManager.h"
@@ -16,11 +19,13 @@
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
 #include "features/worldmap/ui/ForestMapItem.h"
+#include "features/worldmap/ui/ForestMaskMultiLayer.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "features/worldmap/ui/PanelForest.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
+#include "support/LogCapture.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
@@ -125,7 +130,184 @@ ForestBossUiDataPtr bossRow(const std::string& id) {
     return b;
 }
 
+// A page's art as the page reads it: its atlas (a square shade and a small title picture per area, the plates,
+// the level digits and word, and "Dummy" unless left out), its mask movie (shades from the bottom in area-file
+// order, then the titles, one still frame each) and its area file. Area i's shade stands at (100 + 600 i, 300)
+// on the map and its title anchor at (300 + 600 i, 500).
+constexpr uint32_t SHADE = 0x2020A0FF, TITLE = 0xF0F000FF, PLATE_OPEN = 0x30C030FF, PLATE_LOCK = 0x808080FF;
+
+std::string stillMotion(const std::string& symbol, double x, double y) {
+    const std::string at = "x=\"" + std::to_string(int(x)) + "\" y=\"" + std::to_string(int(y)) + "\"";
+    return "<Motion duration=\"1\" xmlns=\"fl.motion.*\" xmlns:geom=\"flash.geom.*\"><source><Source frameRate=\"30\" " + at +
+           " scaleX=\"1\" scaleY=\"1\" rotation=\"0\" symbolName=\"anim/" + symbol +
+           "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
+           "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>"
+           "<Keyframe index=\"0\" x=\"0\" y=\"0\"/></Motion>";
+}
+
+ForestEntranceUiDataPtr area(const std::string& res, const std::string& name, bool open, int32_t level = 0) {
+    auto a = std::make_shared<ForestEntranceUiData>();
+    a->forestId = "F_" + res;
+    a->forestRes = res;
+    a->name = name;
+    a->isOpen = open;
+    a->levelLimit = level;
+    return a;
+}
+
 }  // namespace
+
+class ForestPageArtTest : public PanelForestTest {
+protected:
+    void putPageArt(const std::string& res, const std::vector<std::string>& areas, bool dummy = true) {
+        const std::string folder = "art_assets/forest/" + res;
+        std::vector<Region> regions = {{"entery_open_btn_bg", 166, 72, PLATE_OPEN}, {"entery_lock_btn_bg", 166, 72, PLATE_LOCK},
+                                       {"open_lv_txt_zh-CN", 40, 20}};
+        for (char d = '0'; d <= '9'; ++d) regions.push_back({std::string("open_lv_num_") + d, 12, 20});
+        if (dummy) regions.push_back({"Dummy", 4, 4, 0});
+        std::vector<std::string> bottomUp;
+        for (const auto& a : areas) {
+            regions.push_back({a + "_mask", 100, 100, SHADE});
+            regions.push_back({a + "_title", 20, 20, TITLE});
+            bottomUp.push_back(a + "_mask");
+        }
+        for (const auto& a : areas) bottomUp.push_back(a + "_title");
+        putAtlas(folder, res + ".png", regions);
+        std::string config = "<Document>\n";
+        for (size_t i = bottomUp.size(); i-- > 0;) {
+            const size_t n = areas.size(), area = i % n;
+            const bool title = i >= n;
+            config += "  <Layer name=\"" + bottomUp[i] + "\"/>\n";
+            roots.putInstall(folder + "/mask/" + bottomUp[i] + ".xml",
+                             stillMotion(bottomUp[i], (title ? 300 : 100) + 600.0 * double(area), title ? 500 : 300));
+        }
+        roots.putInstall(folder + "/mask/config.xml", config + "</Document>\n");
+        std::string list = "# the areas, bottom layer first\n";
+        for (const auto& a : areas) list += a + "\r\n";
+        roots.putInstall(folder + "/entrance.txt", list);
+    }
+    // The page shown once its atlas and its movie had their frames.
+    ForestMapItem& showPage(const ForestMapUiDataPtr& p) {
+        panel->showSubPanel(IPanelForest::FOREST_PANEL_ENTRANCE);
+        panel->showForestMap({p});
+        step(20);
+        auto* shown = content().entrance()->currentPage();
+        EXPECT_TRUE(shown);
+        return *shown;
+    }
+    static ForestMapUiDataPtr twoAreas() {
+        auto p = std::make_shared<ForestMapUiData>();
+        p->mapRes = "fm_01";
+        p->entranceAry = {area("fd_01", "森林", true), area("fd_02", "沼泽", false, 12)};
+        return p;
+    }
+};
+
+TEST_F(ForestPageArtTest, ALockedAreaIsShadedAndEveryAreaGetsItsPlateNameAndLockedLevelLine) {
+    auto engine = headlessEngine(1280, 720);
+    putPageArt("fm_01", {"fd_01", "fd_02"});
+    load();
+    engine->stage().addChild(panel);
+    auto& page = showPage(twoAreas());
+    ASSERT_TRUE(page.mask());
+    const auto& mask = *page.mask();
+    ASSERT_TRUE(mask.finished()) << "the one-frame movie has ended";
+    EXPECT_EQ(mask.y(), -120) << "the 960-high map band is centred on the 720-high view";
+    engine->renderer().renderStage(engine->stage());
+    auto frame = engine->renderer().readBackBuffer();
+    // Map points are 120 higher on the screen.
+    EXPECT_TRUE(near(at(frame, 750, 230), Rgb{0x20, 0x20, 0xA0})) << "the locked area is shaded";
+    EXPECT_FALSE(near(at(frame, 150, 230), Rgb{0x20, 0x20, 0xA0}, 30)) << "the open area is not";
+    EXPECT_TRUE(near(at(frame, 222, 336), Rgb{0x30, 0xC0, 0x30})) << "the open plate, centred on its anchor, raised by 12";
+    EXPECT_TRUE(near(at(frame, 822, 336), Rgb{0x80, 0x80, 0x80})) << "the locked plate";
+    EXPECT_FALSE(near(at(frame, 305, 385), Rgb{0xF0, 0xF0, 0x00}, 30)) << "the title's own picture made way for the plate";
+    // The level line: "1" and "2" overlapping by 5, the word 5 before their end, centred under the anchor (900).
+    const auto& line = mask.levelLines().at("fd_02");
+    EXPECT_EQ(line->x(), 900 - 27);
+    EXPECT_EQ(line->y(), 502);
+    EXPECT_EQ(line->width(), 54);
+    const Rgb digit = at(frame, 876, 390);
+    EXPECT_TRUE(digit.r > 180 && digit.b < 80) << "the digits are tinted red: " << digit.r << "," << digit.g << "," << digit.b;
+    EXPECT_TRUE(near(at(frame, 910, 390), Rgb{0xFF, 0xFF, 0xFF})) << "the word keeps its own colour";
+    EXPECT_FALSE(mask.levelLines().count("fd_01")) << "an open area has no level line";
+    ASSERT_EQ(mask.names().size(), 2u);
+    EXPECT_EQ(*mask.names().at("fd_01")->text(), "森林");
+    EXPECT_EQ(mask.names().at("fd_02")->y(), 500 + 8 - 36);
+    EXPECT_EQ(mask.texts()->parent(), page.mask().get());
+    EXPECT_EQ(page.mask()->getChildIndex(mask.texts().get()), page.mask()->numChildren() - 1) << "the texts lie on top";
+    // The page holds its atlas folder until it is disposed with the list.
+    EXPECT_TRUE(TextureManager::instance().isLoaded("art_assets/forest/fm_01"));
+    content().entrance()->clearPanel();
+    EXPECT_FALSE(TextureManager::instance().isLoaded("art_assets/forest/fm_01"));
+    panel->removeFromParent();
+}
+
+TEST_F(ForestPageArtTest, WithoutAMatchingAreaFileTheMoviePlaysAsDrawnWithoutPlates) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> areaFile;  // none: no file
+        const char* log;
+    } cases[] = {
+        {"no area file", std::nullopt, "没有找到地图资源为 fm_01 的入口配置文件：entrance.txt"},
+        {"an area file without lines", "# nothing here\n\n", "入口配置文件没有数据"},
+        {"areas listed out of layer order", "fd_02\nfd_01\n", nullptr},
+    };
+    auto stage = gpu::Stage::create(1280, 720);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LogCapture log;
+        putPageArt("fm_01", {"fd_01", "fd_02"});
+        if (c.areaFile) roots.putInstall("art_assets/forest/fm_01/entrance.txt", *c.areaFile);
+        else std::filesystem::remove(roots.install + "/art_assets/forest/fm_01/entrance.txt");
+        if (countOf(events, IPanelForest::EVENT_TEXTURE_LOAD_COMPLETE) == 0) {
+            load();
+            stage->addChild(panel);
+        }
+        auto& page = showPage(twoAreas());
+        ASSERT_TRUE(page.mask());
+        EXPECT_TRUE(page.mask()->finished());
+        EXPECT_TRUE(page.mask()->masks().empty());
+        EXPECT_TRUE(page.mask()->titles().empty());
+        EXPECT_TRUE(page.mask()->names().empty());
+        EXPECT_EQ(page.mask()->layers().size(), 4u) << "every layer still plays";
+        for (const auto& layer : page.mask()->layers()) EXPECT_TRUE(layer->aniContent()->visible());
+        if (c.log) {
+            EXPECT_TRUE(log.has(c.log));
+        }
+        content().entrance()->clearPanel();
+    }
+    panel->removeFromParent();
+}
+
+TEST_F(ForestPageArtTest, TwoPagesOfOneArtReleaseTheirFolderOnlyWithTheLastOfThem) {
+    putPageArt("fm_01", {"fd_01"});
+    load();
+    const std::string folder = "art_assets/forest/fm_01";
+    std::shared_ptr<ForestMapItem> rows[2];
+    for (auto& row : rows) {
+        row = std::make_shared<ForestMapItem>();
+        row->setContent(&content());
+        row->initData(page("fm_01", "fd_01"));
+    }
+    step(5);
+    for (auto& row : rows) ASSERT_TRUE(row->mask()) << "each row made its movie";
+    rows[0]->dispose();
+    EXPECT_TRUE(TextureManager::instance().isLoaded(folder)) << "the other row still draws from it";
+    rows[1]->initData(page("fm_01", "fd_01"));
+    EXPECT_TRUE(TextureManager::instance().isLoaded(folder)) << "a row taking the same page again keeps it";
+    rows[1]->dispose();
+    EXPECT_FALSE(TextureManager::instance().isLoaded(folder));
+}
+
+TEST_F(ForestPageArtTest, AnAtlasWithoutDummyGivesThePageNoTapBand) {
+    putPageArt("fm_01", {"fd_01"}, false);
+    roots.putInstall("art_assets/forest/fm_01/fd_01.txt", "0,0\n1280,0\n1280,960\n0,960\n");
+    load();
+    auto& shown = showPage(page("fm_01", "fd_01"));
+    EXPECT_TRUE(shown.mask());
+    EXPECT_FALSE(shown.band());
+    EXPECT_TRUE(shown.polygons().count("fd_01")) << "the outline is read all the same";
+}
 
 TEST_F(PanelForestTest, TheScreenSaysItIsReadyOnceItsTexturesAreLoadedEvenWithoutThePagePicture) {
     load();
@@ -314,6 +496,9 @@ TEST_F(PanelForestTest, PagesTurnBySwipeStopAtTheEndsAndATapEntersTheAreaOfThePa
     // The map band starts 120 above a 720-high view: a tap at (50, 50) is the map point (50, 170).
     roots.putInstall("art_assets/forest/fm_01/fd_01.txt", "0,0\n100,0\n100,100\n0,100\n");
     roots.putInstall("art_assets/forest/fm_02/fd_02.txt", "# second page\n0,120\n100,120\n\n100,220\n0,220\n");
+    // The tap band is the page atlas's "Dummy".
+    putAtlas("art_assets/forest/fm_01", "fm_01.png", {{"Dummy", 4, 4, 0}});
+    putAtlas("art_assets/forest/fm_02", "fm_02.png", {{"Dummy", 4, 4, 0}});
     load();
     auto stage = gpu::Stage::create(1280, 720);
     gpu::TouchProcessor touches(*stage);

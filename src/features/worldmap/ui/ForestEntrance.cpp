@@ -1,7 +1,6 @@
 #include "features/worldmap/ui/ForestEntrance.h"
 
 #include <cstdlib>
-#include <sstream>
 
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
@@ -36,11 +35,7 @@ constexpr BlockLook BONUS_BLOCK{"boss_bonus_btn_no", "panel_forest_bonus_btn", I
 
 ForestPolygon ForestEntrance::readPolygon(const std::string& body) {
     ForestPolygon out;
-    std::string line;
-    std::istringstream in(body);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+    for (const auto& line : Utility::splitResList(body)) {
         const size_t comma = line.find(',');
         if (comma == std::string::npos) continue;
         char* end = nullptr;

@@ -1,22 +1,32 @@
 #include "features/worldmap/ui/ForestMapItem.h"
 
-#include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "display/panel/GpuContentDisplayBase.h"
-#include "display/panel/GpuDisplayBase.h"
-#include "display/panel/UIDummy.h"
-#include "display/text/UITextField.h"
-#include "features/worldmap/IPanelForest.h"
+#include "display/panel/UIUtil.h"
+#include "display/texture/TextureManager.h"
 #include "features/worldmap/ui/ForestEntrance.h"
+#include "features/worldmap/ui/ForestMaskMultiLayer.h"
 
 namespace vt {
 
 namespace {
 
-std::pair<double, double> centreOf(const ForestPolygon& p) {
-    double x = 0, y = 0;
-    for (const auto& v : p) x += v.first, y += v.second;
-    return p.empty() ? std::make_pair(0.0, 0.0) : std::make_pair(x / double(p.size()), y / double(p.size()));
+// The list may hand a page to a new row while a pooled row still holds it: a folder is released with the last
+// page that holds it, so no page is left drawing textures that were unloaded under it.
+std::map<std::string, int32_t>& folderHolders() {
+    static std::map<std::string, int32_t> holders;
+    return holders;
+}
+
+void holdFolder(const std::string& folder) { ++folderHolders()[folder]; }
+
+void releaseFolder(const std::string& folder) {
+    auto& holders = folderHolders();
+    auto it = holders.find(folder);
+    if (it == holders.end()) return;
+    if (--it->second > 0) return;
+    holders.erase(it);
+    TextureManager::instance().clearPath(folder);
 }
 
 }  // namespace
@@ -28,21 +38,35 @@ void ForestMapItem::setSize(double w, double h) {
 }
 
 void ForestMapItem::clearPage() {
+    ++atlasGen_;
     picture_.clear();
+    if (bandTouch_) bandTouch_->dispose();
+    bandTouch_.reset();
+    band_.reset();
+    if (mask_) {
+        mask_->removeFromParent();
+        mask_->dispose();
+        mask_.reset();
+    }
     for (int l = 0; l < LayerCount; ++l) layer(static_cast<Layer>(l))->removeChildren(0, -1, true);
-    plates_.clear();
     polygons_.clear();
+    atlas_.reset();
+    // The movie's pictures are gone with it: the folder can go now.
+    if (!atlasFolder_.empty()) releaseFolder(atlasFolder_);
+    atlasFolder_.clear();
 }
 
 void ForestMapItem::initData(const ListItemDataPtr& data) {
     ListItem::initData(data);
-    clearPage();
     record_ = std::dynamic_pointer_cast<ForestMapUiData>(data);
+    // Held before the old one is let go: the same page again keeps its loaded folder.
+    const std::string folder = record_ ? ForestMaskMultiLayer::folderOf(record_->mapRes) : "";
+    if (record_) holdFolder(folder);
+    clearPage();
     if (!record_) return;
-    auto* host = content();
     for (const auto& area : record_->entranceAry) {
         if (!area) continue;
-        auto file = Utility::loadFile("art_assets/forest/" + record_->mapRes + "/" + area->forestRes + ".txt");
+        auto file = Utility::loadFile(folder + "/" + area->forestRes + ".txt");
         auto bytes = file ? file->read() : std::nullopt;
         ForestPolygon poly = bytes ? ForestEntrance::readPolygon(std::string(bytes->begin(), bytes->end())) : ForestPolygon{};
         if (poly.empty()) {
@@ -50,31 +74,38 @@ void ForestMapItem::initData(const ListItemDataPtr& data) {
             continue;
         }
         polygons_[area->forestRes] = poly;
-        // The plate stands on the outline's centre; plates and texts only show, a tap reaches the band below.
-        const auto [cx, cy] = centreOf(poly);
-        const double py = cy + mapTop();
-        if (auto plate = addTopChild(host, {.texture = area->isOpen ? "entery_open_btn_bg" : "entery_lock_btn_bg",
-                                            .x = cx - 83, .y = py - 42}))
-            plate->setTouchable(false);
-        plates_.push_back(addText({.text = area->name, .fontSize = 24, .x = int32_t(cx), .y = int32_t(py) - 32, .align = 1}));
-        if (!area->isOpen) {
-            auto lock = StringTableManager::replaceString2(StringTableManager::instance().getValue("UI_FOREST_ENTERY_OPEN_TXT"),
-                                                           "$level", std::to_string(area->levelLimit));
-            addText({.text = lock, .fontSize = 20, .color = ColorUtil::red(), .x = int32_t(cx), .y = int32_t(py) + 2, .align = 1});
-        }
     }
-    textLayer()->setTouchable(false);
-    // A tap area takes touches only when it is made with a click handler; the real one follows.
-    auto band = addDummy(host, {.x = 0, .y = int32_t(mapTop()), .width = w_, .height = 960,
-                                .onClick = DummyFn([](UIDummy*, int32_t, int32_t) {})});
-    if (band) {
-        band->isCallBackX = true;
-        band->registerClickCallback(DummyFn([this](UIDummy*, int32_t sx, int32_t sy) {
-            const auto p = panelBottomLayer()->globalToLocal({double(sx), double(sy)});
-            tapAt(p.x, p.y);
-        }));
+    picture_.load(folder + ".png", dynamicLayer(), w_, h_);
+    atlasFolder_ = folder;
+    const uint64_t gen = atlasGen_;
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    TextureManager::instance().loadTextures(folder, TextureLoadedFn([weak, gen](const TextureMapPtr& map) {
+        auto self = std::static_pointer_cast<ForestMapItem>(weak.lock());
+        if (!self || self->atlasGen_ != gen || !map) return;
+        self->onAtlas(map);
+    }), true);
+}
+
+void ForestMapItem::onAtlas(const TextureMapPtr& atlas) {
+    atlas_ = atlas;
+    if (!mask_) {
+        mask_ = ForestMaskMultiLayer::create(atlas_, record_, w_, h_);
+        mask_->setY(mapTop());
+        mask_->setTouchable(false);
+        panelTopLayer()->addChild(mask_);
     }
-    picture_.load("art_assets/forest/" + record_->mapRes + ".png", dynamicLayer(), w_, h_);
+    // The band lies over the movie and takes every tap; the names and plates only show.
+    band_ = UIUtil::getAtlasImage(atlas_, "Dummy");
+    if (!band_) return;
+    band_->setWidth(w_);
+    band_->setHeight(960);
+    band_->setY(mapTop());
+    panelTopLayer()->addChild(band_);
+    bandTouch_ = GpuEventDispatcher::create(band_.get());
+    bandTouch_->onClick(TouchFn([this](gpu::DisplayObject*, double sx, double sy) {
+        const auto p = panelBottomLayer()->globalToLocal({sx, sy});
+        tapAt(p.x, p.y);
+    }));
 }
 
 void ForestMapItem::tapAt(double x, double y) {

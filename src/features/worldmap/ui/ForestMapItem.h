@@ -1,20 +1,24 @@
 #pragma once
-// One world-map page in the page list: the group's map picture, a plate with the name (and, when locked, the
-// opening level) on every area, and a tap band that finds the tapped area by its outline polygon, read from the
-// page's files. The list reuses pages as they are swiped: initData starts each one afresh.
+// One world-map page in the page list: the group's map picture, the page's mask movie (shades over the locked
+// areas, a plate with the name and, when locked, the opening level on every area) and a tap band that finds the
+// tapped area by its outline polygon, all read from the page's files. The movie and the band come with the
+// page's atlas, which the page loads and releases. The list reuses pages as they are swiped: initData starts
+// each one afresh, and an atlas that arrives for a page's earlier record is dropped.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "display/texture/TextureLoaderContext.h"
 #include "features/worldmap/ForestUiData.h"
 #include "features/worldmap/ui/ForestPicture.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {
 
-class UITextField;
+class ForestMaskMultiLayer;
 
 using ForestPolygon = std::vector<std::pair<double, double>>;
 
@@ -29,18 +33,26 @@ public:
 
     const ForestMapUiDataPtr& record() const { return record_; }
     const std::map<std::string, ForestPolygon>& polygons() const { return polygons_; }
-    const std::vector<std::shared_ptr<UITextField>>& plates() const { return plates_; }
     const ForestPicture& picture() const { return picture_; }
+    const TextureMapPtr& atlas() const { return atlas_; }
+    const std::shared_ptr<ForestMaskMultiLayer>& mask() const { return mask_; }
+    const gpu::ImagePtr& band() const { return band_; }
 
 private:
     double mapTop() const { return double(int32_t((h_ - 960) / 2)); }
     void clearPage();
+    void onAtlas(const TextureMapPtr& atlas);
 
     double w_ = 1280, h_ = 720;
     ForestMapUiDataPtr record_;
     std::map<std::string, ForestPolygon> polygons_;
-    std::vector<std::shared_ptr<UITextField>> plates_;
     ForestPicture picture_;
+    TextureMapPtr atlas_;
+    std::string atlasFolder_;  // the folder asked for, released with the page
+    uint64_t atlasGen_ = 0;
+    std::shared_ptr<ForestMaskMultiLayer> mask_;
+    gpu::ImagePtr band_;
+    GpuEventDispatcherPtr bandTouch_;
 };
 
 }  // namespace vt
