@@ -10,14 +10,18 @@
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
 #include "display/DisplayFixture.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
 #include "features/arena/ui/PanelResRob.h"
 #include "features/arena/ui/ResRobPoints.h"
 #include "features/arena/ui/ResRobReports.h"
 #include "features/arena/ui/ResRobResult.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ShortMotions.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
@@ -68,6 +72,7 @@ protected:
         UIMain::resetForTests();
         UIWidgetKit::install();
         installResRobScreen();
+        installShortMotions();
         UIMain::instance()->setSize(1280, 720);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
@@ -88,6 +93,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::instance().mapCommonInfo.clear();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -102,6 +108,22 @@ protected:
         ASSERT_TRUE(content().panelResAtlas()) << "the resource-war folder never arrived";
     }
     ResRobContent& content() { return *panel->resRobContent(); }
+    // Steps until the sub-view's fade has landed (the panel fade-in lasts six frames).
+    void land() {
+        for (int i = 0; i < 12 && (content().viewFading() || content().resultFading()); ++i) step();
+        ASSERT_FALSE(content().viewFading() || content().resultFading());
+    }
+    static std::shared_ptr<GpuLayerDisplayBase> layered(GpuLayerDisplayBase& v) { return GpuLayerDisplayBase::asLayered(v.shared()); }
+    // A merged view hangs by its layers: on the screen where its bottom layer hangs under the content's.
+    bool onContent(const std::shared_ptr<GpuLayerDisplayBase>& v) {
+        return v && v->panelBottomLayer()->parent() == content().panelBottomLayer().get();
+    }
+    // The temporary panel a fade lays over the screen: the last child of the panel, beside the content.
+    gpu::DisplayObjectPtr fadePanel() {
+        const int n = panel->numChildren();
+        auto last = n > 0 ? panel->getChildAt(n - 1) : nullptr;
+        return last && last != panel->resRobContent() && std::dynamic_pointer_cast<GpuDisplayBase>(last) ? last : nullptr;
+    }
     std::vector<std::string> eventIds() const {
         std::vector<std::string> out;
         for (const auto& m : events.got) out.push_back(m->getId());
@@ -211,13 +233,17 @@ TEST_F(PanelResRobTest, ThePointsStandAtTheirPlaceAndBackReturnsTowardsHome) {
     EXPECT_DOUBLE_EQ(my.x(), 90);
     EXPECT_DOUBLE_EQ(my.y(), 135);
     panel->showResRobReports();
+    land();
     EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_REPORTS);
     content().onBack();
+    land();
     EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_MYSELF_POINT);
     EXPECT_TRUE(events.got.empty()) << "no event from the reports";
     panel->showEnemyResPoint();
+    land();
     content().onBack();
     EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_ENEMY_BACK_CLICK});
+    land();
     EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_MYSELF_POINT);
 }
 
@@ -265,6 +291,7 @@ TEST_F(PanelResRobTest, TheResultCardShowsTheChangeOnItsStripAndIsReplacedWhenSh
     load();
     panel->showResRobResult();
     auto& r = content().resRobResult();
+    land();
     EXPECT_TRUE(content().resultShown());
     // The card's pieces hang under the content itself, so they are drawn and its button takes taps.
     ASSERT_TRUE(r.confirmButton());
@@ -300,6 +327,7 @@ TEST_F(PanelResRobTest, TheBandEmblemIsDrawnBesideTheHeader) {
     load();
     panel->showMySelfResPoint();
     panel->mySelfPoint().setPointType(1, 2);
+    land();
     step(3);
     engine->renderer().renderStage(engine->stage());
     auto bmp = engine->renderer().readBackBuffer();
@@ -307,4 +335,103 @@ TEST_F(PanelResRobTest, TheBandEmblemIsDrawnBesideTheHeader) {
     const int x = int(my.x()) + 1010 + 20, y = int(my.y()) + 14 + 20;
     EXPECT_TRUE(near(at(bmp, x, y), {0, 255, 0}, 40)) << "the gold emblem";
     EXPECT_FALSE(near(at(bmp, x, y + 60), {0, 255, 0}, 40)) << "nothing green below it";
+}
+
+TEST_F(PanelResRobTest, ASubViewFadesInOnATemporaryPanelAndBecomesCurrentWhenItLands) {
+    load();
+    auto own = layered(content().mySelfPoint());
+    EXPECT_TRUE(onContent(own)) << "the first own point comes with the folder, at once";
+    panel->showResRobReports();
+    auto reports = layered(content().robReports());
+    EXPECT_TRUE(content().viewFading());
+    EXPECT_FALSE(onContent(own)) << "the own point goes at once";
+    EXPECT_FALSE(onContent(reports)) << "held by the fade meanwhile";
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_MYSELF_POINT) << "the type changes at the fade's end";
+    step(3);
+    auto temp = fadePanel();
+    ASSERT_TRUE(temp) << "no temporary panel half-way";
+    EXPECT_GT(temp->alpha(), 0.0);
+    EXPECT_LT(temp->alpha(), 1.0) << "half-way through the fade";
+    EXPECT_TRUE(content().viewFading());
+    land();
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_REPORTS);
+    EXPECT_TRUE(onContent(reports));
+    EXPECT_FALSE(fadePanel()) << "the temporary panel stayed";
+}
+
+TEST_F(PanelResRobTest, ASecondSwitchDuringAFadeGivesTheFirstUpAndOnlyTheLastLands) {
+    load();
+    auto enemy = layered(content().enemyPoint());
+    auto reports = layered(content().robReports());
+    panel->showEnemyResPoint();
+    step(2);
+    panel->showResRobReports();
+    EXPECT_EQ(enemy->panelBottomLayer()->parent(), nullptr) << "the given-up view left the temporary panel";
+    step(20);
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_REPORTS);
+    EXPECT_TRUE(onContent(reports));
+    EXPECT_FALSE(onContent(enemy)) << "the first fade landed after all";
+    // Back during a fade still reads the type shown: from the reports, towards the own point, raising nothing.
+    content().onBack();
+    content().onBack();
+    step(20);
+    EXPECT_TRUE(events.got.empty());
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_MYSELF_POINT);
+    EXPECT_FALSE(onContent(reports));
+}
+
+TEST_F(PanelResRobTest, TheOwnPointAndTheRobResultFadeInTogetherAndBothStand) {
+    load();
+    panel->showEnemyResPoint();
+    land();
+    // A raid's end: the module puts the own point on beneath the card.
+    panel->showMySelfResPoint();
+    panel->showResRobResult();
+    EXPECT_TRUE(content().viewFading()) << "the card's fade gave the own point's up";
+    land();
+    EXPECT_EQ(content().currentType(), ResRobContent::PANEL_TYPE_MYSELF_POINT);
+    EXPECT_TRUE(onContent(layered(content().mySelfPoint())));
+    EXPECT_TRUE(content().resultShown());
+}
+
+TEST_F(PanelResRobTest, WhileTheResultFadesInTheScreenBeneathTakesNoTouch) {
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    load();
+    land();
+    auto tap = [&](const gpu::DisplayObject& o) {
+        const auto b = o.getBounds(stage.get());
+        touches.touch(0, gpu::TouchPhase::BEGAN, b.x + b.width / 2, b.y + b.height / 2);
+        touches.touch(0, gpu::TouchPhase::ENDED, b.x + b.width / 2, b.y + b.height / 2);
+        clock->advance(600);  // past a button's rest after a tap
+    };
+    auto& my = content().mySelfPoint();
+    my.fightInfoNum(3);
+    tap(*my.fightInfoButton()->skinLayer());
+    ASSERT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_REPORTS_ATTACK_TAB_CLICK})
+        << "the button takes taps before the card";
+    events.got.clear();
+
+    panel->showResRobResult();
+    step(2);
+    EXPECT_FALSE(content().takesTouches());
+    tap(*my.fightInfoButton()->skinLayer());
+    EXPECT_TRUE(events.got.empty()) << "a tap through the fading card";
+    land();
+    EXPECT_TRUE(content().takesTouches());
+    tap(*my.fightInfoButton()->skinLayer());
+    EXPECT_TRUE(events.got.empty()) << "the standing card's backdrop takes every touch";
+    tap(*content().resRobResult().confirmButton()->skinLayer());
+    EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_RESULT_CONFIRM_CLICK});
+
+    // Closed while it still fades in, the card never lands and the screen takes touches again.
+    panel->hideResult();
+    panel->showResRobResult();
+    step(2);
+    panel->hideResult();
+    EXPECT_TRUE(content().takesTouches());
+    step(20);
+    EXPECT_FALSE(content().resultShown());
+    panel->removeFromParent();
 }

@@ -96,14 +96,33 @@ void ResRobContent::stopOwnCountdown() {
     if (my_) my_->attackTimerStop();
 }
 
-void ResRobContent::switchTo(int32_t type) {
-    for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(my_), std::static_pointer_cast<GpuLayerDisplayBase>(enemy_),
-                          std::static_pointer_cast<GpuLayerDisplayBase>(reports_)})
-        if (v) removeChild(v);
+std::shared_ptr<GpuLayerDisplayBase> ResRobContent::viewOf(int32_t type) const {
+    if (type == PANEL_TYPE_MYSELF_POINT) return my_;
+    if (type == PANEL_TYPE_ENMEY_POINT) return enemy_;
+    return reports_;
+}
+
+// At once, without the fade: the own point's first appearance comes with the panel's own fade-in.
+void ResRobContent::putOn(int32_t type) {
+    viewFade_.cancel();
+    for (int32_t t : {PANEL_TYPE_MYSELF_POINT, PANEL_TYPE_ENMEY_POINT, PANEL_TYPE_REPORTS})
+        if (auto v = viewOf(t)) removeChild(v);
     current_ = type;
-    if (type == PANEL_TYPE_MYSELF_POINT) addChild(my_);
-    else if (type == PANEL_TYPE_ENMEY_POINT) addChild(enemy_);
-    else addChild(reports_);
+    addChild(viewOf(type));
+}
+
+void ResRobContent::switchTo(int32_t type) {
+    for (int32_t t : {PANEL_TYPE_MYSELF_POINT, PANEL_TYPE_ENMEY_POINT, PANEL_TYPE_REPORTS})
+        if (auto v = viewOf(t)) removeChild(v);
+    auto view = viewOf(type);
+    // A fade still running for another view is given up with its view, so only the last switch lands.
+    viewFade_.fadeIn(this, view, FadeSlot::Landed([this, type](const gpu::DisplayObjectPtr& landed) {
+        // Taken back from the fade's holder, which goes away with the fade.
+        auto v = asLayered(landed);
+        if (!v || isDisposed()) return;
+        current_ = type;
+        addChild(v);
+    }));
 }
 
 void ResRobContent::showMySelfResPoint() {
@@ -125,16 +144,29 @@ void ResRobContent::showResRobReports() {
 
 void ResRobContent::showResRobResult() {
     resRobResult();
-    auto layer = aniLayer();
-    layer->removeChildren();
-    layer->setTouchable(true);
-    // A layered card is drawn and touched only inside a layer root.
-    resultHolder_ = LayerSprite::create();
-    resultHolder_->addChild(result_);
-    layer->addChild(resultHolder_);
+    hideResult();
+    // Nothing beneath can be used until the card stands. The root's own flag shuts its whole tree and leaves
+    // each layer's own setting (texts and movies take no touch) as it was.
+    gpu::Sprite::setTouchable(false);
+    resultFade_.fadeIn(this, result_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
+        auto card = asLayered(landed);
+        if (!card || isDisposed()) return;
+        gpu::Sprite::setTouchable(true);
+        auto layer = aniLayer();
+        layer->setTouchable(true);
+        // A layered card is drawn and touched only inside a layer root.
+        resultHolder_ = LayerSprite::create();
+        resultHolder_->addChild(card);
+        layer->addChild(resultHolder_);
+    }));
 }
 
+// Also gives up a card still fading in, which would otherwise land after it was closed.
 void ResRobContent::hideResult() {
+    if (resultFade_.running()) {
+        resultFade_.cancel();
+        gpu::Sprite::setTouchable(true);
+    }
     aniLayer()->removeChildren();
     resultHolder_.reset();
 }
@@ -156,7 +188,7 @@ void ResRobContent::onLoaded() {
     if (!resAtlas_) resAtlas_ = mapPanelToAtlas();
     ensureAtlas();
     mySelfPoint();
-    if (current_ == PANEL_TYPE_MYSELF_POINT && !my_->parent()) switchTo(PANEL_TYPE_MYSELF_POINT);
+    if (current_ == PANEL_TYPE_MYSELF_POINT && !my_->parent() && !viewFade_.running()) putOn(PANEL_TYPE_MYSELF_POINT);
     if (resAtlas_) {
         my_->resAtlas(resAtlas_);
         if (enemy_) enemy_->resAtlas(resAtlas_);
@@ -180,6 +212,7 @@ void ResRobContent::setupTop() {
 void ResRobContent::show() {
     setupTop();
     MainModule::instance()->showHelp(HELP_RES_ROB);
+    if (panel()) panel()->panelFadeIn();
 }
 
 void ResRobContent::topProp(const RewardUiDataPtr& bread) {
@@ -209,6 +242,8 @@ void ResRobContent::onBack() {
 }
 
 void ResRobContent::clearPanel() {
+    viewFade_.cancel();
+    resultFade_.cancel();
     if (my_) my_->hide();
     if (enemy_) enemy_->hide();
     if (reports_) reports_->hide();

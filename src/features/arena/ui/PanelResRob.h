@@ -1,6 +1,7 @@
 #pragma once
 // The resource-war screen ("PanelResRob"). Its content shows one of three sub-views at a time, the own point,
-// the enemy point of the current target and the battle reports, and lays the rob result over them. It keeps
+// the enemy point of the current target and the battle reports, and lays the rob result over them; each comes
+// in through the common fade-in, and while the result fades in the content takes no touch. It keeps
 // the bread counter in the top bar and answers the top bar's back button: from the enemy point (raising the
 // enemy-back event, so the war reopens) or the reports back to the own point, from the own point to the home
 // screen. The resource-war module fills it through IPanelResRob; it never talks to the server.
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/arena/IPanelResRob.h"
@@ -60,6 +62,9 @@ public:
     // --- state (tests)
     int32_t currentType() const { return current_; }
     bool resultShown() const;
+    bool viewFading() const { return viewFade_.running(); }
+    bool resultFading() const { return resultFade_.running(); }
+    bool takesTouches() const { return gpu::Sprite::touchable(); }
     const std::shared_ptr<UIPropNum>& breadCounter() const { return bread_; }
     double uiWidth() const { return w_; }
     double uiHeight() const { return h_; }
@@ -68,7 +73,10 @@ private:
     void onLoaded();
     void ensureAtlas();
     void setupTop();
+    // Takes the three sub-views off and fades the one of the type in; the type is current once it has landed.
     void switchTo(int32_t type);
+    void putOn(int32_t type);
+    std::shared_ptr<GpuLayerDisplayBase> viewOf(int32_t type) const;
     void drawTitle();
 
     double w_ = 1280, h_ = 720;
@@ -82,6 +90,10 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> title_;
     std::shared_ptr<UIPropNum> bread_;
     RewardUiDataPtr breadData_;
+    // Separate slots: the module puts the own point on beneath the rob result, and neither fade may give the
+    // other up.
+    FadeSlot viewFade_;
+    FadeSlot resultFade_;
 };
 
 class PanelResRob : public GpuDisplayBase, public IPanelResRob {
@@ -89,10 +101,8 @@ public:
     PanelResRob();
     std::vector<std::string> eventList() const override;
     void setSize(double w, double h) override { content_->setSize(w, h); }
-    void show() override {
-        content_->show();
-        GpuDisplayBase::show();
-    }
+    // The content plays the panel's fade-in.
+    void show() override { content_->show(); }
     void clearPanel() override { content_->clearPanel(); }
 
     void topProp(const RewardUiDataPtr& bread) override { content_->topProp(bread); }
