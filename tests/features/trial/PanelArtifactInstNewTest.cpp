@@ -8,6 +8,8 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/MotionXml.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
 #include "features/trial/ui/ArtifactChapterListContent.h"
 #include "features/trial/ui/ArtifactInstNewContent.h"
@@ -37,6 +39,17 @@ ArtifactInstanceUiDataPtr difficulty(int n, bool open) {
     return d;
 }
 
+std::vector<ArtifactChapterUiDataPtr> chapters(int n) {
+    std::vector<ArtifactChapterUiDataPtr> out;
+    for (int i = 0; i < n; ++i) {
+        auto c = std::make_shared<ArtifactChapterUiData>();
+        c->id = "at0" + std::to_string(i + 1);
+        c->name = "chapter " + c->id;
+        out.push_back(c);
+    }
+    return out;
+}
+
 std::vector<std::shared_ptr<HeroUiData>> heads(int n) {
     std::vector<std::shared_ptr<HeroUiData>> out;
     for (int i = 0; i < n; ++i) out.push_back(std::make_shared<HeroUiData>());
@@ -63,12 +76,19 @@ protected:
             for (const char* g : {"top_black_bg_grid9_0", "circle_bevel_black_grid9_0"}) own.push_back({g + std::to_string(i), 4, 4});
         putAtlas(ArtifactInstNewContent::FOLDER, "common.png", own);
         putAtlas(ArtifactInstNewContent::TRIAL_FOLDER, "trial.png", {{"artifact_inst_title_zh-CN", 200, 50}});
+        // Five-frame motions for the cards' flights.
+        const auto motion = std::make_shared<XMLInfo>(parseXml(
+            motionXml("x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"true\""}, {"index=\"4\""}})));
+        auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
+        motions["chapter_fade_in.xml"] = motion;
+        for (int s = 0; s < 4; ++s) motions["chapter_fade_out_" + std::to_string(s) + ".xml"] = motion;
         panel = std::dynamic_pointer_cast<PanelArtifactInstNew>(UIMain::instance()->getPanel(PanelArtifactInstNew::ID));
         ASSERT_TRUE(panel);
         for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::instance().mapCommonInfo.clear();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -83,6 +103,7 @@ protected:
     }
     ArtifactInstNewContent& content() { return *panel->trialContent(); }
     ArtifactInstanceInfoContent& info() { return *content().info(); }
+    ArtifactChapterListContent& cards() { return *content().chapterList(); }
     ArtifactInstanceItem* row(size_t i) {
         for (const auto& it : content().instanceList()->list()->itemList())
             if (it && it->index() == static_cast<int32_t>(i)) return dynamic_cast<ArtifactInstanceItem*>(it.get());
@@ -97,8 +118,10 @@ protected:
         panel->showChapterList({});
         build();
         panel->showInstanceList(std::move(list));
-        step(int(content().instanceList()->records().size()) + 3);
+        // The chapters' fly-out hands over a few frames later; then the rows come one a frame.
+        for (int i = 0; i < 20 && !content().difficultyViewShown(); ++i) step();
         ASSERT_TRUE(content().difficultyViewShown());
+        step(int(content().instanceList()->records().size()) + 3);
     }
 
     std::shared_ptr<PanelArtifactInstNew> panel;
@@ -230,6 +253,81 @@ TEST_F(PanelArtifactInstNewTest, TheCounterReadsFightsLeftOverTheMaximum) {
     prop->curAmount = 12;
     panel->topProp(prop);
     EXPECT_EQ(content().counter()->numTxt()->text().value_or(""), "12/10");
+}
+
+// With five-frame motions card k starts on frame k + 1 and lands five frames later.
+TEST_F(PanelArtifactInstNewTest, TheOpeningPagesCardsFlyInOneAFrameAndTheListTakesTheirPlaceWhenTheLastHasLanded) {
+    struct Case {
+        int chapters;
+        size_t flying;  // cards that come in: the opening page's, at most four
+    };
+    for (auto c : {Case{6, 4}, Case{2, 2}}) {
+        SCOPED_TRACE(c.chapters);
+        panel->showChapterList(chapters(c.chapters));
+        if (!content().built()) {
+            ASSERT_NO_FATAL_FAILURE(build());
+        }
+        auto& v = cards();
+        EXPECT_FALSE(v.listAttached()) << "the list waits for the cards";
+        size_t most = 0;
+        bool stillBeforeList = false;
+        for (int i = 0; i < 20 && !v.listAttached(); ++i) {
+            step();
+            most = std::max(most, v.flyingInTiles());
+            if (v.stillTiles() > 0) stillBeforeList = true;
+        }
+        EXPECT_EQ(most, c.flying) << "one card a frame, the opening page only";
+        ASSERT_TRUE(v.listAttached());
+        EXPECT_EQ(c.flying == 1, !stillBeforeList) << "landed cards stand until the last one is in";
+        EXPECT_EQ(v.stillTiles(), 0u) << "the standing cards give way to the list";
+        EXPECT_FALSE(v.flyingIn());
+    }
+}
+
+TEST_F(PanelArtifactInstNewTest, WithoutChaptersNoCardFliesAndTheListNeverComes) {
+    panel->showChapterList({});
+    ASSERT_NO_FATAL_FAILURE(build());
+    step(15);
+    EXPECT_EQ(cards().flyingInTiles(), 0u);
+    EXPECT_FALSE(cards().listAttached());
+    EXPECT_TRUE(content().chapterViewShown());
+}
+
+TEST_F(PanelArtifactInstNewTest, TheTutorialsTapWorksBeforeTheCardsHaveLanded) {
+    panel->showChapterList(chapters(3));
+    ASSERT_NO_FATAL_FAILURE(build());
+    step(2);
+    ASSERT_FALSE(cards().listAttached());
+    panel->guideClickChapter(0);
+    EXPECT_EQ(names(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_CHAPTER_ITEM_CLICK});
+}
+
+TEST_F(PanelArtifactInstNewTest, AChosenChapterFliesItsPageOutAndTheDifficultiesFollowFiveFramesLater) {
+    panel->showChapterList(chapters(6));
+    ASSERT_NO_FATAL_FAILURE(build());
+    for (int i = 0; i < 20 && !cards().listAttached(); ++i) step();
+    ASSERT_TRUE(cards().listAttached());
+    cards().list()->setPageIndex(1);
+    panel->showInstanceList({difficulty(1, true)});
+    EXPECT_EQ(cards().flyingOutTiles(), 2u) << "the two cards of page 2";
+    EXPECT_FALSE(cards().list()) << "the list goes at once";
+    step(ArtifactChapterListContent::HAND_OVER_FRAMES - 1);
+    EXPECT_FALSE(content().difficultyViewShown());
+    step();
+    EXPECT_TRUE(content().difficultyViewShown());
+    EXPECT_FALSE(content().chapterViewShown());
+
+    // Back replays the fly-in; chapters shown again before a hand-over leave it undone.
+    content().onBack();
+    EXPECT_TRUE(content().chapterViewShown());
+    EXPECT_TRUE(cards().flyingIn());
+    for (int i = 0; i < 20 && !cards().listAttached(); ++i) step();
+    panel->showInstanceList({difficulty(1, true)});
+    step(2);
+    panel->showChapterList(chapters(6));
+    step(ArtifactChapterListContent::HAND_OVER_FRAMES + 5);
+    EXPECT_TRUE(content().chapterViewShown());
+    EXPECT_FALSE(content().difficultyViewShown()) << "a stale hand-over brought the difficulties back";
 }
 
 }  // namespace

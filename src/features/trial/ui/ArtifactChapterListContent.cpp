@@ -1,5 +1,7 @@
 #include "features/trial/ui/ArtifactChapterListContent.h"
 
+#include <algorithm>
+
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
@@ -22,26 +24,28 @@ void ArtifactChapterItem::initData(const ListItemDataPtr& data) {
     record_ = std::dynamic_pointer_cast<ArtifactChapterUiData>(data);
     auto* c = content();
     if (!record_ || !c) return;
-    addUIGrid9(c, {.texture = "artifact_inst_bg_grid9_0", .width = 289, .height = 453, .y = 80});
-    if (auto plate = addUIGrid9(c, {.texture = "white_grid9_0", .width = 270, .height = 57, .x = 10, .y = 90})) {
+    const double dx = asFlyingCopy() ? -170 : 0, dy = asFlyingCopy() ? -258 : 0;
+    const int32_t tx = int32_t(dx), ty = int32_t(dy);
+    addUIGrid9(c, {.texture = "artifact_inst_bg_grid9_0", .width = 289, .height = 453, .x = dx, .y = dy + 80});
+    if (auto plate = addUIGrid9(c, {.texture = "white_grid9_0", .width = 270, .height = 57, .x = dx + 10, .y = dy + 90})) {
         plate->setColor(ColorUtil::pureBlack());
         plate->setAlpha(0.6);
     }
-    addText({.text = record_->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 145, .y = 104, .align = 1});
-    addUIGrid3(c, {.texture = "top_black_bg_grid9_0", .width = 270, .height = 44, .x = 10, .y = 400});
+    addText({.text = record_->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = tx + 145, .y = ty + 104, .align = 1});
+    addUIGrid3(c, {.texture = "top_black_bg_grid9_0", .width = 270, .height = 44, .x = dx + 10, .y = dy + 400});
     addText({.text = StringTableManager::instance().getValue("UI_ARTIFACTINST_DROP_TXT"), .fontSize = 20,
-             .color = ColorUtil::yellow(), .x = 145, .y = 410, .align = 1});
-    if (auto box = addUIGrid9(c, {.texture = "gray_white_grid9_0", .width = 270, .height = 80, .x = 10, .y = 444}))
+             .color = ColorUtil::yellow(), .x = tx + 145, .y = ty + 410, .align = 1});
+    if (auto box = addUIGrid9(c, {.texture = "gray_white_grid9_0", .width = 270, .height = 80, .x = dx + 10, .y = dy + 444}))
         box->setAlpha(0.2);
     if (record_->rewardList) {
         const auto n = static_cast<int32_t>(record_->rewardList->size());
-        double x = 93 + int32_t((220 - n * 110) / 2) - 55;
+        double x = dx + 93 + int32_t((220 - n * 110) / 2) - 55;
         for (const auto& r : *record_->rewardList) {
             if (!r) continue;
             auto card = ShareSmallUICard::create();
             card->initSmallRewardUiData(r, true, c);
             card->setX(x);
-            card->setY(450);
+            card->setY(dy + 450);
             card->setScaleX(0.6);
             card->setScaleY(0.6);
             addChild(card);
@@ -49,10 +53,12 @@ void ArtifactChapterItem::initData(const ListItemDataPtr& data) {
             ++rewardCards_;
         }
     }
-    auto area = UIDummy::create(c, false);
-    area->setWidth(290);
-    area->setHeight(540);
-    panelBottomLayer()->addChild(area);
+    if (!asFlyingCopy()) {
+        auto area = UIDummy::create(c, false);
+        area->setWidth(290);
+        area->setHeight(540);
+        panelBottomLayer()->addChild(area);
+    }
     panelTopLayer()->setTouchable(false);
     drawPicture();
 }
@@ -65,8 +71,9 @@ void ArtifactChapterItem::drawPicture() {
     auto tex = TextureManager::instance().getTexture(it->second, record_->res);
     if (!tex) return;
     auto pic = gpu::Image::create(tex);
-    pic->setX(61 + int32_t((267 - pic->width()) / 2) - 50);
-    pic->setY(533 - pic->height() - 140);
+    const double dx = asFlyingCopy() ? -170 : 0, dy = asFlyingCopy() ? -258 : 0;
+    pic->setX(dx + 61 + int32_t((267 - pic->width()) / 2) - 50);
+    pic->setY(dy + 533 - pic->height() - 140);
     pic->setTouchable(false);
     dynamicLayer()->addChild(pic);
 }
@@ -89,20 +96,37 @@ std::shared_ptr<ArtifactChapterListContent> ArtifactChapterListContent::create(A
     return std::make_shared<ArtifactChapterListContent>(host);
 }
 
-ArtifactChapterListContent::ArtifactChapterListContent(ArtifactInstNewContent* host) : host_(host) {
+ArtifactChapterListContent::ArtifactChapterListContent(ArtifactInstNewContent* host) : host_(host), flight_(host, this) {
     holder_->setY(LIST_Y);
-    panelTopLayer()->addChild(holder_);
 }
 
 ArtifactChapterListContent::~ArtifactChapterListContent() = default;
 
-void ArtifactChapterListContent::showChapterList(const std::vector<ArtifactChapterUiDataPtr>& records) {
-    records_ = records;
+void ArtifactChapterListContent::dropList() {
+    holder_->removeFromParent();
     holder_->removeChildren();
     if (view_) view_->dispose();
     if (list_) list_->dispose();
     view_.reset();
     list_.reset();
+}
+
+// A fresh, untouchable drawing of one chapter: a flying-in card, or a flying-out copy.
+std::shared_ptr<ArtifactChapterItem> ArtifactChapterListContent::card(int32_t at, bool copy) const {
+    std::shared_ptr<ArtifactChapterItem> c = copy ? std::make_shared<ArtifactChapterAniItem>() : std::make_shared<ArtifactChapterItem>();
+    c->setContent(host_);
+    c->initData(records_[static_cast<size_t>(at)]);
+    c->setTouchable(false);
+    return c;
+}
+
+void ArtifactChapterListContent::showChapterList(const std::vector<ArtifactChapterUiDataPtr>& records) {
+    flight_.stopIn();
+    // A fly-out's hand-over still waiting would bring the difficulties back over these chapters.
+    flight_.cancelHandOver();
+    dropList();
+    removeChildren();
+    records_ = records;
     if (!host_->mapPanelToAtlas() || records_.empty()) return;
     std::vector<ListItemDataPtr> cells(records_.begin(), records_.end());
     list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(cells),
@@ -120,6 +144,34 @@ void ArtifactChapterListContent::showChapterList(const std::vector<ArtifactChapt
     list_->showList();
     view_->refreshPageNumber();
     holder_->addChild(view_);
+    // The holder joins the view when the last card of the opening page has landed.
+    ChapterTileFlight::In in;
+    in.count = std::min<int32_t>(PER_PAGE, static_cast<int32_t>(records_.size()));
+    in.tile = [this](int32_t slot) -> std::shared_ptr<ListItem> { return card(slot, false); };
+    in.from = [](int32_t slot) { return ChapterTileFlight::Place{slot * 398.0 + 80, LIST_Y}; };
+    in.rest = [](int32_t slot) { return ChapterTileFlight::Place{double(slot * ArtifactChapterItem::CELL_W), LIST_Y}; };
+    in.over = [this] { return listAttached(); };
+    in.landed = [this] {
+        removeChildren();
+        panelTopLayer()->addChild(holder_);
+    };
+    flight_.flyIn(std::move(in));
+}
+
+void ArtifactChapterListContent::hide() {
+    flight_.stopIn();
+    const int32_t page = view_ ? view_->pageIndex() : 0;
+    removeChildren();
+    std::vector<ChapterTileFlight::Out> copies;
+    for (int32_t p = 0; p < PER_PAGE; ++p) {
+        const int32_t at = page * PER_PAGE + p;
+        if (at >= static_cast<int32_t>(records_.size())) break;
+        copies.push_back({card(at, true), p, {p * double(ArtifactChapterItem::CELL_W) + 170, 348}});
+    }
+    dropList();
+    flight_.flyOut(copies, [this] {
+        if (aniHide_) aniHide_();
+    });
 }
 
 void ArtifactChapterListContent::onTap(ListItem* item) {
@@ -142,11 +194,8 @@ void ArtifactChapterListContent::repaint() {
 }
 
 void ArtifactChapterListContent::dispose() {
-    holder_->removeChildren();
-    if (view_) view_->dispose();
-    if (list_) list_->dispose();
-    view_.reset();
-    list_.reset();
+    flight_.dispose();
+    dropList();
     GpuLayerDisplayBase::dispose();
 }
 

@@ -84,6 +84,7 @@ void ArtifactInstNewContent::build() {
     chapterList_ = ArtifactChapterListContent::create(this);
     chapterList_->setX(ox);
     chapterList_->setY(oy);
+    chapterList_->registerAniHideCallback([this] { showDifficultyView(); });
     if (hasChapters_) chapterList_->showChapterList(chapters_);
     addChild(chapterList_);
     instList_ = ArtifactInstanceListContent::create(this);
@@ -145,6 +146,11 @@ void ArtifactInstNewContent::showInstanceList(const std::vector<ArtifactInstance
     instances_ = records;
     hasInstances_ = true;
     if (!built()) return;
+    // From the chapters, their cards fly out first and the difficulties follow through the hide callback.
+    if (chapterViewShown()) {
+        chapterList_->hide();
+        return;
+    }
     showDifficultyView();
 }
 
