@@ -9,6 +9,7 @@
 
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/arena/RankModule.h"
+#include "features/arena/ui/PlayerDetailCard.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {
@@ -86,28 +87,15 @@ private:
 };
 
 // The detail window of one ranked player: a tap anywhere closes it.
-class RankUserDetail : public GpuLayerDisplayBase {
+class RankUserDetail : public PlayerDetailCard {
 public:
     static constexpr double CARD_W = 475, CARD_H = 560;
-    explicit RankUserDetail(RankContent* c) : content_(c) {}
-    // The backdrop and the frame; once, right after construction.
-    void build();
-    void setSize(double w, double h);
+    explicit RankUserDetail(RankContent* c);
     void showUserDetail(const RankUserUiDataPtr& d);
 
-    // --- state (tests)
-    size_t slotBoxes() const { return boxes_; }
-    size_t heroCards() const { return heroes_; }
-    size_t gridRows() const { return rows_; }
-    const std::shared_ptr<UITextField>& guildText() const { return guild_; }
-    int32_t touchAreas() const { return touchAreas_; }
-
 private:
+    void close() override;
     RankContent* content_;
-    std::shared_ptr<GpuLayerDisplayBase> backdrop_, card_, part_;
-    std::shared_ptr<UITextField> guild_;
-    size_t boxes_ = 0, heroes_ = 0, rows_ = 0;
-    int32_t touchAreas_ = 0;
 };
 
 }  // namespace vt
