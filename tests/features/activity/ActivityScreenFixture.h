@@ -1,57 +1,30 @@
 #pragma once
-// The activity screens headless: the UI root with the widget kit and the activity screens installed (the
-// fighting-rank screen too, as the program installs it beside the others), a small common atlas of the regions a
-// test names, and the panel of an id with a recorder on its events. Open it under ASSERT_NO_FATAL_FAILURE: a
-// panel that could not be made stops the test there.
+// The activity screens headless on the shared screen fixture, with the activity screens installed (the
+// fighting-rank screen too, as the program installs it beside the others) and a small common atlas of the
+// regions a test names.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/base/UiConstant.h"
-#include "app/main/BaseModule.h"
-#include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
-#include "display/DisplayFixture.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/activity/ActivityScreens.h"
 #include "features/activity/rank/PanelFightingRank.h"
 #include "platform/image/ImageDecoder.h"
-#include "support/MessageRecorder.h"
-#include "widgets/buttons/UIWidgetKit.h"
+#include "support/ScreenFixture.h"
 
 namespace vt::test {
 
 template <class Panel>
-class ActivityScreenFixture : public DisplayFixture {
+class ActivityScreenFixture : public ScreenFixture<Panel> {
 protected:
+    // The fixture's SetUp may be passed over: this resets the UI root itself.
     void open(const std::string& id, std::vector<Region> regions) {
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
+        this->resetUi();
         ActivityScreens::install();
         installFightingRankScreen();
-        UIMain::instance()->setSize(1280, 720);
         regions.push_back({"Dummy", 4, 4});
-        putAtlas("ui_assets/zh-CN/commonRes", "common.png", regions);
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        ASSERT_TRUE(loaded);
-        panel = std::dynamic_pointer_cast<Panel>(UIMain::instance()->getPanel(id));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
-    }
-    void TearDown() override {
-        panel.reset();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(this->openPanel(id, regions));
     }
     // The three pieces of each button skin, in one colour.
     static void addButtonSkins(std::vector<Region>& to, std::initializer_list<const char*> skins, uint32_t color = 0xFFFFFFFF) {
@@ -62,16 +35,8 @@ protected:
     void putPicture(const std::string& path, int w, int h, uint32_t rgba) {
         image::Bitmap bmp(w, h, rgba);
         auto png = image::ImageDecoder::encodePng(bmp);
-        roots.putInstall(path, std::string(png.begin(), png.end()));
+        this->roots.putInstall(path, std::string(png.begin(), png.end()));
     }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& m : events.got) out.push_back(m->getId());
-        return out;
-    }
-
-    std::shared_ptr<Panel> panel;
-    MessageRecorder events;
 };
 
 }  // namespace vt::test

@@ -84,7 +84,7 @@ TEST_F(PanelActivityTest, TabsGivenBeforeTheBuildShowTheirMarksAndTimesLeft) {
         EXPECT_EQ(rows[i]->texts(), cases[i].texts) << i;
     }
     content().onTabClick(rows[2]);
-    ASSERT_EQ(names(), (std::vector<std::string>{IPanelActivity::EVENT_PANEL_ACTIVITY_CHANGE_TAB_CLICK}));
+    ASSERT_EQ(eventIds(), (std::vector<std::string>{IPanelActivity::EVENT_PANEL_ACTIVITY_CHANGE_TAB_CLICK}));
     auto e = std::dynamic_pointer_cast<ActivityTabEvent>(events.got.back());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->data, rows[2]->record()) << "the very record of the row";
@@ -208,7 +208,7 @@ TEST_F(PanelActivityTest, ShownAgainAfterACoverTheFirstTopUpPaneAsksToBeFilledAg
     EXPECT_TRUE(events.got.empty()) << "a pane was just asked for";
     content().hide();
     content().show();
-    EXPECT_EQ(names(), (std::vector<std::string>{IPanelActivity::EVENT_PANEL_ACTIVITY_BACK_FIRST_TOPUP_CLICK}));
+    EXPECT_EQ(eventIds(), (std::vector<std::string>{IPanelActivity::EVENT_PANEL_ACTIVITY_BACK_FIRST_TOPUP_CLICK}));
     events.got.clear();
     panel->showActivityPanel(IPanelActivity::ACTIVITY_TYPE_FUND);
     content().hide();

@@ -3,13 +3,8 @@
 // report rows and the milestone cards, and the pixels of a drawn ladder.
 #include <gtest/gtest.h>
 
-#include "app/base/UiConstant.h"
-#include "app/main/BaseModule.h"
 #include "app/text/StringTableManager.h"
-#include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
-#include "display/DisplayFixture.h"
 #include "display/text/UITextField.h"
 #include "features/arena/ui/ArenaPages.h"
 #include "features/arena/ui/ArenaUser.h"
@@ -18,11 +13,10 @@
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
-#include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ScreenFixture.h"
 #include "support/TouchGestures.h"
 #include "widgets/buttons/UISimpleButton.h"
-#include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
@@ -48,40 +42,20 @@ ArenaBonusUiDataPtr milestone(int32_t index, bool received, int32_t best) {
     return b;
 }
 
-class PanelArenaTest : public DisplayFixture {
+class PanelArenaTest : public ScreenFixture<PanelArena> {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
+        ScreenFixture::SetUp();
         installArenaScreen();
-        UIMain::instance()->setSize(1280, 720);
+        // The card image is pure green, so a drawn card shows where it stands.
+        putAtlas(ArenaContent::FOLDER, "arena.png",
+                 {{"arena_panel_texture", 40, 40, 0x00FF00FF}, {"arena_my_rank", 8, 8}, {"arena_title_txt", 8, 8}});
         std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}};
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                               "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (int d = 0; d <= 9; ++d) common.push_back({"yellow_texture_" + std::to_string(d), 8, 8});
-        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
-        // The card image is pure green, so a drawn card shows where it stands.
-        putAtlas(ArenaContent::FOLDER, "arena.png",
-                 {{"arena_panel_texture", 40, 40, 0x00FF00FF}, {"arena_my_rank", 8, 8}, {"arena_title_txt", 8, 8}});
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        panel = std::dynamic_pointer_cast<PanelArena>(UIMain::instance()->getPanel(IPanelArena::ID));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
-    }
-    void TearDown() override {
-        panel.reset();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelArena::ID, common));
     }
     void load() {
         content().loadTextuer();
@@ -89,13 +63,6 @@ protected:
         ASSERT_TRUE(content().built());
     }
     ArenaContent& content() { return *panel->arenaContent(); }
-    std::vector<std::string> eventIds() const {
-        std::vector<std::string> out;
-        for (const auto& m : events.got) out.push_back(m->getId());
-        return out;
-    }
-    std::shared_ptr<PanelArena> panel;
-    MessageRecorder events;
 };
 
 }  // namespace

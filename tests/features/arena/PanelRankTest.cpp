@@ -3,20 +3,14 @@
 // pixels of the podium rows.
 #include <gtest/gtest.h>
 
-#include "app/base/UiConstant.h"
-#include "app/main/BaseModule.h"
 #include "app/text/StringTableManager.h"
-#include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
-#include "display/DisplayFixture.h"
 #include "display/text/UITextField.h"
 #include "features/arena/ui/PanelRank.h"
 #include "features/arena/ui/RankItems.h"
 #include "support/HeadlessGl.h"
-#include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ScreenFixture.h"
 #include "widgets/buttons/UILeftTab.h"
-#include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -36,37 +30,17 @@ RankUiDataPtr entry(int32_t rank, int32_t kind, const std::string& id = "") {
 bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 size_t count(const std::vector<std::string>& v, const std::string& s) { return size_t(std::count(v.begin(), v.end(), s)); }
 
-class PanelRankTest : public DisplayFixture {
+class PanelRankTest : public ScreenFixture<PanelRank> {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
+        ScreenFixture::SetUp();
         installRankScreen();
-        UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
-        for (int d = 0; d <= 9; ++d) common.push_back({"yellow_texture_" + std::to_string(d), 8, 8});
-        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         // The head plate is pure white, so its tint shows in the pixels.
         putAtlas(RankContent::FOLDER, "rank.png",
                  {{"rank_head_texture", 40, 40, 0xFFFFFFFF}, {"rank_head_bg", 4, 4}, {"rank_title_txt", 8, 8}});
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        panel = std::dynamic_pointer_cast<PanelRank>(UIMain::instance()->getPanel(IPanelRank::ID));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
-    }
-    void TearDown() override {
-        panel.reset();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
+        for (int d = 0; d <= 9; ++d) common.push_back({"yellow_texture_" + std::to_string(d), 8, 8});
+        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelRank::ID, common));
     }
     void load() {
         content().loadTextuer();
@@ -83,8 +57,6 @@ protected:
                 if (auto* row = dynamic_cast<RankItem*>(r.get())) out.push_back(row);
         return out;
     }
-    std::shared_ptr<PanelRank> panel;
-    MessageRecorder events;
 };
 
 }  // namespace

@@ -4,12 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/base/Constant.h"
-#include "app/base/UiConstant.h"
-#include "app/main/BaseModule.h"
-#include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
-#include "display/DisplayFixture.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
 #include "features/arena/ui/PanelResRob.h"
@@ -19,11 +14,10 @@
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
-#include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ScreenFixture.h"
 #include "support/ShortMotions.h"
 #include "widgets/buttons/UISimpleButton.h"
-#include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -63,43 +57,26 @@ ResRobReportsUiDataPtr row(int32_t score, double pct, const std::string& guild =
     return r;
 }
 
-class PanelResRobTest : public DisplayFixture {
+class PanelResRobTest : public ScreenFixture<PanelResRob> {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
+        ScreenFixture::SetUp();
         installResRobScreen();
         installShortMotions();
-        UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
-        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
-                              "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
-            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
-        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         std::vector<Region> res = {{"res_rank_01", 40, 40, 0x00FF00FF}, {"res_rank_star_shadow", 8, 8},
                                    {"res_rank_star_07", 8, 8}, {"res_rank_09", 8, 8}, {"res_rank_02", 8, 8},
                                    {"res_rank_star_02", 8, 8}, {"res_rank_star_01", 8, 8},
                                    {"res_rob_result_txt_" + Constant::CLIENT_CURRENT_LANGUAGE, 8, 8}};
         putAtlas(ResRobContent::FOLDER, "resrob.png", res);
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        panel = std::dynamic_pointer_cast<PanelResRob>(UIMain::instance()->getPanel(IPanelResRob::ID));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
+                              "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelResRob::ID, common));
     }
     void TearDown() override {
-        panel.reset();
         UIXmlInfoManager::instance().mapCommonInfo.clear();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        ScreenFixture::TearDown();
     }
     void load() {
         content().loadTextuer();
@@ -124,13 +101,6 @@ protected:
         auto last = n > 0 ? panel->getChildAt(n - 1) : nullptr;
         return last && last != panel->resRobContent() && std::dynamic_pointer_cast<GpuDisplayBase>(last) ? last : nullptr;
     }
-    std::vector<std::string> eventIds() const {
-        std::vector<std::string> out;
-        for (const auto& m : events.got) out.push_back(m->getId());
-        return out;
-    }
-    std::shared_ptr<PanelResRob> panel;
-    MessageRecorder events;
 };
 
 }  // namespace

@@ -2,16 +2,10 @@
 // box and the challenge event.
 #include <gtest/gtest.h>
 
-#include "app/base/UiConstant.h"
-#include "app/main/BaseModule.h"
-#include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
-#include "display/DisplayFixture.h"
 #include "features/campaign/tower/PanelTower.h"
 #include "platform/gpu/Quad.h"
-#include "support/MessageRecorder.h"
+#include "support/ScreenFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
-#include "widgets/buttons/UIWidgetKit.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -31,38 +25,18 @@ std::vector<TowerUiDataPtr> column(int from, int to, int current) {
     return rows;
 }
 
-class PanelTowerTest : public DisplayFixture {
+class PanelTowerTest : public ScreenFixture<PanelTower> {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
+        ScreenFixture::SetUp();
         installTowerScreen();
-        UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}};
-        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
-            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
-        putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         std::vector<Region> own = {{"tower_challenge", 8, 8}, {"tower_not_challenge", 8, 8}, {"cur_tower_bg", 8, 8}};
         for (int d = 0; d <= 9; ++d) own.push_back({"number_48_" + std::to_string(d), 8, 8});
         putAtlas(TowerContent::FOLDER, "tower.png", own);
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        panel = std::dynamic_pointer_cast<PanelTower>(UIMain::instance()->getPanel(IPanelTower::ID));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
-    }
-    void TearDown() override {
-        panel.reset();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        std::vector<Region> common = {{"Dummy", 4, 4}};
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelTower::ID, common));
     }
     void build() {
         panel->towerContent()->loadTextuer();
@@ -70,8 +44,6 @@ protected:
         ASSERT_TRUE(content().built());
     }
     TowerContent& content() { return *panel->towerContent(); }
-    std::shared_ptr<PanelTower> panel;
-    MessageRecorder events;
 };
 
 TEST_F(PanelTowerTest, FloorNumbersHaveAtLeastTwoDigits) {
