@@ -99,14 +99,38 @@ TEST_F(DebugPanelTest, TheWheelScrollsTheMessages) {
     for (int i = 0; i < 200; ++i) p.addText("line " + std::to_string(i));
     const auto& box = p.messageBox();
     ASSERT_TRUE(box);
-    const int last = box->scrollV();
-    ASSERT_EQ(last, box->maxScrollV()) << "a new line scrolls to the end";
+    const int hidden = box->scrollV();
     EXPECT_FALSE(stage.mouseWheel(150, 200, 3)) << "the hidden messages take no wheel";
-    EXPECT_EQ(box->scrollV(), last);
+    EXPECT_EQ(box->scrollV(), hidden);
     p.toggle();
+    const int last = box->scrollV();
+    ASSERT_GT(last, 3);
+    ASSERT_EQ(last, box->maxScrollV()) << "shown messages stand at their end";
     EXPECT_TRUE(stage.mouseWheel(150, 200, 3));
     EXPECT_EQ(box->scrollV(), last - 3);
     EXPECT_TRUE(stage.mouseWheel(150, 200, -6));
     EXPECT_EQ(box->scrollV(), last);
+    EXPECT_TRUE(stage.mouseWheel(150, 200, 3));
+    p.addText("one more");
+    EXPECT_EQ(box->scrollV(), box->maxScrollV()) << "a new line scrolls to the end";
+    EXPECT_GT(box->scrollV(), last - 3);
     stage.removeChild(p.display().get());
+}
+
+TEST_F(DebugPanelTest, ShowingTheMessagesShowsTheLinesLoggedWhileTheyWereHidden) {
+    ShellCoreConstant::DEVELOPMENT_MODE = true;
+    auto& p = ShellDebugMessagePanel::instance();
+    p.display();
+    p.addText("first");
+    p.addText("second");
+    p.toggle();
+    ASSERT_TRUE(p.messageArea()->visible());
+    EXPECT_EQ(p.messageBox()->text(), "\nfirst\nsecond");
+    p.addText("third");
+    EXPECT_EQ(p.messageBox()->text(), "\nfirst\nsecond\nthird") << "shown messages take each line as it comes";
+    p.toggle();
+    EXPECT_FALSE(p.messageArea()->visible());
+    p.addErrorText("broke");
+    EXPECT_TRUE(p.messageArea()->visible());
+    EXPECT_EQ(p.messageBox()->text(), "\nfirst\nsecond\nthird\nbroke");
 }

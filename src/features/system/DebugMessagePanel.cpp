@@ -95,7 +95,10 @@ void DebugMessagePanel::send() {
     fn(input_->text());
 }
 
-void DebugMessagePanel::toggle() { console_->setVisible(!console_->visible()); }
+void DebugMessagePanel::toggle() {
+    console_->setVisible(!console_->visible());
+    showLines();
+}
 
 void DebugMessagePanel::onSendClick(overlay::Event& e) {
     e.stopPropagation();
@@ -116,6 +119,13 @@ void DebugMessagePanel::append(const std::string& text) {
         start = nl + 1;
     }
     while (lines_.size() > MAX_LINES) lines_.erase(lines_.begin(), lines_.begin() + DROP_LINES);
+    showLines();
+}
+
+// Only an open console lays its lines out: a start-up in development mode logs a line per missing text key, and
+// laying out up to a thousand lines for each took minutes under the sanitizers with nobody looking.
+void DebugMessagePanel::showLines() {
+    if (!console_->visible()) return;
     std::string all;
     for (const auto& l : lines_) {
         all += l;

@@ -40,6 +40,7 @@ public:
 
     bool logViewOpen() const { return console_->visible(); }
     const std::vector<std::string>& lines() const { return lines_; }
+    const std::shared_ptr<overlay::TextField>& logView() const { return logView_; }
 
 private:
     DebugMessagePanel();
@@ -48,6 +49,7 @@ private:
     void onSendClick(overlay::Event& e);
     void onToggleClick(overlay::Event& e);
     void append(const std::string& text);
+    void showLines();
 
     std::shared_ptr<overlay::Sprite> sprite_;
     std::shared_ptr<overlay::TextField> logView_, input_, sendLabel_;

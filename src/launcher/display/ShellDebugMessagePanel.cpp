@@ -140,12 +140,15 @@ void ShellDebugMessagePanel::sendCommand() {
 
 void ShellDebugMessagePanel::redraw() {
     if (!box_) return;
+    area_->setVisible(shown_);
+    // Hidden messages are not laid out: laying out up to a thousand lines for every line logged took minutes
+    // under the sanitizers with nobody looking; showing them lays them out.
+    if (!shown_) return;
     std::string all;
     for (const auto& l : lines_) all += "\n" + l;
     box_->setText(all);
     // The box shows its last lines.
     box_->setScrollV(box_->maxScrollV());
-    area_->setVisible(shown_);
 }
 
 }  // namespace vt

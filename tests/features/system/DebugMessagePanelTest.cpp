@@ -38,3 +38,22 @@ TEST(DebugMessagePanel, BeyondAThousandLinesTheFirstHundredGo) {
     EXPECT_EQ(p->lines().back(), "line 1000");
     DebugMessagePanel::resetForTests();
 }
+
+TEST(DebugMessagePanel, OpeningTheConsoleShowsTheLinesLoggedWhileItWasClosed) {
+    DebugMessagePanel::resetForTests();
+    test::LogCapture dev(true);
+    auto& p = DebugMessagePanel::instance();
+    p->addText("first");
+    p->addText("second");
+    ASSERT_FALSE(p->logViewOpen());
+    p->toggle();
+    EXPECT_EQ(p->logView()->text(), "first\nsecond\n");
+    p->addText("third");
+    EXPECT_EQ(p->logView()->text(), "first\nsecond\nthird\n") << "an open console shows each line as it comes";
+    p->toggle();
+    p->addText("fourth");
+    p->addErrorText("broke");
+    EXPECT_TRUE(p->logViewOpen());
+    EXPECT_EQ(p->logView()->text(), "first\nsecond\nthird\nfourth\nbroke\n");
+    DebugMessagePanel::resetForTests();
+}
