@@ -14,10 +14,13 @@
 #include "features/tutorial/ui/PanelGuideFunction.h"
 #include "features/tutorial/ui/PanelQuickGuide.h"
 #include "platform/gpu/Stage.h"
+#include "display/MotionXml.h"
+#include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
 #include "support/MovieFiles.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
+#include "support/TestMovies.h"
 
 namespace vt::test {
 
@@ -28,6 +31,7 @@ std::vector<Region> guideAtlas() {
     std::vector<Region> r = {{"Dummy", 4, 4, 0x00000000},             {"black_grid9", 8, 8, 0x000000FF},     {"guide_bg_grid9", 8, 8, 0x00000000},
                              {"guide_circle", 8, 8, 0xFFFF00FF},    {"guide_hand", 16, 16, 0xFF0000FF},
                              {"guide_hero_bg", 8, 8, 0x0000FFFF},   {"click_continue", 8, 8, 0x00FF00FF},
+                             {"click_continue_zh-CN", 8, 8, 0xFF00FFFF},
                              {"quick_guide_bg", 8, 8, 0x0000FFFF},  {"quick_icon_bottom", 8, 8, 0x00FF00FF},
                              {"quick_icon_top", 4, 4, 0xFF00FFFF}};
     for (int i = 1; i <= 9; ++i) {
@@ -190,6 +194,42 @@ TEST_F(PanelGuideTest, TheFrameMarkPulsesOnItsMovieWhereItStandsStill) {
     panel->removeFromParent();
 }
 
+TEST_F(PanelGuideTest, TheSpeechBoxFadesInWithEachBubbleWhateverIsRedrawnAfterIt) {
+    // The fade as a four-frame stand-in: transparent to opaque.
+    UIXmlInfoManager::instance().mapCommonInfo[std::string(GuideContent::INFO_FADE_MOTION) + ".xml"] =
+        std::make_shared<XMLInfo>(parseXml(motionXml("x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"",
+                                                     {{"index=\"0\" x=\"0\" tweenSnap=\"1\"", "alphaMultiplier=\"0\""},
+                                                      {"index=\"3\"", ""}})));
+    auto panel = staged<PanelGuide>();
+    auto& content = *panel->guideContent();
+    auto bubble = std::make_shared<GuideUiData>();
+    bubble->isCircle = true;
+    bubble->guideName = "Lina";
+    // The box stands at the target, kept on the screen: its frame from (67, 80), 573 wide; a point of it clear
+    // of the circle mark and the texts.
+    const int boxX = 400, boxY = 120;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // As the step primitives call it: the bubble, then the click size, the hand and the mask.
+        panel->setGuideInfo(bubble, 100, 80);
+        const auto box = content.box();
+        ASSERT_TRUE(box);
+        panel->setClickAreaType(2);
+        panel->setShowHand(false);
+        panel->showBlackBg(true, 100, 80, 2);
+        EXPECT_EQ(content.box(), box) << "the rest is redrawn, the box is not";
+        EXPECT_TRUE(content.boxFading());
+        EXPECT_TRUE(near(at(draw(), boxX, boxY), {153, 153, 153}, 6)) << "transparent at first: the dim shows";
+        step(5);
+        EXPECT_FALSE(content.boxFading()) << "the motion is released at its end";
+        EXPECT_TRUE(near(at(draw(), boxX, boxY), {32, 32, 32}, 4)) << "opaque, over the dim";
+        EXPECT_EQ(content.box(), box);
+    }
+    panel->hide();
+    EXPECT_FALSE(content.box());
+    panel->removeFromParent();
+}
+
 TEST_F(PanelGuideTest, TheFunctionNoticeSplitsItsTextAndContinuesOnATap) {
     EXPECT_EQ(GuideFunctionContent::lines("任务奖励开启了！\\n完成任务"), std::vector<std::string>({"任务奖励开启了！", "完成任务"}));
     EXPECT_EQ(GuideFunctionContent::lines("one line"), std::vector<std::string>({"one line"}));
@@ -219,6 +259,58 @@ struct ShowLink : GuideFeatureLink {
     }
 };
 }  // namespace
+
+TEST_F(PanelGuideTest, TheOpeningMoviePlaysThePiecesInAndOnlyItsEndLetsATapContinue) {
+    auto link = std::make_shared<ShowLink>();
+    ScopedInstall<GuideFeatureLink> installed{link};
+    // The opening movie's layers from the top: the button, two of light, the text, the prompt, the dark; each
+    // stands at y 10 and moves to y -10 on its tenth frame.
+    test::putMovie(roots, GuideFunctionContent::OPEN_MOVIE, {"Dummy", "Dummy", "Dummy", "Dummy", "click_continue", "black_grid9"}, 10);
+    auto panel = staged<PanelGuideFunction>();
+    gpu::TouchProcessor touches(engine->stage());
+    auto tap = [&](double x, double y) {
+        touches.touch(0, gpu::TouchPhase::BEGAN, x, y);
+        touches.touch(0, gpu::TouchPhase::ENDED, x, y);
+    };
+    int ended = 0;
+    panel->registerHideFinishedCallback(Fn<void()>([&] { ++ended; }));
+    auto& show = *panel->functionContent();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ended = 0;
+        panel->setOpenInfo("a\\nbb", 3, false, amf::Null{});
+        ASSERT_TRUE(show.opening());
+        const auto& layers = show.opening()->layers();
+        ASSERT_EQ(layers.size(), 6u);
+        // The button rides on its layer, centred on it; the text's lines on theirs, 26 px apart.
+        ASSERT_TRUE(show.shown() && show.shown()->parent());
+        EXPECT_EQ(show.shown()->parent(), layers[GuideFunctionContent::LAYER_OBJECT]->aniContent().get());
+        const auto text = std::dynamic_pointer_cast<gpu::Sprite>(layers[GuideFunctionContent::LAYER_TEXT]->aniContent());
+        ASSERT_TRUE(text);
+        ASSERT_EQ(text->numChildren(), 2);
+        EXPECT_EQ(text->getChildAt(1)->y() - text->getChildAt(0)->y(), 26);
+        EXPECT_EQ(show.shown()->parent()->y(), 10);
+        step(4);
+        tap(20, 20);
+        EXPECT_FALSE(show.waiting()) << "a tap during the opening does nothing";
+        EXPECT_FALSE(show.flying());
+        step(8);
+        ASSERT_TRUE(show.waiting()) << "the movie holds its last frame and waits for the tap";
+        ASSERT_TRUE(show.opening());
+        EXPECT_EQ(show.shown()->parent()->y(), -10) << "the pieces move with the movie";
+        const auto bmp = draw();
+        EXPECT_LT(at(bmp, 100, 250).r, 30) << "the dark layer covers the screen";
+        // The language's prompt, where its layer ended: 10 px above the screen's centre.
+        EXPECT_TRUE(near(at(bmp, 320 + 4, 180 - 10 + 4), {255, 0, 255}, 8));
+        tap(20, 20);
+        EXPECT_FALSE(show.opening()) << "the tap takes the movie away";
+        EXPECT_TRUE(show.flying());
+        EXPECT_DOUBLE_EQ(show.shown()->x(), 320 - 64) << "the flight starts where the show places the button";
+        step(10);
+        EXPECT_EQ(ended, 1);
+    }
+    panel->removeFromParent();
+}
 
 TEST_F(PanelGuideTest, AButtonFliesToItsPlaceAsTheBackdropFadesAndItsEndComesAfterItsBurst) {
     auto link = std::make_shared<ShowLink>();

@@ -239,13 +239,14 @@ TEST_F(SnapshotTest, TheUiMotionSnapshotGivesWhatItsFoldersGive) {
     UIXmlInfoManager::init(true);
     auto& snap = UIXmlInfoManager::instance();
     for (const char* m : {"panel_fade_in.xml", "panel_fade_out.xml", "alpha_fade_in.xml", "fade_in_loop.xml",
-                          "loading_fade_in.xml", "loading.xml"})
+                          "loading_fade_in.xml", "loading.xml", "guide_info_fade_in.xml"})
         EXPECT_TRUE(snap.readCommonXmlInfo(m)) << m;
     for (const char* mc : {"panel_logo_fadeIn", "panel_logo_fadeOut", "panel_login_gamelogo", "panel_loading_ani",
                            "panel_getbonus_item", "panel_getbonus_playershake", "panel_getbonus_playerhide",
                            "panel_userlv", "panel_battle_power", "panel_battle_selected", "panel_battle_skillfx",
                            "panel_result_panel", "panel_result_lose", "panel_result_timesup", "panel_result_hero",
-                           "panel_result_dotlight", "panel_result_item", "panel_result_card", "panel_result_lvup"}) {
+                           "panel_result_dotlight", "panel_result_item", "panel_result_card", "panel_result_lvup",
+                           "panel_guide_homeBtn"}) {
         auto info = snap.readCommonInfoMulti(mc);
         ASSERT_TRUE(info && info->xmlInfoConfig) << mc;
         EXPECT_FALSE(info->mapLayers.empty()) << mc;
@@ -294,6 +295,7 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_guide_btnHide", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_btnHighlight", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_backgroundFx", "ui_assets/panel/guide"},
+        {"ui_assets/multilayer/panel_guide_homeBtn", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_artifact_strengthen", "ui_assets/panel/artifact"},
         {"ui_assets/multilayer/panel_artifact_strengthen_fail", "ui_assets/panel/artifact"},
         {"ui_assets/multilayer/panel_artifact_advanced", "ui_assets/panel/artifact"},
@@ -331,6 +333,10 @@ TEST_F(SnapshotTest, TheLayersScreensTakeOverAreInPlace) {
         {"ui_assets/multilayer/panel_hero_starup", 1, "fx_light"},
         {"ui_assets/multilayer/panel_artifact_advanced", 10, "rank_block"},
         {"ui_assets/multilayer/panel_artifact_advanced", 11, "rankblock_light"},
+        {"ui_assets/multilayer/panel_guide_homeBtn", 0, "black_grid9"},
+        {"ui_assets/multilayer/panel_guide_homeBtn", 1, "click_continue"},
+        {"ui_assets/multilayer/panel_guide_homeBtn", 2, "Dummy"},
+        {"ui_assets/multilayer/panel_guide_homeBtn", 5, "Dummy"},
     };
     for (const auto& [movie, pos, symbol] : clips) {
         auto info = MultiLayerMc::loadXmlInfoFromPath(movie);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIGpuAnimationNew.h"
+#include "display/anim/UIMotion.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
@@ -54,6 +57,8 @@ void GuideContent::hide() {
     autoObj_.reset();
     if (holder_) holder_->removeFromParent();
     holder_.reset();
+    boxDirty_ = fadeBox_ = false;
+    dropBox();
 }
 
 void GuideContent::setGuideInfo(const GuideUiDataPtr& data, double x, double y, double w, double h) {
@@ -64,6 +69,7 @@ void GuideContent::setGuideInfo(const GuideUiDataPtr& data, double x, double y, 
     btnH_ = h;
     hasTarget_ = true;
     handMove_ = handShown_ = false;
+    boxDirty_ = fadeBox_ = true;
     autoHide_.reset();
     // A bubble that need not be followed goes by itself, and takes the touch shield with it.
     if (data_ && !data_->isForced)
@@ -79,6 +85,8 @@ void GuideContent::showGuideHandMove(const GuideUiDataPtr& data, double x, doubl
     btnW_ = btnH_ = 0;
     hasTarget_ = true;
     handMove_ = handShown_ = true;
+    boxDirty_ = true;
+    fadeBox_ = false;
     autoHide_.reset();
     redraw();
 }
@@ -117,7 +125,7 @@ void GuideContent::redraw() {
     if (!mapPanelToAtlas()) return;
     if (holder_) holder_->removeFromParent();
     holder_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(holder_);
+    addLayerChildAt(holder_, 0);  // under the speech box
     hole_.reset();
     touch_.reset();
     boxShown_ = false;
@@ -189,26 +197,9 @@ void GuideContent::redraw() {
             if (type == 2) hand->setRotation(-70 * M_PI / 180);
         }
     }
-    // The speech box, unless it has nothing to say.
-    if (data_ && !(data_->guideName.empty() && data_->guideRes.empty() && data_->guideTxt.empty())) {
-        // Placed by the record relative to the target, kept on the screen whatever the target.
-        const double boxW = 573 + 20, boxH = 121 + 60 + 25;
-        const double bx = std::clamp(x_ + data_->x, -20.0, std::max(-20.0, w_ - boxW));
-        const double by = std::clamp(y_ + data_->y, 0.0, std::max(0.0, h_ - boxH));
-        std::string name;
-        if (const auto& u = UserManager::instance().user; u && u->name) name = *u->name;
-        const std::string text = StringTableManager::replaceString2(data_->guideTxt, "$nickname", name);
-        auto body = holder_->addText({.text = text, .fontSize = 24, .color = ColorUtil::green(), .x = static_cast<int32_t>(bx + 160),
-                                      .y = static_cast<int32_t>(by + 85), .multilineW = 340, .leading = 5});
-        const double textH = body ? body->height() : 0;
-        holder_->addUIGrid9(c, {.texture = "guide_grid9_0", .width = 573, .height = static_cast<int32_t>(121 + textH + 25),
-                                .x = bx + 20, .y = by});
-        holder_->addText({.text = data_->guideName, .fontSize = 20, .x = static_cast<int32_t>(bx + 160),
-                          .y = static_cast<int32_t>(by + 55)});
-        holder_->addBottomChild(c, {.texture = "guide_hero_bg", .x = bx + 23,
-                                    .y = by + static_cast<int32_t>((121 + textH + 25 - 111) / 2)});
-        boxShown_ = true;
-    }
+    // The speech box is drawn again only for a new bubble, so its fade-in runs on over redraws of the rest.
+    if (boxDirty_) buildBox();
+    boxShown_ = box_ != nullptr;
     Rect area{x_, y_, tapW, tapH};
     if (handMove_) {
         // With a card to drag the card answers; without one the hole takes a tap instead, or nothing could.
@@ -220,6 +211,39 @@ void GuideContent::redraw() {
     holder_->addDummy(c, {.x = static_cast<int32_t>(area.x), .y = static_cast<int32_t>(area.y), .width = area.w, .height = area.h,
                           .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
                               [this](UIDummy*, int32_t, int32_t) { onTap(); })});
+}
+
+void GuideContent::dropBox() {
+    UIMotion::quiet(boxFade_);
+    if (box_) box_->removeFromParent();
+    box_.reset();
+}
+
+void GuideContent::buildBox() {
+    boxDirty_ = false;
+    const bool fade = std::exchange(fadeBox_, false);
+    dropBox();
+    if (!data_ || (data_->guideName.empty() && data_->guideRes.empty() && data_->guideTxt.empty())) return;
+    auto* c = this;
+    box_ = std::make_shared<GpuLayerDisplayBase>();
+    std::string name;
+    if (const auto& u = UserManager::instance().user; u && u->name) name = *u->name;
+    const std::string text = StringTableManager::replaceString2(data_->guideTxt, "$nickname", name);
+    auto body = box_->addText({.text = text, .fontSize = 24, .color = ColorUtil::green(), .x = 160, .y = 85, .multilineW = 340, .leading = 5});
+    const double textH = body ? body->height() : 0;
+    box_->addUIGrid9(c, {.texture = "guide_grid9_0", .width = 573, .height = static_cast<int32_t>(121 + textH + 25), .x = 20});
+    box_->addText({.text = data_->guideName, .fontSize = 20, .x = 160, .y = 55});
+    box_->addBottomChild(c, {.texture = "guide_hero_bg", .x = 23, .y = static_cast<double>(static_cast<int32_t>((121 + textH + 25 - 111) / 2))});
+    // Placed by the record relative to the target, kept on the screen whatever the target.
+    const double boxW = 573 + 20, boxH = 121 + 60 + 25;
+    box_->setX(std::clamp(x_ + data_->x, -20.0, std::max(-20.0, w_ - boxW)));
+    box_->setY(std::clamp(y_ + data_->y, 0.0, std::max(0.0, h_ - boxH)));
+    // Touches on the box go to the blocker below it.
+    box_->setTouchable(false);
+    addChild(box_);
+    // A content without the motion shows the box at once.
+    if (fade && UIXmlInfoManager::instance().readCommonXmlInfo(std::string(INFO_FADE_MOTION) + ".xml"))
+        boxFade_ = UIMotion::play(this, INFO_FADE_MOTION, box_, INFO_FADE_W, INFO_FADE_H, [this] { boxFade_.reset(); });
 }
 
 void GuideContent::onTap() {

@@ -14,6 +14,7 @@
 
 namespace vt {
 
+class UIGpuAnimationNew;
 class UIGrid9Manager;
 
 class GuideContent : public GpuContentDisplayBase {
@@ -28,6 +29,9 @@ public:
     // The frame mark's movie: its first layer, drawing FRAME_SYMBOL, carries the frame sized to the target.
     static constexpr const char* FRAME_MOVIE = "panel_guide_btnHighlight";
     static constexpr const char* FRAME_SYMBOL = "btn_highlight_grid9_01";
+    // The speech box fades in on this motion, authored for a box of this size, with every new bubble.
+    static constexpr const char* INFO_FADE_MOTION = "guide_info_fade_in";
+    static constexpr int32_t INFO_FADE_W = 533, INFO_FADE_H = 181;
 
     GuideContent();
     void setSize(double w, double h) override;
@@ -54,6 +58,9 @@ public:
     std::optional<Rect> hole() const { return hole_; }
     std::optional<Rect> touchArea() const { return touch_; }
     bool boxShown() const { return boxShown_; }
+    // The speech box as drawn, and whether it is fading in.
+    const std::shared_ptr<GpuLayerDisplayBase>& box() const { return box_; }
+    bool boxFading() const { return boxFade_ != nullptr; }
     bool handMoving() const { return moveHand_ != nullptr; }
     // How far the demonstration's hand rises, and in how many frames.
     static constexpr double HAND_RISE = 120;
@@ -64,6 +71,8 @@ public:
 
 private:
     void redraw();
+    void buildBox();
+    void dropBox();
     void onTap();
     void onAutoHide();
     void stepHand();
@@ -89,6 +98,9 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> holder_;
     std::optional<Rect> hole_, touch_;
     bool boxShown_ = false;
+    std::shared_ptr<GpuLayerDisplayBase> box_;
+    bool boxDirty_ = false, fadeBox_ = false;
+    std::shared_ptr<UIGpuAnimationNew> boxFade_;
     TimerHandle autoHide_;
     gpu::DisplayObjectPtr autoObj_;
     gpu::ImagePtr moveHand_;

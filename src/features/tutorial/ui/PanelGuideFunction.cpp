@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/base/Constant.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/UIDummy.h"
+#include "display/panel/UIUtil.h"
 #include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
 #include "features/tutorial/GuideFeatureLink.h"
@@ -71,6 +73,8 @@ std::optional<GuideFunctionContent::Picture> GuideFunctionContent::building(int3
 }
 
 void GuideFunctionContent::emptyHolder() {
+    if (opening_) opening_->removeFromParent();
+    opening_.reset();
     if (holder_) holder_->removeFromParent();
     holder_.reset();
     backdrop_.reset();
@@ -101,23 +105,32 @@ void GuideFunctionContent::setOpenInfo(const std::string& text, int32_t type, bo
     if (mapPanelToAtlas()) start();
 }
 
+gpu::ImagePtr GuideFunctionContent::picture(const std::string& texture, double x, double y) {
+    auto image = UIUtil::getImage(this, texture);
+    if (!image) return nullptr;
+    image->setX(x);
+    image->setY(y);
+    return image;
+}
+
 void GuideFunctionContent::makeObject() {
-    obj_ = std::make_shared<GpuLayerDisplayBase>();
+    obj_ = gpu::Sprite::create();
+    obj_->setTouchable(false);
     if (background_) {
-        if (auto b = building(type_)) obj_->addTopChild(this, {.texture = b->texture, .x = -75, .y = -60});
+        if (auto b = building(type_))
+            if (auto image = picture(b->texture, -75, -60)) obj_->addChild(image);
         return;
     }
     auto b = button(type_);
     if (!b) return;
     if (type_ == 108) {
-        auto friends = obj_->addBottomChild(this, {.texture = "home_friends_icon", .x = 15, .y = 10});
-        if (friends) friends->setTouchable(false);
-        obj_->addTopChild(this, {.texture = b->texture, .x = b->x / 0.6, .y = b->y / 0.6});
+        if (auto friends = picture("home_friends_icon", 15, 10)) obj_->addChild(friends);
+        if (auto image = picture(b->texture, b->x / 0.6, b->y / 0.6)) obj_->addChild(image);
         obj_->setScaleX(0.6);
         obj_->setScaleY(0.6);
         return;
     }
-    obj_->addTopChild(this, {.texture = b->texture, .x = b->x, .y = b->y});
+    if (auto image = picture(b->texture, b->x, b->y)) obj_->addChild(image);
 }
 
 void GuideFunctionContent::start() {
@@ -130,23 +143,74 @@ void GuideFunctionContent::start() {
     }
     holder_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(holder_);
-    backdrop_ = holder_->addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = BACKDROP_ALPHA});
+    makeObject();
+    from_ = type_ == 108 ? gpu::Point{double(int32_t(w_ / 2)) - 64 * 0.6, double(int32_t(h_ / 2)) - 164 * 0.6}
+                         : gpu::Point{double(int32_t(w_ / 2)) - 64, double(int32_t(h_ / 2)) - 164};
+    if (background_) from_ = {double(int32_t(w_ / 2)), double(int32_t(h_ / 2)) - 104};
     const auto all = lines(text_);
+    if (auto info = UIXmlInfoManager::instance().readCommonInfoMulti(OPEN_MOVIE)) {
+        playOpening(info, all);
+        return;
+    }
+    // Without the movie the pieces stand where the movie leaves them, and the tap counts at once.
+    backdrop_ = holder_->addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = BACKDROP_ALPHA});
     for (size_t i = 0; i < all.size(); ++i) {
         auto t = holder_->addText({.text = all[i], .fontSize = 20, .color = ColorUtil::gray()});
         if (!t) continue;
         t->setX(static_cast<int32_t>(w_ / 2) - static_cast<int32_t>(t->width() / 2));
         t->setY(static_cast<int32_t>(h_ / 2) - 40 + static_cast<double>(i) * 26);
     }
-    // The picture stands above the text: a button where its flight starts, a building centred.
-    makeObject();
-    from_ = type_ == 108 ? gpu::Point{double(int32_t(w_ / 2)) - 64 * 0.6, double(int32_t(h_ / 2)) - 164 * 0.6}
-                         : gpu::Point{double(int32_t(w_ / 2)) - 64, double(int32_t(h_ / 2)) - 164};
-    if (background_) from_ = {double(int32_t(w_ / 2)), double(int32_t(h_ / 2)) - 104};
     obj_->setX(from_.x);
     obj_->setY(from_.y);
     holder_->addChild(obj_);
-    holder_->addTopChild(this, {.texture = "click_continue", .x = w_ / 2 - 90, .y = h_ / 2 + 120});
+    holder_->addTopChild(this, {.texture = continuePicture(), .x = w_ / 2 - 90, .y = h_ / 2 + 120});
+    onOpened();
+}
+
+std::string GuideFunctionContent::continuePicture() { return std::string("click_continue_") + Constant::CLIENT_CURRENT_LANGUAGE; }
+
+void GuideFunctionContent::playOpening(const InfoMultiLayerMcPtr& info, const std::vector<std::string>& all) {
+    auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
+    mc->keepOnEnd = true;
+    mc->setTouchable(false);
+    // The movie stands at the screen's centre: the dark layer covers the screen around it.
+    if (auto slot = mc->swapLayer(LAYER_BACKDROP, "black_grid9", false))
+        if (auto dark = picture("black_grid9", -int32_t(w_ / 2), -int32_t(h_ / 2))) {
+            dark->setWidth(w_);
+            dark->setHeight(h_);
+            dark->setAlpha(BACKDROP_ALPHA);
+            slot->addChild(dark);
+        }
+    if (auto slot = mc->swapLayer(LAYER_CONTINUE, "click_continue", false))
+        if (auto prompt = picture(continuePicture(), 0, 0)) slot->addChild(prompt);
+    if (auto slot = mc->swapLayer(LAYER_TEXT, "Dummy", false))
+        for (size_t i = 0; i < all.size(); ++i) {
+            auto t = UITextField::create();
+            t->setFontSize(20);
+            t->setColor(ColorUtil::gray());
+            t->setText(all[i]);
+            t->setX(-static_cast<int32_t>(t->width() / 2));
+            t->setY(static_cast<double>(i) * 26);
+            slot->addChild(t);
+        }
+    if (auto slot = mc->swapLayer(LAYER_OBJECT, "Dummy", false)) {
+        // A button stands centred on its layer; a building's picture is placed by its own offset already.
+        if (!background_) {
+            obj_->setX(-static_cast<int32_t>(obj_->width() / 2));
+            obj_->setY(-static_cast<int32_t>(obj_->height() / 2));
+        }
+        slot->addChild(obj_);
+    }
+    mc->setX(static_cast<int32_t>(w_ / 2));
+    mc->setY(static_cast<int32_t>(h_ / 2));
+    // Held on its last frame; only then does a tap continue.
+    mc->cbFinished(MultiLayerMc::FinishFn([this](MultiLayerMc*, const amf::Value&) { onOpened(); }));
+    opening_ = mc;
+    holder_->panelTopLayer()->addChild(mc);
+}
+
+void GuideFunctionContent::onOpened() {
+    if (!holder_ || waiting_) return;
     holder_->addDummy(this, {.width = w_, .height = h_,
                              .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onContinue(); })});
     waiting_ = true;
@@ -180,6 +244,7 @@ void GuideFunctionContent::onContinue() {
     to_ = flightTarget();
     flightStep_ = 0;
     if (obj_) {
+        obj_->removeFromParent();
         obj_->setX(from_.x);
         obj_->setY(from_.y);
         holder_->addChild(obj_);

@@ -1,10 +1,11 @@
 #pragma once
 // The function-open show ("PanelGuideFunction"): the announcement of a newly opened home button or building on
-// a dark backdrop, with its picture and its text split into centred lines at each "\n"; a tap continues. A
-// button is made visible at once; after the tap its picture flies to its place on the home screen and vanishes
-// in a burst. A building shows once the backdrop has faded, with a sparkle; the show writes its point into
-// the caller's value ("x", "y") before it reports its end. The burst and the sparkle are movies of the content,
-// skipped when it has none.
+// a dark backdrop, with its picture and its text split into centred lines at each "\n", played in by the
+// opening movie; once the movie holds its last frame a tap continues. A button is made visible at once; after
+// the tap its picture flies to its place on the home screen and vanishes in a burst. A building shows once the
+// backdrop has faded, with a sparkle; the show writes its point into the caller's value ("x", "y") before it
+// reports its end. The movies are the content's: without the opening movie the pieces stand still and the tap
+// counts at once; without the burst or the sparkle the end comes without them.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "app/ui/IGuideFunctionPanel.h"
 #include "core/events/GlobalTimer.h"
+#include "display/anim/MultiLayerMc.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "platform/gpu/Image.h"
@@ -34,6 +36,10 @@ public:
     void onContinue();
     bool waiting() const { return static_cast<bool>(holder_) && waiting_; }
 
+    // The opening movie and the places of the layers the show fills: the dark backdrop, the tap prompt, the
+    // text's lines, and the button or building.
+    static constexpr const char* OPEN_MOVIE = "panel_guide_homeBtn";
+    static constexpr size_t LAYER_BACKDROP = 0, LAYER_CONTINUE = 1, LAYER_TEXT = 2, LAYER_OBJECT = 5;
     static constexpr const char* BURST_MOVIE = "panel_guide_btnHide";
     static constexpr const char* SPARKLE_MOVIE = "panel_guide_backgroundFx";
     // The flight's easing, one factor a frame.
@@ -51,7 +57,11 @@ public:
     static std::optional<Picture> building(int32_t key);
 
     // What the show stands at (read by tests): the picture's holder, the backdrop's opacity.
-    const std::shared_ptr<GpuLayerDisplayBase>& shown() const { return obj_; }
+    const gpu::SpritePtr& shown() const { return obj_; }
+    // The opening movie while it plays or holds its last frame.
+    const MultiLayerMcPtr& opening() const { return opening_; }
+    // The language's tap prompt.
+    static std::string continuePicture();
     double backdropAlpha() const;
     bool flying() const { return !background_ && static_cast<bool>(loop_); }
     // The burst or the sparkle while it plays.
@@ -59,6 +69,9 @@ public:
 
 private:
     void start();
+    void playOpening(const InfoMultiLayerMcPtr& info, const std::vector<std::string>& all);
+    void onOpened();
+    gpu::ImagePtr picture(const std::string& texture, double x, double y);
     void makeObject();
     void stepFlight();
     void stepFade();
@@ -74,7 +87,9 @@ private:
     amf::Value param_;
     bool pending_ = false, waiting_ = false;
     Fn<void()> finished_;
-    std::shared_ptr<GpuLayerDisplayBase> holder_, obj_;
+    std::shared_ptr<GpuLayerDisplayBase> holder_;
+    gpu::SpritePtr obj_;
+    MultiLayerMcPtr opening_;
     gpu::ImagePtr backdrop_;
     gpu::Point from_, to_;
     int32_t flightStep_ = 0, fadeStep_ = 0;
