@@ -754,6 +754,7 @@ void UIMain::setGuideMode(bool v) {
     if (!img) return;
     img->setWidth(newWidth_);
     img->setHeight(newHeight_);
+    img->setAlpha(0);  // it takes touches undrawn: a whole screen of transparent pixels on every tutorial frame
     guideShield_->addChild(img);
 }
 

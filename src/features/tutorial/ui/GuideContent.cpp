@@ -26,6 +26,10 @@ GuideContent::GuideContent() {
     registerTextuerLoadedComplete(Fn<void()>(this, &GuideContent::redraw));
 }
 
+void GuideContent::unseen(const std::shared_ptr<UIDummy>& area) {
+    if (area) area->setAlpha(0);
+}
+
 void GuideContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
@@ -154,8 +158,8 @@ void GuideContent::redraw() {
         if (r.y + r.h < h_) strip(r.x, r.y + r.h, r.w, h_ - r.y - r.h);
     }
     // Touches anywhere but the target are swallowed.
-    holder_->addDummy(c, {.width = w_, .height = h_, .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
-                                                         [](UIDummy*, int32_t, int32_t) {})});
+    unseen(holder_->addDummy(c, {.width = w_, .height = h_, .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
+                                                                [](UIDummy*, int32_t, int32_t) {})}));
     if (!hasTarget_) return;
     // The auto object stands at the target point, above the blocker, so it takes its own touches.
     if (autoObj_) {
@@ -208,9 +212,9 @@ void GuideContent::redraw() {
     }
     // The target's touch area, above everything else.
     touch_ = area;
-    holder_->addDummy(c, {.x = static_cast<int32_t>(area.x), .y = static_cast<int32_t>(area.y), .width = area.w, .height = area.h,
-                          .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
-                              [this](UIDummy*, int32_t, int32_t) { onTap(); })});
+    unseen(holder_->addDummy(c, {.x = static_cast<int32_t>(area.x), .y = static_cast<int32_t>(area.y), .width = area.w,
+                                 .height = area.h, .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
+                                                       [this](UIDummy*, int32_t, int32_t) { onTap(); })}));
 }
 
 void GuideContent::dropBox() {

@@ -14,6 +14,7 @@
 
 namespace vt {
 
+class UIDummy;
 class UIGpuAnimationNew;
 class UIGrid9Manager;
 
@@ -68,6 +69,9 @@ public:
     // The mark's circle scale of a click-area type, and its tap square.
     static double circleScale(int32_t type);
     static double circleOffset(int32_t type);
+    // A touch area takes its touches undrawn: the full-screen blocker drawn every frame would cost the
+    // renderer a whole screen of transparent pixels.
+    static void unseen(const std::shared_ptr<UIDummy>& area);
 
 private:
     void redraw();

@@ -211,8 +211,9 @@ void GuideFunctionContent::playOpening(const InfoMultiLayerMcPtr& info, const st
 
 void GuideFunctionContent::onOpened() {
     if (!holder_ || waiting_) return;
-    holder_->addDummy(this, {.width = w_, .height = h_,
-                             .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onContinue(); })});
+    GuideContent::unseen(holder_->addDummy(
+        this, {.width = w_, .height = h_,
+               .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onContinue(); })}));
     waiting_ = true;
 }
 
