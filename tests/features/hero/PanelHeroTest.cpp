@@ -7,6 +7,9 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "battle/view/animation/ActionEffectScreenShake.h"
+#include "battle/view/unit/BattleAvatar.h"
+#include "battle/view/unit/BattleUnitResHolder.h"
 #include "core/data/DesignInstance.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
@@ -28,12 +31,15 @@
 #include "features/hero/ui/PanelHero.h"
 #include "features/hero/ui/StarUpMultiLayerMc.h"
 #include "features/hero/ui/StrengthenMultiLayerMc.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/gpu/Stage.h"
 #include "screens/quickbattle/CommonQuickBattle.h"
 #include "screens/quickbattle/CommonQuickBattleItem.h"
+#include "support/BattleArtFiles.h"
 #include "support/MessageRecorder.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
@@ -133,6 +139,9 @@ protected:
         panel.reset();
         UserManager::instance().user.reset();
         DesignInstance<VipContainer>::resetForTests();
+        ActionEffectScreenShake::stopAll();
+        BattleUnitResHolder::releaseAll();
+        DesignInstance<HeroContainer>::resetForTests();
         UIXmlInfoManager::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
@@ -970,4 +979,66 @@ TEST_F(PanelHeroTest, ASummonedFragmentHeroGoesOnAsItsOwnedSelfInTheInformationA
     ASSERT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK})
         << "the star-up counts the owned hero's fragments, not the summon's";
     EXPECT_EQ(std::dynamic_pointer_cast<HeroEvent>(events.got.back())->hero, summoned);
+}
+
+TEST_F(PanelHeroTest, TheCardBuildsTheFigureOfTheHeroThePlayerStopsOnTenFramesLater) {
+    // Each hero runs on art of its own, a hero not owned on the art of its highest quality.
+    DesignDataMap designs;
+    for (const char* id : {"a", "b", "f"}) {
+        auto design = std::make_shared<HeroData>();
+        design->id = std::string("d_") + id;
+        for (int32_t q : {1, 4}) {
+            auto quality = std::make_shared<HeroQualityData>();
+            quality->resId = std::string("art_") + id + std::to_string(q);
+            putSkeletalUnit(roots, quality->resId);
+            design->qualityDatas[q] = quality;
+        }
+        designs[design->id] = design;
+    }
+    HeroContainer::instance()->mapDesignData = designs;
+    panel->initHeroListData({hero("a", 5), hero("b", 4)}, {hero("f", 1, true)});
+    build();
+    const size_t before = BattleAvatar::queue().size();
+    tapBagRow(0);
+    auto& card = *content().info()->card();
+    EXPECT_TRUE(card.figurePending());
+    step(HeroCardInfo::FIGURE_DELAY_FRAMES - 1);
+    EXPECT_FALSE(card.figure());
+    step();
+    ASSERT_TRUE(card.figure());
+    auto first = card.figure();
+    EXPECT_EQ(first->artId(), "art_a1");
+    EXPECT_EQ(first->parent(), card.allTopPanelLayer().get());
+    EXPECT_EQ(first->x(), HeroCardInfo::FIGURE_X);
+    EXPECT_EQ(first->y(), HeroCardInfo::FIGURE_Y);
+    EXPECT_FALSE(first->touchable());
+    settle();
+
+    // Two swipes within the wait: b's figure is never built, f's replaces a's.
+    for (double to : {200.0, 200.0}) {
+        card.onPress(300, 0);
+        card.onMove(to, 0);
+        step(5);
+    }
+    ASSERT_EQ(content().curHeroId(), "f");
+    EXPECT_EQ(card.allTopPanelLayer()->numChildren(), 0) << "the old figure leaves the card at once";
+    step(HeroCardInfo::FIGURE_DELAY_FRAMES);
+    ASSERT_TRUE(card.figure());
+    EXPECT_EQ(card.figure()->artId(), "art_f4");
+    EXPECT_TRUE(first->disposed());
+    EXPECT_EQ(BattleAvatar::queue().size(), before + 1) << "one live figure, none for b";
+
+    // The same hero drawn again keeps its figure; the panel shown again builds it anew.
+    auto running = card.figure();
+    content().info()->initData(content().info()->getUiData());
+    EXPECT_FALSE(card.figurePending());
+    EXPECT_EQ(card.figure(), running);
+    content().hide();
+    EXPECT_FALSE(card.figure()) << "a hidden screen keeps no figure";
+    EXPECT_TRUE(running->disposed());
+    EXPECT_EQ(BattleAvatar::queue().size(), before);
+    content().show();
+    step(HeroCardInfo::FIGURE_DELAY_FRAMES);
+    ASSERT_TRUE(card.figure());
+    EXPECT_EQ(card.figure()->artId(), "art_f4");
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/view/unit/BattleAvatar.h"
 #include "display/panel/UIDummy.h"
 #include "features/hero/ui/PanelHero.h"
 #include "widgets/cards/ShareLargeUICard.h"
@@ -15,9 +16,9 @@ std::shared_ptr<HeroCardInfo> HeroCardInfo::create(HeroContent* frame) {
 }
 
 void HeroCardInfo::build() {
+    figureFn_ = TimerFn(this, &HeroCardInfo::loadFigure);
     card_ = ShareLargeUICard::create();
     card_->setTouchable(false);
-    addChild(card_);
     auto area = addDummy(frame_, {.x = -54, .y = 0, .width = 400, .height = 480,
                                   .onClick = DummyFn([](UIDummy*, int32_t, int32_t) {})});
     if (area) {
@@ -34,7 +35,36 @@ const gpu::SpritePtr& HeroCardInfo::starSp() const { return card_->starSp(); }
 void HeroCardInfo::draw(const HeroUiDataPtr& hero) {
     if (!hero) return;
     card_->initHeroUiData(hero);
+    if (hero->dataId != drawn_) {
+        removeFigure();
+        scheduleFigure();
+    }
     drawn_ = hero->dataId;
+}
+
+void HeroCardInfo::removeFigure() { allTopPanelLayer()->removeChildren(); }
+
+void HeroCardInfo::scheduleFigure() {
+    figureLoad_ = GlobalTimer::instance().addOwnedDelayedCallback(figureFn_, FIGURE_DELAY_FRAMES);
+}
+
+void HeroCardInfo::loadFigure(const amf::Value&) {
+    figureLoad_.release();  // this call is the entry's one run
+    if (figure_) figure_->dispose();
+    figure_.reset();
+    if (index_ < 0 || size_t(index_) >= list_.size() || !list_[size_t(index_)]) return;
+    const auto& hero = *list_[size_t(index_)];
+    // A hero not owned yet shows the art of its highest quality.
+    figure_ = BattleAvatar::createAvatar(hero.dataId, hero.quality, !hero.isFragment);
+    figure_->setX(FIGURE_X);
+    figure_->setY(FIGURE_Y);
+    figure_->setTouchable(false);
+    allTopPanelLayer()->addChild(figure_);
+}
+
+void HeroCardInfo::showHeroRes() {
+    removeFigure();
+    scheduleFigure();
 }
 
 void HeroCardInfo::initHeroUiData(const std::vector<HeroUiDataPtr>& list, int32_t index) {
@@ -62,18 +92,28 @@ void HeroCardInfo::onMove(double x, double) {
     auto hero = list_[size_t(index_)];
     if (!hero) return;
     card_->initHeroUiData(hero, frame_, true);
-    drawn_ = hero->dataId;
     // The frame shows the hero, which draws the information and this card again.
     auto self = shared();
     if (frame_) frame_->onMoveChangeHero(hero);
 }
 
 void HeroCardInfo::clearPanel() {
+    figureLoad_.reset();
+    removeFigure();
+    if (figure_) figure_->dispose();
+    figure_.reset();
+    // The next hero drawn must find the same figure missing: a figure is asked for again.
+    drawn_.clear();
     if (card_) card_->dispose();
+    card_ = ShareLargeUICard::create();
+    card_->setTouchable(false);
 }
 
 void HeroCardInfo::dispose() {
-    clearPanel();
+    figureLoad_.reset();
+    if (figure_) figure_->dispose();
+    figure_.reset();
+    if (card_) card_->dispose();
     GpuLayerDisplayBase::dispose();
 }
 

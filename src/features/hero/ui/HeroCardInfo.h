@@ -2,29 +2,41 @@
 // The hero card of the hero information: the shown hero's bust as a tall card, and a touch area that swipes to
 // the next hero (finger moved left more than 50) or the previous one (right), wrapping at either end, at most
 // once a press. A step draws the new hero and hands it to the frame, which shows it. The card's star row is
-// what the star-up effect moves. The animated figure is not drawn: the bust stands for it.
+// what the star-up effect moves.
+//
+// The hero on the screen is its looping battle preview (BattleAvatar) on the all-top layer; the large card is
+// drawn for its star row but never shown. A new figure waits 10 frames and each request cancels the pending
+// one, so quick swipes build only the figure of the hero the player stops on; drawing the same hero again keeps
+// the figure that runs.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/hero/HeroEvents.h"
 
 namespace vt {
 
+class BattleAvatar;
 class HeroContent;
 class ShareLargeUICard;
 
 class HeroCardInfo : public GpuLayerDisplayBase {
 public:
     static constexpr double SWIPE_DISTANCE = 50;
+    static constexpr int32_t FIGURE_DELAY_FRAMES = 10;
+    static constexpr double FIGURE_X = 150, FIGURE_Y = 300;
 
     static std::shared_ptr<HeroCardInfo> create(HeroContent* frame);
     explicit HeroCardInfo(HeroContent* frame) : frame_(frame) {}
 
     void initHeroUiData(const std::vector<HeroUiDataPtr>& list, int32_t index);
     void refreshHeroUiData(const std::vector<HeroUiDataPtr>& list, int32_t index);
+    // Builds the figure again (the panel shown again).
+    void showHeroRes();
+    // Lets the figure and the card's art go.
     void clearPanel();
     const gpu::SpritePtr& starSp() const;
     void dispose() override;
@@ -35,10 +47,15 @@ public:
 
     int32_t index() const { return index_; }
     const std::string& drawnDataId() const { return drawn_; }
+    const std::shared_ptr<BattleAvatar>& figure() const { return figure_; }
+    bool figurePending() const { return bool(figureLoad_); }
 
 private:
     void build();
     void draw(const HeroUiDataPtr& hero);
+    void removeFigure();
+    void scheduleFigure();
+    void loadFigure(const amf::Value&);
 
     HeroContent* frame_;
     std::shared_ptr<ShareLargeUICard> card_;
@@ -47,6 +64,9 @@ private:
     double pressX_ = 0;
     bool pressed_ = false;
     std::string drawn_;
+    std::shared_ptr<BattleAvatar> figure_;
+    TimerHandle figureLoad_;
+    TimerFn figureFn_;
 };
 
 }  // namespace vt

@@ -214,6 +214,16 @@ void HeroInfoContent::show() {
     gainLayer_->removeChildren();
 }
 
+void HeroInfoContent::hide() { clearPanel(); }
+
+void HeroInfoContent::clearPanel() {
+    if (card_) card_->clearPanel();
+}
+
+void HeroInfoContent::showHeroRes() {
+    if (card_) card_->showHeroRes();
+}
+
 void HeroInfoContent::clearEffects() {
     clearGains();
     plateLater_.reset();

@@ -57,6 +57,10 @@ public:
     void guideHeroInfoTabSelect(int32_t index) { onTab(index); }
     // Running movies and gain lines vanish; queued lines still come.
     void show() override;
+    // The card lets its figure and art go, and builds the figure again on showHeroRes.
+    void hide() override;
+    void clearPanel();
+    void showHeroRes();
     void onTab(int32_t index);
     void dispose() override;
 

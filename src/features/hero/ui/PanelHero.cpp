@@ -191,8 +191,10 @@ void HeroContent::stopMotions() {
 void HeroContent::show() {
     if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) top->setBackHomeVisible(!bagShowing());
     if (bagShowing()) return;
-    if (infoShowing() && info_->getUiData())
+    if (infoShowing() && info_->getUiData()) {
         raise(std::make_shared<HeroEvent>(HeroModule::EVENT_PANEL_HERO_REFRESH_CLICK, info_->getUiData()));
+        info_->showHeroRes();
+    }
     const HeroUiDataPtr hero = info_ ? info_->getUiData() : nullptr;
     if (hero && hero->isFragment && hero->curFragment >= hero->maxFragment) {
         // Back from a fight that completed the fragments: straight to the summon, without motion.
@@ -209,6 +211,7 @@ void HeroContent::show() {
         starUp_->setTouchable(true);
         if (!attached(starUp_)) addChild(starUp_);
     } else if (quickBattleShowing()) {
+        if (info_) info_->showHeroRes();
         const int32_t lowest = VipContainer::instance()->getCanMopupTenTimesLevel();
         const auto* user = UserManager::instance().user.get();
         const int32_t vip = user && user->topUpData ? user->topUpData->vipLevel : 0;
@@ -220,9 +223,12 @@ void HeroContent::show() {
 void HeroContent::hide() {
     // A held level-up ends with the screen.
     if (BaseModule::hasModule<HeroModule>()) HeroModule::instance()->onPanelHidden();
+    if (info_) info_->hide();
 }
 
-void HeroContent::clearPanel() {}
+void HeroContent::clearPanel() {
+    if (info_) info_->clearPanel();
+}
 
 void HeroContent::dispose() {
     stopMotions();

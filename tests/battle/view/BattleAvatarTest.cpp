@@ -5,12 +5,12 @@
 
 #include "app/ui/UIMain.h"
 #include "battle/view/animation/ActionEffectScreenShake.h"
+#include "battle/view/unit/BattleAvatar.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "core/data/DesignInstance.h"
 #include "core/data/XmlDocument.h"
 #include "display/DisplayFixture.h"
 #include "display/MovieFolders.h"
-#include "features/home/BattleAvatar.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/SkillContainer.h"

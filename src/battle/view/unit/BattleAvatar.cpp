@@ -1,4 +1,4 @@
-#include "features/home/BattleAvatar.h"
+#include "battle/view/unit/BattleAvatar.h"
 
 #include <algorithm>
 
