@@ -166,3 +166,36 @@ TEST_F(ScreenRenderTest, AListScreenShowsTheRowsInItsWindowOnly) {
     view->dispose();
     list->dispose();
 }
+
+// A body that is a plain layered widget (cards stacked by hand, no list): its pieces show in the window and
+// follow the scroll, as a list's rows do.
+TEST_F(ScreenRenderTest, ALayeredBodyShowsInItsWindowAndScrolls) {
+    putAtlas("ui_assets/panel/stack", "stack.png", {{"red", 200, 40, 0xFF0000FF}, {"green", 200, 40, 0x00FF00FF}});
+    TextureMapPtr map;
+    loadFolder("ui_assets/panel/stack", &map);
+    auto c = std::make_shared<GpuContentDisplayBase>();
+    c->setMapPanelToAtlas(map);
+    engine->stage().addChild(c);
+    auto stack = std::make_shared<GpuLayerDisplayBase>();
+    for (int i = 0; i < 4; ++i) {
+        auto card = std::make_shared<GpuLayerDisplayBase>();
+        card->addBottomChild(c.get(), {.texture = i % 2 ? "green" : "red"});
+        card->setY(50 * i);
+        stack->addChild(card);
+    }
+    auto view = ScrollPanel::create(stack, gpu::Sprite::create(), 200, 120, 1, false);
+    view->setX(10);
+    view->setY(10);
+    c->addChild(view);
+    step();
+
+    auto bmp = frameBitmap();
+    EXPECT_TRUE(near(at(bmp, 100, 30), {255, 0, 0}));   // card 0
+    EXPECT_TRUE(near(at(bmp, 100, 80), {0, 255, 0}));   // card 1
+    EXPECT_TRUE(near(at(bmp, 100, 140), {0, 0, 0}));    // card 2 is cut by the window at 130
+    stack->setY(-50);
+    bmp = frameBitmap();
+    EXPECT_TRUE(near(at(bmp, 100, 30), {0, 255, 0})) << "scrolled by one card";
+    view->dispose();
+    stack->dispose();
+}

@@ -6,6 +6,7 @@
 #include "core/base/Utility.h"
 #include "display/base/DisplayHost.h"
 #include "display/panel/GpuContentDisplayBase.h"
+#include "display/panel/LayerSprite.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
 #include "platform/runtime/Clock.h"
@@ -78,7 +79,16 @@ void ScrollPanel::init(gpu::DisplayObjectPtr body, gpu::DisplayObjectPtr bar, in
         gpu::DisplayObjectContainer::addChild(pageSp_);
         gpu::DisplayObjectContainer::addChild(arrowSp_);
     }
-    container_->addChild(body_);
+    // A layered widget shows its pieces only under a layer root: a body that is none (cards stacked by hand)
+    // stands in one, which the moves of the body leave in place, as its layers move inside it.
+    auto layered = std::dynamic_pointer_cast<GpuLayerDisplayBase>(body_);
+    if (layered && !list_ && layered->panelBottomLayer()->parent() != layered.get()) {
+        auto root = LayerSprite::create();
+        root->addChild(body_);
+        container_->addChild(root);
+    } else {
+        container_->addChild(body_);
+    }
 
     if (list_) {
         if (amountPerPage <= 0) amountPerPage = list_->totalItemLength();

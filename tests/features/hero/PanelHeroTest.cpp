@@ -40,7 +40,9 @@
 #include "screens/quickbattle/CommonQuickBattle.h"
 #include "screens/quickbattle/CommonQuickBattleItem.h"
 #include "support/BattleArtFiles.h"
+#include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
+#include "support/Pixels.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
 #include "widgets/buttons/UIWidgetKit.h"
@@ -106,6 +108,8 @@ protected:
                                       {"fxbg", 4, 4}, {"fx_bg", 4, 4}, {"lv up", 4, 4}, {"fx_light", 4, 4},
                                       {"lightmask", 4, 4}, {"deco", 4, 4},
                                       {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4}};
+        // The skill cards' backgrounds in blue, to be found among the white.
+        for (int i = 1; i <= 9; ++i) common.push_back({"gray_white_grid9_0" + std::to_string(i), 4, 4, 0x0000FFFF});
         for (const char* g : {"white_grid9_0", "blue_select_grid9_0", "bg_grid9_0", "item_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (const char* g : {"left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0",
@@ -1041,4 +1045,28 @@ TEST_F(PanelHeroTest, TheCardBuildsTheFigureOfTheHeroThePlayerStopsOnTenFramesLa
     step(HeroCardInfo::FIGURE_DELAY_FRAMES);
     ASSERT_TRUE(card.figure());
     EXPECT_EQ(card.figure()->artId(), "art_f4");
+}
+
+TEST_F(PanelHeroTest, TheSkillCardsAreDrawnInTheirScrollWindow) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    auto h = hero("a", 5);
+    auto skill = std::make_shared<SkillUiData>();
+    skill->name = "s";
+    h->skills = std::vector<SkillUiDataPtr>{skill};
+    panel->initHeroListData({h}, {});
+    engine->stage().addChild(panel);
+    build();
+    choose(0);
+    tab(1);
+    ASSERT_EQ(content().rightShowing(), HeroContent::HERO_SKILL_CONTENT);
+    step();
+    engine->renderer().renderStage(engine->stage());
+    const auto bmp = engine->renderer().readBackBuffer();
+    // The card stands at the top of the list, 30 and 20 into the sub-screen; below it the window is empty.
+    const auto origin = content().skill()->panelBottomLayer()->localToGlobal({30, 20});
+    const auto card = at(bmp, int(origin.x) + 300, int(origin.y) + 60);
+    const auto below = at(bmp, int(origin.x) + 300, int(origin.y) + HeroSkillContent::CARD_H + 40);
+    EXPECT_GT(card.b - card.r, 20) << "the card's background tints the window blue";
+    EXPECT_FALSE(near(card, below, 20)) << "the card stands out of the empty window under it";
 }
