@@ -92,6 +92,21 @@ TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
     EXPECT_EQ(account->user->materials["603"]["x001"], 2);
     auto serverHero = HeroManager::instance().createHeroByInfo(*stored, &user);
     EXPECT_EQ(serverHero->fightingNumber(), hero->fightingNumber()) << "client and server disagree on the hero";
+
+    // Back to the bag, back home, and the hero button opens the screen again.
+    content.onClickTopBack();
+    ASSERT_TRUE(until(program, [&] { return content.bagShowing() && !content.backToBagRunning(); }));
+    content.onClickTopBack();
+    ASSERT_TRUE(until(program, [&] { return UIMain::instance()->curPanel() == std::optional<std::string>("PanelHome"); }))
+        << "the hero screen never left";
+    EXPECT_FALSE(screen()) << "the UI root let the screen go";
+    frames(program, 10);
+    home()->homeContent()->guideClickBtn(HomeKeys::HERO);
+    ASSERT_TRUE(until(program, [&] {
+        auto s = screen();
+        return s && UIMain::instance()->curPanel() == std::optional<std::string>(HeroModule::PANEL_ID) &&
+               s->heroContent()->built() && s->heroContent()->bagShowing();
+    })) << "the hero button opens no hero screen the second time";
 }
 
 }  // namespace

@@ -1070,3 +1070,16 @@ TEST_F(PanelHeroTest, TheSkillCardsAreDrawnInTheirScrollWindow) {
     EXPECT_GT(card.b - card.r, 20) << "the card's background tints the window blue";
     EXPECT_FALSE(near(card, below, 20)) << "the card stands out of the empty window under it";
 }
+
+TEST_F(PanelHeroTest, TheUiRootSeesTheScreenFadeInAndOutSoItCanMoveOnToTheNextPanel) {
+    struct Next : GpuDisplayBase {};
+    UIMain::instance()->registerPanelClass("PanelNext", [] { return std::make_shared<Next>(); });
+    UIMain::instance()->showPanel(HeroModule::PANEL_ID);
+    build();
+    EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>(HeroModule::PANEL_ID)) << "faded in";
+    ASSERT_EQ(panel->parent(), UIMain::instance()->panelLayer().get());
+    UIMain::instance()->showPanel("PanelNext");
+    step(3);
+    EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelNext"));
+    EXPECT_NE(panel->parent(), UIMain::instance()->panelLayer().get()) << "the hero screen faded out and left";
+}

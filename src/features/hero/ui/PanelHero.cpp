@@ -20,10 +20,12 @@
 #include "features/hero/ui/HeroSkillContent.h"
 #include "features/hero/ui/HeroStarUpContent.h"
 #include "features/hero/ui/HeroStrengthenContent.h"
+#include "frame/MainModule.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/quickbattle/CommonQuickBattle.h"
+#include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
@@ -189,6 +191,12 @@ void HeroContent::stopMotions() {
 }
 
 void HeroContent::show() {
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
+        top->setType(PanelTop::TYPE_COMMON);
+        MainModule::instance()->showHelp(HELP_TYPE);
+    }
+    // The UI root counts the screen as shown once its fade-in has ended.
+    if (panel()) panel()->panelFadeIn();
     if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) top->setBackHomeVisible(!bagShowing());
     if (bagShowing()) return;
     if (infoShowing() && info_->getUiData()) {
@@ -224,6 +232,8 @@ void HeroContent::hide() {
     // A held level-up ends with the screen.
     if (BaseModule::hasModule<HeroModule>()) HeroModule::instance()->onPanelHidden();
     if (info_) info_->hide();
+    // Last: once faded out, the UI root may release the screen and this content with it.
+    if (panel()) panel()->panelFadeOut();
 }
 
 void HeroContent::clearPanel() {
@@ -417,6 +427,10 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     detail_->initData(hero);
     stopMotions();
     removeChildren();
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
+        top->setHelpVisible(false);
+        top->setHelpSpecialVisible(false);
+    }
     if (!hero->isFragment && reborn_) addChild(reborn_);
     // Both halves slide in together; only the right one is a change of the right side.
     changeType_ = HERO_DETAIL_CONTENT;
@@ -427,10 +441,19 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     addChild(detail_);
     fadeIn_ = UIMotion::play(this, "right_fade_in", detail_, RIGHT_MOTION_W, RIGHT_MOTION_H,
                     [this] { onShowRightFinished(HERO_DETAIL_CONTENT); });
-    if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) {
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
         top->setBackHomeVisible(true);
-        top->setShareVisible(!hero->isFragment);
+        top->setBackIsReturnTow(true);
     }
+    followShare(hero);
+}
+
+void HeroContent::followShare(const HeroUiDataPtr& hero) {
+    auto* top = dynamic_cast<ITopBarPanel*>(topPanel());
+    if (!top || !hero) return;
+    // An owned hero can be shared as it stands; a hero known only by its fragments cannot.
+    if (!hero->isFragment) top->setShareType("HeroProperty", amf::Value(hero->dataId));
+    top->setShareVisible(!hero->isFragment);
 }
 
 void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
@@ -503,7 +526,7 @@ void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
     info_->setX(LEFT_X);
     info_->setY(LEFT_Y);
     addChild(info_);
-    if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) top->setShareVisible(owned);
+    followShare(hero);
     if (owned && reborn_) addChild(reborn_);
     if (auto screen = rightScreen(target)) {
         screen->setX(RIGHT_X);
@@ -602,6 +625,7 @@ void HeroContent::onClickTopBack() {
         backGroup_->start();
     }
     bagFade_.fadeIn(this, bag_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) { addChild(bag_); }));
+    MainModule::instance()->showHelp(HELP_TYPE);
 }
 
 void HeroContent::slideLeftIn(const std::shared_ptr<GpuLayerDisplayBase>& w) {

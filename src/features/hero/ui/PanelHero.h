@@ -40,6 +40,7 @@ public:
     static constexpr double BAG_Y = 110, LEFT_X = -30, LEFT_Y = 30, RIGHT_X = 565, RIGHT_Y = 30;
     // Where the sliding sub-screens start from.
     static constexpr double LEFT_ENTER_X = -520, RIGHT_ENTER_X = 1017;
+    static constexpr int32_t HELP_TYPE = 2;
 
     HeroContent();
     ~HeroContent() override;
@@ -145,6 +146,8 @@ private:
     // Before the frame is cleared: running motions end where they are and report nothing.
     void stopMotions();
     void setTopTouchable(bool on);
+    // The top bar's share button: what it sends and whether it shows, for the hero shown.
+    void followShare(const HeroUiDataPtr& hero);
     void raise(const MessagePtr& msg);
 
     double w_ = 1280, h_ = 720;
