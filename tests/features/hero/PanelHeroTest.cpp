@@ -1083,3 +1083,31 @@ TEST_F(PanelHeroTest, TheUiRootSeesTheScreenFadeInAndOutSoItCanMoveOnToTheNextPa
     EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelNext"));
     EXPECT_NE(panel->parent(), UIMain::instance()->panelLayer().get()) << "the hero screen faded out and left";
 }
+
+TEST_F(PanelHeroTest, TheTutorialsListHookPutsTheLastHeroOfADesignFirstAndTheMaterialHookTapsTheSecondMaterial) {
+    auto a = hero("a", 5), b = hero("b", 4), c = hero("c", 3);
+    b->dataId = c->dataId = "twin";
+    panel->initHeroListData({a, b, c}, {});
+    build();
+    panel->guideShowHeroList("nobody");
+    EXPECT_EQ(content().list(), (std::vector<HeroUiDataPtr>{a, b, c}));
+    panel->guideShowHeroList("twin");
+    EXPECT_EQ(content().list(), (std::vector<HeroUiDataPtr>{c, a, b}));
+    EXPECT_EQ(content().bag()->list()->itemList().size(), 3u);
+
+    panel->guideShowQuickBattle();  // no strengthen sub-screen yet: nothing
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_STRENGTHEN, true);
+    choose(0);
+    tab(3);
+    auto money = std::make_shared<RewardUiData>();
+    money->type = 100;
+    auto ore = std::make_shared<RewardUiData>();
+    ore->type = 601;
+    auto preview = std::make_shared<StrengthenUiData>();
+    preview->strengthenMaterial = {money, ore};
+    panel->strengthenNextData(preview);
+    events.got.clear();
+    panel->guideShowQuickBattle();
+    ASSERT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_CLICK});
+    EXPECT_EQ(std::dynamic_pointer_cast<HeroStrengthenQuickBattleEvent>(events.got.back())->itemData, ore);
+}

@@ -169,6 +169,10 @@ void HeroStrengthenContent::guideHeroEvolve() {
     if (strengthenBtnEnabled()) onStrengthen();
 }
 
+void HeroStrengthenContent::guideShowQuickBattle() {
+    if (materials_.size() > 1 && materials_[1] && materials_[1]->type != TYPE_MONEY) onClickMaterial(materials_[1], 1);
+}
+
 void HeroStrengthenContent::onClickMaterial(const RewardUiDataPtr& material, int32_t index) {
     if ((!selected_ || *selected_ != index) && frame_ && frame_->panel())
         frame_->panel()->invokeCallback(

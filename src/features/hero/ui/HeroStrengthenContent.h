@@ -35,6 +35,8 @@ public:
     void clearSelect() { selected_.reset(); }
     bool strengthenBtnEnabled() const;
     void guideHeroEvolve();
+    // A click on the material card at list position 1.
+    void guideShowQuickBattle();
     void onClickMaterial(const RewardUiDataPtr& material, int32_t index);
     void onStrengthen();
 

@@ -723,6 +723,34 @@ void HeroContent::guideHeroLvup() {
     if (levelUp_) levelUp_->guideHeroLvup();
 }
 
+void HeroContent::guideShowQuickBattle() {
+    if (strengthen_) strengthen_->guideShowQuickBattle();
+}
+
+void HeroContent::guideHeroConfirmEvolve() {
+    if (strengthenResult_) strengthenResult_->guideHeroConfirmEvolve();
+}
+
+void HeroContent::guideHeroStarUp() {
+    if (starUp_) starUp_->guideHeroStarUp();
+}
+
+void HeroContent::guideHeroConfirmStarUp() {
+    if (starUpResult_) starUpResult_->guideHeroConfirmStarUp();
+}
+
+void HeroContent::guideShowHeroList(const std::string& dataId) {
+    auto first = std::find_if(list_.rbegin(), list_.rend(), [&](const HeroUiDataPtr& h) { return h && h->dataId == dataId; });
+    if (first == list_.rend()) return;
+    std::vector<HeroUiDataPtr> moved{*first};
+    for (const auto& h : list_)
+        if (h != *first) moved.push_back(h);
+    list_ = std::move(moved);
+    if (bag_) bag_->initHeroListData(list_, fragments_);
+}
+
+int32_t HeroContent::heroSelectIndex() const { return info_ ? info_->selectIndex() : 0; }
+
 PanelHero::PanelHero() : content_(std::make_shared<HeroContent>()) { setContent(content_); }
 
 std::vector<std::string> PanelHero::eventList() const {

@@ -100,6 +100,13 @@ public:
     int32_t guideHeroIndex(const std::string& dataId) const;
     int32_t heroLen() const { return int32_t(list_.size()); }
     void guideHeroLvup();
+    void guideShowQuickBattle();
+    void guideHeroConfirmEvolve();
+    void guideHeroStarUp();
+    void guideHeroConfirmStarUp();
+    // The owned hero of that design id first (the last of several), the others after it in their order.
+    void guideShowHeroList(const std::string& dataId);
+    int32_t heroSelectIndex() const;
     bool isShowBag = true;
 
     // --- state, for the module's tests and the screen tests
@@ -225,6 +232,11 @@ public:
     void guideHeroInfoTabSelect(int32_t index) { content_->guideHeroInfoTabSelect(index); }
     int32_t guideHeroIndex(const std::string& dataId) const { return content_->guideHeroIndex(dataId); }
     void guideHeroLvup() { content_->guideHeroLvup(); }
+    void guideShowQuickBattle() { content_->guideShowQuickBattle(); }
+    void guideHeroConfirmEvolve() { content_->guideHeroConfirmEvolve(); }
+    void guideHeroStarUp() { content_->guideHeroStarUp(); }
+    void guideHeroConfirmStarUp() { content_->guideHeroConfirmStarUp(); }
+    void guideShowHeroList(const std::string& dataId) { content_->guideShowHeroList(dataId); }
     void setIsShowBag(bool v) { content_->isShowBag = v; }
     int32_t heroLen() const { return content_->heroLen(); }
 
