@@ -104,7 +104,6 @@ std::shared_ptr<GpuLayerDisplayBase> ResRobContent::viewOf(int32_t type) const {
 
 // At once, without the fade: the own point's first appearance comes with the panel's own fade-in.
 void ResRobContent::putOn(int32_t type) {
-    viewFade_.cancel();
     for (int32_t t : {PANEL_TYPE_MYSELF_POINT, PANEL_TYPE_ENMEY_POINT, PANEL_TYPE_REPORTS})
         if (auto v = viewOf(t)) removeChild(v);
     current_ = type;
