@@ -1,6 +1,7 @@
-// The artifact trial's client work: opening a chapter's difficulty view (the view record of each difficulty
-// built from the table and the player's state, the list's rows made frame by frame and the information drawn),
-// and a granted revive applied: the reply taken, the cost paid, the battle controller's revive recorded and the
+// The artifact trial's client work: opening the chapter view (the paged list made and the opening page's cards
+// flown in until the list takes their place), opening a chapter's difficulty view (the view record of each
+// difficulty built from the table and the player's state, the list's rows made frame by frame and the
+// information drawn), and a granted revive applied: the reply taken, the cost paid, the battle controller's revive recorded and the
 // next battle frame stepped.
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,10 @@
 #include "battle/flow/stage/InstanceData.h"
 #include "core/data/DesignInstance.h"
 #include "core/events/GlobalTimer.h"
+#include "display/MotionXml.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "features/trial/ArtifactBattleModule.h"
+#include "features/trial/ui/ArtifactChapterListContent.h"
 #include "features/trial/ui/ArtifactInstNewContent.h"
 #include "features/trial/ui/ArtifactInstanceInfoContent.h"
 #include "features/trial/ui/ArtifactInstanceListContent.h"
@@ -134,6 +138,43 @@ void BM_TrialScreenOpen(benchmark::State& state) {
     content->dispose();
 }
 BENCHMARK(BM_TrialScreenOpen)->Unit(benchmark::kMillisecond);
+
+void BM_TrialChapterViewOpen(benchmark::State& state) {
+    Frames f;
+    // Eight-frame card motions, as long as the sample content's.
+    const auto motion = std::make_shared<XMLInfo>(test::parseXml(test::motionXml(
+        "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"true\"", "alphaMultiplier=\"0\""}, {"index=\"7\""}})));
+    UIXmlInfoManager::instance().mapCommonInfo["chapter_fade_in.xml"] = motion;
+    auto content = std::make_shared<ArtifactInstNewContent>();
+    content->setMapPanelToAtlas(std::make_shared<TextureMap>());
+    std::vector<ArtifactChapterUiDataPtr> chapters;
+    for (int i = 1; i <= 6; ++i) {
+        auto c = std::make_shared<ArtifactChapterUiData>();
+        c->id = "c" + std::to_string(i);
+        c->name = "chapter " + c->id;
+        c->rewardList.emplace();
+        for (int r = 0; r < 2; ++r) {
+            auto reward = std::make_shared<RewardUiData>();
+            reward->type = 100;
+            c->rewardList->push_back(reward);
+        }
+        chapters.push_back(c);
+    }
+    int64_t frames = 0;
+    for (auto _ : state) {
+        auto view = ArtifactChapterListContent::create(content.get());
+        view->showChapterList(chapters);
+        for (int n = 0; n < 30 && !view->listAttached(); ++n, ++frames) f.step(1);
+        if (!view->listAttached()) state.SkipWithError("the list never took the cards' place");
+        benchmark::DoNotOptimize(view.get());
+        view->dispose();
+    }
+    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.SetLabel("6 chapters: the paged list and four cards flown in on 8-frame motions until the list stands (no atlas); target <= 20 ms");
+    UIXmlInfoManager::instance().mapCommonInfo.clear();
+    content->dispose();
+}
+BENCHMARK(BM_TrialChapterViewOpen)->Unit(benchmark::kMillisecond);
 
 // The stage the controller holds: a plain one, lost again before each revive.
 struct PlainStageLink : FightFeatureLink {
