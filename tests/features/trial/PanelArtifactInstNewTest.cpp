@@ -3,11 +3,6 @@
 // they take or ignore, and the information's enemy heads, rewards, stars and buttons in each fight state.
 #include <gtest/gtest.h>
 
-#include "app/base/UiConstant.h"
-#include "app/main/BaseModule.h"
-#include "app/ui/GpuMain.h"
-#include "app/ui/UIMain.h"
-#include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
@@ -16,9 +11,8 @@
 #include "features/trial/ui/ArtifactInstanceInfoContent.h"
 #include "features/trial/ui/ArtifactInstanceListContent.h"
 #include "features/trial/ui/PanelArtifactInstNew.h"
-#include "support/MessageRecorder.h"
+#include "support/ScreenFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
-#include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/counters/UIPropNum.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -56,16 +50,11 @@ std::vector<std::shared_ptr<HeroUiData>> heads(int n) {
     return out;
 }
 
-class PanelArtifactInstNewTest : public DisplayFixture {
+class PanelArtifactInstNewTest : public ScreenFixture<PanelArtifactInstNew> {
 protected:
     void SetUp() override {
-        DisplayFixture::SetUp();
-        UiConstant::UI_URL_BASE = "ui_assets/zh-CN";
-        BaseModule::resetForTests();
-        UIMain::resetForTests();
-        UIWidgetKit::install();
+        ScreenFixture::SetUp();
         TrialScreens::install();
-        UIMain::instance()->setSize(1280, 720);
         std::vector<Region> own = {{"bonus_activity_txt_bg", 40, 20}, {"instance_star", 34, 34},
                                    {"instance_shadow_star", 34, 34}, {"common_battlelist_bg", 110, 110}};
         for (int i = 1; i <= 9; ++i)
@@ -82,19 +71,11 @@ protected:
         auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
         motions["chapter_fade_in.xml"] = motion;
         for (int s = 0; s < 4; ++s) motions["chapter_fade_out_" + std::to_string(s) + ".xml"] = motion;
-        panel = std::dynamic_pointer_cast<PanelArtifactInstNew>(UIMain::instance()->getPanel(PanelArtifactInstNew::ID));
-        ASSERT_TRUE(panel);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+        ASSERT_NO_FATAL_FAILURE(openPanel(PanelArtifactInstNew::ID, {{"Dummy", 4, 4}}));
     }
     void TearDown() override {
-        panel.reset();
         UIXmlInfoManager::instance().mapCommonInfo.clear();
-        UIMain::resetForTests();
-        BaseModule::resetForTests();
-        GpuMain::resetForTests();
-        WidgetKit::install(nullptr);
-        UiConstant::UI_URL_BASE = "ui_assets/";
-        DisplayFixture::TearDown();
+        ScreenFixture::TearDown();
     }
     void build() {
         content().loadTextuer();
@@ -109,11 +90,6 @@ protected:
             if (it && it->index() == static_cast<int32_t>(i)) return dynamic_cast<ArtifactInstanceItem*>(it.get());
         return nullptr;
     }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& m : events.got) out.push_back(m->getId());
-        return out;
-    }
     void showDifficulties(std::vector<ArtifactInstanceUiDataPtr> list) {
         panel->showChapterList({});
         build();
@@ -123,9 +99,6 @@ protected:
         ASSERT_TRUE(content().difficultyViewShown());
         step(int(content().instanceList()->records().size()) + 3);
     }
-
-    std::shared_ptr<PanelArtifactInstNew> panel;
-    MessageRecorder events;
 };
 
 TEST_F(PanelArtifactInstNewTest, AChapterCardTapRaisesTheChapterEventAndBackGoesHomeFromTheCards) {
@@ -138,9 +111,9 @@ TEST_F(PanelArtifactInstNewTest, AChapterCardTapRaisesTheChapterEventAndBackGoes
     EXPECT_TRUE(content().chapterViewShown());
     ASSERT_TRUE(content().chapterList()->list());
     panel->guideClickChapter(1);
-    EXPECT_TRUE(names().empty()) << "no card at that index";
+    EXPECT_TRUE(eventIds().empty()) << "no card at that index";
     panel->guideClickChapter(0);
-    ASSERT_EQ(names(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_CHAPTER_ITEM_CLICK});
+    ASSERT_EQ(eventIds(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_CHAPTER_ITEM_CLICK});
     auto e = std::dynamic_pointer_cast<ArtifactChapterItemEvent>(events.got.back());
     ASSERT_TRUE(e && e->chapterData);
     EXPECT_EQ(e->chapterData->id, "at01");
@@ -158,9 +131,9 @@ TEST_F(PanelArtifactInstNewTest, TheLastOpenDifficultyIsSelectedAndOnlyOtherOpen
     EXPECT_TRUE(row(3)->notOpenMark());
     list.onTap(row(2));
     list.onTap(row(1));
-    EXPECT_TRUE(names().empty()) << "a locked row and the selected row take no tap";
+    EXPECT_TRUE(eventIds().empty()) << "a locked row and the selected row take no tap";
     list.onTap(row(0));
-    ASSERT_EQ(names(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_SHOW_INSTANCE_INFO_CLICK});
+    ASSERT_EQ(eventIds(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_SHOW_INSTANCE_INFO_CLICK});
     EXPECT_TRUE(row(0)->select());
     EXPECT_FALSE(row(1)->select()) << "the highlight moved";
     EXPECT_EQ(info().shown()->id, "1");
@@ -299,7 +272,7 @@ TEST_F(PanelArtifactInstNewTest, TheTutorialsTapWorksBeforeTheCardsHaveLanded) {
     step(2);
     ASSERT_FALSE(cards().listAttached());
     panel->guideClickChapter(0);
-    EXPECT_EQ(names(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_CHAPTER_ITEM_CLICK});
+    EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_CHAPTER_ITEM_CLICK});
 }
 
 TEST_F(PanelArtifactInstNewTest, AChosenChapterFliesItsPageOutAndTheDifficultiesFollowFiveFramesLater) {
