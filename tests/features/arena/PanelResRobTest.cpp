@@ -18,6 +18,8 @@
 #include "support/ScreenFixture.h"
 #include "support/ShortMotions.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabButton.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -69,6 +71,8 @@ protected:
                                    {"res_rob_result_txt_" + Constant::CLIENT_CURRENT_LANGUAGE, 8, 8}};
         putAtlas(ResRobContent::FOLDER, "resrob.png", res);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
+        for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                               "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
@@ -403,5 +407,24 @@ TEST_F(PanelResRobTest, WhileTheResultFadesInTheScreenBeneathTakesNoTouch) {
     EXPECT_TRUE(content().takesTouches());
     step(20);
     EXPECT_FALSE(content().resultShown());
+    panel->removeFromParent();
+}
+
+TEST_F(PanelResRobTest, TheReportTabsStandAboveTheListAndTheDefenceTabAsksForTheDefenceReports) {
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    load();
+    auto& reports = content().robReports();
+    panel->showResRobReports();
+    reports.showAttackList({});
+    land();
+    ASSERT_TRUE(reports.tabGroup());
+    const auto& tabs = reports.tabGroup()->tabs();
+    ASSERT_EQ(tabs.size(), 2u) << "the tab buttons were never made";
+    const auto b = tabs[1]->getBounds(stage.get());
+    touches.touch(0, gpu::TouchPhase::BEGAN, b.x + b.width / 2, b.y + b.height / 2);
+    touches.touch(0, gpu::TouchPhase::ENDED, b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_REPORTS_DEFENSE_TAB_CLICK});
     panel->removeFromParent();
 }

@@ -118,6 +118,8 @@ void ResRobReports::build() {
     tabs_->tabWidth = 170;
     tabs_->addTab("res_rbo_attack_txt", TAB_ATTACK);
     tabs_->addTab("res_rbo_defense_txt", TAB_DEFENSE);
+    // The buttons are made here: without it the group stays empty and the defence reports cannot be asked for.
+    tabs_->refresh();
     tabs_->setCurTab(TAB_ATTACK);
     tabs_->cbClickTab = Fn<void(int32_t)>([this](int32_t p) { tapTab(p); });
     tabs_->setX(20);

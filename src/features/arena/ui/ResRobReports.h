@@ -63,6 +63,7 @@ public:
     int32_t currentTab() const { return tab_; }
     bool noReportShown() const;
     const std::shared_ptr<ListPanel>& list() const { return list_; }
+    const std::shared_ptr<UITabGroup>& tabGroup() const { return tabs_; }
     void tapTab(int32_t tab);
 
 private:
