@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Sqlite.h"
 #include "support/ZoneFixture.h"
 
 namespace vt::test {
@@ -197,8 +198,9 @@ public:
     }
     PlayerStore& operator*() { return *store_; }
     PlayerStore* operator->() { return store_.get(); }
-    // One request: adds `money` to the player and keeps his new money as the feature state "purse".
-    uint64_t request(const std::string& loginId, double money) {
+    // One request: adds `money` to the player and keeps his new money as the feature state "purse"; a user id
+    // given becomes the player's.
+    uint64_t request(const std::string& loginId, double money, const std::string& userId = "") {
         store_->begin();
         auto a = store_->find(loginId);
         if (!a) {
@@ -206,11 +208,14 @@ public:
             a->user = std::make_shared<DUserInfo>();
             a->user->id = "u-" + loginId;
         }
+        if (!userId.empty()) a->user->id = userId;
         a->user->money += money;
         const auto m = static_cast<uint8_t>(a->user->money);
         store_->putState("purse", loginId, std::vector<uint8_t>{m});
         return store_->end();
     }
+    // SQL run on the database beside the store, as another program (or a damaged disk) would.
+    void meddle(const std::string& sql) { zone::SqlDb(store_->databasePath(), false).exec(sql); }
     // A fresh start on what the disk holds.
     void reopen() {
         store_.reset();
@@ -276,6 +281,61 @@ TEST_F(ZoneStoreTest, AFailedCommitUndoesEveryRequestOnItAndLeavesMemoryAndDiskA
         s.reopen();
         EXPECT_EQ(s.inMemory("p").first, want["p"] + 3) << k.what;
     }
+}
+
+TEST_F(ZoneStoreTest, AWriteThatFailsInAGroupCommitFailsItsRequestAndTheLaterOnesAndKeepsTheEarlier) {
+    const struct Case {
+        const char* what;
+        std::vector<const char*> group;  // one request each, one group commit; q's record cannot be written
+    } cases[] = {
+        {"the failing write first", {"q", "p", "r"}},
+        {"the failing write between two", {"p", "q", "r", "p"}},
+        {"the failing write last", {"p", "r", "q"}},
+    };
+    for (const auto& k : cases) {
+        DirectStore s;
+        for (const char* player : {"p", "q", "r"}) s.request(player, 10);
+        ASSERT_EQ(s->durable().size(), 3u);
+        s.meddle("CREATE TRIGGER refuse_q BEFORE UPDATE ON accounts WHEN NEW.login_id = 'q' "
+                 "BEGIN SELECT RAISE(ABORT, 'no room for q'); END");
+        std::map<std::string, double> want{{"p", 10}, {"q", 10}, {"r", 10}};
+        std::vector<bool> answered;
+        bool failedYet = false;
+        s->holdCommits(true);
+        for (const char* player : k.group) {
+            ASSERT_NE(s.request(player, 1), 0u);
+            failedYet = failedYet || std::string(player) == "q";
+            answered.push_back(!failedYet);
+            if (!failedYet) want[player] += 1;
+        }
+        s->holdCommits(false);
+        std::vector<bool> committed;
+        for (const auto& [ticket, ok] : s->durable()) committed.push_back(ok);
+        EXPECT_EQ(committed, answered) << k.what;
+        for (const auto& [player, money] : want)
+            EXPECT_EQ(s.inMemory(player), std::pair(money, int(money))) << k.what << ": " << player << " in memory";
+        s.reopen();
+        for (const auto& [player, money] : want)
+            EXPECT_EQ(s.inMemory(player), std::pair(money, int(money))) << k.what << ": " << player << " on disk";
+    }
+}
+
+TEST_F(ZoneStoreTest, AStoredPlayerWhoseRowIsGoneIsWrittenWholeAgainAndANewUserIdIsFoundAfterARestart) {
+    DirectStore s;
+    s.request("p", 10);
+    s.request("q", 20);
+    ASSERT_EQ(s->durable().size(), 2u);
+    s.meddle("DELETE FROM accounts WHERE login_id = 'p'");
+    s.request("p", 1);
+    s.request("q", 2, "u-renamed");
+    auto news = s->durable();
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_TRUE(news[0].second && news[1].second);
+    s.reopen();
+    EXPECT_EQ(s.inMemory("p"), std::pair(11.0, 11)) << "a change is never answered without its record on disk";
+    ASSERT_TRUE(s->findByUserId("u-renamed"));
+    EXPECT_EQ(s->findByUserId("u-renamed")->loginId, "q");
+    EXPECT_FALSE(s->findByUserId("u-q"));
 }
 
 TEST_F(ZoneStoreTest, ARankingPageIsOrderedByScoreThenByTheTimeItWasReached) {

@@ -46,7 +46,13 @@ CREATE INDEX IF NOT EXISTS mail_by_receiver ON mail(to_user, id);
 )";
 
 constexpr const char* kPutAccount =
-    "INSERT OR REPLACE INTO accounts(login_id, user_id, name, version, crc, record) VALUES(?,?,?,?,?,?)";
+    "INSERT OR REPLACE INTO accounts(login_id, user_id, name, version, crc, record) VALUES(?1,?2,?3,?4,?5,?6)";
+// A stored account's change is an update in place: a replace would delete the row and its index entries and
+// insert them again. The user id's index is touched only when the user id changes.
+constexpr const char* kUpdateAccount =
+    "UPDATE accounts SET user_id = ?2, name = ?3, version = ?4, crc = ?5, record = ?6 WHERE login_id = ?1";
+constexpr const char* kUpdateRecord =
+    "UPDATE accounts SET name = ?3, version = ?4, crc = ?5, record = ?6 WHERE login_id = ?1";
 constexpr const char* kPutState = "INSERT OR REPLACE INTO state(space, key, value) VALUES(?,?,?)";
 constexpr const char* kDeleteState = "DELETE FROM state WHERE space = ? AND key = ?";
 
@@ -69,21 +75,30 @@ std::string shown(const std::string& id) {
     return out;
 }
 
+// How an account's row is written: made (or replaced) whole, or updated with or without its user id.
+enum class RowWrite { Put, Update, UpdateRecord };
+
 SqlWrite accountWrite(const std::string& loginId, const std::string& userId, const std::string& name,
-                      const std::vector<uint8_t>& record) {
-    return {kPutAccount, {loginId, userId, name, PlayerStore::ACCOUNT_SCHEMA, crcOf(record), record}};
+                      const std::vector<uint8_t>& record, RowWrite how = RowWrite::Put) {
+    const char* sql = how == RowWrite::Put ? kPutAccount : how == RowWrite::Update ? kUpdateAccount : kUpdateRecord;
+    // A row gone from under the server is made again, as a replace would.
+    return {sql, {loginId, userId, name, PlayerStore::ACCOUNT_SCHEMA, crcOf(record), record},
+            how == RowWrite::Put ? nullptr : kPutAccount};
 }
 
 }  // namespace
 
 // Commits the writes handed to it on a thread of its own: whatever has queued up while the disk was busy goes
-// in one transaction (one sync for many requests), each request in a savepoint of its own so that a write
-// that fails undoes only its request.
+// in one transaction (one sync for many requests). A write that fails undoes the transaction, and the requests
+// before its own are written again on a new one: a savepoint per request would cost every request what only a
+// failure needs.
 class StoreWriter {
 public:
     StoreWriter(const std::string& path, bool threaded, RankingIndex& ranking)
         : db_(path, false), threaded_(threaded), ranking_(ranking) {
         db_.exec("PRAGMA synchronous=FULL");
+        // Every page a group touches stays at hand for the next one, rather than being read back from the log.
+        db_.exec("PRAGMA cache_size=-65536");
         wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         if (wake_ < 0) throw StoreError("store " + path + ": no event descriptor for the writer");
         if (threaded_) thread_ = std::thread([this] { loop(); });
@@ -95,6 +110,7 @@ public:
         }
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
+        else commit(takeQueue());  // what a test held is not lost
         ::close(wake_);
     }
 
@@ -106,8 +122,18 @@ public:
             queue_.push_back({ticket, std::move(writes), std::move(ranks)});
         }
         if (threaded_) cv_.notify_all();
-        else commit(takeQueue());
+        else if (!held_) commit(takeQueue());
         return ticket;
+    }
+
+    // Tests: while held, what is handed over waits; on release it commits as one group.
+    void hold(bool h) {
+        {
+            std::lock_guard lock(m_);
+            held_ = h;
+        }
+        if (threaded_) cv_.notify_all();
+        else if (!h) commit(takeQueue());
     }
 
     // Whether takeDone() has anything, without a system call (the server asks between connections).
@@ -157,7 +183,7 @@ private:
             std::deque<Batch> q;
             {
                 std::unique_lock lock(m_);
-                cv_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+                cv_.wait(lock, [&] { return stopping_ || (!queue_.empty() && !held_); });
                 if (queue_.empty()) return;  // stopping, and everything handed over is committed
                 q.swap(queue_);
             }
@@ -176,50 +202,50 @@ private:
             failThrough = failThrough_;
         }
         // A request's records are whole accounts as they stood after every earlier request: once one has
-        // failed, a later one would write the failed changes with its own.
+        // failed, a later one would write the failed changes with its own. So the batches written are those
+        // after the ones that fail anyway, up to the first whose write fails.
+        size_t first = 0;
+        while (first < q.size() && (poisoned || q[first].ticket <= failThrough)) ++first;
+        size_t stop = q.size();
         bool failedHere = false;
         bool began = false;
+        // The index of the first batch before `to` whose write fails, else `to`.
+        auto writeFrom = [&](size_t to) {
+            for (size_t i = first; i < to; ++i) {
+                try {
+                    for (const auto& w : q[i].writes) db_.run(w);
+                } catch (const StoreError&) {
+                    return i;
+                }
+            }
+            return to;
+        };
         try {
             db_.exec("BEGIN IMMEDIATE");
             began = true;
-            for (auto& b : q) {
-                if (poisoned || failedHere || b.ticket <= failThrough) {
-                    results.push_back({b.ticket, false});
-                    continue;
-                }
-                // Prepared once: a batch of a thousand requests is not a thousand parses of each.
-                db_.run({"SAVEPOINT request", {}});
-                bool ok = true;
-                try {
-                    for (const auto& w : b.writes) db_.run(w);
-                } catch (const StoreError&) {
-                    ok = false;
-                    failedHere = true;
-                    db_.run({"ROLLBACK TO request", {}});
-                }
-                db_.run({"RELEASE request", {}});
-                results.push_back({b.ticket, ok});
+            stop = writeFrom(q.size());
+            if (stop < q.size()) {
+                failedHere = true;
+                // The failed statement may have ended the transaction itself: the batches before it go on a
+                // new one.
+                rollbackQuietly();
+                db_.exec("BEGIN IMMEDIATE");
+                if (writeFrom(stop) != stop) throw StoreError("a write that went in before failed again");
             }
             if (fail_) throw StoreError("the disk refuses the commit");
             db_.exec("COMMIT");
+            for (size_t i = 0; i < q.size(); ++i) results.push_back({q[i].ticket, i >= first && i < stop});
             // The rankings shown follow the table once the table is on disk.
-            for (size_t i = 0; i < q.size(); ++i) {
-                if (!results[i].second) continue;
+            for (size_t i = first; i < stop; ++i)
                 for (const auto& r : q[i].ranks) {
                     if (r.score) ranking_.put(r.board, r.userId, r.score->first, r.score->second);
                     else ranking_.remove(r.board, r.userId);
                 }
-            }
         } catch (const StoreError&) {
-            if (began) {
-                try {
-                    db_.exec("ROLLBACK");
-                } catch (const StoreError&) {
-                }
-            }
+            if (began) rollbackQuietly();
             results.clear();
             for (auto& b : q) results.push_back({b.ticket, false});
-            failedHere = failedHere || !(poisoned || q.back().ticket <= failThrough);
+            failedHere = failedHere || first < q.size();
         }
         {
             std::lock_guard lock(m_);
@@ -231,6 +257,13 @@ private:
         doneCv_.notify_all();
         uint64_t one = 1;
         (void)!::write(wake_, &one, sizeof one);
+    }
+
+    void rollbackQuietly() {
+        try {
+            db_.exec("ROLLBACK");
+        } catch (const StoreError&) {
+        }
     }
 
     SqlDb db_;
@@ -247,6 +280,7 @@ private:
     bool poisoned_ = false;
     uint64_t failThrough_ = 0;
     bool stopping_ = false;
+    bool held_ = false;
     std::atomic<bool> fail_{false};
     std::atomic<bool> news_{false};
 };
@@ -559,7 +593,11 @@ uint64_t PlayerStore::end() {
         if (now == e.durable) continue;
         const std::string userId = e.account->user ? e.account->user->id : std::string();
         const std::string name = e.account->user ? e.account->user->name : std::string();
-        writes.push_back(accountWrite(loginId, userId, name, now));
+        // A durable record means the row is written (or on its way, and fails with this request if it fails).
+        const RowWrite how = e.durable.empty()     ? RowWrite::Put
+                             : e.userId == userId ? RowWrite::UpdateRecord
+                                                  : RowWrite::Update;
+        writes.push_back(accountWrite(loginId, userId, name, now, how));
         reindex(loginId, e, userId, name);
         e.durable = std::move(now);
         u.accounts[loginId] = std::move(touched);
@@ -609,6 +647,7 @@ int PlayerStore::wakeFd() const { return writer_->wakeFd(); }
 bool PlayerStore::hasNews() const { return !ready_.empty() || writer_->hasNews(); }
 void PlayerStore::waitDurable() { writer_->waitAll(); }
 void PlayerStore::failCommits(bool fail) { writer_->failCommits(fail); }
+void PlayerStore::holdCommits(bool hold) { writer_->hold(hold); }
 
 // --- cross-account tables
 

@@ -169,6 +169,8 @@ public:
     void waitDurable();
     // Tests: every commit from now fails as a full or broken disk would.
     void failCommits(bool fail);
+    // Tests: while held, the requests handed over wait; released, they commit as one group.
+    void holdCommits(bool hold);
 
     // The former store file of an account: the id in hexadecimal, so no outside text ever shapes a path.
     static std::string fileNameOf(const std::string& loginId);

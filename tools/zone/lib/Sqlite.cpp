@@ -91,6 +91,7 @@ void SqlDb::run(const SqlWrite& w) {
     while (s.step()) {
     }
     s.reset();
+    if (w.orElse && sqlite3_changes(db_) == 0) run({w.orElse, w.values});
 }
 
 }  // namespace vt::zone

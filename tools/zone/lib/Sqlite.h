@@ -25,6 +25,8 @@ using SqlValue = std::variant<std::monostate, int64_t, double, std::string, std:
 struct SqlWrite {
     const char* sql;  // a literal: statements are cached by it
     std::vector<SqlValue> values;
+    // An update that finds no row runs this instead, with the same values (numbered parameters bind both).
+    const char* orElse = nullptr;
 };
 
 class SqlStatement {
