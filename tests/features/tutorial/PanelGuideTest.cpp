@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "display/DisplayFixture.h"
+#include "display/MotionXml.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "features/tutorial/GuideFeatureLink.h"
 #include "features/tutorial/ui/PanelGuideFunction.h"
 #include "features/tutorial/ui/PanelQuickGuide.h"
 #include "platform/gpu/Stage.h"
-#include "display/MotionXml.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
 #include "support/MovieFiles.h"
