@@ -4,10 +4,12 @@
 
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/panel/LayerSprite.h"
+#include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
@@ -23,11 +25,13 @@
 #include "features/equip/ui/TrinketHeroInfoContent.h"
 #include "features/equip/ui/TrinketPolishContent.h"
 #include "features/equip/ui/TrinketStrengthenContent.h"
+#include "features/equip/ui/TrinketStrengthenMultiLayerMc.h"
 #include "features/equip/ui/TrinketTransferContent.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ShortMotions.h"
+#include "support/TestMovies.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -82,6 +86,27 @@ std::shared_ptr<HeroUiData> hero(const std::string& id, int32_t level) {
     return h;
 }
 
+// Every text drawn under a layer, in drawing order.
+void collectTexts(const gpu::DisplayObject& o, std::vector<std::string>& out) {
+    if (auto* t = dynamic_cast<const UITextField*>(&o)) {
+        if (t->text()) out.push_back(*t->text());
+        return;
+    }
+    if (auto* sp = dynamic_cast<const gpu::Sprite*>(&o))
+        for (int i = 0; i < sp->numChildren(); ++i) collectTexts(*sp->getChildAt(i), out);
+}
+std::vector<std::string> texts(const GpuLayerDisplayBase& w) {
+    std::vector<std::string> out;
+    collectTexts(*w.textLayer(), out);
+    return out;
+}
+bool has(const std::vector<std::string>& all, const std::string& t) { return std::find(all.begin(), all.end(), t) != all.end(); }
+bool inside(const gpu::DisplayObject* o, const gpu::DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
 // The band of the worn trinket's card: pure green, so the rendered frame shows where the card stands.
 constexpr uint32_t BAND = 0x00FF00FF;
 
@@ -103,6 +128,10 @@ protected:
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
         installShortMotions();
+        // The strengthen movie: 40 frames, the three item layers and the six placeholders drawing "Dummy".
+        std::vector<std::string> strengthen(13, TrinketStrengthenMultiLayerMc::DUMMY);
+        for (size_t pos = 3; pos <= 6; ++pos) strengthen[12 - pos] = "white_grid9";
+        putMovie(roots, TrinketStrengthenMultiLayerMc::MOVIE, strengthen, 40);
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -113,7 +142,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
-        UIXmlInfoManager::instance().mapCommonInfo.clear();
+        UIXmlInfoManager::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -272,18 +301,55 @@ TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOn
     EXPECT_EQ(e->trinketData->id, "w0");
     EXPECT_EQ(e->materialData->strengthenLv, 2);
 
-    auto strengthened = trinket("w0", 0, 2);
-    panel->refreshHero(hero("a", 20), EquipModule::TAB_TRINKET, 0);
-    panel->trinketStrengthenNextData(strengthened);
-    auto top = trinket("w0", 0, 3);
-    top->isStrengthenMax = true;
-    panel->strengthenSuccess(nullptr);
-    EXPECT_EQ(s.current()->strengthenLv, 2);
-    EXPECT_TRUE(s.topShown());
     panel->guideClickBack();
     settle();
     EXPECT_TRUE(frame().bagShowing());
     EXPECT_FALSE(frame().strengthenShowing());
+}
+
+// The strengthen movie carries both panels; 30 frames in the levels move up one, and at its end the panels stand
+// at home with the strengthened trinket on the left. A strengthen to the top ends on the top-level text.
+TEST_F(PanelEquipTest, TheStrengthenMovieCarriesThePanelsAndMovesTheLevelsUpThirtyFramesIn) {
+    openTrinkets();
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    frame().detail()->press(TrinketDetailContent::STRENGTHEN);
+    panel->showTrinketStrengthen();
+    settle();
+    panel->trinketStrengthenNextData(trinket("w0", 0, 2));
+    auto& s = *frame().strengthen();
+    const std::string max = StringTableManager::instance().getValue("UI_TRINKET_STRENGTHEN_MAX");
+    struct Case {
+        int32_t after;  // the level reached
+        bool top;       // the new level is the top one
+    };
+    for (const auto& k : {Case{2, false}, Case{3, true}}) {
+        SCOPED_TRACE(k.after);
+        auto strengthened = trinket("w0", 0, k.after);
+        strengthened->isStrengthenMax = k.top;
+        panel->trinketStrengthenNextData(strengthened);
+        panel->strengthenSuccess(k.top ? nullptr : trinket("w0", 0, k.after + 1));
+        ASSERT_TRUE(s.movie());
+        EXPECT_TRUE(s.movie()->hasItems());
+        EXPECT_TRUE(inside(s.firstPanel()->panelTopLayer().get(), s.movie().get())) << "the panels ride on the movie";
+        EXPECT_TRUE(inside(s.secondPanel()->textLayer().get(), s.movie().get()));
+        EXPECT_FALSE(s.rowShown());
+        EXPECT_FALSE(content().touchable()) << "no second strengthen while it plays";
+        step(TrinketStrengthenContent::SHIFT_FRAMES - 1);
+        EXPECT_EQ(s.current()->strengthenLv, k.after - 1);
+        step();
+        EXPECT_EQ(s.current()->strengthenLv, k.after) << "the levels move up 30 frames in";
+        const auto left = texts(*s.firstPanel());
+        EXPECT_TRUE(k.top ? has(left, max) : has(left, "饰品w0+" + std::to_string(k.after))) << "the left panel takes the level after";
+        for (int i = 0; i < 20 && s.movie(); ++i) step();
+        ASSERT_FALSE(s.movie()) << "the movie goes at its end";
+        EXPECT_TRUE(content().touchable());
+        EXPECT_TRUE(has(texts(*s.firstPanel()), "饰品w0+" + std::to_string(k.after - 1))) << "the strengthened trinket is home on the left";
+        EXPECT_EQ(has(texts(*s.secondPanel()), max), k.top);
+        EXPECT_EQ(s.rowShown(), !k.top) << "no strengthen button once at the top";
+        EXPECT_FALSE(inside(s.firstPanel()->panelTopLayer().get(), s.movie().get()));
+    }
+    panel->removeFromParent();
 }
 
 TEST_F(PanelEquipTest, PolishPicksARowTakesTheServersAttributeAndARevertAfterLeavingMovesNothing) {

@@ -9,6 +9,7 @@
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/TrinketCard.h"
+#include "features/equip/ui/TrinketStrengthenMultiLayerMc.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -33,7 +34,8 @@ void TrinketStrengthenContent::build() {
     second_->setX(SECOND_X);
     addChild(first_);
     addChild(second_);
-    addTopChild(root_, {.texture = "strengthen_arrow", .x = 520, .y = 260});
+    arrow_ = std::make_shared<GpuLayerDisplayBase>();
+    arrow_->addTopChild(root_, {.texture = "strengthen_arrow", .x = 520, .y = 260});
     row_ = std::make_shared<GpuLayerDisplayBase>();
     row_->setY(TrinketCard::HEIGHT + 10);
     row_->addText({.text = text("UI_TRINKET_STRENGTHEN_REDAY"), .fontSize = 22, .color = ColorUtil::green(), .x = 20});
@@ -46,7 +48,10 @@ void TrinketStrengthenContent::build() {
     button_ = std::dynamic_pointer_cast<UISimpleButton>(row_->addButton(root_, {.text = text("UI_TRINKET_STRENGTHEN_ONE_BTN"), .x = 800, .width = 214}));
     if (button_) button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onStrengthen(); }));
     addChild(row_);
+    addChild(arrow_);
 }
+
+bool TrinketStrengthenContent::rowShown() const { return row_->layerParent().get() == this && EquipContent::isAttached(row_.get()); }
 
 void TrinketStrengthenContent::setTrinketData(const TrinketUiDataPtr& trinket, const std::shared_ptr<HeroUiData>& hero) {
     current_ = trinket;
@@ -60,17 +65,19 @@ void TrinketStrengthenContent::trinketStrengthenNextData(const TrinketUiDataPtr&
     drawNext();
 }
 
-void TrinketStrengthenContent::drawNext() {
+void TrinketStrengthenContent::drawNext() { drawLevel(*second_, next_); }
+
+void TrinketStrengthenContent::drawLevel(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t) {
     topShown_ = !next_;
-    if (next_) {
-        TrinketCard::draw(*second_, root_, next_, true);
+    if (t) {
+        TrinketCard::draw(panel, root_, t, true);
         return;
     }
-    second_->removeChildren(0, -1, true);
+    panel.removeChildren(0, -1, true);
     if (current_ && current_->isStrengthenMax) {
-        second_->addTopChild(root_, {.texture = "fx_bg", .x = TrinketCard::WIDTH / 2.0 - 200, .y = TrinketCard::HEIGHT / 2.0 - 40});
-        second_->addText({.text = text("UI_TRINKET_STRENGTHEN_MAX"), .fontSize = 24, .color = ColorUtil::green(),
-                          .x = TrinketCard::WIDTH / 2, .y = TrinketCard::HEIGHT / 2 - 12, .align = 1});
+        panel.addTopChild(root_, {.texture = "fx_bg", .x = TrinketCard::WIDTH / 2.0 - 200, .y = TrinketCard::HEIGHT / 2.0 - 40});
+        panel.addText({.text = text("UI_TRINKET_STRENGTHEN_MAX"), .fontSize = 24, .color = ColorUtil::green(),
+                       .x = TrinketCard::WIDTH / 2, .y = TrinketCard::HEIGHT / 2 - 12, .align = 1});
     }
 }
 
@@ -105,13 +112,51 @@ void TrinketStrengthenContent::trinketOneStrengthenItem(const RewardUiDataPtr& c
 std::string TrinketStrengthenContent::costText() const { return count_ ? count_->text().value_or("") : std::string(); }
 bool TrinketStrengthenContent::strengthenEnabled() const { return button_ && button_->enabled(); }
 
+void TrinketStrengthenContent::lockTouches(bool locked) {
+    if (!root_) return;
+    root_->setTouchable(!locked);
+    if (auto* top = root_->topPanel()) top->setTouchable(!locked);
+}
+
 void TrinketStrengthenContent::strengthenSuccess(const TrinketUiDataPtr& following) {
-    // The strengthened trinket is the next record the tab handed over just before.
-    if (next_) current_ = next_;
-    next_ = following;
+    lockTouches(true);
+    if (movie_) movie_->dispose();
+    shift_.reset();
+    following_ = following;
+    movie_ = TrinketStrengthenMultiLayerMc::createPath(root_);
+    movie_->cbFinished(MultiLayerMc::FinishFn([this](MultiLayerMc* mc, const amf::Value&) { onMovieEnd(mc); }));
+    // The panels keep their home places inside the holders, which start where the movie's layers start.
+    movie_->other(arrow_);
+    movie_->item1(first_);
+    movie_->item2(second_);
+    removeChild(row_);
+    panelTopLayer()->addChild(movie_);
+    shift_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TrinketStrengthenContent::shiftRecords), SHIFT_FRAMES);
+}
+
+// Inside the movie the left panel is out of sight by now: it comes back with the level after the new one.
+void TrinketStrengthenContent::shiftRecords() {
+    shift_.reset();
+    current_ = next_;
+    next_ = std::move(following_);
+    drawLevel(*first_, next_);
+}
+
+void TrinketStrengthenContent::onMovieEnd(MultiLayerMc* mc) {
+    if (!movie_ || movie_.get() != mc) return;
+    // A movie shorter than the shift still ends on the shifted records.
+    if (shift_) shiftRecords();
+    auto movie = std::move(movie_);
+    removeChildren();
     TrinketCard::draw(*first_, root_, current_, true);
     drawNext();
-    if (current_ && current_->isStrengthenMax) removeChild(row_);
+    addChild(first_);
+    addChild(second_);
+    if (!current_ || !current_->isStrengthenMax) addChild(row_);
+    addChild(arrow_);
+    lockTouches(false);
+    // The movie is inside its own step: it is only taken apart here, and freed when the step lets go of it.
+    movie->dispose();
 }
 
 void TrinketStrengthenContent::onStrengthen() {
@@ -124,6 +169,10 @@ void TrinketStrengthenContent::onStrengthen() {
 }
 
 void TrinketStrengthenContent::dispose() {
+    shift_.reset();
+    if (movie_) movie_->dispose();
+    movie_.reset();
+    arrow_->dispose();
     first_->dispose();
     second_->dispose();
     row_->dispose();

@@ -1,12 +1,14 @@
 #pragma once
 // The trinket strengthen screen: the worn trinket as it is (left) beside the same trinket one level higher
 // (right), the material one level costs and the strengthen button, enabled while the owned amount covers it.
-// A success shows the strengthened trinket on the left and the following level (or the top-level text) on the
-// right at once, without the success movie.
+// A success plays the strengthen movie with both panels riding on it: 30 frames in, the records move up one
+// level (the left panel, out of sight then, takes the following level); at the movie's end the panels stand at
+// home again, the strengthened trinket on the left. Meanwhile the screen and the top bar take no touches.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/CardUiData.h"
 #include "widgets/cards/RewardUiData.h"
@@ -14,7 +16,9 @@
 namespace vt {
 
 class EquipContent;
+class MultiLayerMc;
 class ShareSmallUICard;
+class TrinketStrengthenMultiLayerMc;
 class UIPropNum;
 class UISimpleButton;
 class UITextField;
@@ -22,6 +26,7 @@ class UITextField;
 class TrinketStrengthenContent : public GpuLayerDisplayBase {
 public:
     static constexpr double FIRST_X = 10, SECOND_X = 560;
+    static constexpr int32_t SHIFT_FRAMES = 30;
     static std::shared_ptr<TrinketStrengthenContent> create(EquipContent* root);
     explicit TrinketStrengthenContent(EquipContent* root) : root_(root) {}
 
@@ -44,19 +49,31 @@ public:
     const TrinketUiDataPtr& current() const { return current_; }
     const TrinketUiDataPtr& next() const { return next_; }
     bool topShown() const { return topShown_; }
+    const std::shared_ptr<TrinketStrengthenMultiLayerMc>& movie() const { return movie_; }
+    bool rowShown() const;
+    const std::shared_ptr<GpuLayerDisplayBase>& firstPanel() const { return first_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& secondPanel() const { return second_; }
     std::string costText() const;
 
 private:
     void build();
+    // One level into a panel: the record's card, or for none the top-level text once the current trinket is
+    // at the top (nothing otherwise).
+    void drawLevel(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t);
     void drawNext();
+    void shiftRecords();
+    void onMovieEnd(MultiLayerMc* mc);
+    void lockTouches(bool locked);
 
     EquipContent* root_;
     double w_ = 1280, h_ = 720;
-    TrinketUiDataPtr current_, next_;
+    TrinketUiDataPtr current_, next_, following_;
     std::shared_ptr<HeroUiData> hero_;
     RewardUiDataPtr cost_;
     bool topShown_ = false;
-    std::shared_ptr<GpuLayerDisplayBase> first_, second_, row_, costCard_;
+    std::shared_ptr<GpuLayerDisplayBase> first_, second_, row_, costCard_, arrow_;
+    std::shared_ptr<TrinketStrengthenMultiLayerMc> movie_;
+    TimerHandle shift_;
     std::shared_ptr<UISimpleButton> button_;
     std::shared_ptr<UITextField> count_;
     std::shared_ptr<UIPropNum> counter_;
