@@ -27,6 +27,7 @@
 #include "features/equip/ui/TrinketStrengthenContent.h"
 #include "features/equip/ui/TrinketStrengthenMultiLayerMc.h"
 #include "features/equip/ui/TrinketTransferContent.h"
+#include "features/equip/ui/TrinketTransferMultiLayerMc.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
@@ -132,6 +133,9 @@ protected:
         std::vector<std::string> strengthen(13, TrinketStrengthenMultiLayerMc::DUMMY);
         for (size_t pos = 3; pos <= 6; ++pos) strengthen[12 - pos] = "white_grid9";
         putMovie(roots, TrinketStrengthenMultiLayerMc::MOVIE, strengthen, 40);
+        std::vector<std::string> transfer;
+        for (size_t p = TrinketTransferMultiLayerMc::PLACES; p-- > 0;) transfer.push_back(TrinketTransferMultiLayerMc::SYMBOLS[p]);
+        putMovie(roots, TrinketTransferMultiLayerMc::MOVIE, transfer, 12);
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -395,7 +399,7 @@ TEST_F(PanelEquipTest, PolishPicksARowTakesTheServersAttributeAndARevertAfterLea
     EXPECT_TRUE(content().trinketShowing());
 }
 
-TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndSwapsTheRolledRows) {
+TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndItsMovieSwapsTheRolledRows) {
     openTrinkets();
     for (int i = 0; i < 20; ++i) step();
     panel->guideClickTrinketItem(0);
@@ -411,7 +415,29 @@ TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndSwapsTheRolledRows) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->trinketData->id, "w0");
     EXPECT_EQ(e->materialData->id, "b1");
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    auto worn = t.leftRows(), bag = t.rightRows();
+    auto holder = [&](TrinketTransferMultiLayerMc::Place p) { return t.movie()->holder(p).get(); };
     panel->transferSuccess();
+    ASSERT_TRUE(t.movie());
+    EXPECT_FALSE(content().touchable()) << "nothing else while it plays";
+    EXPECT_FALSE(t.movie()->buttonPicture()->touchable()) << "the button in the movie is only a picture";
+    EXPECT_TRUE(inside(worn->textLayer().get(), holder(TrinketTransferMultiLayerMc::ITEM1)));
+    EXPECT_TRUE(inside(bag->textLayer().get(), holder(TrinketTransferMultiLayerMc::ITEM2)));
+    EXPECT_TRUE(has(texts(*t.movie()->buttonPicture()), "确定"));
+    step(TrinketTransferContent::SWAP_FRAMES);
+    EXPECT_TRUE(inside(worn->textLayer().get(), holder(TrinketTransferMultiLayerMc::ITEM2))) << "the blocks swap layers 6 frames in";
+    EXPECT_TRUE(inside(bag->textLayer().get(), holder(TrinketTransferMultiLayerMc::ITEM1)));
+    EXPECT_FALSE(t.done());
+    for (int i = 0; i < 20 && t.movie(); ++i) step();
+    ASSERT_FALSE(t.movie());
+    EXPECT_TRUE(content().touchable());
+    EXPECT_EQ(t.leftRows(), bag) << "the worn side takes the bag trinket's rows";
+    EXPECT_TRUE(inside(bag->textLayer().get(), t.leftPanel()->textLayer().get()));
+    EXPECT_TRUE(inside(worn->textLayer().get(), t.rightPanel()->textLayer().get()));
+    EXPECT_TRUE(has(texts(*t.leftRows()), "+5"));
+    EXPECT_TRUE(has(texts(*t.rightRows()), "+20"));
     ASSERT_EQ(t.left()->randomAttributes.size(), 1u);
     EXPECT_EQ(t.left()->randomAttributes[0].type, 4);
     EXPECT_EQ(t.right()->randomAttributes.size(), 2u);
@@ -419,6 +445,7 @@ TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndSwapsTheRolledRows) {
     EXPECT_TRUE(t.done());
     t.onConfirm();
     EXPECT_TRUE(frame().bagShowing());
+    panel->removeFromParent();
 }
 
 TEST_F(PanelEquipTest, TheTrinketCardsTextRules) {

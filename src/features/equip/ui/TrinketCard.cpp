@@ -106,7 +106,7 @@ std::vector<std::string> TrinketCard::randomLines(const TrinketUiData& t) {
     return out;
 }
 
-void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& tp, bool worn) {
+void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& tp, bool worn, bool rows) {
     on.removeChildren(0, -1, true);
     on.addCommonBg(root, {.width = WIDTH, .height = HEIGHT});
     if (!tp) return;
@@ -130,9 +130,13 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
         on.addText({.text = text(b->label), .fontSize = 20, .color = ColorUtil::yellow(), .x = 70, .y = 200});
         on.addText({.text = baseLine(t), .fontSize = 20, .x = WIDTH - 40, .y = 200, .align = 2});
     }
+    if (rows) drawRows(on, root, t, ROWS_Y);
+}
+
+void TrinketCard::drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top) {
     const auto lines = randomLines(t);
     for (int32_t i = 0; i < ROWS; ++i) {
-        const double y = 250 + ROW_DY * i;
+        const double y = top + ROW_DY * i;
         on.addUIGrid9(root, {.texture = "white_bevel_grid9_0", .width = WIDTH - 40, .height = 44, .x = 20, .y = y});
         if (size_t(i) >= t.randomAttributes.size()) {
             on.addText({.text = lines[size_t(i)], .fontSize = 20, .color = ColorUtil::disabled(), .x = WIDTH / 2, .y = int32_t(y) + 10, .align = 1});

@@ -15,7 +15,7 @@ class GpuLayerDisplayBase;
 
 class TrinketCard {
 public:
-    static constexpr int32_t WIDTH = 520, HEIGHT = 580, ROWS = 6, ROW_DY = 49;
+    static constexpr int32_t WIDTH = 520, HEIGHT = 580, ROWS = 6, ROW_DY = 49, ROWS_Y = 250;
 
     // The name, with "+" and the level minus 1 from level 2.
     static std::string nameLine(const TrinketUiData& t);
@@ -30,8 +30,11 @@ public:
     // The rolled rows: "+value" for the first six, the empty text after them.
     static std::vector<std::string> randomLines(const TrinketUiData& t);
 
-    // Draws the card into `on` (emptied first) with the root's art.
-    static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn);
+    // Draws the card into `on` (emptied first) with the root's art; without rows, the rolled rows are left to a
+    // block of their own (drawRows), which a movie can carry.
+    static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn, bool rows = true);
+    // The six rolled rows, the first at `top`.
+    static void drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top);
 };
 
 }  // namespace vt

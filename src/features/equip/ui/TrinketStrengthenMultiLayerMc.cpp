@@ -2,7 +2,7 @@
 
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuContentDisplayBase.h"
-#include "display/panel/LayerSprite.h"
+#include "features/equip/ui/MovieHolder.h"
 
 namespace vt {
 
@@ -19,12 +19,8 @@ std::shared_ptr<TrinketStrengthenMultiLayerMc> TrinketStrengthenMultiLayerMc::cr
     return mc;
 }
 
-void TrinketStrengthenMultiLayerMc::place(const gpu::SpritePtr& holder, const std::shared_ptr<GpuLayerDisplayBase>& w) {
-    if (!holder || !w) return;
-    if (auto old = w->layerParent()) old->removeChild(w);
-    auto wrap = LayerSprite::create();
-    wrap->addChild(w);
-    holder->addChild(wrap);
-}
+void TrinketStrengthenMultiLayerMc::item1(const std::shared_ptr<GpuLayerDisplayBase>& w) { holdInMovie(item1_, w); }
+void TrinketStrengthenMultiLayerMc::item2(const std::shared_ptr<GpuLayerDisplayBase>& w) { holdInMovie(item2_, w); }
+void TrinketStrengthenMultiLayerMc::other(const std::shared_ptr<GpuLayerDisplayBase>& w) { holdInMovie(other_, w); }
 
 }  // namespace vt

@@ -22,14 +22,13 @@ public:
     static std::shared_ptr<TrinketStrengthenMultiLayerMc> createPath(GpuContentDisplayBase* content);
     TrinketStrengthenMultiLayerMc() = default;
 
-    void item1(const std::shared_ptr<GpuLayerDisplayBase>& w) { place(item1_, w); }
-    void item2(const std::shared_ptr<GpuLayerDisplayBase>& w) { place(item2_, w); }
-    void other(const std::shared_ptr<GpuLayerDisplayBase>& w) { place(other_, w); }
+    void item1(const std::shared_ptr<GpuLayerDisplayBase>& w);
+    void item2(const std::shared_ptr<GpuLayerDisplayBase>& w);
+    void other(const std::shared_ptr<GpuLayerDisplayBase>& w);
     void addProp(const gpu::DisplayObjectPtr&, int) {}
     bool hasItems() const { return item1_ && item2_ && other_; }
 
 private:
-    static void place(const gpu::SpritePtr& holder, const std::shared_ptr<GpuLayerDisplayBase>& w);
     gpu::SpritePtr item1_, item2_, other_;
 };
 

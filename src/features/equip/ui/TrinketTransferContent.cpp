@@ -6,6 +6,7 @@
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/TrinketCard.h"
+#include "features/equip/ui/TrinketTransferMultiLayerMc.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 
@@ -58,8 +59,23 @@ void TrinketTransferContent::setTrinketData(const TrinketUiDataPtr& worn, const 
 }
 
 void TrinketTransferContent::drawSides() {
-    TrinketCard::draw(*left_, root_, leftShown_, true);
-    TrinketCard::draw(*right_, root_, rightShown_, false);
+    TrinketCard::draw(*left_, root_, leftShown_, true, false);
+    TrinketCard::draw(*right_, root_, rightShown_, false, false);
+    for (auto* b : {leftRows_.get(), rightRows_.get()})
+        if (b) b->dispose();
+    leftRows_ = rowsOf(leftShown_, TrinketCard::ROWS_Y);
+    rightRows_ = rowsOf(rightShown_, TrinketCard::ROWS_Y);
+    if (leftRows_) left_->addChild(leftRows_);
+    if (rightRows_) right_->addChild(rightRows_);
+}
+
+// A block stands where the card's rows stand; lent to the movie it is placed by the movie's layer alone.
+std::shared_ptr<GpuLayerDisplayBase> TrinketTransferContent::rowsOf(const TrinketUiDataPtr& t, double y) const {
+    if (!t) return nullptr;
+    auto b = std::make_shared<GpuLayerDisplayBase>();
+    TrinketCard::drawRows(*b, root_, *t, 0);
+    b->setY(y);
+    return b;
 }
 
 void TrinketTransferContent::needMoney(int32_t money) {
@@ -84,18 +100,55 @@ void TrinketTransferContent::onTransfer() {
     root_->raise(e);
 }
 
+void TrinketTransferContent::lockTouches(bool locked) {
+    if (!root_) return;
+    root_->setTouchable(!locked);
+    if (auto* top = root_->topPanel()) top->setTouchable(!locked);
+}
+
 void TrinketTransferContent::transferSuccess() {
-    if (!worn_ || !bag_) return;
+    if (!worn_ || !bag_ || !leftRows_ || !rightRows_) return;
+    lockTouches(true);
+    swap_.reset();
+    if (movie_) movie_->dispose();
+    movie_ = TrinketTransferMultiLayerMc::createPath(root_);
+    movie_->cbFinished(MultiLayerMc::FinishFn([this](MultiLayerMc* mc, const amf::Value&) { onMovieEnd(mc); }));
+    for (auto* b : {leftRows_.get(), rightRows_.get()}) b->setY(0);
+    movie_->item1(leftRows_);
+    movie_->item2(rightRows_);
+    movie_->group1(rowsOf(leftShown_, 0));
+    movie_->group2(rowsOf(rightShown_, 0));
+    panelTopLayer()->addChild(movie_);
+    removeChild(buttons_);
+    swap_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TrinketTransferContent::swapInMovie), SWAP_FRAMES);
+}
+
+// Each block goes on in the other's layer.
+void TrinketTransferContent::swapInMovie() {
+    swap_.reset();
+    if (!movie_) return;
+    movie_->item1(rightRows_);
+    movie_->item2(leftRows_);
+}
+
+void TrinketTransferContent::onMovieEnd(MultiLayerMc* mc) {
+    if (!movie_ || movie_.get() != mc) return;
+    swap_.reset();
+    // The movie leaves and is disposed by itself right after this report.
+    movie_.reset();
     // Only the rolled attributes change sides; names, levels and base attributes stay where they were.
     auto l = std::make_shared<TrinketUiData>(*leftShown_);
     auto r = std::make_shared<TrinketUiData>(*rightShown_);
     std::swap(l->randomAttributes, r->randomAttributes);
     leftShown_ = l;
     rightShown_ = r;
-    drawSides();
+    std::swap(leftRows_, rightRows_);
+    for (auto* b : {leftRows_.get(), rightRows_.get()}) b->setY(TrinketCard::ROWS_Y);
+    left_->addChild(leftRows_);
+    right_->addChild(rightRows_);
     done_ = true;
-    removeChild(buttons_);
     addChild(confirm_);
+    lockTouches(false);
 }
 
 void TrinketTransferContent::onConfirm() {
@@ -103,7 +156,11 @@ void TrinketTransferContent::onConfirm() {
 }
 
 void TrinketTransferContent::dispose() {
-    for (auto* p : {left_.get(), right_.get(), buttons_.get(), confirm_.get()}) p->dispose();
+    swap_.reset();
+    if (movie_) movie_->dispose();
+    movie_.reset();
+    for (auto* p : {left_.get(), right_.get(), buttons_.get(), confirm_.get(), leftRows_.get(), rightRows_.get()})
+        if (p) p->dispose();
     GpuLayerDisplayBase::dispose();
 }
 

@@ -1,23 +1,28 @@
 #pragma once
 // The trinket transfer screen: the worn trinket (left) and the chosen bag trinket (right), the cost (red, and
 // the transfer button disabled, while the top bar's money is below it) and the transfer button. After a
-// successful transfer the two sides show each other's former rolled attributes and the confirm button leads
-// back. The transfer movie is not played: the sides change at once.
+// successful transfer the transfer movie carries the two rolled-attribute blocks and swaps them 6 frames in;
+// at its end the sides show each other's former rolled attributes and the confirm button leads back. While it
+// plays the screen and the top bar take no touches.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/CardUiData.h"
 
 namespace vt {
 
 class EquipContent;
+class MultiLayerMc;
+class TrinketTransferMultiLayerMc;
 class UISimpleButton;
 class UITextField;
 
 class TrinketTransferContent : public GpuLayerDisplayBase {
 public:
+    static constexpr int32_t SWAP_FRAMES = 6;
     static std::shared_ptr<TrinketTransferContent> create(EquipContent* root);
     explicit TrinketTransferContent(EquipContent* root) : root_(root) {}
 
@@ -34,17 +39,29 @@ public:
     bool done() const { return done_; }
     const TrinketUiDataPtr& left() const { return leftShown_; }
     const TrinketUiDataPtr& right() const { return rightShown_; }
+    const std::shared_ptr<TrinketTransferMultiLayerMc>& movie() const { return movie_; }
+    // The rolled-attribute blocks standing in the left and right panels (or lent to the movie).
+    const std::shared_ptr<GpuLayerDisplayBase>& leftRows() const { return leftRows_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& rightRows() const { return rightRows_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& leftPanel() const { return left_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& rightPanel() const { return right_; }
 
 private:
     void build();
     void drawSides();
+    std::shared_ptr<GpuLayerDisplayBase> rowsOf(const TrinketUiDataPtr& t, double y) const;
+    void swapInMovie();
+    void onMovieEnd(MultiLayerMc* mc);
+    void lockTouches(bool locked);
 
     EquipContent* root_;
     TrinketUiDataPtr worn_, bag_, leftShown_, rightShown_;
     std::shared_ptr<HeroUiData> hero_;
     int32_t money_ = 0;
     bool costShort_ = false, done_ = false;
-    std::shared_ptr<GpuLayerDisplayBase> left_, right_, buttons_, confirm_;
+    std::shared_ptr<GpuLayerDisplayBase> left_, right_, buttons_, confirm_, leftRows_, rightRows_;
+    std::shared_ptr<TrinketTransferMultiLayerMc> movie_;
+    TimerHandle swap_;
     std::shared_ptr<UISimpleButton> transfer_;
     std::shared_ptr<UITextField> cost_;
 };
