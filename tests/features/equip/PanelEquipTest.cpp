@@ -24,10 +24,15 @@
 #include "features/equip/ui/TrinketDetailContent.h"
 #include "features/equip/ui/TrinketHeroInfoContent.h"
 #include "features/equip/ui/TrinketPolishContent.h"
+#include "features/equip/ui/TrinketPolishDetailContent.h"
+#include "features/equip/ui/TrinketPolishEquipDetailContent.h"
+#include "features/equip/ui/TrinketPolishProp.h"
+#include "features/equip/ui/TrinketPolishRecoverContent.h"
 #include "features/equip/ui/TrinketStrengthenContent.h"
 #include "features/equip/ui/TrinketStrengthenMultiLayerMc.h"
 #include "features/equip/ui/TrinketTransferContent.h"
 #include "features/equip/ui/TrinketTransferMultiLayerMc.h"
+#include "display/MotionXml.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
@@ -122,7 +127,10 @@ protected:
         EquipScreens::install();
         UIMain::instance()->setSize(1280, 720);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"small_star", 6, 6}, {"white_grid9", 4, 4}};
-        for (const char* g : {"white_grid9_0", "bg_grid9_0", "item_grid9_0", "white_bevel_grid9_0"})
+        common.push_back({"new_prop", 8, 8});
+        common.push_back({"polish_prop_highlight", 8, 8});
+        for (const char* g : {"white_grid9_0", "bg_grid9_0", "item_grid9_0", "white_bevel_grid9_0", "blue_highlight_bevel_grid9_0",
+                              "white_bg_bevel_grid9_0", "polish_prop_select_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (int i = 1; i <= 9; ++i) common.push_back({"trinket_green_grid9_0" + std::to_string(i), 4, 4, BAND});
         for (const char* g : {"left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0"})
@@ -136,6 +144,19 @@ protected:
         std::vector<std::string> transfer;
         for (size_t p = TrinketTransferMultiLayerMc::PLACES; p-- > 0;) transfer.push_back(TrinketTransferMultiLayerMc::SYMBOLS[p]);
         putMovie(roots, TrinketTransferMultiLayerMc::MOVIE, transfer, 12);
+        putMovie(roots, TrinketPolishEquipDetailContent::POLISH_MOVIE, {"white_grid9"}, 6);
+        // The polish screen's own motions, four frames each: fades, and moves of 40 authored units.
+        auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
+        auto motion = [](const std::string& from, const std::string& to) {
+            return std::make_shared<XMLInfo>(parseXml(motionXml("x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"",
+                                                                {{"index=\"0\" " + from + " tweenSnap=\"1\"", "alphaMultiplier=\"0\""},
+                                                                 {"index=\"3\" " + to, ""}})));
+        };
+        motions["prop_fade_in.xml"] = motion("x=\"40\"", "x=\"0\"");
+        motions["polish_success_fade_in.xml"] = motion("x=\"40\"", "x=\"0\"");
+        motions["prop_highlight.xml"] = motion("x=\"0\"", "x=\"0\"");
+        motions["trinket_prop_change_right.xml"] = motion("x=\"0\"", "x=\"-40\"");
+        motions["trinket_prop_change_left.xml"] = motion("x=\"0\"", "x=\"40\"");
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -166,6 +187,31 @@ protected:
         panel->showHeroData(hero("a", 20), EquipModule::TAB_TRINKET);
         panel->showTrinketsBag({trinket("b1", 0, 1, {rolled(4, 5)}), trinket("b2", 0)}, 0, 50);
         settle();
+    }
+    // The polish screen over the worn trinket with these rolls, the three-row b1 as its material.
+    void openPolish(std::vector<AttributeValue> rolls) {
+        open(EquipModule::TAB_TRINKET, {hero("a", 20)});
+        auto h = hero("a", 20);
+        (*h->trinkets)[0] = trinket("w0", 0, 1, std::move(rolls));
+        panel->showHeroData(h, EquipModule::TAB_TRINKET);
+        panel->showTrinketsBag({trinket("b1", 0, 1, {rolled(4, 5), rolled(2, 300), rolled(3, 7)}), trinket("b2", 0)}, 0, 50);
+        settle();
+        for (int i = 0; i < 20; ++i) step();
+        panel->guideClickTrinketItem(0);
+        settle();
+        panel->showTrinketPolish(2000);
+        ASSERT_TRUE(frame().polishShowing());
+    }
+    void replaceAndRestore(bool leave);
+    static std::vector<int32_t> states(const TrinketPolishEquipDetailContent& t) {
+        std::vector<int32_t> out;
+        for (const auto& r : t.rows()) out.push_back(r->state());
+        return out;
+    }
+    static int visibleRows(const TrinketPolishEquipDetailContent& t) {
+        int n = 0;
+        for (const auto& r : t.rows()) n += r->visible();
+        return n;
     }
     // Steps until the trinket frame's slides and fades have ended.
     void settle() {
@@ -356,48 +402,179 @@ TEST_F(PanelEquipTest, TheStrengthenMovieCarriesThePanelsAndMovesTheLevelsUpThir
     panel->removeFromParent();
 }
 
-TEST_F(PanelEquipTest, PolishPicksARowTakesTheServersAttributeAndARevertAfterLeavingMovesNothing) {
+// The highlight frame starts 15 rows before the server's row, runs down with the waits 1,1,1,1,1,1,2,2,2,2,3,3,3,4,5
+// (moves on frames 1, 2, ... 27, 32), wraps to the first row, and hands the row on 4 frames after the last move.
+TEST_F(PanelEquipTest, ThePolishHighlightRunsFifteenMovesAndHandsTheServersRowOn) {
     openTrinkets();
-    for (int i = 0; i < 20; ++i) step();
-    panel->guideClickTrinketItem(0);
-    settle();
-    panel->showTrinketPolish(2000);
-    settle();
-    ASSERT_TRUE(frame().polishShowing());
-    EXPECT_TRUE(frame().heroInfo()->locked());
+    const std::vector<int32_t> moveFrames = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20, 23, 27, 32};
+    struct Case {
+        int32_t n, s, start;
+    };
+    for (const auto& k : {Case{6, 0, 3}, Case{6, 5, 2}, Case{1, 0, 0}, Case{3, 0, 0}, Case{3, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(k.n) + " rows, server row " + std::to_string(k.s));
+        EXPECT_EQ(TrinketPolishDetailContent::startRow(k.s, k.n), k.start);
+        std::vector<AttributeValue> rows;
+        for (int32_t i = 0; i < k.n; ++i) rows.push_back(rolled(3, 10 + i));
+        auto m = TrinketPolishDetailContent::create(&content());
+        m->initData(trinket("m", 0, 1, rows), 0);
+        std::vector<std::pair<double, int32_t>> handed;
+        m->registerPolishSuccessCallback([&](const AttributeValue& a, int32_t row) { handed.emplace_back(a.value, row); });
+        EXPECT_FALSE(m->loadPolishSuccess(k.n)) << "a row the material lacks starts nothing";
+        EXPECT_EQ(m->frameRow(), -1);
+        ASSERT_TRUE(m->loadPolishSuccess(k.s));
+        EXPECT_EQ(m->frameRow(), k.start);
+        int32_t moves = 0;
+        for (int32_t f = 1; f <= 36; ++f) {
+            step();
+            while (moves < int32_t(moveFrames.size()) && moveFrames[size_t(moves)] <= f) ++moves;
+            ASSERT_EQ(m->frameRow(), (k.start + moves) % k.n) << "frame " << f;
+            ASSERT_EQ(handed.empty(), f < 36) << "frame " << f;
+        }
+        EXPECT_EQ(m->frameRow(), k.s);
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed[0], std::make_pair(10.0 + k.s, k.s));
+        step(10);
+        EXPECT_EQ(handed.size(), 1u);
+        m->dispose();
+    }
+}
+
+// A free slot is the one polished: it is chosen at once, the other rows take no clicks, the rows appear one a frame
+// after the material's fade-in, and the polished attribute lands in the slot with no recover offered.
+TEST_F(PanelEquipTest, APolishFillsTheFirstFreeSlotAfterTheRunAndTheArrival) {
+    openPolish({rolled(3, 10), rolled(3, 20)});
     auto& p = *frame().polish();
-    EXPECT_FALSE(p.polishEnabled()) << "no row picked";
-    p.selectRow(1);
-    ASSERT_TRUE(p.polishEnabled());
-    p.onPolish();
+    auto& t = *p.target();
+    auto& m = *p.material();
+    EXPECT_TRUE(frame().heroInfo()->locked());
+    EXPECT_EQ(t.getPolishIndex(), 2);
+    using P = TrinketPolishProp;
+    EXPECT_EQ(states(t), (std::vector<int32_t>{P::TYPE_DISABLED, P::TYPE_DISABLED, P::TYPE_HIGHLIGHT, P::TYPE_DISABLED,
+                                               P::TYPE_DISABLED, P::TYPE_DISABLED}));
+    EXPECT_TRUE(m.guidePolishEnabled()) << "the free slot counts as chosen";
+    t.rows()[0]->onClick();
+    EXPECT_EQ(t.getPolishIndex(), 2) << "a disabled row takes no click";
+
+    for (const auto& r : t.rows()) EXPECT_FALSE(r->visible()) << "the rows wait for the material's fade-in";
+    for (int i = 0; i < 20 && p.fading(); ++i) step();
+    ASSERT_FALSE(p.fading());
+    EXPECT_EQ(visibleRows(t), 0);
+    for (int shown = 1; shown <= TrinketPolishEquipDetailContent::SLOTS; ++shown) {
+        step();
+        EXPECT_EQ(visibleRows(t), shown) << "one row a frame";
+    }
+    // "prop_fade_in" is four frames here: two frames after it started the last row stands half-faded.
+    step(2);
+    const auto wrapper = t.rows()[5]->layerParent();
+    ASSERT_TRUE(wrapper);
+    EXPECT_GT(wrapper->alpha(), 0);
+    EXPECT_LT(wrapper->alpha(), 1);
+    step(4);
+
+    int guided = 0;
+    panel->guidePolishSuccessCallBack([&] { ++guided; });
+    m.press();
     auto e = last<TrinketPolishEvent>();
     ASSERT_TRUE(e);
+    EXPECT_EQ(e->getId(), EquipModule::EVENT_TRINKET_CONFIRM_POLISH);
     EXPECT_EQ(e->targetData->id, "w0");
     EXPECT_EQ(e->removeData->id, "b1");
-    EXPECT_EQ(e->targetPolishIndex, 1);
+    EXPECT_EQ(e->targetPolishIndex, 2);
 
     panel->showPolishSuccess(0, 20);
-    EXPECT_EQ(p.target()->randomAttributes[1].type, 4);
-    EXPECT_EQ(p.target()->randomAttributes[1].value, 5);
-    EXPECT_TRUE(p.revertShown());
+    EXPECT_FALSE(content().touchable()) << "nothing else while the answer plays";
+    EXPECT_FALSE(m.guidePolishEnabled()) << "one polish per opening";
+    step(35);
+    EXPECT_EQ(m.x(), TrinketPolishContent::MATERIAL_X);
+    step();
+    EXPECT_EQ(m.x(), TrinketPolishContent::MATERIAL_AWAY_X) << "the run's end moves the material aside";
+    EXPECT_EQ(guided, 0);
+    for (int i = 0; i < 80 && t.moving(); ++i) step();
+    ASSERT_FALSE(t.moving());
+    const auto& slot = t.rows()[2];
+    EXPECT_EQ(slot, t.newRow());
+    ASSERT_TRUE(slot->data());
+    EXPECT_EQ(slot->data()->type, 4);
+    EXPECT_EQ(slot->data()->value, 5);
+    EXPECT_EQ(slot->x(), TrinketPolishEquipDetailContent::ROW_X);
+    EXPECT_EQ(slot->y(), TrinketPolishEquipDetailContent::rowY(2));
+    EXPECT_FALSE(t.recoverShown()) << "an empty slot filled has nothing to recover";
+    EXPECT_TRUE(t.polishMovie());
+    EXPECT_TRUE(content().touchable());
+    EXPECT_EQ(guided, 1) << "the tutorial goes on once the attribute has arrived";
+}
+
+// A full target waits for the player's row; a polish replaces it and offers the old one back; the restore brings
+// it back and, 1000 ms after its last move, hands back to the main screen unless the player left already.
+void PanelEquipTest::replaceAndRestore(bool leave) {
+    std::vector<AttributeValue> six;
+    for (int i = 1; i <= 6; ++i) six.push_back(rolled(3, i));
+    openPolish(six);
+    auto& p = *frame().polish();
+    auto& t = *p.target();
+    auto& m = *p.material();
+    EXPECT_EQ(t.getPolishIndex(), -1);
+    EXPECT_FALSE(m.guidePolishEnabled()) << "no row picked";
+    t.rows()[2]->onClick();
+    t.rows()[5]->onClick();
+    using P = TrinketPolishProp;
+    EXPECT_EQ(states(t), (std::vector<int32_t>{P::TYPE_COMMON, P::TYPE_COMMON, P::TYPE_COMMON, P::TYPE_COMMON, P::TYPE_COMMON,
+                                               P::TYPE_HIGHLIGHT}))
+        << "only the last click stays highlighted";
+    EXPECT_EQ(t.getPolishIndex(), 5);
+    ASSERT_TRUE(m.guidePolishEnabled());
+    m.press();
+    EXPECT_EQ(states(t)[0], P::TYPE_DISABLED) << "the rows are locked to the chosen one";
+    EXPECT_EQ(last<TrinketPolishEvent>()->targetPolishIndex, 5);
+
+    panel->showPolishSuccess(1, 20);
+    for (int i = 0; i < 120 && (m.running() || t.moving() || p.fading()); ++i) step();
+    ASSERT_FALSE(t.moving());
+    ASSERT_TRUE(t.rows()[5]->data());
+    EXPECT_EQ(t.rows()[5]->data()->value, 300) << "the material's second row moved in";
+    ASSERT_TRUE(t.oldRow()->data());
+    EXPECT_EQ(t.oldRow()->data()->value, 6);
+    EXPECT_EQ(t.oldRow()->x(), TrinketPolishEquipDetailContent::RIGHT_X);
+    EXPECT_EQ(t.oldRow()->y(), TrinketPolishEquipDetailContent::RECOVER_BOX_Y) << "the old one stands in the recover box";
+    EXPECT_TRUE(t.recoverShown());
+    EXPECT_EQ(t.recover()->priceText(), "20");
     panel->refreshTrinketsBag({trinket("b2", 0)}, 0, 50);
     EXPECT_TRUE(frame().polishShowing()) << "the new bag waits";
 
-    p.onRecover();
+    t.recover()->press();
     auto revert = last<TrinketPolishEvent>();
     ASSERT_TRUE(revert);
     EXPECT_EQ(revert->getId(), EquipModule::EVENT_TRINKET_POLISH_RECOVER);
+    EXPECT_EQ(revert->targetData->randomAttributes[5].value, 6) << "the target as drawn before the polish";
     EXPECT_EQ(revert->targetPolishIndex, -1);
     EXPECT_FALSE(revert->removeData);
-    panel->guideClickBack();
-    settle();
-    EXPECT_TRUE(frame().bagShowing());
-    EXPECT_FALSE(frame().heroInfo()->locked());
+    if (leave) {
+        panel->guideClickBack();
+        settle();
+        EXPECT_TRUE(frame().bagShowing());
+        EXPECT_FALSE(frame().heroInfo()->locked());
+    }
     panel->showTrinketPolishRecoverSuccess();
-    for (int i = 0; i < 40; ++i) step();
-    EXPECT_TRUE(frame().bagShowing()) << "a revert that ends after leaving does not move the frame";
+    EXPECT_EQ(t.recover()->header(), StringTableManager::instance().getValue("UI_TRINKET_RECOVER_TXT"));
+    for (int i = 0; i < 60 && !t.closing(); ++i) step();
+    ASSERT_TRUE(t.closing());
+    EXPECT_EQ(t.rows()[5], t.oldRow()) << "the old attribute is back in its slot";
+    EXPECT_EQ(t.oldRow()->x(), TrinketPolishEquipDetailContent::ROW_X);
+    EXPECT_EQ(t.newRow()->y(), TrinketPolishEquipDetailContent::RECOVER_BOX_Y) << "and the new one in the box";
+    clock->advance(TrinketPolishEquipDetailContent::RECOVER_DONE_MS - 1);
+    frames.raise();
+    EXPECT_EQ(frame().polishShowing(), !leave);
+    clock->advance(1);
+    frames.raise();
+    settle();
+    EXPECT_FALSE(frame().polishShowing());
+    EXPECT_TRUE(frame().bagShowing());
     EXPECT_TRUE(content().trinketShowing());
+    EXPECT_FALSE(frame().heroInfo()->locked());
 }
+
+TEST_F(PanelEquipTest, AFullTargetReplacesThePickedRowAndTheRestoreBringsItBack) { replaceAndRestore(false); }
+TEST_F(PanelEquipTest, ARestoreEndingAfterThePlayerLeftThePolishMovesNothing) { replaceAndRestore(true); }
 
 TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndItsMovieSwapsTheRolledRows) {
     openTrinkets();

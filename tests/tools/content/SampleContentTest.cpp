@@ -302,6 +302,9 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/mc_activation_zh-CN", "ui_assets/panel/astrolabe"},
         {"ui_assets/multilayer/mc_activation_en", "ui_assets/panel/astrolabe"},
         {"ui_assets/multilayer/mc_activation_ani", "ui_assets/panel/astrolabe"},
+        {"ui_assets/multilayer/panel_trinket_strengthen", "ui_assets/zh-CN/commonRes"},
+        {"ui_assets/multilayer/panel_equip_transfer", "ui_assets/zh-CN/commonRes"},
+        {"ui_assets/multilayer/panel_equip_polish", "ui_assets/zh-CN/commonRes"},
     };
     for (const auto& [movie, folder] : movies) {
         const Folder atlas = atlasFolder(folder);
@@ -337,6 +340,17 @@ TEST_F(SnapshotTest, TheLayersScreensTakeOverAreInPlace) {
         {"ui_assets/multilayer/panel_guide_homeBtn", 1, "click_continue"},
         {"ui_assets/multilayer/panel_guide_homeBtn", 2, "Dummy"},
         {"ui_assets/multilayer/panel_guide_homeBtn", 5, "Dummy"},
+        {"ui_assets/multilayer/panel_trinket_strengthen", 0, "Dummy"},
+        {"ui_assets/multilayer/panel_trinket_strengthen", 1, "Dummy"},
+        {"ui_assets/multilayer/panel_trinket_strengthen", 2, "Dummy"},
+        {"ui_assets/multilayer/panel_trinket_strengthen", 7, "Dummy"},
+        {"ui_assets/multilayer/panel_trinket_strengthen", 12, "Dummy"},
+        {"ui_assets/multilayer/panel_equip_transfer", 0, "transferBtn"},
+        {"ui_assets/multilayer/panel_equip_transfer", 1, "transferItem2"},
+        {"ui_assets/multilayer/panel_equip_transfer", 2, "transferItem1"},
+        {"ui_assets/multilayer/panel_equip_transfer", 3, "transferIcon"},
+        {"ui_assets/multilayer/panel_equip_transfer", 4, "transferGroup1"},
+        {"ui_assets/multilayer/panel_equip_transfer", 5, "transferGroup2"},
     };
     for (const auto& [movie, pos, symbol] : clips) {
         auto info = MultiLayerMc::loadXmlInfoFromPath(movie);

@@ -8,6 +8,7 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "display/panel/UIUtil.h"
+#include "display/text/UITextField.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
@@ -106,7 +107,8 @@ std::vector<std::string> TrinketCard::randomLines(const TrinketUiData& t) {
     return out;
 }
 
-void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& tp, bool worn, bool rows) {
+void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& tp, const Look& look) {
+    const bool worn = look.worn;
     on.removeChildren(0, -1, true);
     on.addCommonBg(root, {.width = WIDTH, .height = HEIGHT});
     if (!tp) return;
@@ -126,11 +128,13 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
     if (auto g = on.addUIGrid9(root, {.texture = "green_bevel_grid9_0", .width = WIDTH - 40, .height = 44, .x = 20, .y = 190})) g->setAlpha(0.2);
     const int32_t id = baseAttribute(t);
     if (const Base* b = baseOf(id)) {
-        on.addTopChild(root, {.texture = b->icon, .x = 30, .y = 194});
-        on.addText({.text = text(b->label), .fontSize = 20, .color = ColorUtil::yellow(), .x = 70, .y = 200});
-        on.addText({.text = baseLine(t), .fontSize = 20, .x = WIDTH - 40, .y = 200, .align = 2});
+        const double alpha = look.dimBase ? 0.2 : 1;
+        if (auto icon = on.addTopChild(root, {.texture = b->icon, .x = 30, .y = 194})) icon->setAlpha(alpha);
+        for (auto* line : {on.addText({.text = text(b->label), .fontSize = 20, .color = ColorUtil::yellow(), .x = 70, .y = 200}).get(),
+                           on.addText({.text = baseLine(t), .fontSize = 20, .x = WIDTH - 40, .y = 200, .align = 2}).get()})
+            if (line) line->setAlpha(alpha);
     }
-    if (rows) drawRows(on, root, t, ROWS_Y);
+    if (look.rows) drawRows(on, root, t, ROWS_Y);
 }
 
 void TrinketCard::drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top) {
@@ -142,14 +146,19 @@ void TrinketCard::drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root,
             on.addText({.text = lines[size_t(i)], .fontSize = 20, .color = ColorUtil::disabled(), .x = WIDTH / 2, .y = int32_t(y) + 10, .align = 1});
             continue;
         }
-        const auto& a = t.randomAttributes[size_t(i)];
-        for (const auto& r : ROLLED)
-            if (r.id == a.type) {
-                on.addTopChild(root, {.texture = r.icon, .x = 30, .y = y + 4});
-                on.addText({.text = text(r.label), .fontSize = 20, .color = ColorUtil::yellow(), .x = 70, .y = int32_t(y) + 10});
-            }
-        on.addNumber({.text = lines[size_t(i)], .fontSize = 20, .color = UIUtil::getColor(a.color), .x = WIDTH - 40, .y = int32_t(y) + 10, .align = 2});
+        drawRolled(on, root, t.randomAttributes[size_t(i)], 30, y, WIDTH - 40);
     }
+}
+
+void TrinketCard::drawRolled(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const AttributeValue& a, double x, double y,
+                             double right) {
+    for (const auto& r : ROLLED)
+        if (r.id == a.type) {
+            on.addTopChild(root, {.texture = r.icon, .x = x, .y = y + 4});
+            on.addText({.text = text(r.label), .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 40, .y = int32_t(y) + 10});
+        }
+    on.addNumber({.text = "+" + std::to_string(cut(a.value)), .fontSize = 20, .color = UIUtil::getColor(a.color), .x = int32_t(right),
+                  .y = int32_t(y) + 10, .align = 2});
 }
 
 }  // namespace vt

@@ -32,7 +32,18 @@ public:
 
     // Draws the card into `on` (emptied first) with the root's art; without rows, the rolled rows are left to a
     // block of their own (drawRows), which a movie can carry.
-    static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn, bool rows = true);
+    struct Look {
+        bool worn = false;
+        bool rows = true;
+        bool dimBase = false;  // the base row at 20 % (polishing leaves it alone)
+    };
+    static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, const Look& look);
+    static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn, bool rows = true) {
+        draw(on, root, t, Look{.worn = worn, .rows = rows});
+    }
+    // One rolled attribute: icon and label from `x` (for the three flat types), the value ending at `right`.
+    static void drawRolled(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const AttributeValue& a, double x, double y,
+                           double right);
     // The six rolled rows, the first at `top`.
     static void drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top);
 };

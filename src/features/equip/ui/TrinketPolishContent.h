@@ -1,62 +1,59 @@
 #pragma once
-// The polish screen: the worn trinket (target) with its rolled attributes to pick from, and the bag trinket the
-// polish consumes (material) with the cost and the polish button, enabled once a row is picked and while the top
-// bar's money covers the cost. On the reply the material's rolled attribute at the server's row moves into the
-// picked row (at once, without the roll movie) and the revert box offers the old attribute back for cash; 1000 ms
-// after a revert the screen hands back to the frame, unless the frame has left it already.
+// The polish overlay: the target view (the worn trinket's slots, left) and the material view (the bag trinket
+// the polish consumes, right). The material fades in first, then the target's rows appear; the polish button
+// locks the target's rows and raises the polish; the server's answer starts the material's highlight run,
+// whose end moves the material aside and fading out while the attribute arrives in the target. A restore
+// ends by handing back to the frame, unless the frame has left the overlay already.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "widgets/cards/AttributeValue.h"
 #include "widgets/cards/CardUiData.h"
 
 namespace vt {
 
 class EquipContent;
-class UISimpleButton;
-class UITextField;
+class TrinketPolishDetailContent;
+class TrinketPolishEquipDetailContent;
+class UIGpuAnimationNew;
 
 class TrinketPolishContent : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t REVERT_RETURN_MS = 1000;
-    static constexpr double MATERIAL_X = 525;
+    static constexpr double MATERIAL_X = 525, MATERIAL_AWAY_X = 731;
     static std::shared_ptr<TrinketPolishContent> create(EquipContent* root);
     explicit TrinketPolishContent(EquipContent* root) : root_(root) {}
 
-    void initData(const TrinketUiDataPtr& target, const TrinketUiDataPtr& material, int32_t needMoney, const std::string& heroId);
-    void show();
+    void initData(const TrinketUiDataPtr& target, const TrinketUiDataPtr& material, int32_t price, const std::string& heroId);
+    void show() override;
     void registerTrinketRecoverCallback(std::function<bool()> f) { recover_ = std::move(f); }
-    void selectRow(int32_t row);
-    void onPolish();
-    void loadingPolishSuccess(int32_t index, int32_t recoverNeedCash);
+    void loadingPolishSuccess(int32_t index, int32_t recoverPrice);
     void trinketPolishRecoverSuccess();
-    void onRecover();
     void isShowUpper() { left_ = true; }
-    void guideClickConfirmPolish() { raisePolish(); }
-    bool guidePolishEnabled() const { return polishEnabled(); }
+    void guideClickConfirmPolish() { onPolish(); }
+    void guidePolishSuccessCallBack(std::function<void()> fn);
+    bool guidePolishEnabled() const;
     void dispose() override;
 
-    bool polishEnabled() const;
-    int32_t polishIndex() const { return picked_; }
-    const TrinketUiDataPtr& target() const { return target_; }
-    bool revertShown() const { return revertShown_; }
+    const std::shared_ptr<TrinketPolishEquipDetailContent>& target() const { return target_; }
+    const std::shared_ptr<TrinketPolishDetailContent>& material() const { return material_; }
     bool wasLeft() const { return left_; }
+    bool fading() const { return fade_ || targetFade_ || away_; }
 
 private:
     void build();
-    void drawTarget();
-    void raisePolish();
+    void onPolish();
+    void onMoved(const AttributeValue& a, int32_t row);
 
     EquipContent* root_;
-    TrinketUiDataPtr target_, material_;
+    bool left_ = false;
     std::string heroId_;
-    int32_t money_ = 0, picked_ = -1;
-    bool left_ = false, revertShown_ = false, sent_ = false;
     std::function<bool()> recover_;
-    std::shared_ptr<GpuLayerDisplayBase> targetSp_, materialSp_, revert_;
-    std::shared_ptr<UISimpleButton> polish_;
-    std::shared_ptr<UITextField> cost_, revertCash_;
+    std::shared_ptr<TrinketPolishEquipDetailContent> target_;
+    std::shared_ptr<TrinketPolishDetailContent> material_;
+    std::shared_ptr<UIGpuAnimationNew> fade_, targetFade_, away_;
 };
 
 }  // namespace vt
