@@ -44,6 +44,11 @@ void EquipContent::raise(const MessagePtr& msg) {
     if (panel()) panel()->invokeCallback(msg);
 }
 
+void EquipContent::takeTouches(bool screen, bool top) {
+    setTouchable(screen);
+    if (auto* bar = topPanel()) bar->setTouchable(top);
+}
+
 // Layout 3 with money; cash too on the trinket side.
 void EquipContent::layoutTop() {
     auto* top = dynamic_cast<PanelTop*>(topPanel());

@@ -102,6 +102,8 @@ public:
     const std::vector<HeroView>& heroList() const { return heroList_; }
     // Raises an event through the panel (nothing without one).
     void raise(const MessagePtr& msg);
+    // Whether the screen and the top bar take touches (a result movie holds both off while it plays).
+    void takeTouches(bool screen, bool top);
     // A layered part is on the screen while its layers hang under another's.
     static bool isAttached(const GpuLayerDisplayBase* w);
 

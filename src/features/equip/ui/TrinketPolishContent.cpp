@@ -2,7 +2,6 @@
 
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIMotion.h"
-#include "display/panel/GpuDisplayBase.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
@@ -73,8 +72,7 @@ void TrinketPolishContent::onPolish() {
 
 void TrinketPolishContent::loadingPolishSuccess(int32_t index, int32_t recoverPrice) {
     if (!material_->loadPolishSuccess(index)) return;
-    root_->setTouchable(false);
-    if (auto* top = root_->topPanel()) top->setTouchable(false);
+    root_->takeTouches(false, false);
     target_->recoverCash(recoverPrice);
 }
 

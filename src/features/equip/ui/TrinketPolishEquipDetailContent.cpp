@@ -7,7 +7,6 @@
 #include "display/anim/UIAnimationUtil.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIMotion.h"
-#include "display/panel/GpuDisplayBase.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/TrinketCard.h"
@@ -118,12 +117,6 @@ void TrinketPolishEquipDetailContent::recoverCash(int32_t price) { recover_->rec
 
 bool TrinketPolishEquipDetailContent::recoverShown() const { return recover_->visible(); }
 
-void TrinketPolishEquipDetailContent::lockTouches(bool panel, bool top) {
-    if (!root_) return;
-    root_->setTouchable(!panel);
-    if (auto* bar = root_->topPanel()) bar->setTouchable(!top);
-}
-
 void TrinketPolishEquipDetailContent::moveTo(const std::shared_ptr<TrinketPolishProp>& row, double y, std::function<void()> next) {
     moving_ = row;
     moveFrom_ = row->y();
@@ -219,14 +212,14 @@ void TrinketPolishEquipDetailContent::changedIn() {
 }
 
 void TrinketPolishEquipDetailContent::polished() {
-    lockTouches(false, false);
+    root_->takeTouches(true, true);
     if (auto guide = std::exchange(cbGuidePolishSuccess, nullptr)) guide();
 }
 
 void TrinketPolishEquipDetailContent::trinketPolishRecoverSuccess() {
     // Only a replaced attribute can come back, and only once the arrival is over.
     if (!hadOld_ || !old_ || !new_ || chosen_ < 0 || move_ || group_ || fly_) return;
-    lockTouches(false, true);
+    root_->takeTouches(true, false);
     success_->removeChildren(0, -1, true);
     if (movie_) movie_->dispose();
     movie_ = nullptr;
@@ -249,14 +242,13 @@ void TrinketPolishEquipDetailContent::changedBack() {
 }
 
 void TrinketPolishEquipDetailContent::restored() {
-    if (root_) root_->setTouchable(true);
+    root_->setTouchable(true);
     done_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &TrinketPolishEquipDetailContent::recoverDone), RECOVER_DONE_MS, true);
 }
 
 void TrinketPolishEquipDetailContent::recoverDone() {
     done_.reset();
-    if (root_)
-        if (auto* bar = root_->topPanel()) bar->setTouchable(true);
+    root_->takeTouches(true, true);
     if (recovered_) recovered_();
 }
 

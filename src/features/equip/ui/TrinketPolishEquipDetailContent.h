@@ -68,7 +68,6 @@ private:
     void build();
     void onRowClick(int32_t slot);
     void appearNext();
-    void lockTouches(bool panel, bool top);
     // Moves `row` vertically to y over 5 frames, then runs next.
     void moveTo(const std::shared_ptr<TrinketPolishProp>& row, double y, std::function<void()> next);
     void moveStep();

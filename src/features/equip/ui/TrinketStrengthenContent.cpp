@@ -112,14 +112,8 @@ void TrinketStrengthenContent::trinketOneStrengthenItem(const RewardUiDataPtr& c
 std::string TrinketStrengthenContent::costText() const { return count_ ? count_->text().value_or("") : std::string(); }
 bool TrinketStrengthenContent::strengthenEnabled() const { return button_ && button_->enabled(); }
 
-void TrinketStrengthenContent::lockTouches(bool locked) {
-    if (!root_) return;
-    root_->setTouchable(!locked);
-    if (auto* top = root_->topPanel()) top->setTouchable(!locked);
-}
-
 void TrinketStrengthenContent::strengthenSuccess(const TrinketUiDataPtr& following) {
-    lockTouches(true);
+    root_->takeTouches(false, false);
     if (movie_) movie_->dispose();
     shift_.reset();
     following_ = following;
@@ -137,7 +131,8 @@ void TrinketStrengthenContent::strengthenSuccess(const TrinketUiDataPtr& followi
 // Inside the movie the left panel is out of sight by now: it comes back with the level after the new one.
 void TrinketStrengthenContent::shiftRecords() {
     shift_.reset();
-    current_ = next_;
+    // The strengthened trinket is the next record the tab handed over just before the success.
+    if (next_) current_ = next_;
     next_ = std::move(following_);
     drawLevel(*first_, next_);
 }
@@ -154,7 +149,7 @@ void TrinketStrengthenContent::onMovieEnd(MultiLayerMc* mc) {
     addChild(second_);
     if (!current_ || !current_->isStrengthenMax) addChild(row_);
     addChild(arrow_);
-    lockTouches(false);
+    root_->takeTouches(true, true);
     // The movie is inside its own step: it is only taken apart here, and freed when the step lets go of it.
     movie->dispose();
 }

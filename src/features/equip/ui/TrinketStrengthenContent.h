@@ -63,7 +63,6 @@ private:
     void drawNext();
     void shiftRecords();
     void onMovieEnd(MultiLayerMc* mc);
-    void lockTouches(bool locked);
 
     EquipContent* root_;
     double w_ = 1280, h_ = 720;

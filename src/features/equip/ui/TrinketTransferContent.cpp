@@ -100,15 +100,9 @@ void TrinketTransferContent::onTransfer() {
     root_->raise(e);
 }
 
-void TrinketTransferContent::lockTouches(bool locked) {
-    if (!root_) return;
-    root_->setTouchable(!locked);
-    if (auto* top = root_->topPanel()) top->setTouchable(!locked);
-}
-
 void TrinketTransferContent::transferSuccess() {
     if (!worn_ || !bag_ || !leftRows_ || !rightRows_) return;
-    lockTouches(true);
+    root_->takeTouches(false, false);
     swap_.reset();
     if (movie_) movie_->dispose();
     movie_ = TrinketTransferMultiLayerMc::createPath(root_);
@@ -148,7 +142,7 @@ void TrinketTransferContent::onMovieEnd(MultiLayerMc* mc) {
     right_->addChild(rightRows_);
     done_ = true;
     addChild(confirm_);
-    lockTouches(false);
+    root_->takeTouches(true, true);
 }
 
 void TrinketTransferContent::onConfirm() {

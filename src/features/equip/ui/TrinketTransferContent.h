@@ -52,7 +52,6 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> rowsOf(const TrinketUiDataPtr& t, double y) const;
     void swapInMovie();
     void onMovieEnd(MultiLayerMc* mc);
-    void lockTouches(bool locked);
 
     EquipContent* root_;
     TrinketUiDataPtr worn_, bag_, leftShown_, rightShown_;
