@@ -25,16 +25,18 @@ std::string text(const char* key) { return StringTableManager::instance().getVal
 void TrinketItem::initData(const ListItemDataPtr& data) {
     ListItem::initData(data);
     removeChildren();
-    if (card_) card_->dispose();
-    card_.reset();
     trinket_ = std::dynamic_pointer_cast<TrinketUiData>(data);
     if (!trinket_) {
         addUIGrid9(content(), {.texture = "item_grid9_0", .width = 98, .height = 98});
         return;
     }
-    card_ = ShareSmallUICard::create();
+    // A pooled cell keeps its card and redraws it for the new trinket (the card clears itself first): a page
+    // turn then builds no layered widgets.
+    if (!card_) {
+        card_ = ShareSmallUICard::create();
+        card_->setTouchable(false);
+    }
     card_->initTrinketUiData(trinket_, content(), true);
-    card_->setTouchable(false);
     addChild(card_);
 }
 
