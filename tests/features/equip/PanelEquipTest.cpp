@@ -203,6 +203,12 @@ protected:
         ASSERT_TRUE(frame().polishShowing());
     }
     void replaceAndRestore(bool leave);
+    // A picture file of one colour in the install folder.
+    void putPicture(const std::string& path, uint32_t rgba, int w = 567, int h = 555) {
+        image::Bitmap bmp(w, h, rgba);
+        auto png = image::ImageDecoder::encodePng(bmp);
+        roots.putInstall(path, std::string(png.begin(), png.end()));
+    }
     static std::vector<int32_t> states(const TrinketPolishEquipDetailContent& t) {
         std::vector<int32_t> out;
         for (const auto& r : t.rows()) out.push_back(r->state());
@@ -727,6 +733,47 @@ TEST_F(PanelEquipTest, TheWornTrinketsCardIsDrawnBesideTheBag) {
     engine->renderer().renderStage(engine->stage());
     bmp = engine->renderer().readBackBuffer();
     EXPECT_FALSE(near(at(bmp, x, y), {0, 255, 0}, 8)) << "the armor screen replaced it";
+    panel->removeFromParent();
+}
+
+// Each armor develop view stands on its own picture, inside its frame and under what it draws, until released.
+TEST_F(PanelEquipTest, TheArmorViewsStandOnTheirBackgroundPicturesUntilReleased) {
+    putPicture(ArmorStrengthen::BG_PICTURE, 0xFF00FFFF);
+    putPicture(ArmorEvolve::BG_PICTURE, 0x00FFFFFF);
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    open(EquipModule::TAB_ARMOR, {hero("a", 20)});
+    auto h = hero("a", 20);
+    panel->showHeroData(h, EquipModule::TAB_ARMOR);
+    auto preview = std::make_shared<EquipStrengthenUiData>();
+    preview->attributes = {{3, 130.2}};
+    panel->showArmorStrengthen(h, preview, 2);
+    engine->stage().addChild(panel);
+    auto& armor = *content().armor();
+    auto& s = *armor.develop()->strengthen();
+    for (int i = 0; i < 30 && (!s.bgPicture() || armor.moving()); ++i) step();
+    ASSERT_TRUE(s.bgPicture()) << "the picture loads with the view";
+    // Left of the attribute plates, below the frame's edge: only the picture is there.
+    auto pixelAt = [&](const GpuLayerDisplayBase& view) {
+        engine->renderer().renderStage(engine->stage());
+        auto bmp = engine->renderer().readBackBuffer();
+        const auto p = view.panelBottomLayer()->localToGlobal({24, 240});
+        return at(bmp, int(p.x), int(p.y));
+    };
+    EXPECT_TRUE(near(pixelAt(s), {255, 0, 255}, 8));
+    auto evolve = std::make_shared<EquipEvolveUiData>();
+    evolve->newEquip = piece(2, 3, 10);
+    panel->showArmorEvolve(h, evolve, 2);
+    auto& e = *armor.develop()->evolve();
+    for (int i = 0; i < 10 && !e.bgPicture(); ++i) step();
+    ASSERT_TRUE(e.bgPicture());
+    step();
+    EXPECT_TRUE(near(pixelAt(e), {0, 255, 255}, 8)) << "the evolve view has a picture of its own";
+
+    content().clearPanel();
+    EXPECT_FALSE(s.bgPicture());
+    EXPECT_FALSE(e.bgPicture());
+    EXPECT_FALSE(near(pixelAt(e), {0, 255, 255}, 8)) << "released with the panel's art";
     panel->removeFromParent();
 }
 

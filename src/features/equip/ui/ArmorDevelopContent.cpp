@@ -49,12 +49,24 @@ std::shared_ptr<UISimpleButton> button(GpuLayerDisplayBase& on, EquipContent* ro
 std::shared_ptr<ArmorStrengthen> ArmorStrengthen::create(EquipContent* root) {
     auto s = std::make_shared<ArmorStrengthen>(root);
     s->build();
+    s->bg_.load(s, [raw = s.get()] { raw->placeBg(); });
     return s;
+}
+
+// Before a piece is shown the picture only waits: the next redraw places it.
+void ArmorStrengthen::placeBg() {
+    if (data_) bg_.placeIn(maxShown_ ? *max_ : *common_, maxShown_ ? maxFrame_ : commonFrame_);
+}
+
+void ArmorStrengthen::dispose() {
+    bg_.dispose();
+    GpuLayerDisplayBase::dispose();
 }
 
 void ArmorStrengthen::build() {
     common_ = std::make_shared<GpuLayerDisplayBase>();
     common_->addCommonBg(root_, {.width = BG_W, .height = BG_H});
+    commonFrame_ = common_->panelBottomLayer()->numChildren();
     auto_ = button(*common_, root_, "UI_EQUIP_AUTO_STRENGTHEN_BTN_TXT", 60, BG_H - 110, 214);
     one_ = button(*common_, root_, "UI_EQUIP_STRENGTHEN_BTN_TXT", BG_W - 274, BG_H - 110, 214);
     if (auto_) auto_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { press(true); }));
@@ -63,6 +75,7 @@ void ArmorStrengthen::build() {
     money_ = common_->addNumber({.text = "0", .fontSize = 22, .x = BG_W / 2 - 20, .y = BG_H - 156});
     max_ = std::make_shared<GpuLayerDisplayBase>();
     max_->addCommonBg(root_, {.width = BG_W, .height = BG_H});
+    maxFrame_ = max_->panelBottomLayer()->numChildren();
     max_->addTopChild(root_, {.texture = "fx_bg", .x = BG_W / 2.0 - 200, .y = BG_H / 2.0 - 40});
     max_->addText({.text = text("UI_EQUIP_STRENGTHEN_MAX"), .fontSize = 24, .color = ColorUtil::green(), .x = BG_W / 2,
                    .y = BG_H / 2 - 12, .align = 1});
@@ -83,6 +96,7 @@ void ArmorStrengthen::showArmorStrengthen(const EquipUiDataPtr& data, const Equi
     auto& shown = maxShown_ ? max_ : common_;
     addChild(shown);
     shown->addChild(dynamic_);
+    placeBg();
     auto card = ShareSmallUICard::create();
     card->initEquipUiData(data_, root_, true);
     card->setX(BG_W / 2.0 - 55);
@@ -172,18 +186,30 @@ void ArmorStrengthen::press(bool automatic) {
 std::shared_ptr<ArmorEvolve> ArmorEvolve::create(EquipContent* root, ArmorContent* armor) {
     auto e = std::make_shared<ArmorEvolve>(root, armor);
     e->build();
+    e->bg_.load(e, [raw = e.get()] { raw->placeBg(); });
     return e;
+}
+
+void ArmorEvolve::placeBg() {
+    if (data_) bg_.placeIn(maxShown_ ? *max_ : *common_, maxShown_ ? maxFrame_ : commonFrame_);
+}
+
+void ArmorEvolve::dispose() {
+    bg_.dispose();
+    GpuLayerDisplayBase::dispose();
 }
 
 void ArmorEvolve::build() {
     common_ = std::make_shared<GpuLayerDisplayBase>();
     common_->addCommonBg(root_, {.width = BG_W, .height = BG_H});
+    commonFrame_ = common_->panelBottomLayer()->numChildren();
     common_->addTopChild(root_, {.texture = "arrow_icon", .x = BG_W / 2.0 - 20, .y = 80});
     common_->addUIGrid3(root_, {.texture = "arrow_grid9_0", .width = BG_W - 60, .height = 120, .x = 30, .y = 330});
     button_ = button(*common_, root_, "UI_EQUIP_EVOLVE_BTN_TXT", BG_W / 2 - 110, BG_H - 110, 220);
     if (button_) button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onEvolve(); }));
     max_ = std::make_shared<GpuLayerDisplayBase>();
     max_->addCommonBg(root_, {.width = BG_W, .height = BG_H});
+    maxFrame_ = max_->panelBottomLayer()->numChildren();
     max_->addTopChild(root_, {.texture = "fx_bg", .x = BG_W / 2.0 - 200, .y = BG_H - 200});
     max_->addText({.text = text("UI_EQUIP_EVOLVE_MAX"), .fontSize = 24, .color = ColorUtil::green(), .x = BG_W / 2, .y = BG_H - 170,
                    .align = 1});
@@ -202,6 +228,7 @@ void ArmorEvolve::showArmorEvolve(const EquipUiDataPtr& data, const EquipEvolveU
     auto& shown = maxShown_ ? max_ : common_;
     addChild(shown);
     shown->addChild(dynamic_);
+    placeBg();
     auto column = [&](const EquipUiDataPtr& piece, int32_t x, bool evolved) {
         auto card = ShareSmallUICard::create();
         card->initEquipUiData(piece, root_, true);
@@ -322,7 +349,7 @@ void ArmorDevelopContent::build() {
     tabs_->setCurTab(TAB_STRENGTHEN);
     tabs_->cbClickTab = Fn<void(int32_t)>([this](int32_t p) { onTab(p); });
     addChild(tabs_);
-    panelTopLayer()->addChild(holder_);
+    addChild(holder_);
 }
 
 void ArmorDevelopContent::onTab(int32_t param) {

@@ -2,6 +2,9 @@
 // The right half of the armor screen: the strengthen and evolve sub-tabs of the chosen piece, with their red
 // dots, and the two develop views they show (ArmorStrengthen and ArmorEvolve, built on first use and kept).
 //
+// Each view loads its background picture when built and keeps it behind whichever state it shows until
+// clearPanel releases it.
+//
 // ArmorStrengthen: the piece, its level against the hero's cap, attack, defence and life now and what the next
 // level adds, the money cost, and the strengthen and auto-strengthen buttons (enabled as the preview says; after
 // the panel comes back, as the top bar's money says). At strengthen max only the piece and the max text.
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "features/equip/ui/ArmorBgPicture.h"
 #include "model/view/EquipEvolveUiData.h"
 #include "model/view/EquipStrengthenUiData.h"
 #include "widgets/cards/CardUiData.h"
@@ -32,6 +36,7 @@ class UITextField;
 class ArmorStrengthen : public GpuLayerDisplayBase {
 public:
     static constexpr const char* SUCCESS_MOVIE = "panel_equip_armorstrengthen";
+    static constexpr const char* BG_PICTURE = "ui_assets/panel/equip/armor_bg.png";
     static std::shared_ptr<ArmorStrengthen> create(EquipContent* root);
     explicit ArmorStrengthen(EquipContent* root) : root_(root) {}
 
@@ -41,14 +46,18 @@ public:
     void guideArmorStrengthen() { press(false); }
     bool guideArmorStrengthenEnabled() const;
     void press(bool automatic);
+    void clearPanel() { bg_.dispose(); }
+    void dispose() override;
 
     bool maxShown() const { return maxShown_; }
     bool costShort() const { return costShort_; }
+    const gpu::DisplayObjectPtr& bgPicture() const { return bg_.picture(); }
     // The level line, then each attribute row as "current|next".
     const std::vector<std::string>& drawn() const { return drawn_; }
 
 private:
     void build();
+    void placeBg();
     bool moneyCovers() const;
 
     EquipContent* root_;
@@ -60,11 +69,14 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> common_, max_, dynamic_, movie_;
     std::shared_ptr<UISimpleButton> one_, auto_;
     std::shared_ptr<UITextField> money_;
+    ArmorBgPicture bg_{BG_PICTURE};
+    int commonFrame_ = 0, maxFrame_ = 0;  // bottom pieces of each state's frame
 };
 
 class ArmorEvolve : public GpuLayerDisplayBase {
 public:
     static constexpr size_t MAX_MATERIALS = 3;
+    static constexpr const char* BG_PICTURE = "ui_assets/panel/equip/armor_evolve_bg.png";
     static std::shared_ptr<ArmorEvolve> create(EquipContent* root, ArmorContent* armor);
     ArmorEvolve(EquipContent* root, ArmorContent* armor) : root_(root), armor_(armor) {}
 
@@ -74,14 +86,18 @@ public:
     void clearSelect() { selected_.reset(); }
     void onClickMaterial(const RewardUiDataPtr& material);
     void onEvolve();
+    void clearPanel() { bg_.dispose(); }
+    void dispose() override;
 
     bool maxShown() const { return maxShown_; }
+    const gpu::DisplayObjectPtr& bgPicture() const { return bg_.picture(); }
     bool evolveEnabled() const;
     // Amount texts of the drawn materials, by design id.
     std::map<std::string, std::string> amounts() const;
 
 private:
     void build();
+    void placeBg();
 
     EquipContent* root_;
     ArmorContent* armor_;
@@ -93,6 +109,8 @@ private:
     std::map<std::string, std::shared_ptr<UITextField>> amountTexts_;
     std::shared_ptr<GpuLayerDisplayBase> common_, max_, dynamic_;
     std::shared_ptr<UISimpleButton> button_;
+    ArmorBgPicture bg_{BG_PICTURE};
+    int commonFrame_ = 0, maxFrame_ = 0;
 };
 
 class ArmorDevelopContent : public GpuLayerDisplayBase {
@@ -116,7 +134,10 @@ public:
     void refreshMoney() {
         if (strengthen_) strengthen_->refreshMoney();
     }
-    void clearPanel() {}
+    void clearPanel() {
+        if (strengthen_) strengthen_->clearPanel();
+        if (evolve_) evolve_->clearPanel();
+    }
     void armorDevelopSuccess() {
         if (strengthen_) strengthen_->armorDevelopSuccess();
     }
@@ -144,7 +165,9 @@ private:
     std::shared_ptr<UITabGroup> tabs_;
     std::shared_ptr<ArmorStrengthen> strengthen_;
     std::shared_ptr<ArmorEvolve> evolve_;
-    gpu::SpritePtr holder_ = gpu::Sprite::create();
+    // Layered, so the view it holds joins the develop area's layers (a plain sprite would hold a widget that
+    // draws nothing).
+    std::shared_ptr<GpuLayerDisplayBase> holder_ = std::make_shared<GpuLayerDisplayBase>();
 };
 
 }  // namespace vt
