@@ -89,6 +89,9 @@ TEST_F(PanelGuideTest, TheMaskDimsAllButTheHoleAndOnlyTheTargetTakesTheTap) {
     const auto bmp = draw();
     EXPECT_TRUE(near(at(bmp, 50, 50), {153, 153, 153}, 6)) << "outside the hole: dimmed";
     EXPECT_TRUE(near(at(bmp, 600, 300), {153, 153, 153}, 6));
+    // Even across the seams of the strips and up to the screen's edge: no light lines where strips meet.
+    for (const auto& [x, y] : {std::pair{201, 50}, std::pair{203, 50}, std::pair{1, 1}, std::pair{638, 358}, std::pair{248, 100}})
+        EXPECT_TRUE(near(at(bmp, x, y), {153, 153, 153}, 6)) << x << "," << y;
     EXPECT_TRUE(near(at(bmp, 248, 128), {255, 255, 255}, 3)) << "inside the hole: untouched";
     EXPECT_TRUE(near(at(bmp, 248, 70), {153, 153, 153}, 6)) << "above the hole and its frame";
     EXPECT_TRUE(near(at(bmp, 187, 128), {255, 255, 0}, 6)) << "the frame's edge";

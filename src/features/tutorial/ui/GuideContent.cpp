@@ -30,6 +30,10 @@ void GuideContent::unseen(const std::shared_ptr<UIDummy>& area) {
     if (area) area->setAlpha(0);
 }
 
+void GuideContent::darkened(const gpu::ImagePtr& dark) {
+    if (dark) dark->setSmoothing(gpu::Image::SMOOTHING_NONE);
+}
+
 void GuideContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
@@ -149,8 +153,7 @@ void GuideContent::redraw() {
         }
         hole_ = r;
         auto strip = [&](double x, double y, double w, double h) {
-            if (w > 0 && h > 0)
-                holder_->addBottomChild(c, {.texture = "black_grid9", .x = x, .y = y, .width = w, .height = h, .alpha = 0.4});
+            if (w > 0 && h > 0) darkened(holder_->addBottomChild(c, {.texture = "black_grid9", .x = x, .y = y, .width = w, .height = h, .alpha = 0.4}));
         };
         if (r.x > 0) strip(0, 0, r.x, h_);
         if (r.y > 0) strip(r.x, 0, r.w, r.y);

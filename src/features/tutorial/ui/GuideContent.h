@@ -72,6 +72,9 @@ public:
     // A touch area takes its touches undrawn: the full-screen blocker drawn every frame would cost the
     // renderer a whole screen of transparent pixels.
     static void unseen(const std::shared_ptr<UIDummy>& area);
+    // A dark picture stretched over the screen is sampled without smoothing: smoothed, its edges take in the
+    // atlas's transparent border and every strip of the mask shows a light seam.
+    static void darkened(const gpu::ImagePtr& dark);
 
 private:
     void redraw();

@@ -154,6 +154,7 @@ void GuideFunctionContent::start() {
     }
     // Without the movie the pieces stand where the movie leaves them, and the tap counts at once.
     backdrop_ = holder_->addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = BACKDROP_ALPHA});
+    GuideContent::darkened(backdrop_);
     for (size_t i = 0; i < all.size(); ++i) {
         auto t = holder_->addText({.text = all[i], .fontSize = 20, .color = ColorUtil::gray()});
         if (!t) continue;
@@ -179,6 +180,7 @@ void GuideFunctionContent::playOpening(const InfoMultiLayerMcPtr& info, const st
             dark->setWidth(w_);
             dark->setHeight(h_);
             dark->setAlpha(BACKDROP_ALPHA);
+            GuideContent::darkened(dark);
             slot->addChild(dark);
         }
     if (auto slot = mc->swapLayer(LAYER_CONTINUE, "click_continue", false))
@@ -233,6 +235,7 @@ void GuideFunctionContent::onContinue() {
     holder_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(holder_);
     backdrop_ = holder_->addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = BACKDROP_ALPHA});
+    GuideContent::darkened(backdrop_);
     auto e = std::make_shared<GlobalTimerStruct>();
     e->byRealTime = false;
     e->bLoop = true;
