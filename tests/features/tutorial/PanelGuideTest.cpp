@@ -21,6 +21,7 @@
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
 #include "support/TestMovies.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt::test {
 
@@ -208,6 +209,7 @@ TEST_F(PanelGuideTest, TheSpeechBoxFadesInWithEachBubbleWhateverIsRedrawnAfterIt
     auto bubble = std::make_shared<GuideUiData>();
     bubble->isCircle = true;
     bubble->guideName = "Lina";
+    bubble->guideRes = "h001s";
     // The box stands at the target, kept on the screen: its frame from (67, 80), 573 wide; a point of it clear
     // of the circle mark and the texts.
     const int boxX = 400, boxY = 120;
@@ -228,6 +230,16 @@ TEST_F(PanelGuideTest, TheSpeechBoxFadesInWithEachBubbleWhateverIsRedrawnAfterIt
         EXPECT_TRUE(near(at(draw(), boxX, boxY), {32, 32, 32}, 4)) << "opaque, over the dim";
         EXPECT_EQ(content.box(), box);
     }
+    // The portrait carries the speaker's small hero card, a bubble without a portrait id none.
+    ASSERT_TRUE(content.portrait());
+    const auto hero = std::dynamic_pointer_cast<HeroUiData>(content.portrait()->uiData());
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->smallResID, "h001s");
+    EXPECT_DOUBLE_EQ(content.portrait()->scale(), 0.78);
+    EXPECT_DOUBLE_EQ(content.portrait()->x(), 23 + 8) << "on the portrait frame, inside the box";
+    bubble->guideRes.clear();
+    panel->setGuideInfo(bubble, 100, 80);
+    EXPECT_FALSE(content.portrait());
     panel->hide();
     EXPECT_FALSE(content.box());
     panel->removeFromParent();

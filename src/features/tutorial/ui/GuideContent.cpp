@@ -18,6 +18,7 @@
 #include "features/tutorial/GuideModule.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 
@@ -222,6 +223,8 @@ void GuideContent::redraw() {
 
 void GuideContent::dropBox() {
     UIMotion::quiet(boxFade_);
+    if (portrait_) portrait_->dispose();
+    portrait_.reset();
     if (box_) box_->removeFromParent();
     box_.reset();
 }
@@ -240,7 +243,19 @@ void GuideContent::buildBox() {
     const double textH = body ? body->height() : 0;
     box_->addUIGrid9(c, {.texture = "guide_grid9_0", .width = 573, .height = static_cast<int32_t>(121 + textH + 25), .x = 20});
     box_->addText({.text = data_->guideName, .fontSize = 20, .x = 160, .y = 55});
-    box_->addBottomChild(c, {.texture = "guide_hero_bg", .x = 23, .y = static_cast<double>(static_cast<int32_t>((121 + textH + 25 - 111) / 2))});
+    // The portrait, centred on the box's height: its frame, and on it the speaker's small hero card.
+    const double portraitY = static_cast<int32_t>((121 + textH + 25 - 111) / 2);
+    box_->addBottomChild(c, {.texture = "guide_hero_bg", .x = 23, .y = portraitY});
+    if (!data_->guideRes.empty()) {
+        auto hero = std::make_shared<HeroUiData>();
+        hero->smallResID = data_->guideRes;
+        portrait_ = ShareSmallUICard::create();
+        portrait_->initSmallHeroUiData(hero, nullptr);
+        portrait_->setScale(0.78);
+        portrait_->setX(23 + 8);
+        portrait_->setY(portraitY + 8);
+        box_->addChild(portrait_);
+    }
     // Placed by the record relative to the target, kept on the screen whatever the target.
     const double boxW = 573 + 20, boxH = 121 + 60 + 25;
     box_->setX(std::clamp(x_ + data_->x, -20.0, std::max(-20.0, w_ - boxW)));

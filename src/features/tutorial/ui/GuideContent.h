@@ -14,6 +14,7 @@
 
 namespace vt {
 
+class ShareSmallUICard;
 class UIDummy;
 class UIGpuAnimationNew;
 class UIGrid9Manager;
@@ -61,6 +62,8 @@ public:
     bool boxShown() const { return boxShown_; }
     // The speech box as drawn, and whether it is fading in.
     const std::shared_ptr<GpuLayerDisplayBase>& box() const { return box_; }
+    // The speaker's small hero card on the box's portrait; none without a portrait id.
+    const std::shared_ptr<ShareSmallUICard>& portrait() const { return portrait_; }
     bool boxFading() const { return boxFade_ != nullptr; }
     bool handMoving() const { return moveHand_ != nullptr; }
     // How far the demonstration's hand rises, and in how many frames.
@@ -108,6 +111,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> box_;
     bool boxDirty_ = false, fadeBox_ = false;
     std::shared_ptr<UIGpuAnimationNew> boxFade_;
+    std::shared_ptr<ShareSmallUICard> portrait_;
     TimerHandle autoHide_;
     gpu::DisplayObjectPtr autoObj_;
     gpu::ImagePtr moveHand_;
