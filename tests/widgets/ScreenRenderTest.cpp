@@ -66,6 +66,16 @@ protected:
         engine.reset();
         DisplayFixture::TearDown();
     }
+    // A content root on the stage with the atlas of those regions loaded.
+    std::shared_ptr<GpuContentDisplayBase> stagedContent(const std::string& name, const std::vector<test::Region>& r) {
+        putAtlas("ui_assets/panel/" + name, name + ".png", r);
+        TextureMapPtr map;
+        loadFolder("ui_assets/panel/" + name, &map);
+        auto c = std::make_shared<GpuContentDisplayBase>();
+        c->setMapPanelToAtlas(map);
+        engine->stage().addChild(c);
+        return c;
+    }
     image::Bitmap frameBitmap() {
         engine->renderer().renderStage(engine->stage());
         return engine->renderer().readBackBuffer();
@@ -133,12 +143,7 @@ struct BarRow : ListItem {
 }  // namespace
 
 TEST_F(ScreenRenderTest, AListScreenShowsTheRowsInItsWindowOnly) {
-    putAtlas("ui_assets/panel/list", "list.png", {{"red", 200, 40, 0xFF0000FF}, {"green", 200, 40, 0x00FF00FF}});
-    TextureMapPtr map;
-    loadFolder("ui_assets/panel/list", &map);
-    auto c = std::make_shared<GpuContentDisplayBase>();
-    c->setMapPanelToAtlas(map);
-    engine->stage().addChild(c);
+    auto c = stagedContent("list", {{"red", 200, 40, 0xFF0000FF}, {"green", 200, 40, 0x00FF00FF}});
     auto data = std::make_shared<ListItemDataList>();
     for (int i = 0; i < 10; ++i) data->push_back(std::make_shared<ListItemData>());
     auto list = std::make_shared<ListPanel>(data, ListItemClass::of<BarRow>("BarRow"), nullptr, c.get(), 200, 50);
@@ -170,12 +175,7 @@ TEST_F(ScreenRenderTest, AListScreenShowsTheRowsInItsWindowOnly) {
 // A body that is a plain layered widget (cards stacked by hand, no list): its pieces show in the window and
 // follow the scroll, as a list's rows do.
 TEST_F(ScreenRenderTest, ALayeredBodyShowsInItsWindowAndScrolls) {
-    putAtlas("ui_assets/panel/stack", "stack.png", {{"red", 200, 40, 0xFF0000FF}, {"green", 200, 40, 0x00FF00FF}});
-    TextureMapPtr map;
-    loadFolder("ui_assets/panel/stack", &map);
-    auto c = std::make_shared<GpuContentDisplayBase>();
-    c->setMapPanelToAtlas(map);
-    engine->stage().addChild(c);
+    auto c = stagedContent("stack", {{"red", 200, 40, 0xFF0000FF}, {"green", 200, 40, 0x00FF00FF}});
     auto stack = std::make_shared<GpuLayerDisplayBase>();
     for (int i = 0; i < 4; ++i) {
         auto card = std::make_shared<GpuLayerDisplayBase>();

@@ -84,6 +84,25 @@ QuickBattleUiDataPtr stage(const std::string& id) {
     return r;
 }
 
+RewardUiDataPtr material(const std::string& id, double owned, double needed) {
+    auto m = std::make_shared<RewardUiData>();
+    m->type = 601;
+    m->rewardDataID = id;
+    m->curAmount = owned;
+    m->designAmount = needed;
+    return m;
+}
+
+// A strengthen step that costs nothing but the material, open from level 1.
+StrengthenUiDataPtr freeStep(const RewardUiDataPtr& m) {
+    auto money = std::make_shared<RewardUiData>();
+    money->type = 100;
+    auto d = std::make_shared<StrengthenUiData>();
+    d->strengthenMaterial = {money, m};
+    d->strengthenNeedHerolv = 1;
+    return d;
+}
+
 HeroLvupUiDataPtr item(const std::string& id, int32_t exp, double owned) {
     auto v = std::make_shared<HeroLvupUiData>();
     v->type = 603;
@@ -811,17 +830,8 @@ TEST_F(PanelHeroTest, AMaterialsStagesTakeTheInformationsPlaceUntilBackOrTheStre
         choose(0);
         tab(3);
         auto& strengthen = *content().strengthen();
-        auto money = std::make_shared<RewardUiData>();
-        money->type = 100;
-        money->designAmount = 0;
-        auto ore = std::make_shared<RewardUiData>();
-        ore->type = 601;
-        ore->rewardDataID = "ore";
-        ore->curAmount = ore->designAmount = 2;
-        auto preview = std::make_shared<StrengthenUiData>();
-        preview->strengthenMaterial = {money, ore};
-        preview->strengthenNeedHerolv = 1;
-        panel->strengthenNextData(preview);
+        auto ore = material("ore", 2, 2);
+        panel->strengthenNextData(freeStep(ore));
         strengthen.onClickMaterial(ore, 1);
         panel->showQuickBattle({stage("s1")});
         auto block = content().quickBattle();
@@ -1099,13 +1109,8 @@ TEST_F(PanelHeroTest, TheTutorialsListHookPutsTheLastHeroOfADesignFirstAndTheMat
     panel->setTabEnabled(IPanelHero::LEFT_TAB_STRENGTHEN, true);
     choose(0);
     tab(3);
-    auto money = std::make_shared<RewardUiData>();
-    money->type = 100;
-    auto ore = std::make_shared<RewardUiData>();
-    ore->type = 601;
-    auto preview = std::make_shared<StrengthenUiData>();
-    preview->strengthenMaterial = {money, ore};
-    panel->strengthenNextData(preview);
+    auto ore = material("ore", 0, 2);
+    panel->strengthenNextData(freeStep(ore));
     events.got.clear();
     panel->guideShowQuickBattle();
     ASSERT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_CLICK});
