@@ -9,12 +9,14 @@
 #include "features/hero/ui/HeroBagContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroStrengthenContent.h"
 #include "features/hero/ui/PanelHero.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/PanelHome.h"
 #include "model/hero/HeroManager.h"
 #include "model/user/UserManager.h"
+#include "screens/quickbattle/CommonQuickBattle.h"
 #include "support/RoadFixture.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -92,6 +94,33 @@ TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
     EXPECT_EQ(account->user->materials["603"]["x001"], 2);
     auto serverHero = HeroManager::instance().createHeroByInfo(*stored, &user);
     EXPECT_EQ(serverHero->fightingNumber(), hero->fightingNumber()) << "client and server disagree on the hero";
+
+    // The strengthen material's stages, from the design tables: the block takes the information's place.
+    content.info()->onTab(3);
+    ASSERT_TRUE(until(program, [&] {
+        auto st = content.strengthen();
+        return st && content.changeType() == -1 && !st->currentColumn().empty();
+    })) << "no strengthen preview";
+    frames(program, 10);
+    const auto materialCard = content.strengthen()->panelBottomLayer()->localToGlobal({60 + 55, 305 + 55});
+    tapAt(program, materialCard.x, materialCard.y);
+    ASSERT_TRUE(until(program, [&] {
+        auto block = content.quickBattle();
+        return block && content.quickBattleShowing() && !content.leftSliding() && block->list() &&
+               !block->list()->itemList().empty();
+    })) << "a tap on the material opens no stages";
+    frames(program, 10);
+    // Iron ore drops in stages 1 and 7 of chapter 1 (each shown with its neighbours).
+    bool source = false;
+    for (const auto& row : content.quickBattle()->list()->itemList())
+        if (auto stage = std::dynamic_pointer_cast<QuickBattleUiData>(row->data()))
+            source = source || stage->instanceId == "ins01_01" || stage->instanceId == "ins01_07";
+    EXPECT_TRUE(source);
+    EXPECT_FALSE(content.infoShowing());
+    expectDrawn(shot(program, "road-hero-4-sources"), "the material's stages");
+    content.onClickTopBack();
+    ASSERT_TRUE(until(program, [&] { return content.infoShowing() && !content.leftSliding(); }))
+        << "back does not bring the information back";
 
     // Back to the bag, back home, and the hero button opens the screen again.
     content.onClickTopBack();
