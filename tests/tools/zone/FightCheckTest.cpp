@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <map>
 
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStage.h"
@@ -109,6 +110,41 @@ TEST_F(FightCheckTest, VerdictCodesOfTheCheck) {
         ASSERT_TRUE(a);
         EXPECT_EQ(a->code, k.code);
         EXPECT_EQ(a->guid, k.resultGuid);
+    }
+}
+
+TEST_F(FightCheckTest, TheCheckedOutcomeKeepsTheDamageLessHealingEachUnitTook) {
+    // Two hits on the enemy, and a heal its own side cast on it.
+    auto seq = battle(false, {300, 200});
+    auto heal = std::make_shared<ResultInfoSkillActivated>(35, "0_0_0_1");
+    auto part = std::make_shared<EffectInfoSkill>();
+    part->isTargetEnemy = false;
+    part->recordDamage("0_0_0_0", 50);
+    heal->addActivatedEffect(part);
+    seq.insert(seq.end() - 2, heal);
+    auto unended = battle(false, {10});
+    unended.pop_back();
+    struct Case {
+        const char* what;
+        bool win;
+        std::vector<ResultInfoPtr> seq;
+        std::map<std::string, double> damages;
+    } cases[] = {
+        {"a lost fight", false, seq, {{"0_0_0_0", 450}}},
+        {"a NaN amount tells nothing", false, battle(false, {300, NAN}), {}},
+        {"a stream refused by the check tells nothing", false, unended, {}},
+    };
+    auto account = server->store().find("fighter");
+    ASSERT_TRUE(account && account->user);
+    int n = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string guid = "d" + std::to_string(++n);
+        startFight(guid);
+        ASSERT_TRUE(result(guid, k.win, FightSequence::zip(k.seq)));
+        auto outcome = zone::fightOutcome(*server, account->user->id, guid);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->damages, k.damages);
     }
 }
 

@@ -1,9 +1,14 @@
+#include <cmath>
+#include <map>
+#include <optional>
+
 #include "support/ZoneFixture.h"
 
 #include "core/data/DesignInstance.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
 #include "support/ModelLinksReset.h"
+#include "StageFights.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -168,4 +173,30 @@ TEST_F(WorldMapZoneTest, PurchasesStopAtTheDaysAllowanceAndNeverTakeCashThatIsNo
                                                      SForestActionPointBuyResponse::MSG_NUM, &code));
     EXPECT_EQ(code, SForestCodeResponse::FAIL_ACTION_POINT_BUY_COUNT_LIMIT);
     EXPECT_EQ(player->cash, 70);
+}
+
+TEST(LostFightDamageTest, ALostFightWearsTheSharedHpDownButNeverBeatsAMonster) {
+    struct Case {
+        const char* what;
+        double hp;
+        std::optional<double> dealt;  // none: the records never hit it
+        double after, taken;
+    } cases[] = {
+        {"a hit comes off", 1000, 300, 700, 300},
+        {"more than it has leaves 1", 1000, 5000, 1, 999},
+        {"a monster at 1 or below keeps what it has", 0.5, 10, 0.5, 0},
+        {"net healing adds nothing", 1000, -200, 1000, 0},
+        {"a NaN takes nothing", 1000, NAN, 1000, 0},
+        {"a monster the records never hit", 1000, std::nullopt, 1000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, amf::Value> hps{{"0_0_0_0", amf::Value(c.hp)}, {"0_0_0_1", amf::Value(800.0)}};
+        std::map<std::string, double> damages{{"1_ally", 99}};
+        if (c.dealt) damages["0_0_0_0"] = *c.dealt;
+        EXPECT_DOUBLE_EQ(zone::takeLostFightDamage(hps, damages), c.taken);
+        EXPECT_DOUBLE_EQ(hps.at("0_0_0_0").toNumber(), c.after);
+        EXPECT_DOUBLE_EQ(hps.at("0_0_0_1").toNumber(), 800) << "the other monster is untouched";
+        EXPECT_EQ(hps.size(), 2u) << "a unit that is no boss monster adds no key";
+    }
 }

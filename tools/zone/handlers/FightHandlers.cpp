@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "HandlerTable.h"
@@ -42,6 +43,7 @@ struct StartedFight : amf::Typed {
     int32_t lostAllies = 0;
     double fightTimeMs = 0;
     int32_t revives = 0;  // revive records of an artifact trial, which that mode must have sold
+    std::map<std::string, double> damages;  // net damage the records deal each unit
     void fields(amf::Fields& f) override {
         f("guid", guid);
         f("instId", instId);
@@ -50,6 +52,7 @@ struct StartedFight : amf::Typed {
         f("lostAllies", lostAllies);
         f("fightTimeMs", fightTimeMs);
         f("revives", revives);
+        f("damages", damages);
     }
 };
 constexpr const char* STARTED = "fight.started";
@@ -109,37 +112,49 @@ std::optional<double> enemyHp(const ResultInfoNewMonster& spawn) {
     return m->readAttribute(Hero::PROP_MAX_HP);
 }
 
+// The damage less healing the records deal each unit, by unit id; none when an amount or a total is not finite
+// (a NaN fails every comparison, so it would count an enemy as dead). Damage and healing are both written as
+// amounts: healing is what an effect on the caster's own side records.
+std::optional<std::map<std::string, double>> damageByUnit(const std::vector<ResultInfoPtr>& seq) {
+    std::map<std::string, double> damage;
+    for (const auto& r : seq) {
+        auto a = std::dynamic_pointer_cast<ResultInfoSkillActivated>(r);
+        if (!a || !a->activatedEffects) continue;
+        for (const auto& part : *a->activatedEffects) {
+            auto s = std::dynamic_pointer_cast<EffectInfoSkill>(part);
+            if (!s || !s->damages) continue;
+            for (const auto& [id, amount] : *s->damages) {
+                if (!std::isfinite(amount)) return std::nullopt;
+                if (!std::isfinite(damage[id] += s->isTargetEnemy ? amount : -amount)) return std::nullopt;
+            }
+        }
+    }
+    return damage;
+}
+
 // Whether every enemy of the last block fought was killed by the records: a kill record, or damage (less
 // healing) that reaches its hit points (any damage when the server has no design for it). Every amount read must
-// be finite, and so must each total: a NaN fails every comparison, so it would count an enemy as dead.
+// be finite.
 bool winShownByRecords(const std::vector<ResultInfoPtr>& seq) {
     int32_t lastBlock = 0;
     for (const auto& r : seq)
         if (auto t = std::dynamic_pointer_cast<ResultInfoArenaTimestamp>(r)) lastBlock = std::max(lastBlock, t->blockIdx);
     const std::string prefix = std::to_string(lastBlock) + "_";
     std::map<std::string, std::shared_ptr<ResultInfoNewMonster>> enemies;
-    std::map<std::string, double> damage;
     std::set<std::string> killed;
     for (const auto& r : seq) {
         if (auto n = std::dynamic_pointer_cast<ResultInfoNewMonster>(r)) {
             if (!n->isAllyNpc && !n->isPhantom && n->unitId && n->unitId->rfind(prefix, 0) == 0) enemies[*n->unitId] = n;
         } else if (auto k = std::dynamic_pointer_cast<ResultInfoKillMonster>(r)) {
             if (k->unitId) killed.insert(*k->unitId);
-        } else if (auto a = std::dynamic_pointer_cast<ResultInfoSkillActivated>(r)) {
-            if (!a->activatedEffects) continue;
-            for (const auto& part : *a->activatedEffects) {
-                auto s = std::dynamic_pointer_cast<EffectInfoSkill>(part);
-                if (!s || !s->damages) continue;
-                for (const auto& [id, amount] : *s->damages) {
-                    if (!std::isfinite(amount)) return false;
-                    if (!std::isfinite(damage[id] += amount)) return false;
-                }
-            }
         }
     }
+    const auto damage = damageByUnit(seq);
+    if (!damage) return false;
     for (const auto& [id, spawn] : enemies) {
         if (killed.count(id)) continue;
-        const double dealt = damage.count(id) ? damage[id] : 0;
+        const auto it = damage->find(id);
+        const double dealt = it == damage->end() ? 0 : it->second;
         const std::optional<double> hp = enemyHp(*spawn);
         if (hp && !std::isfinite(*hp)) return false;
         if (hp ? dealt < *hp : dealt <= 0) return false;
@@ -212,6 +227,9 @@ void onFightResult(ZoneRequest& req) {
     started->revives = static_cast<int32_t>(std::count_if(seq.begin(), seq.end(), [](const ResultInfoPtr& r) {
         return r && typeid(*r) == typeid(ResultInfoReviveAllies);
     }));
+    // Only a stream that passed its check tells what it dealt.
+    const auto damage = answer->code == SFightServerAuth::CODE_SUCCESS ? damageByUnit(seq) : std::nullopt;
+    started->damages = damage.value_or(std::map<std::string, double>{});
     keep(req.server(), playerKey(req), *started);
     // One check per started fight: a result sent again after a re-login is answered the same way.
     req.reply(answer);
@@ -236,7 +254,7 @@ void registerFight(ZoneServer& server, const std::string& playerId, const std::s
 std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid) {
     auto f = started(server, playerId);
     if (!f || f->guid != guid || !f->checked) return std::nullopt;
-    return FightOutcome{f->win, f->lostAllies, f->fightTimeMs, f->revives};
+    return FightOutcome{f->win, f->lostAllies, f->fightTimeMs, f->revives, f->damages};
 }
 
 const FeatureHandlers& fightHandlers() {

@@ -603,8 +603,21 @@ void onBossStart(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// The player's one entry of the boss's damage list, made at his first damage.
+DForestBossDamageInfo& damageEntryOf(DForestBossInfo& b, const DUserInfo& u) {
+    auto entry = std::find_if(b.damageList.begin(), b.damageList.end(), [&](const auto& d) { return d && d->userId == u.id; });
+    if (entry != b.damageList.end()) return **entry;
+    auto d = std::make_shared<DForestBossDamageInfo>();
+    d->userId = u.id;
+    d->name = u.name;
+    d->userIcon = !u.allHeroes.empty() && u.allHeroes.front() ? u.allHeroes.front()->dataId : "";
+    b.damageList.push_back(d);
+    return *d;
+}
+
 // The fight's damage joins the player's one entry of the boss's list; a win takes what hp was left.
-std::shared_ptr<SForestBossFightFinish> settleBoss(ZoneRequest& req, DUserInfo& u, const BossFight& fight, bool win) {
+std::shared_ptr<SForestBossFightFinish> settleBoss(ZoneRequest& req, DUserInfo& u, const BossFight& fight,
+                                                   const FightOutcome& outcome) {
     auto answer = std::make_shared<SForestBossFightFinish>();
     answer->instRewards.emplace();
     auto row = readRow<BossRow>(req, BOSS_SPACE, fight.bossId);
@@ -613,17 +626,8 @@ std::shared_ptr<SForestBossFightFinish> settleBoss(ZoneRequest& req, DUserInfo& 
         auto& b = *row->info;
         double left = 0;
         for (const auto& [key, v] : b.monsterHps) left += std::max(0.0, v.toNumber());
-        if (win && left > 0) {
-            auto entry = std::find_if(b.damageList.begin(), b.damageList.end(), [&](const auto& d) { return d && d->userId == u.id; });
-            if (entry == b.damageList.end()) {
-                auto d = std::make_shared<DForestBossDamageInfo>();
-                d->userId = u.id;
-                d->name = u.name;
-                d->userIcon = !u.allHeroes.empty() && u.allHeroes.front() ? u.allHeroes.front()->dataId : "";
-                b.damageList.push_back(d);
-                entry = b.damageList.end() - 1;
-            }
-            (*entry)->damage += left;
+        if (outcome.win && left > 0) {
+            damageEntryOf(b, u).damage += left;
             for (auto& [key, v] : b.monsterHps) v = amf::Value(0.0);
             b.killTime = now;
             raiseCarnival(req, SevenDayCrazyData::MYSTERY_ADDRESS_KILLBOSS);
@@ -634,6 +638,9 @@ std::shared_ptr<SForestBossFightFinish> settleBoss(ZoneRequest& req, DUserInfo& 
                 for (const auto& r : stage->rewardList)
                     if (r)
                         if (auto g = grantDesignReward(req, *r, "FOREST_BOSS", fight.heroIds)) answer->instRewards->push_back(g);
+        } else if (!outcome.win) {
+            if (const double taken = takeLostFightDamage(b.monsterHps, outcome.damages); taken > 0)
+                damageEntryOf(b, u).damage += taken;
         }
         putRow(req, BOSS_SPACE, b.id, row);
         answer->forestId = b.forestId;
@@ -653,7 +660,7 @@ void onBossFinish(ZoneRequest& req) {
     if (!msg || !u) return req.refuse(Code::FAIL, "no finish");
     bossLedger(req).finish(
         req, u->id, msg->guid.value_or(""), [&](const std::string& why) { req.refuse(Code::FAIL_INSTANCE_NOT_FINISH, why); },
-        [&](const BossFight& fight, const FightOutcome& outcome) { return settleBoss(req, *u, fight, outcome.win); });
+        [&](const BossFight& fight, const FightOutcome& outcome) { return settleBoss(req, *u, fight, outcome); });
 }
 
 void onBossRefresh(ZoneRequest& req) {

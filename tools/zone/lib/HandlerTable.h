@@ -79,6 +79,7 @@ struct FightOutcome {
     int32_t lostAllies = 0;
     double fightTimeMs = 0;
     int32_t revives = 0;  // revive records in the checked stream
+    std::map<std::string, double> damages;  // net damage the checked stream deals each unit, by unit id
 };
 std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid);
 const FeatureHandlers& formationHandlers();

@@ -38,4 +38,18 @@ DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const st
     return info;
 }
 
+double takeLostFightDamage(std::map<std::string, amf::Value>& hps, const std::map<std::string, double>& damages) {
+    double taken = 0;
+    for (auto& [key, v] : hps) {
+        const double hp = v.toNumber();
+        auto it = damages.find(key);
+        // Written so that a NaN anywhere takes nothing.
+        if (it == damages.end() || !(it->second > 0) || !(hp > 1)) continue;
+        const double after = std::max(1.0, hp - it->second);
+        taken += hp - after;
+        v = amf::Value(after);
+    }
+    return taken;
+}
+
 }  // namespace vt::zone
