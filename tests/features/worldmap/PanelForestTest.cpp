@@ -235,9 +235,11 @@ TEST_F(ForestPageArtTest, ALockedAreaIsShadedAndEveryAreaGetsItsPlateNameAndLock
     EXPECT_EQ(mask.names().at("fd_02")->y(), 500 + 8 - 36);
     EXPECT_EQ(mask.texts()->parent(), page.mask().get());
     EXPECT_EQ(page.mask()->getChildIndex(mask.texts().get()), page.mask()->numChildren() - 1) << "the texts lie on top";
-    // The page holds its atlas folder until it is disposed with the list.
+    // The page and the screen's loading hold the art folder until the screen is cleared.
     EXPECT_TRUE(TextureManager::instance().isLoaded("art_assets/forest/fm_01"));
     content().entrance()->clearPanel();
+    EXPECT_TRUE(TextureManager::instance().isLoaded("art_assets/forest/fm_01")) << "the loading still holds it";
+    panel->clearPanel();
     EXPECT_FALSE(TextureManager::instance().isLoaded("art_assets/forest/fm_01"));
     panel->removeFromParent();
 }
@@ -280,20 +282,21 @@ TEST_F(ForestPageArtTest, WithoutAMatchingAreaFileTheMoviePlaysAsDrawnWithoutPla
 }
 
 TEST_F(ForestPageArtTest, TwoPagesOfOneArtReleaseTheirFolderOnlyWithTheLastOfThem) {
-    putPageArt("fm_01", {"fd_01"});
+    // Another page than the first, which the screen's loading holds as well.
+    putPageArt("fm_02", {"fd_01"});
     load();
-    const std::string folder = "art_assets/forest/fm_01";
+    const std::string folder = "art_assets/forest/fm_02";
     std::shared_ptr<ForestMapItem> rows[2];
     for (auto& row : rows) {
         row = std::make_shared<ForestMapItem>();
         row->setContent(&content());
-        row->initData(page("fm_01", "fd_01"));
+        row->initData(page("fm_02", "fd_01"));
     }
     step(5);
     for (auto& row : rows) ASSERT_TRUE(row->mask()) << "each row made its movie";
     rows[0]->dispose();
     EXPECT_TRUE(TextureManager::instance().isLoaded(folder)) << "the other row still draws from it";
-    rows[1]->initData(page("fm_01", "fd_01"));
+    rows[1]->initData(page("fm_02", "fd_01"));
     EXPECT_TRUE(TextureManager::instance().isLoaded(folder)) << "a row taking the same page again keeps it";
     rows[1]->dispose();
     EXPECT_FALSE(TextureManager::instance().isLoaded(folder));
@@ -310,7 +313,9 @@ TEST_F(ForestPageArtTest, AnAtlasWithoutDummyGivesThePageNoTapBand) {
 }
 
 TEST_F(PanelForestTest, TheScreenSaysItIsReadyOnceItsTexturesAreLoadedEvenWithoutThePagePicture) {
+    putAtlas("art_assets/forest/fm_01", "fm_01.png", {{"Dummy", 4, 4, 0}});
     load();
+    EXPECT_TRUE(TextureManager::instance().isLoaded("art_assets/forest/fm_01")) << "the first page's art comes first";
     step(5);
     EXPECT_EQ(countOf(events, IPanelForest::EVENT_TEXTURE_LOAD_COMPLETE), 1u) << "once per panel";
     ASSERT_TRUE(content().damagePopup());

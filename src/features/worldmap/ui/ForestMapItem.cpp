@@ -11,16 +11,16 @@ namespace vt {
 
 namespace {
 
-// The list may hand a page to a new row while a pooled row still holds it: a folder is released with the last
-// page that holds it, so no page is left drawing textures that were unloaded under it.
 std::map<std::string, int32_t>& folderHolders() {
     static std::map<std::string, int32_t> holders;
     return holders;
 }
 
-void holdFolder(const std::string& folder) { ++folderHolders()[folder]; }
+}  // namespace
 
-void releaseFolder(const std::string& folder) {
+void ForestMapItem::holdArtFolder(const std::string& folder) { ++folderHolders()[folder]; }
+
+void ForestMapItem::releaseArtFolder(const std::string& folder) {
     auto& holders = folderHolders();
     auto it = holders.find(folder);
     if (it == holders.end()) return;
@@ -28,8 +28,6 @@ void releaseFolder(const std::string& folder) {
     holders.erase(it);
     TextureManager::instance().clearPath(folder);
 }
-
-}  // namespace
 
 void ForestMapItem::setSize(double w, double h) {
     ListItem::setSize(w, h);
@@ -52,7 +50,7 @@ void ForestMapItem::clearPage() {
     polygons_.clear();
     atlas_.reset();
     // The movie's pictures are gone with it: the folder can go now.
-    if (!atlasFolder_.empty()) releaseFolder(atlasFolder_);
+    if (!atlasFolder_.empty()) releaseArtFolder(atlasFolder_);
     atlasFolder_.clear();
 }
 
@@ -61,7 +59,7 @@ void ForestMapItem::initData(const ListItemDataPtr& data) {
     record_ = std::dynamic_pointer_cast<ForestMapUiData>(data);
     // Held before the old one is let go: the same page again keeps its loaded folder.
     const std::string folder = record_ ? ForestMaskMultiLayer::folderOf(record_->mapRes) : "";
-    if (record_) holdFolder(folder);
+    if (record_) holdArtFolder(folder);
     clearPage();
     if (!record_) return;
     for (const auto& area : record_->entranceAry) {

@@ -33,6 +33,11 @@ public:
 
     const ForestMapUiDataPtr& record() const { return record_; }
     const std::map<std::string, ForestPolygon>& polygons() const { return polygons_; }
+    // A page's art folder is shared by the pages (and the screen's loading) that hold it: the last to let go
+    // unloads it, so no page is left drawing textures unloaded under it.
+    static void holdArtFolder(const std::string& folder);
+    static void releaseArtFolder(const std::string& folder);
+
     const ForestPicture& picture() const { return picture_; }
     const TextureMapPtr& atlas() const { return atlas_; }
     const std::shared_ptr<ForestMaskMultiLayer>& mask() const { return mask_; }

@@ -15,6 +15,8 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
+#include "features/worldmap/ui/ForestMapItem.h"
+#include "features/worldmap/ui/ForestMaskMultiLayer.h"
 #include "features/worldmap/ui/ForestSearch.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
@@ -54,9 +56,21 @@ void ForestContent::onTexturesLoaded() {
     damage_ = std::make_shared<forestui::ForestBossDamage>(this);
     damage_->setSize(w_, h_);
     if (names_.empty()) return;
-    // The first page's picture is fetched before the screen says it is ready; a missing one does not hold it.
+    // The first page's art folder, then its picture, before the screen says it is ready, so the first page
+    // draws its mask at once; a missing picture does not hold it.
+    releaseFirstArt();
+    firstArt_ = ForestMaskMultiLayer::folderOf(names_.front());
+    ForestMapItem::holdArtFolder(firstArt_);
     std::weak_ptr<gpu::DisplayObject> weak = shared();
-    const std::string path = "art_assets/forest/" + names_.front() + ".png";
+    TextureManager::instance().loadTextures(firstArt_, TextureLoadedFn([weak](const TextureMapPtr&) {
+        if (auto self = std::static_pointer_cast<ForestContent>(weak.lock()); self && !self->isDisposed()) self->loadFirstPicture();
+    }));
+}
+
+void ForestContent::loadFirstPicture() {
+    if (names_.empty()) return;
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    const std::string path = ForestMaskMultiLayer::folderOf(names_.front()) + ".png";
     if (!ResManager::instance().checkRes(path)) {
         onPictureLoaded();
         return;
@@ -268,6 +282,13 @@ void ForestContent::clearPanel() {
     TextureManager::instance().clearPath(FOLDER);
     if (auto it = views_.find(1); it != views_.end()) static_cast<ForestSearch*>(it->second.get())->clearPanel();
     if (auto it = views_.find(0); it != views_.end()) static_cast<ForestEntrance*>(it->second.get())->clearPanel();
+    releaseFirstArt();
+}
+
+void ForestContent::releaseFirstArt() {
+    if (firstArt_.empty()) return;
+    ForestMapItem::releaseArtFolder(firstArt_);
+    firstArt_.clear();
 }
 
 void ForestContent::dispose() {
@@ -279,6 +300,7 @@ void ForestContent::dispose() {
     views_.clear();
     if (damage_) damage_->dispose();
     damage_.reset();
+    releaseFirstArt();
     GpuContentDisplayBase::dispose();
 }
 

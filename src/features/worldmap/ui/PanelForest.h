@@ -65,13 +65,16 @@ public:
 
 private:
     void onTexturesLoaded();
+    void loadFirstPicture();
     void onPictureLoaded();
+    void releaseFirstArt();
     void slideFrame();
     void unlock(int32_t id);
 
     double w_ = 1280, h_ = 720;
     int32_t current_ = 0;
     std::vector<std::string> names_;
+    std::string firstArt_;  // the first page's art folder, held from the loading until the clearing
     std::map<int32_t, gpu::DisplayObjectPtr> views_;
     std::shared_ptr<GpuLayerDisplayBase> title_, overlay_;
     std::shared_ptr<UIPropNum> counter_;
