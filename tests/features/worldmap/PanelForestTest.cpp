@@ -111,14 +111,20 @@ RewardUiDataPtr reward(bool earned) {
     return r;
 }
 
-ForestMapUiDataPtr page(const std::string& res, const std::string& area, bool open = true) {
+ForestEntranceUiDataPtr area(const std::string& res, const std::string& name, bool open, int32_t level = 0) {
+    auto a = std::make_shared<ForestEntranceUiData>();
+    a->forestId = "F_" + res;
+    a->forestRes = res;
+    a->name = name;
+    a->isOpen = open;
+    a->levelLimit = level;
+    return a;
+}
+
+ForestMapUiDataPtr page(const std::string& res, const std::string& areaRes, bool open = true) {
     auto p = std::make_shared<ForestMapUiData>();
     p->mapRes = res;
-    auto a = std::make_shared<ForestEntranceUiData>();
-    a->forestId = "F_" + area;
-    a->forestRes = area;
-    a->isOpen = open;
-    p->entranceAry = {a};
+    p->entranceAry = {area(areaRes, "", open)};
     return p;
 }
 
@@ -143,16 +149,6 @@ std::string stillMotion(const std::string& symbol, double x, double y) {
            "\"><dimensions><geom:Rectangle left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></dimensions>"
            "<transformationPoint><geom:Point x=\"0\" y=\"0\"/></transformationPoint></Source></source>"
            "<Keyframe index=\"0\" x=\"0\" y=\"0\"/></Motion>";
-}
-
-ForestEntranceUiDataPtr area(const std::string& res, const std::string& name, bool open, int32_t level = 0) {
-    auto a = std::make_shared<ForestEntranceUiData>();
-    a->forestId = "F_" + res;
-    a->forestRes = res;
-    a->name = name;
-    a->isOpen = open;
-    a->levelLimit = level;
-    return a;
 }
 
 }  // namespace
