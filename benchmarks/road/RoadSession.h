@@ -162,7 +162,8 @@ public:
                 return UserManager::instance().user != nullptr &&
                        UIMain::instance()->newPanelID() == std::optional<std::string>(PanelHome::ID);
             }))
-            return fail("home never showed");
+            return fail("home never showed (on " + UIMain::instance()->newPanelID().value_or("no panel") +
+                        (UserManager::instance().user ? ", logged in)" : ", not logged in)"));
         frames(30);
         auto storyline = StorylineModule::instance();
         storyline->showChapterList();
@@ -296,6 +297,8 @@ private:
     // The player the guest logs in to: the server's starter heroes in the default formation.
     void storePlayer(const std::string& loginId) {
         auto account = server_->store().create(loginId);
+        // The server lets a guest into a stored account only from the device it was made on.
+        account->deviceId = TalvLocalPlatformManager::deviceId();
         auto u = std::make_shared<DUserInfo>();
         u->id = "200001";
         u->gamerTag = u->id;
