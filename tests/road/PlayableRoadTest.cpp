@@ -357,8 +357,8 @@ protected:
         EXPECT_EQ(after.energy, before.energy - 6) << "stage 1's 6 energy were not charged once";
         EXPECT_EQ(after.money, before.money + 120) << "stage 1's 120 money were not granted once";
         EXPECT_EQ(after.items, before.items + 1) << "stage 1's item was not granted once";
-        EXPECT_TRUE(after.level > before.level || after.exp == before.exp + 40)
-            << "stage 1's 40 exp were not granted once";
+        EXPECT_TRUE(after.level > before.level || after.exp == before.exp + 50)
+            << "stage 1's 50 exp were not granted once";
         const Holdings client = onClient();
         EXPECT_EQ(client.money, after.money);
         EXPECT_EQ(client.exp, after.exp);

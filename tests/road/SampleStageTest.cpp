@@ -4,6 +4,7 @@
 // on the loss screen, so this holds the sample tables to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -261,6 +262,29 @@ TEST_F(SampleStageTest, EachStarterAloneWinsTheTutorialsFirstTwoStages) {
                 if (r && r->type == 2) zone::addHeroExp(*player.allHeroes.front(), player.level, r->amountMax);
         }
     }
+}
+
+// The tutorial's level-up lesson spends one experience potion on "HC001" right after its first two stages. A hero
+// at the player's level cap refuses the potion with a dialog over the lesson, which then waits for a tap that
+// dialog covers: those stages must leave the player above the hero, whichever hero the formation fought with.
+TEST_F(SampleStageTest, TheTutorialsFirstTwoStagesLeaveThePlayerAboveTheLevelUpLessonsHero) {
+    DUserInfo player;
+    ASSERT_NO_FATAL_FAILURE(newPlayer(player));
+    auto guided = std::find_if(player.allHeroes.begin(), player.allHeroes.end(),
+                               [](const DHeroInfoPtr& h) { return h->dataId == "HC001"; });
+    ASSERT_NE(guided, player.allHeroes.end()) << "the lesson's hero is not a starter";
+    // In the order the server grants them: the player's exp before the heroes'.
+    for (const char* id : {"ins01_01", "ins01_02"}) {
+        auto inst = stage("cha01", id);
+        ASSERT_TRUE(inst) << id;
+        for (const auto& r : inst->rewardList) {
+            if (r && r->type == 1) zone::addPlayerExp(player, r->amountMax);
+            if (r && r->type == 2)
+                for (const auto& h : player.allHeroes) zone::addHeroExp(*h, player.level, r->amountMax);
+        }
+    }
+    const int32_t cap = player.level + HeroContainer::instance()->options->levelMaxAdd;
+    EXPECT_LT((*guided)->level, cap) << "player level " << player.level << ", the hero at its cap";
 }
 
 // Chapter 1's last stage holds the road: a player who takes the growth the first hour offers wins it, one who
