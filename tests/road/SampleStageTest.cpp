@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,16 +265,18 @@ TEST_F(SampleStageTest, EachStarterAloneWinsTheTutorialsFirstTwoStages) {
     }
 }
 
-// The tutorial's level-up lesson spends one experience potion on "HC001" right after its first two stages. A hero
-// at the player's level cap refuses the potion with a dialog over the lesson, which then waits for a tap that
-// dialog covers: those stages must leave the player above the hero, whichever hero the formation fought with.
-TEST_F(SampleStageTest, TheTutorialsFirstTwoStagesLeaveThePlayerAboveTheLevelUpLessonsHero) {
+// The tutorial's level-up lesson spends one experience potion on "HC001" right after its first two stages, and
+// its strengthen lesson then strengthens the hero once. A hero at the player's level cap refuses the potion with
+// a dialog over the lesson, which then waits for a tap that dialog covers: those stages must leave the player
+// above the hero, whichever hero the formation fought with, and what they drop must strengthen it.
+TEST_F(SampleStageTest, TheTutorialsFirstTwoStagesGiveWhatItsLevelUpAndStrengthenLessonsSpend) {
     DUserInfo player;
     ASSERT_NO_FATAL_FAILURE(newPlayer(player));
     auto guided = std::find_if(player.allHeroes.begin(), player.allHeroes.end(),
                                [](const DHeroInfoPtr& h) { return h->dataId == "HC001"; });
     ASSERT_NE(guided, player.allHeroes.end()) << "the lesson's hero is not a starter";
     // In the order the server grants them: the player's exp before the heroes'.
+    std::map<std::string, int64_t> items;
     for (const char* id : {"ins01_01", "ins01_02"}) {
         auto inst = stage("cha01", id);
         ASSERT_TRUE(inst) << id;
@@ -281,10 +284,22 @@ TEST_F(SampleStageTest, TheTutorialsFirstTwoStagesLeaveThePlayerAboveTheLevelUpL
             if (r && r->type == 1) zone::addPlayerExp(player, r->amountMax);
             if (r && r->type == 2)
                 for (const auto& h : player.allHeroes) zone::addHeroExp(*h, player.level, r->amountMax);
+            if (r && r->type == 601) items[r->rewardDataID] += r->amountMax;
         }
     }
     const int32_t cap = player.level + HeroContainer::instance()->options->levelMaxAdd;
-    EXPECT_LT((*guided)->level, cap) << "player level " << player.level << ", the hero at its cap";
+    ASSERT_LT((*guided)->level, cap) << "player level " << player.level << ", the hero at its cap";
+    ASSERT_NO_FATAL_FAILURE(readItemTable());
+    auto potion = ItemContainer::instance()->readItemHeroExpData("x001");
+    ASSERT_TRUE(potion);
+    zone::addHeroExp(**guided, player.level, potion->addExp);
+    auto step = HeroContainer::instance()->readHeroStrengthenData("HC001", (*guided)->strengthen);
+    ASSERT_TRUE(step) << "HC001 has no first strengthen step";
+    EXPECT_GE((*guided)->level, step->limitHeroLevel) << "too low to strengthen after the potion";
+    for (const auto& m : step->consumeMaterials) {
+        if (!m || m->type != 601) continue;
+        EXPECT_GE(items[m->rewardDataID], m->amountMax) << "strengthening takes " << m->rewardDataID;
+    }
 }
 
 // Chapter 1's last stage holds the road: a player who takes the growth the first hour offers wins it, one who
