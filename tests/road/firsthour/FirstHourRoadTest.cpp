@@ -5,6 +5,7 @@
 // server holds; a second run of the client resumes at the stored step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "battle/view/dialog/BattleDialog.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
 #include "display/panel/UIDummy.h"
+#include "frame/ConfirmModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideContent.h"
@@ -23,6 +25,7 @@
 #include "model/hero/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "support/RoadFixture.h"
 #include "vantor/Program.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -90,13 +93,20 @@ protected:
         auto* box = d->dialogContent()->shownBox();
         return box && box->tapArea() && box->tapArea()->visible() ? box : nullptr;
     }
-    enum class Next { Saved, Highlight, Announcement, Dialog, Nothing };
-    // Frames until there is something to tap or the step is saved. A fight runs on its own for as long as it
+    // A confirm dialog over the tutorial: the tutorial never opens one, so it is a refusal the lesson ran into,
+    // and its highlight below takes no tap while the dialog is up.
+    std::shared_ptr<PanelCommonConfirm> confirmShown() {
+        auto c = panel<PanelCommonConfirm>(ConfirmModule::PANEL_ID);
+        return c && c->stage() && c->shown() ? c : nullptr;
+    }
+    enum class Next { Reached, Highlight, Announcement, Dialog, Refused, Nothing };
+    // Frames until there is something to tap or the goal is reached. A fight runs on its own for as long as it
     // takes; anywhere else, 20 s with nothing to tap is a stall.
-    Next nextTap(Program& p, const std::string& step) {
+    Next nextTap(Program& p, const std::function<bool()>& reached) {
         int idle = 0;
         for (int i = 0; i < 30 * 300; ++i) {
-            if (savedOnServer(step)) return Next::Saved;
+            if (reached()) return Next::Reached;
+            if (confirmShown()) return Next::Refused;
             if (dialogLine()) return Next::Dialog;
             if (announcementShown()) return Next::Announcement;
             if (highlightShown()) return Next::Highlight;
@@ -111,10 +121,15 @@ protected:
     // feature and each story line of a fight is tapped away, each highlight tapped at the middle of its touch
     // area. Every tap is one a player makes on the shown target.
     void followTo(Program& p, const std::string& step, int maxTaps = 60) {
-        SCOPED_TRACE("following the tutorial to " + step);
+        followUntil(p, [&] { return savedOnServer(step); }, step + " saved", maxTaps);
+    }
+    void followUntil(Program& p, const std::function<bool()>& reached, const std::string& goal, int maxTaps = 60) {
+        SCOPED_TRACE("following the tutorial to " + goal);
         for (int taps = 0; taps < maxTaps; ++taps) {
-            const Next next = nextTap(p, step);
-            if (next == Next::Saved) return;
+            const Next next = nextTap(p, reached);
+            if (next == Next::Reached) return;
+            ASSERT_NE(next, Next::Refused) << "a dialog covers the tutorial (last step "
+                                           << GuideModule::instance()->tempStepId << "): " << confirmShown()->text();
             ASSERT_NE(next, Next::Nothing) << "the tutorial shows nothing to tap (last step "
                                            << GuideModule::instance()->tempStepId << ", panel "
                                            << UIMain::instance()->newPanelID().value_or("-") << ")";
@@ -139,7 +154,7 @@ protected:
                 return !now || now->x != area.x || now->y != area.y || now->w != area.w;
             }, 90);
         }
-        FAIL() << step << " was not saved within " << maxTaps << " taps";
+        FAIL() << "not reached within " << maxTaps << " taps";
     }
     void dumpTaps() const {
         for (const auto& t : taken) std::cerr << "tap: " << t << "\n";
@@ -175,8 +190,8 @@ protected:
 };
 
 // The steps of the chain a new player meets on chapter 1, in their order: the first stage with the formation,
-// the second, the hero's level-up.
-const std::vector<std::string> FIRST_STEPS = {"step_n01", "step_n02", "step_n03"};
+// the second, the hero's level-up and its strengthening.
+const std::vector<std::string> FIRST_STEPS = {"step_n01", "step_n02", "step_n03", "step_n11"};
 
 }  // namespace
 
@@ -203,6 +218,23 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
             EXPECT_GT(difference(before, now), 0.02) << "the screen did not change over " << step;
             before = now;
         }
+        // The strengthen lesson ends with its bubbles back to home, where the chain points at the next stage.
+        followUntil(program, [&] { return onPanel(PanelHome::ID) && highlightShown(); }, "home after the lessons");
+        if (HasFatalFailure()) {
+            dumpTaps();
+            return;
+        }
+        frames(program, 30);
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("back home"));
+        // The lessons grew the guided hero: one potion spent and one strengthen step.
+        for (const auto& h : account->user->allHeroes) {
+            if (!h || h->dataId != GuideModule::GUIDE_HERO) continue;
+            EXPECT_GE(h->level, 2) << "the level-up lesson spent no potion";
+            EXPECT_EQ(h->strengthen, 1) << "the strengthen lesson strengthened nothing";
+        }
+        const auto home = shot(program, "road-first-8-home-after-lessons");
+        expectDrawn(home, "home after the lessons");
+        EXPECT_GT(difference(before, home), 0.02) << "the hero screen is still shown";
         dumpTaps();
     }
     // A second run: the same guest, no first battle, and the chain offers the step after the last one saved.
