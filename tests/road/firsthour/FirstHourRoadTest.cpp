@@ -247,6 +247,7 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     EXPECT_FALSE(FightModule::instance()->isFighting()) << "the first battle ran again";
     for (const auto& step : FIRST_STEPS) EXPECT_TRUE(GuideModule::done(step)) << step << " was forgotten";
     ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the second login"));
+    EXPECT_TRUE(until(again, [&] { return highlightShown(); }, 600)) << "home offers no step after the stored ones";
 }
 
 }  // namespace vt
