@@ -59,6 +59,11 @@ std::shared_ptr<SocietyHelpOtherData> SocietyContainer::readHelpRewardById(const
     return nullptr;
 }
 
+double SocietyContainer::bountyEndTime(double beginTime) const {
+    const int32_t hours = helpData ? helpData->bountyHours : SocietyHelpData{}.bountyHours;
+    return beginTime + double(hours) * 3'600'000;
+}
+
 bool SocietyContainer::holds(int32_t position, int32_t type) const {
     auto it = societyPermissionData.find(std::to_string(type));
     if (it == societyPermissionData.end()) return false;

@@ -55,7 +55,10 @@ public:
 class SocietyHelpData : public DesignData {
 public:
     int32_t resetHelpTime = 0;
-    VT_FIELDS_OF(DesignData, resetHelpTime)
+    // Hours a bounty runs from its post; the next post waits for their end too, finished early or not, so one
+    // end time serves the running bounty's countdown and the wait after it.
+    int32_t bountyHours = 8;
+    VT_FIELDS_OF(DesignData, resetHelpTime, bountyHours)
 };
 class SocietyHelpTaskData : public DesignData {};
 class SocietyHelpHeroData : public DesignData {};
@@ -121,6 +124,8 @@ public:
     std::shared_ptr<SocietyBasicData> readSocietyBasicData() const;
     std::shared_ptr<SocietyPatrolTask> readTaskById(const std::string& taskId) const;
     std::shared_ptr<SocietyHelpOtherData> readHelpRewardById(const std::string& id) const;
+    // When a bounty posted at that time (ms by the server clock) ends, and a new one may be posted.
+    double bountyEndTime(double beginTime) const;
     // Whether that position holds that right; false for a right the table lacks.
     bool holds(int32_t position, int32_t type) const;
 };

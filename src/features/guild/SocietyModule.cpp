@@ -1241,7 +1241,8 @@ void SocietyModule::initHelpHeroResponse(const std::shared_ptr<SSocietyShowHelpR
         p->setHeroData(it != heroOfTask.end() ? readBountyUiData(it->second, t->taskId)
                                               : readBountyUiData("", t->taskId));
         p->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
-        p->endTime(t->beginTime);
+        // The record dates the post; the countdown runs to the bounty's end.
+        p->endTime(SocietyContainer::instance()->bountyEndTime(t->beginTime));
     }
 }
 
@@ -1272,7 +1273,7 @@ void SocietyModule::onClickHelpResponse(const std::shared_ptr<SSocietyReleaseHel
         p->setHeroData(std::make_shared<GuildBountyUiData>());
         if (const auto& t = msg->userTask) {
             p->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
-            p->endTime(t->beginTime);
+            p->endTime(SocietyContainer::instance()->bountyEndTime(t->beginTime));
         }
     }
     // The guild home with the new bounty on its board takes the screen's place.

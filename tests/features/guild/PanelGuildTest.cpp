@@ -6,8 +6,10 @@
 #include "app/main/BaseModule.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
 #include "display/DisplayFixture.h"
 #include "display/classic/UI2DTextField.h"
+#include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "support/HeadlessGl.h"
@@ -254,4 +256,29 @@ TEST_F(PanelGuildTest, TheInBountyBarFillsInProportionAndFullFromTheNeededCountO
     panel->setTaskPropNum(12, 10);
     auto full = draw(*engine);
     EXPECT_TRUE(near(at(full, 380 + 160, 364 + 8), {32, 255, 32}, 8)) << "full past the needed count";
+}
+
+TEST_F(PanelGuildTest, TheBountyViewsShowThePostsLeftAndCountDownToTheBountysEnd) {
+    build();
+    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
+    panel->showBountyHeroList(std::vector<GuildBountyUiDataPtr>{bountyRow("h0")});
+    EXPECT_FALSE(content().bountyPostsLine()) << "no line before the count is given";
+    const std::pair<int32_t, const char*> left[] = {{1, "本日剩余1次"}, {0, "本日剩余0次"}};
+    for (const auto& [count, line] : left) {
+        panel->lastTime(count);
+        ASSERT_TRUE(content().bountyPostsLine());
+        EXPECT_EQ(content().bountyPostsLine()->text(), std::optional<std::string>(line));
+    }
+
+    const double now = 1'700'000'000'000;
+    Utility::setServerTime(now);
+    panel->inBounty(true);
+    panel->endTime(now + 3'723'000);
+    ASSERT_TRUE(content().bountyTimeLine());
+    EXPECT_EQ(content().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:03"));
+    step(45);  // 1485 ms: the once-a-second tick ran once
+    EXPECT_EQ(content().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:01"));
+    panel->endTime(now - 1);
+    EXPECT_EQ(content().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 00:00:00")) << "an end past";
+    Utility::setServerTime(double(runtime::Clock::deviceMs()));
 }

@@ -450,6 +450,8 @@ protected:
         item->name = "铁矿石";
         items->mapDesignData = DesignDataMap{{"i001", item}};
         SocietyContainer::instance()->taskRandomList = {{"1", helpTaskBox(helpTask("t1", 5, 300))}};
+        SocietyContainer::instance()->helpData = std::make_shared<SocietyHelpData>();
+        SocietyContainer::instance()->helpData->bountyHours = 2;
         auto hero = HeroManager::instance().createHero("d1", "h1", 1, 1, 0, user.get());
         user->allHeroes[hero->id] = hero;
         user->readMaterials(601).updateMaterial("i001", 3);
@@ -514,6 +516,7 @@ TEST_F(SocietyBountyTest, AShowReplyBuildsARowPerHeroAndOneWithoutAListShowsTheR
     EXPECT_EQ(screen->postsLeft, 0);
     EXPECT_EQ(screen->running, true);
     EXPECT_EQ(screen->prop, (std::pair<int32_t, int32_t>{2, 5}));
+    EXPECT_EQ(screen->end, 1000 + 2 * 3'600'000) << "the countdown runs to the bounty's end, not its start";
 
     screen->bountyRows.reset();
     screen->shown = -1;
@@ -537,7 +540,7 @@ TEST_F(SocietyBountyTest, APostShowsTheRunningBountyAndAsksForTheGuildHomeWhileR
     ASSERT_TRUE(screen->bountyHero);
     EXPECT_FALSE(screen->bountyHero->hero) << "an empty row";
     EXPECT_EQ(screen->prop, (std::pair<int32_t, int32_t>{0, 5}));
-    EXPECT_EQ(screen->end, 1000);
+    EXPECT_EQ(screen->end, 1000 + 2 * 3'600'000);
     EXPECT_EQ(sentSince(before), std::vector<int32_t>{CInitSocietyListRequest::MSG_NUM});
     EXPECT_EQ(dialogText(), "<none>");
 

@@ -367,8 +367,8 @@ TEST_F(GuildZoneTest, APatrolRunsInOneSlotIsFinishedForCashAndPaysOnce) {
 
 namespace {
 
-// Bounty help: task "t1" asks for 2 of item i001, pays each helper 100 money and the poster 300 money by mail.
-// The help day turns at 05:00, so the fixture's evening and the next few hours are one day.
+// Bounty help: task "t1" asks for 2 of item i001, pays each helper 100 money and the poster 300 money by mail;
+// a bounty runs an hour. The help day turns at 05:00, so the fixture's evening and the next few hours are one day.
 class GuildBountyZoneTest : public GuildZoneTest {
 protected:
     void SetUp() override {
@@ -377,6 +377,7 @@ protected:
         auto table = guildTable();
         table->helpData = std::make_shared<SocietyHelpData>();
         table->helpData->resetHelpTime = 5;
+        table->helpData->bountyHours = 1;
         auto task = helpTask("t1", 2, 300);
         task->helpOtherReward = {guildReward(100, "money", 100)};
         task->mailTitle = "悬赏完成";
@@ -479,8 +480,11 @@ TEST_F(GuildBountyZoneTest, ABountyIsHelpedOnceByEachMemberAndItsLastItemPaysThe
     EXPECT_FALSE(open(b)->taskInfo->size()) << "a finished bounty leaves the board";
     auto wait = post(a);
     EXPECT_EQ(wait->status, SSocietyReleaseHelpResponse::TIME_NOT_ENOUGH);
-    EXPECT_EQ(wait->cDReleaseTime, 2 * 3'600'000);
-    clock->advance(2 * 3'600'000);
+    EXPECT_EQ(wait->cDReleaseTime, 3'600'000) << "finished early, the next post still waits for the bounty's hour";
+    ASSERT_TRUE(send<SSocietyShowHelpResponse>(a, std::make_shared<CSocietyShowHelpRequest>())->taskInfo)
+        << "and the screen shows the finished bounty meanwhile";
+    clock->advance(3'600'000);
+    EXPECT_FALSE(send<SSocietyShowHelpResponse>(a, std::make_shared<CSocietyShowHelpRequest>())->taskInfo);
     EXPECT_EQ(post(a)->status, SSocietyReleaseHelpResponse::COUNT_MAX) << "one post a day";
 }
 

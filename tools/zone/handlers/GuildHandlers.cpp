@@ -1017,7 +1017,7 @@ void onPatrolReward(ZoneRequest& req) {
 
 constexpr const char* BOUNTIES = "guild.bounty";
 constexpr const char* HELP_DAYS = "guild.help";
-constexpr int64_t BOUNTY_MS = 8 * 3'600'000, RELEASE_CD_MS = 2 * 3'600'000, NEW_MEMBER_MS = 30 * 60'000;
+constexpr int64_t NEW_MEMBER_MS = 30 * 60'000;
 constexpr int32_t POSTS_A_DAY = 1, HELPS_A_DAY = 5, HELP_CONTRIBUTION = 5;
 constexpr size_t HEROES_OFFERED = 4;
 constexpr int64_t BOUNTY_MAIL_DAYS = 7;
@@ -1029,9 +1029,11 @@ public:
     double finishedAt = 0;  // 0 while items are still missing
     VT_FIELDS_OF(amf::Typed, guildId, info, finishedAt)
 
-    double endsAt() const { return finishedAt > 0 ? finishedAt : (info ? info->beginTime : 0) + double(BOUNTY_MS); }
+    // The bounty's period, from its post: it runs until then unless finished before, and the next post waits
+    // for it either way (the client counts down to the same end).
+    double endsAt() const { return SocietyContainer::instance()->bountyEndTime(info ? info->beginTime : 0); }
     bool running(double now) const { return finishedAt <= 0 && now < endsAt(); }
-    double coolDownLeft(double now) const { return endsAt() + double(RELEASE_CD_MS) - now; }
+    double coolDownLeft(double now) const { return endsAt() - now; }
 };
 using BountyPtr = std::shared_ptr<ZoneBounty>;
 
@@ -1123,7 +1125,7 @@ void onHelpShow(ZoneRequest& req) {
     answer->showTask = offeredOf(*day);
     answer->userHelpRequestTimes = day->posts;
     answer->userHelpOtherTimes = day->helps;
-    // The own bounty shows while it runs and, finished or out of time, while its cool-down runs.
+    // The own bounty shows until its period ends, finished or not: the wait for the next post is that period.
     const double now = double(req.server().nowMs());
     if (auto b = bountyOf(req.server().store(), u->id); b && b->guildId == s->guild->id && b->coolDownLeft(now) > 0)
         answer->taskInfo = b->info;

@@ -9,6 +9,7 @@
 #include "core/base/Utility.h"
 #include "display/base/DisplayHost.h"
 #include "display/classic/UI2DTextField.h"
+#include "display/text/UITextField.h"
 #include "display/panel/UIUtil.h"
 #include "features/guild/SocietyModule.h"
 #include "screens/input/InputContent.h"
@@ -116,6 +117,8 @@ void GuildContent::clearView() {
     emptyOverlay();
     field_.reset();
     createBtn_.reset();
+    bountyPostsLine_.reset();
+    bountyTimeLine_.reset();
     if (view_) view_->removeFromParent(true);
     if (title_) title_->removeFromParent(true);
     view_ = std::make_shared<GpuLayerDisplayBase>();
@@ -589,6 +592,11 @@ void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
         }
         drawBountyRow(v, bountySelected, 780, 130);
         button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, 540, 215, [this] { pressBountyRequest(); });
+        if (bountyPostsLeft)
+            bountyPostsLine_ = v.addText({.text = StringTableManager::replaceString2(text("UI_GUILD_BOUNTY_LAST_TIME_TXT"), "$time",
+                                                                  std::to_string(*bountyPostsLeft)),
+                       .fontSize = 18, .color = ColorUtil::green(), .x = 1015, .y = 630,
+                       .align = UITextField::TEXT_ALIGN_RIGHT});
         return;
     }
     // The in-bounty view: what the bounty brings, the received bar and the time left by the server clock.
@@ -601,7 +609,7 @@ void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
         v.addBottomChild(this, {.texture = "green_grid9", .x = 380, .y = 364, .width = double(w), .height = 16});
     v.addText({.text = std::to_string(bountyReceived) + "/" + std::to_string(bountyNeeded), .fontSize = 20, .x = 600, .y = 360});
     const std::string left = bountyEnd ? countdown(*bountyEnd, Utility::getServerTime()) : "";
-    v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_LAST_TIME_TXT") + " " + left, .fontSize = 20,
+    bountyTimeLine_ = v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_LAST_TIME_TXT") + " " + left, .fontSize = 20,
                .color = ColorUtil::green(), .x = 300, .y = 400});
     v.addText({.text = text(bountyReceived >= bountyNeeded && bountyNeeded > 0 ? "UI_GUILD_BOUNTY_COMPLETED_TXT"
                                                                               : "UI_GUILD_BOUNTY_IN_TASK_TXT"),
@@ -614,6 +622,8 @@ void GuildContent::dispose() {
     createBtn_.reset();
     patrolTick_ = TimerHandle();
     bountyTick_ = TimerHandle();
+    bountyPostsLine_.reset();
+    bountyTimeLine_.reset();
     tabs_.reset();
     view_.reset();
     title_.reset();
@@ -798,8 +808,10 @@ void PanelGuild::showBountyHeroList(const std::optional<std::vector<GuildBountyU
     content_->redraw(GUILD_PANEL_BOUNTY);
 }
 
-// The posts left are handed over but not shown.
-void PanelGuild::lastTime(int32_t) {}
+void PanelGuild::lastTime(int32_t count) {
+    content_->bountyPostsLeft = count;
+    content_->redraw(GUILD_PANEL_BOUNTY);
+}
 
 void PanelGuild::inBounty(bool on) {
     content_->bountyRunning = on;

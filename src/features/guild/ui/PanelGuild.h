@@ -27,6 +27,7 @@ namespace vt {
 
 class UI2DTextField;
 class UISimpleButton;
+class UITextField;
 class UITabGroup;
 
 class GuildContent : public GpuContentDisplayBase {
@@ -77,6 +78,8 @@ public:
     GuildBountyUiDataPtr bountyHero;
     int32_t bountyReceived = 0, bountyNeeded = 0;
     std::optional<double> bountyEnd;
+    // The posts left today, shown under the request button once given.
+    std::optional<int32_t> bountyPostsLeft;
 
     // Redraws the sub-view shown, if it is the one of that index.
     void redraw(int32_t index);
@@ -101,6 +104,9 @@ public:
     void raise(const std::shared_ptr<DisplayEvent>& e);
 
     const std::shared_ptr<UI2DTextField>& field() const { return field_; }
+    // The bounty's posts-left line and time-left text as last drawn (null before).
+    const std::shared_ptr<UITextField>& bountyPostsLine() const { return bountyPostsLine_; }
+    const std::shared_ptr<UITextField>& bountyTimeLine() const { return bountyTimeLine_; }
 
     // The frame, once the textures are in (the loaded callback; a benchmark without an atlas calls it).
     void build();
@@ -130,6 +136,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> title_, view_;
     std::shared_ptr<UI2DTextField> field_;
     std::shared_ptr<UISimpleButton> createBtn_;
+    std::shared_ptr<UITextField> bountyPostsLine_, bountyTimeLine_;
     // The patrol countdowns, once a second while the patrol view shows.
     TimerHandle patrolTick_;
     // The bounty countdown, once a second while the bounty view shows.
