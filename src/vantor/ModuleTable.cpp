@@ -208,8 +208,19 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
         void onBonusGetEnergy(const std::shared_ptr<SFriendsGetEnergyResponse>& m) override {
             BonusMoudule::instance()->onBonusGetEnergy({m->result, m->gamerTag, m->energy, m->getEnergyEveryDay});
         }
+        // The friendly duel is fought on the arena's stages with its hit-point factor.
+        BaseInstanceDataPtr arenaStage(const std::string& id) override {
+            return ArenaContainer::instance()->readInstanceData(id);
+        }
+        double arenaHpFactor() override {
+            auto o = ArenaContainer::instance()->options;
+            return o ? o->hpFactor : 1;
+        }
     };
     FriendsFeatureLink::install(std::make_shared<ProgramFriendsLink>());
+    LoginModule::addReloginResend("friends", [](const std::optional<std::map<int32_t, bool>>& flushed) {
+        FriendsModule::instance()->checkReconnected(flushed);
+    });
     FriendScreens::install();
     // The task screen's mail and friends' gift tabs, and its redraw after mail.
     struct ProgramTaskLink : TaskFeatureLink {

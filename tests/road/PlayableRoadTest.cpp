@@ -49,6 +49,12 @@
 #include "features/campaign/tower/PanelTower.h"
 #include "features/campaign/tower/TowerModule.h"
 #include "features/formation/PanelTactical.h"
+#include "features/friend/FriendMessages.h"
+#include "features/friend/FriendsModule.h"
+#include "features/friend/ui/FriendApplyListContent.h"
+#include "features/friend/ui/FriendListContent.h"
+#include "features/friend/ui/MyFriendContent.h"
+#include "features/friend/ui/PanelFriend.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
 #include "features/home/AnimatedFigure.h"
@@ -56,6 +62,8 @@
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/HomeMoney.h"
 #include "features/home/ui/HomeShowMultiLayer.h"
+#include "features/home/ui/HomeTop.h"
+#include "features/home/ui/HomeTopBtn.h"
 #include "features/home/ui/HomeUserBorder.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
@@ -80,9 +88,11 @@
 #include "support/RoadFixture.h"
 #include "support/RoadState.h"
 #include "support/TempRoots.h"
+#include "support/ZoneFixture.h"
 #include "vantor/Program.h"
 #include "vantor/Shell.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/counters/UIPctLine.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -860,6 +870,104 @@ TEST_F(PlayableRoadTest, APlayerRaidsAResourcePointFromHomeEndsTheRaidAndSeesIts
     ASSERT_EQ(module->reports().attackReports.size(), 1u);
     EXPECT_EQ(module->reports().attackReports[0]->userId, target);
     EXPECT_EQ(module->reports().attackReports[0]->beatenTeams(), 1);
+}
+
+TEST_F(PlayableRoadTest, APlayerAcceptsAFriendDuelsHisDefenceAndComesBackToTheFriendsWithNothingGranted) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+
+    // A second player on this server defends the arena with his first hero and asks to be the player's friend.
+    test::ZoneClient other(server->port());
+    auto said = [&](int32_t num) {
+        std::shared_ptr<NetMessage> got;
+        EXPECT_TRUE(test::pumpZone(*server, {&other}, [&] { return (got = other.take<NetMessage>(num)) != nullptr; }))
+            << "no " << num << " for the friend";
+        return got;
+    };
+    other.send(test::ZoneFixture::loginOf("road-friend"));
+    ASSERT_TRUE(said(SZoneLoginResponse::MSG_NUM));
+    auto named = std::make_shared<CUserCreateRequest>();
+    named->name = "路友";
+    other.send(named);
+    ASSERT_TRUE(said(SUserCreateResponse::MSG_NUM));
+    auto friendAccount = server->store().find("road-friend");
+    ASSERT_TRUE(friendAccount && friendAccount->user && !friendAccount->user->allHeroes.empty());
+    auto defence = std::make_shared<DUserTacticalInfo>();
+    defence->id = "slots_arena_defend";
+    defence->heroIdSlots.emplace(std::vector<std::optional<std::string>>{friendAccount->user->allHeroes.front()->id});
+    friendAccount->user->tacticalList.emplace(std::vector<std::shared_ptr<DUserTacticalInfo>>{defence});
+    ASSERT_TRUE(server->store().save(friendAccount));
+    auto apply = std::make_shared<CFriendAddRequest>();
+    apply->gamerTag = account->user->id;
+    other.send(apply);
+    ASSERT_TRUE(said(SFriendCode::MSG_NUM));
+    const double money = account->user->money, exp = account->user->exp;
+    const int32_t cash = account->user->cash;
+
+    // Home's friends control: no friend yet, so the add-friend view; the application waits on its tab.
+    auto control = home()->homeContent()->topBar()->button(HomeKeys::FRIENDS);
+    ASSERT_TRUE(control && control->visible()) << "home shows no friends control";
+    const auto box = control->getBounds(nullptr);
+    home()->homeContent()->onClickHomeBtn(HomeKeys::FRIENDS, int32_t(box.x + box.width / 2), int32_t(box.y + box.height / 2));
+    auto friends = [&] { return panel<PanelFriend>(IPanelFriend::ID); };
+    ASSERT_TRUE(until(program, [&] { return friends() && onPanel(IPanelFriend::ID) && friends()->friendContent()->built(); }))
+        << "no friends screen after the control";
+    frames(program, 30);
+    auto& content = *friends()->friendContent();
+    ASSERT_TRUE(content.tabs() && content.tabs()->cbClickTab);
+    content.tabs()->cbClickTab(FriendContent::TAB_APPLY);
+    auto applied = [&] {
+        auto l = content.applyList() ? content.applyList()->list() : nullptr;
+        return content.applyShown() && l && l->itemList().size() == 1;
+    };
+    ASSERT_TRUE(until(program, applied)) << "the friend's application is not listed";
+    frames(program, 20);
+    auto* application = dynamic_cast<FriendApplyItem*>(content.applyList()->list()->itemList()[0].get());
+    ASSERT_TRUE(application && application->passButton());
+    tap(program, *application->passButton()->skinLayer());
+
+    content.tabs()->cbClickTab(FriendContent::TAB_MY_FRIEND);
+    auto listed = [&] {
+        auto l = content.myFriend() && content.myFriend()->friendList() ? content.myFriend()->friendList()->list() : nullptr;
+        return !content.applyShown() && content.myFriend()->showsList() && l && l->itemList().size() == 1;
+    };
+    ASSERT_TRUE(until(program, listed)) << "the accepted friend is not on the friend list";
+    frames(program, 20);
+    expectDrawn(shot(program, "road-duel-1-friends"), "the friend list");
+    auto* row = dynamic_cast<FriendItem*>(content.myFriend()->friendList()->list()->itemList()[0].get());
+    ASSERT_TRUE(row && row->fightButton() && row->fightButton()->visible()) << "no duel button on the friend's row";
+    tap(program, *row->fightButton()->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
+    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
+
+    auto fm = FightModule::instance();
+    ASSERT_TRUE(until(program, [&] { return fm->battleStg && fm->battleStg->arena() && !fm->battleStg->bFinished(); }, 900))
+        << "the duel never started";
+    const auto enemies = std::vector<BattleUnitPtr>(fm->battleStg->arena()->enemies());
+    ASSERT_FALSE(enemies.empty()) << "no enemy on the friend's side";
+    for (const auto& u : enemies)
+        if (u && u->unitHero && !u->unitHero->isDead()) u->unitHero->changeHp(-u->unitHero->hp - 1);
+    ASSERT_TRUE(until(program, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
+        << "the duel never ended on its result screen";
+    frames(program, 60);
+    EXPECT_TRUE(FriendsModule::instance()->lastWin()) << "the server did not grant the win";
+    EXPECT_TRUE(result()->resultContent()->isWin());
+    expectDrawn(shot(program, "road-duel-2-result"), "the duel's result");
+    EXPECT_EQ(account->user->money, money) << "a duel grants nothing";
+    EXPECT_EQ(account->user->exp, exp);
+    EXPECT_EQ(account->user->cash, cash);
+    EXPECT_EQ(UserManager::instance().user->money(), money);
+
+    auto* top = dynamic_cast<PanelTop*>(result()->resultContent()->topPanel());
+    ASSERT_TRUE(top && top->topContent()->button(TopContent::BACK)) << "no back button on the result screen";
+    tap(program, *top->topContent()->button(TopContent::BACK)->skinLayer());
+    ASSERT_TRUE(until(program, [&] { return friends() && onPanel(IPanelFriend::ID) && listed(); }))
+        << "the result did not lead back to the friend list";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "frame/ConfirmModule.h"
 #include "frame/FormationLink.h"
 #include "frame/MainModule.h"
+#include "frame/RivalLineup.h"
 #include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
@@ -186,16 +187,6 @@ ArenaReportUiDataPtr ArenaModule::reportUiData(const DUserArenaBattleReportInfo&
     ui->rankChange = report.oldIndex - report.index;
     ui->isWin = report.win;
     return ui;
-}
-
-std::vector<HeroPtr> ArenaModule::rivalEnemies(const UserTacticalData& rival) {
-    std::vector<HeroPtr> enemies;
-    for (size_t i = 0; i < rival.heroSlots.size(); ++i)
-        if (const auto& h = rival.heroSlots[i]) {
-            h->battleIdx = static_cast<int32_t>(i);
-            enemies.push_back(h);
-        }
-    return enemies;
 }
 
 std::vector<int32_t> ArenaModule::milestoneIndexes(const ArenaContainer& table) {

@@ -79,8 +79,6 @@ public:
     // The milestones from the easiest to the hardest.
     static std::vector<ArenaBonusUiDataPtr> bonusList(const UserArena& arena, const ArenaContainer& table);
     static std::vector<int32_t> milestoneIndexes(const ArenaContainer& table);
-    // A rival line-up's heroes as the battle's enemies, each knowing its formation slot.
-    static std::vector<HeroPtr> rivalEnemies(const UserTacticalData& rival);
 
     // --- state
     IPanelArena* panel() const;

@@ -18,6 +18,7 @@
 #include "features/arena/ResourceWarContainer.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FormationLink.h"
+#include "frame/RivalLineup.h"
 #include "model/hero/Hero.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/User.h"
@@ -674,7 +675,7 @@ void ResourceWarModule::instanceRewardResponse(const std::shared_ptr<SResourceWa
                           [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
     // Entering reset the battle's settings: these come after it.
     fight->uiShowCloseBtn(false);
-    fight->enemies = ArenaModule::rivalEnemies(*rivalTactical_);
+    fight->enemies = rivalEnemies(*rivalTactical_);
     fight->hpFactor = o->hpFactor;
     fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
     std::vector<HeroPtr> attackers;

@@ -10,6 +10,7 @@
 
 #include "core/net/Msg.h"
 #include "model/user/FriendsList.h"
+#include "model/user/UserTacticalData.h"
 
 namespace vt {
 
@@ -118,6 +119,15 @@ public:
     VT_FIELDS(friendId)
 };
 
+class SFriendCompetitionResponse : public Msg<1017019> {
+public:
+    std::string instanceId;  // the arena stage the duel is fought on
+    std::string rivalName;
+    std::shared_ptr<DUserTacticalDetailInfo> rivalTactical;  // the friend's defence line-up
+    std::string guid;
+    VT_FIELDS(instanceId, rivalName, rivalTactical, guid)
+};
+
 class CFriendCompetitionFightFinishRequest : public Msg<1017020> {
 public:
     std::string guid;
@@ -127,6 +137,8 @@ public:
 class SFriendCompetitionFightFinishResponse : public Msg<1017021> {
 public:
     bool bWin = false;
+    // Set by the server when it answers a finish it settled before (a re-send); not on the wire of the client.
+    bool reSent = false;
     VT_FIELDS(bWin)
 };
 

@@ -1,15 +1,23 @@
 #include "features/friend/FriendsModule.h"
+// Modules live until the process ends (BaseModule keeps retired ones), so the callbacks handed to the
+// formation, the battle and the result screen hold the module by plain pointer.
 
 #include <algorithm>
 
 #include "app/base/LocaleText.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "battle/flow/FightModule.h"
+#include "battle/view/result/FightResultUiData.h"
+#include "battle/view/result/PanelFightResult.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/friend/FriendEvents.h"
 #include "features/friend/IPanelFriend.h"
+#include "display/panel/SharedBackground.h"
 #include "frame/ConfirmModule.h"
+#include "frame/FormationLink.h"
+#include "frame/RivalLineup.h"
 #include "model/tables/FriendsContainer.h"
 #include "model/user/User.h"
 #include "platform/runtime/Clock.h"
@@ -74,6 +82,7 @@ void FriendsModule::initNetwork() {
     registerMessageClass<CFriendSearchRequest>(CFriendSearchRequest::MSG_NUM);
     registerMessageClass<SFriendSearchResponse>(SFriendSearchResponse::MSG_NUM);
     registerMessageClass<CFriendCompetitionRequest>(CFriendCompetitionRequest::MSG_NUM);
+    registerMessageClass<SFriendCompetitionResponse>(SFriendCompetitionResponse::MSG_NUM);
     registerMessageClass<CFriendCompetitionFightFinishRequest>(CFriendCompetitionFightFinishRequest::MSG_NUM);
     registerMessageClass<SFriendCompetitionFightFinishResponse>(SFriendCompetitionFightFinishResponse::MSG_NUM);
     registerMessageClass<DFriendInfo>(2017001);
@@ -84,6 +93,8 @@ void FriendsModule::initNetwork() {
     addGameNetCallback<SFriendsGetEnergyResponse>(&FriendsModule::onGetEnergy);
     addGameNetCallback<SFriendsReceiveEnergy>(&FriendsModule::onReceiveEnergy);
     addGameNetCallback<SFriendSearchResponse>(&FriendsModule::onSearch);
+    addGameNetCallback<SFriendCompetitionResponse>(&FriendsModule::onCompetition);
+    addGameNetCallback<SFriendCompetitionFightFinishResponse>(&FriendsModule::onCompetitionFinish);
 }
 
 void FriendsModule::initUICallback() {
@@ -99,6 +110,7 @@ void FriendsModule::initUICallback() {
     bindGameUI(IPanelFriend::EVENT_PANEL_FRIEND_REFUSE_ALL_APPLY_CLICK, MessageFn(this, &FriendsModule::onRefuseAll));
     bindGameUI(IPanelFriend::EVENT_PANEL_FRIEND_SEND_ENERGY_BTN_CLICK,
                MessageFn(this, &FriendsModule::onSendEnergyClick));
+    bindGameUI(IPanelFriend::EVENT_PANEL_FRIEND_FIGHT_BTN_CLICK, MessageFn(this, &FriendsModule::onFightClick));
 }
 
 IPanelFriend* FriendsModule::panel() const {
@@ -202,6 +214,13 @@ void FriendsModule::onFriendList(const std::shared_ptr<SFriendListResponse>& msg
 }
 
 void FriendsModule::onFriendCode(const std::shared_ptr<SFriendCode>& msg) {
+    if (_msgCFightFinish.held()) {
+        // A refused finish leaves a battle without a close button that no verdict would end: it ends as a
+        // loss, and the duel, which grants nothing, keeps nothing to send again.
+        _msgCFightFinish.settle();
+        _bLastWin = false;
+        if (auto fight = FightModule::instance(); fight->isFighting()) fight->playWinLoseAni(false, 0);
+    }
     if (msg->code == SFriendCode::APPLY_IS_SEND) {
         auto row = std::make_shared<AddFriendUiData>();
         row->id = msg->addGamerTag;
@@ -336,6 +355,99 @@ void FriendsModule::onSendEnergy(const std::shared_ptr<SFriendsSendOutEnergyResp
 
 void FriendsModule::onGetEnergy(const std::shared_ptr<SFriendsGetEnergyResponse>& msg) {
     FriendsFeatureLink::get().onBonusGetEnergy(msg);
+}
+
+// --- the friendly duel
+
+void FriendsModule::onFightClick(const MessagePtr& msg) {
+    auto e = as<OperateFriendEvent>(msg);
+    if (!e || !e->friendsData) return;
+    competitionId = e->friendsData->id;
+    auto& formation = FormationLink::get();
+    formation.setPanelType(TACTICAL_PANEL_TYPE_RIVAL);
+    // Substitute slots locked: one hero a team fights.
+    formation.showPanel(
+        TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK, [this](const amf::Value&) { cbTacticalStartFight(); },
+        [this](const std::optional<TacticalHeroIds>&) { showPanel(); }, {}, true, false);
+    const auto& u = user();
+    if (!u) return;
+    auto rival = u->arena ? u->arena->readRival(e->friendsData->pvpLevel) : nullptr;
+    auto own = u->readTacticalData(TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK);
+    formation.setFightingInfo(rival ? rival->fightingNumber : 0, own ? own->fightingNumber() : 0);
+}
+
+void FriendsModule::cbTacticalStartFight() {
+    auto req = std::make_shared<CFriendCompetitionRequest>();
+    req->friendId = competitionId;
+    send(req, {SFriendCompetitionResponse::MSG_NUM, SFriendCode::MSG_NUM});
+}
+
+void FriendsModule::onCompetition(const std::shared_ptr<SFriendCompetitionResponse>& msg) {
+    _bLastWin = false;
+    auto stage = FriendsFeatureLink::get().arenaStage(msg->instanceId);
+    if (!stage) {
+        Utility::error(this, "onCompetition: no arena stage " + msg->instanceId);
+        showError(text("UNKNOWN_ERROR"));
+        return;
+    }
+    rivalTactical = std::make_shared<UserTacticalData>();
+    if (msg->rivalTactical) rivalTactical->initByMsgDetailInfo(*msg->rivalTactical);
+    auto fight = FightModule::instance();
+    fight->enterInstFight(msg->guid, TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK, stage, std::nullopt,
+                          [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
+    // Entering reset the battle's settings: these come after it.
+    fight->uiShowCloseBtn(false);
+    fight->enemies = rivalEnemies(*rivalTactical);
+    fight->hpFactor = FriendsFeatureLink::get().arenaHpFactor();
+    fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
+}
+
+void FriendsModule::onFightFinished(const std::string& guid, bool) {
+    // The local verdict is not used: the server's decides.
+    auto req = std::make_shared<CFriendCompetitionFightFinishRequest>();
+    req->guid = guid;
+    _msgCFightFinish.send(req, {SFriendCompetitionFightFinishResponse::MSG_NUM, SFriendCode::MSG_NUM});
+}
+
+void FriendsModule::checkReconnected(const HeldRequest::Flushed& flushedMsgs) { _msgCFightFinish.resend(flushedMsgs); }
+
+void FriendsModule::onCompetitionFinish(const std::shared_ptr<SFriendCompetitionFightFinishResponse>& msg) {
+    _msgCFightFinish.settle();
+    instanceResponseMsg = msg;
+    _bLastWin = msg->bWin;
+    if (auto fight = FightModule::instance(); fight->isFighting()) fight->playWinLoseAni(msg->bWin, 0);
+}
+
+void FriendsModule::onWinLoseAniFinished(bool) {
+    if (auto* bg = SharedBackground::current()) bg->show();
+    auto fight = FightModule::instance();
+    auto obj = UIMain::instance()->getPanel(PanelFightResult::ID);
+    auto* result = dynamic_cast<PanelFightResult*>(obj.get());
+    if (!result) {
+        Utility::error(this, "onWinLoseAniFinished: no result screen");
+        fight->onUIFightResultHide();
+        showPanel();
+        return;
+    }
+    result->setIsShowStar(false);
+    result->registerBackCallback([this] { showPanel(); });
+    if (!_bLastWin) {
+        if (fight->lastFightTimeout()) result->showTimesup();
+        result->showWinOrLose(false);
+    } else {
+        // The line-up's heroes in slot order, each with no experience: the duel grants nothing.
+        std::vector<HeroPtr> heroes;
+        if (const auto& u = user())
+            if (auto own = u->readTacticalData(TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK))
+                for (const auto& h : own->heroSlots)
+                    if (h) heroes.push_back(h);
+        auto data = FightResultUiData::forWin(0, heroes);
+        data->isWin = instanceResponseMsg && instanceResponseMsg->bWin;
+        data->readTargets();
+        result->initData(data);
+        result->showWinOrLose(true);
+    }
+    UIMain::instance()->showPanel(PanelFightResult::ID, true, false);
 }
 
 void FriendsModule::onReceiveEnergy(const std::shared_ptr<SFriendsReceiveEnergy>& msg) {

@@ -1,17 +1,21 @@
 // The friends module against a link peer: the order of the friend list, the view a reply refreshes, the search
-// throttle on the manual clock, the result codes' texts and the energy gift's record.
+// throttle on the manual clock, the result codes' texts, the energy gift's record, and the friendly duel's
+// formation, request and finish held across a re-login.
 #include <gtest/gtest.h>
 
 #include "../hero/HeroFeatureFixture.h"
 #include "app/text/StringTableManager.h"
+#include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
 #include "features/friend/FriendEvents.h"
 #include "features/friend/FriendsModule.h"
 #include "features/friend/IPanelFriend.h"
+#include "frame/FormationLink.h"
 #include "model/tables/FriendsContainer.h"
 #include "platform/amf/Codec.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
+#include "support/ScopedInstall.h"
 #include "support/ZonePeer.h"
 
 using namespace vt;
@@ -248,3 +252,113 @@ TEST_F(FriendsModuleTest, AListReplyKeepsTheGiftListsItDoesNotCarry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The formation screen as the duel opens it: what it was asked for, and its two callbacks.
+struct FakeFormation : FormationLink {
+    std::string tcId;
+    bool startShown = false, slotsEnabled = true;
+    int32_t panelType = -1, recommend = -1, curr = -1;
+    StartFn start;
+    ReturnFn back;
+    void showPanel(const std::string& id, StartFn s, ReturnFn r, const amf::Value&, bool showStartBtn,
+                   bool isSlotEnabled) override {
+        tcId = id, start = std::move(s), back = std::move(r), startShown = showStartBtn, slotsEnabled = isSlotEnabled;
+    }
+    void setFightingInfo(int32_t r, int32_t c) override { recommend = r, curr = c; }
+    void setPanelType(int32_t t) override { panelType = t; }
+};
+
+class FriendDuelTest : public FriendsModuleTest {
+protected:
+    void SetUp() override {
+        FriendsModuleTest::SetUp();
+        auto rival = std::make_shared<RivalArena>();
+        rival->index = 57;
+        rival->fightingNumber = 4321;
+        user->arena->rivals = {rival};
+    }
+    // The fight button of a friend of that arena rank.
+    void fightButton(const char* id, int32_t rank) {
+        auto r = std::make_shared<FriendUiData>();
+        r->id = id;
+        r->pvpLevel = rank;
+        raise(std::make_shared<OperateFriendEvent>(IPanelFriend::EVENT_PANEL_FRIEND_FIGHT_BTN_CLICK, r));
+    }
+    // The finish went out and its wait ended without a verdict (the connection was lost).
+    void finishedUnanswered() {
+        module()->onFightFinished("g-duel", true);
+        ASSERT_EQ(sent(), std::vector<int32_t>{CFriendCompetitionFightFinishRequest::MSG_NUM});
+        NetMessageHelper::removeAllCallback();
+    }
+    std::shared_ptr<FakeFormation> formation = std::make_shared<FakeFormation>();
+    ScopedInstall<FormationLink> installed{formation};
+};
+
+}  // namespace
+
+TEST_F(FriendDuelTest, TheFightButtonOpensTheDuelsFormationAndItsStartAsksForTheFriend) {
+    fightButton("f57", 57);
+    EXPECT_EQ(module()->duelFriend(), "f57");
+    EXPECT_EQ(formation->tcId, "slots_freind_competition_attack");
+    EXPECT_EQ(formation->panelType, 2) << "the rival's fighting power labels the comparison";
+    EXPECT_TRUE(formation->startShown);
+    EXPECT_FALSE(formation->slotsEnabled) << "substitute slots locked";
+    EXPECT_EQ(formation->recommend, 4321) << "the arena rival at the friend's rank";
+    EXPECT_EQ(formation->curr, user->readTacticalData("slots_freind_competition_attack")->fightingNumber());
+    EXPECT_TRUE(sent().empty()) << "nothing is asked before the start";
+
+    formation->start(amf::Value());
+    LinkHarness::pump(*link, peer, [] { return false; }, 20);
+    ASSERT_EQ(peer.frames.size(), 1u);
+    EXPECT_EQ(peer.frames[0].msgNum, CFriendCompetitionRequest::MSG_NUM);
+    const auto& body = peer.frames[0].value;
+    auto req = body.isTyped() ? std::dynamic_pointer_cast<CFriendCompetitionRequest>(body.asTyped()) : nullptr;
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->friendId, "f57");
+    peer.frames.clear();
+
+    // A refused duel only speaks; leaving the formation screen goes back to the friend list.
+    NetMessageHelper::removeAllCallback();
+    module()->onFriendCode(std::make_shared<SFriendCode>(SFriendCode::FRIEND_COMPETITION_FRINED_TACTICAL_ERROR));
+    EXPECT_EQ(dialogText(), "好友防御阵容错误");
+    EXPECT_FALSE(module()->pendingFinish().held());
+    formation->back(std::nullopt);
+    EXPECT_EQ(sent(), std::vector<int32_t>{CFriendListRequest::MSG_NUM});
+
+    fightButton("f3", 3);
+    EXPECT_EQ(formation->recommend, 0) << "no arena rival at that rank";
+}
+
+TEST_F(FriendDuelTest, TheFinishIsSentAgainAfterAReloginUntilItsVerdictComes) {
+    finishedUnanswered();
+    constexpr int32_t FINISH = CFriendCompetitionFightFinishRequest::MSG_NUM;
+    module()->checkReconnected(std::map<int32_t, bool>{{FINISH, true}});
+    EXPECT_TRUE(sent().empty()) << "the link's queue already sent it";
+    module()->checkReconnected(std::map<int32_t, bool>{{FINISH, false}});
+    EXPECT_EQ(sent(), std::vector<int32_t>{FINISH});
+    NetMessageHelper::removeAllCallback();
+
+    auto verdict = std::make_shared<SFriendCompetitionFightFinishResponse>();
+    verdict->bWin = true;
+    module()->onCompetitionFinish(verdict);
+    EXPECT_TRUE(module()->lastWin()) << "the server's verdict decides";
+    EXPECT_FALSE(module()->pendingFinish().held());
+    module()->checkReconnected(std::nullopt);
+    EXPECT_TRUE(sent().empty()) << "nothing is held after the verdict";
+}
+
+TEST_F(FriendDuelTest, AFinishAnsweredWithACodeEndsTheDuelAsALossAndKeepsNothing) {
+    finishedUnanswered();
+    auto won = std::make_shared<SFriendCompetitionFightFinishResponse>();
+    won->bWin = true;
+    module()->onCompetitionFinish(won);
+    finishedUnanswered();
+    module()->onFriendCode(std::make_shared<SFriendCode>(SFriendCode::STATUS_NORMAL));
+    EXPECT_EQ(dialogText(), StringTableManager::instance().getValue("UNKNOWN_ERROR"));
+    EXPECT_FALSE(module()->lastWin());
+    EXPECT_FALSE(module()->pendingFinish().held());
+    module()->checkReconnected(std::nullopt);
+    EXPECT_TRUE(sent().empty());
+}

@@ -1,8 +1,11 @@
 // Friends and mail between two players of one server: applications and their limits, the friendship on both
 // sides, energy gifts given and collected once, and a mail's attachment granted once however often it is
-// collected.
+// collected; the friendly duel on a friend's stored defence, which only a friend can be challenged to and which
+// grants nothing, won or lost.
 #include "support/ZoneFixture.h"
 
+#include "core/data/DesignInstance.h"
+#include "features/arena/ArenaContainer.h"
 #include "features/friend/FriendMessages.h"
 #include "features/mail/MailMessages.h"
 #include "model/tables/FriendsContainer.h"
@@ -229,3 +232,125 @@ TEST_F(FriendMailZoneTest, MailPastItsEndIsDeletedAndNotGranted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Friends with one arena stage "a1" to duel on.
+class FriendDuelZoneTest : public FriendMailZoneTest {
+protected:
+    void SetUp() override {
+        FriendMailZoneTest::SetUp();
+        ArenaContainer::registerClassAliases();
+        auto t = std::make_shared<ArenaContainer>();
+        auto stage = std::make_shared<ArenaInstanceData>();
+        stage->id = "a1";
+        stage->block = std::make_shared<BaseArenaBlock>();
+        t->mapDesignData = DesignDataMap{{"a1", stage}};
+        writeTable("ArenaContainer", t);
+        restartWith({"FriendsContainer", "ArenaContainer"});
+    }
+    void TearDown() override {
+        FriendMailZoneTest::TearDown();
+        DesignInstance<ArenaContainer>::resetForTests();
+    }
+    // The duel's grant, or the code it was refused with (in *code).
+    std::shared_ptr<SFriendCompetitionResponse> duel(const Player& p, const std::string& friendId, int32_t* code) {
+        auto m = std::make_shared<CFriendCompetitionRequest>();
+        m->friendId = friendId;
+        p.c->send(m);
+        std::shared_ptr<SFriendCompetitionResponse> grant;
+        std::shared_ptr<SFriendCode> refused;
+        EXPECT_TRUE(pumpZone(*server, {p.c}, [&] {
+            grant = p.c->take<SFriendCompetitionResponse>(SFriendCompetitionResponse::MSG_NUM);
+            refused = p.c->take<SFriendCode>(SFriendCode::MSG_NUM);
+            return grant || refused;
+        }));
+        if (code) *code = refused ? refused->code : 1;
+        return grant;
+    }
+    // The verdict of a finish; null when it was refused (its code in *code).
+    std::shared_ptr<SFriendCompetitionFightFinishResponse> finish(const Player& p, const std::string& guid,
+                                                                  int32_t* code = nullptr) {
+        auto m = std::make_shared<CFriendCompetitionFightFinishRequest>();
+        m->guid = guid;
+        p.c->send(m);
+        std::shared_ptr<SFriendCompetitionFightFinishResponse> verdict;
+        std::shared_ptr<SFriendCode> refused;
+        EXPECT_TRUE(pumpZone(*server, {p.c}, [&] {
+            verdict = p.c->take<SFriendCompetitionFightFinishResponse>(SFriendCompetitionFightFinishResponse::MSG_NUM);
+            refused = p.c->take<SFriendCode>(SFriendCode::MSG_NUM);
+            return verdict || refused;
+        }));
+        if (code) *code = refused ? refused->code : 1;
+        return verdict;
+    }
+    // The player joined last defends the arena with that hero alone.
+    void defends(const std::string& heroId) {
+        storeHero(heroId, 9, 0);
+        storeFormation("slots_arena_defend", {heroId});
+    }
+};
+
+}  // namespace
+
+TEST_F(FriendDuelZoneTest, OnlyAFriendWithADefenceCanBeChallenged) {
+    Player a = join("a", "甲方");
+    Player b = join("b", "乙方");
+    Player c = join("c", "丙方");
+    defends("hC");
+    ASSERT_EQ(apply(a, b), SFriendCode::APPLY_IS_SEND);
+    ASSERT_TRUE(agree(b, a));
+    struct Case {
+        const char* what;
+        std::string rival;
+        int32_t code;
+    } cases[] = {
+        {"oneself", a.u->id, SFriendCode::FRIEND_COMPETITION_RIVAL},
+        {"no such player", "999999", SFriendCode::STATUS_USER_NOT_EXIST},
+        {"not a friend, though defending", c.u->id, SFriendCode::FRIEND_COMPETITION_RIVAL},
+        {"a friend without a defence", b.u->id, SFriendCode::FRIEND_COMPETITION_FRINED_TACTICAL_ERROR},
+    };
+    for (const auto& k : cases) {
+        int32_t code = 0;
+        EXPECT_FALSE(duel(a, k.rival, &code)) << k.what;
+        EXPECT_EQ(code, k.code) << k.what;
+    }
+    int32_t code = 0;
+    EXPECT_FALSE(finish(a, "no-such-guid", &code)) << "no duel was granted";
+    EXPECT_EQ(code, SFriendCode::STATUS_NORMAL);
+}
+
+TEST_F(FriendDuelZoneTest, AWonAndALostDuelOnTheFriendsDefenceGrantNothing) {
+    Player a = join("a", "甲方");
+    storeHero("hA", 5, 10);
+    storeFormation("slots_freind_competition_attack", {"hA"});
+    Player b = join("b", "乙方");
+    defends("hB");
+    ASSERT_EQ(apply(a, b), SFriendCode::APPLY_IS_SEND);
+    ASSERT_TRUE(agree(b, a));
+    const auto before = [](const DUserInfo& u) {
+        return std::tuple{u.money, u.cash, u.level, u.exp, u.energy, u.allHeroes.size(), u.allHeroes[0]->exp};
+    };
+    const auto aBefore = before(*a.u), bBefore = before(*b.u);
+
+    for (bool win : {true, false}) {
+        int32_t code = 0;
+        auto grant = duel(a, b.u->id, &code);
+        ASSERT_TRUE(grant) << "refused with " << code;
+        EXPECT_EQ(grant->instanceId, "a1");
+        EXPECT_EQ(grant->rivalName, "乙方");
+        ASSERT_TRUE(grant->rivalTactical && grant->rivalTactical->heroSlots);
+        ASSERT_EQ(grant->rivalTactical->heroSlots->size(), 1u);
+        EXPECT_EQ((*grant->rivalTactical->heroSlots)[0]->id, "hB") << "the friend's stored defence";
+        EXPECT_FALSE(finish(a, grant->guid, &code)) << "the battle's own check has not run";
+        checkFight(*a.c, grant->guid, grant->instanceId, "tm", win);
+        auto verdict = finish(a, grant->guid);
+        ASSERT_TRUE(verdict);
+        EXPECT_EQ(verdict->bWin, win);
+        auto again = finish(a, grant->guid);
+        ASSERT_TRUE(again) << "a finish sent again gets the same verdict";
+        EXPECT_EQ(again->bWin, win);
+        EXPECT_EQ(before(*a.u), aBefore) << "win " << win;
+        EXPECT_EQ(before(*b.u), bBefore) << "win " << win;
+    }
+}

@@ -621,6 +621,8 @@ NetMessagePtr refusal(int32_t code) {
 
 }  // namespace
 
+std::vector<DHeroInfoPtr> arenaDefenceOf(const DUserInfo& u) { return defenceOf(u); }
+
 const FeatureHandlers& arenaHandlers() {
     static const FeatureHandlers h{
         .name = "arena",

@@ -2,14 +2,16 @@
 // or refused, a friendship is kept on both sides, and energy gifts are counted per server day (a gift given
 // waits on the receiver's side until collected). Each player's friends record is feature state of the store,
 // so a request's changes to both players join its transaction. Every refusal is a result code and changes
-// nothing; limits come from the friend design table.
+// nothing; limits come from the friend design table. A friend may be challenged to a duel that grants nothing.
 #include <algorithm>
 
 #include "HandlerTable.h"
+#include "SettlementLedger.h"
 #include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
+#include "features/arena/ArenaContainer.h"
 #include "features/friend/FriendMessages.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/FriendsContainer.h"
@@ -287,6 +289,53 @@ void onSearch(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// --- the friendly duel: a fight on an arena stage against a friend's arena defence line-up, decided by the
+// battle's own check (1008002) and settled once under its guid; it grants nothing and changes neither player.
+
+struct Duel {
+    std::string friendId;
+    void fields(amf::Fields& f) { f("friendId", friendId); }
+};
+using DuelLedger = SettlementLedger<Duel, SFriendCompetitionFightFinishResponse>;
+DuelLedger& duels(ZoneRequest& req) { return DuelLedger::of(req.server(), "friends.duel"); }
+
+void onCompetition(ZoneRequest& req) {
+    auto msg = req.as<CFriendCompetitionRequest>();
+    auto& server = req.server();
+    const std::string self = req.user()->id;
+    if (!msg || msg->friendId == self) return code(req, SFriendCode::FRIEND_COMPETITION_RIVAL, "no rival or self");
+    auto target = server.store().findByUserId(msg->friendId);
+    if (!target || !target->user) return code(req, SFriendCode::STATUS_USER_NOT_EXIST, "no player " + msg->friendId);
+    // Only a friend may be challenged: the relation is the server's, whatever the client's list shows.
+    if (!has(load(server, self)->friends, msg->friendId))
+        return code(req, SFriendCode::FRIEND_COMPETITION_RIVAL, "not a friend");
+    auto slots = arenaDefenceOf(*target->user);
+    if (std::none_of(slots.begin(), slots.end(), [](const auto& h) { return h != nullptr; }))
+        return code(req, SFriendCode::FRIEND_COMPETITION_FRINED_TACTICAL_ERROR, "the friend has no defence line-up");
+    auto stages = ArenaContainer::instance()->stageIds();
+    if (stages.empty()) return code(req, SFriendCode::STATUS_NORMAL, "no arena stage");
+    const std::string& stage = stages[size_t(server.nowMs()) % stages.size()];
+    auto answer = std::make_shared<SFriendCompetitionResponse>();
+    answer->instanceId = stage;
+    answer->rivalName = target->user->name;
+    answer->rivalTactical = std::make_shared<DUserTacticalDetailInfo>();
+    answer->rivalTactical->id = "slots_arena_defend";
+    answer->rivalTactical->heroSlots = slots;
+    answer->guid = duels(req).start(self, stage, Duel{msg->friendId});
+    req.reply(answer);
+}
+
+void onCompetitionFinish(ZoneRequest& req) {
+    auto msg = req.as<CFriendCompetitionFightFinishRequest>();
+    auto refuse = [&](const std::string& why) { code(req, SFriendCode::STATUS_NORMAL, why); };
+    if (!msg) return refuse("no finish");
+    duels(req).finish(req, req.user()->id, msg->guid, refuse, [](const Duel&, const FightOutcome& outcome) {
+        auto answer = std::make_shared<SFriendCompetitionFightFinishResponse>();
+        answer->bWin = outcome.win;
+        return answer;
+    });
+}
+
 // The session's player went offline: the time the friend rows count their days from.
 void onClosed(ZoneServer& server, const ZoneSession& session) {
     if (!session.account || !session.account->user) return;
@@ -312,6 +361,10 @@ void registerClasses() {
     Module::registerMessageClass<SFriendsReceiveEnergy>(SFriendsReceiveEnergy::MSG_NUM);
     Module::registerMessageClass<CFriendSearchRequest>(CFriendSearchRequest::MSG_NUM);
     Module::registerMessageClass<SFriendSearchResponse>(SFriendSearchResponse::MSG_NUM);
+    Module::registerMessageClass<CFriendCompetitionRequest>(CFriendCompetitionRequest::MSG_NUM);
+    Module::registerMessageClass<SFriendCompetitionResponse>(SFriendCompetitionResponse::MSG_NUM);
+    Module::registerMessageClass<CFriendCompetitionFightFinishRequest>(CFriendCompetitionFightFinishRequest::MSG_NUM);
+    Module::registerMessageClass<SFriendCompetitionFightFinishResponse>(SFriendCompetitionFightFinishResponse::MSG_NUM);
     Module::registerMessageClass<DFriendInfo>(2017001);
     Module::registerMessageClass<DFriendsListInfo>(2017002);
     Utility::registerClassAlias<ZoneFriends>(ZoneFriends::ALIAS);
@@ -335,7 +388,9 @@ const FeatureHandlers& friendHandlers() {
                      {CFriendListRequest::MSG_NUM, &withPlayer<&onList>},
                      {CFriendsSendOutEnergy::MSG_NUM, &withPlayer<&onSendEnergy>},
                      {CFriendsGetEnergy::MSG_NUM, &withPlayer<&onGetEnergy>},
-                     {CFriendSearchRequest::MSG_NUM, &withPlayer<&onSearch>}},
+                     {CFriendSearchRequest::MSG_NUM, &withPlayer<&onSearch>},
+                     {CFriendCompetitionRequest::MSG_NUM, &withPlayer<&onCompetition>},
+                     {CFriendCompetitionFightFinishRequest::MSG_NUM, &withPlayer<&onCompetitionFinish>}},
         .registerClasses = &registerClasses,
         .closed = &onClosed,
     };

@@ -104,6 +104,9 @@ const FeatureHandlers& lotteryHandlers();
 const FeatureHandlers& purchaseHandlers();
 const FeatureHandlers& worldMapHandlers();
 const FeatureHandlers& arenaHandlers();
+// A player's arena defence line-up by slot (null entries for empty slots), the attack line-up standing in until
+// a defence was saved; empty when neither holds a hero.
+std::vector<DHeroInfoPtr> arenaDefenceOf(const DUserInfo& u);
 const FeatureHandlers& resourceWarHandlers();
 const FeatureHandlers& rankHandlers();
 const FeatureHandlers& systemHandlers();
