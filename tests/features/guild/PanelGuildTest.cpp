@@ -59,10 +59,14 @@ protected:
         GuildScreens::install();
         UIMain::instance()->setSize(1280, 720);
         // The dot red, the titles green: what the pixel checks look for.
-        putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png",
-                 {{"Dummy", 4, 4}, {"btn_tips", 24, 24, 0xFF2020FF}, {"guild_title_txt", 40, 20, 0x20FF20FF},
-                  {"guild_patrol_title", 40, 20, 0x2020FFFF}, {"guild_bounty_title", 40, 20, 0xFFFF20FF},
-                  {"line_grid9", 8, 8, 0x2020FFFF}, {"green_grid9", 8, 8, 0x20FF20FF}});
+        // The bounty's pieces: the selection frame cyan, its mark white, reward cards' quality frames magenta.
+        std::vector<Region> regions = {
+            {"Dummy", 4, 4}, {"btn_tips", 24, 24, 0xFF2020FF}, {"guild_title_txt", 40, 20, 0x20FF20FF},
+            {"guild_patrol_title", 40, 20, 0x2020FFFF}, {"guild_bounty_title", 40, 20, 0xFFFF20FF},
+            {"line_grid9", 8, 8, 0x2020FFFF}, {"green_grid9", 8, 8, 0x20FF20FF}, {"select_hero", 20, 20, 0xFFFFFFFF},
+            {"small_quality_2", 8, 8, 0xFF20FFFF}};
+        for (int i = 1; i <= 9; ++i) regions.push_back({"blue_selected_grid9_0" + std::to_string(i), 8, 8, 0x20FFFFFF});
+        putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", regions);
         panel = std::dynamic_pointer_cast<PanelGuild>(UIMain::instance()->getPanel(IPanelGuild::ID));
         ASSERT_TRUE(panel);
         for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
@@ -250,12 +254,62 @@ TEST_F(PanelGuildTest, TheInBountyBarFillsInProportionAndFullFromTheNeededCountO
     panel->endTime(0);
     panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
     auto shot = draw(*engine);
+    const int32_t x = GuildContent::BOUNTY_BAR_X, y = GuildContent::BOUNTY_BAR_Y + 8;
     EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), {255, 255, 32}, 8)) << "the bounty title";
-    EXPECT_TRUE(near(at(shot, 380 + 30, 364 + 8), {32, 255, 32}, 8)) << "received part";
-    EXPECT_TRUE(near(at(shot, 380 + 100, 364 + 8), {32, 32, 255}, 8)) << "the rest of the track";
+    EXPECT_TRUE(near(at(shot, x + 30, y), {32, 255, 32}, 8)) << "received part";
+    EXPECT_TRUE(near(at(shot, x + 100, y), {32, 32, 255}, 8)) << "the rest of the track";
     panel->setTaskPropNum(12, 10);
     auto full = draw(*engine);
-    EXPECT_TRUE(near(at(full, 380 + 160, 364 + 8), {32, 255, 32}, 8)) << "full past the needed count";
+    EXPECT_TRUE(near(at(full, x + 160, y), {32, 255, 32}, 8)) << "full past the needed count";
+}
+
+TEST_F(PanelGuildTest, TheBountyViewsDrawTheHeroCardsTheSelectionMarkAndTheRewardCards) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    build();
+    auto reward = [](int32_t amount) {
+        auto r = std::make_shared<RewardUiData>();
+        r->designAmount = amount;
+        return r;
+    };
+    auto first = bountyRow("h0"), second = bountyRow("h1");
+    first->bonusAry = std::vector<RewardUiDataPtr>{reward(300), reward(5)};
+    first->needPropData = reward(10);
+    second->bonusAry = std::vector<RewardUiDataPtr>{reward(100)};
+    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
+    panel->showBountyHeroList(std::vector<GuildBountyUiDataPtr>{first, second});
+    const Rgb cyan{32, 255, 255}, magenta{255, 32, 255};
+    // A point of a cell's selection frame beside its card, and the middle of a reward card of the right column.
+    auto frameAt = [](int32_t cell) {
+        return std::pair{GuildContent::BOUNTY_LIST_X + cell * GuildContent::BOUNTY_CELL_W + 6,
+                         GuildContent::BOUNTY_LIST_Y + 100};
+    };
+    auto shot = draw(*engine);
+    EXPECT_TRUE(near(at(shot, frameAt(0).first, frameAt(0).second), cyan, 8)) << "the first row is marked";
+    EXPECT_FALSE(near(at(shot, frameAt(1).first, frameAt(1).second), cyan, 8)) << "the second is not";
+    // Two rewards 92 apart centred in the column from x 1000: cards from 999 and 1091; the needed item alone
+    // from 1045, under them.
+    EXPECT_TRUE(near(at(shot, 999 + 45, 210 + 45), magenta, 8)) << "the first reward card";
+    EXPECT_TRUE(near(at(shot, 1091 + 45, 210 + 45), magenta, 8)) << "the second reward card";
+    EXPECT_TRUE(near(at(shot, 1045 + 45, 350 + 45), magenta, 8)) << "the needed item's card";
+
+    content().selectBountyRow(second);
+    auto moved = draw(*engine);
+    EXPECT_FALSE(near(at(moved, frameAt(0).first, frameAt(0).second), cyan, 8)) << "the mark left the first row";
+    EXPECT_TRUE(near(at(moved, frameAt(1).first, frameAt(1).second), cyan, 8)) << "and follows the touch";
+    EXPECT_TRUE(near(at(moved, 1045 + 45, 210 + 45), magenta, 8)) << "the second row's one reward, centred";
+    EXPECT_FALSE(near(at(moved, 999 + 45, 210 + 45), magenta, 8));
+    EXPECT_FALSE(near(at(moved, 1045 + 45, 350 + 45), magenta, 8)) << "the second row asks for nothing";
+
+    // The in-bounty view with the empty row of a fresh post leaves its card places empty.
+    panel->inBounty(true);
+    panel->setHeroData(std::make_shared<GuildBountyUiData>());
+    auto empty = draw(*engine);
+    EXPECT_FALSE(near(at(empty, 440 + 45 + 45, 210 + 45), magenta, 8)) << "no reward card without rewards";
+    panel->setHeroData(first);
+    auto running = draw(*engine);
+    EXPECT_TRUE(near(at(running, 439 + 45, 210 + 45), magenta, 8)) << "the running bounty's first reward";
 }
 
 TEST_F(PanelGuildTest, TheBountyViewsShowThePostsLeftAndCountDownToTheBountysEnd) {

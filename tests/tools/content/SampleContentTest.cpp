@@ -170,6 +170,22 @@ TEST(SampleContent, TheFightingRankScreenFindsItsPictures) {
     }
 }
 
+TEST(SampleContent, TheGuildBountyViewsFindTheirPictures) {
+    // The hero rows' cards with their fragment strips and selection marks, the reward cards and the bar, all
+    // from the common folder the guild screen loads.
+    std::vector<std::string> names = {"select_hero", "fragment_icon", "line_grid9", "green_grid9", "mini_lv",
+                                      "mini_star", "hero_quality_texture"};
+    for (int q = 1; q <= 6; ++q) {
+        names.push_back("small_quality_" + std::to_string(q));
+        names.push_back("hero_bag_quality_bg_" + std::to_string(q));
+    }
+    for (const char* grid : {"blue_selected_grid9_0", "item_grid9_0", "white_grid9_0"})
+        for (int i = 1; i <= 9; ++i) names.push_back(grid + std::to_string(i));
+    for (int i = 1; i <= 3; ++i) names.push_back("mini_black_bevel_grid9_0" + std::to_string(i));
+    const Folder f = atlasFolder("ui_assets/zh-CN/commonRes");
+    for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
+}
+
 TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
     // The hub panes' banners and backdrops, the pictures the sample schedule names, the first top-up, sign-in and
     // seven-day login screens' pictures, and the carnival's two.

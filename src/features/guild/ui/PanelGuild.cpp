@@ -10,11 +10,14 @@
 #include "display/base/DisplayHost.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/text/UITextField.h"
+#include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "features/guild/SocietyModule.h"
 #include "screens/input/InputContent.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
+#include "widgets/cards/ShareLargeUICard.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 
@@ -519,19 +522,6 @@ std::string GuildContent::fragmentText(const HeroUiData& hero) {
                             : std::to_string(hero.curFragment) + "/" + std::to_string(hero.maxFragment);
 }
 
-namespace {
-std::string rewardText(const RewardUiDataPtr& r) {
-    return r ? r->name + "x" + std::to_string(int64_t(r->designAmount)) : std::string();
-}
-std::string rewardsText(const std::optional<std::vector<RewardUiDataPtr>>& list) {
-    std::string out;
-    if (list)
-        for (const auto& r : *list)
-            if (r) out += rewardText(r) + " ";
-    return out;
-}
-}  // namespace
-
 void GuildContent::selectBountyRow(const GuildBountyUiDataPtr& row) {
     if (!row) return;
     bountySelected = row;
@@ -544,22 +534,81 @@ void GuildContent::pressBountyRequest() {
     raise(std::make_shared<GuildBountyEvent>(SocietyModule::EVENT_BOUNTY_REQUEST, bountySelected));
 }
 
+std::string GuildContent::bountyTimeText() const {
+    const std::string left = bountyEnd ? countdown(*bountyEnd, Utility::getServerTime()) : "";
+    return text("UI_GUILD_BOUNTY_IN_TASK_LAST_TIME_TXT") + " " + left;
+}
+
 void GuildContent::tickBounty(const amf::Value&) {
     if (shown_ != IPanelGuild::GUILD_PANEL_BOUNTY || !bountyRunning) {
         bountyTick_ = TimerHandle();
         return;
     }
-    redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
+    // Only the time moves: the cards stay as they are (a redraw would load the hero picture anew each second).
+    if (bountyTimeLine_) bountyTimeLine_->setText(bountyTimeText());
 }
 
-// What the selected row or the running bounty brings: the hero, the poster's rewards and the item asked for.
+// One card with its amount per reward, BOUNTY_CARD_GAP apart, centred in a column BOUNTY_COLUMN wide from x.
+void GuildContent::addRewardCards(GpuLayerDisplayBase& v, const std::vector<RewardUiDataPtr>& rewards, double x,
+                                  double y) {
+    const double span = rewards.empty() ? 0 : double(rewards.size() - 1) * BOUNTY_CARD_GAP + BOUNTY_CARD_W;
+    double at = x + (BOUNTY_COLUMN - span) / 2;
+    for (const auto& r : rewards) {
+        auto card = ShareSmallUICard::create();
+        card->initNumRewardUiData(r, this);
+        card->setX(at);
+        card->setY(y);
+        v.addChild(card);
+        at += BOUNTY_CARD_GAP;
+    }
+}
+
+// What the selected row or the running bounty brings: the hero's large picture, the poster's rewards and the
+// item asked for; a part the row lacks leaves its place empty.
 void GuildContent::drawBountyRow(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, int32_t x, int32_t y) {
-    if (row && row->hero) v.addText({.text = row->hero->name, .fontSize = 26, .x = x, .y = y});
-    v.addText({.text = text("UI_GUILD_BOUNTY_TIPS_TXT"), .fontSize = 20, .color = ColorUtil::green(), .x = x,
-               .y = y + 44, .multilineW = 200, .leading = 5});
-    v.addText({.text = row ? rewardsText(row->bonusAry) : "", .fontSize = 20, .x = x + 220, .y = y + 70});
-    v.addText({.text = text("UI_GUILD_BOUNTY_NEED_PROP_TXT") + " " + (row ? rewardText(row->needPropData) : ""),
-               .fontSize = 20, .x = x, .y = y + 160});
+    if (row && row->hero) {
+        auto big = ShareLargeUICard::create();
+        big->initHeroUiData(row->hero);
+        big->setX(x);
+        big->setY(y);
+        v.addChild(big);
+    }
+    const int32_t cx = x + 300;
+    v.addText({.text = text("UI_GUILD_BOUNTY_TIPS_TXT"), .fontSize = 20, .color = ColorUtil::green(), .x = cx,
+               .y = y, .multilineW = 200, .leading = 5});
+    std::vector<RewardUiDataPtr> rewards;
+    if (row && row->bonusAry)
+        for (const auto& r : *row->bonusAry)
+            if (r) rewards.push_back(r);
+    addRewardCards(v, rewards, cx, y + 90);
+    v.addText({.text = text("UI_GUILD_BOUNTY_NEED_PROP_TXT"), .fontSize = 20, .x = cx, .y = y + 200});
+    if (row && row->needPropData) addRewardCards(v, {row->needPropData}, cx, y + 230);
+}
+
+// A hero row of the request view: the small card with its backdrop, the fragment strip under it, the
+// selection mark when selected and the touch area over the card.
+void GuildContent::drawBountyHeroItem(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, bool selected,
+                                      int32_t x, int32_t y) {
+    if (!row || !row->hero) return;
+    auto card = ShareSmallUICard::create();
+    card->initHeroUiData(row->hero, this, true);
+    card->setX(x + 15);
+    card->setY(y + 15);
+    v.addChild(card);
+    v.addUIGrid3(this, {.texture = "mini_black_bevel_grid9_0", .width = 120, .height = 32, .x = x + 15.0, .y = y + 180.0});
+    if (auto icon = v.addTopChild(this, {.texture = "fragment_icon", .x = x + 18.0, .y = y + 182.0})) {
+        icon->setScaleX(0.8);
+        icon->setScaleY(0.8);
+    }
+    v.addNumber({.text = fragmentText(*row->hero), .fontSize = 24, .color = ColorUtil::tips(), .x = x + 85,
+                 .y = y + 182, .align = 1});
+    if (selected) {
+        v.addUIGrid9(this, {.texture = "blue_selected_grid9_0", .width = 146, .height = 216, .x = x + 2.0,
+                            .y = y + 2.0, .onTop = true});
+        v.addTopChild(this, {.texture = "select_hero", .x = x + 100.0, .y = y + 10.0});
+    }
+    v.addDummy(this, {.x = x + 20, .y = y + 15, .width = 110, .height = 135,
+                      .onClick = DummyFn([this, row](UIDummy*, int32_t, int32_t) { selectBountyRow(row); })});
 }
 
 void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
@@ -570,50 +619,50 @@ void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
         for (size_t i = bountyPage * BOUNTY_PAGE; i < bountyRows.size() && i < (bountyPage + 1) * BOUNTY_PAGE; ++i) {
             const auto& row = bountyRows[i];
             const int32_t cell = int32_t(i % BOUNTY_PAGE);
-            const int32_t x = 140 + cell % 4 * 150, y = 130 + cell / 4 * 220;
-            const std::string name = row && row->hero ? row->hero->name : "";
-            auto pick = button(v, name, x, y, 140, [this, row] { selectBountyRow(row); });
-            // The selection mark: the selected row's own control rests.
+            // The selection mark follows the hero, as the rows are made anew for each list.
             const bool selected = row && bountySelected && row->hero && bountySelected->hero &&
                                   row->hero->id == bountySelected->hero->id;
-            if (pick && selected) pick->setEnabled(false);
-            if (row && row->hero) v.addText({.text = fragmentText(*row->hero), .fontSize = 20, .x = x + 20, .y = y + 70});
+            drawBountyHeroItem(v, row, selected, BOUNTY_LIST_X + cell % 4 * BOUNTY_CELL_W,
+                               BOUNTY_LIST_Y + cell / 4 * BOUNTY_CELL_H);
         }
         if (pages > 1) {
-            v.addText({.text = std::to_string(bountyPage + 1) + "/" + std::to_string(pages), .fontSize = 20, .x = 420, .y = 580});
-            button(v, "<", 300, 566, 80, [this] {
+            v.addText({.text = std::to_string(bountyPage + 1) + "/" + std::to_string(pages), .fontSize = 20,
+                       .x = 340, .y = 600, .align = 1});
+            button(v, "<", 200, 586, 80, [this] {
                 if (bountyPage > 0) --bountyPage;
                 redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
             });
-            button(v, ">", 500, 566, 80, [this, pages] {
+            button(v, ">", 400, 586, 80, [this, pages] {
                 if (bountyPage + 1 < pages) ++bountyPage;
                 redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
             });
         }
-        drawBountyRow(v, bountySelected, 780, 130);
+        drawBountyRow(v, bountySelected, 700, 120);
         button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, 540, 215, [this] { pressBountyRequest(); });
         if (bountyPostsLeft)
-            bountyPostsLine_ = v.addText({.text = StringTableManager::replaceString2(text("UI_GUILD_BOUNTY_LAST_TIME_TXT"), "$time",
-                                                                  std::to_string(*bountyPostsLeft)),
-                       .fontSize = 18, .color = ColorUtil::green(), .x = 1015, .y = 630,
-                       .align = UITextField::TEXT_ALIGN_RIGHT});
+            bountyPostsLine_ = v.addText({.text = StringTableManager::replaceString2(text("UI_GUILD_BOUNTY_LAST_TIME_TXT"),
+                                                                                     "$time", std::to_string(*bountyPostsLeft)),
+                                          .fontSize = 18, .color = ColorUtil::green(), .x = 1015, .y = 630,
+                                          .align = UITextField::TEXT_ALIGN_RIGHT});
         return;
     }
     // The in-bounty view: what the bounty brings, the received bar and the time left by the server clock.
     if (!bountyTick_)
         bountyTick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &GuildContent::tickBounty), 1000);
-    drawBountyRow(v, bountyHero, 300, 130);
-    v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_RECEIVE_TXT"), .fontSize = 20, .x = 300, .y = 360});
-    v.addBottomChild(this, {.texture = "line_grid9", .x = 380, .y = 364, .width = BAR_W, .height = 16});
+    drawBountyRow(v, bountyHero, 140, 120);
+    v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_RECEIVE_TXT"), .fontSize = 20, .x = BOUNTY_BAR_X - 80,
+               .y = BOUNTY_BAR_Y - 4});
+    v.addBottomChild(this, {.texture = "line_grid9", .x = BOUNTY_BAR_X, .y = BOUNTY_BAR_Y, .width = BAR_W, .height = 16});
     if (const int32_t w = barWidth(bountyReceived, bountyNeeded); w > 0)
-        v.addBottomChild(this, {.texture = "green_grid9", .x = 380, .y = 364, .width = double(w), .height = 16});
-    v.addText({.text = std::to_string(bountyReceived) + "/" + std::to_string(bountyNeeded), .fontSize = 20, .x = 600, .y = 360});
-    const std::string left = bountyEnd ? countdown(*bountyEnd, Utility::getServerTime()) : "";
-    bountyTimeLine_ = v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_LAST_TIME_TXT") + " " + left, .fontSize = 20,
-               .color = ColorUtil::green(), .x = 300, .y = 400});
+        v.addBottomChild(this, {.texture = "green_grid9", .x = BOUNTY_BAR_X, .y = BOUNTY_BAR_Y, .width = double(w),
+                                .height = 16});
+    v.addText({.text = std::to_string(bountyReceived) + "/" + std::to_string(bountyNeeded), .fontSize = 20,
+               .x = BOUNTY_BAR_X + BAR_W + 80, .y = BOUNTY_BAR_Y - 4, .align = UITextField::TEXT_ALIGN_RIGHT});
+    bountyTimeLine_ = v.addText({.text = bountyTimeText(), .fontSize = 20, .color = ColorUtil::green(),
+                                 .x = BOUNTY_BAR_X - 80, .y = BOUNTY_BAR_Y + 50});
     v.addText({.text = text(bountyReceived >= bountyNeeded && bountyNeeded > 0 ? "UI_GUILD_BOUNTY_COMPLETED_TXT"
                                                                               : "UI_GUILD_BOUNTY_IN_TASK_TXT"),
-               .fontSize = 24, .color = ColorUtil::green(), .x = 300, .y = 460});
+               .fontSize = 24, .color = ColorUtil::green(), .x = 640, .y = 580, .align = 1});
 }
 
 void GuildContent::dispose() {

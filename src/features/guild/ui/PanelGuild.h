@@ -5,7 +5,8 @@
 // information view with its detail, member and application tabs (3). It never talks to the server: its
 // controls raise the guild's UI events, which SocietyModule answers, and the module fills it through
 // IPanelGuild, the patrol view (4) with its two slots and the hero list, and the bounty view (5) with its
-// request view (the hero rows, eight a page) and its in-bounty view (received bar and countdown). Classic input
+// request view (hero cards with their fragments, eight a page, the selected one's large picture with its reward
+// cards) and its in-bounty view (the same pictures, received bar and countdown). Classic input
 // fields (search, guild name, chat) live on the overlay layer and are made anew each time their sub-view is
 // shown; every switch empties the overlay first. Calls before the textures are loaded are kept and applied
 // once the frame is built.
@@ -71,6 +72,11 @@ public:
     // The bounty view: the request view's rows, page and selection, and what the in-bounty view was last given.
     static constexpr size_t BOUNTY_PAGE = 8;
     static constexpr int32_t BAR_W = 200;
+    // The request view's hero cells (four a line from its list's corner) and the in-bounty view's bar.
+    static constexpr int32_t BOUNTY_LIST_X = 40, BOUNTY_LIST_Y = 120, BOUNTY_CELL_W = 150, BOUNTY_CELL_H = 220;
+    static constexpr int32_t BOUNTY_BAR_X = 780, BOUNTY_BAR_Y = 204;
+    // Reward cards: their width, the step between two and the column they are centred in.
+    static constexpr double BOUNTY_CARD_W = 90, BOUNTY_CARD_GAP = 92, BOUNTY_COLUMN = 180;
     std::vector<GuildBountyUiDataPtr> bountyRows;
     size_t bountyPage = 0;
     GuildBountyUiDataPtr bountySelected;
@@ -120,6 +126,10 @@ private:
     void drawPatrol(GpuLayerDisplayBase& v);
     void drawBounty(GpuLayerDisplayBase& v);
     void drawBountyRow(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, int32_t x, int32_t y);
+    void drawBountyHeroItem(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, bool selected, int32_t x,
+                            int32_t y);
+    void addRewardCards(GpuLayerDisplayBase& v, const std::vector<RewardUiDataPtr>& rewards, double x, double y);
+    std::string bountyTimeText() const;
     void tickBounty(const amf::Value&);
     void tickPatrol(const amf::Value&);
     void makeField(double x, double y, double w, int32_t maxChars, bool withChange);
