@@ -10,15 +10,13 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
+#include "battle/flow/RivalFight.h"
 #include "battle/view/result/FightResultUiData.h"
-#include "battle/view/result/PanelFightResult.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
-#include "display/panel/SharedBackground.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FormationLink.h"
 #include "frame/MainModule.h"
-#include "frame/RivalLineup.h"
 #include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
@@ -394,14 +392,9 @@ void ArenaModule::onInstanceRewardResponse(const std::shared_ptr<SArenaInstanceR
     }
     rivalTactical_ = std::make_shared<UserTacticalData>();
     if (msg->rivalTactical) rivalTactical_->initByMsgDetailInfo(*msg->rivalTactical);
-    auto fight = FightModule::instance();
-    fight->enterInstFight(msg->guid, TACTICAL_SLOTS_ARENA_ATTACK, stage, std::nullopt,
-                          [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
-    // Entering reset the battle's settings: these come after it.
-    fight->uiShowCloseBtn(false);
-    fight->enemies = rivalEnemies(*rivalTactical_);
-    fight->hpFactor = options()->hpFactor;
-    fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
+    enterRivalFight(msg->guid, TACTICAL_SLOTS_ARENA_ATTACK, stage, *rivalTactical_, options()->hpFactor,
+                    [this](const std::string& guid, bool win) { onFightFinished(guid, win); },
+                    [this](bool win) { onWinLoseAniFinished(win); });
 }
 
 void ArenaModule::onFightFinished(const std::string& guid, bool) {
@@ -424,39 +417,18 @@ void ArenaModule::onInstanceFightFinishResponse(const std::shared_ptr<SArenaInst
 }
 
 void ArenaModule::onWinLoseAniFinished(bool) {
-    if (auto* bg = SharedBackground::current()) bg->show();
-    auto fight = FightModule::instance();
-    auto obj = UIMain::instance()->getPanel(PanelFightResult::ID);
-    auto* result = dynamic_cast<PanelFightResult*>(obj.get());
-    if (!result) {
-        Utility::error(this, "onWinLoseAniFinished: no result screen");
-        fight->onUIFightResultHide();
-        showPanel();
-        return;
-    }
-    result->setIsShowStar(false);
-    result->registerBackCallback([this] { showPanel(); });
-    User* u = player();
-    if (!bLastWin_) {
-        if (fight->lastFightTimeout()) result->showTimesup();
-        result->showWinOrLose(false);
-    } else {
-        std::vector<HeroPtr> heroes;
-        if (auto attack = u ? u->readTacticalData(TACTICAL_SLOTS_ARENA_ATTACK) : nullptr)
-            for (const auto& h : attack->heroSlots)
-                if (h) heroes.push_back(h);
-        auto data = FightResultUiData::forWin(0, heroes);
-        if (result_)
-            for (const auto& r : result_->rewards) {
-                if (!r) continue;
-                if (u) u->addReward(*r, std::string(REWARD_REASON));
-                data->recordResultUIData(r);
-            }
-        data->readTargets();
-        result->initData(data);
-        result->showWinOrLose(true);
-    }
-    UIMain::instance()->showPanel(PanelFightResult::ID, true, false);
+    showRivalResult({.win = bLastWin_,
+                     .tcId = TACTICAL_SLOTS_ARENA_ATTACK,
+                     .back = [this] { showPanel(); },
+                     .rewards = [this](FightResultUiData& data) {
+                         if (!result_) return;
+                         User* u = player();
+                         for (const auto& r : result_->rewards) {
+                             if (!r) continue;
+                             if (u) u->addReward(*r, std::string(REWARD_REASON));
+                             data.recordResultUIData(r);
+                         }
+                     }});
 }
 
 // --- milestones and reports

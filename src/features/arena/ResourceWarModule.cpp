@@ -9,16 +9,14 @@
 #include "app/ui/UIMain.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/FightModule.h"
-#include "battle/view/result/FightResultUiData.h"
+#include "battle/flow/RivalFight.h"
 #include "battle/view/result/PanelFightResult.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
-#include "display/panel/SharedBackground.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/ResourceWarContainer.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FormationLink.h"
-#include "frame/RivalLineup.h"
 #include "model/hero/Hero.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/User.h"
@@ -670,14 +668,10 @@ void ResourceWarModule::instanceRewardResponse(const std::shared_ptr<SResourceWa
     bLastWin_ = false;
     rivalTactical_ = std::make_shared<UserTacticalData>();
     if (msg->rivalTactical) rivalTactical_->initByMsgDetailInfo(*msg->rivalTactical);
+    enterRivalFight(msg->guid, TACTICAL_SLOTS_RESOURCEWAR_ATTACK, stage, *rivalTactical_, o->hpFactor,
+                    [this](const std::string& guid, bool win) { onFightFinished(guid, win); },
+                    [this](bool win) { onWinLoseAniFinished(win); });
     auto fight = FightModule::instance();
-    fight->enterInstFight(msg->guid, TACTICAL_SLOTS_RESOURCEWAR_ATTACK, stage, std::nullopt,
-                          [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
-    // Entering reset the battle's settings: these come after it.
-    fight->uiShowCloseBtn(false);
-    fight->enemies = rivalEnemies(*rivalTactical_);
-    fight->hpFactor = o->hpFactor;
-    fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
     std::vector<HeroPtr> attackers;
     if (auto attack = u->readTacticalData(TACTICAL_SLOTS_RESOURCEWAR_ATTACK)) attackers = attack->heroSlots;
     fight->mapInitHp = initCurrHp(attackers, rivalTactical_->heroSlots, *w, o->hpFactor);
@@ -711,35 +705,13 @@ void ResourceWarModule::onInstanceFightFinishResponse(const std::shared_ptr<SRes
 }
 
 void ResourceWarModule::onWinLoseAniFinished(bool) {
-    if (auto* bg = SharedBackground::current()) bg->show();
-    auto fight = FightModule::instance();
-    auto obj = UIMain::instance()->getPanel(PanelFightResult::ID);
-    auto* result = dynamic_cast<PanelFightResult*>(obj.get());
-    if (!result) {
-        Utility::error(this, "onWinLoseAniFinished: no result screen");
-        fight->onUIFightResultHide();
-        onResultReturn();
-        return;
-    }
-    result->setIsShowStar(false);
-    result->setIsShowBtn(true);
-    result->setIsShowChallengeAgain(false);
-    result->registerBackCallback([this] { onResultReturn(); });
-    if (!bLastWin_) {
-        if (fight->lastFightTimeout()) result->showTimesup();
-        result->showWinOrLose(false);
-    } else {
-        std::vector<HeroPtr> heroes;
-        User* u = player();
-        if (auto attack = u ? u->readTacticalData(TACTICAL_SLOTS_RESOURCEWAR_ATTACK) : nullptr)
-            for (const auto& h : attack->heroSlots)
-                if (h) heroes.push_back(h);
-        auto data = FightResultUiData::forWin(0, heroes);
-        data->readTargets();
-        result->initData(data);
-        result->showWinOrLose(true);
-    }
-    UIMain::instance()->showPanel(PanelFightResult::ID, true, false);
+    showRivalResult({.win = bLastWin_,
+                     .tcId = TACTICAL_SLOTS_RESOURCEWAR_ATTACK,
+                     .back = [this] { onResultReturn(); },
+                     .prepare = [](PanelFightResult& result) {
+                         result.setIsShowBtn(true);
+                         result.setIsShowChallengeAgain(false);
+                     }});
 }
 
 void ResourceWarModule::onResultReturn() {

@@ -8,16 +8,13 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
-#include "battle/view/result/FightResultUiData.h"
-#include "battle/view/result/PanelFightResult.h"
+#include "battle/flow/RivalFight.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/friend/FriendEvents.h"
 #include "features/friend/IPanelFriend.h"
-#include "display/panel/SharedBackground.h"
 #include "frame/ConfirmModule.h"
 #include "frame/FormationLink.h"
-#include "frame/RivalLineup.h"
 #include "model/tables/FriendsContainer.h"
 #include "model/user/User.h"
 #include "platform/runtime/Clock.h"
@@ -392,14 +389,10 @@ void FriendsModule::onCompetition(const std::shared_ptr<SFriendCompetitionRespon
     }
     rivalTactical = std::make_shared<UserTacticalData>();
     if (msg->rivalTactical) rivalTactical->initByMsgDetailInfo(*msg->rivalTactical);
-    auto fight = FightModule::instance();
-    fight->enterInstFight(msg->guid, TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK, stage, std::nullopt,
-                          [this](const std::string& guid, bool win) { onFightFinished(guid, win); });
-    // Entering reset the battle's settings: these come after it.
-    fight->uiShowCloseBtn(false);
-    fight->enemies = rivalEnemies(*rivalTactical);
-    fight->hpFactor = FriendsFeatureLink::get().arenaHpFactor();
-    fight->cbWinLose([this](bool win) { onWinLoseAniFinished(win); });
+    enterRivalFight(msg->guid, TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK, stage, *rivalTactical,
+                    FriendsFeatureLink::get().arenaHpFactor(),
+                    [this](const std::string& guid, bool win) { onFightFinished(guid, win); },
+                    [this](bool win) { onWinLoseAniFinished(win); });
 }
 
 void FriendsModule::onFightFinished(const std::string& guid, bool) {
@@ -419,35 +412,10 @@ void FriendsModule::onCompetitionFinish(const std::shared_ptr<SFriendCompetition
 }
 
 void FriendsModule::onWinLoseAniFinished(bool) {
-    if (auto* bg = SharedBackground::current()) bg->show();
-    auto fight = FightModule::instance();
-    auto obj = UIMain::instance()->getPanel(PanelFightResult::ID);
-    auto* result = dynamic_cast<PanelFightResult*>(obj.get());
-    if (!result) {
-        Utility::error(this, "onWinLoseAniFinished: no result screen");
-        fight->onUIFightResultHide();
-        showPanel();
-        return;
-    }
-    result->setIsShowStar(false);
-    result->registerBackCallback([this] { showPanel(); });
-    if (!_bLastWin) {
-        if (fight->lastFightTimeout()) result->showTimesup();
-        result->showWinOrLose(false);
-    } else {
-        // The line-up's heroes in slot order, each with no experience: the duel grants nothing.
-        std::vector<HeroPtr> heroes;
-        if (const auto& u = user())
-            if (auto own = u->readTacticalData(TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK))
-                for (const auto& h : own->heroSlots)
-                    if (h) heroes.push_back(h);
-        auto data = FightResultUiData::forWin(0, heroes);
-        data->isWin = instanceResponseMsg && instanceResponseMsg->bWin;
-        data->readTargets();
-        result->initData(data);
-        result->showWinOrLose(true);
-    }
-    UIMain::instance()->showPanel(PanelFightResult::ID, true, false);
+    // A won duel lists the line-up's heroes, each with no experience: the duel grants nothing.
+    showRivalResult({.win = _bLastWin && instanceResponseMsg && instanceResponseMsg->bWin,
+                     .tcId = TACTICAL_SLOTS_FREIND_COMPETITION_ATTACK,
+                     .back = [this] { showPanel(); }});
 }
 
 void FriendsModule::onReceiveEnergy(const std::shared_ptr<SFriendsReceiveEnergy>& msg) {
