@@ -4,11 +4,11 @@
 
 #include "support/ZoneFixture.h"
 
+#include "StageFights.h"
 #include "core/data/DesignInstance.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
 #include "support/ModelLinksReset.h"
-#include "StageFights.h"
 
 using namespace vt;
 using namespace vt::test;
