@@ -126,7 +126,8 @@ protected:
         UIWidgetKit::install();
         EquipScreens::install();
         UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"small_star", 6, 6}, {"white_grid9", 4, 4}};
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"small_star", 6, 6}, {"white_grid9", 4, 4},
+                                      {"bonus_activity_txt_bg", 20, 8}, {"trinket_strengthen_title", 10, 6}};
         common.push_back({"new_prop", 8, 8});
         common.push_back({"polish_prop_highlight", 8, 8});
         for (const char* g : {"white_grid9_0", "bg_grid9_0", "item_grid9_0", "white_bevel_grid9_0", "blue_highlight_bevel_grid9_0",
@@ -361,6 +362,28 @@ TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOn
     settle();
     EXPECT_TRUE(frame().bagShowing());
     EXPECT_FALSE(frame().strengthenShowing());
+}
+
+// The strengthen title's band stands at the screen's top-left corner whatever the UI size.
+TEST_F(PanelEquipTest, TheStrengthenTitleStandsAtTheScreensCorner) {
+    openTrinkets();
+    for (const auto& [w, h] : {std::pair{1280.0, 720.0}, std::pair{1600.0, 900.0}}) {
+        panel->setSize(w, h);
+        auto v = TrinketStrengthenContent::create(&content());
+        v->setX(TrinketStrengthenContent::X);
+        v->setSize(w, h);
+        content().addChild(v);
+        const auto& layer = v->title()->panelTopLayer();
+        ASSERT_EQ(layer->numChildren(), 2);
+        const auto band = layer->getChildAt(0)->localToGlobal({0, 0});
+        const auto title = layer->getChildAt(1)->localToGlobal({0, 0});
+        EXPECT_EQ(band.x, 0) << w;
+        EXPECT_EQ(band.y, 0) << w;
+        EXPECT_EQ(title.x, 20) << w;
+        EXPECT_EQ(title.y, 15) << w;
+        content().removeChild(v);
+        v->dispose();
+    }
 }
 
 // The strengthen movie carries both panels; 30 frames in the levels move up one, and at its end the panels stand

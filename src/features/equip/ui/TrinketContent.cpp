@@ -231,6 +231,7 @@ void TrinketContent::transferSuccess() {
 void TrinketContent::ensureStrengthen() {
     if (strengthen_) return;
     strengthen_ = TrinketStrengthenContent::create(root_);
+    strengthen_->setX(TrinketStrengthenContent::X);
     strengthen_->setSize(w_, h_);
     strengthen_->cbConfirm = [this] { isShowUpper(); };
 }

@@ -51,6 +51,20 @@ void TrinketStrengthenContent::build() {
     addChild(arrow_);
 }
 
+void TrinketStrengthenContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+    if (!title_) {
+        title_ = std::make_shared<GpuLayerDisplayBase>();
+        title_->addTopChild(root_, {.texture = "bonus_activity_txt_bg"});
+        title_->addTopChild(root_, {.texture = "trinket_strengthen_title", .x = 20, .y = 15});
+        addChild(title_);
+    }
+    // The content box is centred on the screen and the view stands inside it: back both offsets out.
+    title_->setX(-(root_ ? root_->x() : 0) - x());
+    title_->setY(-(root_ ? root_->y() : 0) - y());
+}
+
 bool TrinketStrengthenContent::rowShown() const { return row_->layerParent().get() == this && EquipContent::isAttached(row_.get()); }
 
 void TrinketStrengthenContent::setTrinketData(const TrinketUiDataPtr& trinket, const std::shared_ptr<HeroUiData>& hero) {
@@ -145,6 +159,7 @@ void TrinketStrengthenContent::onMovieEnd(MultiLayerMc* mc) {
     removeChildren();
     TrinketCard::draw(*first_, root_, current_, true);
     drawNext();
+    if (title_) addChild(title_);
     addChild(first_);
     addChild(second_);
     if (!current_ || !current_->isStrengthenMax) addChild(row_);
@@ -168,6 +183,7 @@ void TrinketStrengthenContent::dispose() {
     if (movie_) movie_->dispose();
     movie_.reset();
     arrow_->dispose();
+    if (title_) title_->dispose();
     first_->dispose();
     second_->dispose();
     row_->dispose();

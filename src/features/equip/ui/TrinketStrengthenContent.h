@@ -31,10 +31,9 @@ public:
     explicit TrinketStrengthenContent(EquipContent* root) : root_(root) {}
 
     std::function<void()> cbConfirm;  // never called by the screen itself
-    void setSize(double w, double h) {
-        w_ = w;
-        h_ = h;
-    }
+    static constexpr double X = 45;  // where the trinket tab places the view
+    // Builds the title (once) with its band at the screen's top-left corner for this UI size.
+    void setSize(double w, double h);
     void setTrinketData(const TrinketUiDataPtr& trinket, const std::shared_ptr<HeroUiData>& hero);
     void trinketStrengthenNextData(const TrinketUiDataPtr& next);
     // The owned amount in a counter on the top bar (built once, with the first material's icon).
@@ -53,6 +52,7 @@ public:
     bool rowShown() const;
     const std::shared_ptr<GpuLayerDisplayBase>& firstPanel() const { return first_; }
     const std::shared_ptr<GpuLayerDisplayBase>& secondPanel() const { return second_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& title() const { return title_; }
     std::string costText() const;
 
 private:
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<HeroUiData> hero_;
     RewardUiDataPtr cost_;
     bool topShown_ = false;
-    std::shared_ptr<GpuLayerDisplayBase> first_, second_, row_, costCard_, arrow_;
+    std::shared_ptr<GpuLayerDisplayBase> first_, second_, row_, costCard_, arrow_, title_;
     std::shared_ptr<TrinketStrengthenMultiLayerMc> movie_;
     TimerHandle shift_;
     std::shared_ptr<UISimpleButton> button_;
