@@ -533,6 +533,21 @@ TEST_F(PanelEquipTest, APolishFillsTheFirstFreeSlotAfterTheRunAndTheArrival) {
     EXPECT_EQ(guided, 1) << "the tutorial goes on once the attribute has arrived";
 }
 
+TEST_F(PanelEquipTest, APolishAnswerAfterThePlayerLeftPlaysNothing) {
+    openPolish({rolled(3, 10)});
+    auto polish = frame().polish();
+    polish->material()->press();
+    ASSERT_EQ(last<TrinketPolishEvent>()->getId(), EquipModule::EVENT_TRINKET_CONFIRM_POLISH);
+    panel->guideClickBack();
+    settle();
+    ASSERT_TRUE(frame().bagShowing());
+    panel->showPolishSuccess(0, 20);
+    EXPECT_FALSE(polish->material()->running());
+    EXPECT_TRUE(content().touchable()) << "the main screen still takes touches";
+    step(60);
+    EXPECT_FALSE(polish->target()->newRow()) << "nothing flew in";
+}
+
 // A full target waits for the player's row; a polish replaces it and offers the old one back; the restore brings
 // it back and, 1000 ms after its last move, hands back to the main screen unless the player left already.
 void PanelEquipTest::replaceAndRestore(bool leave) {

@@ -70,8 +70,10 @@ void TrinketPolishContent::onPolish() {
     root_->raise(e);
 }
 
+// An answer that comes after the player left plays nothing: the overlay is gone from the screen, and its run
+// would hold the screen's touches and fly the attribute over the main screen.
 void TrinketPolishContent::loadingPolishSuccess(int32_t index, int32_t recoverPrice) {
-    if (!material_->loadPolishSuccess(index)) return;
+    if (left_ || !material_->loadPolishSuccess(index)) return;
     root_->takeTouches(false, false);
     target_->recoverCash(recoverPrice);
 }

@@ -130,7 +130,7 @@ void TrinketPolishDetailContent::highlight() {
 
 void TrinketPolishDetailContent::finish() {
     step_.reset();
-    if (success_ && material_) success_(material_->randomAttributes[size_t(serverRow_)], serverRow_);
+    if (success_ && serverRow_ >= 0 && serverRow_ < rows()) success_(material_->randomAttributes[size_t(serverRow_)], serverRow_);
 }
 
 void TrinketPolishDetailContent::hide() {
