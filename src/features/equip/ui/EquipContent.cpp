@@ -213,10 +213,10 @@ void EquipContent::strengthenSuccess(const TrinketUiDataPtr& next) {
 void EquipContent::showTrinketPolish(int32_t needMoney) {
     if (trinket_) trinket_->showTrinketPolish(needMoney);
 }
-// The tutorial goes on once the polished attribute has arrived; without the polish screen, at once.
+// The tutorial goes on once the polished attribute has arrived; without the polish screen up, at once.
 void EquipContent::showPolishSuccess(int32_t index, int32_t recoverNeedCash) {
     if (auto fn = std::exchange(guidePolishSuccessCallBack, nullptr)) {
-        if (trinket_ && trinket_->polish()) trinket_->polish()->guidePolishSuccessCallBack(std::move(fn));
+        if (trinket_ && trinket_->polish() && trinket_->polishShowing()) trinket_->polish()->guidePolishSuccessCallBack(std::move(fn));
         else fn();
     }
     if (trinket_) trinket_->loadingPolishSuccess(index, recoverNeedCash);
