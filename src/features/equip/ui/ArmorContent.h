@@ -33,8 +33,8 @@ public:
     explicit ArmorContent(EquipContent* root) : root_(root) {}
 
     void initData(const HeroView& hero, const std::vector<HeroView>& list);
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void showArmorStrengthen(const HeroView& hero, const EquipStrengthenUiDataPtr& preview, int32_t type);
     void showArmorEvolve(const HeroView& hero, const EquipEvolveUiDataPtr& preview, int32_t type);
     void refreshHero(const HeroView& hero, const std::vector<HeroView>& list);

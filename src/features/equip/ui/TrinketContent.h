@@ -43,7 +43,7 @@ public:
         w_ = w;
         h_ = h;
     }
-    void show();
+    void show() override;
     void initData(const std::shared_ptr<HeroUiData>& hero, int32_t type);
     void refreshHero(const std::shared_ptr<HeroUiData>& hero, int32_t detailType = 0);
     void showTrinketsBag(const std::vector<TrinketUiDataPtr>& data, int32_t type, int32_t sum);
