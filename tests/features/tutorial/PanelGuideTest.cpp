@@ -242,7 +242,14 @@ TEST_F(PanelGuideTest, TheSpeechBoxFadesInWithEachBubbleWhateverIsRedrawnAfterIt
     EXPECT_FALSE(content.portrait());
     panel->hide();
     EXPECT_FALSE(content.box());
+    // Disposed mid-fade (a logout), the fade is given up with it.
+    panel->setGuideInfo(bubble, 100, 80);
+    ASSERT_TRUE(content.boxFading());
     panel->removeFromParent();
+    panel->dispose();
+    EXPECT_FALSE(content.boxFading());
+    EXPECT_FALSE(content.box());
+    step(5);
 }
 
 TEST_F(PanelGuideTest, TheFunctionNoticeSplitsItsTextAndContinuesOnATap) {

@@ -27,6 +27,11 @@ GuideContent::GuideContent() {
     registerTextuerLoadedComplete(Fn<void()>(this, &GuideContent::redraw));
 }
 
+void GuideContent::dispose() {
+    dropBox();
+    GpuContentDisplayBase::dispose();
+}
+
 void GuideContent::unseen(const std::shared_ptr<UIDummy>& area) {
     if (area) area->setAlpha(0);
 }

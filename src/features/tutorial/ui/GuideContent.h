@@ -36,6 +36,8 @@ public:
     static constexpr int32_t INFO_FADE_W = 533, INFO_FADE_H = 181;
 
     GuideContent();
+    // Gives up a fade of the speech box still under way.
+    void dispose() override;
     void setSize(double w, double h) override;
     void show() override {}
     void hide() override;
