@@ -32,7 +32,7 @@ std::vector<Region> guideAtlas() {
     std::vector<Region> r = {{"Dummy", 4, 4, 0x00000000},             {"black_grid9", 8, 8, 0x000000FF},     {"guide_bg_grid9", 8, 8, 0x00000000},
                              {"guide_circle", 8, 8, 0xFFFF00FF},    {"guide_hand", 16, 16, 0xFF0000FF},
                              {"guide_hero_bg", 8, 8, 0x0000FFFF},   {"click_continue", 8, 8, 0x00FF00FF},
-                             {"click_continue_zh-CN", 8, 8, 0xFF00FFFF},
+                             {"click_continue_zh-CN", 8, 8, 0xFF00FFFF}, {"fx_light_dot", 4, 4, 0xFFFFFFFF},
                              {"quick_guide_bg", 8, 8, 0x0000FFFF},  {"quick_icon_bottom", 8, 8, 0x00FF00FF},
                              {"quick_icon_top", 4, 4, 0xFF00FFFF}};
     for (int i = 1; i <= 9; ++i) {
@@ -388,6 +388,7 @@ TEST_F(PanelGuideTest, AButtonFliesToItsPlaceAsTheBackdropFadesAndItsEndComesAft
 TEST_F(PanelGuideTest, ABuildingShowsAsTheBackdropFadesThenSparklesAndReportsItsPoint) {
     auto link = std::make_shared<ShowLink>();
     ScopedInstall<GuideFeatureLink> installed{link};
+    test::putMovie(roots, GuideFunctionContent::SPARKLE_MOVIE, std::vector<std::string>(4, GuideFunctionContent::SPARKLE_SYMBOL), 30);
     auto panel = staged<PanelGuideFunction>();
     int ended = 0;
     panel->registerHideFinishedCallback(Fn<void()>([&] { ++ended; }));
@@ -410,6 +411,13 @@ TEST_F(PanelGuideTest, ABuildingShowsAsTheBackdropFadesThenSparklesAndReportsIts
         EXPECT_TRUE(link->shown.empty());
         step();
         EXPECT_EQ(link->shown, std::vector<int32_t>{208}) << "it shows as the sparkle starts";
+        auto sparkle = std::dynamic_pointer_cast<MultiLayerMc>(show.movie());
+        ASSERT_TRUE(sparkle);
+        for (size_t i = 0; i < GuideFunctionContent::SPARKLE_DOTS; ++i) {
+            auto slot = std::dynamic_pointer_cast<gpu::Sprite>(sparkle->layers()[i]->aniContent());
+            ASSERT_TRUE(slot && slot->numChildren() == 1) << i;
+            EXPECT_EQ(slot->getChildAt(0)->scaleX(), 2) << "each dot at twice its size";
+        }
         EXPECT_EQ(param->find("x")->toNumber(), c.x);
         EXPECT_EQ(param->find("y")->toNumber(), c.y);
         step(22);

@@ -318,6 +318,12 @@ void GuideFunctionContent::stepFade() {
     if (auto info = UIXmlInfoManager::instance().readCommonInfoMulti(SPARKLE_MOVIE)) {
         auto mc = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
         mc->autoRemove = true;
+        // The light dots are drawn at twice their pictures' size, each on its layer's motion.
+        for (size_t i = 0; i < SPARKLE_DOTS; ++i)
+            if (auto slot = mc->swapLayer(i, SPARKLE_SYMBOL, true); slot && slot->numChildren() > 0) {
+                slot->getChildAt(0)->setScaleX(2);
+                slot->getChildAt(0)->setScaleY(2);
+            }
         mc->setX(point.x - 113);
         mc->setY(point.y - 67);
         movie_ = mc;

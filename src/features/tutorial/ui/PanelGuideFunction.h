@@ -42,6 +42,8 @@ public:
     static constexpr size_t LAYER_BACKDROP = 0, LAYER_CONTINUE = 1, LAYER_TEXT = 2, LAYER_OBJECT = 5;
     static constexpr const char* BURST_MOVIE = "panel_guide_btnHide";
     static constexpr const char* SPARKLE_MOVIE = "panel_guide_backgroundFx";
+    static constexpr const char* SPARKLE_SYMBOL = "fx_light_dot";
+    static constexpr size_t SPARKLE_DOTS = 4;
     // The flight's easing, one factor a frame.
     static constexpr std::array<double, 9> EASE = {0, 0.5, 0.78, 0.89, 0.95, 0.97, 0.98, 0.99, 1};
     static constexpr double FADE_STEP = 0.14, BACKDROP_ALPHA = 0.95;
