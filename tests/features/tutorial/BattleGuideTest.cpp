@@ -8,9 +8,12 @@
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
 #include "battle/view/panel/HudFixture.h"
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/UIDummy.h"
 #include "features/tutorial/ui/PanelGuide.h"
 #include "support/HeadlessGl.h"
+#include "support/MovieFiles.h"
 #include "support/Pixels.h"
 
 namespace vt::test {
@@ -43,6 +46,7 @@ protected:
         ASSERT_TRUE(built());
     }
     void TearDown() override {
+        UIXmlInfoManager::resetForTests();
         UIMain::instance()->hideGuide();
         UIMain::instance()->removeFromParent();
         guide.reset();
@@ -161,27 +165,37 @@ TEST_F(BattleGuideTest, TheDragDemonstrationIsEndedByADragUpwardAndNotByATap) {
 }
 
 TEST_F(BattleGuideTest, TheDemonstrationsHandRisesFromTheCardAndStartsAgain) {
-    show("11", false, true);
-    ASSERT_TRUE(overlay().handMoving());
-    // The hand's top edge, frame by frame, in a column over the card's middle.
-    const int x = int(cardMiddle(0).x) + 8;
-    std::vector<int> ys;
-    for (int i = 0; i < GuideContent::HAND_RISE_FRAMES + 5; ++i) {
-        frame();
-        const auto shot = engine->renderer().readBackBuffer();
-        for (int y = 400; y < 720; ++y)
-            if (near(at(shot, x, y), {255, 0, 0}, 40)) {
-                ys.push_back(y);
-                break;
-            }
+    // Stepped by the overlay, or on the content's movie, which here rises half as far in as many frames.
+    for (const bool movie : {false, true}) {
+        SCOPED_TRACE(movie ? "on its movie" : "stepped");
+        const double rise = movie ? GuideContent::HAND_RISE / 2 : GuideContent::HAND_RISE;
+        if (movie)
+            UIXmlInfoManager::instance().mapCommonInfoMulti[GuideContent::HAND_MOVE_MOVIE] =
+                MultiLayerMc::loadXmlInfoFromPath(writeOneLayerMovie(roots->install, GuideContent::HAND_MOVE_MOVIE, "guide_hand",
+                                                                     {{0, 0, 0, 1}, {double(GuideContent::HAND_RISE_FRAMES), 0, -rise, 1}}));
+        show("11", false, true);
+        ASSERT_TRUE(overlay().handMoving());
+        // The hand's top edge, frame by frame, in a column over the card's middle.
+        const int x = int(cardMiddle(0).x) + 8;
+        std::vector<int> ys;
+        for (int i = 0; i < GuideContent::HAND_RISE_FRAMES + 5; ++i) {
+            frame();
+            const auto shot = engine->renderer().readBackBuffer();
+            for (int y = 400; y < 720; ++y)
+                if (near(at(shot, x, y), {255, 0, 0}, 40)) {
+                    ys.push_back(y);
+                    break;
+                }
+        }
+        ASSERT_EQ(ys.size(), size_t(GuideContent::HAND_RISE_FRAMES + 5)) << "the hand is drawn in every frame";
+        const int lowest = *std::max_element(ys.begin(), ys.end()), highest = *std::min_element(ys.begin(), ys.end());
+        EXPECT_NEAR(lowest - highest, rise, 5) << "it rises its whole way";
+        EXPECT_GT(lowest, int(cardMiddle(0).y) - 20) << "from the card";
+        const auto top = std::min_element(ys.begin(), ys.end());
+        ASSERT_NE(top + 1, ys.end());
+        EXPECT_EQ(*(top + 1), lowest) << "and starts again from there";
+        UIMain::instance()->hideGuide();
     }
-    ASSERT_EQ(ys.size(), size_t(GuideContent::HAND_RISE_FRAMES + 5)) << "the hand is drawn in every frame";
-    const int lowest = *std::max_element(ys.begin(), ys.end()), highest = *std::min_element(ys.begin(), ys.end());
-    EXPECT_NEAR(lowest - highest, GuideContent::HAND_RISE, 5) << "it rises its whole way";
-    EXPECT_GT(lowest, int(cardMiddle(0).y) - 20) << "from the card";
-    const auto top = std::min_element(ys.begin(), ys.end());
-    ASSERT_NE(top + 1, ys.end());
-    EXPECT_EQ(*(top + 1), lowest) << "and starts again from there";
 }
 
 TEST_F(BattleGuideTest, WithoutTheHerosCardTheDemonstrationsHoleTakesATap) {

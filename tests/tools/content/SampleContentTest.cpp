@@ -312,6 +312,7 @@ TEST_F(SnapshotTest, EveryMovieLayerNamesAPictureOfItsAtlas) {
         {"ui_assets/multilayer/panel_guide_btnHighlight", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_backgroundFx", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_guide_homeBtn", "ui_assets/panel/guide"},
+        {"ui_assets/multilayer/panel_guide_handMove", "ui_assets/panel/guide"},
         {"ui_assets/multilayer/panel_artifact_strengthen", "ui_assets/panel/artifact"},
         {"ui_assets/multilayer/panel_artifact_strengthen_fail", "ui_assets/panel/artifact"},
         {"ui_assets/multilayer/panel_artifact_advanced", "ui_assets/panel/artifact"},

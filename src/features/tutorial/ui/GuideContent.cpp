@@ -184,15 +184,19 @@ void GuideContent::redraw() {
     handStep_.reset();
     if (handMove_) {
         if (handShown_) {
-            // From the lifted card's middle (the card stands 175, 305 from the point) upward.
-            moveHand_ = holder_->addTopChild(c, {.texture = "guide_hand", .x = x_ + 130, .y = y_ + 290});
-            handY_ = y_ + 290;
-            handFrame_ = 0;
-            auto e = std::make_shared<GlobalTimerStruct>();
-            e->byRealTime = false;
-            e->bLoop = true;
-            e->frameInterval = 1;
-            if (moveHand_) handStep_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &GuideContent::stepHand), e);
+            // From the lifted card's middle (the card stands 175, 305 from the point) upward: on the content's
+            // movie when it has one, else stepped up by the frame.
+            if (UIXmlInfoManager::instance().readCommonInfoMulti(HAND_MOVE_MOVIE)) {
+                moveHand_ = addMark(HAND_MOVE_MOVIE, "guide_hand", x_ + 130, y_ + 290, 0);
+            } else if ((moveHand_ = holder_->addTopChild(c, {.texture = "guide_hand", .x = x_ + 130, .y = y_ + 290}))) {
+                handY_ = y_ + 290;
+                handFrame_ = 0;
+                auto e = std::make_shared<GlobalTimerStruct>();
+                e->byRealTime = false;
+                e->bLoop = true;
+                e->frameInterval = 1;
+                handStep_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &GuideContent::stepHand), e);
+            }
         }
     } else if (circle) {
         addMark(CIRCLE_MOVIE, "guide_circle", x_, y_, 160 * circleScale(clickAreaType_));

@@ -28,6 +28,8 @@ public:
     // The looping movies of the circle mark and of the pointing hand; without them both stand still.
     static constexpr const char* CIRCLE_MOVIE = "panel_guide_circle";
     static constexpr const char* HAND_MOVIE = "panel_guide_hand";
+    // The drag demonstration's hand rising from the card, looping.
+    static constexpr const char* HAND_MOVE_MOVIE = "panel_guide_handMove";
     // The frame mark's movie: its first layer, drawing FRAME_SYMBOL, carries the frame sized to the target.
     static constexpr const char* FRAME_MOVIE = "panel_guide_btnHighlight";
     static constexpr const char* FRAME_SYMBOL = "btn_highlight_grid9_01";
@@ -116,7 +118,7 @@ private:
     std::shared_ptr<ShareSmallUICard> portrait_;
     TimerHandle autoHide_;
     gpu::DisplayObjectPtr autoObj_;
-    gpu::ImagePtr moveHand_;
+    gpu::DisplayObjectPtr moveHand_;
     double handY_ = 0;
     int32_t handFrame_ = 0;
     TimerHandle handStep_;
