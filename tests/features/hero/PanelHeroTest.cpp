@@ -1116,3 +1116,32 @@ TEST_F(PanelHeroTest, TheTutorialsListHookPutsTheLastHeroOfADesignFirstAndTheMat
     ASSERT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_CLICK});
     EXPECT_EQ(std::dynamic_pointer_cast<HeroStrengthenQuickBattleEvent>(events.got.back())->itemData, ore);
 }
+
+TEST_F(PanelHeroTest, ACelebrationEndsWhenTheScreenMovesToAnotherHeroOrBackToTheBag) {
+    auto stage = gpu::Stage::create(1280, 720);
+    panel->initHeroListData({hero("a", 5), hero("b", 4)}, {});
+    stage->addChild(panel);
+    build();
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"a swipe", [&] { content().onMoveChangeHero(content().list()[1]); }},
+        {"a choice in the bag", [&] { content().onChangeHero(content().list()[1]); }},
+        {"back", [&] { content().onClickTopBack(); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        choose(0);
+        auto& info = *content().info();
+        auto up = std::make_shared<HeroUiData>(*info.getUiData());
+        ++up->level;
+        up->fighting += 50;
+        panel->refreshHero(up, nullptr, IPanelHero::ANI_TYPE_LEVEL_UP);
+        step();
+        ASSERT_TRUE(info.moviePlaying());
+        move();
+        EXPECT_FALSE(info.moviePlaying());
+        EXPECT_EQ(info.gainLinesShown(), 0u);
+        settle();
+        if (!content().bagShowing()) content().onClickTopBack();
+        settle();
+    }
+}

@@ -423,6 +423,8 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     info_->initData(hero);
     info_->setSelectIndex(0);
     info_->setSelect(true);
+    // A celebration of the hero shown before does not go on over this one.
+    info_->show();
     if (!detail_) detail_ = HeroDetailContent::create(this);
     detail_->initData(hero);
     stopMotions();
@@ -523,6 +525,7 @@ void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
     }
     info_->setSelectIndex(tab);
     info_->setSelect(true);
+    info_->show();
     info_->setX(LEFT_X);
     info_->setY(LEFT_Y);
     addChild(info_);
@@ -601,6 +604,7 @@ void HeroContent::onClickTopBack() {
     std::vector<UIAnimationUiDataPtr> leaving;
     if (attached(info_)) {
         info_->setX(LEFT_X);
+        info_->show();
         leaving.push_back(UIAnimationUtil::getAniData("left_fade_out", info_, LEFT_OUT_W, LEFT_OUT_H, LEFT_X, LEFT_Y));
     }
     if (auto screen = rightScreen(right))
