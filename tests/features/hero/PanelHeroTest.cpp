@@ -993,6 +993,16 @@ TEST_F(PanelHeroTest, ASummonedFragmentHeroGoesOnAsItsOwnedSelfInTheInformationA
     ASSERT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_CONFRIM_STAR_UP_FRAGMENT_CLICK})
         << "the star-up counts the owned hero's fragments, not the summon's";
     EXPECT_EQ(std::dynamic_pointer_cast<HeroEvent>(events.got.back())->hero, summoned);
+
+    // A refill while the skills show: they list the refilled hero's skills.
+    content().onChangeRightContent(summoned, HeroContent::HERO_SKILL_CONTENT);
+    settle();
+    ASSERT_EQ(content().rightShowing(), HeroContent::HERO_SKILL_CONTENT);
+    EXPECT_EQ(content().skill()->cards(), 0u);
+    auto grown = std::make_shared<HeroUiData>(*summoned);
+    grown->skills = std::vector<SkillUiDataPtr>{std::make_shared<SkillUiData>()};
+    panel->initHeroListData({hero("a", 5), grown}, {});
+    EXPECT_EQ(content().skill()->cards(), 1u);
 }
 
 TEST_F(PanelHeroTest, TheCardBuildsTheFigureOfTheHeroThePlayerStopsOnTenFramesLater) {

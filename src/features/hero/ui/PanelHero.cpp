@@ -280,8 +280,9 @@ void HeroContent::initHeroListData(const std::vector<HeroUiDataPtr>& list, const
     }
     if (infoShowing()) {
         info_->initHeroAry(list_, fragments_);
-        if (size_t(showIndex_) < list_.size()) info_->initData(list_[size_t(showIndex_)]);
+        if (at) info_->initData(at);
     }
+    if (at && attached(skill_)) skill_->initData(at);
 }
 
 void HeroContent::refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroUiDataPtr>* list, int32_t type) {
