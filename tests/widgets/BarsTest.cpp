@@ -129,3 +129,36 @@ TEST_F(BarsTest, AmountOfAnArenaCountTakesItsIconFromTheItemFolder) {
     EXPECT_DOUBLE_EQ(p->icon()->x(), -5);
     EXPECT_DOUBLE_EQ(p->numTxt()->x() + p->numTxt()->width(), 130);  // right-aligned on starX
 }
+
+// Kinds without an icon id of their own (experience, energy) once stood bare beside their amounts.
+TEST_F(BarsTest, AmountShowsItsOwnMiniPictureElseItsKindsOne) {
+    putAtlas("art_assets/item", "item.png",
+             {{"mini_item_exp", 32, 32}, {"mini_item_energy", 28, 28}, {"mini_item_i001", 26, 26}, {"mini_item_default", 24, 24}});
+    struct Case {
+        int32_t type;
+        const char* smallResID;
+        double iconWidth;  // 0: no icon
+    } cases[] = {
+        {1, "", 32},               // experience
+        {300, "", 28},             // energy
+        {601, "item_i001", 26},    // an item's own picture
+        {601, "item_gone", 24},    // an item whose picture is missing: its kind's
+        {2, "", 0},                // a kind the item folder does not serve
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " id \"" << c.smallResID << "\"");
+        auto r = std::make_shared<RewardUiData>();
+        r->type = c.type;
+        r->smallResID = c.smallResID;
+        r->curAmount = 32;
+        auto p = UIPropNum::create(r, false, true, true, 24);
+        step(3);
+        if (c.iconWidth == 0) {
+            EXPECT_FALSE(p->icon());
+            continue;
+        }
+        ASSERT_TRUE(p->icon());
+        EXPECT_DOUBLE_EQ(p->icon()->width(), c.iconWidth);
+        EXPECT_DOUBLE_EQ(p->numTxt()->x(), 33);
+    }
+}

@@ -10,6 +10,7 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "platform/runtime/IntCut.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 
@@ -27,9 +28,7 @@ std::shared_ptr<UIPropNum> UIPropNum::create(const RewardUiDataPtr& data, bool i
 
 void UIPropNum::build(bool isEnough, bool isShowCur, int32_t fontSize) {
     auto& d = *data_;
-    if (d.type == 900) d.smallResID = "item_suitbasefight";
-    else if (d.type == 800) d.smallResID = "item_arenafight";
-    else if (d.type == 1000) d.smallResID = "item_resrob01";
+    if (const char* fixed = fixedIconId(d.type)) d.smallResID = fixed;
     const TextureMapPtr common = UICommonTextureManager::instance().mapPtr();
     const double amount = isShowCur ? d.curAmount : d.designAmount;
     const std::string txt = std::to_string(runtime::cutToInt64(amount));
@@ -46,11 +45,7 @@ void UIPropNum::build(bool isEnough, bool isShowCur, int32_t fontSize) {
     } else {
         numTxt_ = addNumber({.text = txt, .fontSize = fontSize, .color = color, .x = 30, .y = 12});
     }
-    const char* commonIcon = d.type == 100 ? "money_icon"
-                             : d.type == 200 ? "cash_icon"
-                             : d.type == 3   ? "forest_action_point_icon"
-                                             : nullptr;
-    if (commonIcon) {
+    if (const char* commonIcon = commonIconOf(d.type)) {
         if (common) placeIcon(UIUtil::getAtlasImage(common, commonIcon), true);
     } else {
         std::weak_ptr<gpu::DisplayObject> weak = shared();
@@ -78,8 +73,41 @@ void UIPropNum::build(bool isEnough, bool isShowCur, int32_t fontSize) {
     }
 }
 
+const char* UIPropNum::fixedIconId(int32_t type) {
+    switch (type) {
+        case 900: return "item_suitbasefight";
+        case 800: return "item_arenafight";
+        case 1000: return "item_resrob01";
+        default: return nullptr;
+    }
+}
+
+const char* UIPropNum::commonIconOf(int32_t type) {
+    switch (type) {
+        case 100: return "money_icon";
+        case 200: return "cash_icon";
+        case 3: return "forest_action_point_icon";
+        default: return nullptr;
+    }
+}
+
+std::vector<std::string> UIPropNum::itemIconNames(const RewardUiData& d) {
+    const char* fixed = fixedIconId(d.type);
+    const std::string id = fixed ? fixed : d.smallResID;
+    std::vector<std::string> names;
+    if (!id.empty()) names.push_back("mini_" + id);
+    // Kinds without a picture of their own (experience, energy, ...) carry no icon id: they show the picture
+    // the reward cards fall back on, so an amount never stands bare.
+    const std::string fallback = ShareSmallUICard::fallbackOf(d.type);
+    if (!fallback.empty() && ShareSmallUICard::folderOf(d.type) == "item" && fallback != id)
+        names.push_back("mini_" + fallback);
+    return names;
+}
+
 void UIPropNum::onItemFolder(const TextureMapPtr& map) {
-    if (map) placeIcon(UIUtil::getAtlasImage(map, "mini_" + data_->smallResID), false);
+    if (!map) return;
+    for (const auto& name : itemIconNames(*data_))
+        if (auto img = UIUtil::getAtlasImage(map, name)) return placeIcon(img, false);
 }
 
 void UIPropNum::placeIcon(const gpu::ImagePtr& icon, bool onTop) {

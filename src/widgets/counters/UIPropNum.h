@@ -3,6 +3,8 @@
 // control, from the common atlas (item icons from the item folder, placed when it arrives).
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "display/texture/TextureLoaderContext.h"
@@ -18,6 +20,13 @@ public:
     static std::shared_ptr<UIPropNum> create(const RewardUiDataPtr& data, bool isShowBg = true, bool isEnough = true,
                                              bool isShowCur = true, int32_t fontSize = 24, bool isRight = false,
                                              int32_t starX = 0);
+
+    // The icon id a kind always shows, whatever the record says (challenge counts), or null.
+    static const char* fixedIconId(int32_t type);
+    // The common-atlas picture of money, cash and action points, or null for a kind shown from the item folder.
+    static const char* commonIconOf(int32_t type);
+    // The item-folder pictures tried for a record's icon, in order: its own "mini_" picture, then its kind's.
+    static std::vector<std::string> itemIconNames(const RewardUiData& d);
 
     void refreshNum(int32_t n);
     void refreshTxt(const std::string& t);
