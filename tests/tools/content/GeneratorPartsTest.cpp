@@ -2,8 +2,10 @@
 // client's own readers where one exists.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "ArtBuilder.h"
 #include "AtlasPacker.h"
 #include "Canvas.h"
 #include "JsonAmf.h"
@@ -134,6 +136,32 @@ TEST(Canvas, BlendingOverAHalfTransparentPixelKeepsStraightAlpha) {
     EXPECT_NEAR(double(p & 0xFF), 255 * (0.5 + 0.5 * 0.5), 1.5);
     EXPECT_GT(p >> 24, (p >> 8) & 0xFF) << "the colour on top weighs more";
     Canvas(bmp).blend(5, 5, 0xFFFFFFFF);  // outside: ignored, no crash
+}
+
+// The item icons' small copies: averaged by coverage with straight alpha kept, so a shrunk edge is lighter, not
+// darker, and a whole picture shrunk by an uneven ratio stays opaque.
+TEST(ArtBuilder, SmallCopiesKeepTheirColoursAtTransparentEdges) {
+    TextRaster text;
+    std::mutex lock;
+    ArtBuilder art(text, lock);
+    const json atlas = json::parse(R"({"sheet": "s", "minis": {"prefix": "mini_", "w": 3, "h": 3}, "sprites": [
+        {"name": "half", "shape": "empty", "w": 4, "h": 4, "layers": [{"x": 0, "y": 0, "w": 2, "h": 4, "fill": "#00FF00"}]},
+        {"name": "whole", "w": 7, "h": 7, "fill": "#2040C0"}]})");
+    std::map<std::string, image::Bitmap> got;
+    for (auto& s : art.sprites(atlas)) got[s.name] = std::move(s.bitmap);
+    ASSERT_TRUE(got.count("half") && got.count("mini_half") && got.count("whole") && got.count("mini_whole"));
+    const auto& half = got["mini_half"];
+    ASSERT_EQ(half.width, 3);
+    ASSERT_EQ(half.height, 3);
+    for (int32_t y = 0; y < 3; ++y) {
+        EXPECT_EQ(half.pixel(0, y), 0x00FF00FFu);
+        EXPECT_EQ(half.pixel(1, y), 0x00FF0080u);  // half covered: pure green at half alpha
+        EXPECT_EQ(half.pixel(2, y) & 0xFF, 0u);
+    }
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(got["mini_whole"].pixel(x, y), 0x2040C0FFu) << x << "," << y;
+    EXPECT_THROW(art.sprites(json::parse(R"({"sheet": "s", "minis": {"prefix": "m", "w": 0, "h": 3}, "sprites": []})")),
+                 PackError);
 }
 
 TEST(JsonAmf, ClassesBecomeNamedObjectsAndMapsAnonymousOnes) {

@@ -1,6 +1,7 @@
 #include "ArtBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,34 @@ void drawDiamond(Canvas& c, const json& desc, const Box& b) {
     const auto [top, bottom] = fillOf(desc, "fill", 0x00000000);
     c.fillDiamond(b, top, bottom, desc.value("across", false));
     if (desc.contains("border")) c.strokeDiamond(b, desc.value("borderWidth", 2.0), parseColor(desc["border"].get<std::string>()));
+}
+
+// Area-averaged shrink (or stretch) to w x h, in premultiplied alpha so transparent edges do not darken.
+image::Bitmap resized(const image::Bitmap& src, int32_t w, int32_t h) {
+    image::Bitmap out(w, h);
+    const double fx = double(src.width) / w, fy = double(src.height) / h;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const double x0 = x * fx, x1 = (x + 1) * fx, y0 = y * fy, y1 = (y + 1) * fy;
+            double acc[4] = {0, 0, 0, 0}, area = 0;
+            for (int32_t sy = int32_t(y0); sy < int32_t(std::ceil(y1)) && sy < src.height; ++sy)
+                for (int32_t sx = int32_t(x0); sx < int32_t(std::ceil(x1)) && sx < src.width; ++sx) {
+                    const double cover = (std::min(x1, sx + 1.0) - std::max(x0, double(sx))) *
+                                         (std::min(y1, sy + 1.0) - std::max(y0, double(sy)));
+                    const uint32_t p = src.pixel(sx, sy);
+                    const double a = (p & 0xFF) / 255.0 * cover;
+                    acc[0] += ((p >> 24) & 0xFF) * a;
+                    acc[1] += ((p >> 16) & 0xFF) * a;
+                    acc[2] += ((p >> 8) & 0xFF) * a;
+                    acc[3] += a;
+                    area += cover;
+                }
+            if (area <= 0 || acc[3] <= 0) continue;
+            auto channel = [&](double v) { return uint32_t(std::clamp(std::lround(v / acc[3]), 0L, 255L)); };
+            const uint32_t alpha = uint32_t(std::clamp(std::lround(acc[3] / area * 255), 0L, 255L));
+            out.setPixel(x, y, channel(acc[0]) << 24 | channel(acc[1]) << 16 | channel(acc[2]) << 8 | alpha);
+        }
+    return out;
 }
 
 }  // namespace
@@ -144,6 +173,12 @@ void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
 
 std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
     std::vector<Sprite> out;
+    const json* minis = atlas.contains("minis") ? &atlas["minis"] : nullptr;
+    int32_t miniW = 0, miniH = 0;
+    if (minis) {
+        miniW = minis->at("w").get<int32_t>(), miniH = minis->at("h").get<int32_t>();
+        if (miniW <= 0 || miniH <= 0) throw PackError("\"minis\" has no size");
+    }
     for (const auto& entry : atlas.at("sprites")) {
         if (entry.contains("digits") || entry.contains("slices3") || entry.contains("slices9")) {
             family(entry, out);
@@ -155,6 +190,9 @@ std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {
             sprite.frame = Frame{(*place)[0].get<int32_t>(), (*place)[1].get<int32_t>(), (*place)[2].get<int32_t>(),
                                  (*place)[3].get<int32_t>()};
         }
+        if (minis)
+            out.push_back({minis->at("prefix").get<std::string>() + sprite.name, resized(sprite.bitmap, miniW, miniH),
+                           std::nullopt});
         out.push_back(std::move(sprite));
     }
     return out;

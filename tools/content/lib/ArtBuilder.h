@@ -16,6 +16,8 @@
 //   {"digits": {"prefix": "number_", "chars": "0123456789%", "names": {"%": "pct"}, "size": 30, "cell": [w, h], ...}}
 //   {"slices3": {"prefix": "bar_0", "cap": 8, "middle": 8, "h": 12, ...box style}}   -> bar_01, bar_02, bar_03
 //   {"slices9": {"prefix": "panel_bg_0", "corner": 16, "middle": 8, ...box style}}   -> panel_bg_01 .. 09
+// "minis": {"prefix": "mini_", "w": 36, "h": 36} beside "sprites" adds a small copy of each single picture, named
+// prefix + its name (the item icons beside the amounts).
 // A description with "file" and "picture" instead of "sheet" writes that one picture as a PNG file (the
 // splash); one with "files": [{"file": ..., "picture": ...}, ...] writes several.
 // A description with "clip" writes a story battle's intro clip (the battle view's picture container):
