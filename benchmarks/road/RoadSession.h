@@ -28,6 +28,7 @@
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/formation/TacticalEvent.h"
 #include "features/formation/TacticalModule.h"
+#include "features/home/HomeModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"
@@ -165,6 +166,13 @@ public:
             return fail("home never showed (on " + UIMain::instance()->newPanelID().value_or("no panel") +
                         (UserManager::instance().user ? ", logged in)" : ", not logged in)"));
         frames(30);
+        if (!showStageList()) return false;
+        atHome_ = true;
+        return true;
+    }
+
+    // Chapter 1's stage list, from wherever the player is.
+    bool showStageList() {
         auto storyline = StorylineModule::instance();
         storyline->showChapterList();
         // A chapter is chosen once its tiles have flown in, as a player can: a screen still loading its art drops
@@ -182,7 +190,6 @@ public:
             }, 600))
             return fail(storyline->readInstUIData(STAGE) ? "the stage list never showed" : "chapter 1 never opened");
         frames(10);
-        atHome_ = true;
         return true;
     }
 
@@ -196,6 +203,8 @@ public:
     // Chapter 1 stage 1 from the stage list's start to its result screen, and back to the stage list.
     bool fightOnce(Fight& out) {
         if (!reachHome()) return false;
+        if (UIMain::instance()->newPanelID() != std::optional<std::string>(StorylineModule::PANEL_ID) && !showStageList())
+            return false;
         auto storyline = StorylineModule::instance();
         auto fm = FightModule::instance();
         auto stage = storyline->readInstUIData(STAGE);
@@ -244,6 +253,50 @@ public:
         frames(30);
         ++battles_;
         if (battles_ == 1) rssAfterFirst_ = residentBytes();
+        return true;
+    }
+
+    // One screen opened from home by its control: the client's work from the press to the first frame that
+    // shows the screen with its spinner gone and touches back, server replies included as the client reads them.
+    struct Opened {
+        std::string panel;
+        Cost cost;
+    };
+    bool openFromHome(int32_t key, Opened& out) {
+        if (!reachHome() || !backHome()) return false;
+        auto home = HomeModule::panel();
+        if (!home) return fail("no home screen");
+        // The control's own handler, as its tap runs it (the town's buttons answer at the end of their press
+        // movie); its work is the open's first.
+        const double cpu0 = threadCpuMs();
+        const auto t0 = std::chrono::steady_clock::now();
+        home->guideClickBtn(key);
+        Cost sum;
+        sum.cpu = threadCpuMs() - cpu0;
+        sum.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        auto shown = [] {
+            auto& ui = *UIMain::instance();
+            const auto& id = ui.newPanelID();
+            return id && *id != PanelHome::ID && ui.uiTouchable() &&
+                   (!ui.loadingLayer() || ui.loadingLayer()->numChildren() == 0);
+        };
+        bool done = false;
+        for (int i = 0; i < 600 && !done; ++i) {
+            sum += frame();
+            done = shown();
+        }
+        if (!done) return fail("home control " + std::to_string(key) + " opened no screen");
+        out.panel = *UIMain::instance()->newPanelID();
+        out.cost = sum;
+        frames(30);
+        return backHome();
+    }
+    bool backHome() {
+        if (UIMain::instance()->newPanelID() == std::optional<std::string>(PanelHome::ID)) return true;
+        HomeModule::instance()->showPanel();
+        if (!until([] { return UIMain::instance()->newPanelID() == std::optional<std::string>(PanelHome::ID); }, 600))
+            return fail("no way back home");
+        frames(30);
         return true;
     }
 
