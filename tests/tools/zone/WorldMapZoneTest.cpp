@@ -5,9 +5,21 @@
 #include "support/ZoneFixture.h"
 
 #include "StageFights.h"
+#include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/EffectInfoSkill.h"
+#include "battle/flow/msg/FightMessageClasses.h"
+#include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "battle/flow/msg/ResultInfoSkillActivated.h"
+#include "battle/flow/msg/SFightServerAuth.h"
+#include "battle/flow/stage/MonsterData.h"
+#include "battle/flow/stage/Portal.h"
+#include "battle/flow/stage/PortalSubject.h"
+#include "core/base/RandomBox.h"
 #include "core/data/DesignInstance.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
+#include "model/tables/HeroContainer.h"
 #include "support/ModelLinksReset.h"
 
 using namespace vt;
@@ -198,5 +210,120 @@ TEST(LostFightDamageTest, ALostFightWearsTheSharedHpDownButNeverBeatsAMonster) {
         EXPECT_DOUBLE_EQ(hps.at("0_0_0_0").toNumber(), c.after);
         EXPECT_DOUBLE_EQ(hps.at("0_0_0_1").toNumber(), 800) << "the other monster is untouched";
         EXPECT_EQ(hps.size(), 2u) << "a unit that is no boss monster adds no key";
+    }
+}
+
+// Area "A" reveals a boss at every exploration: one boss monster of 5000 hp in the stage "lord".
+class WorldMapBossZoneTest : public WorldMapZoneTest {
+protected:
+    void SetUp() override {
+        WorldMapZoneTest::SetUp();
+        auto heroes = std::make_shared<HeroContainer>();
+        heroes->mapDesignData = DesignDataMap{};
+        auto lord = std::make_shared<HeroData>();
+        lord->id = "lordHero";
+        lord->baseAttributes = {{1, 5000}, {2, 5000}};
+        (*heroes->mapDesignData)["lordHero"] = lord;
+        writeTable("HeroContainer", heroes);
+
+        auto t = worldMapTable();
+        auto& a = static_cast<ForestData&>(*(*t->mapDesignData)["A"]);
+        a.bossProb = 1;
+        auto design = std::make_shared<ForestBossData>();
+        design->instanceId = "lord";
+        auto bracket = std::make_shared<ForestBossLevelData>();
+        bracket->userLevel = 100;
+        bracket->bossDatas = std::make_shared<RandomBox>();
+        bracket->bossDatas->dataList.push_back(std::make_shared<RandomData>(amf::Value(design), 1));
+        a.bossLevelDatas = std::vector<ForestBossLevelDataPtr>{bracket};
+        auto monster = std::make_shared<MonsterData>();
+        monster->id = "lordM";
+        monster->heroDataId = "lordHero";
+        monster->isBoss = true;
+        t->monsters = std::map<std::string, MonsterDataPtr>{{"lordM", monster}};
+        auto stage = std::make_shared<ForestInstanceData>();
+        stage->id = "lord";
+        stage->block = std::make_shared<ForestArenaBlock>();
+        auto portal = std::make_shared<Portal>();
+        auto subject = std::make_shared<PortalSubject>();
+        subject->objId = "lordM";
+        portal->refreshList.push_back(subject);
+        stage->block->portalList.push_back(portal);
+        t->instances["lord"] = stage;
+        writeTable("ForestContainer", t);
+        restartWith({"ForestContainer", "HeroContainer"});
+        c = &newPlayer("hunter", "猎人");
+    }
+    void TearDown() override {
+        WorldMapZoneTest::TearDown();
+        DesignInstance<HeroContainer>::resetForTests();
+    }
+    // A lost fight whose records hit the boss monster for `dealt`, checked by the server.
+    void loseFight(const std::string& guid, double dealt) {
+        registerFightMessageClasses();
+        std::vector<ResultInfoPtr> seq;
+        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
+        spawn->monsterDataId = "lordM";
+        seq.push_back(spawn);
+        auto hit = std::make_shared<ResultInfoSkillActivated>(30, "1_ally");
+        auto part = std::make_shared<EffectInfoSkill>();
+        part->recordDamage("0_0_0_0", dealt);
+        hit->addActivatedEffect(part);
+        seq.push_back(hit);
+        for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
+            auto stamp = std::make_shared<ResultInfoArenaTimestamp>(41);
+            stamp->type = type;
+            stamp->pairId = 1;
+            seq.push_back(stamp);
+        }
+        auto r = std::make_shared<CFightResult>();
+        r->guid = guid;
+        r->instId = "lord";
+        r->_zippedSequence = std::make_shared<amf::ByteArray>();
+        r->_zippedSequence->data = FightSequence::zip(seq);
+        auto auth = ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
+        ASSERT_TRUE(auth);
+        ASSERT_EQ(auth->code, 1);
+    }
+    std::shared_ptr<SForestBossFightFinish> finish(const std::string& guid) {
+        auto m = std::make_shared<CForestBossFightFinish>();
+        m->guid = guid;
+        return send<SForestBossFightFinish>(m, SForestBossFightFinish::MSG_NUM);
+    }
+};
+
+TEST_F(WorldMapBossZoneTest, ALostFightWearsTheBossDownByItsRecordsAndNeverBeatsIt) {
+    auto map = enter();
+    ASSERT_TRUE(map && map->exploreInfo);
+    const bool right = map->exploreInfo->events.count("1_0") > 0;
+    std::shared_ptr<SForestExploreResponse> step;
+    ASSERT_EQ(exploreCode(right ? 0 : 1, right ? 1 : 0, &step), 0) << "the empty neighbour";
+    ASSERT_TRUE(step && step->boss) << "no boss revealed";
+    const std::string bossId = step->boss->id;
+    EXPECT_EQ(step->boss->monsterHps.at("0_0_0_0").toNumber(), 5000);
+
+    struct Case {
+        double dealt, hpAfter, damageAfter;
+        const char* what;
+    } cases[] = {{1200, 3800, 1200, "a hit comes off the shared hp and counts as the player's damage"},
+                 {99999, 1, 4999, "a lost fight leaves the boss 1 hp however much its records dealt"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto start = std::make_shared<CForestBossRewardRequest>();
+        start->bossId = bossId;
+        auto fight = send<SForestBossRewardResponse>(start, SForestBossRewardResponse::MSG_NUM);
+        ASSERT_TRUE(fight);
+        loseFight(fight->guid, k.dealt);
+        auto lost = finish(fight->guid);
+        ASSERT_TRUE(lost && lost->bossInfo);
+        EXPECT_FALSE(lost->bWin);
+        EXPECT_EQ(lost->bossInfo->killTime, 0) << "still alive";
+        EXPECT_EQ(lost->bossInfo->monsterHps.at("0_0_0_0").toNumber(), k.hpAfter);
+        ASSERT_EQ(lost->bossInfo->damageList.size(), 1u) << "one entry for the player";
+        EXPECT_EQ(lost->bossInfo->damageList[0]->damage, k.damageAfter);
+        auto again = finish(fight->guid);
+        ASSERT_TRUE(again && again->bossInfo);
+        EXPECT_TRUE(again->reSent);
+        EXPECT_EQ(again->bossInfo->monsterHps.at("0_0_0_0").toNumber(), k.hpAfter) << "a re-sent finish takes nothing more";
     }
 }
