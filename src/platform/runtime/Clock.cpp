@@ -71,7 +71,26 @@ LocalTime Calendar::utc(int64_t epochMs) {
     return fromTm(t, msOfSecond(epochMs));
 }
 
-int64_t Calendar::fromLocal(int year, int month, int day, int hours, int minutes, int seconds, int milliseconds) {
+namespace {
+// Days from 1 January 1970 of a proleptic Gregorian date, month 1 to 12 (civil-from-days inverted).
+int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = floorDiv(y, 400);
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+}
+
+// The zone's offset east of UTC at an instant, in seconds; false where the C library cannot tell.
+bool offsetAt(int64_t s, int64_t& off) {
+    const std::time_t t = static_cast<std::time_t>(s);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm)) return false;
+    off = tm.tm_gmtoff;
+    return true;
+}
+
+int64_t viaMktime(int year, int month, int day, int hours, int minutes, int seconds) {
     std::tm t{};
     t.tm_year = year - 1900;
     t.tm_mon = month;
@@ -80,8 +99,32 @@ int64_t Calendar::fromLocal(int year, int month, int day, int hours, int minutes
     t.tm_min = minutes;
     t.tm_sec = seconds;
     t.tm_isdst = -1;
-    std::time_t s = mktime(&t);
-    return static_cast<int64_t>(s) * 1000 + milliseconds;
+    return static_cast<int64_t>(mktime(&t));
+}
+
+// Wider than any offset change a zone has made, so a wall time near one is left to mktime.
+constexpr int64_t kSteadySpan = 26 * 3600;
+}  // namespace
+
+// mktime re-reads the zone file on every call (a stat of /etc/localtime), which the schedule checks make many
+// times a request. The wall time is counted as if in UTC and shifted by the zone's offset instead; mktime is
+// asked only when the offset is not one and the same from 26 hours before the answer to 26 hours after it (a
+// daylight-saving change or a zone's move), where a wall time can be missing or there twice.
+int64_t Calendar::fromLocal(int year, int month, int day, int hours, int minutes, int seconds, int milliseconds) {
+    static std::once_flag tzOnce;
+    std::call_once(tzOnce, [] { tzset(); });
+    const int64_t yearsIn = floorDiv(month, 12);
+    const int64_t y = int64_t(year) + yearsIn, m = int64_t(month) - yearsIn * 12;
+    const int64_t wall = (daysFromCivil(y, m + 1, 1) + int64_t(day) - 1) * 86400 + int64_t(hours) * 3600 +
+                         int64_t(minutes) * 60 + seconds;
+    int64_t first = 0, off = 0, before = 0, after = 0, at = 0;
+    if (offsetAt(wall, first) && offsetAt(wall - first, off)) {
+        const int64_t s = wall - off;
+        if (offsetAt(s, at) && at == off && offsetAt(s - kSteadySpan, before) && before == off &&
+            offsetAt(s + kSteadySpan, after) && after == off)
+            return s * 1000 + milliseconds;
+    }
+    return viaMktime(year, month, day, hours, minutes, seconds) * 1000 + milliseconds;
 }
 
 }  // namespace vt::runtime
