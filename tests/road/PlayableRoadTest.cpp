@@ -957,6 +957,12 @@ TEST_F(PlayableRoadTest, APlayerAcceptsAFriendDuelsHisDefenceAndComesBackToTheFr
     frames(program, 60);
     EXPECT_TRUE(FriendsModule::instance()->lastWin()) << "the server did not grant the win";
     EXPECT_TRUE(result()->resultContent()->isWin());
+    size_t fielded = 0;
+    for (const auto& h : UserManager::instance().user->readTacticalData("slots_freind_competition_attack")->heroSlots)
+        fielded += h != nullptr;
+    auto* win = result()->resultContent()->winView().get();
+    ASSERT_TRUE(win && win->clip()) << "no win view";
+    EXPECT_EQ(win->clip()->cards().size(), fielded) << "one card per hero the duel fielded";
     expectDrawn(shot(program, "road-duel-2-result"), "the duel's result");
     EXPECT_EQ(account->user->money, money) << "a duel grants nothing";
     EXPECT_EQ(account->user->exp, exp);
