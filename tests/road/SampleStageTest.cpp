@@ -365,11 +365,12 @@ TEST_F(SampleStageTest, ChapterOnesLastStageIsWonWithTheRoadsGrowthAndLostWithou
 // the story table that drops the item, and every sweepable stage's item lists that stage.
 TEST_F(SampleStageTest, EveryItemSourceIsAStageThatDropsTheItem) {
     ASSERT_NO_FATAL_FAILURE(readItemTable());
-    auto drops = [](const InstanceData& s, const std::string& item) {
+    auto dropsOf = [](const InstanceData& s, int32_t type, const std::string& item) {
         for (const auto& r : s.rewardList)
-            if (r && r->type == 601 && r->rewardDataID == item) return true;
+            if (r && r->type == type && r->rewardDataID == item) return true;
         return false;
     };
+    auto drops = [&](const InstanceData& s, const std::string& item) { return dropsOf(s, 601, item); };
     auto items = ItemContainer::instance();
     for (const auto& [id, record] : items->mapDesignData.value_or(DesignDataMap{})) {
         auto item = std::dynamic_pointer_cast<ItemNormalData>(record);
@@ -396,6 +397,33 @@ TEST_F(SampleStageTest, EveryItemSourceIsAStageThatDropsTheItem) {
                 for (const auto& source : item->outputSource)
                     listed |= source && source->chapterId == chapter->id && source->instanceId == s->id;
                 EXPECT_TRUE(listed) << r->rewardDataID << " does not list " << chapter->id << "/" << s->id;
+            }
+        }
+    }
+    // A hero's fragment sources (the hero screens' guidance) likewise: each a stage that drops the fragments,
+    // and each stage's fragment drop listed by its hero.
+    const auto& fragments = HeroContainer::instance()->fragments;
+    EXPECT_FALSE(fragments.empty());
+    for (const auto& [heroId, fragment] : fragments) {
+        ASSERT_TRUE(fragment) << heroId;
+        for (const auto& source : fragment->outputSource) {
+            ASSERT_TRUE(source);
+            auto s = stage(source->chapterId, source->instanceId);
+            EXPECT_TRUE(s && dropsOf(*s, 401, heroId))
+                << heroId << "'s fragments name " << source->chapterId << "/" << source->instanceId;
+        }
+    }
+    for (const auto& chapter : chapters) {
+        for (const auto& s : chapter->instanceList) {
+            if (!s) continue;
+            for (const auto& r : s->rewardList) {
+                if (!r || r->type != 401) continue;
+                auto fragment = HeroContainer::instance()->readfragments(r->rewardDataID);
+                ASSERT_TRUE(fragment) << r->rewardDataID;
+                bool listed = false;
+                for (const auto& source : fragment->outputSource)
+                    listed |= source && source->chapterId == chapter->id && source->instanceId == s->id;
+                EXPECT_TRUE(listed) << r->rewardDataID << "'s fragments do not list " << chapter->id << "/" << s->id;
             }
         }
     }
