@@ -892,3 +892,19 @@ TEST_F(PanelEquipTest, TheArmorHalvesSlideInAndOutAndTheSourcesTakeTheLeftHalfIn
         EXPECT_FALSE(std::dynamic_pointer_cast<LayerSprite>(ani.getChildAt(i))) << "the halves' sprites go with them";
     EXPECT_FALSE(armor.info()->panelTopLayer()->parent());
 }
+
+TEST_F(PanelEquipTest, TheUiRootSeesTheScreenFadeInAndOutSoItCanMoveOnToTheNextPanel) {
+    struct Next : GpuDisplayBase {};
+    UIMain::instance()->registerPanelClass("PanelNext", [] { return std::make_shared<Next>(); });
+    panel->showHeroSelectList({hero("a", 20)}, EquipModule::TAB_ARMOR);
+    UIMain::instance()->showPanel(EquipModule::PANEL_ID);
+    panel->loadTextuer();
+    for (int i = 0; i < 20 && !content().textureComplete(); ++i) step();
+    step(5);
+    EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>(EquipModule::PANEL_ID)) << "faded in";
+    ASSERT_EQ(panel->parent(), UIMain::instance()->panelLayer().get());
+    UIMain::instance()->showPanel("PanelNext");
+    step(3);
+    EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelNext"));
+    EXPECT_NE(panel->parent(), UIMain::instance()->panelLayer().get()) << "the equipment screen faded out and left";
+}

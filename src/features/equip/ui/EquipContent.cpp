@@ -80,6 +80,8 @@ void EquipContent::onTexturesLoaded() {
 }
 
 void EquipContent::show() {
+    // The UI root counts the screen as shown once its fade-in has ended.
+    if (panel()) panel()->panelFadeIn();
     if (armor_) {
         armor_->refreshMoney();
         if (armorShowing()) armor_->showHeroRes();
@@ -102,6 +104,9 @@ void EquipContent::show() {
 
 void EquipContent::hide() {
     if (armor_) armor_->releaseHeroRes();
+    // Last, and at once, without a fade-out movie: once faded out, the UI root may release the screen and this
+    // content with it.
+    if (panel()) panel()->panelFadeOut();
 }
 
 void EquipContent::clearPanel() {
