@@ -12,6 +12,7 @@
 #include "model/view/UserInfoUiData.h"
 #include "widgets/cards/CardUiData.h"
 #include "widgets/cards/RewardUiData.h"
+#include "widgets/scroll/ListItemData.h"
 
 namespace vt {
 
@@ -145,7 +146,7 @@ public:
 // --- bounty help
 
 // One hero row of the bounty screen: the hero, the poster's fixed rewards of its task and the item it asks for.
-class GuildBountyUiData {
+class GuildBountyUiData : public ListItemData {
 public:
     std::shared_ptr<HeroUiData> hero;
     std::optional<std::vector<RewardUiDataPtr>> bonusAry;

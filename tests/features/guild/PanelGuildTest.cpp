@@ -210,9 +210,7 @@ TEST_F(PanelGuildTest, TheBountyRequestViewSelectsTheFirstRowAndRaisesTheSelecte
     for (int i = 0; i < 9; ++i) rows.push_back(bountyRow("h" + std::to_string(i)));
     panel->showBountyHeroList(rows);
     EXPECT_EQ(content().bountySelected, rows[0]);
-    content().bountyPage = 1;
     content().selectBountyRow(rows[8]);
-    EXPECT_EQ(content().bountyPage, 1u) << "nine heroes make two pages";
     content().pressBountyRequest();
     auto asked = last<GuildBountyEvent>();
     ASSERT_TRUE(asked);

@@ -13,11 +13,14 @@
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/GuildBountyHeroItem.h"
 #include "screens/input/InputContent.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/cards/ShareLargeUICard.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 namespace vt {
 
@@ -122,6 +125,9 @@ void GuildContent::clearView() {
     createBtn_.reset();
     bountyPostsLine_.reset();
     bountyTimeLine_.reset();
+    bountySelectedView_.reset();
+    // The bounty grid is kept: it leaves the old view before that is disposed.
+    if (bountyHolder_) bountyHolder_->removeFromParent();
     if (view_) view_->removeFromParent(true);
     if (title_) title_->removeFromParent(true);
     view_ = std::make_shared<GpuLayerDisplayBase>();
@@ -522,10 +528,35 @@ std::string GuildContent::fragmentText(const HeroUiData& hero) {
                             : std::to_string(hero.curFragment) + "/" + std::to_string(hero.maxFragment);
 }
 
+bool GuildContent::isBountySelected(const GuildBountyUiDataPtr& row) const {
+    return row && row->hero && bountySelected && bountySelected->hero && row->hero->id == bountySelected->hero->id;
+}
+
+void GuildContent::showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows) {
+    // Absent rows empty the list area and leave the selection and the right window as they were.
+    bountyRows.clear();
+    bountyListStale_ = true;
+    if (rows) {
+        bountyRows = *rows;
+        std::erase(bountyRows, nullptr);
+        bountySelected = bountyRows.empty() ? nullptr : bountyRows.front();
+    }
+    redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
+}
+
 void GuildContent::selectBountyRow(const GuildBountyUiDataPtr& row) {
     if (!row) return;
     bountySelected = row;
-    redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
+    // Only the marks and the right window change: the grid keeps its page (and a touch may still be running
+    // through it).
+    if (bountyList_)
+        for (const auto& built : bountyList_->itemList())
+            if (auto* item = dynamic_cast<GuildBountyHeroItem*>(built.get())) item->select(isBountySelected(item->row()));
+    drawBountySelected();
+}
+
+void GuildContent::onBountyRowClick(ListItem* row) {
+    if (auto* item = dynamic_cast<GuildBountyHeroItem*>(row)) selectBountyRow(item->row());
 }
 
 void GuildContent::pressBountyRequest() {
@@ -585,59 +616,49 @@ void GuildContent::drawBountyRow(GpuLayerDisplayBase& v, const GuildBountyUiData
     if (row && row->needPropData) addRewardCards(v, {row->needPropData}, cx, y + 230);
 }
 
-// A hero row of the request view: the small card with its backdrop, the fragment strip under it, the
-// selection mark when selected and the touch area over the card.
-void GuildContent::drawBountyHeroItem(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, bool selected,
-                                      int32_t x, int32_t y) {
-    if (!row || !row->hero) return;
-    auto card = ShareSmallUICard::create();
-    card->initHeroUiData(row->hero, this, true);
-    card->setX(x + 15);
-    card->setY(y + 15);
-    v.addChild(card);
-    v.addUIGrid3(this, {.texture = "mini_black_bevel_grid9_0", .width = 120, .height = 32, .x = x + 15.0, .y = y + 180.0});
-    if (auto icon = v.addTopChild(this, {.texture = "fragment_icon", .x = x + 18.0, .y = y + 182.0})) {
-        icon->setScaleX(0.8);
-        icon->setScaleY(0.8);
-    }
-    v.addNumber({.text = fragmentText(*row->hero), .fontSize = 24, .color = ColorUtil::tips(), .x = x + 85,
-                 .y = y + 182, .align = 1});
-    if (selected) {
-        v.addUIGrid9(this, {.texture = "blue_selected_grid9_0", .width = 146, .height = 216, .x = x + 2.0,
-                            .y = y + 2.0, .onTop = true});
-        v.addTopChild(this, {.texture = "select_hero", .x = x + 100.0, .y = y + 10.0});
-    }
-    v.addDummy(this, {.x = x + 20, .y = y + 15, .width = 110, .height = 135,
-                      .onClick = DummyFn([this, row](UIDummy*, int32_t, int32_t) { selectBountyRow(row); })});
+void GuildContent::disposeBountyList() {
+    if (bountyScroll_) bountyScroll_->dispose();
+    if (bountyList_) bountyList_->dispose();
+    bountyScroll_.reset();
+    bountyList_.reset();
+    if (bountyHolder_) bountyHolder_->removeChildren();
+}
+
+// The hero grid over the rows: pages of two lines of four, turned by a sideways swipe with no wrap, under page
+// dots and arrows and without a scroll bar; the first row is built at once, the others one per frame.
+void GuildContent::makeBountyList() {
+    bountyListStale_ = false;
+    disposeBountyList();
+    if (!bountyHolder_) bountyHolder_ = gpu::Sprite::create();
+    if (bountyRows.empty()) return;
+    auto entries = std::make_shared<ListItemDataList>(bountyRows.begin(), bountyRows.end());
+    bountyList_ = std::make_shared<ListPanel>(entries, ListItemClass::of<GuildBountyHeroItem>("guild.GuildBountyHeroItem"),
+                                              panel(), this, BOUNTY_CELL_W, BOUNTY_CELL_H, BOUNTY_COLUMNS, false);
+    bountyList_->cachePageEnable = true;
+    bountyList_->loop = false;
+    bountyList_->registerClickItemCallback(ListItemFn(this, &GuildContent::onBountyRowClick));
+    bountyScroll_ = ScrollPanel::create(bountyList_, gpu::Sprite::create(), BOUNTY_VIEW_W, BOUNTY_VIEW_H, BOUNTY_LINES,
+                                        true, true, false);
+    bountyHolder_->addChild(bountyScroll_);
+    bountyList_->showList();
+}
+
+void GuildContent::drawBountySelected() {
+    if (shown_ != IPanelGuild::GUILD_PANEL_BOUNTY || bountyRunning || !view_) return;
+    if (bountySelectedView_) bountySelectedView_->removeFromParent(true);
+    bountySelectedView_ = std::make_shared<GpuLayerDisplayBase>();
+    drawBountyRow(*bountySelectedView_, bountySelected, 700, 120);
+    view_->addChild(bountySelectedView_);
 }
 
 void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
     if (!bountyRunning) {
-        // The request view: the hero rows on the left, eight a page, the selected one on the right.
-        const size_t pages = std::max<size_t>(1, (bountyRows.size() + BOUNTY_PAGE - 1) / BOUNTY_PAGE);
-        bountyPage = std::min(bountyPage, pages - 1);
-        for (size_t i = bountyPage * BOUNTY_PAGE; i < bountyRows.size() && i < (bountyPage + 1) * BOUNTY_PAGE; ++i) {
-            const auto& row = bountyRows[i];
-            const int32_t cell = int32_t(i % BOUNTY_PAGE);
-            // The selection mark follows the hero, as the rows are made anew for each list.
-            const bool selected = row && bountySelected && row->hero && bountySelected->hero &&
-                                  row->hero->id == bountySelected->hero->id;
-            drawBountyHeroItem(v, row, selected, BOUNTY_LIST_X + cell % 4 * BOUNTY_CELL_W,
-                               BOUNTY_LIST_Y + cell / 4 * BOUNTY_CELL_H);
-        }
-        if (pages > 1) {
-            v.addText({.text = std::to_string(bountyPage + 1) + "/" + std::to_string(pages), .fontSize = 20,
-                       .x = 340, .y = 600, .align = 1});
-            button(v, "<", 200, 586, 80, [this] {
-                if (bountyPage > 0) --bountyPage;
-                redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
-            });
-            button(v, ">", 400, 586, 80, [this, pages] {
-                if (bountyPage + 1 < pages) ++bountyPage;
-                redraw(IPanelGuild::GUILD_PANEL_BOUNTY);
-            });
-        }
-        drawBountyRow(v, bountySelected, 700, 120);
+        // The request view: the hero grid on the left, the selected row on the right.
+        if (bountyListStale_ || !bountyHolder_) makeBountyList();
+        bountyHolder_->setX(BOUNTY_LIST_X);
+        bountyHolder_->setY(BOUNTY_LIST_Y);
+        v.panelTopLayer()->addChild(bountyHolder_);
+        drawBountySelected();
         button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, 540, 215, [this] { pressBountyRequest(); });
         if (bountyPostsLeft)
             bountyPostsLine_ = v.addText({.text = StringTableManager::replaceString2(text("UI_GUILD_BOUNTY_LAST_TIME_TXT"),
@@ -673,6 +694,9 @@ void GuildContent::dispose() {
     bountyTick_ = TimerHandle();
     bountyPostsLine_.reset();
     bountyTimeLine_.reset();
+    bountySelectedView_.reset();
+    disposeBountyList();
+    bountyHolder_.reset();
     tabs_.reset();
     view_.reset();
     title_.reset();
@@ -844,17 +868,7 @@ void PanelGuild::endTask(int32_t slot) {
 }
 
 void PanelGuild::showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows) {
-    // Absent rows leave the selection and the other areas as they were.
-    if (!rows) {
-        content_->bountyRows.clear();
-        content_->redraw(GUILD_PANEL_BOUNTY);
-        return;
-    }
-    content_->bountyRows = *rows;
-    std::erase(content_->bountyRows, nullptr);
-    content_->bountyPage = 0;
-    content_->bountySelected = content_->bountyRows.empty() ? nullptr : content_->bountyRows.front();
-    content_->redraw(GUILD_PANEL_BOUNTY);
+    content_->showBountyHeroList(rows);
 }
 
 void PanelGuild::lastTime(int32_t count) {

@@ -5,8 +5,10 @@
 // information view with its detail, member and application tabs (3). It never talks to the server: its
 // controls raise the guild's UI events, which SocietyModule answers, and the module fills it through
 // IPanelGuild, the patrol view (4) with its two slots and the hero list, and the bounty view (5) with its
-// request view (hero cards with their fragments, eight a page, the selected one's large picture with its reward
-// cards) and its in-bounty view (the same pictures, received bar and countdown). Classic input
+// request view (hero cards with their fragments in a grid paged by swipe, eight a page under page dots, the
+// selected one's large picture with its reward cards) and its in-bounty view (the same pictures, received bar
+// and countdown). The request view's grid outlives the redraws of the view: only a new list rebuilds it, so
+// its page and its rows stay as they were while the view is redrawn or another view is shown. Classic input
 // fields (search, guild name, chat) live on the overlay layer and are made anew each time their sub-view is
 // shown; every switch empties the overlay first. Calls before the textures are loaded are kept and applied
 // once the frame is built.
@@ -26,6 +28,9 @@
 
 namespace vt {
 
+class ListItem;
+class ListPanel;
+class ScrollPanel;
 class UI2DTextField;
 class UISimpleButton;
 class UITextField;
@@ -69,16 +74,16 @@ public:
     std::map<int32_t, GuildTaskHeroUiDataPtr> patrolSlots;
     int32_t vipLevel = 0;
     double patrolReduce = 0;
-    // The bounty view: the request view's rows, page and selection, and what the in-bounty view was last given.
-    static constexpr size_t BOUNTY_PAGE = 8;
+    // The bounty view: the request view's rows and selection, and what the in-bounty view was last given.
     static constexpr int32_t BAR_W = 200;
-    // The request view's hero cells (four a line from its list's corner) and the in-bounty view's bar.
+    // The request view's grid: cells of four a line, two lines a page, in a window of its own at the list's
+    // corner (the page dots below it); and the in-bounty view's bar.
     static constexpr int32_t BOUNTY_LIST_X = 40, BOUNTY_LIST_Y = 120, BOUNTY_CELL_W = 150, BOUNTY_CELL_H = 220;
+    static constexpr int32_t BOUNTY_COLUMNS = 4, BOUNTY_LINES = 2, BOUNTY_VIEW_W = 600, BOUNTY_VIEW_H = 440;
     static constexpr int32_t BOUNTY_BAR_X = 780, BOUNTY_BAR_Y = 204;
     // Reward cards: their width, the step between two and the column they are centred in.
     static constexpr double BOUNTY_CARD_W = 90, BOUNTY_CARD_GAP = 92, BOUNTY_COLUMN = 180;
     std::vector<GuildBountyUiDataPtr> bountyRows;
-    size_t bountyPage = 0;
     GuildBountyUiDataPtr bountySelected;
     bool bountyRunning = false;
     GuildBountyUiDataPtr bountyHero;
@@ -95,8 +100,13 @@ public:
     static std::string countdown(double endMs, double nowMs);
     // A free hero of the patrol list goes into the first slot not taken by a patrol.
     void choosePatrolHero(const GuildTaskHeroUiDataPtr& hero);
-    // A touched bounty row becomes the selected one.
+    // A new list of bounty rows (none: the list area empties and the selection stays); the first becomes the
+    // selected one.
+    void showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows);
+    // A touched bounty row becomes the selected one: the marks of the built rows and the right window follow.
     void selectBountyRow(const GuildBountyUiDataPtr& row);
+    // Whether the row's hero is the selected row's.
+    bool isBountySelected(const GuildBountyUiDataPtr& row) const;
     // The received bar's width: full from received = needed on.
     static int32_t barWidth(int32_t received, int32_t needed);
     // A hero row's fragment count: the count alone once the hero's stars are at their top.
@@ -113,6 +123,9 @@ public:
     // The bounty's posts-left line and time-left text as last drawn (null before).
     const std::shared_ptr<UITextField>& bountyPostsLine() const { return bountyPostsLine_; }
     const std::shared_ptr<UITextField>& bountyTimeLine() const { return bountyTimeLine_; }
+    // The request view's hero grid and its paged window (null before the first list is drawn, or with none).
+    const std::shared_ptr<ListPanel>& bountyList() const { return bountyList_; }
+    const std::shared_ptr<ScrollPanel>& bountyScroll() const { return bountyScroll_; }
 
     // The frame, once the textures are in (the loaded callback; a benchmark without an atlas calls it).
     void build();
@@ -126,8 +139,10 @@ private:
     void drawPatrol(GpuLayerDisplayBase& v);
     void drawBounty(GpuLayerDisplayBase& v);
     void drawBountyRow(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, int32_t x, int32_t y);
-    void drawBountyHeroItem(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, bool selected, int32_t x,
-                            int32_t y);
+    void drawBountySelected();
+    void makeBountyList();
+    void disposeBountyList();
+    void onBountyRowClick(ListItem* row);
     void addRewardCards(GpuLayerDisplayBase& v, const std::vector<RewardUiDataPtr>& rewards, double x, double y);
     std::string bountyTimeText() const;
     void tickBounty(const amf::Value&);
@@ -147,6 +162,14 @@ private:
     std::shared_ptr<UI2DTextField> field_;
     std::shared_ptr<UISimpleButton> createBtn_;
     std::shared_ptr<UITextField> bountyPostsLine_, bountyTimeLine_;
+    // The request view's grid in its paged window, on a holder that each redraw puts into the new view; a new
+    // list of rows marks it to be made again at the next drawing (the atlas may not be loaded before).
+    std::shared_ptr<ListPanel> bountyList_;
+    std::shared_ptr<ScrollPanel> bountyScroll_;
+    gpu::SpritePtr bountyHolder_;
+    bool bountyListStale_ = false;
+    // The right window of the request view (the selected row's picture and cards), redrawn alone on a touch.
+    std::shared_ptr<GpuLayerDisplayBase> bountySelectedView_;
     // The patrol countdowns, once a second while the patrol view shows.
     TimerHandle patrolTick_;
     // The bounty countdown, once a second while the bounty view shows.
