@@ -101,7 +101,9 @@ protected:
     bool pump(const std::function<bool()>& done, int rounds = 3000) {
         for (int i = 0; i < rounds; ++i) {
             if (done()) return true;
+            // The answers wait for the server's disk: settled here, so a slow disk never costs frames.
             server->poll(0);
+            server->settle();
             link->poll(1);
             beside();
             clock->advance(33);

@@ -106,12 +106,19 @@ protected:
         server = std::make_unique<zone::ZoneServer>(o);
     }
     static ProgramOptions options() { return shots::programOptions(); }
-    // One 33 ms frame: the server answers what reached it, then the client's frame runs.
+    // One 33 ms frame: the server answers what reached it, then the client's frame runs. The server's answers
+    // wait for its disk, so each step waits until they are durable and sent: a slow disk must not turn into
+    // frames of the manual clock, where a client's time-out would run out.
     void frame(Program& p) {
-        if (server) server->poll(0);
+        serve();
         clock->advance(33);
         p.step(0.033);
-        if (server) server->poll(0);
+        serve();
+    }
+    void serve() {
+        if (!server) return;
+        server->poll(0);
+        server->settle();
     }
     // Frames until done() holds (bounded); whether it did.
     bool until(Program& p, const std::function<bool()>& done, int maxFrames = 1500) {
