@@ -1,13 +1,13 @@
 #include "features/hero/ui/HeroCardInfo.h"
 
-#include <cmath>
-
-#include "battle/view/unit/BattleAvatar.h"
 #include "display/panel/UIDummy.h"
 #include "features/hero/ui/PanelHero.h"
 #include "widgets/cards/ShareLargeUICard.h"
 
 namespace vt {
+
+HeroCardInfo::HeroCardInfo(HeroContent* frame)
+    : frame_(frame), figure_(allTopPanelLayer(), FIGURE_X, FIGURE_Y, [this] { return heroNow(); }) {}
 
 std::shared_ptr<HeroCardInfo> HeroCardInfo::create(HeroContent* frame) {
     auto c = std::make_shared<HeroCardInfo>(frame);
@@ -16,7 +16,6 @@ std::shared_ptr<HeroCardInfo> HeroCardInfo::create(HeroContent* frame) {
 }
 
 void HeroCardInfo::build() {
-    figureFn_ = TimerFn(this, &HeroCardInfo::loadFigure);
     card_ = ShareLargeUICard::create();
     card_->setTouchable(false);
     auto area = addDummy(frame_, {.x = -54, .y = 0, .width = 400, .height = 480,
@@ -35,37 +34,14 @@ const gpu::SpritePtr& HeroCardInfo::starSp() const { return card_->starSp(); }
 void HeroCardInfo::draw(const HeroUiDataPtr& hero) {
     if (!hero) return;
     card_->initHeroUiData(hero);
-    if (hero->dataId != drawn_) {
-        removeFigure();
-        scheduleFigure();
-    }
-    drawn_ = hero->dataId;
+    figure_.draw(*hero);
 }
 
-void HeroCardInfo::removeFigure() { allTopPanelLayer()->removeChildren(); }
-
-void HeroCardInfo::scheduleFigure() {
-    figureLoad_ = GlobalTimer::instance().addOwnedDelayedCallback(figureFn_, FIGURE_DELAY_FRAMES);
+HeroUiDataPtr HeroCardInfo::heroNow() const {
+    return index_ >= 0 && size_t(index_) < list_.size() ? list_[size_t(index_)] : nullptr;
 }
 
-void HeroCardInfo::loadFigure(const amf::Value&) {
-    figureLoad_.release();  // this call is the entry's one run
-    if (figure_) figure_->dispose();
-    figure_.reset();
-    if (index_ < 0 || size_t(index_) >= list_.size() || !list_[size_t(index_)]) return;
-    const auto& hero = *list_[size_t(index_)];
-    // A hero not owned yet shows the art of its highest quality.
-    figure_ = BattleAvatar::createAvatar(hero.dataId, hero.quality, !hero.isFragment);
-    figure_->setX(FIGURE_X);
-    figure_->setY(FIGURE_Y);
-    figure_->setTouchable(false);
-    allTopPanelLayer()->addChild(figure_);
-}
-
-void HeroCardInfo::showHeroRes() {
-    removeFigure();
-    scheduleFigure();
-}
+void HeroCardInfo::showHeroRes() { figure_.reload(); }
 
 void HeroCardInfo::initHeroUiData(const std::vector<HeroUiDataPtr>& list, int32_t index) {
     refreshHeroUiData(list, index);
@@ -77,18 +53,12 @@ void HeroCardInfo::refreshHeroUiData(const std::vector<HeroUiDataPtr>& list, int
     index_ = index;
 }
 
-void HeroCardInfo::onPress(double x, double) {
-    pressX_ = x;
-    pressed_ = true;
-}
+void HeroCardInfo::onPress(double x, double) { swipe_.press(x); }
 
 void HeroCardInfo::onMove(double x, double) {
-    if (!pressed_ || list_.empty()) return;
-    const double d = pressX_ - x;
-    if (std::abs(d) <= SWIPE_DISTANCE) return;
-    pressed_ = false;
-    const int32_t n = int32_t(list_.size());
-    index_ = d > 0 ? (index_ + 1) % n : (index_ - 1 + n) % n;
+    const auto to = swipe_.move(x, index_, int32_t(list_.size()));
+    if (!to) return;
+    index_ = *to;
     auto hero = list_[size_t(index_)];
     if (!hero) return;
     card_->initHeroUiData(hero, frame_, true);
@@ -98,21 +68,14 @@ void HeroCardInfo::onMove(double x, double) {
 }
 
 void HeroCardInfo::clearPanel() {
-    figureLoad_.reset();
-    removeFigure();
-    if (figure_) figure_->dispose();
-    figure_.reset();
-    // The next hero drawn must find the same figure missing: a figure is asked for again.
-    drawn_.clear();
+    figure_.release();
     if (card_) card_->dispose();
     card_ = ShareLargeUICard::create();
     card_->setTouchable(false);
 }
 
 void HeroCardInfo::dispose() {
-    figureLoad_.reset();
-    if (figure_) figure_->dispose();
-    figure_.reset();
+    figure_.release();
     if (card_) card_->dispose();
     GpuLayerDisplayBase::dispose();
 }

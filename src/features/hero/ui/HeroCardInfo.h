@@ -13,24 +13,24 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimer.h"
+#include "battle/view/unit/BattleAvatarSlot.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/hero/HeroEvents.h"
+#include "widgets/cards/CardSwipe.h"
 
 namespace vt {
 
-class BattleAvatar;
 class HeroContent;
 class ShareLargeUICard;
 
 class HeroCardInfo : public GpuLayerDisplayBase {
 public:
-    static constexpr double SWIPE_DISTANCE = 50;
-    static constexpr int32_t FIGURE_DELAY_FRAMES = 10;
+    static constexpr double SWIPE_DISTANCE = CardSwipe::DISTANCE;
+    static constexpr int32_t FIGURE_DELAY_FRAMES = BattleAvatarSlot::DELAY_FRAMES;
     static constexpr double FIGURE_X = 150, FIGURE_Y = 300;
 
     static std::shared_ptr<HeroCardInfo> create(HeroContent* frame);
-    explicit HeroCardInfo(HeroContent* frame) : frame_(frame) {}
+    explicit HeroCardInfo(HeroContent* frame);
 
     void initHeroUiData(const std::vector<HeroUiDataPtr>& list, int32_t index);
     void refreshHeroUiData(const std::vector<HeroUiDataPtr>& list, int32_t index);
@@ -46,27 +46,22 @@ public:
     void onMove(double x, double y);
 
     int32_t index() const { return index_; }
-    const std::string& drawnDataId() const { return drawn_; }
-    const std::shared_ptr<BattleAvatar>& figure() const { return figure_; }
-    bool figurePending() const { return bool(figureLoad_); }
+    const std::string& drawnDataId() const { return figure_.drawnDataId(); }
+    const std::shared_ptr<BattleAvatar>& figure() const { return figure_.figure(); }
+    bool figurePending() const { return figure_.pending(); }
 
 private:
     void build();
     void draw(const HeroUiDataPtr& hero);
-    void removeFigure();
-    void scheduleFigure();
-    void loadFigure(const amf::Value&);
+    HeroUiDataPtr heroNow() const;
 
     HeroContent* frame_;
     std::shared_ptr<ShareLargeUICard> card_;
     std::vector<HeroUiDataPtr> list_;
     int32_t index_ = 0;
-    double pressX_ = 0;
-    bool pressed_ = false;
-    std::string drawn_;
-    std::shared_ptr<BattleAvatar> figure_;
-    TimerHandle figureLoad_;
-    TimerFn figureFn_;
+    CardSwipe swipe_;
+    // On the all-top layer, in front of everything the card draws.
+    BattleAvatarSlot figure_;
 };
 
 }  // namespace vt
