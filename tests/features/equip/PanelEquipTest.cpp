@@ -7,6 +7,10 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "battle/view/animation/ActionEffectScreenShake.h"
+#include "battle/view/unit/BattleAvatar.h"
+#include "battle/view/unit/BattleUnitResHolder.h"
+#include "core/data/DesignInstance.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/panel/LayerSprite.h"
@@ -18,6 +22,7 @@
 #include "features/equip/ui/ArmorDevelopContent.h"
 #include "features/equip/ui/ArmorHeroInfoContent.h"
 #include "features/equip/ui/EquipHeroSelect.h"
+#include "features/equip/ui/HeroCardInfo.h"
 #include "features/equip/ui/PanelEquip.h"
 #include "features/equip/ui/TrinketBagContent.h"
 #include "features/equip/ui/TrinketCard.h"
@@ -33,11 +38,16 @@
 #include "features/equip/ui/TrinketStrengthenMultiLayerMc.h"
 #include "features/equip/ui/TrinketTransferContent.h"
 #include "features/equip/ui/TrinketTransferMultiLayerMc.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
+#include "platform/gpu/TouchProcessor.h"
+#include "support/BattleArtFiles.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
+#include "support/TouchGestures.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -168,6 +178,9 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        ActionEffectScreenShake::stopAll();
+        BattleUnitResHolder::releaseAll();
+        DesignInstance<HeroContainer>::resetForTests();
         UIXmlInfoManager::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
@@ -204,6 +217,37 @@ protected:
         ASSERT_TRUE(frame().polishShowing());
     }
     void replaceAndRestore(bool leave);
+    // Battle figure art for the heroes of hero(): each design runs on art whose pieces are all of one colour.
+    void putFigures(const std::vector<std::pair<std::string, uint32_t>>& colours) {
+        DesignDataMap designs;
+        for (const auto& [id, rgba] : colours) {
+            auto design = std::make_shared<HeroData>();
+            design->id = "d_" + id;
+            auto quality = std::make_shared<HeroQualityData>();
+            quality->resId = "art_" + id;
+            putSkeletalUnit(roots, quality->resId);
+            putBytes(roots.install, "bone_art/heros/" + quality->resId + "/texture.png",
+                     image::ImageDecoder::encodePng(image::Bitmap(32, 16, rgba)));
+            design->qualityDatas[2] = quality;
+            designs[design->id] = design;
+        }
+        HeroContainer::instance()->mapDesignData = designs;
+    }
+    // The armor screen of `shown` among `heroes`, at rest.
+    ArmorContent& openArmor(const std::vector<std::shared_ptr<HeroUiData>>& heroes, const std::shared_ptr<HeroUiData>& shown) {
+        open(EquipModule::TAB_ARMOR, heroes);
+        panel->showHeroData(shown, EquipModule::TAB_ARMOR);
+        auto& armor = *content().armor();
+        for (int i = 0; i < 30 && armor.moving(); ++i) step();
+        EXPECT_FALSE(armor.moving());
+        return armor;
+    }
+    // The middle of the armor card's touch area, on the stage.
+    static gpu::Point cardMiddle(const ArmorContent& armor) {
+        const auto& card = *armor.info()->heroCard();
+        return card.panelTopLayer()->localToGlobal(
+            {equipui::HeroCardInfo::AREA_X + equipui::HeroCardInfo::AREA_W / 2, equipui::HeroCardInfo::AREA_H / 3});
+    }
     // A picture file of one colour in the install folder.
     void putPicture(const std::string& path, uint32_t rgba, int w = 567, int h = 555) {
         image::Bitmap bmp(w, h, rgba);
@@ -907,4 +951,156 @@ TEST_F(PanelEquipTest, TheUiRootSeesTheScreenFadeInAndOutSoItCanMoveOnToTheNextP
     step(3);
     EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelNext"));
     EXPECT_NE(panel->parent(), UIMain::instance()->panelLayer().get()) << "the equipment screen faded out and left";
+}
+
+namespace {
+// Pixels within 8 of one colour in the box of the frame from `from` to `to`.
+int countOf(const image::Bitmap& bmp, Rgb c, gpu::Point from, gpu::Point to) {
+    int n = 0;
+    for (int y = std::max(0, int(from.y)); y < std::min(bmp.height, int(to.y)); ++y)
+        for (int x = std::max(0, int(from.x)); x < std::min(bmp.width, int(to.x)); ++x) {
+            const Rgb p = at(bmp, x, y);
+            n += std::abs(p.r - c.r) <= 8 && std::abs(p.g - c.g) <= 8 && std::abs(p.b - c.b) <= 8;
+        }
+    return n;
+}
+constexpr Rgb MAGENTA{255, 0, 255}, CYAN{0, 255, 255};
+}  // namespace
+
+// The card runs the shown hero's figure in front of it; a swipe takes the old one off at once and builds the
+// next hero's ten frames later; a hidden screen keeps no figure and builds it again when shown.
+TEST_F(PanelEquipTest, TheArmorCardRunsTheShownHerosFigureAndAnotherAfterASwipe) {
+    putFigures({{"a", 0xFF00FFFF}, {"b", 0x00FFFFFF}});
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    gpu::TouchProcessor touches(engine->stage());
+    auto a = hero("a", 20), b = hero("b", 20);
+    open(EquipModule::TAB_ARMOR, {a, b});
+    engine->stage().addChild(panel);
+    panel->showHeroData(a, EquipModule::TAB_ARMOR);
+    auto& armor = *content().armor();
+    auto& card = *armor.info()->heroCard();
+    // The card's box on the screen, where its figure must stand, and the whole screen.
+    auto inBox = [&](const image::Bitmap& bmp, Rgb c) {
+        const auto& layer = *card.panelTopLayer();
+        return countOf(bmp, c, layer.localToGlobal({equipui::HeroCardInfo::AREA_X, 0}),
+                       layer.localToGlobal({equipui::HeroCardInfo::AREA_X + equipui::HeroCardInfo::AREA_W,
+                                            equipui::HeroCardInfo::AREA_H}));
+    };
+    auto anywhere = [&](const image::Bitmap& bmp, Rgb c) { return countOf(bmp, c, {0, 0}, {1280, 720}); };
+    auto frame = [&] {
+        engine->renderer().renderStage(engine->stage());
+        return engine->renderer().readBackBuffer();
+    };
+    // The frames until a figure stands on the card with its art (-1: never).
+    auto untilFigure = [&] {
+        for (int i = 1; i <= 60; ++i) {
+            step();
+            const auto& f = card.figure();
+            if (f && f->parent() == card.allTopPanelLayer().get() && f->numChildren() > 0) return i;
+        }
+        return -1;
+    };
+    EXPECT_GE(untilFigure(), equipui::HeroCardInfo::FIGURE_DELAY_FRAMES) << "a's figure, after its wait";
+    for (int i = 0; i < 30 && armor.moving(); ++i) step();
+    auto shot = frame();
+    EXPECT_GT(inBox(shot, MAGENTA), 20);
+    EXPECT_EQ(anywhere(shot, MAGENTA), inBox(shot, MAGENTA)) << "nowhere but on the card";
+    EXPECT_EQ(anywhere(shot, CYAN), 0);
+
+    const auto mid = cardMiddle(armor);
+    swipe(touches, *clock, mid.x, mid.y, -120);
+    ASSERT_EQ(armor.info()->heroId(), "b");
+    EXPECT_EQ(anywhere(frame(), MAGENTA), 0) << "a's figure leaves the card at once";
+    EXPECT_GE(untilFigure(), equipui::HeroCardInfo::FIGURE_DELAY_FRAMES) << "b's figure, after its wait";
+    shot = frame();
+    EXPECT_GT(inBox(shot, CYAN), 20);
+    EXPECT_EQ(anywhere(shot, CYAN), inBox(shot, CYAN));
+    EXPECT_EQ(anywhere(shot, MAGENTA), 0);
+
+    content().hide();
+    EXPECT_FALSE(card.figure());
+    EXPECT_EQ(anywhere(frame(), CYAN), 0) << "a hidden screen keeps no figure";
+    content().show();
+    EXPECT_GE(untilFigure(), equipui::HeroCardInfo::FIGURE_DELAY_FRAMES) << "shown again, the figure is built anew";
+    step(5);  // past the panel's fade-in
+    EXPECT_GT(inBox(frame(), CYAN), 20);
+    panel->removeFromParent();
+}
+
+// A swipe on the card steps once through the equipment hero list, wrapping at either end, and tells the armor
+// screen the new hero's piece of the selected tab with the develop sub-tab shown; a short move or a tap does
+// nothing. The module's answer then fills the develop area with that hero's piece.
+TEST_F(PanelEquipTest, ASwipeOnTheArmorCardShowsTheNextOrPreviousHerosArmor) {
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    std::vector<std::shared_ptr<HeroUiData>> heroes = {hero("a", 20), hero("b", 20), hero("c", 20)};
+    // Each hero's shoes and helmet at levels of their own, so the develop area shows whose they are.
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        (*heroes[i]->equips)[2]->strengthenLv = int32_t(i) + 1;
+        (*heroes[i]->equips)[0]->strengthenLv = int32_t(i) + 6;
+    }
+    auto view = [&](const std::string& id) {
+        for (const auto& h : heroes)
+            if (h->id == id) return h;
+        return std::shared_ptr<HeroUiData>();
+    };
+    struct Case {
+        const char* name;
+        const char* from;
+        double dx;
+        const char* to;  // null: stays
+    };
+    const Case cases[] = {
+        {"finger left: the next hero", "a", -51, "b"},
+        {"finger left on the last: the first", "c", -51, "a"},
+        {"finger right: the previous hero", "b", 51, "a"},
+        {"finger right on the first: the last", "a", 51, "c"},
+        {"a move of exactly 50 stays", "b", -50, nullptr},
+        {"a tap stays", "b", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& armor = openArmor(heroes, view(c.from));
+        stage->addChild(panel);
+        events.got.clear();
+        const auto mid = cardMiddle(armor);
+        swipe(touches, *clock, mid.x, mid.y, c.dx);
+        const std::string shown = c.to ? c.to : c.from;
+        EXPECT_EQ(armor.info()->heroId(), shown);
+        EXPECT_EQ(armor.info()->heroCard()->index(), std::find(heroes.begin(), heroes.end(), view(shown)) - heroes.begin());
+        if (!c.to) {
+            EXPECT_TRUE(events.got.empty());
+            continue;
+        }
+        ASSERT_EQ(names(), std::vector<std::string>{EquipModule::EVENT_ARMOR_TAB});
+        auto e = last<EquipEvent>();
+        EXPECT_EQ(e->heroId, c.to);
+        EXPECT_EQ(e->data, (*view(c.to)->equips)[2]) << "the first tab's piece: the shoes";
+        EXPECT_EQ(e->param, 0);
+        panel->removeFromParent();
+    }
+
+    // With the helmet tab and the evolve sub-tab chosen, a swipe asks for the next hero's helmet on evolve; one
+    // press steps once however far it goes on.
+    auto& armor = openArmor(heroes, heroes[0]);
+    stage->addChild(panel);
+    panel->guideClickArmorLeftTab(1);
+    armor.develop()->onTab(ArmorDevelopContent::TAB_EVOLVE);
+    events.got.clear();
+    const auto mid = cardMiddle(armor);
+    touches.touch(0, gpu::TouchPhase::BEGAN, mid.x, mid.y);
+    for (double dx : {-60.0, -200.0, -300.0}) touches.touch(0, gpu::TouchPhase::MOVED, mid.x + dx, mid.y);
+    touches.touch(0, gpu::TouchPhase::ENDED, mid.x - 300, mid.y);
+    ASSERT_EQ(names(), std::vector<std::string>{EquipModule::EVENT_ARMOR_TAB});
+    auto e = last<EquipEvent>();
+    EXPECT_EQ(e->heroId, "b");
+    EXPECT_EQ(e->data, (*heroes[1]->equips)[0]) << "the helmet";
+    EXPECT_EQ(e->param, 1);
+    // The module's answer for that piece: the develop area and the screen's reads follow the new hero.
+    panel->showArmorStrengthen(heroes[1], std::make_shared<EquipStrengthenUiData>(), 0);
+    EXPECT_EQ(panel->curHeroId(), "b");
+    EXPECT_EQ(panel->curArmorType(), 0);
+    EXPECT_EQ(armor.develop()->strengthen()->drawn().front(), "7/10") << "b's helmet";
+    panel->removeFromParent();
 }

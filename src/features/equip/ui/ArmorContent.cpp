@@ -189,11 +189,9 @@ bool ArmorContent::isBack(bool resetTab) {
     return true;
 }
 
-void ArmorContent::releaseHeroRes() { info_->clearPanel(); }
+void ArmorContent::releaseHeroRes() { info_->hide(); }
 
-void ArmorContent::showHeroRes() {
-    if (hero_) info_->refreshHero(hero_, list_);
-}
+void ArmorContent::showHeroRes() { info_->showHeroRes(); }
 
 void ArmorContent::clearPanel() {
     develop_->clearPanel();

@@ -47,9 +47,9 @@ public:
     void setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel);
     // Back: closes the material sources first (false); true when the screen may be left.
     bool isBack(bool resetTab = false);
-    // The panel is back: the hero card is drawn again.
+    // The panel is back: the hero figure is built again.
     void showHeroRes();
-    // The panel hides or goes home: the hero card's art is let go; the screen stays usable.
+    // The panel hides or goes home: the hero figure and card art are let go; the screen stays usable.
     void releaseHeroRes();
     void dispose() override;
     void clearPanel();

@@ -7,13 +7,13 @@
 #include "display/text/UITextField.h"
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/EquipTips.h"
+#include "features/equip/ui/HeroCardInfo.h"
 #include "widgets/buttons/UILeftTab.h"
-#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 
 namespace {
-constexpr int32_t TAB_H = 109, PANEL_X = 120, ROW_Y = 300, ROW_DY = 46;
+constexpr int32_t TAB_H = 109, PANEL_X = 120, ROW_Y = 330, ROW_DY = 46;
 const char* const TAB_LABELS[3] = {"equip_shoe_txt", "equip_helmet_txt", "equip_armor_txt"};
 const char* const STAT_ICONS[4] = {"fighting_icon", "attack_icon", "defence_icon", "hp_icon"};
 const char* const STAT_LABELS[4] = {"UI_FIGHTING_TXT", "UI_PROP_ATTACK", "UI_PROP_ARMOR", "UI_PROP_HP_MAX"};
@@ -84,16 +84,22 @@ void ArmorHeroInfoContent::redraw() {
     for (int32_t id : STAT_IDS) stats_.push_back(whole(hero_->attributes, id));
     for (size_t i = 0; i < figures_.size(); ++i)
         if (figures_[i]) figures_[i]->setText(stats_[i]);
-    if (card_) {
-        removeChild(card_);
-        card_->dispose();
+    if (heroCard_) removeChild(heroCard_);
+    int32_t at = 0;
+    for (size_t i = 0; i < list_.size(); ++i)
+        if (list_[i] && list_[i]->id == hero_->id) {
+            at = int32_t(i);
+            break;
+        }
+    if (!heroCard_) {
+        heroCard_ = equipui::HeroCardInfo::create(root_, this);
+        heroCard_->setX(CARD_X);
+        heroCard_->setY(CARD_Y);
+        heroCard_->setScaleX(CARD_SCALE);
+        heroCard_->setScaleY(CARD_SCALE);
     }
-    card_ = ShareSmallUICard::create();
-    card_->initSmallHeroUiData(hero_, root_);
-    card_->setX(PANEL_X + 140);
-    card_->setY(60);
-    card_->setScale(1.2);
-    addChild(card_);
+    heroCard_->initHeroUiData(list_, at);
+    addChild(heroCard_);
     for (int32_t i = 0; i < 3; ++i) {
         auto piece = pieceOf(TAB_SLOTS[i]);
         if (!piece) continue;  // a tab without a piece keeps its dot
@@ -109,9 +115,28 @@ void ArmorHeroInfoContent::selectTab(int32_t index) {
     if (piece && changeArmor_) changeArmor_(piece, hero_);
 }
 
+void ArmorHeroInfoContent::onMoveChangeHero(const std::shared_ptr<HeroUiData>& hero) {
+    if (!hero) return;
+    hero_ = hero;
+    redraw();
+    auto piece = pieceOf(TAB_SLOTS[select_]);
+    if (piece && changeArmor_) changeArmor_(piece, hero_);
+}
+
+void ArmorHeroInfoContent::showHeroRes() {
+    if (heroCard_) heroCard_->showHeroRes();
+}
+
+void ArmorHeroInfoContent::hide() {
+    if (heroCard_) heroCard_->clearPanel();
+}
+
 void ArmorHeroInfoContent::clearPanel() {
-    if (card_) card_->dispose();
-    card_.reset();
+    if (!heroCard_) return;
+    heroCard_->clearPanel();
+    removeChild(heroCard_);
+    heroCard_->dispose();
+    heroCard_.reset();
 }
 
 void ArmorHeroInfoContent::dispose() {

@@ -1,7 +1,8 @@
 #pragma once
-// The left half of the armor screen: the chosen hero's card, fighting number, attack, defence and life, and one
-// tab per armor piece (shoes, helmet, body armour: slot types 2, 0, 1) with the armor red dot. Choosing another
-// tab tells the host which piece is now selected. The hero figure and the card swipe are not drawn here.
+// The left half of the armor screen: the chosen hero's card with its running figure, fighting number, attack,
+// defence and life, and one tab per armor piece (shoes, helmet, body armour: slot types 2, 0, 1) with the armor
+// red dot. Choosing another tab, or swiping the card to another hero of the hero list, tells the host which
+// piece is now selected.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,14 +16,19 @@
 namespace vt {
 
 class EquipContent;
-class ShareSmallUICard;
 class UILeftTab;
 class UITextField;
+
+namespace equipui {
+class HeroCardInfo;
+}
 
 class ArmorHeroInfoContent : public GpuLayerDisplayBase {
 public:
     // Slot type of each tab.
     static constexpr int32_t TAB_SLOTS[3] = {2, 0, 1};
+    // Where the hero card stands, at three quarters of its size so the attribute plates fit below it.
+    static constexpr double CARD_X = 220, CARD_Y = 5, CARD_SCALE = 0.75;
     using ChangeFn = std::function<void(const EquipUiDataPtr&, const std::shared_ptr<HeroUiData>&)>;
 
     static std::shared_ptr<ArmorHeroInfoContent> create(EquipContent* root);
@@ -32,11 +38,19 @@ public:
     // A new hero: the first tab again, without the callback.
     void initData(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list);
     void refreshHero(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list);
+    // The card swiped to this hero: drawn, then the host told of its piece of the selected tab.
+    void onMoveChangeHero(const std::shared_ptr<HeroUiData>& hero);
+    void initHeroAry(const std::vector<std::shared_ptr<HeroUiData>>& list) { list_ = list; }
     std::string heroId() const { return hero_ ? hero_->id : std::string(); }
     void selectTab(int32_t index);
     // Moves the selection mark only: the host is not told.
     void setEquipSelect(int32_t index);
     void guideClickArmorLeftTab(int32_t index) { selectTab(index); }
+    // The screen shown again: the figure is built anew.
+    void showHeroRes();
+    // The screen hidden: the card lets its figure and art go.
+    void hide() override;
+    // The panel's art let go: the card goes too, and the next draw makes a new one.
     void clearPanel();
     void dispose() override;
 
@@ -46,6 +60,7 @@ public:
     bool tabDot(int32_t index) const { return dots_[size_t(index)]; }
     // Attack, defence and life as drawn.
     const std::vector<std::string>& stats() const { return stats_; }
+    const std::shared_ptr<equipui::HeroCardInfo>& heroCard() const { return heroCard_; }
 
 private:
     void build();
@@ -60,7 +75,7 @@ private:
     std::array<bool, 3> dots_{};
     std::array<std::shared_ptr<UITextField>, 4> figures_{};
     std::vector<std::string> stats_;
-    std::shared_ptr<ShareSmallUICard> card_;
+    std::shared_ptr<equipui::HeroCardInfo> heroCard_;
 };
 
 }  // namespace vt
