@@ -1104,3 +1104,26 @@ TEST_F(PanelEquipTest, ASwipeOnTheArmorCardShowsTheNextOrPreviousHerosArmor) {
     EXPECT_EQ(armor.develop()->strengthen()->drawn().front(), "7/10") << "b's helmet";
     panel->removeFromParent();
 }
+
+// The module refreshes a hero after an armor reply; a swipe away and back must find that new view, not the one
+// the list held before.
+TEST_F(PanelEquipTest, ASwipeBackToARefreshedHeroShowsItsNewNumbers) {
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    auto& armor = openArmor({hero("a", 20), hero("b", 20)}, hero("a", 20));
+    stage->addChild(panel);
+    auto stronger = hero("a", 20);
+    stronger->fighting = 999;
+    stronger->attributes = {{3, 1234.9}};
+    panel->refreshHero(stronger, EquipModule::TAB_ARMOR, 2);
+    EXPECT_EQ(armor.info()->stats(), (std::vector<std::string>{"999", "1234", "0", "0"}));
+    const auto mid = cardMiddle(armor);
+    swipe(touches, *clock, mid.x, mid.y, -80);
+    ASSERT_EQ(armor.info()->heroId(), "b");
+    EXPECT_EQ(armor.info()->stats().front(), "0");
+    swipe(touches, *clock, mid.x, mid.y, 80);
+    ASSERT_EQ(armor.info()->heroId(), "a");
+    EXPECT_EQ(armor.info()->stats(), (std::vector<std::string>{"999", "1234", "0", "0"}));
+    EXPECT_EQ(armor.info()->heroCard()->list().front().get(), stronger.get());
+    panel->removeFromParent();
+}

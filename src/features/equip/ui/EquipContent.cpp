@@ -152,13 +152,14 @@ void EquipContent::showHeroData(const HeroView& hero, int32_t tab) {
 
 void EquipContent::refreshHero(const HeroView& hero, int32_t tab, int32_t detailType) {
     if (!hero) return;
-    if (tab == EquipModule::TAB_ARMOR && armor_) armor_->refreshHero(hero, heroList_);
-    if (tab == EquipModule::TAB_TRINKET && trinket_) trinket_->refreshHero(hero, detailType);
+    // The list first: the armor screen keeps a copy of it for the card's swipe, which must find the new view.
     for (auto& h : heroList_)
         if (h && h->id == hero->id) {
             h = hero;
             break;
         }
+    if (tab == EquipModule::TAB_ARMOR && armor_) armor_->refreshHero(hero, heroList_);
+    if (tab == EquipModule::TAB_TRINKET && trinket_) trinket_->refreshHero(hero, detailType);
 }
 
 void EquipContent::showArmorStrengthen(const HeroView& hero, const EquipStrengthenUiDataPtr& preview, int32_t type) {
