@@ -166,3 +166,36 @@ TEST_F(LotteryZoneTest, ATenCashDrawBringsHeroesIntoTheBagAndTheTenthIsTheGuaran
                                     [](const std::string& l) { return l.find("lottery seed ") != std::string::npos; });
     EXPECT_TRUE(logged) << "the draw's seed is logged for a replay";
 }
+
+// The cash type's start libraries answer a player's first cash draws in order, whatever the normal library holds;
+// after them the draws go back to the band's libraries and the tenth is still the guaranteed one.
+TEST_F(LotteryZoneTest, APlayersFirstCashDrawsComeFromTheStartLibrariesInOrder) {
+    auto table = lotteryTable();
+    auto cash = std::dynamic_pointer_cast<LotteryTypeData>((*table->mapDesignData)["c"]);
+    ASSERT_TRUE(cash);
+    cash->startLibraryIdList = amf::Value(amf::makeArray({amf::Value("l1"), amf::Value("l2")}));
+    auto entry = [](const std::string& item) {
+        auto e = std::make_shared<LotteryLibraryEntry>();
+        e->reward = lotteryReward(601, item);
+        return e;
+    };
+    table->libraryMap["l1"] = {entry("first")};
+    table->libraryMap["l2"] = {entry("second")};
+    writeTable("LotteryContainer", table);
+    restartWith({"HeroContainer", "LotteryContainer"});
+    c = &connect();
+    login(*c, "p1");
+    u = server->store().find("p1")->user;
+    auto one = draw("c", 2, 1);
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->rewardList.size(), 1u);
+    EXPECT_EQ(one->rewardList[0]->rewardDataID, "first");
+    auto ten = draw("c", 2, 10);
+    ASSERT_TRUE(ten);
+    ASSERT_EQ(ten->rewardList.size(), 10u);
+    EXPECT_EQ(ten->rewardList[0]->rewardDataID, "second") << "the second cash draw ever";
+    EXPECT_EQ(ten->rewardList[1]->rewardDataID, "hA") << "past the start libraries, the normal one";
+    EXPECT_EQ(ten->rewardList[8]->rewardDataID, "hS") << "the tenth cash draw ever";
+    EXPECT_EQ(u->materials["601"]["first"], 1);
+    EXPECT_EQ(u->materials["601"]["second"], 1);
+}

@@ -11,6 +11,8 @@
 #include "features/task/BonusMessages.h"
 #include "features/task/SevenDayCrazyMessages.h"
 #include "model/tables/BonusContainer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
 #include "model/tables/SevenDayCrazyContainer.h"
 #include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
@@ -189,6 +191,60 @@ TEST_F(TaskZoneTest, AWonStoryFightRaisesItsTaskOnceAndTheRewardIsClaimedOnce) {
     EXPECT_TRUE(claim("m1").first) << "the stage is passed";
     EXPECT_EQ(claim("m1").second, SBonusError::FAIL_TYPE_REPEAT);
     EXPECT_EQ(claim("nothing").second, SBonusError::FAIL_TYPE_NOBONUS_CONDITION);
+}
+
+// A main-line task may give a whole hero: a new one joins the bag with its record in the answer, filed under its
+// unique id, as a drawn one does; one already owned arrives as its star fragments.
+TEST_F(TaskZoneTest, AMainLineTaskGivesAWholeHeroOrItsFragmentsWhenOwned) {
+    auto heroes = heroLevelTable(5, 50);
+    heroes->mapDesignData = DesignDataMap{};
+    auto stars = std::make_shared<HeroStarStrategyData>();
+    auto star1 = std::make_shared<HeroStarData>();
+    star1->explodeFragment = 15;
+    stars->datas[1] = star1;
+    heroes->starStrategys["star"] = stars;
+    auto design = std::make_shared<HeroData>();
+    design->id = "hT";
+    design->initStart = 1;
+    design->maxStart = 1;
+    design->startStrategyId = "star";
+    (*heroes->mapDesignData)["hT"] = design;
+    writeTable("HeroContainer", heroes);
+    auto tasks = taskTable();
+    for (const char* id : {"m1", "m2"}) {
+        auto t = std::make_shared<BonusInstanceData>();
+        t->id = id;
+        t->bonus->type = BonusContainer::BONUS_TYPE_INST;
+        t->chapterId = "cha01";
+        t->instanceID = "s1";
+        t->bonus->bonusRewardList = std::vector<RewardDataPtr>{storyReward(400, "hT", 1), storyReward(200, "", 10)};
+        tasks->mapInstBonus[id] = t;
+    }
+    writeTable("BonusContainer", tasks);
+    restartWith({"StorylineContainer", "HeroContainer", "BonusContainer", "SevenDayCrazyContainer", "MoneyTreeContainer"});
+    c = &connect();
+    login(*c, "tasks");
+    player = server->store().find("tasks")->user;
+    finish(startFight("cha01", "s1"));
+    const size_t before = player->allHeroes.size();
+    const int32_t cash = player->cash;
+
+    auto [hero, code] = claim("m1");
+    ASSERT_TRUE(hero) << code;
+    ASSERT_EQ(hero->rewardList.size(), 2u);
+    const auto& got = *hero->rewardList[0];
+    EXPECT_EQ(got.type, 400);
+    ASSERT_EQ(player->allHeroes.size(), before + 1);
+    const auto& joined = player->allHeroes.back();
+    EXPECT_EQ(joined->dataId, "hT");
+    ASSERT_EQ(got.uuidlist, std::vector<std::string>{joined->id});
+    EXPECT_TRUE(got.datas.count(joined->id)) << "the hero's record goes along";
+    EXPECT_EQ(player->cash, cash + 10) << "the task's other reward";
+
+    auto [again, code2] = claim("m2");
+    ASSERT_TRUE(again) << code2;
+    EXPECT_EQ(player->allHeroes.size(), before + 1) << "owned: no second hero";
+    EXPECT_EQ(player->materials["401"]["hT"], 15) << "its star fragments instead";
 }
 
 TEST_F(TaskZoneTest, EliteWinsAndSweepsCountAsHeroStages) {

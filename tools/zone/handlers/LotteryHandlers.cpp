@@ -1,23 +1,22 @@
 // The draw requests (group 1004): the show exchange and one draw of one or ten, decided on the stored player
 // from the draw table. Free draws, the daily paid count, the VIP right to ten money draws and the price are
 // the server's; every refusal is the code reply 1004003 and charges nothing. The rewards come from the level
-// band's libraries of the draw table (every tenth cash draw from the band's first special library), drawn with
-// a generator whose seed is logged, so a draw can be replayed; a drawn hero joins the bag, one already owned
-// arrives as its star fragments, as the client grants it.
+// band's libraries of the draw table (a player's first cash draws from the cash type's start libraries in order,
+// every tenth from the band's first special library), drawn with a generator whose seed is logged, so a draw can
+// be replayed; a drawn hero joins the bag, one already owned arrives as its star fragments, as the client grants
+// it.
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "HandlerTable.h"
 #include "StageFights.h"
-#include "StarterHero.h"
 #include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "features/lottery/LotteryMessages.h"
 #include "model/tables/BonusContainer.h"
-#include "model/tables/HeroContainer.h"
-#include "model/tables/HeroData.h"
 #include "model/tables/LotteryContainer.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/UserLottery.h"
@@ -60,41 +59,15 @@ DLotteryInfo& stateOf(ZoneRequest& req, DUserInfo& u) {
     return s;
 }
 
-std::string newHeroId(const DUserInfo& u) {
-    size_t n = u.allHeroes.size() + 1;
-    for (;;) {
-        std::string id = u.id + "_h" + std::to_string(n++);
-        if (std::none_of(u.allHeroes.begin(), u.allHeroes.end(), [&](const DHeroInfoPtr& h) { return h && h->id == id; }))
-            return id;
-    }
-}
-
-// One drawn reward granted: heroes as the client grants them, the rest as every design reward.
-DRewardInfoPtr grantDrawn(ZoneRequest& req, DUserInfo& u, const RewardData& r) {
-    if (r.type != 400) return grantDesignReward(req, r, "LOTTERY");
-    auto heroes = HeroContainer::instance();
-    auto design = heroes->readHeroData(r.rewardDataID);
-    if (!design) return nullptr;
-    auto info = std::make_shared<DRewardInfo>();
-    info->type = 400;
-    info->rewardDataID = r.rewardDataID;
-    info->amount = 1;
-    info->params = r.params;
-    // The star the hero comes at, so that client and server turn a hero already owned into the same fragments.
-    if (!info->params.count("1")) info->params["1"] = amf::Value(design->initStart);
-    const bool owned = std::any_of(u.allHeroes.begin(), u.allHeroes.end(),
-                                   [&](const DHeroInfoPtr& h) { return h && h->dataId == r.rewardDataID; });
-    if (owned) {
-        const int32_t fragments = heroes->readStarFragment(r.rewardDataID, info->readStar());
-        auto& have = u.materials["401"][r.rewardDataID];
-        have = static_cast<int32_t>(std::min<int64_t>(int64_t{have} + fragments, ZoneRequest::CAP));
-        return info;
-    }
-    auto hero = starterHero(*design, newHeroId(u));
-    u.allHeroes.push_back(hero);
-    info->uuidlist = {hero->id};
-    info->datas[hero->id] = amf::Value(std::static_pointer_cast<amf::Typed>(hero));
-    return info;
+// The draw type's start libraries answer its first draws ever, the n-th draw from the n-th library: the opening
+// draws are the same for every player.
+std::optional<std::string> startLibrary(const LotteryTypeData& type, int64_t n) {
+    if (!type.startLibraryIdList.isArray() || n < 1) return std::nullopt;
+    const auto& list = type.startLibraryIdList.asArray()->dense;
+    if (n > static_cast<int64_t>(list.size())) return std::nullopt;
+    const auto& id = list[static_cast<size_t>(n - 1)];
+    if (!id.isString() || id.asString().empty()) return std::nullopt;
+    return id.toString();
 }
 
 std::shared_ptr<RewardData> pick(const LotteryContainer& table, const std::string& library, std::mt19937_64& rng) {
@@ -164,12 +137,14 @@ void onDraw(ZoneRequest& req) {
         std::string library = band->normalLibraryID;
         if (!money) {
             total += 1;
-            if (static_cast<int64_t>(total) % 10 == 0 && !band->specialLibraryIDList.empty())
+            const auto n = static_cast<int64_t>(total);
+            if (auto first = startLibrary(*type, n)) library = *first;
+            else if (n % 10 == 0 && !band->specialLibraryIDList.empty())
                 library = band->specialLibraryIDList[0];
         }
         auto r = pick(*table, library, rng);
         if (!r) return req.refuse(Code::LOTTERY_TYPE_ERROR, "library " + library + " draws nothing");
-        auto got = grantDrawn(req, *u, *r);
+        auto got = grantDesignReward(req, *r, "LOTTERY");
         if (!got) return req.refuse(Code::LOTTERY_TYPE_ERROR, "reward this server cannot grant: " + r->rewardDataID);
         answer->rewardList.push_back(got);
     }

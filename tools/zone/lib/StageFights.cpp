@@ -2,9 +2,56 @@
 
 #include <algorithm>
 
+#include "StarterHero.h"
 #include "ZoneServer.h"
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
 
 namespace vt::zone {
+
+namespace {
+
+std::string newHeroId(const DUserInfo& u) {
+    size_t n = u.allHeroes.size() + 1;
+    for (;;) {
+        std::string id = u.id + "_h" + std::to_string(n++);
+        if (std::none_of(u.allHeroes.begin(), u.allHeroes.end(), [&](const DHeroInfoPtr& h) { return h && h->id == id; }))
+            return id;
+    }
+}
+
+// A whole hero as the client grants it: one already owned arrives as its star fragments, a new one joins the
+// bag as a starter does and its record goes with the answer, filed under its unique id.
+DRewardInfoPtr grantHero(ZoneRequest& req, const RewardData& r, const std::string& reason) {
+    auto u = req.user();
+    auto heroes = HeroContainer::instance();
+    auto design = u && heroes ? heroes->readHeroData(r.rewardDataID) : nullptr;
+    if (!design) return nullptr;
+    auto info = std::make_shared<DRewardInfo>();
+    info->type = 400;
+    info->rewardDataID = r.rewardDataID;
+    info->amount = 1;
+    info->params = r.params;
+    // The star the hero comes at, so that client and server turn a hero already owned into the same fragments.
+    if (!info->params.count("1")) info->params["1"] = amf::Value(design->initStart);
+    const bool owned = std::any_of(u->allHeroes.begin(), u->allHeroes.end(),
+                                   [&](const DHeroInfoPtr& h) { return h && h->dataId == r.rewardDataID; });
+    if (owned) {
+        const int32_t fragments = heroes->readStarFragment(r.rewardDataID, info->readStar());
+        req.grantItem("401", r.rewardDataID, fragments, reason);
+        return info;
+    }
+    auto hero = starterHero(*design, newHeroId(*u));
+    u->allHeroes.push_back(hero);
+    req.markChanged();
+    req.server().log("#" + std::to_string(req.session().connection) + " granted hero " + r.rewardDataID + " as " +
+                     hero->id + " for " + (reason.empty() ? "UNKNOW" : reason));
+    info->uuidlist = {hero->id};
+    info->datas[hero->id] = amf::Value(std::static_pointer_cast<amf::Typed>(hero));
+    return info;
+}
+
+}  // namespace
 
 void replyRefused(ZoneRequest& req, const NetMessagePtr& answer, int32_t code, const std::string& why) {
     req.server().log("#" + std::to_string(req.session().connection) + " refused " + std::to_string(req.msgNum()) +
@@ -15,6 +62,7 @@ void replyRefused(ZoneRequest& req, const NetMessagePtr& answer, int32_t code, c
 
 DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const std::string& reason,
                                  const std::vector<std::string>& heroIds) {
+    if (r.type == 400) return grantHero(req, r, reason);
     const int64_t amount = std::max(r.amountMin, r.amountMax);
     if (amount <= 0) return nullptr;
     switch (r.type) {

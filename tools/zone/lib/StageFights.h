@@ -19,8 +19,9 @@ namespace vt::zone {
 void replyRefused(ZoneRequest& req, const NetMessagePtr& answer, int32_t code, const std::string& why);
 
 // Grants one design reward (its largest amount) for `reason` and answers what was granted: money, cash, player
-// exp, hero exp (to each of `heroIds`, as the client grants it), energy and the items of kinds 601 to 607; none for what
-// this server does not keep, which the client then does not grant either.
+// exp, hero exp (to each of `heroIds`, as the client grants it), energy, the items of kinds 601 to 607, hero
+// fragments and whole heroes (one already owned as its fragments); none for what this server does not keep, which
+// the client then does not grant either.
 DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const std::string& reason,
                                  const std::vector<std::string>& heroIds = {});
 
