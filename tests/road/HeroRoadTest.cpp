@@ -32,7 +32,7 @@ TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
     ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
     ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
     ASSERT_NO_FATAL_FAILURE(createPlayer(program));
-    // What the first stages of chapter 1 leave a player with: a few levels and experience potions, held alike by
+    // What the road's first stages leave a player with: a few levels and experience potions, held alike by
     // the server's record and the client's.
     auto& user = *UserManager::instance().user;
     account->user->level = user.level = 3;
@@ -110,11 +110,11 @@ TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
                !block->list()->itemList().empty();
     })) << "a tap on the material opens no stages";
     frames(program, 10);
-    // Iron ore drops in stages 1 and 7 of chapter 1 (each shown with its neighbours).
+    // Iron ore drops in chapter 1's first stage and chapter 2's fifth (each shown with its neighbours).
     bool source = false;
     for (const auto& row : content.quickBattle()->list()->itemList())
         if (auto stage = std::dynamic_pointer_cast<QuickBattleUiData>(row->data()))
-            source = source || stage->instanceId == "ins01_01" || stage->instanceId == "ins01_07";
+            source = source || stage->instanceId == "ins01_01" || stage->instanceId == "ins02_05";
     EXPECT_TRUE(source);
     EXPECT_FALSE(content.infoShowing());
     expectDrawn(shot(program, "road-hero-4-sources"), "the material's stages");

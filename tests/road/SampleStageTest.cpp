@@ -1,7 +1,8 @@
-// Chapter 1 stage 1 of the generated sample content, fought without drawing by the heroes a new player gets
-// from the local zone server (level 1, first star, their design's equipment), on the manual clock with stepped
-// frames and a seeded random source. A first stage the starter heroes cannot win ends every new player's road
-// on the loss screen, so this holds the sample tables to it.
+// The generated sample content's story stages along a new player's road, fought without drawing by the heroes
+// the local zone server gives (level 1, first star, their design's equipment) and grows by its own rules, on the
+// manual clock with stepped frames and a seeded random source. A stage of the road that its heroes cannot win ends
+// every new player's road on the loss screen, so this holds the sample tables to it; and the tables the road
+// reads beside the stages (the item and fragment sources) to the stages that exist.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,9 +31,12 @@
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/skill/SkillModule.h"
 #include "model/hero/HeroManager.h"
+#include "model/tables/BonusContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
+#include "model/tables/LotteryContainer.h"
 #include "model/tables/SkillContainer.h"
+#include "model/tables/UserContainer.h"
 #include "model/wire/DUserInfo.h"
 #include "platform/amf/Codec.h"
 #include "platform/gpu/Sprite.h"
@@ -174,6 +178,171 @@ protected:
         return out;
     }
 
+    // A player along the tutorial's road, kept by the server's rules: a won stage costs its energy and grants
+    // the player's exp first, then its hero exp to the heroes that fought it, then its items.
+    struct Road {
+        DUserInfo player;
+        std::map<std::string, int64_t> items;  // by kind and id, "603/x001"
+        int32_t lowestEnergy = 0;
+        DHeroInfoPtr hero(const std::string& dataId) const {
+            for (const auto& h : player.allHeroes)
+                if (h && h->dataId == dataId) return h;
+            return nullptr;
+        }
+        void won(const InstanceData& s, const std::vector<std::string>& fighters) {
+            player.energy -= s.energy;
+            lowestEnergy = std::min(lowestEnergy, player.energy);
+            for (const auto& r : s.rewardList) {
+                if (!r) continue;
+                if (r->type == 1) zone::addPlayerExp(player, r->amountMax);
+                if (r->type == 2)
+                    for (const auto& id : fighters)
+                        if (auto h = hero(id)) zone::addHeroExp(*h, player.level, r->amountMax);
+                if (r->type == 401 || r->type == 601 || r->type == 603)
+                    items[std::to_string(r->type) + "/" + r->rewardDataID] += r->amountMax;
+            }
+        }
+        // One experience potion on the hero; false when none is left.
+        bool spendPotion(const std::string& dataId) {
+            auto potion = ItemContainer::instance()->readItemHeroExpData("x001");
+            auto h = hero(dataId);
+            if (!potion || !h || items["603/x001"] <= 0) return false;
+            --items["603/x001"];
+            zone::addHeroExp(*h, player.level, potion->addExp);
+            return true;
+        }
+        // What a player who takes the growth offered does before a fight: a strengthen step for each hero of the
+        // formation that the dropped materials pay for, then each potion to the lowest hero below the player's
+        // level (a hero never passes it).
+        void takeGrowth(const std::vector<std::pair<std::string, int32_t>>& formation) {
+            for (const auto& [id, slot] : formation) strengthen(id);
+            for (;;) {
+                DHeroInfoPtr lowest;
+                for (const auto& [id, slot] : formation) {
+                    auto h = hero(id);
+                    if (h && h->level < player.level && (!lowest || h->level < lowest->level)) lowest = h;
+                }
+                if (!lowest || !spendPotion(lowest->dataId)) break;
+            }
+        }
+        // The hero's next strengthen step when its level and the materials allow it.
+        bool strengthen(const std::string& dataId) {
+            auto h = hero(dataId);
+            auto step = h ? HeroContainer::instance()->readHeroStrengthenData(dataId, h->strengthen) : nullptr;
+            if (!step || h->level < step->limitHeroLevel) return false;
+            for (const auto& m : step->consumeMaterials)
+                if (m && items[std::to_string(m->type) + "/" + m->rewardDataID] < m->amountMax) return false;
+            for (const auto& m : step->consumeMaterials)
+                if (m) items[std::to_string(m->type) + "/" + m->rewardDataID] -= m->amountMax;
+            ++h->strengthen;
+            return true;
+        }
+    };
+    // The heroes the chain leaves in the formation after ins02_04: the captain, HC014 in slot 0, HC013 in slot 4.
+    inline static const std::vector<std::pair<std::string, int32_t>> CHAIN_FORMATION = {
+        {"HC001", 2}, {"HC014", 0}, {"HC013", 4}};
+    inline static const std::vector<std::string> CHAIN_HEROES = {"HC001", "HC014", "HC013"};
+    // A new player on the road with a full energy bar.
+    void startRoad(Road& road) const {
+        ASSERT_NO_FATAL_FAILURE(newPlayer(road.player));
+        auto users = UserContainer::current();
+        ASSERT_TRUE(users) << "the user table does not read";
+        road.player.energy = road.lowestEnergy = users->energyMax;
+    }
+    // The heroes of `road` by design id, each in its formation slot.
+    static std::vector<HeroPtr> teamOf(const Road& road, const std::vector<std::pair<std::string, int32_t>>& slots) {
+        std::vector<HeroPtr> t;
+        for (const auto& [dataId, slot] : slots) {
+            auto h = road.hero(dataId);
+            if (!h) continue;
+            t.push_back(HeroManager::instance().createHeroByInfo(*h, nullptr));
+            t.back()->battleIdx = slot;
+        }
+        return t;
+    }
+    // Wins the stage over five seeds with the team, or records which seeds lost.
+    void expectWon(const InstanceDataPtr& s, const std::vector<HeroPtr>& team, const std::string& who) {
+        for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+            const auto out = fight(s, seed, team);
+            EXPECT_TRUE(out.finished) << s->id << " seed " << seed << ": the fight never ended";
+            EXPECT_TRUE(out.win) << who << " lost " << s->id << " (seed " << seed << ") after " << out.seconds << " s";
+        }
+    }
+    // The road the tutorial leads a new player along, from chapter 1's first stage to chapter 2's fourth: each
+    // stage fought (over five seeds, when `fightThem`) by the heroes the tutorial puts in the formation there, the
+    // lessons' potion and strengthen spent, hero HC014 from the main-line task the chain claims after ins02_01
+    // and hero HC013 from the chain's first cash draw.
+    void followTheChain(Road& road, bool fightThem) {
+        auto won = [&](const char* chapter, const char* id, const std::vector<std::pair<std::string, int32_t>>& slots) {
+            auto s = stage(chapter, id);
+            ASSERT_TRUE(s) << chapter << "/" << id;
+            EXPECT_LE(s->userLv, road.player.level) << id << " is not open at the level the stages before give";
+            if (fightThem) expectWon(s, teamOf(road, slots), "the chain's heroes");
+            std::vector<std::string> fighters;
+            for (const auto& [dataId, slot] : slots) fighters.push_back(dataId);
+            road.won(*s, fighters);
+        };
+        // The first two stages lock every lead slot but the captain's: the formation's first hero fights alone.
+        const std::pair<std::string, int32_t> guided{"HC001", 2};
+        ASSERT_TRUE(road.hero("HC001")) << "the lessons' hero is not a starter";
+        ASSERT_NO_FATAL_FAILURE(won("cha01", "ins01_01", {guided}));
+        ASSERT_NO_FATAL_FAILURE(won("cha01", "ins01_02", {guided}));
+        ASSERT_TRUE(road.spendPotion("HC001")) << "the level-up lesson has no potion";
+        ASSERT_TRUE(road.strengthen("HC001")) << "the strengthen lesson cannot strengthen";
+        auto second = DesignInstance<StorylineContainer>::current()->readChapterData("cha02");
+        ASSERT_TRUE(second);
+        EXPECT_GE(road.player.level, second->openLevel()) << "chapter 1 leaves the player below chapter 2's level";
+        ASSERT_NO_FATAL_FAILURE(won("cha02", "ins02_01", {guided}));
+        // The reward screen's main-line tab lists what can be claimed first, by id: the chain's claim takes the
+        // first row, which must be the task of the stage just won.
+        auto tasks = BonusContainer::instance();
+        ASSERT_TRUE(tasks);
+        std::string first, heroTask;
+        auto consider = [&](const BonusBasicData& t, bool claimable) {
+            if (claimable && (first.empty() || t.id < first)) first = t.id;
+        };
+        for (const auto& [id, t] : tasks->mapDesignData.value_or(DesignDataMap{}))
+            if (auto level = std::dynamic_pointer_cast<BonusLevelData>(t)) consider(*level, road.player.level >= level->level);
+        for (const auto& [id, t] : tasks->mapInstBonus) {
+            const bool passed = t->chapterId == "cha01" ? (t->instanceID == "ins01_01" || t->instanceID == "ins01_02")
+                                                        : t->chapterId == "cha02" && t->instanceID == "ins02_01";
+            consider(*t, passed);
+            if (t->chapterId == "cha02" && t->instanceID == "ins02_01") heroTask = id;
+        }
+        for (const auto& [id, t] : tasks->mapMainlineBonus) {
+            int32_t strengthened = 0;
+            for (const auto& h : road.player.allHeroes) strengthened += h->strengthen >= t->paramTwo ? 1 : 0;
+            consider(*t, t->type() == BonusContainer::BONUS_TYPE_GET_HERO && strengthened >= t->paramOne);
+        }
+        ASSERT_FALSE(heroTask.empty()) << "no main-line task for ins02_01";
+        EXPECT_EQ(first, heroTask) << "the chain's claim takes another task";
+        std::string given;
+        for (const auto& r : tasks->mapInstBonus[heroTask]->bonus->bonusRewardList.value_or(std::vector<RewardDataPtr>{}))
+            if (r && r->type == 400) given = r->rewardDataID;
+        ASSERT_EQ(given, "HC014") << "the task does not give the hero the formation lesson places";
+        road.player.allHeroes.push_back(zone::starterHero(*HeroContainer::instance()->readHeroData("HC014"), "p_HC014"));
+        // Slot 0 opens for HC014; slot 4 stays locked.
+        const std::vector<std::pair<std::string, int32_t>> two = {guided, {"HC014", 0}};
+        ASSERT_NO_FATAL_FAILURE(won("cha02", "ins02_02", two));
+        ASSERT_NO_FATAL_FAILURE(won("cha02", "ins02_03", two));
+        // The chain's cash draw is a new player's first, free and from the cash type's first start library.
+        auto draws = LotteryContainer::instance();
+        ASSERT_TRUE(draws);
+        auto cash = draws->readLotteryTypeDataByType(LotteryTypeData::LOTTERY_CONSUME_TYPE_CASH);
+        ASSERT_TRUE(cash && cash->startLibraryIdList.isArray() && !cash->startLibraryIdList.asArray()->dense.empty());
+        EXPECT_GT(cash->coolDownTime, 0) << "the first cash draw is free only after a cool-down rule";
+        const auto& library = draws->libraryMap[cash->startLibraryIdList.asArray()->dense[0].toString()];
+        ASSERT_FALSE(library.empty());
+        for (const auto& e : library)
+            EXPECT_TRUE(e && e->reward && e->reward->type == 400 && e->reward->rewardDataID == "HC013")
+                << "the first cash draw may give another reward";
+        auto money = draws->readLotteryTypeDataByType(LotteryTypeData::LOTTERY_CONSUME_TYPE_MONEY);
+        EXPECT_TRUE(money && money->freeTimeOneDay > 0) << "the chain's money draw is not free";
+        road.player.allHeroes.push_back(zone::starterHero(*HeroContainer::instance()->readHeroData("HC013"), "p_HC013"));
+        ASSERT_NO_FATAL_FAILURE(won("cha02", "ins02_04", {guided, {"HC014", 0}, {"HC013", 4}}));
+        EXPECT_GE(road.lowestEnergy, 0) << "the chain runs out of energy";
+    }
+
     std::shared_ptr<runtime::ManualClock> clock;
     runtime::ManualFrames frames{30};
     runtime::Random::Source oldRandom;
@@ -196,46 +365,20 @@ TEST_F(SampleStageTest, TheStarterHeroesWinChapterOneStageOneWithinItsTimeLimit)
     }
 }
 
-// A new player's first stages in the order the story opens them, each fought by the starter heroes as the server
-// keeps them (the hero exp of the stages before), each open at the level the exp of the stages before gives, and
-// every stage's rewards granted by the server's own rules. A stage the starters cannot win, or one a new player
-// has not the level for, ends the first minutes of the game there.
-TEST_F(SampleStageTest, ANewPlayerWinsChapterOneStagesOneToFourInOrderAndIsLevelTwoWithinThree) {
-    DUserInfo player;
-    ASSERT_NO_FATAL_FAILURE(newPlayer(player));
-    auto team = [&] {
-        std::vector<HeroPtr> t;
-        for (const auto& h : player.allHeroes) {
-            t.push_back(HeroManager::instance().createHeroByInfo(*h, nullptr));
-            t.back()->battleIdx = static_cast<int32_t>(t.size() - 1) * 2;
-        }
-        return t;
-    };
-    for (const char* id : {"ins01_01", "ins01_02", "ins01_03", "ins01_04"}) {
-        auto inst = stage("cha01", id);
-        ASSERT_TRUE(inst) << id;
-        ASSERT_LE(inst->userLv, player.level) << id << " is not open at the level the stages before give";
-        for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
-            const auto out = fight(inst, seed, team());
-            EXPECT_TRUE(out.finished) << id << " seed " << seed << ": the fight never ended";
-            EXPECT_TRUE(out.win) << id << " seed " << seed << ": lost after " << out.seconds << " s";
-        }
-        for (const auto& r : inst->rewardList) {
-            if (!r) continue;
-            if (r->type == 1) zone::addPlayerExp(player, r->amountMax);
-            if (r->type == 2) {
-                for (const auto& h : player.allHeroes) zone::addHeroExp(*h, player.level, r->amountMax);
-            }
-        }
-        if (std::string(id) == "ins01_03") {
-            EXPECT_GE(player.level, 2) << "still level 1 after three stages";
-        }
-    }
-    // Chapter 2 and the elite stages stay beyond the same heroes.
-    for (const auto& [chapter, id] : {std::pair{"cha02", "ins02_01"}, std::pair{"hcha01", "hins01_01"}}) {
+// The tutorial's chain leads a new player from chapter 1's two stages straight into chapter 2, one hero in the
+// formation, then two, then three as the chain hands them out. Each of its stages must be won by exactly those
+// heroes as the stages before and the lessons leave them, each open at the level the stages before give, and its
+// energy must last: a loss or a locked stage ends the tutorial there.
+TEST_F(SampleStageTest, TheChainsStagesAreWonByTheHeroesItGivesAtEachPoint) {
+    ASSERT_NO_FATAL_FAILURE(readItemTable());
+    Road road;
+    ASSERT_NO_FATAL_FAILURE(startRoad(road));
+    ASSERT_NO_FATAL_FAILURE(followTheChain(road, true));
+    // Chapter 3 and the elite stages stay beyond the starter heroes.
+    for (const auto& [chapter, id] : {std::pair{"cha03", "ins03_01"}, std::pair{"hcha01", "hins01_01"}}) {
         auto inst = stage(chapter, id);
         ASSERT_TRUE(inst) << id;
-        EXPECT_FALSE(fight(inst, 1, team()).win) << id << " is no harder than chapter 1's first stages";
+        EXPECT_FALSE(fight(inst, 1).win) << id << " is no harder than the chain's first stages";
     }
 }
 
@@ -302,63 +445,65 @@ TEST_F(SampleStageTest, TheTutorialsFirstTwoStagesGiveWhatItsLevelUpAndStrengthe
     }
 }
 
-// Chapter 1's last stage holds the road: a player who takes the growth the first hour offers wins it, one who
-// skips it loses. The grown team is what the stages before it give by the server's rules: the player's exp,
-// each stage's hero exp and experience potions spent on the heroes (hero levels stay within the player's), the
-// first starter strengthened once as the tutorial teaches, and a fourth hero from the draw's hero pool.
-TEST_F(SampleStageTest, ChapterOnesLastStageIsWonWithTheRoadsGrowthAndLostWithout) {
-    auto last = stage("cha01", "ins01_08");
-    ASSERT_TRUE(last);
-    auto table = DesignInstance<StorylineContainer>::current();
-    DUserInfo player;
-    ASSERT_NO_FATAL_FAILURE(newPlayer(player));
-    // The three lead slots first, then the substitutes'.
-    auto teamOf = [](const std::vector<DHeroInfoPtr>& heroes) {
-        static constexpr int32_t SLOTS[] = {0, 2, 4, 1, 3, 5};
-        std::vector<HeroPtr> t;
-        for (const auto& h : heroes) {
-            t.push_back(HeroManager::instance().createHeroByInfo(*h, nullptr));
-            t.back()->battleIdx = SLOTS[t.size() - 1];
-        }
-        return t;
-    };
-    const auto startersAlone = teamOf(player.allHeroes);
-    int64_t potions = 0;
-    for (const auto& s : table->readChapterData("cha01")->instanceList) {
-        if (!s || s->id == last->id) continue;
-        for (const auto& r : s->rewardList) {
-            if (!r) continue;
-            if (r->type == 1) zone::addPlayerExp(player, r->amountMax);
-            if (r->type == 2) {
-                for (const auto& h : player.allHeroes) zone::addHeroExp(*h, player.level, r->amountMax);
-            }
-            if (r->type == 603 && r->rewardDataID == "x001") potions += r->amountMax;
-        }
-    }
+// Chapter 2's last stage holds the road: a player who takes the growth the first hour offers wins it, one who
+// skips it loses. The grown team is what the chain gives by the server's rules (the stages' exp to the heroes
+// that fought them, the lessons, HC014 from the task and HC013 from the draw) and what the player then takes:
+// the experience potions the stages dropped, spent on the three heroes in the formation (hero levels stay within
+// the player's), and a strengthen step for each hero the dropped materials pay for. The starter heroes as a new
+// player gets them lose it; the grown heroes win chapter 2's fifth stage on the way.
+TEST_F(SampleStageTest, ChapterTwosLastStageIsWonWithTheRoadsGrowthAndLostWithout) {
     ASSERT_NO_FATAL_FAILURE(readItemTable());
-    auto potion = ItemContainer::instance()->readItemHeroExpData("x001");
-    ASSERT_TRUE(potion);
-    const auto drawn = HeroContainer::instance()->readHeroData("h005");
-    ASSERT_TRUE(drawn) << "the cash draw's first hero";
-    player.allHeroes.push_back(zone::starterHero(*drawn, "p_h005"));
-    for (int64_t i = 0; i < potions; ++i)
-        zone::addHeroExp(*player.allHeroes[static_cast<size_t>(i) % player.allHeroes.size()], player.level, potion->addExp);
-    player.allHeroes.front()->strengthen = 1;
-    ASSERT_GE(player.level, last->userLv);
-    const auto grown = teamOf(player.allHeroes);
+    Road road;
+    ASSERT_NO_FATAL_FAILURE(startRoad(road));
+    ASSERT_NO_FATAL_FAILURE(followTheChain(road, false));
+    road.takeGrowth(CHAIN_FORMATION);
+    auto fifth = stage("cha02", "ins02_05");
+    ASSERT_TRUE(fifth);
+    EXPECT_LE(fifth->userLv, road.player.level);
+    expectWon(fifth, teamOf(road, CHAIN_FORMATION), "the grown heroes");
+    road.won(*fifth, CHAIN_HEROES);
+    road.takeGrowth(CHAIN_FORMATION);
+    auto last = stage("cha02", "ins02_06");
+    ASSERT_TRUE(last);
+    ASSERT_GE(road.player.level, last->userLv);
+    const auto grown = teamOf(road, CHAIN_FORMATION);
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        EXPECT_FALSE(fight(last, seed, startersAlone).win) << "the starter heroes win chapter 1's last stage";
+        EXPECT_FALSE(fight(last, seed).win) << "the starter heroes win chapter 2's last stage";
         const auto out = fight(last, seed, grown);
-        EXPECT_TRUE(out.win) << "the grown heroes (level " << player.allHeroes.front()->level << ") lost after "
+        EXPECT_TRUE(out.win) << "the grown heroes (levels " << road.hero("HC001")->level << ", "
+                             << road.hero("HC014")->level << ", " << road.hero("HC013")->level << ") lost after "
                              << out.seconds << " s";
     }
-    // Chapter 2 opens at the level chapter 1 gives.
-    auto second = table->readChapterData("cha02");
-    ASSERT_TRUE(second);
-    for (const auto& r : last->rewardList)
-        if (r && r->type == 1) zone::addPlayerExp(player, r->amountMax);
-    EXPECT_GE(player.level, second->openLevel()) << "chapter 1 leaves the player below chapter 2's level";
+    // Chapter 3 opens at the level chapter 2 gives.
+    road.won(*last, CHAIN_HEROES);
+    auto third = DesignInstance<StorylineContainer>::current()->readChapterData("cha03");
+    ASSERT_TRUE(third);
+    EXPECT_GE(road.player.level, third->openLevel()) << "chapter 2 leaves the player below chapter 3's level";
+}
+
+// Chapter 3's second, fourth and sixth stages open the tutorial's armor, sign-in and trinket lessons: the grown
+// heroes of chapter 2 must get through the whole chapter, growing as they go, with the substitute the formation
+// lesson after chapter 2 places (the first hero of the list left out, behind the captain).
+TEST_F(SampleStageTest, TheGrownHeroesWinChapterThreesStagesInOrder) {
+    ASSERT_NO_FATAL_FAILURE(readItemTable());
+    Road road;
+    ASSERT_NO_FATAL_FAILURE(startRoad(road));
+    ASSERT_NO_FATAL_FAILURE(followTheChain(road, false));
+    for (const char* id : {"ins02_05", "ins02_06"}) {
+        road.takeGrowth(CHAIN_FORMATION);
+        road.won(*stage("cha02", id), CHAIN_HEROES);
+    }
+    auto formation = CHAIN_FORMATION;
+    formation.emplace_back("h002", 3);
+    for (const char* id : {"ins03_01", "ins03_02", "ins03_03", "ins03_04", "ins03_05", "ins03_06"}) {
+        auto s = stage("cha03", id);
+        ASSERT_TRUE(s) << id;
+        EXPECT_LE(s->userLv, road.player.level) << id << " is not open at the level the stages before give";
+        road.takeGrowth(CHAIN_FORMATION);
+        expectWon(s, teamOf(road, formation), "the grown heroes");
+        road.won(*s, {"HC001", "HC014", "HC013", "h002"});
+    }
 }
 
 // The equipment screen lists where a material drops from the item table's sources: each source is a stage of
