@@ -2,6 +2,10 @@
 // was found, a refused or failed request undone in memory and on disk alike, and the cross-account tables.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,6 +189,41 @@ TEST_F(ZoneStoreTest, ARequestRefusedByAFailingDiskLeavesTheStoredAndTheShownPla
     start();
     EXPECT_EQ(server->store().find("disk")->user->name, "Later");
     EXPECT_FALSE(server->store().find("newcomer"));
+}
+
+// A killed server: its connections are reset, a request it took in and had not answered (its commit still
+// waiting) is lost with it, and a new server on the same folder and port has everything it answered.
+TEST_F(ZoneStoreTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
+    ZoneClient& c = connect();
+    const std::string token = login(c, "killed")->zoneToken;
+    ASSERT_EQ(create(c, "Answered")->state, SUserCreateResponse::STATE_SUCCESS);
+    server->store().holdCommits(true);
+    auto m = std::make_shared<CUserChangeNameRequest>();
+    m->newName = "Unanswered";
+    const int64_t before = server->requestsHandled();
+    c.send(m);
+    ASSERT_TRUE(pumpZone(*server, {&c}, [&] { return server->requestsHandled() > before; }));
+    ASSERT_EQ(server->store().find("killed")->user->name, "Unanswered") << "taken in, its commit waiting";
+    const uint16_t port = server->port();
+    server->kill();
+    server->poll(0);  // a killed server does nothing more
+    pollfd p{c.fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 1000), 1) << "the connection neither ended nor was reset";
+    uint8_t byte;
+    errno = 0;
+    EXPECT_EQ(::recv(c.fd(), &byte, 1, MSG_DONTWAIT), -1);
+    EXPECT_EQ(errno, ECONNRESET) << "the connection ended as a graceful close ends it";
+    EXPECT_FALSE(c.poll(0));
+    EXPECT_TRUE(c.received.empty()) << "the waiting reply left";
+
+    server.reset();
+    tuneOptions = [port](zone::ZoneServerOptions& o) { o.port = port; };
+    start();
+    ASSERT_EQ(server->port(), port);
+    EXPECT_EQ(server->store().find("killed")->user->name, "Answered");
+    EXPECT_FALSE(server->store().nameTaken("Unanswered"));
+    ZoneClient& again = connect();
+    EXPECT_EQ(login(again, "killed", token)->state, SZoneLoginResponse::SUCCESS) << "the answered token opens it";
 }
 
 // A store of its own that commits in end(), so a test decides which request's commit fails.

@@ -119,11 +119,24 @@ public:
         {
             std::lock_guard lock(m_);
             ticket = ++lastTicket_;
+            if (abandoned_) return ticket;
             queue_.push_back({ticket, std::move(writes), std::move(ranks)});
         }
         if (threaded_) cv_.notify_all();
         else if (!held_) commit(takeQueue());
         return ticket;
+    }
+
+    // Tests: the process dies here. What is handed over and not yet committed is lost; a group being written
+    // completes first, as a commit the kill came just after. Nothing handed over later is written.
+    void abandon() {
+        {
+            std::lock_guard lock(m_);
+            queue_.clear();
+            abandoned_ = stopping_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
     }
 
     // Tests: while held, what is handed over waits; on release it commits as one group.
@@ -280,6 +293,7 @@ private:
     bool poisoned_ = false;
     uint64_t failThrough_ = 0;
     bool stopping_ = false;
+    bool abandoned_ = false;
     bool held_ = false;
     std::atomic<bool> fail_{false};
     std::atomic<bool> news_{false};
@@ -309,7 +323,7 @@ PlayerStore::PlayerStore(std::string folder, bool threaded) : folder_(std::move(
 PlayerStore::~PlayerStore() {
     // What was changed outside a request still reaches the disk; the writer finishes its queue before it stops.
     try {
-        commitLoose();
+        if (!abandoned_) commitLoose();
     } catch (const std::exception&) {
     }
     writer_.reset();
@@ -648,6 +662,10 @@ bool PlayerStore::hasNews() const { return !ready_.empty() || writer_->hasNews()
 void PlayerStore::waitDurable() { writer_->waitAll(); }
 void PlayerStore::failCommits(bool fail) { writer_->failCommits(fail); }
 void PlayerStore::holdCommits(bool hold) { writer_->hold(hold); }
+void PlayerStore::abandon() {
+    abandoned_ = true;
+    writer_->abandon();
+}
 
 // --- cross-account tables
 

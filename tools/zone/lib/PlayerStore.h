@@ -171,6 +171,9 @@ public:
     void failCommits(bool fail);
     // Tests: while held, the requests handed over wait; released, they commit as one group.
     void holdCommits(bool hold);
+    // Tests: the process is killed. What the writer has not committed is lost and nothing more is written, not
+    // even at destruction; the database stays as the disk holds it, for another store to open.
+    void abandon();
 
     // The former store file of an account: the id in hexadecimal, so no outside text ever shapes a path.
     static std::string fileNameOf(const std::string& loginId);
@@ -221,6 +224,7 @@ private:
     std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> state_;
     Txn txn_;
     bool inRequest_ = false;  // between begin() and end() / rollback()
+    bool abandoned_ = false;
     std::map<uint64_t, Undo> inFlight_;
     std::vector<std::pair<uint64_t, bool>> ready_;
 };

@@ -180,6 +180,7 @@ void ZoneServer::settle() {
 }
 
 void ZoneServer::poll(int waitMs) {
+    if (epoll_ < 0) return;  // killed
     // What became durable since the last step is answered first, so a wait below never holds a ready reply.
     deliverDurable();
     events_.resize(std::max<size_t>(64, std::min<size_t>(connections_.size() + 2, 4096)));
@@ -303,6 +304,23 @@ void ZoneServer::close(int id, const std::string& why) {
 }
 
 void ZoneServer::dropConnection(int connection) { close(connection, "dropped"); }
+
+void ZoneServer::kill() {
+    for (auto& [id, c] : connections_) {
+        // No lingering: the peer gets a reset, not the end of a stream whose unsent replies still follow.
+        linger now{1, 0};
+        ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        ::close(c->fd);
+    }
+    connections_.clear();
+    closing_.clear();
+    held_.clear();
+    store_.abandon();
+    if (listen_ >= 0) ::close(listen_);
+    if (epoll_ >= 0) ::close(epoll_);
+    listen_ = epoll_ = -1;
+    log("killed");
+}
 
 int ZoneServer::connectionOf(const ZoneAccountPtr& account) const {
     for (const auto& [id, c] : connections_)

@@ -103,6 +103,11 @@ public:
     bool push(int connection, const NetMessagePtr& msg);
     // Closes a connection at once, as a dropped network would (tests).
     void dropConnection(int connection);
+    // Tests: the server is killed, as its process would be. Every connection is reset, nothing more is read
+    // or answered (replies waiting for their commit never leave), sessions end without their features hearing
+    // of it, and what the writer has not committed is lost. All that is left to do is destroy it; a new server
+    // on the same folder and port stands in for the restarted process.
+    void kill();
     // The connection whose session holds that account, 0 when none.
     int connectionOf(const ZoneAccountPtr& account) const;
     size_t connectionCount() const { return connections_.size(); }
