@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,21 +99,37 @@ protected:
         std::error_code ec;
         road::fs::remove_all(zoneData, ec);
     }
-    void startZone() {
+    void startZone(uint16_t port = 0) {
         zone::ZoneServerOptions o;
+        o.port = port;
         o.dataFolder = zoneData;
         o.assetsFolder = VT_ASSETS_DIR;
         o.log = [this](const std::string& l) { serverLog.push_back(l); };
         server = std::make_unique<zone::ZoneServer>(o);
     }
+    // The zone server killed as its process would be (connections reset, nothing it had not answered
+    // answered, what its writer had not committed lost), then the restarted process: a new server on the same
+    // store folder and port. Between the two the client finds no server. The fixture's account is the new
+    // server's record of the same login.
+    void killZone() {
+        zonePort = server->port();
+        server->kill();
+        server.reset();
+    }
+    void restartZone() {
+        startZone(zonePort);
+        if (account) account = server->store().find(account->loginId);
+    }
     static ProgramOptions options() { return shots::programOptions(); }
-    // One 33 ms frame: the server answers what reached it, then the client's frame runs. The server's answers
-    // wait for its disk, so each step waits until they are durable and sent: a slow disk must not turn into
-    // frames of the manual clock, where a client's time-out would run out.
+    // One 33 ms frame: the server answers what reached it, then the client's frame runs, then afterClientStep
+    // (what it sent is not read yet), then the server again. The server's answers wait for its disk, so each
+    // step waits until they are durable and sent: a slow disk must not turn into frames of the manual clock,
+    // where a client's time-out would run out.
     void frame(Program& p) {
         serve();
         clock->advance(33);
         p.step(0.033);
+        if (afterClientStep) afterClientStep();
         serve();
     }
     void serve() {
@@ -263,7 +280,10 @@ protected:
 
     std::string zoneData;
     std::vector<std::string> serverLog;
-    std::unique_ptr<zone::ZoneServer> server;
+    std::unique_ptr<zone::ZoneServer> server;  // null while killed
+    uint16_t zonePort = 0;
+    // A test's own step inside each frame, e.g. a kill with the client's request in flight.
+    std::function<void()> afterClientStep;
     std::shared_ptr<PanelCover> cover;
     std::shared_ptr<PanelCreateUser> create;
     std::string playerId;

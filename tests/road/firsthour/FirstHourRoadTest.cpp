@@ -2,20 +2,26 @@
 // process, from an empty storage folder and an empty zone store: the cover, the guest login, the name, the
 // scripted first battle, home, then the tutorial's guided steps in the order its chain offers them, each played
 // by taps at the highlighted control. After every saved step the client's record must agree with what the
-// server holds; a second run of the client resumes at the stored step.
+// server holds; a second run of the client resumes at the stored step. The same road survives the server
+// killed and restarted twice, in a fight and between two steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ZoneServer.h"
+#include "app/loading/PanelLoading.h"
 #include "app/main/TalvLocalPlatformManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/dialog/BattleDialog.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
 #include "display/panel/UIDummy.h"
+#include "features/campaign/storyline/StorylineContainer.h"
+#include "features/campaign/storyline/StorylineModule.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideContent.h"
@@ -160,14 +166,14 @@ protected:
         for (const auto& t : taken) std::cerr << "tap: " << t << "\n";
     }
 
-    // Cover to home through the first battle; a new player's road.
-    void startNewPlayer(Program& p) {
+    // Cover to home through the first battle; a new player's road. Its shots are named after the road.
+    void startNewPlayer(Program& p, const std::string& road) {
         ASSERT_NO_FATAL_FAILURE(reachCover(p));
-        const auto coverShot = shot(p, "road-first-1-cover");
+        const auto coverShot = shot(p, road + "-1-cover");
         expectDrawn(coverShot, "the cover");
         ASSERT_NO_FATAL_FAILURE(loginAsGuest(p));
         ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(p));
-        const auto nameShot = shot(p, "road-first-2-name");
+        const auto nameShot = shot(p, road + "-2-name");
         expectDrawn(nameShot, "the create-player screen");
         EXPECT_GT(difference(coverShot, nameShot), 0.2);
         auto confirm = std::dynamic_pointer_cast<UISimpleButton>(create->createContent()->openingMovie()->confirmButton);
@@ -181,9 +187,105 @@ protected:
         ASSERT_TRUE(until(p, [&] { return savedOnServer("step_n00"); }));
         EXPECT_EQ(UserManager::instance().user->name, account->user->name) << "the drawn name";
         ASSERT_TRUE(until(p, [&] { return highlightShown(); }, 600)) << "no highlight on home";
-        const auto homeShot = shot(p, "road-first-3-home");
+        const auto homeShot = shot(p, road + "-3-home");
         expectDrawn(homeShot, "home with the first highlight");
         expectRecordsAgree("the first battle");
+    }
+
+    // One stop of the road: the tutorial followed until the server holds `step`, no later step of the chain
+    // saved before it, the records agreeing, and the screen drawn and changed since `before`, which becomes
+    // this stop's shot.
+    void stepStop(Program& p, const std::vector<std::string>& chain, size_t i, const std::string& shotName,
+                  image::Bitmap& before) {
+        const auto& step = chain[i];
+        followTo(p, step);
+        if (HasFatalFailure()) {
+            dumpTaps();
+            return;
+        }
+        for (size_t j = i + 1; j < chain.size(); ++j) EXPECT_FALSE(savedOnServer(chain[j])) << chain[j];
+        frames(p, 30);
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree(step));
+        const auto now = shot(p, shotName);
+        expectDrawn(now, step);
+        EXPECT_GT(difference(before, now), 0.02) << "the screen did not change over " << step;
+        before = now;
+    }
+    // The strengthen lesson ends with its bubbles back to home, where the chain points at the next stage; the
+    // lessons grew the guided hero by one potion spent and one strengthen step.
+    void homeAfterLessons(Program& p, const std::string& shotName, const image::Bitmap& before) {
+        followUntil(p, [&] { return onPanel(PanelHome::ID) && highlightShown(); }, "home after the lessons");
+        if (HasFatalFailure()) {
+            dumpTaps();
+            return;
+        }
+        frames(p, 30);
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("back home"));
+        for (const auto& h : account->user->allHeroes) {
+            if (!h || h->dataId != GuideModule::GUIDE_HERO) continue;
+            EXPECT_GE(h->level, 2) << "the level-up lesson spent no potion";
+            EXPECT_EQ(h->strengthen, 1) << "the strengthen lesson strengthened nothing";
+        }
+        const auto home = shot(p, shotName);
+        expectDrawn(home, "home after the lessons");
+        EXPECT_GT(difference(before, home), 0.02) << "the hero screen is still shown";
+    }
+
+    // What the server holds of the player that a stage's win changes.
+    struct Holdings {
+        double money = 0, exp = 0;
+        int32_t cash = 0, level = 0, energy = 0;
+        std::map<std::string, std::map<std::string, int32_t>> materials;
+    };
+    Holdings onServer() const {
+        const auto& u = *account->user;
+        return {u.money, u.exp, u.cash, u.level, u.energy, u.materials};
+    }
+    // The stage was paid once on the server, as its design says: its energy taken, each reward's largest
+    // amount granted (player exp either added or spent on a level).
+    void expectPaidOnce(const std::string& chapterId, const std::string& stageId, const Holdings& before) {
+        SCOPED_TRACE("the pay of " + stageId);
+        auto stage = StorylineContainer::instance()->readInstanceData(chapterId, stageId);
+        ASSERT_TRUE(stage);
+        Holdings want = before;
+        want.energy -= stage->energy;
+        double exp = 0;
+        for (const auto& r : stage->rewardList) {
+            if (!r) continue;
+            const int32_t amount = std::max(r->amountMin, r->amountMax);
+            if (r->type == 100) want.money += amount;
+            else if (r->type == 200) want.cash += amount;
+            else if (r->type == 300) want.energy += amount;
+            else if (r->type == 1) exp += amount;
+            else if ((r->type >= 601 && r->type <= 607) || r->type == 401)
+                want.materials[std::to_string(r->type)][r->rewardDataID] += amount;
+        }
+        const Holdings now = onServer();
+        EXPECT_EQ(now.money, want.money);
+        EXPECT_EQ(now.cash, want.cash);
+        EXPECT_EQ(now.energy, want.energy);
+        for (const auto& [type, amounts] : want.materials)
+            for (const auto& [id, amount] : amounts) {
+                auto t = now.materials.find(type);
+                const int32_t held = t == now.materials.end() || !t->second.count(id) ? 0 : t->second.at(id);
+                EXPECT_EQ(held, amount) << "material " << type << "/" << id;
+            }
+        if (now.level == before.level) EXPECT_EQ(now.exp, before.exp + exp);
+        else EXPECT_GT(now.level, before.level);
+    }
+    size_t serverLines(const std::string& part) const {
+        return size_t(std::count_if(serverLog.begin(), serverLog.end(),
+                                    [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    }
+    bool loggedInAgain() const { return server && account && server->connectionOf(account) != 0; }
+    // Without a server the client waits behind the loading overlay, and the shot shows it.
+    void expectWaitingOverlay(Program& p, const image::Bitmap& shot) {
+        auto& layer = *UIMain::instance()->loadingLayer();
+        auto spinner = layer.numChildren() > 0 ? std::dynamic_pointer_cast<PanelLoading>(layer.getChildAt(0)) : nullptr;
+        ASSERT_TRUE(spinner) << "no loading overlay while the server is down";
+        const auto box = boxOf(*spinner->loadingContent());
+        EXPECT_GT(shareDrawnBy(p, layer, box, shot), 0.2) << "the shot does not show the loading overlay";
+        EXPECT_FALSE(confirmShown()) << "the player was asked to reconnect: " << confirmShown()->text();
     }
 
     std::vector<std::string> taken;
@@ -200,41 +302,12 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     tutorialOn();
     {
         Program program(options());
-        ASSERT_NO_FATAL_FAILURE(startNewPlayer(program));
-        image::Bitmap before = shot(program, "road-first-3-home");
-        for (size_t i = 0; i < FIRST_STEPS.size(); ++i) {
-            const auto& step = FIRST_STEPS[i];
-            followTo(program, step);
-            if (HasFatalFailure()) {
-                dumpTaps();
-                return;
-            }
-            // No later step of the chain was saved before this one.
-            for (size_t j = i + 1; j < FIRST_STEPS.size(); ++j) EXPECT_FALSE(savedOnServer(FIRST_STEPS[j])) << FIRST_STEPS[j];
-            frames(program, 30);
-            ASSERT_NO_FATAL_FAILURE(expectRecordsAgree(step));
-            const auto now = shot(program, "road-first-" + std::to_string(4 + i) + "-" + step);
-            expectDrawn(now, step);
-            EXPECT_GT(difference(before, now), 0.02) << "the screen did not change over " << step;
-            before = now;
-        }
-        // The strengthen lesson ends with its bubbles back to home, where the chain points at the next stage.
-        followUntil(program, [&] { return onPanel(PanelHome::ID) && highlightShown(); }, "home after the lessons");
-        if (HasFatalFailure()) {
-            dumpTaps();
-            return;
-        }
-        frames(program, 30);
-        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("back home"));
-        // The lessons grew the guided hero: one potion spent and one strengthen step.
-        for (const auto& h : account->user->allHeroes) {
-            if (!h || h->dataId != GuideModule::GUIDE_HERO) continue;
-            EXPECT_GE(h->level, 2) << "the level-up lesson spent no potion";
-            EXPECT_EQ(h->strengthen, 1) << "the strengthen lesson strengthened nothing";
-        }
-        const auto home = shot(program, "road-first-8-home-after-lessons");
-        expectDrawn(home, "home after the lessons");
-        EXPECT_GT(difference(before, home), 0.02) << "the hero screen is still shown";
+        ASSERT_NO_FATAL_FAILURE(startNewPlayer(program, "road-first"));
+        image::Bitmap before = screen(program);
+        for (size_t i = 0; i < FIRST_STEPS.size(); ++i)
+            ASSERT_NO_FATAL_FAILURE(stepStop(program, FIRST_STEPS, i,
+                                             "road-first-" + std::to_string(4 + i) + "-" + FIRST_STEPS[i], before));
+        ASSERT_NO_FATAL_FAILURE(homeAfterLessons(program, "road-first-8-home-after-lessons", before));
         dumpTaps();
     }
     // A second run: the same guest, no first battle, and the chain offers the step after the last one saved.
@@ -248,6 +321,91 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     for (const auto& step : FIRST_STEPS) EXPECT_TRUE(GuideModule::done(step)) << step << " was forgotten";
     ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the second login"));
     EXPECT_TRUE(until(again, [&] { return highlightShown(); }, 600)) << "home offers no step after the stored ones";
+}
+
+// The same road with the server killed twice and started again on its store: once in the first stage's fight,
+// with the finish taken in by the server and not yet on disk, and once between the level-up lesson and the
+// strengthen lesson. After each restart the client logs in again without asking, the fight is settled once on
+// the finish it sends again, no saved step is lost and the road goes on by taps.
+TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenTwoSteps) {
+    freshClient();
+    tutorialOn();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(startNewPlayer(program, "road-restart"));
+    const std::string player = UserManager::instance().user->id;
+    // The server stays down for three seconds: the client's first reconnection attempts are refused, and the
+    // attempt after the next two-second wait finds the new server.
+    constexpr int DOWN_FRAMES = 90;
+
+    // --- the kill in the fight: the first stage's fight runs, and its finish reaches the server, which takes
+    // it in with its commits held and dies before the commit.
+    followUntil(program, [] { return FightModule::instance()->isFighting(); }, "the first stage's fight");
+    if (HasFatalFailure()) return dumpTaps();
+    const std::string stageId = FightModule::instance()->instData()->id;
+    const std::string chapterId = StorylineModule::instance()->currChapterId().value_or("");
+    const Holdings beforeFight = onServer();
+    size_t finishesAtKill = 0;
+    afterClientStep = [&] {
+        if (!server || !StorylineModule::instance()->pendingFinish()) return;
+        server->store().holdCommits(true);
+        server->poll(0);
+        finishesAtKill = serverLines("<- 1009005");
+        killZone();
+    };
+    followUntil(program, [&] { return !server; }, "the fight's finish");
+    afterClientStep = nullptr;
+    if (HasFatalFailure()) return dumpTaps();
+    EXPECT_EQ(finishesAtKill, 1u) << "the killed server never took in the finish";
+    const auto atKill = shot(program, "road-restart-4-fight-killed");
+    expectDrawn(atKill, "the fight as the server dies");
+    frames(program, DOWN_FRAMES);
+    EXPECT_TRUE(StorylineModule::instance()->pendingFinish()) << "the unanswered finish was given up";
+    EXPECT_TRUE(onPanel(FightModule::PANEL_BATTLE)) << "the outage left the battle";
+    const auto down = shot(program, "road-restart-5-fight-server-down");
+    expectDrawn(down, "the fight without a server");
+    expectWaitingOverlay(program, down);
+    restartZone();
+    ASSERT_TRUE(account && account->user) << "the new server lost the player";
+    EXPECT_EQ(onServer().money, beforeFight.money) << "the settlement not yet on disk outlived the kill";
+    ASSERT_TRUE(until(program, [&] { return loggedInAgain() && !StorylineModule::instance()->pendingFinish(); },
+                      30 * 30))
+        << "no silent re-login settled the fight";
+    EXPECT_EQ(serverLines("<- 1009005"), 2u) << "the finish was sent again once, on the new server";
+    EXPECT_EQ(UserManager::instance().user->id, player);
+    EXPECT_EQ(UIMain::instance()->loadingLayer()->numChildren(), 0) << "the loading overlay stayed";
+    ASSERT_NO_FATAL_FAILURE(expectPaidOnce(chapterId, stageId, beforeFight));
+    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the re-login in the fight"));
+
+    // --- the road goes on: the won stage's step on its result screen and the second stage, then the level-up
+    // lesson.
+    image::Bitmap before = down;
+    for (size_t i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(stepStop(program, FIRST_STEPS, i,
+                                         "road-restart-" + std::to_string(6 + i) + "-" + FIRST_STEPS[i], before));
+
+    // --- the kill between two steps: what the server took in is on disk, nothing is in flight.
+    server->settle();
+    const auto beforeKill = screen(program);
+    killZone();
+    frames(program, DOWN_FRAMES);
+    const auto between = shot(program, "road-restart-9-between-steps-server-down");
+    expectDrawn(between, "the screen between two steps without a server");
+    expectWaitingOverlay(program, between);
+    restartZone();
+    ASSERT_TRUE(account && account->user) << "the new server lost the player";
+    ASSERT_TRUE(until(program, [&] { return loggedInAgain(); }, 30 * 30)) << "no silent re-login after the restart";
+    frames(program, 30);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(savedOnServer(FIRST_STEPS[i])) << FIRST_STEPS[i] << " was lost";
+    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the re-login between two steps"));
+    const auto back = shot(program, "road-restart-10-between-steps-back");
+    expectDrawn(back, "the screen between two steps after the restart");
+    EXPECT_LT(difference(beforeKill, back), 0.05) << "the re-login changed the screen the player was on";
+    ASSERT_NO_FATAL_FAILURE(stepStop(program, FIRST_STEPS, 3, "road-restart-11-" + FIRST_STEPS[3], before));
+    ASSERT_NO_FATAL_FAILURE(homeAfterLessons(program, "road-restart-12-home-after-lessons", before));
+    // One finish for each fight started, and one more: the killed fight's, sent again.
+    EXPECT_EQ(serverLines("<- 1009005"), serverLines("<- 1009001") + 1);
+    dumpTaps();
 }
 
 }  // namespace vt
