@@ -1,6 +1,7 @@
 // The carnival screen on the sample install folder: the shown day's tags as a scrolled list (arrows only while
-// they do not fit, a tap selects the row and raises the tag change, the selected row's tip), and the hero and
-// right-hand pictures of the language's activity folder, drawn behind the tags (headless pixels).
+// they do not fit, a tap selects the row and raises the tag change, the selected row's tip), the hero and
+// right-hand pictures of the language's activity folder, drawn behind the tags, the day tabs red up to the
+// current day with its marker, the task rows by state and the overflow item's shop (headless pixels).
 #include <gtest/gtest.h>
 
 #include "display/texture/ImageWrapper.h"
@@ -10,6 +11,8 @@
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/SampleScreens.h"
+#include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/RewardUiData.h"
 #include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
@@ -29,14 +32,51 @@ std::vector<CarnivalTabUiDataPtr> tags(size_t n, size_t selected = 0) {
     return out;
 }
 
+CarnivalBonusUiDataPtr row(const std::string& id, int32_t state, int32_t cur, int32_t target, size_t rewards) {
+    auto r = std::make_shared<CarnivalBonusUiData>();
+    r->id = id;
+    r->describe = "任务" + id;
+    r->curNum = cur;
+    r->targetNum = target;
+    r->state = state;
+    if (rewards) {
+        r->bonusList.emplace();
+        for (size_t i = 0; i < rewards; ++i) {
+            auto v = std::make_shared<RewardUiData>();
+            v->type = 100;
+            v->designAmount = v->curAmount = 10 * double(i + 1);
+            r->bonusList->push_back(v);
+        }
+    }
+    return r;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+// A layered widget shows while its layers hang under another widget's.
+bool attached(const GpuLayerDisplayBase& w) {
+    const auto* holder = w.layer(GpuLayerDisplayBase::Bottom)->parent();
+    return holder && holder != &w;
+}
+
+bool reddish(const Rgb& c) { return int(c.r) > int(c.b) + 60 && int(c.r) > int(c.g) + 40; }
+bool bluish(const Rgb& c) { return int(c.b) > int(c.r) + 60; }
+
 class PanelCarnivalBonusTest : public SampleScreens {
 protected:
+    // The UI asset folder as the UI root names it, so that the shared common atlas comes from the sample.
+    struct CommonHost : Host {
+        std::string uiUrlBase() override { return UiConstant::UI_URL_BASE; }
+    };
     void SetUp() override {
         SampleScreens::SetUp();
+        host = std::make_shared<CommonHost>();
+        DisplayHost::install(host);
         bool common = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { common = true; }));
         for (int i = 0; i < 20 && !common; ++i) step();
         ASSERT_TRUE(common);
+        ASSERT_TRUE(UICommonTextureManager::instance().mapPtr() && !UICommonTextureManager::instance().mapPtr()->empty());
     }
     void TearDown() override {
         UICommonTextureManager::instance().resetForTests();
@@ -49,6 +89,27 @@ protected:
         step(10);  // the list builds its rows over frames
         return p;
     }
+    // The frame of a panel drawn alone on a black stage, after its fade-in; it stays on that stage.
+    image::Bitmap drawn(const std::shared_ptr<PanelCarnivalBonus>& p) {
+        if (!engine) {
+            engine = headlessEngine(1280, 720);
+            engine->stage().setColor(0x000000);
+        }
+        if (p->parent() != &engine->stage()) engine->stage().addChild(p);
+        step(20);
+        engine->renderer().renderStage(engine->stage());
+        return engine->renderer().readBackBuffer();
+    }
+    // A finger down and up on a button of a drawn panel.
+    void press(UISimpleButton& b) {
+        const auto box = b.skinLayer()->getBounds(nullptr);
+        auto& touch = engine->touchProcessor();
+        touch.touch(0, gpu::TouchPhase::BEGAN, box.x + box.width / 2, box.y + box.height / 2);
+        step(2);
+        touch.touch(0, gpu::TouchPhase::ENDED, box.x + box.width / 2, box.y + box.height / 2);
+        step(2);
+    }
+    std::unique_ptr<gpu::Engine> engine;
 };
 
 }  // namespace
@@ -117,4 +178,138 @@ TEST_F(PanelCarnivalBonusTest, TheHeroAndTheRightHandPictureAreDrawnOnceLoaded) 
     EXPECT_FALSE(content.picture(0));
     EXPECT_FALSE(content.picture(1));
     p->removeFromParent();
+}
+
+TEST_F(PanelCarnivalBonusTest, DayTabsAreRedUpToTheCurrentDayWithItsMarkerAndTheDaysLeftAreWritten) {
+    struct Case {
+        int32_t day, activityLeft, receiveLeft;
+        bool marker;
+        const char* activityText;
+        const char* receiveText;
+    };
+    for (const Case c : {Case{3, 5, 8, true, "活动剩余：5天", "领奖剩余：8天"},
+                         Case{10, 0, 1, false, "活动剩余：0天", "领奖剩余：1天"}}) {
+        auto p = std::make_shared<PanelCarnivalBonus>();
+        p->curDay(c.day);  // before the build, as the controller fills it
+        p->activityLastDay(c.activityLeft);
+        p->receiveLastDay(c.receiveLeft);
+        stagePanel(p, [&] { return p->carnivalContent()->built(); });
+        const auto& top = *p->carnivalContent()->top();
+        for (int32_t d = 1; d <= 7; ++d) EXPECT_EQ(top.red(d), d <= c.day) << "day " << d << " on day " << c.day;
+        EXPECT_EQ(top.markerVisible(), c.marker) << c.day;
+        EXPECT_EQ(top.selected(), std::min(c.day, 7)) << "the first day given is the selected tab";
+        EXPECT_EQ(p->carnivalContent()->activityLastDayText(), c.activityText);
+        EXPECT_EQ(p->carnivalContent()->receiveLastDayText(), c.receiveText);
+        const auto frame = drawn(p);
+        // Each tab's lower left corner, under its label: red for a day that has come, blue for one to come.
+        for (int32_t d = 1; d <= 7; ++d) {
+            const auto px = at(frame, 470 + (d - 1) * CarnivalBonusTop::TAB_WIDTH + 8, 40 + 54);
+            EXPECT_TRUE(d <= c.day ? reddish(px) : bluish(px))
+                << "day " << d << " on day " << c.day << ": " << int(px.r) << "," << int(px.g) << "," << int(px.b);
+        }
+        p->removeFromParent();
+    }
+    auto p = open({});
+    p->curDay(3);
+    auto& top = *p->carnivalContent()->top();
+    top.tapDay(5);
+    auto e = log.last<CarnivalBonusDayEvent>();
+    ASSERT_TRUE(e) << "a later day's tab raises the day change too";
+    EXPECT_EQ(e->tabIndex, 5);
+    p->curDay(3);
+    EXPECT_EQ(top.selected(), 5) << "the picked day stays selected";
+    p->setDayTips(2, true);
+    EXPECT_TRUE(top.tip(2));
+    EXPECT_FALSE(top.tip(3));
+}
+
+TEST_F(PanelCarnivalBonusTest, RowsShowTheirStateProgressAndAtMostFourRewardsAndAClaimRedrawsOnlyTheState) {
+    auto p = open(tags(1));
+    p->showCarnivalBonusList({row("a", CarnivalBonusUiData::BONUS_CAN_RECEIVE, 3, 3, 6),
+                              row("b", CarnivalBonusUiData::BONUS_NOT_CAN_RECEIVE, 2, 3, 1),
+                              row("c", CarnivalBonusUiData::BONUS_RECEIVE, 1, 1, 0)});
+    step(10);
+    auto& list = *p->carnivalContent()->list();
+    auto items = list.items();
+    ASSERT_EQ(items.size(), 3u);
+    auto& can = *items[0];
+    auto& notYet = *items[1];
+    auto& received = *items[2];
+    EXPECT_TRUE(can.button()) << "a reachable row offers its button";
+    EXPECT_EQ(can.rewardCards(), 4u) << "the first four of six rewards";
+    EXPECT_EQ(can.emptySlots(), 0u);
+    EXPECT_TRUE(has(can.texts(), "3/3"));
+    EXPECT_FALSE(notYet.button());
+    EXPECT_TRUE(has(notYet.texts(), "2/3"));
+    EXPECT_TRUE(has(notYet.texts(), "未达成"));
+    EXPECT_EQ(notYet.rewardCards(), 1u);
+    EXPECT_EQ(notYet.emptySlots(), 3u) << "one card and three faded frames";
+    EXPECT_FALSE(received.button());
+    EXPECT_TRUE(has(received.texts(), "已领取"));
+    EXPECT_EQ(received.emptySlots(), 4u) << "no reward list, four empty slots";
+    EXPECT_TRUE(list.receiveBl());
+
+    // The state parts: the common gold part, red for a row not reached, green for a received one.
+    const auto frame = drawn(p);
+    auto statePixel = [&](CarnivalBonusItem& item) {
+        const auto box = item.getBounds(nullptr);
+        return at(frame, int(box.x + CarnivalBonusItem::WIDTH - 230 + 6), int(box.y + 50 + 50));
+    };
+    const auto red = statePixel(notYet), green = statePixel(received);
+    EXPECT_GT(int(red.r), int(red.g) + 20) << "the not-reached part is red";
+    EXPECT_GT(int(green.g), int(green.r) + 20) << "the received part is green";
+
+    press(*can.button());
+    auto e = log.last<CarnivalBonusEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getId(), IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_RECEIVE_CLICK);
+    EXPECT_EQ(e->bonusData->id, "a");
+
+    auto claimed = std::make_shared<CarnivalBonusUiData>(*can.record());
+    claimed->state = CarnivalBonusUiData::BONUS_RECEIVE;
+    p->refreshData(claimed);
+    EXPECT_FALSE(can.button());
+    EXPECT_TRUE(has(can.texts(), "已领取"));
+    EXPECT_EQ(can.rewardCards(), 4u) << "only the state part is drawn again";
+    EXPECT_FALSE(list.receiveBl());
+    EXPECT_FALSE(p->carnivalContent()->tags()->selected()->isTipsVisible) << "no row left to claim: the tag's tip goes";
+}
+
+TEST_F(PanelCarnivalBonusTest, TheShopShowsBothPricesAndItsBuyStateInPlaceOfTheList) {
+    auto p = open(tags(1));
+    auto tab = p->carnivalContent()->tags()->selected();
+    auto goods = std::make_shared<RewardUiData>();
+    goods->type = 200;
+    goods->designAmount = goods->curAmount = 100;
+    p->showCarnivalBonusList({row("a", CarnivalBonusUiData::BONUS_CAN_RECEIVE, 1, 1, 1)});
+    p->showCarnivalShop(tab, goods, 288, 88, false, false);
+    step(5);
+    const auto& content = *p->carnivalContent();
+    ASSERT_TRUE(content.showsShop()) << "the last of the list and the shop decides";
+    EXPECT_FALSE(attached(*content.list()));
+    auto& shop = *content.shop();
+    EXPECT_TRUE(has(shop.texts(), "原价："));
+    EXPECT_TRUE(has(shop.texts(), "现价："));
+    EXPECT_TRUE(has(shop.texts(), "[cash]288"));
+    EXPECT_TRUE(has(shop.texts(), "[cash]88"));
+    ASSERT_TRUE(shop.button());
+    EXPECT_FALSE(shop.button()->enabled()) << "the item's day has not come";
+    const auto unbought = drawn(p);
+
+    p->refreshBuyState(true);
+    EXPECT_FALSE(shop.button());
+    EXPECT_TRUE(shop.bought());
+    EXPECT_TRUE(has(shop.texts(), "已购买"));
+    EXPECT_FALSE(tab->isTipsVisible) << "bought, the tag's tip goes";
+    const auto bought = drawn(p);
+    // The buy state stands 360 below the right-hand side's corner (420, 130).
+    int changed = 0;
+    for (int y = 130 + 360; y < 130 + 360 + 84; y += 4)
+        for (int x = 420 + 200; x < 420 + 200 + 320; x += 4) changed += !near(at(unbought, x, y), at(bought, x, y), 10);
+    EXPECT_GT(changed, 100) << "the buy button gives way to the bought mark";
+
+    p->showCarnivalBonusList({row("a", CarnivalBonusUiData::BONUS_CAN_RECEIVE, 1, 1, 1)});
+    step(5);
+    EXPECT_FALSE(content.showsShop());
+    EXPECT_TRUE(attached(*content.list()));
 }

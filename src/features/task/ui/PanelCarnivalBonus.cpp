@@ -93,7 +93,12 @@ void CarnivalBonusContent::writeDays() {
     if (receiveText_) receiveText_->setText(withNum("UI_CARNIVAL_BONUS_RECEIVE_LASTDAY", receiveLeft_));
 }
 
-bool CarnivalBonusContent::showsShop() const { return shop_ && shop_->parent(); }
+// Merged, the shop's layers hang under the content's: the widget itself has no display parent.
+bool CarnivalBonusContent::showsShop() const {
+    if (!shop_) return false;
+    const auto* holder = shop_->layer(GpuLayerDisplayBase::Bottom)->parent();
+    return holder && holder != shop_.get();
+}
 
 std::string CarnivalBonusContent::activityLastDayText() const {
     return activityText_ && activityText_->text() ? *activityText_->text() : "";
