@@ -313,3 +313,14 @@ TEST_F(PanelCarnivalBonusTest, TheShopShowsBothPricesAndItsBuyStateInPlaceOfTheL
     EXPECT_FALSE(content.showsShop());
     EXPECT_TRUE(attached(*content.list()));
 }
+
+TEST_F(PanelCarnivalBonusTest, EachTagRowStandsOnItsTabTheSelectedOneOnTheSelectedSkin) {
+    auto p = open(tags(2, 0));
+    const auto frame = drawn(p);
+    // The right end of each row, past the hero picture and left of the window: the tab or the black stage.
+    const auto selected = at(frame, 140 + CarnivalTabItem::WIDTH - 20, 130 + 50);
+    const auto plain = at(frame, 140 + CarnivalTabItem::WIDTH - 20, 130 + CarnivalTabItem::HEIGHT + 50);
+    EXPECT_FALSE(near(selected, {0, 0, 0}, 20)) << "the selected tag has no tab under its name";
+    EXPECT_FALSE(near(plain, {0, 0, 0}, 20)) << "the other tag has no tab under its name";
+    EXPECT_FALSE(near(selected, plain, 20)) << "the selected tab looks like the others";
+}

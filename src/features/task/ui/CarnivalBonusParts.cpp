@@ -122,7 +122,8 @@ void CarnivalTabItem::draw() {
     if (!record_) return;
     auto* c = content();
     const auto& t = *record_;
-    addUIGrid9(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
+    // The common tab skins are three-slice bars, as the tab group draws them.
+    addUIGrid3(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
     addText({.text = t.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 36, .align = 1});
     if (t.isTipsVisible) addTopChild(c, {.texture = "btn_tips", .x = WIDTH - 34, .y = 4});
     // The row's own area takes the touch; the list reports the tap.
