@@ -1,5 +1,7 @@
 #include "features/purchase/PurchaseModule.h"
 
+#include <algorithm>
+
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
@@ -69,7 +71,8 @@ void PurchaseModule::buyEnergyResponse(const std::shared_ptr<SPurchaseEnergyResp
             u->refreshEnergyTime = msg->buyTime;
             u->setCash(msg->uCash, std::string(REASON));
             u->setEnergy(msg->uEnergy);
-            if (u->bonusData) u->bonusData->buyPowerTimes += 1;
+            // A count still unset (-1, no task record yet) starts from 0, as the server counts it.
+            if (u->bonusData) u->bonusData->buyPowerTimes = std::max(u->bonusData->buyPowerTimes, 0) + 1;
             MainModule::instance()->refreshTop();
             PurchaseFeatureLink::get().energyBought();
             return;

@@ -63,6 +63,7 @@ protected:
 }  // namespace
 
 TEST_F(PurchaseModuleTest, TheConfirmationBuysEnergyOnClientAndServerAlike) {
+    ASSERT_EQ(user->bonusData->buyPowerTimes, -1) << "a new player's record: no count yet";
     PurchaseModule::instance()->onBuyEnergyConfirm(true);
     auto d = dialog();
     ASSERT_TRUE(d);
@@ -74,6 +75,11 @@ TEST_F(PurchaseModuleTest, TheConfirmationBuysEnergyOnClientAndServerAlike) {
     EXPECT_EQ(stored->energy, 125);
     EXPECT_EQ(user->usedBuyEnergyTimes, 1);
     EXPECT_EQ(dialog() ? dialog()->text() : "", text("PURCHASE_SUCCESS"));
+    // The day's energy purchases count towards their daily task at once, from 0 when unset, as the server
+    // counts them.
+    EXPECT_EQ(user->bonusData->buyPowerTimes, 1);
+    ASSERT_TRUE(stored->bonusInfo);
+    EXPECT_EQ(stored->bonusInfo->buyPowerTimes, user->bonusData->buyPowerTimes);
 }
 
 TEST_F(PurchaseModuleTest, TheChecksRefuseBeforeTheConfirmationOnlyWhenMarked) {
