@@ -3,6 +3,7 @@
 // stage; each stop is saved to road-screenshots/ and checked by its pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -72,8 +73,12 @@
 #include "features/login/ZoneData.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/startup/LogoModule.h"
+#include "features/task/IPanelBonus.h"
+#include "features/task/ui/BonusItem.h"
+#include "features/task/ui/PanelBonus.h"
 #include "features/user/create/CreateUserMultiLayerMc.h"
 #include "features/user/create/PanelCreateUser.h"
+#include "model/user/BonusCounters.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/gpu/TouchProcessor.h"
@@ -82,6 +87,7 @@
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
 #include "screens/background/Background.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
 #include "support/LogCapture.h"
@@ -525,6 +531,105 @@ TEST_F(PlayableRoadTest, TheConnectionCutDuringTheBattleCostsNothingAndTheStageP
 }
 
 // Home's dragon button opens the dragon screen over its background picture, with the dragon and its light.
+// A won story fight counts towards the day's stage task on client and server alike; home's task control opens
+// the task screen, whose daily tab offers the reached task; its claim pays once, on both sides, and the row then
+// shows it claimed, while a second claim is refused by the server.
+TEST_F(PlayableRoadTest, AWonStoryFightRaisesItsDailyTaskWhichTheTaskScreenClaimsOnce) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachCover(program));
+    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
+    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
+    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    // Two stages won earlier today: the sample's "征战四方" (d01) wants three.
+    if (!account->user->bonusInfo) {
+        // Today's record as the server's day start leaves it.
+        account->user->bonusInfo = std::make_shared<DUserBonusInfo>();
+        for (int32_t type = 20; type <= 40; ++type)
+            if (int32_t* c = bonusCounter(*account->user->bonusInfo, type)) *c = 0;
+        account->user->bonusInfo->lastResetEveryDayTime = double(server->nowMs());
+    }
+    account->user->bonusInfo->passInstanceTimes = 2;
+    UserManager::instance().user->bonusData->passInstanceTimes = 2;
+
+    ASSERT_NO_FATAL_FAILURE(openBattleList(program));
+    ASSERT_NO_FATAL_FAILURE(openChapterOne(program));
+    ASSERT_NO_FATAL_FAILURE(openFormation(program));
+    ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));
+    ASSERT_NO_FATAL_FAILURE(reachBattleScreen(program));
+    ASSERT_NO_FATAL_FAILURE(winToResult(program));
+    ASSERT_NO_FATAL_FAILURE(backHome(program));
+    EXPECT_EQ(account->user->bonusInfo->passInstanceTimes, 3) << "the server counts the won stage";
+    EXPECT_EQ(UserManager::instance().user->bonusData->passInstanceTimes, 3) << "and so does the client at once";
+    EXPECT_EQ(HomeKeys::entry(home()->homeContent()->tips(), HomeKeys::BONUS), std::optional<bool>(true))
+        << "home's task control carries its dot";
+    const auto homeShot = shot(program, "road-task-1-home");
+
+    auto control = home()->homeContent()->topBar()->button(HomeKeys::BONUS);
+    ASSERT_TRUE(control && control->stage()) << "home shows no task control";
+    tap(program, *control);
+    auto screen = [&] { return panel<PanelBonus>(IPanelBonus::ID); };
+    ASSERT_TRUE(until(program, [&] {
+        auto s = screen();
+        return s && onPanel(IPanelBonus::ID) && s->bonusContent()->built() && s->bonusContent()->tabs();
+    })) << "no task screen after home's task control";
+    frames(program, 20);
+    auto& content = *screen()->bonusContent();
+    EXPECT_EQ(content.tabs()->curParam, std::optional<int32_t>(IPanelBonus::BONUS_TYPE_MAIN_LINE)) << "it opens on the main line";
+    const auto mainShot = shot(program, "road-task-2-main-line");
+    expectDrawn(mainShot, "the main-line tasks");
+    EXPECT_GT(difference(homeShot, mainShot), 0.2);
+
+    // The daily tab stands second.
+    tap(program, *content.tabs()->tabs().at(1));
+    BonusItem* card = nullptr;
+    ASSERT_TRUE(until(program, [&] {
+        card = nullptr;
+        for (auto* c : content.cards())
+            if (c->record() && c->record()->id == "d01") card = c;
+        return content.tabs()->curParam == std::optional<int32_t>(IPanelBonus::BONUS_TYPE_DAILY) && card;
+    })) << "no stage task on the daily tab";
+    frames(program, 20);
+    EXPECT_EQ(card->record()->ruleCurAmount, 3);
+    EXPECT_EQ(card->record()->ruleMaxAmount, 3);
+    EXPECT_EQ(content.cards().front(), card) << "the reached task comes first";
+    ASSERT_TRUE(card->button()) << "the reached task offers its claim";
+    const auto dailyShot = shot(program, "road-task-3-daily");
+    expectDrawn(dailyShot, "the daily tasks");
+    EXPECT_GT(difference(mainShot, dailyShot), 0.02);
+
+    const double money = account->user->money;
+    tap(program, *card->button()->skinLayer());
+    ASSERT_TRUE(until(program, [&] {
+        auto shown = UIMain::instance()->cachedPanel("PanelCommonGetBonus");
+        return shown && shown->stage();
+    })) << "no rewards shown after the claim";
+    frames(program, 30);
+    expectDrawn(shot(program, "road-task-4-claimed"), "the claim's rewards");
+    EXPECT_EQ(account->user->money, money + 5000) << "the task's money, once";
+    EXPECT_EQ(UserManager::instance().user->money(), account->user->money);
+    ASSERT_TRUE(account->user->bonusInfo->everyDayTaskList);
+    EXPECT_EQ(std::count(account->user->bonusInfo->everyDayTaskList->begin(), account->user->bonusInfo->everyDayTaskList->end(), "d01"), 1);
+    UIMain::instance()->hideTop();
+    frames(program, 10);
+    BonusItem* claimed = nullptr;
+    for (auto* c : content.cards())
+        if (c->record() && c->record()->id == "d01") claimed = c;
+    ASSERT_TRUE(claimed);
+    EXPECT_TRUE(claimed->record()->isReceive);
+    EXPECT_FALSE(claimed->button()) << "a claimed task offers no second claim";
+    EXPECT_EQ(content.cards().back(), claimed) << "claimed, it goes last";
+
+    // The claim asked again all the same: the server refuses it and pays nothing.
+    claimed->guideReceiveBonus();
+    ASSERT_TRUE(until(program, [&] {
+        auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        return d && d->stage() && d->text() == "请勿重复领取";
+    })) << "no refusal of the second claim";
+    EXPECT_EQ(account->user->money, money + 5000);
+    EXPECT_EQ(UserManager::instance().user->money(), account->user->money);
+}
+
 TEST_F(PlayableRoadTest, ANewPlayerOpensTheDragonScreenFromHome) {
     freshClient();
     Program program(options());
