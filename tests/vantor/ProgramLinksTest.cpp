@@ -1,6 +1,7 @@
 // The answers the program's module table installs for calls of the lower libraries that the features above
-// them own: the dragon screen's training count, the bag's way to the dragon's pets, the rewards show's head, the
-// GM console's status lines and the home's way to the announcements.
+// them own: the dragon screen's training count, won stages' daily task counts, the home's task dot after an
+// energy purchase, the bag's way to the dragon's pets, the rewards show's head, the GM console's status lines
+// and the home's way to the announcements.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,14 +9,21 @@
 #include <vector>
 
 #include "app/AppFixture.h"
+#include "core/data/DesignInstance.h"
 #include "features/bag/BackPackModule.h"
+#include "features/campaign/storyline/StorylineModule.h"
 #include "features/home/HomeModule.h"
+#include "features/home/ui/HomeContent.h"
+#include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/purchase/PurchaseModule.h"
 #include "features/rozivi/IPanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/system/debug/DebugFeatureLink.h"
 #include "features/system/notice/NoticeModule.h"
 #include "features/system/notice/PanelNotice.h"
+#include "features/task/BonusMoudule.h"
+#include "model/tables/BonusContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/base/SharedScreensLink.h"
@@ -57,6 +65,9 @@ protected:
         SharedScreensLink::install(nullptr);
         DebugFeatureLink::install(nullptr);
         HomeFeatureLink::install(nullptr);
+        StorylineFeatureLink::install(nullptr);
+        PurchaseFeatureLink::install(nullptr);
+        DesignInstance<BonusContainer>::resetForTests();
         NoticeContainer::resetForTests();
         UserManager::instance().resetForTests();
         BaseModule::resetForTests();
@@ -71,6 +82,42 @@ TEST_F(ProgramLinksTest, TheDragonsTrainingCountGoesToThePlayersTaskRecord) {
     UserManager::instance().user = nullptr;
     RoziviFeatureLink::get().setRoziviCulture(5);  // no player: nothing to count on
     EXPECT_EQ(user->bonusData->roziviCulture, 4);
+}
+
+TEST_F(ProgramLinksTest, AWonStageCountsTowardsItsOwnDailyTaskUntilTheNextTaskRecord) {
+    struct Case {
+        bool elite;
+        int32_t story, hero;  // the counts after one won stage from the server's 2 and 5
+    };
+    for (const Case c : {Case{false, 3, 5}, Case{true, 2, 6}}) {
+        user->bonusData->passInstanceTimes = 2;
+        user->bonusData->passHeroInstanceTimes = 5;
+        StorylineFeatureLink::get().passInstance(c.elite);
+        EXPECT_EQ(user->bonusData->passInstanceTimes, c.story) << c.elite;
+        EXPECT_EQ(user->bonusData->passHeroInstanceTimes, c.hero) << c.elite;
+    }
+}
+
+TEST_F(ProgramLinksTest, AnEnergyPurchaseRefreshesTheHomesTaskDot) {
+    auto table = std::make_shared<BonusContainer>();
+    auto task = std::make_shared<BonusEveryDayData>();
+    task->id = "buy1";
+    task->bonus->type = BonusContainer::BONUS_TYPE_BUY_POWER;
+    task->count = 1;
+    table->mapEveryDayBonus["buy1"] = task;
+    DesignInstance<BonusContainer>::take(table);
+    PurchaseFeatureLink::get().energyBought();  // no home screen yet: nothing to refresh, nothing made
+    EXPECT_FALSE(UIMain::instance()->hasPanel(PanelHome::ID));
+    UIMain::instance()->registerPanelClass(PanelHome::ID, [] { return PanelHome::create(); });
+    auto home = HomeModule::panel();
+    ASSERT_TRUE(home);
+    user->bonusData->buyPowerTimes = 0;
+    PurchaseFeatureLink::get().energyBought();
+    EXPECT_EQ(HomeKeys::entry(home->homeContent()->tips(), BonusMoudule::HOME_TIPS_KEY), std::optional<bool>(false));
+    user->bonusData->buyPowerTimes = 1;  // as the purchase's reply counts it
+    PurchaseFeatureLink::get().energyBought();
+    EXPECT_EQ(HomeKeys::entry(home->homeContent()->tips(), BonusMoudule::HOME_TIPS_KEY), std::optional<bool>(true))
+        << "the task's count is reached: the home's task control carries its dot";
 }
 
 TEST_F(ProgramLinksTest, APetGemFromTheBagOpensTheDragonScreenOnItsPets) {

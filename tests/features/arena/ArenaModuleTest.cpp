@@ -1,4 +1,5 @@
-// The arena fight's settlement across a re-login, and the artifact-trial rank's start value.
+// The arena fight's settlement across a re-login and the arena wins it counts, and the artifact-trial rank's
+// start value.
 #include <gtest/gtest.h>
 
 #include "app/main/BaseModule.h"
@@ -6,6 +7,8 @@
 #include "core/net/NetMessageHelper.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "support/PeerLink.h"
 
 using namespace vt;
@@ -24,6 +27,7 @@ protected:
     }
     void TearDown() override {
         arena.reset();
+        UserManager::instance().resetForTests();
         BaseModule::resetForTests();
         GameMain::resetForTests();
     }
@@ -67,6 +71,19 @@ TEST_F(ArenaModuleTest, ACodeReplyKeepsTheSettlementAndTheVerdictEndsIt) {
     EXPECT_EQ(arena->lastResult(), verdict);
     arena->checkReconnected(std::nullopt);
     EXPECT_EQ(net.seen(FINISH, 2), 1u);
+}
+
+TEST_F(ArenaModuleTest, AWonSettlementCountsTowardsTheArenaWinsTaskAndALostOneDoesNot) {
+    auto user = std::make_shared<User>();
+    user->bonusData->jjcSuccessTimes = 4;
+    UserManager::instance().user = user;
+    for (const bool win : {true, false}) {
+        arena->onFightFinished("g-arena", true);
+        auto verdict = std::make_shared<SArenaInstanceFightFinish>();
+        verdict->bWin = win;
+        arena->callback(verdict);
+        EXPECT_EQ(user->bonusData->jjcSuccessTimes, 5) << (win ? "a win counts" : "a loss counts nothing");
+    }
 }
 
 TEST_F(ArenaModuleTest, NoArtifactRankIsKnownBeforeALogin) {

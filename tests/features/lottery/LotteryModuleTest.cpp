@@ -173,9 +173,14 @@ TEST_F(LotteryModuleTest, ATenCashDrawBringsTheHeroesIntoTheBagOnClientAndServer
 
 TEST_F(LotteryModuleTest, APaidDrawThePlayerCannotPayIsRefusedBeforeItIsSent) {
     ASSERT_NO_FATAL_FAILURE(open());
+    const int32_t draws = user->bonusData->moneyLotteryTimes;
     raise(IPanelLottery::EVENT_PANEL_LOTTERY_ONE_MONEY_CLICK);
     ASSERT_TRUE(pump([&] { return screen->shown == 1; })) << "the free money draw";
     EXPECT_EQ(user->money(), 10000);
+    // A money draw counts towards its daily task at once, as the server counts it.
+    EXPECT_EQ(user->bonusData->moneyLotteryTimes, draws + 1);
+    ASSERT_TRUE(stored->bonusInfo);
+    EXPECT_EQ(stored->bonusInfo->moneyLotteryTimes, user->bonusData->moneyLotteryTimes);
     ASSERT_TRUE(screen->moneyFree);
     EXPECT_EQ(screen->moneyFree->first, 4);
     EXPECT_EQ(screen->moneyFree->second, "00:09:59") << "the cool-down starts, a few frames after the draw";
@@ -187,6 +192,7 @@ TEST_F(LotteryModuleTest, APaidDrawThePlayerCannotPayIsRefusedBeforeItIsSent) {
     EXPECT_EQ(dialogText(), StringTableManager::instance().getValue("COMMON_NO_MONEY"));
     EXPECT_EQ(screen->shown, 1);
     EXPECT_EQ(stored->money, before);
+    EXPECT_EQ(user->bonusData->moneyLotteryTimes, draws + 1) << "a refused draw counts nothing";
 }
 
 TEST_F(LotteryModuleTest, TheMoneyCountDownTicksAndEndsInTheFreeState) {
