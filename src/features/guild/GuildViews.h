@@ -17,7 +17,7 @@
 namespace vt {
 
 // One guild as every guild screen shows it.
-class GuildUiData {
+class GuildUiData : public ListItemData {
 public:
     std::string id;
     std::string tagId;
@@ -34,7 +34,7 @@ public:
 };
 using GuildUiDataPtr = std::shared_ptr<GuildUiData>;
 
-class GuildMembersUiData {
+class GuildMembersUiData : public ListItemData {
 public:
     static constexpr int32_t GUILD_MASTER = 0, GUILD_VICE_MASTER = 1, GUILD_ELDERS = 2, GUILD_MEMBERS = 3;
     std::shared_ptr<UserInfoUiData> userData;
@@ -45,7 +45,7 @@ public:
 };
 using GuildMembersUiDataPtr = std::shared_ptr<GuildMembersUiData>;
 
-class GuildApplyUiData {
+class GuildApplyUiData : public ListItemData {
 public:
     std::string id;
     std::string name;
@@ -117,7 +117,7 @@ public:
 // --- patrol
 
 // One hero of the patrol list, or the hero of a patrol slot.
-class GuildTaskHeroUiData {
+class GuildTaskHeroUiData : public ListItemData {
 public:
     static constexpr int32_t GUILD_PANEL_PATROL_RECEIVE_BONUS = 0, GUILD_PANEL_PATROL_IN_TASK = 1,
                              GUILD_PANEL_PATROL_EMPTY = 2, GUILD_PANEL_PATROL_COMPLETED_TASK = 3,

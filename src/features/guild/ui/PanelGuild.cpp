@@ -1,5 +1,6 @@
 #include "features/guild/ui/PanelGuild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,6 +15,7 @@
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildBountyHeroItem.h"
+#include "features/guild/ui/GuildListItems.h"
 #include "screens/input/InputContent.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -30,15 +32,6 @@ std::string text(std::string_view key) { return StringTableManager::instance().g
 
 void emptyOverlay() {
     if (auto* layer = DisplayHost::get().layer2d()) layer->removeChildren();
-}
-
-std::string positionText(int32_t post) {
-    switch (post) {
-        case GuildMembersUiData::GUILD_MASTER: return text("UI_GUILD_GUILDMASTER_TXT");
-        case GuildMembersUiData::GUILD_VICE_MASTER: return text("UI_GUILD_GUILD_VICE_MASTER_TXT");
-        case GuildMembersUiData::GUILD_ELDERS: return text("UI_GUILD_GUILD_ELDERS_TXT");
-        default: return text("UI_GUILD_GUILD_MEMBERS_TXT");
-    }
 }
 
 std::string dateText(const GuildNoticeUiData& e) {
@@ -58,7 +51,26 @@ bool laterDay(const GuildNoticeUiData& a, const GuildNoticeUiData& before) {
 GuildContent::GuildContent() {
     setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
     registerTextuerLoadedComplete(Fn<void()>(this, &GuildContent::build));
+    const auto guilds = [](int32_t viewH) {
+        return GuildListView::Shape{.rowW = GuildSearchItem::WIDTH, .rowH = GuildSearchItem::HEIGHT,
+                                    .viewW = GuildSearchItem::WIDTH, .viewH = viewH, .perPage = GUILDS_PER_PAGE};
+    };
+    searchView_ = std::make_unique<GuildListView>(this, ListItemClass::of<GuildSearchItem>("guild.GuildSearchItem"),
+                                                  guilds(SEARCH_VIEW_H));
+    otherView_ = std::make_unique<GuildListView>(this, ListItemClass::of<GuildViewOtherItem>("guild.GuildViewOtherItem"),
+                                                 guilds(OTHER_VIEW_H));
+    memberView_ = std::make_unique<GuildListView>(
+        this, ListItemClass::of<GuildMembersItem>("guild.GuildMembersItem"),
+        GuildListView::Shape{.rowW = GuildMembersItem::WIDTH, .rowH = GuildMembersItem::HEIGHT,
+                             .viewW = GuildMembersItem::WIDTH, .viewH = MEMBER_VIEW_H});
+    memberView_->onClick = ListItemFn(this, &GuildContent::onMemberRowClick);
+    applyView_ = std::make_unique<GuildListView>(
+        this, ListItemClass::of<GuildApplyItem>("guild.GuildApplyItem"),
+        GuildListView::Shape{.rowW = GuildApplyItem::WIDTH, .rowH = GuildApplyItem::HEIGHT,
+                             .viewW = GuildApplyItem::WIDTH, .viewH = APPLY_VIEW_H});
 }
+
+GuildContent::~GuildContent() = default;
 
 void GuildContent::setSize(double w, double h) {
     w_ = w;
@@ -126,6 +138,10 @@ void GuildContent::clearView() {
     bountyPostsLine_.reset();
     bountyTimeLine_.reset();
     bountySelectedView_.reset();
+    memberButtons_ = {};
+    // The lists and the bounty grid are kept: they leave the old view before that is disposed.
+    for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get()})
+        list->holder()->removeFromParent();
     // The bounty grid is kept: it leaves the old view before that is disposed.
     if (bountyHolder_) bountyHolder_->removeFromParent();
     if (view_) view_->removeFromParent(true);
@@ -186,27 +202,21 @@ void GuildContent::makeField(double x, double y, double w, int32_t maxChars, boo
 // --- search (0)
 
 void GuildContent::drawSearch(GpuLayerDisplayBase& v) {
-    v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = 140, .y = 118});
-    makeField(140, 150, 560, 0, false);
-    button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 740, 140, 200, [this] { pressSearch(); });
-    const int32_t cols[5] = {140, 440, 560, 700, 900};
-    const char* heads[5] = {"UI_GUILD_NAME_TXT", "UI_GUILD_LEVEL_TXT", "UI_GUILD_NUMBER_TXT", "UI_GUILD_GUILDMASTER_TXT",
-                            "UI_GUILD_APPLY_LEVEL_TXT"};
-    for (int i = 0; i < 5; ++i) v.addText({.text = text(heads[i]), .fontSize = 20, .x = cols[i], .y = 210});
-    for (size_t i = 0; i < searchList.size() && i < SEARCH_ROWS; ++i) {
-        const auto& g = searchList[i];
-        const int32_t y = 250 + int32_t(i) * ROW_H;
-        v.addText({.text = g->name, .fontSize = 22, .x = cols[0], .y = y});
-        v.addText({.text = std::to_string(g->level), .fontSize = 22, .x = cols[1], .y = y});
-        v.addText({.text = std::to_string(g->guildMembersCurNum) + "/" + std::to_string(g->guildMembersMaxNum),
-                   .fontSize = 22, .x = cols[2], .y = y});
-        v.addText({.text = g->guildMasterName, .fontSize = 22, .x = cols[3], .y = y});
-        v.addText({.text = std::to_string(g->guildApplyLevel), .fontSize = 22, .x = cols[4], .y = y});
-        const bool applied = g->isApply;
-        button(v, text(applied ? "UI_GUILD_CANCEL_APPLY_BTN_TXT" : "UI_GUILD_APPLY_BTN_TXT"), 1010, y - 14, 150, [this, g, applied] {
-            raise(std::make_shared<GuildApplyEvent>(applied ? SocietyModule::EVENT_CANCEL_APPLY : SocietyModule::EVENT_APPLY, g));
-        });
-    }
+    v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = SEARCH_LIST_X, .y = 118});
+    makeField(SEARCH_LIST_X, 150, 560, 0, false);
+    button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 760, 140, 200, [this] { pressSearch(); });
+    drawGuildHeads(v, SEARCH_LIST_X, SEARCH_LIST_Y - 30);
+    searchView_->place(v, SEARCH_LIST_X, SEARCH_LIST_Y);
+}
+
+void GuildContent::drawGuildHeads(GpuLayerDisplayBase& v, int32_t x, int32_t y) {
+    using C = GuildRowColumns;
+    const std::pair<int32_t, const char*> heads[] = {{C::NAME, "UI_GUILD_NAME_TXT"},
+                                                     {C::LEVEL, "UI_GUILD_LEVEL_TXT"},
+                                                     {C::MEMBERS, "UI_GUILD_NUMBER_TXT"},
+                                                     {C::MASTER, "UI_GUILD_GUILDMASTER_TXT"},
+                                                     {C::APPLY_LEVEL, "UI_GUILD_APPLY_LEVEL_TXT"}};
+    for (const auto& [at, key] : heads) v.addText({.text = text(key), .fontSize = 20, .x = x + at, .y = y});
 }
 
 void GuildContent::pressSearch() {
@@ -337,49 +347,44 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         button(v, text("UI_GUILD_LEAVE_BTN_TXT"), 200, 620, 200, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); });
         button(v, text("UI_GUILD_VIEW_BTN_TXT"), 440, 620, 240, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_VIEW_OTHER)); });
     } else if (infoTab == 1) {
-        v.addText({.text = std::to_string(onLine) + "/" + std::to_string(total), .fontSize = 22, .x = 1000, .y = 100});
-        const int32_t mine = self ? self->guildPost : GuildMembersUiData::GUILD_MEMBERS;
-        for (size_t i = 0; i < members.size() && i < MEMBER_ROWS; ++i) {
-            const auto& m = members[i];
-            const int32_t y = 170 + int32_t(i) * ROW_H;
-            const std::string name = m->userData ? m->userData->nickName : "";
-            const int32_t level = m->userData ? m->userData->userLevel : 0;
-            v.addText({.text = name + "  Lv." + std::to_string(level) + "  " + positionText(m->guildPost) + "  " +
-                               std::to_string(m->guildSumContribution),
-                       .fontSize = 22, .x = 140, .y = y});
-            // The buttons follow the positions: a member of a higher number than the player's may be acted on.
-            const bool own = self && self->userData && m->userData && self->userData->id == m->userData->id;
-            const bool lower = !own && m->guildPost > mine && mine != GuildMembersUiData::GUILD_MEMBERS;
-            const bool manager = mine <= GuildMembersUiData::GUILD_VICE_MASTER;
-            auto act = [&](const char* key, const char* event, int32_t x, bool on) {
-                auto b = button(v, text(key), x, y - 14, 150, [this, m, event] { raise(std::make_shared<GuildMemberEvent>(event, m)); });
-                if (b) b->setEnabled(on);
-            };
-            if (mine == GuildMembersUiData::GUILD_MEMBERS) continue;
-            if (manager) {
-                act("UI_GUILD_ELEVATION_OF_PRIVILEGE_BTN_TXT", SocietyModule::EVENT_PROMOTE, 700, lower);
-                act("UI_GUILD_REDUCE_PRIVILEGE_BTN_TXT", SocietyModule::EVENT_DEMOTE, 860,
-                    lower && m->guildPost != GuildMembersUiData::GUILD_MEMBERS);
-            }
-            act("UI_GUILD_KICK_OUT_BTN_TXT", SocietyModule::EVENT_KICK_OUT, 1020, lower);
+        v.addText({.text = text("UI_GUILD_ONLINE_TXT") + " " + std::to_string(onLine) + "/" + std::to_string(total),
+                   .fontSize = 22, .x = 900, .y = 100});
+        using C = GuildMembersItem::Columns;
+        const std::pair<int32_t, const char*> heads[] = {{C::NAME, "UI_GUILD_MEMBERS_NAME_TXT"},
+                                                         {C::LEVEL, "UI_GUILD_LEVEL_TXT"},
+                                                         {C::SUM, "UI_GUILD_CONTRIBUTION_SUM_TXT"},
+                                                         {C::WEEK, "UI_GUILD_CONTRIBUTION_THIS_WEEK_TXT"},
+                                                         {C::POST, "UI_GUILD_POST_TXT"}};
+        for (const auto& [at, key] : heads)
+            v.addText({.text = text(key), .fontSize = 20, .x = MEMBER_LIST_X + at, .y = MEMBER_LIST_Y - 30});
+        memberView_->place(v, MEMBER_LIST_X, MEMBER_LIST_Y);
+        // The button row by the player's own position; usable by the selected member's.
+        const auto shown = memberButtonsShown(self ? self->guildPost : GuildMembersUiData::GUILD_MEMBERS);
+        const struct {
+            bool shown;
+            const char* key;
+            const char* event;
+            bool red;
+        } acts[3] = {{shown.promote, "UI_GUILD_ELEVATION_OF_PRIVILEGE_BTN_TXT", SocietyModule::EVENT_PROMOTE, false},
+                     {shown.demote, "UI_GUILD_REDUCE_PRIVILEGE_BTN_TXT", SocietyModule::EVENT_DEMOTE, false},
+                     {shown.kick, "UI_GUILD_KICK_OUT_BTN_TXT", SocietyModule::EVENT_KICK_OUT, true}};
+        for (size_t i = 0; i < 3; ++i) {
+            if (!acts[i].shown) continue;
+            const ButtonArgs args{.text = text(acts[i].key), .x = MEMBER_BUTTON_X[i], .y = MEMBER_BUTTON_Y,
+                                  .width = MEMBER_BUTTON_W, .height = 56};
+            auto b = std::dynamic_pointer_cast<UISimpleButton>(acts[i].red ? v.addRedButton(this, args) : v.addButton(this, args));
+            if (!b) continue;
+            const char* event = acts[i].event;
+            b->registerClickBtnCallback(ButtonFn([this, event](const amf::Value&) {
+                if (selectedMember) raise(std::make_shared<GuildMemberEvent>(event, selectedMember));
+            }));
+            memberButtons_[i] = b;
         }
+        refreshMemberButtons();
     } else if (infoTab == 2) {
-        v.addText({.text = text("UI_GUILD_APPLY_LEVEL_TXT") + "  " + std::to_string(applyLevel), .fontSize = 22, .x = 140,
-                   .y = 100});
-        const auto& list = applications ? *applications : std::vector<GuildApplyUiDataPtr>{};
-        for (size_t i = 0; i < list.size() && i < MEMBER_ROWS; ++i) {
-            const auto& a = list[i];
-            const int32_t y = 170 + int32_t(i) * ROW_H;
-            std::string row = a->name + "  Lv." + std::to_string(a->level);
-            if (a->pvpLevel > 0) row += "  " + std::to_string(a->pvpLevel);
-            v.addText({.text = row, .fontSize = 22, .x = 140, .y = y});
-            auto pass = button(v, text("UI_GUILD_PASS_APPLY_BTN"), 800, y - 14, 150,
-                               [this, a] { raise(std::make_shared<GuildMembersApplyEvent>(SocietyModule::EVENT_PASS_APPLY, a)); });
-            auto refuse = button(v, text("UI_GUILD_REFUSE_APPLY_BTN"), 970, y - 14, 150,
-                                 [this, a] { raise(std::make_shared<GuildMembersApplyEvent>(SocietyModule::EVENT_REFUSE_APPLY, a)); });
-            if (pass) pass->setEnabled(a->level > 0);
-            if (refuse) refuse->setEnabled(a->level > 0);
-        }
+        v.addText({.text = text("UI_GUILD_APPLY_LEVEL_LIMIT_TXT") + "  " + std::to_string(applyLevel), .fontSize = 22,
+                   .x = APPLY_LIST_X, .y = 100});
+        applyView_->place(v, APPLY_LIST_X, APPLY_LIST_Y);
         button(v, text("UI_GUILD_ALL_REFUSE_APPLY_BTN_TXT"), 140, 620, 220,
                [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_ALL_REFUSE_APPLY)); });
         // The applicant level: digits only, confirmed while not empty.
@@ -394,14 +399,51 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
             raise(std::make_shared<GuildModifyApplyLevelEvent>(SocietyModule::EVENT_MODIFY_APPLY_LEVEL, level));
         });
     } else if (infoTab == 3) {
-        for (size_t i = 0; i < others.size() && i < SEARCH_ROWS; ++i) {
-            const auto& g = others[i];
-            v.addText({.text = g->name + "  Lv." + std::to_string(g->level) + "  " + std::to_string(g->guildMembersCurNum) +
-                               "/" + std::to_string(g->guildMembersMaxNum) + "  " + g->guildMasterName + "  " +
-                               std::to_string(g->guildApplyLevel),
-                       .fontSize = 22, .x = 140, .y = 170 + int32_t(i) * ROW_H});
-        }
+        drawGuildHeads(v, OTHER_LIST_X, OTHER_LIST_Y - 30);
+        otherView_->place(v, OTHER_LIST_X, OTHER_LIST_Y);
     }
+}
+
+GuildContent::MemberButtons GuildContent::memberButtonsShown(int32_t ownPost) {
+    if (ownPost == GuildMembersUiData::GUILD_ELDERS) return {.kick = true};
+    if (ownPost == GuildMembersUiData::GUILD_MASTER || ownPost == GuildMembersUiData::GUILD_VICE_MASTER)
+        return {.promote = true, .demote = true, .kick = true};
+    return {};
+}
+
+GuildContent::MemberButtons GuildContent::memberButtonsEnabled(const GuildMembersUiData* self,
+                                                               const GuildMembersUiData* selected) {
+    if (!self || !selected) return {};
+    // The player's own row: nothing to do to himself.
+    if (self->userData && selected->userData && self->userData->id == selected->userData->id) return {};
+    const bool below = selected->guildPost > self->guildPost;
+    return {.promote = below, .demote = below && selected->guildPost != GuildMembersUiData::GUILD_MEMBERS, .kick = below};
+}
+
+bool GuildContent::isMemberSelected(const GuildMembersUiDataPtr& member) const {
+    return member && selectedMember && member->userData && selectedMember->userData &&
+           member->userData->id == selectedMember->userData->id;
+}
+
+void GuildContent::selectMember(const GuildMembersUiDataPtr& member) {
+    // An ordinary member selects nothing.
+    if (!member || !self || self->guildPost == GuildMembersUiData::GUILD_MEMBERS) return;
+    selectedMember = member;
+    if (memberView_->list())
+        for (const auto& built : memberView_->list()->itemList())
+            if (auto* row = dynamic_cast<GuildMembersItem*>(built.get())) row->select(isMemberSelected(row->member()));
+    refreshMemberButtons();
+}
+
+void GuildContent::onMemberRowClick(ListItem* row) {
+    if (auto* item = dynamic_cast<GuildMembersItem*>(row)) selectMember(item->member());
+}
+
+void GuildContent::refreshMemberButtons() {
+    const auto on = memberButtonsEnabled(self.get(), selectedMember.get());
+    const bool states[3] = {on.promote, on.demote, on.kick};
+    for (size_t i = 0; i < 3; ++i)
+        if (memberButtons_[i]) memberButtons_[i]->setEnabled(states[i]);
 }
 
 // --- patrol (4)
@@ -476,7 +518,7 @@ void GuildContent::drawPatrol(GpuLayerDisplayBase& v) {
         }
     }
     // The hero list: a free hero taps into the first free slot, ready to be sent.
-    for (size_t i = 0; i < patrolHeroes.size() && i < MEMBER_ROWS; ++i) {
+    for (size_t i = 0; i < patrolHeroes.size() && i < 7; ++i) {
         const auto& e = patrolHeroes[i];
         const int32_t y = 330 + int32_t(i) * 48;
         const bool done = e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS ||
@@ -697,6 +739,8 @@ void GuildContent::dispose() {
     bountySelectedView_.reset();
     disposeBountyList();
     bountyHolder_.reset();
+    for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get()}) list->dispose();
+    memberButtons_ = {};
     tabs_.reset();
     view_.reset();
     title_.reset();
@@ -731,14 +775,19 @@ void PanelGuild::clearPanel() { emptyOverlay(); }
 
 void PanelGuild::setSearchList(const std::vector<GuildUiDataPtr>& list) {
     content_->searchList = list;
+    content_->searchView().setRows({list.begin(), list.end()});
     content_->redraw(GUILD_PANEL_SEARCH);
 }
 
 void PanelGuild::refreshGuildData(const GuildUiDataPtr& guild) {
     if (!guild) return;
     for (auto& g : content_->searchList)
-        if (g && g->id == guild->id) g->isApply = guild->isApply;
-    content_->redraw(GUILD_PANEL_SEARCH);
+        if (g && g->id == guild->id) g = guild;
+    // The built row of that guild redraws its button alone; the list, its page and the typed text stay.
+    if (const auto& list = content_->searchView().list())
+        for (const auto& built : list->itemList())
+            if (auto* row = dynamic_cast<GuildSearchItem*>(built.get()); row && row->guild() && row->guild()->id == guild->id)
+                row->refreshBtn(guild);
 }
 
 void PanelGuild::needCash(int32_t cash) {
@@ -796,6 +845,8 @@ void PanelGuild::guildNotice(const std::string& notice) {
 
 void PanelGuild::showGuildMembers(const std::vector<GuildMembersUiDataPtr>& members) {
     content_->members = members;
+    content_->selectedMember = nullptr;
+    content_->memberView().setRows({members.begin(), members.end()});
     content_->infoTab = 1;
     content_->redraw(GUILD_PANEL_INFO);
 }
@@ -808,6 +859,8 @@ void PanelGuild::setMembersNum(int32_t onLine, int32_t total) {
 
 void PanelGuild::showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>& list) {
     content_->applications = list;
+    content_->applyView().setRows(list ? std::vector<ListItemDataPtr>(list->begin(), list->end())
+                                       : std::vector<ListItemDataPtr>{});
     content_->infoTab = 2;
     content_->redraw(GUILD_PANEL_INFO);
 }
@@ -824,12 +877,16 @@ void PanelGuild::returnGuildApplyList() {
 
 void PanelGuild::removeApplyItem(const std::string& userId) {
     if (!content_->applications) return;
-    std::erase_if(*content_->applications, [&](const auto& a) { return !a || a->id == userId; });
-    content_->redraw(GUILD_PANEL_INFO);
+    auto& list = *content_->applications;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& a) { return a && a->id == userId; });
+    if (it == list.end()) return;
+    content_->applyView().remove(*it);
+    list.erase(it);
 }
 
 void PanelGuild::showOtherGuildList(const std::vector<GuildUiDataPtr>& list) {
     content_->others = list;
+    content_->otherView().setRows({list.begin(), list.end()});
     content_->infoTab = 3;
     content_->redraw(GUILD_PANEL_INFO);
 }

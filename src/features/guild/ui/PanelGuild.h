@@ -12,6 +12,7 @@
 // fields (search, guild name, chat) live on the overlay layer and are made anew each time their sub-view is
 // shown; every switch empties the overlay first. Calls before the textures are loaded are kept and applied
 // once the frame is built.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/guild/IPanelGuild.h"
+#include "features/guild/ui/GuildListView.h"
 
 namespace vt {
 
@@ -38,13 +40,22 @@ class UITabGroup;
 
 class GuildContent : public GpuContentDisplayBase {
 public:
-    // Rows a list page shows, and where the sub-views stand.
-    static constexpr size_t SEARCH_ROWS = 6, BOARD_ROWS = 9, MEMBER_ROWS = 7;
-    static constexpr int32_t VIEW_Y = 110, ROW_H = 62;
+    // Entries the board shows.
+    static constexpr size_t BOARD_ROWS = 9;
+    // Where the lists stand, and their windows: the guild search list and the other guilds ten to a page, the
+    // members and the applicants all on one page.
+    static constexpr int32_t SEARCH_LIST_X = 175, SEARCH_LIST_Y = 240, SEARCH_VIEW_H = 390;
+    static constexpr int32_t OTHER_LIST_X = 175, OTHER_LIST_Y = 170, OTHER_VIEW_H = 490;
+    static constexpr int32_t MEMBER_LIST_X = 181, MEMBER_LIST_Y = 180, MEMBER_VIEW_H = 480;
+    static constexpr int32_t APPLY_LIST_X = 140, APPLY_LIST_Y = 170, APPLY_VIEW_H = 435;
+    static constexpr int32_t GUILDS_PER_PAGE = 10;
+    // The member buttons' row under the member list: promote, demote, kick out.
+    static constexpr int32_t MEMBER_BUTTON_Y = 662, MEMBER_BUTTON_X[3] = {560, 760, 960}, MEMBER_BUTTON_W = 180;
     // The create form's name limit: 12 units, a CJK ideograph counting 2.
     static constexpr int32_t NAME_UNITS = 12;
 
     GuildContent();
+    ~GuildContent() override;
     void setSize(double w, double h) override;
     void show() override;
     void dispose() override;
@@ -74,6 +85,8 @@ public:
     std::map<int32_t, GuildTaskHeroUiDataPtr> patrolSlots;
     int32_t vipLevel = 0;
     double patrolReduce = 0;
+    // The member row selected (none after each new list).
+    GuildMembersUiDataPtr selectedMember;
     // The bounty view: the request view's rows and selection, and what the in-bounty view was last given.
     static constexpr int32_t BAR_W = 200;
     // The request view's grid: cells of four a line, two lines a page, in a window of its own at the list's
@@ -112,6 +125,23 @@ public:
     // A hero row's fragment count: the count alone once the hero's stars are at their top.
     static std::string fragmentText(const HeroUiData& hero);
 
+    // Which member buttons exist for the player's own position, and which are usable for the selected member.
+    struct MemberButtons {
+        bool promote = false, demote = false, kick = false;
+    };
+    static MemberButtons memberButtonsShown(int32_t ownPost);
+    static MemberButtons memberButtonsEnabled(const GuildMembersUiData* self, const GuildMembersUiData* selected);
+    // A released touch on a member row: it becomes the selected one unless the player is an ordinary member.
+    void selectMember(const GuildMembersUiDataPtr& member);
+    bool isMemberSelected(const GuildMembersUiDataPtr& member) const;
+    // The member buttons as drawn last (null when not shown).
+    const std::shared_ptr<UISimpleButton>& memberButton(int32_t i) const { return memberButtons_[size_t(i)]; }
+    // The lists (made with the content).
+    GuildListView& searchView() { return *searchView_; }
+    GuildListView& otherView() { return *otherView_; }
+    GuildListView& memberView() { return *memberView_; }
+    GuildListView& applyView() { return *applyView_; }
+
     // The controls' actions, as their releases run them.
     void pressSearch();
     void pressCreate();
@@ -133,6 +163,7 @@ public:
 private:
     void clearView();
     void drawSearch(GpuLayerDisplayBase& v);
+    void drawGuildHeads(GpuLayerDisplayBase& v, int32_t x, int32_t y);
     void drawCreate(GpuLayerDisplayBase& v);
     void drawIndex(GpuLayerDisplayBase& v);
     void drawInfo(GpuLayerDisplayBase& v);
@@ -148,6 +179,8 @@ private:
     void tickBounty(const amf::Value&);
     void tickPatrol(const amf::Value&);
     void makeField(double x, double y, double w, int32_t maxChars, bool withChange);
+    void refreshMemberButtons();
+    void onMemberRowClick(ListItem* row);
     std::shared_ptr<UISimpleButton> button(GpuLayerDisplayBase& v, const std::string& label, int32_t x, int32_t y,
                                            int32_t width, std::function<void()> action);
     double dx() const;
@@ -170,6 +203,8 @@ private:
     bool bountyListStale_ = false;
     // The right window of the request view (the selected row's picture and cards), redrawn alone on a touch.
     std::shared_ptr<GpuLayerDisplayBase> bountySelectedView_;
+    std::unique_ptr<GuildListView> searchView_, otherView_, memberView_, applyView_;
+    std::array<std::shared_ptr<UISimpleButton>, 3> memberButtons_;
     // The patrol countdowns, once a second while the patrol view shows.
     TimerHandle patrolTick_;
     // The bounty countdown, once a second while the bounty view shows.
