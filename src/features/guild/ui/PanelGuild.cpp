@@ -8,6 +8,7 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
+#include "display/anim/FadeSlot.h"
 #include "display/base/DisplayHost.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/panel/UIDummy.h"
@@ -103,16 +104,20 @@ void GuildContent::build() {
     addChild(tabs_);
     if (auto back = std::dynamic_pointer_cast<UISimpleButton>(
             addGraphicalButton(this, {.icon = "btn_back_graphic_icon", .x = int32_t(w_ - 140), .y = 16})))
-        back->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
-            if (shown_ >= IPanelGuild::GUILD_PANEL_INFO) {
-                showPanel(IPanelGuild::GUILD_PANEL_INDEX);
-                return;
-            }
-            emptyOverlay();
-            UIMain::instance()->returnPanel(UiConstant::PANEL_HOME);
-        }));
+        back->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressBack(); }));
     raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE));
     if (wanted_ >= 0) showPanel(wanted_);
+}
+
+void GuildContent::pressBack() {
+    // The information view may first step back inside itself; patrol and bounty lead home, without a request.
+    if (shown_ == IPanelGuild::GUILD_PANEL_INFO && !isBackPanel()) return;
+    if (shown_ >= IPanelGuild::GUILD_PANEL_INFO) {
+        showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+        return;
+    }
+    emptyOverlay();
+    UIMain::instance()->returnPanel(UiConstant::PANEL_HOME);
 }
 
 void GuildContent::raise(const std::shared_ptr<DisplayEvent>& e) {
@@ -123,13 +128,38 @@ void GuildContent::showPanel(int32_t index) {
     wanted_ = index;
     if (!built_) return;
     if (index < IPanelGuild::GUILD_PANEL_SEARCH || index > IPanelGuild::GUILD_PANEL_BOUNTY) return;
+    // The view shown already (or fading in) stays as it is: no redraw, no fade.
+    if (index == shown_ && view_) return;
     shown_ = index;
     if (tabs_) {
         tabs_->setVisible(index <= IPanelGuild::GUILD_PANEL_CREAT);
         if (index <= IPanelGuild::GUILD_PANEL_CREAT) tabs_->setCurTab(index);
     }
     redraw(index);
+    fadeShown();
 }
+
+bool GuildContent::isBackPanel() {
+    // From the other guilds back to the details, with the tabs.
+    if (infoTab == 3) {
+        infoTab = 0;
+        redraw(IPanelGuild::GUILD_PANEL_INFO);
+        return false;
+    }
+    return true;
+}
+
+void GuildContent::fadeShown() {
+    if (!view_) return;
+    auto view = view_;
+    view->removeFromParent();
+    fade_.fadeIn(this, view, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
+        // A view redrawn meanwhile has taken the fade over; only the current one joins the frame.
+        if (landed == view_) addChild(view_);
+    }));
+}
+
+bool GuildContent::viewShown() const { return view_ && !fade_.running() && view_->layerParent().get() == this; }
 
 void GuildContent::clearView() {
     emptyOverlay();
@@ -163,6 +193,9 @@ void GuildContent::clearView() {
 
 void GuildContent::redraw(int32_t index) {
     if (!built_ || index != shown_) return;
+    // A redraw while the view fades in hands the fade to the new view.
+    const bool fading = fade_.running();
+    fade_.cancel();
     clearView();
     switch (index) {
         case IPanelGuild::GUILD_PANEL_SEARCH: drawSearch(*view_); break;
@@ -173,6 +206,7 @@ void GuildContent::redraw(int32_t index) {
         case IPanelGuild::GUILD_PANEL_BOUNTY: drawBounty(*view_); break;
         default: break;
     }
+    if (fading) fadeShown();
 }
 
 std::shared_ptr<UISimpleButton> GuildContent::button(GpuLayerDisplayBase& v, const std::string& label, int32_t x,
@@ -729,6 +763,7 @@ void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
 }
 
 void GuildContent::dispose() {
+    fade_.cancel();
     emptyOverlay();
     field_.reset();
     createBtn_.reset();
@@ -836,6 +871,8 @@ void PanelGuild::showGuildDetail(const GuildUiDataPtr& guild, const std::string&
     content_->notice = notice;
     content_->infoTab = 0;
     content_->redraw(GUILD_PANEL_INFO);
+    // The detail, member and applicant views fade in; the other guilds and a return to the applicants do not.
+    if (content_->shownPanel() == GUILD_PANEL_INFO) content_->fadeShown();
 }
 
 void PanelGuild::guildNotice(const std::string& notice) {
@@ -849,6 +886,8 @@ void PanelGuild::showGuildMembers(const std::vector<GuildMembersUiDataPtr>& memb
     content_->memberView().setRows({members.begin(), members.end()});
     content_->infoTab = 1;
     content_->redraw(GUILD_PANEL_INFO);
+    // The detail, member and applicant views fade in; the other guilds and a return to the applicants do not.
+    if (content_->shownPanel() == GUILD_PANEL_INFO) content_->fadeShown();
 }
 
 void PanelGuild::setMembersNum(int32_t onLine, int32_t total) {
@@ -863,6 +902,8 @@ void PanelGuild::showGuildApplyList(const std::optional<std::vector<GuildApplyUi
                                        : std::vector<ListItemDataPtr>{});
     content_->infoTab = 2;
     content_->redraw(GUILD_PANEL_INFO);
+    // The detail, member and applicant views fade in; the other guilds and a return to the applicants do not.
+    if (content_->shownPanel() == GUILD_PANEL_INFO) content_->fadeShown();
 }
 
 void PanelGuild::guildApplyLevel(int32_t level) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/events/GlobalTimer.h"
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
@@ -62,6 +63,13 @@ public:
 
     void showPanel(int32_t index);
     int32_t shownPanel() const { return shown_; }
+    // Whether the top bar's back may leave the information view for the home view; from the other guilds it
+    // goes back to the details instead.
+    bool isBackPanel();
+    // The shown view plays the common fade-in and joins the frame at its end.
+    void fadeShown();
+    // Whether the shown view stands in the frame (not while it fades in).
+    bool viewShown() const;
     bool built() const { return built_; }
 
     // The records each sub-view shows now (tests read them too).
@@ -147,6 +155,8 @@ public:
     void pressCreate();
     void pressSendChat();
     void pressBountyRequest();
+    // The back step (the top bar's back button and the frame's own).
+    void pressBack();
     void raise(const std::shared_ptr<DisplayEvent>& e);
 
     const std::shared_ptr<UI2DTextField>& field() const { return field_; }
@@ -205,6 +215,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> bountySelectedView_;
     std::unique_ptr<GuildListView> searchView_, otherView_, memberView_, applyView_;
     std::array<std::shared_ptr<UISimpleButton>, 3> memberButtons_;
+    FadeSlot fade_;
     // The patrol countdowns, once a second while the patrol view shows.
     TimerHandle patrolTick_;
     // The bounty countdown, once a second while the bounty view shows.
