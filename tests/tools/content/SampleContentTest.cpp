@@ -186,6 +186,17 @@ TEST(SampleContent, TheGuildBountyViewsFindTheirPictures) {
     for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
 }
 
+TEST(SampleContent, TheGuildPatrolAndBoardFindTheirPictures) {
+    // The patrol slots' task pictures, the hero rows' completed and special marks, the VIP plates, and the board's
+    // chat pointer, day rules, bubble shadows and bands, from the common folder the guild screen loads.
+    std::vector<std::string> names = {"task_1",  "task_2",     "completed_icon", "special_icon", "open_vip_bg",
+                                      "vip_bg",  "select_hero", "guild_chat_arrow", "white_grid9", "black_grid9"};
+    for (int i = 1; i <= 3; ++i) names.push_back("line_x_grid9_0" + std::to_string(i));
+    for (int i = 1; i <= 9; ++i) names.push_back("rect_shadow_grid9_0" + std::to_string(i));
+    const Folder f = atlasFolder("ui_assets/zh-CN/commonRes");
+    for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
+}
+
 TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
     // The hub panes' banners and backdrops, the pictures the sample schedule names, the first top-up, sign-in and
     // seven-day login screens' pictures, and the carnival's two.

@@ -17,6 +17,7 @@
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildBountyHeroItem.h"
 #include "features/guild/ui/GuildListItems.h"
+#include "features/guild/ui/GuildPatrolItems.h"
 #include "screens/input/InputContent.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -65,6 +66,12 @@ GuildContent::GuildContent() {
         GuildListView::Shape{.rowW = GuildMembersItem::WIDTH, .rowH = GuildMembersItem::HEIGHT,
                              .viewW = GuildMembersItem::WIDTH, .viewH = MEMBER_VIEW_H});
     memberView_->onClick = ListItemFn(this, &GuildContent::onMemberRowClick);
+    patrolView_ = std::make_unique<GuildListView>(
+        this, ListItemClass::of<GuildTaskHeroItem>("guild.GuildTaskHeroItem"),
+        GuildListView::Shape{.rowW = GuildTaskHeroItem::WIDTH, .rowH = GuildTaskHeroItem::HEIGHT,
+                             .viewW = GuildTaskHeroItem::WIDTH, .viewH = PATROL_VIEW_H});
+    patrolView_->onClick = ListItemFn(this, &GuildContent::onPatrolRowClick);
+    for (int32_t i = 0; i < 2; ++i) patrolSlotItems_[size_t(i)] = std::make_shared<GuildPatrolItem>(this, i);
     applyView_ = std::make_unique<GuildListView>(
         this, ListItemClass::of<GuildApplyItem>("guild.GuildApplyItem"),
         GuildListView::Shape{.rowW = GuildApplyItem::WIDTH, .rowH = GuildApplyItem::HEIGHT,
@@ -72,6 +79,12 @@ GuildContent::GuildContent() {
 }
 
 GuildContent::~GuildContent() = default;
+
+void GuildContent::showPatrolList() {
+    patrolView_->setRows({patrolHeroes.begin(), patrolHeroes.end()});
+    bindPatrolSlots();
+    redraw(IPanelGuild::GUILD_PANEL_PATROL);
+}
 
 void GuildContent::setSize(double w, double h) {
     w_ = w;
@@ -170,8 +183,9 @@ void GuildContent::clearView() {
     bountySelectedView_.reset();
     memberButtons_ = {};
     // The lists and the bounty grid are kept: they leave the old view before that is disposed.
-    for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get()})
+    for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get(), patrolView_.get()})
         list->holder()->removeFromParent();
+    for (auto& slot : patrolSlotItems_) slot->removeFromParent();
     // The bounty grid is kept: it leaves the old view before that is disposed.
     if (bountyHolder_) bountyHolder_->removeFromParent();
     if (view_) view_->removeFromParent(true);
@@ -496,97 +510,89 @@ void GuildContent::tickPatrol(const amf::Value&) {
         patrolTick_ = TimerHandle();
         return;
     }
-    // A running slot whose time is up waits for its reward.
+    // Only the slots' times move; a running slot whose time is up waits for its reward.
     const double now = Utility::getServerTime();
-    for (auto& [slot, e] : patrolSlots)
-        if (e && e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK &&
-            now >= e->starTime + e->patrolTime * 60'000.0)
-            e->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS;
-    redraw(IPanelGuild::GUILD_PANEL_PATROL);
+    for (auto& slot : patrolSlotItems_) {
+        const bool wasRunning = slot->state() == GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK;
+        slot->tick(now);
+        if (wasRunning && slot->state() != GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK) redrawPatrolRow(slot->entry());
+    }
 }
 
 void GuildContent::drawPatrol(GpuLayerDisplayBase& v) {
     if (!patrolTick_)
         patrolTick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &GuildContent::tickPatrol), 1000);
-    v.addText({.text = text("UI_GUILD_PATROL_VIP_ADDITION_TXT") + "  VIP" + std::to_string(vipLevel) + "  -" +
-                       std::to_string(int32_t(std::lround(patrolReduce * 100))) + "%",
-               .fontSize = 20, .x = 140, .y = 96});
-    const double now = Utility::getServerTime();
-    for (int32_t slot = 0; slot < 2; ++slot) {
-        const int32_t x = 140 + slot * 500, y = 140;
-        auto it = patrolSlots.find(slot);
-        const auto e = it == patrolSlots.end() ? nullptr : it->second;
-        if (!e) {
-            v.addText({.text = text("UI_GUILD_PATROL_OPEN_TASK_TXT"), .fontSize = 20, .x = x, .y = y});
-            continue;
-        }
-        const std::string name = e->hero ? e->hero->name : "";
-        v.addText({.text = e->taskName + "  " + name, .fontSize = 22, .x = x, .y = y});
-        v.addText({.text = text("UI_GUILD_PATROL_TASK_PROP_TIME_TXT") + " " + twoDigits(e->patrolTime / 60) + ":" +
-                           twoDigits(e->patrolTime % 60),
-                   .fontSize = 20, .x = x, .y = y + 34});
-        std::string rewards;
-        for (const auto& r : e->totalPropAry)
-            if (r) rewards += r->name + "x" + std::to_string(int64_t(r->designAmount)) + " ";
-        v.addText({.text = text("UI_GUILD_PATROL_TASK_EXPECTED_TOTAL_INCOME_TXT") + " " + rewards, .fontSize = 20, .x = x, .y = y + 64});
-        const int32_t by = y + 100;
-        switch (e->state) {
-            case GuildTaskHeroUiData::GUILD_PANEL_PATROL_TASK_READY:
-                button(v, text("UI_GUILD_PATROL_CONFIRM_DISPATCH_BTN"), x, by, 200, [this, e, slot] {
-                    raise(std::make_shared<GuildPatorlEvent>(SocietyModule::EVENT_PATROL_READY_TASK, e, slot));
-                });
-                break;
-            case GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK:
-                v.addText({.text = text("UI_GUILD_PATROL_INTASK_TXT") + " " + countdown(e->starTime + e->patrolTime * 60'000.0, now),
-                           .fontSize = 20, .x = x, .y = by + 66});
-                button(v, text("UI_GUILD_PATROL_CASH_TASK_BTN") + " " + std::to_string(e->quickTaskCash), x, by, 240,
-                       [this, e, slot] { raise(std::make_shared<GuildPatorlEvent>(SocietyModule::EVENT_PATROL_CASH_TASK, e, slot)); });
-                break;
-            case GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS:
-                v.addText({.text = text("UI_GUILD_PATROL_COMPLETED_TASK_TXT"), .fontSize = 20, .x = x, .y = by + 66});
-                button(v, text("UI_GUILD_PATROL_RECEIVE_BONUS_BTN"), x, by, 200, [this, e, slot] {
-                    raise(std::make_shared<GuildPatorlEvent>(SocietyModule::EVENT_PATROL_RECEIVE_BONUS, e, slot));
-                });
-                break;
-            default: break;
-        }
+    // The VIP plate: the level in the VIP colour (grey at 0) and the patrol time it saves.
+    v.addTopChild(this, {.texture = vipLevel > 0 ? "open_vip_bg" : "vip_bg", .x = PATROL_SLOT_X, .y = 96});
+    v.addNumber({.text = std::to_string(vipLevel), .fontSize = 24,
+                 .color = vipLevel > 0 ? ColorUtil::vip() : ColorUtil::gray(), .x = PATROL_SLOT_X + 60, .y = 100});
+    v.addText({.text = text("UI_GUILD_PATROL_VIP_ADDITION_TXT"), .fontSize = 20, .x = PATROL_SLOT_X + 120, .y = 100});
+    v.addNumber({.text = "-" + std::to_string(int32_t(patrolReduce * 100)) + "%", .fontSize = 24, .color = ColorUtil::green(),
+                 .x = PATROL_SLOT_X + 240, .y = 100});
+    for (int32_t i = 0; i < 2; ++i) {
+        auto& slot = patrolSlotItems_[size_t(i)];
+        slot->setX(PATROL_SLOT_X);
+        slot->setY(PATROL_SLOT_Y + i * PATROL_SLOT_STEP);
+        v.addChild(slot);
     }
-    // The hero list: a free hero taps into the first free slot, ready to be sent.
-    for (size_t i = 0; i < patrolHeroes.size() && i < 7; ++i) {
-        const auto& e = patrolHeroes[i];
-        const int32_t y = 330 + int32_t(i) * 48;
-        const bool done = e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS ||
-                          e->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_COMPLETED_TASK;
-        std::string row = (e->hero ? e->hero->name : "") + "  " + e->taskName + "  " +
-                          (done ? text("UI_GUILD_PATROL_COMPLETED_TASK_TXT")
-                                : text("UI_GUILD_PATROL_TASK_PROP_TIME_TXT") + " " + twoDigits(e->patrolTime / 60) + ":" +
-                                      twoDigits(e->patrolTime % 60));
-        if (e->isSpecial) row += "  ★";
-        v.addText({.text = row, .fontSize = 20, .x = 140, .y = y});
-        if (e->state != GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY) continue;
-        button(v, ">", 900, y - 12, 80, [this, e] { choosePatrolHero(e); });
-    }
+    patrolView_->place(v, PATROL_LIST_X, PATROL_LIST_Y);
+}
+
+GuildTaskHeroUiDataPtr GuildContent::slotEntry(int32_t slot) const {
+    auto it = patrolSlots.find(slot);
+    return it == patrolSlots.end() ? nullptr : it->second;
+}
+
+void GuildContent::bindPatrolSlots() {
+    for (int32_t i = 0; i < 2; ++i) patrolSlotItems_[size_t(i)]->setTaskHeroData(slotEntry(i));
+}
+
+void GuildContent::redrawPatrolRow(const GuildTaskHeroUiDataPtr& e) {
+    if (!e || !patrolView_->list()) return;
+    for (const auto& built : patrolView_->list()->itemList())
+        if (auto* row = dynamic_cast<GuildTaskHeroItem*>(built.get()); row && row->entry() == e) row->initData(e);
+}
+
+void GuildContent::onPatrolRowClick(ListItem* row) {
+    if (auto* item = dynamic_cast<GuildTaskHeroItem*>(row)) choosePatrolHero(item->entry());
 }
 
 void GuildContent::choosePatrolHero(const GuildTaskHeroUiDataPtr& e) {
-    if (!e || e->state != GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY) return;
-    auto pick = [&](bool replaceReady) -> std::optional<int32_t> {
-        for (int32_t slot = 0; slot < 2; ++slot) {
-            auto it = patrolSlots.find(slot);
-            const auto& held = it == patrolSlots.end() ? nullptr : it->second;
-            if (!held || held->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY) return slot;
-            if (replaceReady && held->state == GuildTaskHeroUiData::GUILD_PANEL_PATROL_TASK_READY) return slot;
-        }
-        return std::nullopt;
+    using E = GuildTaskHeroUiData;
+    if (!e) return;
+    auto sameHero = [&](const GuildTaskHeroUiDataPtr& held) {
+        return held && (held == e || (held->hero && e->hero && held->hero->id == e->hero->id));
     };
-    // A free slot first; with none, the first hero chosen but not yet sent gives way.
-    auto slot = pick(false);
-    if (!slot) slot = pick(true);
+    // A chosen hero taps out of its slot; a running or patrolled one stays as it is.
+    if (e->state == E::GUILD_PANEL_PATROL_TASK_READY) {
+        for (int32_t slot = 0; slot < 2; ++slot)
+            if (auto held = slotEntry(slot); sameHero(held)) {
+                held->state = E::GUILD_PANEL_PATROL_EMPTY;
+                patrolSlots.erase(slot);
+                patrolSlotItems_[size_t(slot)]->setTaskHeroData(nullptr);
+            }
+        e->state = E::GUILD_PANEL_PATROL_EMPTY;
+        redrawPatrolRow(e);
+        return;
+    }
+    if (e->state != E::GUILD_PANEL_PATROL_EMPTY) return;
+    // The lowest slot without an entry; failing that, the lowest whose entry is free or only chosen.
+    std::optional<int32_t> slot;
+    for (int32_t i = 0; i < 2 && !slot; ++i)
+        if (!slotEntry(i)) slot = i;
+    for (int32_t i = 0; i < 2 && !slot; ++i)
+        if (auto held = slotEntry(i);
+            held->state == E::GUILD_PANEL_PATROL_EMPTY || held->state == E::GUILD_PANEL_PATROL_TASK_READY)
+            slot = i;
     if (!slot) return;
-    if (auto& held = patrolSlots[*slot]) held->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY;
-    e->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_TASK_READY;
+    if (auto held = slotEntry(*slot)) {
+        held->state = E::GUILD_PANEL_PATROL_EMPTY;
+        redrawPatrolRow(held);
+    }
+    e->state = E::GUILD_PANEL_PATROL_TASK_READY;
     patrolSlots[*slot] = e;
-    redraw(IPanelGuild::GUILD_PANEL_PATROL);
+    patrolSlotItems_[size_t(*slot)]->setTaskHeroData(e);
+    redrawPatrolRow(e);
 }
 
 // --- bounty (5)
@@ -774,7 +780,9 @@ void GuildContent::dispose() {
     bountySelectedView_.reset();
     disposeBountyList();
     bountyHolder_.reset();
-    for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get()}) list->dispose();
+    for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get(), patrolView_.get()})
+        list->dispose();
+    for (auto& slot : patrolSlotItems_) slot->removeFromParent(true);
     memberButtons_ = {};
     tabs_.reset();
     view_.reset();
@@ -940,29 +948,31 @@ void PanelGuild::applyListTipsVisible(bool visible) {
 void PanelGuild::setVipLevel(int32_t level, double reduce) {
     content_->vipLevel = level;
     content_->patrolReduce = reduce;
+    content_->redraw(GUILD_PANEL_PATROL);
 }
 
 void PanelGuild::showHeroList(const std::vector<GuildTaskHeroUiDataPtr>& heroes,
                               const std::map<int32_t, GuildTaskHeroUiDataPtr>& slots) {
     content_->patrolHeroes = heroes;
     content_->patrolSlots = slots;
-    content_->redraw(GUILD_PANEL_PATROL);
+    content_->showPatrolList();
 }
 
 void PanelGuild::starTask(double beginTime, int32_t slot, int32_t cost) {
     auto it = content_->patrolSlots.find(slot);
     if (it == content_->patrolSlots.end() || !it->second) return;
     it->second->starTime = beginTime;
-    it->second->quickTaskCash = cost;
-    it->second->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK;
-    content_->redraw(GUILD_PANEL_PATROL);
+    // A negative price leaves the one shown.
+    if (cost >= 0) it->second->quickTaskCash = cost;
+    content_->patrolSlotItem(slot).taskState(GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK);
+    content_->redrawPatrolRow(it->second);
 }
 
 void PanelGuild::endTask(int32_t slot) {
     auto it = content_->patrolSlots.find(slot);
     if (it == content_->patrolSlots.end() || !it->second) return;
-    it->second->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS;
-    content_->redraw(GUILD_PANEL_PATROL);
+    content_->patrolSlotItem(slot).taskState(GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS);
+    content_->redrawPatrolRow(it->second);
 }
 
 void PanelGuild::showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows) {

@@ -31,6 +31,7 @@
 
 namespace vt {
 
+class GuildPatrolItem;
 class ListItem;
 class ListPanel;
 class ScrollPanel;
@@ -50,6 +51,9 @@ public:
     static constexpr int32_t MEMBER_LIST_X = 181, MEMBER_LIST_Y = 180, MEMBER_VIEW_H = 480;
     static constexpr int32_t APPLY_LIST_X = 140, APPLY_LIST_Y = 170, APPLY_VIEW_H = 435;
     static constexpr int32_t GUILDS_PER_PAGE = 10;
+    // The patrol view: the hero list on the left, the two slots on the right, slot 0 above slot 1.
+    static constexpr int32_t PATROL_LIST_X = 140, PATROL_LIST_Y = 130, PATROL_VIEW_H = 485;
+    static constexpr int32_t PATROL_SLOT_X = 610, PATROL_SLOT_Y = 150, PATROL_SLOT_STEP = 270;
     // The member buttons' row under the member list: promote, demote, kick out.
     static constexpr int32_t MEMBER_BUTTON_Y = 662, MEMBER_BUTTON_X[3] = {560, 760, 960}, MEMBER_BUTTON_W = 180;
     // The create form's name limit: 12 units, a CJK ideograph counting 2.
@@ -119,8 +123,15 @@ public:
     static std::string cutName(const std::string& typed);
     // The time left to an end, as hours, minutes and seconds of two digits.
     static std::string countdown(double endMs, double nowMs);
-    // A free hero of the patrol list goes into the first slot not taken by a patrol.
+    // A tapped hero of the patrol list: a free one goes into the lowest free slot (else the lowest whose hero is
+    // only chosen, which turns free), a chosen one leaves its slot, the others stay as they are.
     void choosePatrolHero(const GuildTaskHeroUiDataPtr& hero);
+    // A new hero list: its rows, and the slots bound to their entries.
+    void showPatrolList();
+    // Draws the row of that entry again, when it is built.
+    void redrawPatrolRow(const GuildTaskHeroUiDataPtr& entry);
+    GuildPatrolItem& patrolSlotItem(int32_t slot) { return *patrolSlotItems_[size_t(slot & 1)]; }
+    GuildListView& patrolView() { return *patrolView_; }
     // A new list of bounty rows (none: the list area empties and the selection stays); the first becomes the
     // selected one.
     void showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows);
@@ -190,6 +201,9 @@ private:
     void tickPatrol(const amf::Value&);
     void makeField(double x, double y, double w, int32_t maxChars, bool withChange);
     void refreshMemberButtons();
+    GuildTaskHeroUiDataPtr slotEntry(int32_t slot) const;
+    void bindPatrolSlots();
+    void onPatrolRowClick(ListItem* row);
     void onMemberRowClick(ListItem* row);
     std::shared_ptr<UISimpleButton> button(GpuLayerDisplayBase& v, const std::string& label, int32_t x, int32_t y,
                                            int32_t width, std::function<void()> action);
@@ -213,7 +227,8 @@ private:
     bool bountyListStale_ = false;
     // The right window of the request view (the selected row's picture and cards), redrawn alone on a touch.
     std::shared_ptr<GpuLayerDisplayBase> bountySelectedView_;
-    std::unique_ptr<GuildListView> searchView_, otherView_, memberView_, applyView_;
+    std::unique_ptr<GuildListView> searchView_, otherView_, memberView_, applyView_, patrolView_;
+    std::array<std::shared_ptr<GuildPatrolItem>, 2> patrolSlotItems_;
     std::array<std::shared_ptr<UISimpleButton>, 3> memberButtons_;
     FadeSlot fade_;
     // The patrol countdowns, once a second while the patrol view shows.
