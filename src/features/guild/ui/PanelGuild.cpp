@@ -17,6 +17,7 @@
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildBountyHeroItem.h"
 #include "features/guild/ui/GuildListItems.h"
+#include "features/guild/ui/GuildNotice.h"
 #include "features/guild/ui/GuildPatrolItems.h"
 #include "screens/input/InputContent.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -34,18 +35,6 @@ std::string text(std::string_view key) { return StringTableManager::instance().g
 
 void emptyOverlay() {
     if (auto* layer = DisplayHost::get().layer2d()) layer->removeChildren();
-}
-
-std::string dateText(const GuildNoticeUiData& e) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d-%02d-%02d", e.year, e.month, e.day);
-    return buf;
-}
-
-bool laterDay(const GuildNoticeUiData& a, const GuildNoticeUiData& before) {
-    if (a.year != before.year) return a.year > before.year;
-    if (a.month != before.month) return a.month > before.month;
-    return a.day > before.day;
 }
 
 }  // namespace
@@ -72,6 +61,7 @@ GuildContent::GuildContent() {
                              .viewW = GuildTaskHeroItem::WIDTH, .viewH = PATROL_VIEW_H});
     patrolView_->onClick = ListItemFn(this, &GuildContent::onPatrolRowClick);
     for (int32_t i = 0; i < 2; ++i) patrolSlotItems_[size_t(i)] = std::make_shared<GuildPatrolItem>(this, i);
+    noticeBoard_ = std::make_unique<GuildNotice>(this);
     applyView_ = std::make_unique<GuildListView>(
         this, ListItemClass::of<GuildApplyItem>("guild.GuildApplyItem"),
         GuildListView::Shape{.rowW = GuildApplyItem::WIDTH, .rowH = GuildApplyItem::HEIGHT,
@@ -185,6 +175,7 @@ void GuildContent::clearView() {
     // The lists and the bounty grid are kept: they leave the old view before that is disposed.
     for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get(), patrolView_.get()})
         list->holder()->removeFromParent();
+    noticeBoard_->holder()->removeFromParent();
     for (auto& slot : patrolSlotItems_) slot->removeFromParent();
     // The bounty grid is kept: it leaves the old view before that is disposed.
     if (bountyHolder_) bountyHolder_->removeFromParent();
@@ -295,50 +286,21 @@ void GuildContent::pressCreate() {
 void GuildContent::drawIndex(GpuLayerDisplayBase& v) {
     if (home)
         v.addText({.text = home->name + "  Lv." + std::to_string(home->level), .fontSize = 28, .x = 140, .y = 100});
-    // The board: the newest entries, oldest at the top, a date line before each new day.
-    const size_t first = board.size() > BOARD_ROWS ? board.size() - BOARD_ROWS : 0;
-    int32_t y = 150;
-    const GuildNoticeUiData* before = nullptr;
-    for (size_t i = first; i < board.size(); ++i) {
-        const auto& e = board[i];
-        if (!e) continue;
-        if (!before || laterDay(*e, *before)) {
-            v.addText({.text = dateText(*e), .fontSize = 18, .x = 140, .y = y});
-            y += 26;
-        }
-        before = e.get();
-        std::string line;
-        if (auto r = std::dynamic_pointer_cast<GuildRecordsUiData>(e)) {
-            line = r->str;
-        } else if (auto c = std::dynamic_pointer_cast<GuildChatUiData>(e)) {
-            line = (c->isYourself ? text("UI_GUILD_CHAT_YOURSELF") : c->userName) + ": " + c->chatStr + "  " + c->timeStr;
-        } else if (auto b = std::dynamic_pointer_cast<GuildActivityBountyUiData>(e)) {
-            line = b->userName + "  " +
-                   StringTableManager::replaceString2(text("UI_GUILD_NOTICE_BOUNTY_YOUR_HAVE"), "$num",
-                                                      std::to_string(b->ownHaveNum));
-            if (b->requestData)
-                line += "  " + text("UI_GUILD_BOUNTY_IN_TASK_RECEIVE_TXT") + " " +
-                        std::to_string(int64_t(b->requestData->curAmount)) + "/" +
-                        std::to_string(int64_t(b->requestData->designAmount));
-            auto help = button(v, text("UI_GUILD_NOTICE_BOUNTY_REQUEST_BTN"), 900, y - 14, 120,
-                               [this, b] { raise(std::make_shared<GuildNoticeBountyEvent>(SocietyModule::EVENT_BOUNTY_HELP, b)); });
-            if (help) help->setEnabled(b->btnIsEanbled);
-        }
-        v.addText({.text = line, .fontSize = 20, .x = 140, .y = y});
-        y += 34;
-    }
-    makeField(140, 620, 700, 0, false);
+    // The board's window, its pages inside.
+    v.addCommonBg(this, {.width = 720, .height = 570, .x = BOARD_X, .y = BOARD_Y});
+    noticeBoard_->place(v, BOARD_X + 30, BOARD_Y + 18);
+    v.addText({.text = text("UI_GUILD_INDEX_ACTIVITY_TXT"), .fontSize = 22, .x = 140, .y = 170});
+    button(v, text("UI_GUILD_PATROL_TXT"), 140, 210, 190, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_PATROL)); });
+    // The bounty's entry: the home view's activity column.
+    button(v, text("UI_GUILD_BOUNTY_TXT"), 140, 280, 190, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_BOUNTY)); });
+    button(v, text("UI_GUILD_SHOP_BTN_TXT"), 140, 350, 190, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_SHOP)); });
+    makeField(140, 520, 200, 0, false);
     if (auto chat = std::dynamic_pointer_cast<UISimpleButton>(
-            v.addGraphicalButton(this, {.icon = "btn_chat_graphic_icon", .x = 880, .y = 590})))
+            v.addGraphicalButton(this, {.icon = "btn_chat_graphic_icon", .x = 180, .y = 580})))
         chat->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressSendChat(); }));
     if (auto info = std::dynamic_pointer_cast<UISimpleButton>(
             v.addGraphicalButton(this, {.icon = "btn_info_graphic_icon", .x = 1100, .y = 100})))
         info->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_INFO)); }));
-    v.addText({.text = text("UI_GUILD_INDEX_ACTIVITY_TXT"), .fontSize = 22, .x = 1060, .y = 230});
-    button(v, text("UI_GUILD_PATROL_TXT"), 1060, 270, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_PATROL)); });
-    button(v, text("UI_GUILD_SHOP_BTN_TXT"), 1060, 350, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_SHOP)); });
-    // The bounty's entry: the home view's activity column.
-    button(v, text("UI_GUILD_BOUNTY_TXT"), 1060, 430, 180, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_BOUNTY)); });
     if (infoTips) v.addTopChild(this, {.texture = "btn_tips", .x = 1190, .y = 100});
 }
 
@@ -782,6 +744,7 @@ void GuildContent::dispose() {
     bountyHolder_.reset();
     for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get(), patrolView_.get()})
         list->dispose();
+    noticeBoard_->dispose();
     for (auto& slot : patrolSlotItems_) slot->removeFromParent(true);
     memberButtons_ = {};
     tabs_.reset();
@@ -846,14 +809,14 @@ void PanelGuild::guildData(const GuildUiDataPtr& guild) {
 void PanelGuild::setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& list) {
     content_->board = list;
     content_->boardReceived = true;
-    content_->redraw(GUILD_PANEL_INDEX);
+    content_->noticeBoard().setNoticeAry(list);
 }
 
 void PanelGuild::addNotice(const GuildNoticeUiDataPtr& entry) {
     // Nothing is appended before the board's first list.
     if (!entry || !content_->boardReceived) return;
     content_->board.push_back(entry);
-    content_->redraw(GUILD_PANEL_INDEX);
+    content_->noticeBoard().addNotice(entry);
 }
 
 void PanelGuild::refreshBountyData(const GuildNoticeUiDataPtr& entry) {
@@ -861,7 +824,8 @@ void PanelGuild::refreshBountyData(const GuildNoticeUiDataPtr& entry) {
     if (!b) return;
     for (auto& e : content_->board)
         if (auto old = std::dynamic_pointer_cast<GuildActivityBountyUiData>(e); old && old->userId == b->userId) e = b;
-    content_->redraw(GUILD_PANEL_INDEX);
+    // Only that call's drawing changes; the page and its scroll stay.
+    content_->noticeBoard().refreshBountyData(b);
 }
 
 void PanelGuild::infoTipsVisible(bool visible) {

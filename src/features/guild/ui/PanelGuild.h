@@ -31,6 +31,7 @@
 
 namespace vt {
 
+class GuildNotice;
 class GuildPatrolItem;
 class ListItem;
 class ListPanel;
@@ -42,8 +43,8 @@ class UITabGroup;
 
 class GuildContent : public GpuContentDisplayBase {
 public:
-    // Entries the board shows.
-    static constexpr size_t BOARD_ROWS = 9;
+    // The board's window on the home view.
+    static constexpr int32_t BOARD_X = 360, BOARD_Y = 130;
     // Where the lists stand, and their windows: the guild search list and the other guilds ten to a page, the
     // members and the applicants all on one page.
     static constexpr int32_t SEARCH_LIST_X = 175, SEARCH_LIST_Y = 240, SEARCH_VIEW_H = 390;
@@ -132,6 +133,7 @@ public:
     void redrawPatrolRow(const GuildTaskHeroUiDataPtr& entry);
     GuildPatrolItem& patrolSlotItem(int32_t slot) { return *patrolSlotItems_[size_t(slot & 1)]; }
     GuildListView& patrolView() { return *patrolView_; }
+    GuildNotice& noticeBoard() { return *noticeBoard_; }
     // A new list of bounty rows (none: the list area empties and the selection stays); the first becomes the
     // selected one.
     void showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& rows);
@@ -229,6 +231,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> bountySelectedView_;
     std::unique_ptr<GuildListView> searchView_, otherView_, memberView_, applyView_, patrolView_;
     std::array<std::shared_ptr<GuildPatrolItem>, 2> patrolSlotItems_;
+    std::unique_ptr<GuildNotice> noticeBoard_;
     std::array<std::shared_ptr<UISimpleButton>, 3> memberButtons_;
     FadeSlot fade_;
     // The patrol countdowns, once a second while the patrol view shows.
