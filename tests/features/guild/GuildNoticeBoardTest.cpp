@@ -57,7 +57,8 @@ protected:
         ScreenFixture::SetUp();
         GuildScreens::install();
         std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000}, {"green_grid9", 8, 8, 0x20FF20FF},
-                                      {"white_grid9", 8, 8, 0x404040FF}, {"black_grid9", 8, 8}};
+                                      {"white_grid9", 8, 8, 0x404040FF}, {"black_grid9", 8, 8, 0x000000FF},
+                                      {"guild_chat_arrow", 18, 28, 0xFFFFFFFF}};
         for (int i = 1; i <= 9; ++i)
             for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
                 common.push_back({g + std::to_string(i), 8, 56, 0x404040FF});
@@ -232,4 +233,32 @@ TEST_F(GuildNoticeBoardTest, ABountyCallShowsItsBarAndHelpAndIsRedrawnInPlaceAlo
     EXPECT_FALSE(near(at(shot, int(LEFT) + 80 + 120, int(TOP + tops[0] + 4 + GuildNoticeList::BAR_Y + 12)), GREEN, 8))
         << "the other call keeps its 1 of 5";
     EXPECT_EQ(content().board[1], helped);
+}
+
+TEST_F(GuildNoticeBoardTest, ARecordIsABarAChatABubbleWithItsPointerOnTheSendersSide) {
+    auto chat = [](bool own) {
+        auto c = std::make_shared<GuildChatUiData>();
+        c->userName = "会员";
+        c->chatStr = "晚上好";
+        c->timeStr = "20:15";
+        c->isYourself = own;
+        c->year = 2016;
+        c->month = 3;
+        c->day = 7;
+        return c;
+    };
+    panel->setNoticeAry({record(0), chat(false), chat(true)});
+    const auto tops = board().pageView()->entryTops();
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_DOUBLE_EQ(tops[1] - tops[0], 35 + GuildNoticeList::GAP) << "a record's bar is 35 high";
+    // The pointers, white at a quarter: on the left for another member, on the right and pale cyan for the player.
+    auto shot = draw();
+    const int mid = 53 / 2 + 4;
+    const Rgb other{64, 64, 64}, own{46, 61, 64};
+    EXPECT_TRUE(near(at(shot, int(LEFT) + 6, int(TOP + tops[1]) + mid), other, 10)) << "another's pointer on the left";
+    EXPECT_FALSE(near(at(shot, int(LEFT) + GuildNoticeList::WIDTH - 6, int(TOP + tops[1]) + mid), own, 10));
+    EXPECT_TRUE(near(at(shot, int(LEFT) + GuildNoticeList::WIDTH - 6, int(TOP + tops[2]) + mid), own, 10))
+        << "the player's own on the right";
+    EXPECT_FALSE(near(at(shot, int(LEFT) + 6, int(TOP + tops[2]) + mid), other, 10));
+    EXPECT_EQ(board().pageView()->headerTops().size(), 1u) << "one date, one header";
 }

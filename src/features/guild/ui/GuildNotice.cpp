@@ -64,12 +64,13 @@ double GuildNoticeList::drawChat(GuildContent* c, GpuLayerDisplayBase& v, const 
     // The pointer on the sender's side: the right edge for the player's own, mirrored on the left for others.
     if (auto arrow = v.addBottomChild(c, {.texture = "guild_chat_arrow", .x = 0, .y = 0, .alpha = 0.25})) {
         arrow->setY(y + (boxH - arrow->height()) / 2);
+        // Inside the box's edges, where the view's window does not cut it off.
         if (e.isYourself) {
-            arrow->setX(W);
+            arrow->setX(W - arrow->width());
             tint(arrow, PALE_CYAN);
         } else {
             arrow->setScaleX(-1);
-            arrow->setX(0);
+            arrow->setX(arrow->width());
         }
     }
     v.addBottomChild(c, {.texture = "black_grid9", .x = 0, .y = y, .width = W, .height = 32, .alpha = 0.25});
