@@ -201,9 +201,20 @@ TEST_F(GuildListsTest, TenGuildsOrFewerMakeOnePageThatNeverTurns) {
         EXPECT_EQ(view.page(), 0) << n;
         EXPECT_EQ(view.list()->totalItemLength(), n) << n;
     }
+    content().field()->setText("雄鹰");
     panel->setSearchList({});
     EXPECT_FALSE(content().searchView().list()) << "an empty list shows no rows";
-    EXPECT_TRUE(content().field()) << "and keeps the search field";
+    ASSERT_TRUE(content().field()) << "and keeps the search field";
+    EXPECT_EQ(content().field()->text(), "雄鹰") << "with the text typed";
+    // Through the create view and back, each field keeps its own text.
+    panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
+    ASSERT_TRUE(content().field());
+    EXPECT_EQ(content().field()->text(), "");
+    content().field()->setText("群英");
+    panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
+    EXPECT_EQ(content().field()->text(), "雄鹰");
+    panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
+    EXPECT_EQ(content().field()->text(), "群英");
 }
 
 TEST_F(GuildListsTest, ASearchRowAppliesOrCancelsAndItsButtonFollowsTheGuildWithoutARebuild) {

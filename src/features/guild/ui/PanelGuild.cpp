@@ -165,6 +165,10 @@ void GuildContent::fadeShown() {
 bool GuildContent::viewShown() const { return view_ && !fade_.running() && view_->layerParent().get() == this; }
 
 void GuildContent::clearView() {
+    // The search text and the guild name stay as typed while their views are drawn again or left.
+    if (field_ && fieldView_ == IPanelGuild::GUILD_PANEL_SEARCH) searchTyped_ = field_->text();
+    if (field_ && fieldView_ == IPanelGuild::GUILD_PANEL_CREAT) nameTyped_ = field_->text();
+    fieldView_ = -1;
     emptyOverlay();
     field_.reset();
     createBtn_.reset();
@@ -243,6 +247,8 @@ void GuildContent::makeField(double x, double y, double w, int32_t maxChars, boo
 void GuildContent::drawSearch(GpuLayerDisplayBase& v) {
     v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = SEARCH_LIST_X, .y = 118});
     makeField(SEARCH_LIST_X, 150, 560, 0, false);
+    field_->setText(searchTyped_);
+    fieldView_ = IPanelGuild::GUILD_PANEL_SEARCH;
     button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 760, 140, 200, [this] { pressSearch(); });
     drawGuildHeads(v, SEARCH_LIST_X, SEARCH_LIST_Y - 30);
     searchView_->place(v, SEARCH_LIST_X, SEARCH_LIST_Y);
@@ -269,10 +275,12 @@ std::string GuildContent::cutName(const std::string& typed) { return InputConten
 void GuildContent::drawCreate(GpuLayerDisplayBase& v) {
     v.addText({.text = text("UI_GUILD_CREAT_INPUT_TXT"), .fontSize = 24, .x = 340, .y = 220});
     makeField(340, 270, 600, 0, true);
+    field_->setText(nameTyped_);
+    fieldView_ = IPanelGuild::GUILD_PANEL_CREAT;
     v.addText({.text = text("UI_GUILD_CREAT_NEED_CASH_TXT") + " " + std::to_string(createCash), .fontSize = 22, .x = 340,
                .y = 340});
     createBtn_ = button(v, text("UI_GUILD_CREAT_BTN_TXT"), 540, 400, 200, [this] { pressCreate(); });
-    if (createBtn_) createBtn_->setEnabled(false);
+    if (createBtn_) createBtn_->setEnabled(!nameTyped_.empty());
 }
 
 void GuildContent::pressCreate() {

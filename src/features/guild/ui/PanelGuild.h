@@ -219,6 +219,9 @@ private:
     std::shared_ptr<UITabGroup> tabs_;
     std::shared_ptr<GpuLayerDisplayBase> title_, view_;
     std::shared_ptr<UI2DTextField> field_;
+    // Which view's field stands on the overlay, and what was typed into the search and name fields.
+    int32_t fieldView_ = -1;
+    std::string searchTyped_, nameTyped_;
     std::shared_ptr<UISimpleButton> createBtn_;
     std::shared_ptr<UITextField> bountyPostsLine_, bountyTimeLine_;
     // The request view's grid in its paged window, on a holder that each redraw puts into the new view; a new
