@@ -228,7 +228,9 @@ TEST_F(GuildPatrolViewTest, ASlotShowsItsLookByStateAndItsCountdownEndsInTheRewa
     EXPECT_EQ(chosen->quickTaskCash, 30) << "a negative price leaves the one shown";
 }
 
-TEST_F(GuildPatrolViewTest, DurationsAreHoursAndMinutesOfTwoDigitsAtLeast) {
+TEST_F(GuildPatrolViewTest, DurationsAreHoursAndMinutesAndTheSavedTimeAWholePercentCutDown) {
     const std::pair<int32_t, const char*> cases[] = {{0, "00:00"}, {9, "00:09"}, {90, "01:30"}, {600, "10:00"}, {6000, "100:00"}};
     for (const auto& [minutes, shown] : cases) EXPECT_EQ(patrolDuration(minutes), shown) << minutes;
+    const std::pair<double, const char*> saved[] = {{0, "-0%"}, {0.15, "-15%"}, {0.29, "-28%"}};
+    for (const auto& [fraction, shown] : saved) EXPECT_EQ(GuildContent::patrolSavedText(fraction), shown) << fraction;
 }

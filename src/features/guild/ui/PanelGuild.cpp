@@ -497,7 +497,7 @@ void GuildContent::drawPatrol(GpuLayerDisplayBase& v) {
     v.addNumber({.text = std::to_string(vipLevel), .fontSize = 24,
                  .color = vipLevel > 0 ? ColorUtil::vip() : ColorUtil::gray(), .x = PATROL_SLOT_X + 60, .y = 100});
     v.addText({.text = text("UI_GUILD_PATROL_VIP_ADDITION_TXT"), .fontSize = 20, .x = PATROL_SLOT_X + 120, .y = 100});
-    v.addNumber({.text = "-" + std::to_string(int32_t(patrolReduce * 100)) + "%", .fontSize = 24, .color = ColorUtil::green(),
+    v.addNumber({.text = patrolSavedText(patrolReduce), .fontSize = 24, .color = ColorUtil::green(),
                  .x = PATROL_SLOT_X + 240, .y = 100});
     for (int32_t i = 0; i < 2; ++i) {
         auto& slot = patrolSlotItems_[size_t(i)];
@@ -507,6 +507,9 @@ void GuildContent::drawPatrol(GpuLayerDisplayBase& v) {
     }
     patrolView_->place(v, PATROL_LIST_X, PATROL_LIST_Y);
 }
+
+// The whole percent, its fraction cut off: 0.29 shows as -28%, as 0.29 x 100 falls just under 29.
+std::string GuildContent::patrolSavedText(double fraction) { return "-" + std::to_string(int32_t(fraction * 100)) + "%"; }
 
 GuildTaskHeroUiDataPtr GuildContent::slotEntry(int32_t slot) const {
     auto it = patrolSlots.find(slot);

@@ -127,6 +127,8 @@ public:
     // A tapped hero of the patrol list: a free one goes into the lowest free slot (else the lowest whose hero is
     // only chosen, which turns free), a chosen one leaves its slot, the others stay as they are.
     void choosePatrolHero(const GuildTaskHeroUiDataPtr& hero);
+    // The patrol time the VIP level saves, as "-", the whole percent and "%".
+    static std::string patrolSavedText(double fraction);
     // A new hero list: its rows, and the slots bound to their entries.
     void showPatrolList();
     // Draws the row of that entry again, when it is built.
