@@ -50,6 +50,7 @@
 #include "support/TouchGestures.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -125,6 +126,8 @@ bool inside(const gpu::DisplayObject* o, const gpu::DisplayObject* ancestor) {
 
 // The band of the worn trinket's card: pure green, so the rendered frame shows where the card stands.
 constexpr uint32_t BAND = 0x00FF00FF;
+// The band of a bag trinket's card, the page dots and the page arrows, each of a colour of its own.
+constexpr uint32_t BAG_BAND = 0xFF0000FF, PAGE_DOT = 0xFFFF00FF, ARROW = 0x0000FFFF;
 
 class PanelEquipTest : public DisplayFixture {
 protected:
@@ -144,6 +147,11 @@ protected:
                               "white_bg_bevel_grid9_0", "polish_prop_select_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (int i = 1; i <= 9; ++i) common.push_back({"trinket_green_grid9_0" + std::to_string(i), 4, 4, BAND});
+        for (int i = 1; i <= 9; ++i) common.push_back({"trinket_red_grid9_0" + std::to_string(i), 4, 4, BAG_BAND});
+        common.push_back({"scroll_page_cur_bg", 20, 20, PAGE_DOT});
+        common.push_back({"scroll_page_bg", 10, 10, PAGE_DOT});
+        common.push_back({"scroll_arrow_left", 16, 30, ARROW});
+        common.push_back({"scroll_arrow_right", 16, 30, ARROW});
         for (const char* g : {"left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
@@ -264,6 +272,14 @@ protected:
         for (const auto& r : t.rows()) n += r->visible();
         return n;
     }
+    // A horizontal swipe across the middle of the bag trinket detail's page (finger left: dx < 0), on a stage
+    // that holds the panel; the page list has finished its fill.
+    void swipeBagDetail(gpu::TouchProcessor& touches, double dx) {
+        const auto& view = *frame().bagDetail()->view();
+        const auto mid = view.localToGlobal({TrinketBagDetailContent::PAGE_W / 2.0, TrinketBagDetailContent::PAGE_H / 3.0});
+        swipe(touches, *clock, mid.x, mid.y, dx);
+        step(2);
+    }
     // Steps until the trinket frame's slides and fades have ended.
     void settle() {
         for (int i = 0; i < 30 && content().trinket() && frame().moving(); ++i) step();
@@ -339,8 +355,14 @@ TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList)
     EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b2");
     EXPECT_EQ(frame().detail()->btnType(), TrinketDetailContent::TYPE_TACK_POLISH);
     EXPECT_TRUE(frame().bagDetail()->wearEnabled()) << "wear level 10 for a level-20 hero";
-    frame().bagDetail()->showPage(2);
-    EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b1") << "the pages wrap around";
+    {
+        auto stage = gpu::Stage::create(1280, 720);
+        gpu::TouchProcessor touches(*stage);
+        stage->addChild(panel);
+        swipeBagDetail(touches, -300);
+        EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b1") << "the pages wrap around";
+        panel->removeFromParent();
+    }
 
     panel->guideClickBack();
     settle();
@@ -364,7 +386,10 @@ TEST_F(PanelEquipTest, ABagTrinketAboveTheHerosLevelCannotBeWorn) {
     events.got.clear();
     panel->guideClickEquipTrinket();
     EXPECT_TRUE(events.got.empty());
-    frame().bagDetail()->showPage(1);
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    swipeBagDetail(touches, -300);
     EXPECT_TRUE(frame().bagDetail()->wearEnabled());
     EXPECT_FALSE(frame().bagDetail()->warningShown());
     panel->guideClickEquipTrinket();
@@ -373,6 +398,7 @@ TEST_F(PanelEquipTest, ABagTrinketAboveTheHerosLevelCannotBeWorn) {
     EXPECT_EQ(wear->getId(), EquipModule::EVENT_TRINKET_EQUIP);
     EXPECT_EQ(wear->data->id, "ok");
     EXPECT_EQ(wear->heroId, "a");
+    panel->removeFromParent();
 }
 
 TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOneAfter) {
@@ -1125,5 +1151,108 @@ TEST_F(PanelEquipTest, ASwipeBackToARefreshedHeroShowsItsNewNumbers) {
     ASSERT_EQ(armor.info()->heroId(), "a");
     EXPECT_EQ(armor.info()->stats(), (std::vector<std::string>{"999", "1234", "0", "0"}));
     EXPECT_EQ(armor.info()->heroCard()->list().front().get(), stronger.get());
+    panel->removeFromParent();
+}
+
+// The bag trinket detail is a looping page list: it opens on the tapped trinket, a swipe turns to the next or
+// previous one (past either end to the other end), and the wear button and warning follow the page shown.
+TEST_F(PanelEquipTest, TheBagTrinketDetailSwipesAroundItsPagesFromTheTappedTrinket) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    gpu::TouchProcessor touches(engine->stage());
+    open(EquipModule::TAB_TRINKET, {hero("a", 30)});
+    panel->showHeroData(hero("a", 30), EquipModule::TAB_TRINKET);
+    // Wear levels around the hero's 30: the hero may wear a trinket of its own level, not one above.
+    const int32_t wearLevels[] = {5, 31, 30, 40, 1};
+    std::vector<TrinketUiDataPtr> bag;
+    for (int i = 0; i < 5; ++i) {
+        bag.push_back(trinket("b" + std::to_string(i + 1), 0));
+        bag.back()->limitWearLevel = wearLevels[i];
+    }
+    panel->showTrinketsBag(bag, 0, 50);
+    settle();
+    engine->stage().addChild(panel);
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(2);
+    settle();
+    for (int i = 0; i < 10; ++i) step();
+    auto& detail = *frame().bagDetail();
+    ASSERT_TRUE(detail.view());
+    EXPECT_EQ(detail.page(), 2);
+    EXPECT_EQ(detail.getUiData()->id, "b3");
+    EXPECT_EQ(detail.view()->pageIndex(), 2);
+
+    // The page's card and the page-number row below it, on the screen.
+    auto frameNow = [&] {
+        engine->renderer().renderStage(engine->stage());
+        return engine->renderer().readBackBuffer();
+    };
+    const auto& view = *detail.view();
+    auto bmp = frameNow();
+    EXPECT_GT(countOf(bmp, {255, 0, 0}, view.localToGlobal({0, 0}), view.localToGlobal({TrinketBagDetailContent::PAGE_W, 70})), 1000)
+        << "the bag card's band at the top of the page";
+    const auto rowFrom = view.localToGlobal({0, TrinketBagDetailContent::PAGE_H}),
+               rowTo = view.localToGlobal({TrinketBagDetailContent::PAGE_W, TrinketBagDetailContent::PAGE_H + 60});
+    EXPECT_GT(countOf(bmp, {255, 255, 0}, rowFrom, rowTo), 5 * 80) << "five page dots below the page";
+    EXPECT_GT(countOf(bmp, {0, 0, 255}, view.localToGlobal({-40, 0}), view.localToGlobal({TrinketBagDetailContent::PAGE_W + 40, TrinketBagDetailContent::PAGE_H})),
+              2 * 400)
+        << "an arrow at each side of a middle page";
+
+    struct Turn {
+        double dx;
+        int32_t page;
+        bool wear;
+    };
+    const Turn turns[] = {
+        {-300, 3, false},  // finger left: the next trinket, wear level 40
+        {-300, 4, true},
+        {-300, 0, true},   // past the last: the first
+        {300, 4, true},    // finger right from the first: the last
+        {300, 3, false},
+        {300, 2, true},    // wear level 30 at level 30
+        {300, 1, false},   // wear level 31
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.dx);
+        swipeBagDetail(touches, t.dx);
+        EXPECT_EQ(detail.page(), t.page);
+        EXPECT_EQ(detail.getUiData()->id, "b" + std::to_string(t.page + 1));
+        EXPECT_EQ(detail.wearEnabled(), t.wear);
+        EXPECT_EQ(detail.warningShown(), !t.wear) << "button and warning switch together";
+    }
+    // A slow short drag turns nothing.
+    {
+        const auto mid = view.localToGlobal({TrinketBagDetailContent::PAGE_W / 2.0, TrinketBagDetailContent::PAGE_H / 3.0});
+        touches.touch(0, gpu::TouchPhase::BEGAN, mid.x, mid.y);
+        for (int i = 1; i <= 4; ++i) {
+            clock->advance(250);
+            touches.touch(0, gpu::TouchPhase::MOVED, mid.x - 10 * i, mid.y);
+        }
+        touches.touch(0, gpu::TouchPhase::ENDED, mid.x - 40, mid.y);
+        step(20);
+        EXPECT_EQ(detail.page(), 1);
+    }
+    // The first page: no earlier page, so only the right arrow stands.
+    swipeBagDetail(touches, 300);
+    ASSERT_EQ(detail.page(), 0);
+    for (int i = 0; i < 5; ++i) step();
+    bmp = frameNow();
+    EXPECT_EQ(countOf(bmp, {0, 0, 255}, view.localToGlobal({-40, 0}), view.localToGlobal({40, TrinketBagDetailContent::PAGE_H})), 0);
+    EXPECT_GT(countOf(bmp, {0, 0, 255}, view.localToGlobal({TrinketBagDetailContent::PAGE_W - 40, 0}),
+                      view.localToGlobal({TrinketBagDetailContent::PAGE_W + 40, TrinketBagDetailContent::PAGE_H})),
+              400);
+
+    // Dismantle stays open on a trinket the hero cannot wear; both carry the trinket shown.
+    swipeBagDetail(touches, -300);
+    ASSERT_EQ(detail.getUiData()->id, "b2");
+    events.got.clear();
+    detail.onSell();
+    auto sell = last<TrinketEvent>();
+    ASSERT_TRUE(sell);
+    EXPECT_EQ(sell->getId(), EquipModule::EVENT_TRINKET_SELL);
+    EXPECT_EQ(sell->data->id, "b2");
+    events.got.clear();
+    panel->guideClickEquipTrinket();
+    EXPECT_TRUE(events.got.empty()) << "wear level 31 cannot be worn";
     panel->removeFromParent();
 }

@@ -4,7 +4,6 @@
 
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
@@ -13,6 +12,7 @@
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ListPanelEvent.h"
 #include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"
 
@@ -121,6 +121,22 @@ void TrinketBagContent::dispose() {
 
 // --- the bag trinket detail
 
+void TrinketDetailItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    trinket_ = std::dynamic_pointer_cast<TrinketUiData>(data);
+    if (!card_) {
+        card_ = std::make_shared<GpuLayerDisplayBase>();
+        addChild(card_);
+    }
+    TrinketCard::draw(*card_, content(), trinket_, false);
+}
+
+void TrinketDetailItem::dispose() {
+    if (card_) card_->dispose();
+    card_.reset();
+    ListItem::dispose();
+}
+
 std::shared_ptr<TrinketBagDetailContent> TrinketBagDetailContent::create(EquipContent* root) {
     auto d = std::make_shared<TrinketBagDetailContent>(root);
     d->build();
@@ -128,39 +144,53 @@ std::shared_ptr<TrinketBagDetailContent> TrinketBagDetailContent::create(EquipCo
 }
 
 void TrinketBagDetailContent::build() {
-    card_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(card_);
+    panelBottomLayer()->addChild(holder_);
     auto button = [&](const char* label, int32_t x) {
-        return std::dynamic_pointer_cast<UISimpleButton>(addButton(root_, {.text = text(label), .x = x, .y = TrinketCard::HEIGHT - 100, .width = 215}));
+        return std::dynamic_pointer_cast<UISimpleButton>(addButton(root_, {.text = text(label), .x = x, .y = PAGE_H - 100, .width = 215}));
     };
     wear_ = button("UI_TRINKET_EQUIP_BTN", 30);
-    sell_ = button("UI_TRINKET_SELL_BTN", TrinketCard::WIDTH - 245);
+    sell_ = button("UI_TRINKET_SELL_BTN", PAGE_W - 245);
     if (wear_) wear_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onWear(); }));
     if (sell_) sell_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onSell(); }));
     warn_ = std::make_shared<GpuLayerDisplayBase>();
     warn_->addText({.text = text("UI_TRINKET_EQUIP_HERO_LEVEL"), .fontSize = 20, .color = ColorUtil::red(), .x = 137,
-                    .y = TrinketCard::HEIGHT - 130, .align = 1});
-    // Page arrows: the pages wrap at both ends.
-    addDummy(root_, {.x = 0, .y = TrinketCard::HEIGHT / 2 - 50, .width = 50, .height = 100,
-                     .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { showPage(page_ - 1); }),
-                     .name = "prev"});
-    addDummy(root_, {.x = TrinketCard::WIDTH - 50, .y = TrinketCard::HEIGHT / 2 - 50, .width = 50, .height = 100,
-                     .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { showPage(page_ + 1); }),
-                     .name = "next"});
+                    .y = PAGE_H - 130, .align = 1});
 }
 
 void TrinketBagDetailContent::initData(const std::vector<TrinketUiDataPtr>& list, const std::shared_ptr<HeroUiData>& hero, int32_t index) {
     list_ = list;
     hero_ = hero;
-    showPage(index);
+    shown_.reset();
+    holder_->removeChildren();
+    if (view_) view_->dispose();
+    if (pages_) pages_->dispose();
+    view_.reset();
+    std::vector<ListItemDataPtr> entries(list.begin(), list.end());
+    pages_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(entries), ListItemClass::of<TrinketDetailItem>("equip.TrinketDetailItem"),
+                                         root_ ? root_->panel() : nullptr, root_, PAGE_W, PAGE_H, 1, false);
+    pages_->amountPerPage = 1;
+    pages_->cachePageEnable = true;
+    pages_->loop = true;
+    pages_->setSize(PAGE_W, PAGE_H);
+    pages_->addEventListener(ListPanelEvent::PAGE_INDEX_CHANGE, gpu::Listener(this, &TrinketBagDetailContent::onPageChange));
+    view_ = ScrollPanel::create(pages_, UIScrollBar::create(root_), PAGE_W, PAGE_H, 1, true, true, false, 7, 10, 15, true);
+    pages_->setPageIndex(index);
+    view_->refreshPageNumber();
+    holder_->addChild(view_);
+    pages_->showList();
+    showWearState();
 }
 
-void TrinketBagDetailContent::showPage(int32_t index) {
-    if (list_.empty()) return;
-    const int32_t n = int32_t(list_.size());
-    page_ = ((index % n) + n) % n;
-    shown_ = list_[size_t(page_)];
-    TrinketCard::draw(*card_, root_, shown_, false);
+int32_t TrinketBagDetailContent::page() const { return pages_ ? pages_->pageIndex() : -1; }
+
+void TrinketBagDetailContent::onPageChange(gpu::Event& e) {
+    auto* pe = dynamic_cast<ListPanelEvent*>(&e);
+    if (!pe || pe->pageIndex < 0 || size_t(pe->pageIndex) >= list_.size()) return;
+    shown_ = list_[size_t(pe->pageIndex)];
+    showWearState();
+}
+
+void TrinketBagDetailContent::showWearState() {
     const bool canWear = shown_ && hero_ && hero_->level >= shown_->limitWearLevel;
     if (wear_) wear_->setEnabled(canWear);
     warning_ = !canWear;
@@ -191,7 +221,8 @@ void TrinketBagDetailContent::onSell() {
 }
 
 void TrinketBagDetailContent::dispose() {
-    card_->dispose();
+    if (view_) view_->dispose();
+    if (pages_) pages_->dispose();
     warn_->dispose();
     GpuLayerDisplayBase::dispose();
 }

@@ -65,36 +65,56 @@ private:
     gpu::SpritePtr holder_ = gpu::Sprite::create();
 };
 
-// The bag of the chosen slot type, one trinket card a page from the tapped one, with the wear button (enabled
-// while the hero's level reaches the trinket's wear level, else a warning) and the dismantle button.
+// One page of the bag trinket detail: the card of a bag trinket, marked as not worn. A pooled page keeps its
+// card layer and redraws it for the next trinket.
+class TrinketDetailItem : public ListItem {
+public:
+    void initData(const ListItemDataPtr& data) override;
+    void dispose() override;
+    const TrinketUiDataPtr& trinket() const { return trinket_; }
+
+private:
+    TrinketUiDataPtr trinket_;
+    std::shared_ptr<GpuLayerDisplayBase> card_;
+};
+
+// The bag of the chosen slot type, one trinket card a page from the tapped one, in a looping page list that the
+// player swipes (page dots, number and arrows below), with the wear button (enabled while the hero's level
+// reaches the shown trinket's wear level, else a warning) and the dismantle button.
 class TrinketBagDetailContent : public GpuLayerDisplayBase {
 public:
+    static constexpr int32_t PAGE_W = 520, PAGE_H = 580;
     static std::shared_ptr<TrinketBagDetailContent> create(EquipContent* root);
     explicit TrinketBagDetailContent(EquipContent* root) : root_(root) {}
 
     void initData(const std::vector<TrinketUiDataPtr>& list, const std::shared_ptr<HeroUiData>& hero, int32_t index);
-    void showPage(int32_t index);
     const TrinketUiDataPtr& getUiData() const { return shown_; }
     void guideClickEquipTrinket();
     void onWear();
     void onSell();
     void dispose() override;
 
-    int32_t page() const { return page_; }
+    int32_t page() const;
     bool wearEnabled() const;
     bool warningShown() const { return warning_; }
+    const std::shared_ptr<ListPanel>& pages() const { return pages_; }
+    const std::shared_ptr<ScrollPanel>& view() const { return view_; }
 
 private:
     void build();
+    void onPageChange(gpu::Event& e);
+    void showWearState();
 
     EquipContent* root_;
     std::vector<TrinketUiDataPtr> list_;
     std::shared_ptr<HeroUiData> hero_;
     TrinketUiDataPtr shown_;
-    int32_t page_ = -1;
     bool warning_ = false;
-    std::shared_ptr<GpuLayerDisplayBase> card_, warn_;
+    std::shared_ptr<GpuLayerDisplayBase> warn_;
     std::shared_ptr<UISimpleButton> wear_, sell_;
+    std::shared_ptr<ListPanel> pages_;
+    std::shared_ptr<ScrollPanel> view_;
+    gpu::SpritePtr holder_ = gpu::Sprite::create();
 };
 
 }  // namespace vt
