@@ -14,6 +14,7 @@
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/panel/LayerSprite.h"
+#include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/equip/EquipEvents.h"
@@ -48,6 +49,7 @@
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
 #include "support/TouchGestures.h"
+#include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -128,6 +130,8 @@ bool inside(const gpu::DisplayObject* o, const gpu::DisplayObject* ancestor) {
 constexpr uint32_t BAND = 0x00FF00FF;
 // The band of a bag trinket's card, the page dots and the page arrows, each of a colour of its own.
 constexpr uint32_t BAG_BAND = 0xFF0000FF, PAGE_DOT = 0xFFFF00FF, ARROW = 0x0000FFFF;
+// The selected look of the left tabs, which the armor tabs' sliding marker wears.
+constexpr uint32_t SELECTED_TAB = 0xFF8000FF;
 
 class PanelEquipTest : public DisplayFixture {
 protected:
@@ -152,8 +156,10 @@ protected:
         common.push_back({"scroll_page_bg", 10, 10, PAGE_DOT});
         common.push_back({"scroll_arrow_left", 16, 30, ARROW});
         common.push_back({"scroll_arrow_right", 16, 30, ARROW});
-        for (const char* g : {"left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0"})
+        for (const char* g : {"left_tab_grid9_0", "left_tab_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        // Tab looks are vertical three-slices: a wide piece so the selected look covers its place.
+        for (int i = 1; i <= 3; ++i) common.push_back({"left_tab_highlight_grid9_0" + std::to_string(i), 100, 4, SELECTED_TAB});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
         installShortMotions();
         // The strengthen movie: 40 frames, the three item layers and the six placeholders drawing "Dummy".
@@ -950,8 +956,10 @@ TEST_F(PanelEquipTest, TheArmorHalvesSlideInAndOutAndTheSourcesTakeTheLeftHalfIn
 
     panel->guideClickArmorLeftTab(1);
     ASSERT_EQ(armor.info()->selectIndex(), 1);
+    for (int i = 0; i < 20 && armor.info()->markerMoving(); ++i) step();
     panel->guideClickBack();
-    EXPECT_EQ(armor.info()->selectIndex(), 0) << "the mark goes back to the first piece on the way out";
+    EXPECT_EQ(armor.info()->marker()->y(), armor.info()->tab(0)->y()) << "the mark goes back to the first tab on the way out";
+    EXPECT_EQ(armor.info()->selectIndex(), 1) << "the selection itself stays until the next hero";
     EXPECT_TRUE(armor.moving()) << "both halves slide out while the hero list fades in";
     EXPECT_FALSE(content().armorShowing());
     rest();
@@ -1254,5 +1262,98 @@ TEST_F(PanelEquipTest, TheBagTrinketDetailSwipesAroundItsPagesFromTheTappedTrink
     events.got.clear();
     panel->guideClickEquipTrinket();
     EXPECT_TRUE(events.got.empty()) << "wear level 31 cannot be worn";
+    panel->removeFromParent();
+}
+
+// The armor tabs' marker slides to a chosen tab, a step a frame, and the tabs take their selected look only when
+// it arrives; a click during the slide retargets it. The host's equipSelect puts the marker back at the first
+// tab and leaves the selection alone.
+TEST_F(PanelEquipTest, TheArmorTabMarkerSlidesToTheChosenTabAndTheTabsFollowWhenItArrives) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    auto& armor = openArmor({hero("a", 20)}, hero("a", 20));
+    engine->stage().addChild(panel);
+    step(2);
+    auto& info = *armor.info();
+    const auto& marker = *info.marker();
+    auto selectedLooks = [&] {
+        std::vector<bool> out;
+        for (int32_t i = 0; i < 3; ++i) out.push_back(info.tab(i)->select());
+        return out;
+    };
+    // The orange of the selected look on the screen, at a height of the tab column (the middle of a tab's
+    // place by default).
+    auto orangeAtY = [&](double y) {
+        engine->renderer().renderStage(engine->stage());
+        auto bmp = engine->renderer().readBackBuffer();
+        const auto p = info.tab(0)->panelBottomLayer()->localToGlobal({50, y - info.tab(0)->y()});
+        return near(at(bmp, int(p.x), int(p.y)), {255, 128, 0}, 8);
+    };
+    auto orangeAt = [&](int32_t tab) { return orangeAtY(info.tab(tab)->y() + 109 / 2.0); };
+    // The test atlas draws the tabs' touch areas white: hidden, so the looks under them show.
+    for (int32_t i = 0; i < 3; ++i) info.tab(i)->clickArea()->setVisible(false);
+    EXPECT_EQ(marker.y(), info.tab(0)->y());
+    EXPECT_EQ(selectedLooks(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(orangeAt(0));
+    EXPECT_FALSE(orangeAt(2));
+
+    events.got.clear();
+    info.guideClickArmorLeftTab(2);
+    ASSERT_EQ(names(), std::vector<std::string>{EquipModule::EVENT_ARMOR_TAB}) << "the host is told at once";
+    EXPECT_EQ(last<EquipEvent>()->data->type, 1);
+    EXPECT_EQ(info.selectIndex(), 2);
+    // One marker step a frame (frames a little longer than the scheduler's 1/30 s, so none is skipped).
+    auto frame = [&] {
+        clock->advance(34);
+        frames.raise();
+    };
+    // 218 px to go, 1 / 1.8 of what is left each frame: below a pixel after the seventh step.
+    for (int i = 1; i <= 6; ++i) {
+        frame();
+        EXPECT_TRUE(info.markerMoving()) << i;
+        EXPECT_EQ(selectedLooks(), (std::vector<bool>{true, false, false})) << i;
+    }
+    EXPECT_GT(marker.y(), info.tab(1)->y());
+    EXPECT_LT(marker.y(), info.tab(2)->y());
+    EXPECT_TRUE(orangeAtY(marker.y() + 109 / 2.0)) << "the marker is drawn where it has got to, over the third tab's place";
+    EXPECT_TRUE(orangeAt(0)) << "the first tab keeps its own selected look until the marker arrives";
+    frame();
+    EXPECT_FALSE(info.markerMoving());
+    EXPECT_EQ(marker.y(), info.tab(2)->y());
+    EXPECT_EQ(selectedLooks(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(orangeAt(2));
+    EXPECT_FALSE(orangeAt(0));
+
+    // A click during a slide: the marker turns to the new target, and only that tab is ever selected.
+    info.guideClickArmorLeftTab(0);
+    frame();
+    frame();
+    EXPECT_LT(marker.y(), info.tab(1)->y());
+    info.guideClickArmorLeftTab(1);
+    for (int i = 0; i < 20 && info.markerMoving(); ++i) {
+        EXPECT_EQ(selectedLooks(), (std::vector<bool>{false, false, true}));
+        frame();
+    }
+    EXPECT_EQ(marker.y(), info.tab(1)->y());
+    EXPECT_EQ(selectedLooks(), (std::vector<bool>{false, true, false}));
+
+    // The host's setter: 0 to 3 put the marker back at the first tab; the selection and the looks stay.
+    struct Set {
+        int32_t index;
+        bool moves;
+    };
+    for (const auto& c : {Set{-1, false}, Set{4, false}, Set{3, true}, Set{0, true}}) {
+        SCOPED_TRACE(c.index);
+        info.setEquipSelect(c.index);
+        EXPECT_EQ(marker.y(), c.moves ? info.tab(0)->y() : info.tab(1)->y());
+        EXPECT_EQ(info.selectIndex(), 1);
+        EXPECT_EQ(selectedLooks(), (std::vector<bool>{false, true, false}));
+        if (c.moves) {
+            // back to the selected tab for the next case
+            info.guideClickArmorLeftTab(0);
+            info.guideClickArmorLeftTab(1);
+            for (int i = 0; i < 20 && info.markerMoving(); ++i) step();
+        }
+    }
     panel->removeFromParent();
 }

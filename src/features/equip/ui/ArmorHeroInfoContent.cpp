@@ -37,7 +37,7 @@ void ArmorHeroInfoContent::build() {
     for (int32_t i = 0; i < 3; ++i) {
         auto tab = UILeftTab::create(root_, std::to_string(i), TAB_H, 120);
         tab->setInfo(TAB_LABELS[i], "");
-        tab->setY(20 + TAB_H * i);
+        tab->setY(tabY(i));
         tab->cbClickTab = Fn<void(const std::string&)>([this, i](const std::string&) { selectTab(i); });
         addChild(tab);
         tabs_[size_t(i)] = tab;
@@ -51,7 +51,16 @@ void ArmorHeroInfoContent::build() {
         figures_[size_t(i)] = addNumber({.text = "", .fontSize = 24, .x = PANEL_X + 380, .y = y + 6, .align = 2});
     }
     if (tabs_[0]) tabs_[0]->setSelect(true);
+    // The selected look that slides between the tabs: a tab without label or touch area, over the tabs' own
+    // looks and under their labels.
+    marker_ = UILeftTab::create(root_, "", TAB_H, 120, false);
+    marker_->setSelect(true);
+    marker_->setTouchable(false);
+    marker_->setY(tabY(0));
+    addChild(marker_);
 }
+
+double ArmorHeroInfoContent::tabY(int32_t index) { return 20.0 + TAB_H * index; }
 
 EquipUiDataPtr ArmorHeroInfoContent::pieceOf(int32_t slot) const {
     if (!hero_ || !hero_->equips) return nullptr;
@@ -61,13 +70,37 @@ EquipUiDataPtr ArmorHeroInfoContent::pieceOf(int32_t slot) const {
 }
 
 void ArmorHeroInfoContent::initData(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list) {
-    setEquipSelect(0);
+    if (select_ != 0) {
+        select_ = 0;
+        slideMarker();
+    }
     refreshHero(hero, list);
 }
 
 void ArmorHeroInfoContent::setEquipSelect(int32_t index) {
-    if (index < 0 || index > 2) return;
-    select_ = index;
+    if (index < 0 || index > 3 || !marker_) return;
+    marker_->setY(tabY(0));
+}
+
+void ArmorHeroInfoContent::slideMarker() {
+    // A click during a slide only moves the target: the running steps follow it.
+    if (slide_) return;
+    auto e = std::make_shared<GlobalTimerStruct>();
+    e->bLoop = true;
+    slide_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ArmorHeroInfoContent::onSlide), e);
+}
+
+void ArmorHeroInfoContent::onSlide() {
+    if (!marker_) {
+        slide_.reset();
+        return;
+    }
+    const double target = tabY(select_), d = target - marker_->y();
+    marker_->setY(marker_->y() + d / 1.8);
+    const double left = target - marker_->y();
+    if (left * left >= 1) return;
+    marker_->setY(target);
+    slide_.reset();
     for (size_t i = 0; i < tabs_.size(); ++i)
         if (tabs_[i]) tabs_[i]->setSelect(int32_t(i) == select_);
 }
@@ -110,7 +143,8 @@ void ArmorHeroInfoContent::redraw() {
 
 void ArmorHeroInfoContent::selectTab(int32_t index) {
     if (index < 0 || index > 2 || index == select_) return;
-    setEquipSelect(index);
+    select_ = index;
+    slideMarker();
     auto piece = pieceOf(TAB_SLOTS[index]);
     if (piece && changeArmor_) changeArmor_(piece, hero_);
 }
@@ -141,8 +175,10 @@ void ArmorHeroInfoContent::clearPanel() {
 
 void ArmorHeroInfoContent::dispose() {
     clearPanel();
+    slide_.reset();
     for (auto& t : tabs_)
         if (t) t->dispose();
+    if (marker_) marker_->dispose();
     GpuLayerDisplayBase::dispose();
 }
 

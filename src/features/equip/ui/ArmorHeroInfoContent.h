@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/CardUiData.h"
 
@@ -42,8 +43,10 @@ public:
     void onMoveChangeHero(const std::shared_ptr<HeroUiData>& hero);
     void initHeroAry(const std::vector<std::shared_ptr<HeroUiData>>& list) { list_ = list; }
     std::string heroId() const { return hero_ ? hero_->id : std::string(); }
+    // Another tab: the marker slides to it and the host is told of that tab's piece; the tabs take their
+    // selected look when the marker arrives.
     void selectTab(int32_t index);
-    // Moves the selection mark only: the host is not told.
+    // Index 0 to 3 (others are ignored): the marker goes back to the first tab's place; the selection stays.
     void setEquipSelect(int32_t index);
     void guideClickArmorLeftTab(int32_t index) { selectTab(index); }
     // The screen shown again: the figure is built anew.
@@ -55,6 +58,9 @@ public:
     void dispose() override;
 
     int32_t selectIndex() const { return select_; }
+    const std::shared_ptr<UILeftTab>& marker() const { return marker_; }
+    const std::shared_ptr<UILeftTab>& tab(int32_t index) const { return tabs_[size_t(index)]; }
+    bool markerMoving() const { return bool(slide_); }
     // The hero's piece of a slot type, or null.
     EquipUiDataPtr pieceOf(int32_t slot) const;
     bool tabDot(int32_t index) const { return dots_[size_t(index)]; }
@@ -65,6 +71,10 @@ public:
 private:
     void build();
     void redraw();
+    // The marker toward the selected tab, one step a frame.
+    void slideMarker();
+    void onSlide();
+    static double tabY(int32_t index);
 
     EquipContent* root_;
     ChangeFn changeArmor_;
@@ -72,6 +82,8 @@ private:
     std::vector<std::shared_ptr<HeroUiData>> list_;
     int32_t select_ = 0;
     std::array<std::shared_ptr<UILeftTab>, 3> tabs_{};
+    std::shared_ptr<UILeftTab> marker_;
+    TimerHandle slide_;
     std::array<bool, 3> dots_{};
     std::array<std::shared_ptr<UITextField>, 4> figures_{};
     std::vector<std::string> stats_;
