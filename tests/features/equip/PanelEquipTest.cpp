@@ -1357,3 +1357,58 @@ TEST_F(PanelEquipTest, TheArmorTabMarkerSlidesToTheChosenTabAndTheTabsFollowWhen
     }
     panel->removeFromParent();
 }
+
+// The armor screen tells the panel it has faded in when the hero information's slide-in ends; a strengthen
+// preview arriving while the screen slides out stops the slide, and the halves come back at their places.
+TEST_F(PanelEquipTest, TheArmorEntryEndsThePanelsFadeInAndAStrengthenPreviewStopsTheExit) {
+    int fadeIns = 0;
+    const PanelFadeFn ui = panel->fadeInCb();
+    panel->registerFadeInCallback(PanelFadeFn([&fadeIns, ui](GpuDisplayBase* p) {
+        ++fadeIns;
+        if (ui) ui(p);
+    }));
+    auto a = hero("a", 20);
+    open(EquipModule::TAB_ARMOR, {a});
+    panel->show();
+    for (int i = 0; i < 30; ++i) step();
+    const int before = fadeIns;
+    panel->showHeroData(a, EquipModule::TAB_ARMOR);
+    auto& armor = *content().armor();
+    ASSERT_TRUE(armor.moving());
+    EXPECT_EQ(fadeIns, before) << "not while the hero information slides in";
+    for (int i = 0; i < 30 && armor.moving(); ++i) step();
+    EXPECT_EQ(fadeIns, before + 1) << "once, when it stands";
+    EXPECT_EQ(armor.develop()->y(), ArmorContent::DEVELOP_Y);
+
+    // Leaving, then a strengthen reply before the slide-out is over.
+    auto carried = [&](const GpuLayerDisplayBase& w) { return inside(w.panelTopLayer().get(), content().aniLayer().get()); };
+    panel->guideClickBack();
+    ASSERT_TRUE(armor.leaving());
+    step(2);
+    EXPECT_TRUE(carried(*armor.info())) << "the halves leave on the root's animation layer";
+    EXPECT_TRUE(carried(*armor.develop()));
+    panel->showArmorStrengthen(a, std::make_shared<EquipStrengthenUiData>(), 2);
+    EXPECT_FALSE(armor.leaving());
+    EXPECT_FALSE(carried(*armor.info()));
+    EXPECT_FALSE(carried(*armor.develop()));
+    auto& ani = *content().aniLayer();
+    for (int i = 0; i < ani.numChildren(); ++i)
+        EXPECT_FALSE(std::dynamic_pointer_cast<LayerSprite>(ani.getChildAt(i))) << "the halves' sprites go with the stopped slide";
+    EXPECT_EQ(armor.info()->x(), ArmorContent::LEFT_X);
+    EXPECT_EQ(armor.develop()->x(), ArmorContent::RIGHT_X);
+    EXPECT_EQ(armor.develop()->y(), ArmorContent::DEVELOP_Y);
+    for (int i = 0; i < 30; ++i) step();
+    EXPECT_TRUE(content().heroListShowing());
+
+    // A slide-out that runs to its end leaves the develop area at its height for the next entry.
+    panel->showHeroData(a, EquipModule::TAB_ARMOR);
+    for (int i = 0; i < 30 && armor.moving(); ++i) step();
+    panel->guideClickBack();
+    for (int i = 0; i < 30 && armor.moving(); ++i) step();
+    ASSERT_FALSE(armor.leaving());
+    panel->showHeroData(a, EquipModule::TAB_ARMOR);
+    for (int i = 0; i < 30 && armor.moving(); ++i) step();
+    EXPECT_EQ(armor.info()->x(), ArmorContent::LEFT_X);
+    EXPECT_EQ(armor.info()->y(), 0);
+    EXPECT_EQ(armor.develop()->y(), ArmorContent::DEVELOP_Y);
+}

@@ -2,6 +2,7 @@
 
 #include "display/anim/UIAnimationUtil.h"
 #include "display/anim/UIMotion.h"
+#include "display/panel/GpuDisplayBase.h"
 #include "display/panel/LayerSprite.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
@@ -29,8 +30,14 @@ void ArmorContent::build() {
         root_->raise(e);
     });
     develop_ = ArmorDevelopContent::create(root_, this);
+    settle();
+}
+
+void ArmorContent::settle() {
+    info_->setX(LEFT_X);
+    info_->setY(0);
     develop_->setX(RIGHT_X);
-    develop_->setY(40);
+    develop_->setY(DEVELOP_Y);
 }
 
 EquipUiDataPtr ArmorContent::pieceOf(const HeroView& hero, int32_t type) const {
@@ -56,10 +63,20 @@ void ArmorContent::stopMotions() {
     UIMotion::quiet(infoIn_);
     UIMotion::quiet(developIn_);
     UIMotion::quiet(leftIn_);
-    if (out_) {
-        auto out = std::move(out_);
-        out->dispose();
-    }
+    stopExit();
+}
+
+void ArmorContent::stopExit() {
+    if (!out_) return;
+    auto out = std::move(out_);
+    // The halves leave the sprites that carried them on the root's animation layer, and those go too.
+    for (const auto& layer : out->layers())
+        if (auto sprite = std::dynamic_pointer_cast<LayerSprite>(layer->aniContent())) {
+            sprite->removeChildren();
+            sprite->removeFromParent();
+        }
+    out->dispose();
+    settle();
 }
 
 void ArmorContent::show() {
@@ -74,6 +91,8 @@ void ArmorContent::show() {
     infoIn_ = UIMotion::play(root_, "left_fade_in", info_, LEFT_IN_W, LEFT_IN_H, [this] {
         infoIn_.reset();
         info_->setX(LEFT_X);
+        // The screen counts as faded in once the hero information stands.
+        if (auto* p = root_->panel(); p && p->fadeInCb()) p->fadeInCb()(p);
     });
     developIn_ = UIMotion::play(root_, "right_fade_in", develop_, RIGHT_W, RIGHT_H, [this] {
         developIn_.reset();
@@ -84,8 +103,7 @@ void ArmorContent::show() {
 void ArmorContent::hide() {
     stopMotions();
     aniLayer()->removeChildren();
-    info_->setX(LEFT_X);
-    develop_->setX(RIGHT_X);
+    settle();
     // The next hero starts on the first piece.
     info_->setEquipSelect(0);
     std::vector<UIAnimationUiDataPtr> ary;
@@ -98,13 +116,7 @@ void ArmorContent::hide() {
     // Each half leaves on a sprite of the root's animation layer, which the end takes away with them.
     out_ = UIAnimationUtil::getMultiLayerAni(root_, ary, true, true, true);
     out_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* a) {
-        if (out_.get() != a) return;
-        auto done = std::move(out_);
-        for (const auto& layer : done->layers())
-            if (auto sprite = std::dynamic_pointer_cast<LayerSprite>(layer->aniContent())) sprite->removeChildren();
-        done->dispose();
-        info_->setX(LEFT_X);
-        develop_->setX(RIGHT_X);
+        if (out_.get() == a) stopExit();
     });
     out_->start();
 }
@@ -123,6 +135,7 @@ void ArmorContent::slideLeftIn(const std::shared_ptr<GpuLayerDisplayBase>& w) {
 bool ArmorContent::quickBattleShowing() const { return EquipContent::isAttached(quick_.get()); }
 
 void ArmorContent::showArmorStrengthen(const HeroView& hero, const EquipStrengthenUiDataPtr& preview, int32_t type) {
+    stopExit();
     hero_ = hero;
     selected_ = pieceOf(hero, type);
     develop_->showArmorStrengthen(selected_, preview, hero ? hero->id : std::string());

@@ -27,7 +27,7 @@ class UIGpuAnimationNew;
 class ArmorContent : public GpuLayerDisplayBase {
 public:
     using HeroView = std::shared_ptr<HeroUiData>;
-    static constexpr double LEFT_X = -40, RIGHT_X = 500;
+    static constexpr double LEFT_X = -40, RIGHT_X = 500, DEVELOP_Y = 40;
 
     static std::shared_ptr<ArmorContent> create(EquipContent* root);
     explicit ArmorContent(EquipContent* root) : root_(root) {}
@@ -62,12 +62,17 @@ public:
     bool quickBattleShowing() const;
     // Whether an entry, a left-hand slide or the leaving group still runs.
     bool moving() const { return infoIn_ || developIn_ || leftIn_ || out_; }
+    bool leaving() const { return out_ != nullptr; }
 
 private:
     void build();
     void ensureQuickBattle();
     EquipUiDataPtr pieceOf(const HeroView& hero, int32_t type) const;
     void stopMotions();
+    // Stops the leaving group where it is; the halves stand at their places.
+    void stopExit();
+    // Both halves at their resting places.
+    void settle();
     // The hero information or the sources in from the left, in place of the other.
     void slideLeftIn(const std::shared_ptr<GpuLayerDisplayBase>& w);
 
