@@ -1412,3 +1412,22 @@ TEST_F(PanelEquipTest, TheArmorEntryEndsThePanelsFadeInAndAStrengthenPreviewStop
     EXPECT_EQ(armor.info()->y(), 0);
     EXPECT_EQ(armor.develop()->y(), ArmorContent::DEVELOP_Y);
 }
+
+// The number of sweep items builds the sources block if there is none, and nothing of it shows: the hero
+// information keeps the left half, and the block the next material click brings is the one built.
+TEST_F(PanelEquipTest, TheSweepItemNumberBuildsTheSourcesBlockWithoutShowingIt) {
+    auto& armor = openArmor({hero("a", 20)}, hero("a", 20));
+    ASSERT_FALSE(armor.quickBattle());
+    armor.setQuickBattleItemNum(7);
+    const auto block = armor.quickBattle();
+    ASSERT_TRUE(block);
+    EXPECT_FALSE(armor.quickBattleShowing());
+    EXPECT_TRUE(EquipContent::isAttached(armor.info().get()));
+    EXPECT_FALSE(armor.moving());
+    panel->showQuickBattle({});
+    EXPECT_EQ(armor.quickBattle(), block);
+    EXPECT_TRUE(armor.quickBattleShowing());
+    armor.setQuickBattleItemNum(2);
+    EXPECT_EQ(armor.quickBattle(), block) << "kept";
+    EXPECT_TRUE(armor.quickBattleShowing());
+}

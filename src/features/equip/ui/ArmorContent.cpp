@@ -190,6 +190,11 @@ void ArmorContent::setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel) {
     quick_->setVIPTenQuickBattleIsOpen(open, vipLevel);
 }
 
+void ArmorContent::setQuickBattleItemNum(double n) {
+    ensureQuickBattle();
+    quick_->setQuickBattleItemNum(n);
+}
+
 bool ArmorContent::isBack(bool resetTab) {
     if (quickBattleShowing()) {
         UIMotion::quiet(leftIn_);

@@ -45,6 +45,8 @@ public:
     void armorDevelopSuccess();
     void showQuickBattle(const std::vector<QuickBattleUiDataPtr>& stages);
     void setVIPTenQuickBattleIsOpen(bool open, int32_t vipLevel);
+    // Builds the sources block when there is none and hands it the number, which the block does not show.
+    void setQuickBattleItemNum(double n);
     // Back: closes the material sources first (false); true when the screen may be left.
     bool isBack(bool resetTab = false);
     // The panel is back: the hero figure is built again.
@@ -60,6 +62,7 @@ public:
     const std::shared_ptr<ArmorHeroInfoContent>& info() const { return info_; }
     const std::shared_ptr<ArmorDevelopContent>& develop() const { return develop_; }
     bool quickBattleShowing() const;
+    const std::shared_ptr<CommonQuickBattle>& quickBattle() const { return quick_; }
     // Whether an entry, a left-hand slide or the leaving group still runs.
     bool moving() const { return infoIn_ || developIn_ || leftIn_ || out_; }
     bool leaving() const { return out_ != nullptr; }
