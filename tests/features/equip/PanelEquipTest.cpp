@@ -132,6 +132,8 @@ constexpr uint32_t BAND = 0x00FF00FF;
 constexpr uint32_t BAG_BAND = 0xFF0000FF, PAGE_DOT = 0xFFFF00FF, ARROW = 0x0000FFFF;
 // The selected look of the left tabs, which the armor tabs' sliding marker wears.
 constexpr uint32_t SELECTED_TAB = 0xFF8000FF;
+// The armor plates' fighting and attack icons, drawn from art of the same size.
+constexpr uint32_t FIGHTING_ICON = 0x8000FFFF, ATTACK_ICON = 0x00FF80FF;
 
 class PanelEquipTest : public DisplayFixture {
 protected:
@@ -153,6 +155,8 @@ protected:
         for (int i = 1; i <= 9; ++i) common.push_back({"trinket_green_grid9_0" + std::to_string(i), 4, 4, BAND});
         for (int i = 1; i <= 9; ++i) common.push_back({"trinket_red_grid9_0" + std::to_string(i), 4, 4, BAG_BAND});
         common.push_back({"scroll_page_cur_bg", 20, 20, PAGE_DOT});
+        common.push_back({"fighting_icon", 40, 40, FIGHTING_ICON});
+        common.push_back({"attack_icon", 40, 40, ATTACK_ICON});
         common.push_back({"scroll_page_bg", 10, 10, PAGE_DOT});
         common.push_back({"scroll_arrow_left", 16, 30, ARROW});
         common.push_back({"scroll_arrow_right", 16, 30, ARROW});
@@ -1430,4 +1434,27 @@ TEST_F(PanelEquipTest, TheSweepItemNumberBuildsTheSourcesBlockWithoutShowingIt) 
     armor.setQuickBattleItemNum(2);
     EXPECT_EQ(armor.quickBattle(), block) << "kept";
     EXPECT_TRUE(armor.quickBattleShowing());
+}
+
+// The fighting icon stands at three quarters of its art's size; the attack icon below it at full size.
+TEST_F(PanelEquipTest, TheArmorFightingIconIsDrawnAtThreeQuarters) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    auto& armor = openArmor({hero("a", 20)}, hero("a", 20));
+    engine->stage().addChild(panel);
+    step(2);
+    const auto& fighting = armor.info()->statIcon(0);
+    const auto& attack = armor.info()->statIcon(1);
+    ASSERT_TRUE(fighting && attack);
+    engine->renderer().renderStage(engine->stage());
+    auto bmp = engine->renderer().readBackBuffer();
+    // Pixels of each icon's colour inside its plate's row (46 apart), on the screen.
+    auto drawn = [&](const gpu::Image& icon, Rgb c) {
+        const auto from = icon.parent()->localToGlobal({icon.x() - 5, icon.y() - 5});
+        const auto to = icon.parent()->localToGlobal({icon.x() + 45, icon.y() + 41});
+        return countOf(bmp, c, from, to);
+    };
+    EXPECT_NEAR(drawn(*fighting, {128, 0, 255}), 30 * 30, 80);
+    EXPECT_NEAR(drawn(*attack, {0, 255, 128}), 40 * 40, 100);
+    panel->removeFromParent();
 }

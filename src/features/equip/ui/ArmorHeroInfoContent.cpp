@@ -45,7 +45,12 @@ void ArmorHeroInfoContent::build() {
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t y = ROW_Y + ROW_DY * i;
         addUIGrid9(root_, {.texture = "white_bevel_grid9_0", .width = 380, .height = 40, .x = PANEL_X + 10.0, .y = double(y)});
-        addTopChild(root_, {.texture = STAT_ICONS[i], .x = PANEL_X + 18.0, .y = y + 4.0});
+        icons_[size_t(i)] = addTopChild(root_, {.texture = STAT_ICONS[i], .x = PANEL_X + 18.0, .y = y + 4.0});
+        // The fighting icon's art is drawn larger than the other three.
+        if (i == 0 && icons_[0]) {
+            icons_[0]->setScaleX(FIGHTING_ICON_SCALE);
+            icons_[0]->setScaleY(FIGHTING_ICON_SCALE);
+        }
         addText({.text = StringTableManager::instance().getValue(STAT_LABELS[i]), .fontSize = 20, .color = ColorUtil::yellow(),
                  .x = PANEL_X + 60, .y = y + 8});
         figures_[size_t(i)] = addNumber({.text = "", .fontSize = 24, .x = PANEL_X + 380, .y = y + 6, .align = 2});

@@ -29,7 +29,7 @@ public:
     // Slot type of each tab.
     static constexpr int32_t TAB_SLOTS[3] = {2, 0, 1};
     // Where the hero card stands, at three quarters of its size so the attribute plates fit below it.
-    static constexpr double CARD_X = 220, CARD_Y = 5, CARD_SCALE = 0.75;
+    static constexpr double CARD_X = 220, CARD_Y = 5, CARD_SCALE = 0.75, FIGHTING_ICON_SCALE = 0.75;
     using ChangeFn = std::function<void(const EquipUiDataPtr&, const std::shared_ptr<HeroUiData>&)>;
 
     static std::shared_ptr<ArmorHeroInfoContent> create(EquipContent* root);
@@ -66,6 +66,8 @@ public:
     bool tabDot(int32_t index) const { return dots_[size_t(index)]; }
     // Attack, defence and life as drawn.
     const std::vector<std::string>& stats() const { return stats_; }
+    // The icons of the fighting number, attack, defence and life plates (null where the art is missing).
+    const gpu::ImagePtr& statIcon(int32_t index) const { return icons_[size_t(index)]; }
     const std::shared_ptr<equipui::HeroCardInfo>& heroCard() const { return heroCard_; }
 
 private:
@@ -86,6 +88,7 @@ private:
     TimerHandle slide_;
     std::array<bool, 3> dots_{};
     std::array<std::shared_ptr<UITextField>, 4> figures_{};
+    std::array<gpu::ImagePtr, 4> icons_{};
     std::vector<std::string> stats_;
     std::shared_ptr<equipui::HeroCardInfo> heroCard_;
 };
