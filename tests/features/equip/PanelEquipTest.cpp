@@ -42,6 +42,8 @@
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/BattleArtFiles.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
@@ -50,6 +52,7 @@
 #include "support/TestMovies.h"
 #include "support/TouchGestures.h"
 #include "widgets/buttons/UILeftTab.h"
+#include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -309,6 +312,8 @@ protected:
         return events.got.empty() ? nullptr : std::dynamic_pointer_cast<T>(events.got.back());
     }
 
+    // A top bar that a test attaches outlives the panel, which keeps only its address.
+    std::shared_ptr<PanelTop> topBar;
     std::shared_ptr<PanelEquip> panel;
     MessageRecorder events;
 };
@@ -1457,4 +1462,58 @@ TEST_F(PanelEquipTest, TheArmorFightingIconIsDrawnAtThreeQuarters) {
     EXPECT_NEAR(drawn(*fighting, {128, 0, 255}), 30 * 30, 80);
     EXPECT_NEAR(drawn(*attack, {0, 255, 128}), 40 * 40, 100);
     panel->removeFromParent();
+}
+
+// The material's polish button is dead until a slot is chosen; the tutorial's hook presses it regardless and the
+// event carries -1 for the slot.
+TEST_F(PanelEquipTest, TheTutorialsPolishPressIgnoresTheButtonsState) {
+    std::vector<AttributeValue> six;
+    for (int i = 1; i <= 6; ++i) six.push_back(rolled(3, i));
+    openPolish(six);
+    auto& m = *frame().polish()->material();
+    ASSERT_FALSE(m.guidePolishEnabled());
+    events.got.clear();
+    m.press();
+    EXPECT_TRUE(events.got.empty()) << "the player's press does nothing";
+    EXPECT_FALSE(panel->guidePolishEnabled());
+    panel->guideClickConfirmPolish();
+    auto e = last<TrinketPolishEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getId(), EquipModule::EVENT_TRINKET_CONFIRM_POLISH);
+    EXPECT_EQ(e->targetPolishIndex, -1);
+    EXPECT_EQ(e->targetData->id, "w0");
+    EXPECT_EQ(e->removeData->id, "b1");
+    EXPECT_EQ(e->heroId, "a");
+}
+
+// The strengthen screen hides money, cash and the back-home button and brings them back on leaving; the help
+// button, which the top bar shows by the screen's help page, stays as it was both ways.
+TEST_F(PanelEquipTest, TheStrengthenScreenLeavesTheTopBarsHelpButtonAlone) {
+    open(EquipModule::TAB_TRINKET, {hero("a", 20)});
+    topBar = std::make_shared<PanelTop>();
+    panel->addTop(topBar.get(), true);
+    auto* top = dynamic_cast<PanelTop*>(content().topPanel());
+    ASSERT_EQ(top, topBar.get());
+    top->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
+    top->topContent()->build();
+    auto help = top->topContent()->button(TopContent::HELP);
+    auto backHome = top->topContent()->button(TopContent::BACK_HOME);
+    ASSERT_TRUE(help && backHome);
+    panel->showHeroData(hero("a", 20), EquipModule::TAB_TRINKET);
+    panel->showTrinketsBag({trinket("b1", 0)}, 0, 50);
+    settle();
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        top->setHelpSpecialVisible(shown);
+        panel->showTrinketStrengthen();
+        settle();
+        ASSERT_TRUE(frame().strengthenShowing());
+        EXPECT_FALSE(backHome->visible());
+        EXPECT_EQ(help->visible(), shown);
+        panel->guideClickBack();
+        settle();
+        ASSERT_TRUE(frame().bagShowing());
+        EXPECT_TRUE(backHome->visible());
+        EXPECT_EQ(help->visible(), shown);
+    }
 }

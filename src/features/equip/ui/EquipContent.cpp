@@ -235,7 +235,7 @@ bool EquipContent::guidePolishEnabled() const {
     return trinket_ && trinket_->polish() && trinket_->polish()->guidePolishEnabled();
 }
 void EquipContent::guideClickConfirmPolish() {
-    if (guidePolishEnabled()) trinket_->polish()->guideClickConfirmPolish();
+    if (trinket_ && trinket_->polish()) trinket_->polish()->guideClickConfirmPolish();
 }
 void EquipContent::trinketPolishRecoverSuccess() {
     if (trinket_) trinket_->trinketPolishRecoverSuccess();

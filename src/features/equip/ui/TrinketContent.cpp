@@ -250,7 +250,7 @@ void TrinketContent::showStrengthen() {
     if (auto* top = dynamic_cast<PanelTop*>(root_->topPanel())) {
         top->setType(PanelTop::TYPE_NONE);
         top->setBackHomeVisible(false);
-        top->setHelpSpecialVisible(false);
+        top->setHelpVisible(false);
     }
     changeType_ = TRINKET_STRENGTHEN_CONTENT;
     ensureStrengthen();
@@ -351,7 +351,7 @@ bool TrinketContent::isShowUpper() {
             top->showMoney();
             top->showCash();
             top->setBackHomeVisible(true);
-            top->setHelpSpecialVisible(true);
+            top->setHelpVisible(true);
         }
         backToMain(strengthen_, true);
         return false;

@@ -59,8 +59,10 @@ void TrinketPolishContent::show() {
     }
 }
 
+// The material's button calls this only while enabled; the tutorial's hook calls it regardless (it asks
+// guidePolishEnabled first), so a polish without a chosen slot carries -1.
 void TrinketPolishContent::onPolish() {
-    if (!material_->guidePolishEnabled() || !root_ || !root_->panel()) return;
+    if (!root_ || !root_->panel()) return;
     target_->setChangePropDisabled();
     auto e = std::make_shared<TrinketPolishEvent>(EquipModule::EVENT_TRINKET_CONFIRM_POLISH);
     e->heroId = heroId_;
