@@ -159,6 +159,7 @@ protected:
         for (int i = 1; i <= 9; ++i) common.push_back({"trinket_red_grid9_0" + std::to_string(i), 4, 4, BAG_BAND});
         common.push_back({"scroll_page_cur_bg", 20, 20, PAGE_DOT});
         common.push_back({"fighting_icon", 40, 40, FIGHTING_ICON});
+        for (int i = 0; i < 4; ++i) common.push_back({"trinket_txt_" + std::to_string(i), 8, 8});
         common.push_back({"attack_icon", 40, 40, ATTACK_ICON});
         common.push_back({"scroll_page_bg", 10, 10, PAGE_DOT});
         common.push_back({"scroll_arrow_left", 16, 30, ARROW});
@@ -1516,4 +1517,72 @@ TEST_F(PanelEquipTest, TheStrengthenScreenLeavesTheTopBarsHelpButtonAlone) {
         EXPECT_TRUE(backHome->visible());
         EXPECT_EQ(help->visible(), shown);
     }
+}
+
+// The trinket column's marker: entering stands it on the slot the frame opens with; a chosen slot is told to the
+// frame at once while the marker slides and the looks follow on arrival; locked for the polish, the marker names
+// the slot worked on and no tab looks selected; unlocked, the selected slot's look comes back.
+TEST_F(PanelEquipTest, TheTrinketSlotMarkerSlidesAndNamesTheSlotWhileTheColumnIsLocked) {
+    openTrinkets();
+    auto& info = *frame().heroInfo();
+    const auto& marker = *info.marker();
+    auto looks = [&] {
+        std::vector<bool> out;
+        for (int32_t i = 0; i < 4; ++i) out.push_back(info.tab(i)->select());
+        return out;
+    };
+    auto frameStep = [&] {
+        clock->advance(34);
+        frames.raise();
+    };
+    EXPECT_EQ(marker.y(), info.tab(0)->y());
+    EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, false}));
+
+    events.got.clear();
+    panel->guideClickTab(3);
+    auto change = last<TrinketChangeEvent>();
+    ASSERT_TRUE(change) << "the frame is told at once";
+    EXPECT_EQ(change->type, 3);
+    EXPECT_EQ(info.selectIndex(), 3);
+    frameStep();
+    EXPECT_TRUE(info.markerMoving());
+    EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, false})) << "not before the marker arrives";
+    for (int i = 0; i < 20 && info.markerMoving(); ++i) frameStep();
+    EXPECT_EQ(marker.y(), info.tab(3)->y());
+    EXPECT_EQ(looks(), (std::vector<bool>{false, false, false, true}));
+
+    // The frame's setter: at that tab at once, the selection stays; outside 0 to 3 nothing.
+    info.setEquipSelect(1);
+    EXPECT_EQ(marker.y(), info.tab(1)->y());
+    EXPECT_FALSE(info.markerMoving());
+    info.setEquipSelect(4);
+    EXPECT_EQ(marker.y(), info.tab(1)->y());
+    EXPECT_EQ(info.selectIndex(), 3);
+    info.setEquipSelect(3);
+
+    // Locked while the polish screen is up.
+    panel->showTrinketsBag({trinket("b1", 3)}, 3, 50);
+    settle();
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    settle();
+    panel->showTrinketPolish(100);
+    settle();
+    EXPECT_TRUE(info.locked());
+    EXPECT_EQ(looks(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(marker.currentIcon()) << "the marker carries the slot's label";
+    events.got.clear();
+    panel->guideClickTab(0);
+    EXPECT_TRUE(events.got.empty());
+    panel->guideClickBack();
+    settle();
+    EXPECT_FALSE(info.locked());
+    EXPECT_EQ(looks(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_FALSE(marker.currentIcon());
+
+    // Another hero: the first slot again, and the marker with it.
+    panel->showHeroData(hero("b", 20), EquipModule::TAB_TRINKET);
+    EXPECT_EQ(info.selectIndex(), 0);
+    EXPECT_EQ(marker.y(), info.tab(0)->y());
+    EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, false}));
 }

@@ -8,6 +8,7 @@
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/EquipTips.h"
 #include "features/equip/ui/HeroCardInfo.h"
+#include "features/equip/ui/TabMarker.h"
 #include "widgets/buttons/UILeftTab.h"
 
 namespace vt {
@@ -25,6 +26,12 @@ std::string whole(const std::map<int32_t, double>& a, int32_t id) {
     return std::to_string(static_cast<int64_t>(std::floor(std::clamp(it->second, -9e15, 9e15))));
 }
 }  // namespace
+
+ArmorHeroInfoContent::ArmorHeroInfoContent(EquipContent* root) : root_(root) {}
+ArmorHeroInfoContent::~ArmorHeroInfoContent() = default;
+
+const std::shared_ptr<UILeftTab>& ArmorHeroInfoContent::marker() const { return marker_->tab(); }
+bool ArmorHeroInfoContent::markerMoving() const { return marker_->moving(); }
 
 std::shared_ptr<ArmorHeroInfoContent> ArmorHeroInfoContent::create(EquipContent* root) {
     auto c = std::make_shared<ArmorHeroInfoContent>(root);
@@ -56,13 +63,12 @@ void ArmorHeroInfoContent::build() {
         figures_[size_t(i)] = addNumber({.text = "", .fontSize = 24, .x = PANEL_X + 380, .y = y + 6, .align = 2});
     }
     if (tabs_[0]) tabs_[0]->setSelect(true);
-    // The selected look that slides between the tabs: a tab without label or touch area, over the tabs' own
-    // looks and under their labels.
-    marker_ = UILeftTab::create(root_, "", TAB_H, 120, false);
-    marker_->setSelect(true);
-    marker_->setTouchable(false);
-    marker_->setY(tabY(0));
-    addChild(marker_);
+    // Added after the tabs: over their own looks, under their labels.
+    marker_ = std::make_unique<equipui::TabMarker>(root_, TAB_H, 120, &ArmorHeroInfoContent::tabY, [this] {
+        for (size_t i = 0; i < tabs_.size(); ++i)
+            if (tabs_[i]) tabs_[i]->setSelect(int32_t(i) == select_);
+    });
+    addChild(marker_->tab());
 }
 
 double ArmorHeroInfoContent::tabY(int32_t index) { return 20.0 + TAB_H * index; }
@@ -77,37 +83,14 @@ EquipUiDataPtr ArmorHeroInfoContent::pieceOf(int32_t slot) const {
 void ArmorHeroInfoContent::initData(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list) {
     if (select_ != 0) {
         select_ = 0;
-        slideMarker();
+        marker_->slideTo(0);
     }
     refreshHero(hero, list);
 }
 
 void ArmorHeroInfoContent::setEquipSelect(int32_t index) {
-    if (index < 0 || index > 3 || !marker_) return;
-    marker_->setY(tabY(0));
-}
-
-void ArmorHeroInfoContent::slideMarker() {
-    // A click during a slide only moves the target: the running steps follow it.
-    if (slide_) return;
-    auto e = std::make_shared<GlobalTimerStruct>();
-    e->bLoop = true;
-    slide_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ArmorHeroInfoContent::onSlide), e);
-}
-
-void ArmorHeroInfoContent::onSlide() {
-    if (!marker_) {
-        slide_.reset();
-        return;
-    }
-    const double target = tabY(select_), d = target - marker_->y();
-    marker_->setY(marker_->y() + d / 1.8);
-    const double left = target - marker_->y();
-    if (left * left >= 1) return;
-    marker_->setY(target);
-    slide_.reset();
-    for (size_t i = 0; i < tabs_.size(); ++i)
-        if (tabs_[i]) tabs_[i]->setSelect(int32_t(i) == select_);
+    if (index < 0 || index > 3) return;
+    marker_->putAt(0);
 }
 
 void ArmorHeroInfoContent::refreshHero(const std::shared_ptr<HeroUiData>& hero, const std::vector<std::shared_ptr<HeroUiData>>& list) {
@@ -149,7 +132,7 @@ void ArmorHeroInfoContent::redraw() {
 void ArmorHeroInfoContent::selectTab(int32_t index) {
     if (index < 0 || index > 2 || index == select_) return;
     select_ = index;
-    slideMarker();
+    marker_->slideTo(index);
     auto piece = pieceOf(TAB_SLOTS[index]);
     if (piece && changeArmor_) changeArmor_(piece, hero_);
 }
@@ -180,10 +163,9 @@ void ArmorHeroInfoContent::clearPanel() {
 
 void ArmorHeroInfoContent::dispose() {
     clearPanel();
-    slide_.reset();
     for (auto& t : tabs_)
         if (t) t->dispose();
-    if (marker_) marker_->dispose();
+    marker_->dispose();
     GpuLayerDisplayBase::dispose();
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/CardUiData.h"
 
@@ -22,6 +21,7 @@ class UITextField;
 
 namespace equipui {
 class HeroCardInfo;
+class TabMarker;
 }
 
 class ArmorHeroInfoContent : public GpuLayerDisplayBase {
@@ -33,7 +33,8 @@ public:
     using ChangeFn = std::function<void(const EquipUiDataPtr&, const std::shared_ptr<HeroUiData>&)>;
 
     static std::shared_ptr<ArmorHeroInfoContent> create(EquipContent* root);
-    explicit ArmorHeroInfoContent(EquipContent* root) : root_(root) {}
+    explicit ArmorHeroInfoContent(EquipContent* root);
+    ~ArmorHeroInfoContent() override;
 
     void registerChangeArmorCallback(ChangeFn f) { changeArmor_ = std::move(f); }
     // A new hero: the first tab again, without the callback.
@@ -58,9 +59,9 @@ public:
     void dispose() override;
 
     int32_t selectIndex() const { return select_; }
-    const std::shared_ptr<UILeftTab>& marker() const { return marker_; }
+    const std::shared_ptr<UILeftTab>& marker() const;
     const std::shared_ptr<UILeftTab>& tab(int32_t index) const { return tabs_[size_t(index)]; }
-    bool markerMoving() const { return bool(slide_); }
+    bool markerMoving() const;
     // The hero's piece of a slot type, or null.
     EquipUiDataPtr pieceOf(int32_t slot) const;
     bool tabDot(int32_t index) const { return dots_[size_t(index)]; }
@@ -73,9 +74,6 @@ public:
 private:
     void build();
     void redraw();
-    // The marker toward the selected tab, one step a frame.
-    void slideMarker();
-    void onSlide();
     static double tabY(int32_t index);
 
     EquipContent* root_;
@@ -84,8 +82,7 @@ private:
     std::vector<std::shared_ptr<HeroUiData>> list_;
     int32_t select_ = 0;
     std::array<std::shared_ptr<UILeftTab>, 3> tabs_{};
-    std::shared_ptr<UILeftTab> marker_;
-    TimerHandle slide_;
+    std::unique_ptr<equipui::TabMarker> marker_;
     std::array<bool, 3> dots_{};
     std::array<std::shared_ptr<UITextField>, 4> figures_{};
     std::array<gpu::ImagePtr, 4> icons_{};

@@ -117,6 +117,7 @@ void TrinketContent::initData(const std::shared_ptr<HeroUiData>& hero, int32_t t
     hero_ = hero;
     info_->setEnabled(true);
     info_->initData(hero);
+    info_->setEquipSelect(type);
     detail_->initData(wornOf(type), hero_);
 }
 

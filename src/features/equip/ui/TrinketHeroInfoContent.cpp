@@ -2,10 +2,14 @@
 
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/EquipTips.h"
+#include "features/equip/ui/TabMarker.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
+
+TrinketHeroInfoContent::TrinketHeroInfoContent(EquipContent* root) : root_(root) {}
+TrinketHeroInfoContent::~TrinketHeroInfoContent() = default;
 
 std::shared_ptr<TrinketHeroInfoContent> TrinketHeroInfoContent::create(EquipContent* root) {
     auto c = std::make_shared<TrinketHeroInfoContent>(root);
@@ -18,12 +22,25 @@ void TrinketHeroInfoContent::build() {
     for (int32_t i = 0; i < 4; ++i) {
         auto tab = UILeftTab::create(root_, std::to_string(i), TAB_H, 120);
         tab->setInfo("trinket_txt_" + std::to_string(i), "");
-        tab->setY(20 + TAB_DY * i);
+        tab->setY(tabY(i));
         tab->cbClickTab = Fn<void(const std::string&)>([this, i](const std::string&) { selectTab(i); });
         addChild(tab);
         tabs_[size_t(i)] = tab;
     }
     tabs_[0]->setSelect(true);
+    // Added after the tabs: over their own looks, under their labels.
+    marker_ = std::make_unique<equipui::TabMarker>(root_, TAB_H, 120, &TrinketHeroInfoContent::tabY, [this] { applyLooks(); });
+    addChild(marker_->tab());
+}
+
+double TrinketHeroInfoContent::tabY(int32_t index) { return 20.0 + TAB_DY * index; }
+
+const std::shared_ptr<UILeftTab>& TrinketHeroInfoContent::marker() const { return marker_->tab(); }
+bool TrinketHeroInfoContent::markerMoving() const { return marker_->moving(); }
+
+void TrinketHeroInfoContent::setEquipSelect(int32_t index) {
+    if (index < 0 || index > 3) return;
+    marker_->putAt(index);
 }
 
 void TrinketHeroInfoContent::initData(const std::shared_ptr<HeroUiData>& hero, bool isRefresh) {
@@ -67,6 +84,8 @@ void TrinketHeroInfoContent::applyLooks() {
 void TrinketHeroInfoContent::setEnabled(bool on) {
     locked_ = !on;
     applyLooks();
+    // While locked the marker names the slot type being worked on.
+    marker_->tab()->setInfo(on ? std::string() : "trinket_txt_" + std::to_string(select_), "");
     for (size_t i = 0; i < tabs_.size(); ++i) {
         auto it = open_.find(int32_t(i));
         tabs_[i]->setEnabled(on && (it == open_.end() || it->second));
@@ -76,13 +95,14 @@ void TrinketHeroInfoContent::setEnabled(bool on) {
 void TrinketHeroInfoContent::selectTab(int32_t index) {
     if (index < 0 || index > 3 || index == select_ || locked_ || !tabs_[size_t(index)]->enabled()) return;
     select_ = index;
-    applyLooks();
+    marker_->slideTo(index);
     if (change_) change_(index);
 }
 
 void TrinketHeroInfoContent::dispose() {
     if (card_) card_->dispose();
     for (auto& t : tabs_) t->dispose();
+    marker_->dispose();
     GpuLayerDisplayBase::dispose();
 }
 
