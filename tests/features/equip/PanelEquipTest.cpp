@@ -1586,3 +1586,23 @@ TEST_F(PanelEquipTest, TheTrinketSlotMarkerSlidesAndNamesTheSlotWhileTheColumnIs
     EXPECT_EQ(marker.y(), info.tab(0)->y());
     EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, false}));
 }
+
+// The frame comes with a polish screen that nothing has opened: a polish or revert answer before any opening
+// acts on nothing, and the first opening replaces it.
+TEST_F(PanelEquipTest, TheTrinketFramesFirstPolishScreenIsInertUntilTheFirstOpening) {
+    openTrinkets();
+    const auto first = frame().polish();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(frame().polishShowing());
+    EXPECT_FALSE(panel->guidePolishEnabled());
+    panel->showPolishSuccess(0, 20);
+    panel->showTrinketPolishRecoverSuccess();
+    EXPECT_TRUE(content().touchable()) << "no run takes the screen's touches";
+    EXPECT_TRUE(frame().bagShowing());
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    settle();
+    panel->showTrinketPolish(100);
+    EXPECT_NE(frame().polish(), first);
+    EXPECT_TRUE(frame().polishShowing());
+}

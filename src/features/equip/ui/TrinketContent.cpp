@@ -45,6 +45,16 @@ void TrinketContent::build() {
     bag_->registerClickItemCallback([this](const TrinketUiDataPtr& t, int32_t i) { onBagTap(t, i); });
     bagDetail_ = TrinketBagDetailContent::create(root_);
     bagDetail_->setX(RIGHT_X);
+    addChild(info_);
+    addChild(detail_);
+    // A blank polish screen until the first opening replaces it: its calls find nothing to act on.
+    newPolish();
+}
+
+void TrinketContent::newPolish() {
+    polish_ = TrinketPolishContent::create(root_);
+    polish_->setX(POLISH_X);
+    polish_->registerTrinketRecoverCallback([this] { return isShowUpper(); });
 }
 
 bool TrinketContent::bagShowing() const { return EquipContent::isAttached(bag_.get()); }
@@ -295,9 +305,7 @@ void TrinketContent::showTrinketPolish(int32_t needMoney) {
         removeChild(polish_);
         polish_->dispose();
     }
-    polish_ = TrinketPolishContent::create(root_);
-    polish_->setX(POLISH_X);
-    polish_->registerTrinketRecoverCallback([this] { return isShowUpper(); });
+    newPolish();
     polish_->initData(detail_->getUiData(), bagDetail_->getUiData(), needMoney, hero_ ? hero_->id : std::string());
     polish_->show();
     addChild(polish_);

@@ -101,6 +101,7 @@ private:
     void finishGroup();
     void fadeScreenIn(const std::shared_ptr<GpuLayerDisplayBase>& screen);
     void backToMain(const std::shared_ptr<GpuLayerDisplayBase>& leaving, bool withInfo);
+    void newPolish();
     void ensureTransfer();
     void ensureStrengthen();
     void onTab(int32_t type);
