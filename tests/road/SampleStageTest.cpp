@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,16 @@
 #include "battle/rules/UnitHero.h"
 #include "core/data/DesignInstance.h"
 #include "core/events/GlobalTimer.h"
+#include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/storyline/StorylineContainer.h"
+#include "features/campaign/storyline/StorylineUiData.h"
 #include "features/skill/SkillModule.h"
 #include "model/hero/HeroManager.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
 #include "model/tables/LotteryContainer.h"
+#include "model/tables/PurchaseContainer.h"
 #include "model/tables/SkillContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/wire/DUserInfo.h"
@@ -484,7 +488,8 @@ TEST_F(SampleStageTest, ChapterTwosLastStageIsWonWithTheRoadsGrowthAndLostWithou
 
 // Chapter 3's second, fourth and sixth stages open the tutorial's armor, sign-in and trinket lessons: the grown
 // heroes of chapter 2 must get through the whole chapter, growing as they go, with the substitute the formation
-// lesson after chapter 2 places (the first hero of the list left out, behind the captain).
+// lesson after chapter 2 places (the first hero of the list left out, behind the captain). The energy bar runs
+// out on the way; the cash of the main-line tasks of the stages passed must pay the energy bought then.
 TEST_F(SampleStageTest, TheGrownHeroesWinChapterThreesStagesInOrder) {
     ASSERT_NO_FATAL_FAILURE(readItemTable());
     Road road;
@@ -496,13 +501,59 @@ TEST_F(SampleStageTest, TheGrownHeroesWinChapterThreesStagesInOrder) {
     }
     auto formation = CHAIN_FORMATION;
     formation.emplace_back("h002", 3);
+    auto purchase = PurchaseContainer::instance() ? PurchaseContainer::instance()->readPurchaseData() : nullptr;
+    ASSERT_TRUE(purchase) << "no energy purchase";
+    std::set<std::string> passed, claimed;
+    for (const auto& s : {"ins01_01", "ins01_02", "ins02_01", "ins02_02", "ins02_03", "ins02_04", "ins02_05", "ins02_06"})
+        passed.insert(s);
+    int32_t bought = 0;
     for (const char* id : {"ins03_01", "ins03_02", "ins03_03", "ins03_04", "ins03_05", "ins03_06"}) {
         auto s = stage("cha03", id);
         ASSERT_TRUE(s) << id;
         EXPECT_LE(s->userLv, road.player.level) << id << " is not open at the level the stages before give";
+        // The stage tasks of the stages passed, claimed for their cash.
+        for (const auto& [taskId, t] : BonusContainer::instance()->mapInstBonus) {
+            if (!passed.count(t->instanceID) || !claimed.insert(taskId).second) continue;
+            for (const auto& r : t->bonus->bonusRewardList.value_or(std::vector<RewardDataPtr>{}))
+                if (r && r->type == 200) road.player.cash += r->amountMax;
+        }
+        if (road.player.energy < s->energy) {
+            const int32_t price = purchase->readConsume(bought++);
+            ASSERT_GE(road.player.cash, price) << "out of energy before " << id << " without the cash to buy it";
+            road.player.cash -= price;
+            road.player.energy += purchase->addEnergyValue;
+        }
         road.takeGrowth(CHAIN_FORMATION);
         expectWon(s, teamOf(road, formation), "the grown heroes");
         road.won(*s, {"HC001", "HC014", "HC013", "h002"});
+        passed.insert(id);
+    }
+}
+
+// The tutorial's next-stage bubble and its last stage step open the chapter again over the shown stage list,
+// whose detail then shows the list's default stage, and the start button the tutorial presses fights that one:
+// the first open stage whose next one is not open. A small stage, which cannot be fought again once passed,
+// breaks that run anywhere but at a chapter's start, and the tutorial would send the player back to an earlier
+// stage. So passing each chapter's stages in order must leave the default on the stage after the last passed.
+TEST_F(SampleStageTest, PassingAChaptersStagesInOrderLeavesTheStageListOnTheNextOne) {
+    auto table = DesignInstance<StorylineContainer>::current();
+    ASSERT_TRUE(table);
+    for (const auto& chapter : table->readChapterList()) {
+        const auto& stages = chapter->instanceList;
+        for (size_t passed = 1; passed < stages.size(); ++passed) {
+            std::vector<InstanceUiDataPtr> list;
+            for (size_t i = 0; i < stages.size(); ++i) {
+                auto r = std::make_shared<InstanceUiData>();
+                const bool small = stages[i]->type == InstanceData::INSTANCE_TYPE_SMALL;
+                r->openState = i > passed        ? InstanceUiData::INSTANCE_STATE_NOT_OPEN
+                               : i < passed && small ? InstanceUiData::INSTANCE_STATE_NOT_CHALLENGE
+                                                     : InstanceUiData::INSTANCE_STATE_OPEN;
+                list.push_back(r);
+            }
+            EXPECT_EQ(BattleListContent::defaultStageIndex(list), passed)
+                << chapter->id << " after " << stages[passed - 1]->id << " offers another stage than "
+                << stages[passed]->id;
+        }
     }
 }
 
