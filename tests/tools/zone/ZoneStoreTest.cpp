@@ -1,6 +1,7 @@
 // The zone server's SQLite store: the former per-account files imported once, a damaged database refused as it
 // was found, a refused or failed request undone in memory and on disk alike, and the cross-account tables.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -124,8 +125,16 @@ TEST_F(ZoneStoreTest, ADamagedDatabaseIsRefusedWithItsPathAndSQLitesWordsAndNeve
         sqlite3_close(h);
     }
     const std::string good = fileText(db());
-    const size_t recordAt = good.rfind("Victim");
-    ASSERT_NE(recordAt, std::string::npos);
+    std::string record;
+    {
+        zone::SqlDb h(db(), false);
+        auto& s = h.statement("SELECT record FROM accounts WHERE login_id = 'victim'");
+        ASSERT_TRUE(s.step());
+        const auto bytes = s.blob(0);
+        record.assign(bytes.begin(), bytes.end());
+    }
+    const size_t recordAt = good.find(record) + record.size() / 2;
+    ASSERT_NE(good.find(record), std::string::npos);
     struct Case {
         const char* what;
         std::string bytes;
@@ -254,8 +263,11 @@ public:
         return store_->end();
     }
     // SQL run on the database beside the store, as another program (or a damaged disk) would.
-    void meddle(const std::string& sql) { zone::SqlDb(store_->databasePath(), false).exec(sql); }
+    void meddle(const std::string& sql) { zone::SqlDb(databasePath(), false).exec(sql); }
+    const std::string& folder() const { return folder_; }
+    std::string databasePath() const { return (fs::path(folder_) / PlayerStore::DATABASE).string(); }
     // A fresh start on what the disk holds.
+    // Throws as the start does (the store is then gone).
     void reopen() {
         store_.reset();
         store_ = std::make_unique<PlayerStore>(folder_, false);
@@ -375,6 +387,77 @@ TEST_F(ZoneStoreTest, AStoredPlayerWhoseRowIsGoneIsWrittenWholeAgainAndANewUserI
     ASSERT_TRUE(s->findByUserId("u-renamed"));
     EXPECT_EQ(s->findByUserId("u-renamed")->loginId, "q");
     EXPECT_FALSE(s->findByUserId("u-q"));
+}
+
+// A value as an SQL literal.
+std::string hexLiteral(const std::vector<uint8_t>& bytes) {
+    static const char* hex = "0123456789abcdef";
+    std::string out = "X'";
+    for (uint8_t b : bytes) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out + "'";
+}
+
+int64_t crcOf(const std::vector<uint8_t>& b) { return int64_t(crc32(crc32(0, nullptr, 0), b.data(), uInt(b.size()))); }
+
+TEST_F(ZoneStoreTest, ARecordOfTheFirstVersionIsReadAndItsNextChangeIsStoredPacked) {
+    DirectStore s;
+    s.request("p", 10);
+    s.request("q", 10);
+    ASSERT_EQ(s->durable().size(), 2u);
+    // p's row as a server of the first version wrote it: the object itself.
+    auto old = std::make_shared<zone::ZoneAccount>();
+    old->loginId = "p";
+    old->user = std::make_shared<DUserInfo>();
+    old->user->id = "u-p";
+    old->user->money = 42;
+    const auto plain = amf::encodeAs(old);
+    s.meddle("UPDATE accounts SET version = 1, crc = " + std::to_string(crcOf(plain)) + ", record = " +
+             hexLiteral(plain) + " WHERE login_id = 'p'");
+    s.reopen();
+    EXPECT_EQ(s.inMemory("p").first, 42);
+    EXPECT_EQ(s.inMemory("q").first, 10);
+    s.request("p", 1);
+    ASSERT_EQ(s->durable().size(), 1u);
+    const auto row = [&] {
+        zone::SqlDb h(s->databasePath(), false);
+        auto& st = h.statement("SELECT version, record FROM accounts WHERE login_id = 'p'");
+        EXPECT_TRUE(st.step());
+        return std::pair(st.integer(0), st.blob(1));
+    }();
+    EXPECT_EQ(row.first, PlayerStore::ACCOUNT_SCHEMA);
+    EXPECT_LT(row.second.size(), plain.size()) << "stored packed";
+    s.reopen();
+    EXPECT_EQ(s.inMemory("p").first, 43);
+}
+
+TEST_F(ZoneStoreTest, ADamagedDictionaryOrRecordVersionIsRefusedWithThePathAndNeverRepaired) {
+    const struct Case {
+        const char* what;
+        const char* sql;
+        const char* words;
+    } cases[] = {
+        {"a dictionary that fails its CRC", "UPDATE record_dictionary SET bytes = X'00'", "dictionary fails its CRC"},
+        {"a record of no version", "UPDATE accounts SET version = 0 WHERE login_id = 'p'", "has no version"},
+        {"a record newer than the server", "UPDATE accounts SET version = 99 WHERE login_id = 'p'", "newer than"},
+    };
+    for (const auto& k : cases) {
+        DirectStore s;
+        s.request("p", 10);
+        ASSERT_EQ(s->durable().size(), 1u);
+        s.meddle(k.sql);
+        for (int start = 0; start < 2; ++start) {
+            try {
+                s.reopen();
+                ADD_FAILURE() << k.what << " was accepted";
+            } catch (const zone::StoreError& e) {
+                EXPECT_NE(std::string(e.what()).find(s.folder()), std::string::npos) << k.what << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(k.words), std::string::npos) << k.what << ": " << e.what();
+            }
+        }
+    }
 }
 
 TEST_F(ZoneStoreTest, ARankingPageIsOrderedByScoreThenByTheTimeItWasReached) {

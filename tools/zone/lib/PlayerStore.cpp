@@ -44,6 +44,9 @@ CREATE TABLE IF NOT EXISTS mail(id INTEGER PRIMARY KEY AUTOINCREMENT, to_user TE
     from_user TEXT NOT NULL, sent INTEGER NOT NULL, body BLOB NOT NULL, read INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS mail_by_receiver ON mail(to_user, id);
 )";
+// Made after every check of an existing database has passed: a damaged one is refused as it was found.
+constexpr const char* kDictionarySchema =
+    "CREATE TABLE IF NOT EXISTS record_dictionary(id INTEGER PRIMARY KEY, crc INTEGER NOT NULL, bytes BLOB NOT NULL)";
 
 constexpr const char* kPutAccount =
     "INSERT OR REPLACE INTO accounts(login_id, user_id, name, version, crc, record) VALUES(?1,?2,?3,?4,?5,?6)";
@@ -62,6 +65,60 @@ int64_t crcOf(const std::vector<uint8_t>& b) {
 
 std::vector<uint8_t> encodeAccount(const ZoneAccountPtr& a) { return amf::encodeAs(a); }
 
+template <class T>
+void made(std::shared_ptr<T>& p) {
+    p = std::make_shared<T>();
+}
+template <class T>
+void madeOne(std::vector<std::shared_ptr<T>>& list) {
+    list.push_back(std::make_shared<T>());
+}
+template <class T>
+void madeOne(std::optional<std::vector<std::shared_ptr<T>>>& list) {
+    madeOne(list.emplace());
+}
+
+// What the dictionary is made of: an account whose player has one of each of its records, so that each class's
+// name and member names are in it once. Only a new database's dictionary is made from it: a later change here
+// changes no stored row.
+std::vector<uint8_t> sampleRecord() {
+    auto a = std::make_shared<ZoneAccount>();
+    a->loginId = a->platformType = a->deviceId = "-";
+    a->zoneToken = std::string(64, '0');
+    a->dailyMarks["task"] = 20000;
+    auto u = std::make_shared<DUserInfo>();
+    u->id = u->gamerTag = "100000";
+    u->name = "-";
+    u->level = 1;
+    u->createTime = amf::Date{1.7e12};
+    madeOne(u->allHeroes);
+    madeOne(u->allTrinkets);
+    made(u->rozivi);
+    made(u->lotteryInfo);
+    made(u->mysteryShopInfos);
+    madeOne(u->shopInfoList);
+    madeOne(u->storylineList);
+    madeOne(u->activityList);
+    madeOne(u->tacticalList);
+    made(u->bonusInfo);
+    made(u->mailInfo["1"]);
+    made(u->forestInfo);
+    made(u->vipInfo);
+    made(u->topUpInfo);
+    made(u->artifactInfo);
+    made(u->artifactBattle);
+    made(u->operatingActivity);
+    made(u->option);
+    made(u->friendsListInfo);
+    made(u->societyInfo);
+    made(u->sevenDayCrazyInfo);
+    made(u->astrolabeInfo);
+    made(u->resourceWarInfo);
+    made(u->schoolInfo);
+    a->user = u;
+    return encodeAccount(a);
+}
+
 ZoneAccountPtr decodeAccount(const std::vector<uint8_t>& bytes) {
     size_t end = 0;
     auto a = amf::decodeAs<ZoneAccount>(bytes, &end);
@@ -79,10 +136,10 @@ std::string shown(const std::string& id) {
 enum class RowWrite { Put, Update, UpdateRecord };
 
 SqlWrite accountWrite(const std::string& loginId, const std::string& userId, const std::string& name,
-                      const std::vector<uint8_t>& record, RowWrite how = RowWrite::Put) {
+                      std::vector<uint8_t> record, RowWrite how = RowWrite::Put) {
     const char* sql = how == RowWrite::Put ? kPutAccount : how == RowWrite::Update ? kUpdateAccount : kUpdateRecord;
     // A row gone from under the server is made again, as a replace would.
-    return {sql, {loginId, userId, name, PlayerStore::ACCOUNT_SCHEMA, crcOf(record), record},
+    return {sql, {loginId, userId, name, PlayerStore::ACCOUNT_SCHEMA, crcOf(record), std::move(record)},
             how == RowWrite::Put ? nullptr : kPutAccount};
 }
 
@@ -368,6 +425,9 @@ void PlayerStore::open() {
             throw StoreError("store " + path + ": the account " + shown(loginId) + " has record version " +
                              std::to_string(rows.integer(3)) + ", newer than this server's " +
                              std::to_string(ACCOUNT_SCHEMA));
+        if (rows.integer(3) < 1)
+            throw damaged("the record of account " + shown(loginId) + " has no version (" +
+                          std::to_string(rows.integer(3)) + ")");
         if (crcOf(record) != rows.integer(4))
             throw damaged("the record of account " + shown(loginId) + " fails its CRC");
         Entry& e = accounts_[loginId];
@@ -382,6 +442,40 @@ void PlayerStore::open() {
     SqlStatement scores(db_->handle(),
                         "SELECT board, user_id, score, at FROM ranking ORDER BY board, score DESC, at, user_id");
     while (scores.step()) ranking_.put(scores.text(0), scores.text(1), scores.integer(2), scores.integer(3));
+    openDictionary();
+}
+
+void PlayerStore::openDictionary() {
+    const std::string path = databasePath();
+    try {
+        db_->exec(kDictionarySchema);
+    } catch (const StoreError& e) {
+        throw StoreError("store " + path + " cannot be set up: " + e.what());
+    }
+    SqlStatement& s = db_->statement("SELECT crc, bytes FROM record_dictionary WHERE id = 1");
+    std::vector<uint8_t> bytes;
+    const bool found = s.step();
+    if (found) {
+        bytes = s.blob(1);
+        if (crcOf(bytes) != s.integer(0))
+            throw StoreError("store " + path +
+                             " is damaged (the record dictionary fails its CRC); it is left untouched: repair or remove it");
+    }
+    s.reset();
+    if (!found) {
+        bytes = sampleRecord();
+        try {
+            db_->run({"INSERT INTO record_dictionary(id, crc, bytes) VALUES(1, ?, ?)", {crcOf(bytes), bytes}});
+        } catch (const StoreError& e) {
+            throw StoreError("store " + path + " cannot be set up: " + e.what());
+        }
+    }
+    pack_ = std::make_unique<RecordPack>(std::move(bytes));
+}
+
+std::vector<uint8_t> PlayerStore::unpacked(int64_t version, std::vector<uint8_t> stored) {
+    if (version == 1) return stored;
+    return pack_->unpack(stored);
 }
 
 void PlayerStore::importFormerFiles() {
@@ -419,7 +513,7 @@ void PlayerStore::importFormerFiles() {
             if (accounts_.count(a->loginId)) continue;
             const std::string userId = a->user ? a->user->id : std::string();
             const std::string name = a->user ? a->user->name : std::string();
-            db_->run(accountWrite(a->loginId, userId, name, bytes));
+            db_->run(accountWrite(a->loginId, userId, name, packed(bytes)));
             Entry& e = accounts_[a->loginId];
             e.account = a;
             e.durable = bytes;
@@ -466,13 +560,20 @@ ZoneAccountPtr PlayerStore::find(const std::string& loginId) {
     if (it == accounts_.end()) return nullptr;
     Entry& e = it->second;
     if (!e.account) {
-        SqlStatement& s = db_->statement("SELECT record FROM accounts WHERE login_id = ?");
+        SqlStatement& s = db_->statement("SELECT version, record FROM accounts WHERE login_id = ?");
         s.bind(1, loginId);
-        if (s.step()) e.durable = s.blob(0);
+        int64_t version = 0;
+        std::vector<uint8_t> row;
+        if (s.step()) {
+            version = s.integer(0);
+            row = s.blob(1);
+        }
         s.reset();
         try {
+            e.durable = unpacked(version, std::move(row));
             e.account = decodeAccount(e.durable);
         } catch (const std::exception&) {
+            e.durable.clear();
             e.account = nullptr;
         }
         if (!e.account) return nullptr;
@@ -611,7 +712,7 @@ uint64_t PlayerStore::end() {
         const RowWrite how = e.durable.empty()     ? RowWrite::Put
                              : e.userId == userId ? RowWrite::UpdateRecord
                                                   : RowWrite::Update;
-        writes.push_back(accountWrite(loginId, userId, name, now, how));
+        writes.push_back(accountWrite(loginId, userId, name, packed(now), how));
         reindex(loginId, e, userId, name);
         e.durable = std::move(now);
         u.accounts[loginId] = std::move(touched);

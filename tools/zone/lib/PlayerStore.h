@@ -3,8 +3,12 @@
 //
 // Tables and what reaches them:
 //   accounts       one row per account: its `ZoneAccount` as one AMF3 object, the record's schema version and a
-//                  CRC-32 of the record; the user id and the player's name beside it for their look-ups.
-//                  find() / findByUserId() / create() / nameTaken().
+//                  CRC-32 of the record as stored; the user id and the player's name beside it for their look-ups.
+//                  find() / findByUserId() / create() / nameTaken(). Version 1 is the object as it is, version 2
+//                  the object packed against the database's dictionary (RecordPack); both are read, and a
+//                  changed account is written as version 2.
+//   record_dictionary  the one dictionary version 2 records are packed against, made with the database (or with
+//                  the first start of a server that packs) and never changed, with its CRC.
 //   state          what a feature keeps between requests and across restarts (pending fights, settlements), by
 //                  space and key: state() / putState().
 //   ranking        one score per player and board, ordered by score (higher first), then by the time it was
@@ -35,6 +39,7 @@
 #include <vector>
 
 #include "RankingIndex.h"
+#include "RecordPack.h"
 #include "Sqlite.h"
 #include "model/wire/DUserInfo.h"
 #include "platform/amf/Fields.h"
@@ -83,7 +88,7 @@ struct RankChange {
 class PlayerStore {
 public:
     // The version of the account record as this server writes it; a newer one is refused at start.
-    static constexpr int64_t ACCOUNT_SCHEMA = 1;
+    static constexpr int64_t ACCOUNT_SCHEMA = 2;
     static constexpr const char* DATABASE = "zone.db";
 
     // Creates the folder and the database when missing, checks it, imports the former files once; throws
@@ -207,6 +212,10 @@ private:
     };
 
     void open();
+    void openDictionary();
+    // The record as the accounts table stores it, and back.
+    std::vector<uint8_t> packed(const std::vector<uint8_t>& record) { return pack_->pack(record); }
+    std::vector<uint8_t> unpacked(int64_t version, std::vector<uint8_t> stored);
     void importFormerFiles();
     void watch(const std::string& loginId, Entry& e);
     void restore(const std::string& loginId, const Touched& t);
@@ -218,6 +227,7 @@ private:
     RankingIndex ranking_;  // the ranking table as committed; the writer changes it, so it outlives the writer
     std::unique_ptr<SqlDb> db_;  // the main thread's: reads, start-up
     std::unique_ptr<StoreWriter> writer_;
+    std::unique_ptr<RecordPack> pack_;  // the main thread's: requests pack what they write
     std::map<std::string, Entry> accounts_;
     std::map<std::string, std::string> byUserId_;  // user id -> login id
     std::map<std::string, int> names_;
