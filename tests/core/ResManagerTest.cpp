@@ -7,6 +7,7 @@
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
+#include "support/FreedHeap.h"
 #include "support/LogCapture.h"
 #include "support/TempRoots.h"
 
@@ -269,6 +270,35 @@ TEST_F(ResManagerTest, EvictionAbove100ForgetsOnlyIdleEntries) {
     EXPECT_TRUE(rm().entry("late.png"));
     frame();
     EXPECT_EQ(calls.order, std::vector<std::string>{"late+px"});
+}
+
+// A picture's pixels are freed once its screens have a texture, an eviction frees what nobody holds: either way
+// the heap hands back what it keeps free, or every screen's pictures would leave holes in a long session.
+TEST_F(ResManagerTest, ALoadsEndAndAnEvictionHandBackTheHeapsFreedMemory) {
+    if (!test::FreedHeap::measurable()) GTEST_SKIP() << "the sanitizer's heap is not glibc's";
+    constexpr int64_t HANDED_BACK = 24 << 20;
+    roots.putInstall("a.png", png(2, 2));
+    Calls calls;
+    rm().getDisplayRes("a.png", calls.make("a"));
+    {
+        test::FreedHeap holes(32);
+        const int64_t before = test::FreedHeap::residentBytes();
+        frame();
+        ASSERT_EQ(calls.order, std::vector<std::string>{"a+px"});
+        EXPECT_LT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << "after a load";
+    }
+    for (int i = 0; i <= 100; ++i) ResManager::registerEmbeddedImage("e" + std::to_string(i), nullptr);
+    for (int i = 0; i < 100; ++i) {
+        rm().getDispResByClassName("e" + std::to_string(i));
+        clock->advance(1);
+    }
+    {
+        test::FreedHeap holes(32);
+        const int64_t before = test::FreedHeap::residentBytes();
+        rm().getDispResByClassName("e100");
+        ASSERT_LT(rm().entryCount(), 101u) << "no eviction ran";
+        EXPECT_LT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << "after an eviction";
+    }
 }
 
 TEST_F(ResManagerTest, XmlSynchronousAndAsynchronous) {

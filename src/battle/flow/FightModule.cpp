@@ -28,6 +28,7 @@
 #include "model/tables/SkillContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "platform/runtime/Allocator.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/IntCut.h"
@@ -450,6 +451,8 @@ void FightModule::onUIFightResultHide(const MessagePtr&) {
     if (!battleStg) return;
     disposeStage();
     if (UIMain::exists()) UIMain::instance()->clearProgressLoading();
+    // The battle's art and units are gone: their pages go back, or the next fight's land between them.
+    runtime::collectFreedMemory();
     Utility::debug(this, "战斗完毕，战斗资源被析构！！！！");
 }
 

@@ -5,6 +5,7 @@
 #include "core/res/ResManager.h"
 #include "core/thread/ThreadMain.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Allocator.h"
 
 namespace vt {
 
@@ -52,9 +53,11 @@ void ImageRes::onLoaded(image::BitmapPtr bmp, const std::string& error) {
     if (!bmp) {
         // Nothing to keep: a later request reads the file again.
         ResManager::instance().forget(self);
-        return;
+    } else if (!keepInCache) {
+        ResManager::instance().releaseEntry(self, true);
     }
-    if (!keepInCache) ResManager::instance().releaseEntry(self, true);
+    // The decode's buffers, and the pixels of a picture its screens have made a texture of, are free now.
+    runtime::collectFreedMemory();
 }
 
 ImageViewPtr ImageRes::getReference(const ImageCallback& cb, const amf::Value& param) {

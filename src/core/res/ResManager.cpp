@@ -8,6 +8,7 @@
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/runtime/Allocator.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt {
@@ -168,6 +169,7 @@ void ResManager::checkAndUnload(const std::shared_ptr<BaseRes>& current) {
         else
             ++it;
     }
+    runtime::collectFreedMemory();
 }
 
 void ResManager::pumpDecoder() {

@@ -1,5 +1,6 @@
 #include "platform/runtime/Allocator.h"
 
+#include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -72,5 +73,7 @@ void execWithAllocatorTunables(const char* path, char** argv) {
 }
 
 void tuneAllocator(char** argv) { execWithAllocatorTunables("/proc/self/exe", argv); }
+
+void collectFreedMemory() { malloc_trim(0); }
 
 }  // namespace vt::runtime

@@ -11,6 +11,11 @@
 // process. Tunables are read when a program starts, so they go into the environment of the program about to
 // start.
 //
+// What the heap keeps free is handed back to the kernel where the program says a large piece of work is over
+// (collectFreedMemory): the thresholds above let it keep whatever it freed, and the blocks of a picture or a
+// battle's art, freed between blocks still in use, sit below the heap's top where no trim threshold reaches
+// them, so a long session's resident memory would otherwise grow by every such hole.
+//
 // Only libc is used here: the launcher is built from this file too and loads nothing else.
 namespace vt::runtime {
 
@@ -22,5 +27,10 @@ void execWithAllocatorTunables(const char* path, char** argv);
 // Started without the tunables (not through the launcher), the program starts itself again with them; where that
 // fails it goes on with the allocator's defaults.
 void tuneAllocator(char** argv);
+
+// Gives the pages of the heap's free memory back to the kernel, at its top and between blocks in use
+// (malloc_trim). A millisecond or two with tens of megabytes free; call it after a large piece of work has freed
+// what it used, not per allocation.
+void collectFreedMemory();
 
 }  // namespace vt::runtime

@@ -20,6 +20,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "support/BattleFlowFixture.h"
+#include "support/FreedHeap.h"
 #include "support/LogCapture.h"
 #include "support/ScopedInstall.h"
 
@@ -237,6 +238,21 @@ TEST_F(StoryBattleTest, EachBattleGetsAFreshPresentationThatLeavesWithItsStage) 
     fm->onUIFightResultHide();
     EXPECT_EQ(views[1]->disposed, 1);
     EXPECT_NE(&IStageView::get(), views[1].get());
+}
+
+// The battle's art and units are freed with its stage; the heap then hands back what it keeps free, or the next
+// fight's blocks land between the holes and the resident memory grows with every fight.
+TEST_F(StoryBattleTest, TheResultScreensHideHandsTheBattlesFreedMemoryBack) {
+    if (!test::FreedHeap::measurable()) GTEST_SKIP() << "the sanitizer's heap is not glibc's";
+    fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
+    fm->onUILoadingShowed();
+    step(FightModule::STAGE_BUILD_DELAY_FRAMES, false);
+    ASSERT_TRUE(fm->battleStg);
+    test::FreedHeap holes(32);  // what the battle freed as it went
+    const int64_t before = test::FreedHeap::residentBytes();
+    fm->onUIFightResultHide();
+    EXPECT_FALSE(fm->battleStg);
+    EXPECT_LT(test::FreedHeap::residentBytes(), before - (24 << 20));
 }
 
 }  // namespace
