@@ -87,6 +87,9 @@ IPanelLottery* LotteryModule::panel() const {
 // --- opening
 
 void LotteryModule::showPanel() {
+    // The 1280 x 960 background is decoded on another thread while the spinner fades in, not in the frame that
+    // asks for it: that decode was most of the screen's opening.
+    ResManager::instance().decodeAhead(BG_PICTURE);
     UIMain::instance()->showLoading(Fn<void()>([weak = weak_from_this()] {
         if (auto self = weak.lock()) self->onLoadingLottery();
     }));

@@ -16,6 +16,7 @@
 #include "model/tables/VipContainer.h"
 #include "model/user/User.h"
 #include "platform/amf/Codec.h"
+#include "platform/image/ImageDecoder.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkedZoneFixture.h"
@@ -51,7 +52,8 @@ struct DrawScreen : GpuDisplayBase, IPanelLottery {
         bonus = b;
         ++shown;
     }
-    void bgImg(const gpu::DisplayObjectPtr&) override {}
+    void bgImg(const gpu::DisplayObjectPtr& p) override { picture = p; }
+    gpu::DisplayObjectPtr picture;
 };
 
 std::shared_ptr<HeroContainer> heroTable() {
@@ -152,6 +154,22 @@ TEST_F(LotteryModuleTest, OpeningShowsThePricesCountsAndFreeStates) {
     ASSERT_TRUE(screen->moneyFree);
     EXPECT_EQ(*screen->moneyFree, (std::pair<int32_t, std::string>{5, ""})) << "the show's five free draws";
     EXPECT_EQ(screen->cashFree, std::optional<std::string>(""));
+}
+
+// The 1280 x 960 background's decode is most of the opening: it runs on another thread while the spinner fades
+// in, and the load that follows takes its pixels.
+TEST_F(LotteryModuleTest, TheBackgroundIsDecodedWhileTheSpinnerFadesInAndReachesTheScreen) {
+    const auto png = image::ImageDecoder::encodePng(image::Bitmap(64, 48, 0x336699FF));
+    roots.putInstall(LotteryModule::BG_PICTURE, std::string(png.begin(), png.end()));
+    auto& loader = image::ImageLoader::shared();
+    loader.clear();
+    LotteryModule::instance()->showPanel();
+    EXPECT_EQ(loader.decodedAhead(), 1u) << "nothing decodes before the spinner's fade-in has ended";
+    LotteryModule::instance()->onLoadingLottery();
+    EXPECT_EQ(loader.decodedAhead(), 0u) << "the load took the decoded pixels";
+    ASSERT_TRUE(pump([&] { return screen && screen->picture && screen->tenCash >= 0; }));
+    EXPECT_EQ(screen->picture->width(), 64);
+    EXPECT_EQ(screen->picture->height(), 48);
 }
 
 TEST_F(LotteryModuleTest, ATenCashDrawBringsTheHeroesIntoTheBagOnClientAndServerAlike) {
