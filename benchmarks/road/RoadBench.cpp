@@ -12,6 +12,7 @@
 #include <string>
 
 #include "RoadSession.h"
+#include "platform/runtime/Allocator.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ BENCHMARK(BM_ResidentMemoryAfterTheRoad)->Iterations(1)->Unit(benchmark::kMillis
 
 // The session ends before the process does: it resets singletons that static destruction would take first.
 int main(int argc, char** argv) {
+    vt::runtime::tuneAllocator(argv);  // the heap the program runs with: its resident memory is measured
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
