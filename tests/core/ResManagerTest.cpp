@@ -272,33 +272,40 @@ TEST_F(ResManagerTest, EvictionAbove100ForgetsOnlyIdleEntries) {
     EXPECT_EQ(calls.order, std::vector<std::string>{"late+px"});
 }
 
-// A picture's pixels are freed once its screens have a texture, an eviction frees what nobody holds: either way
-// the heap hands back what it keeps free, or every screen's pictures would leave holes in a long session.
-TEST_F(ResManagerTest, ALoadsEndAndAnEvictionHandBackTheHeapsFreedMemory) {
+// A picture's pixels are freed once its screens have a texture, an eviction frees what nobody holds: once freed
+// pictures add up to some megabytes, and at every eviction, the heap hands back what it keeps free, or every
+// screen's pictures would leave holes in a long session. A small picture alone does not pay the collection.
+TEST_F(ResManagerTest, FreedPicturesOfSomeMegabytesAndAnEvictionHandBackTheHeapsFreedMemory) {
     if (!test::FreedHeap::measurable()) GTEST_SKIP() << "the sanitizer's heap is not glibc's";
     constexpr int64_t HANDED_BACK = 24 << 20;
-    roots.putInstall("a.png", png(2, 2));
-    Calls calls;
-    rm().getDisplayRes("a.png", calls.make("a"));
-    {
+    const struct {
+        const char* file;
+        int w, h;
+        bool handsBack;
+    } loads[] = {{"small.png", 2, 2, false}, {"large.png", 1100, 1000, true}};
+    for (const auto& l : loads) {
+        roots.putInstall(l.file, png(l.w, l.h));
+        Calls calls;
+        rm().getDisplayRes(l.file, calls.make("p"));
         test::FreedHeap holes(32);
         const int64_t before = test::FreedHeap::residentBytes();
         frame();
-        ASSERT_EQ(calls.order, std::vector<std::string>{"a+px"});
-        EXPECT_LT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << "after a load";
+        ASSERT_EQ(calls.order, std::vector<std::string>{"p+px"}) << l.file;
+        if (l.handsBack)
+            EXPECT_LT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << l.file;
+        else
+            EXPECT_GT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << l.file;
     }
     for (int i = 0; i <= 100; ++i) ResManager::registerEmbeddedImage("e" + std::to_string(i), nullptr);
     for (int i = 0; i < 100; ++i) {
         rm().getDispResByClassName("e" + std::to_string(i));
         clock->advance(1);
     }
-    {
-        test::FreedHeap holes(32);
-        const int64_t before = test::FreedHeap::residentBytes();
-        rm().getDispResByClassName("e100");
-        ASSERT_LT(rm().entryCount(), 101u) << "no eviction ran";
-        EXPECT_LT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << "after an eviction";
-    }
+    test::FreedHeap holes(32);
+    const int64_t before = test::FreedHeap::residentBytes();
+    rm().getDispResByClassName("e100");
+    ASSERT_LT(rm().entryCount(), 101u) << "no eviction ran";
+    EXPECT_LT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << "after an eviction";
 }
 
 TEST_F(ResManagerTest, XmlSynchronousAndAsynchronous) {

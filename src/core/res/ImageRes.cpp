@@ -5,7 +5,6 @@
 #include "core/res/ResManager.h"
 #include "core/thread/ThreadMain.h"
 #include "platform/image/ImageDecoder.h"
-#include "platform/runtime/Allocator.h"
 
 namespace vt {
 
@@ -53,11 +52,12 @@ void ImageRes::onLoaded(image::BitmapPtr bmp, const std::string& error) {
     if (!bmp) {
         // Nothing to keep: a later request reads the file again.
         ResManager::instance().forget(self);
-    } else if (!keepInCache) {
-        ResManager::instance().releaseEntry(self, true);
+        return;
     }
-    // The decode's buffers, and the pixels of a picture its screens have made a texture of, are free now.
-    runtime::collectFreedMemory();
+    if (keepInCache) return;
+    const size_t pixels = bmp->pixels.size();
+    ResManager::instance().releaseEntry(self, true);
+    ResManager::instance().pixelsFreed(pixels);
 }
 
 ImageViewPtr ImageRes::getReference(const ImageCallback& cb, const amf::Value& param) {

@@ -169,6 +169,16 @@ void ResManager::checkAndUnload(const std::shared_ptr<BaseRes>& current) {
         else
             ++it;
     }
+    collect();
+}
+
+void ResManager::pixelsFreed(size_t bytes) {
+    freedSinceCollect_ += bytes;
+    if (freedSinceCollect_ >= COLLECT_AFTER_BYTES) collect();
+}
+
+void ResManager::collect() {
+    freedSinceCollect_ = 0;
     runtime::collectFreedMemory();
 }
 
@@ -187,6 +197,7 @@ void ResManager::pumpDecoder() {
 void ResManager::resetForTests() {
     table_.clear();
     pumping_ = false;
+    freedSinceCollect_ = 0;
     image::ImageLoader::shared().clear();
 }
 

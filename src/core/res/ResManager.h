@@ -46,6 +46,11 @@ public:
     void releaseEntry(const std::shared_ptr<BaseRes>& entry, bool disposeOnZero);
     // Forgets the key if the table still holds this entry (a failed load).
     void forget(const std::shared_ptr<BaseRes>& entry);
+    // The pixels of a served picture that nobody keeps were freed: once such pictures add up to
+    // COLLECT_AFTER_BYTES the heap gives its free memory back (each one alone would cost a battle's frame the
+    // collection's millisecond or two for a unit's small picture).
+    void pixelsFreed(size_t bytes);
+    static constexpr size_t COLLECT_AFTER_BYTES = 4 << 20;
     // Runs the image decoder's deliveries from the frame while any are waiting.
     void pumpDecoder();
 
@@ -56,9 +61,11 @@ public:
 private:
     ResManager() = default;
     void checkAndUnload(const std::shared_ptr<BaseRes>& current);
+    void collect();
 
     std::map<std::string, std::shared_ptr<BaseRes>> table_;
     bool pumping_ = false;
+    size_t freedSinceCollect_ = 0;
 };
 
 }  // namespace vt
