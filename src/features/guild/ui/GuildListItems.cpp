@@ -189,7 +189,10 @@ void GuildApplyItem::initData(const ListItemDataPtr& data) {
     }
     pass_ = rowButton(*this, false, text("UI_GUILD_PASS_APPLY_BTN"), PASS_X, BUTTON_Y, BUTTON_W);
     refuse_ = rowButton(*this, true, text("UI_GUILD_REFUSE_APPLY_BTN"), REFUSE_X, BUTTON_Y, BUTTON_W);
-    for (auto [b, event] : {std::pair{pass_, SocietyModule::EVENT_PASS_APPLY}, {refuse_, SocietyModule::EVENT_REFUSE_APPLY}}) {
+    for (const auto& button : {std::pair{pass_, SocietyModule::EVENT_PASS_APPLY}, {refuse_, SocietyModule::EVENT_REFUSE_APPLY}}) {
+        // Named copies: a lambda may not capture a structured binding on every compiler we build with.
+        const auto& b = button.first;
+        const auto event = button.second;
         if (!b) continue;
         b->setEnabled(known);
         b->registerClickBtnCallback(ButtonFn([this, event](const amf::Value&) {
