@@ -601,11 +601,43 @@ TEST_F(PanelEquipTest, APolishFillsTheFirstFreeSlotAfterTheRunAndTheArrival) {
     EXPECT_FALSE(m.guidePolishEnabled()) << "one polish per opening";
     step(35);
     EXPECT_EQ(m.x(), TrinketPolishContent::MATERIAL_X);
+    const auto standing = m.panelTopLayer()->localToGlobal({0, 0});
     step();
-    EXPECT_EQ(m.x(), TrinketPolishContent::MATERIAL_AWAY_X) << "the run's end moves the material aside";
+    // The run's end moves the material aside onto the root's animation layer, drawn after the layers that
+    // hold the polish screen.
+    auto& ani = *content().aniLayer();
+    EXPECT_TRUE(inside(m.panelTopLayer().get(), &ani)) << "the material leaves on the root's animation layer";
+    EXPECT_TRUE(inside(m.textLayer().get(), &ani));
+    EXPECT_FALSE(inside(m.panelTopLayer().get(), p.panelTopLayer().get())) << "and no longer inside the polish screen";
+    const auto rootLayerOf = [&](const gpu::DisplayObject* o) {
+        while (o && o->parent() != &content()) o = o->parent();
+        return o ? content().getChildIndex(o) : -1;
+    };
+    for (int l = 0; l < GpuLayerDisplayBase::LayerCount; ++l) {
+        // The all-top layer stands above the animation layer in every screen.
+        if (l == GpuLayerDisplayBase::Ani || l == GpuLayerDisplayBase::AllTop) continue;
+        const int at = rootLayerOf(p.layer(GpuLayerDisplayBase::Layer(l)).get());
+        if (at >= 0) {
+            EXPECT_LT(at, rootLayerOf(&ani)) << "the polish screen's layer " << l << " is drawn below it";
+        }
+    }
+    const auto aside = m.panelTopLayer()->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(aside.x, standing.x + TrinketPolishContent::MATERIAL_AWAY_X - TrinketPolishContent::MATERIAL_X)
+        << "it stands at the polish screen's x 731";
+    EXPECT_DOUBLE_EQ(aside.y, standing.y);
+    step();
+    const auto carrier = m.panelTopLayer()->parent()->parent();
+    ASSERT_TRUE(carrier);
+    step();
+    EXPECT_GT(carrier->alpha(), 0);
+    EXPECT_LT(carrier->alpha(), 1) << "and fades out there";
     EXPECT_EQ(guided, 0);
     for (int i = 0; i < 80 && t.moving(); ++i) step();
     ASSERT_FALSE(t.moving());
+    ASSERT_FALSE(p.fading());
+    EXPECT_FALSE(m.panelTopLayer()->parent()) << "the material went with its fade";
+    EXPECT_FALSE(m.textLayer()->parent());
+    EXPECT_EQ(ani.numChildren(), 0) << "nothing is left on the root's animation layer";
     const auto& slot = t.rows()[2];
     EXPECT_EQ(slot, t.newRow());
     ASSERT_TRUE(slot->data());

@@ -1,7 +1,9 @@
 #include "features/equip/ui/TrinketPolishContent.h"
 
+#include "display/anim/UIAnimationUtil.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIMotion.h"
+#include "display/panel/LayerSprite.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
@@ -80,14 +82,31 @@ void TrinketPolishContent::loadingPolishSuccess(int32_t index, int32_t recoverPr
     target_->recoverCash(recoverPrice);
 }
 
+// The material leaves aside on a sprite of the root's animation layer, above this screen; the end takes the
+// sprite away, and the material with it.
 void TrinketPolishContent::onMoved(const AttributeValue& a, int32_t row) {
+    stopAway();
     material_->setX(MATERIAL_AWAY_X);
-    UIMotion::quiet(away_);
-    away_ = UIMotion::play(root_, "alpha_fade_out", material_, FADE_W, FADE_H, [this] {
-        away_.reset();
-        removeChild(material_);
+    const auto at = root_->aniLayer()->globalToLocal(material_->panelTopLayer()->localToGlobal({0, 0}));
+    removeChild(material_);
+    away_ = UIAnimationUtil::getMultiLayerAni(root_, {UIAnimationUtil::getAniData("alpha_fade_out", material_, FADE_W, FADE_H, at.x, at.y)},
+                                              true, true, true);
+    away_->cbFinished = Fn<void(MultiLayerAnimation*)>([this](MultiLayerAnimation* m) {
+        if (away_.get() == m) stopAway();
     });
+    away_->start();
     target_->equipPolishSuccess(a, row);
+}
+
+void TrinketPolishContent::stopAway() {
+    if (!away_) return;
+    auto away = std::move(away_);
+    for (const auto& layer : away->layers())
+        if (auto sprite = std::dynamic_pointer_cast<LayerSprite>(layer->aniContent())) {
+            sprite->removeChildren();
+            sprite->removeFromParent();
+        }
+    away->dispose();
 }
 
 void TrinketPolishContent::trinketPolishRecoverSuccess() { target_->trinketPolishRecoverSuccess(); }
@@ -99,7 +118,7 @@ bool TrinketPolishContent::guidePolishEnabled() const { return material_->guideP
 void TrinketPolishContent::dispose() {
     UIMotion::quiet(fade_);
     UIMotion::quiet(targetFade_);
-    UIMotion::quiet(away_);
+    stopAway();
     recover_ = nullptr;
     target_->hide();
     target_->dispose();

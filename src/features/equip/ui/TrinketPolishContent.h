@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "display/anim/MultiLayerAnimation.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "widgets/cards/AttributeValue.h"
 #include "widgets/cards/CardUiData.h"
@@ -46,6 +47,7 @@ private:
     void build();
     void onPolish();
     void onMoved(const AttributeValue& a, int32_t row);
+    void stopAway();
 
     EquipContent* root_;
     bool left_ = false;
@@ -53,7 +55,8 @@ private:
     std::function<bool()> recover_;
     std::shared_ptr<TrinketPolishEquipDetailContent> target_;
     std::shared_ptr<TrinketPolishDetailContent> material_;
-    std::shared_ptr<UIGpuAnimationNew> fade_, targetFade_, away_;
+    std::shared_ptr<UIGpuAnimationNew> fade_, targetFade_;
+    MultiLayerAnimationPtr away_;  // the material's leaving, on the root's animation layer
 };
 
 }  // namespace vt
