@@ -1638,3 +1638,34 @@ TEST_F(PanelEquipTest, TheTrinketFramesFirstPolishScreenIsInertUntilTheFirstOpen
     EXPECT_NE(frame().polish(), first);
     EXPECT_TRUE(frame().polishShowing());
 }
+
+// A polish opened while the bag still slides out leaves the bag standing whole for its fade's first frames, and back
+// then leaves for the hero list with the hero column locked under the polish screen: the next hero's entry has
+// to unlock it, keeping a slot that has not opened closed.
+TEST_F(PanelEquipTest, TheNextHeroFindsTheSlotTabsUsableAfterLeavingAPolishScreenThatWasOpening) {
+    openTrinkets();
+    for (int i = 0; i < 20; ++i) step();
+    panel->setTrinketLevelOpen(3, 40, false);
+    panel->guideClickTrinketItem(1);
+    step();
+    panel->showTrinketPolish(2000);
+    ASSERT_TRUE(frame().polishShowing());
+    ASSERT_TRUE(frame().heroInfo()->locked());
+    ASSERT_TRUE(frame().bagShowing());
+    panel->guideClickBack();
+    ASSERT_TRUE(content().heroListShowing()) << "the bag counted as standing";
+    step(40);
+
+    events.got.clear();
+    panel->showHeroData(hero("b", 20), EquipModule::TAB_TRINKET);
+    const auto& info = *frame().heroInfo();
+    EXPECT_FALSE(info.locked());
+    EXPECT_EQ(info.selectIndex(), 0);
+    EXPECT_EQ(info.marker()->y(), info.tab(0)->y());
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(info.tabEnabled(i), i != 3) << "tab " << i;
+    panel->guideClickTab(2);
+    auto e = last<TrinketChangeEvent>();
+    ASSERT_TRUE(e) << "a slot tab answers";
+    EXPECT_EQ(e->getId(), EquipModule::EVENT_TRINKETS_BAG);
+    EXPECT_EQ(e->type, 2);
+}

@@ -125,6 +125,8 @@ void TrinketContent::stopSlides() {
 
 void TrinketContent::initData(const std::shared_ptr<HeroUiData>& hero, int32_t type) {
     hero_ = hero;
+    // Back in the first frames of a polish opened over the sliding bag leaves for the hero list with the column
+    // still locked under the polish screen; the next hero's entry must find its tabs usable.
     info_->setEnabled(true);
     info_->initData(hero);
     info_->setEquipSelect(type);
