@@ -679,8 +679,9 @@ void EquipModule::onTrinketPolishResponse(const std::shared_ptr<STrinketPolishRe
     user->setMoney(r->money);
     user->addRewardList(&r->rewardInfos, "TRINKET_POLISH");
     if (!r->rewardInfos.empty()) showGetBonus(r->rewardInfos);
+    // A count still unset (-1, no task record yet) starts from 0, as the server counts it.
     auto& refined = user->bonusData->euqipRefinedTimes;
-    if (refined < std::numeric_limits<int32_t>::max()) ++refined;  // the count comes from the server
+    if (refined < std::numeric_limits<int32_t>::max()) refined = std::max(refined, 0) + 1;
     const int32_t slot = t->type();
     // The index picks one of the polish screen's result rows; one from nowhere reaches no screen.
     // An index from nowhere reaches no screen.

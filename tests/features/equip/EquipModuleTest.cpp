@@ -551,15 +551,22 @@ TEST_F(EquipModuleTest, SellAndPolishRepliesShowTheGetBonusScreenOnlyWithRewards
     EXPECT_EQ(user->money(), 4321);
     EXPECT_FALSE(user->readTrinket("m1"));
     EXPECT_EQ(h->readTrinket(0)->level, 3);
-    EXPECT_EQ(user->bonusData->euqipRefinedTimes, 0) << "one added to the day's count (-1 before any)";
+    EXPECT_EQ(user->bonusData->euqipRefinedTimes, 1) << "a count still unset (-1) starts from 0, as the server's";
     EXPECT_NE(std::find(screen->calls.begin(), screen->calls.end(), "polished 2 50"), screen->calls.end());
     EXPECT_EQ(screen->calls.back(), "refreshBag 0 40");
-    // A day's count already at the top of the number range stays there.
-    user->bonusData->euqipRefinedTimes = std::numeric_limits<int32_t>::max();
-    bagTrinket("m2", "r30q3")->randomAttributes.resize(3);
-    p->removeTrinketId = "m2";
-    reply(p);
-    EXPECT_EQ(user->bonusData->euqipRefinedTimes, std::numeric_limits<int32_t>::max());
+    // A day's count adds one; one already at the top of the number range stays there.
+    struct Case {
+        int32_t before, after;
+    };
+    int n = 2;
+    for (const Case c : {Case{4, 5}, Case{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()}}) {
+        user->bonusData->euqipRefinedTimes = c.before;
+        const std::string consumed = "m" + std::to_string(n++);
+        bagTrinket(consumed, "r30q3")->randomAttributes.resize(3);
+        p->removeTrinketId = consumed;
+        reply(p);
+        EXPECT_EQ(user->bonusData->euqipRefinedTimes, c.after) << c.before;
+    }
 
     auto sold = std::make_shared<STrinketSellResponse>();
     sold->sellTrinketList = {"s1", "unknown"};
