@@ -1,10 +1,13 @@
-// The arena fight's settlement across a re-login and the arena wins it counts, and the artifact-trial rank's
-// start value.
+// The arena fight's settlement across a re-login, the day's challenges and the arena wins it counts, and the
+// artifact-trial rank's start value.
 #include <gtest/gtest.h>
 
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "battle/flow/FightModule.h"
+#include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"
+#include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
 #include "model/user/User.h"
@@ -27,6 +30,8 @@ protected:
     }
     void TearDown() override {
         arena.reset();
+        FightModule::instance()->resetForTests();
+        DesignInstance<ArenaContainer>::resetForTests();
         UserManager::instance().resetForTests();
         BaseModule::resetForTests();
         GameMain::resetForTests();
@@ -84,6 +89,29 @@ TEST_F(ArenaModuleTest, AWonSettlementCountsTowardsTheArenaWinsTaskAndALostOneDo
         arena->callback(verdict);
         EXPECT_EQ(user->bonusData->jjcSuccessTimes, 5) << (win ? "a win counts" : "a loss counts nothing");
     }
+}
+
+TEST_F(ArenaModuleTest, EachChallengeGrantCountsTowardsTheDaysChallengesAndARefusedOneDoesNot) {
+    auto stage = std::make_shared<ArenaInstanceData>();
+    stage->id = "arena_1";
+    ArenaContainer::instance()->mapDesignData = DesignDataMap{{"arena_1", stage}};
+    auto user = std::make_shared<User>();
+    user->bonusData->jjcTimes = 2;
+    UserManager::instance().user = user;
+    auto refused = std::make_shared<SArenaCodeResponse>();
+    refused->code = -5;
+    arena->callback(refused);
+    EXPECT_EQ(user->bonusData->jjcTimes, 2) << "a refused challenge counts nothing";
+    for (const int32_t after : {3, 4}) {
+        auto grant = std::make_shared<SArenaInstanceRewardResponse>();
+        grant->instanceId = "arena_1";
+        grant->guid = "g-" + std::to_string(after);
+        grant->remainCash = 100;
+        arena->callback(grant);
+        EXPECT_EQ(user->bonusData->jjcTimes, after) << "the grant that starts the fight counts one challenge";
+    }
+    EXPECT_EQ(user->bonusData->jjcSuccessTimes, 0) << "a challenge is not a win";
+    EXPECT_EQ(user->cash(), 100);
 }
 
 TEST_F(ArenaModuleTest, NoArtifactRankIsKnownBeforeALogin) {

@@ -1,18 +1,28 @@
 // The resource war's design lookups, state copies and the module's rules and replies without a screen: score
 // bands, the error texts, the defenders a target's line-up shows, the carried hit points of a fight, the bread
-// purchase offer, and what the replies do to the held target and the report lists and what they send.
+// purchase offer with the day's count it starts again after a midnight and the count the purchase reply sets,
+// and what the replies do to the held target and the report lists and what they send.
 #include <gtest/gtest.h>
 
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/arena/ResourceWarContainer.h"
 #include "features/arena/ResourceWarModule.h"
+#include "frame/ConfirmModule.h"
 #include "model/hero/Hero.h"
+#include "model/tables/VipContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "platform/runtime/Clock.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "support/PeerLink.h"
+#include "support/ZoneGuard.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -232,6 +242,82 @@ TEST_F(ResourceWarFlowTest, TheBreadOfferStopsAtTheAllowanceAndPricesByTodaysCou
     EXPECT_EQ(first.left, 2);
     EXPECT_EQ(first.price, 20);
     EXPECT_FALSE(ResourceWarModule::breadOffer(2, 5, o).price) << "no entry for the third purchase";
+}
+
+TEST_F(ResourceWarFlowTest, ABreadPurchaseReplySetsTheDaysCountAndItsResetAsTheServerSendsThem) {
+    user->setCash(500, std::nullopt);
+    auto m = std::make_shared<SResourceWarBuyBreadResponse>();
+    m->buyBreadTimes = 3;
+    m->bread = 7;
+    m->consumeCash = 40;
+    m->lastResetEveryDayTime = 1'700'000'000'000.0;
+    war->buyBreadTimesResponse(m);
+    EXPECT_EQ(user->bonusData->buyBreadTimes, 3) << "taken from the reply, not raised by one";
+    EXPECT_DOUBLE_EQ(user->bonusData->lastResetEveryDayTime, 1'700'000'000'000.0);
+    EXPECT_EQ(user->resourceWar->bread, 7);
+    EXPECT_EQ(user->cash(), 460);
+}
+
+// Out of bread, a fight asks to buy some first: the offer's count and price come from the day's purchases, which
+// start again at 0 once a midnight lies between the last daily reset and now.
+TEST_F(ResourceWarFlowTest, BeforeTheBreadOfferAMidnightSinceTheLastResetStartsTheDaysPurchasesAgain) {
+    ZoneGuard tz("Asia/Shanghai");
+    const int64_t now = runtime::Calendar::fromLocal(2016, 4, 10, 1, 0, 0);
+    net.h.clock->setDeviceMs(now);
+    Utility::resetForTests();  // server time is the device's
+    UIMain::resetForTests();
+    ConfirmModule::resetForTests();
+    UIMain::instance()->setSize(1280, 720);
+    ConfirmModule::instance()->initialize();
+    auto vip = std::make_shared<VipData>();
+    vip->id = "vip";
+    vip->vipPrivilegeData.emplace();
+    auto rights = std::make_shared<VipPrivilegeData>();
+    rights->buyBreadTimes = 3;
+    (*vip->vipPrivilegeData)[0] = rights;
+    VipContainer::instance()->mapDesignData = DesignDataMap{{"vip", vip}};
+    ResourceWarContainer::instance()->resourceWarData->buyBreadList = {20, 40, 80};
+    const double midnight = double(runtime::Calendar::fromLocal(2016, 4, 10, 0, 0, 0));
+    struct Case {
+        const char* what;
+        double lastReset;
+        int32_t boughtBefore, boughtAfter;
+        std::string title;  // empty: the day's purchases are used up
+        double price;
+    };
+    auto left = [](int32_t n) {
+        return StringTableManager::replaceString2(StringTableManager::instance().getValue("RESOURCEWAR_BUYBREAD_CONTENT"),
+                                                  "{count}", std::to_string(n));
+    };
+    for (const Case& c : {Case{"reset yesterday evening", midnight - 3'600'000, 3, 0, left(3), 20},
+                          Case{"reset after midnight", midnight + 1'800'000, 3, 3, "", 0},
+                          Case{"reset at midnight itself", midnight, 2, 2, left(1), 80},
+                          Case{"never reset", 0, 1, 0, left(3), 20}}) {
+        user->resourceWar->bread = 0;
+        user->bonusData->buyBreadTimes = c.boughtBefore;
+        user->bonusData->lastResetEveryDayTime = c.lastReset;
+        war->onClickFight(0);
+        EXPECT_EQ(user->bonusData->buyBreadTimes, c.boughtAfter) << c.what;
+        auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        ASSERT_TRUE(d) << c.what;
+        if (c.title.empty()) {
+            EXPECT_EQ(d->form(), PanelCommonConfirm::Form::Tips) << c.what;
+            EXPECT_EQ(d->text(), StringTableManager::instance().getValue("RESOURCEWAR_BUYBREAD_IS_NOT_ENOUGH")) << c.what;
+        } else {
+            EXPECT_EQ(d->form(), PanelCommonConfirm::Form::Consume) << c.what;
+            EXPECT_EQ(d->title(), c.title) << c.what;
+            ASSERT_EQ(d->items().size(), 1u) << c.what;
+            EXPECT_DOUBLE_EQ(d->items()[0]->designAmount, c.price) << c.what << ": priced by the day's count";
+        }
+        d->dropForm();
+        UIMain::instance()->hideTop();
+    }
+    EXPECT_EQ(net.seen(CResourceWarBuyBreadRequest::MSG_NUM, 1), 0u) << "nothing is bought before the confirmation";
+    DesignInstance<VipContainer>::resetForTests();
+    ConfirmModule::resetForTests();
+    UIMain::resetForTests();
+    GpuMain::resetForTests();
+    Utility::resetForTests();
 }
 
 TEST_F(ResourceWarFlowTest, TheOpeningHoldsTheTargetAndFillsBothListsNewestFirst) {
