@@ -34,7 +34,7 @@ void UITabGroup::refresh() {
     for (size_t n = descs_.size(); n-- > 0;) {
         const Desc& d = descs_[n];
         const int32_t i = int32_t(n);
-        const double x = 6 + i * (tabWidth - 1);
+        const double x = tabX(n, tabWidth);
         SimpleButtonUiData rec;
         rec.c = c_;
         rec.btnCommonStr = "tab_bg_grid9_0";

@@ -24,6 +24,8 @@ public:
     void setEnable(int32_t param, bool v);
     bool getEnabled(int32_t param) const;
     void setTipsVisible(size_t index, bool v);
+    // Where the tab at a position starts: the tabs overlap by one pixel.
+    static double tabX(size_t index, int32_t tabWidth) { return 6 + double(index) * (tabWidth - 1); }
 
     const std::vector<UITabButtonPtr>& tabs() const { return tabs_; }
     const std::vector<gpu::ImagePtr>& icons() const { return icons_; }

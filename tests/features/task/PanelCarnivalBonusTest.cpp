@@ -1,7 +1,8 @@
-// The carnival screen on the sample install folder: the shown day's tags as a scrolled list (arrows only while
-// they do not fit, a tap selects the row and raises the tag change, the selected row's tip), the hero and
-// right-hand pictures of the language's activity folder, drawn behind the tags, the day tabs red up to the
-// current day with its marker, the task rows by state and the overflow item's shop (headless pixels).
+// The carnival screen on the sample install folder, drawn from the common folder: the shown day's tags as a
+// scrolled list (arrows only while they do not fit, a tap selects the row and raises the tag change, the selected
+// row's tip), the hero and right-hand pictures of the language's activity folder, drawn behind the tags and the
+// task list, the day tabs as a tab group with its underline, red up to the current day with its marker, the task
+// rows by state and the overflow item's shop (headless pixels).
 #include <gtest/gtest.h>
 
 #include "display/texture/ImageWrapper.h"
@@ -12,6 +13,8 @@
 #include "support/Pixels.h"
 #include "support/SampleScreens.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabButton.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/cards/RewardUiData.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -174,6 +177,18 @@ TEST_F(PanelCarnivalBonusTest, TheHeroAndTheRightHandPictureAreDrawnOnceLoaded) 
     EXPECT_GT(lit, 40 * 80 / 2) << "the hero's body is drawn";
     const auto mid = at(frame, int(right.x + right.width / 2), int(right.y + 8));
     EXPECT_GT(int(mid.r), int(mid.b) + 60) << "the orange ribbon is drawn";
+    // The task list comes after the pictures: the first row's frame covers the ribbon's lower part.
+    p->showCarnivalBonusList({row("a", CarnivalBonusUiData::BONUS_NOT_CAN_RECEIVE, 0, 1, 0)});
+    step(10);
+    ASSERT_EQ(content.list()->items().size(), 1u);
+    engine->renderer().renderStage(engine->stage());
+    const auto listed = engine->renderer().readBackBuffer();
+    const auto first = content.list()->items()[0]->getBounds(nullptr);
+    ASSERT_LT(first.y + 20, right.y + right.height) << "the first row reaches into the ribbon";
+    const auto covered = at(listed, int(right.x + right.width) - 20, int(first.y + 20));
+    EXPECT_LT(int(covered.r), int(covered.b) + 60) << "the row's frame lies over the ribbon";
+    const auto open = at(listed, int(right.x + right.width / 2), int(right.y + 8));
+    EXPECT_GT(int(open.r), int(open.b) + 60) << "above the row the ribbon still shows";
     p->clearPanel();
     EXPECT_FALSE(content.picture(0));
     EXPECT_FALSE(content.picture(1));
@@ -203,7 +218,8 @@ TEST_F(PanelCarnivalBonusTest, DayTabsAreRedUpToTheCurrentDayWithItsMarkerAndThe
         const auto frame = drawn(p);
         // Each tab's lower left corner, under its label: red for a day that has come, blue for one to come.
         for (int32_t d = 1; d <= 7; ++d) {
-            const auto px = at(frame, 470 + (d - 1) * CarnivalBonusTop::TAB_WIDTH + 8, 40 + 54);
+            const auto px = at(frame, int(top.x() + CarnivalBonusTop::tabX(d)) + 10,
+                               int(top.y()) + CarnivalBonusTop::DAY_Y + 54);
             EXPECT_TRUE(d <= c.day ? reddish(px) : bluish(px))
                 << "day " << d << " on day " << c.day << ": " << int(px.r) << "," << int(px.g) << "," << int(px.b);
         }
@@ -218,6 +234,7 @@ TEST_F(PanelCarnivalBonusTest, DayTabsAreRedUpToTheCurrentDayWithItsMarkerAndThe
     EXPECT_EQ(e->tabIndex, 5);
     p->curDay(3);
     EXPECT_EQ(top.selected(), 5) << "the picked day stays selected";
+    EXPECT_EQ(top.group()->curParam, 5) << "and is the tab group's current tab";
     p->setDayTips(2, true);
     EXPECT_TRUE(top.tip(2));
     EXPECT_FALSE(top.tip(3));
@@ -323,4 +340,34 @@ TEST_F(PanelCarnivalBonusTest, EachTagRowStandsOnItsTabTheSelectedOneOnTheSelect
     EXPECT_FALSE(near(selected, {0, 0, 0}, 20)) << "the selected tag has no tab under its name";
     EXPECT_FALSE(near(plain, {0, 0, 0}, 20)) << "the other tag has no tab under its name";
     EXPECT_FALSE(near(selected, plain, 20)) << "the selected tab looks like the others";
+}
+
+TEST_F(PanelCarnivalBonusTest, TheScreenDrawsFromTheCommonFolderAndItsDaysAreATabGroupWithItsUnderline) {
+    auto p = std::make_shared<PanelCarnivalBonus>();
+    EXPECT_EQ(p->carnivalContent()->texturePath(), UiConstant::UI_URL_BASE + "/commonRes");
+    p->curDay(2);
+    stagePanel(p, [&] { return p->carnivalContent()->built(); });
+    auto& top = *p->carnivalContent()->top();
+    ASSERT_TRUE(top.group());
+    const auto& tabs = top.group()->tabs();
+    ASSERT_EQ(tabs.size(), 7u);
+    EXPECT_EQ(top.group()->tabWidth, CarnivalBonusTop::TAB_WIDTH);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        EXPECT_DOUBLE_EQ(tabs[i]->x(), CarnivalBonusTop::tabX(int32_t(i + 1))) << "the days in order";
+        EXPECT_EQ(tabs[i]->curTab(), i == 1) << "the current day is the current tab";
+    }
+    const auto frame = drawn(p);
+    // The group's thin white line runs under the seven tabs and out past both ends of the row, over the stage.
+    const int lineY = int(top.y()) + 83;
+    for (const int x : {int(top.x()) - 20, int(top.x() + CarnivalBonusTop::tabX(7)) + CarnivalBonusTop::TAB_WIDTH + 15}) {
+        const auto line = at(frame, x, lineY);
+        EXPECT_TRUE(line.r > 80 && near(line, {line.r, line.r, line.r}, 10)) << x << ": the underline";
+        EXPECT_TRUE(near(at(frame, x, lineY - 3), {0, 0, 0}, 10)) << x << ": above it, the stage";
+        EXPECT_TRUE(near(at(frame, x, lineY + 2), {0, 0, 0}, 10)) << x << ": below it, the stage";
+    }
+    top.tapDay(6);
+    EXPECT_EQ(top.group()->curParam, 6) << "a tapped day becomes the group's current tab";
+    EXPECT_TRUE(tabs[5]->curTab());
+    EXPECT_FALSE(tabs[1]->curTab());
+    p->removeFromParent();
 }

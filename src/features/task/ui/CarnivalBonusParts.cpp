@@ -11,6 +11,7 @@
 #include "features/task/ui/BonusRowEntry.h"
 #include "platform/gpu/Sprite.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -54,15 +55,23 @@ void dropList(std::shared_ptr<ScrollPanel>& view, std::shared_ptr<ListPanel>& li
 
 // --- day tabs
 
+double CarnivalBonusTop::tabX(int32_t day) { return UITabGroup::tabX(size_t(day - 1), TAB_WIDTH); }
+
 void CarnivalBonusTop::build() {
+    // The seven days are a tab group with its underline; each tab carries the day's pictures and its own touch area.
+    group_ = UITabGroup::create(host_, true, true);
+    group_->tabWidth = TAB_WIDTH;
+    for (int32_t day = 1; day <= 7; ++day) group_->addTab("", day);
+    group_->refresh();
+    addChild(group_);
     for (int32_t day = 1; day <= 7; ++day) {
-        const double x = (day - 1) * TAB_WIDTH;
-        blue_.push_back(addTopChild(host_, {.texture = "tab_" + std::to_string(day), .x = x}));
-        red_.push_back(addTopChild(host_, {.texture = "tab_red_" + std::to_string(day), .x = x}));
-        auto tip = addTopChild(host_, {.texture = "btn_tips", .x = x + TAB_WIDTH - 30, .y = -6});
+        const double x = tabX(day);
+        blue_.push_back(addTopChild(host_, {.texture = "tab_" + std::to_string(day), .x = x + 2, .y = DAY_Y}));
+        red_.push_back(addTopChild(host_, {.texture = "tab_red_" + std::to_string(day), .x = x + 2, .y = DAY_Y}));
+        auto tip = addTopChild(host_, {.texture = "btn_tips", .x = x + TAB_WIDTH - 30, .y = 0});
         if (tip) tip->setVisible(false);
         tips_.push_back(tip);
-        addDummy(host_, {.x = int32_t(x), .width = TAB_WIDTH, .height = 70,
+        addDummy(host_, {.x = int32_t(x), .y = 6, .width = TAB_WIDTH, .height = 80,
                          .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
                              [this, day](UIDummy*, int32_t, int32_t) { tapDay(day); })});
     }
@@ -82,10 +91,15 @@ void CarnivalBonusTop::curDay(int32_t day) {
     }
     if (marker_) {
         marker_->setVisible(day >= 1 && day <= 7);
-        marker_->setX((std::clamp(day, 1, 7) - 1) * TAB_WIDTH);
-        marker_->setY(-30);
+        marker_->setX(tabX(std::clamp(day, 1, 7)));
+        marker_->setY(-22);
     }
-    if (selected_ == 0) selected_ = std::clamp(day, 1, 7);
+    if (selected_ == 0) select(std::clamp(day, 1, 7));
+}
+
+void CarnivalBonusTop::select(int32_t day) {
+    selected_ = day;
+    if (group_) group_->setCurTab(day);
 }
 
 void CarnivalBonusTop::setDayTips(int32_t day, bool on) {
@@ -96,7 +110,7 @@ void CarnivalBonusTop::setDayTips(int32_t day, bool on) {
 }
 
 void CarnivalBonusTop::tapDay(int32_t day) {
-    selected_ = day;
+    select(day);
     raise(host_, std::make_shared<CarnivalBonusDayEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_DAY_CHANGE_CLICK, day));
 }
 

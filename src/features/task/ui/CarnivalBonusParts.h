@@ -18,25 +18,33 @@ class ListPanel;
 class ScrollPanel;
 class ShareSmallUICard;
 class UISimpleButton;
+class UITabGroup;
 class UITextField;
 
 class CarnivalBonusTop : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t TAB_WIDTH = 93;
+    // The day pictures stand this far down, inside the group's tabs.
+    static constexpr int32_t DAY_Y = 14;
     explicit CarnivalBonusTop(GpuContentDisplayBase* host) : host_(host) {}
     void build();
+    // Where the tab of a day starts, as the tab group lays its tabs out.
+    static double tabX(int32_t day);
     // Days up to the day show red, later ones blue; the marker stands on the day (days 1 to 7); the first call
     // selects the day (at most 7).
     void curDay(int32_t day);
     void setDayTips(int32_t day, bool on);
     void tapDay(int32_t day);
     int32_t selected() const { return selected_; }
+    const std::shared_ptr<UITabGroup>& group() const { return group_; }
     bool red(int32_t day) const;
     bool tip(int32_t day) const;
     bool markerVisible() const;
 
 private:
+    void select(int32_t day);
     GpuContentDisplayBase* host_;
+    std::shared_ptr<UITabGroup> group_;
     std::vector<gpu::ImagePtr> blue_, red_, tips_;
     std::vector<gpu::DisplayObjectPtr> marks_;
     gpu::SpritePtr marker_;

@@ -1,9 +1,9 @@
 #include "features/task/ui/PanelCarnivalBonus.h"
-#include "features/task/ui/TaskAtlas.h"
 
 #include <cmath>
 
 #include "app/base/Constant.h"
+#include "app/base/UiConstant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "display/text/UITextField.h"
@@ -27,7 +27,8 @@ std::string withNum(const char* key, int32_t n) {
 }  // namespace
 
 CarnivalBonusContent::CarnivalBonusContent() {
-    setTexturePath(TEXTURE_FOLDER);
+    // The screen draws from the shared common folder alone.
+    setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
     isChangeBackground = true;
     registerTextuerLoadedComplete(Fn<void()>(this, &CarnivalBonusContent::build));
     registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->returnPanel("PanelHome", true); }));
@@ -36,7 +37,6 @@ CarnivalBonusContent::CarnivalBonusContent() {
 void CarnivalBonusContent::build() {
     if (built_) return;
     built_ = true;
-    mergeCommonAtlas(*this);
     removeChildren();
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
     addTopChild(this, {.texture = "carnival_title_txt", .x = 30, .y = 22});
@@ -52,8 +52,9 @@ void CarnivalBonusContent::build() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
     top_ = std::make_shared<CarnivalBonusTop>(this);
     top_->build();
+    // The day tabs and their underline end above the window.
     top_->setX(470);
-    top_->setY(40);
+    top_->setY(24);
     addChild(top_);
     tabs_ = std::make_shared<CarnivalBonusTab>(this);
     tabs_->setX(140);

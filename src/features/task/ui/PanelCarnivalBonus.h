@@ -27,7 +27,6 @@ class UITextField;
 
 class CarnivalBonusContent : public GpuContentDisplayBase {
 public:
-    static constexpr const char* TEXTURE_FOLDER = "ui_assets/panel/carnival";
     static constexpr int32_t HELP_PAGE = 105;
     CarnivalBonusContent();
     void show() override;

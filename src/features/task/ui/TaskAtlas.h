@@ -1,5 +1,5 @@
 #pragma once
-// The task and carnival screens draw from their own folder and the common textures: once the folder is in, the
+// The task screen draws from its own folder and the common textures: once the folder is in, the
 // content's map holds both, the folder's names winning.
 #include <memory>
 
