@@ -1,19 +1,28 @@
 // The guild screen's frame, headless: a sub-view switch fades the new view in and lets it join the frame at the
 // fade's end, the view already shown stays as it is, and the top bar's back leads from the other guilds to the
-// details, from the information view, patrol and bounty to the home view, without a request.
+// details, from the information view, patrol and bounty to the home view, without a request. The top bar under
+// the screen takes the guild's layout (its back button alone, drawn beside the title) and its back steps back;
+// the applicant-level dialog slides in, takes digits only and closes as the first step back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ui/GpuMain.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/classic/UI2DTextField.h"
+#include "display/texture/UITextFieldTextureManager.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/GuildModifyApplyLimitLevel.h"
 #include "features/guild/ui/PanelGuild.h"
+#include "screens/top/PanelTop.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
 #include "support/ShortMotions.h"
+#include "widgets/buttons/UISimpleButton.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -21,16 +30,36 @@ using namespace vt::test;
 namespace {
 
 const Rgb BAND{64, 64, 160};
+const Rgb BACK_ICON{255, 160, 32};
+const Rgb TITLE{32, 255, 32};
 
 class GuildFrameTest : public ScreenFixture<PanelGuild> {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         GuildScreens::install();
-        const std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000}, {"black_grid9", 8, 8, 0x6B6BFFFF}};
+        std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000},
+                                            {"black_grid9", 8, 8, 0x6B6BFFFF},
+                                            {"btn_back_graphic_icon", 60, 60, 0xFFA020FF},
+                                            {"guild_title_txt", 40, 20, 0x20FF20FF}};
+        // The graphical button's skin takes its touches (its icon does not).
+        for (int i = 1; i <= 9; ++i) {
+            common.push_back({"black_grid9" + std::to_string(i), 8, 8, 0x6B6BFFFF});
+            common.push_back({"button_graphical_common_grid9_0" + std::to_string(i), 12, 12, 0x404040FF});
+        }
         ASSERT_NO_FATAL_FAILURE(openPanel(IPanelGuild::ID, common));
         engine = headlessEngine(1280, 720);
         engine->stage().setColor(0x000000);
+        // The top bar below the screen, as the UI root puts it, in the home's layout until the guild shows.
+        top = std::make_shared<PanelTop>();
+        top->setSize(1280, 720);
+        engine->stage().addChild(top);
+        top->loadTextuer();
+        step(3);
+        top->setType(PanelTop::TYPE_ALL_NONE);
+        top->showAni();
+        step(30);
+        panel->addTop(top.get(), true);
         engine->stage().addChild(panel);
         panel->loadTextuer();
         for (int i = 0; i < 20 && !content().built(); ++i) step();
@@ -40,6 +69,9 @@ protected:
     void TearDown() override {
         UIXmlInfoManager::instance().mapCommonInfo.clear();
         panel->removeFromParent();
+        top->removeFromParent();
+        top->dispose();
+        top.reset();
         engine.reset();
         ScreenFixture::TearDown();
     }
@@ -52,8 +84,58 @@ protected:
         engine->renderer().renderStage(engine->stage());
         return engine->renderer().readBackBuffer();
     }
+    // A finger down and up at a stage point.
+    void tapAt(double x, double y) {
+        auto& t = engine->touchProcessor();
+        t.touch(0, gpu::TouchPhase::BEGAN, x, y);
+        step(2);
+        t.touch(0, gpu::TouchPhase::ENDED, x, y);
+        step(10);
+    }
+    // The font of the classic fields: digits and two letters, so that what is typed is read back.
+    void loadFont() {
+        std::vector<Region> glyphs;
+        for (int c : {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 97, 120}) glyphs.push_back({std::to_string(c), 10, 20});
+        putAtlas("ui_assets/font", "font.png", glyphs);
+        bool done = false;
+        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([&] { done = true; }));
+        for (int i = 0; i < 5 && !done; ++i) step();
+        ASSERT_TRUE(done);
+    }
+    gpu::Rectangle backBox() {
+        auto back = top->topContent()->button(TopContent::BACK);
+        return back ? back->skinLayer()->getBounds(nullptr) : gpu::Rectangle{};
+    }
+    // Where the back button's icon is drawn inside the button's box (empty when it is not).
+    gpu::Rectangle backIconDrawn(const image::Bitmap& shot) {
+        const auto r = backBox();
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x)
+                if (near(at(shot, x, y), BACK_ICON, 8)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        return x1 < 0 ? gpu::Rectangle{} : gpu::Rectangle{double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)};
+    }
+    // The bar's back button, drawn, pressed as its release does (the bar calls what the screen registered).
+    void pressTopBack() {
+        ASSERT_GT(backIconDrawn(draw()).width, 20) << "the top bar's back button is not drawn";
+        top->topContent()->clickBack();
+        step(10);
+    }
     std::unique_ptr<gpu::Engine> engine;
+    std::shared_ptr<PanelTop> top;
 };
+
+std::vector<GuildApplyUiDataPtr> applicants(int n) {
+    std::vector<GuildApplyUiDataPtr> out;
+    for (int i = 0; i < n; ++i) {
+        auto a = std::make_shared<GuildApplyUiData>();
+        a->id = "p" + std::to_string(i);
+        a->name = "申请" + std::to_string(i);
+        a->level = 10;
+        out.push_back(a);
+    }
+    return out;
+}
 
 std::vector<GuildUiDataPtr> guilds(int n) {
     std::vector<GuildUiDataPtr> out;
@@ -122,4 +204,120 @@ TEST_F(GuildFrameTest, BackFromTheOtherGuildsShowsTheDetailsThenTheHomeAndPatrol
         }
         EXPECT_TRUE(events.got.empty()) << c.what << ": nothing is asked of the server";
     }
+}
+
+TEST_F(GuildFrameTest, TheTopBarKeepsOnlyItsBackButtonBesideTheTitleAndItsBackStepsBack) {
+    EXPECT_EQ(top->type(), PanelTop::TYPE_NONE) << "the guild's layout of the bar";
+    struct Case {
+        int from;
+        bool others;
+        int shownAfter, tabAfter;
+        const char* what;
+    };
+    const Case cases[] = {
+        {IPanelGuild::GUILD_PANEL_PATROL, false, IPanelGuild::GUILD_PANEL_INDEX, -1, "patrol leads home"},
+        {IPanelGuild::GUILD_PANEL_BOUNTY, false, IPanelGuild::GUILD_PANEL_INDEX, -1, "bounty leads home"},
+        {IPanelGuild::GUILD_PANEL_INFO, true, IPanelGuild::GUILD_PANEL_INFO, 0, "the other guilds lead to the details"},
+        {IPanelGuild::GUILD_PANEL_INFO, false, IPanelGuild::GUILD_PANEL_INDEX, -1, "the details lead home"}};
+    for (const auto& c : cases) {
+        panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+        panel->showPanel(c.from);
+        if (c.others) panel->showOtherGuildList(guilds(2));
+        else if (c.from == IPanelGuild::GUILD_PANEL_INFO) panel->showGuildDetail(guilds(1)[0], "");
+        step(10);
+        const auto shot = draw();
+        // The back button drawn, not covered by the screen, and the title at its place.
+        EXPECT_GT(backIconDrawn(shot).width, 20) << c.what << ": the back button";
+        if (c.from == IPanelGuild::GUILD_PANEL_INFO) {
+            EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), TITLE, 8)) << c.what << ": the title";
+        }
+        ASSERT_NO_FATAL_FAILURE(pressTopBack());
+        EXPECT_EQ(panel->shownPanel(), c.shownAfter) << c.what;
+        if (c.tabAfter >= 0) {
+            EXPECT_EQ(content().infoTab, c.tabAfter) << c.what;
+        }
+    }
+}
+
+TEST_F(GuildFrameTest, TheLevelDialogSlidesInTakesDigitsOnlyAndRaisesTheLevelOnConfirm) {
+    ASSERT_NO_FATAL_FAILURE(loadFont());
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    panel->showGuildApplyList(applicants(2));
+    step(10);
+    const auto* overlay = GpuMain::layer2d().get();
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE("showing " + std::to_string(showing + 1));
+        content().openApplyLevel();
+        auto dialog = content().applyLevelDialog();
+        ASSERT_TRUE(dialog);
+        ASSERT_EQ(dialog->layerParent().get(), &content()) << "the dialog over the screen";
+        EXPECT_TRUE(content().aniLayer()->touchable());
+        const auto& window = dialog->window();
+        const double rest = GuildModifyApplyLimitLevel::REST_X;
+        EXPECT_EQ(window->x(), rest + GuildModifyApplyLimitLevel::SLIDE_FROM) << "the window starts to the right";
+        ASSERT_TRUE(dialog->field());
+        EXPECT_EQ(dialog->field()->text(), "") << "each showing starts empty";
+        EXPECT_FALSE(dialog->confirmButton()->enabled());
+        EXPECT_FALSE(dialog->field()->parent()) << "no typing while the window moves";
+        step(3);
+        EXPECT_GT(window->x(), rest);
+        EXPECT_LT(window->x(), rest + GuildModifyApplyLimitLevel::SLIDE_FROM);
+        step(2 * GuildModifyApplyLimitLevel::SLIDE_FRAMES + 2);
+        EXPECT_EQ(window->x(), rest) << "at rest after the slide";
+        EXPECT_EQ(dialog->field()->parent(), overlay) << "the field on the overlay once at rest";
+        // A redraw of the view beneath (a new level) keeps the open dialog's field.
+        panel->guildApplyLevel(30);
+        EXPECT_EQ(dialog->field()->parent(), overlay);
+        // The darkened screen covers the view; the window stands at its place.
+        const auto shot = draw();
+        EXPECT_FALSE(near(at(shot, 40, 700), {0, 0, 0}, 8)) << "the darkened cover";
+        EXPECT_FALSE(near(at(shot, 40, 700), {0x6B, 0x6B, 0xFF}, 8)) << "the cover is see-through";
+        dialog->field()->userInsert("a");
+        EXPECT_EQ(dialog->field()->text(), "");
+        EXPECT_FALSE(dialog->confirmButton()->enabled()) << "a letter is not taken";
+        dialog->field()->userInsert("4");
+        dialog->field()->userInsert("x");
+        dialog->field()->userInsert("2");
+        EXPECT_EQ(dialog->field()->text(), "42");
+        EXPECT_TRUE(dialog->confirmButton()->enabled());
+        events.got.clear();
+        if (showing == 0) {
+            dialog->pressConfirm();
+            ASSERT_EQ(events.got.size(), 1u);
+            auto e = std::dynamic_pointer_cast<GuildModifyApplyLevelEvent>(events.got[0]);
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->getId(), SocietyModule::EVENT_MODIFY_APPLY_LEVEL);
+            EXPECT_EQ(e->applyLevel, 42);
+        } else {
+            dialog->pressClose();
+            EXPECT_TRUE(events.got.empty()) << "close sends nothing";
+            EXPECT_FALSE(content().aniLayer()->touchable());
+        }
+        EXPECT_FALSE(content().applyLevelOpen());
+        EXPECT_TRUE(near(at(draw(), 40, 700), {0, 0, 0}, 8)) << "the cover is gone";
+        EXPECT_EQ(overlay->numChildren(), 0) << "closing empties the overlay";
+        EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INFO);
+        EXPECT_EQ(content().infoTab, 2) << "the applicants stay";
+    }
+}
+
+TEST_F(GuildFrameTest, BackWhileTheLevelDialogIsOpenClosesItAndTheApplicantsStay) {
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    panel->showGuildApplyList(applicants(3));
+    step(10);
+    content().openApplyLevel();
+    step(2 * GuildModifyApplyLimitLevel::SLIDE_FRAMES + 2);
+    events.got.clear();
+    // The dialog's cover darkens the bar as well; the bar's back step is called as its release calls it.
+    EXPECT_TRUE(backIconDrawn(draw()).width == 0) << "the cover lies over the bar";
+    top->topContent()->clickBack();
+    step(10);
+    EXPECT_FALSE(content().applyLevelOpen());
+    EXPECT_TRUE(near(at(draw(), 40, 700), {0, 0, 0}, 8)) << "the cover is gone";
+    EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INFO);
+    EXPECT_EQ(content().infoTab, 2);
+    EXPECT_EQ(content().applyView().rows().size(), 3u);
+    EXPECT_TRUE(events.got.empty()) << "nothing is sent";
+    ASSERT_NO_FATAL_FAILURE(pressTopBack());
+    EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INDEX) << "the next back leaves for the home view";
 }

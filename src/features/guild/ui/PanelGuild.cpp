@@ -17,9 +17,11 @@
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildBountyHeroItem.h"
 #include "features/guild/ui/GuildListItems.h"
+#include "features/guild/ui/GuildModifyApplyLimitLevel.h"
 #include "features/guild/ui/GuildNotice.h"
 #include "features/guild/ui/GuildPatrolItems.h"
 #include "screens/input/InputContent.h"
+#include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/cards/ShareLargeUICard.h"
@@ -42,6 +44,8 @@ void emptyOverlay() {
 GuildContent::GuildContent() {
     setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
     registerTextuerLoadedComplete(Fn<void()>(this, &GuildContent::build));
+    // The screen's way back is the top bar's back button; the frame draws none of its own.
+    registerTopBackBtnCallback(Fn<void()>(this, &GuildContent::pressBack));
     const auto guilds = [](int32_t viewH) {
         return GuildListView::Shape{.rowW = GuildSearchItem::WIDTH, .rowH = GuildSearchItem::HEIGHT,
                                     .viewW = GuildSearchItem::WIDTH, .viewH = viewH, .perPage = GUILDS_PER_PAGE};
@@ -85,7 +89,9 @@ double GuildContent::dx() const { return std::trunc((w_ - 1280) / 2); }
 double GuildContent::dy() const { return std::trunc((h_ - 720) / 2); }
 
 void GuildContent::show() {
-    GpuContentDisplayBase::show();
+    // The bar keeps only its back button over the guild's title strip.
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
+    if (panel()) panel()->panelFadeIn();
     // A return to the screen shows it as it was, its fields made anew.
     if (built_ && shown_ >= 0) redraw(shown_);
 }
@@ -98,16 +104,13 @@ void GuildContent::build() {
     tabs_->addTab("guild_jion_txt", IPanelGuild::GUILD_PANEL_SEARCH, text("UI_GUILD_JOIN_BTN_TXT"));
     tabs_->addTab("guild_creat_txt", IPanelGuild::GUILD_PANEL_CREAT, text("UI_GUILD_CREATE_BTN_TXT"));
     tabs_->refresh();
-    tabs_->setX(int32_t(w_ - 2 * 155) / 2);
-    tabs_->setY(20 + dy());
+    tabs_->setX(int32_t((w_ - 300) / 2));
+    tabs_->setY(24);
     tabs_->cbClickTab = [this](int32_t param) {
         raise(std::make_shared<DisplayEvent>(param == IPanelGuild::GUILD_PANEL_CREAT ? SocietyModule::EVENT_CREAT_TAB
                                                                                      : SocietyModule::EVENT_SEARCH_TAB));
     };
     addChild(tabs_);
-    if (auto back = std::dynamic_pointer_cast<UISimpleButton>(
-            addGraphicalButton(this, {.icon = "btn_back_graphic_icon", .x = int32_t(w_ - 140), .y = 16})))
-        back->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressBack(); }));
     raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE));
     if (wanted_ >= 0) showPanel(wanted_);
 }
@@ -133,6 +136,7 @@ void GuildContent::showPanel(int32_t index) {
     if (index < IPanelGuild::GUILD_PANEL_SEARCH || index > IPanelGuild::GUILD_PANEL_BOUNTY) return;
     // The view shown already (or fading in) stays as it is: no redraw, no fade.
     if (index == shown_ && view_) return;
+    closeApplyLevel();
     shown_ = index;
     if (tabs_) {
         tabs_->setVisible(index <= IPanelGuild::GUILD_PANEL_CREAT);
@@ -143,6 +147,13 @@ void GuildContent::showPanel(int32_t index) {
 }
 
 bool GuildContent::isBackPanel() {
+    // An open level dialog closes first, the applicants' view staying.
+    if (applyLevelOpen_) {
+        closeApplyLevel();
+        infoTab = 2;
+        redraw(IPanelGuild::GUILD_PANEL_INFO);
+        return false;
+    }
     // From the other guilds back to the details, with the tabs.
     if (infoTab == 3) {
         infoTab = 0;
@@ -151,6 +162,28 @@ bool GuildContent::isBackPanel() {
     }
     return true;
 }
+
+void GuildContent::openApplyLevel() {
+    if (!applyLevelDialog_) {
+        applyLevelDialog_ = std::make_shared<GuildModifyApplyLimitLevel>(this);
+        applyLevelDialog_->build();
+        applyLevelDialog_->setSize(w_, h_);
+        applyLevelDialog_->cbClosePanel = [this] { closeApplyLevel(); };
+    }
+    // Over everything of the screen (each redraw puts it on top again).
+    addChild(applyLevelDialog_);
+    applyLevelOpen_ = true;
+    applyLevelDialog_->showing();
+}
+
+void GuildContent::closeApplyLevel() {
+    if (!applyLevelOpen_) return;
+    applyLevelOpen_ = false;
+    applyLevelDialog_->leaving();
+    applyLevelDialog_->removeFromParent();
+}
+
+void GuildContent::aniLayerTouchable(bool on) { aniLayer()->setTouchable(on); }
 
 void GuildContent::fadeShown() {
     if (!view_) return;
@@ -214,6 +247,13 @@ void GuildContent::redraw(int32_t index) {
         case IPanelGuild::GUILD_PANEL_PATROL: drawPatrol(*view_); break;
         case IPanelGuild::GUILD_PANEL_BOUNTY: drawBounty(*view_); break;
         default: break;
+    }
+    // The open level dialog stays over the new drawing, its field back on the overlay the redraw emptied.
+    if (applyLevelOpen_) {
+        applyLevelDialog_->removeFromParent();
+        addChild(applyLevelDialog_);
+        if (!applyLevelDialog_->sliding() && applyLevelDialog_->field())
+            if (auto* layer = DisplayHost::get().layer2d()) layer->addChild(applyLevelDialog_->field());
     }
     if (fading) fadeShown();
 }
@@ -405,17 +445,7 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         applyView_->place(v, APPLY_LIST_X, APPLY_LIST_Y);
         button(v, text("UI_GUILD_ALL_REFUSE_APPLY_BTN_TXT"), 140, 620, 220,
                [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_ALL_REFUSE_APPLY)); });
-        // The applicant level: digits only, confirmed while not empty.
-        makeField(420, 630, 160, 3, false);
-        button(v, text("UI_GUILD_MODIFY_APPLY_LEVEL_BTN_TXT"), 600, 620, 200, [this] {
-            if (!field_ || field_->text().empty()) return;
-            int32_t level = 0;
-            for (char ch : field_->text()) {
-                if (ch < '0' || ch > '9') return;
-                level = level * 10 + (ch - '0');
-            }
-            raise(std::make_shared<GuildModifyApplyLevelEvent>(SocietyModule::EVENT_MODIFY_APPLY_LEVEL, level));
-        });
+        button(v, text("UI_GUILD_CHANGE_LIMITLV_APPLY_BTN"), 420, 620, 220, [this] { openApplyLevel(); });
     } else if (infoTab == 3) {
         drawGuildHeads(v, OTHER_LIST_X, OTHER_LIST_Y - 30);
         otherView_->place(v, OTHER_LIST_X, OTHER_LIST_Y);
@@ -743,6 +773,9 @@ void GuildContent::drawBounty(GpuLayerDisplayBase& v) {
 
 void GuildContent::dispose() {
     fade_.cancel();
+    closeApplyLevel();
+    if (applyLevelDialog_) applyLevelDialog_->dispose();
+    applyLevelDialog_.reset();
     emptyOverlay();
     field_.reset();
     createBtn_.reset();
@@ -781,7 +814,7 @@ std::vector<std::string> PanelGuild::eventList() const {
             SocietyModule::EVENT_FOREST_BOSS_HELP, SocietyModule::EVENT_BOUNTY_HELP, SocietyModule::EVENT_SUBMIT_NOTICE};
 }
 
-void PanelGuild::show() { GpuDisplayBase::show(); }
+void PanelGuild::show() { content_->show(); }
 
 void PanelGuild::hide() {
     emptyOverlay();

@@ -31,6 +31,7 @@
 
 namespace vt {
 
+class GuildModifyApplyLimitLevel;
 class GuildNotice;
 class GuildPatrolItem;
 class ListItem;
@@ -71,6 +72,13 @@ public:
     // Whether the top bar's back may leave the information view for the home view; from the other guilds it
     // goes back to the details instead.
     bool isBackPanel();
+    // The applicant-level dialog over the applicants' view, alone on the animation layer while open.
+    void openApplyLevel();
+    void closeApplyLevel();
+    bool applyLevelOpen() const { return applyLevelOpen_; }
+    const std::shared_ptr<GuildModifyApplyLimitLevel>& applyLevelDialog() const { return applyLevelDialog_; }
+    // Whether the animation layer (the dialog's) takes touches.
+    void aniLayerTouchable(bool on);
     // The shown view plays the common fade-in and joins the frame at its end.
     void fadeShown();
     // Whether the shown view stands in the frame (not while it fades in).
@@ -239,6 +247,8 @@ private:
     std::unique_ptr<GuildNotice> noticeBoard_;
     std::array<std::shared_ptr<UISimpleButton>, 3> memberButtons_;
     FadeSlot fade_;
+    std::shared_ptr<GuildModifyApplyLimitLevel> applyLevelDialog_;
+    bool applyLevelOpen_ = false;
     // The patrol countdowns, once a second while the patrol view shows.
     TimerHandle patrolTick_;
     // The bounty countdown, once a second while the bounty view shows.
