@@ -44,6 +44,8 @@ void emptyOverlay() {
 GuildContent::GuildContent() {
     setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
     registerTextuerLoadedComplete(Fn<void()>(this, &GuildContent::build));
+    // Home's shared background fades out once the textures are in.
+    isChangeBackground = true;
     // The screen's way back is the top bar's back button; the frame draws none of its own.
     registerTopBackBtnCallback(Fn<void()>(this, &GuildContent::pressBack));
     const auto guilds = [](int32_t viewH) {
