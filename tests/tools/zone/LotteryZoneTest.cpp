@@ -98,6 +98,38 @@ TEST_F(LotteryZoneTest, AFreeMoneyDrawWaitsForItsCoolDownAndThenTheDrawIsPaid) {
     EXPECT_TRUE(draw("m", 1, 1)->isFree);
 }
 
+// The balance answered is the one after the price and before the rewards: the client sets it, then grants
+// every reward itself, so a draw that brings money or cash of its own kind ends where the stored player does.
+TEST_F(LotteryZoneTest, TheBalanceAnsweredComesBeforeTheRewardsOfItsOwnKind) {
+    const struct Case {
+        const char* what;
+        const char* id;
+        int32_t type, rewardType;
+        const char* library;
+    } cases[] = {{"money drawn by a money draw", "m", 1, 100, "lm"}, {"cash drawn by a cash draw", "c", 2, 200, "lc"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto table = lotteryTable();
+        table->libraryMap[k.library][0]->reward = lotteryReward(k.rewardType, "", 2000);
+        writeTable("LotteryContainer", table);
+        restartWith({"HeroContainer", "LotteryContainer"});
+        c = &newPlayer(std::string("balance-") + k.id, std::string("勇者") + k.id + "b");
+        u = player;
+        ASSERT_TRUE(u);
+        u->level = 10;
+        u->money = u->cash = 10000;
+        for (const bool free : {true, false}) {
+            const double before = k.type == 1 ? u->money : u->cash;
+            auto got = draw(k.id, k.type, 1);
+            ASSERT_TRUE(got) << "code " << code;
+            EXPECT_EQ(got->isFree, free);
+            const double after = k.type == 1 ? u->money : u->cash;
+            EXPECT_EQ(got->treasure + 2000, after) << "the client's balance, then its reward";
+            EXPECT_LE(after, before + 2000);
+        }
+    }
+}
+
 TEST_F(LotteryZoneTest, RefusedDrawsTakeNothing) {
     struct Case {
         const char* what;

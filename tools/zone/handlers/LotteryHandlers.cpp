@@ -127,6 +127,9 @@ void onDraw(ZoneRequest& req) {
             return req.refuse(money ? Code::MONEY_NOT_ENOUGH : Code::CASH_NOT_ENOUGH, "price " + std::to_string(price));
         s.payTimeToday += msg->times;
     }
+    // The balance the client sets before it grants the rewards itself: after the price, before any drawn or
+    // given money or cash.
+    const int32_t treasure = money ? static_cast<int32_t>(std::min<double>(u->money, ZoneRequest::CAP)) : u->cash;
     const uint64_t seed = (uint64_t(runtime::Random::next() * 4294967296.0) << 32) ^ uint64_t(now);
     req.server().log("lottery seed " + std::to_string(seed) + " player " + u->id + " draw " + msg->lotteryID + " x" +
                      std::to_string(msg->times));
@@ -157,7 +160,7 @@ void onDraw(ZoneRequest& req) {
     }
     req.markChanged();
     answer->lotteryType = type->type;
-    answer->treasure = money ? static_cast<int32_t>(std::min<double>(u->money, ZoneRequest::CAP)) : u->cash;
+    answer->treasure = treasure;
     answer->singleLotteryTimeRemain = static_cast<int32_t>(at(s.freeLotteryTimeTodayMap, MONEY));
     answer->lastFreeLotteryTime = free ? static_cast<double>(now) : 0;
     answer->isFree = free;
