@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZoneServer.h"
@@ -23,6 +25,11 @@
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/lottery/IPanelLottery.h"
+#include "features/lottery/ui/LotteryResultsContent.h"
+#include "features/lottery/ui/PanelLottery.h"
+#include "features/system/notice/NoticeSwf.h"
+#include "features/system/notice/PanelNotice.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideContent.h"
 #include "features/tutorial/ui/PanelGuide.h"
@@ -32,7 +39,10 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "screens/getcard/CommonGetCardAnimation.h"
+#include "screens/getcard/PanelCommonGetCard.h"
 #include "support/RoadFixture.h"
+#include "support/SeededRandom.h"
 #include "vantor/Program.h"
 #include "widgets/buttons/UISimpleButton.h"
 
@@ -41,6 +51,18 @@ namespace {
 
 class FirstHourRoadTest : public test::RoadFixture {
 protected:
+    // Fights and draws take their numbers from one seed, so the road is the same on every run.
+    void SetUp() override {
+        oldRandom = runtime::Random::setSource(test::seededSource(ROAD_SEED));
+        RoadFixture::SetUp();
+    }
+    void TearDown() override {
+        RoadFixture::TearDown();
+        runtime::Random::setSource(oldRandom);
+    }
+    static constexpr uint64_t ROAD_SEED = 1;
+    runtime::Random::Source oldRandom;
+
     void tutorialOn() { GuideModule::resetSwitchForTests("on"); }
     std::shared_ptr<PanelGuide> overlay() { return panel<PanelGuide>(PanelGuide::ID); }
     std::shared_ptr<PanelGuideFunction> announcement() { return panel<PanelGuideFunction>(PanelGuideFunction::ID); }
@@ -105,7 +127,35 @@ protected:
         auto c = panel<PanelCommonConfirm>(ConfirmModule::PANEL_ID);
         return c && c->stage() && c->shown() ? c : nullptr;
     }
-    enum class Next { Reached, Highlight, Announcement, Dialog, Refused, Nothing };
+    // The confirm button of a draw's result, once its show has ended and it takes taps: the draw steps go on
+    // when the result is put away.
+    UISimpleButton* drawResultConfirm() {
+        auto l = panel<PanelLottery>(IPanelLottery::ID);
+        if (!l || !l->stage()) return nullptr;
+        const auto& r = l->lotteryContent()->results();
+        if (!r || r->playing() || !r->touchable() || !r->confirmButton()) return nullptr;
+        const auto& skin = r->confirmButton()->skinLayer();
+        return skin && skin->stage() ? r->confirmButton().get() : nullptr;
+    }
+    // The new-hero show's tap area, once its prompt is up (a drawn or given hero).
+    UIDummy* newHeroTap() {
+        auto c = panel<PanelCommonGetCard>(PanelCommonGetCard::ID);
+        if (!c || !c->stage()) return nullptr;
+        const auto& seq = c->cardContent()->sequence();
+        const auto& area = seq ? seq->tapArea() : nullptr;
+        return area && area->stage() && area->visible() ? area.get() : nullptr;
+    }
+    // The announcement page of a login, once built: its OK button sits at the middle of the frame's foot.
+    std::optional<std::pair<double, double>> noticeOk() {
+        auto n = panel<PanelNotice>(PanelNotice::ID);
+        if (!n || !n->stage() || !onPanel(PanelNotice::ID)) return std::nullopt;
+        const auto& content = *n->noticeContent();
+        if (!content.built() || content.hidden() || !content.pageFrame()) return std::nullopt;
+        const auto frame = boxOf(*content.pageFrame());
+        if (frame.width <= 0) return std::nullopt;
+        return std::pair(frame.x + NoticeSwf::WIDTH / 2, frame.y + NoticeSwf::HEIGHT - 38);
+    }
+    enum class Next { Reached, Highlight, Announcement, Dialog, DrawResult, NewHero, Notice, Refused, Nothing };
     // Frames until there is something to tap or the goal is reached. A fight runs on its own for as long as it
     // takes; anywhere else, 20 s with nothing to tap is a stall.
     Next nextTap(Program& p, const std::function<bool()>& reached) {
@@ -115,6 +165,9 @@ protected:
             if (confirmShown()) return Next::Refused;
             if (dialogLine()) return Next::Dialog;
             if (announcementShown()) return Next::Announcement;
+            if (newHeroTap()) return Next::NewHero;
+            if (drawResultConfirm()) return Next::DrawResult;
+            if (noticeOk()) return Next::Notice;
             if (highlightShown()) return Next::Highlight;
             if (FightModule::instance()->isFighting()) idle = 0;
             else if (++idle > 600) return Next::Nothing;
@@ -148,6 +201,22 @@ protected:
             if (next == Next::Announcement) {
                 tapAt(p, W / 2.0, H / 2.0);
                 frames(p, 5);
+                continue;
+            }
+            if (next == Next::NewHero) {
+                tap(p, *newHeroTap());
+                frames(p, 5);
+                continue;
+            }
+            if (next == Next::DrawResult) {
+                tap(p, *drawResultConfirm()->skinLayer());
+                frames(p, 5);
+                continue;
+            }
+            if (next == Next::Notice) {
+                const auto [x, y] = *noticeOk();
+                tapAt(p, x, y);
+                until(p, [&] { return !noticeOk(); }, 90);
                 continue;
             }
             const auto area = *overlay()->guideContent()->touchArea();
