@@ -265,7 +265,7 @@ protected:
     // saved before it, the records agreeing, and the screen drawn and changed since `before`, which becomes
     // this stop's shot.
     void stepStop(Program& p, const std::vector<std::string>& chain, size_t i, const std::string& shotName,
-                  image::Bitmap& before) {
+                  image::Bitmap& before, double minChange = 0.02) {
         const auto& step = chain[i];
         followTo(p, step);
         if (HasFatalFailure()) {
@@ -277,7 +277,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(expectRecordsAgree(step));
         const auto now = shot(p, shotName);
         expectDrawn(now, step);
-        EXPECT_GT(difference(before, now), 0.02) << "the screen did not change over " << step;
+        EXPECT_GT(difference(before, now), minChange) << "the screen did not change over " << step;
         before = now;
     }
     // The strengthen lesson ends with its bubbles back to home, where the chain points at the next stage; the
@@ -346,6 +346,18 @@ protected:
         return size_t(std::count_if(serverLog.begin(), serverLog.end(),
                                     [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
+    // Whether the server's default formation holds a hero of that design.
+    bool inFormation(const std::string& dataId) const {
+        const auto& u = *account->user;
+        if (!u.tacticalList) return false;
+        for (const auto& t : *u.tacticalList) {
+            if (!t || t->id != "slots_default" || !t->heroIdSlots) continue;
+            for (const auto& id : *t->heroIdSlots)
+                for (const auto& h : u.allHeroes)
+                    if (id && h && h->id == *id && h->dataId == dataId) return true;
+        }
+        return false;
+    }
     bool loggedInAgain() const { return server && account && server->connectionOf(account) != 0; }
     // Without a server the client waits behind the loading overlay, and the shot shows it.
     void expectWaitingOverlay(Program& p, const image::Bitmap& shot) {
@@ -363,6 +375,10 @@ protected:
 // The steps of the chain a new player meets on chapter 1, in their order: the first stage with the formation,
 // the second, the hero's level-up and its strengthening.
 const std::vector<std::string> FIRST_STEPS = {"step_n01", "step_n02", "step_n03", "step_n11"};
+// Then chapter 2's: its first stage, the task claim, its second stage with the hero the claim brought, its
+// third, the cash and the money draw, and its fourth stage with the hero the cash draw brought.
+const std::vector<std::string> CHAPTER_TWO_STEPS = {"step_n04", "step_n05", "step_n06", "step_n07",
+                                                    "step_n08", "step_n09", "step_n10"};
 
 }  // namespace
 
@@ -389,7 +405,20 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     EXPECT_FALSE(FightModule::instance()->isFighting()) << "the first battle ran again";
     for (const auto& step : FIRST_STEPS) EXPECT_TRUE(GuideModule::done(step)) << step << " was forgotten";
     ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the second login"));
-    EXPECT_TRUE(until(again, [&] { return highlightShown(); }, 600)) << "home offers no step after the stored ones";
+    ASSERT_TRUE(until(again, [&] { return highlightShown(); }, 600)) << "home offers no step after the stored ones";
+
+    // The second run goes on along chapter 2's chain by taps.
+    image::Bitmap before = screen(again);
+    for (size_t i = 0; i < CHAPTER_TWO_STEPS.size(); ++i) {
+        // The two draws stop on the same new-hero card show, apart in the hero's name, stars and line.
+        const double minChange = CHAPTER_TWO_STEPS[i] == "step_n09" ? 0.005 : 0.02;
+        ASSERT_NO_FATAL_FAILURE(stepStop(again, CHAPTER_TWO_STEPS, i,
+                                         "road-first-" + std::to_string(9 + i) + "-" + CHAPTER_TWO_STEPS[i], before,
+                                         minChange));
+    }
+    // The heroes the claim and the cash draw brought were placed by their lessons and stay in the formation.
+    for (const char* hero : {"HC014", "HC013"}) EXPECT_TRUE(inFormation(hero)) << hero;
+    dumpTaps();
 }
 
 // The same road with the server killed twice and started again on its store: once in the first stage's fight,
