@@ -23,6 +23,8 @@
 #include "support/ScreenFixture.h"
 #include "support/ShortMotions.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabButton.h"
+#include "widgets/buttons/UITabGroup.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -41,7 +43,9 @@ protected:
         std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000},
                                             {"black_grid9", 8, 8, 0x6B6BFFFF},
                                             {"btn_back_graphic_icon", 60, 60, 0xFFA020FF},
-                                            {"guild_title_txt", 40, 20, 0x20FF20FF}};
+                                            {"guild_title_txt", 40, 20, 0x20FF20FF},
+                                            {"guild_jion_txt", 60, 30, 0xFF2020FF},
+                                            {"guild_creat_txt", 60, 30, 0x20A0FFFF}};
         // The graphical button's skin takes its touches (its icon does not).
         for (int i = 1; i <= 9; ++i) {
             common.push_back({"black_grid9" + std::to_string(i), 8, 8, 0x6B6BFFFF});
@@ -148,6 +152,30 @@ std::vector<GuildUiDataPtr> guilds(int n) {
 }
 
 }  // namespace
+
+// Each tab shows its picture alone: every pixel of the picture's box is the picture's own, no label over it.
+TEST_F(GuildFrameTest, TheJoinAndCreateTabsDrawTheirPictureWithNoLabelOverIt) {
+    content().showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
+    step(30);
+    const auto shot = draw();
+    auto group = content().tabGroup();
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->tabs().size(), 2u);
+    const Rgb want[] = {{255, 32, 32}, {32, 160, 255}};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& tab = group->tabs()[i];
+        EXPECT_FALSE(tab->caption()) << "tab " << i;
+        ASSERT_TRUE(tab->icon()) << "tab " << i;
+        const auto r = tab->icon()->getBounds(nullptr);
+        ASSERT_GT(r.width, 50) << "tab " << i;
+        int off = 0;
+        // Inset: the picture's rim is softened where it stands between pixels.
+        for (int y = int(r.y) + 6; y < int(r.y + r.height) - 6; ++y)
+            for (int x = int(r.x) + 6; x < int(r.x + r.width) - 6; ++x)
+                if (!near(at(shot, x, y), want[i], 8)) ++off;
+        EXPECT_EQ(off, 0) << "tab " << i << ": pixels of its picture drawn over";
+    }
+}
 
 TEST_F(GuildFrameTest, ASwitchFadesTheViewInAndItJoinsTheFrameAtTheEndTheShownOneStaysPut) {
     installShortMotions();  // the panel fade-in lasts six frames

@@ -103,8 +103,9 @@ void GuildContent::build() {
     built_ = true;
     tabs_ = UITabGroup::create(this, true, false);
     tabs_->tabWidth = 155;
-    tabs_->addTab("guild_jion_txt", IPanelGuild::GUILD_PANEL_SEARCH, text("UI_GUILD_JOIN_BTN_TXT"));
-    tabs_->addTab("guild_creat_txt", IPanelGuild::GUILD_PANEL_CREAT, text("UI_GUILD_CREATE_BTN_TXT"));
+    // The tab pictures carry their words; a label would be drawn over them.
+    tabs_->addTab("guild_jion_txt", IPanelGuild::GUILD_PANEL_SEARCH);
+    tabs_->addTab("guild_creat_txt", IPanelGuild::GUILD_PANEL_CREAT);
     tabs_->refresh();
     tabs_->setX(int32_t((w_ - 300) / 2));
     tabs_->setY(24);

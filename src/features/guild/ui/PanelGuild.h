@@ -84,6 +84,7 @@ public:
     // Whether the shown view stands in the frame (not while it fades in).
     bool viewShown() const;
     bool built() const { return built_; }
+    const std::shared_ptr<UITabGroup>& tabGroup() const { return tabs_; }
 
     // The records each sub-view shows now (tests read them too).
     std::vector<GuildUiDataPtr> searchList;
