@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
@@ -175,6 +176,23 @@ TEST_F(GuildFrameTest, TheJoinAndCreateTabsDrawTheirPictureWithNoLabelOverIt) {
                 if (!near(at(shot, x, y), want[i], 8)) ++off;
         EXPECT_EQ(off, 0) << "tab " << i << ": pixels of its picture drawn over";
     }
+}
+
+// The frame's background holder stands on the UI root's background layer from the load on and leaves it with the
+// way back home; disposing the screen empties the holder.
+TEST_F(GuildFrameTest, TheBackgroundHolderJoinsTheUiBackgroundAtLoadAndLeavesItOnTheWayHome) {
+    const auto& layer = UIMain::instance()->bgLayer();
+    const auto holder = content().backgroundHolder();
+    ASSERT_TRUE(layer && holder);
+    EXPECT_EQ(holder->parent(), layer.get());
+    content().showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
+    step(30);
+    back();
+    EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_EQ(holder->parent(), nullptr);
+    holder->addChild(gpu::Sprite::create());
+    panel->clearPanel();
+    EXPECT_EQ(holder->numChildren(), 0);
 }
 
 TEST_F(GuildFrameTest, ASwitchFadesTheViewInAndItJoinsTheFrameAtTheEndTheShownOneStaysPut) {

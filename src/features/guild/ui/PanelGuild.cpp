@@ -14,6 +14,8 @@
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
+#include "display/texture/ImageWrapper.h"
+#include "display/texture/TextureManager.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildBountyHeroItem.h"
 #include "features/guild/ui/GuildListItems.h"
@@ -115,6 +117,7 @@ void GuildContent::build() {
     };
     addChild(tabs_);
     raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE));
+    UIMain::instance()->addUIBackground(bgHolder_);
     if (wanted_ >= 0) showPanel(wanted_);
 }
 
@@ -127,6 +130,24 @@ void GuildContent::pressBack() {
     }
     emptyOverlay();
     UIMain::instance()->returnPanel(UiConstant::PANEL_HOME);
+    UIMain::instance()->removeUIBackground();
+}
+
+void GuildContent::bgImg(const ImageView& bitmap) {
+    if (bg_) bg_->dispose();
+    bgHolder_->removeChildren();
+    bg_ = ImageWrapper::create(bitmap);
+    bg_->setX(int32_t((w_ - 1280) / 2));
+    bg_->setY(int32_t((h_ - 960) / 2));
+    bgHolder_->addChild(bg_);
+}
+
+void GuildContent::clearPanel() {
+    bgHolder_->removeChildren();
+    if (bg_) bg_->dispose();
+    bg_.reset();
+    // The home screen loaded the guild's own pictures before opening it.
+    TextureManager::instance().clearPath("ui_assets/panel/guild");
 }
 
 void GuildContent::raise(const std::shared_ptr<DisplayEvent>& e) {
@@ -824,7 +845,10 @@ void PanelGuild::hide() {
     GpuDisplayBase::hide();
 }
 
-void PanelGuild::clearPanel() { emptyOverlay(); }
+void PanelGuild::clearPanel() {
+    emptyOverlay();
+    content_->clearPanel();
+}
 
 void PanelGuild::setSearchList(const std::vector<GuildUiDataPtr>& list) {
     content_->searchList = list;

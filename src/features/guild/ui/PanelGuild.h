@@ -26,6 +26,7 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "display/texture/ImageWrapper.h"
 #include "features/guild/IPanelGuild.h"
 #include "features/guild/ui/GuildListView.h"
 
@@ -85,6 +86,10 @@ public:
     bool viewShown() const;
     bool built() const { return built_; }
     const std::shared_ptr<UITabGroup>& tabGroup() const { return tabs_; }
+    const gpu::SpritePtr& backgroundHolder() const { return bgHolder_; }
+    // A 1280 x 960 picture centred on the screen, on the UI root's background layer.
+    void bgImg(const ImageView& bitmap);
+    void clearPanel();
 
     // The records each sub-view shows now (tests read them too).
     std::vector<GuildUiDataPtr> searchList;
@@ -228,6 +233,8 @@ private:
     int32_t shown_ = -1;
     int32_t wanted_ = -1;
     std::shared_ptr<UITabGroup> tabs_;
+    gpu::SpritePtr bgHolder_ = gpu::Sprite::create();
+    std::shared_ptr<ImageWrapper> bg_;
     std::shared_ptr<GpuLayerDisplayBase> title_, view_;
     std::shared_ptr<UI2DTextField> field_;
     // Which view's field stands on the overlay, and what was typed into the search and name fields.
