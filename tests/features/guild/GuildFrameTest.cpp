@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/ui/UIMain.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/classic/UI2DTextField.h"
+#include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildModifyApplyLimitLevel.h"
@@ -26,6 +28,7 @@
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabButton.h"
 #include "widgets/buttons/UITabGroup.h"
+#include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -46,7 +49,8 @@ protected:
                                             {"btn_back_graphic_icon", 60, 60, 0xFFA020FF},
                                             {"guild_title_txt", 40, 20, 0x20FF20FF},
                                             {"guild_jion_txt", 60, 30, 0xFF2020FF},
-                                            {"guild_creat_txt", 60, 30, 0x20A0FFFF}};
+                                            {"guild_creat_txt", 60, 30, 0x20A0FFFF},
+                                            {"btn_tips", 24, 24, 0xFF2020FF}};
         // The graphical button's skin takes its touches (its icon does not).
         for (int i = 1; i <= 9; ++i) {
             common.push_back({"black_grid9" + std::to_string(i), 8, 8, 0x6B6BFFFF});
@@ -366,4 +370,142 @@ TEST_F(GuildFrameTest, BackWhileTheLevelDialogIsOpenClosesItAndTheApplicantsStay
     EXPECT_TRUE(events.got.empty()) << "nothing is sent";
     ASSERT_NO_FATAL_FAILURE(pressTopBack());
     EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INDEX) << "the next back leaves for the home view";
+}
+
+// A refresh of the view shown redraws what changed inside the same view: the view, its field with the typed
+// text, its lists and the texts that did not change stay the very objects they were; only the fields whose
+// record changed show their new text.
+TEST_F(GuildFrameTest, ARefreshOfTheShownViewKeepsItsObjectsAndTypedTextAndRedrawsWhatChanged) {
+    installShortMotions();
+    ASSERT_NO_FATAL_FAILURE(loadFont());
+    top->setCash(300);
+    const auto* overlay = GpuMain::layer2d().get();
+    auto guild = std::make_shared<GuildUiData>();
+    guild->id = "g";
+    guild->name = "12";
+    guild->level = 3;
+    guild->guildMasterName = "34";
+    guild->guildMembersCurNum = 5;
+    guild->guildMembersMaxNum = 20;
+    auto later = std::make_shared<GuildUiData>(*guild);
+    later->guildMembersCurNum = 6;
+    later->level = 4;
+    const auto drawn = [](const std::shared_ptr<UITextField>& t) { return t ? t->text().value_or("") : "<none>"; };
+    const auto glyphs = [](const std::shared_ptr<UITextField>& t) {
+        return t ? t->glyphImages() : std::vector<gpu::ImagePtr>{};
+    };
+    struct Case {
+        const char* what;
+        int view;
+        std::function<void()> open, refresh, check;
+    };
+    std::vector<gpu::ImagePtr> kept;
+    std::shared_ptr<ListPanel> list;
+    const Case cases[] = {
+        {"a new guild list", IPanelGuild::GUILD_PANEL_SEARCH, [&] { panel->setSearchList(guilds(12)); },
+         [&] { panel->setSearchList(guilds(3)); },
+         [&] {
+             ASSERT_TRUE(content().searchView().list());
+             EXPECT_EQ(content().searchView().list()->totalItemLength(), 3) << "the new rows";
+             EXPECT_TRUE(content().searchView().holder()->parent()) << "in the list area of the same view";
+         }},
+        {"the creation cost", IPanelGuild::GUILD_PANEL_CREAT, [] {}, [&] { panel->needCash(200); },
+         [&] {
+             EXPECT_NE(drawn(content().createCost()).find("200"), std::string::npos);
+             ASSERT_TRUE(content().createButton());
+             EXPECT_TRUE(content().createButton()->enabled()) << "300 cash shown, 200 asked";
+             panel->needCash(500);
+             EXPECT_FALSE(content().createButton()->enabled()) << "500 asked";
+         }},
+        {"the home's guild and dot", IPanelGuild::GUILD_PANEL_INDEX,
+         [&] {
+             panel->guildData(guild);
+             panel->setNoticeAry({});
+         },
+         [&] {
+             kept = glyphs(content().homeTitle());
+             panel->guildData(later);
+             panel->infoTipsVisible(true);
+         },
+         [&] {
+             EXPECT_EQ(drawn(content().homeTitle()), "12  Lv.4");
+             EXPECT_NE(glyphs(content().homeTitle()), kept) << "the title drawn anew";
+             ASSERT_TRUE(content().homeTips());
+             EXPECT_TRUE(content().homeTips()->visible());
+             panel->guildData(nullptr);
+             EXPECT_EQ(drawn(content().homeTitle()), "12  Lv.4") << "none leaves the name and level";
+         }},
+        {"the details and the notice", IPanelGuild::GUILD_PANEL_INFO, [&] { panel->showGuildDetail(guild, "1"); },
+         [&] {
+             kept = glyphs(content().detailRow(1));
+             panel->guildNotice("2");
+             panel->showGuildDetail(later, "2");
+             step(10);
+         },
+         [&] {
+             EXPECT_EQ(drawn(content().noticeText()), "2");
+             EXPECT_NE(drawn(content().detailRow(2)).find("6/20"), std::string::npos) << "the members";
+             EXPECT_FALSE(kept.empty());
+             EXPECT_EQ(glyphs(content().detailRow(1)), kept) << "the unchanged leader row is not drawn again";
+         }},
+        {"the applicant level", IPanelGuild::GUILD_PANEL_INFO, [&] { panel->showGuildApplyList(applicants(2)); },
+         [&] {
+             list = content().applyView().list();
+             panel->guildApplyLevel(30);
+         },
+         [&] {
+             EXPECT_NE(drawn(content().applyLevelText()).find("30"), std::string::npos);
+             EXPECT_EQ(content().applyView().list(), list) << "the applicants' list and its scroll stay";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+        panel->showPanel(c.view);
+        c.open();
+        step(12);
+        ASSERT_TRUE(content().viewShown());
+        const auto view = content().shownView();
+        const auto field = content().field();
+        const auto cost = content().createCost();
+        const auto title = content().homeTitle();
+        const auto notice = content().noticeText();
+        const auto level = content().applyLevelText();
+        if (field) field->setText("42");
+        c.refresh();
+        EXPECT_EQ(content().shownView(), view) << "the same view";
+        EXPECT_EQ(content().field(), field) << "the same field";
+        if (field) {
+            EXPECT_EQ(field->text(), "42") << "with the text typed";
+            EXPECT_EQ(field->parent(), overlay);
+        }
+        EXPECT_EQ(content().createCost(), cost);
+        EXPECT_EQ(content().homeTitle(), title);
+        EXPECT_EQ(content().noticeText(), notice);
+        EXPECT_EQ(content().applyLevelText(), level);
+        c.check();
+    }
+}
+
+// The create view's button follows the cash while it fades in and the name typed from the fade's end on.
+TEST_F(GuildFrameTest, TheCreateButtonFollowsTheCashDuringTheFadeAndTheNameFromItsEnd) {
+    installShortMotions();
+    ASSERT_NO_FATAL_FAILURE(loadFont());
+    top->setCash(300);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
+    panel->needCash(200);
+    ASSERT_TRUE(content().createButton());
+    EXPECT_TRUE(content().createButton()->enabled()) << "enough cash, during the fade";
+    step(12);
+    ASSERT_TRUE(content().viewShown());
+    EXPECT_FALSE(content().createButton()->enabled()) << "no name, once the fade has ended";
+    content().field()->userInsert("a");
+    EXPECT_TRUE(content().createButton()->enabled()) << "a name, whatever the cash";
+    top->setCash(0);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
+    panel->needCash(200);
+    EXPECT_FALSE(content().createButton()->enabled()) << "too little cash, during the fade";
+    step(12);
+    EXPECT_TRUE(content().createButton()->enabled()) << "the name kept, once the fade has ended";
 }

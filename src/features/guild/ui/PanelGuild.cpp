@@ -215,7 +215,10 @@ void GuildContent::fadeShown() {
     view->removeFromParent();
     fade_.fadeIn(this, view, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
         // A view redrawn meanwhile has taken the fade over; only the current one joins the frame.
-        if (landed == view_) addChild(view_);
+        if (landed != view_) return;
+        addChild(view_);
+        // The create view enters a second time as its fade ends: the name rule holds from then on.
+        if (shown_ == IPanelGuild::GUILD_PANEL_CREAT) applyNameRule();
     }));
 }
 
@@ -233,6 +236,14 @@ void GuildContent::clearView() {
     bountyTimeLine_.reset();
     bountySelectedView_.reset();
     memberButtons_ = {};
+    homeTitle_.reset();
+    homeTips_.reset();
+    createCost_.reset();
+    noticeText_.reset();
+    onlineText_.reset();
+    applyLevelText_.reset();
+    applyTipsMark_.reset();
+    detailRows_ = {};
     // The lists and the bounty grid are kept: they leave the old view before that is disposed.
     for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get(), patrolView_.get()})
         list->holder()->removeFromParent();
@@ -341,10 +352,26 @@ void GuildContent::drawCreate(GpuLayerDisplayBase& v) {
     makeField(340, 270, 600, 0, true);
     field_->setText(nameTyped_);
     fieldView_ = IPanelGuild::GUILD_PANEL_CREAT;
-    v.addText({.text = text("UI_GUILD_CREAT_NEED_CASH_TXT") + " " + std::to_string(createCash), .fontSize = 22, .x = 340,
-               .y = 340});
+    createCost_ = v.addText({.text = createCostText(), .fontSize = 22, .x = 340, .y = 340});
     createBtn_ = button(v, text("UI_GUILD_CREAT_BTN_TXT"), 540, 400, 200, [this] { pressCreate(); });
-    if (createBtn_) createBtn_->setEnabled(!nameTyped_.empty());
+    applyNameRule();
+}
+
+std::string GuildContent::createCostText() const {
+    return text("UI_GUILD_CREAT_NEED_CASH_TXT") + " " + std::to_string(createCash);
+}
+
+void GuildContent::applyNameRule() {
+    if (createBtn_) createBtn_->setEnabled(!cutName(field_ ? field_->text() : nameTyped_).empty());
+}
+
+void GuildContent::needCash(int32_t cash) {
+    createCash = cash;
+    if (!drawnInPlace(IPanelGuild::GUILD_PANEL_CREAT)) return;
+    createCost_->setText(createCostText());
+    // Usable while the top bar shows enough cash, until the view's next entry applies the name rule again.
+    const auto* top = dynamic_cast<PanelTop*>(topPanel());
+    if (createBtn_) createBtn_->setEnabled(top && top->cash() >= cash);
 }
 
 void GuildContent::pressCreate() {
@@ -355,9 +382,18 @@ void GuildContent::pressCreate() {
 
 // --- home (2)
 
+std::string GuildContent::homeTitleText() const {
+    return home ? home->name + "  Lv." + std::to_string(home->level) : "";
+}
+
+void GuildContent::refreshHome() {
+    if (!drawnInPlace(IPanelGuild::GUILD_PANEL_INDEX)) return;
+    homeTitle_->setText(homeTitleText());
+    if (homeTips_) homeTips_->setVisible(infoTips);
+}
+
 void GuildContent::drawIndex(GpuLayerDisplayBase& v) {
-    if (home)
-        v.addText({.text = home->name + "  Lv." + std::to_string(home->level), .fontSize = 28, .x = 140, .y = 100});
+    homeTitle_ = v.addText({.text = homeTitleText(), .fontSize = 28, .x = 140, .y = 100});
     // The board's window, its pages inside.
     v.addCommonBg(this, {.width = 720, .height = 570, .x = BOARD_X, .y = BOARD_Y});
     noticeBoard_->place(v, BOARD_X + 30, BOARD_Y + 18);
@@ -373,7 +409,8 @@ void GuildContent::drawIndex(GpuLayerDisplayBase& v) {
     if (auto info = std::dynamic_pointer_cast<UISimpleButton>(
             v.addGraphicalButton(this, {.icon = "btn_info_graphic_icon", .x = 1100, .y = 100})))
         info->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_INFO)); }));
-    if (infoTips) v.addTopChild(this, {.texture = "btn_tips", .x = 1190, .y = 100});
+    homeTips_ = v.addTopChild(this, {.texture = "btn_tips", .x = 1190, .y = 100});
+    if (homeTips_) homeTips_->setVisible(infoTips);
 }
 
 void GuildContent::pressSendChat() {
@@ -402,24 +439,21 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
             const auto t = tabs[i];
             auto b = button(v, text(t.key), 380 + int32_t(i) * 180, 90, 170, [this, t] { raise(std::make_shared<DisplayEvent>(t.event)); });
             if (b && t.tab == infoTab) b->setEnabled(false);
-            if (t.tab == 2 && applyTips) v.addTopChild(this, {.texture = "btn_tips", .x = 380 + double(i) * 180 + 150, .y = 84});
+            if (t.tab == 2) {
+                applyTipsMark_ = v.addTopChild(this, {.texture = "btn_tips", .x = 380 + double(i) * 180 + 150, .y = 84});
+                if (applyTipsMark_) applyTipsMark_->setVisible(applyTips);
+            }
         }
     if (infoTab == 0 && detail) {
-        const std::string rows[] = {
-            text("UI_GUILD_NAME_TXT") + "  " + detail->name + "   Lv." + std::to_string(detail->level),
-            text("UI_GUILD_GUILDMASTER_TXT") + "  " + detail->guildMasterName,
-            text("UI_GUILD_NUMBER_TXT") + "  " + std::to_string(detail->guildMembersCurNum) + "/" +
-                std::to_string(detail->guildMembersMaxNum),
-            text("UI_GUILD_CONTRIBUTION_TXT") + "  " + detail->guildCurContribution + "/" + detail->guildMaxContribution,
-            text("UI_GUILD_ID_TXT") + "  " + detail->tagId,
-            text("UI_GUILD_NOTICE_TXT"),
-        };
+        const auto rows = detailTexts();
         int32_t y = 170;
-        for (const auto& r : rows) {
-            v.addText({.text = r, .fontSize = 22, .x = 200, .y = y});
+        for (size_t i = 0; i < rows.size(); ++i) {
+            detailRows_[i] = v.addText({.text = rows[i], .fontSize = 22, .x = 200, .y = y});
             y += 40;
         }
-        v.addText({.text = notice, .fontSize = 20, .x = 200, .y = y, .multilineW = 860});
+        v.addText({.text = text("UI_GUILD_NOTICE_TXT"), .fontSize = 22, .x = 200, .y = y});
+        y += 40;
+        noticeText_ = v.addText({.text = notice, .fontSize = 20, .x = 200, .y = y, .multilineW = 860});
         makeField(200, 560, 640, 0, false);
         button(v, text("UI_GUILD_MODIFY_BTN_TXT"), 870, 546, 150, [this] {
             if (!field_ || field_->text().empty()) return;
@@ -429,8 +463,8 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         button(v, text("UI_GUILD_LEAVE_BTN_TXT"), 200, 620, 200, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); });
         button(v, text("UI_GUILD_VIEW_BTN_TXT"), 440, 620, 240, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_VIEW_OTHER)); });
     } else if (infoTab == 1) {
-        v.addText({.text = text("UI_GUILD_ONLINE_TXT") + " " + std::to_string(onLine) + "/" + std::to_string(total),
-                   .fontSize = 22, .x = 900, .y = 100});
+        onlineText_ = v.addText({.text = text("UI_GUILD_ONLINE_TXT") + " " + std::to_string(onLine) + "/" + std::to_string(total),
+                                 .fontSize = 22, .x = 900, .y = 100});
         using C = GuildMembersItem::Columns;
         const std::pair<int32_t, const char*> heads[] = {{C::NAME, "UI_GUILD_MEMBERS_NAME_TXT"},
                                                          {C::LEVEL, "UI_GUILD_LEVEL_TXT"},
@@ -464,8 +498,8 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         }
         refreshMemberButtons();
     } else if (infoTab == 2) {
-        v.addText({.text = text("UI_GUILD_APPLY_LEVEL_LIMIT_TXT") + "  " + std::to_string(applyLevel), .fontSize = 22,
-                   .x = APPLY_LIST_X, .y = 100});
+        applyLevelText_ = v.addText({.text = text("UI_GUILD_APPLY_LEVEL_LIMIT_TXT") + "  " + std::to_string(applyLevel),
+                                     .fontSize = 22, .x = APPLY_LIST_X, .y = 100});
         applyView_->place(v, APPLY_LIST_X, APPLY_LIST_Y);
         button(v, text("UI_GUILD_ALL_REFUSE_APPLY_BTN_TXT"), 140, 620, 220,
                [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_ALL_REFUSE_APPLY)); });
@@ -474,6 +508,55 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         drawGuildHeads(v, OTHER_LIST_X, OTHER_LIST_Y - 30);
         otherView_->place(v, OTHER_LIST_X, OTHER_LIST_Y);
     }
+}
+
+std::array<std::string, 5> GuildContent::detailTexts() const {
+    if (!detail) return {};
+    return {text("UI_GUILD_NAME_TXT") + "  " + detail->name + "   Lv." + std::to_string(detail->level),
+            text("UI_GUILD_GUILDMASTER_TXT") + "  " + detail->guildMasterName,
+            text("UI_GUILD_NUMBER_TXT") + "  " + std::to_string(detail->guildMembersCurNum) + "/" +
+                std::to_string(detail->guildMembersMaxNum),
+            text("UI_GUILD_CONTRIBUTION_TXT") + "  " + detail->guildCurContribution + "/" + detail->guildMaxContribution,
+            text("UI_GUILD_ID_TXT") + "  " + detail->tagId};
+}
+
+bool GuildContent::drawnInPlace(int32_t index, int32_t tab) const {
+    return built_ && view_ && shown_ == index && (tab < 0 || infoTab == tab);
+}
+
+void GuildContent::refreshDetail() {
+    // The details drawn already take the new record and notice; details drawn without a record are drawn whole.
+    if (!drawnInPlace(IPanelGuild::GUILD_PANEL_INFO, 0)) return;
+    if (!detailRows_[0]) {
+        redraw(IPanelGuild::GUILD_PANEL_INFO);
+        return;
+    }
+    const auto rows = detailTexts();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (detailRows_[i]->text() != rows[i]) detailRows_[i]->setText(rows[i]);
+    if (noticeText_->text() != notice) noticeText_->setText(notice);
+}
+
+void GuildContent::refreshMembersNum() {
+    if (!drawnInPlace(IPanelGuild::GUILD_PANEL_INFO, 1) || !onlineText_) return;
+    onlineText_->setText(text("UI_GUILD_ONLINE_TXT") + " " + std::to_string(onLine) + "/" + std::to_string(total));
+}
+
+void GuildContent::refreshApplyLevel() {
+    if (!drawnInPlace(IPanelGuild::GUILD_PANEL_INFO, 2) || !applyLevelText_) return;
+    applyLevelText_->setText(text("UI_GUILD_APPLY_LEVEL_LIMIT_TXT") + "  " + std::to_string(applyLevel));
+}
+
+void GuildContent::refreshApplyTips() {
+    if (applyTipsMark_ && drawnInPlace(IPanelGuild::GUILD_PANEL_INFO)) applyTipsMark_->setVisible(applyTips);
+}
+
+void GuildContent::refreshSearchList() {
+    if (!drawnInPlace(IPanelGuild::GUILD_PANEL_SEARCH)) return;
+    // The new rows go into the list area where it stands; the search field keeps what was typed.
+    searchView_->place(*view_, SEARCH_LIST_X, SEARCH_LIST_Y);
+    if (field_ && !field_->parent())
+        if (auto* layer = DisplayHost::get().layer2d()) layer->addChild(field_);
 }
 
 GuildContent::MemberButtons GuildContent::memberButtonsShown(int32_t ownPost) {
@@ -853,7 +936,7 @@ void PanelGuild::clearPanel() {
 void PanelGuild::setSearchList(const std::vector<GuildUiDataPtr>& list) {
     content_->searchList = list;
     content_->searchView().setRows({list.begin(), list.end()});
-    content_->redraw(GUILD_PANEL_SEARCH);
+    content_->refreshSearchList();
 }
 
 void PanelGuild::refreshGuildData(const GuildUiDataPtr& guild) {
@@ -867,14 +950,13 @@ void PanelGuild::refreshGuildData(const GuildUiDataPtr& guild) {
                 row->refreshBtn(guild);
 }
 
-void PanelGuild::needCash(int32_t cash) {
-    content_->createCash = cash;
-    content_->redraw(GUILD_PANEL_CREAT);
-}
+void PanelGuild::needCash(int32_t cash) { content_->needCash(cash); }
 
 void PanelGuild::guildData(const GuildUiDataPtr& guild) {
+    // None leaves the name and level shown.
+    if (!guild) return;
     content_->home = guild;
-    content_->redraw(GUILD_PANEL_INDEX);
+    content_->refreshHome();
 }
 
 void PanelGuild::setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& list) {
@@ -901,7 +983,7 @@ void PanelGuild::refreshBountyData(const GuildNoticeUiDataPtr& entry) {
 
 void PanelGuild::infoTipsVisible(bool visible) {
     content_->infoTips = visible;
-    content_->redraw(GUILD_PANEL_INDEX);
+    content_->refreshHome();
 }
 
 void PanelGuild::mySelfData(const GuildMembersUiDataPtr& self) {
@@ -912,15 +994,17 @@ void PanelGuild::mySelfData(const GuildMembersUiDataPtr& self) {
 void PanelGuild::showGuildDetail(const GuildUiDataPtr& guild, const std::string& notice) {
     content_->detail = guild;
     content_->notice = notice;
+    const bool onDetails = content_->infoTab == 0;
     content_->infoTab = 0;
-    content_->redraw(GUILD_PANEL_INFO);
+    if (onDetails) content_->refreshDetail();
+    else content_->redraw(GUILD_PANEL_INFO);
     // The detail, member and applicant views fade in; the other guilds and a return to the applicants do not.
     if (content_->shownPanel() == GUILD_PANEL_INFO) content_->fadeShown();
 }
 
 void PanelGuild::guildNotice(const std::string& notice) {
     content_->notice = notice;
-    content_->redraw(GUILD_PANEL_INFO);
+    content_->refreshDetail();
 }
 
 void PanelGuild::showGuildMembers(const std::vector<GuildMembersUiDataPtr>& members) {
@@ -936,7 +1020,7 @@ void PanelGuild::showGuildMembers(const std::vector<GuildMembersUiDataPtr>& memb
 void PanelGuild::setMembersNum(int32_t onLine, int32_t total) {
     content_->onLine = onLine;
     content_->total = total;
-    content_->redraw(GUILD_PANEL_INFO);
+    content_->refreshMembersNum();
 }
 
 void PanelGuild::showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>& list) {
@@ -951,7 +1035,7 @@ void PanelGuild::showGuildApplyList(const std::optional<std::vector<GuildApplyUi
 
 void PanelGuild::guildApplyLevel(int32_t level) {
     content_->applyLevel = level;
-    content_->redraw(GUILD_PANEL_INFO);
+    content_->refreshApplyLevel();
 }
 
 void PanelGuild::returnGuildApplyList() {
@@ -977,7 +1061,7 @@ void PanelGuild::showOtherGuildList(const std::vector<GuildUiDataPtr>& list) {
 
 void PanelGuild::applyListTipsVisible(bool visible) {
     content_->applyTips = visible;
-    content_->redraw(GUILD_PANEL_INFO);
+    content_->refreshApplyTips();
 }
 
 void PanelGuild::setVipLevel(int32_t level, double reduce) {

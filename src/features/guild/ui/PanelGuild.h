@@ -134,6 +134,26 @@ public:
 
     // Redraws the sub-view shown, if it is the one of that index.
     void redraw(int32_t index);
+    // Refreshes of the view shown that redraw only what changed in it (its objects, the typed text and the
+    // lists' scroll stay); a view not shown just keeps the record for its next drawing.
+    void refreshSearchList();
+    void needCash(int32_t cash);
+    void refreshHome();
+    void refreshDetail();
+    void refreshMembersNum();
+    void refreshApplyLevel();
+    void refreshApplyTips();
+    // The view shown (or fading in) and what its refreshes redraw in place (null when that view is not drawn).
+    const std::shared_ptr<GpuLayerDisplayBase>& shownView() const { return view_; }
+    const std::shared_ptr<UITextField>& homeTitle() const { return homeTitle_; }
+    const gpu::ImagePtr& homeTips() const { return homeTips_; }
+    const std::shared_ptr<UITextField>& createCost() const { return createCost_; }
+    const std::shared_ptr<UISimpleButton>& createButton() const { return createBtn_; }
+    const std::shared_ptr<UITextField>& detailRow(size_t i) const { return detailRows_[i]; }
+    const std::shared_ptr<UITextField>& noticeText() const { return noticeText_; }
+    const std::shared_ptr<UITextField>& onlineText() const { return onlineText_; }
+    const std::shared_ptr<UITextField>& applyLevelText() const { return applyLevelText_; }
+    const gpu::ImagePtr& applyTipsMark() const { return applyTipsMark_; }
     // The guild name typed into the create form, cut to the name's width.
     static std::string cutName(const std::string& typed);
     // The time left to an end, as hours, minutes and seconds of two digits.
@@ -200,6 +220,12 @@ public:
     void build();
 
 private:
+    bool drawnInPlace(int32_t index, int32_t tab = -1) const;
+    std::array<std::string, 5> detailTexts() const;
+    std::string homeTitleText() const;
+    std::string createCostText() const;
+    // The create button by the name typed: run on each entry of the create view.
+    void applyNameRule();
     void clearView();
     void drawSearch(GpuLayerDisplayBase& v);
     void drawGuildHeads(GpuLayerDisplayBase& v, int32_t x, int32_t y);
@@ -242,6 +268,9 @@ private:
     std::string searchTyped_, nameTyped_;
     std::shared_ptr<UISimpleButton> createBtn_;
     std::shared_ptr<UITextField> bountyPostsLine_, bountyTimeLine_;
+    std::shared_ptr<UITextField> homeTitle_, createCost_, noticeText_, onlineText_, applyLevelText_;
+    std::array<std::shared_ptr<UITextField>, 5> detailRows_;
+    gpu::ImagePtr homeTips_, applyTipsMark_;
     // The request view's grid in its paged window, on a holder that each redraw puts into the new view; a new
     // list of rows marks it to be made again at the next drawing (the atlas may not be loaded before).
     std::shared_ptr<ListPanel> bountyList_;
