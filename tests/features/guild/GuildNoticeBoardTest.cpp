@@ -14,6 +14,7 @@
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
+#include "widgets/cards/IRewardTips.h"
 #include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
@@ -261,4 +262,49 @@ TEST_F(GuildNoticeBoardTest, ARecordIsABarAChatABubbleWithItsPointerOnTheSenders
         << "the player's own on the right";
     EXPECT_FALSE(near(at(shot, int(LEFT) + 6, int(TOP + tops[2]) + mid), other, 10));
     EXPECT_EQ(board().pageView()->headerTops().size(), 1u) << "one date, one header";
+}
+
+// Pressing a bounty call's item card shows the item's tips beside it, releasing takes them away; a press on the
+// call's help button or on an item without a tip text shows none.
+TEST_F(GuildNoticeBoardTest, PressingABountyCallsItemCardShowsTheItemsTips) {
+    struct TipsLog : IRewardTips {
+        void show(const RewardUiData& d, int32_t, int32_t, int32_t) override { log.push_back("show " + d.tipsDes); }
+        void hide() override { log.push_back("hide"); }
+        std::vector<std::string> log;
+    };
+    auto tips = std::make_shared<TipsLog>();
+    IRewardTips::install(tips);
+    struct Uninstall {
+        ~Uninstall() { IRewardTips::install(nullptr); }
+    } uninstall;
+    auto withTip = bounty("u1", 1, 5), without = bounty("u2", 1, 5);
+    withTip->requestData->tipsDes = "一种矿石";
+    withTip->requestData->name = "矿石";
+    panel->setNoticeAry({withTip, without});
+    step(3);
+    const auto tops = board().pageView()->entryTops();
+    ASSERT_EQ(tops.size(), 2u);
+    // The card stands at (10, 36) of the call's drawing, 4 below the entry's top, at 0.6 of its 98 units.
+    const double cardX = LEFT + 10 + 25, cardY = TOP + 4 + 36 + 25;
+    touches->touch(0, gpu::TouchPhase::BEGAN, cardX, cardY + tops[0]);
+    step(1);
+    EXPECT_EQ(tips->log, std::vector<std::string>{"show 一种矿石"}) << "press shows the tips";
+    touches->touch(0, gpu::TouchPhase::ENDED, cardX, cardY + tops[0]);
+    step(1);
+    EXPECT_EQ(tips->log, (std::vector<std::string>{"show 一种矿石", "hide"})) << "release hides them";
+    tips->log.clear();
+    tap(cardX, cardY + tops[1]);
+    tap(LEFT + GuildNoticeList::WIDTH - 190 + 85, TOP + tops[0] + 4 + 38 + 28);
+    EXPECT_TRUE(tips->log.empty()) << "no tip text, or the help button";
+
+    // On a page taller than the board, shown scrolled to its bottom, the last call's card still takes the press.
+    std::vector<GuildNoticeUiDataPtr> tall;
+    for (int i = 0; i < 10; ++i) tall.push_back(bounty("v" + std::to_string(i), 1, 5));
+    tall.push_back(withTip);
+    panel->setNoticeAry(tall);
+    step(3);
+    const double lastTop = board().pageView()->entryTops().back();
+    ASSERT_LT(bodyY(), 0) << "scrolled to the bottom";
+    tap(cardX, cardY + lastTop + bodyY());
+    EXPECT_EQ(tips->log, (std::vector<std::string>{"show 一种矿石", "hide"}));
 }
