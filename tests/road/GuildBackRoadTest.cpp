@@ -42,6 +42,11 @@ protected:
         })) << "no guild screen (current " << UIMain::instance()->newPanelID().value_or("none") << ")";
         frames(p, 30);
     }
+    static bool within(const gpu::DisplayObject* o, const gpu::DisplayObject& ancestor) {
+        for (; o; o = o->parent())
+            if (o == &ancestor) return true;
+        return false;
+    }
     // The top bar's back button as the stage shows it.
     static std::shared_ptr<UISimpleButton> topBack() {
         auto top = panel<PanelTop>("PanelTop");
@@ -69,6 +74,11 @@ TEST_F(GuildBackRoadTest, TheBackButtonWhereTheStageShowsItLeavesTheGuildScreenF
         ASSERT_TRUE(skin && skin->stage() && skin->visible()) << "the top bar's back button is not shown";
         const auto box = skin->getBounds(nullptr);
         EXPECT_GT(shareDrawnBy(program, *skin, box, opened), 0.1) << "the back button is covered";
+        // A finger at the button's middle lands in the button's skin layer, which takes its touches: no layer of
+        // the guild screen over it catches the finger first.
+        const gpu::DisplayObject* hit =
+            program.engine().stage().hitTest({box.x + box.width / 2, box.y + box.height / 2}, true);
+        EXPECT_TRUE(within(hit, *skin)) << (hit ? "a touch there finds another object" : "a touch there finds nothing");
 
         tap(program, *skin);
         ASSERT_TRUE(until(program, [&] { return onPanel(PanelHome::ID); }))
