@@ -12,6 +12,8 @@
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/PanelGuild.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/input/PanelInput.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
@@ -57,6 +59,7 @@ protected:
         UIMain::resetForTests();
         UIWidgetKit::install();
         GuildScreens::install();
+        SharedScreens::install();
         UIMain::instance()->setSize(1280, 720);
         // The dot red, the titles green: what the pixel checks look for.
         // The bounty's pieces: the selection frame cyan, its mark white, reward cards' quality frames magenta.
@@ -157,13 +160,18 @@ TEST_F(PanelGuildTest, TheHomeViewSendsChatAndShowsItsDotOnlyWhenAsked) {
     auto dot = draw(*engine);
     EXPECT_TRUE(near(at(dot, 1190 + 12, 100 + 12), {255, 32, 32}, 8)) << "the information button's dot";
 
-    ASSERT_TRUE(content().field());
-    content().field()->setText(std::string(120, 'x'));
+    // The chat button opens the shared input screen on the top layer; its send closes it and raises the line.
     content().pressSendChat();
+    ASSERT_EQ(UIMain::instance()->topLayer()->name(), UiConstant::PANEL_INPUT);
+    auto input = std::dynamic_pointer_cast<PanelInput>(UIMain::instance()->cachedPanel(UiConstant::PANEL_INPUT));
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->inputContent()->maxChar, InputContent::DEFAULT_MAX_CHAR) << "the input's own limit";
+    events.got.clear();
+    input->inputContent()->cbConfirmSend(std::string(120, 'x'));
     auto chat = last<GuildChatEvent>();
     ASSERT_TRUE(chat && chat->chatStr);
     EXPECT_EQ(chat->chatStr->size(), 100u) << "the chat limit";
-    EXPECT_EQ(content().field()->text(), "");
+    EXPECT_EQ(UIMain::instance()->topLayer()->name(), "") << "the input screen has gone";
 
     auto line = std::make_shared<GuildChatUiData>();
     line->chatStr = "晚上好";
@@ -333,4 +341,28 @@ TEST_F(PanelGuildTest, TheBountyViewsShowThePostsLeftAndCountDownToTheBountysEnd
     panel->endTime(now - 1);
     EXPECT_EQ(content().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 00:00:00")) << "an end past";
     Utility::setServerTime(double(runtime::Clock::deviceMs()));
+}
+
+// The notice's modify button opens the input screen with the notice's limit of 200; its send closes it and
+// raises the new notice, cut to that limit; a tap beside it closes it and sends nothing.
+TEST_F(PanelGuildTest, TheNoticesModifyButtonOpensTheInputScreenWhoseSendRaisesTheNotice) {
+    build();
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    panel->showGuildDetail(guildView("g", 2), "旧公告");
+    step(20);
+    EXPECT_FALSE(content().field()) << "no field of the view's own";
+    content().pressModifyNotice();
+    ASSERT_EQ(UIMain::instance()->topLayer()->name(), UiConstant::PANEL_INPUT);
+    auto input = std::dynamic_pointer_cast<PanelInput>(UIMain::instance()->cachedPanel(UiConstant::PANEL_INPUT));
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->inputContent()->maxChar, SocietyModule::NOTICE_MAX_CHAR);
+    events.got.clear();
+    input->inputContent()->cbHideChat();
+    EXPECT_TRUE(events.got.empty()) << "closed beside the input: nothing sent";
+    input->inputContent()->cbConfirmSend(std::string(250, 'n'));
+    auto notice = last<GuildModifyNoticeEvent>();
+    ASSERT_TRUE(notice && notice->noticeStr);
+    EXPECT_EQ(notice->noticeStr->size(), 200u);
+    EXPECT_EQ(notice->getId(), SocietyModule::EVENT_SUBMIT_NOTICE);
+    EXPECT_EQ(UIMain::instance()->topLayer()->name(), "");
 }

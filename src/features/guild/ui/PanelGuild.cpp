@@ -23,6 +23,7 @@
 #include "features/guild/ui/GuildNotice.h"
 #include "features/guild/ui/GuildPatrolItems.h"
 #include "screens/input/InputContent.h"
+#include "screens/input/PanelInput.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -402,7 +403,6 @@ void GuildContent::drawIndex(GpuLayerDisplayBase& v) {
     // The bounty's entry: the home view's activity column.
     button(v, text("UI_GUILD_BOUNTY_TXT"), 140, 280, 190, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_BOUNTY)); });
     button(v, text("UI_GUILD_SHOP_BTN_TXT"), 140, 350, 190, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_SHOP)); });
-    makeField(140, 520, 200, 0, false);
     if (auto chat = std::dynamic_pointer_cast<UISimpleButton>(
             v.addGraphicalButton(this, {.icon = "btn_chat_graphic_icon", .x = 180, .y = 580})))
         chat->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressSendChat(); }));
@@ -413,13 +413,36 @@ void GuildContent::drawIndex(GpuLayerDisplayBase& v) {
     if (homeTips_) homeTips_->setVisible(infoTips);
 }
 
+void GuildContent::openInput(std::optional<int32_t> maxChar, std::function<void(const std::string&)> send) {
+    const auto ui = UIMain::instance();
+    ui->showTop(UiConstant::PANEL_INPUT);
+    auto input = std::dynamic_pointer_cast<PanelInput>(ui->cachedPanel(UiConstant::PANEL_INPUT));
+    if (!input) return;
+    if (maxChar) input->setMaxChar(*maxChar);
+    // Sent: the input screen goes, then the text is handed on. A tap beside it closes it, sending nothing.
+    input->setCbConfirmSend(Fn<void(const std::string&)>([send](const std::string& typed) {
+        // Hiding the input screen lets go of this callback: what is sent must outlive it.
+        const auto handOn = send;
+        const std::string text = typed;
+        UIMain::instance()->hideTop();
+        handOn(text);
+    }));
+    input->setCbHideChat(Fn<void()>([] {}));
+}
+
 void GuildContent::pressSendChat() {
-    if (!field_) return;
-    // The chat limit: 100 units, a CJK ideograph counting 2; line breaks become line feeds.
-    std::string line = InputContent::cutToCount(field_->text(), 100);
-    if (line.empty()) return;
-    raise(std::make_shared<GuildChatEvent>(SocietyModule::EVENT_SEND_CHAT, line));
-    field_->setText("");
+    // The input screen keeps its own limit (100 units, a CJK ideograph counting 2).
+    openInput(std::nullopt, [this](const std::string& typed) {
+        const std::string line = InputContent::cutToCount(typed, InputContent::DEFAULT_MAX_CHAR);
+        if (!line.empty()) raise(std::make_shared<GuildChatEvent>(SocietyModule::EVENT_SEND_CHAT, line));
+    });
+}
+
+void GuildContent::pressModifyNotice() {
+    openInput(SocietyModule::NOTICE_MAX_CHAR, [this](const std::string& typed) {
+        raise(std::make_shared<GuildModifyNoticeEvent>(SocietyModule::EVENT_SUBMIT_NOTICE,
+                                                       InputContent::cutToCount(typed, SocietyModule::NOTICE_MAX_CHAR)));
+    });
 }
 
 // --- information (3)
@@ -454,12 +477,8 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         v.addText({.text = text("UI_GUILD_NOTICE_TXT"), .fontSize = 22, .x = 200, .y = y});
         y += 40;
         noticeText_ = v.addText({.text = notice, .fontSize = 20, .x = 200, .y = y, .multilineW = 860});
-        makeField(200, 560, 640, 0, false);
-        button(v, text("UI_GUILD_MODIFY_BTN_TXT"), 870, 546, 150, [this] {
-            if (!field_ || field_->text().empty()) return;
-            raise(std::make_shared<GuildModifyNoticeEvent>(SocietyModule::EVENT_SUBMIT_NOTICE,
-                                                           InputContent::cutToCount(field_->text(), SocietyModule::NOTICE_MAX_CHAR)));
-        });
+        // Every member may write the notice; the server answers for the right to change it.
+        button(v, text("UI_GUILD_MODIFY_BTN_TXT"), 870, 546, 150, [this] { pressModifyNotice(); });
         button(v, text("UI_GUILD_LEAVE_BTN_TXT"), 200, 620, 200, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); });
         button(v, text("UI_GUILD_VIEW_BTN_TXT"), 440, 620, 240, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_VIEW_OTHER)); });
     } else if (infoTab == 1) {

@@ -9,8 +9,9 @@
 // selected one's large picture with its reward cards) and its in-bounty view (the same pictures, received bar
 // and countdown). The request view's grid outlives the redraws of the view: only a new list rebuilds it, so
 // its page and its rows stay as they were while the view is redrawn or another view is shown. Classic input
-// fields (search, guild name, chat) live on the overlay layer and are made anew each time their sub-view is
-// shown; every switch empties the overlay first. Calls before the textures are loaded are kept and applied
+// fields (search, guild name) live on the overlay layer and are made anew each time their sub-view is shown;
+// every switch empties the overlay first. A chat line and a new notice are typed into the shared input screen
+// on the top layer. Calls before the textures are loaded are kept and applied
 // once the frame is built.
 #include <array>
 #include <cstdint>
@@ -202,7 +203,10 @@ public:
     // The controls' actions, as their releases run them.
     void pressSearch();
     void pressCreate();
+    // The chat button and the notice's modify button: the shared input screen on the top layer, whose send
+    // raises the chat line or the new notice.
     void pressSendChat();
+    void pressModifyNotice();
     void pressBountyRequest();
     // The back step (the top bar's back button and the frame's own).
     void pressBack();
@@ -243,6 +247,7 @@ private:
     std::string bountyTimeText() const;
     void tickBounty(const amf::Value&);
     void tickPatrol(const amf::Value&);
+    void openInput(std::optional<int32_t> maxChar, std::function<void(const std::string&)> send);
     void makeField(double x, double y, double w, int32_t maxChars, bool withChange);
     void refreshMemberButtons();
     GuildTaskHeroUiDataPtr slotEntry(int32_t slot) const;
