@@ -21,9 +21,24 @@
 #include "battle/flow/FightModule.h"
 #include "battle/view/dialog/BattleDialog.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
+#include "battle/view/result/FightResultContent.h"
+#include "battle/view/result/FightResultMultiLayerMc.h"
+#include "battle/view/result/PanelFightResult.h"
+#include "battle/view/result/ResultContent.h"
 #include "display/panel/UIDummy.h"
+#include "features/campaign/battlelist/BattleListContent.h"
+#include "features/campaign/battlelist/ChapterListContent.h"
+#include "features/campaign/battlelist/InstanceInfoContent.h"
+#include "features/campaign/battlelist/InstanceListContent.h"
+#include "features/campaign/battlelist/PanelBattleList.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineModule.h"
+#include "features/formation/PanelTactical.h"
+#include "features/formation/TacticalCommonSlotInfo.h"
+#include "features/formation/TacticalInfo.h"
+#include "features/home/ui/HomeContent.h"
+#include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/lottery/IPanelLottery.h"
 #include "features/lottery/ui/LotteryResultsContent.h"
@@ -38,13 +53,19 @@
 #include "model/hero/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "screens/confirm/CommonConfirmContent.h"
+#include "screens/confirm/ConfirmTips.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "screens/getcard/CommonGetCardAnimation.h"
 #include "screens/getcard/PanelCommonGetCard.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/RoadFixture.h"
 #include "support/SeededRandom.h"
 #include "vantor/Program.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 namespace vt {
 namespace {
@@ -66,8 +87,9 @@ protected:
     void tutorialOn() { GuideModule::resetSwitchForTests("on"); }
     std::shared_ptr<PanelGuide> overlay() { return panel<PanelGuide>(PanelGuide::ID); }
     std::shared_ptr<PanelGuideFunction> announcement() { return panel<PanelGuideFunction>(PanelGuideFunction::ID); }
-    bool highlightShown() {
-        auto g = overlay();
+    bool highlightShown() { return highlightShownStatic(); }
+    static bool highlightShownStatic() {
+        auto g = panel<PanelGuide>(PanelGuide::ID);
         return g && g->parent() && g->guideContent()->touchArea().has_value();
     }
     bool announcementShown() {
@@ -369,6 +391,182 @@ protected:
         EXPECT_FALSE(confirmShown()) << "the player was asked to reconnect: " << confirmShown()->text();
     }
 
+
+    // --- stages the tutorial does not guide, played by taps on the campaign screen
+
+    std::shared_ptr<PanelBattleList> battleList() { return panel<PanelBattleList>(PanelBattleList::ID); }
+    std::shared_ptr<PanelTactical> tactical() { return panel<PanelTactical>(PanelTactical::ID); }
+    std::shared_ptr<PanelFightResult> result() { return panel<PanelFightResult>(PanelFightResult::ID); }
+    bool listBuilt() {
+        auto b = battleList();
+        return b && onPanel(PanelBattleList::ID) && b->listContent() && b->listContent()->built();
+    }
+    bool chapterTilesShown() {
+        if (!listBuilt()) return false;
+        const auto& c = *battleList()->listContent();
+        return c.chapterViewShown() && !c.chapterList()->flyingIn() && c.chapterList()->listAttached();
+    }
+    bool stageListShown() {
+        if (!listBuilt()) return false;
+        const auto& c = *battleList()->listContent();
+        return c.stageViewShown() && c.instanceInfo()->shown() && c.instanceList()->list();
+    }
+    std::string heroLevels() const {
+        std::string s;
+        for (const auto& h : account->user->allHeroes)
+            if (h) s += " " + h->dataId + " lv" + std::to_string(h->level) + "+" + std::to_string(h->strengthen);
+        return s;
+    }
+    // The top bar over the shown screen.
+    TopContent* topBar() {
+        auto top = std::dynamic_pointer_cast<PanelTop>(UIMain::instance()->getPanel("PanelTop"));
+        return top && top->topContent() && top->topContent()->built() ? top->topContent().get() : nullptr;
+    }
+    // The energy bar's plus button asks to buy energy for cash; its confirm button buys it.
+    void buyEnergy(Program& p) {
+        auto* top = topBar();
+        ASSERT_TRUE(top && top->energyBar().plus) << "no energy bar to buy energy on";
+        const int32_t energy = account->user->energy, cash = account->user->cash;
+        tap(p, *top->energyBar().plus->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return confirmShown() != nullptr; }, 300)) << "the energy's plus asks nothing";
+        auto& tips = *confirmShown()->confirmContent()->tips();
+        ASSERT_FALSE(tips.buttons().empty()) << confirmShown()->text();
+        ASSERT_TRUE(tips.buttons().front().first.confirm);
+        tap(p, *tips.buttons().front().second->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return account->user->energy > energy; }, 600))
+            << "the energy bought never reached the server: " << (confirmShown() ? confirmShown()->text() : "");
+        EXPECT_LT(account->user->cash, cash) << "the energy cost no cash";
+        // The purchase's success note.
+        ASSERT_TRUE(until(p, [&] { return confirmShown() != nullptr; }, 300));
+        auto& note = *confirmShown()->confirmContent()->tips();
+        ASSERT_FALSE(note.buttons().empty());
+        tap(p, *note.buttons().front().second->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return !confirmShown(); }, 300)) << "the purchase note stays";
+        ++energyBought;
+    }
+    // A story stage the tutorial leaves to the player, from home or the campaign screen by taps: the battle
+    // building, the chapter's tile, the stage's row where the list draws it, its start button (energy bought
+    // first when it is short), the formation's start (by the tutorial's highlights where it shows them), the
+    // fight with its story lines tapped away, to its result, which must be a win.
+    void fightStage(Program& p, const std::string& chapterId, const std::string& stageId) {
+        SCOPED_TRACE("the stage " + stageId);
+        if (!listBuilt()) {
+            ASSERT_TRUE(onPanel(PanelHome::ID)) << "neither home nor the campaign screen";
+            auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::BATTLE);
+            ASSERT_TRUE(building);
+            tap(p, *building);
+            ASSERT_TRUE(until(p, [&] { return chapterTilesShown() || stageListShown(); }, 600))
+                << "no campaign screen after the battle building";
+            frames(p, 20);
+        }
+        auto& content = *battleList()->listContent();
+        if (!content.stageViewShown()) {
+            ListItem* tile = nullptr;
+            for (const auto& t : content.chapterList()->list()->itemList())
+                if (auto* c = dynamic_cast<ChapterItem*>(t.get()); c && c->chapter() && c->chapter()->id == chapterId)
+                    tile = c;
+            ASSERT_TRUE(tile) << "no tile of " << chapterId;
+            tapWidget(p, *tile);
+            ASSERT_TRUE(until(p, [&] { return stageListShown(); }, 600)) << "no stages after " << chapterId << "'s tile";
+            frames(p, 20);
+        }
+        InstanceItem* row = nullptr;
+        std::string rows;
+        until(p, [&] {
+            rows.clear();
+            for (size_t i = 0; auto* r = content.instanceList()->row(i); ++i) {
+                if (r->stage()) rows += " " + r->stage()->id;
+                if (r->stage() && r->stage()->id == stageId) row = r;
+            }
+            return row != nullptr;
+        }, 300);
+        ASSERT_TRUE(row) << "the stage list does not hold " << stageId << " (it holds" << rows << ", shows "
+                         << content.instanceInfo()->shown()->id << ")";
+        ASSERT_FALSE(row->notOpenPlate()) << stageId << " is not open";
+        // A row whose middle is not well inside the list's window is dragged up into it, as a player scrolls.
+        const auto window = content.instanceList()->view()->getBounds(nullptr);
+        auto box = boxOf(*row);
+        ASSERT_GT(box.width, 0) << stageId << "'s row is not drawn";
+        if (box.y + box.height / 2 + 40 > window.y + window.height) {
+            const double x = window.x + window.width / 2, y0 = window.y + window.height - 20;
+            const double y1 = y0 - (box.y + box.height - (window.y + window.height)) - 40;
+            auto& t = p.engine().touchProcessor();
+            t.touch(0, gpu::TouchPhase::BEGAN, x, y0);
+            frame(p);
+            for (int i = 1; i <= 10; ++i) {
+                t.touch(0, gpu::TouchPhase::MOVED, x, y0 + (y1 - y0) * i / 10);
+                frame(p);
+            }
+            t.touch(0, gpu::TouchPhase::ENDED, x, y1);
+            until(p, [&] { return !content.instanceList()->view()->isRolling() && !content.instanceList()->view()->isReturn(); }, 150);
+            frames(p, 10);
+            box = boxOf(*row);
+        }
+        ASSERT_TRUE(box.y + box.height / 2 > window.y && box.y + box.height / 2 < window.y + window.height)
+            << stageId << "'s row " << box.y << "+" << box.height << " stands outside the list's window " << window.y
+            << "+" << window.height;
+        tapWidget(p, *row);
+        ASSERT_TRUE(until(p, [&] { return content.instanceInfo()->shown() && content.instanceInfo()->shown()->id == stageId; }, 300))
+            << "a tap on " << stageId << "'s row shows another stage";
+        frames(p, 10);
+        const auto stage = StorylineContainer::instance()->readInstanceData(chapterId, stageId);
+        ASSERT_TRUE(stage);
+        if (account->user->energy < stage->energy) {
+            ASSERT_NO_FATAL_FAILURE(buyEnergy(p));
+        }
+        auto start = content.instanceInfo()->startButton();
+        ASSERT_TRUE(start && start->visible());
+        tap(p, *start->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return tactical() && onPanel(PanelTactical::ID); }, 600)) << "no formation screen";
+        frames(p, 30);
+        if (highlightShown()) {
+            followUntil(p, [] { return FightModule::instance()->isFighting(); }, "the formation lesson's fight");
+            if (HasFatalFailure()) return dumpTaps();
+        } else {
+            auto info = tactical()->tacticalContent()->infoBlock();
+            ASSERT_TRUE(info && info->commonArea() && info->commonArea()->starBtn());
+            tap(p, *info->commonArea()->starBtn()->skinLayer());
+        }
+        ASSERT_TRUE(until(p, [&] { return FightModule::instance()->isFighting() || confirmShown(); }, 600));
+        ASSERT_FALSE(confirmShown()) << "the start was refused: " << confirmShown()->text();
+        for (int i = 0; i < 30 * 300 && !(result() && onPanel(PanelFightResult::ID)); ++i) {
+            if (auto* line = dialogLine()) {
+                const auto r = line->tapArea()->getBounds(nullptr);
+                tapAt(p, r.x + r.width / 2, r.y + r.height / 2);
+                frames(p, 5);
+            }
+            frame(p);
+        }
+        ASSERT_TRUE(result() && onPanel(PanelFightResult::ID)) << "the fight never ended on its result screen";
+        frames(p, 90);
+        ASSERT_TRUE(result()->resultContent()->isWin()) << stageId << " was lost by" << heroLevels();
+        ASSERT_TRUE(GuideModule::passed(stageId)) << "the client holds no pass of " << stageId;
+    }
+    // The won result's next-stage button leads to the campaign screen's stage list.
+    void nextStage(Program& p) {
+        auto* win = result()->resultContent()->winView().get();
+        ASSERT_TRUE(win && win->clip() && win->clip()->nextButton()) << "no next-stage button";
+        tap(p, *win->clip()->nextButton()->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return stageListShown(); }, 600)) << "the next-stage button shows no stage list";
+        frames(p, 20);
+    }
+    // The rest of a lesson after its step was saved, its bubbles tapped until it lets go of the screen; then
+    // the top bar's home button, where the screen has one, leads home.
+    void finishLessonHome(Program& p, const std::string& lesson) {
+        followUntil(p, [] { return !GuideModule::instance()->guideModeFlag() && !highlightShownStatic(); },
+                    "the end of " + lesson);
+        if (HasFatalFailure()) return dumpTaps();
+        frames(p, 15);
+        if (onPanel(PanelHome::ID)) return;
+        auto* top = topBar();
+        ASSERT_TRUE(top && top->button(TopContent::BACK_HOME)) << "no home button after " << lesson;
+        tap(p, *top->button(TopContent::BACK_HOME)->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 900))
+            << "no home after " << lesson;
+        frames(p, 30);
+    }
+    int energyBought = 0;
+
     std::vector<std::string> taken;
 };
 
@@ -379,6 +577,9 @@ const std::vector<std::string> FIRST_STEPS = {"step_n01", "step_n02", "step_n03"
 // third, the cash and the money draw, and its fourth stage with the hero the cash draw brought.
 const std::vector<std::string> CHAPTER_TWO_STEPS = {"step_n04", "step_n05", "step_n06", "step_n07",
                                                     "step_n08", "step_n09", "step_n10"};
+// Then the steps that chapter 2's last stage and chapter 3's open: the task claim, the armor, the sign-in, its
+// hint, the trinket.
+const std::vector<std::string> LATER_STEPS = {"step_n13", "step_n14", "step_n15", "step_n15_01", "step_n16"};
 
 }  // namespace
 
@@ -418,6 +619,37 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     }
     // The heroes the claim and the cash draw brought were placed by their lessons and stay in the formation.
     for (const char* hero : {"HC014", "HC013"}) EXPECT_TRUE(inFormation(hero)) << hero;
+
+    // After chapter 2's fourth stage the next-stage bubble opens the stage list on the fifth and leaves the
+    // stages up to chapter 2's end to the player.
+    followUntil(again, [&] { return stageListShown() && !highlightShown(); }, "the stage list after ins02_04");
+    if (HasFatalFailure()) return dumpTaps();
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha02", "ins02_05"));
+    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("ins02_05"));
+    {
+        const auto now = shot(again, "road-first-16-ins02_05-won");
+        expectDrawn(now, "ins02_05's result");
+        EXPECT_GT(difference(before, now), 0.02);
+        before = now;
+    }
+    ASSERT_NO_FATAL_FAILURE(nextStage(again));
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha02", "ins02_06"));
+    // Chapter 2's end: the result's back-home bubble, then home's task button, the claim.
+    ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 0, "road-first-17-step_n13", before));
+    ASSERT_NO_FATAL_FAILURE(finishLessonHome(again, "step_n13"));
+    // Chapter 3's first stage, with the formation lesson on its formation screen.
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_01"));
+    EXPECT_TRUE(savedOnServer("step_n13_01")) << "the formation lesson was not saved";
+    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("ins03_01"));
+    ASSERT_NO_FATAL_FAILURE(nextStage(again));
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_02"));
+    ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 1, "road-first-18-step_n14", before));
+    ASSERT_NO_FATAL_FAILURE(finishLessonHome(again, "step_n14"));
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_03"));
+    ASSERT_NO_FATAL_FAILURE(nextStage(again));
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_04"));
+    ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 2, "road-first-19-step_n15", before));
+    std::cerr << "energy bought " << energyBought << " times\n";
     dumpTaps();
 }
 
