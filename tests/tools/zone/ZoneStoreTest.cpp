@@ -235,6 +235,62 @@ TEST_F(ZoneStoreTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
     EXPECT_EQ(login(again, "killed", token)->state, SZoneLoginResponse::SUCCESS) << "the answered token opens it";
 }
 
+// Many connections' changes in one commit group: no reply leaves before the group is durable, none is lost,
+// each connection's come in the order of its requests, and what they answered is what a restart finds.
+TEST_F(ZoneStoreTest, AGroupsRepliesLeaveAfterItsCommitEachConnectionsInTheOrderOfItsRequests) {
+    auto table = fixtureUserTable();
+    table->changeNameCostList = std::vector<int32_t>{0, 0, 0, 0, 0};  // every rename free
+    writeTable("UserContainer", table);
+    stop();
+    start();
+    constexpr size_t kClients = 12;
+    constexpr int kRenames = 4;
+    auto nameOf = [](size_t client, int k) { return "Order" + std::to_string(client) + "x" + std::to_string(k); };
+    std::vector<ZoneClient*> all;
+    for (size_t i = 0; i < kClients; ++i) {
+        ZoneClient& c = connect();
+        login(c, "order-" + std::to_string(i));
+        ASSERT_TRUE(create(c, "Order" + std::to_string(i)));
+        all.push_back(&c);
+    }
+    server->store().holdCommits(true);
+    const int64_t before = server->requestsHandled();
+    // Every change at once on each connection: the server reads the next only once the last is answered.
+    for (size_t i = 0; i < kClients; ++i)
+        for (int k = 0; k < kRenames; ++k) {
+            auto m = std::make_shared<CUserChangeNameRequest>();
+            m->newName = nameOf(i, k);
+            all[i]->send(m);
+        }
+    ASSERT_TRUE(pumpZone(*server, all, [&] { return server->requestsHandled() == before + int64_t(kClients); }))
+        << server->requestsHandled() - before;
+    for (int round = 0; round < 20; ++round) pumpZone(*server, all, [] { return false; }, 1);
+    EXPECT_EQ(server->requestsHandled(), before + int64_t(kClients)) << "a next request read before an answer";
+    for (auto* c : all)
+        EXPECT_FALSE(c->take<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM)) << "answered before its commit";
+    server->store().holdCommits(false);
+    std::vector<std::vector<std::string>> got(kClients);
+    auto allIn = [&] {
+        for (size_t i = 0; i < kClients; ++i)
+            while (auto a = all[i]->take<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM))
+                got[i].push_back(a->status == SUserChangeNameResponse::SUCCESS ? a->newName : "refused");
+        for (const auto& g : got)
+            if (g.size() < size_t(kRenames)) return false;
+        return true;
+    };
+    ASSERT_TRUE(pumpZone(*server, all, allIn));
+    for (size_t i = 0; i < kClients; ++i) {
+        std::vector<std::string> want;
+        for (int k = 0; k < kRenames; ++k) want.push_back(nameOf(i, k));
+        EXPECT_EQ(got[i], want) << "client " << i;
+    }
+    stop();
+    start();
+    for (size_t i = 0; i < kClients; ++i)
+        EXPECT_EQ(server->store().find("order-" + std::to_string(i))->user->name, nameOf(i, kRenames - 1))
+            << "client " << i;
+}
+
 // A store of its own that commits in end(), so a test decides which request's commit fails.
 class DirectStore {
 public:

@@ -151,8 +151,15 @@ SqlWrite accountWrite(const std::string& loginId, const std::string& userId, con
 // failure needs.
 class StoreWriter {
 public:
-    StoreWriter(const std::string& path, bool threaded, RankingIndex& ranking)
-        : db_(path, false), threaded_(threaded), ranking_(ranking) {
+    // An account's record as a request left it: packed here, on the writer's thread, not on the loop's.
+    struct AccountRow {
+        std::string loginId, userId, name;
+        std::vector<uint8_t> record;
+        RowWrite how;
+    };
+
+    StoreWriter(const std::string& path, bool threaded, RankingIndex& ranking, std::vector<uint8_t> dictionary)
+        : db_(path, false), threaded_(threaded), ranking_(ranking), pack_(std::move(dictionary)) {
         db_.exec("PRAGMA synchronous=FULL");
         // Every page a group touches stays at hand for the next one, rather than being read back from the log.
         db_.exec("PRAGMA cache_size=-65536");
@@ -171,16 +178,21 @@ public:
         ::close(wake_);
     }
 
-    uint64_t submit(std::vector<SqlWrite> writes, std::vector<RankChange> ranks) {
+    uint64_t submit(std::vector<AccountRow> rows, std::vector<SqlWrite> writes, std::vector<RankChange> ranks) {
         uint64_t ticket;
+        bool wake;
         {
             std::lock_guard lock(m_);
             ticket = ++lastTicket_;
             if (abandoned_) return ticket;
-            queue_.push_back({ticket, std::move(writes), std::move(ranks)});
+            queue_.push_back({ticket, std::move(rows), std::move(writes), std::move(ranks)});
+            // Only a writer asleep is woken, once: a busy one takes the whole queue when its group is done, and
+            // a wake per request would cost the loop a system call each.
+            wake = idle_;
+            idle_ = false;
         }
-        if (threaded_) cv_.notify_all();
-        else if (!held_) commit(takeQueue());
+        if (threaded_ && wake) cv_.notify_all();
+        else if (!threaded_ && !held_) commit(takeQueue());
         return ticket;
     }
 
@@ -237,6 +249,7 @@ public:
 private:
     struct Batch {
         uint64_t ticket;
+        std::vector<AccountRow> rows;  // written before `writes`
         std::vector<SqlWrite> writes;
         std::vector<RankChange> ranks;
     };
@@ -253,7 +266,9 @@ private:
             std::deque<Batch> q;
             {
                 std::unique_lock lock(m_);
+                idle_ = true;
                 cv_.wait(lock, [&] { return stopping_ || (!queue_.empty() && !held_); });
+                idle_ = false;
                 if (queue_.empty()) return;  // stopping, and everything handed over is committed
                 q.swap(queue_);
             }
@@ -263,6 +278,17 @@ private:
 
     void commit(std::deque<Batch> q) {
         if (q.empty()) return;
+        // Packed once: a batch written again after a failure in its group is the same statements.
+        for (auto& b : q) {
+            if (b.rows.empty()) continue;
+            std::vector<SqlWrite> writes;
+            writes.reserve(b.rows.size() + b.writes.size());
+            for (auto& r : b.rows)
+                writes.push_back(accountWrite(r.loginId, r.userId, r.name, pack_.pack(r.record), r.how));
+            for (auto& w : b.writes) writes.push_back(std::move(w));
+            b.writes = std::move(writes);
+            b.rows.clear();
+        }
         std::vector<std::pair<uint64_t, bool>> results;
         bool poisoned;
         uint64_t failThrough;
@@ -339,6 +365,7 @@ private:
     SqlDb db_;
     bool threaded_;
     RankingIndex& ranking_;
+    RecordPack pack_;  // the writer's own: its tables are changed by each pack
     int wake_ = -1;
     std::thread thread_;
     std::mutex m_;
@@ -352,6 +379,7 @@ private:
     bool stopping_ = false;
     bool abandoned_ = false;
     bool held_ = false;
+    bool idle_ = false;  // the writer waits for work
     std::atomic<bool> fail_{false};
     std::atomic<bool> news_{false};
 };
@@ -374,7 +402,7 @@ PlayerStore::PlayerStore(std::string folder, bool threaded) : folder_(std::move(
     if (!fs::is_directory(folder_, ec)) throw StoreError("store folder " + folder_ + " cannot be made");
     open();
     importFormerFiles();
-    writer_ = std::make_unique<StoreWriter>(databasePath(), threaded, ranking_);
+    writer_ = std::make_unique<StoreWriter>(databasePath(), threaded, ranking_, pack_->dictionary());
 }
 
 PlayerStore::~PlayerStore() {
@@ -699,6 +727,7 @@ uint64_t PlayerStore::end() {
     Txn t = std::move(txn_);
     txn_ = Txn{};
     Undo u;
+    std::vector<StoreWriter::AccountRow> rows;
     std::vector<SqlWrite> writes;
     for (auto& [loginId, touched] : t.accounts) {
         auto it = accounts_.find(loginId);
@@ -712,7 +741,7 @@ uint64_t PlayerStore::end() {
         const RowWrite how = e.durable.empty()     ? RowWrite::Put
                              : e.userId == userId ? RowWrite::UpdateRecord
                                                   : RowWrite::Update;
-        writes.push_back(accountWrite(loginId, userId, name, packed(now), how));
+        rows.push_back({loginId, userId, name, now, how});
         reindex(loginId, e, userId, name);
         e.durable = std::move(now);
         u.accounts[loginId] = std::move(touched);
@@ -725,8 +754,8 @@ uint64_t PlayerStore::end() {
         u.state[k] = std::move(old);
     }
     for (auto& w : t.writes) writes.push_back(std::move(w));
-    if (writes.empty()) return 0;
-    const uint64_t ticket = writer_->submit(std::move(writes), std::move(t.ranks));
+    if (rows.empty() && writes.empty()) return 0;
+    const uint64_t ticket = writer_->submit(std::move(rows), std::move(writes), std::move(t.ranks));
     inFlight_[ticket] = std::move(u);
     return ticket;
 }

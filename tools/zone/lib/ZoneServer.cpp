@@ -31,10 +31,6 @@ namespace {
 int32_t getInt(const uint8_t* p) {
     return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
 }
-void putInt(std::vector<uint8_t>& v, int32_t x) {
-    uint32_t u = static_cast<uint32_t>(x);
-    v.insert(v.end(), {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)});
-}
 int32_t numberOf(const std::string& name) {
     int32_t n = -1;
     auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
@@ -452,16 +448,21 @@ void ZoneServer::sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pu
 }
 
 void ZoneServer::send(Connection& c, const NetMessagePtr& msg) {
-    std::vector<uint8_t> body = amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
-    std::vector<uint8_t> frame;
-    frame.reserve(body.size() + 4);
-    putInt(frame, static_cast<int32_t>(body.size()));
-    frame.insert(frame.end(), body.begin(), body.end());
     if (c.sent == c.out.size()) {
         c.out.clear();
         c.sent = 0;
     }
-    c.out.insert(c.out.end(), frame.begin(), frame.end());
+    // The body straight into the output, behind room for its length: no frame or body of its own to copy.
+    const size_t at = c.out.size();
+    c.out.resize(at + 4);
+    {
+        amf::Writer w(c.out);
+        w.write(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
+    }
+    const size_t bodySize = c.out.size() - at - 4;
+    const auto n = static_cast<uint32_t>(bodySize);
+    const uint8_t len[4] = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+    std::memcpy(c.out.data() + at, len, 4);
     if (c.out.size() - c.sent > options_.maxOutputBytes) {
         // A client that does not read would hold the server's memory: it is let go.
         log("#" + std::to_string(c.id) + " closed: " + std::to_string(c.out.size() - c.sent) +
@@ -471,7 +472,7 @@ void ZoneServer::send(Connection& c, const NetMessagePtr& msg) {
         closing_.push_back(c.id);
         return;
     }
-    log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " (" + std::to_string(body.size()) +
+    log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " (" + std::to_string(bodySize) +
         " bytes)");
     flushOut(c);
 }
