@@ -227,7 +227,7 @@ private:
     RankingIndex ranking_;  // the ranking table as committed; the writer changes it, so it outlives the writer
     std::unique_ptr<SqlDb> db_;  // the main thread's: reads, start-up
     std::unique_ptr<StoreWriter> writer_;
-    std::unique_ptr<RecordPack> pack_;  // the main thread's: requests pack what they write
+    std::unique_ptr<RecordPack> pack_;  // the main thread's, for the import (the writer packs with its own)
     std::map<std::string, Entry> accounts_;
     std::map<std::string, std::string> byUserId_;  // user id -> login id
     std::map<std::string, int> names_;
