@@ -455,9 +455,13 @@ void ZoneServer::send(Connection& c, const NetMessagePtr& msg) {
     // The body straight into the output, behind room for its length: no frame or body of its own to copy.
     const size_t at = c.out.size();
     c.out.resize(at + 4);
-    {
+    try {
         amf::Writer w(c.out);
         w.write(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
+    } catch (...) {
+        // A reply that cannot be encoded must leave no half frame in the stream the client reads.
+        c.out.resize(at);
+        throw;
     }
     const size_t bodySize = c.out.size() - at - 4;
     const auto n = static_cast<uint32_t>(bodySize);
