@@ -67,3 +67,22 @@ TEST_F(PurchaseZoneTest, ShortCashTakesNothing) {
     EXPECT_EQ(u->energy, 10);
     EXPECT_EQ(u->usedBuyEnergyTimes, 0);
 }
+
+// The time of the last purchase is the day's marker on both sides: a login the next day leaves it, so the
+// count starts again on the server and on the client, which resets its count from the login record's time.
+TEST_F(PurchaseZoneTest, ALoginOnTheNextDayLeavesTheDaysCountToStartAgain) {
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(buy()->status, SPurchaseEnergyResponse::SUCCESS);
+    const double bought = u->refreshEnergyTime;
+    EXPECT_EQ(bought, static_cast<double>(clock->deviceMs()));
+    clock->advance(24 * 3'600'000);
+    ZoneClient& again = connect();
+    auto in = login(again, "p1");
+    ASSERT_TRUE(in && in->user);
+    EXPECT_EQ(in->user->refreshEnergyTime, bought);
+    EXPECT_EQ(in->user->usedBuyEnergyTimes, 3);
+    c = &again;
+    auto next = buy();
+    EXPECT_EQ(next->status, SPurchaseEnergyResponse::SUCCESS);
+    EXPECT_EQ(next->usedBuyEnergyTime, 1);
+    EXPECT_EQ(next->buyTime, static_cast<double>(clock->deviceMs()));
+}

@@ -9,13 +9,13 @@
 // VERIFY_FAIL, which sends the client back to its platform login.
 #include <random>
 
+#include "EnergyRegen.h"
 #include "HandlerTable.h"
 #include "TaskCounters.h"
 #include "ZoneServer.h"
 #include "app/base/Constant.h"
 #include "core/base/Module.h"
 #include "features/login/ZoneLoginMessages.h"
-#include "model/tables/UserContainer.h"
 #include "platform/digest/Digest.h"
 
 namespace vt::zone {
@@ -36,24 +36,6 @@ std::string newToken() {
         }
     }
     return t;
-}
-
-// Energy comes back while the player is away: one point per timePerEnergy seconds, up to the maximum.
-void settleEnergy(DUserInfo& u, int64_t nowMs) {
-    auto table = UserContainer::current();
-    int32_t per = table ? table->timePerEnergy : 250;
-    int32_t max = table ? table->energyMax : 0;
-    int64_t last = static_cast<int64_t>(u.refreshEnergyTime);
-    u.refreshEnergyTime = static_cast<double>(nowMs);
-    if (per <= 0 || last <= 0 || nowMs <= last) return;  // a table without a rate gives no points (and no division)
-    int64_t left = u.energyRecTime - (nowMs - last) / 1000;
-    if (left > 0) {
-        u.energyRecTime = static_cast<int32_t>(left);
-        return;
-    }
-    int64_t due = -left / per + 1;
-    if (u.energy < max) u.energy = static_cast<int32_t>(std::min<int64_t>(max, u.energy + due));
-    u.energyRecTime = static_cast<int32_t>(left + due * per);
 }
 
 // The platform's login token of the request (the platform parameters' "PlatformKey_token"), empty when none.
@@ -111,9 +93,8 @@ void onZoneLogin(ZoneRequest& req) {
         req.server().dropConnection(older);
     }
     req.session().account = account;
-    // The energy regained while away is worked out from the stored energy, its countdown and the time of that
-    // reading; a kill before the next write only means it is worked out again from the same reading.
-    if (account->user) settleEnergy(*account->user, req.server().nowMs());
+    // The energy regained while away, and the countdown the client's own tick starts from.
+    if (account->user) settleEnergy(store, *account, req.server().nowMs(), true);
     if (account->user) taskCounters(req), carnivalOf(req);  // the login record carries today's counters
     if (account->user) account->user->friendsListInfo = friendsListInfoOf(req.server(), account->user->id);
     if (account->user) fillLoginGuild(req.server(), *account->user);

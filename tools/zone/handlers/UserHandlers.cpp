@@ -2,6 +2,7 @@
 // rename (1003003), computed on the stored player and the user design table.
 #include <algorithm>
 
+#include "EnergyRegen.h"
 #include "HandlerTable.h"
 #include "NameRules.h"
 #include "StarterHero.h"
@@ -70,7 +71,7 @@ void onCreateUser(ZoneRequest& req) {
     u->level = 1;
     u->energy = table ? table->energyMax : 0;
     u->energyRecTime = answer->regenEnergyTime;
-    u->refreshEnergyTime = static_cast<double>(req.server().nowMs());
+    startEnergy(req.server().store(), *account, req.server().nowMs());
     u->userIcon = table && table->defaultIcon ? *table->defaultIcon : std::string();
     u->createTime = amf::Date{static_cast<double>(req.server().nowMs())};
     grantStarterHeroes(req, *u);

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "EnergyRegen.h"
 #include "TaskCounters.h"
 #include "core/base/ISingletonManager.h"
 #include "model/wire/ModelTypes.h"
@@ -424,6 +425,8 @@ void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
         req.refuse(-99, "before the zone login");
     } else {
         try {
+            // Whatever the handler reads or charges of the player's energy is as of now.
+            settleEnergy(req);
             h->handler(req);
         } catch (const std::exception& e) {
             req.replies().clear();
