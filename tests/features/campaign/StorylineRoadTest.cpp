@@ -21,6 +21,7 @@
 #include "frame/ConfirmModule.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
+#include "model/user/EnergyRegeneration.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -119,6 +120,7 @@ protected:
         UserManager::instance().user = user;
     }
     void TearDown() override {
+        EnergyRegeneration::instance().resetForTests();
         StorylineFeatureLink::install(nullptr);
         IStageView::install(nullptr);
         FightModule::instance()->resetForTests();
@@ -387,6 +389,32 @@ TEST_F(StorylineRoadTest, TheFeaturesAboveHearTheBackgroundTheEnergyOfferThePass
     ASSERT_TRUE(pump([&] { return resultShown(); })) << serverLines();
     EXPECT_EQ(features->heard, (std::vector<std::string>{"background", "energy offer", "passed", "background",
                                                          "verdict s1 won"}));
+}
+
+// Ten minutes of play with too little energy for a stage: the client's own tick and the server's clock each
+// count the two points of the fixture's 300 s interval, so the stage the client now allows the server starts
+// too, and both charge it alike.
+TEST_F(StorylineRoadTest, AfterTenMinutesOfPlayTheStageTheClientAllowsIsStartedByTheServer) {
+    auto features = std::make_shared<HeardFeatures>();
+    ScopedInstall<StorylineFeatureLink> installed(features);
+    openChapter1();
+    stored->energy = 4;  // s1 costs 6
+    user->setEnergy(4);
+    // The creation's countdown, started by the client after the server's (as a login answer starts it).
+    EnergyRegeneration::instance().start();
+    for (int s = 0; s < 600; ++s) {
+        clock->advance(1000);
+        frames.raise();
+        server->poll(0);
+        link->poll(0);
+    }
+    EXPECT_EQ(user->energy(), 6);
+    fight("s1");
+    ASSERT_TRUE(pump([&] { return resultShown(); })) << serverLines();
+    EXPECT_EQ(features->heard, (std::vector<std::string>{"background", "passed", "background", "verdict s1 won"}))
+        << "no purchase offer from a refused start";
+    EXPECT_EQ(user->energy(), 0);
+    EXPECT_EQ(stored->energy, user->energy());
 }
 
 }  // namespace
