@@ -63,6 +63,34 @@ protected:
         }
         return done();
     }
+    // Guest login, zone login and the creation of a player named `name`, up to its home screen.
+    void enterNewGuest(const std::string& name) {
+        login().onPlatformInitFinish(event({{"code", amf::Value(int32_t(0))}}));
+        login().startLogin();
+        login().onClickVisitorsLogin(nullptr);
+        ASSERT_TRUE(run([&] { return login().loginMsg != nullptr; }));
+        login().onClickCover(nullptr);
+        ASSERT_TRUE(run([&] { return !login().isFirstTimeLogin; }));
+        UserModule::instance()->callback(std::make_shared<CreateUserEvent>(UserModule::EVENT_CONFIRM_CREATE, name));
+        ASSERT_TRUE(run([&] { return UserManager::instance().user != nullptr && home(); }));
+    }
+    // Seconds of play: frames one second apart, the link and the server kept going.
+    void play(int seconds) {
+        for (int s = 0; s < seconds; ++s) {
+            clock->advance(1000);
+            frames.raise();
+            server->poll(0);
+            link->poll(0);
+        }
+    }
+    // A request of the client that leaves energy alone: what it moves on the server is the settlement before it.
+    void askTheServer() {
+        int64_t handled = server->requestsHandled();
+        auto m = std::make_shared<CUserChangeIconRequest>();
+        m->iconDataId = "hero_002";
+        link->sendMsg(m);
+        ASSERT_TRUE(run([&] { return server->requestsHandled() > handled; }));
+    }
     std::shared_ptr<PanelHome> home() {
         return std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
     }
@@ -119,6 +147,35 @@ TEST_F(LoginRoadTest, GuestToHomeThroughALostConnectionAndBackToTheCover) {
     EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelCover::ID));
     EXPECT_FALSE(Properties::instance().accountId.has_value());
     for (const auto& l : serverLog) EXPECT_EQ(l.find(device + "\""), std::string::npos);
+}
+
+// Energy through ten minutes of play and a lost connection: the client's own tick and the server's clock count
+// the same points (the fixture's user table: one per 300 s), the silent re-login hands over the countdown with
+// what was run of it, and the next point comes on both sides at the same second.
+TEST_F(LoginRoadTest, EnergyAgreesWithTheServerThroughTenMinutesOfPlayAndARelogin) {
+    ASSERT_NO_FATAL_FAILURE(enterNewGuest("路人甲"));
+    const std::string account = "guest_" + TalvLocalPlatformManager::deviceId();
+    auto stored = server->store().find(account)->user;
+    auto user = UserManager::instance().user;
+    stored->energy = 10;  // below the cap of 60, on both sides
+    user->setEnergy(10);
+    play(600);
+    EXPECT_EQ(user->energy(), 12);
+    askTheServer();
+    EXPECT_EQ(stored->energy, 12);
+
+    int64_t handled = server->requestsHandled();
+    server->dropConnection(server->connectionOf(server->store().find(account)));
+    ASSERT_TRUE(run([&] { return server->requestsHandled() > handled && !login().zoneLoginPending(); }));
+    user = UserManager::instance().user;
+    EXPECT_EQ(user->energy(), 12);
+    EXPECT_EQ(user->energyRecTime, stored->energyRecTime);
+    ASSERT_GT(user->energyRecTime, 0);
+    ASSERT_LE(user->energyRecTime, 300);
+    play(user->energyRecTime);
+    EXPECT_EQ(user->energy(), 13);
+    askTheServer();
+    EXPECT_EQ(stored->energy, 13);
 }
 
 }  // namespace
