@@ -104,7 +104,10 @@ protected:
     // The font of the classic fields: digits and two letters, so that what is typed is read back.
     void loadFont() {
         std::vector<Region> glyphs;
-        for (int c : {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 97, 120}) glyphs.push_back({std::to_string(c), 10, 20});
+        // The name checks' ideographs too: 一 二 三 四 五 六 七 八.
+        for (int c : {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 97, 120, 19968, 20108, 19977, 22235, 20116, 20845, 19971,
+                      20843})
+            glyphs.push_back({std::to_string(c), 10, 20});
         putAtlas("ui_assets/font", "font.png", glyphs);
         bool done = false;
         UITextFieldTextureManager::instance().loadTextures(Fn<void()>([&] { done = true; }));
@@ -508,4 +511,58 @@ TEST_F(GuildFrameTest, TheCreateButtonFollowsTheCashDuringTheFadeAndTheNameFromI
     EXPECT_FALSE(content().createButton()->enabled()) << "too little cash, during the fade";
     step(12);
     EXPECT_TRUE(content().createButton()->enabled()) << "the name kept, once the fade has ended";
+}
+
+// The name field takes characters while one more, as wide as the first, stays within 12 units (an ideograph
+// counting 2); a paste past that stays whole, and the field then refuses more until the name is shortened.
+TEST_F(GuildFrameTest, TheNameFieldStopsAtItsWidthAndKeepsAPastedNameWhole) {
+    installShortMotions();
+    ASSERT_NO_FATAL_FAILURE(loadFont());
+    panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
+    step(12);
+    ASSERT_TRUE(content().viewShown());
+    struct Case {
+        std::vector<std::string> edits;  // each one edit: a key typed or a text pasted
+        std::string kept;
+        const char* what;
+    };
+    const std::string twelve(12, 'a');
+    const Case cases[] = {
+        {std::vector<std::string>(13, "a"), twelve, "12 letters, the 13th refused"},
+        {{"一", "二", "三", "四", "五", "六", "七"}, "一二三四五六", "6 ideographs, the 7th refused"},
+        {{"a", "一", "二", "三", "四", "五", "六", "七"}, "a一二三四五六", "a letter first: width 13"},
+        {{"一", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a"}, "一aaaaaaaaa", "an ideograph first: width 11"},
+        {{"z", "a", "z", "a"}, "aa", "characters the font lacks are not counted"},
+        {{"一二三四五六七八"}, "一二三四五六七八", "a paste stays whole"},
+        {{"a", "一二三四五六七八", "a", "一"}, "a一二三四五六七八", "and nothing more is taken after it"},
+    };
+    // An empty name, the view entered anew (the entry runs the rule).
+    const auto emptyName = [&] {
+        if (content().field()) content().field()->setText("");
+        panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+        panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
+        step(12);
+        return content().field();
+    };
+    for (const auto& c : cases) {
+        auto field = emptyName();
+        ASSERT_TRUE(field);
+        for (const auto& e : c.edits) field->userInsert(e);
+        EXPECT_EQ(field->text(), c.kept) << c.what;
+        EXPECT_TRUE(content().createButton()->enabled()) << c.what;
+        events.got.clear();
+        content().pressCreate();
+        auto create = events.got.empty() ? nullptr : std::dynamic_pointer_cast<GuildCreatEvent>(events.got.back());
+        ASSERT_TRUE(create) << c.what;
+        EXPECT_EQ(create->guildName, c.kept) << c.what << ": the name sent whole";
+    }
+    // Shortened below the width, the name takes characters again.
+    auto field = emptyName();
+    ASSERT_TRUE(field);
+    field->userInsert("一二三四五六七八");
+    for (int i = 0; i < 3; ++i) field->userBackspace();
+    EXPECT_EQ(field->text(), "一二三四五") << "shortened";
+    EXPECT_TRUE(field->userInsert("六"));
+    EXPECT_FALSE(field->userInsert("a")) << "full again";
+    EXPECT_EQ(field->text(), "一二三四五六");
 }

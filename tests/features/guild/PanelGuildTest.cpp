@@ -140,9 +140,7 @@ TEST_F(PanelGuildTest, TheSearchAndCreateFormsRaiseWhatWasTyped) {
     content().pressCreate();
     auto create = last<GuildCreatEvent>();
     ASSERT_TRUE(create);
-    EXPECT_EQ(create->guildName, "一二三四五六") << "twelve units, an ideograph counting two";
-    EXPECT_EQ(GuildContent::cutName("ab一二三四五"), "ab一二三四五");
-    EXPECT_EQ(GuildContent::cutName("abc一二三四五"), "abc一二三四");
+    EXPECT_EQ(create->guildName, "一二三四五六七") << "the name as the field holds it, never cut";
 }
 
 TEST_F(PanelGuildTest, TheHomeViewSendsChatAndShowsItsDotOnlyWhenAsked) {

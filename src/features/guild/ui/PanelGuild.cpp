@@ -22,6 +22,7 @@
 #include "features/guild/ui/GuildModifyApplyLimitLevel.h"
 #include "features/guild/ui/GuildNotice.h"
 #include "features/guild/ui/GuildPatrolItems.h"
+#include "platform/runtime/Utf8.h"
 #include "screens/input/InputContent.h"
 #include "screens/input/PanelInput.h"
 #include "screens/top/PanelTop.h"
@@ -309,12 +310,7 @@ void GuildContent::makeField(double x, double y, double w, int32_t maxChars, boo
     field_->setY(y + dy());
     if (maxChars > 0) field_->setMaxChars(maxChars);
     if (withChange)
-        field_->registerChangeTxtCallback(Fn<void(overlay::Event&)>([this](overlay::Event&) {
-            // The name's width: whatever passes it is cut off as it is typed.
-            const std::string cut = cutName(field_->text());
-            if (cut != field_->text()) field_->setText(cut);
-            if (createBtn_) createBtn_->setEnabled(!cut.empty());
-        }));
+        field_->registerChangeTxtCallback(Fn<void(overlay::Event&)>([this](overlay::Event&) { applyNameRule(); }));
     if (layer) layer->addChild(field_);
 }
 
@@ -346,8 +342,6 @@ void GuildContent::pressSearch() {
 
 // --- create (1)
 
-std::string GuildContent::cutName(const std::string& typed) { return InputContent::cutToCount(typed, NAME_UNITS); }
-
 void GuildContent::drawCreate(GpuLayerDisplayBase& v) {
     v.addText({.text = text("UI_GUILD_CREAT_INPUT_TXT"), .fontSize = 24, .x = 340, .y = 220});
     makeField(340, 270, 600, 0, true);
@@ -363,7 +357,16 @@ std::string GuildContent::createCostText() const {
 }
 
 void GuildContent::applyNameRule() {
-    if (createBtn_) createBtn_->setEnabled(!cutName(field_ ? field_->text() : nameTyped_).empty());
+    const std::string name = field_ ? field_->text() : nameTyped_;
+    // A name is never cut: once one more character (as wide as the first) would pass the width, the field
+    // takes no more, so a long paste stays whole and only further typing is refused.
+    if (field_ && fieldView_ == IPanelGuild::GUILD_PANEL_CREAT)
+        field_->setMaxChars(nameFull(name) ? int32_t(utf8::decode(name).size()) : 0);
+    if (createBtn_) createBtn_->setEnabled(!name.empty());
+}
+
+bool GuildContent::nameFull(const std::string& name) {
+    return InputContent::count(name) + InputContent::weight(name) > NAME_UNITS;
 }
 
 void GuildContent::needCash(int32_t cash) {
@@ -376,7 +379,7 @@ void GuildContent::needCash(int32_t cash) {
 }
 
 void GuildContent::pressCreate() {
-    const std::string name = field_ ? cutName(field_->text()) : "";
+    const std::string name = field_ ? field_->text() : "";
     if (name.empty()) return;
     raise(std::make_shared<GuildCreatEvent>(SocietyModule::EVENT_CREAT, name));
 }

@@ -155,8 +155,9 @@ public:
     const std::shared_ptr<UITextField>& onlineText() const { return onlineText_; }
     const std::shared_ptr<UITextField>& applyLevelText() const { return applyLevelText_; }
     const gpu::ImagePtr& applyTipsMark() const { return applyTipsMark_; }
-    // The guild name typed into the create form, cut to the name's width.
-    static std::string cutName(const std::string& typed);
+    // Whether a guild name has reached its width: one more character, as wide as its first, would pass 12 units
+    // (a CJK ideograph counting 2).
+    static bool nameFull(const std::string& name);
     // The time left to an end, as hours, minutes and seconds of two digits.
     static std::string countdown(double endMs, double nowMs);
     // A tapped hero of the patrol list: a free one goes into the lowest free slot (else the lowest whose hero is
