@@ -566,3 +566,29 @@ TEST_F(GuildFrameTest, TheNameFieldStopsAtItsWidthAndKeepsAPastedNameWhole) {
     EXPECT_FALSE(field->userInsert("a")) << "full again";
     EXPECT_EQ(field->text(), "一二三四五六");
 }
+
+// A view number that names no view takes the shown view, its field and the tabs off; the title strip stays alone.
+TEST_F(GuildFrameTest, AViewNumberOutsideTheSixTakesTheShownViewOffAndLeavesTheTitleStripAlone) {
+    installShortMotions();
+    panel->setSearchList(guilds(3));
+    const int rowX = GuildContent::SEARCH_LIST_X + 400, rowY = GuildContent::SEARCH_LIST_Y + 50;
+    for (int unknown : {IPanelGuild::GUILD_PANEL_BOUNTY + 1, -1}) {
+        panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
+        step(12);
+        ASSERT_TRUE(near(at(draw(), rowX, rowY), BAND, 8)) << "the search rows drawn";
+        ASSERT_TRUE(content().field());
+        const auto* overlay = GpuMain::layer2d().get();
+        ASSERT_EQ(content().field()->parent(), overlay);
+        const auto field = content().field();
+
+        panel->showPanel(unknown);
+        step(12);
+        EXPECT_EQ(panel->shownPanel(), unknown);
+        EXPECT_FALSE(content().shownView()) << unknown << ": no view";
+        EXPECT_NE(field->parent(), overlay) << unknown << ": the search field has gone";
+        EXPECT_FALSE(content().tabGroup()->visible()) << unknown << ": no tabs";
+        const auto shot = draw();
+        EXPECT_FALSE(near(at(shot, rowX, rowY), BAND, 8)) << unknown << ": the rows have gone";
+        EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), TITLE, 8)) << unknown << ": the title stays";
+    }
+}

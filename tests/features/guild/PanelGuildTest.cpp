@@ -118,8 +118,6 @@ TEST_F(PanelGuildTest, TheLoadedFrameAsksForTheGuildAndShowsWhatWasSentBefore) {
     build();
     EXPECT_EQ(names().front(), SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE);
     EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_SEARCH);
-    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY + 1);
-    EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_SEARCH) << "no such view: the shown one stays";
 }
 
 TEST_F(PanelGuildTest, TheSearchAndCreateFormsRaiseWhatWasTyped) {

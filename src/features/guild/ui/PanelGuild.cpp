@@ -159,14 +159,23 @@ void GuildContent::raise(const std::shared_ptr<DisplayEvent>& e) {
 void GuildContent::showPanel(int32_t index) {
     wanted_ = index;
     if (!built_) return;
-    if (index < IPanelGuild::GUILD_PANEL_SEARCH || index > IPanelGuild::GUILD_PANEL_BOUNTY) return;
+    const bool known = index >= IPanelGuild::GUILD_PANEL_SEARCH && index <= IPanelGuild::GUILD_PANEL_BOUNTY;
     // The view shown already (or fading in) stays as it is: no redraw, no fade.
-    if (index == shown_ && view_) return;
+    if (known && index == shown_ && view_) return;
     closeApplyLevel();
     shown_ = index;
+    const bool tabbed = index == IPanelGuild::GUILD_PANEL_SEARCH || index == IPanelGuild::GUILD_PANEL_CREAT;
     if (tabs_) {
-        tabs_->setVisible(index <= IPanelGuild::GUILD_PANEL_CREAT);
-        if (index <= IPanelGuild::GUILD_PANEL_CREAT) tabs_->setCurTab(index);
+        tabs_->setVisible(tabbed);
+        if (tabbed) tabs_->setCurTab(index);
+    }
+    if (!known) {
+        // No such view: the previous one and its field go, and the title strip stands alone.
+        fade_.cancel();
+        clearView();
+        view_->removeFromParent(true);
+        view_.reset();
+        return;
     }
     redraw(index);
     fadeShown();
