@@ -51,6 +51,11 @@ protected:
                                             {"guild_jion_txt", 60, 30, 0xFF2020FF},
                                             {"guild_creat_txt", 60, 30, 0x20A0FFFF},
                                             {"btn_tips", 24, 24, 0xFF2020FF}};
+        // Plain buttons grey, red ones red.
+        for (int i = 1; i <= 3; ++i) {
+            common.push_back({"button_common_grid9_0" + std::to_string(i), 8, 8, 0x808080FF});
+            common.push_back({"button_common_red_grid9_0" + std::to_string(i), 8, 8, 0xE02020FF});
+        }
         // The graphical button's skin takes its touches (its icon does not).
         for (int i = 1; i <= 9; ++i) {
             common.push_back({"black_grid9" + std::to_string(i), 8, 8, 0x6B6BFFFF});
@@ -590,5 +595,40 @@ TEST_F(GuildFrameTest, AViewNumberOutsideTheSixTakesTheShownViewOffAndLeavesTheT
         const auto shot = draw();
         EXPECT_FALSE(near(at(shot, rowX, rowY), BAND, 8)) << unknown << ": the rows have gone";
         EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), TITLE, 8)) << unknown << ": the title stays";
+    }
+}
+
+// Leaving the guild and refusing every applicant are red buttons (as kicking out is); the others are plain.
+TEST_F(GuildFrameTest, TheLeaveAndRefuseAllButtonsAreRedTheOthersPlain) {
+    installShortMotions();
+    const Rgb PLAIN{128, 128, 128}, RED{224, 32, 32};
+    auto self = std::make_shared<GuildMembersUiData>();
+    self->userData = std::make_shared<UserInfoUiData>();
+    self->userData->id = "me";
+    self->guildPost = GuildMembersUiData::GUILD_MASTER;
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    panel->mySelfData(self);
+    struct Button {
+        int x, y;  // the button's left edge and top
+        bool red;
+        const char* what;
+    };
+    struct Case {
+        std::function<void()> show;
+        std::vector<Button> buttons;
+    };
+    const Case cases[] = {
+        {[&] { panel->showGuildDetail(guilds(1)[0], ""); },
+         {{200, 620, true, "leave"}, {440, 620, false, "view other guilds"}, {870, 546, false, "modify the notice"}}},
+        {[&] { panel->showGuildApplyList(applicants(1)); },
+         {{140, 620, true, "refuse all"}, {420, 620, false, "change the level"}}},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        step(12);
+        const auto shot = draw();
+        for (const auto& b : c.buttons)
+            EXPECT_TRUE(near(at(shot, b.x + 6, b.y + 6), b.red ? RED : PLAIN, 40)) << b.what;
     }
 }

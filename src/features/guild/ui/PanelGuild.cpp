@@ -305,9 +305,9 @@ void GuildContent::redraw(int32_t index) {
 }
 
 std::shared_ptr<UISimpleButton> GuildContent::button(GpuLayerDisplayBase& v, const std::string& label, int32_t x,
-                                                     int32_t y, int32_t width, std::function<void()> action) {
-    auto b = std::dynamic_pointer_cast<UISimpleButton>(
-        v.addButton(this, {.text = label, .x = x, .y = y, .width = width, .height = 56}));
+                                                     int32_t y, int32_t width, std::function<void()> action, bool red) {
+    const ButtonArgs args{.text = label, .x = x, .y = y, .width = width, .height = 56};
+    auto b = std::dynamic_pointer_cast<UISimpleButton>(red ? v.addRedButton(this, args) : v.addButton(this, args));
     if (b) b->registerClickBtnCallback(ButtonFn([action](const amf::Value&) { action(); }));
     return b;
 }
@@ -491,7 +491,8 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         noticeText_ = v.addText({.text = notice, .fontSize = 20, .x = 200, .y = y, .multilineW = 860});
         // Every member may write the notice; the server answers for the right to change it.
         button(v, text("UI_GUILD_MODIFY_BTN_TXT"), 870, 546, 150, [this] { pressModifyNotice(); });
-        button(v, text("UI_GUILD_LEAVE_BTN_TXT"), 200, 620, 200, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); });
+        // Leaving, like refusing and kicking out, is drawn red.
+        button(v, text("UI_GUILD_LEAVE_BTN_TXT"), 200, 620, 200, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); }, true);
         button(v, text("UI_GUILD_VIEW_BTN_TXT"), 440, 620, 240, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_VIEW_OTHER)); });
     } else if (infoTab == 1) {
         onlineText_ = v.addText({.text = text("UI_GUILD_ONLINE_TXT") + " " + std::to_string(onLine) + "/" + std::to_string(total),
@@ -533,7 +534,7 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
                                      .fontSize = 22, .x = APPLY_LIST_X, .y = 100});
         applyView_->place(v, APPLY_LIST_X, APPLY_LIST_Y);
         button(v, text("UI_GUILD_ALL_REFUSE_APPLY_BTN_TXT"), 140, 620, 220,
-               [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_ALL_REFUSE_APPLY)); });
+               [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_ALL_REFUSE_APPLY)); }, true);
         button(v, text("UI_GUILD_CHANGE_LIMITLV_APPLY_BTN"), 420, 620, 220, [this] { openApplyLevel(); });
     } else if (infoTab == 3) {
         drawGuildHeads(v, OTHER_LIST_X, OTHER_LIST_Y - 30);

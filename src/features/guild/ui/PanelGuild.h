@@ -256,7 +256,7 @@ private:
     void onPatrolRowClick(ListItem* row);
     void onMemberRowClick(ListItem* row);
     std::shared_ptr<UISimpleButton> button(GpuLayerDisplayBase& v, const std::string& label, int32_t x, int32_t y,
-                                           int32_t width, std::function<void()> action);
+                                           int32_t width, std::function<void()> action, bool red = false);
     double dx() const;
     double dy() const;
 
