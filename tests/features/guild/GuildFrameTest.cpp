@@ -29,6 +29,7 @@
 #include "widgets/buttons/UITabButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -630,5 +631,51 @@ TEST_F(GuildFrameTest, TheLeaveAndRefuseAllButtonsAreRedTheOthersPlain) {
         const auto shot = draw();
         for (const auto& b : c.buttons)
             EXPECT_TRUE(near(at(shot, b.x + 6, b.y + 6), b.red ? RED : PLAIN, 40)) << b.what;
+    }
+}
+
+// The notice stands in a window of its own, wrapped to it and scrolled: a long one never runs over the buttons
+// below, and the scroll bar shows only while the notice is taller than the window.
+TEST_F(GuildFrameTest, TheNoticeScrollsInItsWindowAndALongOneStaysAboveTheButtons) {
+    installShortMotions();
+    ASSERT_NO_FATAL_FAILURE(loadFont());
+    std::string tall;
+    for (int i = 0; i < 12; ++i) tall += "1111\n";
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    struct Case {
+        std::function<void()> give;
+        bool bar;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[&] { panel->showGuildDetail(guilds(1)[0], "1"); }, false, "a short notice"},
+        {[&] { panel->guildNotice(tall); }, true, "a long notice given afterwards"},
+        {[&] { panel->guildNotice("11"); }, false, "short again"},
+        {[&] { panel->showGuildDetail(guilds(1)[0], tall); }, true, "a long notice with the details"},
+    };
+    for (const auto& c : cases) {
+        c.give();
+        step(12);
+        const auto& scroll = content().noticeScroll();
+        ASSERT_TRUE(scroll) << c.what;
+        ASSERT_TRUE(content().noticeText()) << c.what;
+        EXPECT_EQ(content().noticeText()->width() <= GuildContent::NOTICE_WRAP_W + 1, true) << c.what;
+        ASSERT_TRUE(scroll->bar()) << c.what;
+        EXPECT_EQ(scroll->bar()->visible(), c.bar) << c.what << ": the scroll bar";
+        const auto window = scroll->getBounds(nullptr);
+        EXPECT_EQ(window.height, GuildContent::NOTICE_VIEW_H) << c.what;
+        // Nothing of the notice below its window, above the leave button.
+        const auto shot = draw();
+        int lit = 0;
+        for (int y = int(window.y + window.height) + 2; y < 618; ++y)
+            for (int x = int(window.x); x < int(window.x + GuildContent::NOTICE_VIEW_W); ++x)
+                if (near(at(shot, x, y), Rgb{255, 255, 255}, 40)) ++lit;
+        EXPECT_EQ(lit, 0) << c.what << ": drawn below the window";
+        int inside = 0;
+        for (int y = int(window.y); y < int(window.y + window.height); ++y)
+            for (int x = int(window.x); x < int(window.x + GuildContent::NOTICE_VIEW_W); ++x)
+                if (near(at(shot, x, y), Rgb{255, 255, 255}, 40)) ++inside;
+        EXPECT_GT(inside, 0) << c.what << ": drawn in its window";
     }
 }

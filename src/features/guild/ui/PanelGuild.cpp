@@ -11,6 +11,7 @@
 #include "display/anim/FadeSlot.h"
 #include "display/base/DisplayHost.h"
 #include "display/classic/UI2DTextField.h"
+#include "display/panel/LayerSprite.h"
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
@@ -32,6 +33,7 @@
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
 
@@ -250,7 +252,7 @@ void GuildContent::clearView() {
     homeTitle_.reset();
     homeTips_.reset();
     createCost_.reset();
-    noticeText_.reset();
+    dropNotice();
     onlineText_.reset();
     applyLevelText_.reset();
     applyTipsMark_.reset();
@@ -488,7 +490,7 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
         }
         v.addText({.text = text("UI_GUILD_NOTICE_TXT"), .fontSize = 22, .x = 200, .y = y});
         y += 40;
-        noticeText_ = v.addText({.text = notice, .fontSize = 20, .x = 200, .y = y, .multilineW = 860});
+        placeNotice(v, 200, y);
         // Every member may write the notice; the server answers for the right to change it.
         button(v, text("UI_GUILD_MODIFY_BTN_TXT"), 870, 546, 150, [this] { pressModifyNotice(); });
         // Leaving, like refusing and kicking out, is drawn red.
@@ -542,6 +544,45 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
     }
 }
 
+// The notice scrolls in its own window, so a long one (up to 200 units, with its line breaks) never runs over
+// the buttons below it.
+void GuildContent::placeNotice(GpuLayerDisplayBase& v, double x, double y) {
+    dropNotice();
+    noticePage_ = std::make_shared<GpuLayerDisplayBase>();
+    noticeText_ = noticePage_->addText({.text = notice, .fontSize = 20, .x = 0, .y = 0, .multilineW = NOTICE_WRAP_W,
+                                        .leading = 12});
+    wrapNotice(v, x, y);
+}
+
+// The window measures its body once: a notice of a new height gets a new window around the same text.
+void GuildContent::wrapNotice(GpuLayerDisplayBase& v, double x, double y) {
+    if (noticePage_) noticePage_->removeFromParent();
+    if (noticeScroll_) {
+        noticeScroll_->disposeMouseEvent();
+        noticeScroll_->removeFromParent();
+        noticeScroll_->dispose();
+    }
+    auto body = LayerSprite::create();
+    body->addChild(noticePage_);
+    noticeScroll_ = ScrollPanel::create(body, UIScrollBar::create(this), NOTICE_VIEW_W, NOTICE_VIEW_H, 20, false);
+    noticeScroll_->calculateScrollBar();
+    noticeScroll_->setX(x);
+    noticeScroll_->setY(y);
+    v.addChild(noticeScroll_);
+}
+
+void GuildContent::dropNotice() {
+    if (noticeScroll_) {
+        noticeScroll_->disposeMouseEvent();
+        noticeScroll_->removeFromParent();
+        noticeScroll_->dispose();
+    }
+    noticeScroll_.reset();
+    if (noticePage_) noticePage_->removeFromParent(true);
+    noticePage_.reset();
+    noticeText_.reset();
+}
+
 std::array<std::string, 5> GuildContent::detailTexts() const {
     if (!detail) return {};
     return {text("UI_GUILD_NAME_TXT") + "  " + detail->name + "   Lv." + std::to_string(detail->level),
@@ -566,7 +607,10 @@ void GuildContent::refreshDetail() {
     const auto rows = detailTexts();
     for (size_t i = 0; i < rows.size(); ++i)
         if (detailRows_[i]->text() != rows[i]) detailRows_[i]->setText(rows[i]);
-    if (noticeText_->text() != notice) noticeText_->setText(notice);
+    if (noticeText_ && noticeScroll_ && noticeText_->text() != notice) {
+        noticeText_->setText(notice);
+        wrapNotice(*view_, noticeScroll_->x(), noticeScroll_->y());
+    }
 }
 
 void GuildContent::refreshMembersNum() {
@@ -923,6 +967,7 @@ void GuildContent::dispose() {
     bountyPostsLine_.reset();
     bountyTimeLine_.reset();
     bountySelectedView_.reset();
+    dropNotice();
     disposeBountyList();
     bountyHolder_.reset();
     for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get(), patrolView_.get()})

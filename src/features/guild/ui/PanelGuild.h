@@ -152,6 +152,9 @@ public:
     const std::shared_ptr<UISimpleButton>& createButton() const { return createBtn_; }
     const std::shared_ptr<UITextField>& detailRow(size_t i) const { return detailRows_[i]; }
     const std::shared_ptr<UITextField>& noticeText() const { return noticeText_; }
+    // The details' notice window (null while the details are not drawn).
+    const std::shared_ptr<ScrollPanel>& noticeScroll() const { return noticeScroll_; }
+    static constexpr int32_t NOTICE_VIEW_W = 315, NOTICE_VIEW_H = 180, NOTICE_WRAP_W = 280;
     const std::shared_ptr<UITextField>& onlineText() const { return onlineText_; }
     const std::shared_ptr<UITextField>& applyLevelText() const { return applyLevelText_; }
     const gpu::ImagePtr& applyTipsMark() const { return applyTipsMark_; }
@@ -227,6 +230,9 @@ public:
 private:
     bool drawnInPlace(int32_t index, int32_t tab = -1) const;
     std::array<std::string, 5> detailTexts() const;
+    void placeNotice(GpuLayerDisplayBase& v, double x, double y);
+    void wrapNotice(GpuLayerDisplayBase& v, double x, double y);
+    void dropNotice();
     std::string homeTitleText() const;
     std::string createCostText() const;
     // The create button by the name typed: run on each entry of the create view.
@@ -276,6 +282,8 @@ private:
     std::shared_ptr<UITextField> bountyPostsLine_, bountyTimeLine_;
     std::shared_ptr<UITextField> homeTitle_, createCost_, noticeText_, onlineText_, applyLevelText_;
     std::array<std::shared_ptr<UITextField>, 5> detailRows_;
+    std::shared_ptr<ScrollPanel> noticeScroll_;
+    std::shared_ptr<GpuLayerDisplayBase> noticePage_;
     gpu::ImagePtr homeTips_, applyTipsMark_;
     // The request view's grid in its paged window, on a holder that each redraw puts into the new view; a new
     // list of rows marks it to be made again at the next drawing (the atlas may not be loaded before).
