@@ -51,11 +51,13 @@ protected:
                                             {"guild_title_txt", 40, 20, 0x20FF20FF},
                                             {"guild_jion_txt", 60, 30, 0xFF2020FF},
                                             {"guild_creat_txt", 60, 30, 0x20A0FFFF},
-                                            {"btn_tips", 24, 24, 0xFF2020FF}};
+                                            {"btn_tips", 24, 24, 0xFF2020FF},
+                                            {"cash_icon", 40, 40, 0x20E0E0FF}};
         // Plain buttons grey, red ones red.
         for (int i = 1; i <= 3; ++i) {
             common.push_back({"button_common_grid9_0" + std::to_string(i), 8, 8, 0x808080FF});
             common.push_back({"button_common_red_grid9_0" + std::to_string(i), 8, 8, 0xE02020FF});
+            common.push_back({"button_common_yellow_grid9_0" + std::to_string(i), 8, 8, 0xE0E020FF});
         }
         // The graphical button's skin takes its touches (its icon does not).
         for (int i = 1; i <= 9; ++i) {
@@ -678,4 +680,22 @@ TEST_F(GuildFrameTest, TheNoticeScrollsInItsWindowAndALongOneStaysAboveTheButton
                 if (near(at(shot, x, y), Rgb{255, 255, 255}, 40)) ++inside;
         EXPECT_GT(inside, 0) << c.what << ": drawn in its window";
     }
+}
+
+// Creating a guild costs cash: the create button wears the cash skin, with the cash icon beside the cost.
+TEST_F(GuildFrameTest, TheCreateButtonIsACashButtonWithTheCashIconBesideTheCost) {
+    installShortMotions();
+    ASSERT_NO_FATAL_FAILURE(loadFont());
+    panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
+    panel->needCash(200);
+    step(12);
+    ASSERT_TRUE(content().field());
+    content().field()->userInsert("a");  // usable: its normal skin shows
+    ASSERT_TRUE(content().createCost());
+    EXPECT_NE(content().createCost()->text().value_or("").find("200"), std::string::npos);
+    const auto shot = draw();
+    const int x = GuildContent::CREATE_X, y = GuildContent::CREATE_Y;
+    EXPECT_TRUE(near(at(shot, x + 6, y + 6), Rgb{224, 224, 32}, 40)) << "the cash skin";
+    EXPECT_TRUE(near(at(shot, x + 18, y - 46 + 18), Rgb{32, 224, 224}, 40)) << "the cash icon at 90 percent";
+    EXPECT_FALSE(near(at(shot, x + 38, y - 46 + 38), Rgb{32, 224, 224}, 40)) << "not at its full size";
 }

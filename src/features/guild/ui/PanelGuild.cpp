@@ -358,8 +358,15 @@ void GuildContent::drawCreate(GpuLayerDisplayBase& v) {
     makeField(340, 270, 600, 0, true);
     field_->setText(nameTyped_);
     fieldView_ = IPanelGuild::GUILD_PANEL_CREAT;
-    createCost_ = v.addText({.text = createCostText(), .fontSize = 22, .x = 340, .y = 340});
-    createBtn_ = button(v, text("UI_GUILD_CREAT_BTN_TXT"), 540, 400, 200, [this] { pressCreate(); });
+    // Creating costs cash: the cash button's skin, the cash icon at 90 percent beside the cost.
+    if (auto icon = v.addTopChild(this, {.texture = "cash_icon", .x = CREATE_X, .y = CREATE_Y - 46})) {
+        icon->setScaleX(0.9);
+        icon->setScaleY(0.9);
+    }
+    createCost_ = v.addText({.text = createCostText(), .fontSize = 22, .x = CREATE_X + 44, .y = CREATE_Y - 40});
+    createBtn_ = std::dynamic_pointer_cast<UISimpleButton>(v.addCashButton(
+        this, {.text = text("UI_GUILD_CREAT_BTN_TXT"), .x = CREATE_X, .y = CREATE_Y, .width = 200, .height = 56}));
+    if (createBtn_) createBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressCreate(); }));
     applyNameRule();
 }
 

@@ -62,6 +62,8 @@ public:
     static constexpr int32_t MEMBER_BUTTON_Y = 662, MEMBER_BUTTON_X[3] = {560, 760, 960}, MEMBER_BUTTON_W = 180;
     // The create form's name limit: 12 units, a CJK ideograph counting 2.
     static constexpr int32_t NAME_UNITS = 12;
+    // The create form's cash button.
+    static constexpr int32_t CREATE_X = 540, CREATE_Y = 400;
 
     GuildContent();
     ~GuildContent() override;
