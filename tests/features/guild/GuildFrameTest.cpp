@@ -52,7 +52,8 @@ protected:
                                             {"guild_jion_txt", 60, 30, 0xFF2020FF},
                                             {"guild_creat_txt", 60, 30, 0x20A0FFFF},
                                             {"btn_tips", 24, 24, 0xFF2020FF},
-                                            {"cash_icon", 40, 40, 0x20E0E0FF}};
+                                            {"cash_icon", 40, 40, 0x20E0E0FF},
+                                            {"bonus_activity_txt_bg", 16, 12, 0xA020A0FF}};
         // Plain buttons grey, red ones red.
         for (int i = 1; i <= 3; ++i) {
             common.push_back({"button_common_grid9_0" + std::to_string(i), 8, 8, 0x808080FF});
@@ -698,4 +699,16 @@ TEST_F(GuildFrameTest, TheCreateButtonIsACashButtonWithTheCashIconBesideTheCost)
     EXPECT_TRUE(near(at(shot, x + 6, y + 6), Rgb{224, 224, 32}, 40)) << "the cash skin";
     EXPECT_TRUE(near(at(shot, x + 18, y - 46 + 18), Rgb{32, 224, 224}, 40)) << "the cash icon at 90 percent";
     EXPECT_FALSE(near(at(shot, x + 38, y - 46 + 38), Rgb{32, 224, 224}, 40)) << "not at its full size";
+}
+
+// The title strip: its background at the strip's corner, the title picture inset on it at (20, 15).
+TEST_F(GuildFrameTest, TheTitlePictureStandsInsetOnItsBackgroundStrip) {
+    installShortMotions();
+    for (int view : {IPanelGuild::GUILD_PANEL_SEARCH, IPanelGuild::GUILD_PANEL_INDEX}) {
+        panel->showPanel(view);
+        step(12);
+        const auto shot = draw();
+        EXPECT_TRUE(near(at(shot, 5, 5), Rgb{160, 32, 160}, 8)) << view << ": the strip's background at the corner";
+        EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), TITLE, 8)) << view << ": the title at (20, 15)";
+    }
 }

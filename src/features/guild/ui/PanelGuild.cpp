@@ -271,14 +271,15 @@ void GuildContent::clearView() {
     view_->setY(dy());
     addChild(view_);
     title_ = std::make_shared<GpuLayerDisplayBase>();
-    title_->setX(20 + dx());
-    title_->setY(15 + dy());
+    title_->setX(dx());
+    title_->setY(dy());
     addChild(title_);
+    // The title picture stands inset on its background strip.
     title_->addTopChild(this, {.texture = "bonus_activity_txt_bg"});
     const char* title = shown_ == IPanelGuild::GUILD_PANEL_PATROL   ? "guild_patrol_title"
                         : shown_ == IPanelGuild::GUILD_PANEL_BOUNTY ? "guild_bounty_title"
                                                                     : "guild_title_txt";
-    title_->addTopChild(this, {.texture = title});
+    title_->addTopChild(this, {.texture = title, .x = 20, .y = 15});
 }
 
 void GuildContent::redraw(int32_t index) {
