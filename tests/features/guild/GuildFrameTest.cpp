@@ -712,3 +712,17 @@ TEST_F(GuildFrameTest, TheTitlePictureStandsInsetOnItsBackgroundStrip) {
         EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), TITLE, 8)) << view << ": the title at (20, 15)";
     }
 }
+
+// The search text runs from the left of its field; the new guild's name stands centred in its field.
+TEST_F(GuildFrameTest, TheSearchFieldIsLeftAlignedAndTheNameFieldCentred) {
+    installShortMotions();
+    const std::pair<int, const char*> fields[] = {{IPanelGuild::GUILD_PANEL_SEARCH, "left"},
+                                                  {IPanelGuild::GUILD_PANEL_CREAT, "center"}};
+    for (const auto& [view, align] : fields) {
+        panel->showPanel(view);
+        step(12);
+        ASSERT_TRUE(content().field()) << view;
+        EXPECT_EQ(content().field()->defaultTextFormat().align.value_or(""), align) << view;
+        EXPECT_EQ(content().field()->defaultTextFormat().size.value_or(0), 24) << view;
+    }
+}

@@ -317,7 +317,8 @@ std::shared_ptr<UISimpleButton> GuildContent::button(GpuLayerDisplayBase& v, con
 
 void GuildContent::makeField(double x, double y, double w, int32_t maxChars, bool withChange) {
     auto* layer = DisplayHost::get().layer2d();
-    field_ = UIUtil::getTextField2D(w, 35, 24, "left", false);
+    // The search text runs from the left; the new guild's name stands centred in its frame.
+    field_ = UIUtil::getTextField2D(w, 35, 24, withChange ? "center" : "left", false);
     field_->setX(x + dx());
     field_->setY(y + dy());
     if (maxChars > 0) field_->setMaxChars(maxChars);
