@@ -53,7 +53,8 @@ protected:
                                             {"guild_creat_txt", 60, 30, 0x20A0FFFF},
                                             {"btn_tips", 24, 24, 0xFF2020FF},
                                             {"cash_icon", 40, 40, 0x20E0E0FF},
-                                            {"bonus_activity_txt_bg", 16, 12, 0xA020A0FF}};
+                                            {"bonus_activity_txt_bg", 16, 12, 0xA020A0FF},
+                                            {"guild_icon", 40, 40, 0xE08020FF}};
         // Plain buttons grey, red ones red.
         for (int i = 1; i <= 3; ++i) {
             common.push_back({"button_common_grid9_0" + std::to_string(i), 8, 8, 0x808080FF});
@@ -725,4 +726,31 @@ TEST_F(GuildFrameTest, TheSearchFieldIsLeftAlignedAndTheNameFieldCentred) {
         EXPECT_EQ(content().field()->defaultTextFormat().align.value_or(""), align) << view;
         EXPECT_EQ(content().field()->defaultTextFormat().size.value_or(0), 24) << view;
     }
+}
+
+// The details show the guild's emblem with its level as a large slanted figure, the name on its own; a new
+// record changes the figure in place.
+TEST_F(GuildFrameTest, TheDetailsShowTheEmblemWithTheLevelAsALargeSlantedFigure) {
+    installShortMotions();
+    auto guild = guilds(1)[0];
+    guild->name = "12";
+    guild->level = 4;
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    panel->showGuildDetail(guild, "");
+    step(12);
+    EXPECT_TRUE(near(at(draw(), GuildContent::EMBLEM_X + 20, GuildContent::EMBLEM_Y + 20), Rgb{224, 128, 32}, 8))
+        << "the emblem";
+    const auto figure = content().levelFigure();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->text().value_or(""), "4");
+    EXPECT_NE(figure->skewX(), 0) << "slanted";
+    ASSERT_TRUE(content().detailRow(0));
+    EXPECT_EQ(content().detailRow(0)->text().value_or(""), "12") << "the name alone";
+    auto later = std::make_shared<GuildUiData>(*guild);
+    later->level = 5;
+    panel->showGuildDetail(later, "");
+    step(12);
+    EXPECT_EQ(content().levelFigure(), figure) << "changed in place";
+    EXPECT_EQ(figure->text().value_or(""), "5");
 }

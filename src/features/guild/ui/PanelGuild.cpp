@@ -257,6 +257,7 @@ void GuildContent::clearView() {
     applyLevelText_.reset();
     applyTipsMark_.reset();
     detailRows_ = {};
+    levelFigure_.reset();
     // The lists and the bounty grid are kept: they leave the old view before that is disposed.
     for (auto* list : {searchView_.get(), otherView_.get(), memberView_.get(), applyView_.get(), patrolView_.get()})
         list->holder()->removeFromParent();
@@ -491,6 +492,10 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
             }
         }
     if (infoTab == 0 && detail) {
+        // The guild's emblem (one for every guild) with its level as a large slanted figure over its foot.
+        v.addTopChild(this, {.texture = "guild_icon", .x = EMBLEM_X, .y = EMBLEM_Y});
+        levelFigure_ = v.addNumber({.text = std::to_string(detail->level), .fontSize = 60, .x = EMBLEM_X + 60,
+                                    .y = EMBLEM_Y + 130, .slanted = true, .align = UITextField::TEXT_ALIGN_CENTER});
         const auto rows = detailTexts();
         int32_t y = 170;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -594,7 +599,7 @@ void GuildContent::dropNotice() {
 
 std::array<std::string, 5> GuildContent::detailTexts() const {
     if (!detail) return {};
-    return {text("UI_GUILD_NAME_TXT") + "  " + detail->name + "   Lv." + std::to_string(detail->level),
+    return {detail->name,
             text("UI_GUILD_GUILDMASTER_TXT") + "  " + detail->guildMasterName,
             text("UI_GUILD_NUMBER_TXT") + "  " + std::to_string(detail->guildMembersCurNum) + "/" +
                 std::to_string(detail->guildMembersMaxNum),
@@ -616,6 +621,8 @@ void GuildContent::refreshDetail() {
     const auto rows = detailTexts();
     for (size_t i = 0; i < rows.size(); ++i)
         if (detailRows_[i]->text() != rows[i]) detailRows_[i]->setText(rows[i]);
+    if (levelFigure_ && detail && levelFigure_->text() != std::to_string(detail->level))
+        levelFigure_->setText(std::to_string(detail->level));
     if (noticeText_ && noticeScroll_ && noticeText_->text() != notice) {
         noticeText_->setText(notice);
         wrapNotice(*view_, noticeScroll_->x(), noticeScroll_->y());

@@ -153,6 +153,9 @@ public:
     const std::shared_ptr<UITextField>& createCost() const { return createCost_; }
     const std::shared_ptr<UISimpleButton>& createButton() const { return createBtn_; }
     const std::shared_ptr<UITextField>& detailRow(size_t i) const { return detailRows_[i]; }
+    const std::shared_ptr<UITextField>& levelFigure() const { return levelFigure_; }
+    // The details' emblem.
+    static constexpr int32_t EMBLEM_X = 760, EMBLEM_Y = 160;
     const std::shared_ptr<UITextField>& noticeText() const { return noticeText_; }
     // The details' notice window (null while the details are not drawn).
     const std::shared_ptr<ScrollPanel>& noticeScroll() const { return noticeScroll_; }
@@ -285,6 +288,7 @@ private:
     std::shared_ptr<UITextField> homeTitle_, createCost_, noticeText_, onlineText_, applyLevelText_;
     std::array<std::shared_ptr<UITextField>, 5> detailRows_;
     std::shared_ptr<ScrollPanel> noticeScroll_;
+    std::shared_ptr<UITextField> levelFigure_;
     std::shared_ptr<GpuLayerDisplayBase> noticePage_;
     gpu::ImagePtr homeTips_, applyTipsMark_;
     // The request view's grid in its paged window, on a holder that each redraw puts into the new view; a new
