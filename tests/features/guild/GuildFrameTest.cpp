@@ -55,6 +55,8 @@ protected:
                                             {"cash_icon", 40, 40, 0x20E0E0FF},
                                             {"bonus_activity_txt_bg", 16, 12, 0xA020A0FF},
                                             {"guild_icon", 40, 40, 0xE08020FF}};
+        // The windows' body nearly black, so that the rows' bands over it keep their colour.
+        for (int i = 1; i <= 9; ++i) common.push_back({"bg_grid9_0" + std::to_string(i), 8, 8, 0x141414FF});
         // Plain buttons grey, red ones red.
         for (int i = 1; i <= 3; ++i) {
             common.push_back({"button_common_grid9_0" + std::to_string(i), 8, 8, 0x808080FF});
@@ -753,4 +755,36 @@ TEST_F(GuildFrameTest, TheDetailsShowTheEmblemWithTheLevelAsALargeSlantedFigure)
     step(12);
     EXPECT_EQ(content().levelFigure(), figure) << "changed in place";
     EXPECT_EQ(figure->text().value_or(""), "5");
+}
+
+// The search list and the other guilds stand in a 970 x 570 window, a dark strip under their column heads.
+TEST_F(GuildFrameTest, TheGuildListsStandInTheirWindowWithADarkStripUnderTheHeads) {
+    installShortMotions();
+    const Rgb BODY{16, 16, 16};  // the body at 0.8 over the black stage
+    struct Case {
+        std::function<void()> show;
+        int listX, listY;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[&] { panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH); }, GuildContent::SEARCH_LIST_X,
+         GuildContent::SEARCH_LIST_Y, "the search list"},
+        {[&] {
+             panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+             panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+             panel->showOtherGuildList(guilds(2));
+         },
+         GuildContent::OTHER_LIST_X, GuildContent::OTHER_LIST_Y, "the other guilds"},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        step(12);
+        const auto shot = draw();
+        const int right = GuildContent::GUILD_WINDOW_X + GuildContent::GUILD_WINDOW_W;
+        const int bottom = GuildContent::GUILD_WINDOW_Y + GuildContent::GUILD_WINDOW_H;
+        EXPECT_TRUE(near(at(shot, right - 60, GuildContent::GUILD_WINDOW_Y + 30), BODY, 4)) << c.what << ": the window";
+        EXPECT_TRUE(near(at(shot, right - 60, bottom - 60), BODY, 4)) << c.what << ": the window";
+        EXPECT_TRUE(near(at(shot, right + 12, bottom - 12), Rgb{0, 0, 0}, 2)) << c.what << ": nothing beside it";
+        EXPECT_FALSE(near(at(shot, c.listX + 120, c.listY - 8), BODY, 4)) << c.what << ": the strip under the heads";
+    }
 }

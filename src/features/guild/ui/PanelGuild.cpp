@@ -330,7 +330,16 @@ void GuildContent::makeField(double x, double y, double w, int32_t maxChars, boo
 
 // --- search (0)
 
+void GuildContent::drawGuildWindow(GpuLayerDisplayBase& v, int32_t listX, int32_t listY) {
+    v.addCommonBg(this, {.width = GUILD_WINDOW_W, .height = GUILD_WINDOW_H, .x = GUILD_WINDOW_X, .y = GUILD_WINDOW_Y});
+    // The dark strip under the column heads.
+    if (auto strip = v.addBottomChild(this, {.texture = "black_grid9", .x = double(listX), .y = double(listY - 36),
+                                             .width = double(GuildSearchItem::WIDTH), .height = 32, .alpha = 0.6}))
+        strip->setTouchable(false);
+}
+
 void GuildContent::drawSearch(GpuLayerDisplayBase& v) {
+    drawGuildWindow(v, SEARCH_LIST_X, SEARCH_LIST_Y);
     v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = SEARCH_LIST_X, .y = 118});
     makeField(SEARCH_LIST_X, 150, 560, 0, false);
     field_->setText(searchTyped_);
@@ -553,6 +562,7 @@ void GuildContent::drawInfo(GpuLayerDisplayBase& v) {
                [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_ALL_REFUSE_APPLY)); }, true);
         button(v, text("UI_GUILD_CHANGE_LIMITLV_APPLY_BTN"), 420, 620, 220, [this] { openApplyLevel(); });
     } else if (infoTab == 3) {
+        drawGuildWindow(v, OTHER_LIST_X, OTHER_LIST_Y);
         drawGuildHeads(v, OTHER_LIST_X, OTHER_LIST_Y - 30);
         otherView_->place(v, OTHER_LIST_X, OTHER_LIST_Y);
     }

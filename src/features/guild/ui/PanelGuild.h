@@ -55,6 +55,10 @@ public:
     static constexpr int32_t MEMBER_LIST_X = 181, MEMBER_LIST_Y = 180, MEMBER_VIEW_H = 480;
     static constexpr int32_t APPLY_LIST_X = 140, APPLY_LIST_Y = 170, APPLY_VIEW_H = 435;
     static constexpr int32_t GUILDS_PER_PAGE = 10;
+    // The window of the guild lists (search and other guilds): 970 x 570, 10 left of and 20 below a centred
+    // 960 x 570 area.
+    static constexpr int32_t GUILD_WINDOW_W = 970, GUILD_WINDOW_H = 570, GUILD_WINDOW_X = (1280 - 960) / 2 - 10,
+                             GUILD_WINDOW_Y = (720 - 570) / 2 + 20;
     // The patrol view: the hero list on the left, the two slots on the right, slot 0 above slot 1.
     static constexpr int32_t PATROL_LIST_X = 140, PATROL_LIST_Y = 130, PATROL_VIEW_H = 485;
     static constexpr int32_t PATROL_SLOT_X = 610, PATROL_SLOT_Y = 150, PATROL_SLOT_STEP = 270;
@@ -245,6 +249,7 @@ private:
     void clearView();
     void drawSearch(GpuLayerDisplayBase& v);
     void drawGuildHeads(GpuLayerDisplayBase& v, int32_t x, int32_t y);
+    void drawGuildWindow(GpuLayerDisplayBase& v, int32_t listX, int32_t listY);
     void drawCreate(GpuLayerDisplayBase& v);
     void drawIndex(GpuLayerDisplayBase& v);
     void drawInfo(GpuLayerDisplayBase& v);
