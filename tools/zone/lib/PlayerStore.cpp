@@ -63,7 +63,15 @@ int64_t crcOf(const std::vector<uint8_t>& b) {
     return int64_t(crc32(crc32(0, nullptr, 0), b.data(), uInt(b.size())));
 }
 
-std::vector<uint8_t> encodeAccount(const ZoneAccountPtr& a) { return amf::encodeAs(a); }
+// `expected`: the size of the account's last encoding, nearly always its size now: the buffer is taken at once
+// instead of growing (and being copied) step by step through a few kilobytes on every request.
+std::vector<uint8_t> encodeAccount(const ZoneAccountPtr& a, size_t expected = 0) {
+    std::vector<uint8_t> out;
+    if (expected) out.reserve(expected + expected / 8 + 64);
+    amf::Writer w(out);
+    w.writeAs(a);
+    return out;
+}
 
 template <class T>
 void made(std::shared_ptr<T>& p) {
@@ -576,7 +584,8 @@ void PlayerStore::watch(const std::string& loginId, Entry& e) {
     Touched t;
     // What is stored is what the request found unless something outside the requests may have changed the
     // object: then only its own encoding says (an encoding saved on every request that does not need it).
-    t.before = e.account && (e.exposed || e.durable.empty()) ? encodeAccount(e.account) : e.durable;
+    t.before = e.account && (e.exposed || e.durable.empty()) ? encodeAccount(e.account, e.durable.size())
+                                                            : e.durable;
     t.durable = e.durable;
     t.userId = e.userId;
     t.name = e.name;
@@ -696,7 +705,7 @@ void PlayerStore::restore(const std::string& loginId, const Touched& t) {
     e.durable = t.durable;
     reindex(loginId, e, t.userId, t.name);
     // Untouched by the request: its objects stay the ones everybody holds.
-    if (!e.account || encodeAccount(e.account) == t.before) return;
+    if (!e.account || encodeAccount(e.account, t.before.size()) == t.before) return;
     ZoneAccountPtr was = decodeAccount(t.before);
     if (!was) return;
     // In place: sessions and features hold the account and its player record.
@@ -733,7 +742,7 @@ uint64_t PlayerStore::end() {
         auto it = accounts_.find(loginId);
         if (it == accounts_.end() || !it->second.account) continue;
         Entry& e = it->second;
-        std::vector<uint8_t> now = encodeAccount(e.account);
+        std::vector<uint8_t> now = encodeAccount(e.account, e.durable.size());
         if (now == e.durable) continue;
         const std::string userId = e.account->user ? e.account->user->id : std::string();
         const std::string name = e.account->user ? e.account->user->name : std::string();
