@@ -265,6 +265,14 @@ struct ProgramGuideLink : GuideFeatureLink {
     void bonusReceive(int32_t row) override {
         if (auto p = panelOf<PanelBonus>(UiConstant::PANEL_BONUS)) p->guideReceiveBonus(row);
     }
+    std::optional<SignCell> signTodayCell() override {
+        auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID);
+        auto* cell = p && p->stage() ? p->signContent()->todayCell() : nullptr;
+        if (!cell || !cell->stage()) return std::nullopt;
+        const auto r = cell->getBounds(nullptr);
+        if (r.width <= 0 || r.height <= 0) return std::nullopt;
+        return SignCell{cell->record()->day - 1, r.x, r.y, r.width, r.height};
+    }
     void signReceive(int32_t day) override {
         if (auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID)) p->guideReceiveSignBonus(day);
     }

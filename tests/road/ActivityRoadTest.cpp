@@ -1,7 +1,11 @@
 // The operating activities as a new player meets them, headless on the manual clock against the local zone
 // server in this process: home's activity control opens the hub with the sample schedule's activities, and the
-// seven-day login's first day is claimed once, the second tap answered by the client itself.
+// seven-day login's first day is claimed once, the second tap answered by the client itself; the sign-in lesson
+// claims today's cell on any date.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "ZoneServer.h"
 #include "app/ui/UIMain.h"
@@ -11,14 +15,21 @@
 #include "features/activity/hub/PanelActivity.h"
 #include "features/activity/login/PanelLoginBonus.h"
 #include "features/activity/sign/IPanelSignBonus.h"
+#include "features/activity/sign/PanelSignBonus.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/HomeTop.h"
 #include "features/home/ui/HomeTopBtn.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/tutorial/GuideModule.h"
+#include "features/tutorial/ui/GuideContent.h"
+#include "features/tutorial/ui/PanelGuide.h"
+#include "features/tutorial/ui/PanelGuideFunction.h"
 #include "frame/ConfirmModule.h"
+#include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "model/user/UserStorylineData.h"
 #include "platform/runtime/Clock.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/RoadFixture.h"
@@ -150,6 +161,86 @@ TEST_F(ActivityRoadTest, HomesActivityAndSignInDotsFollowTheFirstTopUpGiftAndTod
     // (one sign-in is short of every accumulated reward).
     EXPECT_FALSE(sign->tipsVisible());
     EXPECT_TRUE(activity->tipsVisible());
+}
+
+// The sign-in lesson by taps, on the first of the month and on a later day: the lesson's highlight stands on
+// today's cell of the calendar as the screen draws it, and its tap claims that day, which the server accepts
+// (an earlier day it refuses as overdue).
+TEST_F(ActivityRoadTest, TheSignInLessonClaimsTodaysCellOnTheFirstAndOnALaterDay) {
+    for (const int day : {1, 20}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        // A new guest on an empty zone store each time.
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(zoneData, ec);
+        std::filesystem::create_directories(zoneData);
+        startZone();
+        freshClient();
+        clock = runtime::Clock::installManual(runtime::Calendar::fromLocal(2017, 6, day, 12, 0, 0));
+        ASSERT_EQ(runtime::Calendar::local(runtime::Clock::deviceMs()).day, day);
+        Program program(options());
+        ASSERT_NO_FATAL_FAILURE(reachHome(program));
+        // A player who has come through the armor lesson and has just won chapter 3's fourth stage.
+        GuideModule::resetSwitchForTests("on");
+        auto& user = *UserManager::instance().user;
+        for (const char* s : {"step_n00", "step_n01", "step_n02", "step_n03", "step_n11", "step_n04", "step_n05",
+                              "step_n06", "step_n07", "step_n08", "step_n09", "step_n10", "step_n13", "step_n14"})
+            user.guideStep[s] = amf::Value(true);
+        auto pass = std::make_shared<UserStorylineData>();
+        pass->chapterId = "cha03";
+        pass->instId = "ins03_04";
+        pass->bPass = true;
+        user.addStorylineData(pass);
+        GuideModule::instance()->checkOpenFuntion();
+
+        auto guide = [] { return std::dynamic_pointer_cast<PanelGuide>(UIMain::instance()->cachedPanel(PanelGuide::ID)); };
+        auto area = [&] {
+            auto g = guide();
+            return g && g->parent() ? g->guideContent()->touchArea() : std::nullopt;
+        };
+        auto announcement = [] {
+            auto a = std::dynamic_pointer_cast<PanelGuideFunction>(UIMain::instance()->cachedPanel(PanelGuideFunction::ID));
+            return a && a->parent() && a->functionContent()->waiting();
+        };
+        // The sign-in button's announcement, then its highlight on home.
+        ASSERT_TRUE(until(program, announcement, 300)) << "no announcement of the sign-in button";
+        tapAt(program, W / 2.0, H / 2.0);
+        ASSERT_TRUE(until(program, [&] { return area().has_value(); }, 300)) << "no highlight on the sign-in button";
+        auto a = *area();
+        tapAt(program, a.x + a.w / 2, a.y + a.h / 2);
+        ASSERT_TRUE(until(program, [&] {
+            const auto now = area();
+            return onPanel(IPanelSignBonus::ID) && now && (now->x != a.x || now->y != a.y);
+        }, 900)) << "no highlight on the calendar";
+        auto calendar = std::dynamic_pointer_cast<PanelSignBonus>(UIMain::instance()->cachedPanel(IPanelSignBonus::ID));
+        ASSERT_TRUE(calendar);
+        auto* today = calendar->signContent()->todayCell();
+        ASSERT_TRUE(today);
+        EXPECT_EQ(today->record()->day, day);
+        a = *area();
+        const auto cell = boxOf(*today);
+        const double cx = a.x + a.w / 2, cy = a.y + a.h / 2;
+        EXPECT_TRUE(cx > cell.x && cx < cell.x + cell.width && cy > cell.y && cy < cell.y + cell.height)
+            << "the highlight's middle " << cx << "," << cy << " is off today's cell " << cell.x << "," << cell.y;
+        tapAt(program, cx, cy);
+        ASSERT_TRUE(until(program, [&] {
+            auto s = stored();
+            return s && s->operatingActivity && s->operatingActivity->signInfo &&
+                   s->operatingActivity->signInfo->getRewardsStates.at(size_t(day - 1)) != UserOperatingActivity::CAN_RECEIVE;
+        })) << "today was not signed";
+        frames(program, 10);
+        auto refused = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel(ConfirmModule::PANEL_ID));
+        EXPECT_FALSE(refused && refused->stage() && refused->shown()) << "the claim was refused: " << refused->text();
+        EXPECT_EQ(today->stateImage(), "green_grid9") << "today's cell is not shown signed";
+        EXPECT_TRUE(until(program, [&] {
+            auto s = stored();
+            if (!s) return false;
+            auto it = s->guideStep.find("step_n15");
+            return it != s->guideStep.end() && it->second.isBool() && it->second.asBool();
+        })) << "the lesson was not saved";
+        const auto shotNow = shot(program, "road-activity-4-sign-lesson-day-" + std::to_string(day));
+        expectDrawn(shotNow, "the calendar after the lesson's claim");
+    }
 }
 
 }  // namespace

@@ -102,6 +102,13 @@ public:
     // Presses the receive button of a row of the shown tab.
     virtual void bonusReceive(int32_t row) { (void)row; }
     virtual void bonusClickTab(int32_t tab) { (void)tab; }
+    // Today's cell of the shown calendar, the one day the server lets a player sign: its index among the days
+    // and its box on the stage. None until the calendar has drawn its days (it opens on the server's answer).
+    struct SignCell {
+        int32_t index = 0;
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+    virtual std::optional<SignCell> signTodayCell() { return std::nullopt; }
     // Claims a day of the calendar (0: the first); then presses the accumulated-sign receive button.
     virtual void signReceive(int32_t day) { (void)day; }
     virtual void signReceiveBtn() {}

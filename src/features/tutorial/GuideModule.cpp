@@ -1005,14 +1005,37 @@ void GuideModule::onClickSingBonus() {
         unguided("the sign-in button");
         return;
     }
-    if (done("step_n14") && !done("step_n15"))
-        showCommonGuide("step_n15", 4, 95 + dx(), 238 + dy(), follow(&GuideModule::onClickReceiveSignBonus), 130, 130, true, 13);
-    else
+    if (done("step_n14") && !done("step_n15")) {
+        rechecks_ = 0;
+        showSignToday();
+    } else {
         endGuideMode();
+    }
+}
+
+// The server signs only today's cell (an earlier day is overdue), so the lesson highlights and claims the cell
+// the calendar draws for today, once its answer has come and the grid stands.
+void GuideModule::showSignToday() {
+    const auto cell = GuideFeatureLink::get().signTodayCell();
+    if (!cell) {
+        // 120 looks 5 frames apart: 20 s for the answer and the screen's textures.
+        if (++rechecks_ > 120) {
+            rechecks_ = 0;
+            unguided("today's cell of the sign-in calendar");
+            return;
+        }
+        recheck_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) { showSignToday(); }), 5);
+        return;
+    }
+    rechecks_ = 0;
+    signDay_ = cell->index;
+    const int32_t x = static_cast<int32_t>(cell->x + cell->width / 2) - SIGN_AREA / 2;
+    const int32_t y = static_cast<int32_t>(cell->y + cell->height / 2) - SIGN_AREA / 2;
+    showCommonGuide("step_n15", 4, x, y, follow(&GuideModule::onClickReceiveSignBonus), SIGN_AREA, SIGN_AREA, true, 13);
 }
 
 void GuideModule::onClickReceiveSignBonus() {
-    GuideFeatureLink::get().signReceive(0);
+    GuideFeatureLink::get().signReceive(signDay_);
     sendMsg("step_n15");
     showCommonGuide("step_n15", 5, 925 + dx(), 608 + dy(), follow(&GuideModule::onClickReceiveSignBonusBtn), 250, 90, true, 0);
 }

@@ -98,6 +98,9 @@ protected:
     // once the town reports where the control stands.
     TimerHandle recheck_;
     int32_t rechecks_ = 0;
+    // The sign-in lesson's highlight: a square on today's cell, and that cell's index for the claim.
+    static constexpr int32_t SIGN_AREA = 130;
+    int32_t signDay_ = 0;
 
 private:
     // The step primitives.
@@ -160,6 +163,7 @@ private:
     void onClickBonus();
     void onClickReceiveBonus();
     void onClickSingBonus();
+    void showSignToday();
     void onClickReceiveSignBonus();
     void onClickReceiveSignBonusBtn();
     void onClickRozivi();

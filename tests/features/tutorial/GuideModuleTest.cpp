@@ -115,6 +115,9 @@ struct FakeGuideLink : GuideFeatureLink {
     void lotteryBuyOne(bool cash) override { calls.push_back(cash ? "buyCash" : "buyMoney"); }
     void bonusShowType(int32_t tab) override { calls.push_back("bonusTab " + std::to_string(tab)); }
     void bonusReceive(int32_t row) override { calls.push_back("bonusReceive " + std::to_string(row)); }
+    // Today's cell of the calendar once it has drawn its days.
+    std::optional<SignCell> todayCell;
+    std::optional<SignCell> signTodayCell() override { return todayCell; }
     void signReceive(int32_t day) override { calls.push_back("signReceive " + std::to_string(day)); }
     void signReceiveBtn() override { calls.push_back("signReceiveBtn"); }
     bool polishEnabled = true;
@@ -988,26 +991,45 @@ TEST_F(GuideModuleTest, RewardStepsClaimTheFirstMainLineRowAndPointBackHome) {
     }
 }
 
-TEST_F(GuideModuleTest, SignInStepClaimsTheFirstDayThenTheAccumulatedReward) {
-    doneThrough("step_n14");
-    pass("ins03_04");
-    auto guide = readModule();
-    guide->checkOpenFuntion();
-    ASSERT_EQ(functionPanel->type, 107);
-    functionPanel->finished();
-    EXPECT_EQ(bubble(), "step_n15/3");
-    guidePanel->tap();
-    EXPECT_EQ(link->clicks, std::vector<int32_t>({107}));
-    EXPECT_EQ(bubble(), "step_n15/4");
-    EXPECT_EQ(guidePanel->info, std::vector<double>({93, 236, 134, 134}));
-    guidePanel->tap();
-    EXPECT_EQ(sent, std::vector<std::string>({"step_n15"})) << "saved at the day's claim";
-    EXPECT_EQ(bubble(), "step_n15/5");
-    guidePanel->tap();
-    EXPECT_EQ(bubble(), "step_n15/6");
-    EXPECT_EQ(guidePanel->info, std::vector<double>({1280 - 173, -15, 0, 0}));
-    EXPECT_EQ(link->calls, std::vector<std::string>({"signReceive 0", "signReceiveBtn"}));
-    EXPECT_TRUE(guide->guideModeFlag()) << "still guiding until back home";
+// The server signs only today's cell, so the lesson highlights the cell the calendar draws for today and
+// claims that day, on the first of the month as on any later day.
+TEST_F(GuideModuleTest, SignInStepClaimsTodaysCellThenTheAccumulatedReward) {
+    struct Case {
+        GuideFeatureLink::SignCell cell;
+        std::vector<double> area;
+        const char* claim;
+    } cases[] = {
+        {{0, 60, 130, 121, 138}, {53, 132, 134, 134}, "signReceive 0"},
+        {{13, 181, 267, 121, 138}, {174, 269, 134, 134}, "signReceive 13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claim);
+        freshUser();
+        link->calls.clear();
+        link->clicks.clear();
+        sent.clear();
+        doneThrough("step_n14");
+        pass("ins03_04");
+        auto guide = readModule();
+        guide->checkOpenFuntion();
+        ASSERT_EQ(functionPanel->type, 107);
+        functionPanel->finished();
+        EXPECT_EQ(bubble(), "step_n15/3");
+        link->todayCell = c.cell;
+        guidePanel->tap();
+        EXPECT_EQ(link->clicks, std::vector<int32_t>({107}));
+        EXPECT_EQ(bubble(), "step_n15/4");
+        EXPECT_EQ(guidePanel->info, c.area) << "a square on today's cell";
+        guidePanel->tap();
+        EXPECT_EQ(sent, std::vector<std::string>({"step_n15"})) << "saved at the day's claim";
+        EXPECT_EQ(bubble(), "step_n15/5");
+        EXPECT_EQ(guidePanel->info, std::vector<double>({923, 606, 254, 94}));
+        guidePanel->tap();
+        EXPECT_EQ(bubble(), "step_n15/6");
+        EXPECT_EQ(guidePanel->info, std::vector<double>({1280 - 173, -15, 0, 0}));
+        EXPECT_EQ(link->calls, std::vector<std::string>({c.claim, "signReceiveBtn"}));
+        EXPECT_TRUE(guide->guideModeFlag()) << "still guiding until back home";
+    }
 }
 
 TEST_F(GuideModuleTest, ABuildingStepSavesOpensItsFeatureAndEnds) {

@@ -221,6 +221,12 @@ std::vector<SignBonusItem*> SignBonusContent::cells() const {
     return out;
 }
 
+SignBonusItem* SignBonusContent::todayCell() const {
+    for (auto* c : cells())
+        if (c->record()->day == day_) return c;
+    return nullptr;
+}
+
 void SignBonusContent::onClickTopBack() { UIMain::instance()->returnPanel("PanelHome", true); }
 
 std::string SignBonusContent::picturePath() {

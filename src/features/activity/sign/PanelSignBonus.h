@@ -58,6 +58,8 @@ public:
     // The grid body's offset for n days scrolled to day d (from 1).
     static double scrollOffset(int32_t days, int32_t day);
     std::vector<SignBonusItem*> cells() const;
+    // Today's cell (the day the module gave) once the grid has drawn it, else null.
+    SignBonusItem* todayCell() const;
     const std::string& figure() const { return figure_; }
     const std::shared_ptr<UISimpleButton>& receiveButton() const { return receive_; }
     // The screen's fixed picture, null until it has loaded.
