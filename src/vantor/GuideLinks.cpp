@@ -44,6 +44,7 @@
 #include "features/worldmap/ui/PanelForest.h"
 #include "frame/FrameLinks.h"
 #include "model/tables/StoreContainer.h"
+#include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/CardUiData.h"
 
 namespace vt {
@@ -276,8 +277,12 @@ struct ProgramGuideLink : GuideFeatureLink {
     void signReceive(int32_t day) override {
         if (auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID)) p->guideReceiveSignBonus(day);
     }
+    // The lesson's press on the accumulated-sign receive button claims only when the reward is due: a new
+    // player's first sign-in is short of it, and the server refuses the claim with a dialog over the lesson.
     void signReceiveBtn() override {
-        if (auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID)) p->guideReceiveBtnSignBonus();
+        auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID);
+        const auto& button = p ? p->signContent()->receiveButton() : nullptr;
+        if (button && button->enabled()) p->guideReceiveBtnSignBonus();
     }
 
     void roziviCommonTrain() override {
