@@ -53,6 +53,8 @@
 #include "model/hero/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "model/user/UserOperatingActivity.h"
+#include "platform/runtime/Clock.h"
 #include "screens/confirm/CommonConfirmContent.h"
 #include "screens/confirm/ConfirmTips.h"
 #include "screens/confirm/PanelCommonConfirm.h"
@@ -649,6 +651,24 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     ASSERT_NO_FATAL_FAILURE(nextStage(again));
     ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_04"));
     ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 2, "road-first-19-step_n15", before));
+    // The day claimed is today's, and the server took it.
+    {
+        const auto& sign = account->user->operatingActivity ? account->user->operatingActivity->signInfo : nullptr;
+        ASSERT_TRUE(sign);
+        const auto today = size_t(runtime::Calendar::local(runtime::Clock::deviceMs()).day - 1);
+        ASSERT_LT(today, sign->getRewardsStates.size());
+        EXPECT_NE(sign->getRewardsStates[today], UserOperatingActivity::CAN_RECEIVE) << "today was not signed";
+        EXPECT_EQ(sign->signCount, 1);
+    }
+    // Back home the sign-in hint is saved as soon as its highlight shows.
+    ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 3, "road-first-20-step_n15_01", before));
+    ASSERT_NO_FATAL_FAILURE(finishLessonHome(again, "step_n15_01"));
+    // Chapter 3's last two stages, left to the player; the sixth's win opens the trinket lesson.
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_05"));
+    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("ins03_05"));
+    ASSERT_NO_FATAL_FAILURE(nextStage(again));
+    ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_06"));
+    ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 4, "road-first-21-step_n16", before));
     std::cerr << "energy bought " << energyBought << " times\n";
     dumpTaps();
 }
