@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GuildScreenFixture.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildBountyHeroItem.h"
 #include "features/guild/ui/PanelGuild.h"
@@ -44,11 +45,10 @@ std::vector<GuildBountyUiDataPtr> heroes(int n) {
     return out;
 }
 
-class GuildBountyPagesTest : public ScreenFixture<PanelGuild> {
+class GuildBountyPagesTest : public GuildScreenFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        GuildScreens::install();
+        GuildScreenFixture::SetUp();
         // The dots and arrows in colours of their own; the selection frame cyan.
         std::vector<Region> common = {{"Dummy", 4, 4},
                                       {"scroll_page_cur_bg", 12, 24, 0xFF8000FF},
@@ -61,23 +61,9 @@ protected:
             for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
                 common.push_back({g + std::to_string(i), 8, 56, 0x404040FF});  // as tall as the button
         }
-        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelGuild::ID, common));
-        engine = headlessEngine(1280, 720);
-        engine->stage().setColor(0x000000);
-        engine->stage().addChild(panel);
-        touches = std::make_unique<gpu::TouchProcessor>(engine->stage());
-        panel->loadTextuer();
-        for (int i = 0; i < 20 && !content().built(); ++i) step();
-        ASSERT_TRUE(content().built());
+        ASSERT_NO_FATAL_FAILURE(openGuild(common));
         panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
     }
-    void TearDown() override {
-        panel->removeFromParent();
-        touches.reset();
-        engine.reset();
-        ScreenFixture::TearDown();
-    }
-    GuildContent& content() { return *panel->guildContent(); }
     ListPanel& list() { return *content().bountyList(); }
     // A new list, its rows built one a frame and the grid ready for touches.
     void show(const std::vector<GuildBountyUiDataPtr>& rows) {
@@ -106,11 +92,6 @@ protected:
         touches->touch(0, gpu::TouchPhase::BEGAN, x, y);
         touches->touch(0, gpu::TouchPhase::ENDED, x, y);
         step(2);
-    }
-    image::Bitmap draw() {
-        step(3);
-        engine->renderer().renderStage(engine->stage());
-        return engine->renderer().readBackBuffer();
     }
     // The dot drawn as the current one of n (the current dot starts at its slot, the others 10 further on),
     // -1 when none or more than one is; and whether every other slot holds a plain dot.
@@ -145,9 +126,6 @@ protected:
         for (int i = p * 8; i < std::min(n, p * 8 + 8); ++i) out.push_back("h" + std::to_string(i));
         return out;
     }
-
-    std::unique_ptr<gpu::Engine> engine;
-    std::unique_ptr<gpu::TouchProcessor> touches;
 };
 
 }  // namespace

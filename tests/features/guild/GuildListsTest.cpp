@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GuildScreenFixture.h"
 #include "display/classic/UI2DTextField.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildListItems.h"
@@ -55,11 +56,10 @@ GuildApplyUiDataPtr applicant(const std::string& id, int32_t level) {
     return a;
 }
 
-class GuildListsTest : public ScreenFixture<PanelGuild> {
+class GuildListsTest : public GuildScreenFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        GuildScreens::install();
+        GuildScreenFixture::SetUp();
         // The rows' bands, shown at 0.6 over black.
         std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000}, {"lv_icon", 20, 20}, {"black_grid9", 8, 8, 0x6B6BFFFF}};
         for (int i = 1; i <= 9; ++i) {
@@ -68,22 +68,8 @@ protected:
                                   "button_common_red_grid9_0", "button_highlight_red_grid9_0"})
                 common.push_back({g + std::to_string(i), 8, 56, 0x404040FF});
         }
-        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelGuild::ID, common));
-        engine = headlessEngine(1280, 720);
-        engine->stage().setColor(0x000000);
-        engine->stage().addChild(panel);
-        touches = std::make_unique<gpu::TouchProcessor>(engine->stage());
-        panel->loadTextuer();
-        for (int i = 0; i < 20 && !content().built(); ++i) step();
-        ASSERT_TRUE(content().built());
+        ASSERT_NO_FATAL_FAILURE(openGuild(common));
     }
-    void TearDown() override {
-        panel->removeFromParent();
-        touches.reset();
-        engine.reset();
-        ScreenFixture::TearDown();
-    }
-    GuildContent& content() { return *panel->guildContent(); }
     // A vertical drag from (x, y) by dy in steps of 20, released and left to settle.
     void drag(double x, double y, double dy) {
         touches->touch(0, gpu::TouchPhase::BEGAN, x, y);
@@ -95,16 +81,6 @@ protected:
         clock->advance(16);
         touches->touch(0, gpu::TouchPhase::ENDED, x, y + dy);
         step(90);
-    }
-    void tap(double x, double y) {
-        touches->touch(0, gpu::TouchPhase::BEGAN, x, y);
-        touches->touch(0, gpu::TouchPhase::ENDED, x, y);
-        step(2);
-    }
-    image::Bitmap draw() {
-        step(3);
-        engine->renderer().renderStage(engine->stage());
-        return engine->renderer().readBackBuffer();
     }
     // The entries of the rows standing wholly or partly inside a list's window, in list order.
     template <class Row, class F>
@@ -127,9 +103,6 @@ protected:
         for (int i = from; i < to; ++i) out.push_back("g" + std::to_string(i));
         return out;
     }
-
-    std::unique_ptr<gpu::Engine> engine;
-    std::unique_ptr<gpu::TouchProcessor> touches;
 };
 
 }  // namespace

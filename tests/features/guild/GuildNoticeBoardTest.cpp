@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GuildScreenFixture.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildNotice.h"
 #include "features/guild/ui/PanelGuild.h"
@@ -52,36 +53,21 @@ std::vector<GuildNoticeUiDataPtr> records(int n) {
     return out;
 }
 
-class GuildNoticeBoardTest : public ScreenFixture<PanelGuild> {
+class GuildNoticeBoardTest : public GuildScreenFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        GuildScreens::install();
+        GuildScreenFixture::SetUp();
         std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000}, {"green_grid9", 8, 8, 0x20FF20FF},
                                       {"white_grid9", 8, 8, 0x404040FF}, {"black_grid9", 8, 8, 0x000000FF},
                                       {"guild_chat_arrow", 18, 28, 0xFFFFFFFF}};
         for (int i = 1; i <= 9; ++i)
             for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
                 common.push_back({g + std::to_string(i), 8, 56, 0x404040FF});
-        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelGuild::ID, common));
-        engine = headlessEngine(1280, 720);
-        engine->stage().setColor(0x000000);
-        engine->stage().addChild(panel);
-        touches = std::make_unique<gpu::TouchProcessor>(engine->stage());
-        panel->loadTextuer();
-        for (int i = 0; i < 20 && !content().built(); ++i) step();
-        ASSERT_TRUE(content().built());
+        ASSERT_NO_FATAL_FAILURE(openGuild(common));
         panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
         for (int i = 0; i < 30 && !content().viewShown(); ++i) step();
         ASSERT_TRUE(content().viewShown()) << "the home view has faded in";
     }
-    void TearDown() override {
-        panel->removeFromParent();
-        touches.reset();
-        engine.reset();
-        ScreenFixture::TearDown();
-    }
-    GuildContent& content() { return *panel->guildContent(); }
     GuildNotice& board() { return content().noticeBoard(); }
     double bodyY() { return board().scroll()->body()->y(); }
     // The board's top on the screen.
@@ -97,18 +83,6 @@ protected:
         touches->touch(0, gpu::TouchPhase::ENDED, x, y + dy);
         step(90);
     }
-    void tap(double x, double y) {
-        touches->touch(0, gpu::TouchPhase::BEGAN, x, y);
-        touches->touch(0, gpu::TouchPhase::ENDED, x, y);
-        step(2);
-    }
-    image::Bitmap draw() {
-        step(3);
-        engine->renderer().renderStage(engine->stage());
-        return engine->renderer().readBackBuffer();
-    }
-    std::unique_ptr<gpu::Engine> engine;
-    std::unique_ptr<gpu::TouchProcessor> touches;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GuildScreenFixture.h"
 #include "core/base/Utility.h"
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
@@ -44,11 +45,10 @@ GuildTaskHeroUiDataPtr hero(int i, int32_t state = E::GUILD_PANEL_PATROL_EMPTY) 
     return e;
 }
 
-class GuildPatrolViewTest : public ScreenFixture<PanelGuild> {
+class GuildPatrolViewTest : public GuildScreenFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        GuildScreens::install();
+        GuildScreenFixture::SetUp();
         std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000}, {"task_1", 28, 12, 0xC87828FF},
                                       {"task_2", 28, 12, 0x28C878FF}, {"select_hero", 20, 20},
                                       {"small_quality_2", 8, 8, 0xFF20FFFF}, {"completed_icon", 20, 20}};
@@ -58,29 +58,13 @@ protected:
                                   "button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"})
                 common.push_back({g + std::to_string(i), 8, 56, 0x404040FF});
         }
-        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelGuild::ID, common));
-        engine = headlessEngine(1280, 720);
-        engine->stage().setColor(0x000000);
-        engine->stage().addChild(panel);
-        touches = std::make_unique<gpu::TouchProcessor>(engine->stage());
-        panel->loadTextuer();
-        for (int i = 0; i < 20 && !content().built(); ++i) step();
-        ASSERT_TRUE(content().built());
+        ASSERT_NO_FATAL_FAILURE(openGuild(common));
         Utility::setServerTime(NOW);
         panel->showPanel(IPanelGuild::GUILD_PANEL_PATROL);
     }
     void TearDown() override {
         Utility::setServerTime(double(runtime::Clock::deviceMs()));
-        panel->removeFromParent();
-        touches.reset();
-        engine.reset();
-        ScreenFixture::TearDown();
-    }
-    GuildContent& content() { return *panel->guildContent(); }
-    void tap(double x, double y) {
-        touches->touch(0, gpu::TouchPhase::BEGAN, x, y);
-        touches->touch(0, gpu::TouchPhase::ENDED, x, y);
-        step(2);
+        GuildScreenFixture::TearDown();
     }
     // A tap on the i-th row standing in the list's window.
     void tapRow(int i) { tap(GuildContent::PATROL_LIST_X + 200, GuildContent::PATROL_LIST_Y + i * GuildTaskHeroItem::HEIGHT + 80); }
@@ -95,11 +79,6 @@ protected:
         touches->touch(0, gpu::TouchPhase::ENDED, x, y + dy);
         step(90);
     }
-    image::Bitmap draw() {
-        step(3);
-        engine->renderer().renderStage(engine->stage());
-        return engine->renderer().readBackBuffer();
-    }
     GuildTaskHeroUiDataPtr slot(int i) {
         auto it = content().patrolSlots.find(i);
         return it == content().patrolSlots.end() ? nullptr : it->second;
@@ -111,9 +90,6 @@ protected:
     }
     static int slotX() { return GuildContent::PATROL_SLOT_X; }
     static int slotY(int i) { return GuildContent::PATROL_SLOT_Y + i * GuildContent::PATROL_SLOT_STEP; }
-
-    std::unique_ptr<gpu::Engine> engine;
-    std::unique_ptr<gpu::TouchProcessor> touches;
 };
 
 }  // namespace
