@@ -28,10 +28,7 @@ class ArtifactRoadTest : public test::RoadFixture {};
 TEST_F(ArtifactRoadTest, ANewPlayerActivatesAndStrengthensAnArtifactFromHome) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     auto& user = *UserManager::instance().user;
     // Money for the activation and a strengthen, held alike by the server's record and the client's.
     account->user->money = 10000;

@@ -90,10 +90,7 @@ protected:
 TEST_F(ArtifactTrialRoadTest, AFightIsLostRevivedWonAndSettledOnce) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     // The revive's price, held alike by the server's record and the client's.
     account->user->cash = 50;
     server->store().save(account);
@@ -170,10 +167,7 @@ TEST_F(ArtifactTrialRoadTest, AFightIsLostRevivedWonAndSettledOnce) {
 TEST_F(ArtifactTrialRoadTest, TheRankingButtonShowsTheTrialListAndBackReturnsToTheTrial) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     ASSERT_NO_FATAL_FAILURE(openChapters(program));
     frames(program, 20);
     auto button = trial()->trialContent()->rankButton();

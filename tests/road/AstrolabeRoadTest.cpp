@@ -25,10 +25,7 @@ class AstrolabeRoadTest : public test::RoadFixture {};
 TEST_F(AstrolabeRoadTest, ANewPlayerLightsAPointOfTheFirstChartFromHome) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     auto& user = *UserManager::instance().user;
 
     const auto homeShot = shot(program, "road-astrolabe-1-home");

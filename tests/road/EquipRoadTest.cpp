@@ -28,10 +28,7 @@ class EquipRoadTest : public test::RoadFixture {};
 TEST_F(EquipRoadTest, ANewPlayerWearsAndStrengthensATrinketFromHome) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     auto& user = *UserManager::instance().user;
     ASSERT_FALSE(user.readTrinkets(0).empty()) << "the starter trinkets";
     // Money for a level, held alike by the server's record and the client's.

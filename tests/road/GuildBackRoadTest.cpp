@@ -57,10 +57,7 @@ protected:
 TEST_F(GuildBackRoadTest, TheBackButtonWhereTheStageShowsItLeavesTheGuildScreenForHome) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     account->user->level = UserManager::instance().user->level = 30;
 
     for (int visit = 0; visit < 2; ++visit) {

@@ -28,10 +28,7 @@ class HeroRoadTest : public test::RoadFixture {};
 TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     // What the road's first stages leave a player with: a few levels and experience potions, held alike by
     // the server's record and the client's.
     auto& user = *UserManager::instance().user;

@@ -105,10 +105,7 @@ std::vector<Control> homeControls() {
 TEST_F(HomeControlsRoadTest, EveryHomeControlOpensItsScreenOrShowsItsLockAndNoneSaysComingSoon) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     // Far enough into the game that no screen turns the player away for the level alone, on both sides.
     account->user->level = UserManager::instance().user->level = 30;
 

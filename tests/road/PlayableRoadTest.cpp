@@ -484,10 +484,7 @@ TEST_F(PlayableRoadTest, TheConnectionCutDuringTheBattleCostsNothingAndTheStageP
     test::LogCapture log;
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     ASSERT_NO_FATAL_FAILURE(openBattleList(program));
     ASSERT_NO_FATAL_FAILURE(openChapterOne(program));
     ASSERT_NO_FATAL_FAILURE(openFormation(program));
@@ -537,10 +534,7 @@ TEST_F(PlayableRoadTest, TheConnectionCutDuringTheBattleCostsNothingAndTheStageP
 TEST_F(PlayableRoadTest, AWonStoryFightRaisesItsDailyTaskWhichTheTaskScreenClaimsOnce) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     // Two stages won earlier today: the sample's "征战四方" (d01) wants three.
     if (!account->user->bonusInfo) {
         // Today's record as the server's day start leaves it.
@@ -633,10 +627,7 @@ TEST_F(PlayableRoadTest, AWonStoryFightRaisesItsDailyTaskWhichTheTaskScreenClaim
 TEST_F(PlayableRoadTest, ANewPlayerOpensTheDragonScreenFromHome) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     const auto homeShot = shot(program, "road-dragon-1-home");
     home()->homeContent()->guideClickBtn(HomeKeys::ROZIVI);
     auto dragon = [&] { return panel<PanelRozivi>(PanelRozivi::ID); };
@@ -660,10 +651,7 @@ TEST_F(PlayableRoadTest, ANewPlayerOpensTheDragonScreenFromHome) {
 TEST_F(PlayableRoadTest, ANewPlayerWinsAnActivityStageFromHomeAndComesBack) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     // The avatar is the player's animated figure, on the town's stage and moving from one frame to the next.
     const auto& figure = home()->homeContent()->heldFigure();
     ASSERT_TRUE(figure) << "home shows no skeletal figure";
@@ -765,10 +753,7 @@ TEST_F(PlayableRoadTest, ANewPlayerWinsAnActivityStageFromHomeAndComesBack) {
 TEST_F(PlayableRoadTest, ANewPlayerClimbsTheTowersFirstFloorFromHomeAndComesBack) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     const auto homeShot = shot(program, "road-tower-1-home");
     const auto& opened = *home()->homeContent()->visibility();
     ASSERT_TRUE(opened.count(HomeKeys::TOWER) && opened.at(HomeKeys::TOWER)) << "the tower building is locked";
@@ -887,10 +872,7 @@ TEST_F(PlayableRoadTest, ANewPlayerClimbsTheTowersFirstFloorFromHomeAndComesBack
 TEST_F(PlayableRoadTest, APlayerRaidsAResourcePointFromHomeEndsTheRaidAndSeesItsReport) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     // The war opens at level 15 and a search costs money: the stored player and the client's record agree.
     account->user->level = 20;
     account->user->money = 10'000;
@@ -980,10 +962,7 @@ TEST_F(PlayableRoadTest, APlayerRaidsAResourcePointFromHomeEndsTheRaidAndSeesIts
 TEST_F(PlayableRoadTest, APlayerAcceptsAFriendDuelsHisDefenceAndComesBackToTheFriendsWithNothingGranted) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
 
     // A second player on this server defends the arena with his first hero and asks to be the player's friend.
     test::ZoneClient other(server->port());

@@ -64,10 +64,7 @@ protected:
 TEST_F(SettingsRoadTest, TheMusicChoiceSurvivesReLoginAndTheSettingsShowIt) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
 
     auto settings = openSettings(program);
     ASSERT_TRUE(settings);

@@ -55,10 +55,7 @@ protected:
 TEST_F(WorldMapRoadTest, ANewPlayerWinsACellFightOfTheFirstAreaFromHome) {
     freshClient();
     Program program(options());
-    ASSERT_NO_FATAL_FAILURE(reachCover(program));
-    ASSERT_NO_FATAL_FAILURE(loginAsGuest(program));
-    ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(program));
-    ASSERT_NO_FATAL_FAILURE(createPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));
     const auto homeShot = shot(program, "road-forest-1-home");
     const auto& opened = *home()->homeContent()->visibility();
     ASSERT_TRUE(opened.count(HomeKeys::FOREST) && opened.at(HomeKeys::FOREST)) << "the world-map building is locked";

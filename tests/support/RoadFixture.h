@@ -278,6 +278,14 @@ protected:
         frames(p, 60);
     }
 
+    // A new guest from the cover to home, the way most roads start.
+    void newPlayerAtHome(Program& p) {
+        ASSERT_NO_FATAL_FAILURE(reachCover(p));
+        ASSERT_NO_FATAL_FAILURE(loginAsGuest(p));
+        ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(p));
+        ASSERT_NO_FATAL_FAILURE(createPlayer(p));
+    }
+
     std::string zoneData;
     std::vector<std::string> serverLog;
     std::unique_ptr<zone::ZoneServer> server;  // null while killed
