@@ -15,6 +15,11 @@
 #include "features/guild/SocietyContainer.h"
 #include "features/guild/SocietyMessages.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/GuildBounty.h"
+#include "features/guild/ui/GuildIndex.h"
+#include "features/guild/ui/GuildInfo.h"
+#include "features/guild/ui/GuildPatrol.h"
+#include "features/guild/ui/GuildSearch.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "model/user/User.h"
@@ -105,7 +110,7 @@ void BM_GuildHomeOpen50x200(benchmark::State& state) {
     auto data = homeData();
     for (auto _ : state) {
         c.module->showSocietyPanelResponse(data);
-        benchmark::DoNotOptimize(c.panel->guildContent()->board.size());
+        benchmark::DoNotOptimize(c.panel->guildContent()->index().board().size());
     }
     state.SetLabel("50 members, 200 board entries: records, orders, home view drawn (no atlas); target <= 30 ms");
 }
@@ -123,7 +128,7 @@ void BM_GuildChatPush(benchmark::State& state) {
     for (auto _ : state) {
         c.module->boardResponse(push);
         // The board keeps its length, as a long session's would.
-        auto& board = c.panel->guildContent()->board;
+        auto& board = c.panel->guildContent()->index().board();
         if (board.size() > 200) board.erase(board.begin());
     }
     state.SetLabel("one chat push escaped, appended and the home view drawn (no atlas); target <= 1 ms");

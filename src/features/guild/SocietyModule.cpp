@@ -32,6 +32,18 @@ namespace vt {
 
 namespace {
 
+// The sub-screens, reached through the screen's cache also while another one shows.
+template <class T>
+T* subPanel(IPanelGuild* p, int32_t key) {
+    return p ? dynamic_cast<T*>(p->getPanel(key).get()) : nullptr;
+}
+IGuildSearch* searchOf(IPanelGuild* p) { return subPanel<IGuildSearch>(p, IPanelGuild::GUILD_PANEL_SEARCH); }
+IGuildCreat* creatOf(IPanelGuild* p) { return subPanel<IGuildCreat>(p, IPanelGuild::GUILD_PANEL_CREAT); }
+IGuildIndex* indexOf(IPanelGuild* p) { return subPanel<IGuildIndex>(p, IPanelGuild::GUILD_PANEL_INDEX); }
+IGuildInfo* infoOf(IPanelGuild* p) { return subPanel<IGuildInfo>(p, IPanelGuild::GUILD_PANEL_INFO); }
+IGuildPatrol* patrolOf(IPanelGuild* p) { return subPanel<IGuildPatrol>(p, IPanelGuild::GUILD_PANEL_PATROL); }
+IGuildBounty* bountyOf(IPanelGuild* p) { return subPanel<IGuildBounty>(p, IPanelGuild::GUILD_PANEL_BOUNTY); }
+
 User* player() { return UserManager::instance().user.get(); }
 std::string playerId() { return player() ? player()->id : std::string(); }
 
@@ -187,7 +199,7 @@ void SocietyModule::showSocietyPanelResponse(const std::shared_ptr<SInitSocietyL
         for (const auto& g : list) views.push_back(readSoicetyUiData(g));
         if (p) {
             p->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
-            p->setSearchList(views);
+            if (auto* s = searchOf(p)) s->setSearchList(views);
         }
         uiSocietyList = views;
         return;
@@ -209,8 +221,10 @@ void SocietyModule::showSocietyPanelResponse(const std::shared_ptr<SInitSocietyL
     std::stable_sort(board.begin(), board.end(), &SocietyModule::noticeListSortFunction);
     if (p) {
         p->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
-        p->setNoticeAry(board);
-        p->guildData(readSoicetyUiData(mySocietyInfoData));
+        if (auto* s = indexOf(p)) {
+            s->setNoticeAry(board);
+            s->guildData(readSoicetyUiData(mySocietyInfoData));
+        }
     }
     refreshIndexPanelTips();
 }
@@ -244,11 +258,11 @@ void SocietyModule::refreshHomeBtnTips() {
 }
 
 void SocietyModule::refreshIndexPanelTips() {
-    if (auto* p = panel()) p->infoTipsVisible(applyTipsShown());
+    if (auto* s = indexOf(panel())) s->infoTipsVisible(applyTipsShown());
 }
 
 void SocietyModule::refreshInfoPanelTips() {
-    if (auto* p = panel()) p->applyListTipsVisible(applyTipsShown());
+    if (auto* s = infoOf(panel())) s->applyListTipsVisible(applyTipsShown());
 }
 
 // --- view records and orders
@@ -385,7 +399,7 @@ void SocietyModule::onClickCreatGuildTab(const MessagePtr&) {
     if (!p) return;
     p->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
     auto basic = SocietyContainer::instance()->readSocietyBasicData();
-    p->needCash(basic ? basic->createCash() : 0);
+    if (auto* s = creatOf(p)) s->needCash(basic ? basic->createCash() : 0);
 }
 
 void SocietyModule::onClickSearchGuild(const MessagePtr& msg) {
@@ -401,7 +415,7 @@ void SocietyModule::searchResponse(const std::shared_ptr<SSocietySearchResponse>
     for (const auto& g : *msg->msgSocietyList)
         if (auto v = readSoicetyUiData(g)) views.push_back(v);
     std::stable_sort(views.begin(), views.end(), &SocietyModule::societyUiCompareFunction);
-    if (auto* p = panel()) p->setSearchList(views);
+    if (auto* s = searchOf(panel())) s->setSearchList(views);
     uiSocietyList = views;
 }
 
@@ -425,7 +439,7 @@ void SocietyModule::reponseApplyToJoinSociety(const std::shared_ptr<SApplyToJoin
     if (msg->status == SApplyToJoinSocietyResponse::SUCCESS) {
         if (auto g = readSocietyInfoById(msg->societyID)) {
             g->isApply = true;
-            if (auto* p = panel()) p->refreshGuildData(g);
+            if (auto* s = searchOf(panel())) s->refreshGuildData(g);
         }
         return;
     }
@@ -448,7 +462,7 @@ void SocietyModule::responseCancelApplyToJoinSociety(const std::shared_ptr<SCanc
     if (msg->status == SCancelJoinResponse::SUCCESS) {
         if (auto g = readSocietyInfoById(msg->societyID)) {
             g->isApply = false;
-            if (auto* p = panel()) p->refreshGuildData(g);
+            if (auto* s = searchOf(panel())) s->refreshGuildData(g);
         }
         return;
     }
@@ -516,7 +530,7 @@ void SocietyModule::createSocietyResponse(const std::shared_ptr<SUserCreateSocie
     first->guildMembersCurNum = 1;
     first->guildMembersMaxNum = basic ? basic->maxMemberNum : 0;
     first->guildMasterName = u && u->name ? fromPlayer(*u->name, NAME_LIMIT) : "";
-    if (p) p->guildData(first);
+    if (auto* s = indexOf(p)) s->guildData(first);
     clickShowSocietyList();
 }
 
@@ -533,7 +547,7 @@ void SocietyModule::responseShowOtherAuditList(const std::shared_ptr<SShowOtherS
     std::stable_sort(list.begin(), list.end(), &SocietyModule::societyListCompareFunction);
     std::vector<GuildUiDataPtr> views;
     for (const auto& g : list) views.push_back(readSoicetyUiData(g));
-    if (auto* p = panel()) p->showOtherGuildList(views);
+    if (auto* s = infoOf(panel())) s->showOtherGuildList(views);
 }
 
 void SocietyModule::onClickGuildShop(const MessagePtr&) {
@@ -548,8 +562,9 @@ void SocietyModule::onClickGuildInfo(const MessagePtr&) {
     if (!p || !mySocietyInfoData) return;
     p->showPanel(IPanelGuild::GUILD_PANEL_INFO);
     auto self = readMyselfInfoFromMember(&mySocietyInfoData->memberInfos, playerId());
-    if (auto v = readMemberUiData(self)) p->mySelfData(v);
-    p->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
+    if (auto v = readMemberUiData(self))
+        if (auto* s = infoOf(p)) s->mySelfData(v);
+    if (auto* s = infoOf(p)) s->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
     refreshInfoPanelTips();
 }
 
@@ -557,7 +572,7 @@ void SocietyModule::onClickInfoDetailTab(const MessagePtr&) {
     auto* p = panel(true);
     if (!p || !mySocietyInfoData) return;
     p->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    p->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
+    if (auto* s = infoOf(p)) s->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
 }
 
 void SocietyModule::onClickInfoMembersTab(const MessagePtr&) { onClickCheckSocietyItem(); }
@@ -575,8 +590,10 @@ void SocietyModule::responseShowCheckSocietyMemberList(const std::shared_ptr<SIn
     sortMembers(members);
     if (mySocietyInfoData) mySocietyInfoData->memberInfos = members;
     if (p) {
-        p->showGuildMembers(readMemberUiDatArray(members));
-        p->setMembersNum(msg->onLineCount, static_cast<int32_t>(msg->userSocietyInfos.size()));
+        if (auto* s = infoOf(p)) {
+            s->showGuildMembers(readMemberUiDatArray(members));
+            s->setMembersNum(msg->onLineCount, static_cast<int32_t>(msg->userSocietyInfos.size()));
+        }
     }
 }
 
@@ -584,8 +601,10 @@ void SocietyModule::showMembersAgain(int32_t onLine) {
     if (!mySocietyInfoData) return;
     sortMembers(mySocietyInfoData->memberInfos);
     if (auto* p = panel()) {
-        p->showGuildMembers(readMemberUiDatArray(mySocietyInfoData->memberInfos));
-        p->setMembersNum(onLine, static_cast<int32_t>(mySocietyInfoData->memberInfos.size()));
+        if (auto* s = infoOf(p)) {
+            s->showGuildMembers(readMemberUiDatArray(mySocietyInfoData->memberInfos));
+            s->setMembersNum(onLine, static_cast<int32_t>(mySocietyInfoData->memberInfos.size()));
+        }
     }
 }
 
@@ -712,8 +731,10 @@ void SocietyModule::responseShowSocietyAudit(const std::shared_ptr<SShowAuditLis
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->level > b->level; });
     }
     if (auto* p = panel()) {
-        p->showGuildApplyList(rows);
-        p->guildApplyLevel(mySocietyInfoData ? mySocietyInfoData->limitLevel : 0);
+        if (auto* s = infoOf(p)) {
+            s->showGuildApplyList(rows);
+            s->guildApplyLevel(mySocietyInfoData ? mySocietyInfoData->limitLevel : 0);
+        }
     }
     refreshInfoPanelTips();
     refreshIndexPanelTips();
@@ -722,7 +743,7 @@ void SocietyModule::responseShowSocietyAudit(const std::shared_ptr<SShowAuditLis
 void SocietyModule::removeApplication(const std::string& userId) {
     auto it = std::find_if(applyList.begin(), applyList.end(), [&](const auto& a) { return a && a->userId == userId; });
     if (it != applyList.end()) applyList.erase(it);
-    if (auto* p = panel()) p->removeApplyItem(userId);
+    if (auto* s = infoOf(panel())) s->removeApplyItem(userId);
 }
 
 void SocietyModule::onClickPassApply(const MessagePtr& msg) {
@@ -760,7 +781,7 @@ void SocietyModule::onClickRefuseApply(const MessagePtr& msg) {
 }
 
 void SocietyModule::onClickAllRefuseApply(const MessagePtr&) {
-    if (auto* p = panel()) p->showGuildApplyList(std::nullopt);
+    if (auto* s = infoOf(panel())) s->showGuildApplyList(std::nullopt);
     if (applyList.empty()) return;
     auto req = std::make_shared<CRefuseAddMemberRequest>();
     for (const auto& a : applyList)
@@ -797,8 +818,10 @@ void SocietyModule::changeApplyLevelResponse(const std::shared_ptr<SSocietyEdito
     }
     if (mySocietyInfoData) mySocietyInfoData->limitLevel = msg->level;
     if (auto* p = panel()) {
-        p->guildApplyLevel(msg->level);
-        p->returnGuildApplyList();
+        if (auto* s = infoOf(p)) {
+            s->guildApplyLevel(msg->level);
+            s->returnGuildApplyList();
+        }
     }
 }
 
@@ -833,7 +856,7 @@ void SocietyModule::responseChangeSocietyNotice(const std::shared_ptr<SUpdatePro
     if (msg->status == SUpdateProclamationResponse::SIZE_ERROR) dialog("SOCIETY_NOTICE_SIZE_ERROR");
     if (msg->status != SUpdateProclamationResponse::SUCCESS) return;
     if (mySocietyInfoData) mySocietyInfoData->notice = msg->noticeStr;
-    if (auto* p = panel()) p->guildNotice(fromPlayer(msg->noticeStr, NOTICE_MAX_CHAR));
+    if (auto* s = infoOf(panel())) s->guildNotice(fromPlayer(msg->noticeStr, NOTICE_MAX_CHAR));
 }
 
 // --- the board
@@ -936,7 +959,7 @@ void SocietyModule::boardResponse(const std::shared_ptr<SSocietyMessageBoardRece
     if (UIMain::instance()->curPanel() != std::optional<std::string>(IPanelGuild::ID)) return;
     auto* p = panel();
     if (msg->chatInfo) {
-        if (p) p->addNotice(readChatUiData(msg->chatInfo));
+        if (auto* s = indexOf(p)) s->addNotice(readChatUiData(msg->chatInfo));
         return;
     }
     if (msg->helpTaskInfo) {
@@ -947,15 +970,15 @@ void SocietyModule::boardResponse(const std::shared_ptr<SSocietyMessageBoardRece
         auto entry = readActivityHelpData(msg->helpTaskInfo);
         if (it != list.end()) {
             *it = msg->helpTaskInfo;
-            if (p) p->refreshBountyData(entry);
+            if (auto* s = indexOf(p)) s->refreshBountyData(entry);
         } else {
             list.push_back(msg->helpTaskInfo);
-            if (p) p->addNotice(entry);
+            if (auto* s = indexOf(p)) s->addNotice(entry);
         }
         return;
     }
     if (msg->systemMessageInfo) {
-        if (p) p->addNotice(readSystemMsgList(msg->systemMessageInfo));
+        if (auto* s = indexOf(p)) s->addNotice(readSystemMsgList(msg->systemMessageInfo));
         const int32_t kind = msg->systemMessageInfo->constantType;
         if (mySocietyInfoData && (kind == SocietyMessageContants::LEAVE_SOCIETY ||
                                   kind == SocietyMessageContants::KICK_OUT_SOCIETY))
@@ -972,7 +995,7 @@ void SocietyModule::onForestBossResponse(const std::shared_ptr<SSendSocietyFores
     if (UIMain::instance()->curPanel() != std::optional<std::string>(IPanelGuild::ID)) return;
     auto entry = readForestBossUiData(msg->bossInfo);
     if (!entry) return;
-    if (auto* p = panel()) p->addNotice(entry);
+    if (auto* s = indexOf(panel())) s->addNotice(entry);
 }
 
 void SocietyModule::onClickConfirmSendChat(const MessagePtr& msg) {
@@ -991,7 +1014,7 @@ void SocietyModule::responseSendMsg(const std::shared_ptr<SSocietySendMessageRes
     if (msg->status != SSocietySendMessageResponse::SUCCESS) return;
     auto entry = readChatUiData(msg->messageInfo);
     if (!entry) return;
-    if (auto* p = panel()) p->addNotice(entry);
+    if (auto* s = indexOf(panel())) s->addNotice(entry);
 }
 
 void SocietyModule::onClickHelpForestBoss(const MessagePtr& msg) {
@@ -1093,8 +1116,10 @@ void SocietyModule::initPatrolListResponse(const std::shared_ptr<SSocietyPatrolI
     std::stable_sort(list.begin(), list.end(), &SocietyModule::sortPatrolList);
     patrolUiList = msg->patrolStatus;
     if (p) {
-        p->setVipLevel(u && u->topUpData ? u->topUpData->vipLevel : 0, reduce);
-        p->showHeroList(list, slots);
+        if (auto* s = patrolOf(p)) {
+            s->setVipLevel(u && u->topUpData ? u->topUpData->vipLevel : 0, reduce);
+            s->showHeroList(list, slots);
+        }
     }
 }
 
@@ -1119,7 +1144,7 @@ void SocietyModule::patrolResponse(const std::shared_ptr<SSocietyPatrolLogicResp
     auto task = SocietyContainer::instance()->readTaskById(r->taskId);
     const double end = patrolEnd(r->beginTime, task ? task->patrolDuration : 0, reduce);
     const int32_t cost = quickTaskCost(unit, end - double(runtime::Clock::deviceMs()));
-    if (auto* p = panel()) p->starTask(msg->beginTime, msg->heroIndex, cost);
+    if (auto* s = patrolOf(panel())) s->starTask(msg->beginTime, msg->heroIndex, cost);
 }
 
 void SocietyModule::onClickGuildPatrolCashTask(const MessagePtr& msg) {
@@ -1150,7 +1175,7 @@ void SocietyModule::cashPatrolResponse(const std::shared_ptr<SSocietyQuickPatrol
     if (msg->status == SSocietyQuickPatrolResponse::CASH_NOT_ENOUGH) return dialog("SOCIETY_PATROL_USE_CASH_FAIL");
     if (msg->status != SSocietyQuickPatrolResponse::SUCCESS) return;
     if (auto* u = player()) u->setCash(msg->uCash, std::string(ActionType::SOCIETY));
-    if (auto* p = panel()) p->endTask(msg->heroindex);
+    if (auto* s = patrolOf(panel())) s->endTask(msg->heroindex);
 }
 
 void SocietyModule::onClickGuildPatrolReceiveBonus(const MessagePtr& msg) {
@@ -1232,17 +1257,19 @@ void SocietyModule::initHelpHeroResponse(const std::shared_ptr<SSocietyShowHelpR
         bountyUiList = rows;
     }
     if (!p) return;
-    p->showBountyHeroList(bountyUiList);
-    p->lastTime(1 - msg->userHelpRequestTimes);
-    p->inBounty(msg->taskInfo != nullptr);
+    if (auto* s = bountyOf(p)) {
+        s->showHeroList(bountyUiList);
+        s->lastTime(1 - msg->userHelpRequestTimes);
+        s->inBounty(msg->taskInfo != nullptr);
+    }
     // A bounty already running shows what the post would have shown, with its hero when this reply names it.
     if (const auto& t = msg->taskInfo) {
         auto it = heroOfTask.find(t->taskId);
-        p->setHeroData(it != heroOfTask.end() ? readBountyUiData(it->second, t->taskId)
+        if (auto* s = bountyOf(p)) s->setHeroData(it != heroOfTask.end() ? readBountyUiData(it->second, t->taskId)
                                               : readBountyUiData("", t->taskId));
-        p->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
+        if (auto* s = bountyOf(p)) s->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
         // The record dates the post; the countdown runs to the bounty's end.
-        p->endTime(SocietyContainer::instance()->bountyEndTime(t->beginTime));
+        if (auto* s = bountyOf(p)) s->endTime(SocietyContainer::instance()->bountyEndTime(t->beginTime));
     }
 }
 
@@ -1269,11 +1296,15 @@ void SocietyModule::onClickHelpResponse(const std::shared_ptr<SSocietyReleaseHel
         default: return;
     }
     if (auto* p = panel()) {
-        p->inBounty(true);
-        p->setHeroData(std::make_shared<GuildBountyUiData>());
+        if (auto* s = bountyOf(p)) {
+            s->inBounty(true);
+            s->setHeroData(std::make_shared<GuildBountyUiData>());
+        }
         if (const auto& t = msg->userTask) {
-            p->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
-            p->endTime(SocietyContainer::instance()->bountyEndTime(t->beginTime));
+            if (auto* s = bountyOf(p)) {
+                s->setTaskPropNum(t->ownCount, t->rData ? t->rData->amountMax : 0);
+                s->endTime(SocietyContainer::instance()->bountyEndTime(t->beginTime));
+            }
         }
     }
     // The guild home with the new bounty on its board takes the screen's place.
@@ -1330,7 +1361,7 @@ void SocietyModule::helpOtherResponse(const std::shared_ptr<SSocietyHelpOtherRes
     if (u) u->addRewardList(&msg->helpReward, std::string(ActionType::SOCIETY));
     showGetBonus(msg->helpReward);
     if (task)
-        if (auto* p = panel()) p->refreshBountyData(readActivityHelpData(task));
+        if (auto* s = indexOf(panel())) s->refreshBountyData(readActivityHelpData(task));
 }
 
 }  // namespace vt

@@ -26,11 +26,11 @@ using namespace vt::test;
 namespace {
 
 // Where the grid stands on the 1280 x 720 screen, and its page dots and arrows under and beside it.
-constexpr int LIST_X = GuildContent::BOUNTY_LIST_X, LIST_Y = GuildContent::BOUNTY_LIST_Y;
-constexpr int CELL_W = GuildContent::BOUNTY_CELL_W, CELL_H = GuildContent::BOUNTY_CELL_H;
-constexpr int DOTS_Y = LIST_Y + GuildContent::BOUNTY_VIEW_H + ScrollPanel::PAGE_NUMBER_HEIGHT - 40 + 12;
-constexpr int ARROW_Y = LIST_Y + (GuildContent::BOUNTY_VIEW_H + ScrollPanel::PAGE_NUMBER_HEIGHT - 40 - 40) / 2 + 20;
-constexpr int LEFT_ARROW_X = LIST_X - 15 + 10, RIGHT_ARROW_X = LIST_X + GuildContent::BOUNTY_VIEW_W + 5 + 10;
+constexpr int LIST_X = GuildBounty::BOUNTY_LIST_X, LIST_Y = GuildBounty::BOUNTY_LIST_Y;
+constexpr int CELL_W = GuildBounty::BOUNTY_CELL_W, CELL_H = GuildBounty::BOUNTY_CELL_H;
+constexpr int DOTS_Y = LIST_Y + GuildBounty::BOUNTY_VIEW_H + ScrollPanel::PAGE_NUMBER_HEIGHT - 40 + 12;
+constexpr int ARROW_Y = LIST_Y + (GuildBounty::BOUNTY_VIEW_H + ScrollPanel::PAGE_NUMBER_HEIGHT - 40 - 40) / 2 + 20;
+constexpr int LEFT_ARROW_X = LIST_X - 15 + 10, RIGHT_ARROW_X = LIST_X + GuildBounty::BOUNTY_VIEW_W + 5 + 10;
 const Rgb CYAN{32, 255, 255}, ORANGE{255, 128, 0}, PURPLE{128, 0, 255}, GREEN{0, 255, 0};
 
 std::vector<GuildBountyUiDataPtr> heroes(int n) {
@@ -64,13 +64,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openGuild(common));
         panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
     }
-    ListPanel& list() { return *content().bountyList(); }
+    ListPanel& list() { return *content().bounty().bountyList(); }
     // A new list, its rows built one a frame and the grid ready for touches.
     void show(const std::vector<GuildBountyUiDataPtr>& rows) {
-        panel->showBountyHeroList(rows);
+        content().bounty().showHeroList(rows);
         step(30);
-        ASSERT_TRUE(content().bountyList());
-        ASSERT_TRUE(content().bountyScroll()->hasTouchAdapter());
+        ASSERT_TRUE(content().bounty().bountyList());
+        ASSERT_TRUE(content().bounty().bountyScroll()->hasTouchAdapter());
     }
     // A drag from inside the grid but off every card (between the two lines), taking ms from press to release.
     void drag(double dx, int64_t ms) {
@@ -96,7 +96,7 @@ protected:
     // The dot drawn as the current one of n (the current dot starts at its slot, the others 10 further on),
     // -1 when none or more than one is; and whether every other slot holds a plain dot.
     static int currentDot(const image::Bitmap& shot, int n, bool* othersPlain = nullptr) {
-        const int base = LIST_X + (GuildContent::BOUNTY_VIEW_W - n * 35) / 2 + 5;
+        const int base = LIST_X + (GuildBounty::BOUNTY_VIEW_W - n * 35) / 2 + 5;
         int cur = -1;
         bool plain = true;
         for (int j = 0; j < n; ++j) {
@@ -116,7 +116,7 @@ protected:
             auto* item = dynamic_cast<GuildBountyHeroItem*>(built.get());
             if (!item || !item->row() || !list().isAttached(*item)) continue;
             const auto at = item->panelBottomLayer()->localToGlobal({0, 0});
-            if (at.x >= LIST_X && at.x < LIST_X + GuildContent::BOUNTY_VIEW_W) out.push_back(item->row()->hero->id);
+            if (at.x >= LIST_X && at.x < LIST_X + GuildBounty::BOUNTY_VIEW_W) out.push_back(item->row()->hero->id);
         }
         return out;
     }
@@ -185,8 +185,8 @@ TEST_F(GuildBountyPagesTest, OnlyAFastSwipeOrADragPastHalfTheWindowTurnsATapOrAS
     // A tap on a card selects its hero and turns nothing.
     tap(5);
     EXPECT_EQ(list().pageIndex(), 0);
-    ASSERT_TRUE(content().bountySelected);
-    EXPECT_EQ(content().bountySelected->hero->id, "h5");
+    ASSERT_TRUE(content().bounty().bountySelected());
+    EXPECT_EQ(content().bounty().bountySelected()->hero->id, "h5");
 }
 
 TEST_F(GuildBountyPagesTest, TheSelectionMarkStaysWithTheChosenHeroAcrossPagesAndTheRequestCarriesIt) {
@@ -229,14 +229,14 @@ TEST_F(GuildBountyPagesTest, TheSelectionMarkStaysWithTheChosenHeroAcrossPagesAn
 
     // A redraw of the view (the posts left arriving) keeps the page and the mark.
     swipe(-300);
-    panel->lastTime(1);
+    content().bounty().lastTime(1);
     step(3);
     EXPECT_EQ(list().pageIndex(), 1);
-    panel->inBounty(true);
-    panel->inBounty(false);
+    content().bounty().inBounty(true);
+    content().bounty().inBounty(false);
     step(3);
     EXPECT_EQ(list().pageIndex(), 1) << "the request view comes back as it was left";
-    EXPECT_EQ(content().bountySelected, rows[2]);
+    EXPECT_EQ(content().bounty().bountySelected(), rows[2]);
 }
 
 TEST_F(GuildBountyPagesTest, OnePageShowsItsOneDotNoArrowsAndTurnsNotANinthHeroMakesASecondPage) {
@@ -259,8 +259,8 @@ TEST_F(GuildBountyPagesTest, OnePageShowsItsOneDotNoArrowsAndTurnsNotANinthHeroM
     EXPECT_EQ(currentDot(draw(), 2), 1);
 
     // No rows at all: the grid is gone and so are its dots.
-    panel->showBountyHeroList(std::nullopt);
+    content().bounty().showHeroList(std::nullopt);
     step(3);
-    EXPECT_FALSE(content().bountyList());
+    EXPECT_FALSE(content().bounty().bountyList());
     EXPECT_EQ(currentDot(draw(), 2), -1);
 }

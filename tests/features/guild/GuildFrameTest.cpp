@@ -18,7 +18,12 @@
 #include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/GuildBounty.h"
+#include "features/guild/ui/GuildIndex.h"
+#include "features/guild/ui/GuildInfo.h"
 #include "features/guild/ui/GuildModifyApplyLimitLevel.h"
+#include "features/guild/ui/GuildPatrol.h"
+#include "features/guild/ui/GuildSearch.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "screens/top/PanelTop.h"
 #include "support/HeadlessGl.h"
@@ -216,12 +221,12 @@ TEST_F(GuildFrameTest, TheBackgroundHolderJoinsTheUiBackgroundAtLoadAndLeavesItO
 
 TEST_F(GuildFrameTest, ASwitchFadesTheViewInAndItJoinsTheFrameAtTheEndTheShownOneStaysPut) {
     installShortMotions();  // the panel fade-in lasts six frames
-    panel->setSearchList(guilds(3));
+    content().search().setSearchList(guilds(3));
     panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
     EXPECT_FALSE(content().viewShown()) << "the new view fades in first";
     step(2);
     EXPECT_FALSE(content().viewShown()) << "half-way";
-    const int rowX = GuildContent::SEARCH_LIST_X + 400, rowY = GuildContent::SEARCH_LIST_Y + 50;
+    const int rowX = GuildSearch::SEARCH_LIST_X + 400, rowY = GuildSearch::SEARCH_LIST_Y + 50;
     step(8);
     EXPECT_TRUE(content().viewShown()) << "in the frame once the fade has ended";
     step(2);
@@ -233,8 +238,8 @@ TEST_F(GuildFrameTest, ASwitchFadesTheViewInAndItJoinsTheFrameAtTheEndTheShownOn
     // A redraw during the fade hands it to the new view, which still joins at the end.
     panel->showPanel(IPanelGuild::GUILD_PANEL_PATROL);
     step(2);
-    panel->setVipLevel(1, 0.1);
-    panel->showHeroList({}, {});
+    content().patrol().setVipLevel(1, 0.1);
+    content().patrol().showHeroList({}, {});
     EXPECT_FALSE(content().viewShown());
     step(10);
     EXPECT_TRUE(content().viewShown());
@@ -256,8 +261,8 @@ TEST_F(GuildFrameTest, BackFromTheOtherGuildsShowsTheDetailsThenTheHomeAndPatrol
     for (const auto& c : cases) {
         panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
         panel->showPanel(c.from);
-        if (c.others) panel->showOtherGuildList(guilds(2));
-        else if (c.from == IPanelGuild::GUILD_PANEL_INFO) panel->showGuildDetail(guilds(1)[0], "");
+        if (c.others) content().info().showOtherGuildList(guilds(2));
+        else if (c.from == IPanelGuild::GUILD_PANEL_INFO) content().info().showGuildDetail(guilds(1)[0], "");
         step(10);
         events.got.clear();
         for (size_t i = 0; i < c.after.size(); ++i) {
@@ -265,7 +270,7 @@ TEST_F(GuildFrameTest, BackFromTheOtherGuildsShowsTheDetailsThenTheHomeAndPatrol
             EXPECT_EQ(panel->shownPanel(), c.after[i]) << c.what << ", back " << i + 1;
         }
         if (c.others) {
-            EXPECT_EQ(content().infoTab, 0) << c.what << ": the details";
+            EXPECT_EQ(content().info().infoTab(), 0) << c.what << ": the details";
         }
         EXPECT_TRUE(events.got.empty()) << c.what << ": nothing is asked of the server";
     }
@@ -287,8 +292,8 @@ TEST_F(GuildFrameTest, TheTopBarKeepsOnlyItsBackButtonBesideTheTitleAndItsBackSt
     for (const auto& c : cases) {
         panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
         panel->showPanel(c.from);
-        if (c.others) panel->showOtherGuildList(guilds(2));
-        else if (c.from == IPanelGuild::GUILD_PANEL_INFO) panel->showGuildDetail(guilds(1)[0], "");
+        if (c.others) content().info().showOtherGuildList(guilds(2));
+        else if (c.from == IPanelGuild::GUILD_PANEL_INFO) content().info().showGuildDetail(guilds(1)[0], "");
         step(10);
         const auto shot = draw();
         // The back button drawn, not covered by the screen, and the title at its place.
@@ -299,7 +304,7 @@ TEST_F(GuildFrameTest, TheTopBarKeepsOnlyItsBackButtonBesideTheTitleAndItsBackSt
         ASSERT_NO_FATAL_FAILURE(pressTopBack());
         EXPECT_EQ(panel->shownPanel(), c.shownAfter) << c.what;
         if (c.tabAfter >= 0) {
-            EXPECT_EQ(content().infoTab, c.tabAfter) << c.what;
+            EXPECT_EQ(content().info().infoTab(), c.tabAfter) << c.what;
         }
     }
 }
@@ -307,13 +312,13 @@ TEST_F(GuildFrameTest, TheTopBarKeepsOnlyItsBackButtonBesideTheTitleAndItsBackSt
 TEST_F(GuildFrameTest, TheLevelDialogSlidesInTakesDigitsOnlyAndRaisesTheLevelOnConfirm) {
     ASSERT_NO_FATAL_FAILURE(loadFont());
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    panel->showGuildApplyList(applicants(2));
+    content().info().showGuildApplyList(applicants(2));
     step(10);
     const auto* overlay = GpuMain::layer2d().get();
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE("showing " + std::to_string(showing + 1));
-        content().openApplyLevel();
-        auto dialog = content().applyLevelDialog();
+        content().info().openApplyLevel();
+        auto dialog = content().info().applyLevelDialog();
         ASSERT_TRUE(dialog);
         ASSERT_EQ(dialog->layerParent().get(), &content()) << "the dialog over the screen";
         EXPECT_TRUE(content().aniLayer()->touchable());
@@ -331,7 +336,7 @@ TEST_F(GuildFrameTest, TheLevelDialogSlidesInTakesDigitsOnlyAndRaisesTheLevelOnC
         EXPECT_EQ(window->x(), rest) << "at rest after the slide";
         EXPECT_EQ(dialog->field()->parent(), overlay) << "the field on the overlay once at rest";
         // A redraw of the view beneath (a new level) keeps the open dialog's field.
-        panel->guildApplyLevel(30);
+        content().info().guildApplyLevel(30);
         EXPECT_EQ(dialog->field()->parent(), overlay);
         // The darkened screen covers the view; the window stands at its place.
         const auto shot = draw();
@@ -358,30 +363,30 @@ TEST_F(GuildFrameTest, TheLevelDialogSlidesInTakesDigitsOnlyAndRaisesTheLevelOnC
             EXPECT_TRUE(events.got.empty()) << "close sends nothing";
             EXPECT_FALSE(content().aniLayer()->touchable());
         }
-        EXPECT_FALSE(content().applyLevelOpen());
+        EXPECT_FALSE(content().info().applyLevelOpen());
         EXPECT_TRUE(near(at(draw(), 40, 700), {0, 0, 0}, 8)) << "the cover is gone";
         EXPECT_EQ(overlay->numChildren(), 0) << "closing empties the overlay";
         EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INFO);
-        EXPECT_EQ(content().infoTab, 2) << "the applicants stay";
+        EXPECT_EQ(content().info().infoTab(), 2) << "the applicants stay";
     }
 }
 
 TEST_F(GuildFrameTest, BackWhileTheLevelDialogIsOpenClosesItAndTheApplicantsStay) {
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    panel->showGuildApplyList(applicants(3));
+    content().info().showGuildApplyList(applicants(3));
     step(10);
-    content().openApplyLevel();
+    content().info().openApplyLevel();
     step(2 * GuildModifyApplyLimitLevel::SLIDE_FRAMES + 2);
     events.got.clear();
     // The dialog's cover darkens the bar as well; the bar's back step is called as its release calls it.
     EXPECT_TRUE(backIconDrawn(draw()).width == 0) << "the cover lies over the bar";
     top->topContent()->clickBack();
     step(10);
-    EXPECT_FALSE(content().applyLevelOpen());
+    EXPECT_FALSE(content().info().applyLevelOpen());
     EXPECT_TRUE(near(at(draw(), 40, 700), {0, 0, 0}, 8)) << "the cover is gone";
     EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INFO);
-    EXPECT_EQ(content().infoTab, 2);
-    EXPECT_EQ(content().applyView().rows().size(), 3u);
+    EXPECT_EQ(content().info().infoTab(), 2);
+    EXPECT_EQ(content().info().applyView().rows().size(), 3u);
     EXPECT_TRUE(events.got.empty()) << "nothing is sent";
     ASSERT_NO_FATAL_FAILURE(pressTopBack());
     EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INDEX) << "the next back leaves for the home view";
@@ -417,60 +422,60 @@ TEST_F(GuildFrameTest, ARefreshOfTheShownViewKeepsItsObjectsAndTypedTextAndRedra
     std::vector<gpu::ImagePtr> kept;
     std::shared_ptr<ListPanel> list;
     const Case cases[] = {
-        {"a new guild list", IPanelGuild::GUILD_PANEL_SEARCH, [&] { panel->setSearchList(guilds(12)); },
-         [&] { panel->setSearchList(guilds(3)); },
+        {"a new guild list", IPanelGuild::GUILD_PANEL_SEARCH, [&] { content().search().setSearchList(guilds(12)); },
+         [&] { content().search().setSearchList(guilds(3)); },
          [&] {
-             ASSERT_TRUE(content().searchView().list());
-             EXPECT_EQ(content().searchView().list()->totalItemLength(), 3) << "the new rows";
-             EXPECT_TRUE(content().searchView().holder()->parent()) << "in the list area of the same view";
+             ASSERT_TRUE(content().search().searchView().list());
+             EXPECT_EQ(content().search().searchView().list()->totalItemLength(), 3) << "the new rows";
+             EXPECT_TRUE(content().search().searchView().holder()->parent()) << "in the list area of the same view";
          }},
-        {"the creation cost", IPanelGuild::GUILD_PANEL_CREAT, [] {}, [&] { panel->needCash(200); },
+        {"the creation cost", IPanelGuild::GUILD_PANEL_CREAT, [] {}, [&] { content().creat().needCash(200); },
          [&] {
-             EXPECT_NE(drawn(content().createCost()).find("200"), std::string::npos);
-             ASSERT_TRUE(content().createButton());
-             EXPECT_TRUE(content().createButton()->enabled()) << "300 cash shown, 200 asked";
-             panel->needCash(500);
-             EXPECT_FALSE(content().createButton()->enabled()) << "500 asked";
+             EXPECT_NE(drawn(content().creat().createCost()).find("200"), std::string::npos);
+             ASSERT_TRUE(content().creat().createButton());
+             EXPECT_TRUE(content().creat().createButton()->enabled()) << "300 cash shown, 200 asked";
+             content().creat().needCash(500);
+             EXPECT_FALSE(content().creat().createButton()->enabled()) << "500 asked";
          }},
         {"the home's guild and dot", IPanelGuild::GUILD_PANEL_INDEX,
          [&] {
-             panel->guildData(guild);
-             panel->setNoticeAry({});
+             content().index().guildData(guild);
+             content().index().setNoticeAry({});
          },
          [&] {
-             kept = glyphs(content().homeTitle());
-             panel->guildData(later);
-             panel->infoTipsVisible(true);
+             kept = glyphs(content().index().homeTitle());
+             content().index().guildData(later);
+             content().index().infoTipsVisible(true);
          },
          [&] {
-             EXPECT_EQ(drawn(content().homeTitle()), "12  Lv.4");
-             EXPECT_NE(glyphs(content().homeTitle()), kept) << "the title drawn anew";
-             ASSERT_TRUE(content().homeTips());
-             EXPECT_TRUE(content().homeTips()->visible());
-             panel->guildData(nullptr);
-             EXPECT_EQ(drawn(content().homeTitle()), "12  Lv.4") << "none leaves the name and level";
+             EXPECT_EQ(drawn(content().index().homeTitle()), "12  Lv.4");
+             EXPECT_NE(glyphs(content().index().homeTitle()), kept) << "the title drawn anew";
+             ASSERT_TRUE(content().index().homeTips());
+             EXPECT_TRUE(content().index().homeTips()->visible());
+             content().index().guildData(nullptr);
+             EXPECT_EQ(drawn(content().index().homeTitle()), "12  Lv.4") << "none leaves the name and level";
          }},
-        {"the details and the notice", IPanelGuild::GUILD_PANEL_INFO, [&] { panel->showGuildDetail(guild, "1"); },
+        {"the details and the notice", IPanelGuild::GUILD_PANEL_INFO, [&] { content().info().showGuildDetail(guild, "1"); },
          [&] {
-             kept = glyphs(content().detailRow(1));
-             panel->guildNotice("2");
-             panel->showGuildDetail(later, "2");
+             kept = glyphs(content().info().detailRow(1));
+             content().info().guildNotice("2");
+             content().info().showGuildDetail(later, "2");
              step(10);
          },
          [&] {
-             EXPECT_EQ(drawn(content().noticeText()), "2");
-             EXPECT_NE(drawn(content().detailRow(2)).find("6/20"), std::string::npos) << "the members";
+             EXPECT_EQ(drawn(content().info().noticeText()), "2");
+             EXPECT_NE(drawn(content().info().detailRow(2)).find("6/20"), std::string::npos) << "the members";
              EXPECT_FALSE(kept.empty());
-             EXPECT_EQ(glyphs(content().detailRow(1)), kept) << "the unchanged leader row is not drawn again";
+             EXPECT_EQ(glyphs(content().info().detailRow(1)), kept) << "the unchanged leader row is not drawn again";
          }},
-        {"the applicant level", IPanelGuild::GUILD_PANEL_INFO, [&] { panel->showGuildApplyList(applicants(2)); },
+        {"the applicant level", IPanelGuild::GUILD_PANEL_INFO, [&] { content().info().showGuildApplyList(applicants(2)); },
          [&] {
-             list = content().applyView().list();
-             panel->guildApplyLevel(30);
+             list = content().info().applyView().list();
+             content().info().guildApplyLevel(30);
          },
          [&] {
-             EXPECT_NE(drawn(content().applyLevelText()).find("30"), std::string::npos);
-             EXPECT_EQ(content().applyView().list(), list) << "the applicants' list and its scroll stay";
+             EXPECT_NE(drawn(content().info().applyLevelText()).find("30"), std::string::npos);
+             EXPECT_EQ(content().info().applyView().list(), list) << "the applicants' list and its scroll stay";
          }},
     };
     for (const auto& c : cases) {
@@ -482,10 +487,10 @@ TEST_F(GuildFrameTest, ARefreshOfTheShownViewKeepsItsObjectsAndTypedTextAndRedra
         ASSERT_TRUE(content().viewShown());
         const auto view = content().shownView();
         const auto field = content().field();
-        const auto cost = content().createCost();
-        const auto title = content().homeTitle();
-        const auto notice = content().noticeText();
-        const auto level = content().applyLevelText();
+        const auto cost = content().creat().createCost();
+        const auto title = content().index().homeTitle();
+        const auto notice = content().info().noticeText();
+        const auto level = content().info().applyLevelText();
         if (field) field->setText("42");
         c.refresh();
         EXPECT_EQ(content().shownView(), view) << "the same view";
@@ -494,10 +499,10 @@ TEST_F(GuildFrameTest, ARefreshOfTheShownViewKeepsItsObjectsAndTypedTextAndRedra
             EXPECT_EQ(field->text(), "42") << "with the text typed";
             EXPECT_EQ(field->parent(), overlay);
         }
-        EXPECT_EQ(content().createCost(), cost);
-        EXPECT_EQ(content().homeTitle(), title);
-        EXPECT_EQ(content().noticeText(), notice);
-        EXPECT_EQ(content().applyLevelText(), level);
+        EXPECT_EQ(content().creat().createCost(), cost);
+        EXPECT_EQ(content().index().homeTitle(), title);
+        EXPECT_EQ(content().info().noticeText(), notice);
+        EXPECT_EQ(content().info().applyLevelText(), level);
         c.check();
     }
 }
@@ -508,21 +513,21 @@ TEST_F(GuildFrameTest, TheCreateButtonFollowsTheCashDuringTheFadeAndTheNameFromI
     ASSERT_NO_FATAL_FAILURE(loadFont());
     top->setCash(300);
     panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
-    panel->needCash(200);
-    ASSERT_TRUE(content().createButton());
-    EXPECT_TRUE(content().createButton()->enabled()) << "enough cash, during the fade";
+    content().creat().needCash(200);
+    ASSERT_TRUE(content().creat().createButton());
+    EXPECT_TRUE(content().creat().createButton()->enabled()) << "enough cash, during the fade";
     step(12);
     ASSERT_TRUE(content().viewShown());
-    EXPECT_FALSE(content().createButton()->enabled()) << "no name, once the fade has ended";
+    EXPECT_FALSE(content().creat().createButton()->enabled()) << "no name, once the fade has ended";
     content().field()->userInsert("a");
-    EXPECT_TRUE(content().createButton()->enabled()) << "a name, whatever the cash";
+    EXPECT_TRUE(content().creat().createButton()->enabled()) << "a name, whatever the cash";
     top->setCash(0);
     panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
     panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
-    panel->needCash(200);
-    EXPECT_FALSE(content().createButton()->enabled()) << "too little cash, during the fade";
+    content().creat().needCash(200);
+    EXPECT_FALSE(content().creat().createButton()->enabled()) << "too little cash, during the fade";
     step(12);
-    EXPECT_TRUE(content().createButton()->enabled()) << "the name kept, once the fade has ended";
+    EXPECT_TRUE(content().creat().createButton()->enabled()) << "the name kept, once the fade has ended";
 }
 
 // The name field takes characters while one more, as wide as the first, stays within 12 units (an ideograph
@@ -561,9 +566,9 @@ TEST_F(GuildFrameTest, TheNameFieldStopsAtItsWidthAndKeepsAPastedNameWhole) {
         ASSERT_TRUE(field);
         for (const auto& e : c.edits) field->userInsert(e);
         EXPECT_EQ(field->text(), c.kept) << c.what;
-        EXPECT_TRUE(content().createButton()->enabled()) << c.what;
+        EXPECT_TRUE(content().creat().createButton()->enabled()) << c.what;
         events.got.clear();
-        content().pressCreate();
+        content().creat().pressCreate();
         auto create = events.got.empty() ? nullptr : std::dynamic_pointer_cast<GuildCreatEvent>(events.got.back());
         ASSERT_TRUE(create) << c.what;
         EXPECT_EQ(create->guildName, c.kept) << c.what << ": the name sent whole";
@@ -582,8 +587,8 @@ TEST_F(GuildFrameTest, TheNameFieldStopsAtItsWidthAndKeepsAPastedNameWhole) {
 // A view number that names no view takes the shown view, its field and the tabs off; the title strip stays alone.
 TEST_F(GuildFrameTest, AViewNumberOutsideTheSixTakesTheShownViewOffAndLeavesTheTitleStripAlone) {
     installShortMotions();
-    panel->setSearchList(guilds(3));
-    const int rowX = GuildContent::SEARCH_LIST_X + 400, rowY = GuildContent::SEARCH_LIST_Y + 50;
+    content().search().setSearchList(guilds(3));
+    const int rowX = GuildSearch::SEARCH_LIST_X + 400, rowY = GuildSearch::SEARCH_LIST_Y + 50;
     for (int unknown : {IPanelGuild::GUILD_PANEL_BOUNTY + 1, -1}) {
         panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
         step(12);
@@ -615,7 +620,7 @@ TEST_F(GuildFrameTest, TheLeaveAndRefuseAllButtonsAreRedTheOthersPlain) {
     self->guildPost = GuildMembersUiData::GUILD_MASTER;
     panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    panel->mySelfData(self);
+    content().info().mySelfData(self);
     struct Button {
         int x, y;  // the button's left edge and top
         bool red;
@@ -626,9 +631,9 @@ TEST_F(GuildFrameTest, TheLeaveAndRefuseAllButtonsAreRedTheOthersPlain) {
         std::vector<Button> buttons;
     };
     const Case cases[] = {
-        {[&] { panel->showGuildDetail(guilds(1)[0], ""); },
+        {[&] { content().info().showGuildDetail(guilds(1)[0], ""); },
          {{200, 620, true, "leave"}, {440, 620, false, "view other guilds"}, {870, 546, false, "modify the notice"}}},
-        {[&] { panel->showGuildApplyList(applicants(1)); },
+        {[&] { content().info().showGuildApplyList(applicants(1)); },
          {{140, 620, true, "refuse all"}, {420, 620, false, "change the level"}}},
     };
     for (const auto& c : cases) {
@@ -655,32 +660,32 @@ TEST_F(GuildFrameTest, TheNoticeScrollsInItsWindowAndALongOneStaysAboveTheButton
         const char* what;
     };
     const Case cases[] = {
-        {[&] { panel->showGuildDetail(guilds(1)[0], "1"); }, false, "a short notice"},
-        {[&] { panel->guildNotice(tall); }, true, "a long notice given afterwards"},
-        {[&] { panel->guildNotice("11"); }, false, "short again"},
-        {[&] { panel->showGuildDetail(guilds(1)[0], tall); }, true, "a long notice with the details"},
+        {[&] { content().info().showGuildDetail(guilds(1)[0], "1"); }, false, "a short notice"},
+        {[&] { content().info().guildNotice(tall); }, true, "a long notice given afterwards"},
+        {[&] { content().info().guildNotice("11"); }, false, "short again"},
+        {[&] { content().info().showGuildDetail(guilds(1)[0], tall); }, true, "a long notice with the details"},
     };
     for (const auto& c : cases) {
         c.give();
         step(12);
-        const auto& scroll = content().noticeScroll();
+        const auto& scroll = content().info().noticeScroll();
         ASSERT_TRUE(scroll) << c.what;
-        ASSERT_TRUE(content().noticeText()) << c.what;
-        EXPECT_EQ(content().noticeText()->width() <= GuildContent::NOTICE_WRAP_W + 1, true) << c.what;
+        ASSERT_TRUE(content().info().noticeText()) << c.what;
+        EXPECT_EQ(content().info().noticeText()->width() <= GuildInfo::NOTICE_WRAP_W + 1, true) << c.what;
         ASSERT_TRUE(scroll->bar()) << c.what;
         EXPECT_EQ(scroll->bar()->visible(), c.bar) << c.what << ": the scroll bar";
         const auto window = scroll->getBounds(nullptr);
-        EXPECT_EQ(window.height, GuildContent::NOTICE_VIEW_H) << c.what;
+        EXPECT_EQ(window.height, GuildInfo::NOTICE_VIEW_H) << c.what;
         // Nothing of the notice below its window, above the leave button.
         const auto shot = draw();
         int lit = 0;
         for (int y = int(window.y + window.height) + 2; y < 618; ++y)
-            for (int x = int(window.x); x < int(window.x + GuildContent::NOTICE_VIEW_W); ++x)
+            for (int x = int(window.x); x < int(window.x + GuildInfo::NOTICE_VIEW_W); ++x)
                 if (near(at(shot, x, y), Rgb{255, 255, 255}, 40)) ++lit;
         EXPECT_EQ(lit, 0) << c.what << ": drawn below the window";
         int inside = 0;
         for (int y = int(window.y); y < int(window.y + window.height); ++y)
-            for (int x = int(window.x); x < int(window.x + GuildContent::NOTICE_VIEW_W); ++x)
+            for (int x = int(window.x); x < int(window.x + GuildInfo::NOTICE_VIEW_W); ++x)
                 if (near(at(shot, x, y), Rgb{255, 255, 255}, 40)) ++inside;
         EXPECT_GT(inside, 0) << c.what << ": drawn in its window";
     }
@@ -691,14 +696,14 @@ TEST_F(GuildFrameTest, TheCreateButtonIsACashButtonWithTheCashIconBesideTheCost)
     installShortMotions();
     ASSERT_NO_FATAL_FAILURE(loadFont());
     panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
-    panel->needCash(200);
+    content().creat().needCash(200);
     step(12);
     ASSERT_TRUE(content().field());
     content().field()->userInsert("a");  // usable: its normal skin shows
-    ASSERT_TRUE(content().createCost());
-    EXPECT_NE(content().createCost()->text().value_or("").find("200"), std::string::npos);
+    ASSERT_TRUE(content().creat().createCost());
+    EXPECT_NE(content().creat().createCost()->text().value_or("").find("200"), std::string::npos);
     const auto shot = draw();
-    const int x = GuildContent::CREATE_X, y = GuildContent::CREATE_Y;
+    const int x = GuildCreat::CREATE_X, y = GuildCreat::CREATE_Y;
     EXPECT_TRUE(near(at(shot, x + 6, y + 6), Rgb{224, 224, 32}, 40)) << "the cash skin";
     EXPECT_TRUE(near(at(shot, x + 18, y - 46 + 18), Rgb{32, 224, 224}, 40)) << "the cash icon at 90 percent";
     EXPECT_FALSE(near(at(shot, x + 38, y - 46 + 38), Rgb{32, 224, 224}, 40)) << "not at its full size";
@@ -739,21 +744,21 @@ TEST_F(GuildFrameTest, TheDetailsShowTheEmblemWithTheLevelAsALargeSlantedFigure)
     guild->level = 4;
     panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    panel->showGuildDetail(guild, "");
+    content().info().showGuildDetail(guild, "");
     step(12);
-    EXPECT_TRUE(near(at(draw(), GuildContent::EMBLEM_X + 20, GuildContent::EMBLEM_Y + 20), Rgb{224, 128, 32}, 8))
+    EXPECT_TRUE(near(at(draw(), GuildInfo::EMBLEM_X + 20, GuildInfo::EMBLEM_Y + 20), Rgb{224, 128, 32}, 8))
         << "the emblem";
-    const auto figure = content().levelFigure();
+    const auto figure = content().info().levelFigure();
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure->text().value_or(""), "4");
     EXPECT_NE(figure->skewX(), 0) << "slanted";
-    ASSERT_TRUE(content().detailRow(0));
-    EXPECT_EQ(content().detailRow(0)->text().value_or(""), "12") << "the name alone";
+    ASSERT_TRUE(content().info().detailRow(0));
+    EXPECT_EQ(content().info().detailRow(0)->text().value_or(""), "12") << "the name alone";
     auto later = std::make_shared<GuildUiData>(*guild);
     later->level = 5;
-    panel->showGuildDetail(later, "");
+    content().info().showGuildDetail(later, "");
     step(12);
-    EXPECT_EQ(content().levelFigure(), figure) << "changed in place";
+    EXPECT_EQ(content().info().levelFigure(), figure) << "changed in place";
     EXPECT_EQ(figure->text().value_or(""), "5");
 }
 
@@ -767,22 +772,22 @@ TEST_F(GuildFrameTest, TheGuildListsStandInTheirWindowWithADarkStripUnderTheHead
         const char* what;
     };
     const Case cases[] = {
-        {[&] { panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH); }, GuildContent::SEARCH_LIST_X,
-         GuildContent::SEARCH_LIST_Y, "the search list"},
+        {[&] { panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH); }, GuildSearch::SEARCH_LIST_X,
+         GuildSearch::SEARCH_LIST_Y, "the search list"},
         {[&] {
              panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
              panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-             panel->showOtherGuildList(guilds(2));
+             content().info().showOtherGuildList(guilds(2));
          },
-         GuildContent::OTHER_LIST_X, GuildContent::OTHER_LIST_Y, "the other guilds"},
+         GuildInfo::OTHER_LIST_X, GuildInfo::OTHER_LIST_Y, "the other guilds"},
     };
     for (const auto& c : cases) {
         c.show();
         step(12);
         const auto shot = draw();
-        const int right = GuildContent::GUILD_WINDOW_X + GuildContent::GUILD_WINDOW_W;
-        const int bottom = GuildContent::GUILD_WINDOW_Y + GuildContent::GUILD_WINDOW_H;
-        EXPECT_TRUE(near(at(shot, right - 60, GuildContent::GUILD_WINDOW_Y + 30), BODY, 4)) << c.what << ": the window";
+        const int right = GuildSearch::GUILD_WINDOW_X + GuildSearch::GUILD_WINDOW_W;
+        const int bottom = GuildSearch::GUILD_WINDOW_Y + GuildSearch::GUILD_WINDOW_H;
+        EXPECT_TRUE(near(at(shot, right - 60, GuildSearch::GUILD_WINDOW_Y + 30), BODY, 4)) << c.what << ": the window";
         EXPECT_TRUE(near(at(shot, right - 60, bottom - 60), BODY, 4)) << c.what << ": the window";
         EXPECT_TRUE(near(at(shot, right + 12, bottom - 12), Rgb{0, 0, 0}, 2)) << c.what << ": nothing beside it";
         EXPECT_FALSE(near(at(shot, c.listX + 120, c.listY - 8), BODY, 4)) << c.what << ": the strip under the heads";

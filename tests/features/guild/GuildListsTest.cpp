@@ -109,14 +109,14 @@ protected:
 
 TEST_F(GuildListsTest, TheSearchListShowsTenGuildsAPageAndAPullPastEitherEndTurnsIt) {
     panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
-    panel->setSearchList(guilds(25));
+    content().search().setSearchList(guilds(25));
     step(3);
-    auto& view = content().searchView();
+    auto& view = content().search().searchView();
     ASSERT_TRUE(view.list());
     EXPECT_EQ(view.pageCount(), 3);
     EXPECT_EQ(view.list()->totalItemLength(), 10) << "only the rows of the page exist";
     EXPECT_TRUE(view.scroll()->isCanMove) << "more than one page: the view may be dragged";
-    const double top = GuildContent::SEARCH_LIST_Y, height = GuildContent::SEARCH_VIEW_H;
+    const double top = GuildSearch::SEARCH_LIST_Y, height = GuildSearch::SEARCH_VIEW_H;
     EXPECT_EQ(shownGuilds(view, top, height), ids(0, 4)) << "four rows and a part fit the window";
 
     // The page signals, as the scroll view raises them past either end.
@@ -153,19 +153,19 @@ TEST_F(GuildListsTest, TheSearchListShowsTenGuildsAPageAndAPullPastEitherEndTurn
 
     // The rows draw their bands inside the window only.
     view.setRows({});
-    panel->setSearchList(guilds(25));
+    content().search().setSearchList(guilds(25));
     auto shot = draw();
-    EXPECT_TRUE(near(at(shot, GuildContent::SEARCH_LIST_X + 400, int(top) + 50), BAND, 8)) << "the first row";
-    EXPECT_TRUE(near(at(shot, GuildContent::SEARCH_LIST_X + 400, int(top) + 3 * 98 + 50), BAND, 8)) << "the fourth";
-    EXPECT_FALSE(near(at(shot, GuildContent::SEARCH_LIST_X + 400, int(top + height) + 20), BAND, 8)) << "below the window";
+    EXPECT_TRUE(near(at(shot, GuildSearch::SEARCH_LIST_X + 400, int(top) + 50), BAND, 8)) << "the first row";
+    EXPECT_TRUE(near(at(shot, GuildSearch::SEARCH_LIST_X + 400, int(top) + 3 * 98 + 50), BAND, 8)) << "the fourth";
+    EXPECT_FALSE(near(at(shot, GuildSearch::SEARCH_LIST_X + 400, int(top + height) + 20), BAND, 8)) << "below the window";
 }
 
 TEST_F(GuildListsTest, TenGuildsOrFewerMakeOnePageThatNeverTurns) {
     panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
     for (int n : {7, 10}) {
-        panel->setSearchList(guilds(n));
+        content().search().setSearchList(guilds(n));
         step(3);
-        auto& view = content().searchView();
+        auto& view = content().search().searchView();
         ASSERT_TRUE(view.list());
         EXPECT_EQ(view.pageCount(), 1) << n;
         EXPECT_FALSE(view.scroll()->isCanMove) << n << ": rows that fit are not dragged";
@@ -175,8 +175,8 @@ TEST_F(GuildListsTest, TenGuildsOrFewerMakeOnePageThatNeverTurns) {
         EXPECT_EQ(view.list()->totalItemLength(), n) << n;
     }
     content().field()->setText("雄鹰");
-    panel->setSearchList({});
-    EXPECT_FALSE(content().searchView().list()) << "an empty list shows no rows";
+    content().search().setSearchList({});
+    EXPECT_FALSE(content().search().searchView().list()) << "an empty list shows no rows";
     ASSERT_TRUE(content().field()) << "and keeps the search field";
     EXPECT_EQ(content().field()->text(), "雄鹰") << "with the text typed";
     // Through the create view and back, each field keeps its own text.
@@ -194,12 +194,12 @@ TEST_F(GuildListsTest, ASearchRowAppliesOrCancelsAndItsButtonFollowsTheGuildWith
     panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
     auto list = guilds(3);
     list[1]->isApply = true;
-    panel->setSearchList(list);
+    content().search().setSearchList(list);
     step(3);
     ASSERT_TRUE(content().field());
     content().field()->setText("会");
-    const double rowY = GuildContent::SEARCH_LIST_Y + GuildSearchItem::HEIGHT + GuildSearchItem::BUTTON_Y + 28;
-    const double buttonX = GuildContent::SEARCH_LIST_X + GuildSearchItem::BUTTON_X + 70;
+    const double rowY = GuildSearch::SEARCH_LIST_Y + GuildSearchItem::HEIGHT + GuildSearchItem::BUTTON_Y + 28;
+    const double buttonX = GuildSearch::SEARCH_LIST_X + GuildSearchItem::BUTTON_X + 70;
     events.got.clear();
     tap(buttonX, rowY);
     auto cancel = std::dynamic_pointer_cast<GuildApplyEvent>(events.got.empty() ? nullptr : events.got.back());
@@ -207,12 +207,12 @@ TEST_F(GuildListsTest, ASearchRowAppliesOrCancelsAndItsButtonFollowsTheGuildWith
     EXPECT_EQ(cancel->getId(), SocietyModule::EVENT_CANCEL_APPLY);
     EXPECT_EQ(cancel->guildData, list[1]);
 
-    auto* row = dynamic_cast<GuildSearchItem*>(content().searchView().list()->itemList()[1].get());
+    auto* row = dynamic_cast<GuildSearchItem*>(content().search().searchView().list()->itemList()[1].get());
     ASSERT_TRUE(row);
     auto withdrawn = std::make_shared<GuildUiData>(*list[1]);
     withdrawn->isApply = false;
-    panel->refreshGuildData(withdrawn);
-    EXPECT_EQ(content().searchView().list()->itemList()[1].get(), row) << "the same row";
+    content().search().refreshGuildData(withdrawn);
+    EXPECT_EQ(content().search().searchView().list()->itemList()[1].get(), row) << "the same row";
     EXPECT_FALSE(row->guild()->isApply);
     EXPECT_EQ(content().field()->text(), "会") << "the typed text stays";
     events.got.clear();
@@ -223,33 +223,33 @@ TEST_F(GuildListsTest, ASearchRowAppliesOrCancelsAndItsButtonFollowsTheGuildWith
 
 TEST_F(GuildListsTest, TheOtherGuildsPageTenAtATimeAndTheBackButtonLeadsToTheDetails) {
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    panel->showOtherGuildList(guilds(11));
+    content().info().showOtherGuildList(guilds(11));
     step(3);
-    auto& view = content().otherView();
+    auto& view = content().info().otherView();
     ASSERT_TRUE(view.list());
     EXPECT_EQ(view.pageCount(), 2);
     EXPECT_EQ(view.list()->totalItemLength(), 10);
     view.nextPage();
     EXPECT_EQ(view.list()->totalItemLength(), 1) << "the eleventh guild alone";
-    EXPECT_EQ(shownGuilds(view, GuildContent::OTHER_LIST_Y, GuildContent::OTHER_VIEW_H), ids(10, 11));
-    panel->showOtherGuildList(guilds(11));
+    EXPECT_EQ(shownGuilds(view, GuildInfo::OTHER_LIST_Y, GuildInfo::OTHER_VIEW_H), ids(10, 11));
+    content().info().showOtherGuildList(guilds(11));
     EXPECT_EQ(view.page(), 0) << "every new list starts on its first page";
 }
 
 TEST_F(GuildListsTest, FiftyMembersStandOnOnePageAndScrollIntoSight) {
     auto self = member("0", GuildMembersUiData::GUILD_MASTER);
-    panel->mySelfData(self);
+    content().info().mySelfData(self);
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
     std::vector<GuildMembersUiDataPtr> members{self};
     for (int i = 1; i < 50; ++i) members.push_back(member(std::to_string(i), GuildMembersUiData::GUILD_MEMBERS));
-    panel->showGuildMembers(members);
+    content().info().showGuildMembers(members);
     step(3);
-    auto& view = content().memberView();
+    auto& view = content().info().memberView();
     ASSERT_TRUE(view.list());
     EXPECT_EQ(view.list()->totalItemLength(), 50);
     EXPECT_EQ(view.pageCount(), 1);
     auto key = [](GuildMembersItem& r) { return r.member()->userData->id; };
-    const double top = GuildContent::MEMBER_LIST_Y, height = GuildContent::MEMBER_VIEW_H;
+    const double top = GuildInfo::MEMBER_LIST_Y, height = GuildInfo::MEMBER_VIEW_H;
     auto first = shown<GuildMembersItem>(view, top, height, key);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.front(), "0");
@@ -264,11 +264,11 @@ TEST_F(GuildListsTest, FiftyMembersStandOnOnePageAndScrollIntoSight) {
 TEST_F(GuildListsTest, TheMemberButtonsFollowThePlayersPositionAndTheSelectedMembers) {
     using M = GuildMembersUiData;
     // Which buttons exist by the player's own position.
-    const std::pair<int32_t, GuildContent::MemberButtons> shownBy[] = {
+    const std::pair<int32_t, GuildInfo::MemberButtons> shownBy[] = {
         {M::GUILD_MASTER, {true, true, true}}, {M::GUILD_VICE_MASTER, {true, true, true}},
         {M::GUILD_ELDERS, {false, false, true}}, {M::GUILD_MEMBERS, {false, false, false}}};
     for (const auto& [post, want] : shownBy) {
-        const auto got = GuildContent::memberButtonsShown(post);
+        const auto got = GuildInfo::memberButtonsShown(post);
         EXPECT_EQ(got.promote, want.promote) << post;
         EXPECT_EQ(got.demote, want.demote) << post;
         EXPECT_EQ(got.kick, want.kick) << post;
@@ -286,62 +286,62 @@ TEST_F(GuildListsTest, TheMemberButtonsFollowThePlayersPositionAndTheSelectedMem
                           {M::GUILD_ELDERS, M::GUILD_MASTER, false, false, false}};
     for (const auto& c : cases) {
         auto self = member("me", c.own), other = member("x", c.selected);
-        const auto got = GuildContent::memberButtonsEnabled(self.get(), other.get());
+        const auto got = GuildInfo::memberButtonsEnabled(self.get(), other.get());
         EXPECT_EQ(std::tuple(got.promote, got.demote, got.kick), std::tuple(c.promote, c.demote, c.kick))
             << c.own << " on " << c.selected;
-        const auto own = GuildContent::memberButtonsEnabled(self.get(), self.get());
+        const auto own = GuildInfo::memberButtonsEnabled(self.get(), self.get());
         EXPECT_FALSE(own.promote || own.demote || own.kick) << "the player's own row, position " << c.own;
     }
 
     // On the screen: a leader touches a vice leader's row; the buttons and the frame follow.
     auto self = member("me", M::GUILD_MASTER), vice = member("v", M::GUILD_VICE_MASTER), plain = member("p", M::GUILD_MEMBERS);
-    panel->mySelfData(self);
+    content().info().mySelfData(self);
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    panel->showGuildMembers({self, vice, plain});
+    content().info().showGuildMembers({self, vice, plain});
     step(3);
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(content().memberButton(i)) << i;
-        EXPECT_FALSE(content().memberButton(i)->enabled()) << "nothing selected yet: " << i;
+        ASSERT_TRUE(content().info().memberButton(i)) << i;
+        EXPECT_FALSE(content().info().memberButton(i)->enabled()) << "nothing selected yet: " << i;
     }
-    const double rowX = GuildContent::MEMBER_LIST_X + 400, rowY = GuildContent::MEMBER_LIST_Y + GuildMembersItem::HEIGHT + 50;
+    const double rowX = GuildInfo::MEMBER_LIST_X + 400, rowY = GuildInfo::MEMBER_LIST_Y + GuildMembersItem::HEIGHT + 50;
     tap(rowX, rowY);
-    EXPECT_EQ(content().selectedMember, vice);
-    EXPECT_TRUE(content().memberButton(0)->enabled());
-    EXPECT_TRUE(content().memberButton(1)->enabled());
-    EXPECT_TRUE(content().memberButton(2)->enabled());
+    EXPECT_EQ(content().info().selectedMember(), vice);
+    EXPECT_TRUE(content().info().memberButton(0)->enabled());
+    EXPECT_TRUE(content().info().memberButton(1)->enabled());
+    EXPECT_TRUE(content().info().memberButton(2)->enabled());
     auto shot = draw();
-    EXPECT_TRUE(near(at(shot, GuildContent::MEMBER_LIST_X + 4, int(rowY)), FRAME, 8)) << "the selected row's frame";
-    EXPECT_TRUE(near(at(shot, GuildContent::MEMBER_LIST_X + 400, GuildContent::MEMBER_LIST_Y + 2 * 105 + 50), BAND, 8))
+    EXPECT_TRUE(near(at(shot, GuildInfo::MEMBER_LIST_X + 4, int(rowY)), FRAME, 8)) << "the selected row's frame";
+    EXPECT_TRUE(near(at(shot, GuildInfo::MEMBER_LIST_X + 400, GuildInfo::MEMBER_LIST_Y + 2 * 105 + 50), BAND, 8))
         << "an unselected row's band";
     tap(rowX, rowY + GuildMembersItem::HEIGHT);
-    EXPECT_EQ(content().selectedMember, plain);
-    EXPECT_FALSE(content().memberButton(1)->enabled()) << "an ordinary member cannot be demoted";
+    EXPECT_EQ(content().info().selectedMember(), plain);
+    EXPECT_FALSE(content().info().memberButton(1)->enabled()) << "an ordinary member cannot be demoted";
     events.got.clear();
-    tap(GuildContent::MEMBER_BUTTON_X[2] + 90, GuildContent::MEMBER_BUTTON_Y + 28);
+    tap(GuildInfo::MEMBER_BUTTON_X[2] + 90, GuildInfo::MEMBER_BUTTON_Y + 28);
     auto kick = std::dynamic_pointer_cast<GuildMemberEvent>(events.got.empty() ? nullptr : events.got.back());
     ASSERT_TRUE(kick);
     EXPECT_EQ(kick->getId(), SocietyModule::EVENT_KICK_OUT);
     EXPECT_EQ(kick->memberData, plain);
-    panel->showGuildMembers({self, vice, plain});
-    EXPECT_FALSE(content().selectedMember) << "a new list clears the selection";
+    content().info().showGuildMembers({self, vice, plain});
+    EXPECT_FALSE(content().info().selectedMember()) << "a new list clears the selection";
 
     // An ordinary member sees no buttons and selects nothing.
-    panel->mySelfData(member("me", M::GUILD_MEMBERS));
-    panel->showGuildMembers({self, vice, plain});
+    content().info().mySelfData(member("me", M::GUILD_MEMBERS));
+    content().info().showGuildMembers({self, vice, plain});
     step(3);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(content().memberButton(i)) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(content().info().memberButton(i)) << i;
     tap(rowX, rowY);
-    EXPECT_FALSE(content().selectedMember);
+    EXPECT_FALSE(content().info().selectedMember());
 }
 
 TEST_F(GuildListsTest, ApplicantsStandOnOnePageTheirButtonsNeedALevelAndARemovedOneLeavesItsRow) {
-    panel->mySelfData(member("me", GuildMembersUiData::GUILD_MASTER));
+    content().info().mySelfData(member("me", GuildMembersUiData::GUILD_MASTER));
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
     std::vector<GuildApplyUiDataPtr> list{applicant("a0", 0)};
     for (int i = 1; i < 12; ++i) list.push_back(applicant("a" + std::to_string(i), 10 + i));
-    panel->showGuildApplyList(list);
+    content().info().showGuildApplyList(list);
     step(3);
-    auto& view = content().applyView();
+    auto& view = content().info().applyView();
     ASSERT_TRUE(view.list());
     EXPECT_EQ(view.list()->totalItemLength(), 12);
     auto* unknown = dynamic_cast<GuildApplyItem*>(view.list()->itemList()[0].get());
@@ -350,24 +350,24 @@ TEST_F(GuildListsTest, ApplicantsStandOnOnePageTheirButtonsNeedALevelAndARemoved
     EXPECT_FALSE(unknown->passButton()->enabled() || unknown->refuseButton()->enabled()) << "no level: no decision";
     EXPECT_TRUE(known->passButton()->enabled() && known->refuseButton()->enabled());
     events.got.clear();
-    tap(GuildContent::APPLY_LIST_X + GuildApplyItem::PASS_X + 75,
-        GuildContent::APPLY_LIST_Y + GuildApplyItem::HEIGHT + GuildApplyItem::BUTTON_Y + 28);
+    tap(GuildInfo::APPLY_LIST_X + GuildApplyItem::PASS_X + 75,
+        GuildInfo::APPLY_LIST_Y + GuildApplyItem::HEIGHT + GuildApplyItem::BUTTON_Y + 28);
     auto pass = std::dynamic_pointer_cast<GuildMembersApplyEvent>(events.got.empty() ? nullptr : events.got.back());
     ASSERT_TRUE(pass);
     EXPECT_EQ(pass->getId(), SocietyModule::EVENT_PASS_APPLY);
     EXPECT_EQ(pass->userData, list[1]);
 
-    panel->removeApplyItem("a1");
-    panel->removeApplyItem("nobody");
+    content().info().removeApplyItem("a1");
+    content().info().removeApplyItem("nobody");
     step(3);
     EXPECT_EQ(view.list()->totalItemLength(), 11);
-    ASSERT_TRUE(content().applications);
-    EXPECT_EQ(content().applications->size(), 11u);
+    ASSERT_TRUE(content().info().applications());
+    EXPECT_EQ(content().info().applications()->size(), 11u);
     auto key = [](GuildApplyItem& r) { return r.applicant()->id; };
-    const auto rows = shown<GuildApplyItem>(view, GuildContent::APPLY_LIST_Y, GuildContent::APPLY_VIEW_H, key);
+    const auto rows = shown<GuildApplyItem>(view, GuildInfo::APPLY_LIST_Y, GuildInfo::APPLY_VIEW_H, key);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[1], "a2") << "the rows below close up";
 
-    panel->showGuildApplyList(std::nullopt);
+    content().info().showGuildApplyList(std::nullopt);
     EXPECT_FALSE(view.list()) << "no list: no rows";
 }

@@ -68,10 +68,10 @@ protected:
         for (int i = 0; i < 30 && !content().viewShown(); ++i) step();
         ASSERT_TRUE(content().viewShown()) << "the home view has faded in";
     }
-    GuildNotice& board() { return content().noticeBoard(); }
+    GuildNotice& board() { return content().index().noticeBoard(); }
     double bodyY() { return board().scroll()->body()->y(); }
     // The board's top on the screen.
-    static constexpr double TOP = GuildContent::BOARD_Y + 18, LEFT = GuildContent::BOARD_X + 30;
+    static constexpr double TOP = GuildIndex::BOARD_Y + 18, LEFT = GuildIndex::BOARD_X + 30;
     void drag(double dy) {
         const double x = LEFT + 300, y = TOP + (dy > 0 ? 40 : 500);
         touches->touch(0, gpu::TouchPhase::BEGAN, x, y);
@@ -88,7 +88,7 @@ protected:
 }  // namespace
 
 TEST_F(GuildNoticeBoardTest, TwentyEntriesMakeOnePageTheTwentyFirstASecondShownAlone) {
-    panel->setNoticeAry(records(20));
+    content().index().setNoticeAry(records(20));
     ASSERT_TRUE(board().scroll());
     EXPECT_EQ(board().pageCount(), 1);
     EXPECT_FALSE(board().scroll()->isCanMove) << "one page: no page turns";
@@ -97,7 +97,7 @@ TEST_F(GuildNoticeBoardTest, TwentyEntriesMakeOnePageTheTwentyFirstASecondShownA
     ASSERT_GT(height, GuildNotice::BOTTOM);
     EXPECT_DOUBLE_EQ(bodyY(), GuildNotice::BOTTOM - height) << "the last page scrolled to its bottom";
 
-    panel->addNotice(record(20));
+    content().index().addNotice(record(20));
     EXPECT_EQ(board().pageCount(), 2);
     EXPECT_EQ(board().page(), 1) << "an appended entry shows the last page";
     EXPECT_EQ(board().pageView()->entryTops().size(), 1u) << "the second page holds the new entry alone";
@@ -106,7 +106,7 @@ TEST_F(GuildNoticeBoardTest, TwentyEntriesMakeOnePageTheTwentyFirstASecondShownA
 }
 
 TEST_F(GuildNoticeBoardTest, PullsPastEitherEndTurnOnePageAndStopAtTheFirstAndTheLast) {
-    panel->setNoticeAry(records(45));
+    content().index().setNoticeAry(records(45));
     ASSERT_EQ(board().page(), 2);
     // The last page (5 entries) pulled down past its top shows the page before, scrolled to its bottom.
     drag(320);
@@ -127,7 +127,7 @@ TEST_F(GuildNoticeBoardTest, PullsPastEitherEndTurnOnePageAndStopAtTheFirstAndTh
     EXPECT_EQ(board().page(), 0) << "the first page pulled down stays";
 
     // A new list replaces the old one and shows its last page.
-    panel->setNoticeAry(records(3));
+    content().index().setNoticeAry(records(3));
     EXPECT_EQ(board().pageCount(), 1);
     EXPECT_EQ(board().page(), 0);
     // Appended entries before any list are dropped: a fresh screen's board.
@@ -147,19 +147,19 @@ TEST_F(GuildNoticeBoardTest, EveryPageAndEveryLaterDayBeginsWithADayHeader) {
     for (const auto& c : cases) {
         std::vector<GuildNoticeUiDataPtr> list;
         for (size_t i = 0; i < c.days.size(); ++i) list.push_back(record(int(i), c.days[i]));
-        panel->setNoticeAry(list);
+        content().index().setNoticeAry(list);
         EXPECT_EQ(board().pageView()->headerTops().size(), c.headers) << c.what;
         EXPECT_DOUBLE_EQ(board().pageView()->headerTops()[0], 0) << c.what << ": the page starts with one";
     }
     // A second page starts with a header although its first entry has the date of the page before.
-    panel->setNoticeAry(records(21));
+    content().index().setNoticeAry(records(21));
     EXPECT_EQ(board().pageView()->headerTops().size(), 1u);
     // A forest-boss call draws nothing: only the gap after its header.
     auto boss = std::make_shared<GuildActivityForestBossUiData>();
     boss->year = 2016;
     boss->month = 3;
     boss->day = 7;
-    panel->setNoticeAry({boss, record(1)});
+    content().index().setNoticeAry({boss, record(1)});
     const auto& tops = board().pageView()->entryTops();
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_DOUBLE_EQ(tops[1] - tops[0], GuildNoticeList::GAP);
@@ -178,7 +178,7 @@ TEST_F(GuildNoticeBoardTest, ABountyCallShowsItsBarAndHelpAndIsRedrawnInPlaceAlo
     chat->year = 2016;
     chat->month = 3;
     chat->day = 7;
-    panel->setNoticeAry({mine, theirs, chat});
+    content().index().setNoticeAry({mine, theirs, chat});
     const auto tops = board().pageView()->entryTops();
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_DOUBLE_EQ(tops[1] - tops[0], GuildNoticeList::BOUNTY_HEIGHT + GuildNoticeList::GAP) << "a bounty call's height";
@@ -201,13 +201,13 @@ TEST_F(GuildNoticeBoardTest, ABountyCallShowsItsBarAndHelpAndIsRedrawnInPlaceAlo
 
     // Accepted help: only that call's drawing changes, full at 7 of 5; nothing below it moves.
     auto helped = bounty("u1", 7, 5);
-    panel->refreshBountyData(helped);
+    content().index().refreshBountyData(helped);
     EXPECT_EQ(board().pageView()->entryTops(), tops);
     shot = draw();
     EXPECT_TRUE(near(at(shot, int(LEFT) + 80 + 260, barY), GREEN, 8)) << "the bar is full";
     EXPECT_FALSE(near(at(shot, int(LEFT) + 80 + 120, int(TOP + tops[0] + 4 + GuildNoticeList::BAR_Y + 12)), GREEN, 8))
         << "the other call keeps its 1 of 5";
-    EXPECT_EQ(content().board[1], helped);
+    EXPECT_EQ(content().index().board()[1], helped);
 }
 
 TEST_F(GuildNoticeBoardTest, ARecordIsABarAChatABubbleWithItsPointerOnTheSendersSide) {
@@ -222,7 +222,7 @@ TEST_F(GuildNoticeBoardTest, ARecordIsABarAChatABubbleWithItsPointerOnTheSenders
         c->day = 7;
         return c;
     };
-    panel->setNoticeAry({record(0), chat(false), chat(true)});
+    content().index().setNoticeAry({record(0), chat(false), chat(true)});
     const auto tops = board().pageView()->entryTops();
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_DOUBLE_EQ(tops[1] - tops[0], 35 + GuildNoticeList::GAP) << "a record's bar is 35 high";
@@ -254,7 +254,7 @@ TEST_F(GuildNoticeBoardTest, PressingABountyCallsItemCardShowsTheItemsTips) {
     auto withTip = bounty("u1", 1, 5), without = bounty("u2", 1, 5);
     withTip->requestData->tipsDes = "一种矿石";
     withTip->requestData->name = "矿石";
-    panel->setNoticeAry({withTip, without});
+    content().index().setNoticeAry({withTip, without});
     step(3);
     const auto tops = board().pageView()->entryTops();
     ASSERT_EQ(tops.size(), 2u);
@@ -275,7 +275,7 @@ TEST_F(GuildNoticeBoardTest, PressingABountyCallsItemCardShowsTheItemsTips) {
     std::vector<GuildNoticeUiDataPtr> tall;
     for (int i = 0; i < 10; ++i) tall.push_back(bounty("v" + std::to_string(i), 1, 5));
     tall.push_back(withTip);
-    panel->setNoticeAry(tall);
+    content().index().setNoticeAry(tall);
     step(3);
     const double lastTop = board().pageView()->entryTops().back();
     ASSERT_LT(bodyY(), 0) << "scrolled to the bottom";

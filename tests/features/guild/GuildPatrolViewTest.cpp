@@ -67,9 +67,9 @@ protected:
         GuildScreenFixture::TearDown();
     }
     // A tap on the i-th row standing in the list's window.
-    void tapRow(int i) { tap(GuildContent::PATROL_LIST_X + 200, GuildContent::PATROL_LIST_Y + i * GuildTaskHeroItem::HEIGHT + 80); }
+    void tapRow(int i) { tap(GuildPatrol::PATROL_LIST_X + 200, GuildPatrol::PATROL_LIST_Y + i * GuildTaskHeroItem::HEIGHT + 80); }
     void drag(double dy) {
-        const double x = GuildContent::PATROL_LIST_X + 200, y = GuildContent::PATROL_LIST_Y + 400;
+        const double x = GuildPatrol::PATROL_LIST_X + 200, y = GuildPatrol::PATROL_LIST_Y + 400;
         touches->touch(0, gpu::TouchPhase::BEGAN, x, y);
         for (int i = 1; i <= 20; ++i) {
             clock->advance(16);
@@ -80,16 +80,16 @@ protected:
         step(90);
     }
     GuildTaskHeroUiDataPtr slot(int i) {
-        auto it = content().patrolSlots.find(i);
-        return it == content().patrolSlots.end() ? nullptr : it->second;
+        auto it = content().patrol().patrolSlots().find(i);
+        return it == content().patrol().patrolSlots().end() ? nullptr : it->second;
     }
     GuildTaskHeroItem* row(const GuildTaskHeroUiDataPtr& e) {
-        for (const auto& built : content().patrolView().list()->itemList())
+        for (const auto& built : content().patrol().patrolView().list()->itemList())
             if (auto* r = dynamic_cast<GuildTaskHeroItem*>(built.get()); r && r->entry() == e) return r;
         return nullptr;
     }
-    static int slotX() { return GuildContent::PATROL_SLOT_X; }
-    static int slotY(int i) { return GuildContent::PATROL_SLOT_Y + i * GuildContent::PATROL_SLOT_STEP; }
+    static int slotX() { return GuildPatrol::PATROL_SLOT_X; }
+    static int slotY(int i) { return GuildPatrol::PATROL_SLOT_Y + i * GuildPatrol::PATROL_SLOT_STEP; }
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ protected:
 TEST_F(GuildPatrolViewTest, TapsFillTheLowestFreeSlotReplaceAChosenHeroAndTakeAChosenOneOut) {
     std::vector<GuildTaskHeroUiDataPtr> list;
     for (int i = 0; i < 3; ++i) list.push_back(hero(i));
-    panel->showHeroList(list, {});
+    content().patrol().showHeroList(list, {});
     step(3);
     struct Case {
         int tap;
@@ -119,13 +119,13 @@ TEST_F(GuildPatrolViewTest, TapsFillTheLowestFreeSlotReplaceAChosenHeroAndTakeAC
     EXPECT_EQ(list[2]->state, E::GUILD_PANEL_PATROL_TASK_READY);
     EXPECT_FALSE(row(list[0])->selectionShown());
     EXPECT_TRUE(row(list[2])->selectionShown()) << "a chosen hero's row carries the frame";
-    EXPECT_EQ(content().patrolSlotItem(1).state(), E::GUILD_PANEL_PATROL_EMPTY);
+    EXPECT_EQ(content().patrol().patrolSlotItem(1).state(), E::GUILD_PANEL_PATROL_EMPTY);
 
     // With both slots running or waiting for their reward, a tap changes nothing; nor does a tap on those heroes.
     auto running = hero(5, E::GUILD_PANEL_PATROL_IN_TASK), waiting = hero(6, E::GUILD_PANEL_PATROL_RECEIVE_BONUS);
     running->starTime = NOW;
     auto free = hero(7), done = hero(8, E::GUILD_PANEL_PATROL_COMPLETED_TASK);
-    panel->showHeroList({running, waiting, free, done}, {{0, running}, {1, waiting}});
+    content().patrol().showHeroList({running, waiting, free, done}, {{0, running}, {1, waiting}});
     step(3);
     for (int i = 0; i < 4; ++i) tapRow(i);
     EXPECT_EQ(slot(0), running);
@@ -140,13 +140,13 @@ TEST_F(GuildPatrolViewTest, TapsFillTheLowestFreeSlotReplaceAChosenHeroAndTakeAC
 TEST_F(GuildPatrolViewTest, TwelveHeroesStandInOneScrolledListAndTheLastIsReachedAndTapped) {
     std::vector<GuildTaskHeroUiDataPtr> list;
     for (int i = 0; i < 12; ++i) list.push_back(hero(i));
-    panel->showHeroList(list, {});
+    content().patrol().showHeroList(list, {});
     step(3);
-    ASSERT_TRUE(content().patrolView().list());
-    EXPECT_EQ(content().patrolView().list()->totalItemLength(), 12) << "every hero, no cap";
+    ASSERT_TRUE(content().patrol().patrolView().list());
+    EXPECT_EQ(content().patrol().patrolView().list()->totalItemLength(), 12) << "every hero, no cap";
     for (int i = 0; i < 6; ++i) drag(-400);
     // At the end of the list the last row's foot stands at the window's foot: its middle is one row above it.
-    tap(GuildContent::PATROL_LIST_X + 200, GuildContent::PATROL_LIST_Y + GuildContent::PATROL_VIEW_H - 80);
+    tap(GuildPatrol::PATROL_LIST_X + 200, GuildPatrol::PATROL_LIST_Y + GuildPatrol::PATROL_VIEW_H - 80);
     EXPECT_EQ(slot(0), list[11]) << "the twelfth hero, reached by scrolling";
 }
 
@@ -156,9 +156,9 @@ TEST_F(GuildPatrolViewTest, ASlotShowsItsLookByStateAndItsCountdownEndsInTheRewa
     const double t0 = Utility::getServerTime();
     running->starTime = t0 - 40 * 60'000.0 + 1500;  // 1.5 s left
     running->quickTaskCash = 12;
-    panel->showHeroList({chosen, running}, {{0, chosen}, {1, running}});
-    auto& first = content().patrolSlotItem(0);
-    auto& second = content().patrolSlotItem(1);
+    content().patrol().showHeroList({chosen, running}, {{0, chosen}, {1, running}});
+    auto& first = content().patrol().patrolSlotItem(0);
+    auto& second = content().patrol().patrolSlotItem(1);
     ASSERT_TRUE(first.timeText() && second.timeText());
     EXPECT_EQ(first.timeText()->text(), std::optional<std::string>("00:40")) << "the chosen slot shows the duration";
     EXPECT_EQ(second.timeText()->text(), std::optional<std::string>("00:00:02"))
@@ -196,11 +196,11 @@ TEST_F(GuildPatrolViewTest, ASlotShowsItsLookByStateAndItsCountdownEndsInTheRewa
     EXPECT_EQ(events.got.back()->getId(), SocietyModule::EVENT_PATROL_RECEIVE_BONUS);
 
     // The dispatch accepted: the chosen slot runs from the given start with the given price.
-    panel->starTask(Utility::getServerTime(), 0, 30);
+    content().patrol().starTask(Utility::getServerTime(), 0, 30);
     EXPECT_EQ(first.state(), E::GUILD_PANEL_PATROL_IN_TASK);
     EXPECT_EQ(chosen->quickTaskCash, 30);
     EXPECT_EQ(first.timeText()->text(), std::optional<std::string>("00:40:00")) << "the whole-minute duration";
-    panel->starTask(Utility::getServerTime(), 0, -1);
+    content().patrol().starTask(Utility::getServerTime(), 0, -1);
     EXPECT_EQ(chosen->quickTaskCash, 30) << "a negative price leaves the one shown";
 }
 
@@ -208,5 +208,5 @@ TEST_F(GuildPatrolViewTest, DurationsAreHoursAndMinutesAndTheSavedTimeAWholePerc
     const std::pair<int32_t, const char*> cases[] = {{0, "00:00"}, {9, "00:09"}, {90, "01:30"}, {600, "10:00"}, {6000, "100:00"}};
     for (const auto& [minutes, shown] : cases) EXPECT_EQ(patrolDuration(minutes), shown) << minutes;
     const std::pair<double, const char*> saved[] = {{0, "-0%"}, {0.15, "-15%"}, {0.29, "-28%"}};
-    for (const auto& [fraction, shown] : saved) EXPECT_EQ(GuildContent::patrolSavedText(fraction), shown) << fraction;
+    for (const auto& [fraction, shown] : saved) EXPECT_EQ(GuildPatrol::patrolSavedText(fraction), shown) << fraction;
 }

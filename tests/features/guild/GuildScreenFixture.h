@@ -8,6 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "features/guild/ui/GuildBounty.h"
+#include "features/guild/ui/GuildIndex.h"
+#include "features/guild/ui/GuildInfo.h"
+#include "features/guild/ui/GuildPatrol.h"
+#include "features/guild/ui/GuildSearch.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"

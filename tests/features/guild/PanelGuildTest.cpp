@@ -11,6 +11,11 @@
 #include "display/classic/UI2DTextField.h"
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/GuildBounty.h"
+#include "features/guild/ui/GuildIndex.h"
+#include "features/guild/ui/GuildInfo.h"
+#include "features/guild/ui/GuildPatrol.h"
+#include "features/guild/ui/GuildSearch.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/input/PanelInput.h"
@@ -113,7 +118,7 @@ protected:
 
 TEST_F(PanelGuildTest, TheLoadedFrameAsksForTheGuildAndShowsWhatWasSentBefore) {
     panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
-    panel->setSearchList({guildView("a", 1), guildView("b", 2)});
+    content().search().setSearchList({guildView("a", 1), guildView("b", 2)});
     EXPECT_EQ(panel->shownPanel(), -1) << "nothing shows before the textures";
     build();
     EXPECT_EQ(names().front(), SocietyModule::EVENT_TEXTURE_LOAD_COMPLETE);
@@ -125,17 +130,17 @@ TEST_F(PanelGuildTest, TheSearchAndCreateFormsRaiseWhatWasTyped) {
     panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
     ASSERT_TRUE(content().field());
     content().field()->setText("雄鹰");
-    content().pressSearch();
+    content().search().pressSearch();
     auto search = last<GuildSearchEvent>();
     ASSERT_TRUE(search);
     EXPECT_EQ(search->searchTxt, "雄鹰");
 
     panel->showPanel(IPanelGuild::GUILD_PANEL_CREAT);
     events.got.clear();
-    content().pressCreate();
+    content().creat().pressCreate();
     EXPECT_TRUE(events.got.empty()) << "an empty name sends nothing";
     content().field()->setText("一二三四五六七");
-    content().pressCreate();
+    content().creat().pressCreate();
     auto create = last<GuildCreatEvent>();
     ASSERT_TRUE(create);
     EXPECT_EQ(create->guildName, "一二三四五六七") << "the name as the field holds it, never cut";
@@ -146,18 +151,18 @@ TEST_F(PanelGuildTest, TheHomeViewSendsChatAndShowsItsDotOnlyWhenAsked) {
     engine->stage().setColor(0x000000);
     engine->stage().addChild(panel);
     build();
-    panel->guildData(guildView("g", 3));
-    panel->setNoticeAry({});
+    content().index().guildData(guildView("g", 3));
+    content().index().setNoticeAry({});
     panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
     auto quiet = draw(*engine);
     EXPECT_FALSE(near(at(quiet, 1190 + 12, 100 + 12), {255, 32, 32}, 8));
     EXPECT_TRUE(near(at(quiet, 20 + 5, 15 + 5), {32, 255, 32}, 8)) << "the guild title";
-    panel->infoTipsVisible(true);
+    content().index().infoTipsVisible(true);
     auto dot = draw(*engine);
     EXPECT_TRUE(near(at(dot, 1190 + 12, 100 + 12), {255, 32, 32}, 8)) << "the information button's dot";
 
     // The chat button opens the shared input screen on the top layer; its send closes it and raises the line.
-    content().pressSendChat();
+    content().index().pressSendChat();
     ASSERT_EQ(UIMain::instance()->topLayer()->name(), UiConstant::PANEL_INPUT);
     auto input = std::dynamic_pointer_cast<PanelInput>(UIMain::instance()->cachedPanel(UiConstant::PANEL_INPUT));
     ASSERT_TRUE(input);
@@ -171,8 +176,8 @@ TEST_F(PanelGuildTest, TheHomeViewSendsChatAndShowsItsDotOnlyWhenAsked) {
 
     auto line = std::make_shared<GuildChatUiData>();
     line->chatStr = "晚上好";
-    panel->addNotice(line);
-    EXPECT_EQ(content().board.size(), 1u);
+    content().index().addNotice(line);
+    EXPECT_EQ(content().index().board().size(), 1u);
 }
 
 TEST_F(PanelGuildTest, APatrolHeroGoesIntoAFreeSlotAndTheSlotRaisesItsEvent) {
@@ -183,84 +188,84 @@ TEST_F(PanelGuildTest, APatrolHeroGoesIntoAFreeSlotAndTheSlotRaisesItsEvent) {
     auto a = patrolHero("甲"), b = patrolHero("乙"), c = patrolHero("丙");
     auto running = patrolHero("丁");
     running->state = GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK;
-    panel->showHeroList({a, b, c, running}, {{1, running}});
+    content().patrol().showHeroList({a, b, c, running}, {{1, running}});
     panel->showPanel(IPanelGuild::GUILD_PANEL_PATROL);
     auto shot = draw(*engine);
     EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), {32, 32, 255}, 8)) << "the patrol title";
 
-    content().choosePatrolHero(a);
-    EXPECT_EQ(content().patrolSlots[0], a);
+    content().patrol().choosePatrolHero(a);
+    EXPECT_EQ(content().patrol().patrolSlots().at(0), a);
     EXPECT_EQ(a->state, GuildTaskHeroUiData::GUILD_PANEL_PATROL_TASK_READY);
-    content().choosePatrolHero(b);
-    EXPECT_EQ(content().patrolSlots[0], b) << "the running slot keeps its patrol; the unsent choice gives way";
+    content().patrol().choosePatrolHero(b);
+    EXPECT_EQ(content().patrol().patrolSlots().at(0), b) << "the running slot keeps its patrol; the unsent choice gives way";
     EXPECT_EQ(a->state, GuildTaskHeroUiData::GUILD_PANEL_PATROL_EMPTY);
-    EXPECT_EQ(content().patrolSlots[1], running);
+    EXPECT_EQ(content().patrol().patrolSlots().at(1), running);
 
-    panel->starTask(5000, 0, 12);
+    content().patrol().starTask(5000, 0, 12);
     EXPECT_EQ(b->state, GuildTaskHeroUiData::GUILD_PANEL_PATROL_IN_TASK);
     EXPECT_EQ(b->quickTaskCash, 12);
-    panel->endTask(1);
+    content().patrol().endTask(1);
     EXPECT_EQ(running->state, GuildTaskHeroUiData::GUILD_PANEL_PATROL_RECEIVE_BONUS);
-    EXPECT_EQ(GuildContent::countdown(3'723'000, 0), "01:02:03");
-    EXPECT_EQ(GuildContent::countdown(0, 10), "00:00:00");
+    EXPECT_EQ(GuildSubScreen::countdown(3'723'000, 0), "01:02:03");
+    EXPECT_EQ(GuildSubScreen::countdown(0, 10), "00:00:00");
 }
 
 TEST_F(PanelGuildTest, TheBountyRequestViewSelectsTheFirstRowAndRaisesTheSelectedOne) {
     build();
     panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
-    content().pressBountyRequest();
+    content().bounty().pressBountyRequest();
     EXPECT_TRUE(events.got.empty() || !last<GuildBountyEvent>()) << "nothing is selected before the rows";
     std::vector<GuildBountyUiDataPtr> rows;
     for (int i = 0; i < 9; ++i) rows.push_back(bountyRow("h" + std::to_string(i)));
-    panel->showBountyHeroList(rows);
-    EXPECT_EQ(content().bountySelected, rows[0]);
-    content().selectBountyRow(rows[8]);
-    content().pressBountyRequest();
+    content().bounty().showHeroList(rows);
+    EXPECT_EQ(content().bounty().bountySelected(), rows[0]);
+    content().bounty().selectBountyRow(rows[8]);
+    content().bounty().pressBountyRequest();
     auto asked = last<GuildBountyEvent>();
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->getId(), SocietyModule::EVENT_BOUNTY_REQUEST);
     EXPECT_EQ(asked->hero, rows[8]);
 
-    panel->inBounty(true);
-    panel->inBounty(false);
-    EXPECT_EQ(content().bountyRows.size(), 9u) << "the request view keeps its list";
-    EXPECT_EQ(content().bountySelected, rows[8]) << "and its selection";
-    panel->showBountyHeroList(rows);
-    EXPECT_EQ(content().bountySelected, rows[0]) << "a new list starts on its first row";
-    panel->showBountyHeroList(std::vector<GuildBountyUiDataPtr>{});
-    EXPECT_FALSE(content().bountySelected);
+    content().bounty().inBounty(true);
+    content().bounty().inBounty(false);
+    EXPECT_EQ(content().bounty().bountyRows().size(), 9u) << "the request view keeps its list";
+    EXPECT_EQ(content().bounty().bountySelected(), rows[8]) << "and its selection";
+    content().bounty().showHeroList(rows);
+    EXPECT_EQ(content().bounty().bountySelected(), rows[0]) << "a new list starts on its first row";
+    content().bounty().showHeroList(std::vector<GuildBountyUiDataPtr>{});
+    EXPECT_FALSE(content().bounty().bountySelected());
     events.got.clear();
-    content().pressBountyRequest();
+    content().bounty().pressBountyRequest();
     EXPECT_TRUE(events.got.empty()) << "an empty list asks for nothing";
 
     auto maxed = bountyRow("m");
     maxed->hero->curFragment = 7;
     maxed->hero->maxFragment = 20;
-    EXPECT_EQ(GuildContent::fragmentText(*maxed->hero), "7/20");
+    EXPECT_EQ(GuildBounty::fragmentText(*maxed->hero), "7/20");
     maxed->hero->isStarUpMax = true;
-    EXPECT_EQ(GuildContent::fragmentText(*maxed->hero), "7");
+    EXPECT_EQ(GuildBounty::fragmentText(*maxed->hero), "7");
 }
 
 TEST_F(PanelGuildTest, TheInBountyBarFillsInProportionAndFullFromTheNeededCountOn) {
     const std::tuple<int32_t, int32_t, int32_t> cases[] = {{3, 10, 60}, {10, 10, 200}, {12, 10, 200}, {0, 10, 0}, {0, 0, 0}};
     for (const auto& [got, needed, width] : cases)
-        EXPECT_EQ(GuildContent::barWidth(got, needed), width) << got << "/" << needed;
+        EXPECT_EQ(GuildBounty::barWidth(got, needed), width) << got << "/" << needed;
 
     auto engine = headlessEngine(1280, 720);
     engine->stage().setColor(0x000000);
     engine->stage().addChild(panel);
     build();
-    panel->inBounty(true);
-    panel->setHeroData(std::make_shared<GuildBountyUiData>());  // the empty row of a fresh post
-    panel->setTaskPropNum(3, 10);
-    panel->endTime(0);
+    content().bounty().inBounty(true);
+    content().bounty().setHeroData(std::make_shared<GuildBountyUiData>());  // the empty row of a fresh post
+    content().bounty().setTaskPropNum(3, 10);
+    content().bounty().endTime(0);
     panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
     auto shot = draw(*engine);
-    const int32_t x = GuildContent::BOUNTY_BAR_X, y = GuildContent::BOUNTY_BAR_Y + 8;
+    const int32_t x = GuildBounty::BOUNTY_BAR_X, y = GuildBounty::BOUNTY_BAR_Y + 8;
     EXPECT_TRUE(near(at(shot, 20 + 5, 15 + 5), {255, 255, 32}, 8)) << "the bounty title";
     EXPECT_TRUE(near(at(shot, x + 30, y), {32, 255, 32}, 8)) << "received part";
     EXPECT_TRUE(near(at(shot, x + 100, y), {32, 32, 255}, 8)) << "the rest of the track";
-    panel->setTaskPropNum(12, 10);
+    content().bounty().setTaskPropNum(12, 10);
     auto full = draw(*engine);
     EXPECT_TRUE(near(at(full, x + 160, y), {32, 255, 32}, 8)) << "full past the needed count";
 }
@@ -280,12 +285,12 @@ TEST_F(PanelGuildTest, TheBountyViewsDrawTheHeroCardsTheSelectionMarkAndTheRewar
     first->needPropData = reward(10);
     second->bonusAry = std::vector<RewardUiDataPtr>{reward(100)};
     panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
-    panel->showBountyHeroList(std::vector<GuildBountyUiDataPtr>{first, second});
+    content().bounty().showHeroList(std::vector<GuildBountyUiDataPtr>{first, second});
     const Rgb cyan{32, 255, 255}, magenta{255, 32, 255};
     // A point of a cell's selection frame beside its card, and the middle of a reward card of the right column.
     auto frameAt = [](int32_t cell) {
-        return std::pair{GuildContent::BOUNTY_LIST_X + cell * GuildContent::BOUNTY_CELL_W + 6,
-                         GuildContent::BOUNTY_LIST_Y + 100};
+        return std::pair{GuildBounty::BOUNTY_LIST_X + cell * GuildBounty::BOUNTY_CELL_W + 6,
+                         GuildBounty::BOUNTY_LIST_Y + 100};
     };
     auto shot = draw(*engine);
     EXPECT_TRUE(near(at(shot, frameAt(0).first, frameAt(0).second), cyan, 8)) << "the first row is marked";
@@ -296,7 +301,7 @@ TEST_F(PanelGuildTest, TheBountyViewsDrawTheHeroCardsTheSelectionMarkAndTheRewar
     EXPECT_TRUE(near(at(shot, 1091 + 45, 210 + 45), magenta, 8)) << "the second reward card";
     EXPECT_TRUE(near(at(shot, 1045 + 45, 350 + 45), magenta, 8)) << "the needed item's card";
 
-    content().selectBountyRow(second);
+    content().bounty().selectBountyRow(second);
     auto moved = draw(*engine);
     EXPECT_FALSE(near(at(moved, frameAt(0).first, frameAt(0).second), cyan, 8)) << "the mark left the first row";
     EXPECT_TRUE(near(at(moved, frameAt(1).first, frameAt(1).second), cyan, 8)) << "and follows the touch";
@@ -305,11 +310,11 @@ TEST_F(PanelGuildTest, TheBountyViewsDrawTheHeroCardsTheSelectionMarkAndTheRewar
     EXPECT_FALSE(near(at(moved, 1045 + 45, 350 + 45), magenta, 8)) << "the second row asks for nothing";
 
     // The in-bounty view with the empty row of a fresh post leaves its card places empty.
-    panel->inBounty(true);
-    panel->setHeroData(std::make_shared<GuildBountyUiData>());
+    content().bounty().inBounty(true);
+    content().bounty().setHeroData(std::make_shared<GuildBountyUiData>());
     auto empty = draw(*engine);
     EXPECT_FALSE(near(at(empty, 440 + 45 + 45, 210 + 45), magenta, 8)) << "no reward card without rewards";
-    panel->setHeroData(first);
+    content().bounty().setHeroData(first);
     auto running = draw(*engine);
     EXPECT_TRUE(near(at(running, 439 + 45, 210 + 45), magenta, 8)) << "the running bounty's first reward";
 }
@@ -317,25 +322,25 @@ TEST_F(PanelGuildTest, TheBountyViewsDrawTheHeroCardsTheSelectionMarkAndTheRewar
 TEST_F(PanelGuildTest, TheBountyViewsShowThePostsLeftAndCountDownToTheBountysEnd) {
     build();
     panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
-    panel->showBountyHeroList(std::vector<GuildBountyUiDataPtr>{bountyRow("h0")});
-    EXPECT_FALSE(content().bountyPostsLine()) << "no line before the count is given";
+    content().bounty().showHeroList(std::vector<GuildBountyUiDataPtr>{bountyRow("h0")});
+    EXPECT_FALSE(content().bounty().bountyPostsLine()) << "no line before the count is given";
     const std::pair<int32_t, const char*> left[] = {{1, "本日剩余1次"}, {0, "本日剩余0次"}};
     for (const auto& [count, line] : left) {
-        panel->lastTime(count);
-        ASSERT_TRUE(content().bountyPostsLine());
-        EXPECT_EQ(content().bountyPostsLine()->text(), std::optional<std::string>(line));
+        content().bounty().lastTime(count);
+        ASSERT_TRUE(content().bounty().bountyPostsLine());
+        EXPECT_EQ(content().bounty().bountyPostsLine()->text(), std::optional<std::string>(line));
     }
 
     const double now = 1'700'000'000'000;
     Utility::setServerTime(now);
-    panel->inBounty(true);
-    panel->endTime(now + 3'723'000);
-    ASSERT_TRUE(content().bountyTimeLine());
-    EXPECT_EQ(content().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:03"));
+    content().bounty().inBounty(true);
+    content().bounty().endTime(now + 3'723'000);
+    ASSERT_TRUE(content().bounty().bountyTimeLine());
+    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:03"));
     step(45);  // 1485 ms: the once-a-second tick ran once
-    EXPECT_EQ(content().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:01"));
-    panel->endTime(now - 1);
-    EXPECT_EQ(content().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 00:00:00")) << "an end past";
+    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:01"));
+    content().bounty().endTime(now - 1);
+    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 00:00:00")) << "an end past";
     Utility::setServerTime(double(runtime::Clock::deviceMs()));
 }
 
@@ -344,10 +349,10 @@ TEST_F(PanelGuildTest, TheBountyViewsShowThePostsLeftAndCountDownToTheBountysEnd
 TEST_F(PanelGuildTest, TheNoticesModifyButtonOpensTheInputScreenWhoseSendRaisesTheNotice) {
     build();
     panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    panel->showGuildDetail(guildView("g", 2), "旧公告");
+    content().info().showGuildDetail(guildView("g", 2), "旧公告");
     step(20);
     EXPECT_FALSE(content().field()) << "no field of the view's own";
-    content().pressModifyNotice();
+    content().info().pressModifyNotice();
     ASSERT_EQ(UIMain::instance()->topLayer()->name(), UiConstant::PANEL_INPUT);
     auto input = std::dynamic_pointer_cast<PanelInput>(UIMain::instance()->cachedPanel(UiConstant::PANEL_INPUT));
     ASSERT_TRUE(input);

@@ -26,7 +26,62 @@ using namespace vt::test;
 
 namespace {
 
+// The guild screen as the module sees it: only which sub-screen shows, and the six sub-screens through
+// getPanel (each asked key is recorded); what the sub-screens are given is kept on the screen.
 struct GuildScreen : GpuDisplayBase, IPanelGuild {
+    template <class I>
+    struct Sub : GpuLayerDisplayBase, I {
+        explicit Sub(GuildScreen* s) : screen(s) {}
+        GuildScreen* screen;
+    };
+    struct Search : Sub<IGuildSearch> {
+        using Sub::Sub;
+        void setSearchList(const std::vector<GuildUiDataPtr>& l) override { screen->searchList = l; }
+        void refreshGuildData(const GuildUiDataPtr&) override {}
+    };
+    struct Creat : Sub<IGuildCreat> {
+        using Sub::Sub;
+        void needCash(int32_t) override {}
+    };
+    struct Index : Sub<IGuildIndex> {
+        using Sub::Sub;
+        void guildData(const GuildUiDataPtr& g) override { screen->home = g; }
+        void setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& l) override { screen->board = l; }
+        void addNotice(const GuildNoticeUiDataPtr& e) override { screen->board.push_back(e); }
+        void refreshBountyData(const GuildNoticeUiDataPtr& e) override { screen->refreshed.push_back(e); }
+        void infoTipsVisible(bool v) override { screen->infoTips = v; }
+    };
+    struct Info : Sub<IGuildInfo> {
+        using Sub::Sub;
+        void mySelfData(const GuildMembersUiDataPtr&) override {}
+        void showGuildDetail(const GuildUiDataPtr&, const std::string&) override {}
+        void guildNotice(const std::string&) override {}
+        void showGuildMembers(const std::vector<GuildMembersUiDataPtr>& m) override { screen->members = m; }
+        void setMembersNum(int32_t, int32_t) override {}
+        void showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>&) override {}
+        void guildApplyLevel(int32_t) override {}
+        void returnGuildApplyList() override {}
+        void removeApplyItem(const std::string&) override {}
+        void showOtherGuildList(const std::vector<GuildUiDataPtr>&) override {}
+        void applyListTipsVisible(bool v) override { screen->applyTips = v; }
+    };
+    struct Patrol : Sub<IGuildPatrol> {
+        using Sub::Sub;
+        void setVipLevel(int32_t, double) override {}
+        void showHeroList(const std::vector<GuildTaskHeroUiDataPtr>&, const std::map<int32_t, GuildTaskHeroUiDataPtr>&) override {}
+        void starTask(double, int32_t, int32_t) override {}
+        void endTask(int32_t) override {}
+    };
+    struct Bounty : Sub<IGuildBounty> {
+        using Sub::Sub;
+        void showHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& r) override { screen->bountyRows = r; }
+        void lastTime(int32_t n) override { screen->postsLeft = n; }
+        void inBounty(bool on) override { screen->running = on; }
+        void setHeroData(const GuildBountyUiDataPtr& r) override { screen->bountyHero = r; }
+        void setTaskPropNum(int32_t got, int32_t needed) override { screen->prop = {got, needed}; }
+        void endTime(double ms) override { screen->end = ms; }
+    };
+
     int32_t shown = -1;
     std::vector<GuildUiDataPtr> searchList;
     std::vector<GuildNoticeUiDataPtr> board;
@@ -35,36 +90,24 @@ struct GuildScreen : GpuDisplayBase, IPanelGuild {
     std::vector<GuildMembersUiDataPtr> members;
     void showPanel(int32_t i) override { shown = i; }
     int32_t shownPanel() const override { return shown; }
-    void setSearchList(const std::vector<GuildUiDataPtr>& l) override { searchList = l; }
-    void refreshGuildData(const GuildUiDataPtr&) override {}
-    void needCash(int32_t) override {}
-    void guildData(const GuildUiDataPtr& g) override { home = g; }
-    void setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& l) override { board = l; }
-    void addNotice(const GuildNoticeUiDataPtr& e) override { board.push_back(e); }
-    void refreshBountyData(const GuildNoticeUiDataPtr& e) override { refreshed.push_back(e); }
-    void infoTipsVisible(bool v) override { infoTips = v; }
-    void mySelfData(const GuildMembersUiDataPtr&) override {}
-    void showGuildDetail(const GuildUiDataPtr&, const std::string&) override {}
-    void guildNotice(const std::string&) override {}
-    void showGuildMembers(const std::vector<GuildMembersUiDataPtr>& m) override { members = m; }
-    void setMembersNum(int32_t, int32_t) override {}
-    void showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>&) override {}
-    void guildApplyLevel(int32_t) override {}
-    void returnGuildApplyList() override {}
-    void removeApplyItem(const std::string&) override {}
-    void showOtherGuildList(const std::vector<GuildUiDataPtr>&) override {}
-    void applyListTipsVisible(bool v) override { applyTips = v; }
-    void setVipLevel(int32_t, double) override {}
-    void showHeroList(const std::vector<GuildTaskHeroUiDataPtr>&, const std::map<int32_t, GuildTaskHeroUiDataPtr>&) override {}
-    void starTask(double, int32_t, int32_t) override {}
-    void endTask(int32_t) override {}
-    void showBountyHeroList(const std::optional<std::vector<GuildBountyUiDataPtr>>& r) override { bountyRows = r; }
-    void lastTime(int32_t n) override { postsLeft = n; }
-    void inBounty(bool on) override { running = on; }
-    void setHeroData(const GuildBountyUiDataPtr& r) override { bountyHero = r; }
-    void setTaskPropNum(int32_t got, int32_t needed) override { prop = {got, needed}; }
-    void endTime(double ms) override { end = ms; }
+    std::shared_ptr<GpuLayerDisplayBase> getPanel(int32_t key) override {
+        asked.push_back(key);
+        if (auto it = subs.find(key); it != subs.end()) return it->second;
+        std::shared_ptr<GpuLayerDisplayBase> made;
+        switch (key) {
+            case GUILD_PANEL_SEARCH: made = std::make_shared<Search>(this); break;
+            case GUILD_PANEL_CREAT: made = std::make_shared<Creat>(this); break;
+            case GUILD_PANEL_INDEX: made = std::make_shared<Index>(this); break;
+            case GUILD_PANEL_INFO: made = std::make_shared<Info>(this); break;
+            case GUILD_PANEL_PATROL: made = std::make_shared<Patrol>(this); break;
+            case GUILD_PANEL_BOUNTY: made = std::make_shared<Bounty>(this); break;
+            default: return nullptr;
+        }
+        return subs[key] = made;
+    }
 
+    std::map<int32_t, std::shared_ptr<GpuLayerDisplayBase>> subs;
+    std::vector<int32_t> asked;
     std::vector<GuildNoticeUiDataPtr> refreshed;
     std::optional<std::vector<GuildBountyUiDataPtr>> bountyRows;
     std::optional<int32_t> postsLeft;
@@ -352,6 +395,32 @@ TEST_F(SocietyModuleTest, OtherPlayersTextIsInertInTheBoardsMarkupAndTokens) {
     EXPECT_FALSE(v->isYourself);
     line->content = std::string(150, 'a');
     EXPECT_EQ(TextEscape::unescape(module->readChatUiData(line)->chatStr).size(), 100u) << "the chat limit";
+}
+
+// The module reaches each sub-screen through the screen's getPanel with its own key, and a reply lands in its
+// sub-screen while another one shows: a chat push on the patrol lands on the home's board, the bounty reply
+// on the bounty sub-screen before any switch.
+TEST_F(SocietyModuleTest, RepliesReachTheirSubScreenThroughGetPanelAlsoWhileAnotherShows) {
+    inGuild(0, 0);
+    onGuildScreen();
+    screen->showPanel(IPanelGuild::GUILD_PANEL_PATROL);
+    screen->asked.clear();
+    auto push = std::make_shared<SSocietyMessageBoardReceive>();
+    push->chatInfo = std::make_shared<DSocietyChatInfo>();
+    push->chatInfo->content = "嗨";
+    module->boardResponse(push);
+    EXPECT_EQ(screen->asked, std::vector<int32_t>{IPanelGuild::GUILD_PANEL_INDEX});
+    ASSERT_EQ(screen->board.size(), 1u) << "the home not shown still takes the line";
+    EXPECT_EQ(screen->shown, IPanelGuild::GUILD_PANEL_PATROL) << "a push switches nothing";
+
+    screen->asked.clear();
+    module->refreshIndexPanelTips();
+    for (const int32_t key : screen->asked) EXPECT_EQ(key, IPanelGuild::GUILD_PANEL_INDEX);
+    EXPECT_FALSE(screen->asked.empty());
+    screen->asked.clear();
+    module->refreshInfoPanelTips();
+    for (const int32_t key : screen->asked) EXPECT_EQ(key, IPanelGuild::GUILD_PANEL_INFO);
+    EXPECT_FALSE(screen->asked.empty());
 }
 
 TEST_F(SocietyModuleTest, ABoardPushShowsOneEntryAndOnlyOnTheGuildScreen) {

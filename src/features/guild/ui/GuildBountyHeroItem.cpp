@@ -4,6 +4,7 @@
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/ColorUtil.h"
+#include "features/guild/ui/GuildBounty.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
@@ -38,13 +39,13 @@ void GuildBountyHeroItem::initData(const ListItemDataPtr& data) {
         icon->setScaleX(0.8);
         icon->setScaleY(0.8);
     }
-    addNumber({.text = GuildContent::fragmentText(*row_->hero), .fontSize = 24, .color = ColorUtil::tips(), .x = 85,
+    addNumber({.text = GuildBounty::fragmentText(*row_->hero), .fontSize = 24, .color = ColorUtil::tips(), .x = 85,
                .y = 182, .align = 1});
     frame_ = addUIGrid9(c, {.texture = "blue_selected_grid9_0", .width = 146, .height = 216, .x = 2, .y = 2, .onTop = true});
     mark_ = addTopChild(c, {.texture = "select_hero", .x = 100, .y = 10});
     panelTopLayer()->setTouchable(false);
     auto* guild = dynamic_cast<GuildContent*>(c);
-    select(guild && guild->isBountySelected(row_));
+    select(guild && guild->hasPanel(IPanelGuild::GUILD_PANEL_BOUNTY) && guild->bounty().isBountySelected(row_));
 }
 
 void GuildBountyHeroItem::select(bool on) {

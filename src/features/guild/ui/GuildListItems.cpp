@@ -5,6 +5,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/ColorUtil.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/GuildInfo.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -140,7 +141,7 @@ void GuildMembersItem::initData(const ListItemDataPtr& data) {
     }
     if (post) addText({.text = text(post), .fontSize = 22, .x = C::POST, .y = y});
     auto* guild = dynamic_cast<GuildContent*>(c);
-    select(guild && guild->isMemberSelected(member_));
+    select(guild && guild->hasPanel(IPanelGuild::GUILD_PANEL_INFO) && guild->info().isMemberSelected(member_));
 }
 
 void GuildMembersItem::select(bool on) {

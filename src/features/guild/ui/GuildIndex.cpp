@@ -1,0 +1,95 @@
+#include "features/guild/ui/GuildIndex.h"
+
+#include "app/text/StringTableManager.h"
+#include "display/text/UITextField.h"
+#include "features/guild/SocietyModule.h"
+#include "features/guild/ui/PanelGuild.h"
+#include "screens/input/InputContent.h"
+#include "widgets/buttons/UISimpleButton.h"
+
+namespace vt {
+
+namespace {
+std::string text(std::string_view key) { return StringTableManager::instance().getValue(key); }
+}  // namespace
+
+GuildIndex::GuildIndex(GuildContent* content) : GuildSubScreen(content, IPanelGuild::GUILD_PANEL_INDEX), notice_(content) {}
+
+std::string GuildIndex::titleText() const { return home_ ? home_->name + "  Lv." + std::to_string(home_->level) : ""; }
+
+void GuildIndex::clear() {
+    notice_.holder()->removeFromParent();
+    title_.reset();
+    tips_.reset();
+}
+
+void GuildIndex::draw(GpuLayerDisplayBase& v) {
+    title_ = v.addText({.text = titleText(), .fontSize = 28, .x = 140, .y = 100});
+    // The board's window, its pages inside.
+    v.addCommonBg(content_, {.width = 720, .height = 570, .x = BOARD_X, .y = BOARD_Y});
+    notice_.place(v, BOARD_X + 30, BOARD_Y + 18);
+    v.addText({.text = text("UI_GUILD_INDEX_ACTIVITY_TXT"), .fontSize = 22, .x = 140, .y = 170});
+    const auto raiser = [this](const char* event) { return [this, event] { raise(std::make_shared<DisplayEvent>(event)); }; };
+    button(v, text("UI_GUILD_PATROL_TXT"), 140, 210, 190, raiser(SocietyModule::EVENT_PATROL));
+    // The bounty's entry: the home's activity column.
+    button(v, text("UI_GUILD_BOUNTY_TXT"), 140, 280, 190, raiser(SocietyModule::EVENT_BOUNTY));
+    button(v, text("UI_GUILD_SHOP_BTN_TXT"), 140, 350, 190, raiser(SocietyModule::EVENT_SHOP));
+    if (auto chat = std::dynamic_pointer_cast<UISimpleButton>(
+            v.addGraphicalButton(content_, {.icon = "btn_chat_graphic_icon", .x = 180, .y = 580})))
+        chat->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressSendChat(); }));
+    if (auto info = std::dynamic_pointer_cast<UISimpleButton>(
+            v.addGraphicalButton(content_, {.icon = "btn_info_graphic_icon", .x = 1100, .y = 100})))
+        info->registerClickBtnCallback(ButtonFn([f = raiser(SocietyModule::EVENT_INFO)](const amf::Value&) { f(); }));
+    tips_ = v.addTopChild(content_, {.texture = "btn_tips", .x = 1190, .y = 100});
+    if (tips_) tips_->setVisible(infoTips_);
+}
+
+void GuildIndex::guildData(const GuildUiDataPtr& guild) {
+    // None leaves the name and level shown.
+    if (!guild) return;
+    home_ = guild;
+    if (title_) title_->setText(titleText());
+    else redraw();
+}
+
+void GuildIndex::infoTipsVisible(bool visible) {
+    infoTips_ = visible;
+    if (tips_) tips_->setVisible(visible);
+}
+
+void GuildIndex::setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& list) {
+    board_ = list;
+    boardReceived_ = true;
+    notice_.setNoticeAry(list);
+}
+
+void GuildIndex::addNotice(const GuildNoticeUiDataPtr& entry) {
+    // Nothing is appended before the board's first list.
+    if (!entry || !boardReceived_) return;
+    board_.push_back(entry);
+    notice_.addNotice(entry);
+}
+
+void GuildIndex::refreshBountyData(const GuildNoticeUiDataPtr& entry) {
+    auto b = std::dynamic_pointer_cast<GuildActivityBountyUiData>(entry);
+    if (!b) return;
+    for (auto& e : board_)
+        if (auto old = std::dynamic_pointer_cast<GuildActivityBountyUiData>(e); old && old->userId == b->userId) e = b;
+    // Only that call's drawing changes; the page and its scroll stay.
+    notice_.refreshBountyData(b);
+}
+
+void GuildIndex::pressSendChat() {
+    // The input screen keeps its own limit (100 units, a CJK ideograph counting 2).
+    content_->openInput(std::nullopt, [this](const std::string& typed) {
+        const std::string line = InputContent::cutToCount(typed, InputContent::DEFAULT_MAX_CHAR);
+        if (!line.empty()) raise(std::make_shared<GuildChatEvent>(SocietyModule::EVENT_SEND_CHAT, line));
+    });
+}
+
+void GuildIndex::dispose() {
+    notice_.dispose();
+    GuildSubScreen::dispose();
+}
+
+}  // namespace vt

@@ -1,0 +1,54 @@
+#pragma once
+// The guild home (key 2): the guild's name and level, the activity column (patrol, bounty, shop), the chat and
+// information buttons, and the notice board (GuildNotice) in its window on the right. The board lives as long
+// as the home, so its list, page and scroll stay while another sub-screen shows.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "features/guild/IPanelGuild.h"
+#include "features/guild/ui/GuildNotice.h"
+#include "features/guild/ui/GuildSubScreen.h"
+#include "platform/gpu/Image.h"
+
+namespace vt {
+
+class UITextField;
+
+class GuildIndex : public GuildSubScreen, public IGuildIndex {
+public:
+    // The board's window.
+    static constexpr int32_t BOARD_X = 360, BOARD_Y = 130;
+
+    explicit GuildIndex(GuildContent* content);
+    void guildData(const GuildUiDataPtr& guild) override;
+    void setNoticeAry(const std::vector<GuildNoticeUiDataPtr>& list) override;
+    void addNotice(const GuildNoticeUiDataPtr& entry) override;
+    void refreshBountyData(const GuildNoticeUiDataPtr& entry) override;
+    void infoTipsVisible(bool visible) override;
+    void dispose() override;
+
+    // The chat button: the shared input screen on the top layer, whose send raises the chat line.
+    void pressSendChat();
+
+    const GuildUiDataPtr& home() const { return home_; }
+    const std::vector<GuildNoticeUiDataPtr>& board() const { return board_; }
+    GuildNotice& noticeBoard() { return notice_; }
+    const std::shared_ptr<UITextField>& homeTitle() const { return title_; }
+    const gpu::ImagePtr& homeTips() const { return tips_; }
+
+private:
+    void draw(GpuLayerDisplayBase& v) override;
+    void clear() override;
+    std::string titleText() const;
+
+    GuildUiDataPtr home_;
+    std::vector<GuildNoticeUiDataPtr> board_;
+    bool boardReceived_ = false;
+    bool infoTips_ = false;
+    GuildNotice notice_;
+    std::shared_ptr<UITextField> title_;
+    gpu::ImagePtr tips_;
+};
+
+}  // namespace vt
