@@ -93,6 +93,7 @@ void GuildContent::build() {
     tabs_->refresh();
     tabs_->setX(int32_t((w_ - 300) / 2));
     tabs_->setY(24);
+    tabs_->setCurTab(IPanelGuild::GUILD_PANEL_SEARCH);
     tabs_->cbClickTab = [this](int32_t param) {
         raise(std::make_shared<DisplayEvent>(param == IPanelGuild::GUILD_PANEL_CREAT ? SocietyModule::EVENT_CREAT_TAB
                                                                                      : SocietyModule::EVENT_SEARCH_TAB));
@@ -166,10 +167,8 @@ void GuildContent::showPanel(int32_t index) {
     emptyOverlay();
     shown_ = index;
     const bool tabbed = index == IPanelGuild::GUILD_PANEL_SEARCH || index == IPanelGuild::GUILD_PANEL_CREAT;
-    if (tabs_) {
-        tabs_->setVisible(tabbed);
-        if (tabbed) tabs_->setCurTab(index);
-    }
+    // The tabs keep the tab touched last: the highlight follows touches, not switches.
+    if (tabs_) tabs_->setVisible(tabbed);
     showTitle();
     // No such sub-screen: the title strip stands alone.
     if (!next) return;
