@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GuildScreenFixture.h"
+#include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
@@ -209,4 +210,54 @@ TEST_F(GuildPatrolViewTest, DurationsAreHoursAndMinutesAndTheSavedTimeAWholePerc
     for (const auto& [minutes, shown] : cases) EXPECT_EQ(patrolDuration(minutes), shown) << minutes;
     const std::pair<double, const char*> saved[] = {{0, "-0%"}, {0.15, "-15%"}, {0.29, "-28%"}};
     for (const auto& [fraction, shown] : saved) EXPECT_EQ(GuildPatrol::patrolSavedText(fraction), shown) << fraction;
+}
+
+TEST_F(GuildPatrolViewTest, ASlotShowsAnIncomeLabelInItsFinishedAndPatrolLooksOnly) {
+    const auto label = [](const char* key) { return StringTableManager::instance().getValue(key); };
+    const std::string expected = label("UI_GUILD_PATROL_TASK_EXPECTED_TOTAL_INCOME_TXT"),
+                      earned = label("UI_GUILD_PATROL_TASK_TOTAL_INCOME_TXT");
+    struct Case {
+        int32_t state;
+        bool expected, earned;
+    };
+    const Case cases[] = {{E::GUILD_PANEL_PATROL_RECEIVE_BONUS, false, true},
+                          {E::GUILD_PANEL_PATROL_IN_TASK, true, false},
+                          {E::GUILD_PANEL_PATROL_EMPTY, false, false},
+                          {E::GUILD_PANEL_PATROL_COMPLETED_TASK, false, false},
+                          {E::GUILD_PANEL_PATROL_TASK_READY, true, false}};
+    auto& slot = content().patrol().patrolSlotItem(0);
+    for (const auto& c : cases) {
+        auto e = hero(0, c.state);
+        e->starTime = Utility::getServerTime();
+        slot.setTaskHeroData(e);
+        bool hasExpected = false, hasEarned = false;
+        for (const auto& child : slot.textLayer()->children())
+            if (auto* t = dynamic_cast<UITextField*>(child.get())) {
+                hasExpected = hasExpected || t->text() == std::optional<std::string>(expected);
+                hasEarned = hasEarned || t->text() == std::optional<std::string>(earned);
+            }
+        EXPECT_EQ(hasExpected, c.expected) << "state " << c.state;
+        EXPECT_EQ(hasEarned, c.earned) << "state " << c.state;
+    }
+}
+
+TEST_F(GuildPatrolViewTest, ACountdownRunsOnWhileThePatrolIsHiddenAndItsSlotShowsTheRewardOnReturn) {
+    auto running = hero(1, E::GUILD_PANEL_PATROL_IN_TASK);
+    const double t0 = Utility::getServerTime();
+    running->starTime = t0 - 40 * 60'000.0 + 1500;  // 1.5 s left
+    content().patrol().showHeroList({running}, {{0, running}});
+    for (int i = 0; i < 30 && !content().viewShown(); ++i) step();
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    while (Utility::getServerTime() < t0 + 2000) step();
+    step();
+    EXPECT_EQ(content().patrol().patrolSlotItem(0).state(), E::GUILD_PANEL_PATROL_RECEIVE_BONUS)
+        << "the time ran out while the home showed";
+    EXPECT_EQ(running->state, E::GUILD_PANEL_PATROL_RECEIVE_BONUS);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_PATROL);
+    for (int i = 0; i < 30 && !content().viewShown(); ++i) step();
+    ASSERT_TRUE(content().patrol().patrolSlotItem(0).button());
+    events.got.clear();
+    tap(slotX() + GuildPatrolItem::BUTTON_X + 90, slotY(0) + GuildPatrolItem::BUTTON_Y + 28);
+    ASSERT_FALSE(events.got.empty());
+    EXPECT_EQ(events.got.back()->getId(), SocietyModule::EVENT_PATROL_RECEIVE_BONUS) << "the claim button shows";
 }

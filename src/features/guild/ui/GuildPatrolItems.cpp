@@ -83,9 +83,12 @@ void GuildPatrolItem::draw() {
     }
     addText({.text = e.taskName, .fontSize = 24, .color = ColorUtil::tips(), .x = REWARD_X, .y = 14});
     addText({.text = e.hero ? e.hero->name : "", .fontSize = 20, .x = CARD_X, .y = CARD_Y + 96});
+    // The income label belongs to the finished look (its income) and the patrol look of a chosen or running
+    // hero (the income expected); a claimed patrol shows its rewards without either.
     const bool finished = state_ == E::GUILD_PANEL_PATROL_RECEIVE_BONUS;
-    addText({.text = text(finished ? "UI_GUILD_PATROL_TASK_TOTAL_INCOME_TXT" : "UI_GUILD_PATROL_TASK_EXPECTED_TOTAL_INCOME_TXT"),
-             .fontSize = 20, .x = REWARD_X, .y = REWARD_Y - 30});
+    if (state_ != E::GUILD_PANEL_PATROL_COMPLETED_TASK)
+        addText({.text = text(finished ? "UI_GUILD_PATROL_TASK_TOTAL_INCOME_TXT" : "UI_GUILD_PATROL_TASK_EXPECTED_TOTAL_INCOME_TXT"),
+                 .fontSize = 20, .x = REWARD_X, .y = REWARD_Y - 30});
     double x = REWARD_X;
     for (const auto& r : e.totalPropAry) {
         if (!r) continue;
