@@ -126,10 +126,8 @@ void BM_GuildChatPush(benchmark::State& state) {
     push->chatInfo->senderName = "会员7";
     push->chatInfo->content = "来了<b>{x}";
     for (auto _ : state) {
+        // Each push draws the board's last page alone, whatever the length of the list before it.
         c.module->boardResponse(push);
-        // The board keeps its length, as a long session's would.
-        auto& board = c.panel->guildContent()->index().board();
-        if (board.size() > 200) board.erase(board.begin());
     }
     state.SetLabel("one chat push escaped, appended and the home view drawn (no atlas); target <= 1 ms");
 }

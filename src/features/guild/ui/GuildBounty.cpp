@@ -194,7 +194,9 @@ void GuildBounty::clear() {
 
 void GuildBounty::draw(GpuLayerDisplayBase& v) {
     if (!running_) {
-        // The request view: the hero grid on the left, the selected row on the right.
+        // The request view: two windows, the hero grid in the left one, the selected row in the right one.
+        v.addCommonBg(content_, {.width = LEFT_WINDOW_W, .height = WINDOW_H, .x = LEFT_WINDOW_X, .y = WINDOW_Y});
+        v.addCommonBg(content_, {.width = RIGHT_WINDOW_W, .height = WINDOW_H, .x = RIGHT_WINDOW_X, .y = WINDOW_Y});
         if (listStale_ || !holder_) makeList();
         holder_->setX(BOUNTY_LIST_X);
         holder_->setY(BOUNTY_LIST_Y);
