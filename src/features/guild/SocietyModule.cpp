@@ -564,7 +564,8 @@ void SocietyModule::onClickGuildInfo(const MessagePtr&) {
     auto self = readMyselfInfoFromMember(&mySocietyInfoData->memberInfos, playerId());
     if (auto v = readMemberUiData(self))
         if (auto* s = infoOf(p)) s->mySelfData(v);
-    if (auto* s = infoOf(p)) s->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
+    if (auto* s = infoOf(p))
+        s->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
     refreshInfoPanelTips();
 }
 
@@ -572,7 +573,8 @@ void SocietyModule::onClickInfoDetailTab(const MessagePtr&) {
     auto* p = panel(true);
     if (!p || !mySocietyInfoData) return;
     p->showPanel(IPanelGuild::GUILD_PANEL_INFO);
-    if (auto* s = infoOf(p)) s->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
+    if (auto* s = infoOf(p))
+        s->showGuildDetail(readSoicetyUiData(mySocietyInfoData), fromPlayer(mySocietyInfoData->notice, NOTICE_MAX_CHAR));
 }
 
 void SocietyModule::onClickInfoMembersTab(const MessagePtr&) { onClickCheckSocietyItem(); }

@@ -793,3 +793,18 @@ TEST_F(GuildFrameTest, TheGuildListsStandInTheirWindowWithADarkStripUnderTheHead
         EXPECT_FALSE(near(at(shot, c.listX + 120, c.listY - 8), BODY, 4)) << c.what << ": the strip under the heads";
     }
 }
+
+TEST_F(GuildFrameTest, TheBountyRequestViewStandsInTwoWindowsTheGridsAndTheSelectedRows) {
+    installShortMotions();
+    const Rgb BODY{16, 16, 16};  // the body at 0.8 over the black stage
+    panel->showPanel(IPanelGuild::GUILD_PANEL_BOUNTY);
+    step(12);
+    const auto shot = draw();
+    using B = GuildBounty;
+    const int foot = B::WINDOW_Y + B::WINDOW_H - 40;
+    EXPECT_TRUE(near(at(shot, B::LEFT_WINDOW_X + 40, foot), BODY, 4)) << "the grid's window";
+    EXPECT_TRUE(near(at(shot, B::RIGHT_WINDOW_X + B::RIGHT_WINDOW_W - 40, foot), BODY, 4)) << "the selected row's";
+    EXPECT_TRUE(near(at(shot, (B::LEFT_WINDOW_X + B::LEFT_WINDOW_W + B::RIGHT_WINDOW_X) / 2, foot), Rgb{0, 0, 0}, 2))
+        << "a gap between the two";
+    EXPECT_TRUE(near(at(shot, B::RIGHT_WINDOW_X + B::RIGHT_WINDOW_W + 20, foot), Rgb{0, 0, 0}, 2)) << "nothing beside";
+}

@@ -336,11 +336,11 @@ TEST_F(PanelGuildTest, TheBountyViewsShowThePostsLeftAndCountDownToTheBountysEnd
     content().bounty().inBounty(true);
     content().bounty().endTime(now + 3'723'000);
     ASSERT_TRUE(content().bounty().bountyTimeLine());
-    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:03"));
+    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("01:02:03"));
     step(45);  // 1485 ms: the once-a-second tick ran once
-    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 01:02:01"));
+    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("01:02:01"));
     content().bounty().endTime(now - 1);
-    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("剩余时间 00:00:00")) << "an end past";
+    EXPECT_EQ(content().bounty().bountyTimeLine()->text(), std::optional<std::string>("00:00:00")) << "an end past";
     Utility::setServerTime(double(runtime::Clock::deviceMs()));
 }
 

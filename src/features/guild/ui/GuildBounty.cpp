@@ -4,6 +4,7 @@
 
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/GuildBountyHeroItem.h"
@@ -100,8 +101,7 @@ void GuildBounty::pressBountyRequest() {
 }
 
 std::string GuildBounty::timeText() const {
-    const std::string left = end_ ? countdown(*end_, Utility::getServerTime()) : "";
-    return text("UI_GUILD_BOUNTY_IN_TASK_LAST_TIME_TXT") + " " + left;
+    return end_ ? countdown(*end_, Utility::getServerTime()) : "";
 }
 
 void GuildBounty::tick(const amf::Value&) {
@@ -221,8 +221,14 @@ void GuildBounty::draw(GpuLayerDisplayBase& v) {
                                     .height = 16});
     v.addText({.text = std::to_string(received_) + "/" + std::to_string(needed_), .fontSize = 20,
                .x = BOUNTY_BAR_X + BAR_W + 80, .y = BOUNTY_BAR_Y - 4, .align = UITextField::TEXT_ALIGN_RIGHT});
-    timeLine_ = v.addText({.text = timeText(), .fontSize = 20, .color = ColorUtil::green(), .x = BOUNTY_BAR_X - 80,
-                           .y = BOUNTY_BAR_Y + 50});
+    // The time left, right-aligned under the figures, beside its label; a rule above and below the block.
+    v.addText({.text = text("UI_GUILD_BOUNTY_IN_TASK_LAST_TIME_TXT"), .fontSize = 20, .x = BOUNTY_BAR_X - 80,
+               .y = BOUNTY_BAR_Y + 50});
+    timeLine_ = v.addText({.text = timeText(), .fontSize = 20, .color = ColorUtil::green(), .x = BOUNTY_BAR_X + BAR_W + 80,
+                           .y = BOUNTY_BAR_Y + 50, .align = UITextField::TEXT_ALIGN_RIGHT});
+    for (const int32_t y : {BOUNTY_BAR_Y - 30, BOUNTY_BAR_Y + 90})
+        v.addUIGrid3(content_, {.texture = "line_x_grid9_0", .width = BAR_W + 160, .height = 6, .x = BOUNTY_BAR_X - 80,
+                                .y = double(y)});
     v.addText({.text = text(received_ >= needed_ && needed_ > 0 ? "UI_GUILD_BOUNTY_COMPLETED_TXT"
                                                                 : "UI_GUILD_BOUNTY_IN_TASK_TXT"),
                .fontSize = 24, .color = ColorUtil::green(), .x = 640, .y = 580, .align = 1});

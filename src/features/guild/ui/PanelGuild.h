@@ -116,6 +116,7 @@ public:
     void showPanel(int32_t index) override { content_->showPanel(index); }
     int32_t shownPanel() const override { return content_->shownPanel(); }
     std::shared_ptr<GpuLayerDisplayBase> getPanel(int32_t key) override { return content_->getPanel(key); }
+    void bgImg(const ImageView& bitmap) { content_->bgImg(bitmap); }
 
 private:
     std::shared_ptr<GuildContent> content_;
