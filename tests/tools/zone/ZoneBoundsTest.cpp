@@ -1,5 +1,6 @@
 // The zone server's bounds: a client that does not read, a frame beyond the link's maximum, a connection that
-// never logs in and one connection too many are let go, while the other clients are answered.
+// never logs in and one connection too many are let go, while the other clients are answered; with the sockets
+// on the loop and on threads of their own alike.
 #include <gtest/gtest.h>
 
 #include "model/wire/DHeroInfo.h"
@@ -8,12 +9,14 @@
 namespace vt::test {
 namespace {
 
-class ZoneBoundsTest : public ZoneFixture {
+// The parameter: the server's I/O threads.
+class ZoneBoundsTest : public ZoneFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        tuneOptions = [](zone::ZoneServerOptions& o) {
+        tuneOptions = [io = GetParam()](zone::ZoneServerOptions& o) {
             o.maxOutputBytes = 64 * 1024;
             o.maxConnections = 4;
+            o.ioThreads = io;
         };
         ZoneFixture::SetUp();
     }
@@ -25,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(ZoneBoundsTest, AClientThatDoesNotReadIsClosedAndTheOthersAreAnswered) {
+TEST_P(ZoneBoundsTest, AClientThatDoesNotReadIsClosedAndTheOthersAreAnswered) {
     ZoneClient& other = connect();
     stillAnswered(other, "reader");
     // A player of a large record: each of its logins is answered with the whole of it, which piles up unread.
@@ -54,17 +57,30 @@ TEST_F(ZoneBoundsTest, AClientThatDoesNotReadIsClosedAndTheOthersAreAnswered) {
     stillAnswered(other, "reader");
 }
 
-TEST_F(ZoneBoundsTest, AFrameBeyondTheMaximumClosesItsConnectionAtOnce) {
+TEST_P(ZoneBoundsTest, AFrameBeyondTheMaximumClosesItsConnectionAtOnce) {
     ZoneClient& other = connect();
-    ZoneClient& huge = connect();
     const int32_t len = zone::ZoneServerOptions{}.maxFrameLength + 17;
-    huge.sendRaw({uint8_t(len >> 24), uint8_t(len >> 16), uint8_t(len >> 8), uint8_t(len)});
-    ASSERT_TRUE(pumpZone(*server, {&huge}, [&] { return !huge.connected(); }));
-    EXPECT_TRUE(logHas("out of range"));
+    const std::vector<uint8_t> header{uint8_t(len >> 24), uint8_t(len >> 16), uint8_t(len >> 8), uint8_t(len)};
+    // Alone, and behind a request of the same connection whose commit is held: not only once that is answered.
+    for (bool behindARequest : {false, true}) {
+        SCOPED_TRACE(behindARequest ? "behind a held request" : "alone");
+        logLines.clear();
+        ZoneClient& huge = connect();
+        if (behindARequest) {
+            server->store().holdCommits(true);
+            const int64_t before = server->requestsHandled();
+            huge.send(loginOf("huge"));
+            ASSERT_TRUE(pumpZone(*server, {&huge}, [&] { return server->requestsHandled() > before; }));
+        }
+        huge.sendRaw(header);
+        ASSERT_TRUE(pumpZone(*server, {&huge}, [&] { return !huge.connected(); }));
+        EXPECT_TRUE(logHas("out of range"));
+        server->store().holdCommits(false);
+    }
     stillAnswered(other, "neighbour");
 }
 
-TEST_F(ZoneBoundsTest, AConnectionThatNeverLogsInIsClosedAfterTheTimeOut) {
+TEST_P(ZoneBoundsTest, AConnectionThatNeverLogsInIsClosedAfterTheTimeOut) {
     ZoneClient& idle = connect();
     ZoneClient& active = connect();
     stillAnswered(active, "active");
@@ -77,7 +93,7 @@ TEST_F(ZoneBoundsTest, AConnectionThatNeverLogsInIsClosedAfterTheTimeOut) {
     EXPECT_EQ(server->connectionCount(), 1u) << "a logged-in connection has no such time-out";
 }
 
-TEST_F(ZoneBoundsTest, ConnectionsBeyondTheMaximumAreClosedWithALogLine) {
+TEST_P(ZoneBoundsTest, ConnectionsBeyondTheMaximumAreClosedWithALogLine) {
     std::vector<ZoneClient*> four;
     for (int i = 0; i < 4; ++i) four.push_back(&connect());
     ZoneClient& fifth = connect();
@@ -89,6 +105,9 @@ TEST_F(ZoneBoundsTest, ConnectionsBeyondTheMaximumAreClosedWithALogLine) {
     ZoneClient& next = connect();
     stillAnswered(next, "next");
 }
+
+INSTANTIATE_TEST_SUITE_P(IoThreads, ZoneBoundsTest, ::testing::Values(0, 2),
+                         [](const auto& p) { return p.param ? "Threaded" : "OnTheLoop"; });
 
 }  // namespace
 }  // namespace vt::test

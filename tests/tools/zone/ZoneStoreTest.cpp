@@ -64,6 +64,16 @@ protected:
     }
 };
 
+// The tests whose requests and answers cross the sockets, with the sockets on the loop and on threads of their
+// own alike (the parameter: the server's I/O threads).
+class ZoneStoreIoTest : public ZoneStoreTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        tuneOptions = [io = GetParam()](zone::ZoneServerOptions& o) { o.ioThreads = io; };
+        ZoneStoreTest::SetUp();
+    }
+};
+
 TEST_F(ZoneStoreTest, TheFormerFilesAreImportedOnceAndLeftWhereTheyAre) {
     const std::string file = PlayerStore::fileNameOf("old");
     const std::string bytes = formerFile("old", "Veteran");
@@ -169,7 +179,7 @@ TEST_F(ZoneStoreTest, ADamagedDatabaseIsRefusedWithItsPathAndSQLitesWordsAndNeve
     }
 }
 
-TEST_F(ZoneStoreTest, ARequestRefusedByAFailingDiskLeavesTheStoredAndTheShownPlayerAlike) {
+TEST_P(ZoneStoreIoTest, ARequestRefusedByAFailingDiskLeavesTheStoredAndTheShownPlayerAlike) {
     ZoneClient& c = connect();
     std::string token = login(c, "disk")->zoneToken;
     ASSERT_EQ(create(c, "Before")->state, SUserCreateResponse::STATE_SUCCESS);
@@ -202,7 +212,7 @@ TEST_F(ZoneStoreTest, ARequestRefusedByAFailingDiskLeavesTheStoredAndTheShownPla
 
 // A killed server: its connections are reset, a request it took in and had not answered (its commit still
 // waiting) is lost with it, and a new server on the same folder and port has everything it answered.
-TEST_F(ZoneStoreTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
+TEST_P(ZoneStoreIoTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
     ZoneClient& c = connect();
     const std::string token = login(c, "killed")->zoneToken;
     ASSERT_EQ(create(c, "Answered")->state, SUserCreateResponse::STATE_SUCCESS);
@@ -226,7 +236,10 @@ TEST_F(ZoneStoreTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
     EXPECT_TRUE(c.received.empty()) << "the waiting reply left";
 
     server.reset();
-    tuneOptions = [port](zone::ZoneServerOptions& o) { o.port = port; };
+    tuneOptions = [port, io = GetParam()](zone::ZoneServerOptions& o) {
+        o.port = port;
+        o.ioThreads = io;
+    };
     start();
     ASSERT_EQ(server->port(), port);
     EXPECT_EQ(server->store().find("killed")->user->name, "Answered");
@@ -237,7 +250,7 @@ TEST_F(ZoneStoreTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
 
 // Many connections' changes in one commit group: no reply leaves before the group is durable, none is lost,
 // each connection's come in the order of its requests, and what they answered is what a restart finds.
-TEST_F(ZoneStoreTest, AGroupsRepliesLeaveAfterItsCommitEachConnectionsInTheOrderOfItsRequests) {
+TEST_P(ZoneStoreIoTest, AGroupsRepliesLeaveAfterItsCommitEachConnectionsInTheOrderOfItsRequests) {
     auto table = fixtureUserTable();
     table->changeNameCostList = std::vector<int32_t>{0, 0, 0, 0, 0};  // every rename free
     writeTable("UserContainer", table);
@@ -290,6 +303,48 @@ TEST_F(ZoneStoreTest, AGroupsRepliesLeaveAfterItsCommitEachConnectionsInTheOrder
         EXPECT_EQ(server->store().find("order-" + std::to_string(i))->user->name, nameOf(i, kRenames - 1))
             << "client " << i;
 }
+
+// A connection that goes while its request waits for the commit: the change stays (it was taken in), nothing is
+// answered to it, and the others are answered as before.
+TEST_P(ZoneStoreIoTest, AConnectionClosedMidRequestKeepsItsChangeAndTheOthersAreAnswered) {
+    ZoneClient& leaver = connect();
+    login(leaver, "leaver");
+    ASSERT_EQ(create(leaver, "Staying")->state, SUserCreateResponse::STATE_SUCCESS);
+    ZoneClient& other = connect();
+    login(other, "other");
+    server->store().holdCommits(true);
+    const int64_t before = server->requestsHandled();
+    auto m = std::make_shared<CUserChangeNameRequest>();
+    m->newName = "Left";
+    leaver.send(m);
+    ASSERT_TRUE(pumpZone(*server, {&leaver}, [&] { return server->requestsHandled() > before; }));
+    leaver.close();
+    ASSERT_TRUE(pumpZone(*server, {}, [&] { return server->connectionCount() == 1; })) << "the close went unseen";
+    EXPECT_TRUE(logHas("closed: by the client"));
+    server->store().holdCommits(false);
+    server->settle();
+    EXPECT_EQ(create(other, "Other")->state, SUserCreateResponse::STATE_SUCCESS);
+    stop();
+    start();
+    EXPECT_EQ(server->store().find("leaver")->user->name, "Left");
+}
+
+// A test that steps its clients and the server from one thread: what the clients sent is answered by one settle(),
+// the answer in the client's socket when it returns, wherever the sockets are served.
+TEST_P(ZoneStoreIoTest, ASettledServerHasAnsweredWhatItsClientsSent) {
+    ZoneClient& c = connect();
+    c.send(loginOf("stepped"));
+    auto m = std::make_shared<CUserCreateRequest>();
+    m->name = "Stepped";
+    c.send(m);  // read once the login is answered
+    server->settle();
+    ASSERT_TRUE(c.poll(0));
+    EXPECT_TRUE(c.take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM));
+    EXPECT_TRUE(c.take<SUserCreateResponse>(SUserCreateResponse::MSG_NUM));
+}
+
+INSTANTIATE_TEST_SUITE_P(IoThreads, ZoneStoreIoTest, ::testing::Values(0, 2),
+                         [](const auto& p) { return p.param ? "Threaded" : "OnTheLoop"; });
 
 // A store of its own that commits in end(), so a test decides which request's commit fails.
 class DirectStore {

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,20 +22,11 @@
 #include "core/base/ISingletonManager.h"
 #include "model/wire/ModelTypes.h"
 #include "platform/amf/Codec.h"
-#include "platform/digest/Digest.h"
 #include "platform/runtime/Clock.h"
 
 namespace vt::zone {
 
 namespace {
-int32_t getInt(const uint8_t* p) {
-    return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
-}
-int32_t numberOf(const std::string& name) {
-    int32_t n = -1;
-    auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-    return ec == std::errc() && p == name.data() + name.size() && !name.empty() ? n : -1;
-}
 std::string readWhole(const std::filesystem::path& p, bool& ok) {
     std::ifstream in(p, std::ios::binary);
     ok = bool(in);
@@ -46,27 +36,19 @@ std::string readWhole(const std::filesystem::path& p, bool& ok) {
 
 struct ZoneServer::Connection {
     int id = 0;
-    int fd = -1;
-    std::vector<uint8_t> in;
-    bool handshaken = false;
-    std::array<uint8_t, 16> key{};
-    int32_t counter = 0;
-    // Made once at the handshake: a key's set-up costs more than checking one frame.
-    std::unique_ptr<digest::HmacMd5> mac;
-    std::vector<uint8_t> out;
-    size_t sent = 0;
+    IoShard* shard = nullptr;  // the one that holds its socket
     ZoneSession session;
     int64_t openedMs = 0;
-    // Requests whose commit is not yet durable; the next frame waits for them.
+    // Requests whose commit is not yet durable; its shard cuts no next frame meanwhile.
     int waiting = 0;
-    // The events the loop's epoll set asks of this connection now.
-    uint32_t armed = 0;
 };
 
 namespace {
-// Keys of the epoll set besides connection ids (which count from 1).
+// Keys of the loop's epoll set.
 constexpr uint64_t kListenKey = 0;
-constexpr uint64_t kWakeKey = ~uint64_t(0);
+constexpr uint64_t kWakeKey = 1;   // the store's writer
+constexpr uint64_t kInboxKey = 2;  // the shards' events
+constexpr uint64_t kShardKey = 3;  // the one shard the loop steps itself
 }  // namespace
 
 ZoneServer::ZoneServer(ZoneServerOptions options)
@@ -102,6 +84,16 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
     bool added = epoll_ >= 0 && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, listen_, &ev) == 0;
     ev.data.u64 = kWakeKey;
     added = added && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, store_.wakeFd(), &ev) == 0;
+    ev.data.u64 = kInboxKey;
+    added = added && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, inbox_.wakeFd(), &ev) == 0;
+    if (added) {
+        const IoLimits limits{options_.keyMapping, options_.maxFrameLength, options_.maxOutputBytes};
+        const int threads = std::max(options_.ioThreads, 0);
+        for (int i = 0; i < std::max(threads, 1); ++i)
+            shards_.push_back(std::make_unique<IoShard>(limits, inbox_, threads > 0));
+        ev.data.u64 = kShardKey;
+        if (threads == 0) added = ::epoll_ctl(epoll_, EPOLL_CTL_ADD, shards_[0]->pollFd(), &ev) == 0;
+    }
     if (!added) {
         std::string why = std::strerror(errno);
         if (epoll_ >= 0) ::close(epoll_);
@@ -113,7 +105,7 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
 }
 
 ZoneServer::~ZoneServer() {
-    for (auto& [id, c] : connections_) ::close(c->fd);
+    shards_.clear();  // which closes every connection's socket
     if (listen_ >= 0) ::close(listen_);
     if (epoll_ >= 0) ::close(epoll_);
 }
@@ -168,11 +160,15 @@ void ZoneServer::run() {
 }
 
 void ZoneServer::settle() {
+    if (epoll_ < 0) return;  // killed
     for (;;) {
         store_.commitLoose();
         store_.waitDurable();
         deliverDurable();
-        if (held_.empty()) return;
+        // The replies handed over are written, and what the clients sent by now is read.
+        for (auto& s : shards_) s->sync();
+        if (held_.empty() && !inbox_.hasNews()) return;
+        takeEvents();
     }
 }
 
@@ -180,47 +176,45 @@ void ZoneServer::poll(int waitMs) {
     if (epoll_ < 0) return;  // killed
     // What became durable since the last step is answered first, so a wait below never holds a ready reply.
     deliverDurable();
-    events_.resize(std::max<size_t>(64, std::min<size_t>(connections_.size() + 2, 4096)));
+    if (inbox_.hasNews()) waitMs = 0;
+    events_.resize(8);
     int rc;
     do {
         rc = ::epoll_wait(epoll_, events_.data(), int(events_.size()), waitMs);
     } while (rc < 0 && errno == EINTR);
-    // Each event names its connection by id: one closed earlier in the pass (a kick) is passed over, and a
-    // descriptor number reused meanwhile never reaches the wrong connection.
     for (int k = 0; k < rc; ++k) {
         const uint64_t key = events_[size_t(k)].data.u64;
-        const uint32_t ev = events_[size_t(k)].events;
-        if (key == kListenKey) {
-            accept();
-            continue;
-        }
-        // Replies whose commit landed meanwhile leave now, not after every other connection has been read.
-        if (key == kWakeKey || store_.hasNews()) deliverDurable();
-        if (key == kWakeKey) continue;
-        auto it = connections_.find(int(key));
-        if (it == connections_.end()) continue;
-        const int id = it->first;
-        if (ev & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(*it->second);
-        it = connections_.find(id);
-        if (it != connections_.end()) flushOut(*it->second);
+        if (key == kListenKey) accept();
+        else if (key == kShardKey) shards_[0]->step();
+        else if (key == kWakeKey) deliverDurable();
     }
+    takeEvents();
     closeIdle();
     for (int id : closing_) close(id, "closed by the server");
     closing_.clear();
     for (auto tick : handlers_.ticks()) tick(*this);
     store_.commitLoose();
+    flushShards();
 }
 
-void ZoneServer::rearm(Connection& c) {
-    // A connection with a full input is not read: the client's own socket buffer then holds what it sends.
-    uint32_t want = c.in.size() < inputLimit() ? uint32_t(EPOLLIN) : 0u;
-    if (c.sent < c.out.size()) want |= EPOLLOUT;
-    if (want == c.armed) return;
-    epoll_event ev{};
-    ev.events = want;
-    ev.data.u64 = uint64_t(c.id);
-    ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c.fd, &ev);
-    c.armed = want;
+void ZoneServer::takeEvents() {
+    for (IoEvent& e : inbox_.take()) {
+        // Replies whose commit landed meanwhile leave now, not after every other request has been handled.
+        if (store_.hasNews()) deliverDurable();
+        switch (e.kind) {
+            case IoEvent::Kind::Log: log(e.text); break;
+            case IoEvent::Kind::Closed: forget(e.connection, e.text); break;
+            case IoEvent::Kind::Request: {
+                auto it = connections_.find(e.connection);
+                if (it != connections_.end()) handle(*it->second, e.msgNum, std::move(e.value));
+                break;
+            }
+        }
+    }
+}
+
+void ZoneServer::flushShards() {
+    for (auto& s : shards_) s->flush();
 }
 
 void ZoneServer::deliverDurable() {
@@ -237,26 +231,37 @@ void ZoneServer::deliverDurable() {
         --c.waiting;
         if (!ok) {
             // Nothing is answered for a change that is not on disk; the store has undone it.
-            if (c.session.account && !store_.holds(c.session.account)) c.session.account = nullptr;
+            if (c.session.account && !store_.holds(c.session.account)) {
+                c.session.account = nullptr;
+                watchLogin(c);
+            }
             ZoneRequest req(*this, c.session, held.msgNum, amf::Value{});
             req.refuse(-99, "the store cannot be written");
             held.replies = std::move(req.replies());
         }
-        for (const auto& m : held.replies) send(c, m);
-        if (c.waiting == 0 && connections_.count(held.connection)) {
-            cutFrames(c);
-            rearm(c);
-        }
+        send(c, held.replies, true);
     }
+    flushShards();
 }
 
 void ZoneServer::closeIdle() {
     const int64_t now = nowMs();
+    // A pass over every connection only when a deadline has come, not in every step.
+    if (now < nextIdleCheck_) return;
+    nextIdleCheck_ = INT64_MAX;
     for (auto& [id, c] : connections_) {
-        if (c->session.loggedIn() || now - c->openedMs < options_.loginTimeoutMs) continue;
+        if (c->session.loggedIn()) continue;
+        if (now - c->openedMs < options_.loginTimeoutMs) {
+            watchLogin(*c);
+            continue;
+        }
         log("#" + std::to_string(id) + " closed: no login within " + std::to_string(options_.loginTimeoutMs) + " ms");
         closing_.push_back(id);
     }
+}
+
+void ZoneServer::watchLogin(const Connection& c) {
+    nextIdleCheck_ = std::min(nextIdleCheck_, c.openedMs + options_.loginTimeoutMs);
 }
 
 void ZoneServer::accept() {
@@ -273,26 +278,28 @@ void ZoneServer::accept() {
         }
         auto c = std::make_unique<Connection>();
         c->id = nextId_++;
-        c->fd = fd;
+        c->shard = shards_[size_t(c->id) % shards_.size()].get();
         c->session.connection = c->id;
         c->openedMs = nowMs();
-        epoll_event ev{};
-        ev.events = c->armed = EPOLLIN;
-        ev.data.u64 = uint64_t(c->id);
-        if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) != 0) {
-            ::close(fd);
-            log("#" + std::to_string(c->id) + " refused: " + std::strerror(errno));
-            continue;
-        }
+        watchLogin(*c);
         log("#" + std::to_string(c->id) + " connected");
-        connections_[c->id] = std::move(c);
+        IoShard* shard = c->shard;
+        const int id = c->id;
+        connections_[id] = std::move(c);
+        shard->adopt(id, fd);
     }
 }
 
 void ZoneServer::close(int id, const std::string& why) {
     auto it = connections_.find(id);
     if (it == connections_.end()) return;
-    ::close(it->second->fd);  // which also takes it out of the epoll set
+    it->second->shard->close(id);
+    forget(id, why);
+}
+
+void ZoneServer::forget(int id, const std::string& why) {
+    auto it = connections_.find(id);
+    if (it == connections_.end()) return;  // let go by the loop before its shard told of it
     log("#" + std::to_string(id) + " closed: " + why);
     // Taken out first: a feature letting the session go may push to the other connections.
     std::unique_ptr<Connection> gone = std::move(it->second);
@@ -303,12 +310,8 @@ void ZoneServer::close(int id, const std::string& why) {
 void ZoneServer::dropConnection(int connection) { close(connection, "dropped"); }
 
 void ZoneServer::kill() {
-    for (auto& [id, c] : connections_) {
-        // No lingering: the peer gets a reset, not the end of a stream whose unsent replies still follow.
-        linger now{1, 0};
-        ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
-        ::close(c->fd);
-    }
+    for (auto& s : shards_) s->kill();
+    inbox_.take();
     connections_.clear();
     closing_.clear();
     held_.clear();
@@ -325,93 +328,8 @@ int ZoneServer::connectionOf(const ZoneAccountPtr& account) const {
     return 0;
 }
 
-size_t ZoneServer::inputLimit() const { return size_t(options_.maxFrameLength) + 16 + 4 + 65536; }
-
-void ZoneServer::readFrom(Connection& c) {
-    uint8_t buf[65536];
-    while (c.in.size() < inputLimit()) {
-        ssize_t r = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
-        if (r > 0) {
-            c.in.insert(c.in.end(), buf, buf + r);
-            // A short read has emptied the socket: asking again would only hear "would block".
-            if (size_t(r) < sizeof buf) break;
-            continue;
-        }
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        int id = c.id;
-        cutFrames(c);
-        close(id, r == 0 ? "by the client" : std::strerror(errno));
-        return;
-    }
-    cutFrames(c);
-    rearm(c);
-}
-
-void ZoneServer::cutFrames(Connection& c) {
-    size_t pos = 0;
-    if (!c.handshaken) {
-        if (c.in.size() < 20) return;
-        if (getInt(c.in.data()) != 16) {
-            closing_.push_back(c.id);
-            log("#" + std::to_string(c.id) + " refused: the handshake does not start with 16");
-            c.in.clear();
-            return;
-        }
-        for (size_t i = 0; i < 16; ++i) c.key[i] = options_.keyMapping[c.in[4 + i]];
-        c.mac = std::make_unique<digest::HmacMd5>(c.key);
-        c.handshaken = true;
-        pos = 20;
-    }
-    while (c.waiting == 0 && c.in.size() - pos >= 4) {
-        int32_t len = getInt(c.in.data() + pos);
-        if (len < 16 || len > options_.maxFrameLength + 16) {
-            log("#" + std::to_string(c.id) + " refused: frame length " + std::to_string(len) + " out of range");
-            closing_.push_back(c.id);
-            c.in.clear();
-            return;
-        }
-        if (c.in.size() - pos - 4 < size_t(len)) break;
-        const uint8_t* body = c.in.data() + pos + 4;
-        size_t bodyLen = size_t(len) - 16;
-        c.mac->update(std::span(body, bodyLen));
-        const uint32_t n = static_cast<uint32_t>(c.counter);
-        const uint8_t ctr[4] = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
-        c.mac->update(ctr);
-        digest::Md5Digest want = c.mac->final();
-        c.counter = static_cast<int32_t>(static_cast<uint32_t>(c.counter) + 1u);
-        if (std::memcmp(want.data(), body + bodyLen, 16) != 0) {
-            // A frame that is not the client's own is never answered, and the stream is not trusted after it.
-            log("#" + std::to_string(c.id) + " refused: frame " + std::to_string(c.counter - 1) + " fails its check");
-            closing_.push_back(c.id);
-            c.in.clear();
-            return;
-        }
-        std::vector<uint8_t> copy(body, body + bodyLen);
-        pos += 4 + size_t(len);
-        handle(c, copy.data(), copy.size());
-        if (c.waiting > 0) break;  // the next request is read once this one's answer has left
-    }
-    c.in.erase(c.in.begin(), c.in.begin() + static_cast<std::ptrdiff_t>(pos));
-}
-
-void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
+void ZoneServer::handle(Connection& c, int32_t num, amf::Value v) {
     std::string tag = "#" + std::to_string(c.id) + " ";
-    amf::Value v;
-    try {
-        v = amf::decode(std::span(body, len));
-    } catch (const std::exception& e) {
-        log(tag + "<- a body that does not read: " + e.what());
-        return;
-    }
-    std::string name;
-    if (v.isTyped()) name = v.asTyped()->amfAlias();
-    else if (v.isObject()) name = v.asObject()->className();
-    int32_t num = numberOf(name);
-    if (num < 0) {
-        log(tag + "<- an object that is no message (class '" + name + "')");
-        return;
-    }
     store_.begin();
     if (c.session.account) store_.find(c.session.account->loginId);  // the player joins the transaction
     ZoneRequest req(*this, c.session, num, std::move(v));
@@ -436,13 +354,16 @@ void ZoneServer::handle(Connection& c, const uint8_t* body, size_t len) {
     if (!req.refused() && req.spent()) req.reply(consumptionPush(req));
     if (req.refused()) {
         store_.rollback();
-        if (c.session.account && !store_.holds(c.session.account)) c.session.account = nullptr;
+        if (c.session.account && !store_.holds(c.session.account)) {
+            c.session.account = nullptr;
+            watchLogin(c);
+        }
     } else if (uint64_t ticket = store_.end()) {
         ++c.waiting;
         held_[ticket] = Held{c.id, num, std::move(req.replies()), std::move(req.pushes())};
         return;
     }
-    for (const auto& m : req.replies()) send(c, m);
+    send(c, req.replies(), true);
     if (!req.refused()) sendPushes(req.pushes());
 }
 
@@ -450,63 +371,37 @@ void ZoneServer::sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pu
     for (const auto& [connection, msg] : pushes) push(connection, msg);
 }
 
-void ZoneServer::send(Connection& c, const NetMessagePtr& msg) {
-    if (c.sent == c.out.size()) {
-        c.out.clear();
-        c.sent = 0;
+void ZoneServer::send(Connection& c, const std::vector<NetMessagePtr>& msgs, bool endsRequest) {
+    std::vector<uint8_t> out;
+    for (const auto& msg : msgs) {
+        // The body straight into the frames, behind room for its length: no body of its own to copy.
+        const size_t at = out.size();
+        out.resize(at + 4);
+        try {
+            amf::Writer w(out);
+            w.write(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
+        } catch (const std::exception& e) {
+            // A reply that cannot be encoded leaves no half frame in the stream the client reads.
+            out.resize(at);
+            log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " not sent: " + e.what());
+            continue;
+        }
+        const size_t bodySize = out.size() - at - 4;
+        const auto n = static_cast<uint32_t>(bodySize);
+        const uint8_t len[4] = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+        std::memcpy(out.data() + at, len, 4);
+        log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " (" + std::to_string(bodySize) +
+            " bytes)");
     }
-    // The body straight into the output, behind room for its length: no frame or body of its own to copy.
-    const size_t at = c.out.size();
-    c.out.resize(at + 4);
-    try {
-        amf::Writer w(c.out);
-        w.write(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
-    } catch (...) {
-        // A reply that cannot be encoded must leave no half frame in the stream the client reads.
-        c.out.resize(at);
-        throw;
-    }
-    const size_t bodySize = c.out.size() - at - 4;
-    const auto n = static_cast<uint32_t>(bodySize);
-    const uint8_t len[4] = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
-    std::memcpy(c.out.data() + at, len, 4);
-    if (c.out.size() - c.sent > options_.maxOutputBytes) {
-        // A client that does not read would hold the server's memory: it is let go.
-        log("#" + std::to_string(c.id) + " closed: " + std::to_string(c.out.size() - c.sent) +
-            " bytes unsent, above the limit of " + std::to_string(options_.maxOutputBytes));
-        c.out.clear();
-        c.sent = 0;
-        closing_.push_back(c.id);
-        return;
-    }
-    log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " (" + std::to_string(bodySize) +
-        " bytes)");
-    flushOut(c);
+    // A request answered with nothing still ends: its connection's next frame may be cut.
+    if (!out.empty() || endsRequest) c.shard->send(c.id, std::move(out), endsRequest);
 }
 
 bool ZoneServer::push(int connection, const NetMessagePtr& msg) {
     auto it = connections_.find(connection);
     if (it == connections_.end()) return false;
-    send(*it->second, msg);
+    send(*it->second, {msg}, false);
     return true;
-}
-
-void ZoneServer::flushOut(Connection& c) {
-    while (c.sent < c.out.size()) {
-        ssize_t r = ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        if (r <= 0) {
-            closing_.push_back(c.id);
-            return;
-        }
-        c.sent += size_t(r);
-    }
-    if (c.sent == c.out.size()) {
-        c.out.clear();
-        c.sent = 0;
-    }
-    rearm(c);
 }
 
 }  // namespace vt::zone

@@ -11,6 +11,10 @@
 // client sees its answers in order and each answer stands on what is on disk. The loop never waits on the
 // disk: the writer signals a descriptor of the poll.
 //
+// The sockets are the I/O shards' (IoShard.h): with ioThreads, threads of their own read, check and decode the
+// requests and write the reply bytes, and the loop runs the handlers, the commits and the replies' encoding
+// (replies may point at records the loop changes); without, the loop steps the one shard itself.
+//
 // Wire: a client opens with [int32 16][16 bytes of key material], the key byte i being keyMapping[material i];
 // then frames [int32 body length + 16][AMF3 body][HMAC-MD5 over body and the frame counter]. A frame with a bad
 // length or trailer breaks the connection. Server frames are [int32 body length][AMF3 body].
@@ -28,6 +32,7 @@
 #include <vector>
 
 #include "HandlerTable.h"
+#include "IoShard.h"
 #include "PlayerStore.h"
 #include "core/net/LinkSettings.h"
 
@@ -59,6 +64,9 @@ struct ZoneServerOptions {
     bool teamFightRobots = true;
     // Commits run on the store's writer thread; false: at once, in the request (a test that steps nothing).
     bool writerThread = true;
+    // Threads that do the connections' socket work beside the loop (the program runs some); 0: the loop does it
+    // in its own poll, so a test that steps the server and its clients from one thread sees each step answered.
+    int ioThreads = 0;
     // Bounds of one connection: unsent replies beyond maxOutputBytes close it (a client that does not read);
     // one not logged in within loginTimeoutMs is closed. Beyond maxConnections a new connection is closed at
     // once with a log line. The listen backlog is as deep as the connections allowed.
@@ -87,7 +95,8 @@ public:
 
     // One step: accept, read, answer, send. Waits at most waitMs for network activity.
     void poll(int waitMs = 0);
-    // Steps until every change handed to the store is durable and its replies are sent (tests).
+    // Steps until every request read is answered: its changes durable and its replies handed to the sockets
+    // (tests; with ioThreads it waits for the shards, so a client's step is answered in one step as without).
     void settle();
     // Polls until stop() (from a signal handler or another thread).
     void run();
@@ -121,21 +130,21 @@ public:
 private:
     struct Connection;
     void accept();
-    void readFrom(Connection& c);
-    void cutFrames(Connection& c);
-    void handle(Connection& c, const uint8_t* body, size_t len);
-    void send(Connection& c, const NetMessagePtr& msg);
-    void flushOut(Connection& c);
+    // What the shards told: requests (answered), connections they let go, their log lines.
+    void takeEvents();
+    void handle(Connection& c, int32_t num, amf::Value v);
+    // The messages as frames to the connection's shard; endsRequest: they answer its request.
+    void send(Connection& c, const std::vector<NetMessagePtr>& msgs, bool endsRequest);
     void close(int id, const std::string& why);
+    // The connection is gone (closed by the loop or by its shard): its session ends.
+    void forget(int id, const std::string& why);
     void loadDesignTables();
     void deliverDurable();
     void sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pushes);
-    // The most input a connection holds: one whole frame of the link's maximum and one read more.
-    size_t inputLimit() const;
+    void flushShards();
     void closeIdle();
-    // Asks the epoll set for what the connection can take now: input while its buffer has room, output while
-    // replies are unsent.
-    void rearm(Connection& c);
+    // The connection is not logged in (again): the idle check looks at it by its deadline.
+    void watchLogin(const Connection& c);
     struct Held {
         int connection;
         int32_t msgNum;
@@ -149,10 +158,15 @@ private:
     int listen_ = -1;
     int epoll_ = -1;
     std::vector<epoll_event> events_;
+    // Before the shards, which put into it until they stop.
+    IoInbox inbox_;
+    std::vector<std::unique_ptr<IoShard>> shards_;
     uint16_t port_ = 0;
     int nextId_ = 1;
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::vector<int> closing_;
+    // No connection that is not logged in reaches its login deadline before this (the idle check runs then).
+    int64_t nextIdleCheck_ = INT64_MAX;
     std::atomic<bool> stopping_{false};
     int64_t handled_ = 0;
     std::map<std::string, std::shared_ptr<void>> featureState_;
