@@ -253,7 +253,7 @@ TEST_F(EquipZoneTest, PolishGates) {
         {"a material of another slot type", "c", 0, 1000, SEquipCode::CODE_FAIL_TRINKET_NOT_MATCH},
         {"the worn trinket itself", "w", 0, 1000, SEquipCode::CODE_FAIL_TRINKET_NOT_EXIST},
         {"a trinket the player does not own", "zz", 0, 1000, SEquipCode::CODE_FAIL_TRINKET_NOT_EXIST},
-        {"a slot past the rolled attributes", "b", 2, 1000, SEquipCode::CODE_FAIL},
+        {"a slot past the first empty row", "b", 3, 1000, SEquipCode::CODE_FAIL},
         {"a negative slot", "b", -1, 1000, SEquipCode::CODE_FAIL},
         {"money one short of the cost", "b", 0, 49, SEquipCode::CODE_FAIL_MONEY_NOT_ENOUGH},
     };
@@ -266,6 +266,32 @@ TEST_F(EquipZoneTest, PolishGates) {
         EXPECT_EQ(values(h->trinkets[0]->randomAttributes), (std::vector<double>{10, 20}));
         EXPECT_EQ(u->allTrinkets.size(), 2u);
     }
+}
+
+// The polish screen picks the first empty row of a trinket short of six attributes on its own: that row is filled
+// (and the undo empties it again); a full trinket has no row past its six.
+TEST_F(EquipZoneTest, PolishFillsTheFirstEmptyRowOfATrinketShortOfSix) {
+    wearAndBag();
+    auto r = ask<STrinketPolishResponse>(*c, polish("b", 2), STrinketPolishResponse::MSG_NUM);
+    ASSERT_TRUE(r) << "the row the screen offers was refused";
+    const double moved = r->rightIndex == 0 ? 5 : 6;
+    EXPECT_EQ(values(h->trinkets[0]->randomAttributes), (std::vector<double>{10, 20, moved}));
+    EXPECT_EQ(values(r->trinket->randomAttributes), (std::vector<double>{10, 20, moved}));
+    EXPECT_EQ(u->money, 950);
+    auto undo = std::make_shared<CTrinketPolishRevertRequest>();
+    undo->heroId = "ha";
+    undo->trinketId = "w";
+    ASSERT_TRUE(ask<STrinketPolishRevertResponse>(*c, undo, STrinketPolishRevertResponse::MSG_NUM));
+    EXPECT_EQ(values(h->trinkets[0]->randomAttributes), (std::vector<double>{10, 20}));
+
+    wearAndBag();
+    h->trinkets[0]->randomAttributes = {attr(3, 1), attr(3, 2), attr(3, 3), attr(3, 4), attr(3, 5), attr(3, 6)};
+    EXPECT_EQ(code(polish("b", 6)), SEquipCode::CODE_FAIL) << "a seventh row";
+    EXPECT_EQ(h->trinkets[0]->randomAttributes.size(), 6u);
+    auto full = ask<STrinketPolishResponse>(*c, polish("b", 5), STrinketPolishResponse::MSG_NUM);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(values(h->trinkets[0]->randomAttributes),
+              (std::vector<double>{1, 2, 3, 4, 5, full->rightIndex == 0 ? 5.0 : 6.0}));
 }
 
 TEST_F(EquipZoneTest, TransferSwapsTheRolledAttributesAtTheMaterialsCost) {

@@ -4,8 +4,9 @@
 //
 // Trinket designs name their attributes for the server only: `baseAttributes` a list of {type, value},
 // `randomAttributes` the attribute types a roll may draw, `randomAttributesScope` type -> {min, max}. A new
-// trinket rolls as many attributes as its quality (at most six). The state before the last polish of a trinket is
-// kept (space "equip.polish", key: player and trinket) until it is undone or the trinket is polished again.
+// trinket rolls as many attributes as its quality (at most six); a polish fills its first empty row, or replaces
+// one of a full trinket's six. The state before the last polish of a trinket is kept (space "equip.polish", key:
+// player and trinket) until it is undone or the trinket is polished again.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -454,7 +455,11 @@ void onPolish(ZoneRequest& req) {
     if (!findWorn(req, msg->heroId, msg->type, msg->trinketId, w)) return;
     auto m = findMaterial(req, w, msg->materialId);
     if (!m) return;
-    if (msg->attributeIndex < 0 || static_cast<size_t>(msg->attributeIndex) >= w.t->randomAttributes.size())
+    // The polish screen offers the first empty row while the trinket has one, so an index one past the rolled
+    // attributes fills that row; a full trinket has one of its rows replaced.
+    const size_t rolled = w.t->randomAttributes.size();
+    const size_t slots = rolled < MAX_RANDOM_ROWS ? rolled + 1 : rolled;
+    if (msg->attributeIndex < 0 || static_cast<size_t>(msg->attributeIndex) >= slots)
         return req.refuse(Code::CODE_FAIL, "attribute index " + std::to_string(msg->attributeIndex));
     if (m->randomAttributes.empty()) return req.refuse(Code::CODE_FAIL_TRINKET_NOT_MATCH, "material has no attribute");
     if (!req.charge(Currency::Money, std::max(w.design->polishCostMoney, 0), "TRINKET_POLISH"))
@@ -462,7 +467,8 @@ void onPolish(ZoneRequest& req) {
     req.server().store().putState(POLISH_SPACE, polishKey(*w.u, w.t->id), amf::encodeAs(w.t->randomAttributes));
     const size_t right = std::uniform_int_distribution<size_t>(0, m->randomAttributes.size() - 1)(rng(req));
     auto moved = std::make_shared<DAttributeValueInfo>(*m->randomAttributes[right]);
-    w.t->randomAttributes[static_cast<size_t>(msg->attributeIndex)] = moved;
+    if (static_cast<size_t>(msg->attributeIndex) == rolled) w.t->randomAttributes.push_back(moved);
+    else w.t->randomAttributes[static_cast<size_t>(msg->attributeIndex)] = moved;
     dropFromBag(*w.u, m->id);
     req.server().store().putState(POLISH_SPACE, polishKey(*w.u, m->id), std::nullopt);
     raiseTask(req, BonusContainer::BONUS_TYPE_EQUIP_REFINED);
