@@ -33,24 +33,34 @@
 #include "features/campaign/battlelist/PanelBattleList.h"
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/storyline/StorylineModule.h"
+#include "features/equip/EquipModule.h"
+#include "features/equip/ui/EquipContent.h"
+#include "features/equip/ui/PanelEquip.h"
+#include "features/equip/ui/TrinketContent.h"
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/HomeShowMultiLayer.h"
+#include "features/home/ui/HomeTop.h"
+#include "features/home/ui/HomeTopBtn.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/lottery/IPanelLottery.h"
 #include "features/lottery/ui/LotteryResultsContent.h"
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/system/notice/NoticeSwf.h"
 #include "features/system/notice/PanelNotice.h"
+#include "features/task/IPanelCarnivalBonus.h"
+#include "features/task/ui/CarnivalBonusParts.h"
+#include "features/task/ui/PanelCarnivalBonus.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideContent.h"
 #include "features/tutorial/ui/PanelGuide.h"
 #include "features/tutorial/ui/PanelGuideFunction.h"
 #include "frame/ConfirmModule.h"
 #include "model/hero/Hero.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/user/UserOperatingActivity.h"
@@ -126,6 +136,18 @@ protected:
             EXPECT_EQ(mine->exp, h->exp) << h->dataId;
             EXPECT_EQ(mine->strengthen, h->strengthen) << h->dataId;
             EXPECT_EQ(mine->star, h->star) << h->dataId;
+            // The worn trinkets: level and rolled attributes, as a strengthen or a polish leaves them.
+            for (const auto& t : h->trinkets) {
+                if (!t) continue;
+                SCOPED_TRACE(h->dataId + "'s trinket " + t->dataId);
+                auto worn = std::find_if(mine->trinkets.begin(), mine->trinkets.end(),
+                                         [&](const auto& m) { return m && m->id == t->id; });
+                ASSERT_NE(worn, mine->trinkets.end()) << "the client's hero does not wear it";
+                EXPECT_EQ((*worn)->level, t->level);
+                ASSERT_EQ((*worn)->randomAttributes.size(), t->randomAttributes.size());
+                for (size_t i = 0; i < t->randomAttributes.size(); ++i)
+                    EXPECT_EQ((*worn)->randomAttributes[i].value, t->randomAttributes[i]->value) << "row " << i;
+            }
         }
         for (const auto& [type, amounts] : s.materials) {
             for (const auto& [id, amount] : amounts) {
@@ -212,7 +234,8 @@ protected:
             const Next next = nextTap(p, reached);
             if (next == Next::Reached) return;
             ASSERT_NE(next, Next::Refused) << "a dialog covers the tutorial (last step "
-                                           << GuideModule::instance()->tempStepId << "): " << confirmShown()->text();
+                                           << GuideModule::instance()->tempStepId << "): " << confirmShown()->text()
+                                           << refusals();
             ASSERT_NE(next, Next::Nothing) << "the tutorial shows nothing to tap (last step "
                                            << GuideModule::instance()->tempStepId << ", panel "
                                            << UIMain::instance()->newPanelID().value_or("-") << ")";
@@ -365,6 +388,13 @@ protected:
             }
         if (now.level == before.level) EXPECT_EQ(now.exp, before.exp + exp);
         else EXPECT_GT(now.level, before.level);
+    }
+    // What the server turned down, to name the request behind a dialog.
+    std::string refusals() const {
+        std::string s;
+        for (const auto& l : serverLog)
+            if (l.find(" refused ") != std::string::npos) s += "\n  the server: " + l;
+        return s;
     }
     size_t serverLines(const std::string& part) const {
         return size_t(std::count_if(serverLog.begin(), serverLog.end(),
@@ -559,15 +589,115 @@ protected:
                     "the end of " + lesson);
         if (HasFatalFailure()) return dumpTaps();
         frames(p, 15);
+        ASSERT_FALSE(confirmShown()) << "a dialog at the end of " << lesson << ": " << confirmShown()->text() << refusals();
         if (onPanel(PanelHome::ID)) return;
         auto* top = topBar();
         ASSERT_TRUE(top && top->button(TopContent::BACK_HOME)) << "no home button after " << lesson;
+        ASSERT_TRUE(top->button(TopContent::BACK_HOME)->visible()) << "the home button is hidden after " << lesson;
         tap(p, *top->button(TopContent::BACK_HOME)->skinLayer());
-        ASSERT_TRUE(until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 900))
-            << "no home after " << lesson;
+        const bool reachedHome =
+            until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 900);
+        if (!reachedHome) dumpTaps();
+        ASSERT_TRUE(reachedHome) << "no home after " << lesson << " (on " << UIMain::instance()->newPanelID().value_or("-")
+                                 << ", highlight " << highlightShown() << ", a dialog " << (confirmShown() != nullptr)
+                                 << ")";
         frames(p, 30);
     }
     int energyBought = 0;
+
+    // --- the seven-day carnival, opened from home
+    std::shared_ptr<PanelCarnivalBonus> carnival() { return panel<PanelCarnivalBonus>(IPanelCarnivalBonus::ID); }
+    CarnivalBonusItem* carnivalRow(const std::string& id) {
+        auto c = carnival();
+        if (!c || !c->carnivalContent()->built() || !c->carnivalContent()->list()) return nullptr;
+        for (auto* r : c->carnivalContent()->list()->items())
+            if (r && r->record() && r->record()->id == id) return r;
+        return nullptr;
+    }
+    static bool claimedIn(const std::vector<std::string>& list, const std::string& id) {
+        return std::count(list.begin(), list.end(), id) == 1;
+    }
+    void claimCarnivalLogin(Program& p, const std::string& openShot, const std::string& claimedShot,
+                            image::Bitmap& before) {
+        static constexpr const char* TASK = "c1_login";
+        ASSERT_TRUE(onPanel(PanelHome::ID));
+        auto button = home()->homeContent()->topBar()->button(HomeKeys::LOGIN_BONUS);
+        ASSERT_TRUE(button && button->stage()) << "home draws no login-bonus button";
+        tap(p, *button);
+        ASSERT_TRUE(until(p, [&] {
+            auto* row = carnivalRow(TASK);
+            return onPanel(IPanelCarnivalBonus::ID) && row && row->button() && row->button()->skinLayer()->stage();
+        }, 600)) << "the login-bonus button shows no carnival with day 1's login task";
+        frames(p, 30);
+        auto* row = carnivalRow(TASK);
+        ASSERT_EQ(row->record()->state, CarnivalBonusUiData::BONUS_CAN_RECEIVE) << "day 1's login is not claimable";
+        const auto opened = shot(p, openShot);
+        expectDrawn(opened, "the carnival");
+        EXPECT_GT(difference(before, opened), 0.1);
+        before = opened;
+
+        const auto& server = account->user->sevenDayCrazyInfo;
+        ASSERT_TRUE(server);
+        EXPECT_FALSE(claimedIn(server->finishedActivityList, TASK));
+        const Holdings held = onServer();
+        tap(p, *row->button()->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return claimedIn(server->finishedActivityList, TASK) || confirmShown(); }, 300))
+            << "the claim never reached the server";
+        ASSERT_FALSE(confirmShown()) << "the claim was refused: " << confirmShown()->text() << refusals();
+        // The task's rewards, once: 20 cash and two of item i001.
+        const auto task = SevenDayCrazyContainer::getInstance()->readSevenDayCrazyData(TASK);
+        ASSERT_TRUE(task && task->rewardDatas);
+        Holdings want = held;
+        for (const auto& r : *task->rewardDatas)
+            if (r && r->type == 200) want.cash += r->amountMax;
+            else if (r && r->type == 601) want.materials["601"][r->rewardDataID] += r->amountMax;
+        ASSERT_TRUE(until(p, [&] {
+            auto shown = UIMain::instance()->cachedPanel("PanelCommonGetBonus");
+            return shown && shown->stage();
+        }, 300)) << "no rewards shown after the claim";
+        frames(p, 20);
+        const auto now = onServer();
+        EXPECT_EQ(now.cash, want.cash);
+        EXPECT_EQ(now.materials, want.materials);
+        EXPECT_EQ(now.money, held.money);
+        const auto claimed = shot(p, claimedShot);
+        expectDrawn(claimed, "the carnival's rewards");
+        EXPECT_GT(difference(before, claimed), 0.02);
+        before = claimed;
+        ASSERT_TRUE(until(p, [&] {
+            auto shown = UIMain::instance()->cachedPanel("PanelCommonGetBonus");
+            return !shown || !shown->stage();
+        }, 600)) << "the rewards show never ends";
+        EXPECT_TRUE(claimedIn(UserManager::instance().user->sevenDayCrazyInfo->finishedActivityList, TASK))
+            << "the client does not hold the claim";
+        EXPECT_EQ(carnivalRow(TASK)->record()->state, CarnivalBonusUiData::BONUS_RECEIVE) << "the row still offers the claim";
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the carnival's claim"));
+
+        // The top bar's back button goes home.
+        auto* top = topBar();
+        ASSERT_TRUE(top && top->button(TopContent::BACK));
+        tap(p, *top->button(TopContent::BACK)->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 600))
+            << "the carnival's back button does not go home";
+        frames(p, 30);
+    }
+    std::shared_ptr<PanelEquip> equipScreen() { return panel<PanelEquip>(EquipModule::PANEL_ID); }
+    // The trinket frame's main screen, the polish screen gone, nothing moving.
+    bool trinketMainShown() {
+        auto e = equipScreen();
+        if (!e || !onPanel(EquipModule::PANEL_ID) || !e->equipContent()->trinketShowing()) return false;
+        const auto& t = *e->equipContent()->trinket();
+        return !t.polishShowing() && !t.moving();
+    }
+    // The rolled attributes of the worn trinkets, as the server holds them.
+    size_t wornTrinketRows() const {
+        size_t n = 0;
+        for (const auto& h : account->user->allHeroes)
+            if (h)
+                for (const auto& t : h->trinkets)
+                    if (t) n += t->randomAttributes.size();
+        return n;
+    }
 
     std::vector<std::string> taken;
 };
@@ -580,8 +710,9 @@ const std::vector<std::string> FIRST_STEPS = {"step_n01", "step_n02", "step_n03"
 const std::vector<std::string> CHAPTER_TWO_STEPS = {"step_n04", "step_n05", "step_n06", "step_n07",
                                                     "step_n08", "step_n09", "step_n10"};
 // Then the steps that chapter 2's last stage and chapter 3's open: the task claim, the armor, the sign-in, its
-// hint, the trinket.
-const std::vector<std::string> LATER_STEPS = {"step_n13", "step_n14", "step_n15", "step_n15_01", "step_n16"};
+// hint, the trinket worn and polished.
+const std::vector<std::string> LATER_STEPS = {"step_n13", "step_n14", "step_n15", "step_n15_01", "step_n16",
+                                              "step_n17"};
 
 }  // namespace
 
@@ -669,6 +800,25 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     ASSERT_NO_FATAL_FAILURE(nextStage(again));
     ASSERT_NO_FATAL_FAILURE(fightStage(again, "cha03", "ins03_06"));
     ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 4, "road-first-21-step_n16", before));
+    // Wearing leads straight into the polish lesson, saved at the polish's press; the polish fills the worn
+    // trinket's first empty row, and its success shows the back bubble, which leaves the polish screen.
+    const auto wornBefore = wornTrinketRows();
+    ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 5, "road-first-22-step_n17", before));
+    followUntil(again, [&] { return trinketMainShown() && !highlightShown(); }, "the polish's back bubble");
+    if (HasFatalFailure()) return dumpTaps();
+    ASSERT_FALSE(confirmShown()) << confirmShown()->text() << refusals();
+    EXPECT_EQ(wornTrinketRows(), wornBefore + 1) << "the polish added no attribute on the server";
+    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the polish"));
+    ASSERT_NO_FATAL_FAILURE(finishLessonHome(again, "step_n17"));
+    {
+        const auto now = shot(again, "road-first-23-home-after-trinket");
+        expectDrawn(now, "home after the trinket lessons");
+        EXPECT_GT(difference(before, now), 0.02);
+        before = now;
+    }
+    // The seven-day carnival from home's login-bonus button: day 1's login task, reached by the login itself,
+    // claimed by its row's button, paid once on the server, the client's record the same.
+    ASSERT_NO_FATAL_FAILURE(claimCarnivalLogin(again, "road-first-24-carnival", "road-first-25-carnival-claimed", before));
     std::cerr << "energy bought " << energyBought << " times\n";
     dumpTaps();
 }
