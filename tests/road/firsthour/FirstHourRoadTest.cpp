@@ -35,14 +35,24 @@
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
+#include "features/equip/ui/EquipHeroSelect.h"
 #include "features/equip/ui/PanelEquip.h"
 #include "features/equip/ui/TrinketContent.h"
+#include "features/equip/ui/TrinketDetailContent.h"
+#include "features/equip/ui/TrinketStrengthenContent.h"
 #include "features/formation/PanelTactical.h"
 #include "features/formation/TacticalCommonSlotInfo.h"
 #include "features/formation/TacticalInfo.h"
+#include "features/hero/HeroModule.h"
+#include "features/hero/ui/HeroBagContent.h"
+#include "features/hero/ui/HeroInfoContent.h"
+#include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/PanelHero.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeReturnPanelMultiLayer.h"
 #include "features/home/ui/HomeShowMultiLayer.h"
+#include "features/home/ui/HomeShowTowPanelMultiLayer.h"
 #include "features/home/ui/HomeTop.h"
 #include "features/home/ui/HomeTopBtn.h"
 #include "features/home/ui/PanelHome.h"
@@ -75,6 +85,7 @@
 #include "support/RoadFixture.h"
 #include "support/SeededRandom.h"
 #include "vantor/Program.h"
+#include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -605,6 +616,180 @@ protected:
     }
     int energyBought = 0;
 
+    // --- growth beyond the lessons
+
+    // A tap at the first point of a control, middle first, where the stage gives the touch to it: a control
+    // partly under others is tapped where it shows.
+    void tapWhereItTakesTouches(Program& p, gpu::DisplayObject& target) {
+        const auto r = target.getBounds(nullptr);
+        ASSERT_GT(r.width, 0) << "the control has no size";
+        std::vector<gpu::Point> points = {{r.x + r.width / 2, r.y + r.height / 2}};
+        for (double y = std::max(r.y, 0.0) + 10; y < std::min(r.y + r.height, double(H)); y += 20)
+            for (double x = std::max(r.x, 0.0) + 10; x < std::min(r.x + r.width, double(W)); x += 20) points.push_back({x, y});
+        for (const auto& pt : points) {
+            for (auto* d = p.engine().stage().hitTest(pt, true); d; d = d->parent())
+                if (d == &target) return tapAt(p, pt.x, pt.y);
+        }
+        std::string chain, under;
+        for (auto* d = &target; d; d = d->parent())
+            chain += " [" + d->name() + " v" + std::to_string(d->visible()) + " t" + std::to_string(d->touchable()) + "]";
+        for (auto* d = p.engine().stage().hitTest(points.front(), true); d; d = d->parent()) under += " [" + d->name() + "]";
+        FAIL() << "the control takes no touch anywhere on the stage: box " << r.x << "," << r.y << " " << r.width << "x"
+               << r.height << ", on the stage " << (target.stage() != nullptr) << ", its chain" << chain
+               << "; at its middle:" << under;
+    }
+    std::shared_ptr<PanelHero> heroScreen() { return panel<PanelHero>(HeroModule::PANEL_ID); }
+    // Home's hero figure opens the sub-menu, whose hero button opens the hero screen's bag; the lowest hero's
+    // row, the level-up tab and the card of an owned experience item, one tap each.
+    void levelAHero(Program& p, const std::string& shotName, image::Bitmap& before) {
+        ASSERT_NO_FATAL_FAILURE(openFromSubMenu(p, HomeKeys::HERO));
+        ASSERT_TRUE(until(p, [&] {
+            auto s = heroScreen();
+            return s && onPanel(HeroModule::PANEL_ID) && s->heroContent()->built() && s->heroContent()->bagShowing() &&
+                   s->heroContent()->bag()->list() && !s->heroContent()->bag()->list()->itemList().empty();
+        }, 600)) << "no hero bag after the sub-menu's hero button";
+        frames(p, 20);
+        auto& content = *heroScreen()->heroContent();
+        HeroBagItem* lowest = nullptr;
+        for (const auto& r : content.bag()->list()->itemList())
+            if (auto* row = dynamic_cast<HeroBagItem*>(r.get()); row && row->hero() && row->stage())
+                if (!lowest || row->hero()->level < lowest->hero()->level) lowest = row;
+        ASSERT_TRUE(lowest) << "the bag draws no hero";
+        const std::string heroId = lowest->hero()->id;
+        tapWidget(p, *lowest);
+        ASSERT_TRUE(until(p, [&] { return content.infoShowing() && content.changeType() == -1; }, 300))
+            << "a tap on the hero's row shows no information";
+        ASSERT_EQ(content.curHeroId(), heroId);
+        frames(p, 10);
+        ASSERT_TRUE(content.info()->tabEnabled(2)) << "the level-up tab is shut";
+        tapWidget(p, *content.info()->tab(2));
+        ASSERT_TRUE(until(p, [&] {
+            auto up = content.levelUp();
+            return up && up->list() && !up->list()->itemList().empty() && content.changeType() == -1;
+        }, 300)) << "the level-up tab lists no item";
+        frames(p, 10);
+        auto& user = *UserManager::instance().user;
+        HeroLevelUpItem* card = nullptr;
+        for (const auto& r : content.levelUp()->list()->itemList())
+            if (auto* c = dynamic_cast<HeroLevelUpItem*>(r.get()); c && c->expData() && c->touchable() && !card)
+                if (user.readMaterials(603).getAmount(c->expData()->rewardDataID) > 0) card = c;
+        ASSERT_TRUE(card) << "the stages dropped no experience item";
+        const std::string item = card->expData()->rewardDataID;
+        DHeroInfoPtr stored;
+        for (const auto& h : account->user->allHeroes)
+            if (h && h->id == heroId) stored = h;
+        ASSERT_TRUE(stored);
+        const int32_t level = stored->level, owned = account->user->materials["603"][item];
+        const double exp = stored->exp;
+        tapWidget(p, *card);
+        ASSERT_TRUE(until(p, [&] { return account->user->materials["603"][item] < owned || confirmShown(); }, 300))
+            << "the item's use never reached the server";
+        ASSERT_FALSE(confirmShown()) << "the item's use was refused: " << confirmShown()->text() << refusals();
+        frames(p, 30);
+        EXPECT_EQ(account->user->materials["603"][item], owned - 1) << "one tap, one item";
+        EXPECT_TRUE(stored->level > level || stored->exp > exp) << "the hero gained nothing";
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the hero's level-up"));
+        EXPECT_EQ(content.info()->getUiData()->level, stored->level) << "the screen shows the old level";
+        const auto now = shot(p, shotName);
+        expectDrawn(now, "the levelled hero");
+        EXPECT_GT(difference(before, now), 0.1);
+        before = now;
+        ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the hero screen"));
+    }
+
+    // Home's hero figure, then the sub-menu's button of `key`.
+    void openFromSubMenu(Program& p, int32_t key) {
+        ASSERT_TRUE(onPanel(PanelHome::ID));
+        auto& homeContent = *home()->homeContent();
+        // Back from a screen, home shows the sub-menu again or its return town; both towns have the figure.
+        ASSERT_TRUE(until(p, [&] { return homeContent.touchable() && !homeContent.clickPending(); }, 300));
+        const auto shown = [](const auto& scene) { return scene && scene->stage() ? scene.get() : nullptr; };
+        HomeShowMultiLayer* town = shown(homeContent.returnScene()) ? shown(homeContent.returnScene())
+                                                                    : shown(homeContent.homeScene());
+        if (!homeContent.guideIsTowPanel()) {
+            ASSERT_TRUE(town && town->heroTouch())
+                << "home shows no town (sub-menu on the stage " << (shown(homeContent.towScene()) != nullptr) << ")";
+            ASSERT_NO_FATAL_FAILURE(tapWhereItTakesTouches(p, *town->heroTouch()));
+        }
+        ASSERT_TRUE(until(p, [&] {
+            return homeContent.guideIsTowPanel() && homeContent.touchable() && homeContent.towScene() &&
+                   homeContent.towScene()->touchable();
+        }, 300)) << "the hero figure opens no sub-menu";
+        frames(p, 20);
+        auto button = homeContent.towScene()->holderOf(key);
+        ASSERT_TRUE(button && button->stage()) << "the sub-menu draws no button " << key;
+        tap(p, *button);
+    }
+    // The equipment screen's row of the hero the lessons dressed, its worn trinket's strengthen button, the strengthen screen's button: one level more on the server, its money taken, the client alike.
+    void strengthenTheWornTrinket(Program& p, const std::string& shotName, image::Bitmap& before) {
+        ASSERT_NO_FATAL_FAILURE(openFromSubMenu(p, HomeKeys::TRINKET));
+        ASSERT_TRUE(until(p, [&] {
+            auto s = equipScreen();
+            return s && onPanel(EquipModule::PANEL_ID) && s->equipContent()->heroListShowing() &&
+                   s->equipContent()->heroSelect()->list() && !s->equipContent()->heroSelect()->list()->itemList().empty();
+        }, 600)) << "no hero list after the sub-menu's trinket button";
+        frames(p, 20);
+        auto& content = *equipScreen()->equipContent();
+        // The row of the hero the lessons dressed.
+        std::string dressed;
+        for (const auto& h : account->user->allHeroes)
+            if (h && std::any_of(h->trinkets.begin(), h->trinkets.end(), [](const auto& t) { return t != nullptr; }))
+                dressed = h->id;
+        EquipHeroItem* row = nullptr;
+        for (const auto& r : content.heroSelect()->list()->itemList())
+            if (auto* item = dynamic_cast<EquipHeroItem*>(r.get()); item && item->hero() && item->hero()->id == dressed)
+                row = item;
+        ASSERT_TRUE(row && row->stage()) << "the list draws no row of the hero wearing a trinket";
+        tapWidget(p, *row);
+        ASSERT_TRUE(until(p, [&] { return content.trinketShowing() && content.trinket()->bagShowing() && !content.trinket()->moving(); }, 300))
+            << "a tap on the first hero shows no trinket frame";
+        frames(p, 10);
+        auto& frame = *content.trinket();
+        const auto worn = frame.detail()->getUiData();
+        ASSERT_TRUE(worn) << "the hero wears no trinket in the shown slot";
+        std::shared_ptr<DTrinketInfo> stored;
+        for (const auto& h : account->user->allHeroes)
+            if (h && h->id == dressed)
+                for (const auto& t : h->trinkets)
+                    if (t && t->id == worn->id) stored = t;
+        ASSERT_TRUE(stored) << "the server knows no such worn trinket";
+        const int32_t level = stored->level;
+        const double money = account->user->money;
+        ASSERT_TRUE(frame.detail()->firstButton() && frame.detail()->firstEnabled()) << "no strengthen button";
+        tap(p, *frame.detail()->firstButton()->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return frame.strengthenShowing() && !frame.moving() && frame.strengthen()->strengthenButton(); }, 300))
+            << "the strengthen button opens no strengthen screen";
+        frames(p, 20);
+        ASSERT_TRUE(frame.strengthen()->strengthenEnabled()) << "the strengthen is not affordable: " << frame.strengthen()->costText();
+        tap(p, *frame.strengthen()->strengthenButton()->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return stored->level > level || confirmShown(); }, 300)) << "the strengthen never reached the server";
+        ASSERT_FALSE(confirmShown()) << "the strengthen was refused: " << confirmShown()->text() << refusals();
+        frames(p, 30);
+        EXPECT_EQ(stored->level, level + 1);
+        EXPECT_LT(account->user->money, money) << "the strengthen cost nothing";
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the trinket's strengthen"));
+        const auto now = shot(p, shotName);
+        expectDrawn(now, "the strengthened trinket");
+        EXPECT_GT(difference(before, now), 0.05);
+        before = now;
+        ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the strengthen screen"));
+    }
+    // Home by the top bar: its home button where it shows, its back button, one level up, elsewhere.
+    void topBarHome(Program& p, const std::string& from) {
+        SCOPED_TRACE("home from " + from);
+        for (int i = 0; i < 4 && !onPanel(PanelHome::ID); ++i) {
+            auto* top = topBar();
+            ASSERT_TRUE(top && top->button(TopContent::BACK));
+            const auto& homeButton = top->button(TopContent::BACK_HOME);
+            const auto& pressed = homeButton && homeButton->visible() ? homeButton : top->button(TopContent::BACK);
+            tap(p, *pressed->skinLayer());
+            frames(p, 45);
+        }
+        ASSERT_TRUE(until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 600))
+            << "the top bar leads no home";
+        frames(p, 30);
+    }
+
     // --- the seven-day carnival, opened from home
     std::shared_ptr<PanelCarnivalBonus> carnival() { return panel<PanelCarnivalBonus>(IPanelCarnivalBonus::ID); }
     CarnivalBonusItem* carnivalRow(const std::string& id) {
@@ -819,6 +1004,11 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     // The seven-day carnival from home's login-bonus button: day 1's login task, reached by the login itself,
     // claimed by its row's button, paid once on the server, the client's record the same.
     ASSERT_NO_FATAL_FAILURE(claimCarnivalLogin(again, "road-first-24-carnival", "road-first-25-carnival-claimed", before));
+    // A hero levelled with an experience item the stages dropped, from home's hero figure and the sub-menu's hero
+    // button, by a tap on the item's card.
+    ASSERT_NO_FATAL_FAILURE(levelAHero(again, "road-first-26-hero-levelled", before));
+    // The polished trinket strengthened once more, from the sub-menu's trinket button.
+    ASSERT_NO_FATAL_FAILURE(strengthenTheWornTrinket(again, "road-first-27-trinket-strengthened", before));
     std::cerr << "energy bought " << energyBought << " times\n";
     dumpTaps();
 }

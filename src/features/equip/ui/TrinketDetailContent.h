@@ -28,6 +28,7 @@ public:
     // The buttons as drawn, left to right ("" when none) and whether the first is enabled.
     int32_t btnType() const { return btnType_; }
     bool firstEnabled() const;
+    const std::shared_ptr<UISimpleButton>& firstButton() const { return first_; }
     void press(int32_t which);
     void dispose() override;
 

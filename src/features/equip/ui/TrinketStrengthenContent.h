@@ -45,6 +45,7 @@ public:
     void dispose() override;
 
     bool strengthenEnabled() const;
+    const std::shared_ptr<UISimpleButton>& strengthenButton() const { return button_; }
     const TrinketUiDataPtr& current() const { return current_; }
     const TrinketUiDataPtr& next() const { return next_; }
     bool topShown() const { return topShown_; }

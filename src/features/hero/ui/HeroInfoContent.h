@@ -66,6 +66,7 @@ public:
 
     // --- what is drawn
     bool tabEnabled(int32_t index) const;
+    const std::shared_ptr<UILeftTab>& tab(int32_t index) const { return tabs_.at(size_t(index)); }
     std::string fightingText() const;
     std::string levelText() const;
     // The experience bar's fill width.
