@@ -495,7 +495,8 @@ protected:
         SCOPED_TRACE("the stage " + stageId);
         if (!listBuilt()) {
             ASSERT_TRUE(onPanel(PanelHome::ID)) << "neither home nor the campaign screen";
-            auto building = home()->homeContent()->homeScene()->holderOf(HomeKeys::BATTLE);
+            ASSERT_TRUE(shownTown()) << "home shows no town";
+            auto building = shownTown()->holderOf(HomeKeys::BATTLE);
             ASSERT_TRUE(building);
             tap(p, *building);
             ASSERT_TRUE(until(p, [&] { return chapterTilesShown() || stageListShown(); }, 600))
@@ -697,18 +698,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the hero screen"));
     }
 
+    // The town home shows: the first one, or the return town after a screen.
+    HomeShowMultiLayer* shownTown() {
+        auto& c = *home()->homeContent();
+        if (c.returnScene() && c.returnScene()->stage()) return c.returnScene().get();
+        return c.homeScene() && c.homeScene()->stage() ? c.homeScene().get() : nullptr;
+    }
     // Home's hero figure, then the sub-menu's button of `key`.
     void openFromSubMenu(Program& p, int32_t key) {
         ASSERT_TRUE(onPanel(PanelHome::ID));
         auto& homeContent = *home()->homeContent();
         // Back from a screen, home shows the sub-menu again or its return town; both towns have the figure.
         ASSERT_TRUE(until(p, [&] { return homeContent.touchable() && !homeContent.clickPending(); }, 300));
-        const auto shown = [](const auto& scene) { return scene && scene->stage() ? scene.get() : nullptr; };
-        HomeShowMultiLayer* town = shown(homeContent.returnScene()) ? shown(homeContent.returnScene())
-                                                                    : shown(homeContent.homeScene());
+        HomeShowMultiLayer* town = shownTown();
         if (!homeContent.guideIsTowPanel()) {
             ASSERT_TRUE(town && town->heroTouch())
-                << "home shows no town (sub-menu on the stage " << (shown(homeContent.towScene()) != nullptr) << ")";
+                << "home shows no town";
             ASSERT_NO_FATAL_FAILURE(tapWhereItTakesTouches(p, *town->heroTouch()));
         }
         ASSERT_TRUE(until(p, [&] {
