@@ -2,7 +2,8 @@
 // fade's end, the view already shown stays as it is, and the top bar's back leads from the other guilds to the
 // details, from the information view, patrol and bounty to the home view, without a request. The top bar under
 // the screen takes the guild's layout (its back button alone, drawn beside the title) and its back steps back;
-// the applicant-level dialog slides in, takes digits only and closes as the first step back.
+// the applicant-level dialog slides in on the information view's animation layer, takes digits only, takes the
+// taps meant for the view beneath while it shows and closes as the first step back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "app/ui/UIMain.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/classic/UI2DTextField.h"
+#include "display/panel/LayerSprite.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "features/guild/SocietyModule.h"
@@ -320,8 +322,11 @@ TEST_F(GuildFrameTest, TheLevelDialogSlidesInTakesDigitsOnlyAndRaisesTheLevelOnC
         content().info().openApplyLevel();
         auto dialog = content().info().applyLevelDialog();
         ASSERT_TRUE(dialog);
-        ASSERT_EQ(dialog->layerParent().get(), &content()) << "the dialog over the screen";
+        ASSERT_TRUE(content().info().applyLevelHolder());
+        ASSERT_EQ(content().info().applyLevelHolder()->parent(), content().info().aniLayer().get())
+            << "the dialog on the information view's animation layer";
         EXPECT_TRUE(content().aniLayer()->touchable());
+        EXPECT_TRUE(content().info().aniLayer()->touchable());
         const auto& window = dialog->window();
         const double rest = GuildModifyApplyLimitLevel::REST_X;
         EXPECT_EQ(window->x(), rest + GuildModifyApplyLimitLevel::SLIDE_FROM) << "the window starts to the right";
@@ -362,6 +367,7 @@ TEST_F(GuildFrameTest, TheLevelDialogSlidesInTakesDigitsOnlyAndRaisesTheLevelOnC
             dialog->pressClose();
             EXPECT_TRUE(events.got.empty()) << "close sends nothing";
             EXPECT_FALSE(content().aniLayer()->touchable());
+            EXPECT_FALSE(content().info().aniLayer()->touchable());
         }
         EXPECT_FALSE(content().info().applyLevelOpen());
         EXPECT_TRUE(near(at(draw(), 40, 700), {0, 0, 0}, 8)) << "the cover is gone";
@@ -369,6 +375,83 @@ TEST_F(GuildFrameTest, TheLevelDialogSlidesInTakesDigitsOnlyAndRaisesTheLevelOnC
         EXPECT_EQ(panel->shownPanel(), IPanelGuild::GUILD_PANEL_INFO);
         EXPECT_EQ(content().info().infoTab(), 2) << "the applicants stay";
     }
+}
+
+// The dialog stands on the information view's animation layer, which takes touches only while the dialog shows:
+// the view's buttons answer taps before and after, the cover takes them while it is open, and the dialog's own
+// buttons answer through both animation layers.
+TEST_F(GuildFrameTest, TheLevelDialogTakesTapsOnTheAnimationLayersWhileOpenAndTheViewBeneathDoesNot) {
+    ASSERT_NO_FATAL_FAILURE(loadFont());
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    content().info().showGuildApplyList(applicants(2));
+    step(10);
+    // Stage points at 1280 x 720: the applicants' refuse-all and change-level buttons, the dialog's confirm
+    // and close (the test's button skins are 8 high).
+    const double refuseAll[2] = {250, 624}, changeLevel[2] = {530, 624};
+    const double confirm[2] = {GuildModifyApplyLimitLevel::REST_X + 292, GuildModifyApplyLimitLevel::REST_Y + 214};
+    const double close[2] = {GuildModifyApplyLimitLevel::REST_X + GuildModifyApplyLimitLevel::WINDOW_W - 35,
+                             GuildModifyApplyLimitLevel::REST_Y + 35};
+    const auto layersTouchable = [&] {
+        return std::pair{content().aniLayer()->touchable(), content().info().aniLayer()->touchable()};
+    };
+    const auto tapped = [&](const double (&p)[2]) {
+        events.got.clear();
+        tapAt(p[0], p[1]);
+        std::vector<std::string> ids;
+        for (const auto& e : events.got) ids.push_back(e->getId());
+        return ids;
+    };
+    const auto openByTap = [&] {
+        tapAt(changeLevel[0], changeLevel[1]);
+        step(2 * GuildModifyApplyLimitLevel::SLIDE_FRAMES + 2);
+        ASSERT_TRUE(content().info().applyLevelOpen()) << "the change-level button opens the dialog";
+        EXPECT_EQ(layersTouchable(), std::pair(true, true));
+    };
+    const std::vector<std::string> refused = {SocietyModule::EVENT_ALL_REFUSE_APPLY};
+
+    EXPECT_EQ(layersTouchable(), std::pair(false, false)) << "no dialog: neither layer takes touches";
+    EXPECT_EQ(tapped(refuseAll), refused) << "the view's button answers";
+
+    ASSERT_NO_FATAL_FAILURE(openByTap());
+    EXPECT_TRUE(tapped(refuseAll).empty()) << "the cover takes the tap meant for the view";
+    EXPECT_TRUE(content().info().applyLevelOpen());
+    content().info().applyLevelDialog()->field()->userInsert("35");
+    const auto sent = tapped(confirm);
+    ASSERT_EQ(sent.size(), 1u) << "the dialog's confirm answers its tap";
+    EXPECT_EQ(sent[0], SocietyModule::EVENT_MODIFY_APPLY_LEVEL);
+    EXPECT_FALSE(content().info().applyLevelOpen());
+
+    ASSERT_NO_FATAL_FAILURE(openByTap());
+    EXPECT_TRUE(tapped(close).empty()) << "close sends nothing";
+    EXPECT_FALSE(content().info().applyLevelOpen());
+    EXPECT_EQ(layersTouchable(), std::pair(false, false)) << "the close button switches both layers off";
+    EXPECT_EQ(tapped(refuseAll), refused) << "the view answers again";
+}
+
+// Without the information view the frame's own animation layer alone is switched; the view is not made for it.
+// A view made at another UI size keeps the dialog on the whole UI: its cover from the corner, its window at the
+// centred design area's rest place.
+TEST_F(GuildFrameTest, TheAnimationLayersSwitchWithoutMakingTheInformationViewAndTheDialogSitsOnTheWholeUi) {
+    ASSERT_FALSE(content().hasPanel(IPanelGuild::GUILD_PANEL_INFO));
+    content().aniLayerTouchable(true);
+    EXPECT_TRUE(content().aniLayer()->touchable());
+    EXPECT_FALSE(content().hasPanel(IPanelGuild::GUILD_PANEL_INFO));
+    content().aniLayerTouchable(false);
+    EXPECT_FALSE(content().aniLayer()->touchable());
+
+    content().setSize(1400, 800);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    content().info().showGuildApplyList(applicants(1));
+    step(10);
+    // Left of the centred design area: nothing of the view is drawn there.
+    EXPECT_TRUE(near(at(draw(), 30, 700), {0, 0, 0}, 8));
+    content().info().openApplyLevel();
+    step(2 * GuildModifyApplyLimitLevel::SLIDE_FRAMES + 2);
+    const auto window = content().info().applyLevelDialog()->window()->panelBottomLayer()->getBounds(nullptr);
+    EXPECT_EQ(window.x, 60 + GuildModifyApplyLimitLevel::REST_X);
+    EXPECT_EQ(window.y, 40 + GuildModifyApplyLimitLevel::REST_Y);
+    const auto shot = draw();
+    EXPECT_FALSE(near(at(shot, 30, 700), {0, 0, 0}, 8)) << "the cover starts at the UI's corner";
 }
 
 TEST_F(GuildFrameTest, BackWhileTheLevelDialogIsOpenClosesItAndTheApplicantsStay) {

@@ -308,9 +308,15 @@ void GuildInfo::openApplyLevel() {
         applyLevelDialog_->build();
         applyLevelDialog_->setSize(w_, h_);
         applyLevelDialog_->cbClosePanel = [this] { closeApplyLevel(); };
+        // A layered window is drawn and touched only inside a layer root.
+        applyLevelHolder_ = LayerSprite::create();
+        applyLevelHolder_->addChild(applyLevelDialog_);
     }
-    // Over everything of the screen.
-    content_->addChild(applyLevelDialog_);
+    // On this screen's animation layer, over all of the screen; the dialog places itself on the whole UI, so the
+    // holder undoes the centring of the design area.
+    applyLevelHolder_->setX(-dx());
+    applyLevelHolder_->setY(-dy());
+    aniLayer()->addChild(applyLevelHolder_);
     applyLevelOpen_ = true;
     applyLevelDialog_->showing();
 }
@@ -319,7 +325,7 @@ void GuildInfo::closeApplyLevel() {
     if (!applyLevelOpen_) return;
     applyLevelOpen_ = false;
     applyLevelDialog_->leaving();
-    applyLevelDialog_->removeFromParent();
+    applyLevelHolder_->removeFromParent();
 }
 
 void GuildInfo::pressModifyNotice() {
@@ -373,6 +379,7 @@ void GuildInfo::dispose() {
     closeApplyLevel();
     if (applyLevelDialog_) applyLevelDialog_->dispose();
     applyLevelDialog_.reset();
+    applyLevelHolder_.reset();
     for (auto* list : {&otherView_, &memberView_, &applyView_}) list->dispose();
     GuildSubScreen::dispose();
 }

@@ -18,6 +18,7 @@
 namespace vt {
 
 class GuildModifyApplyLimitLevel;
+class LayerSprite;
 class ListItem;
 class ScrollPanel;
 class UISimpleButton;
@@ -54,11 +55,14 @@ public:
     // Whether the top bar's back may leave for the home; an open level dialog closes first, and from the other
     // guilds it goes back to the details instead.
     bool isBackPanel();
-    // The applicant-level dialog over the applicants, alone on the animation layer while open.
+    // The applicant-level dialog over the applicants, alone on this screen's animation layer while open; the
+    // dialog makes that layer touchable as it opens (GuildContent::aniLayerTouchable).
     void openApplyLevel();
     void closeApplyLevel();
     bool applyLevelOpen() const { return applyLevelOpen_; }
     const std::shared_ptr<GuildModifyApplyLimitLevel>& applyLevelDialog() const { return applyLevelDialog_; }
+    // The layer root that holds the dialog on the animation layer.
+    const std::shared_ptr<LayerSprite>& applyLevelHolder() const { return applyLevelHolder_; }
     // The notice's modify button: the shared input screen, whose send raises the new notice.
     void pressModifyNotice();
 
@@ -123,6 +127,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> noticePage_;
     gpu::ImagePtr applyTipsMark_;
     std::shared_ptr<GuildModifyApplyLimitLevel> applyLevelDialog_;
+    std::shared_ptr<LayerSprite> applyLevelHolder_;
     bool applyLevelOpen_ = false;
 };
 
