@@ -258,6 +258,10 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             home->setTipsVisible(HomeKeys::SOCIETY, visible);
             home->refreshBtnTips();
         }
+        // A boss call on the guild board: the world map opens on its boss list and that boss's fight starts.
+        void startBossFight(const std::string& bossId) override {
+            ForestModule::instance()->onClickBossStartFightInSociety(bossId);
+        }
     };
     GuildFeatureLink::install(std::make_shared<ProgramGuildLink>());
     // The word filter's table of the player-name checks.

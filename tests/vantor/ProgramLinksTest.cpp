@@ -1,7 +1,7 @@
 // The answers the program's module table installs for calls of the lower libraries that the features above
 // them own: the dragon screen's training count, won stages' daily task counts, the home's task dot after an
-// energy purchase, the bag's way to the dragon's pets, the rewards show's head, the GM console's status lines
-// and the home's way to the announcements.
+// energy purchase, the bag's way to the dragon's pets, the rewards show's head, the GM console's status lines,
+// the home's way to the announcements and the guild board's way to a boss fight on the world map.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "core/data/DesignInstance.h"
 #include "features/bag/BackPackModule.h"
 #include "features/campaign/storyline/StorylineModule.h"
+#include "features/guild/IPanelGuild.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
@@ -23,6 +24,7 @@
 #include "features/system/notice/NoticeModule.h"
 #include "features/system/notice/PanelNotice.h"
 #include "features/task/BonusMoudule.h"
+#include "features/worldmap/ForestModule.h"
 #include "model/tables/BonusContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -67,6 +69,7 @@ protected:
         HomeFeatureLink::install(nullptr);
         StorylineFeatureLink::install(nullptr);
         PurchaseFeatureLink::install(nullptr);
+        GuildFeatureLink::install(nullptr);
         DesignInstance<BonusContainer>::resetForTests();
         NoticeContainer::resetForTests();
         UserManager::instance().resetForTests();
@@ -173,4 +176,11 @@ TEST_F(ProgramLinksTest, TheHomeAsksTheAnnouncementsOnceALogin) {
     EXPECT_EQ(link.gameNoticeIsOpen(), std::optional<bool>(true));
     BaseModule::resetForTests();  // a logout forgets the module
     EXPECT_EQ(link.gameNoticeIsOpen(), std::optional<bool>(false));
+}
+
+TEST_F(ProgramLinksTest, ABossCallOnTheGuildBoardOpensTheWorldMapOnItsBossList) {
+    auto forest = ForestModule::instance();
+    ASSERT_EQ(forest->panelEnterType(), 1);
+    GuildFeatureLink::get().startBossFight("boss7");
+    EXPECT_EQ(forest->panelEnterType(), 2) << "the world map entered from the guild, back to its boss list";
 }
