@@ -17,6 +17,8 @@
 #include "battle/flow/stage/PortalSubject.h"
 #include "core/base/RandomBox.h"
 #include "core/data/DesignInstance.h"
+#include "features/guild/SocietyContainer.h"
+#include "features/guild/SocietyMessages.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
 #include "model/tables/HeroContainer.h"
@@ -326,4 +328,58 @@ TEST_F(WorldMapBossZoneTest, ALostFightWearsTheBossDownByItsRecordsAndNeverBeats
         EXPECT_TRUE(again->reSent);
         EXPECT_EQ(again->bossInfo->monsterHps.at("0_0_0_0").toNumber(), k.hpAfter) << "a re-sent finish takes nothing more";
     }
+}
+
+// A finder in a guild asks it for help: the guild the help goes to is the guild the player joined through the
+// guild's own requests, so his guild mate sees the boss and a player outside the guild does not.
+TEST_F(WorldMapBossZoneTest, GuildHelpReachesTheMatesOfTheGuildThePlayerJoined) {
+    SocietyContainer::registerTypes();
+    auto guilds = std::make_shared<SocietyContainer>();
+    auto basic = std::make_shared<SocietyBasicData>();
+    basic->id = "basic";
+    basic->maxMemberNum = 4;
+    guilds->mapDesignData = DesignDataMap{{"basic", basic}};
+    guilds->societyPermissionData = {{"3", {0, 1}}};
+    writeTable("SocietyContainer", guilds);
+    restartWith({"ForestContainer", "HeroContainer", "SocietyContainer"});
+    ZoneClient& mate = newPlayer("mate", "同伴");
+    const std::string mateId = player->id;
+    ZoneClient& outsider = newPlayer("outsider", "路人");
+    c = &newPlayer("finder", "寻者");
+
+    auto found = std::make_shared<CUserCreateSocietyRequest>();
+    found->sName = "猎团";
+    auto made = ask<SUserCreateSocietyResponse>(*c, found, SUserCreateSocietyResponse::MSG_NUM);
+    ASSERT_TRUE(made && made->status == SUserCreateSocietyResponse::SUCCESS);
+    auto join = std::make_shared<CApplyToJoinSocietyRequest>();
+    join->societyId = made->societyId;
+    ASSERT_EQ(ask<SApplyToJoinSocietyResponse>(mate, join, SApplyToJoinSocietyResponse::MSG_NUM)->status, 0);
+    auto admit = std::make_shared<CAuditAddedMembersRequest>();
+    admit->memberId = mateId;
+    ASSERT_EQ(ask<SAuditAddedMembersResponse>(*c, admit, SAuditAddedMembersResponse::MSG_NUM)->status, 0);
+
+    auto map = enter();
+    ASSERT_TRUE(map && map->exploreInfo);
+    const bool right = map->exploreInfo->events.count("1_0") > 0;
+    std::shared_ptr<SForestExploreResponse> step;
+    ASSERT_EQ(exploreCode(right ? 0 : 1, right ? 1 : 0, &step), 0);
+    ASSERT_TRUE(step && step->boss) << "no boss revealed";
+    auto help = std::make_shared<CForestGuildHelpBossRequest>();
+    help->bossId = step->boss->id;
+    int32_t code = 0;
+    auto asked = send<SForestGuildHelpBossResponse>(help, SForestGuildHelpBossResponse::MSG_NUM, &code);
+    ASSERT_TRUE(asked) << "the finder's guild help is refused with code " << code;
+    EXPECT_EQ(asked->bossId, step->boss->id);
+
+    const auto bossesOf = [&](ZoneClient& who) {
+        auto list = std::make_shared<CForestRefreshBossRequest>();
+        list->mark = CForestRefreshBossRequest::MARK_BOSS_LIST;
+        auto r = ask<SForestRefreshBossResponse>(who, list, SForestRefreshBossResponse::MSG_NUM);
+        std::vector<std::string> ids;
+        if (r)
+            for (const auto& b : r->forestBosses) ids.push_back(b->id);
+        return ids;
+    };
+    EXPECT_EQ(bossesOf(mate), std::vector<std::string>{step->boss->id}) << "the guild mate sees the boss";
+    EXPECT_TRUE(bossesOf(outsider).empty()) << "a player outside the guild does not";
 }

@@ -1280,6 +1280,11 @@ void fillLoginGuild(ZoneServer& server, DUserInfo& user) {
     user.societyInfo = self ? guildInfo(server, *g, user.id, holds(self->position, RIGHT_APPLICATIONS)) : nullptr;
 }
 
+std::string guildIdOfMember(ZoneServer& server, const std::string& userId) {
+    auto g = guildOf(server.store(), userId);
+    return g && g->member(userId) ? g->id : std::string();
+}
+
 const FeatureHandlers& guildHandlers() {
     static const FeatureHandlers f{
         .name = "guild",

@@ -266,14 +266,14 @@ DForestBossInfoPtr viewOf(const BossRow& row, const std::string& userId) {
 std::vector<std::shared_ptr<BossRow>> visibleBosses(ZoneRequest& req, const DUserInfo& u) {
     std::vector<std::shared_ptr<BossRow>> out;
     auto& store = req.server().store();
-    const std::string guild = store.guildOf(u.id);
+    const std::string guild = guildIdOfMember(req.server(), u.id);
     const double now = double(req.server().nowMs());
     for (const auto& id : store.stateKeys(BOSS_SPACE)) {
         auto row = readRow<BossRow>(req, BOSS_SPACE, id);
         if (!row->info || timedOut(*row->info, now)) continue;
         const auto& b = *row->info;
         const bool mine = b.ownerId == u.id || hasHit(b, u.id);
-        const bool helped = b.isGuildHelped && !guild.empty() && store.guildOf(b.ownerId) == guild;
+        const bool helped = b.isGuildHelped && !guild.empty() && guildIdOfMember(req.server(), b.ownerId) == guild;
         if (mine || helped) out.push_back(row);
     }
     return out;
@@ -678,7 +678,7 @@ void onGuildHelp(ZoneRequest& req) {
     auto msg = req.as<CForestGuildHelpBossRequest>();
     auto u = req.user();
     if (!msg || !u) return req.refuse(Code::FAIL, "no help");
-    if (req.server().store().guildOf(u->id).empty()) return req.refuse(Code::FAIL_SOCIETY_NOT_EXIST, "no guild");
+    if (guildIdOfMember(req.server(), u->id).empty()) return req.refuse(Code::FAIL_SOCIETY_NOT_EXIST, "no guild");
     auto row = livingBoss(req, msg->bossId);
     if (!row) return;
     if (row->info->ownerId != u->id) return req.refuse(Code::FAIL, "not the finder");

@@ -134,6 +134,8 @@ const FeatureHandlers& guildHandlers();
 // The login record's guild: the player's guild as stored now (with its applications for a member who handles
 // them), or none.
 void fillLoginGuild(ZoneServer& server, DUserInfo& user);
+// The id of the guild the player is a member of now, as the guild keeps it; empty for none.
+std::string guildIdOfMember(ZoneServer& server, const std::string& userId);
 const FeatureHandlers& topUpHandlers();
 const FeatureHandlers& mysteryShopHandlers();
 const FeatureHandlers& moneyTreeHandlers();
