@@ -53,7 +53,7 @@ struct Server {
         zone::ZoneServerOptions o;
         o.dataFolder = data;
         o.log = [](const std::string&) {};
-        o.ioThreads = 2;  // as the program runs
+        o.ioThreads = o.encodeThreads = 2;  // as the program runs
         server = std::make_unique<zone::ZoneServer>(o);
     }
     ~Server() {

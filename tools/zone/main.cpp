@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
         p = static_cast<int>(n);
     }
     o.port = static_cast<uint16_t>(p);
-    // The sockets on threads of their own: the loop is left the handlers, the commits and the replies.
+    // The sockets and the players' encoding on threads of their own beside the loop.
     o.ioThreads = 2;
+    o.encodeThreads = 2;
     // Every connection is a descriptor: the soft limit (often 1,024) is raised to the hard one.
     if (rlimit r{}; ::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
         r.rlim_cur = r.rlim_max;

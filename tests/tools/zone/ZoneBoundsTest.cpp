@@ -9,14 +9,14 @@
 namespace vt::test {
 namespace {
 
-// The parameter: the server's I/O threads.
+// The parameter: the server's I/O and encode threads.
 class ZoneBoundsTest : public ZoneFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         tuneOptions = [io = GetParam()](zone::ZoneServerOptions& o) {
             o.maxOutputBytes = 64 * 1024;
             o.maxConnections = 4;
-            o.ioThreads = io;
+            o.ioThreads = o.encodeThreads = io;
         };
         ZoneFixture::SetUp();
     }

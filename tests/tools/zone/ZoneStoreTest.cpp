@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -65,11 +66,11 @@ protected:
 };
 
 // The tests whose requests and answers cross the sockets, with the sockets on the loop and on threads of their
-// own alike (the parameter: the server's I/O threads).
+// own alike (the parameter: the server's I/O and encode threads).
 class ZoneStoreIoTest : public ZoneStoreTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        tuneOptions = [io = GetParam()](zone::ZoneServerOptions& o) { o.ioThreads = io; };
+        tuneOptions = [io = GetParam()](zone::ZoneServerOptions& o) { o.ioThreads = o.encodeThreads = io; };
         ZoneStoreTest::SetUp();
     }
 };
@@ -238,7 +239,7 @@ TEST_P(ZoneStoreIoTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
     server.reset();
     tuneOptions = [port, io = GetParam()](zone::ZoneServerOptions& o) {
         o.port = port;
-        o.ioThreads = io;
+        o.ioThreads = o.encodeThreads = io;
     };
     start();
     ASSERT_EQ(server->port(), port);
@@ -371,8 +372,11 @@ public:
         a->user->money += money;
         const auto m = static_cast<uint8_t>(a->user->money);
         store_->putState("purse", loginId, std::vector<uint8_t>{m});
-        return store_->end();
+        return deferEnds ? store_->endDeferred() : store_->end();
     }
+    // Requests end as the server's do in a pass (endDeferred), their players encoded by this many threads.
+    bool deferEnds = false;
+    int encodeThreads = 0;
     // SQL run on the database beside the store, as another program (or a damaged disk) would.
     void meddle(const std::string& sql) { zone::SqlDb(databasePath(), false).exec(sql); }
     const std::string& folder() const { return folder_; }
@@ -381,7 +385,7 @@ public:
     // Throws as the start does (the store is then gone).
     void reopen() {
         store_.reset();
-        store_ = std::make_unique<PlayerStore>(folder_, false);
+        store_ = std::make_unique<PlayerStore>(folder_, false, encodeThreads);
     }
     // The player's money and purse as the store holds them.
     std::pair<double, int> inMemory(const std::string& loginId) {
@@ -443,6 +447,48 @@ TEST_F(ZoneStoreTest, AFailedCommitUndoesEveryRequestOnItAndLeavesMemoryAndDiskA
         s.reopen();
         EXPECT_EQ(s.inMemory("p").first, want["p"] + 3) << k.what;
     }
+}
+
+// Requests ended together, as in one pass of the server, have their players encoded at once (here by three
+// threads): a request that finds a player changed earlier in the pass stands on that change, one that changed
+// nothing is answered without a write, and a disk that refuses the group takes every one of them back.
+TEST_F(ZoneStoreTest, RequestsEndedTogetherStandOnEachOtherAndAFailingDiskTakesThemAllBack) {
+    DirectStore s;
+    s.encodeThreads = 2;
+    s.reopen();
+    const std::vector<std::string> players{"p", "q", "r", "s", "t", "u"};
+    for (const auto& player : players) s.request(player, 10);
+    ASSERT_EQ(s->durable().size(), players.size());
+    s.deferEnds = true;
+    std::vector<uint64_t> tickets;
+    for (const auto& player : players) tickets.push_back(s.request(player, 1));
+    // A refused request on p, after p's change in the pass: it is rolled back to that change, not before it.
+    s->begin();
+    s->find("p")->user->money += 100;
+    s->rollback();
+    EXPECT_EQ(s.inMemory("p"), std::pair(11.0, 11)) << "the refusal undid the change before it";
+    s->begin();
+    s->find("q");
+    tickets.push_back(s->endDeferred());
+    s->finishDeferred();
+    std::vector<uint64_t> answered;
+    for (const auto& [ticket, ok] : s->durable()) {
+        EXPECT_TRUE(ok) << ticket;
+        answered.push_back(ticket);
+    }
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, tickets) << "every request of the pass is answered, the one that changed nothing too";
+    s.reopen();
+    for (const auto& player : players) EXPECT_EQ(s.inMemory(player), std::pair(11.0, 11)) << player << " on disk";
+
+    s->failCommits(true);
+    for (const auto& player : players) s.request(player, 5);
+    s->finishDeferred();
+    for (const auto& [ticket, ok] : s->durable()) EXPECT_FALSE(ok) << ticket;
+    s->failCommits(false);
+    for (const auto& player : players) EXPECT_EQ(s.inMemory(player), std::pair(11.0, 11)) << player << " in memory";
+    s.reopen();
+    for (const auto& player : players) EXPECT_EQ(s.inMemory(player), std::pair(11.0, 11)) << player << " on disk";
 }
 
 TEST_F(ZoneStoreTest, AWriteThatFailsInAGroupCommitFailsItsRequestAndTheLaterOnesAndKeepsTheEarlier) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "EncodePool.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 
@@ -72,6 +74,8 @@ std::vector<uint8_t> encodeAccount(const ZoneAccountPtr& a, size_t expected = 0)
     w.writeAs(a);
     return out;
 }
+
+size_t sizeOf(const std::shared_ptr<const std::vector<uint8_t>>& record) { return record ? record->size() : 0; }
 
 template <class T>
 void made(std::shared_ptr<T>& p) {
@@ -140,9 +144,6 @@ std::string shown(const std::string& id) {
     return out;
 }
 
-// How an account's row is written: made (or replaced) whole, or updated with or without its user id.
-enum class RowWrite { Put, Update, UpdateRecord };
-
 SqlWrite accountWrite(const std::string& loginId, const std::string& userId, const std::string& name,
                       std::vector<uint8_t> record, RowWrite how = RowWrite::Put) {
     const char* sql = how == RowWrite::Put ? kPutAccount : how == RowWrite::Update ? kUpdateAccount : kUpdateRecord;
@@ -159,13 +160,7 @@ SqlWrite accountWrite(const std::string& loginId, const std::string& userId, con
 // failure needs.
 class StoreWriter {
 public:
-    // An account's record as a request left it: packed here, on the writer's thread, not on the loop's.
-    struct AccountRow {
-        std::string loginId, userId, name;
-        std::vector<uint8_t> record;
-        RowWrite how;
-    };
-
+    // The rows are packed here, on the writer's thread, not on the loop's.
     StoreWriter(const std::string& path, bool threaded, RankingIndex& ranking, std::vector<uint8_t> dictionary)
         : db_(path, false), threaded_(threaded), ranking_(ranking), pack_(std::move(dictionary)) {
         db_.exec("PRAGMA synchronous=FULL");
@@ -292,7 +287,7 @@ private:
             std::vector<SqlWrite> writes;
             writes.reserve(b.rows.size() + b.writes.size());
             for (auto& r : b.rows)
-                writes.push_back(accountWrite(r.loginId, r.userId, r.name, pack_.pack(r.record), r.how));
+                writes.push_back(accountWrite(r.loginId, r.userId, r.name, pack_.pack(*r.record), r.how));
             for (auto& w : b.writes) writes.push_back(std::move(w));
             b.writes = std::move(writes);
             b.rows.clear();
@@ -403,7 +398,8 @@ std::string PlayerStore::fileNameOf(const std::string& loginId) {
     return out + kSuffix;
 }
 
-PlayerStore::PlayerStore(std::string folder, bool threaded) : folder_(std::move(folder)) {
+PlayerStore::PlayerStore(std::string folder, bool threaded, int encodeThreads)
+    : folder_(std::move(folder)), pool_(std::make_unique<EncodePool>(encodeThreads)) {
     amf::registerClass<ZoneAccount>(ZoneAccount::ALIAS);
     std::error_code ec;
     fs::create_directories(folder_, ec);
@@ -416,7 +412,10 @@ PlayerStore::PlayerStore(std::string folder, bool threaded) : folder_(std::move(
 PlayerStore::~PlayerStore() {
     // What was changed outside a request still reaches the disk; the writer finishes its queue before it stops.
     try {
-        if (!abandoned_) commitLoose();
+        if (!abandoned_) {
+            finishDeferred();
+            commitLoose();
+        }
     } catch (const std::exception&) {
     }
     writer_.reset();
@@ -552,7 +551,7 @@ void PlayerStore::importFormerFiles() {
             db_->run(accountWrite(a->loginId, userId, name, packed(bytes)));
             Entry& e = accounts_[a->loginId];
             e.account = a;
-            e.durable = bytes;
+            e.durable = std::make_shared<const std::vector<uint8_t>>(bytes);
             reindex(a->loginId, e, userId, name);
         }
         db_->run({"INSERT INTO meta(key, value) VALUES('imported', ?)", {std::to_string(found.size())}});
@@ -580,12 +579,15 @@ void PlayerStore::reindex(const std::string& loginId, Entry& e, const std::strin
 }
 
 void PlayerStore::watch(const std::string& loginId, Entry& e) {
+    // The request's snapshot is the record the requests before it left.
+    if (e.deferred) finishDeferred();
     if (txn_.accounts.count(loginId)) return;
     Touched t;
     // What is stored is what the request found unless something outside the requests may have changed the
     // object: then only its own encoding says (an encoding saved on every request that does not need it).
-    t.before = e.account && (e.exposed || e.durable.empty()) ? encodeAccount(e.account, e.durable.size())
-                                                            : e.durable;
+    t.before = e.account && (e.exposed || !e.durable)
+                   ? std::make_shared<const std::vector<uint8_t>>(encodeAccount(e.account, sizeOf(e.durable)))
+                   : e.durable;
     t.durable = e.durable;
     t.userId = e.userId;
     t.name = e.name;
@@ -607,10 +609,11 @@ ZoneAccountPtr PlayerStore::find(const std::string& loginId) {
         }
         s.reset();
         try {
-            e.durable = unpacked(version, std::move(row));
-            e.account = decodeAccount(e.durable);
+            std::vector<uint8_t> record = unpacked(version, std::move(row));
+            e.account = decodeAccount(record);
+            e.durable = record.empty() ? nullptr : std::make_shared<const std::vector<uint8_t>>(std::move(record));
         } catch (const std::exception&) {
-            e.durable.clear();
+            e.durable = nullptr;
             e.account = nullptr;
         }
         if (!e.account) return nullptr;
@@ -705,8 +708,8 @@ void PlayerStore::restore(const std::string& loginId, const Touched& t) {
     e.durable = t.durable;
     reindex(loginId, e, t.userId, t.name);
     // Untouched by the request: its objects stay the ones everybody holds.
-    if (!e.account || encodeAccount(e.account, t.before.size()) == t.before) return;
-    ZoneAccountPtr was = decodeAccount(t.before);
+    if (!e.account || !t.before || encodeAccount(e.account, t.before->size()) == *t.before) return;
+    ZoneAccountPtr was = decodeAccount(*t.before);
     if (!was) return;
     // In place: sessions and features hold the account and its player record.
     DUserInfoPtr keep = e.account->user;
@@ -731,30 +734,20 @@ void PlayerStore::rollback() {
     txn_ = Txn{};
 }
 
-uint64_t PlayerStore::end() {
-    inRequest_ = false;
-    Txn t = std::move(txn_);
-    txn_ = Txn{};
-    Undo u;
-    std::vector<StoreWriter::AccountRow> rows;
-    std::vector<SqlWrite> writes;
-    for (auto& [loginId, touched] : t.accounts) {
-        auto it = accounts_.find(loginId);
-        if (it == accounts_.end() || !it->second.account) continue;
-        Entry& e = it->second;
-        std::vector<uint8_t> now = encodeAccount(e.account, e.durable.size());
-        if (now == e.durable) continue;
-        const std::string userId = e.account->user ? e.account->user->id : std::string();
-        const std::string name = e.account->user ? e.account->user->name : std::string();
-        // A durable record means the row is written (or on its way, and fails with this request if it fails).
-        const RowWrite how = e.durable.empty()     ? RowWrite::Put
-                             : e.userId == userId ? RowWrite::UpdateRecord
-                                                  : RowWrite::Update;
-        rows.push_back({loginId, userId, name, now, how});
-        reindex(loginId, e, userId, name);
-        e.durable = std::move(now);
-        u.accounts[loginId] = std::move(touched);
-    }
+bool PlayerStore::toRow(const std::string& loginId, Entry& e, Record now, bool newUserId,
+                        std::vector<AccountRow>& rows) {
+    if (e.durable && *now == *e.durable) return false;
+    const std::string userId = e.account->user ? e.account->user->id : std::string();
+    const std::string name = e.account->user ? e.account->user->name : std::string();
+    // A durable record means the row is written (or on its way, and fails with this request if it fails).
+    const RowWrite how = !e.durable ? RowWrite::Put : newUserId ? RowWrite::Update : RowWrite::UpdateRecord;
+    rows.push_back({loginId, userId, name, now, how});
+    reindex(loginId, e, userId, name);
+    e.durable = std::move(now);
+    return true;
+}
+
+void PlayerStore::stateWrites(Txn& t, Undo& u, std::vector<SqlWrite>& writes) {
     for (auto& [k, old] : t.state) {
         auto it = state_.find(k);
         if (it == state_.end() ? !old : old && *old == it->second) continue;
@@ -763,19 +756,116 @@ uint64_t PlayerStore::end() {
         u.state[k] = std::move(old);
     }
     for (auto& w : t.writes) writes.push_back(std::move(w));
-    if (rows.empty() && writes.empty()) return 0;
-    const uint64_t ticket = writer_->submit(std::move(rows), std::move(writes), std::move(t.ranks));
-    inFlight_[ticket] = std::move(u);
+}
+
+uint64_t PlayerStore::submit(uint64_t ticket, std::vector<AccountRow> rows, std::vector<SqlWrite> writes,
+                             std::vector<RankChange> ranks, Undo u) {
+    const uint64_t handed = writer_->submit(std::move(rows), std::move(writes), std::move(ranks));
+    ticketOf_[handed] = ticket;
+    inFlight_[handed] = std::move(u);
     return ticket;
 }
 
+uint64_t PlayerStore::end() {
+    inRequest_ = false;
+    Txn t = std::move(txn_);
+    txn_ = Txn{};
+    if (t.empty()) return 0;
+    // Tickets reach the writer in their order.
+    finishDeferred();
+    Undo u;
+    std::vector<AccountRow> rows;
+    for (auto& [loginId, touched] : t.accounts) {
+        auto it = accounts_.find(loginId);
+        if (it == accounts_.end() || !it->second.account) continue;
+        Entry& e = it->second;
+        const bool newUserId = e.userId != (e.account->user ? e.account->user->id : std::string());
+        auto now = std::make_shared<const std::vector<uint8_t>>(encodeAccount(e.account, sizeOf(e.durable)));
+        if (toRow(loginId, e, std::move(now), newUserId, rows)) u.accounts[loginId] = std::move(touched);
+    }
+    std::vector<SqlWrite> writes;
+    stateWrites(t, u, writes);
+    if (rows.empty() && writes.empty()) return 0;
+    return submit(++lastTicket_, std::move(rows), std::move(writes), std::move(t.ranks), std::move(u));
+}
+
+uint64_t PlayerStore::endDeferred() {
+    inRequest_ = false;
+    Txn t = std::move(txn_);
+    txn_ = Txn{};
+    if (t.empty()) return 0;
+    Deferred d;
+    d.ticket = ++lastTicket_;
+    stateWrites(t, d.undo, d.writes);
+    d.ranks = std::move(t.ranks);
+    for (auto& [loginId, touched] : t.accounts) {
+        auto it = accounts_.find(loginId);
+        if (it == accounts_.end() || !it->second.account) continue;
+        Entry& e = it->second;
+        const std::string userId = e.account->user ? e.account->user->id : std::string();
+        // Indexed now: the next requests look names and user ids up before the encoding.
+        if (e.userId != userId) d.newUserId.insert(loginId);
+        reindex(loginId, e, userId, e.account->user ? e.account->user->name : std::string());
+        e.deferred = true;
+        d.accounts[loginId] = std::move(touched);
+    }
+    const uint64_t ticket = d.ticket;
+    deferred_.push_back(std::move(d));
+    return ticket;
+}
+
+void PlayerStore::finishDeferred() {
+    if (deferred_.empty()) return;
+    std::vector<Deferred> batch = std::exchange(deferred_, {});
+    // Each account once: a request that found one of them finished the ones before it.
+    std::vector<Entry*> entries;
+    for (auto& d : batch)
+        for (auto& [loginId, touched] : d.accounts) {
+            auto it = accounts_.find(loginId);
+            entries.push_back(it == accounts_.end() || !it->second.account ? nullptr : &it->second);
+        }
+    std::vector<Record> records(entries.size());
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    // Nothing changes the accounts while the pool reads them: the loop waits in run().
+    pool_->run(entries.size(), [&](size_t i) {
+        if (!entries[i]) return;
+        try {
+            records[i] = std::make_shared<const std::vector<uint8_t>>(
+                encodeAccount(entries[i]->account, sizeOf(entries[i]->durable)));
+        } catch (...) {
+            std::lock_guard lock(failureLock);
+            if (!failure) failure = std::current_exception();
+        }
+    });
+    if (failure) std::rethrow_exception(failure);  // as end() throws it
+    size_t k = 0;
+    for (auto& d : batch) {
+        Undo u = std::move(d.undo);
+        std::vector<AccountRow> rows;
+        for (auto& [loginId, touched] : d.accounts) {
+            Entry* e = entries[k];
+            Record now = std::move(records[k++]);
+            if (!e) continue;
+            e->deferred = false;
+            if (toRow(loginId, *e, std::move(now), d.newUserId.count(loginId) > 0, rows))
+                u.accounts[loginId] = std::move(touched);
+        }
+        // Nothing to write: answered as on disk, at once.
+        if (rows.empty() && d.writes.empty()) ready_.push_back({d.ticket, true});
+        else submit(d.ticket, std::move(rows), std::move(d.writes), std::move(d.ranks), std::move(u));
+    }
+}
+
 void PlayerStore::collect() {
+    // Handed over before a failure's news is taken, so what stands on it fails with it.
+    finishDeferred();
     const auto done = writer_->takeDone();
     bool failed = false;
-    for (const auto& [ticket, ok] : done) {
-        auto it = inFlight_.find(ticket);
+    for (const auto& [handed, ok] : done) {
+        auto it = inFlight_.find(handed);
         if (it == inFlight_.end()) continue;
-        ready_.push_back({ticket, ok});
+        ready_.push_back({ticketOf_[handed], ok});
         if (ok) inFlight_.erase(it);
         else failed = failed || !it->second.undone;
     }
@@ -787,8 +877,10 @@ void PlayerStore::collect() {
             undo(it->second);
             it->second.undone = true;
         }
-    for (const auto& [ticket, ok] : done)
-        if (!ok) inFlight_.erase(ticket);
+    for (const auto& [handed, ok] : done) {
+        ticketOf_.erase(handed);
+        if (!ok) inFlight_.erase(handed);
+    }
 }
 
 std::vector<std::pair<uint64_t, bool>> PlayerStore::durable() {
@@ -798,11 +890,15 @@ std::vector<std::pair<uint64_t, bool>> PlayerStore::durable() {
 
 int PlayerStore::wakeFd() const { return writer_->wakeFd(); }
 bool PlayerStore::hasNews() const { return !ready_.empty() || writer_->hasNews(); }
-void PlayerStore::waitDurable() { writer_->waitAll(); }
+void PlayerStore::waitDurable() {
+    finishDeferred();
+    writer_->waitAll();
+}
 void PlayerStore::failCommits(bool fail) { writer_->failCommits(fail); }
 void PlayerStore::holdCommits(bool hold) { writer_->hold(hold); }
 void PlayerStore::abandon() {
     abandoned_ = true;
+    deferred_.clear();
     writer_->abandon();
 }
 

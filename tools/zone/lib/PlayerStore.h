@@ -78,6 +78,16 @@ public:
 using ZoneAccountPtr = std::shared_ptr<ZoneAccount>;
 
 class StoreWriter;
+class EncodePool;
+
+// How an account's row is written: made (or replaced) whole, or updated with or without its user id.
+enum class RowWrite { Put, Update, UpdateRecord };
+// An account's record as a request left it, for the writer (which packs it on its own thread).
+struct AccountRow {
+    std::string loginId, userId, name;
+    std::shared_ptr<const std::vector<uint8_t>> record;
+    RowWrite how;
+};
 
 // A ranking write: a new score and the time it was reached, or none for a removal.
 struct RankChange {
@@ -94,7 +104,7 @@ public:
     // Creates the folder and the database when missing, checks it, imports the former files once; throws
     // StoreError for a damaged database or former file. threaded: commits run on a writer thread (else at
     // once, in end()).
-    explicit PlayerStore(std::string folder, bool threaded = true);
+    explicit PlayerStore(std::string folder, bool threaded = true, int encodeThreads = 0);
     ~PlayerStore();
     PlayerStore(const PlayerStore&) = delete;
     PlayerStore& operator=(const PlayerStore&) = delete;
@@ -161,6 +171,12 @@ public:
     // Hands the request's changes to the writer: 0 when it changed nothing (its replies may leave now), else
     // the ticket durable() names once they are on disk.
     uint64_t end();
+    // As end(), but the accounts are encoded (compared with their records, and made the rows) with those of the
+    // other requests ended so, by several threads at once, at finishDeferred(); the ticket comes now (0: the
+    // request touched nothing). A request that finds one of those accounts, end(), durable() and waitDurable()
+    // finish them first, so each request still stands on the ones before it.
+    uint64_t endDeferred();
+    void finishDeferred();
     // Commits what was changed outside a request (a feature's clock, a test's set-up).
     void commitLoose() { end(); }
     // The tickets committed since the last call, with whether they are on disk; a failed one has had its
@@ -184,17 +200,21 @@ public:
     static std::string fileNameOf(const std::string& loginId);
 
 private:
+    // An account's encoded record, never changed once made: the request's snapshot, the entry and the writer
+    // share one instead of copying its kilobytes.
+    using Record = std::shared_ptr<const std::vector<uint8_t>>;
     struct Entry {
         ZoneAccountPtr account;  // null until first found
-        std::vector<uint8_t> durable;  // the record as last written (empty: never written)
+        Record durable;  // the record as last written (null: never written)
         std::string userId, name;
         // Handed out outside a request (a test's or a feature's own hold on it): it may have been changed
         // where the store does not see, so its record is not taken to be the object's.
         bool exposed = false;
+        bool deferred = false;  // changed by a request whose encoding waits for finishDeferred()
     };
     struct Touched {
-        std::vector<uint8_t> before;  // the record as the request found it
-        std::vector<uint8_t> durable;  // the entry's durable record then
+        Record before;  // the record as the request found it
+        Record durable;  // the entry's durable record then
         std::string userId, name;
         bool created = false;
     };
@@ -210,6 +230,15 @@ private:
         std::map<std::pair<std::string, std::string>, std::optional<std::vector<uint8_t>>> state;
         bool undone = false;  // with an older failure, before the writer names this one failed
     };
+    // A request ended by endDeferred(): its state and table writes made, its accounts still to encode.
+    struct Deferred {
+        uint64_t ticket;
+        std::map<std::string, Touched> accounts;
+        std::set<std::string> newUserId;  // the accounts whose user id the request changed
+        Undo undo;  // its state part
+        std::vector<SqlWrite> writes;
+        std::vector<RankChange> ranks;
+    };
 
     void open();
     void openDictionary();
@@ -222,6 +251,13 @@ private:
     void reindex(const std::string& loginId, Entry& e, const std::string& userId, const std::string& name);
     void undo(const Undo& u);
     void collect();
+    // The row of an account a request touched, now encoded as `now`; false (no row) when it is as stored.
+    bool toRow(const std::string& loginId, Entry& e, Record now, bool newUserId, std::vector<AccountRow>& rows);
+    // The state writes of a request and its table writes, with the state's undo.
+    void stateWrites(Txn& t, Undo& u, std::vector<SqlWrite>& writes);
+    // Hands a request's rows and writes to the writer; a ticket of the store's own for it.
+    uint64_t submit(uint64_t ticket, std::vector<AccountRow> rows, std::vector<SqlWrite> writes,
+                    std::vector<RankChange> ranks, Undo u);
 
     std::string folder_;
     RankingIndex ranking_;  // the ranking table as committed; the writer changes it, so it outlives the writer
@@ -235,7 +271,11 @@ private:
     Txn txn_;
     bool inRequest_ = false;  // between begin() and end() / rollback()
     bool abandoned_ = false;
-    std::map<uint64_t, Undo> inFlight_;
+    std::map<uint64_t, Undo> inFlight_;  // by the writer's ticket
+    std::map<uint64_t, uint64_t> ticketOf_;  // the writer's ticket -> the store's
+    uint64_t lastTicket_ = 0;  // the store's, handed out in order
+    std::vector<Deferred> deferred_;
+    std::unique_ptr<EncodePool> pool_;
     std::vector<std::pair<uint64_t, bool>> ready_;
 };
 

@@ -53,7 +53,7 @@ constexpr uint64_t kShardKey = 3;  // the one shard the loop steps itself
 
 ZoneServer::ZoneServer(ZoneServerOptions options)
     : options_(std::move(options)),
-      store_(options_.dataFolder, options_.writerThread),
+      store_(options_.dataFolder, options_.writerThread, options_.encodeThreads),
       handlers_(HandlerTable::all()) {
     ModelTypes::registerAll();
     loadDesignTables();
@@ -211,6 +211,10 @@ void ZoneServer::takeEvents() {
             }
         }
     }
+    // The pass's players encoded at once, and their changes handed to the writer; the requests that changed
+    // nothing are answered now.
+    store_.finishDeferred();
+    if (store_.hasNews()) deliverDurable();
 }
 
 void ZoneServer::flushShards() {
@@ -358,7 +362,7 @@ void ZoneServer::handle(Connection& c, int32_t num, amf::Value v) {
             c.session.account = nullptr;
             watchLogin(c);
         }
-    } else if (uint64_t ticket = store_.end()) {
+    } else if (uint64_t ticket = store_.endDeferred()) {
         ++c.waiting;
         held_[ticket] = Held{c.id, num, std::move(req.replies()), std::move(req.pushes())};
         return;

@@ -67,6 +67,9 @@ struct ZoneServerOptions {
     // Threads that do the connections' socket work beside the loop (the program runs some); 0: the loop does it
     // in its own poll, so a test that steps the server and its clients from one thread sees each step answered.
     int ioThreads = 0;
+    // Threads that encode a pass's changed players together with the loop (each request's change is found,
+    // and its row made, by encoding the player); 0: the loop encodes them alone.
+    int encodeThreads = 0;
     // Bounds of one connection: unsent replies beyond maxOutputBytes close it (a client that does not read);
     // one not logged in within loginTimeoutMs is closed. Beyond maxConnections a new connection is closed at
     // once with a log line. The listen backlog is as deep as the connections allowed.
