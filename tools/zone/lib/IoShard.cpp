@@ -70,8 +70,10 @@ void IoInbox::put(std::vector<IoEvent>& events) {
 
 std::vector<IoEvent> IoInbox::take() {
     std::vector<IoEvent> out;
-    if (!news_.exchange(false, std::memory_order_acq_rel)) return out;
+    // Cleared whatever the news: a wake whose events an earlier take() found already would keep the loop's
+    // poll from ever waiting.
     drainEventFd(wake_);
+    if (!news_.exchange(false, std::memory_order_acq_rel)) return out;
     std::lock_guard lock(m_);
     out.swap(events_);
     return out;
