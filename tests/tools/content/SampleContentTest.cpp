@@ -2,6 +2,7 @@
 // and the built subsystems read is there, in the form their readers take, and the tables agree with the art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -195,6 +196,31 @@ TEST(SampleContent, TheGuildPatrolAndBoardFindTheirPictures) {
     for (int i = 1; i <= 9; ++i) names.push_back("rect_shadow_grid9_0" + std::to_string(i));
     const Folder f = atlasFolder("ui_assets/zh-CN/commonRes");
     for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
+}
+
+TEST(SampleContent, TheCommonMarksLookTheSameFromEverySheetThatHoldsThem) {
+    // The common folder is merged from several sheets and one of them wins a shared name; a mark that several
+    // screens draw (the tick of a claimed row, the bought tick) must then be the same picture whichever wins.
+    const fs::path dir = kAssets / "ui_assets/zh-CN/commonRes";
+    for (const char* mark : {"select_hero", "select_green"}) {
+        std::vector<std::pair<fs::path, std::vector<uint32_t>>> looks;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            if (e.path().extension() != ".xml") continue;
+            const auto regions = gpu::TextureAtlas::parse(textOf(e.path()));
+            const auto it = std::find_if(regions.begin(), regions.end(), [&](const auto& kv) { return kv.first == mark; });
+            if (it == regions.end()) continue;
+            auto bmp = image::ImageDecoder::decode(bytesOf(e.path().parent_path() / (e.path().stem().string() + ".png")));
+            ASSERT_TRUE(bmp) << e.path();
+            const auto& r = it->second.region;
+            std::vector<uint32_t> px{static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height)};
+            for (int y = 0; y < static_cast<int>(r.height); ++y)
+                for (int x = 0; x < static_cast<int>(r.width); ++x)
+                    px.push_back(bmp->pixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y));
+            looks.emplace_back(e.path().filename(), std::move(px));
+        }
+        ASSERT_FALSE(looks.empty()) << mark;
+        for (const auto& [sheet, px] : looks) EXPECT_EQ(px, looks.front().second) << mark << ": " << sheet << " draws another picture than " << looks.front().first;
+    }
 }
 
 TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
