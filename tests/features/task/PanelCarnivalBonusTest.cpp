@@ -342,6 +342,38 @@ TEST_F(PanelCarnivalBonusTest, EachTagRowStandsOnItsTabTheSelectedOneOnTheSelect
     EXPECT_FALSE(near(selected, plain, 20)) << "the selected tab looks like the others";
 }
 
+TEST_F(PanelCarnivalBonusTest, TheTagTabsRedrawTheirTipAndSkinThoughTheirRecordsAreWrittenFirst) {
+    // The column shares its records with the controller and writes them before asking a row to redraw: the
+    // rows must still draw the new look.
+    auto given = tags(2, 0);
+    given[0]->isTipsVisible = true;
+    auto p = open(given);
+    p->showCarnivalBonusList({row("a", CarnivalBonusUiData::BONUS_CAN_RECEIVE, 1, 1, 1)});
+    step(5);
+    const auto tipped = drawn(p);
+    auto claimed = std::make_shared<CarnivalBonusUiData>(*p->carnivalContent()->list()->items()[0]->record());
+    claimed->state = CarnivalBonusUiData::BONUS_RECEIVE;
+    p->refreshData(claimed);
+    const auto cleared = drawn(p);
+    // The badge stands at the upper right of the first tab.
+    auto changedIn = [](const image::Bitmap& a, const image::Bitmap& b, int x0, int y0, int w, int h) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; y += 2)
+            for (int x = x0; x < x0 + w; x += 2) n += !near(at(a, x, y), at(b, x, y), 10);
+        return n;
+    };
+    EXPECT_GT(changedIn(tipped, cleared, 140 + CarnivalTabItem::WIDTH - 34, 130 + 4, 30, 30), 20)
+        << "the only task claimed, the tag's red dot stays drawn";
+
+    p->carnivalContent()->tags()->tap(1);
+    const auto moved = drawn(p);
+    const int x = 140 + CarnivalTabItem::WIDTH - 20;
+    EXPECT_TRUE(near(at(moved, x, 130 + CarnivalTabItem::HEIGHT + 50), at(cleared, x, 130 + 50), 20))
+        << "the tapped tag is not drawn on the selected skin";
+    EXPECT_TRUE(near(at(moved, x, 130 + 50), at(cleared, x, 130 + CarnivalTabItem::HEIGHT + 50), 20))
+        << "the tag left keeps the selected skin";
+}
+
 TEST_F(PanelCarnivalBonusTest, TheScreenDrawsFromTheCommonFolderAndItsDaysAreATabGroupWithItsUnderline) {
     auto p = std::make_shared<PanelCarnivalBonus>();
     EXPECT_EQ(p->carnivalContent()->texturePath(), UiConstant::UI_URL_BASE + "/commonRes");

@@ -136,6 +136,8 @@ void CarnivalTabItem::draw() {
     if (!record_) return;
     auto* c = content();
     const auto& t = *record_;
+    drawnSelected_ = t.isSelected;
+    drawnTips_ = t.isTipsVisible;
     // The common tab skins are three-slice bars, as the tab group draws them.
     addUIGrid3(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
     addText({.text = t.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 36, .align = 1});
@@ -145,15 +147,15 @@ void CarnivalTabItem::draw() {
 }
 
 void CarnivalTabItem::setSelect(bool v) {
-    if (!record_ || record_->isSelected == v) return;
+    if (!record_) return;
     record_->isSelected = v;
-    draw();
+    if (drawnSelected_ != v) draw();
 }
 
 void CarnivalTabItem::tabTips(bool v) {
-    if (!record_ || record_->isTipsVisible == v) return;
+    if (!record_) return;
     record_->isTipsVisible = v;
-    draw();
+    if (drawnTips_ != v) draw();
 }
 
 void CarnivalBonusTab::setActivityTab(const std::vector<CarnivalTabUiDataPtr>& tabs) {

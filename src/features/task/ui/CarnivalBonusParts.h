@@ -64,6 +64,9 @@ public:
 private:
     void draw();
     CarnivalTabUiDataPtr record_;
+    // The look last drawn: the column shares the records with the controller, which may have written the
+    // fields already, so a change is told by what is on screen, not by the record.
+    bool drawnSelected_ = false, drawnTips_ = false;
 };
 
 // The shown day's tags as a vertical scrolled list; the arrows above and below show while the tags do not fit.
