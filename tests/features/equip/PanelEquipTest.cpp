@@ -54,6 +54,7 @@
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/counters/UIPropNum.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -433,6 +434,9 @@ TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOn
     panel->trinketOneStrengthenItem(cost);
     ASSERT_TRUE(frame().strengthenShowing());
     auto& s = *frame().strengthen();
+    EXPECT_TRUE(has(texts(*s.secondPanel()), "饰品w0+1"));
+    for (const auto& side : {s.firstPanel(), s.secondPanel()})
+        for (const char* label : {"装备中", "未装备"}) EXPECT_FALSE(has(texts(*side), label)) << "two levels compared carry no worn label";
     EXPECT_FALSE(s.strengthenEnabled()) << "one short";
     cost->curAmount = 2000;
     panel->trinketOneStrengthenItem(cost);
@@ -470,6 +474,32 @@ TEST_F(PanelEquipTest, TheStrengthenTitleStandsAtTheScreensCorner) {
         content().removeChild(v);
         v->dispose();
     }
+}
+
+// The material counter sits in the top bar, whose extra objects start at the screen's corner: it must stand on
+// the bars' row past the title's band, not over the title.
+TEST_F(PanelEquipTest, TheStrengthenMaterialCounterStandsBesideTheTitle) {
+    topBar = std::make_shared<PanelTop>();
+    panel->addTop(topBar.get(), true);
+    topBar->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
+    topBar->topContent()->build();
+    openTrinkets();
+    frame().detail()->press(TrinketDetailContent::STRENGTHEN);
+    panel->showTrinketStrengthen();
+    settle();
+    auto cost = std::make_shared<RewardUiData>();
+    cost->type = 100;
+    cost->designAmount = 20;
+    cost->curAmount = 2200;
+    panel->trinketStrengthenItemNum(cost);
+    auto& s = *frame().strengthen();
+    ASSERT_TRUE(s.counter());
+    ASSERT_TRUE(EquipContent::isAttached(s.counter().get())) << "the counter is not on the top bar";
+    const auto& band = *s.title()->panelTopLayer()->getChildAt(0);
+    const auto bandRight = band.localToGlobal({band.width(), 0});
+    const auto counter = s.counter()->panelBottomLayer()->localToGlobal({0, 0});
+    EXPECT_GE(counter.x, bandRight.x) << "the counter overlaps the title's band";
+    EXPECT_EQ(counter.y, TrinketStrengthenContent::COUNTER_Y);
 }
 
 // The strengthen movie carries both panels; 30 frames in the levels move up one, and at its end the panels stand

@@ -773,6 +773,10 @@ protected:
         EXPECT_EQ(stored->level, level + 1);
         EXPECT_LT(account->user->money, money) << "the strengthen cost nothing";
         ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the trinket's strengthen"));
+        // The movie carries the panels off their places: the screen is judged once it is over, both levels home.
+        ASSERT_TRUE(until(p, [&] { return !frame.strengthen()->movie(); }, 300)) << "the strengthen movie never ends";
+        frames(p, 5);
+        EXPECT_TRUE(frame.strengthen()->rowShown()) << "no strengthen button after the movie";
         const auto now = shot(p, shotName);
         expectDrawn(now, "the strengthened trinket");
         EXPECT_GT(difference(before, now), 0.05);

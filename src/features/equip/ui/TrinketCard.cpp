@@ -118,8 +118,9 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
     on.addText({.text = text("UI_TRINKET_NEED_LEVEL"), .fontSize = 18, .x = 150, .y = 70});
     on.addNumber({.text = std::to_string(t.limitWearLevel), .fontSize = 18, .color = ColorUtil::green(), .x = 250, .y = 70});
     on.addText({.text = slotName(t.type), .fontSize = 18, .x = 150, .y = 100});
-    on.addText({.text = text(worn ? "UI_TRINKET_CUR_EQUIP" : "UI_TRINKET_NOT_EQUIP"), .fontSize = 20,
-                .color = worn ? ColorUtil::green() : ColorUtil::red(), .x = WIDTH - 30, .y = 22, .align = 2});
+    if (look.state)
+        on.addText({.text = text(worn ? "UI_TRINKET_CUR_EQUIP" : "UI_TRINKET_NOT_EQUIP"), .fontSize = 20,
+                    .color = worn ? ColorUtil::green() : ColorUtil::red(), .x = WIDTH - 30, .y = 22, .align = 2});
     auto card = ShareSmallUICard::create();
     card->initTrinketUiData(tp, root, true);
     card->setX(25);

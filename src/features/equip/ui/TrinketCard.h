@@ -36,6 +36,7 @@ public:
         bool worn = false;
         bool rows = true;
         bool dimBase = false;  // the base row at 20 % (polishing leaves it alone)
+        bool state = true;     // the worn or not-worn label at the band's right
     };
     static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, const Look& look);
     static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn, bool rows = true) {

@@ -56,7 +56,8 @@ void TrinketStrengthenContent::setSize(double w, double h) {
     h_ = h;
     if (!title_) {
         title_ = std::make_shared<GpuLayerDisplayBase>();
-        title_->addTopChild(root_, {.texture = "bonus_activity_txt_bg"});
+        const auto band = title_->addTopChild(root_, {.texture = "bonus_activity_txt_bg"});
+        bandWidth_ = band ? band->width() : 0;
         title_->addTopChild(root_, {.texture = "trinket_strengthen_title", .x = 20, .y = 15});
         addChild(title_);
     }
@@ -71,7 +72,7 @@ void TrinketStrengthenContent::setTrinketData(const TrinketUiDataPtr& trinket, c
     current_ = trinket;
     hero_ = hero;
     if (!EquipContent::isAttached(row_.get())) addChild(row_);
-    TrinketCard::draw(*first_, root_, current_, true);
+    drawCard(*first_, current_);
 }
 
 void TrinketStrengthenContent::trinketStrengthenNextData(const TrinketUiDataPtr& next) {
@@ -79,12 +80,17 @@ void TrinketStrengthenContent::trinketStrengthenNextData(const TrinketUiDataPtr&
     drawNext();
 }
 
+// The panels compare two levels of the worn trinket: no worn label on either.
+void TrinketStrengthenContent::drawCard(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t) {
+    TrinketCard::draw(panel, root_, t, TrinketCard::Look{.worn = true, .state = false});
+}
+
 void TrinketStrengthenContent::drawNext() { drawLevel(*second_, next_); }
 
 void TrinketStrengthenContent::drawLevel(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t) {
     topShown_ = !next_;
     if (t) {
-        TrinketCard::draw(panel, root_, t, true);
+        drawCard(panel, t);
         return;
     }
     panel.removeChildren(0, -1, true);
@@ -104,6 +110,10 @@ void TrinketStrengthenContent::trinketStrengthenItemNum(const RewardUiDataPtr& c
     // The top bar empties its dynamic area whenever its layout changes: the counter is put back each time.
     auto* top = dynamic_cast<PanelTop*>(root_ ? root_->topPanel() : nullptr);
     if (top && !EquipContent::isAttached(counter_.get())) top->addDynamicObj(counter_);
+    // The bar's dynamic area starts at the screen's corner, where the title stands: the counter goes on the
+    // bars' row, past the title's band.
+    counter_->setX(bandWidth_ + COUNTER_GAP);
+    counter_->setY(COUNTER_Y);
     counter_->refreshNum(static_cast<int32_t>(std::clamp(cost->curAmount, 0.0, 2e9)));
 }
 
@@ -157,7 +167,7 @@ void TrinketStrengthenContent::onMovieEnd(MultiLayerMc* mc) {
     if (shift_) shiftRecords();
     auto movie = std::move(movie_);
     removeChildren();
-    TrinketCard::draw(*first_, root_, current_, true);
+    drawCard(*first_, current_);
     drawNext();
     if (title_) addChild(title_);
     addChild(first_);

@@ -27,6 +27,7 @@ class TrinketStrengthenContent : public GpuLayerDisplayBase {
 public:
     static constexpr double FIRST_X = 10, SECOND_X = 560;
     static constexpr int32_t SHIFT_FRAMES = 30;
+    static constexpr double COUNTER_GAP = 30, COUNTER_Y = 10;  // the material counter beside the title's band
     static std::shared_ptr<TrinketStrengthenContent> create(EquipContent* root);
     explicit TrinketStrengthenContent(EquipContent* root) : root_(root) {}
 
@@ -54,6 +55,7 @@ public:
     const std::shared_ptr<GpuLayerDisplayBase>& firstPanel() const { return first_; }
     const std::shared_ptr<GpuLayerDisplayBase>& secondPanel() const { return second_; }
     const std::shared_ptr<GpuLayerDisplayBase>& title() const { return title_; }
+    const std::shared_ptr<UIPropNum>& counter() const { return counter_; }
     std::string costText() const;
 
 private:
@@ -61,12 +63,14 @@ private:
     // One level into a panel: the record's card, or for none the top-level text once the current trinket is
     // at the top (nothing otherwise).
     void drawLevel(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t);
+    void drawCard(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t);
     void drawNext();
     void shiftRecords();
     void onMovieEnd(MultiLayerMc* mc);
 
     EquipContent* root_;
     double w_ = 1280, h_ = 720;
+    double bandWidth_ = 0;
     TrinketUiDataPtr current_, next_, following_;
     std::shared_ptr<HeroUiData> hero_;
     RewardUiDataPtr cost_;
