@@ -330,46 +330,72 @@ TEST_F(WorldMapBossZoneTest, ALostFightWearsTheBossDownByItsRecordsAndNeverBeats
     }
 }
 
+// A boss fixture whose finder "寻者" founds a guild that "同伴" joins, with "路人" outside every guild.
+class WorldMapGuildHelpZoneTest : public WorldMapBossZoneTest {
+protected:
+    void SetUp() override {
+        WorldMapBossZoneTest::SetUp();
+        SocietyContainer::registerTypes();
+        auto guilds = std::make_shared<SocietyContainer>();
+        auto basic = std::make_shared<SocietyBasicData>();
+        basic->id = "basic";
+        basic->maxMemberNum = 4;
+        guilds->mapDesignData = DesignDataMap{{"basic", basic}};
+        guilds->societyPermissionData = {{"3", {0, 1}}};
+        writeTable("SocietyContainer", guilds);
+        restartWith({"ForestContainer", "HeroContainer", "SocietyContainer"});
+        mate = &newPlayer("mate", "同伴");
+        mateId = player->id;
+        outsider = &newPlayer("outsider", "路人");
+        c = &newPlayer("finder", "寻者");
+        finderId = player->id;
+
+        auto found = std::make_shared<CUserCreateSocietyRequest>();
+        found->sName = "猎团";
+        auto made = ask<SUserCreateSocietyResponse>(*c, found, SUserCreateSocietyResponse::MSG_NUM);
+        ASSERT_TRUE(made && made->status == SUserCreateSocietyResponse::SUCCESS);
+        auto join = std::make_shared<CApplyToJoinSocietyRequest>();
+        join->societyId = made->societyId;
+        ASSERT_EQ(ask<SApplyToJoinSocietyResponse>(*mate, join, SApplyToJoinSocietyResponse::MSG_NUM)->status, 0);
+        auto admit = std::make_shared<CAuditAddedMembersRequest>();
+        admit->memberId = mateId;
+        ASSERT_EQ(ask<SAuditAddedMembersResponse>(*c, admit, SAuditAddedMembersResponse::MSG_NUM)->status, 0);
+    }
+    // The boss the finder's first step beside the start reveals.
+    DForestBossInfoPtr revealBoss() {
+        auto map = enter();
+        if (!map || !map->exploreInfo) return nullptr;
+        const bool right = map->exploreInfo->events.count("1_0") > 0;
+        std::shared_ptr<SForestExploreResponse> step;
+        EXPECT_EQ(exploreCode(right ? 0 : 1, right ? 1 : 0, &step), 0);
+        return step ? step->boss : nullptr;
+    }
+    // The finder's guild help for the boss; its refusal code, 0 when answered.
+    int32_t askHelp(const std::string& bossId) {
+        auto help = std::make_shared<CForestGuildHelpBossRequest>();
+        help->bossId = bossId;
+        int32_t code = 0;
+        auto asked = send<SForestGuildHelpBossResponse>(help, SForestGuildHelpBossResponse::MSG_NUM, &code);
+        EXPECT_TRUE(!asked || asked->bossId == bossId);
+        return code;
+    }
+    // The boss calls of the guild data the player is answered.
+    std::vector<DSocietyForestBossInfoPtr> callsOf(ZoneClient& who) {
+        auto r = ask<SInitSocietyListResponse>(who, std::make_shared<CInitSocietyListRequest>(),
+                                               SInitSocietyListResponse::MSG_NUM);
+        return r ? r->forestBossList : std::vector<DSocietyForestBossInfoPtr>{};
+    }
+    ZoneClient* mate = nullptr;
+    ZoneClient* outsider = nullptr;
+    std::string mateId, finderId;
+};
+
 // A finder in a guild asks it for help: the guild the help goes to is the guild the player joined through the
 // guild's own requests, so his guild mate sees the boss and a player outside the guild does not.
-TEST_F(WorldMapBossZoneTest, GuildHelpReachesTheMatesOfTheGuildThePlayerJoined) {
-    SocietyContainer::registerTypes();
-    auto guilds = std::make_shared<SocietyContainer>();
-    auto basic = std::make_shared<SocietyBasicData>();
-    basic->id = "basic";
-    basic->maxMemberNum = 4;
-    guilds->mapDesignData = DesignDataMap{{"basic", basic}};
-    guilds->societyPermissionData = {{"3", {0, 1}}};
-    writeTable("SocietyContainer", guilds);
-    restartWith({"ForestContainer", "HeroContainer", "SocietyContainer"});
-    ZoneClient& mate = newPlayer("mate", "同伴");
-    const std::string mateId = player->id;
-    ZoneClient& outsider = newPlayer("outsider", "路人");
-    c = &newPlayer("finder", "寻者");
-
-    auto found = std::make_shared<CUserCreateSocietyRequest>();
-    found->sName = "猎团";
-    auto made = ask<SUserCreateSocietyResponse>(*c, found, SUserCreateSocietyResponse::MSG_NUM);
-    ASSERT_TRUE(made && made->status == SUserCreateSocietyResponse::SUCCESS);
-    auto join = std::make_shared<CApplyToJoinSocietyRequest>();
-    join->societyId = made->societyId;
-    ASSERT_EQ(ask<SApplyToJoinSocietyResponse>(mate, join, SApplyToJoinSocietyResponse::MSG_NUM)->status, 0);
-    auto admit = std::make_shared<CAuditAddedMembersRequest>();
-    admit->memberId = mateId;
-    ASSERT_EQ(ask<SAuditAddedMembersResponse>(*c, admit, SAuditAddedMembersResponse::MSG_NUM)->status, 0);
-
-    auto map = enter();
-    ASSERT_TRUE(map && map->exploreInfo);
-    const bool right = map->exploreInfo->events.count("1_0") > 0;
-    std::shared_ptr<SForestExploreResponse> step;
-    ASSERT_EQ(exploreCode(right ? 0 : 1, right ? 1 : 0, &step), 0);
-    ASSERT_TRUE(step && step->boss) << "no boss revealed";
-    auto help = std::make_shared<CForestGuildHelpBossRequest>();
-    help->bossId = step->boss->id;
-    int32_t code = 0;
-    auto asked = send<SForestGuildHelpBossResponse>(help, SForestGuildHelpBossResponse::MSG_NUM, &code);
-    ASSERT_TRUE(asked) << "the finder's guild help is refused with code " << code;
-    EXPECT_EQ(asked->bossId, step->boss->id);
+TEST_F(WorldMapGuildHelpZoneTest, GuildHelpReachesTheMatesOfTheGuildThePlayerJoined) {
+    auto boss = revealBoss();
+    ASSERT_TRUE(boss) << "no boss revealed";
+    ASSERT_EQ(askHelp(boss->id), 0) << "the finder's guild help is refused";
 
     const auto bossesOf = [&](ZoneClient& who) {
         auto list = std::make_shared<CForestRefreshBossRequest>();
@@ -380,6 +406,78 @@ TEST_F(WorldMapBossZoneTest, GuildHelpReachesTheMatesOfTheGuildThePlayerJoined) 
             for (const auto& b : r->forestBosses) ids.push_back(b->id);
         return ids;
     };
-    EXPECT_EQ(bossesOf(mate), std::vector<std::string>{step->boss->id}) << "the guild mate sees the boss";
-    EXPECT_TRUE(bossesOf(outsider).empty()) << "a player outside the guild does not";
+    EXPECT_EQ(bossesOf(*mate), std::vector<std::string>{boss->id}) << "the guild mate sees the boss";
+    EXPECT_TRUE(bossesOf(*outsider).empty()) << "a player outside the guild does not";
+}
+
+// The call reaches the mate online at once, never the finder himself nor a player outside the guild; the guild
+// data list it with the boss's hit points now, after a restart too, until the boss is beaten.
+TEST_F(WorldMapGuildHelpZoneTest, TheCallIsPushedToTheMatesAndListedInTheGuildDataWhileTheBossLives) {
+    auto boss = revealBoss();
+    ASSERT_TRUE(boss) << "no boss revealed";
+    const double askedAt = double(server->nowMs());
+    ASSERT_EQ(askHelp(boss->id), 0);
+
+    std::shared_ptr<SSendSocietyForestBossMessage> pushed;
+    pumpZone(*server, {mate, outsider, c}, [&] {
+        return (pushed = mate->take<SSendSocietyForestBossMessage>(SSendSocietyForestBossMessage::MSG_NUM)) != nullptr;
+    });
+    ASSERT_TRUE(pushed && pushed->bossInfo) << "the mate online gets the call";
+    const auto& call = *pushed->bossInfo;
+    EXPECT_EQ(call.bossId, boss->id);
+    EXPECT_EQ(call.senderId, finderId);
+    EXPECT_EQ(call.senderName, "寻者");
+    EXPECT_EQ(call.sendTime, askedAt);
+    EXPECT_EQ(call.bossDataId, "lordHero") << "the hero of the stage's boss monster";
+    EXPECT_EQ(call.curHp, 5000);
+    EXPECT_EQ(call.maxHp, 5000);
+    EXPECT_FALSE(c->take<SSendSocietyForestBossMessage>(SSendSocietyForestBossMessage::MSG_NUM)) << "not to the finder";
+    EXPECT_FALSE(outsider->take<SSendSocietyForestBossMessage>(SSendSocietyForestBossMessage::MSG_NUM))
+        << "not outside the guild";
+    EXPECT_EQ(askHelp(boss->id), SForestCodeResponse::FAIL_BOSS_HELP_AMOUNT_LIMIT) << "one call a boss";
+    EXPECT_FALSE(mate->take<SSendSocietyForestBossMessage>(SSendSocietyForestBossMessage::MSG_NUM))
+        << "a refused call pushes nothing";
+
+    auto start = std::make_shared<CForestBossRewardRequest>();
+    start->bossId = boss->id;
+    auto lost = send<SForestBossRewardResponse>(start, SForestBossRewardResponse::MSG_NUM);
+    ASSERT_TRUE(lost);
+    loseFight(lost->guid, 1200);
+    ASSERT_TRUE(finish(lost->guid));
+    auto listed = callsOf(*mate);
+    ASSERT_EQ(listed.size(), 1u) << "the mate's guild data list the call";
+    EXPECT_EQ(listed[0]->bossId, boss->id);
+    EXPECT_EQ(listed[0]->senderName, "寻者");
+    EXPECT_EQ(listed[0]->sendTime, askedAt);
+    EXPECT_EQ(listed[0]->curHp, 3800) << "the hit points the boss has left now";
+    EXPECT_EQ(listed[0]->maxHp, 5000);
+    EXPECT_EQ(callsOf(*c).size(), 1u) << "the finder's own guild data list it too";
+    EXPECT_TRUE(callsOf(*outsider).empty());
+
+    restartWith({"ForestContainer", "HeroContainer", "SocietyContainer"});
+    ZoneClient& back = connect();
+    login(back, "mate");
+    listed = callsOf(back);
+    ASSERT_EQ(listed.size(), 1u) << "the call outlives a restart";
+    EXPECT_EQ(listed[0]->bossId, boss->id);
+
+    c = &connect();
+    login(*c, "finder");
+    auto fight = send<SForestBossRewardResponse>(start, SForestBossRewardResponse::MSG_NUM);
+    ASSERT_TRUE(fight);
+    ASSERT_TRUE(checkFight(*c, fight->guid, "lord", "lordM", true));
+    auto won = finish(fight->guid);
+    ASSERT_TRUE(won && won->bossInfo);
+    ASSERT_GT(won->bossInfo->killTime, 0) << "the boss is beaten";
+    EXPECT_TRUE(callsOf(back).empty()) << "a beaten boss's call is gone";
+}
+
+// A boss that escapes takes its call with it.
+TEST_F(WorldMapGuildHelpZoneTest, AnEscapedBossLeavesNoCallInTheGuildData) {
+    auto boss = revealBoss();
+    ASSERT_TRUE(boss) << "no boss revealed";
+    ASSERT_EQ(askHelp(boss->id), 0);
+    ASSERT_EQ(callsOf(*mate).size(), 1u);
+    clock->advance(1);  // the table lets a boss stay no time at all
+    EXPECT_TRUE(callsOf(*mate).empty());
 }

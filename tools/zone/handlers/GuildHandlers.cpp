@@ -363,6 +363,7 @@ void onOpen(ZoneRequest& req) {
         answer->sysMessagelist = g->records;
         answer->chatList = g->chat;
         answer->taskInfo = runningBounties(req.server(), *g);
+        answer->forestBossList = guildBossCalls(req.server(), g->id);
         return req.reply(answer);
     }
     auto guilds = allGuilds(store);
@@ -1283,6 +1284,10 @@ void fillLoginGuild(ZoneServer& server, DUserInfo& user) {
 std::string guildIdOfMember(ZoneServer& server, const std::string& userId) {
     auto g = guildOf(server.store(), userId);
     return g && g->member(userId) ? g->id : std::string();
+}
+
+void pushToGuild(ZoneRequest& req, const std::string& guildId, const NetMessagePtr& msg, const std::string& except) {
+    if (auto g = loadGuild(req.server().store(), guildId)) pushToMembers(req, *g, msg, except);
 }
 
 const FeatureHandlers& guildHandlers() {

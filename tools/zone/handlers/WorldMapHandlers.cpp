@@ -1,8 +1,9 @@
 // The world map (group 16): entering an area (1016002), exploring its cells (1016004), the fights of monster
 // cells and of the exit portal's guard (1016006, settled by 1016008), a new map (1016021), action-point
 // purchases (1016023) and the reveal of a whole area (1016025); the bosses an exploration reveals, fought on
-// shared hit points (1016010, settled by 1016012), refreshed (1016018), helped by the guild (1016014) and
-// claimed (1016016). Refusals are the group's code reply 1016001.
+// shared hit points (1016010, settled by 1016012), refreshed (1016018), helped by the guild (1016014: the call
+// goes to the finder's guild mates online as 1020066 and stays on the boss's row, listed in the guild data while
+// the boss lives) and claimed (1016016). Refusals are the group's code reply 1016001.
 //
 // The player's action points live in the login record's forestInfo; each area's map (its events, hidden ones
 // too, and its opened cells) in the store's "forest.explore" space under the player's id. Bosses are shared
@@ -24,6 +25,7 @@
 #include "ZoneServer.h"
 #include "app/base/Constant.h"
 #include "battle/flow/stage/Monster.h"
+#include "features/guild/SocietyMessages.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
 #include "model/tables/BonusContainer.h"
@@ -57,22 +59,29 @@ struct ExploreRow : amf::Typed {
 struct BossRow : amf::Typed {
     DForestBossInfoPtr info;
     std::vector<std::string> claimed;  // players who took their rewards
+    DSocietyForestBossInfoPtr call;    // the finder's call to his guild once asked; its hit points are read anew
     void fields(amf::Fields& f) override {
         f("info", info);
         f("claimed", claimed);
+        f("call", call);
     }
 };
 
 template <class Row>
-std::shared_ptr<Row> readRow(ZoneRequest& req, const char* space, const std::string& key) {
-    const std::vector<uint8_t>* bytes = req.server().store().state(space, key);
+std::shared_ptr<Row> readRow(ZoneServer& server, const char* space, const std::string& key) {
+    const std::vector<uint8_t>* bytes = server.store().state(space, key);
     if (!bytes) return std::make_shared<Row>();
     try {
         if (auto r = amf::decodeAs<Row>(*bytes)) return r;
     } catch (const std::exception&) {
     }
-    req.server().log(std::string("world map: a row of ") + space + " does not read; it counts as empty");
+    server.log(std::string("world map: a row of ") + space + " does not read; it counts as empty");
     return std::make_shared<Row>();
+}
+
+template <class Row>
+std::shared_ptr<Row> readRow(ZoneRequest& req, const char* space, const std::string& key) {
+    return readRow<Row>(req.server(), space, key);
 }
 
 template <class Row>
@@ -260,6 +269,31 @@ DForestBossInfoPtr viewOf(const BossRow& row, const std::string& userId) {
     if (copy->killTime > 0 && (copy->ownerId == userId || hasHit(*copy, userId)))
         copy->bonusStatus = std::find(row.claimed.begin(), row.claimed.end(), userId) != row.claimed.end() ? 2 : 1;
     return copy;
+}
+
+// The boss of a call: the hero of the stage's first boss monster, and the hit points of all its boss monsters now,
+// each taken to the nearest whole number as the boss view counts them.
+void fillCallBoss(DSocietyForestBossInfo& call, const DForestBossInfo& b) {
+    call.curHp = call.maxHp = 0;
+    auto stage = ForestContainer::instance()->readForestInstanceData(b.instanceId);
+    if (!stage) return;
+    bool first = true;
+    for (const auto& [key, design] : stage->readAllMonsters()) {
+        auto m = design && design->isBoss ? design->createMonster() : nullptr;
+        if (!m) continue;
+        if (first) {
+            call.bossDataId = design->heroDataId;
+            call.bossLevel = design->level;
+            call.bossStar = design->star;
+            call.bossStrenghten = design->strenghten;
+            first = false;
+        }
+        const double max = m->readTotalAttribute(Constant::PROP_HP_MAX);
+        auto left = b.monsterHps.find(key);
+        const double cur = left != b.monsterHps.end() && left->second.isNumber() ? left->second.toNumber() : max;
+        call.curHp += std::floor(cur + 0.5);
+        call.maxHp += std::floor(max + 0.5);
+    }
 }
 
 // The bosses the player may see: his own finds, those he fought, and those his guild was asked to help with.
@@ -678,16 +712,27 @@ void onGuildHelp(ZoneRequest& req) {
     auto msg = req.as<CForestGuildHelpBossRequest>();
     auto u = req.user();
     if (!msg || !u) return req.refuse(Code::FAIL, "no help");
-    if (guildIdOfMember(req.server(), u->id).empty()) return req.refuse(Code::FAIL_SOCIETY_NOT_EXIST, "no guild");
+    const std::string guild = guildIdOfMember(req.server(), u->id);
+    if (guild.empty()) return req.refuse(Code::FAIL_SOCIETY_NOT_EXIST, "no guild");
     auto row = livingBoss(req, msg->bossId);
     if (!row) return;
     if (row->info->ownerId != u->id) return req.refuse(Code::FAIL, "not the finder");
     if (row->info->isGuildHelped) return req.refuse(Code::FAIL_BOSS_HELP_AMOUNT_LIMIT, "help asked already");
     row->info->isGuildHelped = true;
+    row->call = std::make_shared<DSocietyForestBossInfo>();
+    row->call->sendTime = double(req.server().nowMs());
+    row->call->senderId = u->id;
+    row->call->senderName = u->name;
+    row->call->bossId = row->info->id;
+    fillCallBoss(*row->call, *row->info);
     putRow(req, BOSS_SPACE, row->info->id, row);
     auto answer = std::make_shared<SForestGuildHelpBossResponse>();
     answer->bossId = row->info->id;
     req.reply(answer);
+    // The mates online see the call on their board at once; the others read it with their next guild data.
+    auto push = std::make_shared<SSendSocietyForestBossMessage>();
+    push->bossInfo = row->call;
+    pushToGuild(req, guild, push, u->id);
 }
 
 void onClaim(ZoneRequest& req) {
@@ -741,6 +786,22 @@ NetMessagePtr refusal(int32_t code) {
 }
 
 }  // namespace
+
+std::vector<DSocietyForestBossInfoPtr> guildBossCalls(ZoneServer& server, const std::string& guildId) {
+    std::vector<DSocietyForestBossInfoPtr> out;
+    if (guildId.empty()) return out;
+    const double now = double(server.nowMs());
+    for (const auto& id : server.store().stateKeys(BOSS_SPACE)) {
+        auto row = readRow<BossRow>(server, BOSS_SPACE, id);
+        if (!row->info || !row->call || row->info->killTime > 0 || timedOut(*row->info, now)) continue;
+        if (guildIdOfMember(server, row->info->ownerId) != guildId) continue;
+        auto call = std::make_shared<DSocietyForestBossInfo>(*row->call);
+        fillCallBoss(*call, *row->info);
+        out.push_back(call);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->sendTime < b->sendTime; });
+    return out;
+}
 
 const FeatureHandlers& worldMapHandlers() {
     static const FeatureHandlers h{

@@ -18,6 +18,7 @@ namespace vt {
 class CFightResult;
 class DFriendsListInfo;
 class DMailInfo;
+class DSocietyForestBossInfo;
 }
 
 namespace vt::zone {
@@ -103,6 +104,9 @@ const FeatureHandlers& storeHandlers();
 const FeatureHandlers& lotteryHandlers();
 const FeatureHandlers& purchaseHandlers();
 const FeatureHandlers& worldMapHandlers();
+// The calls for help against world-map bosses that the members of that guild have running: bosses neither beaten
+// nor gone whose finder is a member now, with their hit points now, oldest call first.
+std::vector<std::shared_ptr<DSocietyForestBossInfo>> guildBossCalls(ZoneServer& server, const std::string& guildId);
 const FeatureHandlers& arenaHandlers();
 // A player's arena defence line-up by slot (null entries for empty slots), the attack line-up standing in until
 // a defence was saved; empty when neither holds a hero.
@@ -136,6 +140,8 @@ const FeatureHandlers& guildHandlers();
 void fillLoginGuild(ZoneServer& server, DUserInfo& user);
 // The id of the guild the player is a member of now, as the guild keeps it; empty for none.
 std::string guildIdOfMember(ZoneServer& server, const std::string& userId);
+// Pushes the message to the members of that guild who are online, but `except`; no one for an unknown guild.
+void pushToGuild(ZoneRequest& req, const std::string& guildId, const NetMessagePtr& msg, const std::string& except);
 const FeatureHandlers& topUpHandlers();
 const FeatureHandlers& mysteryShopHandlers();
 const FeatureHandlers& moneyTreeHandlers();
