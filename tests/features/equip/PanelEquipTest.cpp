@@ -476,6 +476,40 @@ TEST_F(PanelEquipTest, TheStrengthenTitleStandsAtTheScreensCorner) {
     }
 }
 
+// The button row stands under the two 580-high panels: on a short screen it must still end above the bottom
+// edge, material card and button whole.
+TEST_F(PanelEquipTest, TheStrengthenButtonRowEndsInsideTheScreen) {
+    openTrinkets();
+    auto cost = std::make_shared<RewardUiData>();
+    cost->type = 100;
+    cost->designAmount = 20;
+    cost->curAmount = 2200;
+    for (const auto& [w, h] : {std::pair{1280.0, 720.0}, std::pair{1280.0, 640.0}, std::pair{1600.0, 900.0}}) {
+        SCOPED_TRACE(h);
+        panel->setSize(w, h);
+        auto v = TrinketStrengthenContent::create(&content());
+        v->setX(TrinketStrengthenContent::X);
+        v->setSize(w, h);
+        content().addChild(v);
+        v->trinketOneStrengthenItem(cost);
+        v->setTrinketData(trinket("w0", 0, 1), nullptr);
+        ASSERT_TRUE(v->rowShown());
+        // Headless the pictures have no size: the items' own boxes, the small card's 98-pixel frame standing
+        // 3 pixels up and left of its origin.
+        const double cardBottom = v->costCard()->panelBottomLayer()->localToGlobal({0, 95}).y;
+        const auto& button = *v->strengthenButton();
+        const double buttonBottom = button.skinLayer()->localToGlobal({0, double(ButtonArgs{}.height)}).y;
+        const double rowTop = v->buttonRow()->textLayer()->localToGlobal({0, 0}).y;
+        EXPECT_GE(rowTop, 0);
+        for (const auto& [name, bottom] : {std::pair{"material card", cardBottom}, std::pair{"button", buttonBottom}})
+            EXPECT_LE(bottom, h - TrinketStrengthenContent::MARGIN) << name << " runs off the bottom edge";
+        EXPECT_EQ(rowTop, std::min(v->firstPanel()->textLayer()->localToGlobal({0, TrinketCard::HEIGHT + 10}).y, h - 10 - 98))
+            << "the row leaves its place under the panels only when it must";
+        content().removeChild(v);
+        v->dispose();
+    }
+}
+
 // The material counter sits in the top bar, whose extra objects start at the screen's corner: it must stand on
 // the bars' row past the title's band, not over the title.
 TEST_F(PanelEquipTest, TheStrengthenMaterialCounterStandsBesideTheTitle) {

@@ -64,6 +64,14 @@ void TrinketStrengthenContent::setSize(double w, double h) {
     // The content box is centred on the screen and the view stands inside it: back both offsets out.
     title_->setX(-(root_ ? root_->x() : 0) - x());
     title_->setY(-(root_ ? root_->y() : 0) - y());
+    placeRow();
+}
+
+// Under the panels a short screen has less room than the row needs: the row keeps its place below them when it
+// fits and otherwise rises until it ends a margin above the screen's bottom edge.
+void TrinketStrengthenContent::placeRow() {
+    const double top = (root_ ? root_->y() : 0) + y();
+    row_->setY(std::min<double>(TrinketCard::HEIGHT + 10, h_ - MARGIN - ROW_HEIGHT - top));
 }
 
 bool TrinketStrengthenContent::rowShown() const { return row_->layerParent().get() == this && EquipContent::isAttached(row_.get()); }

@@ -28,6 +28,8 @@ public:
     static constexpr double FIRST_X = 10, SECOND_X = 560;
     static constexpr int32_t SHIFT_FRAMES = 30;
     static constexpr double COUNTER_GAP = 30, COUNTER_Y = 10;  // the material counter beside the title's band
+    static constexpr double MARGIN = 10;  // between the button row and the screen's bottom edge
+    static constexpr double ROW_HEIGHT = 98;  // the material card's frame, the row's tallest item
     static std::shared_ptr<TrinketStrengthenContent> create(EquipContent* root);
     explicit TrinketStrengthenContent(EquipContent* root) : root_(root) {}
 
@@ -55,6 +57,8 @@ public:
     const std::shared_ptr<GpuLayerDisplayBase>& firstPanel() const { return first_; }
     const std::shared_ptr<GpuLayerDisplayBase>& secondPanel() const { return second_; }
     const std::shared_ptr<GpuLayerDisplayBase>& title() const { return title_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& buttonRow() const { return row_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& costCard() const { return costCard_; }
     const std::shared_ptr<UIPropNum>& counter() const { return counter_; }
     std::string costText() const;
 
@@ -65,6 +69,7 @@ private:
     void drawLevel(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t);
     void drawCard(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t);
     void drawNext();
+    void placeRow();
     void shiftRecords();
     void onMovieEnd(MultiLayerMc* mc);
 
