@@ -239,6 +239,21 @@ TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
     EXPECT_EQ(hero->height, 809) << "the carnival places its hero for this height";
 }
 
+// The carnival's title is its title picture alone: a picture drawn behind the task list must not carry the
+// title's words too, or they show through the first row.
+TEST(SampleContent, OnlyTheCarnivalTitlePictureCarriesTheTitle) {
+    const std::string title = "七日狂欢";
+    std::set<std::string> carriers;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+        if (o.is_object() && o.value("label", std::string()) == title) carriers.insert(o.value("name", std::string("?")));
+        if (o.is_structured())
+            for (const auto& v : o) walk(v);
+    };
+    for (const auto& e : fs::directory_iterator(fs::path(VT_CONTENT_DIR) / "art"))
+        if (e.path().extension() == ".json") walk(nlohmann::json::parse(textOf(e.path())));
+    EXPECT_EQ(carriers, std::set<std::string>{"carnival_title_txt"});
+}
+
 TEST(SampleContent, EveryIntroClipAStoryTriggerShowsIsAWholeClip) {
     const auto stages = nlohmann::json::parse(textOf(fs::path(VT_CONTENT_DIR) / "data/StorylineContainer.json"));
     std::set<std::string> clips;
