@@ -73,8 +73,8 @@ TEST_P(ZoneBoundsTest, AFrameBeyondTheMaximumClosesItsConnectionAtOnce) {
             ASSERT_TRUE(pumpZone(*server, {&huge}, [&] { return server->requestsHandled() > before; }));
         }
         huge.sendRaw(header);
-        ASSERT_TRUE(pumpZone(*server, {&huge}, [&] { return !huge.connected(); }));
-        EXPECT_TRUE(logHas("out of range"));
+        // An I/O thread closes the socket first and hands its log line to the loop after: both are waited for.
+        ASSERT_TRUE(pumpZone(*server, {&huge}, [&] { return !huge.connected() && logHas("out of range"); }));
         server->store().holdCommits(false);
     }
     stillAnswered(other, "neighbour");
