@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -53,6 +54,41 @@ Folder atlasFolder(const std::string& rel) {
         for (const auto& [name, r] : gpu::TextureAtlas::parse(textOf(xml))) f.regions[name] = r.region;
     }
     return f;
+}
+
+// One sheet of a folder: its atlas, its image and the picture of a name as the screens see it (the frame a
+// trimmed picture stands in, then its pixels).
+using Look = std::vector<int64_t>;
+struct Sheet {
+    fs::path xml;
+    std::vector<std::pair<std::string, gpu::TextureAtlas::Region>> regions;
+    image::BitmapPtr bitmap;
+    std::optional<Look> lookOf(const std::string& name) const {
+        const auto it = std::find_if(regions.begin(), regions.end(), [&](const auto& kv) { return kv.first == name; });
+        if (it == regions.end()) return std::nullopt;
+        const auto& [r, frame, rotated] = it->second;
+        Look px{static_cast<int64_t>(r.width), static_cast<int64_t>(r.height), rotated};
+        if (frame) px.insert(px.end(), {static_cast<int64_t>(frame->x), static_cast<int64_t>(frame->y),
+                                        static_cast<int64_t>(frame->width), static_cast<int64_t>(frame->height)});
+        for (int y = 0; y < static_cast<int>(r.height); ++y)
+            for (int x = 0; x < static_cast<int>(r.width); ++x)
+                px.push_back(bitmap->pixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y));
+        return px;
+    }
+};
+bool isAtlas(const fs::path& xml) { return textOf(xml).find("<TextureAtlas") != std::string::npos; }
+// The sheets of a folder in name order.
+std::vector<Sheet> sheetsOf(const fs::path& dir) {
+    std::vector<Sheet> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const auto png = e.path().parent_path() / (e.path().stem().string() + ".png");
+        if (e.path().extension() != ".xml" || !isAtlas(e.path()) || !fs::exists(png)) continue;
+        Sheet s{e.path(), gpu::TextureAtlas::parse(textOf(e.path())), image::ImageDecoder::decode(bytesOf(png))};
+        EXPECT_TRUE(s.bitmap) << png;
+        if (s.bitmap) out.push_back(std::move(s));
+    }
+    std::sort(out.begin(), out.end(), [](const Sheet& a, const Sheet& b) { return a.xml < b.xml; });
+    return out;
 }
 
 // A table as generic objects: this program registers none of the tables' classes (the readers' tests live in
@@ -201,26 +237,41 @@ TEST(SampleContent, TheGuildPatrolAndBoardFindTheirPictures) {
 TEST(SampleContent, TheCommonMarksLookTheSameFromEverySheetThatHoldsThem) {
     // The common folder is merged from several sheets and one of them wins a shared name; a mark that several
     // screens draw (the tick of a claimed row, the bought tick) must then be the same picture whichever wins.
-    const fs::path dir = kAssets / "ui_assets/zh-CN/commonRes";
+    const auto sheets = sheetsOf(kAssets / "ui_assets/zh-CN/commonRes");
     for (const char* mark : {"select_hero", "select_green"}) {
-        std::vector<std::pair<fs::path, std::vector<uint32_t>>> looks;
-        for (const auto& e : fs::directory_iterator(dir)) {
-            if (e.path().extension() != ".xml") continue;
-            const auto regions = gpu::TextureAtlas::parse(textOf(e.path()));
-            const auto it = std::find_if(regions.begin(), regions.end(), [&](const auto& kv) { return kv.first == mark; });
-            if (it == regions.end()) continue;
-            auto bmp = image::ImageDecoder::decode(bytesOf(e.path().parent_path() / (e.path().stem().string() + ".png")));
-            ASSERT_TRUE(bmp) << e.path();
-            const auto& r = it->second.region;
-            std::vector<uint32_t> px{static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height)};
-            for (int y = 0; y < static_cast<int>(r.height); ++y)
-                for (int x = 0; x < static_cast<int>(r.width); ++x)
-                    px.push_back(bmp->pixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y));
-            looks.emplace_back(e.path().filename(), std::move(px));
-        }
+        std::vector<std::pair<fs::path, Look>> looks;
+        for (const auto& sheet : sheets)
+            if (auto look = sheet.lookOf(mark)) looks.emplace_back(sheet.xml.filename(), std::move(*look));
         ASSERT_FALSE(looks.empty()) << mark;
-        for (const auto& [sheet, px] : looks) EXPECT_EQ(px, looks.front().second) << mark << ": " << sheet << " draws another picture than " << looks.front().first;
+        for (const auto& [sheet, look] : looks) EXPECT_EQ(look, looks.front().second) << mark << ": " << sheet << " draws another picture than " << looks.front().first;
     }
+}
+
+TEST(SampleContent, ANameInASharedFolderIsOnePictureWhicheverSheetWinsIt) {
+    // A folder of several sheets is merged into one name map and the last sheet in name order wins a name they
+    // share, so a screen drawing such a name gets one sheet's picture for every sheet's purpose. Every name
+    // held by more than one sheet of a folder must therefore be the same picture in each.
+    std::set<fs::path> folders;
+    for (const auto& e : fs::recursive_directory_iterator(kAssets))
+        if (e.path().extension() == ".xml" && isAtlas(e.path())) folders.insert(e.path().parent_path());
+    size_t shared = 0;
+    for (const auto& folder : folders) {
+        const auto sheets = sheetsOf(folder);
+        if (sheets.size() < 2) continue;
+        ++shared;
+        std::map<std::string, std::vector<const Sheet*>> holders;
+        for (const auto& sheet : sheets)
+            for (const auto& [name, region] : sheet.regions) holders[name].push_back(&sheet);
+        for (const auto& [name, in] : holders) {
+            if (in.size() < 2) continue;
+            const auto first = in.front()->lookOf(name);
+            for (const Sheet* other : in)
+                EXPECT_TRUE(other->lookOf(name) == first) << fs::relative(folder, kAssets) << ": " << name << " in "
+                                                      << other->xml.filename() << " is another picture than in "
+                                                      << in.front()->xml.filename();
+        }
+    }
+    EXPECT_GE(shared, 2u) << "the common folder of each language is made of several sheets";
 }
 
 TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
