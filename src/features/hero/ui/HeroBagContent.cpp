@@ -73,7 +73,7 @@ void HeroBagItem::initData(const ListItemDataPtr& data) {
         }
         if (auto strip = addUIGrid9(c, {.texture = "gray_grid9_0", .width = int32_t(BAR_W), .height = 33, .x = px, .y = 94}))
             strip->setAlpha(0.5);
-        addTopChild(c, {.texture = "fighting_icon", .x = px + 4, .y = 96});
+        if (auto icon = addTopChild(c, {.texture = "fighting_icon", .x = px + 4, .y = 96})) icon->setScaleX(0.8), icon->setScaleY(0.8);
         addText({.text = text("UI_FIGHTING_TXT"), .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(px) + 40, .y = 100});
         addNumber({.text = std::to_string(hero_->fighting), .fontSize = 22, .color = ColorUtil::tips(),
                    .x = int32_t(px + BAR_W) - 6, .y = 100, .align = 2});
