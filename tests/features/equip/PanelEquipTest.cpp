@@ -454,10 +454,11 @@ TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOn
     EXPECT_FALSE(frame().strengthenShowing());
 }
 
-// The strengthen title's band stands at the screen's top-left corner whatever the UI size.
+// The strengthen title's band stands at the screen's top-left corner whatever the UI size, at its own size where
+// the screen is drawn smaller (640).
 TEST_F(PanelEquipTest, TheStrengthenTitleStandsAtTheScreensCorner) {
     openTrinkets();
-    for (const auto& [w, h] : {std::pair{1280.0, 720.0}, std::pair{1600.0, 900.0}}) {
+    for (const auto& [w, h] : {std::pair{1280.0, 720.0}, std::pair{1600.0, 900.0}, std::pair{1280.0, 640.0}}) {
         panel->setSize(w, h);
         auto v = TrinketStrengthenContent::create(&content());
         v->setX(TrinketStrengthenContent::X);
@@ -465,49 +466,112 @@ TEST_F(PanelEquipTest, TheStrengthenTitleStandsAtTheScreensCorner) {
         content().addChild(v);
         const auto& layer = v->title()->panelTopLayer();
         ASSERT_EQ(layer->numChildren(), 2);
-        const auto band = layer->getChildAt(0)->localToGlobal({0, 0});
+        const auto& picture = *layer->getChildAt(0);
+        const auto band = picture.localToGlobal({0, 0});
         const auto title = layer->getChildAt(1)->localToGlobal({0, 0});
-        EXPECT_EQ(band.x, 0) << w;
-        EXPECT_EQ(band.y, 0) << w;
-        EXPECT_EQ(title.x, 20) << w;
-        EXPECT_EQ(title.y, 15) << w;
+        // A screen drawn smaller places the title through its scale: a rounding's worth off.
+        EXPECT_NEAR(band.x, 0, 1e-9) << h;
+        EXPECT_NEAR(band.y, 0, 1e-9) << h;
+        EXPECT_NEAR(title.x, 20, 1e-9) << h;
+        EXPECT_NEAR(title.y, 15, 1e-9) << h;
+        EXPECT_NEAR(picture.localToGlobal({picture.width(), picture.height()}).x, picture.width(), 1e-9) << h;
+        EXPECT_NEAR(picture.localToGlobal({picture.width(), picture.height()}).y, picture.height(), 1e-9) << h;
         content().removeChild(v);
         v->dispose();
     }
 }
 
-// The button row stands under the two 580-high panels: on a short screen it must still end above the bottom
-// edge, material card and button whole.
-TEST_F(PanelEquipTest, TheStrengthenButtonRowEndsInsideTheScreen) {
+// The strengthen and transfer screens: two 580-high panels and a button row under them. On every UI size the row
+// must start below the panels' bottom edge and each control end inside the screen, a margin above its bottom
+// edge; a screen too short for the whole is drawn smaller, and no smaller than the room asks.
+namespace {
+struct RowFit {
+    double w, h;
+    bool room;  // the whole fits as drawn
+};
+constexpr RowFit ROW_FITS[] = {{1280, 720, false}, {1280, 640, false}, {1600, 900, true}};
+// Headless the pictures have no size: the items' own boxes. `top`: the row's highest point; `corners`: the
+// controls' bottom-right corners, all on the screen.
+void expectRowFits(const RowFit& k, const GpuLayerDisplayBase& left, const GpuLayerDisplayBase& right, double top,
+                   const std::vector<std::pair<std::string, gpu::Point>>& corners) {
+    const auto panelsTop = left.panelBottomLayer()->localToGlobal({0, 0});
+    const auto panelsEnd = right.panelBottomLayer()->localToGlobal({TrinketCard::WIDTH, TrinketCard::HEIGHT});
+    EXPECT_GE(panelsTop.x, 0);
+    EXPECT_GE(panelsTop.y, 0);
+    EXPECT_LE(panelsEnd.x, k.w) << "the right panel runs off the right edge";
+    EXPECT_GE(top, panelsEnd.y) << "the row lies over the panels' bottom frame";
+    double lowest = 0;
+    for (const auto& [name, corner] : corners) {
+        EXPECT_LE(corner.x, k.w) << name << " runs off the right edge";
+        EXPECT_LE(corner.y, k.h - TrinketCard::BUTTON_ROW_MARGIN) << name << " runs off the bottom edge";
+        lowest = std::max(lowest, corner.y);
+    }
+    if (k.room)
+        EXPECT_DOUBLE_EQ(panelsEnd.y - panelsTop.y, TrinketCard::HEIGHT) << "room enough: the panels at their full size";
+    else
+        EXPECT_GT(lowest, k.h - TrinketCard::BUTTON_ROW_MARGIN - 5) << "the screen is made smaller than the room asks";
+}
+gpu::Point buttonCorner(const UISimpleButton& b) { return b.skinLayer()->localToGlobal({214, double(ButtonArgs{}.height)}); }
+}  // namespace
+
+TEST_F(PanelEquipTest, TheStrengthenButtonRowStandsUnderThePanelsInsideTheScreen) {
     openTrinkets();
+    frame().detail()->press(TrinketDetailContent::STRENGTHEN);
+    panel->showTrinketStrengthen();
+    settle();
     auto cost = std::make_shared<RewardUiData>();
     cost->type = 100;
     cost->designAmount = 20;
     cost->curAmount = 2200;
-    for (const auto& [w, h] : {std::pair{1280.0, 720.0}, std::pair{1280.0, 640.0}, std::pair{1600.0, 900.0}}) {
-        SCOPED_TRACE(h);
-        panel->setSize(w, h);
-        auto v = TrinketStrengthenContent::create(&content());
-        v->setX(TrinketStrengthenContent::X);
-        v->setSize(w, h);
-        content().addChild(v);
-        v->trinketOneStrengthenItem(cost);
-        v->setTrinketData(trinket("w0", 0, 1), nullptr);
-        ASSERT_TRUE(v->rowShown());
-        // Headless the pictures have no size: the items' own boxes, the small card's 98-pixel frame standing
-        // 3 pixels up and left of its origin.
-        const double cardBottom = v->costCard()->panelBottomLayer()->localToGlobal({0, 95}).y;
-        const auto& button = *v->strengthenButton();
-        const double buttonBottom = button.skinLayer()->localToGlobal({0, double(ButtonArgs{}.height)}).y;
-        const double rowTop = v->buttonRow()->textLayer()->localToGlobal({0, 0}).y;
-        EXPECT_GE(rowTop, 0);
-        for (const auto& [name, bottom] : {std::pair{"material card", cardBottom}, std::pair{"button", buttonBottom}})
-            EXPECT_LE(bottom, h - TrinketStrengthenContent::MARGIN) << name << " runs off the bottom edge";
-        EXPECT_EQ(rowTop, std::min(v->firstPanel()->textLayer()->localToGlobal({0, TrinketCard::HEIGHT + 10}).y, h - 10 - 98))
-            << "the row leaves its place under the panels only when it must";
-        content().removeChild(v);
-        v->dispose();
+    panel->trinketOneStrengthenItem(cost);
+    ASSERT_TRUE(frame().strengthenShowing());
+    auto& v = *frame().strengthen();
+    ASSERT_TRUE(v.rowShown());
+    // Made at the first size, then the UI is resized under it.
+    for (const auto& k : ROW_FITS) {
+        SCOPED_TRACE(k.h);
+        panel->setSize(k.w, k.h);
+        // The small card's 98-pixel frame stands 3 pixels up and left of its origin.
+        const auto& card = *v.costCard()->panelBottomLayer();
+        const double top = std::min({v.buttonRow()->textLayer()->localToGlobal({0, 0}).y, card.localToGlobal({0, -3}).y,
+                                     v.strengthenButton()->skinLayer()->localToGlobal({0, 0}).y});
+        expectRowFits(k, *v.firstPanel(), *v.secondPanel(), top,
+                      {{"material card", card.localToGlobal({95, 95})}, {"button", buttonCorner(*v.strengthenButton())}});
     }
+}
+
+TEST_F(PanelEquipTest, TheTransferButtonAndConfirmRowsStandUnderThePanelsInsideTheScreen) {
+    openTrinkets();
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    settle();
+    frame().detail()->press(TrinketDetailContent::TRANSFER);
+    panel->transferNeedMoney(5000);
+    settle();
+    ASSERT_TRUE(frame().transferShowing());
+    auto& t = *frame().transfer();
+    // The money icon: 36 pixels square at (560, 24) of the row.
+    for (const auto& k : ROW_FITS) {
+        SCOPED_TRACE(k.h);
+        panel->setSize(k.w, k.h);
+        const auto& row = *t.buttonRow();
+        const double top = std::min(row.textLayer()->localToGlobal({0, 0}).y, t.transferButton()->skinLayer()->localToGlobal({0, 0}).y);
+        expectRowFits(k, *t.leftPanel(), *t.rightPanel(), top,
+                      {{"transfer button", buttonCorner(*t.transferButton())}, {"money", row.panelTopLayer()->localToGlobal({596, 60})}});
+    }
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    panel->transferSuccess();
+    for (int i = 0; i < 30 && t.movie(); ++i) step();
+    ASSERT_TRUE(t.done());
+    ASSERT_TRUE(EquipContent::isAttached(t.confirmRow().get()));
+    for (const auto& k : ROW_FITS) {
+        SCOPED_TRACE(k.h);
+        panel->setSize(k.w, k.h);
+        expectRowFits(k, *t.leftPanel(), *t.rightPanel(), t.confirmButton()->skinLayer()->localToGlobal({0, 0}).y,
+                      {{"confirm button", buttonCorner(*t.confirmButton())}});
+    }
+    panel->removeFromParent();
 }
 
 // The material counter sits in the top bar, whose extra objects start at the screen's corner: it must stand on

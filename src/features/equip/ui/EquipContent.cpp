@@ -34,6 +34,7 @@ EquipContent::~EquipContent() = default;
 void EquipContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
+    if (trinket_) trinket_->setSize(w, h);
 }
 
 bool EquipContent::heroListShowing() const { return isAttached(heroSelect_.get()); }

@@ -32,10 +32,11 @@ std::vector<std::string> PanelEquip::eventList() const {
             M::EVENT_ARMOR_DEVELOP_TAB};
 }
 
+// The content is placed first: the trinket screens fit themselves to the room under its new place.
 void PanelEquip::setSize(double w, double h) {
-    content_->setSize(w, h);
     content_->setX(int32_t((w - 1100) / 2) - 36);
     content_->setY(33 + int32_t((h - 660) / 2));
+    content_->setSize(w, h);
 }
 
 void EquipScreens::install() {

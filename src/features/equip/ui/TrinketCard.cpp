@@ -1,5 +1,6 @@
 #include "features/equip/ui/TrinketCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -105,6 +106,11 @@ std::vector<std::string> TrinketCard::randomLines(const TrinketUiData& t) {
     for (size_t i = 0; i < size_t(ROWS); ++i)
         out.push_back(i < t.randomAttributes.size() ? "+" + std::to_string(cut(t.randomAttributes[i].value)) : text("UI_TRINKET_PROP_EMPTY"));
     return out;
+}
+
+double TrinketCard::fitScale(double top, double screenHeight, double rowHeight) {
+    // The UI is never shorter than 720; the floor only keeps an absurd size from mirroring the screen.
+    return std::clamp((screenHeight - BUTTON_ROW_MARGIN - top) / (BUTTON_ROW_Y + rowHeight), 0.5, 1.0);
 }
 
 void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& tp, const Look& look) {

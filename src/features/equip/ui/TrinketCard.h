@@ -16,6 +16,14 @@ class GpuLayerDisplayBase;
 class TrinketCard {
 public:
     static constexpr int32_t WIDTH = 520, HEIGHT = 580, ROWS = 6, ROW_DY = 49, ROWS_Y = 250;
+    // The strengthen and transfer screens stand two cards side by side and their row of controls under them.
+    static constexpr double BUTTON_ROW_Y = HEIGHT + 10, BUTTON_ROW_MARGIN = 10;
+
+    // The scale such a screen is drawn at so that its button row, `rowHeight` high, ends a margin above the
+    // bottom edge of a `screenHeight`-high UI with the screen's top `top` down it: 1 wherever it fits as drawn.
+    // Moving the row alone would lay it over the cards' bottom frames and rolled rows, which reach to 41 pixels
+    // above the cards' bottom edge.
+    static double fitScale(double top, double screenHeight, double rowHeight);
 
     // The name, with "+" and the level minus 1 from level 2.
     static std::string nameLine(const TrinketUiData& t);

@@ -212,9 +212,17 @@ void TrinketContent::onTab(int32_t type) {
     root_->raise(e);
 }
 
+void TrinketContent::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+    if (strengthen_) strengthen_->setSize(w, h);
+    if (transfer_) transfer_->setSize(w, h);
+}
+
 void TrinketContent::ensureTransfer() {
     if (transfer_) return;
     transfer_ = TrinketTransferContent::create(root_);
+    transfer_->setSize(w_, h_);
     transfer_->cbConfirm = [this] { isShowUpper(); };
 }
 

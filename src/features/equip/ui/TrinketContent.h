@@ -39,10 +39,8 @@ public:
     static std::shared_ptr<TrinketContent> create(EquipContent* root);
     explicit TrinketContent(EquipContent* root) : root_(root) {}
 
-    void setSize(double w, double h) {
-        w_ = w;
-        h_ = h;
-    }
+    // Kept for the screens made later, and passed on to those already made.
+    void setSize(double w, double h);
     void show() override;
     void initData(const std::shared_ptr<HeroUiData>& hero, int32_t type);
     void refreshHero(const std::shared_ptr<HeroUiData>& hero, int32_t detailType = 0);

@@ -37,7 +37,7 @@ void TrinketStrengthenContent::build() {
     arrow_ = std::make_shared<GpuLayerDisplayBase>();
     arrow_->addTopChild(root_, {.texture = "strengthen_arrow", .x = 520, .y = 260});
     row_ = std::make_shared<GpuLayerDisplayBase>();
-    row_->setY(TrinketCard::HEIGHT + 10);
+    row_->setY(TrinketCard::BUTTON_ROW_Y);
     row_->addText({.text = text("UI_TRINKET_STRENGTHEN_REDAY"), .fontSize = 22, .color = ColorUtil::green(), .x = 20});
     row_->addText({.text = text("UI_TRINKET_STRENGTHEN_INTRO"), .fontSize = 18, .color = ColorUtil::tips(), .x = 20, .y = 30,
                    .multilineW = 310});
@@ -51,9 +51,7 @@ void TrinketStrengthenContent::build() {
     addChild(arrow_);
 }
 
-void TrinketStrengthenContent::setSize(double w, double h) {
-    w_ = w;
-    h_ = h;
+void TrinketStrengthenContent::setSize(double, double h) {
     if (!title_) {
         title_ = std::make_shared<GpuLayerDisplayBase>();
         const auto band = title_->addTopChild(root_, {.texture = "bonus_activity_txt_bg"});
@@ -61,17 +59,16 @@ void TrinketStrengthenContent::setSize(double w, double h) {
         title_->addTopChild(root_, {.texture = "trinket_strengthen_title", .x = 20, .y = 15});
         addChild(title_);
     }
-    // The content box is centred on the screen and the view stands inside it: back both offsets out.
-    title_->setX(-(root_ ? root_->x() : 0) - x());
-    title_->setY(-(root_ ? root_->y() : 0) - y());
-    placeRow();
-}
-
-// Under the panels a short screen has less room than the row needs: the row keeps its place below them when it
-// fits and otherwise rises until it ends a margin above the screen's bottom edge.
-void TrinketStrengthenContent::placeRow() {
-    const double top = (root_ ? root_->y() : 0) + y();
-    row_->setY(std::min<double>(TrinketCard::HEIGHT + 10, h_ - MARGIN - ROW_HEIGHT - top));
+    // The content box is centred on the screen and the view stands inside it.
+    const double left = (root_ ? root_->x() : 0) + x(), top = (root_ ? root_->y() : 0) + y();
+    const double scale = TrinketCard::fitScale(top, h, ROW_HEIGHT);
+    setScaleX(scale);
+    setScaleY(scale);
+    // The title stands inside the view: both offsets and the view's scale are backed out.
+    title_->setScaleX(1 / scale);
+    title_->setScaleY(1 / scale);
+    title_->setX(-left / scale);
+    title_->setY(-top / scale);
 }
 
 bool TrinketStrengthenContent::rowShown() const { return row_->layerParent().get() == this && EquipContent::isAttached(row_.get()); }

@@ -28,14 +28,14 @@ public:
     static constexpr double FIRST_X = 10, SECOND_X = 560;
     static constexpr int32_t SHIFT_FRAMES = 30;
     static constexpr double COUNTER_GAP = 30, COUNTER_Y = 10;  // the material counter beside the title's band
-    static constexpr double MARGIN = 10;  // between the button row and the screen's bottom edge
     static constexpr double ROW_HEIGHT = 98;  // the material card's frame, the row's tallest item
     static std::shared_ptr<TrinketStrengthenContent> create(EquipContent* root);
     explicit TrinketStrengthenContent(EquipContent* root) : root_(root) {}
 
     std::function<void()> cbConfirm;  // never called by the screen itself
     static constexpr double X = 45;  // where the trinket tab places the view
-    // Builds the title (once) with its band at the screen's top-left corner for this UI size.
+    // Builds the title (once) with its band at the screen's top-left corner for this UI size; a UI too short
+    // for the panels and the row under them draws the screen smaller (the title keeps its size).
     void setSize(double w, double h);
     void setTrinketData(const TrinketUiDataPtr& trinket, const std::shared_ptr<HeroUiData>& hero);
     void trinketStrengthenNextData(const TrinketUiDataPtr& next);
@@ -69,12 +69,10 @@ private:
     void drawLevel(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t);
     void drawCard(GpuLayerDisplayBase& panel, const TrinketUiDataPtr& t);
     void drawNext();
-    void placeRow();
     void shiftRecords();
     void onMovieEnd(MultiLayerMc* mc);
 
     EquipContent* root_;
-    double w_ = 1280, h_ = 720;
     double bandWidth_ = 0;
     TrinketUiDataPtr current_, next_, following_;
     std::shared_ptr<HeroUiData> hero_;

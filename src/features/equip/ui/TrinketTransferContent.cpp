@@ -31,7 +31,7 @@ void TrinketTransferContent::build() {
     addChild(right_);
     addTopChild(root_, {.texture = "strengthen_arrow", .x = 520, .y = 260});
     buttons_ = std::make_shared<GpuLayerDisplayBase>();
-    buttons_->setY(TrinketCard::HEIGHT + 10);
+    buttons_->setY(TrinketCard::BUTTON_ROW_Y);
     buttons_->addText({.text = text("UI_TRINKET_TRANSFER_REDAY"), .fontSize = 22, .color = ColorUtil::green(), .x = 20});
     buttons_->addText({.text = text("UI_TRINKET_TRANSFER_INTRO"), .fontSize = 18, .color = ColorUtil::tips(), .x = 20, .y = 30,
                        .multilineW = 310});
@@ -40,9 +40,16 @@ void TrinketTransferContent::build() {
     transfer_ = std::dynamic_pointer_cast<UISimpleButton>(buttons_->addButton(root_, {.text = text("UI_TRINKET_TRANSFER_BTN"), .x = 800, .width = 214}));
     if (transfer_) transfer_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onTransfer(); }));
     confirm_ = std::make_shared<GpuLayerDisplayBase>();
-    confirm_->setY(TrinketCard::HEIGHT + 10);
-    if (auto ok = std::dynamic_pointer_cast<UISimpleButton>(confirm_->addButton(root_, {.text = text("UI_CONFIRM_BTN_TXT"), .x = 800, .width = 214})))
-        ok->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onConfirm(); }));
+    confirm_->setY(TrinketCard::BUTTON_ROW_Y);
+    ok_ = std::dynamic_pointer_cast<UISimpleButton>(confirm_->addButton(root_, {.text = text("UI_CONFIRM_BTN_TXT"), .x = 800, .width = 214}));
+    if (ok_) ok_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onConfirm(); }));
+}
+
+// The content box is centred on the screen and the view stands inside it.
+void TrinketTransferContent::setSize(double, double h) {
+    const double scale = TrinketCard::fitScale((root_ ? root_->y() : 0) + y(), h, ROW_HEIGHT);
+    setScaleX(scale);
+    setScaleY(scale);
 }
 
 void TrinketTransferContent::setTrinketData(const TrinketUiDataPtr& worn, const TrinketUiDataPtr& bag,

@@ -23,10 +23,13 @@ class UITextField;
 class TrinketTransferContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t SWAP_FRAMES = 6;
+    static constexpr double ROW_HEIGHT = 84;  // the transfer and confirm buttons, the rows' tallest items
     static std::shared_ptr<TrinketTransferContent> create(EquipContent* root);
     explicit TrinketTransferContent(EquipContent* root) : root_(root) {}
 
     std::function<void()> cbConfirm;
+    // A UI too short for the sides and the button row under them draws the screen smaller.
+    void setSize(double w, double h);
     void setTrinketData(const TrinketUiDataPtr& worn, const TrinketUiDataPtr& bag, const std::shared_ptr<HeroUiData>& hero);
     void needMoney(int32_t money);
     void transferSuccess();
@@ -45,6 +48,11 @@ public:
     const std::shared_ptr<GpuLayerDisplayBase>& rightRows() const { return rightRows_; }
     const std::shared_ptr<GpuLayerDisplayBase>& leftPanel() const { return left_; }
     const std::shared_ptr<GpuLayerDisplayBase>& rightPanel() const { return right_; }
+    // The button block and the confirm block that takes its place after a transfer.
+    const std::shared_ptr<GpuLayerDisplayBase>& buttonRow() const { return buttons_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& confirmRow() const { return confirm_; }
+    const std::shared_ptr<UISimpleButton>& transferButton() const { return transfer_; }
+    const std::shared_ptr<UISimpleButton>& confirmButton() const { return ok_; }
 
 private:
     void build();
@@ -61,7 +69,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> left_, right_, buttons_, confirm_, leftRows_, rightRows_;
     std::shared_ptr<TrinketTransferMultiLayerMc> movie_;
     TimerHandle swap_;
-    std::shared_ptr<UISimpleButton> transfer_;
+    std::shared_ptr<UISimpleButton> transfer_, ok_;
     std::shared_ptr<UITextField> cost_;
 };
 
