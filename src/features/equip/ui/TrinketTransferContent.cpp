@@ -14,7 +14,7 @@ namespace vt {
 
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
-constexpr double RIGHT_X = 560;
+constexpr double RIGHT_X = 570;  // the movie's blocks move between 0 and this
 }  // namespace
 
 std::shared_ptr<TrinketTransferContent> TrinketTransferContent::create(EquipContent* root) {
@@ -29,7 +29,7 @@ void TrinketTransferContent::build() {
     right_->setX(RIGHT_X);
     addChild(left_);
     addChild(right_);
-    addTopChild(root_, {.texture = "strengthen_arrow", .x = 520, .y = 260});
+    addTopChild(root_, {.texture = "transfer_arrow", .x = 525, .y = 260});
     buttons_ = std::make_shared<GpuLayerDisplayBase>();
     buttons_->setY(TrinketCard::BUTTON_ROW_Y);
     buttons_->addText({.text = text("UI_TRINKET_TRANSFER_REDAY"), .fontSize = 22, .color = ColorUtil::green(), .x = 20});
