@@ -83,6 +83,17 @@ TEST_F(HomeUserWidgetsTest, FightingPowerIsCentredOnTheBox) {
     EXPECT_EQ(box->number()->x(), int32_t(156 - box->number()->width() / 2));
 }
 
+TEST_F(HomeUserWidgetsTest, FightingPowerDigitsStandInTheBoxNotBelowIt) {
+    // The box sits 10 units above the screen's bottom edge: digits hanging below it are cut off.
+    auto box = HomeUserFighting::create(content.get());
+    for (const int32_t power : {0, 1195, 2000000000}) {
+        box->fighting(power);
+        const auto& n = box->number();
+        ASSERT_GT(n->height(), 0) << power;
+        EXPECT_NEAR(n->y() + n->height() / 2, HomeUserFighting::H / 2.0, 1) << power << ": height " << n->height();
+    }
+}
+
 TEST_F(HomeUserWidgetsTest, NamePlateRebuildsOneBadgeLevelAndName) {
     auto plate = HomeUserInfo::create(content.get());
     UserInfoUiData info;

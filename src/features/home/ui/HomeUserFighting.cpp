@@ -25,7 +25,6 @@ std::shared_ptr<HomeUserFighting> HomeUserFighting::create(GpuContentDisplayBase
     f->num_->initRes("number_48_");
     f->num_->dis = 1;
     f->num_->setSkewX(-0.15);
-    f->num_->setY(-6);
     f->addChild(f->num_);
     return f;
 }
@@ -33,6 +32,9 @@ std::shared_ptr<HomeUserFighting> HomeUserFighting::create(GpuContentDisplayBase
 void HomeUserFighting::fighting(int32_t power) {
     num_->setNumber(power);
     num_->setX(numberX(num_->width()));
+    // The digit pictures are taller than the box; centred, their ink stays inside it. Hung from a fixed y
+    // they ran below the box and off the screen's bottom edge, where the box stands.
+    num_->setY(static_cast<int32_t>((H - num_->height()) / 2));
 }
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 #pragma once
 // The fighting-power box of the home screen: a three-slice frame, the fighting icon and caption, and the
-// number drawn as digit pictures, centred in the box.
+// number drawn as digit pictures, centred in the box both ways.
 #include <cstdint>
 #include <memory>
 
