@@ -21,8 +21,11 @@
 #include "features/artifact/ui/ArtifactRuneDetail.h"
 #include "features/artifact/ui/ArtifactRuneDevelop.h"
 #include "features/artifact/ui/ArtifactStrengthen.h"
+#include "features/artifact/ui/ArtifactTop.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "platform/gpu/Stage.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/MessageRecorder.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
@@ -151,6 +154,7 @@ protected:
     }
 
     std::shared_ptr<PanelArtifact> panel;
+    std::shared_ptr<PanelTop> topBar;
     MessageRecorder events;
 };
 
@@ -252,6 +256,30 @@ TEST_F(PanelArtifactTest, TheStrengthenButtonWaitsForEveryCostAndAShortCostIsMar
     panel->showArtifactStrengthen(hero, nullptr);
     EXPECT_TRUE(s.maxShown());
     EXPECT_FALSE(s.strengthenButton());
+}
+
+// The strip of item counts stands right after the money box the costs put on the top bar, not over it.
+TEST_F(PanelArtifactTest, TheItemStripStandsAfterTheTopBarsMoneyBox) {
+    build();
+    topBar = std::make_shared<PanelTop>();
+    panel->addTop(topBar.get(), true);
+    auto* top = dynamic_cast<PanelTop*>(content().topPanel());
+    ASSERT_EQ(top, topBar.get());
+    top->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
+    top->topContent()->build();
+    auto data = std::make_shared<ArtifactStrengthenUiData>();
+    data->consumeList = {reward(100, "", 500, 0), reward(601, "essence", 1, 0)};
+    panel->isStrengthenMax(false);
+    panel->setItemNum({reward(100, "", 500, 9000), reward(601, "essence", 1, 20)});
+    panel->showArtifactStrengthen(heroView(true), data);
+    auto money = top->moneySp();
+    ASSERT_TRUE(money);
+    EXPECT_EQ(content().top()->x(), money->x() + 250) << "money box at " << money->x();
+    // Without a money cost the strip takes the first place after the title.
+    const double first = money->x();
+    panel->setItemNum({reward(601, "essence", 1, 20)});
+    panel->showArtifactStrengthen(heroView(true), data);
+    EXPECT_EQ(content().top()->x(), first);
 }
 
 TEST_F(PanelArtifactTest, TheAdvanceButtonNeedsTheConditionsAndTheMoney) {

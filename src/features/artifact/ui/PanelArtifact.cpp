@@ -133,7 +133,7 @@ void ArtifactContent::attach(const gpu::DisplayObjectPtr& view, double x, double
 void ArtifactContent::attachDetailFrame() {
     attach(title_, 0, 0);
     attach(left_, LEFT_X, BODY_Y);
-    attach(top_, 420, 20);
+    attach(top_, stripX_, 20);
 }
 
 void ArtifactContent::setUpTopBar() {
@@ -141,19 +141,20 @@ void ArtifactContent::setUpTopBar() {
     if (!top) return;
     top->setType(PanelTop::TYPE_NONE);
     MainModule::instance()->showHelp(HELP_TYPE);
-    double x = 380;
+    double x = TOP_BOX_X;
     for (const auto& e : topAry_ ? *topAry_ : RewardUiDataList{}) {
         if (!e) continue;
         if (e->type == Constant::ITEM_TYPE_CURRENCY_MONEY) {
             e->curAmount = top->money();
             top->showMoney();
-            if (auto m = top->moneySp()) m->setX(x), x += 250;
+            if (auto m = top->moneySp()) m->setX(x), x += TOP_BOX_STEP;
         } else if (e->type == Constant::ITEM_TYPE_CURRENCY_CASH) {
             e->curAmount = top->cash();
             top->showCash();
-            if (auto c = top->cashSp()) c->setX(x), x += 250;
+            if (auto c = top->cashSp()) c->setX(x), x += TOP_BOX_STEP;
         }
     }
+    stripX_ = x;
     if (top_) top_->setX(x);
 }
 

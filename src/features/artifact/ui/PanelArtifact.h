@@ -37,6 +37,8 @@ public:
     static constexpr int32_t ARTIFACT_OPEN_CONTENT = 0, ARTIFACT_OPEN_DETAIL = 1, ARTIFACT_HERO_SELECT = 2;
     static constexpr int32_t HELP_TYPE = 6;
     static constexpr double LEFT_X = 30, LAYER_X = 220, BODY_Y = 110;
+    // Where the top bar's first box goes, right after the title; each box takes the next 250.
+    static constexpr double TOP_BOX_X = 380, TOP_BOX_STEP = 250;
 
     ArtifactContent();
     ~ArtifactContent() override;
@@ -101,6 +103,7 @@ private:
     const RewardUiDataList* topList() const { return topAry_ ? &*topAry_ : nullptr; }
 
     double w_ = 1280, h_ = 720, offsetY_ = 0;
+    double stripX_ = TOP_BOX_X;  // the item strip's x, after the money and cash boxes of the top list
     bool built_ = false;
     int32_t curPanelId_ = ARTIFACT_OPEN_CONTENT;
     std::optional<RewardUiDataList> topAry_;
