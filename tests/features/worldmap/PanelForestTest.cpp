@@ -24,6 +24,8 @@
 #include "features/worldmap/ui/PanelForest.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "support/MessageRecorder.h"
@@ -101,6 +103,7 @@ protected:
     }
     ForestContent& content() { return *panel->forestContent(); }
     std::shared_ptr<PanelForest> panel;
+    std::shared_ptr<PanelTop> topBar;
     MessageRecorder events;
 };
 
@@ -612,6 +615,25 @@ TEST_F(PanelForestTest, TheActionPointCounterShowsTheStockAsItIsAndItsBuyButtonA
     ASSERT_TRUE(counter->cbClickBuy);
     counter->cbClickBuy(nullptr);
     EXPECT_EQ(countOf(events, IPanelForest::EVENT_BUY_ACTION_POINT), 1u);
+}
+
+// The counter shares the top bar with the cash bar, which stands first: it goes after it, not over its end.
+TEST_F(PanelForestTest, TheActionPointCounterStandsAfterTheCashBar) {
+    load();
+    topBar = std::make_shared<PanelTop>();
+    panel->addTop(topBar.get(), true);
+    auto* top = dynamic_cast<PanelTop*>(content().topPanel());
+    ASSERT_EQ(top, topBar.get());
+    top->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
+    top->topContent()->build();
+    panel->setActionPoint(45, 60);
+    content().show();
+    auto cash = top->cashSp();
+    auto counter = content().actionPointCounter();
+    ASSERT_TRUE(cash && counter);
+    ASSERT_TRUE(cash->visible());
+    EXPECT_GE(counter->x(), cash->x() + cash->width()) << "cash bar from " << cash->x() << ", " << cash->width() << " wide";
+    EXPECT_EQ(counter->y(), cash->y());
 }
 
 TEST_F(PanelForestTest, ASwitchedViewFadesInAndTakesTouchesOnlyAfterHalfASecond) {

@@ -191,7 +191,8 @@ void ForestContent::setActionPoint(int32_t current, int32_t maximum) {
         auto points = std::make_shared<RewardUiData>();
         points->type = 3;  // action points
         counter_ = UIPropNum::create(points, true);
-        counter_->setX(215);
+        // The top bar's second place: the cash bar takes the first (x 30) and would run under the counter.
+        counter_->setX(274);
         counter_->setY(10);
         counter_->setBuyIsVisible(true);
         counter_->cbClickBuy = Fn<void(const RewardUiDataPtr&)>([this](const RewardUiDataPtr&) {
