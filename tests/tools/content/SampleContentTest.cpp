@@ -611,6 +611,21 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     EXPECT_GT(tasks, 0u);
 }
 
+TEST(SampleContent, AHerosSmallIconFillsTheQualityBackgroundItsCardsDrawUnderIt) {
+    // Hero cards and heads draw the small icon at its own size at (0, 0) on a 121 x 120 quality background,
+    // with the stars, badges and red dot placed for that size: a smaller icon sits in the frame's corner.
+    const auto heroes = table("HeroContainer");
+    const Folder heroIcons = atlasFolder("art_assets/heroicons");
+    for (const auto& [id, v] : obj(heroes->find("mapDesignData")).members)
+        for (const auto& [q, qv] : obj(obj(&v).find("qualityDatas")).members) {
+            const std::string icon = str(obj(obj(&qv).find("icons")), "1");
+            const auto it = heroIcons.regions.find(icon);
+            ASSERT_NE(it, heroIcons.regions.end()) << icon;
+            EXPECT_GE(it->second.width, 120) << id << " quality " << q << ": " << icon;
+            EXPECT_GE(it->second.height, 120) << id << " quality " << q << ": " << icon;
+        }
+}
+
 TEST(SampleContent, TheGeneratorRefusesToEmptyAFolderItDidNotMake) {
     test::TempRoots roots;
     const fs::path foreign = fs::path(roots.base) / "foreign";
