@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "core/base/Utility.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/text/ColorUtil.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "platform/gpu/TextureAtlas.h"
@@ -244,6 +246,33 @@ TEST(SampleContent, TheCommonMarksLookTheSameFromEverySheetThatHoldsThem) {
             if (auto look = sheet.lookOf(mark)) looks.emplace_back(sheet.xml.filename(), std::move(*look));
         ASSERT_FALSE(looks.empty()) << mark;
         for (const auto& [sheet, look] : looks) EXPECT_EQ(look, looks.front().second) << mark << ": " << sheet << " draws another picture than " << looks.front().first;
+    }
+}
+
+TEST(SampleContent, TheFightingComparisonLabelReadsOnItsBar) {
+    // The formation's enemy-power label takes the shared green or red over the green or red bar: a bar of the
+    // label's own hue hides it, so each bar must stand well apart from its label in brightness.
+    auto luminance = [](uint32_t rgb) {
+        auto lin = [](uint32_t c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin((rgb >> 16) & 0xFF) + 0.7152 * lin((rgb >> 8) & 0xFF) + 0.0722 * lin(rgb & 0xFF);
+    };
+    const auto sheets = sheetsOf(kAssets / "ui_assets/zh-CN/commonRes");
+    const std::pair<const char*, ColorSet> bars[] = {{"fighting_high_grid9_02", ColorUtil::green()},
+                                                     {"fighting_low_grid9_02", ColorUtil::red()}};
+    for (const auto& [bar, label] : bars) {
+        std::optional<Look> look;
+        for (const auto& sheet : sheets)
+            if (!look) look = sheet.lookOf(bar);
+        ASSERT_TRUE(look) << bar;
+        const int64_t w = (*look)[0], h = (*look)[1], first = look->size() - size_t(w * h);
+        const uint32_t centre = uint32_t((*look)[size_t(first + (h / 2) * w + w / 2)]) >> 8;
+        for (const uint32_t colour : label) {
+            const double a = luminance(colour) + 0.05, b = luminance(centre) + 0.05;
+            EXPECT_GE(std::max(a, b) / std::min(a, b), 3.0) << bar << std::hex << ": label " << colour << " on " << centre;
+        }
     }
 }
 
