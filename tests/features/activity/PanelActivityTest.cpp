@@ -161,6 +161,26 @@ TEST_F(PanelActivityTest, EachPaneDrawsItsRowsOrItsButton) {
     EXPECT_EQ(content().pane(-1), nullptr);
 }
 
+// A long time left stays on the screen: the field ends at its place and grows to the left.
+TEST_F(PanelActivityTest, TheTimeLeftEndsAtItsPlaceHoweverLongItIs) {
+    build();
+    using P = IPanelActivity;
+    const struct {
+        int32_t kind;
+        double end;
+    } cases[] = {{P::ACTIVITY_TYPE_BATTLE, 850}, {P::ACTIVITY_TYPE_OPEN_SHOP, 850}, {P::ACTIVITY_TYPE_LEVEL, 930}};
+    for (const auto& c : cases) {
+        auto& pane = paneOf(c.kind);
+        pane.setActivityInfo("介绍", "2017/7/10 00:00", "2099/12/31 23:59", "");
+        for (const int32_t minutes : {5, 30120 * 1440 + 21 * 60}) {
+            pane.lastTime(minutes);
+            const auto& field = pane.lastTimeField();
+            ASSERT_TRUE(field) << c.kind;
+            EXPECT_NEAR(field->x() + field->width(), c.end, 1) << c.kind << " " << minutes << ": " << *field->text();
+        }
+    }
+}
+
 TEST_F(PanelActivityTest, AClaimRaisesTheRowsRecordAndARefreshRedrawsItsStateAlone) {
     auto engine = headlessEngine(1280, 720);
     engine->stage().addChild(panel);

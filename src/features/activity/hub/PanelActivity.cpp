@@ -363,6 +363,7 @@ void ActivityPane::drawHeader() {
     cards_.clear();
     header_.clear();
     headerButton_.reset();
+    lastField_.reset();
     if (!top_->parent() && !top_->layerParent()) addChild(top_);
     auto line = [&](const std::string& s, int32_t x, int32_t y, const std::optional<ColorSet>& color = std::nullopt,
                     int32_t size = 20) {
@@ -392,7 +393,14 @@ void ActivityPane::drawHeader() {
             line(description_, 30, 20, ColorUtil::tips());
             line(text("UI_ACTIVITY_OPEN_TIME_TXT") + start_, 30, 90);
             line(text("UI_ACTIVITY_END_TIME_TXT") + end_, 30, 120);
-            line(last_, 930, 120, std::nullopt);
+            // Right-aligned: the time left grows to the left, where the pane has room, not off the screen.
+            if (!last_.empty()) {
+                const bool battle = kind_ == P::ACTIVITY_TYPE_BATTLE || kind_ == P::ACTIVITY_TYPE_OPEN_SHOP;
+                lastField_ = top_->addText({.text = last_, .fontSize = 20,
+                                            .color = battle ? std::optional(ColorUtil::green()) : std::nullopt,
+                                            .x = battle ? 850 : 930, .y = 120, .align = 2});
+                header_.push_back(last_);
+            }
             break;
     }
     drawHeaderButton();

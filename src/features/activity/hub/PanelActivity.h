@@ -121,6 +121,7 @@ public:
 
     // What the pane shows, for tests.
     const std::vector<std::string>& headerTexts() const { return header_; }
+    const std::shared_ptr<UITextField>& lastTimeField() const { return lastField_; }
     const std::string& pictureName() const { return picture_; }
     int32_t paneState() const { return state_; }
     std::vector<ActivityPaneRow*> rows() const;
@@ -151,6 +152,7 @@ private:
     int32_t state_ = -1, vipLevel_ = 0, cash_ = 0;
     RewardCards bonus_;
     std::vector<std::string> header_;
+    std::shared_ptr<UITextField> lastField_;  // the time left, when shown
     std::shared_ptr<GpuLayerDisplayBase> top_;
     std::shared_ptr<GpuLayerDisplayBase> holder_;
     std::shared_ptr<UISimpleButton> headerButton_;
