@@ -12,6 +12,7 @@
 #include "JsonToGpuXml.h"
 #include "MotionWriter.h"
 #include "Mp3Synth.h"
+#include "TextRaster.h"
 #include "core/base/Utility.h"
 #include "core/data/XMLInfo.h"
 #include "core/data/XmlDocument.h"
@@ -162,6 +163,26 @@ TEST(ArtBuilder, SmallCopiesKeepTheirColoursAtTransparentEdges) {
         for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(got["mini_whole"].pixel(x, y), 0x2040C0FFu) << x << "," << y;
     EXPECT_THROW(art.sprites(json::parse(R"({"sheet": "s", "minis": {"prefix": "m", "w": 0, "h": 3}, "sprites": []})")),
                  PackError);
+}
+
+// A label with a character the font lacks fails the build instead of baking an empty box into the picture.
+TEST(ArtBuilder, ALabelWithACharacterTheFontLacksIsRefused) {
+    TextRaster text;
+    std::mutex lock;
+    ArtBuilder art(text, lock);
+    const auto sheet = [](const char* label) {
+        return json::parse(std::string(R"({"sheet": "s", "sprites": [{"name": "mark", "w": 80, "h": 60, "label": ")") +
+                           label + R"("}]})");
+    };
+    struct Case {
+        const char* label;
+        bool drawn;
+    };
+    const Case cases[] = {{"✓", true}, {"锁", true}, {"通关 3/3", true}, {"✔", false}, {"锁✔", false}};
+    for (const auto& c : cases) {
+        if (c.drawn) EXPECT_EQ(art.sprites(sheet(c.label)).size(), 1u) << c.label;
+        else EXPECT_THROW(art.sprites(sheet(c.label)), FontError) << c.label;
+    }
 }
 
 TEST(JsonAmf, ClassesBecomeNamedObjectsAndMapsAnonymousOnes) {

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/overlay/FontResolver.h"
+#include "platform/runtime/Utf8.h"
 
 namespace vt::content {
 
@@ -76,6 +77,13 @@ image::Bitmap TextRaster::line(const std::string& utf8, int pixelSize, uint32_t 
     TTF_Font* f = font(pixelSize, bold);
     if (!f) throw FontError("no font at size " + std::to_string(pixelSize));
     TTF_SetFontOutline(f, 0);
+    // A character the font lacks would be baked into the picture as an empty box.
+    for (char32_t cp : utf8::decode(utf8))
+        if (!TTF_GlyphIsProvided32(f, cp)) {
+            std::string one;
+            utf8::append(one, cp);
+            throw FontError("the font has no \"" + one + "\" for the text \"" + utf8 + "\"");
+        }
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) throw FontError(std::string("cannot render text: ") + TTF_GetError());
     image::Bitmap fill = toBitmap(s, rgba);

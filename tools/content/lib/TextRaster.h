@@ -32,7 +32,7 @@ public:
     TextRaster& operator=(const TextRaster&) = delete;
 
     // One line of text in one colour, trimmed to the ink's rows and the pen's advance; with an outline colour
-    // (alpha above 0), ringed by `outline` pixels of it.
+    // (alpha above 0), ringed by `outline` pixels of it. Throws FontError for a character the font lacks.
     image::Bitmap line(const std::string& utf8, int pixelSize, uint32_t rgba, bool bold = false,
                        uint32_t outlineRgba = 0, int outline = 0);
 
