@@ -15,6 +15,7 @@
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/LayerSprite.h"
+#include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
@@ -45,6 +46,7 @@
 #include "support/Pixels.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
+#include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -298,6 +300,28 @@ TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheIt
     EXPECT_FALSE(up.tipShown());
     panel->expBagList({});
     EXPECT_TRUE(up.emptyShown());
+}
+
+// The tutorial's hand on the level-up and strengthen tabs stands at fixed points of the 760-high frame (top-left
+// (50, 372) and (50, 477), 168 x 110); each tab must lie under its own highlight and no other tab there.
+TEST_F(PanelHeroTest, TheTutorialsTabHighlightsCoverTheTabsTheyName) {
+    panel->initHeroListData({hero("a", 5)}, {});
+    build();
+    choose(0);
+    const double uiW = UIMain::instance()->uiWidth(), uiH = UIMain::instance()->uiHeight();
+    struct Case {
+        int32_t tab;
+        double designY;
+    };
+    for (const Case c : {Case{IPanelHero::LEFT_TAB_LEVEL_UP, 372}, Case{IPanelHero::LEFT_TAB_STRENGTHEN, 477}}) {
+        const double x0 = 50 + int32_t((uiW - 1280) / 2), y0 = c.designY + int32_t((uiH - 760) / 2);
+        for (int32_t i = 0; i < HeroInfoContent::TABS; ++i) {
+            const auto r = content().info()->tab(i)->clickArea()->getBounds(nullptr);
+            const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+            const bool under = cx >= x0 && cx < x0 + 168 && cy >= y0 && cy < y0 + 110;
+            EXPECT_EQ(under, i == c.tab) << "highlight of tab " << c.tab << ", tab " << i << " centred at " << cx << "," << cy;
+        }
+    }
 }
 
 TEST_F(PanelHeroTest, ARefreshReplacesTheShownHeroAndBackReturnsToTheBag) {

@@ -24,7 +24,9 @@
 namespace vt {
 
 namespace {
-constexpr double TAB_X = 0, TAB_Y = 0, TAB_STEP = 96;
+// The tutorial's highlights of the level-up and strengthen tabs stand at fixed points 105 apart; the column
+// follows them so each highlight lies on the tab it names.
+constexpr double TAB_X = 0, TAB_Y = 91, TAB_STEP = 105;
 constexpr double PLATE_X = 110, EXP_W = 400, EXP_H = 18;
 // The movies stand over the card; the gain lines rise from its lower part.
 constexpr double MOVIE_X = PLATE_X + 56, MOVIE_Y = 0;
