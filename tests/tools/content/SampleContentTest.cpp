@@ -209,6 +209,14 @@ TEST(SampleContent, TheFightingRankScreenFindsItsPictures) {
     }
 }
 
+TEST(SampleContent, TheScreensTitledFromTheCommonFolderFindTheirTitles) {
+    // The activity hub, the sign-in, the first top-up and the bag draw their title picture on the title plate;
+    // without it the plate stands empty.
+    const Folder f = atlasFolder("ui_assets/zh-CN/commonRes");
+    for (const char* n : {"activity_title_txt", "sign_bonus_title", "thefirst_title_txt", "bag_title"})
+        EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
+}
+
 TEST(SampleContent, TheGuildBountyViewsFindTheirPictures) {
     // The hero rows' cards with their fragment strips and selection marks, the reward cards and the bar, all
     // from the common folder the guild screen loads.
@@ -317,6 +325,27 @@ TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
     auto hero = image::ImageDecoder::decode(bytesOf(kAssets / "swfs/zh-CN/activity/carnival1.png"));
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->height, 809) << "the carnival places its hero for this height";
+}
+
+// The first top-up pane lays its reward cards over its picture from 160 down: the picture's title stays above.
+TEST(SampleContent, TheFirstTopUpPicturesTitleStandsAboveTheRewardCards) {
+    for (const char* lang : {"zh-CN", "en"})
+        for (const char* name : {"thefirst", "first_topup"}) {
+            const auto path = kAssets / "swfs" / lang / "activity" / (std::string(name) + ".png");
+            auto pic = image::ImageDecoder::decode(bytesOf(path));
+            ASSERT_TRUE(pic) << path;
+            int32_t titleInk = 0, lowest = -1;
+            for (int32_t y = 0; y < pic->height; ++y)
+                for (int32_t x = 0; x < pic->width; ++x) {
+                    const uint32_t p = pic->pixel(x, y);  // the title's pale yellow, unlike the fill and the border
+                    if ((p >> 24) >= 240 && ((p >> 16) & 0xFF) >= 225 && ((p >> 8) & 0xFF) >= 170 && (p & 0xFF) > 200) {
+                        ++titleInk;
+                        lowest = std::max(lowest, y);
+                    }
+                }
+            EXPECT_GT(titleInk, 0) << path << ": the picture carries its title";
+            EXPECT_LT(lowest, 160 - 10) << path << ": the title runs into the card row";
+        }
 }
 
 // The carnival's title is its title picture alone: a picture drawn behind the task list must not carry the
