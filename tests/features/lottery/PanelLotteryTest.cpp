@@ -101,6 +101,27 @@ TEST_F(PanelLotteryTest, SettingsBeforeTheArtAppearWithTheirButtonStates) {
     EXPECT_TRUE(cash.oneEnabled()) << "free again";
 }
 
+// The title stands on its band in the top-left corner; the top bar's money and cash bars stand side by side to
+// its right, wherever another screen left them.
+TEST_F(PanelLotteryTest, TheMoneyAndCashBarsStandRightOfTheTitleWithoutOverlapping) {
+    auto top = std::make_shared<PanelTop>();
+    panel->addTop(top.get(), true);
+    top->topContent()->setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
+    top->topContent()->build();
+    ASSERT_NO_FATAL_FAILURE(build());
+    top->setType(PanelTop::TYPE_HOME);  // as the home screen leaves them
+    content().show();
+    const auto money = top->moneySp(), cash = top->cashSp();
+    ASSERT_TRUE(money && cash);
+    EXPECT_TRUE(money->visible() && cash->visible());
+    constexpr double titleBandRight = 420;
+    EXPECT_GE(money->x(), titleBandRight) << "the money bar covers the title";
+    EXPECT_GE(cash->x(), money->x() + money->width()) << "the bars overlap";
+    EXPECT_EQ(money->y(), cash->y());
+    EXPECT_LE(cash->x() + cash->width(), 1280 - 150) << "the cash bar runs into the buttons";
+    panel->removeFromParent();
+}
+
 TEST_F(PanelLotteryTest, AnEnabledButtonRaisesItsEventAndADisabledOneNothing) {
     ASSERT_NO_FATAL_FAILURE(build());
     panel->tenLotteryCash(2520);

@@ -66,8 +66,14 @@ void LotteryContent::apply() {
 void LotteryContent::show() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
         top->setType(PanelTop::TYPE_NONE);
-        top->showMoney();
-        top->showCash();
+        top->showMoney(false);
+        top->showCash(false);
+        // Side by side right of the title band; shown from the left edge they would cover the title.
+        for (const auto& [bar, x] : {std::pair{top->moneySp(), MONEY_BAR_X}, std::pair{top->cashSp(), CASH_BAR_X}})
+            if (bar) {
+                bar->setX(x);
+                bar->setY(10);
+            }
     }
     if (money_) money_->refresh();
     if (cash_) cash_->refresh();

@@ -21,6 +21,9 @@ class LotteryResultsContent;
 class LotteryContent : public GpuContentDisplayBase {
 public:
     static constexpr const char* FOLDER = "ui_assets/panel/lottery";
+    // The top bar's money and cash bars on this screen, at y 10: from where the centre-right layout starts, as
+    // far apart as the common layout's bars.
+    static constexpr double MONEY_BAR_X = 459, CASH_BAR_X = MONEY_BAR_X + 245;
     LotteryContent();
     void setSize(double w, double h) override;
     void show() override;
