@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -215,6 +216,36 @@ TEST(SampleContent, TheScreensTitledFromTheCommonFolderFindTheirTitles) {
     const Folder f = atlasFolder("ui_assets/zh-CN/commonRes");
     for (const char* n : {"activity_title_txt", "sign_bonus_title", "thefirst_title_txt", "bag_title"})
         EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
+}
+
+// The large yellow figures (ranks, levels) are drawn with each digit overlapping the one before by up to 40:
+// the pictures carry that much room, so the inks of two neighbours never touch.
+TEST(SampleContent, TheYellowDigitsLeaveRoomForTheirCountersOverlap) {
+    constexpr int32_t overlap = 40;
+    for (const auto& sheet : sheetsOf(kAssets / "ui_assets/zh-CN/commonRes")) {
+        struct Ink {
+            int32_t width = 0, left = -1, right = -1;
+        };
+        std::map<char, Ink> inks;
+        for (const auto& [name, region] : sheet.regions) {
+            if (name.size() != 16 || name.rfind("yellow_texture_", 0) != 0 || !std::isdigit(name.back())) continue;
+            const auto& r = region.region;
+            ASSERT_FALSE(region.frame || region.rotated) << name << " is trimmed or turned";
+            Ink ink{int32_t(r.width)};
+            for (int32_t x = 0; x < int32_t(r.width); ++x)
+                for (int32_t y = 0; y < int32_t(r.height); ++y)
+                    if ((sheet.bitmap->pixel(int32_t(r.x) + x, int32_t(r.y) + y) & 0xFF) > 64) {
+                        if (ink.left < 0) ink.left = x;
+                        ink.right = x;
+                    }
+            inks[name.back()] = ink;
+        }
+        if (inks.empty()) continue;
+        EXPECT_EQ(inks.size(), 10u) << sheet.xml.filename();
+        for (const auto& [a, first] : inks)
+            for (const auto& [b, next] : inks)
+                EXPECT_LT(first.right, first.width - overlap + next.left) << a << " runs into " << b << " after it";
+    }
 }
 
 TEST(SampleContent, TheGuildBountyViewsFindTheirPictures) {
