@@ -19,6 +19,7 @@
 #include "widgets/buttons/UITabButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -153,6 +154,11 @@ TEST_F(PanelBonusTest, RewardsShowMoneyAndCashOnBarsAndAtMostFourItems) {
     EXPECT_EQ(cards[0]->moneyText(), "700") << "the later amount of a kind shows";
     EXPECT_EQ(cards[0]->cashText(), "20");
     EXPECT_EQ(cards[0]->itemCards(), 4u);
+    // The strip under the bars stays inside the card's frame, clear of its rim and of the state box below.
+    for (const auto& card : cards[0]->itemCardViews()) {
+        const double bottom = card->y() + 98 * card->scaleY();  // a small card is 98 high
+        EXPECT_LE(bottom, 395 - 12) << "a reward card sits on the frame's rim";
+    }
 }
 
 TEST_F(PanelBonusTest, TheFriendsViewCountsGiftsLeftAndDisablesWhenNoneAre) {

@@ -5,6 +5,8 @@
 // rows by state and the overflow item's shop (headless pixels).
 #include <gtest/gtest.h>
 
+#include "display/geom/UIGrid3Manager.h"
+#include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/task/ui/CarnivalBonusParts.h"
@@ -340,6 +342,19 @@ TEST_F(PanelCarnivalBonusTest, EachTagRowStandsOnItsTabTheSelectedOneOnTheSelect
     EXPECT_FALSE(near(selected, {0, 0, 0}, 20)) << "the selected tag has no tab under its name";
     EXPECT_FALSE(near(plain, {0, 0, 0}, 20)) << "the other tag has no tab under its name";
     EXPECT_FALSE(near(selected, plain, 20)) << "the selected tab looks like the others";
+}
+
+TEST_F(PanelCarnivalBonusTest, EachTagsNameStandsOnTheMiddleOfItsTab) {
+    auto p = open(tags(3, 1));
+    drawn(p);
+    const auto& items = p->carnivalContent()->tags()->items();
+    ASSERT_EQ(items.size(), 3u);
+    for (auto* row : items) {
+        ASSERT_TRUE(row && row->skin() && row->nameField());
+        const auto skin = row->skin()->getBounds(nullptr), name = row->nameField()->getBounds(nullptr);
+        ASSERT_GT(skin.height, 0);
+        EXPECT_NEAR(name.y + name.height / 2, skin.y + skin.height / 2, 3) << "the name runs onto the tab's edge";
+    }
 }
 
 TEST_F(PanelCarnivalBonusTest, TheTagTabsRedrawTheirTipAndSkinThoughTheirRecordsAreWrittenFirst) {

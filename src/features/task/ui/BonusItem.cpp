@@ -89,7 +89,8 @@ void BonusItem::drawRewards() {
             else if (b->type == CASH) cash = b;
             else items.push_back(b);
         }
-    int32_t y = 300;
+    // The bars and the card strip stay inside the card's frame (395 high, its rim included).
+    int32_t y = 292;
     if (money || cash) {
         const bool both = money && cash;
         const int32_t barW = both ? 120 : 250;
@@ -102,7 +103,7 @@ void BonusItem::drawRewards() {
             addText({.text = *out, .fontSize = 20, .x = x + 44, .y = y + 6});
             x += barW + 10;
         }
-        y += 44;
+        y += 40;
     }
     const size_t shown = std::min(items.size(), MAX_ITEM_CARDS);
     const int32_t stripX = (WIDTH - int32_t(shown) * 60) / 2;

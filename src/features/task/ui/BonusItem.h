@@ -31,6 +31,7 @@ public:
     const std::vector<std::string>& texts() const { return texts_; }
     const std::shared_ptr<UISimpleButton>& button() const { return button_; }
     size_t itemCards() const { return cards_.size(); }
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& itemCardViews() const { return cards_; }
     // Money and cash amounts shown on their bars (empty when absent).
     const std::string& moneyText() const { return money_; }
     const std::string& cashText() const { return cash_; }

@@ -1,6 +1,7 @@
 #include "features/task/ui/CarnivalBonusParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid3Manager.h"
@@ -139,8 +140,10 @@ void CarnivalTabItem::draw() {
     drawnSelected_ = t.isSelected;
     drawnTips_ = t.isTipsVisible;
     // The common tab skins are three-slice bars, as the tab group draws them.
-    addUIGrid3(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
-    addText({.text = t.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 36, .align = 1});
+    skin_ = addUIGrid3(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
+    name_ = addText({.text = t.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 36, .align = 1});
+    // A three-slice bar keeps its picture's height: the name stands on the middle of the bar drawn.
+    if (skin_ && name_) name_->setY(std::floor((skin_->height() - name_->height()) / 2));
     if (t.isTipsVisible) addTopChild(c, {.texture = "btn_tips", .x = WIDTH - 34, .y = 4});
     // The row's own area takes the touch; the list reports the tap.
     addDummy(c, {.width = WIDTH, .height = HEIGHT - 7});
