@@ -172,6 +172,8 @@ TEST_F(ArtifactTrialRoadTest, TheRankingButtonShowsTheTrialListAndBackReturnsToT
     frames(program, 20);
     auto button = trial()->trialContent()->rankButton();
     ASSERT_TRUE(button && button->visible()) << "no ranking button on the trial screen";
+    const auto box = button->skinLayer()->getBounds(nullptr);
+    EXPECT_LE(box.y + box.height, test::shots::H) << "the ranking button is cut by the screen's bottom edge";
 
     tap(program, *button->skinLayer());
     auto ranking = [&] { return panel<PanelRank>(PanelRank::ID); };

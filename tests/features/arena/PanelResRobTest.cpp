@@ -3,6 +3,8 @@
 // rob result card, and the pixels of a drawn band emblem.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/base/Constant.h"
 #include "core/base/Utility.h"
 #include "display/anim/UIXmlInfoManager.h"
@@ -155,6 +157,10 @@ TEST_F(PanelResRobTest, TheGatheringClockRefreshesEveryTenMinutesAndStopsFull) {
     my.setAccumulateTime(now - 9 * 3'600'000.0, now - 3'600'000.0);
     step(40);
     EXPECT_EQ(textOf(my.accumulateText()), "已达上限");
+    // The clock stands above the collect button, where the button does not cover it.
+    const auto clock = my.accumulateText()->getBounds(nullptr);
+    const auto collect = my.collectButton()->skinLayer()->getBounds(nullptr);
+    EXPECT_LE(clock.y + std::max(clock.height, 24.0), collect.y) << "the collect button covers the gathering clock";
     my.hide();
 }
 

@@ -159,8 +159,9 @@ MySelfResPoint::~MySelfResPoint() = default;
 
 void MySelfResPoint::build() {
     buildFrame(false);
-    addText({.text = text("UI_RES_POINT_TIPS02"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 30, .y = 430});
-    accumTime_ = addText({.text = "00 :00 :00", .fontSize = 24, .color = ColorUtil::green(), .x = 30, .y = 465});
+    // The gathering clock and its label stand above the button row, not under the collect button.
+    addText({.text = text("UI_RES_POINT_TIPS02"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 30, .y = 396});
+    accumTime_ = addText({.text = "00 :00 :00", .fontSize = 24, .color = ColorUtil::green(), .x = 30, .y = 430});
     collect_ = button(text("UI_RES_ROB_RECEIVE_BONUSE_BTN"), 0, 472, 220);
     upgrade_ = button(text("UI_RES_ROB_POINT_LEVELUP_BTN"), 245, 472, 220);
     fightInfo_ = button(text("UI_RES_ROB_FIGHT_INFO_BTN"), 600, 472, 220);
@@ -227,8 +228,9 @@ void MySelfResPoint::pointLvupData(const RewardUiDataPtr& cost) {
         cost_->dispose();
     }
     cost_ = UIPropNum::create(cost, false, enough, false, 22);
+    // On the row above the upgrade button, not over its label.
     cost_->setX(265);
-    cost_->setY(469);
+    cost_->setY(434);
     cost_->setVisible(costAllowed_ && !isMax_);
     addChild(cost_);
     if (upgrade_) upgrade_->setEnabled(enough && !isMax_);

@@ -96,6 +96,7 @@ public:
     void hide() override;
 
     // --- state (tests)
+    const std::shared_ptr<UISimpleButton>& collectButton() const { return collect_; }
     const std::shared_ptr<UISimpleButton>& searchButton() const { return search_; }
     const std::shared_ptr<UISimpleButton>& upgradeButton() const { return upgrade_; }
     const std::shared_ptr<UISimpleButton>& fightInfoButton() const { return fightInfo_; }

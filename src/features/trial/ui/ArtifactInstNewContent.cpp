@@ -95,10 +95,11 @@ void ArtifactInstNewContent::build() {
     info_->setX(ox + 453);
     info_->setY(oy + 110);
     if (hasInstances_) showDifficultyView();
-    // Below both views' frames in the bottom-right corner, where neither view draws; it stays in both views.
+    // Below both views' frames in the bottom-right corner, where neither view draws; it stays in both views. The
+    // button's bar keeps its picture's 84 px height, so it stands 4 px above the screen's bottom edge.
     rankBtn_ = std::dynamic_pointer_cast<UISimpleButton>(addButton(
         this, {.text = StringTableManager::instance().getValue("UI_ARTIFACTINST_RANK_BTN"), .x = int32_t(ox) + 1090,
-               .y = int32_t(oy) + 652, .width = 170, .height = 64}));
+               .y = int32_t(oy) + 720 - 4 - 84, .width = 170, .height = 64}));
     if (rankBtn_)
         rankBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
             raise(std::make_shared<DisplayEvent>(IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_RANK_CLICK));
