@@ -218,6 +218,48 @@ TEST(SampleContent, TheScreensTitledFromTheCommonFolderFindTheirTitles) {
         EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
 }
 
+TEST(SampleContent, TheScreensFindThePicturesTheyDrawFromTheFolderTheyLoad) {
+    // A picture missing from the folder a screen loads leaves its place empty without a word. Sliced pictures
+    // are looked up piece by piece (prefix + 1..9, or 1..3), and some names are built from a prefix and a
+    // number or the language code, so each is written out the way the screen asks for it.
+    struct Want {
+        const char* screen;
+        const char* folder;  // under ui_assets/, "{lang}" for each language's folder
+        std::vector<std::string> names;
+        std::vector<std::pair<std::string, int>> sliced;  // prefix, piece count
+    };
+    const Want wanted[] = {
+        {"help", "{lang}/commonRes", {"help_bg", "top_texture", "title_help_txt", "bonus_activity_txt_bg",
+                                      "btn_back_graphic_icon"}, {{"top_bg_grid9", 9}, {"help_line_grid9_0", 9}}},
+        {"bind account", "{lang}/commonRes", {"angle_bg", "blue_arrow_bg"},
+         {{"blue_grid9_0", 9}, {"white_boredr_grid9_0", 9}}},
+        {"tips and input bar", "{lang}/commonRes", {"blue_arrow_bg"}, {{"blue_grid9_0", 9}}},
+        {"quick-battle row", "{lang}/commonRes", {"elite_icon", "hero_battlelist_bg", "common_battlelist_bg"},
+         {{"hero_instance_grid9_0", 9}, {"white_grid9_0", 9}, {"white_center_grid9", 9}, {"res_small_icon_grid9", 9},
+          {"small_quality_shadow_grid9_0", 9}}},
+        {"formation", "{lang}/commonRes", {"team_txt_01", "team_txt_02", "team_txt_03"}, {}},
+        {"dragon training bar", "panel/rozivi", {"white_bevel_left_grid9_01"}, {{"white_bevel_left_grid9_0", 3}}},
+        {"resource war", "panel/resrob",
+         {"res_rank_01", "res_rank_02", "res_rank_03", "res_team_01_{lang}", "res_team_02_{lang}", "res_team_03_{lang}"},
+         {}},
+        {"rank rows", "panel/rank", {"res_rank_01", "res_rank_09"}, {}},
+    };
+    const auto withLang = [](std::string s, const std::string& lang) {
+        for (size_t at; (at = s.find("{lang}")) != std::string::npos;) s.replace(at, 6, lang);
+        return s;
+    };
+    for (const std::string lang : {"zh-CN", "en"})
+        for (const auto& w : wanted) {
+            const std::string folder = withLang(std::string("ui_assets/") + w.folder, lang);
+            const Folder f = atlasFolder(folder);
+            std::vector<std::string> names;
+            for (const auto& n : w.names) names.push_back(withLang(n, lang));
+            for (const auto& [prefix, count] : w.sliced)
+                for (int i = 1; i <= count; ++i) names.push_back(prefix + std::to_string(i));
+            for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << w.screen << ": " << folder << " lacks " << n;
+        }
+}
+
 // The large yellow figures (ranks, levels) are drawn with each digit overlapping the one before by up to 40:
 // the pictures carry that much room, so the inks of two neighbours never touch.
 TEST(SampleContent, TheYellowDigitsLeaveRoomForTheirCountersOverlap) {
