@@ -26,6 +26,7 @@
 #include "platform/gpu/Stage.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/BuiltTopBar.h"
 #include "support/MessageRecorder.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
@@ -261,12 +262,8 @@ TEST_F(PanelArtifactTest, TheStrengthenButtonWaitsForEveryCostAndAShortCostIsMar
 // The strip of item counts stands right after the money box the costs put on the top bar, not over it.
 TEST_F(PanelArtifactTest, TheItemStripStandsAfterTheTopBarsMoneyBox) {
     build();
-    topBar = std::make_shared<PanelTop>();
-    panel->addTop(topBar.get(), true);
-    auto* top = dynamic_cast<PanelTop*>(content().topPanel());
-    ASSERT_EQ(top, topBar.get());
-    top->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
-    top->topContent()->build();
+    auto* top = test::giveBuiltTopBar(*panel, topBar);
+    ASSERT_EQ(dynamic_cast<PanelTop*>(content().topPanel()), top);
     auto data = std::make_shared<ArtifactStrengthenUiData>();
     data->consumeList = {reward(100, "", 500, 0), reward(601, "essence", 1, 0)};
     panel->isStrengthenMax(false);

@@ -45,6 +45,7 @@
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
 #include "support/BattleArtFiles.h"
+#include "support/BuiltTopBar.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
@@ -577,10 +578,7 @@ TEST_F(PanelEquipTest, TheTransferButtonAndConfirmRowsStandUnderThePanelsInsideT
 // The material counter sits in the top bar, whose extra objects start at the screen's corner: it must stand on
 // the bars' row past the title's band, not over the title.
 TEST_F(PanelEquipTest, TheStrengthenMaterialCounterStandsBesideTheTitle) {
-    topBar = std::make_shared<PanelTop>();
-    panel->addTop(topBar.get(), true);
-    topBar->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
-    topBar->topContent()->build();
+    test::giveBuiltTopBar(*panel, topBar);
     openTrinkets();
     frame().detail()->press(TrinketDetailContent::STRENGTHEN);
     panel->showTrinketStrengthen();
@@ -1651,12 +1649,8 @@ TEST_F(PanelEquipTest, TheTutorialsPolishPressIgnoresTheButtonsState) {
 // button, which the top bar shows by the screen's help page, stays as it was both ways.
 TEST_F(PanelEquipTest, TheStrengthenScreenLeavesTheTopBarsHelpButtonAlone) {
     open(EquipModule::TAB_TRINKET, {hero("a", 20)});
-    topBar = std::make_shared<PanelTop>();
-    panel->addTop(topBar.get(), true);
-    auto* top = dynamic_cast<PanelTop*>(content().topPanel());
-    ASSERT_EQ(top, topBar.get());
-    top->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
-    top->topContent()->build();
+    auto* top = test::giveBuiltTopBar(*panel, topBar);
+    ASSERT_EQ(dynamic_cast<PanelTop*>(content().topPanel()), top);
     auto help = top->topContent()->button(TopContent::HELP);
     auto backHome = top->topContent()->button(TopContent::BACK_HOME);
     ASSERT_TRUE(help && backHome);

@@ -26,6 +26,7 @@
 #include "platform/gpu/TouchProcessor.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/BuiltTopBar.h"
 #include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "support/MessageRecorder.h"
@@ -620,12 +621,8 @@ TEST_F(PanelForestTest, TheActionPointCounterShowsTheStockAsItIsAndItsBuyButtonA
 // The counter shares the top bar with the cash bar, which stands first: it goes after it, not over its end.
 TEST_F(PanelForestTest, TheActionPointCounterStandsAfterTheCashBar) {
     load();
-    topBar = std::make_shared<PanelTop>();
-    panel->addTop(topBar.get(), true);
-    auto* top = dynamic_cast<PanelTop*>(content().topPanel());
-    ASSERT_EQ(top, topBar.get());
-    top->topContent()->setMapPanelToAtlas(std::make_shared<TextureMap>());
-    top->topContent()->build();
+    auto* top = test::giveBuiltTopBar(*panel, topBar);
+    ASSERT_EQ(dynamic_cast<PanelTop*>(content().topPanel()), top);
     panel->setActionPoint(45, 60);
     content().show();
     auto cash = top->cashSp();
