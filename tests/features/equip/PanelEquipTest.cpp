@@ -226,6 +226,21 @@ protected:
         panel->showTrinketsBag({trinket("b1", 0, 1, {rolled(4, 5)}), trinket("b2", 0)}, 0, 50);
         settle();
     }
+    // The strengthen screen over the worn trinket, as the module opens it.
+    void openStrengthen() {
+        openTrinkets();
+        frame().detail()->press(TrinketDetailContent::STRENGTHEN);
+        panel->showTrinketStrengthen();
+        settle();
+    }
+    // The strengthen material: `need` of it for one strengthen, `have` held.
+    static std::shared_ptr<RewardUiData> material(int32_t need, int32_t have) {
+        auto cost = std::make_shared<RewardUiData>();
+        cost->type = 100;
+        cost->designAmount = need;
+        cost->curAmount = have;
+        return cost;
+    }
     // The polish screen over the worn trinket with these rolls, the three-row b1 as its material.
     void openPolish(std::vector<AttributeValue> rolls) {
         open(EquipModule::TAB_TRINKET, {hero("a", 20)});
@@ -428,10 +443,7 @@ TEST_F(PanelEquipTest, TheStrengthenScreenShowsTheNextLevelAndAfterASuccessTheOn
     panel->showTrinketStrengthen();
     settle();
     panel->trinketStrengthenNextData(trinket("w0", 0, 2));
-    auto cost = std::make_shared<RewardUiData>();
-    cost->type = 100;
-    cost->designAmount = 2000;
-    cost->curAmount = 1999;
+    auto cost = material(2000, 1999);
     panel->trinketOneStrengthenItem(cost);
     ASSERT_TRUE(frame().strengthenShowing());
     auto& s = *frame().strengthen();
@@ -516,15 +528,8 @@ gpu::Point buttonCorner(const UISimpleButton& b) { return b.skinLayer()->localTo
 }  // namespace
 
 TEST_F(PanelEquipTest, TheStrengthenButtonRowStandsUnderThePanelsInsideTheScreen) {
-    openTrinkets();
-    frame().detail()->press(TrinketDetailContent::STRENGTHEN);
-    panel->showTrinketStrengthen();
-    settle();
-    auto cost = std::make_shared<RewardUiData>();
-    cost->type = 100;
-    cost->designAmount = 20;
-    cost->curAmount = 2200;
-    panel->trinketOneStrengthenItem(cost);
+    openStrengthen();
+    panel->trinketOneStrengthenItem(material(20, 2200));
     ASSERT_TRUE(frame().strengthenShowing());
     auto& v = *frame().strengthen();
     ASSERT_TRUE(v.rowShown());
@@ -579,15 +584,8 @@ TEST_F(PanelEquipTest, TheTransferButtonAndConfirmRowsStandUnderThePanelsInsideT
 // the bars' row past the title's band, not over the title.
 TEST_F(PanelEquipTest, TheStrengthenMaterialCounterStandsBesideTheTitle) {
     test::giveBuiltTopBar(*panel, topBar);
-    openTrinkets();
-    frame().detail()->press(TrinketDetailContent::STRENGTHEN);
-    panel->showTrinketStrengthen();
-    settle();
-    auto cost = std::make_shared<RewardUiData>();
-    cost->type = 100;
-    cost->designAmount = 20;
-    cost->curAmount = 2200;
-    panel->trinketStrengthenItemNum(cost);
+    openStrengthen();
+    panel->trinketStrengthenItemNum(material(20, 2200));
     auto& s = *frame().strengthen();
     ASSERT_TRUE(s.counter());
     ASSERT_TRUE(EquipContent::isAttached(s.counter().get())) << "the counter is not on the top bar";
