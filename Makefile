@@ -1,12 +1,21 @@
 # vantor: set-up commands. Each target installs what is missing first.
-JOBS ?= $(shell nproc)
+# As many jobs as there are cores, but no more than memory holds: a compile of the heaviest units takes about
+# 1.2 GB and a link up to 2.2 GB with line tables, so a job is given 1.5 GB of what is available (links are held
+# to their own pool by CMakeLists.txt).
+JOBS ?= $(shell m=$$(awk '/MemAvailable/ {print int($$2 / 1572864)}' /proc/meminfo); n=$$(nproc); \
+          [ "$${m:-1}" -lt 1 ] && m=1; [ "$${m:-$$n}" -lt "$$n" ] && echo "$$m" || echo "$$n")
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-# Warnings stop the build only where we run it: `make test` (and CI through it) turns them into errors.
-WERROR ?= OFF
+# A built copy of another AMF3 library, outside the tree, for the side-by-side benchmark (bench_amf_side); empty:
+# that benchmark is not built (benchmarks/amf/sidebyside/CMakeLists.txt says what the folder must hold).
+REFERENCE_AMF_DIR ?=
+# Warnings stop the build only where we run it: `make test` (and CI through it) turns them into errors. Left
+# empty, a build keeps what its folder was configured with, so `make run` after `make test` rebuilds nothing
+# (the flag is on every compile line).
+WERROR ?=
 
 .PHONY: deps build run zone test test-sanitize bench fuzz clean
 
@@ -14,7 +23,10 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_WERROR=$(WERROR) >/dev/null
+	@# Line tables (-g1) are what a crash's backtrace needs: full debug information made the logic module 1 GB and
+	@# its compiles and links twice as heavy.
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(WERROR),-DVT_WERROR=$(WERROR)) \
+	  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The client; the local zone server beside it when the default server entry is on loopback and free.
@@ -43,7 +55,8 @@ test-sanitize: deps
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -LE long-road
 
 bench: deps
-	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVT_BENCH=ON -DVT_TESTS=OFF >/dev/null
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVT_BENCH=ON -DVT_TESTS=OFF \
+	  $(if $(REFERENCE_AMF_DIR),-DVT_REFERENCE_AMF_DIR=$(REFERENCE_AMF_DIR)) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $$(find $(BENCH_BUILD)/benchmarks -type f -executable -name 'bench_*' ! -name '*.so' | sort); do echo "== $$b"; $$b; done
 
