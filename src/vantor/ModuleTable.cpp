@@ -33,7 +33,9 @@
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "features/bag/BackPackModule.h"
+#include "features/bag/BagContent.h"
 #include "features/bag/BagScreens.h"
+#include "features/bag/ILotteryBagResults.h"
 #include "features/bag/ItemModule.h"
 #include "features/campaign/battlelist/CampaignScreens.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
@@ -66,6 +68,7 @@
 #include "features/login/ZoneLoginMessages.h"
 #include "features/login/ZoneManager.h"
 #include "features/lottery/LotteryModule.h"
+#include "features/lottery/ui/LotteryBagResultsContent.h"
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/mail/MailModule.h"
 #include "features/moneytree/MoneyTreeModule.h"
@@ -401,6 +404,24 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     TopUpFeatureLink::install(std::make_shared<ProgramTopUpLink>());
     TalvLocalPlatformManager::setSandboxReport(&TopUpModule::reportSandboxPayment);
     PanelLottery::install();
+    // An opened lottery box plays the draw results in the bag, on the bag's own atlas.
+    struct ProgramBagResults : ILotteryBagResults {
+        explicit ProgramBagResults(GpuContentDisplayBase* c) : overlay(std::make_shared<LotteryBagResultsContent>(c)) {
+            overlay->cbAniFinished = [this] {
+                if (cbAniFinished) cbAniFinished();
+            };
+            overlay->cbHideFinished = [this] {
+                if (cbHideFinished) cbHideFinished();
+            };
+        }
+        GpuLayerDisplayBasePtr display() override { return overlay; }
+        void setSize(double w, double h) override { overlay->setSize(w, h); }
+        void showLotteryResultes(const std::vector<RewardUiDataPtr>& views) override { overlay->showLotteryResultes(views); }
+        std::shared_ptr<LotteryBagResultsContent> overlay;
+    };
+    BagContent::lotteryResultsFactory() = [](GpuContentDisplayBase* c) -> std::shared_ptr<ILotteryBagResults> {
+        return std::make_shared<ProgramBagResults>(c);
+    };
     // An energy purchase refreshes the home's task dot, and while the stage list shows redraws its energy.
     struct ProgramPurchaseLink : PurchaseFeatureLink {
         void energyBought() override {
@@ -457,6 +478,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // guidance list is redrawn after a guided fight, sweep or reset; the hero screen's refreshers come with the
     // hero screens.
     struct ProgramStorylineLink : StorylineFeatureLink {
+        // A fight or sweep short of energy offers its purchase (with the local checks when asked).
+        void offerEnergy(bool localChecks) override { PurchaseModule::instance()->onBuyEnergyConfirm(localChecks); }
         // Won stages count towards the daily tasks until the next task record.
         void passInstance(bool elite) override {
             const auto& u = UserManager::instance().user;

@@ -4,9 +4,11 @@
 
 #include "app/main/GameMain.h"
 #include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
 #include "features/startup/LogoModule.h"
 #include "frame/ConfirmModule.h"
 #include "platform/gpu/GpuError.h"
+#include "platform/runtime/Console.h"
 #include "vantor/ModuleTable.h"
 
 namespace vt {
@@ -61,11 +63,22 @@ void Program::step(double passedSeconds) {
 void Program::run(const std::function<bool()>& keepGoing) {
     // A frame that throws is reported by the entry's hook and the loop starts again with the next frame.
     bool done = false;
+    const auto frame = [&] {
+        reportPanel();
+        return keepGoing();
+    };
     while (!done) Vantor::runGuarded([&] {
-        engine_->run(keepGoing);
+        engine_->run(frame);
         done = true;
     });
     if (!engine_->openError().empty()) throw gpu::GpuError(engine_->openError());
+}
+
+void Program::reportPanel() {
+    const auto& ui = UIMain::instance();
+    if (!ui || ui->curPanel() == reportedPanel_) return;
+    reportedPanel_ = ui->curPanel();
+    runtime::Console::write("vantor: panel " + reportedPanel_.value_or("none"));
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/main/Vantor.h"
 #include "platform/gpu/Engine.h"
@@ -32,10 +33,13 @@ public:
 
     // One frame of passedSeconds, errors reported.
     void step(double passedSeconds);
-    // The frame loop until the window closes or keepGoing answers false.
+    // The frame loop until the window closes or keepGoing answers false. Each change of the UI's current panel
+    // is written to the console ("vantor: panel PanelHome"), so a run can be followed from outside.
     void run(const std::function<bool()>& keepGoing);
 
 private:
+    void reportPanel();
+    std::optional<std::string> reportedPanel_;
     std::unique_ptr<gpu::Engine> engine_;
     std::unique_ptr<overlay::GpuOverlay> overlay_;
     std::unique_ptr<Vantor> entry_;

@@ -120,3 +120,25 @@ TEST_F(ShellEntryTest, TheProgressScreenFollowsTheUpdaterAndAFailureRetriesOnATo
     for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::HandedOver; ++i) frame();
     EXPECT_EQ(Shell::instance().state(), Shell::State::HandedOver) << Shell::instance().failure();
 }
+
+TEST_F(ShellEntryTest, TheProgramClosesItsDisplayBeforeTheHandOverAndNothingTouchesItsStageAfter) {
+    // As the launcher program does: the updater stops at Loaded, the display root and then the stage go, and
+    // only then is the module handed over.
+    auto o = options();
+    o.autoHandOver = false;
+    const size_t listenersBefore = stage->listenerCount();
+    auto root = std::make_unique<ShellGpuMain>(*stage, nullptr, o);
+    for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::Loaded; ++i) frame();
+    ASSERT_EQ(Shell::instance().state(), Shell::State::Loaded) << Shell::instance().failure();
+    root.reset();
+    // The launcher's scheduler left the stage with its root: nothing listens to the stage's frames any more and
+    // nothing of it is scheduled.
+    EXPECT_EQ(stage->listenerCount(), listenersBefore);
+    EXPECT_EQ(GlobalTimer::instance().entryCount(), 0u);
+    stage.reset();
+    Shell::instance().completeHandOver();
+    EXPECT_EQ(Shell::instance().state(), Shell::State::HandedOver) << Shell::instance().failure();
+    ASSERT_TRUE(Shell::instance().program());
+    Shell::instance().module().api->step(Shell::instance().program(), 1.0 / 30);
+    EXPECT_EQ(fake("firstFrame"), "oskel|en|1.0.0|ui_assets/en");
+}

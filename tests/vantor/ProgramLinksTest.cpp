@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "app/AppFixture.h"
+#include "app/text/StringTableManager.h"
 #include "core/data/DesignInstance.h"
 #include "features/bag/BackPackModule.h"
+#include "features/bag/BagContent.h"
+#include "features/bag/ILotteryBagResults.h"
 #include "features/campaign/storyline/StorylineModule.h"
 #include "features/guild/IPanelGuild.h"
 #include "features/home/HomeModule.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/lottery/ui/LotteryBagResultsContent.h"
 #include "features/purchase/PurchaseModule.h"
 #include "features/rozivi/IPanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
@@ -25,10 +29,14 @@
 #include "features/system/notice/PanelNotice.h"
 #include "features/task/BonusMoudule.h"
 #include "features/worldmap/ForestModule.h"
+#include "frame/ConfirmModule.h"
 #include "model/tables/BonusContainer.h"
+#include "model/tables/PurchaseContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "screens/base/SharedScreens.h"
 #include "screens/base/SharedScreensLink.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "vantor/ModuleTable.h"
 
 using namespace vt;
@@ -99,6 +107,40 @@ TEST_F(ProgramLinksTest, AWonStageCountsTowardsItsOwnDailyTaskUntilTheNextTaskRe
         EXPECT_EQ(user->bonusData->passInstanceTimes, c.story) << c.elite;
         EXPECT_EQ(user->bonusData->passHeroInstanceTimes, c.hero) << c.elite;
     }
+}
+
+// A stage started or swept without the energy it costs offers the energy purchase: with the local checks the
+// short cash is said at once, without them (the server's refusal) the offer itself shows.
+TEST_F(ProgramLinksTest, AStageShortOfEnergyOffersTheEnergyPurchase) {
+    auto table = std::make_shared<PurchaseContainer>();
+    auto d = std::make_shared<PurchaseData>();
+    d->id = "energy", d->buyTimes = 2, d->addEnergyValue = 120, d->consumeList = {50, 100};
+    table->mapDesignData = DesignDataMap{{"energy", d}};
+    DesignInstance<PurchaseContainer>::take(table);
+    SharedScreens::install();
+    ConfirmModule::instance()->initialize();
+    auto dialogText = [] {
+        auto c = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        return c && c->parent() ? c->text() : std::string("<none>");
+    };
+    auto& t = StringTableManager::instance();
+    user->setCash(10, "TEST");
+    StorylineFeatureLink::get().offerEnergy(true);
+    EXPECT_EQ(dialogText(), t.getValue("PURCHASE_FAIL_CASH_IS_NOT_ENOUGH"));
+    UIMain::instance()->hideTop();
+    StorylineFeatureLink::get().offerEnergy(false);
+    EXPECT_EQ(dialogText(), StringTableManager::replaceString2(t.getValue("PURCHASE_CONTENT"), "{cash}", "50", "{count}", "2"));
+    DesignInstance<PurchaseContainer>::resetForTests();
+}
+
+// An opened lottery box plays the lottery feature's own result overlay in the bag, not the plain reward dialog.
+TEST_F(ProgramLinksTest, TheBagPlaysTheDrawResultsOverlay) {
+    const auto& factory = BagContent::lotteryResultsFactory();
+    ASSERT_TRUE(factory);
+    auto results = factory(nullptr);
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LotteryBagResultsContent>(results->display()));
+    BagContent::lotteryResultsFactory() = nullptr;
 }
 
 TEST_F(ProgramLinksTest, AnEnergyPurchaseRefreshesTheHomesTaskDot) {

@@ -291,6 +291,10 @@ void Shell::completeHandOver() {
     // The launcher's own work ends here: its checkers and scheduled entries go; the module runs on its own.
     codeChecker_.reset();
     logicChecker_.reset();
+    leaveStage();
+}
+
+void Shell::leaveStage() {
     finish_.reset();
     poll_.reset();
     stage_ = nullptr;

@@ -91,6 +91,11 @@ public:
     // After Loaded: the stored version list, the module opened on the stage, the launcher's settings written
     // into it and the launcher's own work ended, in one turn.
     void completeHandOver();
+    // The launcher's own frame work ends: its scheduled entries and its scheduler leave the stage the updater
+    // started on, and the stage is forgotten. Whoever attached the scheduler to a stage calls this before that
+    // stage goes (the launcher's display root does in its destructor); completeHandOver calls it when nobody
+    // did. Repeating it does nothing.
+    void leaveStage();
     // Whether the logic check ran (its version is handed over).
     bool logicChecked() const { return logicChecker_ != nullptr; }
     // After the hand-over: the loaded module and the program it opened.

@@ -37,6 +37,9 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
 
 ShellGpuMain::~ShellGpuMain() {
     alive_.reset();
+    // The launcher's scheduler was attached to this stage here: it leaves it before the stage can go (the
+    // program closes its display before it hands over to the module).
+    Shell::instance().leaveStage();
     stage_.removeEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));
     stage_.removeFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
     if (splashHolder_ && splashHolder_->parent()) splashHolder_->parent()->removeChild(splashHolder_.get());

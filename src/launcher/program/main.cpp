@@ -1,9 +1,11 @@
 // The launcher as it is started: its display (a window where a display exists, headless otherwise) with the
 // entry on it, its frame loop until the updater has loaded the logic module, then its own display closed and
 // the module handed over and run until the window closes or the program is interrupted.
+#include <chrono>
 #include <csignal>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "core/base/Utility.h"
 #include "launcher/core/Shell.h"
@@ -36,6 +38,7 @@ int main() {
     std::signal(SIGTERM, onSignal);
     vt::runtime::Threads::markMainThread();
     vt::runtime::Console::write("vantor-launcher: starting");
+    std::chrono::steady_clock::time_point handOverStart;
     vt::ShellOptions options;
     // This build updates its module as the device build does.
     options.updater = true;
@@ -58,7 +61,9 @@ int main() {
             }
         }
         if (g_stop || vt::Shell::instance().state() != vt::Shell::State::Loaded) return 0;
-        // The launcher's own display goes before the module opens its own.
+        handOverStart = std::chrono::steady_clock::now();
+        // The launcher's own display goes before the module opens its own: its root takes the launcher's
+        // scheduler off the stage first, so nothing of the launcher touches the stage after it goes.
         entry.reset();
         overlay.reset();
         engine.reset();
@@ -76,7 +81,10 @@ int main() {
     g_program = shell.program();
     // The publisher's exit dialog ends the program.
     vt::ApplicationExit::install(std::make_shared<ProgramExit>());
-    vt::runtime::Console::write("vantor-launcher: handed over to the logic module");
+    const auto handOverMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - handOverStart).count();
+    vt::runtime::Console::write("vantor-launcher: handed over to the logic module in " + std::to_string(handOverMs) +
+                                " ms");
     const int32_t rc = g_api->run(g_program);
     g_api->close(g_program);
     return rc;

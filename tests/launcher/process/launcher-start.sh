@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The program as `make run` starts it: scripts/run-with-zone with the build's own launcher and install folder,
+# in its own process under an X server of its own, with an empty storage folder. The launcher must check, load
+# and hand over; the game must draw its cover and, after a tap on it and on the name's confirm button, reach
+# the town. Then once more with the same (now used) storage folder and a zone server already listening, where
+# a tap on the cover leads straight to the town. Any signal or early exit fails.
+#   launcher-start.sh BUILD_DIR SOURCE_DIR
+set -u
+build=$(cd "$1" && pwd); src=$(cd "$2" && pwd)
+limit=${VT_START_SECONDS:-240}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "launcher-start: $tool is missing (scripts/install-deps installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+xpid=""; runpid=""; zpid=""
+cleanup() {
+  [ -n "$runpid" ] && kill "$runpid" 2>/dev/null && wait "$runpid" 2>/dev/null
+  [ -n "$zpid" ] && kill "$zpid" 2>/dev/null && wait "$zpid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server on a display number nobody uses, at the size of a laptop screen.
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "launcher-start: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_DATA_HOME"
+
+fail() {
+  echo "launcher-start: $*"
+  echo "--- the program's output:"; tail -n 40 "$log"
+  exit 1
+}
+started=0
+log=/dev/null
+seen() { grep -qx "vantor: panel $1" "$log"; }
+# Waits for a panel, failing when the run ended first or the time is up.
+await() {
+  while ! seen "$1"; do
+    kill -0 "$runpid" 2>/dev/null || { wait "$runpid"; fail "the program ended ($?) before $1"; }
+    [ $(( $(date +%s) - started )) -lt "$limit" ] || fail "no $1 within $limit s"
+    sleep 0.5
+  done
+}
+# Taps a point of the game's window (window coordinates) until the next panel shows.
+tap_until() {
+  local x=$1 y=$2 next=$3 win
+  while ! seen "$next"; do
+    win=$(xdotool search --onlyvisible --pid "$launcher" 2>/dev/null | head -n 1)
+    [ -n "$win" ] && xdotool mousemove --window "$win" "$x" "$y" click 1 2>/dev/null
+    for _ in 1 2 3 4 5 6; do seen "$next" && return; sleep 0.5; done
+    kill -0 "$runpid" 2>/dev/null || { wait "$runpid"; fail "the program ended ($?) before $next"; }
+    [ $(( $(date +%s) - started )) -lt "$limit" ] || fail "no $next within $limit s"
+  done
+}
+run() {
+  log="$work/run$1.log"
+  started=$(date +%s)
+  (cd "$work" && exec "$src/scripts/run-with-zone" "$build") >"$log" 2>&1 &
+  runpid=$!
+  launcher=""
+  for _ in $(seq 200); do
+    launcher=$(pgrep -f -n "^$build/src/vantor/vantor-launcher" || true)
+    [ -n "$launcher" ] && break
+    sleep 0.1
+  done
+  [ -n "$launcher" ] || fail "the launcher did not start"
+  await PanelCover
+  grep -q "^vantor-launcher: handed over to the logic module" "$log" || fail "the cover came without a hand-over"
+}
+stop() {
+  # SIGTERM to the launcher, as a user's Ctrl-C: it ends its module's frame loop and exits 0, and run-with-zone
+  # then stops the zone server it started.
+  kill "$launcher" 2>/dev/null
+  wait "$runpid"; local rc=$?
+  runpid=""
+  grep -qiE "segmentation|core dumped|AddressSanitizer|runtime error" "$log" && fail "the run reported a fault"
+  [ $rc -eq 0 ] || fail "the run ended with $rc when stopped"
+}
+
+# 1. Empty storage folder; run-with-zone starts the zone server.
+(exec 3<>/dev/tcp/127.0.0.1/20241) 2>/dev/null && fail "something listens on the default zone port 20241 already"
+run 1
+tap_until 480 400 PanelCreatUser
+tap_until 480 434 PanelHome
+stop
+
+# 2. The storage folder of the first run, and a zone server already listening on the default entry: the
+# launcher starts no other, and the player logs in to the town.
+"$build/tools/zone/vantor-zone" --assets "$build/src/vantor/assets" --host 127.0.0.1 --port 20241 \
+  >"$work/zone.log" 2>&1 &
+zpid=$!
+for _ in $(seq 100); do grep -q "listening" "$work/zone.log" && break; sleep 0.1; done
+grep -q "listening" "$work/zone.log" || { cat "$work/zone.log"; fail "the zone server did not start"; }
+run 2
+grep -q "^vantor-zone: listening" "$log" && fail "run-with-zone started a second zone server"
+tap_until 480 400 PanelHome
+stop
+echo "launcher-start: cover and town reached twice (empty and used storage folder)"
