@@ -1,5 +1,6 @@
-// AMF3 bytes into generic values: every value of the input in turn, then each one written and read again,
-// which must give a value (the writer must never produce what the reader refuses).
+// AMF3 bytes into generic values: every value of the input in turn, the first one alone (decode(), whose Reader
+// counts on its own values without locked instructions), then each value written and read again, which must give
+// a value (the writer must never produce what the reader refuses).
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Reader r(bytes);
         while (!r.atEnd() && values.size() < 64) values.push_back(r.read());
+    } catch (const DecodeError&) {
+    }
+    try {
+        (void)decode(bytes);
     } catch (const DecodeError&) {
     }
     for (const Value& v : values) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "HandlerTable.h"
+#include "PlayerStore.h"
 #include "battle/flow/msg/FightRecordClasses.h"
 #include "battle/flow/msg/FightSequence.h"
 #include "battle/flow/msg/ResultInfoBuffTriggered.h"
@@ -235,6 +237,28 @@ int main(int argc, char** argv) {
         put("fuzz_design", "table-zlib", with(0, zip::compress(table)));
         put("fuzz_design", "table", with(1, table));
         put("fuzz_design", "snapshot", with(2, cacheBytes));
+    }
+
+    {  // the zone store's log as a store of two accounts leaves it, and a recipe of three frames, the last two commits
+        const auto folder = std::filesystem::temp_directory_path() / "vantor-fuzz-seeds-store";
+        std::filesystem::remove_all(folder);
+        {
+            zone::PlayerStore store(folder.string(), false);
+            for (const char* id : {"p", "q"}) {
+                store.create(id);
+                store.commitLoose();
+            }
+            std::ifstream in(folder / "zone.db-wal", std::ios::binary);
+            put("fuzz_store_log", "log", with(0, Bytes(std::istreambuf_iterator<char>(in), {})));
+        }
+        std::filesystem::remove_all(folder);
+        Bytes recipe = {0, 0, 0, 0, 1, 0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0xde, 0xf0};
+        for (uint8_t flags : {0, 1, 1}) {
+            const Bytes frame = {flags, uint8_t(2 + flags), 0x5a, 0, 1, 128, 2, 255, 3, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+            recipe.insert(recipe.end(), frame.begin(), frame.end());
+        }
+        recipe.push_back(0);
+        put("fuzz_store_log", "recipe", with(1, recipe));
     }
 
     put("fuzz_settings", "store",

@@ -1,7 +1,9 @@
 #pragma once
 // The tutorial highlight panel as the UI root drives it (the panel itself belongs to the tutorial).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/ui/GuideUiData.h"
 #include "platform/amf/Value.h"
@@ -25,6 +27,11 @@ public:
     // The circle mark's size (0 greater ... 3 small) and whether the hand shows; both hold for later bubbles.
     virtual void setClickAreaType(int32_t type) { (void)type; }
     virtual void setShowHand(bool show) { (void)show; }
+    // The box on the stage of the control the bubble names, asked for again on every frame: the mark, the
+    // hole and the touch area stand on it (the design point given before is only where they start), so they
+    // cover the control at any window and UI size and follow it when it moves. No answer keeps the last place.
+    // The next setGuideInfo forgets it.
+    virtual void setAnchor(std::function<std::optional<gpu::Rectangle>()> control) { (void)control; }
 
     // Stored on the panel by the UI root.
     amf::Value param;

@@ -1,5 +1,7 @@
 #include "core/res/ImageRes.h"
 
+#include <algorithm>
+
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "core/res/ResManager.h"
@@ -55,9 +57,17 @@ void ImageRes::onLoaded(image::BitmapPtr bmp, const std::string& error) {
         return;
     }
     if (keepInCache) return;
+    // Every request answered by its callback is done with its reference, as one answered after the load is:
+    // one release for them all left an entry asked for twice while decoding in the table, pixels and all, for
+    // good (eviction spares entries with references out). A request without a callback keeps its reference
+    // until its unloadRes; one reference goes even when no request had a callback.
+    size_t answered = 0;
+    for (const auto& list : callbacks)
+        if (std::any_of(list.begin(), list.end(), [](const ImgResContext& c) { return c.fn != nullptr; })) ++answered;
     const size_t pixels = bmp->pixels.size();
     ResManager::instance().releaseEntry(self, true);
-    ResManager::instance().pixelsFreed(pixels);
+    for (size_t i = 1; i < answered && counter_ > 0; ++i) ResManager::instance().releaseEntry(self, true);
+    if (counter_ <= 0) ResManager::instance().pixelsFreed(pixels);
 }
 
 ImageViewPtr ImageRes::getReference(const ImageCallback& cb, const amf::Value& param) {

@@ -94,6 +94,13 @@ public:
     }
 };
 
+// The arena's design values, installed by its feature; until then those of an empty table.
+class ArenaRulesLink : public Installed<ArenaRulesLink> {
+public:
+    // The challenges a day gives for free: the cap of a gain that may not go over it.
+    virtual int32_t freeChallengeAmount() { return 0; }
+};
+
 // The artifact trial's design values, installed by its feature; until then those of an empty table.
 class ArtifactRulesLink : public Installed<ArtifactRulesLink> {
 public:
@@ -122,7 +129,8 @@ public:
     virtual std::vector<int32_t> forestShowAllCostCash();
     // An area's grid width and height; none for an area without a record.
     virtual std::optional<std::pair<int32_t, int32_t>> forestAreaSize(const std::string& forestId);
-    virtual int32_t arenaFreeChallengeAmount() { return 0; }
+    // The arena's value is the one its feature installs (ArenaRulesLink).
+    virtual int32_t arenaFreeChallengeAmount() { return ArenaRulesLink::get().freeChallengeAmount(); }
     // The artifact trial's values are those its feature installs (ArtifactRulesLink).
     virtual int32_t artifactFightAmountMax() { return ArtifactRulesLink::get().fightAmountMax(); }
     virtual std::string artifactResetTime() { return ArtifactRulesLink::get().resetTime(); }

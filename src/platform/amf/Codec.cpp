@@ -11,6 +11,7 @@ std::vector<uint8_t> encode(const Value& v) {
 
 Value decode(std::span<const uint8_t> bytes, size_t* end) {
     Reader r(bytes);
+    r.keepToThisThread();  // the value reaches the caller after the Reader has ended
     Value v = r.read();
     if (end) *end = r.position();
     return v;

@@ -34,6 +34,22 @@ struct Node {
             if (refs_.compare_exchange_weak(n, n + 1, std::memory_order_relaxed)) return true;
         return false;
     }
+    // The same three for a block that no other thread can reach (a Reader's tree before it is handed out): a
+    // plain load and store, without the locked instruction that waits for every store of the decode before it.
+    void retainAlone(uint32_t k = 1) const {
+        refs_.store(refs_.load(std::memory_order_relaxed) + k, std::memory_order_relaxed);
+    }
+    bool dropAlone(uint32_t k = 1) const {
+        const uint32_t n = refs_.load(std::memory_order_relaxed);
+        refs_.store(n - k, std::memory_order_relaxed);
+        return n == k;
+    }
+    bool retainIfAliveAlone() const {
+        const uint32_t n = refs_.load(std::memory_order_relaxed);
+        if (!n) return false;
+        refs_.store(n + 1, std::memory_order_relaxed);
+        return true;
+    }
 
 private:
     mutable std::atomic<uint32_t> refs_{1};

@@ -78,10 +78,12 @@ public:
         }
     }
 
+    // Whether block() carves a block of `bytes` from the arena it is given (else it is a heap block).
+    static constexpr bool carves(size_t bytes) { return bytes <= kMaxBlock; }
     // A block of any size that knows where it came from: carved from `arena` when one is given and the block
     // is small, else a heap block of its own. releaseBlock takes either kind back.
     static void* block(NodeArena* arena, size_t bytes) {
-        if (arena && bytes <= kMaxBlock) return arena->allocate(bytes);
+        if (arena && carves(bytes)) return arena->allocate(bytes);
         auto** p = static_cast<Chunk**>(::operator new(sizeof(Chunk*) + bytes));
         *p = nullptr;
         return p + 1;

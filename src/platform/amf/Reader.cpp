@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -41,17 +42,45 @@ Reader::Reader(std::span<const uint8_t> bytes, size_t pos)
                   "a string segment fills its chunk");
 }
 
-Reader::~Reader() { std::free(strNodes_); }
+Reader::~Reader() {
+    if (alone_) {
+        // The table's counts go in the order the blocks were made: each block's count is fetched some slots
+        // ahead, so that the misses of a large tree (its blocks long out of the cache) overlap.
+        constexpr uint32_t kAhead = 16;
+        const uint32_t n = objects_.size();
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i + kAhead < n && objects_[i + kAhead].type != Type::Typed && objects_[i + kAhead].counted)
+                if (const void* p = objects_[i + kAhead].value.ownedBlock()) __builtin_prefetch(p, 1);
+            if (objects_[i].type != Type::Typed && objects_[i].counted) objects_[i].value.releaseAlone();
+        }
+        for (uint32_t i : prepaidEntries_) settle(strNodes_[i]);
+    }
+    std::free(strNodes_);
+}
 
 Str Reader::newSharedString(uint32_t i, std::string_view s) {
     if (!strNodes_) {
-        strNodes_ = static_cast<StringNode**>(std::calloc(strings_.capacity(), sizeof(*strNodes_)));
+        strNodes_ = static_cast<SharedString*>(std::calloc(strings_.capacity(), sizeof(*strNodes_)));
         if (!strNodes_) throw std::bad_alloc();
     }
     Str made = Str::in(&arena_, s);
+    settle(strNodes_[i]);  // a replay makes the entry's string again
     // A long string is a heap block, freed with its last value: it is not kept.
-    strNodes_[i] = sizeof(StringNode) + s.size() <= NodeArena::kMaxBlock ? made.node_.get() : nullptr;
+    strNodes_[i].node = sizeof(StringNode) + s.size() <= NodeArena::kMaxBlock ? made.node_.get() : nullptr;
     return made;
+}
+
+Str Reader::prepay(SharedString& e, uint32_t i) {
+    Str s(Ref<StringNode>::adopt(e.node));
+    prepaidEntries_.push_back(i);  // before the counts, which it must give back
+    e.node->retainAlone(kPrepaid);
+    e.prepaid = kPrepaid;
+    return s;
+}
+
+void Reader::settle(SharedString& e) noexcept {
+    if (!e.prepaid) return;
+    if (e.node->dropAlone(std::exchange(e.prepaid, 0))) Ref<StringNode>::destroy(e.node);
 }
 
 void Reader::fail(const char* what) const { fail(std::string(what)); }
@@ -71,6 +100,7 @@ void Reader::failCount(uint64_t count, const char* what) const {
 void Reader::failDepth() const { fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels"); }
 
 void Reader::skipWrongKind() {
+    uncounted_ = false;
     const uint8_t m = peekMarker();
     if (m != marker::Undefined && m != marker::Null) convert_.wrongKind();
     skip();
@@ -131,7 +161,7 @@ bool Reader::addString(std::string_view s) {
         const uint32_t capacity = before + strings_.kPerSegment;
         void* nodes = std::realloc(strNodes_, capacity * sizeof(*strNodes_));
         if (!nodes) throw std::bad_alloc();
-        strNodes_ = static_cast<StringNode**>(nodes);
+        strNodes_ = static_cast<SharedString*>(nodes);
         std::memset(strNodes_ + before, 0, (capacity - before) * sizeof(*strNodes_));
     }
     strings_.addSegment();
@@ -181,7 +211,7 @@ uint32_t Reader::replaySlot(const Value& v) {
     // A container still being read cannot come round again in step (only damaged bytes get here): its
     // slot owns it while it is filled.
     if (s.state == SlotState::Reading || s.state == SlotState::LazyOpen) fail("object table out of step");
-    if (s.state != SlotState::Ready) {
+    if (s.state != SlotState::Ready || s.dead()) {
         s.fill(v);
         s.state = SlotState::Ready;
     }
@@ -191,11 +221,15 @@ uint32_t Reader::replaySlot(const Value& v) {
 Value Reader::slotValue(uint32_t i) {
     const Slot& s = objects_[i];
     if (s.type == Type::Typed) return boxed(s.typed);
+    if (!s.counted) return s.value.copyAlone();
     return s.value;
 }
 
 Value Reader::materialise(uint32_t i) {
     Slot& s = objects_[i];
+    // Nothing drops an uncounted container while the read goes on (abandon empties them as it fails).
+    if (s.dead()) [[unlikely]]
+        fail("reference to object " + std::to_string(i) + " after it was dropped");
     if (s.state == SlotState::Ready) return slotValue(i);
     if (s.state == SlotState::Reading) {
         if (cycles_) return slotValue(i);
@@ -238,6 +272,8 @@ Value Reader::read() {
         readTo(v);
         return v;
     }
+    if (alone_ && std::exchange(readOnce_, true))
+        throw std::logic_error("amf::Reader: a Reader kept to its thread reads one value");
     DecodeHeap::Scope scope(blocks_, size_);
     const uint32_t mark = objects_.size();
     try {
@@ -251,6 +287,7 @@ Value Reader::read() {
 
 void Reader::abandon(uint32_t mark) {
     for (uint32_t i = mark; i < objects_.size(); ++i) {
+        if (objects_[i].dead()) continue;  // emptied with the container that held it
         // Copies: a container may hold the last reference to itself.
         const bool isTyped = objects_[i].type == Type::Typed;
         const Value v = isTyped ? Value() : objects_[i].value;
@@ -359,7 +396,7 @@ void Reader::readArray(Value& out) {
     Array& a = *p;
     a.dense.useRoom(roomOf<Value>(&a), n);
     new (&out) Value(std::move(p));
-    const uint32_t slot = addSlot(out, true);
+    const uint32_t slot = addContainerSlot(out, NodeArena::carves(sizeof(Array) + n * sizeof(Value)));
     if (!takeEndOfNames())
         for (;;) {
             Str k = stringValue();
@@ -386,6 +423,7 @@ void Reader::readObjectBody(Traits& t, Value& out) {
     enter();
     DepthGuard guard(depth_);
     if (t.cls) {
+        uncounted_ = false;  // a record may drop what it reads
         TypedPtr inst = t.cls->makeIn(arena_);
         const uint32_t slot = openTypedSlot(inst);
         readTypedBody(*inst, t);
@@ -398,11 +436,18 @@ void Reader::readObjectBody(Traits& t, Value& out) {
         t.generic = genericTraits(t);
     // The sealed values in the object's own block.
     const size_t n = t.names.size();
-    auto p = makeNodeWithRoom<Object>(&arena_, n * sizeof(Value), t.generic);
+    ObjectTraitsPtr traits;
+    if (alone_) {
+        t.generic->retainAlone();  // every object of these traits counts on them
+        traits = ObjectTraitsPtr::adopt(t.generic.get());
+    } else {
+        traits = t.generic;
+    }
+    auto p = makeNodeWithRoom<Object>(&arena_, n * sizeof(Value), std::move(traits));
     Object& o = *p;
     o.sealed_.useRoom(roomOf<Value>(&o), n);
     new (&out) Value(std::move(p));
-    const uint32_t slot = addSlot(out, true);
+    const uint32_t slot = addContainerSlot(out, NodeArena::carves(sizeof(Object) + n * sizeof(Value)));
     for (size_t i = 0; i < n; ++i) readTo(o.sealed_.emplace_back());
     if (t.dynamic)
         for (;;) {
@@ -605,6 +650,7 @@ void Reader::fillFromObject(Typed& t, const Object& o, ConvertContext& cx) {
 }
 
 TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Typed&), const std::type_info& want) {
+    uncounted_ = false;
     ++pos_;
     uint32_t h = u29();
     if (!(h & 1)) {
@@ -656,6 +702,7 @@ uint32_t Reader::openLazySlot(size_t at, uint32_t strMark, uint32_t traitMark) {
 }
 
 Reader::ArrayStart Reader::beginArray() {
+    uncounted_ = false;
     const size_t at = pos_++;
     uint32_t h = u29();
     ArrayStart a;
@@ -686,6 +733,7 @@ void Reader::closeLazySlot(uint32_t slot) {
 }
 
 Reader::ObjectStart Reader::beginObject() {
+    uncounted_ = false;
     const size_t at = pos_++;
     ObjectStart o;
     uint32_t h = u29();

@@ -78,6 +78,13 @@ public:
 
     size_t position() const { return pos_; }
     bool atEnd() const { return pos_ >= size_; }
+    // The caller's promise that nothing this Reader reads reaches another thread before the Reader ends (one
+    // read whose value stays in the caller's hands meanwhile, as in decode()). The counts the Reader keeps on its
+    // own (its object table's, its shared strings') are then taken and dropped without locked instructions.
+    // Such a Reader reads one value (a second read throws std::logic_error): until it meets a record, it keeps
+    // the containers of that value in its object table without a count of their own, as nothing drops a
+    // container of a generic tree before its read ends.
+    void keepToThisThread() { alone_ = uncounted_ = true; }
     // Reads values that refer back to a container that holds them; the caller must break the cycles.
     void acceptCycles(bool on) { cycles_ = on; }
 
@@ -87,7 +94,10 @@ public:
         if (pos_ >= size_) failEnd();
         return data_[pos_];
     }
-    void skip() { (void)read(); }  // one value dropped; the tables stay in step
+    void skip() {  // one value dropped; the tables stay in step
+        uncounted_ = false;
+        (void)read();
+    }
     // A value that does not fit the member being read: dropped, and the member is logged unless the value is
     // undefined or null ("no value").
     void skipWrongKind();  // out of line, so that the codecs' usual paths need no room for a value
@@ -202,11 +212,13 @@ private:
         uint32_t aux = 0;
         Type type = Type::Undefined;
         SlotState state = SlotState::Ready;
+        // False: `value` holds an array or object of the tree being read without a count (addContainerSlot).
+        bool counted = true;
         // An entry with no value yet (a lazily read container).
         Slot(uint32_t aux, SlotState state) : value(), aux(aux), state(state) {}
         Slot(Value v, Type type, SlotState state) : value(std::move(v)), type(type), state(state) {}
         Slot(TypedPtr t, SlotState state) : typed(std::move(t)), type(Type::Typed), state(state) {}
-        Slot(Slot&& o) noexcept : aux(o.aux), type(o.type), state(o.state) {
+        Slot(Slot&& o) noexcept : aux(o.aux), type(o.type), state(o.state), counted(o.counted) {
             if (type == Type::Typed) new (&typed) TypedPtr(std::move(o.typed));
             else new (&value) Value(std::move(o.value));
         }
@@ -214,7 +226,12 @@ private:
         Slot& operator=(const Slot&) = delete;
         ~Slot() {
             if (type == Type::Typed) typed.~TypedPtr();
-            else value.~Value();
+            else if (counted) value.~Value();
+        }
+        // An uncounted container whose last holder dropped it (its block stays in the Reader's chunks).
+        bool dead() const {
+            if (counted) return false;
+            return (type == Type::Array ? value.asArray().use_count() : value.asObject().use_count()) == 0;
         }
         // The entry's value as `v` (a replay filling a lazily read container).
         void fill(const Value& v) {
@@ -222,6 +239,7 @@ private:
             if (v.isTyped()) new (&typed) TypedPtr(v.asTyped());
             else new (&value) Value(v);
             type = v.type();
+            counted = true;
         }
     };
     struct LazyMark {
@@ -354,12 +372,35 @@ private:
         pos_ += len;
         return newSharedString(i, s);
     }
+    // The shared string last made for a string table entry (a block of arena_).
+    struct SharedString {
+        StringNode* node;
+        uint32_t prepaid;  // counts taken on it for values still to come (keepToThisThread)
+    };
     Str sharedString(uint32_t i) {
-        if (strNodes_) [[likely]]
-            if (StringNode* n = strNodes_[i]; n && n->retainIfAlive()) [[likely]]
-                return Str(Ref<StringNode>::adopt(n));
+        if (strNodes_) [[likely]] {
+            SharedString& e = strNodes_[i];
+            if (e.prepaid) [[likely]] {
+                --e.prepaid;
+                return Str(Ref<StringNode>::adopt(e.node));
+            }
+            if (StringNode* n = e.node) {
+                if (alone_) {
+                    if (n->retainIfAliveAlone()) return prepay(e, i);
+                } else if (n->retainIfAlive()) {
+                    return Str(Ref<StringNode>::adopt(n));
+                }
+            }
+        }
         return newSharedString(i, stringAt(i));
     }
+    // keepToThisThread: the string of entry i, its count just taken, with kPrepaid more counts for the values
+    // that repeat it later, so that those do not fetch its block (a large table's repeated tags refer to
+    // strings far back, whose blocks are out of the cache). The counts not used go at the end of the Reader.
+    static constexpr uint32_t kPrepaid = uint32_t{1} << 16;
+    Str prepay(SharedString& e, uint32_t i);
+    // Gives back the counts of entry e that no value took.
+    static void settle(SharedString& e) noexcept;
     // Entry i's string, made now. The table points at it without a count: it is in the chunks, whose bytes
     // stay until the Reader ends, so that the table can tell whether every value of it was dropped already.
     Str newSharedString(uint32_t i, std::string_view s);
@@ -388,10 +429,22 @@ private:
         if (replay_) return replaySlot(v);
         if (objects_.size() >= 0x0fffffff) [[unlikely]]
             fail("object table full");
-        objects_.emplace_back(v, v.type(), reading ? SlotState::Reading : SlotState::Ready);
+        const SlotState state = reading ? SlotState::Reading : SlotState::Ready;
+        if (alone_) objects_.emplace_back(v.copyAlone(), v.type(), state);
+        else objects_.emplace_back(v, v.type(), state);
         return objects_.size() - 1;
     }
     uint32_t replaySlot(const Value& v);
+    // uncounted_: an array or object of the tree, in the table without a count (the tree holds it until the
+    // read ends), marked as being read until closeSlot. `inChunk`: its block is one of the Reader's chunks, which
+    // stay until the Reader ends (a heap block of its own is counted, as addSlot does).
+    uint32_t addContainerSlot(const Value& v, bool inChunk) {
+        if (!uncounted_ || !inChunk || replay_) return addSlot(v, true);
+        if (objects_.size() >= 0x0fffffff) [[unlikely]]
+            fail("object table full");
+        objects_.emplace_back(v.uncountedCopy(), v.type(), SlotState::Reading).counted = false;
+        return objects_.size() - 1;
+    }
     // A typed record's slot, marked as being read until closeSlot, in the same way.
     uint32_t openTypedSlot(const TypedPtr& p) {
         if (replay_) return replaySlot(boxed(p));
@@ -479,7 +532,8 @@ private:
     static constexpr uint32_t kMaxStrings = uint32_t{1} << 28;  // a reference's index has 28 bits
     ChunkTable<StringEntry, 12> strings_;
     // The shared string last made for each entry (null before); made with the first.
-    StringNode** strNodes_ = nullptr;
+    SharedString* strNodes_ = nullptr;
+    std::vector<uint32_t> prepaidEntries_;
     std::vector<std::unique_ptr<Traits>> traits_;
     ChunkTable<Slot, 11> objects_;
     ChunkTable<LazyMark, 12> lazy_;
@@ -487,6 +541,9 @@ private:
     // Re-reading a lazy slot: table indexes are replayed instead of appended.
     bool replay_ = false;
     bool cycles_ = false;
+    bool alone_ = false;  // keepToThisThread
+    bool uncounted_ = false;  // keepToThisThread, until a record is read
+    bool readOnce_ = false;
     uint32_t strCursor_ = 0, traitCursor_ = 0, objCursor_ = 0;
     ConvertContext convert_;
     NodeArena arena_;

@@ -51,6 +51,7 @@ public:
 
 private:
     friend class Reader;
+    friend class Value;
     explicit Str(Ref<StringNode> n) : node_(std::move(n)) {}
     static Ref<StringNode> make(NodeArena* arena, std::string_view s) {
         if (s.empty()) return nullptr;

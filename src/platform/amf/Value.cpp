@@ -79,6 +79,43 @@ void Value::releaseOwned() noexcept {
     });
 }
 
+namespace {
+template <class N>
+Node* nodeOf(const Ref<N>& r) {
+    return r.get();
+}
+template <class N>
+void dropAlone(Ref<N>& r) noexcept {
+    if (N* p = r.get(); p && p->dropAlone()) Ref<N>::destroy(p);
+}
+}  // namespace
+
+Value Value::copyAlone() const {
+    Value r;
+    r.type_ = type_;
+    std::memcpy(static_cast<void*>(&r.u_), &u_, sizeof(double));
+    if (owns())
+        withOwned(type_, r.u_, [](const auto& member) {
+            using T = std::remove_cvref_t<decltype(member)>;
+            const Node* n;
+            if constexpr (std::is_same_v<T, Str>) n = member.node_.get();
+            else n = nodeOf(member);
+            if (n) n->retainAlone();
+        });
+    return r;
+}
+
+void Value::releaseAlone() noexcept {
+    if (owns())
+        withOwned(type_, u_, [](auto& member) {
+            using T = std::remove_cvref_t<decltype(member)>;
+            if constexpr (std::is_same_v<T, Str>) dropAlone(member.node_);
+            else dropAlone(member);
+        });
+    // The payload's count went above: it is not dropped again.
+    type_ = Type::Undefined;
+}
+
 bool Value::soleHolder() const {
     bool sole = true;
     withOwned(type_, u_, [&](const auto& member) {

@@ -259,6 +259,25 @@ private:
     }
     void copyOwned(const Value& o);
     void releaseOwned() noexcept;
+    // For a Reader whose tree no other thread can reach yet (Node::retainAlone): a copy, and a drop that leaves
+    // this value undefined, whose counts are taken without locked instructions.
+    Value copyAlone() const;
+    void releaseAlone() noexcept;
+    // The same bits without a count of their own, for a Reader's table (Reader::addContainerSlot): never
+    // released, and copied out only while its block lives.
+    Value uncountedCopy() const {
+        Value r;
+        r.type_ = type_;
+        std::memcpy(static_cast<void*>(&r.u_), &u_, sizeof(double));
+        return r;
+    }
+    // The counted block of a kind this value owns (its count is the first thing a copy or drop touches).
+    const void* ownedBlock() const {
+        if (!owns()) return nullptr;
+        const void* p;
+        std::memcpy(&p, &u_, sizeof p);
+        return p;
+    }
 
     Payload u_;
     Type type_ = Type::Undefined;

@@ -77,6 +77,7 @@ const Matrix& ConcreteTexture::uvMatrix() const {
 }
 
 void ConcreteTexture::createGl(const uint8_t* pixels, bool fill) {
+    ++pixelsGeneration_;
     if (!name_) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -140,6 +141,7 @@ void ConcreteTexture::clear() {
 void ConcreteTexture::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    ++pixelsGeneration_;
     onRestore_ = nullptr;
     std::vector<uint8_t>().swap(pending_);
     if (name_ && Context::current()) glDeleteTextures(1, &name_);
@@ -147,6 +149,7 @@ void ConcreteTexture::dispose() {
 }
 
 void ConcreteTexture::contextLost() {
+    ++pixelsGeneration_;
     for (auto* t : registry()) {
         if (t->name_ && Context::current()) glDeleteTextures(1, &t->name_);
         t->name_ = 0;

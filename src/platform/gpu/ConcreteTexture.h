@@ -5,6 +5,7 @@
 // Lost context: the GPU forgets every picture. Once the context is back, each texture is made again empty
 // (transparent) and its restore hook runs; the hook refills it, usually by reading its file again and calling
 // uploadBitmapData. A texture without a hook stays empty. Context::simulateContextLoss() lets tests do this.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     static void contextLost();
     static void contextRestored();
     static size_t liveCount();
+    // Grows whenever the pixels of any texture may have changed (made, filled, disposed, lost): a frame drawn
+    // from the same quads at the same count shows the same picture.
+    static uint64_t pixelsGeneration() { return pixelsGeneration_; }
 
 private:
     // A null buffer makes clear pixels, or leaves them to the caller when fill is false.
@@ -60,6 +64,7 @@ private:
     unsigned name_ = 0;
     bool disposed_ = false;
     std::vector<uint8_t> pending_;  // premultiplied pixels waiting for a context
+    static inline uint64_t pixelsGeneration_ = 0;
     std::function<void()> onRestore_;
 };
 

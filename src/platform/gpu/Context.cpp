@@ -121,7 +121,9 @@ void Context::drawableSize(int& w, int& h) const {
 }
 
 void Context::swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    ++swaps_;
 }
 
 void Context::simulateContextLoss() {

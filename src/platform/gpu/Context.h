@@ -5,6 +5,7 @@
 // One context at a time; it is current on the thread that made it. A deferred context makes its window and GL
 // only when open() is called, so the software driver's load (tens of milliseconds) can run in time the
 // program would otherwise spend waiting; until then it reports the options' size and draws nothing.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ public:
     void drawableSize(int& w, int& h) const;
     // Presents the back buffer (nothing before open()).
     void swap();
+    // Swaps made so far: after one, the back buffer holds nothing the program may count on.
+    uint64_t swaps() const { return swaps_; }
     const std::string& rendererName() const { return rendererName_; }
 
     // As a lost device would: every GL object is dropped; then the context comes back, the listeners rebuild
@@ -68,6 +71,7 @@ private:
     bool headless_ = false;
     std::string rendererName_;
     std::vector<LossListener> listeners_;
+    uint64_t swaps_ = 0;
 };
 
 }  // namespace vt::gpu

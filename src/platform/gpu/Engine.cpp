@@ -172,8 +172,7 @@ void Engine::nextFrame(double passedSeconds) {
     auto t0 = std::chrono::steady_clock::now();
     stage_->advanceTime(passedSeconds);
     if (context_->live()) {
-        renderer_->renderStage(*stage_);
-        context_->swap();
+        if (renderer_->renderStage(*stage_)) context_->swap();
     }
     auto t1 = std::chrono::steady_clock::now();
     stats_.drawCalls = renderer_->drawCalls();

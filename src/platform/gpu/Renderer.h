@@ -1,7 +1,12 @@
 #pragma once
-// Draws display trees with OpenGL ES 2. Quads are collected for the whole frame and drawn at the end;
-// consecutive quads that share texture, smoothing, blend mode and clip go into one draw call, so the order of
-// the tree decides how many calls a frame takes (keep images of one atlas next to each other).
+// Draws display trees with OpenGL ES 2. Quads are collected for the whole frame and drawn at the end; quads
+// that share texture, smoothing, blend mode and clip go into one draw call. A quad also joins an earlier run of
+// its kind (up to a few runs back) when it overlaps none of the runs drawn after that one: layers that put
+// pieces of one atlas side by side with other pictures between them still take one call for that atlas. Where
+// pieces overlap, the tree's order decides (keep images of one atlas next to each other).
+//
+// A stage frame whose quads, clear colour and textures are those of the picture last drawn is not drawn again:
+// renderStage then says there is nothing new to present, and the frame costs the walk of the tree only.
 //
 // Drawing above the stage (the classic overlay): register an after-stage hook. Each frame, after the stage's
 // tree, every hook runs in the order added, with the renderer, and may draw with drawTexture() (a texture made
@@ -54,8 +59,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the back buffer with the stage colour and draws the stage scaled to the drawable area, then the
-    // after-stage hooks. Nothing while the context is not open.
-    void renderStage(Stage& stage);
+    // after-stage hooks. Nothing while the context is not open. True when the back buffer holds a picture not
+    // yet presented (swap it); false when the frame is the picture already presented, which was not drawn
+    // again (a swap would show the stale back buffer), or when there is nothing to draw into.
+    bool renderStage(Stage& stage);
     void addAfterStageDraw(const DrawHook& hook);
     void removeAfterStageDraw(const DrawHook& hook);
 
@@ -70,15 +77,18 @@ public:
     // GpuError while the context is not open.
     BitmapData drawToBitmapData(DisplayObject& object, int width, int height,
                                 std::optional<Matrix> transform = std::nullopt);
-    // The back buffer as last drawn by renderStage (before it is presented), as straight RGBA (or as the GPU
-    // holds it, premultiplied by alpha); empty while the context is not open.
-    BitmapData readBackBuffer(bool straightAlpha = true) const;
+    // The picture of the last renderStage, as straight RGBA (or as the GPU holds it, premultiplied by alpha),
+    // drawn again into the back buffer first when a swap has been made since; empty while the context is not
+    // open.
+    BitmapData readBackBuffer(bool straightAlpha = true);
     // The back buffer to a PNG file; false when the file cannot be written.
-    bool saveScreenshot(const std::string& path) const;
+    bool saveScreenshot(const std::string& path);
 
-    // Draw calls and quads of the last finished frame (or drawToBitmapData).
+    // Draw calls and quads of the last finished frame's picture (or drawToBitmapData's), drawn or not.
     int drawCalls() const { return lastDrawCalls_; }
     int quadCount() const { return lastQuads_; }
+    // The GL draw calls made so far (a frame not drawn again adds none).
+    uint64_t drawCallsMade() const { return drawCallsMade_; }
 
     // Used by display objects while drawing: one quad, corners in local coordinates in the vertex order
     // (top-left, top-right, bottom-left, bottom-right), texture coordinates of the root texture, 0xRRGGBB and
@@ -99,12 +109,29 @@ private:
         BlendMode::Id blend;
         bool clipped;
         int clip[4];
-        size_t firstQuad, quads;
+        size_t quads;
+        float box[4];  // left, top, right, bottom of its quads in target pixels
+        // Same texture, smoothing, blend mode and clip: one draw call can take both.
+        bool sameKind(const Batch& o) const;
+    };
+    // The quads of one target: vertices in the order drawn, the batch of each quad, the batches in order.
+    struct Frame {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> quadBatch;
+        std::vector<Batch> batches;
+        void clear() {
+            vertices.clear();
+            quadBatch.clear();
+            batches.clear();
+        }
+        bool operator==(const Frame& o) const;
     };
     void createResources();
     void destroyResources();
     void beginTarget(int width, int height);
-    void endTarget();
+    // Draws the frame's batches into the bound target (viewport and clearing are the caller's).
+    void submit(const Frame& frame);
+    void drawStagePicture(const Frame& frame);
 
     Context& context_;
     static constexpr int VBO_COUNT = 3;
@@ -115,11 +142,22 @@ private:
     int uProj_ = -1, uTex_ = -1;
     int targetW_ = 0, targetH_ = 0;
     bool forceNoSmoothing_ = false;
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
+    Frame frame_;
+    // The stage's picture last drawn, with what else decides its pixels; valid until the context is lost.
+    Frame shown_;
+    bool shownValid_ = false;
+    int shownW_ = 0, shownH_ = 0;
+    uint32_t shownColor_ = 0;
+    uint64_t shownPixels_ = 0;
+    // The context's swap count when the picture was first drawn (a later count: it has been presented) and
+    // when it was last drawn (a later count: the back buffer no longer holds it).
+    uint64_t shownAtSwap_ = 0, drawnAtSwap_ = 0;
+    std::vector<Vertex> upload_;
+    std::vector<size_t> firstQuad_;
     std::vector<DrawHook> hooks_;
     RenderState stageState_;
     int lastDrawCalls_ = 0, lastQuads_ = 0;
+    uint64_t drawCallsMade_ = 0;
 };
 
 }  // namespace vt::gpu

@@ -90,7 +90,9 @@ TopContent::Bar TopContent::makeBar(const char* icon, void (TopContent::*tap)())
     rec.c = this;
     rec.btnCommonStr = rec.btnHighlightStr = rec.btnDisabledStr = "inpour_cash_btn";
     b.plus = UISimpleButton::create(rec, b.sp.get());
-    b.plus->setX(212);
+    // On the bar's right end, clear of the next bar's icon: the bars stand 244 apart and each icon reaches 8
+    // left of its bar.
+    b.plus->setX(194);
     b.plus->setY(6);
     b.sp->addChild(b.plus);
     b.area = b.sp->addDummy(this, {.x = 0, .y = -5, .width = 240, .height = 52,
