@@ -249,10 +249,16 @@ void BattleStage::loadStep(int32_t step) {
             view.prepareLeaderSkillCutIn();
             next();
             return;
-        case 10:
-            addProgress(2.5);
-            next();
+        case 10: {
+            std::vector<std::string> allies;
+            for (const HeroPtr& h : attackers_)
+                if (HeroQualityDataPtr q = h ? h->qualityData() : nullptr) allies.push_back(q->resId);
+            view.loadHudTextures(allies, [weak, next] {
+                if (auto s = weak.lock()) s->addProgress(2.5);
+                next();
+            });
             return;
+        }
         case 11: {
             addProgress(2.5);
             actorAmount_ = 0;

@@ -43,6 +43,12 @@ public:
         (void)resId;
         later(std::move(done));
     }
+    // What the battle's first frames show besides the scene and the units, read while the loading screen is up
+    // rather than in those frames: the HUD's pictures, and the busts of the allies of these unit resources.
+    virtual void loadHudTextures(const std::vector<std::string>& allyResIds, Done done) {
+        (void)allyResIds;
+        later(std::move(done));
+    }
     virtual void prepareLeaderSkillCutIn() {}
     // The leader-skill cut-in of a caster, over the scene; finished runs once when it ends (at once when the
     // view draws none).

@@ -22,6 +22,7 @@
 #include "battle/view/animation/FightWave.h"
 #include "battle/view/animation/RuntimeFrameRate.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
+#include "battle/view/panel/BattleContent.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
@@ -163,6 +164,24 @@ void BattleStageView::showChatEmoji(BattleUnit& u, const std::string& texture, c
 
 void BattleStageView::loadUnitArt(const std::string& resId, Done done) {
     BattleUnitResHolder::preloadUnit(resId, std::move(done));
+}
+
+void BattleStageView::loadHudTextures(const std::vector<std::string>& allyResIds, Done done) {
+    for (const std::string& resId : allyResIds)
+        if (!resId.empty()) ResManager::instance().decodeAhead(std::string(BattleUnitView::BUST_FOLDER) + resId + ".png");
+    // The HUD's folder is its own and goes when the HUD is cleared after the battle; the icon folders are
+    // shared and stay, so a later battle finds them loaded.
+    static constexpr const char* FOLDERS[] = {BattleContent::TEXTURE_PATH, BattleContent::HERO_ICONS,
+                                              BattleContent::SKILL_ICONS};
+    // The last folder's sheets are made in the frame that answers it: the loading ends a frame later, so the
+    // frame that starts the battle does not make them too.
+    auto left = std::make_shared<size_t>(std::size(FOLDERS));
+    std::weak_ptr<int> alive = alive_;
+    for (const char* folder : FOLDERS)
+        TextureManager::instance().loadTextures(folder, TextureLoadedFn([this, alive, left, done](const TextureMapPtr&) {
+                                                    if (--*left == 0 && !alive.expired()) later(done);
+                                                }),
+                                                true);
 }
 
 void BattleStageView::prepareLeaderSkillCutIn() { AniLeaderSkill::init(mapCommonRes_); }

@@ -35,6 +35,9 @@ public:
     void loadCommonTextures(Done done) override;
     void loadDialogTextures(Done done) override;
     void loadUnitArt(const std::string& resId, Done done) override;
+    // The HUD's folder and its two icon folders, loaded as its screen will ask for them; the allies' busts are
+    // decoded on other threads, for the figures to find when they first reach the scene.
+    void loadHudTextures(const std::vector<std::string>& allyResIds, Done done) override;
     void prepareLeaderSkillCutIn() override;
     void showLeaderSkillCutIn(BattleUnit& caster, Done finished) override;
 

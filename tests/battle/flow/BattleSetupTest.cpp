@@ -4,6 +4,7 @@
 #include "battle/flow/IStageView.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
+#include "model/tables/HeroData.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "support/BattleFlowFixture.h"
@@ -99,6 +100,39 @@ TEST_F(BattleSetupTest, LoadingDoesNotWaitWithoutMonstersOrAttackers) {
     battle = BattleStage::create({}, inst, [&] { created = true; });
     run(30);
     EXPECT_TRUE(created);
+}
+
+// Holds the loading of the HUD's pictures until the test ends it.
+class HudView : public IStageView {
+public:
+    std::vector<std::vector<std::string>> asked;
+    Done held;
+    void loadHudTextures(const std::vector<std::string>& allyResIds, Done done) override {
+        asked.push_back(allyResIds);
+        held = std::move(done);
+    }
+};
+
+TEST_F(BattleSetupTest, TheBattleStartsOnlyOnceTheHudsPicturesAreInAndTheAlliesAreNamedForTheirBusts) {
+    auto hud = std::make_shared<HudView>();
+    IStageView::install(hud);
+    addSpawn(block, 1);
+    auto heroes = team(2);
+    auto q = std::make_shared<HeroQualityData>();
+    q->resId = "ally_res";
+    heroDesign("allyHero")->qualityDatas[0] = q;
+    bool created = false;
+    battle = BattleStage::create(heroes, inst, [&] { created = true; });
+    run(40);
+    ASSERT_EQ(hud->asked.size(), 1u);
+    EXPECT_EQ(hud->asked[0], (std::vector<std::string>{"ally_res", "ally_res"}));
+    EXPECT_FALSE(created) << "the battle began with the HUD's pictures still to come";
+    auto done = std::move(hud->held);
+    ASSERT_TRUE(done);
+    done();
+    run(10);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(hud->asked.size(), 1u);
 }
 
 TEST_F(BattleSetupTest, FirstBlockStartsAfterBannerAndSendsTheStartOnce) {

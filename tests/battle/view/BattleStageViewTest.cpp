@@ -6,8 +6,13 @@
 #include "app/loading/ProgressLoadingContent.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
+#include "battle/view/BattleUnitView.h"
+#include "battle/view/panel/BattleContent.h"
+#include "core/res/ResManager.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/texture/TextureManager.h"
+#include "platform/image/ImageDecoder.h"
 #include "support/AtlasFiles.h"
 
 using namespace vt;
@@ -59,6 +64,31 @@ TEST_F(BattleStageViewTest, LoadsCallBackOnceAndNeverWithinTheirCall) {
     view.addClearBanner(count());
     stepUntil(2);
     EXPECT_EQ(calls, 2);
+}
+
+// Read in the loading rather than in the battle's first frames: the HUD's folder and its icon folders are loaded
+// as the HUD asks for them, and the allies' busts are decoded on other threads for their figures to take.
+TEST_F(BattleStageViewTest, TheHudsFoldersLoadAndTheAlliesBustsDecodeAheadInTheLoading) {
+    const char* folders[] = {BattleContent::TEXTURE_PATH, BattleContent::HERO_ICONS, BattleContent::SKILL_ICONS};
+    for (const char* folder : folders) test::writeAtlasFolder(roots->install, folder, "sheet.png", {{"a", 8, 8}});
+    const std::string bust = std::string(BattleUnitView::BUST_FOLDER) + "with_bust.png";
+    const auto bytes = image::ImageDecoder::encodePng(image::Bitmap(6, 4, 0x336699FF));
+    roots->putInstall(bust, std::string(bytes.begin(), bytes.end()));
+    auto& loader = image::ImageLoader::shared();
+    loader.clear();
+    view.loadHudTextures({"with_bust", "without_bust", "", "with_bust"}, count());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(loader.decodedAhead(), 1u) << "one decode for the one bust there is";
+    stepUntil(1);
+    step(5);
+    EXPECT_EQ(calls, 1);
+    for (const char* folder : folders) EXPECT_TRUE(TextureManager::instance().isLoaded(folder)) << folder;
+    // The figure's load of the bust takes the picture decoded ahead.
+    bool served = false;
+    ResManager::instance().getDisplayRes(bust, [&](const ImageViewPtr& v, const amf::Value&) { served = v && v->hasPixels(); });
+    EXPECT_EQ(loader.decodedAhead(), 0u);
+    step();
+    EXPECT_TRUE(served);
 }
 
 TEST_F(BattleStageViewTest, UnitsOfTheRulesGoOnTheShownScene) {

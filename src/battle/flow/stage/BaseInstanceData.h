@@ -41,6 +41,10 @@ public:
     virtual MonsterDataPtr readMonsterData(const std::string& dataId) const;
     // The designs a spawn entry of this id may produce.
     virtual std::vector<MonsterDataPtr> readMonsterDatas(const std::string& dataId) const;
+    // Every design a spawn entry of this id can ever produce (where readMonsterDatas draws, all it may draw).
+    virtual std::vector<MonsterDataPtr> readPossibleMonsterDatas(const std::string& dataId) const {
+        return readMonsterDatas(dataId);
+    }
     virtual BaseArenaBlockPtr readArenaBlock(int32_t blockIdx) const;
     virtual int32_t readArenaBlockAmount() const;
     // Arena stages answer true: the battle then starts on the allies and fixes every hero's threat.
