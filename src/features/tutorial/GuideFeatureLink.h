@@ -9,12 +9,70 @@
 #include <string>
 
 #include "core/base/Installed.h"
+#include "platform/gpu/Rectangle.h"
 
 namespace vt {
+
+// The controls the tutorial's bubbles name; each with an index where the screen has several.
+enum class GuideControl : int32_t {
+    HomeKey,         // a home key: a building, the battle button, a top-bar button or a hero sub-menu button
+    HeroFigure,      // home's hero, which opens the hero sub-menu
+    ChapterCard,     // the chapter screen's card of chapter `index`
+    HeroStageTab,    // the chapter screen's hero-stage tab
+    StageStart,      // the stage list's start button
+    FormationCard,   // the formation's hero card at list position `index`
+    FormationSlot,   // the formation's slot `index` of the first team
+    FormationStart,  // the formation's start-fight button
+    ResultNext,      // the won result's next-stage button
+    ResultBack,      // the lost result's back button
+    TopHome,         // the top bar's back-home button
+    TopBack,         // the top bar's back button
+    HeroRow,         // the hero bag's row of list position `index`
+    HeroTab,         // the hero information's left tab `index`
+    HeroLevelUpItem, // the level-up tab's first experience item
+    HeroStrengthen,  // the strengthen tab's button
+    EquipHeroRow,    // the equipment screen's hero row `index`
+    ArmorStrengthen, // the armor screen's strengthen button
+    ArmorTab,        // the armor screen's left tab `index`
+    TrinketItem,     // the trinket bag's item `index`
+    TrinketWear,     // the trinket card's wear button
+    TrinketPolish,   // the worn trinket's polish button
+    PolishConfirm,   // the polish screen's polish button
+    BonusReceive,    // the task screen's receive button of card `index`
+    SignToday,       // the sign-in calendar's cell of today
+    SignReceive,     // the sign-in calendar's receive button
+    LotteryOne,      // a merchant's single draw: `index` 1 the cash merchant, 0 the money merchant
+    RoziviTrain,     // the dragon screen's common training button
+    RoziviPetTab,    // the dragon screen's pet tab
+    RoziviPetCard,   // the pet list's card of pet `index`
+    RoziviGemSlot,   // the pet detail's gem slot `index`
+    RoziviGemTip,    // the open gem tip's button (inlay, go get or confirm)
+    ForestEntrance,  // the world map's entrance of area "F_" + `index` in two digits, on the page shown
+    ForestSearchCell,// the search grid's open cell it reported to the tutorial
+    FormationPetTab, // the formation's pet tab
+    FormationPet,    // the formation's pet card at list position `index`
+    ArenaChallenge,  // the arena ladder's challenge button of rival card `index`
+    ArenaLineUp,     // the arena ladder's line-up button
+    AstrolabeChart,  // the astrolabe's chart card at list position `index`
+    AstrolabeFavour, // the astrolabe's hero-favour tab
+    FavourHero,      // the hero-favour screen's hero card at list position `index`
+    TowerDaily,      // the tower's daily reward box
+    TowerChallenge,  // the tower's challenge button
+    ArtifactHero,    // the artifact screen's hero card at list position `index`
+    ArtifactActivate,// the artifact detail's activate button
+    TrialChapter,    // the trial screen's chapter card `index`
+    ResRobTeam,      // the own resource point's line-up button of team row `index`
+    ResRobSearch,    // the own resource point's search button
+};
 
 class GuideFeatureLink : public Installed<GuideFeatureLink> {
 public:
     virtual void setRootTouchable(bool touchable) { (void)touchable; }
+    // The control's box on the stage as it is drawn now; none while it is not on the stage.
+    virtual std::optional<gpu::Rectangle> controlBox(GuideControl control, int32_t index) {
+        (void)control, (void)index;
+        return std::nullopt;
+    }
 
     // --- home screen (PanelHome); false: no home screen has been made
     virtual bool hasHome() { return false; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/base/UiConstant.h"
@@ -273,6 +274,7 @@ void GuideModule::levelOpenGuide() {
     else if (u->level >= 28 && !done(UiConstant::GUIDE_STEP_30)) step = UiConstant::GUIDE_STEP_30;
     else return;
     const int32_t x = static_cast<int32_t>(ui().uiWidth()) - (cur == std::optional<std::string>(PANEL_BONUS) ? 168 : 303);
+    aim(cur == std::optional<std::string>(PANEL_BONUS) ? GuideControl::TopBack : GuideControl::TopHome);
     showBtnGuide(step, 1, x, -15, follow(&GuideModule::onClickBackHome));
 }
 
@@ -315,7 +317,10 @@ Fn<void()> GuideModule::follow(void (GuideModule::*method)()) {
 void GuideModule::showBtnGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
                                int32_t delay) {
     recheck_.reset();
-    if (!UIMain::exists()) return;
+    if (!UIMain::exists()) {
+        aim_.reset();
+        return;
+    }
     auto& root = ui();
     root.hideGuide();
     auto bubble = GuideContainer::instance() ? GuideContainer::instance()->readGuideUiData(stepId, step, true) : nullptr;
@@ -325,12 +330,25 @@ void GuideModule::showBtnGuide(const std::string& stepId, int32_t step, int32_t 
         g->setShowHand(true);
         g->showBlackBg(true, x, y, SHOW_CLICK_COMMON);
     }
+    applyAim();
+}
+
+void GuideModule::applyAim() {
+    const auto a = std::exchange(aim_, std::nullopt);
+    auto* g = guidePanel();
+    if (!a || !g) return;
+    const auto control = static_cast<GuideControl>(a->control);
+    const int32_t index = a->index;
+    g->setAnchor([control, index] { return GuideFeatureLink::get().controlBox(control, index); });
 }
 
 void GuideModule::showCommonGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
                                   int32_t w, int32_t h, bool hand, int32_t delay) {
     recheck_.reset();
-    if (!UIMain::exists()) return;
+    if (!UIMain::exists()) {
+        aim_.reset();
+        return;
+    }
     auto& root = ui();
     root.hideGuide();
     auto bubble = GuideContainer::instance() ? GuideContainer::instance()->readGuideUiData(stepId, step, false) : nullptr;
@@ -339,6 +357,7 @@ void GuideModule::showCommonGuide(const std::string& stepId, int32_t step, int32
         g->showBlackBg(false, x + 2, y + 2, SHOW_CLICK_COMMON, w - 8, h - 8);
         g->setShowHand(hand);
     }
+    applyAim();
 }
 
 bool GuideModule::showOpenGuide(int32_t type, const std::string& stepId, int32_t step, const Fn<void()>& cb, int32_t x,
@@ -372,7 +391,10 @@ bool GuideModule::showOpenGuide(int32_t type, const std::string& stepId, int32_t
 
 void GuideModule::onHideFinished(int32_t type, const std::string& stepId, int32_t step, const Fn<void()>& cb, int32_t x,
                                  int32_t y) {
-    (void)type;
+    // A hero sub-menu feature is announced on home's hero, which opens the sub-menu; the rest on their own
+    // button or building.
+    if (type < 100) aim(GuideControl::HeroFigure);
+    else aim(GuideControl::HomeKey, type);
     showBtnGuide(stepId, step, x, y, cb);
     refreshTips();
 }
@@ -477,7 +499,7 @@ void GuideModule::checkOpenFuntion() {
         {"step_n13", "step_n10", "ins02_06", Show::Btn, BONUS, 2, -17, -20, &GuideModule::onClickBonus},
         {"step_n14", "step_n13", "ins03_02", Show::Open, ARMOR, 3, heroX, heroY, H},
         {"step_n15", "step_n14", "ins03_04", Show::Open, SIGN, 3, 70, -20, &GuideModule::onClickSingBonus},
-        {"step_n15_01", "step_n15", nullptr, Show::BtnSave, 0, 1, -17, -20, &GuideModule::onHideGuide},
+        {"step_n15_01", "step_n15", nullptr, Show::BtnSave, BONUS, 1, -17, -20, &GuideModule::onHideGuide},
         {"step_n16", "step_n15_01", "ins03_06", Show::Open, TRINKET, 3, heroX, heroY, H},
         {"step_n17", "step_n16", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
         {"step_n18", "step_n17", "ins04_03", Show::Open, DRMON, 3, heroX, heroY, H},
@@ -504,6 +526,9 @@ void GuideModule::checkOpenFuntion() {
         if (due->show == Show::Open) {
             started = showOpenGuide(due->type, due->step, due->sub, cb, due->x, due->y);
         } else {
+            if (due->tap == S) aim(GuideControl::HomeKey, BATTLE);
+            else if (due->tap == H) aim(GuideControl::HeroFigure);
+            else aim(GuideControl::HomeKey, due->type);
             showBtnGuide(due->step, due->sub, due->x, due->y, cb, 10);
             started = true;
             const bool onTown = due->tap == &GuideModule::onClickShowBattleList || due->type == LOTTERY;
@@ -539,6 +564,8 @@ void GuideModule::checkOpenFuntion() {
 
 void GuideModule::checkTacticalGuide() {
     if (!done(UiConstant::GUIDE_STEP_13) || done(UiConstant::GUIDE_STEP_13_01)) return;
+    // The substitute slot the second chapter's end opened.
+    aim(GuideControl::FormationSlot, 3);
     showCommonGuide(UiConstant::GUIDE_STEP_13_01, 1, 505 + dx(), 415 + dy(), follow(&GuideModule::onClickTacticalCenter),
                     140, 160, false, 7);
 }
@@ -552,6 +579,7 @@ void GuideModule::onClickTacticalCenter() {
             break;
         }
     tacticalIndex = p;
+    aim(GuideControl::FormationCard, p);
     const int32_t dy600 = UIMain::exists() ? static_cast<int32_t>((ui().uiHeight() - 600) / 2) : 0;
     showCommonGuide(UiConstant::GUIDE_STEP_13_01, 2, 79 + 140 * p + dx(), 90 + dy600,
                     follow(&GuideModule::onClickTacticalHero), 140, 160, true, 7);
@@ -559,6 +587,7 @@ void GuideModule::onClickTacticalCenter() {
 
 void GuideModule::onClickTacticalHero() {
     GuideFeatureLink::get().setGuideTacticalSlot(tacticalIndex);
+    aim(GuideControl::FormationStart);
     showCommonGuide(UiConstant::GUIDE_STEP_13_01, 3, 958 + dx(), 584 + dy(), follow(&GuideModule::onClickStarFight), 268,
                     94, true, 7);
 }
@@ -591,11 +620,14 @@ void GuideModule::onWinHook(const std::string& insId) {
     const std::string step = f->step;
     if (step == "step_n01" || step == "step_n06" || step == "step_n10") {
         sendMsg(step);
+        aim(GuideControl::ResultNext);
         showCommonGuide(step, 6, 778 + dx(), 613 + H, follow(&GuideModule::onClickNextInstance), 270, 92, true);
     } else if (step == "step_n02" || step == "step_n04" || step == "step_n07") {
         sendMsg(step);
+        aim(GuideControl::TopHome);
         showBtnGuide(step, 5, homeX, -15, follow(&GuideModule::onClickBackHome));
     } else {
+        aim(GuideControl::TopHome);
         showBtnGuide(step, 1, homeX, -15, follow(&GuideModule::onClickBackHome));
     }
 }
@@ -604,6 +636,7 @@ void GuideModule::onLoseHook(const std::string& insId) {
     const auto* f = fightStepOf(insId);
     if (!f || !f->alsoLoss || !UIMain::exists()) return;
     const int32_t H = static_cast<int32_t>(ui().uiHeight() - 720);
+    aim(GuideControl::ResultBack);
     showCommonGuide(f->step, 2, 510 + dx(), 593 + H, follow(&GuideModule::onClickBackList), 270, 92, true);
 }
 
@@ -639,9 +672,11 @@ void GuideModule::onClickShowBattleList() {
         return;
     }
     if (s) {
+        aim(GuideControl::ChapterCard, s->chapterIndex);
         showCommonGuide(tempStepId, tempStep, tempX, tempY, follow(&GuideModule::onClickChapter), 245, 490, true, 15);
     } else if (heroBranch) {
         link.battleListTabOpen(true);
+        aim(GuideControl::HeroStageTab);
         showCommonGuide(UiConstant::GUIDE_STEP_21, 3, 639 + dx(), 15, follow(&GuideModule::onClickShowHeroBattleList),
                         190, 90, true, 0);
     } else {
@@ -668,6 +703,7 @@ void GuideModule::onClickChapter() {
         return;
     }
     link.openChapter(chapter, index);
+    if (s) aim(GuideControl::StageStart);
     if (s) showCommonGuide(s->step, 3, 983 + dx(), 580 + dy(), follow(&GuideModule::onClickInstanceStart), 220, 94, true, 15);
     else endGuideMode();
     link.setGuideShowInstanceInfo(position);
@@ -698,6 +734,7 @@ void GuideModule::onClickInstanceStart() {
     }
     if (s->card != Card::None && candidate >= 0 && link.tacticalCardInSlot(candidate) == false) {
         const int32_t dy600 = UIMain::exists() ? static_cast<int32_t>((ui().uiHeight() - 600) / 2) : 0;
+        aim(GuideControl::FormationCard, candidate);
         showCommonGuide(step, 4, 79 + 140 * candidate + dx(), 90 + dy600, follow(&GuideModule::onClickGuideTactical), 140,
                         160, true, 7);
     } else {
@@ -716,6 +753,7 @@ void GuideModule::onClickTactical(int32_t delay) {
     }
     const int32_t candidate = s->card == Card::Hero ? link.tacticalHeroIndex(s->heroId) : 0;
     if (candidate >= 0 && link.tacticalCardInSlot(candidate) == false) link.setGuideTacticalSlot(candidate);
+    aim(GuideControl::FormationStart);
     showCommonGuide(s->step, s->startSub, 958 + dx(), 584 + dy(), follow(&GuideModule::onClickStarFight), 268, 94, true,
                     delay);
 }
@@ -730,10 +768,12 @@ void GuideModule::onClickShowHeroBattleList() {
     GuideFeatureLink::get().battleListClickTab(1);
     tempX = 100 + dx();
     tempY = 140 + dy();
+    aim(GuideControl::ChapterCard, 1);
     showCommonGuide(UiConstant::GUIDE_STEP_21, 4, tempX, tempY, follow(&GuideModule::onClickHeroChapter), 245, 490, true, 0);
 }
 
 void GuideModule::onClickHeroChapter() {
+    aim(GuideControl::StageStart);
     showCommonGuide(UiConstant::GUIDE_STEP_21, 5, 983 + dx(), 580 + dy(), follow(&GuideModule::onClickHeroInstance), 220,
                     94, true, 0);
     GuideFeatureLink::get().openChapter("hcha01", 1);
@@ -756,23 +796,25 @@ void GuideModule::onClickHeroMc() {
         const char* bubbleStep;
         int32_t sub;
         int32_t x;
+        int32_t key;
         int32_t delay;
         Fn<void()> tap;
     };
     const Fn<void()> hero = follow(&GuideModule::onClickHero);
     const std::vector<Branch> branches = {
-        {done("step_n02") && !done("step_n03"), "step_n03", 2, 555, 8, hero},
-        {done("step_n03") && !done("step_n11"), "step_n11", 2, 555, 0, hero},
-        {done("step_n13") && !done("step_n14"), "step_n14", 4, 701, 0, follow(&GuideModule::onClickEquip)},
-        {done("step_n15_01") && !done("step_n16"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket)},
-        {done("step_n16") && !done("step_n17"), "step_n16", 4, 846, 0, follow(&GuideModule::onClickTrinket)},
-        {done("step_n17") && !done("step_n18"), "step_n18", 4, 412, 0, follow(&GuideModule::onClickRozivi)},
-        {done("step_n18") && !done("step_n19"), "step_n19", 2, 412, 0, follow(&GuideModule::onClickRoziviDevelop)},
-        {level >= 19 && !done("step_n25"), "step_n25", 4, 996, 0, follow(&GuideModule::onClickAstrolabe)},
-        {done("step_n27") && !done("step_n28"), "step_n28", 4, 266, 0, follow(&GuideModule::onClickArtifact)},
+        {done("step_n02") && !done("step_n03"), "step_n03", 2, 555, HERO, 8, hero},
+        {done("step_n03") && !done("step_n11"), "step_n11", 2, 555, HERO, 0, hero},
+        {done("step_n13") && !done("step_n14"), "step_n14", 4, 701, ARMOR, 0, follow(&GuideModule::onClickEquip)},
+        {done("step_n15_01") && !done("step_n16"), "step_n16", 4, 846, TRINKET, 0, follow(&GuideModule::onClickTrinket)},
+        {done("step_n16") && !done("step_n17"), "step_n16", 4, 846, TRINKET, 0, follow(&GuideModule::onClickTrinket)},
+        {done("step_n17") && !done("step_n18"), "step_n18", 4, 412, DRMON, 0, follow(&GuideModule::onClickRozivi)},
+        {done("step_n18") && !done("step_n19"), "step_n19", 2, 412, DRMON, 0, follow(&GuideModule::onClickRoziviDevelop)},
+        {level >= 19 && !done("step_n25"), "step_n25", 4, 996, ASTROLABE, 0, follow(&GuideModule::onClickAstrolabe)},
+        {done("step_n27") && !done("step_n28"), "step_n28", 4, 266, ARTIFACT, 0, follow(&GuideModule::onClickArtifact)},
     };
     for (const auto& b : branches) {
         if (!b.due) continue;
+        aim(GuideControl::HomeKey, b.key);
         showBtnGuide(b.bubbleStep, b.sub, b.x + dx(), 480 + dy(), b.tap, b.delay);
         return;
     }
@@ -811,6 +853,7 @@ void GuideModule::onLoadingResFinished() {
     }
     tempX = 140 + 480 * (i % 2) + dx();
     tempY = 192 + 140 * (i / 2) + dy();
+    aim(GuideControl::HeroRow, i);
     showCommonGuide(tempStepId, 3, tempX, tempY, follow(&GuideModule::onSelectHeroRefresh), 474, 135, true, 10);
 }
 
@@ -821,11 +864,13 @@ void GuideModule::onSelectHero(bool refresh) {
     if (heroStepDue("step_n03")) {
         link.heroSetTabEnabled(2, true);
         link.heroSelect(GUIDE_HERO);
+        aim(GuideControl::HeroTab, 2);
         showCommonGuide("step_n03", 4, 50 + dx(), 372 + dy760(), follow(&GuideModule::onClickHeroLeftTab), 168, 110, true, 8);
     } else if (heroStepDue("step_n11")) {
         link.heroSetTabEnabled(3, true);
         link.heroSetTabEnabled(4, true);
         if (refresh) link.heroSelect(GUIDE_HERO);
+        aim(GuideControl::HeroTab, 3);
         showCommonGuide("step_n11", 4, 50 + dx(), 477 + dy760(), follow(&GuideModule::onClickHeroLeftTab), 168, 110, true, 8);
     }
 }
@@ -834,9 +879,11 @@ void GuideModule::onClickHeroLeftTab() {
     auto& link = GuideFeatureLink::get();
     if (heroStepDue("step_n03")) {
         link.heroInfoTab(2);
+        aim(GuideControl::HeroLevelUpItem);
         showCommonGuide("step_n03", 5, 729 + dx(), 230 + dy760(), follow(&GuideModule::onClickHeroDevelop), 200, 200, true, 8);
     } else if (heroStepDue("step_n11")) {
         link.heroInfoTab(3);
+        if (link.heroStrengthenEnabled()) aim(GuideControl::HeroStrengthen);
         if (link.heroStrengthenEnabled())
             showCommonGuide("step_n11", 5, 810 + dx(), 595 + dy760(), follow(&GuideModule::onClickHeroDevelop), 280, 100, true, 8);
         else
@@ -854,6 +901,7 @@ void GuideModule::onClickHeroDevelop() {
         sendMsg("step_n11");
         if (link.heroStrengthenEnabled()) {
             link.heroEvolve();
+            aim(GuideControl::HeroStrengthen);
             showCommonGuide("step_n11", 6, 810 + dx(), 575 + dy(), follow(&GuideModule::onClickHeroBack), 280, 100, true, 8);
         } else {
             onClickHeroBack();
@@ -862,6 +910,7 @@ void GuideModule::onClickHeroDevelop() {
 }
 
 void GuideModule::onClickHeroBack() {
+    if (done("step_n11") && !done("step_n04") && UIMain::exists()) aim(GuideControl::TopHome);
     if (done("step_n11") && !done("step_n04") && UIMain::exists())
         showBtnGuide("step_n11", 7, static_cast<int32_t>(ui().uiWidth()) - 303, -15, follow(&GuideModule::onClickBackHome));
     else
@@ -882,11 +931,13 @@ void GuideModule::onClickEquip() {
         unguided("the armor button");
         return;
     }
+    aim(GuideControl::EquipHeroRow, 0);
     showCommonGuide("step_n14", 5, 140 + dx(), 192 + dy(), follow(&GuideModule::onClickArmor), 474, 135, true, 10);
 }
 
 void GuideModule::onClickArmor() {
     GuideFeatureLink::get().equipClickHero(0);
+    aim(GuideControl::ArmorStrengthen);
     showCommonGuide("step_n14", 6, 957 + dx(), 580 + dy(), follow(&GuideModule::onClickEquipStrengthen), 230, 90, true, 6);
 }
 
@@ -895,6 +946,7 @@ void GuideModule::onClickEquipStrengthen() {
     sendMsg("step_n14");
     if (link.equipArmorStrengthenEnabled()) {
         link.equipArmorStrengthen();
+        aim(GuideControl::ArmorTab, 1);
         showCommonGuide("step_n14", 7, 40 + dx(), 246 + dy(), follow(&GuideModule::onClickArmorLeftTab), 168, 110, true, 0);
     } else {
         onClickArmorLeftTab();
@@ -903,6 +955,7 @@ void GuideModule::onClickEquipStrengthen() {
 
 void GuideModule::onClickArmorLeftTab() {
     GuideFeatureLink::get().equipArmorLeftTab(1);
+    aim(GuideControl::ArmorStrengthen);
     showCommonGuide("step_n14", 8, 957 + dx(), 580 + dy(), follow(&GuideModule::onHideGuide), 230, 90, true, 0);
 }
 
@@ -919,6 +972,7 @@ void GuideModule::onClickTrinket() {
         unguided("the trinket button");
         return;
     }
+    aim(GuideControl::EquipHeroRow, 0);
     showCommonGuide(step, std::string(step) == "step_n16" ? 5 : 3, 140 + dx(), 192 + dy(),
                     follow(&GuideModule::onSelectEquipHero), 474, 135, true, 10);
 }
@@ -927,6 +981,7 @@ void GuideModule::onSelectEquipHero() {
     const char* step = trinketStep();
     if (!step) return;
     GuideFeatureLink::get().equipClickHero(0);
+    aim(GuideControl::TrinketItem, 0);
     showCommonGuide(step, std::string(step) == "step_n16" ? 6 : 4, 670 + trinketX(), 55 + trinketY(),
                     follow(&GuideModule::onClickEquipTrinketItem), 97, 97, true, 8);
 }
@@ -935,6 +990,7 @@ void GuideModule::onClickEquipTrinketItem() {
     const char* step = trinketStep();
     if (!step) return;
     GuideFeatureLink::get().equipClickTrinket(0);
+    aim(std::string(step) == "step_n16" ? GuideControl::TrinketWear : GuideControl::TrinketPolish);
     if (std::string(step) == "step_n16")
         showCommonGuide(step, 7, 643 + trinketX(), 500 + trinketY(), follow(&GuideModule::onClickEquipTrinket), 225, 90, true, 0);
     else
@@ -949,6 +1005,7 @@ void GuideModule::onClickEquipTrinket() {
 
 void GuideModule::onClickEquipPolish() {
     GuideFeatureLink::get().equipClickPolish();
+    aim(GuideControl::PolishConfirm);
     showCommonGuide("step_n17", 6, 755 + trinketX(), 500 + trinketY(), follow(&GuideModule::onClickConfirmPolish), 225, 90, true, 0);
 }
 
@@ -969,6 +1026,7 @@ void GuideModule::onClickConfirmPolish() {
 
 void GuideModule::onTrinketPolishSuccess() {
     if (!UIMain::exists()) return;
+    aim(GuideControl::TopBack);
     showBtnGuide("step_n17", 7, static_cast<int32_t>(ui().uiWidth()) - 168, -16, follow(&GuideModule::onClickTrinketBack));
 }
 
@@ -989,6 +1047,7 @@ void GuideModule::onClickBonus() {
     // The screen opens once the reward data has come; the bubble waits behind the spinner meanwhile.
     if (done("step_n04") && !done("step_n05")) tempStepId = "step_n05";
     if (done("step_n10") && !done("step_n13")) tempStepId = "step_n13";
+    aim(GuideControl::BonusReceive, 0);
     showCommonGuide(tempStepId, 3, 85 + dx(), 580 + dy(), follow(&GuideModule::onClickReceiveBonus), 246, 93, true, 10);
 }
 
@@ -997,6 +1056,7 @@ void GuideModule::onClickReceiveBonus() {
     if (done("step_n04") && !done("step_n05")) sendMsg("step_n05");
     else if (done("step_n10") && !done("step_n13")) sendMsg("step_n13");
     if (!UIMain::exists()) return;
+    aim(GuideControl::TopBack);
     showBtnGuide(tempStepId, 4, static_cast<int32_t>(ui().uiWidth()) - 168, -16, follow(&GuideModule::onClickBackHome), 8);
 }
 
@@ -1031,18 +1091,21 @@ void GuideModule::showSignToday() {
     signDay_ = cell->index;
     const int32_t x = static_cast<int32_t>(cell->x + cell->width / 2) - SIGN_AREA / 2;
     const int32_t y = static_cast<int32_t>(cell->y + cell->height / 2) - SIGN_AREA / 2;
+    aim(GuideControl::SignToday);
     showCommonGuide("step_n15", 4, x, y, follow(&GuideModule::onClickReceiveSignBonus), SIGN_AREA, SIGN_AREA, true, 13);
 }
 
 void GuideModule::onClickReceiveSignBonus() {
     GuideFeatureLink::get().signReceive(signDay_);
     sendMsg("step_n15");
+    aim(GuideControl::SignReceive);
     showCommonGuide("step_n15", 5, 925 + dx(), 608 + dy(), follow(&GuideModule::onClickReceiveSignBonusBtn), 250, 90, true, 0);
 }
 
 void GuideModule::onClickReceiveSignBonusBtn() {
     GuideFeatureLink::get().signReceiveBtn();
     if (!UIMain::exists()) return;
+    aim(GuideControl::TopBack);
     showBtnGuide("step_n15", 6, static_cast<int32_t>(ui().uiWidth()) - 173, -15, follow(&GuideModule::onClickBackHome));
 }
 
@@ -1053,6 +1116,7 @@ void GuideModule::onClickRozivi() {
         unguided("the pets button");
         return;
     }
+    aim(GuideControl::RoziviTrain);
     showCommonGuide("step_n18", 5, 740 + dx(), 593 + dy(), follow(&GuideModule::onClickRoziviDevelop), 270, 90, true, 10);
 }
 
@@ -1068,22 +1132,26 @@ void GuideModule::onClickRoziviDevelop() {
             return;
         }
     }
+    aim(GuideControl::RoziviPetTab);
     showCommonGuide("step_n19", 3, 630 + dx(), 8, follow(&GuideModule::onClickRoziviPetTab), 200, 90, true, 0);
 }
 
 void GuideModule::onClickRoziviPetTab() {
     GuideFeatureLink::get().roziviPetTab();
+    aim(GuideControl::RoziviPetCard, 0);
     showCommonGuide("step_n19", 4, 160 + dx(), 177 + dy(), follow(&GuideModule::onClickGems), 180, 180, true, 10);
 }
 
 void GuideModule::onClickGems() {
     GuideFeatureLink::get().roziviActivate(0);
     sendMsg("step_n19");
+    aim(GuideControl::RoziviGemSlot, 0);
     showCommonGuide("step_n19", 5, 170 + dx(), 550 + dy(), follow(&GuideModule::onClickInsertGems), 98, 98, true, 10);
 }
 
 void GuideModule::onClickInsertGems() {
     GuideFeatureLink::get().roziviGemsClick(0);
+    aim(GuideControl::RoziviGemTip);
     showCommonGuide("step_n19", 6, 380 + dx(), 390 + dy(), follow(&GuideModule::onClickBackHome), 220, 90, true, 0);
 }
 
@@ -1098,6 +1166,7 @@ void GuideModule::onClickForest() {
 
 void GuideModule::onLoadForestFinished() {
     GuideFeatureLink::get().forestOnLoading();
+    aim(GuideControl::ForestEntrance, 1);  // "F_01", the area the tap enters
     showBtnGuide("step_n20", 3, 808 + dx(), 462 + dy(), follow(&GuideModule::onClickForestEntrance), 10);
 }
 
@@ -1111,6 +1180,7 @@ void GuideModule::showForestSearchGuide(double x, double y) {
     if (!done("step_n19") || done("step_n20") || !UIMain::exists()) return;
     auto& root = ui();
     const int32_t tx = static_cast<int32_t>(x / root.scaleX()), ty = static_cast<int32_t>(y / root.scaleY() - 68);
+    aim(GuideControl::ForestSearchCell);
     showBtnGuide("step_n20", 4, tx, ty, follow(&GuideModule::onClickForestSearch), 10);
     if (auto* g = guidePanel()) g->setShowHand(false);
 }
@@ -1126,11 +1196,13 @@ void GuideModule::showTacticalRoziviSkillGuide() {
     Utility::debug(kClass, "新手引导：the formation's pet slot");
     ui().setGuideMode(true);
     _guideMode = true;
+    aim(GuideControl::FormationPetTab);
     showCommonGuide("step_n20_01", 1, 245 + dx(), 45 + dy(), follow(&GuideModule::onClickTacticalRoziviTab), 192, 90, true, 0);
 }
 
 void GuideModule::onClickTacticalRoziviTab() {
     GuideFeatureLink::get().tacticalClickTab(1);
+    aim(GuideControl::FormationPet, 0);
     showCommonGuide("step_n20_01", 2, 73 + dx(), 170 + dy(), follow(&GuideModule::onHideGuide), 128, 128, true, 0);
 }
 
@@ -1159,10 +1231,12 @@ void GuideModule::onClickArenaBtn() {
     endGuideMode();
     sendMsg("step_n24");
     if (!opened) return;
+    aim(GuideControl::ArenaChallenge, 0);
     showCommonGuide("step_n24", 4, 983 + dx(), 267 + dy(), follow(&GuideModule::onClickAreanFightGuide), 208, 90, false, 10);
 }
 
 void GuideModule::onClickAreanFightGuide() {
+    aim(GuideControl::ArenaLineUp);
     showCommonGuide("step_n24", 5, 100 + dx(), 570 + dy(), follow(&GuideModule::onHideGuide), 300, 90, false, 0);
 }
 
@@ -1174,12 +1248,14 @@ void GuideModule::onClickAstrolabe() {
     sendMsg("step_n25");
     tempX = 100 + dx();
     tempY = 190 + dy();
+    aim(GuideControl::AstrolabeChart, 0);
     showCommonGuide("step_n25", 5, tempX, tempY, follow(&GuideModule::onClickAstrolabeItem), 240, 455, false, 10);
 }
 
 void GuideModule::onClickAstrolabeItem() {
     tempX = 466 + dx();
     tempY = 15;
+    aim(GuideControl::AstrolabeFavour);
     showCommonGuide("step_n25", 6, tempX, tempY, follow(&GuideModule::onClickHeroFavourTab), 180, 90, true, 0);
 }
 
@@ -1187,6 +1263,7 @@ void GuideModule::onClickHeroFavourTab() {
     GuideFeatureLink::get().astrolabeFavourTab();
     tempX = 100 + dx();
     tempY = 180 + dy();
+    aim(GuideControl::FavourHero, 0);
     showCommonGuide("step_n25", 5, tempX, tempY, follow(&GuideModule::onHideGuide), 240, 455, false, 12);
 }
 
@@ -1198,10 +1275,12 @@ void GuideModule::onClickTower() {
     sendMsg("step_n27");
     tempX = 380 + dx();
     tempY = UIMain::exists() ? static_cast<int32_t>(ui().uiHeight()) - 150 : 570;
+    aim(GuideControl::TowerDaily);
     showCommonGuide("step_n27", 4, tempX, tempY, follow(&GuideModule::onClickGuideDayBonus), 500, 150, false, 10);
 }
 
 void GuideModule::onClickGuideDayBonus() {
+    aim(GuideControl::TowerChallenge);
     showCommonGuide("step_n27", 5, 900 + dx(), 320 + dy(), follow(&GuideModule::onHideGuide), 300, 90, false, 0);
 }
 
@@ -1210,12 +1289,14 @@ void GuideModule::onClickArtifact() {
         unguided("the artifact button");
         return;
     }
+    aim(GuideControl::ArtifactHero, 0);
     showCommonGuide("step_n28", 5, 140 + dx(), 140 + dy(), follow(&GuideModule::onClickGuideSelectHero), 474, 135, true, 10);
 }
 
 void GuideModule::onClickGuideSelectHero() {
     GuideFeatureLink::get().artifactSelectHero(0);
     sendMsg("step_n28");
+    aim(GuideControl::ArtifactActivate);
     showCommonGuide("step_n28", 6, 945 + dx(), 555 + dy(), follow(&GuideModule::onHideGuide), 242, 90, false, 12);
 }
 
@@ -1226,6 +1307,7 @@ void GuideModule::onClickArtifactInstBtn() {
     }
     tempX = 60 + dx();
     tempY = 140 + dy();
+    aim(GuideControl::TrialChapter, 0);
     showCommonGuide("step_n29", 3, tempX, tempY, follow(&GuideModule::onClickArtifactInst), 280, 490, true, 10);
 }
 
@@ -1241,14 +1323,17 @@ void GuideModule::onClickResRob() {
         return;
     }
     sendMsg("step_n30");
+    aim(GuideControl::ResRobTeam, 0);
     showCommonGuide("step_n30", 4, 85 + dx(), 605 + dy(), follow(&GuideModule::onClickGuideResRobTactical), 232, 90, false, 10);
 }
 
 void GuideModule::onClickGuideResRobTactical() {
+    aim(GuideControl::ResRobSearch);
     showCommonGuide("step_n30", 5, 965 + dx(), 240 + dy(), follow(&GuideModule::onClickGuideSearchResRob), 222, 90, false, 0);
 }
 
 void GuideModule::onClickGuideSearchResRob() {
+    aim(GuideControl::ResRobSearch);
     showCommonGuide("step_n30", 6, 935 + dx(), 605 + dy(), follow(&GuideModule::onHideGuide), 252, 90, false, 0);
 }
 
@@ -1257,6 +1342,8 @@ void GuideModule::onClickGuideSearchResRob() {
 void GuideModule::onClickLottery() {
     auto& link = GuideFeatureLink::get();
     if (!UIMain::exists() || ui().curPanel() != std::optional<std::string>(PANEL_LOTTERY)) link.lotteryShowPanel();
+    if (done("step_n07") && !done("step_n08")) aim(GuideControl::LotteryOne, 1);
+    else if (done("step_n08") && !done("step_n09")) aim(GuideControl::LotteryOne, 0);
     if (done("step_n07") && !done("step_n08"))
         showCommonGuide("step_n08", 3, 780 + dx(), 520 + dy(), follow(&GuideModule::onClickBuyLotteryBtn), 160, 160, true, 8);
     else if (done("step_n08") && !done("step_n09"))
@@ -1283,6 +1370,7 @@ void GuideModule::onClickBuyLotteryBtn() {
 }
 
 void GuideModule::onClickHideResultAni() {
+    if (done("step_n09") && !done("step_n10") && UIMain::exists()) aim(GuideControl::TopBack);
     if (done("step_n09") && !done("step_n10") && UIMain::exists())
         showBtnGuide("step_n09", 4, static_cast<int32_t>(ui().uiWidth()) - 175, -15, follow(&GuideModule::onClickBackHome));
 }

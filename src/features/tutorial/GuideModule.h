@@ -16,6 +16,7 @@
 #include "app/main/BaseModule.h"
 #include "core/events/GlobalTimer.h"
 #include "core/net/NetMessage.h"
+#include "features/tutorial/GuideFeatureLink.h"
 #include "platform/runtime/Fn.h"
 
 namespace vt {
@@ -103,6 +104,15 @@ protected:
     int32_t signDay_ = 0;
 
 private:
+    // The control the next show names: its highlight stands on the control where the screen draws it, the
+    // show's design point being only where it starts.
+    struct Aim {
+        int32_t control = 0;
+        int32_t index = 0;
+    };
+    std::optional<Aim> aim_;
+    void aim(GuideControl control, int32_t index = 0) { aim_ = Aim{static_cast<int32_t>(control), index}; }
+    void applyAim();
     // The step primitives.
     void showBtnGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
                       int32_t delay = 0);

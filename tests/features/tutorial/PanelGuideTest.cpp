@@ -210,18 +210,19 @@ TEST_F(PanelGuideTest, TheSpeechBoxFadesInWithEachBubbleWhateverIsRedrawnAfterIt
     bubble->isCircle = true;
     bubble->guideName = "Lina";
     bubble->guideRes = "h001s";
-    // The box stands at the target, kept on the screen: its frame from (67, 80), 573 wide; a point of it clear
-    // of the circle mark and the texts.
-    const int boxX = 400, boxY = 120;
+    bubble->y = 160;
+    // The box stands 160 below the target, clear of its circle: its frame from (120, 170), 573 wide; a point of
+    // it clear of the texts.
+    const int boxX = 400, boxY = 200;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         // As the step primitives call it: the bubble, then the click size, the hand and the mask.
-        panel->setGuideInfo(bubble, 100, 80);
+        panel->setGuideInfo(bubble, 100, 10);
         const auto box = content.box();
         ASSERT_TRUE(box);
         panel->setClickAreaType(2);
         panel->setShowHand(false);
-        panel->showBlackBg(true, 100, 80, 2);
+        panel->showBlackBg(true, 100, 10, 2);
         EXPECT_EQ(content.box(), box) << "the rest is redrawn, the box is not";
         EXPECT_TRUE(content.boxFading());
         EXPECT_TRUE(near(at(draw(), boxX, boxY), {153, 153, 153}, 6)) << "transparent at first: the dim shows";
@@ -238,12 +239,12 @@ TEST_F(PanelGuideTest, TheSpeechBoxFadesInWithEachBubbleWhateverIsRedrawnAfterIt
     EXPECT_DOUBLE_EQ(content.portrait()->scale(), 0.78);
     EXPECT_DOUBLE_EQ(content.portrait()->x(), 23 + 8) << "on the portrait frame, inside the box";
     bubble->guideRes.clear();
-    panel->setGuideInfo(bubble, 100, 80);
+    panel->setGuideInfo(bubble, 100, 10);
     EXPECT_FALSE(content.portrait());
     panel->hide();
     EXPECT_FALSE(content.box());
     // Disposed mid-fade (a logout), the fade is given up with it.
-    panel->setGuideInfo(bubble, 100, 80);
+    panel->setGuideInfo(bubble, 100, 10);
     ASSERT_TRUE(content.boxFading());
     panel->removeFromParent();
     panel->dispose();
@@ -457,6 +458,133 @@ TEST_F(PanelGuideTest, TheQuickHintBoxMovesOnWithEachTap) {
     EXPECT_EQ(box.index(), 0);
     EXPECT_EQ(QuickGuideContent::boxPoint(1280, 800), std::make_pair(940.0, 180.0));
     panel->removeFromParent();
+}
+
+// The shine over the icon end loops at its place on the box's top layer and lets the tap through to the icon.
+TEST_F(PanelGuideTest, TheQuickHintBoxCarriesItsLoopingShineOverTheIcon) {
+    putMovie(QuickGuideContent::MOVIE, "quick_icon_top", {{0, 0, 0, 1}, {5, 0, 0, 0.2}, {9, 0, 0, 1}});
+    auto panel = staged<PanelQuickGuide>();
+    const auto& mc = panel->quickContent()->movie();
+    ASSERT_TRUE(mc);
+    EXPECT_EQ(mc->x(), 190);
+    EXPECT_EQ(mc->y(), -21);
+    EXPECT_FALSE(mc->touchable());
+    ASSERT_TRUE(mc->stage()) << "on the screen with the box";
+    step(25);
+    EXPECT_TRUE(mc->isPlaying()) << "it loops";
+    panel->removeFromParent();
+}
+
+// The window scales the UI: here the overlay and the screen under it stand in a root scaled by 0.75, as a
+// 960 x 640 window shows a UI of 1280 x 854. The overlay is given the control's place on the stage; its mark,
+// hole and touch area stand on it in the overlay's own units, so a tap on the control's middle lands on the
+// touch area, and they follow the control when it moves.
+TEST_F(PanelGuideTest, AHighlightStandsOnItsControlInAScaledUiAndFollowsIt) {
+    auto root = gpu::Sprite::create();
+    root->setScaleX(0.75);
+    root->setScaleY(0.75);
+    engine->stage().addChild(root);
+    auto control = gpu::Quad::create(120, 50, 0x00FF00);
+    control->setX(400);
+    control->setY(300);
+    root->addChild(control);
+    auto panel = std::make_shared<PanelGuide>();
+    panel->setSize(640 / 0.75, 360 / 0.75);
+    root->addChild(panel);
+    step(10);
+    gpu::TouchProcessor touches(engine->stage());
+    int taps = 0;
+    panel->registerClickMouseAreaCallback(Fn<void()>([&] { ++taps; }));
+    auto anchor = [&] { return std::optional<gpu::Rectangle>(control->getBounds(nullptr)); };
+    auto tapMiddle = [&] {
+        const auto r = control->getBounds(nullptr);
+        touches.touch(0, gpu::TouchPhase::BEGAN, r.x + r.width / 2, r.y + r.height / 2);
+        touches.touch(0, gpu::TouchPhase::ENDED, r.x + r.width / 2, r.y + r.height / 2);
+    };
+    auto holds = [](const GuideContent::Rect& out, double x, double y, double w, double h) {
+        return out.x <= x && out.y <= y && out.x + out.w >= x + w && out.y + out.h >= y + h;
+    };
+    auto bubble = std::make_shared<GuideUiData>();
+    struct Case {
+        const char* form;
+        bool circle;
+        double w, h;
+    };
+    for (const auto& c : {Case{"frame", false, 120, 50}, Case{"circle", true, 120, 50}, Case{"large circle", true, 300, 200}}) {
+        SCOPED_TRACE(c.form);
+        control->setWidth(c.w);
+        control->setHeight(c.h);
+        control->setX(400);
+        bubble->isCircle = c.circle;
+        // The design point lies 60 below the control, where a screen of another size had it.
+        panel->setGuideInfo(bubble, 398, 358, 124, 54);
+        if (c.circle) panel->showBlackBg(true, 398, 358, 2);
+        else panel->showBlackBg(false, 402, 362, 2, 112, 42);
+        taps = 0;
+        tapMiddle();
+        EXPECT_EQ(taps, 0) << "without its control the highlight stands at the design point, under the control";
+        panel->setAnchor(anchor);
+        step();
+        const auto& g = *panel->guideContent();
+        ASSERT_TRUE(g.anchored() && g.touchArea() && g.mark() && g.hole());
+        EXPECT_NEAR(g.anchored()->x, 400, 0.01);
+        EXPECT_NEAR(g.anchored()->w, c.w, 0.01) << "the control's box in the overlay's own units";
+        EXPECT_TRUE(holds(*g.touchArea(), 400, 300, c.w, c.h));
+        EXPECT_TRUE(holds(*g.mark(), 400, 300, c.w, c.h));
+        if (c.circle) EXPECT_TRUE(holds(*g.hole(), 400, 300, c.w, c.h)) << "the circle grows to take in its control";
+        else EXPECT_TRUE(holds(*g.hole(), 404, 304, c.w - 10, c.h - 10));
+        tapMiddle();
+        EXPECT_EQ(taps, 1) << "a tap on the control's middle is the highlight's tap";
+        control->setX(100);
+        step();
+        EXPECT_NEAR(g.touchArea()->x + g.touchArea()->w / 2, 100 + c.w / 2, 1) << "the highlight follows its control";
+        tapMiddle();
+        EXPECT_EQ(taps, 2);
+    }
+    // A new bubble forgets the control: its own point stands.
+    panel->setGuideInfo(bubble, 10, 10, 50, 50);
+    panel->showBlackBg(false, 14, 14, 2, 42, 42);
+    step();
+    EXPECT_FALSE(panel->guideContent()->anchored());
+    EXPECT_EQ(panel->guideContent()->touchArea()->x, 10);
+    panel->hide();
+    root->removeFromParent();
+}
+
+// The speech box keeps the place its record gives relative to the target, unless there it would cover the
+// control: then it stands across the screen's middle, where it covers nothing of it.
+TEST_F(PanelGuideTest, TheSpeechBoxMovesToTheOtherSideWhereItsPlaceWouldCoverTheControl) {
+    auto panel = staged<PanelGuide>();
+    auto control = gpu::Quad::create(100, 60);
+    engine->stage().addChild(control);
+    auto bubble = std::make_shared<GuideUiData>();
+    bubble->guideTxt = "tap it";
+    bubble->x = -50;
+    bubble->y = 80;
+    struct Case {
+        double x, y;
+        bool moved;
+    };
+    // The box stands 80 below the target: under a control at the top, over one that low on a screen 360 high.
+    for (const auto& c : {Case{30, 200, true}, Case{500, 20, false}}) {
+        SCOPED_TRACE(c.x);
+        control->setX(c.x);
+        control->setY(c.y);
+        panel->setGuideInfo(bubble, c.x - 2, c.y - 2, 104, 64);
+        panel->showBlackBg(false, c.x + 2, c.y + 2, 2, 92, 52);
+        panel->setAnchor([&] { return std::optional<gpu::Rectangle>(control->getBounds(nullptr)); });
+        step();
+        const auto& g = *panel->guideContent();
+        ASSERT_TRUE(g.boxShown() && g.boxRect());
+        EXPECT_EQ(g.boxMoved(), c.moved);
+        const auto b = *g.boxRect();
+        const bool covers = b.x < c.x + 100 && c.x < b.x + b.w && b.y < c.y + 60 && c.y < b.y + b.h;
+        if (c.moved) EXPECT_FALSE(covers) << "the box at " << b.x << "," << b.y << " covers the control";
+        else EXPECT_NEAR(b.y, c.y - 2 + 80, 1) << "the record's place";
+    }
+    panel->hide();
+    panel->removeFromParent();
+    control->removeFromParent();
 }
 
 }  // namespace vt::test

@@ -69,8 +69,17 @@ void GuideContent::hide() {
     moveHand_.reset();
     handStep_.reset();
     autoObj_.reset();
+    anchor_ = nullptr;
+    anchored_.reset();
+    anchorTick_.reset();
+    side_ = 0;
+    mark_.reset();
+    boxRect_.reset();
+    boxMoved_ = false;
     if (holder_) holder_->removeFromParent();
     holder_.reset();
+    if (tapArea_) tapArea_->removeFromParent();
+    tapArea_.reset();
     boxDirty_ = fadeBox_ = false;
     dropBox();
 }
@@ -84,6 +93,10 @@ void GuideContent::setGuideInfo(const GuideUiDataPtr& data, double x, double y, 
     hasTarget_ = true;
     handMove_ = handShown_ = false;
     boxDirty_ = fadeBox_ = true;
+    anchor_ = nullptr;
+    anchored_.reset();
+    anchorTick_.reset();
+    side_ = 0;
     autoHide_.reset();
     // A bubble that need not be followed goes by itself, and takes the touch shield with it.
     if (data_ && !data_->isForced)
@@ -125,6 +138,66 @@ void GuideContent::showBlackBg(bool isCircle, double x, double y, int32_t type, 
     redraw();
 }
 
+void GuideContent::setAnchor(std::function<std::optional<gpu::Rectangle>()> control) {
+    anchor_ = std::move(control);
+    anchored_.reset();
+    anchorTick_.reset();
+    if (!anchor_) return;
+    auto e = std::make_shared<GlobalTimerStruct>();
+    e->byRealTime = false;
+    e->bLoop = true;
+    e->frameInterval = 1;
+    anchorTick_ = GlobalTimer::instance().addOwnedCallback(TimerFn([this](const amf::Value&) { followAnchor(); }), e);
+    followAnchor();
+}
+
+// The control's box as this overlay sees it; moved by less than a pixel, the highlight stays.
+void GuideContent::followAnchor() {
+    if (!anchor_ || !hasTarget_) return;
+    // Until it is put on the guide layer (a delayed bubble, one waiting for the spinner) the overlay stands
+    // where it will: at the UI root's origin.
+    const gpu::DisplayObject* frame = stage() ? static_cast<const gpu::DisplayObject*>(this) : nullptr;
+    if (!frame && UIMain::exists() && UIMain::instance()->stage()) frame = UIMain::instance().get();
+    if (!frame) return;
+    const auto b = anchor_();
+    if (!b || b->width <= 0 || b->height <= 0) return;
+    const auto a = frame->globalToLocal({b->x, b->y}), z = frame->globalToLocal({b->x + b->width, b->y + b->height});
+    const Rect r{a.x, a.y, z.x - a.x, z.y - a.y};
+    if (r.w <= 0 || r.h <= 0) return;
+    if (anchored_ && std::abs(anchored_->x - r.x) < 0.5 && std::abs(anchored_->y - r.y) < 0.5 &&
+        std::abs(anchored_->w - r.w) < 0.5 && std::abs(anchored_->h - r.h) < 0.5)
+        return;
+    standOn(r);
+    redraw();
+}
+
+// A circle grows to take in a control larger than its square and is centred on it; a frame stands 2 outside
+// the control, its hole 2 inside the left and top edges and 6 inside the right and bottom ones.
+void GuideContent::standOn(const Rect& control) {
+    anchored_ = control;
+    const double cx = control.x + control.w / 2, cy = control.y + control.h / 2;
+    if (mask_ && mask_->circle) {
+        const double off = circleOffset(mask_->type);
+        side_ = std::ceil(std::max(150 * circleScale(mask_->type), std::max(control.w, control.h) + 2 * off + 2));
+        x_ = std::floor(cx - side_ / 2);
+        y_ = std::floor(cy - side_ / 2);
+        mask_->x = x_ - off;
+        mask_->y = y_ - off;
+        return;
+    }
+    side_ = 0;
+    x_ = std::floor(control.x) - 2;
+    y_ = std::floor(control.y) - 2;
+    btnW_ = std::ceil(control.w) + 4;
+    btnH_ = std::ceil(control.h) + 4;
+    if (mask_) {
+        mask_->x = x_ + 4;
+        mask_->y = y_ + 4;
+        mask_->w = btnW_ - 12;
+        mask_->h = btnH_ - 12;
+    }
+}
+
 void GuideContent::setClickAreaType(int32_t type) {
     clickAreaType_ = type;
     redraw();
@@ -142,6 +215,7 @@ void GuideContent::redraw() {
     addLayerChildAt(holder_, 0);  // under the speech box
     hole_.reset();
     touch_.reset();
+    mark_.reset();
     boxShown_ = false;
     auto* c = this;
     // The mask: a circle mark's square, or the given rectangle, with four dark strips around it.
@@ -149,7 +223,7 @@ void GuideContent::redraw() {
     if (mask_) {
         Rect r{mask_->x, mask_->y, mask_->w, mask_->h};
         if (mask_->circle) {
-            const double side = 150 * circleScale(mask_->type);
+            const double side = side_ > 0 ? side_ : 150 * circleScale(mask_->type);
             r = {mask_->x + circleOffset(mask_->type), mask_->y + circleOffset(mask_->type), side, side};
             r = {static_cast<double>(static_cast<int32_t>(r.x)), static_cast<double>(static_cast<int32_t>(r.y)),
                  static_cast<double>(static_cast<int32_t>(r.w)), static_cast<double>(static_cast<int32_t>(r.h))};
@@ -199,15 +273,23 @@ void GuideContent::redraw() {
             }
         }
     } else if (circle) {
-        addMark(CIRCLE_MOVIE, "guide_circle", x_, y_, 160 * circleScale(clickAreaType_));
+        // Centred on the touch square: 160 over 150 of it, as the mark's picture stands over its square.
+        const double square = side_ > 0 ? side_ : 150;
+        const double size = side_ > 0 ? side_ * 160 / 150 : 160 * circleScale(clickAreaType_);
+        const double at = side_ > 0 ? (square - size) / 2 : 0;
+        addMark(CIRCLE_MOVIE, "guide_circle", x_ + at, y_ + at, size);
+        mark_ = Rect{x_ + at, y_ + at, size, size};
     } else {
+        mark_ = Rect{x_ - 13, y_ - 12, tapW + 23, tapH + 20};
         playFrame(holder_->addUIGrid9(c, {.texture = "btn_highlight_grid9_0", .width = static_cast<int32_t>(tapW + 23),
                                           .height = static_cast<int32_t>(tapH + 20), .x = x_ - 13, .y = y_ - 12, .onTop = true}));
     }
     // The hand, by its direction.
     if (showHand_ && !handMove_) {
         const int32_t type = data_ ? data_->handType : 1;
-        double hx = circle ? 80 : static_cast<int32_t>(tapW / 2), hy = circle ? (type == 1 || type == 4 ? 77 : 80) : static_cast<int32_t>(tapH / 2);
+        const double grown = circle && side_ > 0 ? side_ / 150 : 1;
+        double hx = circle ? 80 * grown : static_cast<int32_t>(tapW / 2),
+               hy = circle ? (type == 1 || type == 4 ? 77 : 80) * grown : static_cast<int32_t>(tapH / 2);
         // Pointing from below (2) or from the right (3), the hand is mirrored; from below it also turns.
         if (auto hand = addMark(HAND_MOVIE, "guide_hand", x_ + hx, y_ + hy, 0); hand && (type == 2 || type == 3)) {
             hand->setScaleX(-hand->scaleX());
@@ -217,17 +299,27 @@ void GuideContent::redraw() {
     // The speech box is drawn again only for a new bubble, so its fade-in runs on over redraws of the rest.
     if (boxDirty_) buildBox();
     boxShown_ = box_ != nullptr;
+    placeBox(tapW, tapH);
     Rect area{x_, y_, tapW, tapH};
     if (handMove_) {
         // With a card to drag the card answers; without one the hole takes a tap instead, or nothing could.
         if (autoObj_ || !hole_) return;
         area = *hole_;
     }
-    // The target's touch area, above everything else.
+    // The target's touch area, above everything else. It is one area for the bubble's life, moved with its
+    // target: a redraw while a finger is down (the target sways, a list settles) must not lose the touch.
     touch_ = area;
-    unseen(holder_->addDummy(c, {.x = static_cast<int32_t>(area.x), .y = static_cast<int32_t>(area.y), .width = area.w,
-                                 .height = area.h, .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
-                                                       [this](UIDummy*, int32_t, int32_t) { onTap(); })}));
+    if (!tapArea_) {
+        tapArea_ = holder_->addDummy(c, {.onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onTap(); })});
+        unseen(tapArea_);
+    }
+    if (!tapArea_) return;
+    tapArea_->removeFromParent();
+    tapArea_->setX(static_cast<int32_t>(area.x));
+    tapArea_->setY(static_cast<int32_t>(area.y));
+    tapArea_->setWidth(area.w);
+    tapArea_->setHeight(area.h);
+    holder_->panelTopLayer()->addChild(tapArea_);
 }
 
 void GuideContent::dropBox() {
@@ -265,16 +357,45 @@ void GuideContent::buildBox() {
         portrait_->setY(portraitY + 8);
         box_->addChild(portrait_);
     }
-    // Placed by the record relative to the target, kept on the screen whatever the target.
-    const double boxW = 573 + 20, boxH = 121 + 60 + 25;
-    box_->setX(std::clamp(x_ + data_->x, -20.0, std::max(-20.0, w_ - boxW)));
-    box_->setY(std::clamp(y_ + data_->y, 0.0, std::max(0.0, h_ - boxH)));
+    boxH_ = 121 + textH + 25;
     // Touches on the box go to the blocker below it.
     box_->setTouchable(false);
     addChild(box_);
     // A content without the motion shows the box at once.
     if (fade && UIXmlInfoManager::instance().readCommonXmlInfo(std::string(INFO_FADE_MOTION) + ".xml"))
         boxFade_ = UIMotion::play(this, INFO_FADE_MOTION, box_, INFO_FADE_W, INFO_FADE_H, [this] { boxFade_.reset(); });
+}
+
+// Placed by the record relative to the target and kept on the screen. Where that place would cover the control
+// the bubble names (the box's offsets were set for one screen size), it moves to the other side of the screen:
+// across the middle line, or the middle column, or both, whichever covers the least of it.
+void GuideContent::placeBox(double tapW, double tapH) {
+    boxRect_.reset();
+    boxMoved_ = false;
+    if (!box_ || !data_) return;
+    constexpr double left = 20, boxW = 573;
+    auto clampX = [&](double x) { return std::clamp(x, -left, std::max(-left, w_ - boxW - left)); };
+    auto clampY = [&](double y) { return std::clamp(y, 0.0, std::max(0.0, h_ - boxH_)); };
+    const double px = clampX(x_ + data_->x), py = clampY(y_ + data_->y);
+    const Rect target = anchored_ ? *anchored_ : Rect{x_, y_, tapW, tapH};
+    auto covered = [&](double x, double y) {
+        const double ix = std::min(x + left + boxW, target.x + target.w) - std::max(x + left, target.x);
+        const double iy = std::min(y + boxH_, target.y + target.h) - std::max(y, target.y);
+        return ix > 0 && iy > 0 ? ix * iy : 0.0;
+    };
+    const double mx = clampX(w_ - px - boxW - 2 * left), my = clampY(h_ - py - boxH_);
+    const std::pair<double, double> places[] = {{px, py}, {px, my}, {mx, py}, {mx, my}};
+    auto best = places[0];
+    double least = covered(px, py);
+    for (const auto& [x, y] : places)
+        if (const double c = covered(x, y); c < least) {
+            least = c;
+            best = {x, y};
+        }
+    boxMoved_ = best != places[0];
+    box_->setX(best.first);
+    box_->setY(best.second);
+    boxRect_ = Rect{best.first + left, best.second, boxW, boxH_};
 }
 
 void GuideContent::onTap() {

@@ -4,6 +4,7 @@
 // the target; a full-screen blocker swallows every other touch. Every setter only stores its values; the
 // overlay is drawn again from them once the atlas is in, so a bubble set before the load shows at the load.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,13 +57,25 @@ public:
     void setClickAreaType(int32_t type);
     void setShowHand(bool show);
     void setTapCallback(const Fn<void()>& fn) { tap_ = fn; }
+    // The control the bubble names (see IGuidePanel::setAnchor); followed on every frame while staged.
+    void setAnchor(std::function<std::optional<gpu::Rectangle>()> control);
 
     // The hole of the mask and the touch area, as drawn (read by tests).
     struct Rect {
         double x = 0, y = 0, w = 0, h = 0;
     };
     std::optional<Rect> hole() const { return hole_; }
+    // The bubble shown: a new one for every step shown.
+    const GuideUiDataPtr& bubble() const { return data_; }
     std::optional<Rect> touchArea() const { return touch_; }
+    // The named control's box the highlight stands on, in the overlay's coordinates; none before it was found.
+    std::optional<Rect> anchored() const { return anchored_; }
+    // The mark (circle or frame) as drawn.
+    std::optional<Rect> mark() const { return mark_; }
+    // The speech box as placed, and whether it stands on the other side of the screen from where its record
+    // puts it, since there it would cover the control.
+    std::optional<Rect> boxRect() const { return boxRect_; }
+    bool boxMoved() const { return boxMoved_; }
     bool boxShown() const { return boxShown_; }
     // The speech box as drawn, and whether it is fading in.
     const std::shared_ptr<GpuLayerDisplayBase>& box() const { return box_; }
@@ -85,6 +98,10 @@ public:
 
 private:
     void redraw();
+    void followAnchor();
+    // The mark, hole and touch area on a control's box.
+    void standOn(const Rect& control);
+    void placeBox(double tapW, double tapH);
     void buildBox();
     void dropBox();
     void onTap();
@@ -110,10 +127,18 @@ private:
     bool showHand_ = true;
     Fn<void()> tap_;
     std::shared_ptr<GpuLayerDisplayBase> holder_;
-    std::optional<Rect> hole_, touch_;
+    std::optional<Rect> hole_, touch_, mark_, boxRect_;
+    bool boxMoved_ = false;
+    std::function<std::optional<gpu::Rectangle>()> anchor_;
+    std::optional<Rect> anchored_;
+    // An anchored circle's side, grown to take in its control; 0: the click-area type's own.
+    double side_ = 0;
+    TimerHandle anchorTick_;
+    std::shared_ptr<UIDummy> tapArea_;
     bool boxShown_ = false;
     std::shared_ptr<GpuLayerDisplayBase> box_;
     bool boxDirty_ = false, fadeBox_ = false;
+    double boxH_ = 121 + 60 + 25;
     std::shared_ptr<UIGpuAnimationNew> boxFade_;
     std::shared_ptr<ShareSmallUICard> portrait_;
     TimerHandle autoHide_;

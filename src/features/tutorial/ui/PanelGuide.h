@@ -1,7 +1,10 @@
 #pragma once
 // The tutorial's highlight overlay ("PanelGuide") as the UI root drives it: one instance on the guide layer,
 // every call stored on its content and drawn once the atlas is in. It raises no UI event.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/ui/IGuidePanel.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -31,6 +34,9 @@ public:
     void setAutoObj(const gpu::DisplayObjectPtr& obj) override { content_->setAutoObj(obj); }
     void setClickAreaType(int32_t type) override { content_->setClickAreaType(type); }
     void setShowHand(bool show) override { content_->setShowHand(show); }
+    void setAnchor(std::function<std::optional<gpu::Rectangle>()> control) override {
+        content_->setAnchor(std::move(control));
+    }
 
     const std::shared_ptr<GuideContent>& guideContent() const { return content_; }
 

@@ -1,5 +1,7 @@
 #include "features/tutorial/ui/PanelQuickGuide.h"
 
+#include "display/anim/MultiLayerMc.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
@@ -31,6 +33,16 @@ void QuickGuideContent::build() {
     box_->addBottomChild(this, {.texture = "quick_guide_bg", .y = 15});
     box_->addBottomChild(this, {.texture = "quick_icon_bottom", .x = 212});
     box_->addTopChild(this, {.texture = "quick_icon_top", .x = 216, .y = 4});
+    // The looping shine over the icon end; it takes no touch, so the icon's touch area below answers.
+    movie_.reset();
+    if (auto info = UIXmlInfoManager::instance().readCommonInfoMulti(MOVIE)) {
+        movie_ = MultiLayerMc::createFromXmlInfo(info, mapPanelToAtlas());
+        movie_->loop = true;
+        movie_->setTouchable(false);
+        movie_->setX(MOVIE_X);
+        movie_->setY(MOVIE_Y);
+        box_->panelTopLayer()->addChild(movie_);
+    }
     tap_ = box_->addDummy(this, {.x = 210, .width = 120, .height = 105,
                                  .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onTap(); })});
     const auto [x, y] = boxPoint(w_, h_);

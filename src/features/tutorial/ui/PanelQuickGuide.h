@@ -14,8 +14,12 @@
 
 namespace vt {
 
+class MultiLayerMc;
+
 class QuickGuideContent : public GpuContentDisplayBase {
 public:
+    static constexpr const char* MOVIE = "panel_guide_quick";
+    static constexpr double MOVIE_X = 190, MOVIE_Y = -21;
     QuickGuideContent();
     void setSize(double w, double h) override;
     void show() override {}
@@ -25,6 +29,8 @@ public:
     void onTap();
     int32_t index() const { return index_; }
     bool tapShown() const { return tapShown_; }
+    // The looping shine over the icon end, null before the build or without its description.
+    const std::shared_ptr<MultiLayerMc>& movie() const { return movie_; }
     // Where the box stands on a screen of this size.
     static std::pair<double, double> boxPoint(double w, double h) { return {w - 340, 140 + static_cast<int32_t>((h - 720) / 2)}; }
 
@@ -38,6 +44,7 @@ private:
     Fn<void(const amf::Value&)> jump_;
     std::shared_ptr<GpuLayerDisplayBase> box_, entry_;
     gpu::DisplayObjectPtr tap_;
+    std::shared_ptr<MultiLayerMc> movie_;
     bool tapShown_ = false;
 };
 
