@@ -56,24 +56,7 @@ struct DrawScreen : GpuDisplayBase, IPanelLottery {
     gpu::DisplayObjectPtr picture;
 };
 
-std::shared_ptr<HeroContainer> heroTable() {
-    auto heroes = heroLevelTable(10, 100);
-    heroes->mapDesignData = DesignDataMap{};
-    auto stars = std::make_shared<HeroStarStrategyData>();
-    auto star1 = std::make_shared<HeroStarData>();
-    star1->explodeFragment = 15;
-    stars->datas[1] = star1;
-    heroes->starStrategys["star"] = stars;
-    for (const char* id : {"hA", "hS"}) {
-        auto d = std::make_shared<HeroData>();
-        d->id = id;
-        d->initStart = 1;
-        d->maxStart = 1;
-        d->startStrategyId = "star";
-        (*heroes->mapDesignData)[id] = d;
-    }
-    return heroes;
-}
+std::shared_ptr<HeroContainer> heroTable() { return lotteryHeroes(heroLevelTable(10, 100)); }
 
 class LotteryModuleTest : public LinkedZoneFixture {
 protected:

@@ -1,58 +1,68 @@
 #pragma once
-// One merchant of the draw screen, the money one (left) or the cash one (right): the one-draw and ten-draw
-// buttons with their captions, the two prices (red while the top bar's amount is short), and the free state:
-// free now (with the money merchant's count of the day), a count-down, or, for money, no free draw left; the
-// cash merchant also shows the draws until the guaranteed one. It keeps what it was given and redraws from it.
+// What the two merchants of the draw screen share: the one-draw and ten-draw buttons on the merchant's skins, the
+// two prices after its currency icon (red while the top bar's amount of it is short), the free state on its dark
+// label box over the one-draw button, and the presses that name the merchant's draw events. Each merchant works
+// out its own free state and which buttons are open (refresh), from what it was given.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "features/lottery/ui/LotteryDrawButton.h"
 
 namespace vt {
 
 class GpuContentDisplayBase;
-class UISimpleButton;
 class UITextField;
 
 class LotteryMerchant : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t BTN_W = 200, BTN_Y = 627;
-    static std::shared_ptr<LotteryMerchant> create(GpuContentDisplayBase* c, bool cash);
-    LotteryMerchant(GpuContentDisplayBase* c, bool cash) : c_(c), cash_(cash) {}
+    static constexpr int32_t BTN_Y = 627;
+    // A merchant's skins, captions, currency, places and events.
+    struct Kind {
+        const char *common, *highlight, *oneCaption, *tenCaption, *icon;
+        bool cash;  // the cash skins' style, and the top bar's cash instead of its money
+        int32_t oneX, tenX;
+        const char *oneEvent, *tenEvent;
+    };
+    ~LotteryMerchant() override;
 
     void setOnePrice(int32_t p);
     void setTenPrice(int32_t p);
-    void setPaidCounts(int32_t one, int32_t ten);
-    void setFreePerDay(int32_t n);
-    // Money: free draws left and a count-down text; cash: the count-down text alone (empty: free now).
-    void setFreeState(int32_t freeLeft, const std::string& cd);
-    void setGuarantee(int32_t count);
-    // Prices and buttons again, against the top bar's money or cash.
-    void refresh();
+    // Prices, state and buttons again, against the top bar's amount.
+    virtual void refresh() = 0;
+    // A press of the one-draw or ten-draw button: its event to the screen while the button is open.
     void click(bool ten);
 
     // --- state (tests)
     bool freeShown() const { return freeNow_; }
     const std::string& stateText() const { return stateText_; }
-    const std::string& guaranteeText() const { return guaranteeText_; }
-    bool oneEnabled() const;
-    bool tenEnabled() const;
-    const std::shared_ptr<UISimpleButton>& oneButton() const { return one_; }
-    const std::shared_ptr<UISimpleButton>& tenButton() const { return ten_; }
+    bool oneEnabled() const { return one_ && one_->enabled(); }
+    bool tenEnabled() const { return ten_ && ten_->enabled(); }
+    LotteryDrawButton* oneButton() const { return one_.get(); }
+    LotteryDrawButton* tenButton() const { return ten_.get(); }
 
-private:
-    void build();
+protected:
+    LotteryMerchant(GpuContentDisplayBase* c, const Kind& kind) : c_(c), kind_(kind) {}
+    // The layers of the prices and the free state, under what a merchant adds next.
+    void addLabelLayers();
+    void addButtons();
+    // The top bar's amount of the merchant's currency (0 without a top bar).
     double owned() const;
-    void drawState();
+    // The free state's text (stateText_) on its box, green while free.
+    void drawStateBox();
+    // The price of the one-draw (unless `withOne` is false) and of the ten-draw; the one-draw's label, if drawn.
+    std::shared_ptr<UITextField> drawPrices(double have, bool withOne);
 
     GpuContentDisplayBase* c_;
-    bool cash_;
-    int32_t onePrice_ = 0, tenPrice_ = 0, oneCount_ = 1, tenCount_ = 1, perDay_ = 0, freeLeft_ = 0, guarantee_ = 10;
-    bool hasState_ = false, freeNow_ = true;
-    std::string cd_, stateText_, guaranteeText_;
-    std::shared_ptr<UISimpleButton> one_, ten_;
-    std::shared_ptr<UITextField> onePriceText_, tenPriceText_, state_, guarantee_t_;
+    int32_t onePrice_ = 0, tenPrice_ = 0;
+    bool freeNow_ = true;
+    std::string cd_, stateText_;
+    std::unique_ptr<LotteryDrawButton> one_, ten_;
+
+private:
+    const Kind& kind_;
+    std::shared_ptr<GpuLayerDisplayBase> state_, prices_;
 };
 
 }  // namespace vt

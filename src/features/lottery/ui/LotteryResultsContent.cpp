@@ -1,108 +1,132 @@
 #include "features/lottery/ui/LotteryResultsContent.h"
 
-#include "app/text/StringTableManager.h"
-#include "display/geom/UIGrid9Manager.h"
+#include <algorithm>
+
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/panel/UIUtil.h"
 #include "features/lottery/IPanelLottery.h"
+#include "features/lottery/ui/LotteryItemMultiLayerMc.h"
+#include "features/lottery/ui/LotteryOneMultiLayerMc.h"
+#include "features/lottery/ui/LotteryResultsItem.h"
+#include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
-#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 
-void LotteryResultsItem::initData(const RewardUiDataPtr& reward) {
-    reward_ = reward;
-    removeChildren(0, -1, true);
-    if (!c_ || !reward) return;
-    if (auto frame = addUIGrid9(c_, {.texture = "white_grid9_0", .width = SIZE, .height = SIZE})) frame->setAlpha(0.25);
-    auto card = ShareSmallUICard::create();
-    card->initNumRewardUiData(reward, c_, true);
-    card->setX(11);
-    card->setY(12);
-    addChild(card);
+namespace {
+PanelTop* topOf(GpuContentDisplayBase* c) { return dynamic_cast<PanelTop*>(c ? c->topPanel() : nullptr); }
+}  // namespace
+
+gpu::DisplayObjectPtr LotteryResultsContent::dimmer() const {
+    auto d = UIUtil::getImage(c_, "black_grid9");
+    if (!d) return nullptr;
+    d->setWidth(w_);
+    d->setHeight(h_);
+    d->setAlpha(0.9);
+    return d;
+}
+
+std::shared_ptr<LotteryItemMultiLayerMc> LotteryResultsContent::cardMovie(const RewardUiDataPtr& r) const {
+    auto item = std::make_shared<LotteryResultsItem>(c_);
+    item->initData(r);
+    auto mc = LotteryItemMultiLayerMc::createPath(c_);
+    mc->keepOnEnd = true;
+    mc->itemSp(item);
+    return mc;
 }
 
 void LotteryResultsContent::clear() {
-    tick_.reset();
-    for (auto& c : cards_) c->dispose();
-    cards_.clear();
-    confirm_.reset();
-    repeat_.reset();
+    for (auto* mc : std::initializer_list<MultiLayerMc*>{one_.get(), ten_.get()})
+        if (mc) {
+            mc->removeFromParent();
+            mc->dispose();
+        }
+    one_.reset();
+    ten_.reset();
+    single_.reset();
     removeChildren(0, -1, true);
 }
 
 void LotteryResultsContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& results, int32_t kind,
                                                 const Settings& s, const std::string& bonusLine) {
     clear();
-    results_ = results;
+    bonus_ = drawScreen_ ? bonusLine : "";
     kind_ = kind;
-    bonus_ = bonusLine;
-    frame_ = 0;
     setTouchable(false);
-    addTopChild(c_, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = 0.9});
-    auto& texts = StringTableManager::instance();
-    const bool one = results.size() == 1;
-    confirm_ = std::dynamic_pointer_cast<UISimpleButton>(
-        addButton(c_, {.text = texts.getValue("UI_CONFIRM_BTN_TXT"), .x = 80,
-                       .y = int32_t(h_) - 720 + (one ? 6 : 36) + 600, .width = 270}));
-    if (confirm_) confirm_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { confirm(); }));
-    if (!one && kind >= 0) {
-        ButtonArgs a{.text = texts.getValue("UI_LOTTERY_AGAIN_TEN_TIME_TXT"), .x = 406, .y = int32_t(h_) - 720 + 36 + 600,
-                     .width = 270};
-        repeat_ = std::dynamic_pointer_cast<UISimpleButton>(kind == IPanelLottery::LOTTERY_CASH ? addCashButton(c_, a)
-                                                                                                 : addButton(c_, a));
-        if (repeat_) {
-            repeat_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { repeat(); }));
-            if (kind == IPanelLottery::LOTTERY_MONEY)
-                repeat_->setEnabled(s.money >= s.tenMoneyPrice && s.tenMoneyCount > 0);
+    if (auto* top = topOf(c_)) top->hide();
+    MultiLayerMcPtr movie;
+    if (results.size() == 1) {
+        one_ = LotteryOneMultiLayerMc::createPath(c_, w_, h_);
+        one_->bg(dimmer());
+        single_ = cardMovie(results[0]);
+        // Centred across and 50 above the middle, by the card's own size.
+        const double size = LotteryResultsItem::SIZE;
+        single_->setX(int32_t((w_ - size) / 2) - LotteryItemMultiLayerMc::CARD_X);
+        single_->setY(int32_t((h_ - size) / 2 - 50) - LotteryItemMultiLayerMc::CARD_Y);
+        one_->itemSp(single_);
+        if (drawScreen_) {
+            one_->extraTxt(bonus_);
+            one_->infoTips(kind);
         }
+        one_->cbConfirm = [this] { confirm(); };
+        movie = one_;
+    } else {
+        ten_ = LotteryTenMultiLayerMc::createPath(c_, w_, h_, confirmBtnDisX_);
+        ten_->bg(dimmer());
+        std::vector<std::shared_ptr<LotteryItemMultiLayerMc>> cards;
+        for (size_t i = 0; i < results.size() && i < size_t(LotteryTenMultiLayerMc::MAX_CARDS); ++i)
+            cards.push_back(cardMovie(results[i]));
+        ten_->itemAry(std::move(cards));
+        if (drawScreen_) {
+            ten_->extraTxt(bonus_);
+            ten_->setInfoTips(kind, s);
+        }
+        ten_->cbConfirm = [this] { confirm(); };
+        ten_->cbRepeat = [this](const char*) { repeat(); };
+        movie = ten_;
     }
-    if (!bonusLine.empty())
-        addText({.text = bonusLine, .fontSize = 20, .color = ColorUtil::green(), .x = int32_t(w_ / 2),
-                 .y = int32_t(h_) - 200, .align = 1});
-    auto e = std::make_shared<GlobalTimerStruct>();
-    e->byRealTime = false;
-    e->frameInterval = 1;
-    e->bLoop = true;
-    tick_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &LotteryResultsContent::onFrame), e);
+    movie->cbFinished(MultiLayerMc::FinishFn(this, &LotteryResultsContent::onMovieFinished));
+    panelTopLayer()->addChild(movie);
 }
 
-void LotteryResultsContent::onFrame() {
-    ++frame_;
-    const bool one = results_.size() == 1;
-    auto place = [&](size_t i, double x, double y) {
-        auto card = std::make_shared<LotteryResultsItem>(c_);
-        card->initData(results_[i]);
-        card->setX(x);
-        card->setY(y);
-        addChild(card);
-        cards_.push_back(card);
-    };
-    if (one) {
-        if (frame_ == ONE_CARD_FRAME) place(0, double(int32_t((w_ - LotteryResultsItem::SIZE) / 2)),
-                                            double(int32_t((h_ - LotteryResultsItem::SIZE) / 2 - 50)));
-    } else {
-        const size_t i = cards_.size();
-        if (i < results_.size() && i < size_t(MAX_CARDS) && frame_ == FIRST_CARD_FRAME + CARD_STEP * int32_t(i)) {
-            const double ox = int32_t((w_ - 1100) / 2 + 110), oy = int32_t((h_ - 360) / 2 - 30);
-            place(i, ox + double(i % PER_ROW) * CARD_GAP, oy + double(i / PER_ROW) * CARD_GAP);
-        }
-    }
-    if (frame_ >= (one ? ONE_END : TEN_END)) {
-        tick_.reset();
-        setTouchable(true);
-        if (cbAniFinished) cbAniFinished();
-    }
+void LotteryResultsContent::onMovieFinished(MultiLayerMc*, const amf::Value&) {
+    setTouchable(true);
+    if (cbAniFinished) cbAniFinished();
+}
+
+bool LotteryResultsContent::playing() const {
+    if (one_) return one_->isPlaying();
+    if (ten_) return ten_->isPlaying();
+    return false;
+}
+
+std::vector<std::shared_ptr<LotteryResultsItem>> LotteryResultsContent::cards() const {
+    std::vector<std::shared_ptr<LotteryResultsItem>> out;
+    if (one_ && one_->itemPlaced() && single_) out.push_back(single_->item());
+    if (ten_)
+        for (const auto& c : ten_->shownCards())
+            if (c) out.push_back(c->item());
+    return out;
+}
+
+std::shared_ptr<UISimpleButton> LotteryResultsContent::repeatButton() const { return ten_ ? ten_->repeatButton() : nullptr; }
+
+std::shared_ptr<UISimpleButton> LotteryResultsContent::confirmButton() const {
+    if (one_) return one_->confirmButton();
+    return ten_ ? ten_->confirmButton() : nullptr;
 }
 
 void LotteryResultsContent::confirm() {
-    if (playing()) return;
+    if (playing() || (!one_ && !ten_)) return;
     clear();
     if (cbHideFinished) cbHideFinished();
+    if (auto* top = topOf(c_)) top->show();
 }
 
 void LotteryResultsContent::repeat() {
-    if (playing() || !repeat_ || !repeat_->enabled()) return;
+    auto button = repeatButton();
+    if (playing() || !button || !button->enabled()) return;
     auto* p = c_ ? c_->panel() : nullptr;
     if (!p) return;
     p->invokeCallback(std::make_shared<DisplayEvent>(kind_ == IPanelLottery::LOTTERY_CASH
@@ -112,6 +136,8 @@ void LotteryResultsContent::repeat() {
 
 void LotteryResultsContent::dispose() {
     clear();
+    cbAniFinished = nullptr;
+    cbHideFinished = nullptr;
     GpuLayerDisplayBase::dispose();
 }
 

@@ -1,8 +1,12 @@
 #include "features/lottery/ui/PanelLottery.h"
 
 #include "app/ui/UIMain.h"
+#include "display/panel/LayerSprite.h"
+#include "display/texture/CommonAtlas.h"
+#include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
-#include "features/lottery/ui/LotteryMerchant.h"
+#include "features/lottery/ui/LotteryCash.h"
+#include "features/lottery/ui/LotteryMoney.h"
 #include "features/lottery/ui/LotteryResultsContent.h"
 #include "screens/top/PanelTop.h"
 
@@ -26,11 +30,7 @@ void LotteryContent::setSize(double w, double h) {
 // The screen's own pictures join the common atlas (buttons, cards, the dimmer).
 void LotteryContent::build() {
     if (built()) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     bgHolder_ = std::make_shared<GpuLayerDisplayBase>();
     panelBottomLayer()->addChild(bgHolder_);
     placePicture();
@@ -39,10 +39,10 @@ void LotteryContent::build() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_CENTER_RIGHT);
     // Both merchants stand 18 below the 1280 x 960 picture's top edge.
     const double y = int32_t((h_ - 960) / 2) + 18;
-    money_ = LotteryMerchant::create(this, false);
+    money_ = LotteryMoney::create(this);
     money_->setY(y);
     addChild(money_);
-    cash_ = LotteryMerchant::create(this, true);
+    cash_ = LotteryCash::create(this);
     cash_->setX(640);
     cash_->setY(y);
     addChild(cash_);
@@ -59,7 +59,7 @@ void LotteryContent::apply() {
     money_->setPaidCounts(s.oneMoneyCount, s.tenMoneyCount);
     cash_->setTenPrice(s.tenCash);
     cash_->setOnePrice(s.oneCash);
-    if (s.cashState) cash_->setFreeState(0, s.cashCd);
+    if (s.cashState) cash_->setFreeState(s.cashCd);
     cash_->setGuarantee(s.guarantee);
 }
 
@@ -112,7 +112,8 @@ void LotteryContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& rew
         results_ = std::make_shared<LotteryResultsContent>(this);
         results_->cbAniFinished = [this] { setTouchable(true); };
         results_->cbHideFinished = [this] {
-            if (results_) results_->removeFromParent();
+            if (resultsRoot_) resultsRoot_->removeFromParent();
+            resultsRoot_.reset();
             if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->show();
             if (auto cb = std::move(guideLotteryResultesHideCb)) {
                 guideLotteryResultesHideCb = nullptr;
@@ -121,7 +122,14 @@ void LotteryContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& rew
         };
     }
     results_->setSize(w_, h_);
-    addChild(results_);
+    // Each showing in a new layer root on the animation layer, as the bag's overlay: the overlay is a layered
+    // widget over the screen's own layers.
+    if (resultsRoot_) resultsRoot_->removeFromParent();
+    results_->removeFromParent();
+    resultsRoot_ = LayerSprite::create();
+    resultsRoot_->addChild(results_);
+    aniLayer()->addChild(resultsRoot_);
+    aniLayer()->setTouchable(true);
     setTouchable(false);
     auto* top = dynamic_cast<PanelTop*>(topPanel());
     LotteryResultsContent::Settings s{store_.tenMoney, store_.tenMoneyCount, top ? top->money() : 0};
@@ -133,7 +141,20 @@ void LotteryContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& rew
 void LotteryContent::dispose() {
     if (results_) results_->dispose();
     if (picture_) picture_->dispose();
+    picture_ = nullptr;
     GpuContentDisplayBase::dispose();
+}
+
+// The UI root calls it when it drops the screen, before or after dispose.
+void LotteryContent::clearPanel() {
+    if (picture_) {
+        picture_->removeFromParent();
+        picture_->dispose();
+        picture_ = nullptr;
+    }
+    TextureManager::instance().clearPath(FOLDER);
+    setTextureComplete(false);
+    setMapPanelToAtlas(nullptr);
 }
 
 PanelLottery::PanelLottery() : content_(std::make_shared<LotteryContent>()) { setContent(content_); }

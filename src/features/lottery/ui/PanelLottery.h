@@ -15,7 +15,8 @@
 
 namespace vt {
 
-class LotteryMerchant;
+class LotteryCash;
+class LotteryMoney;
 class LotteryResultsContent;
 
 class LotteryContent : public GpuContentDisplayBase {
@@ -28,6 +29,8 @@ public:
     void setSize(double w, double h) override;
     void show() override;
     void dispose() override;
+    // The screen's folder and background picture go back, as the UI root drops the screen.
+    void clearPanel();
 
     // The stored settings; each setter keeps its value and hands it to the merchant once it exists.
     struct Store {
@@ -45,8 +48,8 @@ public:
 
     // --- state (tests)
     bool built() const { return static_cast<bool>(money_); }
-    const std::shared_ptr<LotteryMerchant>& money() const { return money_; }
-    const std::shared_ptr<LotteryMerchant>& cash() const { return cash_; }
+    const std::shared_ptr<LotteryMoney>& money() const { return money_; }
+    const std::shared_ptr<LotteryCash>& cash() const { return cash_; }
     const std::shared_ptr<LotteryResultsContent>& results() const { return results_; }
 
 private:
@@ -55,8 +58,10 @@ private:
 
     double w_ = 1280, h_ = 720;
     Store store_;
-    std::shared_ptr<LotteryMerchant> money_, cash_;
+    std::shared_ptr<LotteryMoney> money_;
+    std::shared_ptr<LotteryCash> cash_;
     std::shared_ptr<LotteryResultsContent> results_;
+    gpu::SpritePtr resultsRoot_;  // the layer root of the showing on the animation layer
     std::shared_ptr<GpuLayerDisplayBase> bgHolder_;
     gpu::DisplayObjectPtr picture_;
 };
@@ -99,6 +104,7 @@ public:
         content_->showLotteryResultes(r, kind, bonus);
     }
     void bgImg(const gpu::DisplayObjectPtr& picture) override { content_->bgImg(picture); }
+    void clearPanel() override { content_->clearPanel(); }
     // The tutorial's draws, as if the one-draw buttons were tapped; nothing before the merchants exist.
     void guideBuyCashOneLottery();
     void guideBuyMoenyOneLottery();
