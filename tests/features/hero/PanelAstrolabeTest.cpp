@@ -3,11 +3,14 @@
 // touches, the bonus list's rows and first offset, the back button between the pages, and the cell format.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/astrolabe/ui/AstrolabeCells.h"
@@ -18,6 +21,7 @@
 #include "features/hero/ui/PanelHero.h"
 #include "support/MessageRecorder.h"
 #include "support/ScopedInstall.h"
+#include "support/ShortMotions.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/IRewardTips.h"
@@ -91,6 +95,7 @@ protected:
         }
         own.push_back({"mc_activation_zh-CN", 8, 8});
         putAtlas(AstrolabeContent::FOLDER, "astrolabe.png", own);
+        installShortMotions();
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -101,6 +106,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        UIXmlInfoManager::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -262,8 +268,46 @@ TEST_F(PanelAstrolabeTest, TheDetailOpensOnTheTappedChartAndTurnsItsTabsWithTheP
 
     // Back: the detail to the list.
     content().onBack();
+    step(10);
     EXPECT_TRUE(content().indexShown());
     EXPECT_FALSE(content().detailShown());
+}
+
+// The sub-screen that comes in fades in on a holder of its own and joins the screen at the fade's end, in its
+// place; the back button fades the list in the same way, also from a detail still fading in.
+TEST_F(PanelAstrolabeTest, TheListAndTheDetailSwitchThroughTheCommonFade) {
+    auto charts = fiveCharts();
+    panel->showAstrolabeInfo(charts, {});
+    build();
+    struct Phase {
+        const char* what;
+        std::function<void()> act;
+        bool detailAtEnd;
+    };
+    const Phase phases[] = {
+        {"open a chart", [&] { panel->showAstrolabeDetail(charts[1]); }, true},
+        {"back to the list", [&] { content().onBack(); }, false},
+        {"open, then back before the fade ends", [&] {
+             panel->showAstrolabeDetail(charts[2]);
+             step(2);
+             content().onBack();
+         }, false},
+    };
+    for (const auto& p : phases) {
+        p.act();
+        EXPECT_TRUE(content().fading()) << p.what;
+        EXPECT_FALSE(content().detailShown()) << p.what << ": nothing joins the screen before the fade's end";
+        EXPECT_FALSE(content().indexShown()) << p.what;
+        int frames = 0;
+        for (; frames < 30 && content().fading(); ++frames) step();
+        EXPECT_GT(frames, 3) << p.what << ": the fade takes its frames";
+        EXPECT_FALSE(content().fading()) << p.what;
+        EXPECT_EQ(content().detailShown(), p.detailAtEnd) << p.what;
+        EXPECT_EQ(content().indexShown(), !p.detailAtEnd) << p.what;
+        EXPECT_DOUBLE_EQ(index().y(), 0) << p.what << ": the list stands at the top again";
+    }
+    EXPECT_EQ(detail().x(), 0);
+    EXPECT_EQ(detail().y(), 0);
 }
 
 TEST_F(PanelAstrolabeTest, LightingTheFirstPointPlaysOnceAndShowsTheBustLit) {

@@ -17,6 +17,7 @@
 #include "display/panel/LayerSprite.h"
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
+#include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/ui/HeroBagContent.h"
@@ -38,6 +39,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
 #include "screens/quickbattle/CommonQuickBattle.h"
 #include "screens/quickbattle/CommonQuickBattleItem.h"
 #include "support/BattleArtFiles.h"
@@ -46,9 +48,11 @@
 #include "support/Pixels.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
+#include "support/WidgetImages.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -128,7 +132,9 @@ protected:
         std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"star", 8, 8}, {"small_star", 6, 6},
                                       {"fxbg", 4, 4}, {"fx_bg", 4, 4}, {"lv up", 4, 4}, {"fx_light", 4, 4},
                                       {"lightmask", 4, 4}, {"deco", 4, 4},
-                                      {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4}};
+                                      {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4},
+                                      {"hero_exp_line_bg_grid9", 4, 4}, {"hero_exp_line_bg_grid9_shadow", 4, 4}};
+        for (int i = 1; i <= 3; ++i) common.push_back({"line_x_grid9_0" + std::to_string(i), 4, 4});
         // The skill cards' backgrounds in blue, to be found among the white.
         for (int i = 1; i <= 9; ++i) common.push_back({"gray_white_grid9_0" + std::to_string(i), 4, 4, 0x0000FFFF});
         for (const char* g : {"white_grid9_0", "blue_select_grid9_0", "bg_grid9_0", "item_grid9_0"})
@@ -215,10 +221,13 @@ protected:
     std::shared_ptr<QuickBattleEvent> lastQuickBattle() const {
         return events.got.empty() ? nullptr : std::dynamic_pointer_cast<QuickBattleEvent>(events.got.back());
     }
+    // A touch on the i-th row the grid built, released where it was pressed.
     void tapBagRow(size_t i) {
-        auto& rows = content().bag()->list()->itemList();
+        ASSERT_TRUE(content().bag()->grid());
+        auto rows = content().bag()->grid()->builtRows();
         ASSERT_LT(i, rows.size());
-        content().bag()->onTap(rows[i].get());
+        rows[i]->press(300);
+        rows[i]->release();
     }
 
     std::shared_ptr<PanelHero> panel;
@@ -238,10 +247,126 @@ TEST_F(PanelHeroTest, TheBagShowsOwnedThenFragmentHeroesAndFiltersByType) {
     ASSERT_EQ(content().bag()->shown().size(), 3u);
     EXPECT_EQ(content().bag()->shown()[2]->id, "f");
     content().bag()->selectTab(1);
-    ASSERT_EQ(content().bag()->shown().size(), 2u);
+    ASSERT_EQ(content().bag()->shown().size(), 3u) << "type 1: its owned hero, an empty cell, its fragment hero";
     EXPECT_EQ(content().bag()->shown()[0]->id, "b");
+    EXPECT_FALSE(content().bag()->shown()[1]);
     panel->initHeroListData({a, b}, {f});
     EXPECT_EQ(content().bag()->curTab(), HeroBagContent::TAB_ALL) << "a full refill goes back to all";
+}
+
+// The grid: an empty cell after an odd count of owned heroes, the header in the grid row of the first fragment
+// hero, and that row and every later one 46 lower; a type with fragment heroes alone starts with the header.
+TEST_F(PanelHeroTest, TheFragmentSectionStartsOnAFreshRowUnderItsHeader) {
+    std::vector<HeroUiDataPtr> owned = {hero("a", 9), hero("b", 8), hero("c", 7)};
+    std::vector<HeroUiDataPtr> frags = {hero("f", 1, true), hero("g", 1, true)};
+    for (auto& h : owned) h->heroType = 0;
+    for (auto& h : frags) h->heroType = 2;
+    panel->initHeroListData(owned, frags);
+    build();
+    struct Case {
+        int32_t tab;
+        std::vector<std::string> positions;  // "" for an empty cell
+        int32_t headerRow;                   // -1: no header
+    };
+    const Case cases[] = {{HeroBagContent::TAB_ALL, {"a", "b", "c", "", "f", "g"}, 2},
+                          {0, {"a", "b", "c", ""}, -1},
+                          {2, {"f", "g"}, 0},
+                          {1, {}, -1}};
+    for (const auto& c : cases) {
+        content().bag()->selectTab(c.tab);
+        const auto& grid = *content().bag()->grid();
+        ASSERT_EQ(grid.rows().size(), c.positions.size()) << "tab " << c.tab;
+        for (size_t p = 0; p < c.positions.size(); ++p) {
+            const auto& row = grid.rows()[p];
+            if (c.positions[p].empty()) {
+                EXPECT_FALSE(row) << "tab " << c.tab << ", position " << p << " stays empty";
+                continue;
+            }
+            ASSERT_TRUE(row) << "tab " << c.tab << ", position " << p;
+            EXPECT_EQ(row->hero()->id, c.positions[p]);
+            const bool below = c.headerRow >= 0 && int32_t(p / 2) >= c.headerRow;
+            EXPECT_DOUBLE_EQ(row->x(), 500.0 * double(p % 2)) << "tab " << c.tab << ", position " << p;
+            EXPECT_DOUBLE_EQ(row->y(), 140.0 * double(p / 2) + (below ? 46 : 0)) << "tab " << c.tab << ", position " << p;
+        }
+        ASSERT_EQ(bool(grid.header()), c.headerRow >= 0) << "tab " << c.tab;
+        if (c.headerRow < 0) continue;
+        EXPECT_EQ(grid.header()->text().value_or(""), StringTableManager::instance().getValue("UI_HERO_NONACTIVATED"));
+        EXPECT_NEAR(grid.header()->y(), 140.0 * c.headerRow, 20) << "tab " << c.tab << ": in the first fragment hero's row";
+        EXPECT_EQ(imagesIn(grid)["line_x_grid9_02"], 2) << "a rule on each side";
+    }
+    content().bag()->selectTab(HeroBagContent::TAB_ALL);
+    EXPECT_EQ(imagesIn(*content().bag()->grid()->rows()[0])["hero_exp_line_bg_grid9_shadow"], 1) << "the bar's shadow";
+}
+
+// A touch on a row opens it only while it stays within 5 units of its press, up or down; leaving the row ends
+// it without an action.
+TEST_F(PanelHeroTest, ATouchThatSlidesMoreThanFiveUnitsOpensNothing) {
+    auto engine = headlessEngine(1280, 720);
+    panel->initHeroListData({hero("a", 5), hero("b", 4)}, {});
+    engine->stage().addChild(panel);
+    build();
+    auto row = content().bag()->grid()->builtRows()[0];
+    std::vector<std::string> opened;
+    row->clickItemCb = [&](const HeroUiDataPtr& h) { opened.push_back(h->id); };
+    struct Case {
+        double dy;
+        bool leave, opens;
+    };
+    const Case cases[] = {{0, false, true}, {5, false, true}, {-5, false, true}, {6, false, false},
+                          {-6, false, false}, {2, true, false}};
+    auto& touches = engine->touchProcessor();
+    for (const auto& c : cases) {
+        opened.clear();
+        const auto at = row->panelBottomLayer()->localToGlobal({240, 67});
+        touches.touch(0, gpu::TouchPhase::BEGAN, at.x, at.y);
+        clock->advance(16);
+        touches.touch(0, gpu::TouchPhase::MOVED, at.x, at.y + c.dy / 2);
+        touches.touch(0, gpu::TouchPhase::MOVED, at.x, at.y + c.dy);
+        if (c.leave) touches.touch(0, gpu::TouchPhase::MOVED, at.x, at.y + 400);
+        touches.touch(0, gpu::TouchPhase::ENDED, at.x, at.y + (c.leave ? 400 : c.dy));
+        step(20);
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << "moved " << c.dy << (c.leave ? " and left" : "");
+    }
+}
+
+// Heads load one after another after a build, position p after p x 10 ms; a refresh keeps the rows and the
+// heads they have.
+TEST_F(PanelHeroTest, HeadsLoadOneAfterAnotherAndARefreshKeepsTheRows) {
+    std::vector<HeroUiDataPtr> owned;
+    for (int i = 0; i < 12; ++i) owned.push_back(hero(std::string(1, char('a' + i)), 20 - i));
+    panel->initHeroListData(owned, {});
+    build();
+    content().bag()->selectTab(HeroBagContent::TAB_ALL);
+    auto rows = content().bag()->grid()->builtRows();
+    ASSERT_EQ(rows.size(), 12u);
+    for (const auto& r : rows) EXPECT_FALSE(r->headLoaded()) << "no head in the build's frame";
+    bool partial = false;
+    int frames = 0;
+    for (; frames < 10; ++frames) {
+        step();
+        const double elapsed = 33.0 * (frames + 1);
+        size_t count = 0;
+        for (size_t p = 0; p < rows.size(); ++p) {
+            if (!rows[p]->headLoaded()) continue;
+            ++count;
+            EXPECT_LE(10.0 * double(p), elapsed) << "position " << p << " came before its time";
+            if (p > 0) {
+                EXPECT_TRUE(rows[p - 1]->headLoaded()) << "position " << p << " before the one ahead of it";
+            }
+        }
+        partial = partial || (count > 0 && count < rows.size());
+        if (count == rows.size()) break;
+    }
+    EXPECT_LT(frames, 10) << "every head loads";
+    EXPECT_TRUE(partial) << "the heads come over several frames";
+
+    auto again = hero("c", 30);
+    owned[2] = again;
+    content().bag()->initHeroListData(owned, {}, true);
+    auto kept = content().bag()->grid()->builtRows();
+    EXPECT_EQ(kept, rows) << "a refresh keeps the rows";
+    EXPECT_EQ(kept[2]->hero(), again) << "and an owned row draws its new record";
+    EXPECT_TRUE(kept[2]->headLoaded());
 }
 
 TEST_F(PanelHeroTest, ATapOnAFragmentRowWithEnoughFragmentsAsksToSummon) {
@@ -249,6 +374,22 @@ TEST_F(PanelHeroTest, ATapOnAFragmentRowWithEnoughFragmentsAsksToSummon) {
     ready->curFragment = 10;
     panel->initHeroListData({hero("a", 5)}, {ready, hero("s", 1, true)});
     build();
+    // The ready row's glow pulses, down to nothing and back up; the short row shows its padlock instead.
+    auto rows = content().bag()->grid()->builtRows();
+    auto* readyRow = dynamic_cast<HeroBagFragmentItem*>(rows[1].get());
+    auto* shortRow = dynamic_cast<HeroBagFragmentItem*>(rows[2].get());
+    ASSERT_TRUE(readyRow && shortRow);
+    ASSERT_TRUE(readyRow->pulsing() && readyRow->glow());
+    EXPECT_FALSE(shortRow->pulsing());
+    double low = 1, afterLow = 0;
+    for (int i = 0; i < 25; ++i) {
+        step();
+        const double a = readyRow->glow()->alpha();
+        if (a < low) low = a, afterLow = a;
+        else afterLow = std::max(afterLow, a);
+    }
+    EXPECT_LT(low, 0.05) << "down to nothing";
+    EXPECT_GT(afterLow, 0.1) << "and back up";
     tapBagRow(1);
     EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_CHANGE_FRAGMENT_TO_HERO_CLICK});
     EXPECT_TRUE(content().bagShowing());
@@ -359,6 +500,41 @@ TEST_F(PanelHeroTest, TheDetailSheetShowsAttributesAboveZeroInItsOrder) {
     choose(0);
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_DETAIL_CONTENT) << "a chosen hero opens on its details";
     EXPECT_EQ(content().detail()->cells().size(), 3u);
+}
+
+// The sheet is the one row of a list in a 550 x 530 scroll view; the row is 530 high up to eleven cells (the
+// description counting as one more) and grows by 50 for every two past them.
+TEST_F(PanelHeroTest, TheDetailSheetIsOneListRowAsHighAsItsCellsNeed) {
+    const int32_t sheet[] = {3, 4, 2, 19, 20, 17, 18, 21, 22, 33, 34, 31, 32};
+    auto withCells = [&](int n) {
+        auto h = hero("a", 5);
+        for (int i = 0; i < n; ++i) h->attributes[sheet[i]] = 0.5;
+        h->attributes[36] = 0.5;  // not on the sheet: no cell, no height
+        return h;
+    };
+    const std::pair<int, int32_t> heights[] = {{0, 530}, {3, 530}, {11, 530}, {12, 580}, {13, 580}};
+    for (auto [n, height] : heights) EXPECT_EQ(HeroDetailContent::rowHeight(*withCells(n)), height) << n << " cells";
+
+    panel->initHeroListData({withCells(13)}, {});
+    build();
+    choose(0);
+    step(3);
+    auto& detail = *content().detail();
+    ASSERT_TRUE(detail.list());
+    EXPECT_EQ(detail.list()->itemWidth, HeroDetailContent::VIEW_W);
+    EXPECT_EQ(detail.list()->itemHeight, 580);
+    ASSERT_EQ(detail.list()->itemList().size(), 1u) << "one row for the one hero";
+    EXPECT_EQ(detail.list()->itemList()[0]->rowClassName(), "hero.HeroDetailInfo");
+    EXPECT_EQ(detail.cells().size(), 13u);
+    ASSERT_TRUE(detail.view());
+    const auto window = detail.view()->getBounds(detail.view().get());
+    EXPECT_DOUBLE_EQ(window.width, HeroDetailContent::VIEW_W);
+    EXPECT_DOUBLE_EQ(window.height, HeroDetailContent::VIEW_H);
+    // Another hero: a new list of its own height.
+    auto before = detail.list();
+    detail.initData(withCells(2));
+    EXPECT_NE(detail.list(), before);
+    EXPECT_EQ(detail.list()->itemHeight, 530);
 }
 
 TEST_F(PanelHeroTest, TheStrengthenPreviewEnablesItsButtonByLevelAndMaterials) {
@@ -1137,7 +1313,7 @@ TEST_F(PanelHeroTest, TheTutorialsListHookPutsTheLastHeroOfADesignFirstAndTheMat
     EXPECT_EQ(content().list(), (std::vector<HeroUiDataPtr>{a, b, c}));
     panel->guideShowHeroList("twin");
     EXPECT_EQ(content().list(), (std::vector<HeroUiDataPtr>{c, a, b}));
-    EXPECT_EQ(content().bag()->list()->itemList().size(), 3u);
+    EXPECT_EQ(content().bag()->grid()->builtRows().size(), 3u);
 
     panel->guideShowQuickBattle();  // no strengthen sub-screen yet: nothing
     panel->setTabEnabled(IPanelHero::LEFT_TAB_STRENGTHEN, true);

@@ -6,6 +6,9 @@
 
 #include "app/text/StringTableManager.h"
 #include "features/hero/ui/PanelHero.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
 
@@ -57,35 +60,74 @@ std::vector<HeroDetailContent::Cell> HeroDetailContent::cellsOf(const HeroUiData
     return out;
 }
 
+int32_t HeroDetailContent::rowHeight(const HeroUiData& hero) {
+    const int32_t n = 1 + int32_t(cellsOf(hero).size());
+    return n <= 12 ? 530 : 530 + 50 * ((n - 12 + 1) / 2);
+}
+
+void HeroDetailInfo::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    removeChildren();
+    cells_.clear();
+    auto hero = std::dynamic_pointer_cast<HeroUiData>(data);
+    auto* c = content();
+    if (!hero || !c) return;
+    addText({.text = hero->description, .fontSize = 20, .color = ColorUtil::tips(), .x = 20, .y = 20, .multilineW = 420,
+             .leading = 6, .maxHeight = 180});
+    cells_ = HeroDetailContent::cellsOf(*hero);
+    for (size_t k = 0; k < cells_.size(); ++k) {
+        const double x = 10 + CELL_DX * double(k % 2), y = SHEET_Y + CELL_DY * double(k / 2);
+        addUIGrid3(c, {.texture = "white_bevel_grid9_0", .width = 250, .height = 36, .x = x, .y = y});
+        addTopChild(c, {.texture = cells_[k].icon, .x = x + 4, .y = y + 2});
+        addText({.text = cells_[k].name, .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 44, .y = int32_t(y) + 6});
+        addText({.text = cells_[k].value, .fontSize = 20, .color = ColorUtil::tips(), .x = int32_t(x) + 240, .y = int32_t(y) + 6,
+                 .align = 2});
+    }
+}
+
 std::shared_ptr<HeroDetailContent> HeroDetailContent::create(HeroContent* frame) {
     auto c = std::make_shared<HeroDetailContent>(frame);
     c->build();
     return c;
 }
 
+HeroDetailContent::~HeroDetailContent() = default;
+
 void HeroDetailContent::build() {
     addCommonBg(frame_, {.width = 587, .height = 575});
-    sheet_ = std::make_shared<GpuLayerDisplayBase>();
-    sheet_->setX(20);
-    sheet_->setY(20);
-    addChild(sheet_);
+    holder_->setX(20);
+    holder_->setY(20);
+    panelTopLayer()->addChild(holder_);
 }
 
 void HeroDetailContent::initData(const HeroUiDataPtr& hero) {
-    sheet_->removeChildren();
-    cells_.clear();
+    holder_->removeChildren();
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    view_.reset();
+    list_.reset();
     if (!hero) return;
-    sheet_->addText({.text = hero->description, .fontSize = 20, .color = ColorUtil::tips(), .x = 20, .y = 20,
-                     .multilineW = 420, .leading = 6, .maxHeight = 180});
-    cells_ = cellsOf(*hero);
-    for (size_t k = 0; k < cells_.size(); ++k) {
-        const double x = 10 + CELL_DX * double(k % 2), y = SHEET_Y + CELL_DY * double(k / 2);
-        sheet_->addUIGrid3(frame_, {.texture = "white_bevel_grid9_0", .width = 250, .height = 36, .x = x, .y = y});
-        sheet_->addTopChild(frame_, {.texture = cells_[k].icon, .x = x + 4, .y = y + 2});
-        sheet_->addText({.text = cells_[k].name, .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 44, .y = int32_t(y) + 6});
-        sheet_->addText({.text = cells_[k].value, .fontSize = 20, .color = ColorUtil::tips(), .x = int32_t(x) + 240,
-                         .y = int32_t(y) + 6, .align = 2});
-    }
+    auto data = std::make_shared<ListItemDataList>(std::vector<ListItemDataPtr>{hero});
+    list_ = std::make_shared<ListPanel>(data, ListItemClass::of<HeroDetailInfo>("hero.HeroDetailInfo"),
+                                        frame_ ? frame_->panel() : nullptr, frame_, VIEW_W, rowHeight(*hero), 1, false);
+    list_->loop = false;
+    list_->setSize(VIEW_W, VIEW_H);
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(frame_), VIEW_W, VIEW_H, 1, false);
+    holder_->addChild(view_);
+    list_->showList();
+}
+
+std::vector<HeroDetailContent::Cell> HeroDetailContent::cells() const {
+    if (!list_) return {};
+    for (const auto& row : list_->itemList())
+        if (auto* info = dynamic_cast<HeroDetailInfo*>(row.get())) return info->cells();
+    return {};
+}
+
+void HeroDetailContent::dispose() {
+    if (view_) view_->dispose();
+    if (list_) list_->dispose();
+    GpuLayerDisplayBase::dispose();
 }
 
 }  // namespace vt

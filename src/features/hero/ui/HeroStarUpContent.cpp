@@ -342,9 +342,9 @@ void HeroSkillResultContent::build() {
     addText({.text = text("UI_HERO_STRENGTHEN_GET_SKILL_TXT"), .fontSize = 24, .color = ColorUtil::green(), .x = BG_W / 2,
              .y = 60, .align = 1});
     addUIGrid3(frame_, {.texture = "line_grid9_x_0", .width = BG_W - 80, .height = 4, .x = 40, .y = 100});
-    if (auto ok = std::dynamic_pointer_cast<UISimpleButton>(
-            addButton(frame_, {.text = text("UI_CONFIRM_BTN_TXT"), .x = BG_W / 2 - 90, .y = BG_H - 110, .width = 180})))
-        ok->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onConfirm(); }));
+    confirm_ = std::dynamic_pointer_cast<UISimpleButton>(
+        addButton(frame_, {.text = text("UI_CONFIRM_BTN_TXT"), .x = BG_W / 2 - 90, .y = BG_H - 110, .width = 180}));
+    if (confirm_) confirm_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onConfirm(); }));
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
 }

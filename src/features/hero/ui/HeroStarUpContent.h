@@ -107,6 +107,7 @@ public:
     void showSkills(const std::vector<SkillUiDataPtr>& skills);
     void onConfirm();
     const std::string& skillName() const { return name_; }
+    const std::shared_ptr<UISimpleButton>& confirmButton() const { return confirm_; }
 
 protected:
     void build();
@@ -117,6 +118,7 @@ private:
     int32_t back_;
     HeroUiDataPtr hero_;
     ContinueFn continue_;
+    std::shared_ptr<UISimpleButton> confirm_;
     std::shared_ptr<GpuLayerDisplayBase> dynamic_;
     std::string name_;
 };

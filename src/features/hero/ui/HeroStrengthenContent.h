@@ -42,6 +42,7 @@ public:
 
     // --- what is drawn
     bool maxShown() const { return maxShown_; }
+    const std::shared_ptr<UISimpleButton>& button() const { return button_; }
     // The current and next columns: quality text, then the three attribute figures ("" where none is drawn).
     const std::vector<std::string>& currentColumn() const { return current_; }
     const std::vector<std::string>& nextColumn() const { return next_; }

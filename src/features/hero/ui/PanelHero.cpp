@@ -153,7 +153,7 @@ void HeroContent::onHideRightFinished() {
     auto screen = rightScreen(target);
     if (!screen) return onShowRightFinished(target);
     screen->setX(RIGHT_ENTER_X);
-    screen->setY(RIGHT_Y);
+    screen->setY(rightY());
     screen->setTouchable(false);
     addChild(screen);
     fadeIn_ = UIMotion::play(this, "right_fade_in", screen, RIGHT_MOTION_W, RIGHT_MOTION_H,
@@ -163,7 +163,7 @@ void HeroContent::onHideRightFinished() {
 void HeroContent::onShowRightFinished(int32_t type) {
     if (auto screen = rightScreen(type)) {
         screen->setX(RIGHT_X);
-        screen->setY(RIGHT_Y);
+        screen->setY(rightY());
         screen->setTouchable(true);
         if (!attached(screen)) addChild(screen);
     }
@@ -215,7 +215,7 @@ void HeroContent::show() {
         landRunningChange();
         if (auto current = rightScreen(currentRight()); current && current != starUp_) removeChild(current);
         starUp_->setX(RIGHT_X);
-        starUp_->setY(RIGHT_Y);
+        starUp_->setY(rightY());
         starUp_->setTouchable(true);
         if (!attached(starUp_)) addChild(starUp_);
     } else if (quickBattleShowing()) {
@@ -439,7 +439,7 @@ void HeroContent::onChangeHero(const HeroUiDataPtr& hero) {
     changeType_ = HERO_DETAIL_CONTENT;
     slideLeftIn(info_);
     detail_->setX(RIGHT_ENTER_X);
-    detail_->setY(RIGHT_Y);
+    detail_->setY(rightY());
     detail_->setTouchable(false);
     addChild(detail_);
     fadeIn_ = UIMotion::play(this, "right_fade_in", detail_, RIGHT_MOTION_W, RIGHT_MOTION_H,
@@ -534,7 +534,7 @@ void HeroContent::onMoveChangeHero(const HeroUiDataPtr& hero) {
     if (owned && reborn_) addChild(reborn_);
     if (auto screen = rightScreen(target)) {
         screen->setX(RIGHT_X);
-        screen->setY(RIGHT_Y);
+        screen->setY(rightY());
         screen->setTouchable(true);
         addChild(screen);
     }
@@ -609,7 +609,7 @@ void HeroContent::onClickTopBack() {
         leaving.push_back(UIAnimationUtil::getAniData("left_fade_out", info_, LEFT_OUT_W, LEFT_OUT_H, LEFT_X, LEFT_Y));
     }
     if (auto screen = rightScreen(right))
-        leaving.push_back(UIAnimationUtil::getAniData("right_fade_out", screen, RIGHT_MOTION_W, RIGHT_MOTION_H, RIGHT_X, RIGHT_Y));
+        leaving.push_back(UIAnimationUtil::getAniData("right_fade_out", screen, RIGHT_MOTION_W, RIGHT_MOTION_H, RIGHT_X, rightY()));
     removeChildren();
     if (auto* top = dynamic_cast<ITopBarPanel*>(topPanel())) {
         top->setBackHomeVisible(false);

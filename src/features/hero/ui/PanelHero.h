@@ -5,6 +5,7 @@
 // HeroModule answers, and the module fills it through IPanelHero. Calls aimed at a sub-screen never built do
 // nothing. The right-hand side changes by sliding the leaving sub-screen out and then the new one in; a request
 // during a change lands the running one at once and starts from there.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,12 @@ public:
     static constexpr double BAG_Y = 110, LEFT_X = -30, LEFT_Y = 30, RIGHT_X = 565, RIGHT_Y = 30;
     // Where the sliding sub-screens start from.
     static constexpr double LEFT_ENTER_X = -520, RIGHT_ENTER_X = 1017;
+    // The bottom of the top bar's graphical buttons (97 high at y 16, right of the width - 300) with a gap.
+    static constexpr double TOP_ROW_BOTTOM = 119;
+    // The right-hand sub-screen's y in the frame: RIGHT_Y, lower where the frame stands so high on the screen
+    // (its 660 centred in a 720-high screen) that the sub-screen would meet the top bar's buttons over its
+    // right end.
+    double rightY() const { return std::max(RIGHT_Y, TOP_ROW_BOTTOM - double(int32_t((h_ - 660) / 2))); }
     static constexpr int32_t HELP_TYPE = 2;
 
     HeroContent();

@@ -3,8 +3,8 @@
 #include "app/base/Constant.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/ImageWrapper.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/astrolabe/ui/AstrolabeDetail.h"
 #include "features/hero/astrolabe/ui/AstrolabeIndex.h"
@@ -29,11 +29,7 @@ void AstrolabeContent::setSize(double w, double h) {
 // The panel's atlas has the screen's own pictures; the common atlas (buttons, frames, cards) joins it.
 void AstrolabeContent::build() {
     if (built()) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     index_ = AstrolabeIndex::create(this);
     index_->setSize(w_, h_);
     addChild(index_);
@@ -70,6 +66,7 @@ void AstrolabeContent::clearPanel() {
 }
 
 void AstrolabeContent::dispose() {
+    fade_.cancel();
     if (index_) index_->dispose();
     if (detail_) detail_->dispose();
     hide();
@@ -95,12 +92,29 @@ void AstrolabeContent::addFighting(int32_t fighting) {
 
 void AstrolabeContent::showAstrolabeDetail(const AstrolabeUiDataPtr& chart) {
     if (!built()) return;
+    if (fade_.object() == index_) fade_.cancel();
     if (indexShown()) removeChild(index_);
     if (!detail_) detail_ = AstrolabeDetail::create(this);
+    placeDetail();
+    detail_->showDetailInfo(chart, charts_ ? *charts_ : std::vector<AstrolabeUiDataPtr>{});
+    // A detail already showing (or fading in) only takes the new chart.
+    if (!detailShown() && fade_.object() != detail_) fadeIn(detail_);
+}
+
+void AstrolabeContent::placeDetail() {
     detail_->setX(int32_t((w_ - 1280) / 2));
     detail_->setY(int32_t((h_ - 720) / 2));
-    detail_->showDetailInfo(chart, charts_ ? *charts_ : std::vector<AstrolabeUiDataPtr>{});
-    if (!detailShown()) addChild(detail_);
+}
+
+// The common panel fade on a temporary holder; at its end both sub-screens stand at their places again and the
+// one that faded joins the content.
+void AstrolabeContent::fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& sub) {
+    fade_.fadeIn(this, sub, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& o) {
+        if (!o || isDisposed()) return;
+        if (detail_) placeDetail();
+        if (index_) index_->setY(0);
+        addChild(o);
+    }));
 }
 
 void AstrolabeContent::showAstrolabeIncreaseList(const std::vector<AstrolabeIncreaseUiDataPtr>& bonuses) {
@@ -140,11 +154,11 @@ void AstrolabeContent::guideHeroFavourTabClick() {
 }
 
 void AstrolabeContent::onBack() {
-    if (detailShown()) {
-        removeChild(detail_);
+    if (detailShown() || (detail_ && fade_.object() == detail_)) {
+        fade_.cancel();
+        if (detailShown()) removeChild(detail_);
         if (index_) {
-            index_->setY(0);
-            addChild(index_);
+            fadeIn(index_);
             index_->refreshScrollPanel();
         }
         return;

@@ -2,14 +2,15 @@
 // The astrolabe screen ("PanelAstrolabe"): the facade PanelAstrolabe passes every call to its content root
 // AstrolabeContent, which loads "ui_assets/panel/astrolabe", keeps what the module hands over before the
 // textures are in, and shows either the chart list (AstrolabeIndex) or a chart's detail (AstrolabeDetail). The
-// top bar's back button leads from the detail to the list and from the list home. The sub-screens switch at
-// once, without the common fade.
+// top bar's back button leads from the detail to the list and from the list home. The sub-screen that comes in
+// plays the common panel fade and joins the content at its end.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/hero/astrolabe/IPanelAstrolabe.h"
@@ -29,8 +30,8 @@ public:
     ~AstrolabeContent() override;
 
     void setSize(double w, double h) override;
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void clearPanel();
     void dispose() override;
 
@@ -59,13 +60,17 @@ public:
 
     // --- state (tests)
     bool built() const { return index_ != nullptr; }
+    // On the content (not while fading in).
     bool detailShown() const;
     bool indexShown() const;
+    bool fading() const { return fade_.running(); }
     const std::shared_ptr<AstrolabeIndex>& index() const { return index_; }
     const std::shared_ptr<AstrolabeDetail>& detail() const { return detail_; }
 
 private:
     void build();
+    void placeDetail();
+    void fadeIn(const std::shared_ptr<GpuLayerDisplayBase>& sub);
 
     double w_ = 1280, h_ = 720;
     std::optional<std::vector<AstrolabeUiDataPtr>> charts_;
@@ -75,6 +80,7 @@ private:
     std::shared_ptr<AstrolabeDetail> detail_;
     gpu::SpritePtr bgHolder_ = gpu::Sprite::create();
     std::shared_ptr<ImageWrapper> bg_;
+    FadeSlot fade_;  // last: a fade still running ends before the sub-screens go
 };
 
 class PanelAstrolabe : public GpuDisplayBase, public IPanelAstrolabe {

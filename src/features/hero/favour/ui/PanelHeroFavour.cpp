@@ -3,7 +3,7 @@
 #include "app/base/Constant.h"
 #include "app/ui/UIMain.h"
 #include "display/base/DisplayEvent.h"
-#include "display/texture/UICommonTextureManager.h"
+#include "display/texture/CommonAtlas.h"
 #include "features/hero/favour/HeroFavourModule.h"
 #include "features/hero/favour/ui/FavourListContent.h"
 #include "features/hero/favour/ui/HeroFavourInfo.h"
@@ -45,11 +45,7 @@ void HeroFavourContent::setSize(double w, double h) {
 // The panel's atlas has the screen's own pictures; the common atlas (buttons, frames, icons) joins it.
 void HeroFavourContent::build() {
     if (built()) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     const std::string lang = Constant::CLIENT_CURRENT_LANGUAGE;
     // Centred on a screen larger than the 1280 by 720 design.
     const double dx = int32_t((w_ - 1280) / 2), dy = int32_t((h_ - 720) / 2);
