@@ -349,6 +349,37 @@ TEST_F(PanelEquipTest, TheContentStandsInACentredBoxMovedLeftAndDown) {
     }
 }
 
+// The bag trinket detail's pages and page dots on every UI height, the UI resized under them: below the top bar's
+// buttons over its right end and inside the screen; where the frame already stands below them (a UI taller than
+// 720, as a 960 x 640 window gives) at the frame's top and at full size.
+TEST_F(PanelEquipTest, TheBagTrinketDetailStandsBelowTheTopBarsButtonsInsideTheScreen) {
+    openTrinkets();
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    settle();
+    ASSERT_TRUE(frame().bagDetailShowing());
+    struct Case {
+        double w, h;
+        bool atFrameTop;
+    };
+    for (const auto& k : {Case{1280, 720, false}, Case{1280, 854, true}, Case{1600, 900, true}, Case{1280, 720, false}}) {
+        SCOPED_TRACE(k.h);
+        panel->setSize(k.w, k.h);
+        const auto& d = *frame().bagDetail();
+        const auto top = d.view()->localToGlobal({0, 0});
+        const auto end = d.view()->localToGlobal({TrinketBagDetailContent::PAGE_W, TrinketBagDetailContent::PAGE_H + ScrollPanel::PAGE_NUMBER_HEIGHT});
+        EXPECT_GE(top.y, TrinketContent::TOP_ROW_BOTTOM) << "the pages meet the top bar's buttons";
+        EXPECT_LE(end.y, k.h) << "the page dots run off the bottom edge";
+        EXPECT_LE(end.x, k.w);
+        if (k.atFrameTop) {
+            EXPECT_EQ(d.y(), 0);
+            EXPECT_EQ(d.scaleY(), 1);
+        } else {
+            EXPECT_NEAR(end.y, k.h, 1) << "drawn smaller than the room asks";
+        }
+    }
+}
+
 TEST_F(PanelEquipTest, TheHeroListIsBuilt100MsLaterFromTheListKeptThen) {
     panel->showHeroSelectList({hero("a", 5)}, EquipModule::TAB_TRINKET);
     std::vector<std::shared_ptr<HeroUiData>> seven;
@@ -404,6 +435,34 @@ TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList)
     panel->guideClickBack();
     settle();
     EXPECT_TRUE(content().heroListShowing());
+}
+
+// A touch at a bag cell's middle, as a player taps: a filled cell shows nothing of its own but its card, which
+// takes no touch, and must still open its trinket's page; an empty cell opens nothing.
+TEST_F(PanelEquipTest, ATouchOnAFilledBagCellOpensItsTrinketsPage) {
+    openTrinkets();
+    for (int i = 0; i < 20; ++i) step();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    const auto touchCell = [&](size_t i) {
+        const auto& cells = frame().bag()->list()->itemList();
+        ASSERT_LT(i, cells.size());
+        const double half = TrinketItem::CELL_FRAME / 2.0;
+        const auto mid = cells[i]->panelBottomLayer()->localToGlobal({half, half});
+        touches.touch(0, gpu::TouchPhase::BEGAN, mid.x, mid.y);
+        step();
+        touches.touch(0, gpu::TouchPhase::ENDED, mid.x, mid.y);
+        settle();
+    };
+    touchCell(5);
+    EXPECT_TRUE(frame().bagShowing()) << "an empty cell opens nothing";
+    EXPECT_FALSE(frame().bagDetailShowing());
+    touchCell(1);
+    EXPECT_TRUE(frame().bagDetailShowing()) << "the filled cell took no touch";
+    ASSERT_TRUE(frame().bagDetail()->getUiData());
+    EXPECT_EQ(frame().bagDetail()->getUiData()->id, "b2");
+    panel->removeFromParent();
 }
 
 TEST_F(PanelEquipTest, ABagTrinketAboveTheHerosLevelCannotBeWorn) {
@@ -1362,6 +1421,9 @@ TEST_F(PanelEquipTest, TheBagTrinketDetailSwipesAroundItsPagesFromTheTappedTrink
         return engine->renderer().readBackBuffer();
     };
     const auto& view = *detail.view();
+    // An arrow's share of its 16 x 30 picture: in a 720-high UI the view stands below the top bar's buttons,
+    // drawn smaller.
+    const double arrow = 400 * detail.scaleX() * detail.scaleY();
     auto bmp = frameNow();
     EXPECT_GT(countOf(bmp, {255, 0, 0}, view.localToGlobal({0, 0}), view.localToGlobal({TrinketBagDetailContent::PAGE_W, 70})), 1000)
         << "the bag card's band at the top of the page";
@@ -1369,7 +1431,7 @@ TEST_F(PanelEquipTest, TheBagTrinketDetailSwipesAroundItsPagesFromTheTappedTrink
                rowTo = view.localToGlobal({TrinketBagDetailContent::PAGE_W, TrinketBagDetailContent::PAGE_H + 60});
     EXPECT_GT(countOf(bmp, {255, 255, 0}, rowFrom, rowTo), 5 * 80) << "five page dots below the page";
     EXPECT_GT(countOf(bmp, {0, 0, 255}, view.localToGlobal({-40, 0}), view.localToGlobal({TrinketBagDetailContent::PAGE_W + 40, TrinketBagDetailContent::PAGE_H})),
-              2 * 400)
+              2 * arrow)
         << "an arrow at each side of a middle page";
 
     struct Turn {
@@ -1414,7 +1476,7 @@ TEST_F(PanelEquipTest, TheBagTrinketDetailSwipesAroundItsPagesFromTheTappedTrink
     EXPECT_EQ(countOf(bmp, {0, 0, 255}, view.localToGlobal({-40, 0}), view.localToGlobal({40, TrinketBagDetailContent::PAGE_H})), 0);
     EXPECT_GT(countOf(bmp, {0, 0, 255}, view.localToGlobal({TrinketBagDetailContent::PAGE_W - 40, 0}),
                       view.localToGlobal({TrinketBagDetailContent::PAGE_W + 40, TrinketBagDetailContent::PAGE_H})),
-              400);
+              arrow);
 
     // Dismantle stays open on a trinket the hero cannot wear; both carry the trinket shown.
     swipeBagDetail(touches, -300);

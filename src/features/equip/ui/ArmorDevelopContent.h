@@ -45,6 +45,7 @@ public:
     void armorDevelopSuccess();
     void guideArmorStrengthen() { press(false); }
     bool guideArmorStrengthenEnabled() const;
+    const std::shared_ptr<UISimpleButton>& oneButton() const { return one_; }
     void press(bool automatic);
     void clearPanel() { bg_.dispose(); }
     void dispose() override;

@@ -25,9 +25,13 @@ std::string text(const char* key) { return StringTableManager::instance().getVal
 void TrinketItem::initData(const ListItemDataPtr& data) {
     ListItem::initData(data);
     removeChildren();
+    // The whole cell takes the touch: a row is pressed through its own bottom layer, the one that stands at the
+    // cell, and a filled cell has nothing there but its card, which takes no touch (its tip would answer instead).
+    if (const auto& bottom = panelBottomLayer(); bottom->hitArea().empty())
+        bottom->setHitArea({{0, 0}, {CELL_FRAME, 0}, {CELL_FRAME, CELL_FRAME}, {0, CELL_FRAME}});
     trinket_ = std::dynamic_pointer_cast<TrinketUiData>(data);
     if (!trinket_) {
-        addUIGrid9(content(), {.texture = "item_grid9_0", .width = 98, .height = 98});
+        addUIGrid9(content(), {.texture = "item_grid9_0", .width = CELL_FRAME, .height = CELL_FRAME});
         return;
     }
     // A pooled cell keeps its card and redraws it for the new trinket (the card clears itself first): a page
@@ -128,7 +132,7 @@ void TrinketDetailItem::initData(const ListItemDataPtr& data) {
         card_ = std::make_shared<GpuLayerDisplayBase>();
         addChild(card_);
     }
-    TrinketCard::draw(*card_, content(), trinket_, false);
+    TrinketCard::draw(*card_, content(), trinket_, TrinketCard::Look{.worn = false, .packed = true});
 }
 
 void TrinketDetailItem::dispose() {
@@ -146,15 +150,16 @@ std::shared_ptr<TrinketBagDetailContent> TrinketBagDetailContent::create(EquipCo
 void TrinketBagDetailContent::build() {
     panelBottomLayer()->addChild(holder_);
     auto button = [&](const char* label, int32_t x) {
-        return std::dynamic_pointer_cast<UISimpleButton>(addButton(root_, {.text = text(label), .x = x, .y = PAGE_H - 100, .width = 215}));
+        return std::dynamic_pointer_cast<UISimpleButton>(addButton(root_, {.text = text(label), .x = x, .y = TrinketCard::BUTTONS_Y, .width = 215}));
     };
     wear_ = button("UI_TRINKET_EQUIP_BTN", 30);
     sell_ = button("UI_TRINKET_SELL_BTN", PAGE_W - 245);
     if (wear_) wear_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onWear(); }));
     if (sell_) sell_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onSell(); }));
     warn_ = std::make_shared<GpuLayerDisplayBase>();
+    // Its line between the packed rows and the wear button.
     warn_->addText({.text = text("UI_TRINKET_EQUIP_HERO_LEVEL"), .fontSize = 20, .color = ColorUtil::red(), .x = 137,
-                    .y = PAGE_H - 130, .align = 1});
+                    .y = TrinketCard::BUTTONS_Y - 24, .align = 1});
 }
 
 void TrinketBagDetailContent::initData(const std::vector<TrinketUiDataPtr>& list, const std::shared_ptr<HeroUiData>& hero, int32_t index) {

@@ -22,6 +22,8 @@ class UITextField;
 
 class TrinketItem : public ListItem {
 public:
+    // The empty cell's frame, and the square of a cell that takes its touch.
+    static constexpr int32_t CELL_FRAME = 98;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     const TrinketUiDataPtr& trinket() const { return trinket_; }
@@ -83,6 +85,8 @@ private:
 // reaches the shown trinket's wear level, else a warning) and the dismantle button.
 class TrinketBagDetailContent : public GpuLayerDisplayBase {
 public:
+    const std::shared_ptr<UISimpleButton>& wearButton() const { return wear_; }
+    const std::shared_ptr<UISimpleButton>& sellButton() const { return sell_; }
     static constexpr int32_t PAGE_W = 520, PAGE_H = 580;
     static std::shared_ptr<TrinketBagDetailContent> create(EquipContent* root);
     explicit TrinketBagDetailContent(EquipContent* root) : root_(root) {}

@@ -141,31 +141,40 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
                            on.addText({.text = baseLine(t), .fontSize = 20, .x = WIDTH - 40, .y = 200, .align = 2}).get()})
             if (line) line->setAlpha(alpha);
     }
-    if (look.rows) drawRows(on, root, t, ROWS_Y);
+    if (look.rows) drawRows(on, root, t, look.packed ? PACKED_ROWS_Y : ROWS_Y, look.packed);
 }
 
-void TrinketCard::drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top) {
+namespace {
+// Where a row's icon and texts stand down a row of that height: 4 and 10 down the full row, as far from its middle
+// on a packed one.
+double iconDy(double rowH) { return 4 + (rowH - TrinketCard::ROW_H) / 2; }
+int32_t textDy(double rowH) { return int32_t(10 + (rowH - TrinketCard::ROW_H) / 2); }
+}  // namespace
+
+void TrinketCard::drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top, bool packed) {
     const auto lines = randomLines(t);
+    const int32_t dy = packed ? PACKED_ROW_DY : ROW_DY, h = packed ? PACKED_ROW_H : ROW_H;
     for (int32_t i = 0; i < ROWS; ++i) {
-        const double y = top + ROW_DY * i;
-        on.addUIGrid9(root, {.texture = "white_bevel_grid9_0", .width = WIDTH - 40, .height = 44, .x = 20, .y = y});
+        const double y = top + dy * i;
+        on.addUIGrid9(root, {.texture = "white_bevel_grid9_0", .width = WIDTH - 40, .height = h, .x = 20, .y = y});
         if (size_t(i) >= t.randomAttributes.size()) {
-            on.addText({.text = lines[size_t(i)], .fontSize = 20, .color = ColorUtil::disabled(), .x = WIDTH / 2, .y = int32_t(y) + 10, .align = 1});
+            on.addText({.text = lines[size_t(i)], .fontSize = 20, .color = ColorUtil::disabled(), .x = WIDTH / 2, .y = int32_t(y) + textDy(h),
+                        .align = 1});
             continue;
         }
-        drawRolled(on, root, t.randomAttributes[size_t(i)], 30, y, WIDTH - 40);
+        drawRolled(on, root, t.randomAttributes[size_t(i)], 30, y, WIDTH - 40, h);
     }
 }
 
 void TrinketCard::drawRolled(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const AttributeValue& a, double x, double y,
-                             double right) {
+                             double right, double rowH) {
     for (const auto& r : ROLLED)
         if (r.id == a.type) {
-            on.addTopChild(root, {.texture = r.icon, .x = x, .y = y + 4});
-            on.addText({.text = text(r.label), .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 40, .y = int32_t(y) + 10});
+            on.addTopChild(root, {.texture = r.icon, .x = x, .y = y + iconDy(rowH)});
+            on.addText({.text = text(r.label), .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 40, .y = int32_t(y) + textDy(rowH)});
         }
     on.addNumber({.text = "+" + std::to_string(cut(a.value)), .fontSize = 20, .color = UIUtil::getColor(a.color), .x = int32_t(right),
-                  .y = int32_t(y) + 10, .align = 2});
+                  .y = int32_t(y) + textDy(rowH), .align = 2});
 }
 
 }  // namespace vt

@@ -15,7 +15,11 @@ class GpuLayerDisplayBase;
 
 class TrinketCard {
 public:
-    static constexpr int32_t WIDTH = 520, HEIGHT = 580, ROWS = 6, ROW_DY = 49, ROWS_Y = 250;
+    static constexpr int32_t WIDTH = 520, HEIGHT = 580, ROWS = 6, ROW_DY = 49, ROWS_Y = 250, ROW_H = 44;
+    // The worn and the bag trinket's details carry their two buttons inside the card, at BUTTONS_Y: there the
+    // rolled rows are packed closer, from just under the base row, so that all six, and the bag detail's warning
+    // line above its wear button, end above the buttons (rows at ROW_DY would reach 59 pixels into them).
+    static constexpr int32_t BUTTONS_Y = HEIGHT - 100, PACKED_ROWS_Y = 238, PACKED_ROW_DY = 36, PACKED_ROW_H = 34;
     // The strengthen and transfer screens stand two cards side by side and their row of controls under them.
     static constexpr double BUTTON_ROW_Y = HEIGHT + 10, BUTTON_ROW_MARGIN = 10;
 
@@ -45,16 +49,18 @@ public:
         bool rows = true;
         bool dimBase = false;  // the base row at 20 % (polishing leaves it alone)
         bool state = true;     // the worn or not-worn label at the band's right
+        bool packed = false;   // the rows packed above the card's own buttons
     };
     static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, const Look& look);
     static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn, bool rows = true) {
         draw(on, root, t, Look{.worn = worn, .rows = rows});
     }
-    // One rolled attribute: icon and label from `x` (for the three flat types), the value ending at `right`.
+    // One rolled attribute on a row `rowH` high from `y`: icon and label from `x` (for the three flat types), the
+    // value ending at `right`.
     static void drawRolled(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const AttributeValue& a, double x, double y,
-                           double right);
+                           double right, double rowH = ROW_H);
     // The six rolled rows, the first at `top`.
-    static void drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top);
+    static void drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top, bool packed = false);
 };
 
 }  // namespace vt

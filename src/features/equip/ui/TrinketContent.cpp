@@ -1,5 +1,7 @@
 #include "features/equip/ui/TrinketContent.h"
 
+#include <algorithm>
+
 #include "display/anim/UIAnimationUtil.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIMotion.h"
@@ -14,6 +16,7 @@
 #include "features/equip/ui/TrinketTransferContent.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 namespace vt {
 
@@ -42,6 +45,7 @@ void TrinketContent::build() {
     detail_->registerStrengthenCallback([this](const TrinketUiDataPtr& t) { onStrengthenClick(t); });
     bag_ = TrinketBagContent::create(root_);
     bag_->setX(RIGHT_X);
+    bag_->setY(RIGHT_Y);
     bag_->registerClickItemCallback([this](const TrinketUiDataPtr& t, int32_t i) { onBagTap(t, i); });
     bagDetail_ = TrinketBagDetailContent::create(root_);
     bagDetail_->setX(RIGHT_X);
@@ -215,8 +219,19 @@ void TrinketContent::onTab(int32_t type) {
 void TrinketContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
+    placeBagDetail();
     if (strengthen_) strengthen_->setSize(w, h);
     if (transfer_) transfer_->setSize(w, h);
+}
+
+void TrinketContent::placeBagDetail() {
+    const double frameTop = (root_ ? root_->y() : 0) + y();
+    const double top = std::max(frameTop, TOP_ROW_BOTTOM);
+    bagDetail_->setY(top - frameTop);
+    // The UI is never shorter than 720; the floor only keeps an absurd size from mirroring the view.
+    const double scale = std::clamp((h_ - top) / (TrinketBagDetailContent::PAGE_H + ScrollPanel::PAGE_NUMBER_HEIGHT), 0.5, 1.0);
+    bagDetail_->setScaleX(scale);
+    bagDetail_->setScaleY(scale);
 }
 
 void TrinketContent::ensureTransfer() {

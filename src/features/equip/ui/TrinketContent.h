@@ -34,7 +34,11 @@ class TrinketContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t TRINKET_BAG_CONTENT = 0, TRINKET_BAG_DETAIL_CONTENT = 1, TRINKET_TRANSFER_CONTENT = 2,
                              TRINKET_STRENGTHEN_CONTENT = 3;
-    static constexpr double DETAIL_X = 130, RIGHT_X = 669, POLISH_X = 146, INFO_X = -110;
+    // The hero column stands 40 left of the frame (its slot tabs in the window, left of the worn trinket
+    // detail); the bag is lowered below the top bar's graphical buttons (97 high at y 16) over its right end.
+    static constexpr double DETAIL_X = 130, RIGHT_X = 669, RIGHT_Y = 56, POLISH_X = 146, INFO_X = -40;
+    // The bottom of those buttons with a gap, on the screen.
+    static constexpr double TOP_ROW_BOTTOM = 119;
 
     static std::shared_ptr<TrinketContent> create(EquipContent* root);
     explicit TrinketContent(EquipContent* root) : root_(root) {}
@@ -83,6 +87,10 @@ public:
 
 private:
     void build();
+    // The bag trinket detail stands at the frame's top where that is below the top bar's buttons (a UI taller
+    // than 720), else just below them, drawn smaller where its pages and page dots would then run off the
+    // bottom edge.
+    void placeBagDetail();
     TrinketUiDataPtr wornOf(int32_t type) const;
     // The right-column swap to what changeType_ names when the slide-out ends.
     void showRight();

@@ -22,7 +22,7 @@ std::shared_ptr<TrinketDetailContent> TrinketDetailContent::create(EquipContent*
 void TrinketDetailContent::build() {
     card_ = std::make_shared<GpuLayerDisplayBase>();
     buttons_ = std::make_shared<GpuLayerDisplayBase>();
-    buttons_->setY(TrinketCard::HEIGHT - 100);
+    buttons_->setY(TrinketCard::BUTTONS_Y);
     addChild(card_);
     addChild(buttons_);
 }
@@ -41,7 +41,7 @@ void TrinketDetailContent::initData(const TrinketUiDataPtr& trinket, const std::
         btnType_ = -1;
         return;
     }
-    TrinketCard::draw(*card_, root_, trinket_, true);
+    TrinketCard::draw(*card_, root_, trinket_, TrinketCard::Look{.worn = true, .packed = true});
     setBtnType(TYPE_TACK_OFF);
 }
 

@@ -29,6 +29,7 @@ public:
     int32_t btnType() const { return btnType_; }
     bool firstEnabled() const;
     const std::shared_ptr<UISimpleButton>& firstButton() const { return first_; }
+    const std::shared_ptr<UISimpleButton>& secondButton() const { return second_; }
     void press(int32_t which);
     void dispose() override;
 

@@ -18,7 +18,8 @@ std::shared_ptr<TrinketHeroInfoContent> TrinketHeroInfoContent::create(EquipCont
 }
 
 void TrinketHeroInfoContent::build() {
-    addCommonBg(root_, {.width = 250, .height = 560, .x = 110});
+    // One column under the tabs and the card below them, ending before the worn trinket detail.
+    addCommonBg(root_, {.width = 130, .height = 575, .x = -5});
     for (int32_t i = 0; i < 4; ++i) {
         auto tab = UILeftTab::create(root_, std::to_string(i), TAB_H, 120);
         tab->setInfo("trinket_txt_" + std::to_string(i), "");
@@ -56,8 +57,8 @@ void TrinketHeroInfoContent::initData(const std::shared_ptr<HeroUiData>& hero, b
     }
     card_ = ShareSmallUICard::create();
     card_->initSmallHeroUiData(hero_, root_);
-    card_->setX(175);
-    card_->setY(40);
+    card_->setX(0);
+    card_->setY(CARD_Y);
     addChild(card_);
     for (int32_t t = 0; t < 4; ++t) refreshTrinketTips(t);
 }

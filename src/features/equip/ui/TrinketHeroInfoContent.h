@@ -25,6 +25,8 @@ class TabMarker;
 class TrinketHeroInfoContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t TAB_H = 109, TAB_DY = 106;
+    // Below the fourth tab.
+    static constexpr int32_t CARD_Y = 20 + 4 * TAB_DY + 6;
     static std::shared_ptr<TrinketHeroInfoContent> create(EquipContent* root);
     explicit TrinketHeroInfoContent(EquipContent* root);
     ~TrinketHeroInfoContent() override;

@@ -23,6 +23,7 @@ class UITextField;
 
 class TrinketPolishDetailContent : public GpuLayerDisplayBase {
 public:
+    const std::shared_ptr<UISimpleButton>& button() const { return button_; }
     static constexpr std::array<int32_t, 15> WAITS = {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 5};
     static constexpr int32_t END_WAIT = 4;
     static constexpr double FRAME_X = 34, FRAME_Y = 245, FRAME_DY = 49;
