@@ -21,6 +21,7 @@
 #include "model/tables/HeroContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/tables/VipContainer.h"
+#include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "screens/getbonus/PanelCommonGetBonus.h"
@@ -55,9 +56,17 @@ std::vector<RewardUiDataPtr> designRewardViews(const std::vector<std::shared_ptr
     return out;
 }
 
+// The arena table's values for the player state of the data model.
+struct ArenaRules : ArenaRulesLink {
+    int32_t freeChallengeAmount() override { return options()->freeChallengeAmount; }
+};
+
 }  // namespace
 
-void ArenaModule::initDesignData() { ArenaContainer::registerClassAliases(); }
+void ArenaModule::initDesignData() {
+    ArenaContainer::registerClassAliases();
+    ArenaRulesLink::install(std::make_shared<ArenaRules>());
+}
 
 void ArenaModule::initNetwork() {
     registerArenaMessageClasses();

@@ -1,5 +1,5 @@
-// The arena fight's settlement across a re-login, the day's challenges and the arena wins it counts, and the
-// artifact-trial rank's start value.
+// The arena fight's settlement across a re-login, the day's challenges and the arena wins it counts, the cap of
+// the free challenges, and the artifact-trial rank's start value.
 #include <gtest/gtest.h>
 
 #include "app/main/BaseModule.h"
@@ -10,6 +10,7 @@
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
+#include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "support/PeerLink.h"
@@ -32,6 +33,7 @@ protected:
         arena.reset();
         FightModule::instance()->resetForTests();
         DesignInstance<ArenaContainer>::resetForTests();
+        ArenaRulesLink::install(nullptr);
         UserManager::instance().resetForTests();
         BaseModule::resetForTests();
         GameMain::resetForTests();
@@ -116,4 +118,31 @@ TEST_F(ArenaModuleTest, EachChallengeGrantCountsTowardsTheDaysChallengesAndARefu
 
 TEST_F(ArenaModuleTest, NoArtifactRankIsKnownBeforeALogin) {
     EXPECT_EQ(RankModule::instance()->artifactBattleRank, -1);
+}
+
+TEST_F(ArenaModuleTest, AGainThatMayNotGoOverTheFreeChallengesStopsAtTheTablesAmount) {
+    auto table = std::make_shared<ArenaContainer>();
+    table->options = std::make_shared<ArenaOptions>();
+    table->options->freeChallengeAmount = 5;
+    DesignInstance<ArenaContainer>::take(table);
+    struct Case {
+        int32_t before, count;
+        bool overtop, accepted;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {4, 3, false, true, 5},    // capped at the free amount
+        {2, 2, false, true, 4},    // below it: in full
+        {5, 1, false, true, 5},    // at it: nothing more
+        {7, 1, false, true, 7},    // above it (bought): kept
+        {4, 3, true, true, 7},     // a granted reward goes over it
+        {0, -1, false, false, 0},  // never below 0
+        {3, -2, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        UserArena a;
+        a.challengeRemainCount = c.before;
+        EXPECT_EQ(a.changeChallengeRemainCount(c.count, c.overtop), c.accepted) << c.before << " + " << c.count;
+        EXPECT_EQ(a.challengeRemainCount, c.after) << c.before << " + " << c.count << (c.overtop ? " overtop" : "");
+    }
 }

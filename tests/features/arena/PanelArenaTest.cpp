@@ -16,6 +16,7 @@
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
 #include "support/TouchGestures.h"
+#include "support/WidgetImages.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -42,6 +43,13 @@ ArenaBonusUiDataPtr milestone(int32_t index, bool received, int32_t best) {
     return b;
 }
 
+std::vector<Region> arenaRegions() {
+    std::vector<Region> r = {{"arena_panel_texture", 40, 40, 0x00FF00FF}, {"arena_my_rank", 8, 8},
+                             {"arena_title_txt", 8, 8}, {"arena_report_gray", 8, 8}};
+    for (int i = 1; i <= 9; ++i) r.push_back({"arena_report_arrow_grid9_0" + std::to_string(i), 4, 4});
+    return r;
+}
+
 class PanelArenaTest : public ScreenFixture<PanelArena> {
 protected:
     void SetUp() override {
@@ -49,8 +57,9 @@ protected:
         installArenaScreen();
         // The card image is pure green, so a drawn card shows where it stands.
         putAtlas(ArenaContent::FOLDER, "arena.png",
-                 {{"arena_panel_texture", 40, 40, 0x00FF00FF}, {"arena_my_rank", 8, 8}, {"arena_title_txt", 8, 8}});
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}};
+                 arenaRegions());
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"line_grid9_x", 8, 4}};
+        for (int i = 1; i <= 3; ++i) common.push_back({"line_grid9_x_0" + std::to_string(i), 4, 4});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                               "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
@@ -201,6 +210,22 @@ TEST_F(PanelArenaTest, ReportRowsTellTheAgeAndThePlaceChange) {
     panel->showAreanReport({});
     EXPECT_TRUE(content().reportView().rows().empty());
     EXPECT_TRUE(content().reportView().noReportShown());
+}
+
+TEST_F(PanelArenaTest, EveryReportRowHasItsArrowStripAndNameDividerAndOnlyLaterRowsTheLineOnTop) {
+    load();
+    auto report = std::make_shared<ArenaReportUiData>();
+    report->userData = rival(20);
+    panel->showAreanReport({report, report, report});
+    const auto& rows = content().reportView().rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto images = imagesIn(*rows[i]);
+        EXPECT_EQ(images["arena_report_arrow_grid9_05"], 1) << "row " << i << ": the arrow strip";
+        EXPECT_EQ(images["line_grid9_x_02"], 1) << "row " << i << ": the divider under the opponent's name";
+        EXPECT_EQ(images["line_grid9_x"], i > 0 ? 1 : 0) << "row " << i << ": the line along the top";
+        EXPECT_EQ(images["arena_report_gray"], 1) << "row " << i;
+    }
 }
 
 TEST_F(PanelArenaTest, MilestonesOpenAtThePageOfTheFirstUnclaimedAndOfferEveryReachedClaim) {

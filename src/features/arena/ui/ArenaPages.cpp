@@ -202,12 +202,17 @@ void ArenaReportItem::initData(const ArenaReportUiDataPtr& d, int32_t index) {
     data_ = d;
     addBottomChild(content_, {.texture = "Dummy", .width = 940, .height = 105, .alpha = 0});
     divider_ = index > 0;
-    if (divider_) addUIGrid9(content_, {.texture = "line_grid9_x_0", .width = 988, .height = 4, .x = 0, .y = 0});
+    if (divider_) addBottomChild(content_, {.texture = "line_grid9_x", .x = 0, .y = 0, .width = 988});
     addDummy(content_, {.x = 0, .y = 0, .width = 940, .height = 105,
                         .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onTap(); })});
     if (!d || !d->userData) return;
     addTopChild(content_, {.texture = d->isWin ? "mini_win" : "mini_lose", .x = 10, .y = 20});
+    // The row's frame: the arrow strip under the place and the age, the plate under the opponent, a divider
+    // under the opponent's name.
+    if (auto strip = addUIGrid9(content_, {.texture = "arena_report_arrow_grid9_0", .width = 520, .height = 86, .x = 110, .y = 10}))
+        strip->setAlpha(0.6);
     addBottomChild(content_, {.texture = "arena_report_gray", .x = 120, .y = 10});
+    addUIGrid3(content_, {.texture = "line_grid9_x_0", .width = 200, .height = 4, .x = 755, .y = 50});
     addText({.text = text("UI_ARENA_REPORT_ENEMY_TXT"), .fontSize = 20, .color = ColorUtil::gray(), .x = 560, .y = 12});
     if (d->rankChange != 0) {
         const bool up = d->rankChange > 0;

@@ -16,7 +16,9 @@ namespace vt {
 
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
-constexpr double CARDS_X = 440, CARDS_Y = 90;
+// The first card starts below the top bar's graphical back button (97 high at y 16) that stands over the
+// cards' right end.
+constexpr double CARDS_X = 440, CARDS_Y = 120;
 const ColorSet RED{0xFF5050, 0xFF5050, 0xFF2020, 0xFF2020};
 
 std::shared_ptr<UISimpleButton> asButton(const gpu::DisplayObjectPtr& o) { return std::dynamic_pointer_cast<UISimpleButton>(o); }

@@ -62,6 +62,7 @@ public:
     // --- state (tests)
     const std::vector<std::shared_ptr<ArenaUserItem>>& cards() const { return cards_; }
     const std::shared_ptr<UISimpleButton>& refreshButton() const { return refresh_; }
+    const std::shared_ptr<UISimpleButton>& lineUpButton() const { return tactical_; }
     const std::shared_ptr<UISimpleButton>& reportButton() const { return report_; }
     const std::shared_ptr<UITextField>& countdownText() const { return countdownTxt_; }
     const std::shared_ptr<UITextField>& counterText() const { return counter_; }

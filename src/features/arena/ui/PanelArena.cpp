@@ -4,8 +4,8 @@
 #include "app/ui/UIMain.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/LayerSprite.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/arena/ui/ArenaPages.h"
 #include "features/arena/ui/ArenaUser.h"
 #include "features/arena/ui/ArenaUserDetail.h"
@@ -34,11 +34,7 @@ void ArenaContent::setSize(double w, double h) {
 
 // The views draw from the arena folder and the common textures; before the folder is in, the common ones.
 void ArenaContent::ensureAtlas() {
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
 }
 
 ArenaUser& ArenaContent::userView() {
@@ -81,7 +77,8 @@ void ArenaContent::onLoaded() {
     showOnly(user_, "arena_title_txt", false);
     if (!row_) {
         row_ = std::make_shared<GpuLayerDisplayBase>();
-        if (auto bar = row_->addUIGrid9(this, {.texture = "white_grid9_0", .width = 565, .height = 74})) {
+        // The bar holds the buttons whole (their skins are 87 high).
+        if (auto bar = row_->addUIGrid9(this, {.texture = "white_grid9_0", .width = 565, .height = 94, .y = -5})) {
             bar->setColor(ColorUtil::pureBlack());
             bar->setAlpha(0.5);
         }
@@ -96,7 +93,8 @@ void ArenaContent::onLoaded() {
             if (b && std::string(event) == IPanelArena::EVENT_BONUS_CLICK) bonusBtn_ = b;
             x += 185;
         }
-        row_->setX(w_ - 580);
+        // Ends left of the top bar's back button (graphical, at the width - 140, slanted to the width - 166).
+        row_->setX(w_ - 740);
         row_->setY(5);
     }
     if (bonusBtn_) bonusBtn_->setTips(bonusTips_);

@@ -57,6 +57,8 @@ public:
     int32_t currentView() const { return current_; }
     bool detailShown() const;
     const std::shared_ptr<ArenaUserDetail>& detail() const { return detail_; }
+    // The ladder page once made (null before; userView makes it).
+    const std::shared_ptr<ArenaUser>& ladder() const { return user_; }
     const std::shared_ptr<UISimpleButton>& bonusButton() const { return bonusBtn_; }
     const std::shared_ptr<GpuLayerDisplayBase>& buttonRow() const { return row_; }
     bool reportTips() const { return reportTips_; }

@@ -6,8 +6,8 @@
 #include "app/ui/UIMain.h"
 #include "display/panel/LayerSprite.h"
 #include "display/text/UITextField.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/arena/ui/RankItems.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
@@ -171,11 +171,7 @@ void RankContent::setSize(double w, double h) {
 
 // The widgets draw from the rank folder and the common textures; before the folder is in, the common ones.
 void RankContent::ensureAtlas() {
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
 }
 
 RankList& RankContent::listArea() {

@@ -3,8 +3,8 @@
 #include "app/base/Constant.h"
 #include "app/ui/UIMain.h"
 #include "display/panel/LayerSprite.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/arena/ui/ResRobPoints.h"
 #include "features/arena/ui/ResRobReports.h"
 #include "features/arena/ui/ResRobResult.h"
@@ -28,12 +28,7 @@ void ResRobContent::setSize(double w, double h) {
 
 // The views draw from the resource-war folder and the common textures; before the folder is in, the common ones.
 void ResRobContent::ensureAtlas() {
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    for (const auto& m : {mapPanelToAtlas(), resAtlas_})
-        if (m)
-            for (const auto& [k, v] : *m) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this, {resAtlas_});
 }
 
 void ResRobContent::mapAtlas(const TextureMapPtr& map) {

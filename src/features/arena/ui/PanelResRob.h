@@ -66,6 +66,8 @@ public:
     bool resultFading() const { return resultFade_.running(); }
     bool takesTouches() const { return gpu::Sprite::touchable(); }
     const std::shared_ptr<UIPropNum>& breadCounter() const { return bread_; }
+    // The own point's view once made (null before; mySelfPoint makes it).
+    const std::shared_ptr<MySelfResPoint>& ownPoint() const { return my_; }
     double uiWidth() const { return w_; }
     double uiHeight() const { return h_; }
 

@@ -214,7 +214,8 @@ void MySelfResPoint::setTeamAry(int32_t row, const std::vector<std::shared_ptr<H
     fighting_[size_t(row)] = static_cast<int32_t>(std::min<int64_t>(sum, 2'000'000'000));
     layer->addNumber({.text = std::to_string(fighting_[size_t(row)]), .fontSize = 24, .x = 868, .y = int32_t(138 + ROW_GAP * row), .align = 2});
     const ButtonArgs a{.text = text("UI_RES_ROB_TACTICAL_BTN"), .x = 883, .y = int32_t(107 + ROW_GAP * row), .width = 200, .height = 70};
-    if (auto b = asButton(layer->addButton(content_, a)))
+    team_[size_t(row)] = asButton(layer->addButton(content_, a));
+    if (const auto& b = team_[size_t(row)])
         b->registerClickBtnCallback(ButtonFn([this, row](const amf::Value&) {
             raiseTeam(IPanelResRob::EVENT_PANEL_RES_ROB_TACTICAL_CLICK, row);
         }));

@@ -100,6 +100,10 @@ public:
     const std::shared_ptr<UISimpleButton>& searchButton() const { return search_; }
     const std::shared_ptr<UISimpleButton>& upgradeButton() const { return upgrade_; }
     const std::shared_ptr<UISimpleButton>& fightInfoButton() const { return fightInfo_; }
+    // The line-up button of a team row, once the row has been given its heroes.
+    std::shared_ptr<UISimpleButton> teamButton(int32_t row) const {
+        return row >= 0 && row < 3 ? team_[size_t(row)] : nullptr;
+    }
     const std::shared_ptr<UITextField>& accumulateText() const { return accumTime_; }
     const std::shared_ptr<UITextField>& countdownText() const { return countdown_; }
     const std::shared_ptr<UITextField>& fightInfoBadge() const { return badgeText_; }
@@ -114,6 +118,7 @@ private:
     void build();
 
     std::shared_ptr<UISimpleButton> collect_, upgrade_, fightInfo_, search_;
+    std::array<std::shared_ptr<UISimpleButton>, 3> team_;
     std::shared_ptr<UITextField> accumTime_, countdown_, badgeText_, tipText_;
     std::shared_ptr<GpuLayerDisplayBase> badge_, tip_;
     std::shared_ptr<UIPropNum> cost_;
