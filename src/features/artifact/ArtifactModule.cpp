@@ -197,7 +197,10 @@ std::vector<HeroUiDataPtr> ArtifactModule::heroSelectList(User& u) {
         if (!h) continue;
         auto d = heroes->readHeroData(h->dataId.value_or(""));
         if (!d || d->artifactId.empty()) continue;
-        if (auto v = h->readUiData()) out.push_back(v);
+        if (auto v = h->readUiData()) {
+            if (v->artifact && !v->artifact->isActivation) v->artifact->isCanActivation = canActivate(*v, u.money());
+            out.push_back(v);
+        }
     }
     // The rule puts the first ahead at an equal fighting number too; its strict form keeps such heroes in the
     // order they were listed.
@@ -206,6 +209,24 @@ std::vector<HeroUiDataPtr> ArtifactModule::heroSelectList(User& u) {
         return a->fighting > b->fighting;
     });
     return out;
+}
+
+bool ArtifactModule::canActivate(const HeroUiData& hero, double money) {
+    const auto& cond = hero.artifact ? hero.artifact->activationCondition : nullptr;
+    if (!cond) return false;
+    double cost = 0;
+    for (const auto& c : cond->consumeList)
+        if (c && c->type == Constant::ITEM_TYPE_CURRENCY_MONEY) {
+            cost = c->designAmount;
+            break;
+        }
+    return hero.quality >= HeroContainer::instance()->readQuality(cond->strengthenLevel) && hero.star >= cond->starLevel &&
+           money >= cost;
+}
+
+double ArtifactModule::unsealProgress(const User& u) {
+    const auto* unseal = tables()->unseal();
+    return unseal && unseal->needExp > 0 ? double(u.unsealExp) / unseal->needExp : 1.0;
 }
 
 RuneHoleList ArtifactModule::runeHoleList(User& u, const Artifact& artifact) {
@@ -284,7 +305,11 @@ void ArtifactModule::showPanel() {
         return;
     }
     UIMain::instance()->showPanel(IPanelArtifact::ID, true);
-    showHeroList();
+    // The feature opens on its unseal view until the player has charged it full; the view's charge button
+    // asks for the unseal, and its full bar leads on to the hero list. The tutorial's artifact lesson points at
+    // the list's first hero and its activation, so under the tutorial's shield the list shows at once.
+    if (unsealProgress(*u) < 1 && !UIMain::instance()->guideMode()) showUnseal();
+    else showHeroList();
 }
 
 void ArtifactModule::showHeroList() {
@@ -337,14 +362,17 @@ void ArtifactModule::onUnseal(const std::shared_ptr<SArtifactUnsealResponse>& ms
     if (!u) return;
     if (msg->consume) u->consume(*msg->consume, "ARTIFACT_UNSEAL");
     u->unsealExp = msg->totalExp;
+    showUnseal();
+}
+
+void ArtifactModule::showUnseal() {
+    auto* u = player();
     const auto* unseal = tables()->unseal();
-    if (!unseal) return;
+    if (!u || !unseal) return;
     auto items = unseal->unsealItem ? costList({unseal->unsealItem}) : RewardUiDataList{};
-    // A table without a bar counts as full.
-    const double progress = unseal->needExp > 0 ? double(u->unsealExp) / unseal->needExp : 1.0;
     if (auto* p = panel()) {
         p->setItemNum(items);
-        p->showArtifactOpen(progress, items.empty() ? nullptr : items.front());
+        p->showArtifactOpen(unsealProgress(*u), items.empty() ? nullptr : items.front());
     }
 }
 

@@ -56,12 +56,18 @@ public:
     void initNetwork() override;
     void initUICallback() override;
 
-    // Opens the screen on the hero list; below the feature's level it says so and opens nothing.
+    // Opens the screen: on the unseal view while the feature is not charged to its full bar, else on the hero
+    // list; below the feature's level it says so and opens nothing.
     void showPanel();
 
     // The views the screens draw, for the player of the session.
-    // Every owned hero whose design names an artifact, by level, then fighting, higher first.
+    // Every owned hero whose design names an artifact, by level, then fighting, higher first; an artifact not
+    // yet activated is marked can-activate when the hero and the player's money meet its condition.
     static std::vector<HeroUiDataPtr> heroSelectList(User& u);
+    // What the activation button asks: the quality of the condition's strengthen step, its stars and the money.
+    static bool canActivate(const HeroUiData& hero, double money);
+    // The unseal bar's fraction: the player's charge over the table's full bar (a table without a bar is full).
+    static double unsealProgress(const User& u);
     // One view per hole of the hero's artifact, in hole order.
     static RuneHoleList runeHoleList(User& u, const Artifact& artifact);
     // The owned runes that fit hole `hole` of the artifact: level higher first, then design id.
@@ -88,6 +94,7 @@ public:
 private:
     IPanelArtifact* panel() const;
     void showHeroList();
+    void showUnseal();
     void showDetail();
     void showStrengthenView();
     void showAdvancedView(const HeroUiDataPtr& hero);

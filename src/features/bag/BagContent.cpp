@@ -2,6 +2,7 @@
 
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
+#include "display/panel/LayerSprite.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/bag/BagItemDetail.h"
 #include "features/bag/BagList.h"
@@ -146,14 +147,29 @@ bool BagContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& views) 
         if (!lottery_) return false;
         lottery_->setSize(w_, h_);
         lottery_->cbAniFinished = Fn<void()>(this, &BagContent::onLotteryAniFinished);
+        lottery_->cbHideFinished = Fn<void()>(this, &BagContent::onLotteryHideFinished);
     }
-    if (auto d = lottery_->display()) aniLayer()->addChild(d);
+    // Each showing in a new layer root on the animation layer: the overlay is a layered widget.
+    if (auto d = lottery_->display()) {
+        if (lotteryRoot_) lotteryRoot_->removeFromParent();
+        d->removeFromParent();
+        lotteryRoot_ = LayerSprite::create();
+        lotteryRoot_->addChild(d);
+        aniLayer()->addChild(lotteryRoot_);
+    }
     setTouchable(false);
     lottery_->showLotteryResultes(views);
     return true;
 }
 
 void BagContent::onLotteryAniFinished() { setTouchable(true); }
+
+// Closed, the overlay gives the bag its top bar back.
+void BagContent::onLotteryHideFinished() {
+    if (lotteryRoot_) lotteryRoot_->removeFromParent();
+    lotteryRoot_.reset();
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->show();
+}
 
 void BagContent::dispose() {
     dropBlocks();

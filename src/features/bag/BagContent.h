@@ -56,6 +56,7 @@ private:
     void onClickItem(const RewardUiDataPtr& entry);
     void onBack();
     void onLotteryAniFinished();
+    void onLotteryHideFinished();
 
     double w_ = 1280, h_ = 720;
     std::vector<TabUiDataPtr> tabData_;
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<BagList> list_;
     std::shared_ptr<BagItemDetail> detail_;
     std::shared_ptr<ILotteryBagResults> lottery_;
+    gpu::SpritePtr lotteryRoot_;  // the layer root of the showing on the animation layer
 };
 
 }  // namespace vt

@@ -213,9 +213,20 @@ void HomeModule::loadAvatar() {
     }
 }
 
+// The fighting-power ranking's key follows the activity's end, written after the tutorial's rules (which close
+// it) on every home: the first one, whose tutorial refresh waits for the avatar, as every later one. The top bar
+// has no place for the key, so nothing shows either way.
+void HomeModule::refreshFightingRankBtn() {
+    auto home = panel();
+    if (!home) return;
+    home->setBtnVisible(HomeKeys::FIGHTING_RANK, !HomeFeatureLink::get().fightingPowerIsoverdue());
+    home->refreshBtn();
+}
+
 void HomeModule::finishAvatar() {
     UIMain::instance()->hideLoading();
     refreshGuide();
+    refreshFightingRankBtn();
     openPanel();
     auto& link = HomeFeatureLink::get();
     link.hideScene();
@@ -234,9 +245,7 @@ void HomeModule::refreshHome() {
     auto& link = HomeFeatureLink::get();
     link.refreshHomeBtnTips();
     link.refreshFriendsTips();
-    const bool overdue = link.fightingPowerIsoverdue();
-    home->setBtnVisible(HomeKeys::FIGHTING_RANK, !overdue);
-    home->refreshBtn();
+    refreshFightingRankBtn();
     MainModule::instance()->refreshFighting();
     if (noticeDue()) return;
     if (!UIMain::instance()->guideMode()) showMarquee();

@@ -88,6 +88,8 @@ public:
     void showPanel();
     void refreshHome();
     void refreshGuide();
+    // Key 106 by the fighting-power activity's end, after the tutorial's rules.
+    void refreshFightingRankBtn();
     void refreshLoginBonusBtn();
     void refreshHomeBtn(int32_t key, bool visible);
 

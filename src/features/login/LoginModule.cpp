@@ -582,8 +582,11 @@ void LoginModule::onConnected(const net::SocketEvent&) {
 void LoginModule::onClosed(const net::SocketEvent&) {
     Utility::debug(this, "link closed");
     // A player who is logged in gets the connection back at once, behind the loading overlay, and is logged in
-    // again silently; when the link gives up, onError's dialog tells the player.
-    if (!isFirstTimeLogin && loginMsg) connectServer();
+    // again silently; when the link gives up, onError's dialog tells the player. A close while the zone login
+    // awaits its answer is the server's end of that login (a queue server closes right after its push, which
+    // the link may deliver after the close): its answer, its push's retry or its time limit decides what comes
+    // next, never a second login at once.
+    if (!isFirstTimeLogin && loginMsg && !zoneLoginPending_) connectServer();
 }
 
 void LoginModule::onError(const net::SocketEvent&) {

@@ -41,6 +41,7 @@ public:
     std::string statusText() const;
     std::string ownedText() const;
     const std::shared_ptr<UITextField>& ownedField() const { return owned_; }
+    const std::shared_ptr<UISimpleButton>& button() const { return btn_; }
 
 private:
     void build();

@@ -8,9 +8,9 @@
 #include "core/res/ResManager.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviPetContent.h"
@@ -50,11 +50,7 @@ void RoziviContent::raise(const char* type) {
 // The panel's atlas has the screen's own pictures; the common atlas (buttons, frames, icons) joins it.
 void RoziviContent::build() {
     if (built()) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     aniLayer()->setTouchable(true);
     const std::string lang = Constant::CLIENT_CURRENT_LANGUAGE;
     addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});

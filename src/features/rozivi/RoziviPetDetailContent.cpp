@@ -103,7 +103,7 @@ void RoziviPetDetailContent::build() {
     addCommonBg(host_, {.width = 550, .height = 245, .x = 630, .y = 60});
     addCommonBg(host_, {.width = 1110, .height = 200, .x = 70, .y = 310});
     for (int i = 0; i < MAX_GEMS; ++i)
-        addUIGrid9(host_, {.texture = "item_grid9_0", .width = 98, .height = 98, .x = SLOT_X + SLOT_STEP * i, .y = SLOT_Y});
+        slots_[size_t(i)] = addUIGrid9(host_, {.texture = "item_grid9_0", .width = 98, .height = 98, .x = SLOT_X + SLOT_STEP * i, .y = SLOT_Y});
     cur_ = RoziviPetDetail::create(host_, false);
     cur_->setX(70);
     cur_->setY(60);

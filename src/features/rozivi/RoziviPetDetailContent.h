@@ -117,6 +117,10 @@ public:
     RoziviPetDetail& current() { return *cur_; }
     RoziviPetDetail& next() { return *next_; }
     size_t slotsDrawn() const { return slotsDrawn_; }
+    // The frame of gem slot i, drawn whether or not the pet has a gem there.
+    gpu::DisplayObjectPtr slotFrame(int32_t slot) const {
+        return slot >= 0 && slot < MAX_GEMS ? slots_[size_t(slot)] : nullptr;
+    }
 
 private:
     void build();
@@ -134,6 +138,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> rebuilt_;
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::shared_ptr<UISimpleButton> levelUp_, autoInsert_;
+    std::array<gpu::DisplayObjectPtr, MAX_GEMS> slots_;
     gpu::DisplayObjectPtr highlight_;
     // The overlays: each panel on a root of its own; the open one stands with the dim in the overlay box,
     // which fades in and then rests in the animation layer.

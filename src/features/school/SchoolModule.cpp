@@ -158,7 +158,8 @@ void SchoolModule::onLeftPicture(const ImageViewPtr& picture) {
 void SchoolModule::onRightPicture(const ImageViewPtr& picture) {
     auto& ui = *UIMain::instance();
     ui.hideLoading();
-    ui.showPanel(IPanelSchool::ID, true);
+    // The map fills the screen: the top bar stands above it, or its back button would take no touch.
+    ui.showPanel(IPanelSchool::ID, true, false);
     auto* p = panel();
     if (!p) return;
     p->bgImg02(picture);

@@ -7,6 +7,7 @@
 #include "app/main/IPlatformManager.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/system/ISystemPanel.h"
 #include "features/system/SystemEvents.h"
@@ -77,7 +78,11 @@ void SystemModule::initUICallback() {
 
 void SystemModule::subscribePlatform() {
     auto pm = GameMain::instance().platformManager();
-    if (!pm) return;
+    if (!pm) {
+        // Binding calls still reach the platform layer once there is one, but no result would be shown.
+        Utility::debug(this, "PlatformBindAccountEvent Class not found!" + std::string(" no platform manager"));
+        return;
+    }
     std::weak_ptr<SystemModule> self = std::static_pointer_cast<SystemModule>(instance());
     pm->addEventListener(IPlatformManager::EVENT_BIND_ACCOUNT_SUCCESS, [self](const amf::Value&) {
         if (auto m = self.lock()) m->onBindSuccess();

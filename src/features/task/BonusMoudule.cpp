@@ -6,6 +6,7 @@
 #include "app/base/LocaleText.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/task/BonusEvents.h"
 #include "features/task/IPanelBonus.h"
@@ -39,7 +40,10 @@ BonusUiDataPtr mailRow(const UserMail& m) {
     v->id = m.id;
     v->name = m.title;
     v->description = m.textContent;
-    v->delDay = static_cast<int32_t>(std::clamp<int64_t>(m.daysLeft(runtime::Clock::deviceMs()), INT32_MIN, INT32_MAX));
+    const int64_t now = runtime::Clock::deviceMs();
+    v->delDay = static_cast<int32_t>(std::clamp<int64_t>(m.daysLeft(now), INT32_MIN, INT32_MAX));
+    // The server deletes a mail at its end; one still held past it is listed, and worth a line.
+    if (m.endTime < static_cast<double>(now)) Utility::debug(&m, "邮件过期了,为什么还没有被删除");
     v->bonusAry = grantedRewardViews(m.attachments);
     return v;
 }

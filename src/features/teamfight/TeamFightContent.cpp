@@ -4,8 +4,8 @@
 #include "app/ui/UIMain.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/teamfight/IPanelTeamFight.h"
 #include "features/teamfight/TeamFightInst.h"
 #include "features/teamfight/TeamFightRoom.h"
@@ -29,11 +29,7 @@ void TeamFightContent::setSize(double w, double h) {
 // The panel's atlas has the screen's own pictures; the common atlas (buttons, cards, digits) joins it.
 void TeamFightContent::build() {
     if (built()) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     inst_ = TeamFightInst::create(this);
     if (fighting_) inst_->fighting(*fighting_);
     if (tData_) inst_->setHeroData(tData_);

@@ -57,6 +57,24 @@ std::vector<MonsterDataPtr> ArtifactBattleInstanceData::readMonsterDatas(const s
     return {copy};
 }
 
+std::vector<MonsterDataPtr> ArtifactBattleInstanceData::readPossibleMonsterDatas(const std::string& dataId) const {
+    auto table = ArtifactBattleContainer::instance();
+    std::vector<std::string> ids{dataId};
+    if (auto group = table->readMonsterGroupData(dataId)) {
+        ids.clear();
+        for (const auto& entry : group->dataList)
+            if (entry && !entry->data.isNil()) ids.push_back(entry->data.toString());
+    }
+    std::vector<MonsterDataPtr> out;
+    for (const std::string& id : ids)
+        if (auto design = table->readMonsterData(id)) {
+            auto copy = design->cloneTrial();
+            copy->attachAttributes = attachAttributes;
+            out.push_back(copy);
+        }
+    return out;
+}
+
 MonsterDataPtr ArtifactBattleInstanceData::readMonsterData(const std::string& dataId) const {
     auto it = monsterRandoms_.find(dataId);
     return it == monsterRandoms_.end() ? nullptr : it->second;

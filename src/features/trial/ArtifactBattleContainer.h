@@ -62,6 +62,8 @@ public:
     // as the one readMonsterData answers: the battle preloads with the first and builds with the second.
     std::vector<MonsterDataPtr> readMonsterDatas(const std::string& dataId) const override;
     MonsterDataPtr readMonsterData(const std::string& dataId) const override;
+    // Every monster of the spawn's group (or the monster of that id), each as a draw would copy it; nothing kept.
+    std::vector<MonsterDataPtr> readPossibleMonsterDatas(const std::string& dataId) const override;
     BaseArenaBlockPtr readArenaBlock(int32_t blockIdx) const override;
     int32_t readArenaBlockAmount() const override;
     std::optional<std::vector<TriggerPtr>> readTriggerList(int32_t blockIdx) const override;

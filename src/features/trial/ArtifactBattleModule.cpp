@@ -109,7 +109,8 @@ IPanelArtifactInstNew* ArtifactBattleModule::panel() const {
 // --- the screen
 
 void ArtifactBattleModule::showPanel() {
-    UIMain::instance()->showPanel(IPanelArtifactInstNew::ID, true);
+    // The screen's backdrop fills it: the top bar stands above it, or its back button would take no touch.
+    UIMain::instance()->showPanel(IPanelArtifactInstNew::ID, true, false);
     std::vector<ArtifactChapterUiDataPtr> chapters;
     for (const auto& c : ArtifactBattleContainer::instance()->readChapterList()) {
         auto d = std::make_shared<ArtifactChapterUiData>();
@@ -570,7 +571,7 @@ void ArtifactBattleModule::onWinLose(bool win) {
 void ArtifactBattleModule::onResultReturn() {
     auto& root = UIMain::instance();
     if (bLastWin_ && refreashDifficultyList) {
-        root->showPanel(IPanelArtifactInstNew::ID, true);
+        root->showPanel(IPanelArtifactInstNew::ID, true, false);
         showEntrancePanel(currentEntranceId);
     } else {
         root->returnPanel(IPanelArtifactInstNew::ID, true);

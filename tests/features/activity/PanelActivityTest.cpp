@@ -4,10 +4,12 @@
 // notice page on the classic overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "ActivityScreenFixture.h"
 
+#include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "display/texture/ImageWrapper.h"
 #include "features/activity/hub/PanelActivity.h"
@@ -16,6 +18,7 @@
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -23,6 +26,7 @@ using namespace vt::test;
 namespace {
 
 constexpr uint32_t ROW_BLUE = 0x2040FFFF, BUTTON_RED = 0xFF2020FF, CASH_GOLD = 0xFFC000FF;
+constexpr uint32_t BAND_CYAN = 0x20E0E0FF, BAND_NAVY = 0x202890FF;
 
 ActivityTabUiDataPtr tab(const char* id, int32_t state, int32_t minutes, bool selected = false) {
     auto t = std::make_shared<ActivityTabUiData>();
@@ -48,6 +52,8 @@ protected:
                        BUTTON_RED);
         addButtonSkins(common, {"button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"}, CASH_GOLD);
         for (int i = 1; i <= 9; ++i) common.push_back({"activity_blue_grid9_0" + std::to_string(i), 4, 4, ROW_BLUE});
+        common.push_back({"line_blue_shadow_grid9", 4, 4, BAND_CYAN});
+        common.push_back({"line_deep_blue_shadow_grid9", 4, 4, BAND_NAVY});
         ASSERT_NO_FATAL_FAILURE(open(IPanelActivity::ID, common));
     }
     void build() {
@@ -107,14 +113,14 @@ TEST_F(PanelActivityTest, EachPaneDrawsItsRowsOrItsButton) {
          [](ActivityPane& p) { p.showCumulativeList({grade(50, 60, false), grade(400, 300, false)}); }, ROW_BLUE, 500, 330},
         {"spending grades", P::ACTIVITY_TYPE_CUMULATIVE_CONSUM,
          [](ActivityPane& p) { p.showCumulativeList({grade(50, 60, false, true)}); }, ROW_BLUE, 500, 330},
-        {"fund rows", P::ACTIVITY_TYPE_FUND,
+        {"fund: the buy button", P::ACTIVITY_TYPE_FUND,
          [](ActivityPane& p) {
              auto r = std::make_shared<FundUiData>();
              r->id = "5", r->level = 5, r->state = FundUiData::STATE_CAN_RECEIVE;
              p.setBuyState(P::FUND_BUY_STATE_CAN, 0, 0);
              p.showFundList({r});
          },
-         ROW_BLUE, 500, 270},
+         CASH_GOLD, -1, -1},
         {"training rows", P::ACTIVITY_TYPE_TRAIN,
          [](ActivityPane& p) {
              auto r = std::make_shared<TrainUiData>();
@@ -162,6 +168,109 @@ TEST_F(PanelActivityTest, EachPaneDrawsItsRowsOrItsButton) {
 }
 
 // A long time left stays on the screen: the field ends at its place and grows to the left.
+// The dungeon bonus and the extra shop stand on the blue band at the top and the deep band under the title.
+TEST_F(PanelActivityTest, TheBattleAndShopPanesStandOnTheirTwoBands) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    build();
+    using P = IPanelActivity;
+    for (int32_t kind : {P::ACTIVITY_TYPE_BATTLE, P::ACTIVITY_TYPE_OPEN_SHOP}) {
+        SCOPED_TRACE(kind);
+        panel->showActivityPanel(kind);
+        paneOf(kind).setActivityInfo("", "", "", "");
+        const auto bmp = frame(*engine);
+        // The pane's origin, from its go button's place in it (740, 440).
+        ASSERT_TRUE(paneOf(kind).headerButton());
+        const auto box = paneOf(kind).headerButton()->skinLayer()->getBounds(nullptr);
+        const gpu::Point origin{box.x - 740, box.y - 440};
+        for (auto [y, color] : {std::pair<int, uint32_t>{30, BAND_CYAN}, {100, BAND_NAVY}}) {
+            const Rgb want{int(color >> 24), int((color >> 16) & 255), int((color >> 8) & 255)};
+            for (int x : {20, 860})
+            {
+                // Under the detail frame's veil: the band's colour, scaled.
+                const Rgb got = at(bmp, int(origin.x) + x, int(origin.y) + y);
+                const double k = double(got.b) / want.b;
+                EXPECT_TRUE(k > 0.4 && near(got, {int(want.r * k), int(want.g * k), int(want.b * k)}, 10))
+                    << x << "," << y << ": " << got.r << "," << got.g << "," << got.b;
+            }
+        }
+    }
+}
+
+// The cash sign-in: the amount, the line under it and the foot hint in one column, the gift's cards 165 apart
+// from x 150 (a missing record keeps its place), and the long top-up button.
+TEST_F(PanelActivityTest, TheCashSignInShowsItsThreeLinesAndItsGiftRow) {
+    build();
+    auto& pane = paneOf(IPanelActivity::ACTIVITY_TYPE_CASH_SIGN);
+    auto reward = [](const char* id) {
+        auto r = std::make_shared<RewardUiData>();
+        r->type = 100, r->curAmount = 5, r->id = id;
+        return r;
+    };
+    pane.inpourCash(60);
+    pane.bonusList({reward("a"), nullptr, reward("c")});
+    pane.state(2);
+    auto& t = StringTableManager::instance();
+    const auto& texts = pane.headerTexts();
+    for (const std::string& s : {StringTableManager::replaceString2(t.getValue("UI_ACTIVITY_CASH_SIGN_INPOUR01"), "$num", 60),
+                                 t.getValue("UI_ACTIVITY_CASH_SIGN_INPOUR02"), t.getValue("UI_ACTIVITY_CASH_SIGN_TIPS")}) {
+        EXPECT_FALSE(s.empty());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
+    }
+    const auto& cards = pane.headerCards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->x(), 150);
+    EXPECT_EQ(cards[1]->x(), 150 + 2 * 165);
+    ASSERT_TRUE(pane.headerButton());
+    EXPECT_NEAR(pane.headerButton()->skinLayer()->getBounds(nullptr).width, 385, 1);
+}
+
+TEST(FundScrollTest, TheFirstLevelToClaimOrReachStandsAtTheTopWithinTheList) {
+    auto rows = [](std::initializer_list<int32_t> states) {
+        std::vector<FundUiDataPtr> out;
+        for (int32_t s : states) {
+            auto r = std::make_shared<FundUiData>();
+            r->state = s;
+            out.push_back(r);
+        }
+        return out;
+    };
+    constexpr int32_t C = FundUiData::STATE_RECEIVE, R = FundUiData::STATE_CAN_RECEIVE,
+                      A = FundUiData::STATE_NOT_CAN_RECEIVE, N = FundUiData::STATE_NOT_BUY_RECEIVE;
+    const struct {
+        const char* what;
+        std::vector<FundUiDataPtr> rows;
+        double offset;
+    } cases[] = {
+        {"claimable second row", rows({C, R, A, A, A, A}), -112},
+        {"still to reach after two claimed", rows({C, C, A, A, A, A}), -224},
+        {"near the end: the last row at the bottom", rows({C, C, C, C, C, A}), -(112 * 6 - 350)},
+        {"all claimed: the top", rows({C, C, C, C}), 0},
+        {"not bought: the top", rows({N, N, N, N, N}), 0},
+        {"a short list never scrolls", rows({C, C, R}), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ActivityPane::fundScrollOffset(c.rows, 112, 350), c.offset) << c.what;
+}
+
+TEST_F(PanelActivityTest, TheFundListOpensOnItsFirstOpenLevelAndTheVipStateShowsItsMark) {
+    build();
+    using P = IPanelActivity;
+    auto& pane = paneOf(P::ACTIVITY_TYPE_FUND);
+    std::vector<FundUiDataPtr> rows;
+    for (int32_t i = 0; i < 6; ++i) {
+        auto r = std::make_shared<FundUiData>();
+        r->id = std::to_string(i), r->level = i, r->state = i < 3 ? FundUiData::STATE_RECEIVE : FundUiData::STATE_NOT_CAN_RECEIVE;
+        rows.push_back(r);
+    }
+    pane.setBuyState(P::FUND_BUY_STATE_VIP, 3, 0);
+    pane.showFundList(rows);
+    EXPECT_EQ(pane.listOffset(), ActivityPane::fundScrollOffset(rows, ActivityPaneRow::HEIGHT, 430));
+    EXPECT_LT(pane.listOffset(), 0) << "three claimed levels are scrolled past";
+    const auto& texts = pane.headerTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), StringTableManager::instance().getValue("UI_FUND_CUR_VIP") + "3"), texts.end());
+}
+
 TEST_F(PanelActivityTest, TheTimeLeftEndsAtItsPlaceHoweverLongItIs) {
     build();
     using P = IPanelActivity;

@@ -92,10 +92,94 @@ TEST_F(ArtifactModuleTest, TheEntryOpensTheHeroListFromTheUnsealLevelOn) {
     EXPECT_FALSE(screen) << "no screen below the level";
     closeDialog();
     user->level = 5;
+    user->unsealExp = 100;
     module()->showPanel();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->calls, std::vector<std::string>{"list"});
     EXPECT_EQ(screen->heroes.size(), 1u);
+}
+
+// Until the feature is charged to its full bar the entry opens the unseal view with the player's progress and
+// the unseal item; the view's full bar then leads to the hero list.
+TEST_F(ArtifactModuleTest, TheEntryOpensTheUnsealViewUntilTheBarIsFull) {
+    hero("hA", "a1", 5, 100);
+    user->level = 5;
+    user->readMaterials(601).updateMaterial("essence", 3);
+    struct Case {
+        int32_t exp;
+        bool unseal;
+        double progress;
+    };
+    for (const Case& c : {Case{0, true, 0}, Case{75, true, 0.75}, Case{100, false, 0}, Case{130, false, 0}}) {
+        if (screen) {
+            screen->open.reset();
+            screen->calls.clear();
+            screen->top.clear();
+        }
+        user->unsealExp = c.exp;
+        module()->showPanel();
+        ASSERT_TRUE(screen) << c.exp;
+        EXPECT_EQ(screen->open.has_value(), c.unseal) << c.exp;
+        EXPECT_EQ(screen->calls.empty(), c.unseal) << c.exp << ": the hero list only with a full bar";
+        if (!c.unseal) continue;
+        EXPECT_DOUBLE_EQ(screen->open->first, c.progress);
+        ASSERT_TRUE(screen->open->second);
+        EXPECT_EQ(screen->open->second->rewardDataID, "essence");
+        ASSERT_EQ(screen->top.size(), 1u) << "the top bar shows the unseal item";
+        EXPECT_EQ(screen->top[0]->curAmount, 3);
+        if (c.exp == 0) {
+            raise(std::make_shared<DisplayEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_INPOUR_POWER_CLICK));
+            EXPECT_EQ(sentOf(CArtifactUnsealRequest::MSG_NUM), 1u) << "the charge asks the server";
+        }
+        raise(std::make_shared<DisplayEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_INPOUR_POWER_COMPLETE_CLICK));
+        EXPECT_EQ(screen->calls, std::vector<std::string>{"list"});
+    }
+}
+
+// The tutorial's artifact lesson opens the feature for a player who never charged it and points at the hero
+// list: under the tutorial's shield the entry shows the list, and without it the unseal view again.
+TEST_F(ArtifactModuleTest, UnderTheTutorialTheEntryOpensTheHeroListOfAFeatureNotYetCharged) {
+    hero("hA", "a1", 5, 100);
+    user->level = 5;
+    user->unsealExp = 0;
+    UIMain::instance()->guideShield()->addChild(gpu::Sprite::create());
+    ASSERT_TRUE(UIMain::instance()->guideMode());
+    module()->showPanel();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->open.has_value()) << "the lesson's bubbles stand on no unseal view";
+    EXPECT_EQ(screen->calls, std::vector<std::string>{"list"});
+    EXPECT_EQ(screen->heroes.size(), 1u);
+    UIMain::instance()->guideShield()->removeChildren();
+    screen->calls.clear();
+    module()->showPanel();
+    EXPECT_TRUE(screen->open.has_value()) << "after the lesson the entry opens the unseal view";
+    EXPECT_TRUE(screen->calls.empty());
+}
+
+// A card of an artifact not yet activated reads "can activate" when the hero and the player's money meet the
+// condition the activation button asks (the quality of its strengthen step, its stars, its money).
+TEST_F(ArtifactModuleTest, TheHeroListMarksTheArtifactsTheirHeroCanActivate) {
+    struct Case {
+        int32_t star;
+        double money;
+        bool activated, can;
+        const char* what;
+    };
+    const Case cases[] = {{1, 10000, false, true, "condition met"},
+                          {1, 1000, false, true, "exactly the money"},
+                          {0, 10000, false, false, "too few stars"},
+                          {1, 999, false, false, "too little money"},
+                          {1, 10000, true, false, "already activated"}};
+    for (const auto& c : cases) {
+        user->allHeroes.clear();
+        auto h = c.activated ? activated() : hero("hA", "a1", 10, 1000);
+        h->star = c.star;
+        user->setMoney(c.money);
+        auto list = ArtifactModule::heroSelectList(*user);
+        ASSERT_EQ(list.size(), 1u) << c.what;
+        ASSERT_TRUE(list[0]->artifact) << c.what;
+        EXPECT_EQ(list[0]->artifact->isCanActivation, c.can) << c.what;
+    }
 }
 
 TEST_F(ArtifactModuleTest, TheHeroListHoldsEveryHeroWithAnArtifactByLevelThenFighting) {

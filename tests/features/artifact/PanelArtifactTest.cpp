@@ -24,9 +24,11 @@
 #include "features/artifact/ui/ArtifactTop.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
 #include "support/BuiltTopBar.h"
+#include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/ShortMotions.h"
 #include "support/TestMovies.h"
@@ -382,6 +384,28 @@ TEST_F(PanelArtifactTest, BackLeavesAHerosArtifactForTheListAndTheTabsStartAgain
     EXPECT_TRUE(content().attached(content().heroSelect()));
     EXPECT_FALSE(content().attached(content().detail()));
     EXPECT_EQ(content().left()->selected(), 0);
+}
+
+// The entry asks for the unseal view before the screen's folder is in: the view made then still has its
+// charge button's skin, which takes the tap that asks for a charge.
+TEST_F(PanelArtifactTest, AnUnsealViewAskedForBeforeTheAtlasHasAChargeButtonThatTakesTheTap) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().addChild(panel);
+    panel->showArtifactOpen(0, reward(601, "essence", 1, 3));
+    EXPECT_FALSE(content().built());
+    build();
+    ASSERT_TRUE(content().attached(content().openView()));
+    auto charge = content().openView()->chargeButton();
+    ASSERT_TRUE(charge && charge->commonSkin()) << "the button has its skin";
+    const auto r = charge->commonSkin()->getBounds(nullptr);
+    ASSERT_GT(r.width, 0);
+    events.got.clear();
+    auto& touches = engine->touchProcessor();
+    touches.touch(0, gpu::TouchPhase::BEGAN, r.x + r.width / 2, r.y + r.height / 2);
+    step(2);
+    touches.touch(0, gpu::TouchPhase::ENDED, r.x + r.width / 2, r.y + r.height / 2);
+    step(2);
+    EXPECT_EQ(names(), std::vector<std::string>{ArtifactModule::EVENT_PANEL_ARTIFACT_INPOUR_POWER_CLICK});
 }
 
 TEST_F(PanelArtifactTest, TheUnsealBarCountsToItsTargetOverFifteenFramesAndReportsAFullBarOnce) {

@@ -1,6 +1,7 @@
 #include "BagTestSupport.h"
 
 #include "app/base/UiConstant.h"
+#include "display/panel/LayerSprite.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagItemDetail.h"
@@ -286,7 +287,15 @@ TEST_F(BagScreenTest, TheDrawOverlayIsMadeOnceAndTheBagWaitsForItsMovie) {
     }
     EXPECT_EQ(made, 1);
     EXPECT_EQ(overlay->plays, (std::vector<size_t>{1, 1}));
-    EXPECT_EQ(overlay->shown->layerParent(), nullptr) << "a plain child of the animation layer";
+    EXPECT_EQ(overlay->shown->layerParent(), nullptr) << "not merged into the bag's layers";
+    // On the animation layer in a layer root of its own (one, however often shown), where a layered widget draws.
+    const auto& ani = content.aniLayer();
+    ASSERT_GE(ani->numChildren(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LayerSprite>(ani->getChildAt(ani->numChildren() - 1)));
+    const int shownCount = ani->numChildren();
+    ASSERT_TRUE(overlay->cbHideFinished);
+    overlay->cbHideFinished();
+    EXPECT_EQ(ani->numChildren(), shownCount - 1) << "closed, it leaves the animation layer";
     BagContent::lotteryResultsFactory() = nullptr;
 }
 

@@ -3,15 +3,19 @@
 // details, from the information view, patrol and bounty to the home view, without a request. The top bar under
 // the screen takes the guild's layout (its back button alone, drawn beside the title) and its back steps back;
 // the applicant-level dialog slides in on the information view's animation layer, takes digits only, takes the
-// taps meant for the view beneath while it shows and closes as the first step back.
+// taps meant for the view beneath while it shows and closes as the first step back. The information view's tab
+// pictures move their highlight with the tap; the home's patrol plate takes the tap, its chat button stands
+// bottom right.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/base/UiConstant.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/anim/UIXmlInfoManager.h"
@@ -27,6 +31,7 @@
 #include "features/guild/ui/GuildPatrol.h"
 #include "features/guild/ui/GuildSearch.h"
 #include "features/guild/ui/PanelGuild.h"
+#include "screens/base/SharedScreens.h"
 #include "screens/top/PanelTop.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
@@ -61,7 +66,14 @@ protected:
                                             {"btn_tips", 24, 24, 0xFF2020FF},
                                             {"cash_icon", 40, 40, 0x20E0E0FF},
                                             {"bonus_activity_txt_bg", 16, 12, 0xA020A0FF},
-                                            {"guild_icon", 40, 40, 0xE08020FF}};
+                                            {"guild_icon", 40, 40, 0xE08020FF},
+                                            {"guild_xlicon", 60, 60, 0x20E080FF},
+                                            {"guild_info_txt", 60, 30, 0xFF8080FF},
+                                            {"guild_member_txt", 62, 30, 0x80FF80FF},
+                                            {"guild_apply_list_txt", 64, 30, 0x8080FFFF}};
+        for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 8, 8, 0x303030FF});
+        for (int i = 1; i <= 9; ++i) common.push_back({"white_grid9_0" + std::to_string(i), 8, 8, 0xC0C0C0FF});
         // The windows' body nearly black, so that the rows' bands over it keep their colour.
         for (int i = 1; i <= 9; ++i) common.push_back({"bg_grid9_0" + std::to_string(i), 8, 8, 0x141414FF});
         // Plain buttons grey, red ones red.
@@ -276,6 +288,75 @@ TEST_F(GuildFrameTest, BackFromTheOtherGuildsShowsTheDetailsThenTheHomeAndPatrol
         }
         EXPECT_TRUE(events.got.empty()) << c.what << ": nothing is asked of the server";
     }
+}
+
+// The information view's tab row is the pictures of the tabs the player's position has; a tap moves the
+// highlight at once and asks the module, and the view shown stays until the answer.
+TEST_F(GuildFrameTest, TheInformationTabsArePicturesWhoseHighlightMovesWithTheTap) {
+    // The three pictures are 60, 62 and 64 wide: a tab's icon tells by its width which one it is.
+    struct Case {
+        int32_t post;
+        std::vector<double> pictures;
+    };
+    const Case cases[] = {{GuildMembersUiData::GUILD_MEMBERS, {60, 62}},
+                          {GuildMembersUiData::GUILD_ELDERS, {60, 62, 64}},
+                          {GuildMembersUiData::GUILD_MASTER, {60, 62, 64}}};
+    for (const auto& c : cases) {
+        panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+        auto self = std::make_shared<GuildMembersUiData>();
+        self->guildPost = c.post;
+        content().info().mySelfData(self);
+        content().info().showGuildDetail(guilds(1)[0], "");
+        step(10);
+        auto tabs = content().info().infoTabs();
+        ASSERT_TRUE(tabs) << "position " << c.post;
+        ASSERT_EQ(tabs->tabs().size(), c.pictures.size()) << "position " << c.post;
+        for (size_t i = 0; i < c.pictures.size(); ++i) {
+            ASSERT_TRUE(tabs->icons()[i]) << "position " << c.post << ", tab " << i;
+            EXPECT_DOUBLE_EQ(tabs->icons()[i]->width(), c.pictures[i]) << "position " << c.post << ", tab " << i;
+            EXPECT_FALSE(tabs->tabs()[i]->caption()) << "no label over the picture";
+        }
+        EXPECT_EQ(tabs->curParam.value_or(-1), GuildInfo::TAB_DETAIL);
+        const double rowW = UITabGroup::tabX(c.pictures.size() - 1, GuildInfo::TAB_W) + GuildInfo::TAB_W;
+        EXPECT_DOUBLE_EQ(tabs->x(), std::trunc((1280 - rowW) / 2) + 35) << "centred, 35 to the right";
+        const auto r = tabs->tabs()[1]->getBounds(nullptr);
+        events.got.clear();
+        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+        ASSERT_EQ(events.got.size(), 1u) << "position " << c.post;
+        EXPECT_EQ(events.got[0]->getId(), SocietyModule::EVENT_INFO_MEMBERS_TAB);
+        EXPECT_EQ(content().info().infoTabs()->curParam.value_or(-1), GuildInfo::TAB_MEMBERS) << "the highlight moved";
+        EXPECT_EQ(content().info().infoTab(), GuildInfo::TAB_DETAIL) << "the details stay until the answer";
+        content().info().showGuildMembers({});
+        EXPECT_EQ(content().info().infoTabs()->curParam.value_or(-1), GuildInfo::TAB_MEMBERS) << "the answer keeps it";
+    }
+}
+
+// The home's patrol entry is its picture and caption on a plate that takes the tap over its whole area; the
+// chat button stands at the bottom right, beside the board.
+TEST_F(GuildFrameTest, ThePatrolPlateTakesTheTapAndTheChatButtonStandsBottomRight) {
+    SharedScreens::install();
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    step(30);
+    const auto shot = draw();
+    EXPECT_TRUE(near(at(shot, GuildIndex::PATROL_X + 40, GuildIndex::PATROL_Y + 40), {32, 224, 128}, 8)) << "the patrol picture";
+    const std::pair<double, double> spots[] = {{GuildIndex::PATROL_X + 20, GuildIndex::PATROL_Y + GuildIndex::PATROL_H - 10},
+                                               {GuildIndex::PATROL_X + GuildIndex::PATROL_W - 10, GuildIndex::PATROL_Y + 10}};
+    for (auto [x, y] : spots) {
+        events.got.clear();
+        tapAt(x, y);
+        ASSERT_EQ(events.got.size(), 1u) << x << "," << y;
+        EXPECT_EQ(events.got[0]->getId(), SocietyModule::EVENT_PATROL) << x << "," << y;
+    }
+    events.got.clear();
+    auto chat = content().index().chatButton();
+    ASSERT_TRUE(chat && chat->commonSkin());
+    const auto skin = chat->commonSkin()->getBounds(nullptr);
+    const double cx = skin.x + skin.width / 2, cy = skin.y + skin.height / 2;
+    EXPECT_GT(cx, GuildIndex::BOARD_X + 720) << "right of the board";
+    EXPECT_GT(cy, 720 * 0.75) << "at the bottom";
+    tapAt(cx, cy);
+    EXPECT_EQ(UIMain::instance()->topLayer()->name(), UiConstant::PANEL_INPUT) << "the chat's input screen";
+    EXPECT_TRUE(events.got.empty());
 }
 
 TEST_F(GuildFrameTest, TheTopBarKeepsOnlyItsBackButtonBesideTheTitleAndItsBackStepsBack) {

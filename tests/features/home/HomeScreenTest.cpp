@@ -328,6 +328,37 @@ TEST_F(HomeModuleTest, EveryRefreshRunsTheTutorialRefreshAndMovesOneFameTip) {
     EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelHome::ID));
 }
 
+// Key 106 ends every home the same way: the tutorial closes it, the activity's end then decides it, on the
+// first home (whose tutorial refresh waits for the avatar) as on a return; no top-bar button is ever made for it.
+TEST_F(HomeModuleTest, TheFightingRankKeyEndsEveryHomeAlikeAndHasNoButton) {
+    struct Tutorial : HomeFeatureLink {
+        bool overdue = false;
+        void openHomeBtn() override {
+            HomeModule::panel()->setBtnVisible(HomeKeys::FIGHTING_RANK, false);
+            HomeModule::panel()->refreshBtn();
+        }
+        bool fightingPowerIsoverdue() override { return overdue; }
+    };
+    auto link = std::make_shared<Tutorial>();
+    ScopedInstall<HomeFeatureLink> installed(link);
+    auto m = HomeModule::instance();
+    for (const bool overdue : {false, true}) {
+        SCOPED_TRACE(overdue);
+        link->overdue = overdue;
+        m->showPanel();
+        step(60);  // the avatar's load, then its tutorial refresh
+        ASSERT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelHome::ID));
+        auto home = HomeModule::panel();
+        const auto first = HomeKeys::entry(home->homeContent()->visibility(), HomeKeys::FIGHTING_RANK);
+        m->refreshHome();
+        const auto again = HomeKeys::entry(home->homeContent()->visibility(), HomeKeys::FIGHTING_RANK);
+        EXPECT_EQ(first, again) << "the first home and a return agree";
+        EXPECT_EQ(again, std::optional<bool>(!overdue));
+        ASSERT_TRUE(home->homeContent()->topBar());
+        EXPECT_FALSE(home->homeContent()->topBar()->button(HomeKeys::FIGHTING_RANK));
+    }
+}
+
 TEST_F(HomeModuleTest, AClosedCarnivalStaysHiddenAndTheSummaryComesFromThePlayer) {
     struct ClosedCarnival : HomeFeatureLink {
         bool carnivalViewClosed() override { return true; }

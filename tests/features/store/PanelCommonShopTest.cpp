@@ -2,13 +2,10 @@
 // tab column and its arrows, goods rows by their state, the raised events, the top bar's counters, and pixels.
 #include <gtest/gtest.h>
 
-#include "app/ui/UIMain.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/store/ui/CommonShopItems.h"
 #include "features/store/ui/PanelCommonShop.h"
-#include "support/HeadlessGl.h"
 #include "support/Pixels.h"
-#include "support/SampleScreens.h"
+#include "support/SamplePanel.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/counters/UITipsTime.h"
 #include "widgets/scroll/ListPanel.h"
@@ -43,34 +40,8 @@ CommonShopGoodsUiDataPtr row(const std::string& id, int32_t buys, double price =
     return g;
 }
 
-class PanelCommonShopTest : public SampleScreens {
+class PanelCommonShopTest : public SamplePanel<PanelCommonShop, &PanelCommonShop::shopContent> {
 protected:
-    void SetUp() override {
-        SampleScreens::SetUp();
-        engine = headlessEngine(1280, 720);
-        engine->stage().setColor(0x000000);
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        ASSERT_TRUE(loaded);
-        panel = std::make_shared<PanelCommonShop>();
-    }
-    void TearDown() override {
-        if (panel) panel->dispose();
-        panel.reset();
-        engine.reset();
-        UIMain::resetForTests();
-        SampleScreens::TearDown();
-    }
-    CommonShopContent& content() { return *panel->shopContent(); }
-    void build() {
-        panel->setSize(1280, 720);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &log);
-        engine->stage().addChild(panel);
-        panel->loadTextuer();
-        for (int i = 0; i < 30 && !content().built(); ++i) step();
-        ASSERT_TRUE(content().built());
-    }
     // The goods grid comes 300 ms after its goods.
     void waitGrid() {
         for (int i = 0; i < 10; ++i) step();  // 330 ms
@@ -78,12 +49,6 @@ protected:
         ASSERT_TRUE(content().goodsList());
         step(8);
     }
-    image::Bitmap frame() {
-        engine->renderer().renderStage(engine->stage());
-        return engine->renderer().readBackBuffer();
-    }
-    std::unique_ptr<gpu::Engine> engine;
-    std::shared_ptr<PanelCommonShop> panel;
 };
 
 }  // namespace

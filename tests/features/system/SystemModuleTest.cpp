@@ -17,6 +17,7 @@
 #include "model/tables/ProjectSettingContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "support/LogCapture.h"
 #include "support/ModuleFixture.h"
 #include "support/ScopedInstall.h"
 
@@ -248,4 +249,20 @@ TEST_F(SystemModuleTest, ADiscardedInstanceNoLongerHearsBindResults) {
     SystemModule::instance()->initialize();
     platform->answer(true);
     EXPECT_TRUE(flag->bound);
+}
+
+TEST_F(SystemModuleTest, WithoutAPlatformLayerNoBindResultIsHeardAndALineSaysWhy) {
+    UserManager::instance().user = std::make_shared<User>();
+    GameMain::resetForTests();
+    const std::string platformKey = Constant::CLIENT_CURRENT_PLATFORM;
+    Constant::CLIENT_CURRENT_PLATFORM = "no-such-platform";  // no class for it: no platform layer
+    ASSERT_EQ(GameMain::instance().platformManager(), nullptr);
+    BaseModule::clearAllModule();
+    BaseModule::releaseRetired();
+    LogCapture log;
+    SystemModule::instance()->initialize();
+    EXPECT_TRUE(log.has("PlatformBindAccountEvent Class not found!"));
+    bindForm("a_b@x.com", "secret1", "secret1");  // reaches no platform, and nothing breaks
+    EXPECT_EQ(dialogText(), "<none>");
+    Constant::CLIENT_CURRENT_PLATFORM = platformKey;
 }

@@ -16,6 +16,7 @@
 #include "platform/runtime/Clock.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
+#include "support/LogCapture.h"
 #include "support/ZonePeer.h"
 
 using namespace vt;
@@ -350,6 +351,30 @@ TEST_F(BonusMouduleTest, GiftRowsComeFromFriendsOrStayBareAndTheDailyLimitIsLoca
     raise(std::make_shared<BonusFriendEvent>(IPanelBonus::EVENT_PANEL_BONUS_FRIENDS_RECEIVE_CLICK, screen->gifts[1]));
     EXPECT_EQ(dialogText(), "今日可领取次数已达上限");
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(BonusMouduleTest, AMailPastItsEndIsListedWithItsDaysAndALine) {
+    const int64_t now = runtime::Clock::deviceMs(), hour = 3'600'000;
+    struct Case {
+        const char* id;
+        int64_t left;
+        int32_t days;
+        bool line;
+    };
+    for (const Case& c : {Case{"ahead", 36 * hour, 1, false}, Case{"today", 20 * hour, 0, false},
+                          Case{"just over", -1, 0, true}, Case{"long over", -30 * hour, -1, true}}) {
+        SCOPED_TRACE(c.id);
+        user->mailList.clear();
+        auto m = std::make_shared<UserMail>();
+        m->id = c.id;
+        m->endTime = static_cast<double>(now + c.left);
+        user->mailList[m->id] = m;
+        LogCapture log;
+        const auto rows = module()->mailRows();
+        ASSERT_EQ(rows.size(), 1u) << "a mail past its end is still listed";
+        EXPECT_EQ(rows[0]->delDay, c.days);
+        EXPECT_EQ(log.has("邮件过期了,为什么还没有被删除"), c.line);
+    }
 }
 
 }  // namespace

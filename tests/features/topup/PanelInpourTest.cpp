@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/text/StringTableManager.h"
-#include "app/ui/UIMain.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/topup/ui/PanelInpour.h"
 #include "features/topup/ui/VipViews.h"
-#include "support/HeadlessGl.h"
 #include "support/Pixels.h"
-#include "support/SampleScreens.h"
+#include "support/SamplePanel.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -45,42 +42,12 @@ VipRightUiDataPtr page(int32_t level, int32_t state, size_t rewards = 0) {
     return p;
 }
 
-class PanelInpourTest : public SampleScreens {
+class PanelInpourTest : public SamplePanel<PanelInpour, &PanelInpour::inpourContent> {
 protected:
-    void SetUp() override {
-        SampleScreens::SetUp();
-        engine = headlessEngine(1280, 720);
-        engine->stage().setColor(0x000000);
-        bool loaded = false;
-        UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
-        for (int i = 0; i < 20 && !loaded; ++i) step();
-        ASSERT_TRUE(loaded);
-        panel = std::make_shared<PanelInpour>();
-    }
-    void TearDown() override {
-        if (panel) panel->dispose();
-        panel.reset();
-        engine.reset();
-        UIMain::resetForTests();
-        SampleScreens::TearDown();
-    }
-    InpourContent& content() { return *panel->inpourContent(); }
     void build() {
-        panel->setSize(1280, 720);
-        for (const auto& e : panel->eventList()) panel->addCallback(e, &log);
-        engine->stage().addChild(panel);
-        panel->loadTextuer();
-        for (int i = 0; i < 30 && !content().built(); ++i) step();
-        ASSERT_TRUE(content().built());
+        ASSERT_NO_FATAL_FAILURE(SamplePanel::build());
         step(4);
     }
-    image::Bitmap frame() {
-        engine->renderer().renderStage(engine->stage());
-        return engine->renderer().readBackBuffer();
-    }
-    static std::string text(const char* k) { return StringTableManager::instance().getValue(k); }
-    std::unique_ptr<gpu::Engine> engine;
-    std::shared_ptr<PanelInpour> panel;
 };
 
 }  // namespace

@@ -3,9 +3,14 @@
 // they take or ignore, and the information's enemy heads, rewards, stars and buttons in each fight state.
 #include <gtest/gtest.h>
 
+#include "app/base/UiConstant.h"
+#include "app/main/BaseModule.h"
+#include "core/data/DesignInstance.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
+#include "features/trial/ArtifactBattleContainer.h"
+#include "features/trial/ArtifactBattleModule.h"
 #include "features/trial/ui/ArtifactChapterListContent.h"
 #include "features/trial/ui/ArtifactInstNewContent.h"
 #include "features/trial/ui/ArtifactInstanceInfoContent.h"
@@ -304,3 +309,21 @@ TEST_F(PanelArtifactInstNewTest, AChosenChapterFliesItsPageOutAndTheDifficulties
 }
 
 }  // namespace
+
+// The screen's backdrop fills the window, so the module shows the screen under the top bar: with the bar in
+// the layer below the screens, the backdrop takes the touches meant for the bar's back button.
+TEST_F(PanelArtifactInstNewTest, TheModuleShowsTheScreenUnderTheTopBar) {
+    std::shared_ptr<GpuDisplayBase> bar;
+    UIMain::instance()->registerPanelClass(UiConstant::PANEL_TOP, [&] { return bar = std::make_shared<GpuDisplayBase>(); });
+    auto table = std::make_shared<ArtifactBattleContainer>();
+    table->setInstance(table);
+    auto trial = ArtifactBattleModule::instance();
+    trial->initialize();
+    trial->showPanel();
+    step(5);
+    ASSERT_TRUE(bar) << "the screen shows no top bar";
+    EXPECT_EQ(bar->parent(), UIMain::instance()->topTLayer().get()) << "the top bar stands below the screen";
+    trial.reset();
+    BaseModule::resetForTests();
+    DesignInstance<ArtifactBattleContainer>::resetForTests();
+}

@@ -9,6 +9,7 @@
 #include "app/ui/UIMain.h"
 #include "display/base/DisplayHost.h"
 #include "display/classic/LoaderSwf.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/OperatingActivityModule.h"
@@ -29,8 +30,12 @@ namespace {
 constexpr int32_t TOP_KIND_NO_COUNTERS = 3;
 constexpr int32_t TAB_LIST_W = 278, TAB_LIST_H = 547, TAB_X = 10, TAB_Y = 110;
 constexpr int32_t DETAIL_X = 295, DETAIL_Y = 105, DETAIL_W = 968, DETAIL_H = 575;
-constexpr int32_t LIST_Y = 190, LIST_H = 370;
+constexpr int32_t LIST_Y = 190, LIST_H = 370, FUND_LIST_H = LIST_H + 60;
 constexpr int32_t CARD_STEP = 100;
+constexpr int32_t FUND_ROW_BG_W = 506, FUND_ROW_BG_H = 106, FUND_ROW_BG_X = 130;
+// The cash sign-in's gift: cards 165 apart from x 150 under a text column centred on x 270.
+constexpr int32_t CASH_SIGN_CARD_X = 150, CASH_SIGN_CARD_STEP = 165, CASH_SIGN_CARD_Y = 160, CASH_SIGN_COLUMN_X = 270;
+constexpr int32_t CASH_SIGN_ARROW_W = 425, CASH_SIGN_ARROW_H = 190, CASH_SIGN_BUTTON_W = 385;
 // The notice page's window on the classic overlay, over the detail area below the backdrop's head.
 constexpr int32_t PAGE_X = 216, PAGE_Y = 166, PAGE_W = 873, PAGE_H = 445;
 
@@ -43,9 +48,10 @@ std::shared_ptr<UISimpleButton> asButton(const gpu::DisplayObjectPtr& o) {
 using TabEntry = ActivityListEntry<ActivityTabUiData>;
 using PaneEntry = ActivityListEntry<ActivityPaneRow::Record>;
 
-// Reward cards in a row from x, 100 apart; a stressed reward gets its highlight frame.
+// Reward cards in a row from x, step apart (a null record keeps its place empty); a stressed reward gets its
+// highlight frame. Named cards show their names and frames on the top layer.
 void drawCards(GpuLayerDisplayBase& on, GpuContentDisplayBase* c, const RewardCards& cards, int32_t x, int32_t y,
-               std::vector<std::shared_ptr<ShareSmallUICard>>& out) {
+               std::vector<std::shared_ptr<ShareSmallUICard>>& out, int32_t step = CARD_STEP, bool named = false) {
     int32_t i = 0;
     for (const auto& r : cards) {
         if (!r) {
@@ -53,11 +59,11 @@ void drawCards(GpuLayerDisplayBase& on, GpuContentDisplayBase* c, const RewardCa
             continue;
         }
         auto card = ShareSmallUICard::create();
-        card->initNumRewardUiData(r, c);
-        card->setX(x + CARD_STEP * i);
+        card->initNumRewardUiData(r, c, named, named);
+        card->setX(x + step * i);
         card->setY(y);
         if (r->isSpecial) on.addUIGrid9(c, {.texture = "select_bg_grid9_0", .width = 108, .height = 108,
-                                            .x = double(x + CARD_STEP * i - 8), .y = double(y - 8), .onTop = r->type == 502});
+                                            .x = double(x + step * i - 8), .y = double(y - 8), .onTop = r->type == 502});
         on.addChild(card);
         out.push_back(card);
         ++i;
@@ -130,7 +136,14 @@ void ActivityPaneRow::initData(const ListItemDataPtr& data) {
     if (!record_) return;
     auto* c = content();
     const auto& r = *record_;
-    addUIGrid9(c, {.texture = "activity_blue_grid9_0", .width = WIDTH - 20, .height = HEIGHT - 6});
+    if (r.fund) {
+        // The level's row: a faint grey band, the cash card's place left free.
+        if (auto bg = addUIGrid3(c, {.texture = "gray_shadow_grid9_0", .width = FUND_ROW_BG_W, .height = FUND_ROW_BG_H,
+                                     .x = FUND_ROW_BG_X, .broadwise = false}))
+            bg->setAlpha(0.2);
+    } else {
+        addUIGrid9(c, {.texture = "activity_blue_grid9_0", .width = WIDTH - 20, .height = HEIGHT - 6});
+    }
     auto line = [&](const std::string& s, int32_t x, int32_t y, const std::optional<ColorSet>& color) {
         addText({.text = s, .fontSize = 20, .color = color, .x = x, .y = y});
         texts_.push_back(s);
@@ -205,8 +218,8 @@ void ActivityPaneRow::drawState() {
             case FundUiData::STATE_CAN_RECEIVE:
                 button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), true, false, P::EVENT_PANEL_ACTIVITY_FUND_RECEIVE_BTN_CLICK);
                 break;
-            case FundUiData::STATE_NOT_BUY_RECEIVE: label(text("UI_FUND_STATE_NOT_BUY_RECEIVE"), ColorUtil::gray()); break;
-            default: label(text("UI_FUND_STATE_NOT_CAN_RECEIVE"), ColorUtil::gray()); break;
+            case FundUiData::STATE_NOT_BUY_RECEIVE: label(text("UI_FUND_STATE_NOT_BUY_RECEIVE"), ColorUtil::red()); break;
+            default: label(text("UI_FUND_STATE_NOT_CAN_RECEIVE"), ColorUtil::red()); break;
         }
     } else if (r.train || r.common) {
         const bool received = r.train ? r.train->isReceive : r.common->isReceive;
@@ -378,18 +391,28 @@ void ActivityPane::drawHeader() {
             line(noticeName_, 30, 70);
             break;
         case P::ACTIVITY_TYPE_FIRSTTOPUP:
-        case P::ACTIVITY_TYPE_CASH_SIGN: {
-            if (kind_ == P::ACTIVITY_TYPE_CASH_SIGN) {
-                line(StringTableManager::replaceString2(text("UI_ACTIVITY_CASH_SIGN_INPOUR01"), "$num", cash_), 30, 30);
-                line(text("UI_ACTIVITY_CASH_SIGN_INPOUR02"), 30, 70, ColorUtil::yellow());
-                line(text("UI_ACTIVITY_CASH_SIGN_TIPS"), 30, 470, ColorUtil::tips());
-            }
             drawCards(*top_, content_, bonus_, 60, 160, cards_);
+            break;
+        case P::ACTIVITY_TYPE_CASH_SIGN: {
+            // One text column centred on x 270 over the gift row, its arrow box behind the cards.
+            top_->addUIGrid3(content_, {.texture = "arrow_grid9_0", .width = CASH_SIGN_ARROW_W,
+                                        .height = CASH_SIGN_ARROW_H, .x = CASH_SIGN_CARD_X - 20.0,
+                                        .y = CASH_SIGN_CARD_Y - 40});
+            auto centred = [&](const std::string& s, int32_t y, int32_t size, const std::optional<ColorSet>& color) {
+                top_->addText({.text = s, .fontSize = size, .color = color, .x = CASH_SIGN_COLUMN_X, .y = y, .align = 1});
+                header_.push_back(s);
+            };
+            centred(StringTableManager::replaceString2(text("UI_ACTIVITY_CASH_SIGN_INPOUR01"), "$num", cash_), 30, 24,
+                    std::nullopt);
+            centred(text("UI_ACTIVITY_CASH_SIGN_INPOUR02"), 70, 24, ColorUtil::green());
+            centred(text("UI_ACTIVITY_CASH_SIGN_TIPS"), 470, 20, std::nullopt);
+            drawCards(*top_, content_, bonus_, CASH_SIGN_CARD_X, CASH_SIGN_CARD_Y, cards_, CASH_SIGN_CARD_STEP, true);
             break;
         }
         case P::ACTIVITY_TYPE_FUND:
             break;
         default:
+            if (kind_ == P::ACTIVITY_TYPE_BATTLE || kind_ == P::ACTIVITY_TYPE_OPEN_SHOP) drawBattleFrame();
             line(description_, 30, 20, ColorUtil::tips());
             line(text("UI_ACTIVITY_OPEN_TIME_TXT") + start_, 30, 90);
             line(text("UI_ACTIVITY_END_TIME_TXT") + end_, 30, 120);
@@ -406,12 +429,24 @@ void ActivityPane::drawHeader() {
     drawHeaderButton();
 }
 
+// The dungeon bonus's and extra shop's frame, 873 wide from x 6 on the bottom layer: the rules under the
+// title band and under the dates, the blue band at the top, the title's backdrop and the deep band under the
+// first rule.
+void ActivityPane::drawBattleFrame() {
+    constexpr double X = 6, W = 873;
+    top_->addBottomChild(content_, {.texture = "line_grid9_x", .x = X, .y = 60, .width = W, .height = 4});
+    top_->addBottomChild(content_, {.texture = "line_grid9_x", .x = X, .y = 136, .width = W, .height = 4});
+    top_->addBottomChild(content_, {.texture = "line_blue_shadow_grid9", .x = X, .y = 0, .width = W, .height = 60});
+    top_->addBottomChild(content_, {.texture = "bonus_activity_txt_bg", .x = X, .y = 8});
+    top_->addBottomChild(content_, {.texture = "line_deep_blue_shadow_grid9", .x = X, .y = 64, .width = W, .height = 72});
+}
+
 // The pane's own button: first top-up (top up, claim or claimed), cash sign-in (top up or earned), the fund's
 // buy area, and the go button of the dungeon bonus and the extra shop.
 void ActivityPane::drawHeaderButton() {
     using P = IPanelActivity;
-    auto button = [&](const std::string& s, const char* event, bool cashStyle, int32_t x, int32_t y) {
-        ButtonArgs a{.text = s, .x = x, .y = y, .width = 180};
+    auto button = [&](const std::string& s, const char* event, bool cashStyle, int32_t x, int32_t y, int32_t w = 180) {
+        ButtonArgs a{.text = s, .x = x, .y = y, .width = w};
         headerButton_ = asButton(cashStyle ? top_->addCashButton(content_, a) : top_->addButton(content_, a));
         header_.push_back(s);
         if (headerButton_ && event)
@@ -428,13 +463,20 @@ void ActivityPane::drawHeaderButton() {
             else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), 790, 470);
             break;
         case P::ACTIVITY_TYPE_CASH_SIGN:
-            if (state_ == 2) button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_TOPUP_BTN_CLICK, true, 700, 440);
-            else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), 790, 470);
+            if (state_ == 2)
+                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_TOPUP_BTN_CLICK, true,
+                       CASH_SIGN_COLUMN_X - CASH_SIGN_BUTTON_W / 2, 370, CASH_SIGN_BUTTON_W);
+            else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), CASH_SIGN_COLUMN_X, 390);
             break;
         case P::ACTIVITY_TYPE_FUND:
             if (state_ == P::FUND_BUY_STATE_VIP) {
-                top_->addText({.text = text("UI_FUND_CUR_VIP") + "VIP" + std::to_string(vipLevel_), .fontSize = 22, .x = 30, .y = 60});
-                header_.push_back(text("UI_FUND_CUR_VIP") + "VIP" + std::to_string(vipLevel_));
+                // "当前", the VIP mark, the level: one red line.
+                auto word = top_->addText({.text = text("UI_FUND_CUR_VIP"), .fontSize = 22, .color = ColorUtil::red(), .x = 30, .y = 60});
+                const double iconX = 30 + (word ? word->width() : 0) + 4;
+                auto icon = top_->addTopChild(content_, {.texture = "vip_icon", .x = iconX, .y = 56});
+                top_->addText({.text = std::to_string(vipLevel_), .fontSize = 22, .color = ColorUtil::red(),
+                               .x = int32_t(iconX + (icon ? icon->width() : 40) + 4), .y = 60});
+                header_.push_back(text("UI_FUND_CUR_VIP") + std::to_string(vipLevel_));
                 button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK, true, 740, 40);
             } else if (state_ == P::FUND_BUY_STATE_CASH) {
                 const std::string need = StringTableManager::replaceString2(text("UI_FUND_NEED_CASH"), "$num", cash_);
@@ -478,7 +520,7 @@ void ActivityPane::showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>
     view_.reset();
     list_.reset();
     if (records.empty()) return;
-    const int32_t height = kind_ == IPanelActivity::ACTIVITY_TYPE_FUND ? LIST_H + 60 : LIST_H;
+    const int32_t height = kind_ == IPanelActivity::ACTIVITY_TYPE_FUND ? FUND_LIST_H : LIST_H;
     list_ = std::make_shared<ListPanel>(PaneEntry::listOf(records),
                                         ListItemClass::of<ActivityPaneRow>("activity.ActivityPaneRow"),
                                         content_->panel(), content_, ActivityPaneRow::WIDTH, ActivityPaneRow::HEIGHT, 1,
@@ -510,7 +552,28 @@ void ActivityPane::showCumulativeList(const std::vector<ActivityCumulativeUiData
     showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::cumulative));
 }
 void ActivityPane::showFundList(const std::vector<FundUiDataPtr>& rows) {
-    showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::fund));
+    auto records = recordsOf(kind_, rows, &ActivityPaneRow::Record::fund);
+    std::vector<FundUiDataPtr> shown;
+    for (const auto& r : records) shown.push_back(r->fund);
+    showRows(std::move(records));
+    // The player meets the first level still to claim or to reach, not the levels long claimed.
+    if (list_ && view_) {
+        list_->setY(fundScrollOffset(shown, ActivityPaneRow::HEIGHT, FUND_LIST_H));
+        view_->calculateScrollBar();
+    }
+}
+
+double ActivityPane::listOffset() const { return list_ ? list_->y() : 0; }
+
+double ActivityPane::fundScrollOffset(const std::vector<FundUiDataPtr>& rows, int32_t rowHeight, int32_t viewHeight) {
+    size_t k = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && (rows[i]->state == FundUiData::STATE_CAN_RECEIVE || rows[i]->state == FundUiData::STATE_NOT_CAN_RECEIVE)) {
+            k = i;
+            break;
+        }
+    const int64_t n = static_cast<int64_t>(rows.size());
+    return -double(std::min<int64_t>(int64_t(rowHeight) * int64_t(k), std::max<int64_t>(0, rowHeight * n - viewHeight)));
 }
 void ActivityPane::showTrainList(const std::vector<TrainUiDataPtr>& rows) {
     showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::train));

@@ -126,6 +126,9 @@ public:
     int32_t paneState() const { return state_; }
     std::vector<ActivityPaneRow*> rows() const;
     const std::shared_ptr<UISimpleButton>& headerButton() const { return headerButton_; }
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& headerCards() const { return cards_; }
+    // The list body's vertical offset in its view (0 without a list).
+    double listOffset() const;
     // The picture shown (null until one has arrived) and the page holder on the classic overlay.
     const std::shared_ptr<ImageWrapper>& picture() const { return pictureSlot_.image(); }
     const std::shared_ptr<overlay::Sprite>& pageHolder() const { return pageHolder_; }
@@ -134,11 +137,15 @@ public:
     static std::string picturePath(const std::string& name);
     // The kind's own picture ("" for the kinds given theirs, and for the first top-up).
     static const char* fixedPicture(int32_t kind);
+    // The fund list's body offset: the first level to claim or to reach at the top, never past the last row at
+    // the bottom nor below the top.
+    static double fundScrollOffset(const std::vector<FundUiDataPtr>& rows, int32_t rowHeight, int32_t viewHeight);
 
 private:
     void loadPicture(const std::string& name);
     void onPage(const overlay::DisplayObjectPtr& page);
     void drawHeader();
+    void drawBattleFrame();
     void drawHeaderButton();
     void showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>> records);
     void refreshRow(const std::shared_ptr<ActivityPaneRow::Record>& r);

@@ -70,6 +70,7 @@ void LoginBonusItem::drawState() {
     if (!state_ || !record_) return;
     state_->removeChildren();
     button_.reset();
+    band_.reset();
     auto* c = content();
     if (record_->state == LoginBonusUiData::BONUS_RECEIVE || record_->state == LoginBonusUiData::BONUS_NOT_RECEIVE) {
         const bool claimed = record_->state == LoginBonusUiData::BONUS_RECEIVE;
@@ -80,6 +81,8 @@ void LoginBonusItem::drawState() {
         return;
     }
     state_->addUIGrid9(c, {.texture = "button_bg_grid9_0", .width = 180, .height = 96, .x = 515, .y = 10});
+    // The blue band across the box, under the button.
+    band_ = state_->addUIGrid9(c, {.texture = "item_blue_grid9_0", .width = 180, .height = 40, .x = 515, .y = 38});
     stateText_ = text("UI_LOGIN_BONUS_RECEIVE_BTN");
     button_ = std::dynamic_pointer_cast<UISimpleButton>(
         state_->addButton(c, {.text = stateText_, .x = 520, .y = 16, .width = 170}));

@@ -20,6 +20,7 @@ namespace vt {
 class ListPanel;
 class ScrollPanel;
 class ShareSmallUICard;
+class UIGrid9Manager;
 class UISimpleButton;
 
 class LoginBonusItem : public ListItem {
@@ -31,9 +32,12 @@ public:
     const LoginBonusUiDataPtr& record() const { return record_; }
     const std::string& stateText() const { return stateText_; }
     const std::shared_ptr<UISimpleButton>& button() const { return button_; }
+    // The blue band of a day still to claim (null on a claimed or missed day).
+    const std::shared_ptr<UIGrid9Manager>& band() const { return band_; }
 
 private:
     void drawState();
+    std::shared_ptr<UIGrid9Manager> band_;
     LoginBonusUiDataPtr record_;
     std::shared_ptr<GpuLayerDisplayBase> state_;
     std::shared_ptr<UISimpleButton> button_;

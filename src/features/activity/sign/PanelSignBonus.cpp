@@ -9,6 +9,7 @@
 #include "core/res/ResManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
+#include "display/tween/UIAlphaAnimation.h"
 #include "features/activity/hub/ActivityListEntry.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
@@ -24,17 +25,30 @@ namespace {
 constexpr int32_t TOP_KIND_NO_COUNTERS = 3;
 constexpr int32_t GRID_X = 60, GRID_Y = 130, GRID_W = 730, GRID_H = 414, COLUMNS = 6, ROW_STEP = 137;
 constexpr int32_t BOX_X = 840, BOX_Y = 150;
+constexpr int32_t BG_W = 116, BG_H = 132, DASH = 2;
 using DayEntry = ActivityListEntry<SignBonusUiData>;
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
 }  // namespace
 
+SignBonusItem::SignBonusItem() : pulse_(std::make_unique<UIAlphaAnimation>()) {
+    addEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &SignBonusItem::onStage));
+    addEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener(this, &SignBonusItem::offStage));
+}
+
+SignBonusItem::~SignBonusItem() = default;
+
+bool SignBonusItem::claimable(int32_t state) {
+    return state == SignBonusUiData::CAN_SING || state == SignBonusUiData::VIP_DOUBLE_SIGN;
+}
+
 void SignBonusItem::initData(const ListItemDataPtr& data) {
     ListItem::initData(data);
     removeChildren();
     if (card_) card_->dispose();
     card_.reset();
+    vipText_.clear();
     record_ = DayEntry::recordOf(data);
     if (!record_) return;
     auto* c = content();
@@ -47,16 +61,34 @@ void SignBonusItem::initData(const ListItemDataPtr& data) {
         card_->setX(16);
         card_->setY(20);
         addChild(card_);
+        // The card keeps the touches it shows its tips for: a release on it claims the day as the cell does.
+        card_->cbMouseUp = CardRecordFn([this](const ListItemDataPtr&, const amf::Value&) { claim(); });
     }
-    if (record_->vipLevel > 0)
-        addText({.text = "VIP" + std::to_string(record_->vipLevel), .fontSize = 18, .color = ColorUtil::yellow(), .x = 6, .y = 4});
-    // A touch on a cell that can be signed claims its day.
-    onMouseUp(TouchFn([this](gpu::DisplayObject*, double, double) {
-        if (!record_ || (record_->state != SignBonusUiData::CAN_SING && record_->state != SignBonusUiData::VIP_DOUBLE_SIGN)) return;
-        auto* c = content();
-        if (c && c->panel())
-            c->panel()->invokeCallback(std::make_shared<SignBonusEvent>(IPanelSignBonus::EVENT_PANEL_SIGN_BONUS_RECEIVE_CLICK, record_));
-    }));
+    drawVipMark();
+}
+
+void SignBonusItem::claim() {
+    if (!record_ || !claimable(record_->state)) return;
+    auto* c = content();
+    if (c && c->panel())
+        c->panel()->invokeCallback(std::make_shared<SignBonusEvent>(IPanelSignBonus::EVENT_PANEL_SIGN_BONUS_RECEIVE_CLICK, record_));
+}
+
+// "V" and the level on the badge, its right end after it and the double-share label right after the text.
+void SignBonusItem::drawVipMark() {
+    if (!record_ || record_->vipLevel <= 0) return;
+    auto* c = content();
+    auto mark = std::make_shared<GpuLayerDisplayBase>();
+    vipText_ = "V" + std::to_string(record_->vipLevel);
+    auto txt = mark->addText({.text = vipText_, .fontSize = 18, .color = ColorUtil::homeYellow(), .x = 3, .y = 2});
+    const double badgeW = (txt ? txt->width() : 0) + 40;
+    mark->addBottomChild(c, {.texture = "vip_double_bg_grid9", .width = badgeW, .height = 24});
+    mark->addBottomChild(c, {.texture = "vip_double_bg_right_grid9", .x = badgeW});
+    mark->addTopChild(c, {.texture = "vip_double_txt", .x = 3 + (txt ? txt->width() : 0) + 1, .y = 3});
+    mark->setX(2);
+    mark->setY(2);
+    mark->setTouchable(false);
+    addChild(mark);
 }
 
 void SignBonusItem::refreshBonus(const SignBonusUiDataPtr& row) {
@@ -67,18 +99,59 @@ void SignBonusItem::refreshBonus(const SignBonusUiDataPtr& row) {
 
 void SignBonusItem::drawState() {
     if (!state_ || !record_) return;
+    pulse_->stop();
+    pulse_->showObj(nullptr);
+    pulseFrame_.reset();
     state_->removeChildren();
+    parts_.clear();
     auto* c = content();
     const int32_t s = record_->state;
+    auto part = [&](const gpu::DisplayObjectPtr& o, const std::string& name) {
+        if (o) o->setTouchable(false);
+        parts_.push_back(name);
+    };
     stateImage_ = s == SignBonusUiData::SIGN_OVERDUE                                  ? "red_grid9"
                   : s == SignBonusUiData::SIGNED || s == SignBonusUiData::VIP_DOUBLE_SIGN ? "green_grid9"
                                                                                       : "black_grid9";
-    if (auto bg = state_->addUIGrid9(c, {.texture = stateImage_, .width = 116, .height = 132})) bg->setAlpha(0.2);
+    if (auto bg = state_->addUIGrid9(c, {.texture = stateImage_, .width = BG_W, .height = BG_H})) bg->setAlpha(0.2);
+    // The dashed edges: the left picture at the left and right, the top one at the top and bottom.
+    for (double x : {0.0, double(BG_W - DASH)})
+        if (auto d = state_->addBottomChild(c, {.texture = "dashed_left", .x = x, .width = DASH, .height = BG_H, .alpha = 0.4}))
+            part(d, "dashed_left");
+    for (double y : {0.0, double(BG_H - DASH)})
+        if (auto d = state_->addBottomChild(c, {.texture = "dashed_top", .y = y, .width = BG_W, .height = DASH, .alpha = 0.4}))
+            part(d, "dashed_top");
     if (s == SignBonusUiData::SIGNED || s == SignBonusUiData::VIP_DOUBLE_SIGN)
-        state_->addTopChild(c, {.texture = "select_hero", .x = 60, .y = 70});
+        part(state_->addTopChild(c, {.texture = "select_hero", .x = 60, .y = 70}), "select_hero");
+    if (s == SignBonusUiData::CAN_SING) {
+        if (auto outer = state_->addUIGrid9(c, {.texture = "select_tips_grid9_0", .width = 136, .height = 152, .x = -7, .y = -7})) {
+            part(outer, "select_tips_grid9_0");
+            pulseFrame_ = outer;
+            pulse_->showObj(outer);
+            if (stage()) pulse_->start();
+        }
+        if (auto inner = state_->addUIGrid9(c, {.texture = "select_bg_grid9_0", .width = 108, .height = 108, .x = 4, .y = 12, .onTop = true}))
+            part(inner, "select_bg_grid9_0");
+    }
+    if (s == SignBonusUiData::VIP_DOUBLE_SIGN)
+        part(state_->addTopChild(c, {.texture = "continue_receive_txt", .x = 6, .y = 100}), "continue_receive_txt");
+    // A day that can be signed takes a touch anywhere on its cell, whatever its pictures cover.
+    if (claimable(s))
+        state_->addDummy(c, {.width = 121, .height = 138,
+                             .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { claim(); })});
 }
 
+bool SignBonusItem::pulsing() const { return pulse_ && pulse_->isRunning(); }
+
+void SignBonusItem::onStage(gpu::Event&) {
+    if (record_ && record_->state == SignBonusUiData::CAN_SING && pulse_->visible()) pulse_->start();
+}
+
+void SignBonusItem::offStage(gpu::Event&) { pulse_->stop(); }
+
 void SignBonusItem::dispose() {
+    pulse_->stop();
+    pulse_->showObj(nullptr);
     if (card_) card_->dispose();
     card_.reset();
     ListItem::dispose();

@@ -19,25 +19,46 @@ namespace vt {
 
 class ListPanel;
 class ScrollPanel;
+class UIAlphaAnimation;
 class ShareSmallUICard;
 class UISimpleButton;
 class UITextField;
 
+// One day of the grid: its state's background inside four dashed edges, the reward card and the VIP mark; the
+// day that can be signed now has a pulsing outer frame (while the cell is on the stage) and an inner frame, a
+// signed day with the VIP share still to collect its "collect again" label. A redraw keeps card and mark.
 class SignBonusItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 121, HEIGHT = 138;
+    SignBonusItem();
+    ~SignBonusItem() override;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     void refreshBonus(const SignBonusUiDataPtr& row);
     const SignBonusUiDataPtr& record() const { return record_; }
     const std::string& stateImage() const { return stateImage_; }
+    // The pictures the state part draws, in drawing order (tests).
+    const std::vector<std::string>& stateParts() const { return parts_; }
+    // The VIP mark's text, empty without one.
+    const std::string& vipText() const { return vipText_; }
+    bool pulsing() const;
+    ShareSmallUICard* card() const { return card_.get(); }
+    const gpu::DisplayObjectPtr& pulseFrame() const { return pulseFrame_; }
 
 private:
+    static bool claimable(int32_t state);
+    void claim();
     void drawState();
+    void drawVipMark();
+    void onStage(gpu::Event&);
+    void offStage(gpu::Event&);
     SignBonusUiDataPtr record_;
     std::shared_ptr<GpuLayerDisplayBase> state_;
     std::shared_ptr<ShareSmallUICard> card_;
-    std::string stateImage_;
+    std::string stateImage_, vipText_;
+    std::vector<std::string> parts_;
+    gpu::DisplayObjectPtr pulseFrame_;
+    std::unique_ptr<UIAlphaAnimation> pulse_;
 };
 
 class SignBonusContent : public GpuContentDisplayBase {

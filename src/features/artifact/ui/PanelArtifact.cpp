@@ -7,6 +7,7 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/panel/UIUtil.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/ArtifactAdvanced.h"
@@ -43,11 +44,7 @@ void ArtifactContent::setSize(double w, double h) {
 void ArtifactContent::build() {
     if (built_) return;
     built_ = true;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     title_ = std::make_shared<GpuLayerDisplayBase>();
     title_->addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
     title_->addTopChild(this, {.texture = "artifact_title", .x = 20, .y = 18});
@@ -207,8 +204,16 @@ void ArtifactContent::setItemNum(const RewardUiDataList& list) {
     if (advanced_) advanced_->initTopAry(topList());
 }
 
+// Before its own folder is in, the content builds with the shared common atlas (its folder is that atlas), so a
+// view made early has its frames and its buttons their skins and touch areas.
+void ArtifactContent::commonMapUntilLoaded() {
+    if (!mapPanelToAtlas())
+        if (auto common = UICommonTextureManager::instance().mapPtr()) setMapPanelToAtlas(common);
+}
+
 void ArtifactContent::showArtifactOpen(double progress, const RewardUiDataPtr& item) {
     curPanelId_ = ARTIFACT_OPEN_CONTENT;
+    commonMapUntilLoaded();
     if (!open_) open_ = ArtifactOpen::create(this);
     open_->consumeData(item);
     open_->openPct(progress);
@@ -221,6 +226,7 @@ void ArtifactContent::showArtifactOpen(double progress, const RewardUiDataPtr& i
 void ArtifactContent::showHeroSelectList(const std::vector<HeroUiDataPtr>& heroes) {
     curPanelId_ = ARTIFACT_HERO_SELECT;
     clear();
+    commonMapUntilLoaded();
     if (!heroSelect_) heroSelect_ = ArtifactHeroSelect::create(this);
     heroSelect_->showHeroSelectList(heroes);
     attach(title_, 0, 0);

@@ -87,6 +87,7 @@ public:
     bool fading() const { return fade_.running(); }
 
 private:
+    void commonMapUntilLoaded();
     void build();
     void clear();
     void attach(const gpu::DisplayObjectPtr& view, double x, double y);

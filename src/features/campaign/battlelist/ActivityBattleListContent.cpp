@@ -1,8 +1,8 @@
 #include "features/campaign/battlelist/ActivityBattleListContent.h"
 
 #include "app/ui/UIMain.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/campaign/battlelist/ActivityChapterListContent.h"
 #include "features/campaign/battlelist/ActivityInstanceListContent.h"
 #include "frame/MainModule.h"
@@ -43,11 +43,7 @@ void ActivityBattleListContent::topBar() {
 void ActivityBattleListContent::build() {
     if (built()) return;
     // The common atlas (buttons, page marks, the scroll thumb) joins the panel's own pictures.
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     std::weak_ptr<gpu::DisplayObject> weak = shared();
     TextureManager::instance().loadTextures(PICTURES, TextureLoadedFn([weak](const TextureMapPtr& map) {
         auto self = std::static_pointer_cast<ActivityBattleListContent>(weak.lock());

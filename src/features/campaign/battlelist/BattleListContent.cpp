@@ -2,8 +2,8 @@
 
 #include "app/base/Constant.h"
 #include "app/ui/UIMain.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/InstanceInfoContent.h"
 #include "features/campaign/battlelist/InstanceListContent.h"
@@ -60,11 +60,7 @@ size_t BattleListContent::defaultStageIndex(const std::vector<InstanceUiDataPtr>
 // The panel's atlas has the screen's own pictures; the common atlas (buttons, frames, icons) joins it.
 void BattleListContent::build() {
     if (built()) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     // The chapter pictures come on demand; tiles drawn before they arrive are drawn again then.
     std::weak_ptr<gpu::DisplayObject> weak = shared();
     TextureManager::instance().loadTextures(PICTURES, TextureLoadedFn([weak](const TextureMapPtr& map) {

@@ -79,6 +79,8 @@ public:
     const std::shared_ptr<InstanceInfoContent>& instanceInfo() const { return info_; }
     const std::shared_ptr<InstanceStarLine>& starLine() const { return starLine_; }
     const std::shared_ptr<InstanceStarBonus>& starBonusView() const { return bonusView_; }
+    // The normal and elite chapter tabs (null before the build).
+    const std::shared_ptr<UITabGroup>& tabs() const { return tabs_; }
     // The chapter pictures' folder map, once loaded (null before).
     const TextureMapPtr& pictures() const { return pictures_; }
     void raise(const MessagePtr& e);

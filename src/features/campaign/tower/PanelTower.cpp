@@ -7,8 +7,8 @@
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -76,11 +76,7 @@ void TowerContent::setSize(double w, double h) {
 
 void TowerContent::build() {
     if (built()) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     placeBackground();
     addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
     addTopChild(this, {.texture = "tower_title_txt", .x = 20, .y = 6});

@@ -69,6 +69,8 @@ public:
     bool claimShown() const;
     bool receivedShown() const;
     const std::shared_ptr<UISimpleButton>& challengeButton() const { return challenge_; }
+    // The daily reward box (null while there is no daily reward to show).
+    const std::shared_ptr<GpuLayerDisplayBase>& dailyBox() const { return dailyBox_; }
     const std::shared_ptr<GpuLayerDisplayBase>& column() const { return column_; }
     void climbFrame();
 

@@ -16,7 +16,7 @@ namespace vt {
 
 namespace overlay {
 class TextField;
-class Event;
+struct Event;
 }  // namespace overlay
 class FriendContent;
 class ListPanel;

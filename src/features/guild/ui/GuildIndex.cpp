@@ -1,6 +1,8 @@
 #include "features/guild/ui/GuildIndex.h"
 
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/PanelGuild.h"
@@ -21,6 +23,7 @@ void GuildIndex::clear() {
     notice_.holder()->removeFromParent();
     title_.reset();
     tips_.reset();
+    chat_.reset();
 }
 
 void GuildIndex::draw(GpuLayerDisplayBase& v) {
@@ -30,12 +33,22 @@ void GuildIndex::draw(GpuLayerDisplayBase& v) {
     notice_.place(v, BOARD_X + 30, BOARD_Y + 18);
     v.addText({.text = text("UI_GUILD_INDEX_ACTIVITY_TXT"), .fontSize = 22, .x = 140, .y = 170});
     const auto raiser = [this](const char* event) { return [this, event] { raise(std::make_shared<DisplayEvent>(event)); }; };
-    button(v, text("UI_GUILD_PATROL_TXT"), 140, 210, 190, raiser(SocietyModule::EVENT_PATROL));
-    // The bounty's entry: the home's activity column.
-    button(v, text("UI_GUILD_BOUNTY_TXT"), 140, 280, 190, raiser(SocietyModule::EVENT_BOUNTY));
-    button(v, text("UI_GUILD_SHOP_BTN_TXT"), 140, 350, 190, raiser(SocietyModule::EVENT_SHOP));
-    if (auto chat = std::dynamic_pointer_cast<UISimpleButton>(
-            v.addGraphicalButton(content_, {.icon = "btn_chat_graphic_icon", .x = 180, .y = 580})))
+    // The patrol entry: its picture and caption over a light plate, all of it one touch area.
+    if (auto plate = v.addUIGrid9(content_, {.texture = "white_grid9_0", .width = PATROL_W, .height = PATROL_H,
+                                             .x = PATROL_X, .y = PATROL_Y}))
+        plate->setAlpha(0.3);
+    v.addTopChild(content_, {.texture = "guild_xlicon", .x = PATROL_X + 10, .y = PATROL_Y + 10});
+    v.addText({.text = text("UI_GUILD_PATROL_TXT"), .fontSize = 22, .color = ColorUtil::yellow(),
+               .x = PATROL_X + 155, .y = PATROL_Y + 42, .align = UITextField::TEXT_ALIGN_CENTER});
+    v.addDummy(content_, {.x = PATROL_X, .y = PATROL_Y, .width = PATROL_W, .height = PATROL_H,
+                          .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
+                              [f = raiser(SocietyModule::EVENT_PATROL)](UIDummy*, int32_t, int32_t) { f(); })});
+    // The bounty's entry: the home's activity column, under the patrol.
+    button(v, text("UI_GUILD_BOUNTY_TXT"), 140, PATROL_Y + PATROL_H + 15, 190, raiser(SocietyModule::EVENT_BOUNTY));
+    button(v, text("UI_GUILD_SHOP_BTN_TXT"), 140, PATROL_Y + PATROL_H + 85, 190, raiser(SocietyModule::EVENT_SHOP));
+    chat_ = std::dynamic_pointer_cast<UISimpleButton>(
+        v.addGraphicalButton(content_, {.icon = "btn_chat_graphic_icon", .x = CHAT_X, .y = CHAT_Y}));
+    if (auto& chat = chat_)
         chat->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressSendChat(); }));
     if (auto info = std::dynamic_pointer_cast<UISimpleButton>(
             v.addGraphicalButton(content_, {.icon = "btn_info_graphic_icon", .x = 1100, .y = 100})))

@@ -13,12 +13,17 @@
 
 namespace vt {
 
+class UISimpleButton;
 class UITextField;
 
 class GuildIndex : public GuildSubScreen, public IGuildIndex {
 public:
     // The board's window.
     static constexpr int32_t BOARD_X = 360, BOARD_Y = 130;
+    // The patrol entry's plate in the activity column: the whole plate takes the tap.
+    static constexpr int32_t PATROL_X = 130, PATROL_Y = 205, PATROL_W = 210, PATROL_H = 110;
+    // The chat button, at the bottom right beside the board.
+    static constexpr int32_t CHAT_X = 1120, CHAT_Y = 590;
 
     explicit GuildIndex(GuildContent* content);
     void guildData(const GuildUiDataPtr& guild) override;
@@ -36,6 +41,7 @@ public:
     GuildNotice& noticeBoard() { return notice_; }
     const std::shared_ptr<UITextField>& homeTitle() const { return title_; }
     const gpu::ImagePtr& homeTips() const { return tips_; }
+    const std::shared_ptr<UISimpleButton>& chatButton() const { return chat_; }
 
 private:
     void draw(GpuLayerDisplayBase& v) override;
@@ -49,6 +55,7 @@ private:
     GuildNotice notice_;
     std::shared_ptr<UITextField> title_;
     gpu::ImagePtr tips_;
+    std::shared_ptr<UISimpleButton> chat_;
 };
 
 }  // namespace vt

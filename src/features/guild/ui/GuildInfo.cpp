@@ -1,6 +1,7 @@
 #include "features/guild/ui/GuildInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/text/StringTableManager.h"
 #include "display/panel/LayerSprite.h"
@@ -12,6 +13,7 @@
 #include "features/guild/ui/PanelGuild.h"
 #include "screens/input/InputContent.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"
 
@@ -41,6 +43,11 @@ GuildInfo::GuildInfo(GuildContent* content)
 
 GuildInfo::~GuildInfo() = default;
 
+double GuildInfo::tabRowX(size_t tabs) {
+    const double width = UITabGroup::tabX(tabs - 1, TAB_W) + TAB_W;
+    return std::trunc((1280 - width) / 2) + 35;
+}
+
 void GuildInfo::clear() {
     for (auto* list : {&otherView_, &memberView_, &applyView_}) list->holder()->removeFromParent();
     dropNotice();
@@ -50,28 +57,41 @@ void GuildInfo::clear() {
     onlineText_.reset();
     applyLevelText_.reset();
     applyTipsMark_.reset();
+    tabs_.reset();
 }
 
 void GuildInfo::draw(GpuLayerDisplayBase& v) {
     const bool handlesApplications = self_ && self_->guildPost != GuildMembersUiData::GUILD_MEMBERS;
-    struct Tab {
-        const char* key;
-        const char* event;
-        int32_t tab;
-    };
-    std::vector<Tab> tabs = {{"UI_GUILD_DETAIL_TXT", SocietyModule::EVENT_INFO_DETAIL_TAB, TAB_DETAIL},
-                             {"UI_GUILD_MEMBERS_TXT", SocietyModule::EVENT_INFO_MEMBERS_TAB, TAB_MEMBERS}};
-    if (handlesApplications) tabs.push_back({"UI_GUILD_APPLY_LIST_TXT", SocietyModule::EVENT_INFO_APPLY_LIST_TAB, TAB_APPLY});
-    if (tab_ != TAB_OTHERS)
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            const auto t = tabs[i];
-            auto b = button(v, text(t.key), 380 + int32_t(i) * 180, 90, 170, [this, t] { raise(std::make_shared<DisplayEvent>(t.event)); });
-            if (b && t.tab == tab_) b->setEnabled(false);
-            if (t.tab == TAB_APPLY) {
-                applyTipsMark_ = v.addTopChild(content_, {.texture = "btn_tips", .x = 380 + double(i) * 180 + 150, .y = 84});
-                if (applyTipsMark_) applyTipsMark_->setVisible(applyTips_);
-            }
+    // The tab row: the pictures of the tabs the player's position has, centred on the screen and shifted 35 to
+    // the right. A tap moves the highlight at once and asks the module; the view changes with its answer.
+    if (tab_ != TAB_OTHERS) {
+        tabs_ = UITabGroup::create(content_, false, true);
+        tabs_->tabWidth = TAB_W;
+        tabs_->addTab("guild_info_txt", TAB_DETAIL);
+        tabs_->addTab("guild_member_txt", TAB_MEMBERS);
+        if (handlesApplications) tabs_->addTab("guild_apply_list_txt", TAB_APPLY);
+        tabs_->refresh();
+        tabs_->setCurTab(highlight_);
+        const size_t n = handlesApplications ? 3 : 2;
+        const double rowX = tabRowX(n);
+        tabs_->setX(rowX);
+        tabs_->setY(TAB_Y);
+        tabs_->cbClickTab = Fn<void(int32_t)>([this](int32_t tab) {
+            // The module may draw the view again at once, dropping this row: it lives to the end of its click.
+            const auto keep = tabs_;
+            highlight_ = tab;
+            const char* event = tab == TAB_MEMBERS ? SocietyModule::EVENT_INFO_MEMBERS_TAB
+                                : tab == TAB_APPLY ? SocietyModule::EVENT_INFO_APPLY_LIST_TAB
+                                                   : SocietyModule::EVENT_INFO_DETAIL_TAB;
+            raise(std::make_shared<DisplayEvent>(event));
+        });
+        v.addChild(tabs_);
+        if (handlesApplications) {
+            applyTipsMark_ = v.addTopChild(content_, {.texture = "btn_tips", .x = rowX + UITabGroup::tabX(2, TAB_W) + TAB_W - 30,
+                                                      .y = TAB_Y - 6});
+            if (applyTipsMark_) applyTipsMark_->setVisible(applyTips_);
         }
+    }
     if (tab_ == TAB_DETAIL && detail_) {
         // The guild's emblem (one for every guild) with its level as a large slanted figure over its foot.
         v.addTopChild(content_, {.texture = "guild_icon", .x = EMBLEM_X, .y = EMBLEM_Y});
@@ -215,18 +235,22 @@ void GuildInfo::refreshDetail() {
 
 void GuildInfo::showTab(int32_t tab, bool fade) {
     tab_ = tab;
+    if (tab != TAB_OTHERS) highlight_ = tab;
     redraw();
     if (fade && current()) content_->fadeShown();
 }
 
 void GuildInfo::mySelfData(const GuildMembersUiDataPtr& self) {
     self_ = self;
+    highlight_ = TAB_DETAIL;
     redraw();
 }
 
 void GuildInfo::showGuildDetail(const GuildUiDataPtr& guild, const std::string& notice) {
     detail_ = guild;
     notice_ = notice;
+    highlight_ = TAB_DETAIL;
+    if (tabs_) tabs_->setCurTab(TAB_DETAIL);
     if (tab_ == TAB_DETAIL && drawn()) {
         refreshDetail();
     } else {

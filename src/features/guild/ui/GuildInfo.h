@@ -22,6 +22,7 @@ class LayerSprite;
 class ListItem;
 class ScrollPanel;
 class UISimpleButton;
+class UITabGroup;
 class UITextField;
 
 class GuildInfo : public GuildSubScreen, public IGuildInfo {
@@ -36,6 +37,9 @@ public:
     static constexpr int32_t NOTICE_VIEW_W = 315, NOTICE_VIEW_H = 180, NOTICE_WRAP_W = 280;
     // The tabs: 0 detail, 1 members, 2 applications, 3 other guilds.
     static constexpr int32_t TAB_DETAIL = 0, TAB_MEMBERS = 1, TAB_APPLY = 2, TAB_OTHERS = 3;
+    // The tab row of pictures, 155 a tab; where a row of that many tabs starts on the 1280-wide design.
+    static constexpr int32_t TAB_W = 155, TAB_Y = 90;
+    static double tabRowX(size_t tabs);
 
     explicit GuildInfo(GuildContent* content);
     ~GuildInfo() override;
@@ -77,6 +81,8 @@ public:
     bool isMemberSelected(const GuildMembersUiDataPtr& member) const;
 
     int32_t infoTab() const { return tab_; }
+    // The tab row (none while the other guilds show); its highlight is the tab tapped or shown last.
+    const std::shared_ptr<UITabGroup>& infoTabs() const { return tabs_; }
     const GuildMembersUiDataPtr& selectedMember() const { return selected_; }
     const std::optional<std::vector<GuildApplyUiDataPtr>>& applications() const { return applications_; }
     GuildListView& otherView() { return otherView_; }
@@ -118,6 +124,8 @@ private:
     int32_t applyLevel_ = 0;
     std::vector<GuildUiDataPtr> others_;
     int32_t tab_ = TAB_DETAIL;
+    int32_t highlight_ = TAB_DETAIL;
+    std::shared_ptr<UITabGroup> tabs_;
     bool applyTips_ = false;
     GuildListView otherView_, memberView_, applyView_;
     std::array<std::shared_ptr<UISimpleButton>, 3> memberButtons_;

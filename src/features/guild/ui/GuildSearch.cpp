@@ -55,7 +55,8 @@ void GuildSearch::draw(GpuLayerDisplayBase& v) {
     v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = SEARCH_LIST_X, .y = 118});
     if (!field_) field_ = makeField(SEARCH_LIST_X, 150, 560, false);
     showField(field_);
-    button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 760, 140, 200, [this] { pressSearch(); });
+    // Beside the field, its skin (87 high whatever the height asked) ending above the column heads.
+    button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 760, SEARCH_LIST_Y - 124, 200, [this] { pressSearch(); });
     drawGuildHeads(v, SEARCH_LIST_X, SEARCH_LIST_Y - 30);
     view_.place(v, SEARCH_LIST_X, SEARCH_LIST_Y);
 }

@@ -35,7 +35,7 @@ std::shared_ptr<HomeContent> HomeContent::create() {
 void HomeContent::setSize(double w, double h) {
     w_ = w;
     h_ = h;
-    if (top_) top_->setSize(w, h);
+    if (top_) top_->setSize(guideIsTowPanel() ? w - SUB_MENU_TOP_RESERVE : w, h);
 }
 
 void HomeContent::build() {
@@ -129,6 +129,7 @@ void HomeContent::show() {
             home_->cbClickHero = Fn<void()>(this, &HomeContent::onClickHero);
         }
         handTo(*home_);
+        top_->setSize(w_, h_);
         home_->refreshBtn(visible_);
         home_->setTipsVisible(tips_);
         holder_->addChild(home_);
@@ -156,6 +157,9 @@ void HomeContent::onClickHero() {
     placeAvatar(tow_.get());
     tow_->refreshBtn(visible_);
     tow_->setTipsVisible(tips_);
+    // The sub-menu's system button (270 from the right edge) and the top panel's back button stand where the
+    // bar's right group would: the group packs from the left of them instead, in the same order.
+    top_->setSize(w_ - SUB_MENU_TOP_RESERVE, h_);
     top_->refreshBtn(visible_);
     holder_->addChild(tow_);
 }
@@ -181,6 +185,7 @@ void HomeContent::onClickBackPanel() {
         return_->cbClickHero = Fn<void()>(this, &HomeContent::onClickHero);
     }
     handTo(*return_);
+    top_->setSize(w_, h_);
     holder_->addChild(return_);
     placeAvatar(return_.get());
     return_->refreshBtn(visible_);

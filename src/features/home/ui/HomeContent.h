@@ -116,6 +116,8 @@ private:
     void raise(const std::string& event);
     void afterHide();
 
+    // The width the sub-menu keeps free at the bar's right end for the system and back buttons.
+    static constexpr double SUB_MENU_TOP_RESERVE = 250;
     double w_ = 1280, h_ = 720;
     std::shared_ptr<UserInfoUiData> info_;
     int32_t fightingV_ = 0, cashV_ = 0, moneyV_ = 0, energy_ = 0, energyCap_ = 0;

@@ -5,8 +5,8 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "display/text/UITextField.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -87,11 +87,7 @@ void MysteryShopContent::setSize(double w, double h) {
 
 void MysteryShopContent::build() {
     if (built_) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     built_ = true;
     const double dx = std::max(0.0, (w_ - 1280) / 2), dy = std::max(0.0, (h_ - 720) / 2);
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});

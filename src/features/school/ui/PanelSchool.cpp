@@ -9,9 +9,9 @@
 #include "display/panel/LayerSprite.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/school/ui/School.h"
 #include "features/school/ui/SchoolDialogs.h"
 #include "features/school/ui/SchoolEventPanel.h"
@@ -60,11 +60,7 @@ std::pair<int32_t, int32_t> SchoolContent::mapPoint() const {
 
 void SchoolContent::build() {
     if (built_) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     built_ = true;
 
     // The map under everything else of the screen.
@@ -81,8 +77,9 @@ void SchoolContent::build() {
     if (bg1_) school_->bgImg(bg1_);
     if (bg2_) school_->bgImg02(bg2_);
 
-    // The strip: two counts, then the refresh countdown placed from the right edge.
-    const double bars[][2] = {{150, 300}, {460, 300}, {w_ - 560, 560}};
+    // The strip: two counts, then the refresh countdown placed from the right edge, ending left of the top
+    // bar's graphical back button (at the width - 140, slanted to the width - 166), which stands over the map.
+    const double bars[][2] = {{150, 300}, {460, 300}, {w_ - 510, 344}};
     for (const auto& b : bars)
         if (auto bar = addBottomChild(this, {.texture = "white_grid9", .x = b[0], .y = 0, .width = b[1],
                                              .height = STRIP_H, .alpha = 0.7})) {
@@ -92,9 +89,9 @@ void SchoolContent::build() {
     commonTxt_ = addText({.text = "", .fontSize = 22, .x = 170, .y = 10});
     specialTxt_ = addText({.text = "", .fontSize = 22, .x = 480, .y = 10});
     addText({.text = text("UI_SCHOOL_NEXT_EVENT_TXT"), .fontSize = 22, .color = ColorUtil::yellow(),
-             .x = static_cast<int32_t>(w_ - 540), .y = 10});
+             .x = static_cast<int32_t>(w_ - 494), .y = 10});
     refreshTxt_ = addText({.text = "", .fontSize = 22, .color = ColorUtil::yellow(),
-                           .x = static_cast<int32_t>(w_ - 130), .y = 10});
+                           .x = static_cast<int32_t>(w_ - 262), .y = 10});
 
     // Shown only while a dialog is open: it keeps the map from being dragged or tapped.
     touchArea_ = addDummy(this, {.x = 0, .y = 0, .width = w_, .height = h_,

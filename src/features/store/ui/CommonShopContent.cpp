@@ -4,10 +4,11 @@
 
 #include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/text/UITextField.h"
-#include "display/texture/UICommonTextureManager.h"
+#include "display/texture/CommonAtlas.h"
 #include "features/store/IPanelCommonShop.h"
 #include "features/store/ui/CommonShopItems.h"
 #include "frame/MainModule.h"
@@ -23,12 +24,15 @@ namespace vt {
 
 namespace {
 constexpr double REFRESH_RIGHT = 520, REFRESH_Y = 20;
+constexpr int32_t REFRESH_BTN_X = 196;
 constexpr int32_t TAB_VIEW_W = 255, TAB_VIEW_H = 537;
 }  // namespace
 
 CommonShopContent::CommonShopContent() {
     setTexturePath(FOLDER);
     registerTextuerLoadedComplete(Fn<void()>(this, &CommonShopContent::build));
+    // The top bar's back leads to the screen the shop was opened from.
+    registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->showUpperPanel(); }));
     isChangeBackground = true;
 }
 
@@ -40,11 +44,7 @@ void CommonShopContent::setSize(double w, double h) {
 // The screen's own pictures join the common atlas (buttons, cards, digits, the top bar's icons).
 void CommonShopContent::build() {
     if (built_) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     built_ = true;
     const double dx = std::max(0.0, (w_ - 1280) / 2), dy = std::max(0.0, (h_ - 720) / 2);
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
@@ -67,23 +67,26 @@ void CommonShopContent::build() {
     refreshRow_->setX(w_ - REFRESH_RIGHT);
     refreshRow_->setY(REFRESH_Y + dy);
     addChild(refreshRow_);
-    if (auto plate = refreshRow_->addUIGrid9(this, {.texture = "white_grid9_0", .width = 480, .height = 90})) {
+    // The row keeps left of the top bar's back button (graphical, slanted to the width - 166): the plate's slant
+    // reaches 21 past its width, and the label, the item and the refresh button share the 341 pixels; the plate
+    // holds the refresh button's 97-high skin.
+    if (auto plate = refreshRow_->addUIGrid9(this, {.texture = "white_grid9_0", .width = 320, .height = 106, .y = -10})) {
         plate->setColor(ColorUtil::pureBlack());
         plate->setAlpha(0.5);
         plate->setSkewX(-0.2);
     }
-    refreshRow_->addText({.text = texts.getValue("UI_COST_TXT"), .fontSize = 22, .x = 20, .y = 30});
+    refreshRow_->addText({.text = texts.getValue("UI_COST_TXT"), .fontSize = 22, .x = 10, .y = 30});
     refreshBtn_ = std::dynamic_pointer_cast<UISimpleButton>(
-        refreshRow_->addGraphicalButton(this, {.icon = "btn_refresh_graphic_icon", .x = 360, .y = -4}));
+        refreshRow_->addGraphicalButton(this, {.icon = "btn_refresh_graphic_icon", .x = REFRESH_BTN_X, .y = -4}));
     refreshYellowBtn_ = std::dynamic_pointer_cast<UISimpleButton>(refreshRow_->addGraphicalButton(
-        this, {.icon = "btn_refresh_graphic_icon", .x = 360, .y = -4,
+        this, {.icon = "btn_refresh_graphic_icon", .x = REFRESH_BTN_X, .y = -4,
                .common = "button_graphical_yellow_common_grid9_0",
                .highlight = "button_graphical_yellow_highlight_grid9_0"}));
     for (const auto& b : {refreshBtn_, refreshYellowBtn_})
         if (b) b->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { clickRefresh(); }));
     if (refreshYellowBtn_) refreshYellowBtn_->setVisible(false);
     refreshItemHolder_ = std::make_shared<GpuLayerDisplayBase>();
-    refreshItemHolder_->setX(130);
+    refreshItemHolder_->setX(84);
     refreshRow_->addChild(refreshItemHolder_);
     if (!tabs_.empty()) buildTabs();
     if (goods_) buildGrid();
@@ -218,8 +221,9 @@ void CommonShopContent::layoutTop() {
         shown = true;
         topCounters_.push_back(isMoney ? "money" : "cash");
         if (top) {
-            if (isMoney) top->showMoney();
-            else top->showCash();
+            // Without the top bar's own re-layout, which would move a cash counter placed before to 274.
+            if (isMoney) top->showMoney(false);
+            else top->showCash(false);
             if (auto sp = isMoney ? top->moneySp() : top->cashSp()) sp->setX(x);
         }
         x += TOP_STEP;

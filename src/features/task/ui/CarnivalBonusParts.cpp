@@ -252,7 +252,8 @@ void CarnivalBonusItem::draw() {
                .x = WIDTH - 30, .y = 16, .slanted = true, .align = 2});
     texts_.push_back(progress);
     for (size_t i = 0; i < SLOTS; ++i) {
-        const double x = 30 + double(i) * 108, y = 56;
+        // Four slots left of the state plate at the width - 230, its button 15 inside it.
+        const double x = 30 + double(i) * SLOT_STEP, y = 56;
         if (r.bonusList && i < r.bonusList->size() && (*r.bonusList)[i]) {
             auto card = ShareSmallUICard::create();
             card->initNumRewardUiData((*r.bonusList)[i], c);

@@ -105,7 +105,7 @@ private:
 
 class CarnivalBonusItem : public ListItem {
 public:
-    static constexpr int32_t WIDTH = 660, HEIGHT = 170;
+    static constexpr int32_t WIDTH = 660, HEIGHT = 170, SLOT_STEP = 100;
     static constexpr size_t SLOTS = 4;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;

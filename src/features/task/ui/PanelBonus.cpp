@@ -1,5 +1,5 @@
 #include "features/task/ui/PanelBonus.h"
-#include "features/task/ui/TaskAtlas.h"
+#include "display/texture/CommonAtlas.h"
 
 #include <cmath>
 

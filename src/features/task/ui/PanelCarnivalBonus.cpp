@@ -52,8 +52,9 @@ void CarnivalBonusContent::build() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
     top_ = std::make_shared<CarnivalBonusTop>(this);
     top_->build();
-    // The day tabs and their underline end above the window.
-    top_->setX(470);
+    // The day tabs and their underline end above the window, left of the top bar's back button (graphical, from
+    // the width - 166), and right of the two countdowns.
+    top_->setX(380);
     top_->setY(24);
     addChild(top_);
     tabs_ = std::make_shared<CarnivalBonusTab>(this);
@@ -66,8 +67,9 @@ void CarnivalBonusContent::build() {
     shop_ = std::make_shared<CarnivalBonusShop>(this);
     shop_->setX(RIGHT_X);
     shop_->setY(RIGHT_Y);
-    activityText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 200, .y = 20});
-    receiveText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 200, .y = 50});
+    // Between the title and the day tabs.
+    activityText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 188, .y = 20});
+    receiveText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 188, .y = 50});
     if (day_) top_->curDay(*day_);
     for (int32_t d = 1; d <= 7; ++d) top_->setDayTips(d, dayTips_[d]);
     tabs_->setActivityTab(tags_);

@@ -11,9 +11,9 @@
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/topup/IPanelInpour.h"
 #include "features/topup/ui/VipViews.h"
 #include "frame/MainModule.h"
@@ -193,11 +193,7 @@ void InpourContent::setSize(double w, double h) {
 
 void InpourContent::build() {
     if (built_) return;
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     built_ = true;
     const double dx = std::max(0.0, (w_ - 1280) / 2), dy = std::max(0.0, (h_ - 720) / 2);
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});

@@ -3,8 +3,8 @@
 #include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/trial/IPanelArtifactInstNew.h"
 #include "features/trial/ui/ArtifactChapterListContent.h"
 #include "features/trial/ui/ArtifactInstanceInfoContent.h"
@@ -47,11 +47,7 @@ bool ArtifactInstNewContent::difficultyViewShown() const { return attached(*this
 
 void ArtifactInstNewContent::loadTrialFolder() {
     // The common atlas (buttons, page marks, the scroll thumb) and the trial's own pictures join the folder's.
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     std::weak_ptr<gpu::DisplayObject> weak = shared();
     TextureManager::instance().loadTextures(TRIAL_FOLDER, TextureLoadedFn([weak](const TextureMapPtr& map) {
         auto self = std::static_pointer_cast<ArtifactInstNewContent>(weak.lock());

@@ -1,5 +1,7 @@
 #include "features/worldmap/ui/ForestMapItem.h"
 
+#include <algorithm>
+
 #include "core/base/Utility.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/UIUtil.h"
@@ -104,6 +106,26 @@ void ForestMapItem::onAtlas(const TextureMapPtr& atlas) {
         const auto p = panelBottomLayer()->globalToLocal({sx, sy});
         tapAt(p.x, p.y);
     }));
+}
+
+std::optional<gpu::Rectangle> ForestMapItem::areaBox(const std::string& forestId) const {
+    const auto& layer = panelBottomLayer();
+    if (!record_ || !layer || !layer->stage()) return std::nullopt;
+    for (const auto& area : record_->entranceAry) {
+        if (!area || area->forestId != forestId) continue;
+        auto it = polygons_.find(area->forestRes);
+        if (it == polygons_.end() || it->second.size() < 3) return std::nullopt;
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        // The outline is in the page's map units, the map standing mapTop() down the page.
+        for (const auto& [px, py] : it->second) {
+            const auto p = layer->localToGlobal({px, py + mapTop()});
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        if (x0 >= x1 || y0 >= y1) return std::nullopt;
+        return gpu::Rectangle{x0, y0, x1 - x0, y1 - y0};
+    }
+    return std::nullopt;
 }
 
 void ForestMapItem::tapAt(double x, double y) {

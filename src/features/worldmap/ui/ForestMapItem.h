@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "display/texture/TextureLoaderContext.h"
 #include "features/worldmap/ForestUiData.h"
 #include "features/worldmap/ui/ForestPicture.h"
+#include "platform/gpu/Rectangle.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {
@@ -33,6 +35,9 @@ public:
 
     const ForestMapUiDataPtr& record() const { return record_; }
     const std::map<std::string, ForestPolygon>& polygons() const { return polygons_; }
+    // The box round an area's outline on the stage (by the area's id); none while the page is off the stage or
+    // has no outline for it.
+    std::optional<gpu::Rectangle> areaBox(const std::string& forestId) const;
     // A page's art folder is shared by the pages (and the screen's loading) that hold it: the last to let go
     // unloads it, so no page is left drawing textures unloaded under it.
     static void holdArtFolder(const std::string& folder);

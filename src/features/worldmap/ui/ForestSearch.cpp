@@ -165,6 +165,15 @@ int32_t ForestSearch::stateOf(int32_t x, int32_t y) const {
     return c ? c->state : -1;
 }
 
+std::optional<gpu::Rectangle> ForestSearch::cellBox(int32_t x, int32_t y) const {
+    const Cell* c = cell(x, y);
+    const gpu::DisplayObject* tile = c ? (c->open ? c->open.get() : c->ground.get()) : nullptr;
+    if (!tile || !tile->stage()) return std::nullopt;
+    const auto r = tile->getBounds(nullptr);
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    return r;
+}
+
 int32_t ForestSearch::eventOf(int32_t x, int32_t y) const {
     const Cell* c = cell(x, y);
     return c ? c->event : -1;
@@ -246,6 +255,7 @@ void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool 
     }
     if (state == IPanelForest::FOREST_SEARCH_ITEM_OPEN && !guideReported_) {
         guideReported_ = true;
+        guideCell_ = std::make_pair(x, y);
         // The cell's centre as the stage shows it, wherever the view and the screen stand. Through the host:
         // right after a switch the view is still held by its fade, away from its place at the content's origin.
         const gpu::Point inView{lattice_->x() + ox + CELL_DX, lattice_->y() + oy + CELL_DY};

@@ -68,6 +68,10 @@ public:
     int32_t columns() const { return columns_; }
     int32_t rows() const { return rows_; }
     int32_t stateOf(int32_t x, int32_t y) const;
+    // A cell's tile as the stage shows it; none off the grid or off the stage.
+    std::optional<gpu::Rectangle> cellBox(int32_t x, int32_t y) const;
+    // The open cell reported to the tutorial; none before.
+    const std::optional<std::pair<int32_t, int32_t>>& guideCell() const { return guideCell_; }
     int32_t eventOf(int32_t x, int32_t y) const;
     double portalAlpha(int32_t x, int32_t y) const;
     bool bossShown() const;
@@ -120,6 +124,7 @@ private:
     ForestBossUiDataPtr boss_;
     bool guildHelp_ = false;
     bool guideReported_ = false;  // the first open cell went to the tutorial
+    std::optional<std::pair<int32_t, int32_t>> guideCell_;
     ForestPicture picture_;
     TimerHandle tick_, fadeStep_, revealEnd_;
     std::shared_ptr<GpuLayerDisplayBase> label_;

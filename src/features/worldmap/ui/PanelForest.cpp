@@ -11,8 +11,8 @@
 #include "display/base/DisplayEvent.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
+#include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
-#include "display/texture/UICommonTextureManager.h"
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
 #include "features/worldmap/ui/ForestMapItem.h"
@@ -47,11 +47,7 @@ void ForestContent::setSize(double w, double h) {
 
 void ForestContent::onTexturesLoaded() {
     // The screen's atlas over the shared one: the views name pictures of both.
-    auto merged = std::make_shared<TextureMap>();
-    if (auto common = UICommonTextureManager::instance().mapPtr()) *merged = *common;
-    if (mapPanelToAtlas())
-        for (const auto& [k, v] : *mapPanelToAtlas()) (*merged)[k] = v;
-    setMapPanelToAtlas(merged);
+    mergeCommonAtlas(*this);
     loaded_ = true;
     damage_ = std::make_shared<forestui::ForestBossDamage>(this);
     damage_->setSize(w_, h_);

@@ -42,6 +42,11 @@ public:
     void showPanel(int32_t id);
     // The sub-view of that id, made on first use; null for another id.
     gpu::DisplayObjectPtr getPanel(int32_t id);
+    // The sub-view of that id if it has been made (never makes one).
+    gpu::DisplayObjectPtr madePanel(int32_t id) const {
+        auto it = views_.find(id);
+        return it == views_.end() ? nullptr : it->second;
+    }
     ForestEntrance* entrance();
     ForestSearch* search();
     ForestUIBoss* bossList();

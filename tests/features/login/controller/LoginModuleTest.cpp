@@ -223,6 +223,42 @@ TEST_F(LoginModuleTest, AQueuePushDropsWhatWasQueuedSoOnlyTheRetryLogsInAgain) {
         EXPECT_NE(f.msgNum, CUserChangeIconRequest::MSG_NUM) << "the dropped request is not sent after the retry";
 }
 
+// A queue server ends the connection right after its push; the client logs in again only after the push's
+// cycle, on a first login as on a silent re-login, however the close and the push come in.
+TEST_F(LoginModuleTest, AQueuePushFollowedByTheServersCloseRetriesOnlyAfterItsCycle) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "re-login" : "first login");
+        if (relogin) {
+            peer.closeClient();
+            ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+            step();
+            ASSERT_TRUE(nextLogin());
+        }
+        auto q = std::make_shared<SZoneLoginQueueResponse>();
+        q->frontAmount = 5;
+        q->timePerUser = 30'000;
+        q->cycleTime = 10'000;
+        peer.sendValue(amf::Value(std::static_pointer_cast<amf::Typed>(q)));
+        peer.closeClient();
+        const size_t before = loginsSeen();
+        // The close is seen before the dispatcher hands the push over (it does so on a later frame).
+        ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+        for (int i = 0; i < 285; ++i) {  // some 9.4 s of frames, the link polled on each
+            step();
+            pump([] { return false; }, 1);
+        }
+        EXPECT_EQ(loginsSeen(), before) << "no login within the cycle";
+        EXPECT_EQ(dialogText(), LoginModule::queueText(5, 30'000));
+        clock->advance(1'000);
+        step();
+        ASSERT_TRUE(pump([&] { return loginsSeen() > before; })) << "the retry after the cycle";
+        serverSends(answer(1, "acc-1", true, "tok"));
+    }
+}
+
 TEST_F(LoginModuleTest, CancellingTheQueueDialogDropsTheRetry) {
     platformLoggedIn();
     login().connectServer();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "LoginFixture.h"
 #include "ZoneServer.h"
@@ -29,6 +30,8 @@ protected:
         o.dataFolder = data;
         o.assetsFolder = assets;
         o.log = [this](const std::string& l) { serverLog.push_back(l); };
+        // The tests' clock jumps minutes with the client still there: no idle limit.
+        o.idleTimeoutMs = std::numeric_limits<int64_t>::max() / 4;
         server = std::make_unique<zone::ZoneServer>(o);
         installZones({zoneOf("zone_101", 1, 1, server->port())});
         // The least home panel.
