@@ -5,6 +5,7 @@
 //           from this program); its deployment.conf gives the default address and port
 // --port 0 takes a free port; the first line written names the address it listens on.
 // --gm      an account (login id) whose GM console lines this server runs; repeat for more; none by default
+// --help    prints the options and exits
 #include <sys/resource.h>
 
 #include <csignal>
@@ -41,9 +42,27 @@ std::string defaultAssets() {
     return (exe.parent_path() / ".." / ".." / "src" / "vantor" / "assets").lexically_normal().string();
 }
 
+constexpr const char* kUsage =
+    "usage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]...\n";
+
 int usage(const char* why) {
-    std::fprintf(stderr, "vantor-zone: %s\nusage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]...\n", why);
+    std::fprintf(stderr, "vantor-zone: %s\n%s", why, kUsage);
     return 64;
+}
+
+int help() {
+    std::fputs(kUsage, stdout);
+    std::fputs("  --data FOLDER     the players' store, zone.db (default $XDG_DATA_HOME/vantor-zone, else\n"
+               "                    ~/.local/share/vantor-zone)\n"
+               "  --assets FOLDER   the install folder whose design tables it reads (default: the build's own);\n"
+               "                    its deployment.conf gives the default address and port\n"
+               "  --host ADDRESS    the IPv4 address to listen on (default: the deployment's default server)\n"
+               "  --port PORT       the port to listen on; 0 takes a free one, named by the line \"listening on\"\n"
+               "  --gm ACCOUNT      an account (login id) whose GM console lines this server runs; repeat for more\n"
+               "  --help            this text\n"
+               "A store that is damaged or cannot be written stops the server with one line and exit status 2.\n",
+               stdout);
+    return 0;
 }
 
 }  // namespace
@@ -55,6 +74,7 @@ int main(int argc, char** argv) {
     std::string host, port;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help" || a == "-h") return help();
         if (i + 1 >= argc) return usage(("missing value after " + a).c_str());
         std::string v = argv[++i];
         if (a == "--data") o.dataFolder = v;
@@ -94,6 +114,7 @@ int main(int argc, char** argv) {
         server.run();
         g_server = nullptr;
         server.log("stopped");
+        server.flushLog();
     } catch (const vt::zone::StoreError& e) {
         std::fprintf(stderr, "vantor-zone: %s\n", e.what());
         return 2;

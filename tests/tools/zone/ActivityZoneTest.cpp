@@ -4,6 +4,7 @@
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/campaign/storyline/StorylineContainer.h"
+#include "support/FightStages.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -39,6 +40,16 @@ protected:
         money->rewardDataID = "money";
         money->amountMin = money->amountMax = 100;
         s->rewardList = {money};
+        // The stage fights one "m1".
+        s->block = std::make_shared<ActivityArenaBlock>();
+        placeMonster(*s->block, "m1");
+        auto m1 = std::make_shared<MonsterData>();
+        m1->id = "m1";
+        m1->heroDataId = "monsterHero";
+        t->mapMonsters = std::map<std::string, MonsterDataPtr>{{"m1", m1}};
+        auto heroes = std::make_shared<HeroContainer>();
+        addHeroDesign(*heroes, "monsterHero", 100);
+        writeTable("HeroContainer", heroes);
         auto high = std::make_shared<ActivityInstanceData>();
         high->id = "s9";
         high->userLv = 50;
@@ -48,12 +59,13 @@ protected:
         g2->idx = 2;
         t->mapDesignData = DesignDataMap{{"g1", g1}, {"g2", g2}};
         writeTable("ActivityContainer", t);
-        restartWith({"ActivityContainer"});
+        restartWith({"ActivityContainer", "HeroContainer"});
         c = &newPlayer("dungeon", "试炼者");
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<ActivityContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
     }
     std::shared_ptr<SActivityRefreshUserData> refresh() {
         return ask<SActivityRefreshUserData>(*c, std::make_shared<CActivityRefreshUserData>(),
@@ -75,7 +87,7 @@ protected:
         auto s = startFight("s1", isDouble);
         EXPECT_TRUE(s && s->code == 1 && s->guid);
         if (!s || !s->guid) return nullptr;
-        checkFight(*c, *s->guid, "s1", "m1", true);
+        checkFight(*c, *s->guid, "s1", true);
         return finish(*s->guid);
     }
     ZoneClient* c = nullptr;
@@ -114,7 +126,7 @@ TEST_F(ActivityZoneTest, AWinIsSettledFromTheCheckCountedAndADoubleWinPaysTwice)
     auto s = startFight("s1", true);
     ASSERT_EQ(s->code, 1);
     EXPECT_EQ(finish(*s->guid)->code, SActivityFightFinish::ERROR_CODE_AUTH_TASK_NOT_FOUND) << "never checked";
-    checkFight(*c, *s->guid, "s1", "m1", true);
+    checkFight(*c, *s->guid, "s1", true);
     auto done = finish(*s->guid);
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->bWin);

@@ -3,6 +3,8 @@
 // and of a foreign guid, the cash gates of bought challenges and the cooldown, and milestone claims.
 #include "support/ZoneFixture.h"
 
+#include "support/FightStages.h"
+
 #include <set>
 
 #include "core/data/DesignInstance.h"
@@ -60,11 +62,16 @@ protected:
         registerArenaMessageClasses();
         registerRankMessageClasses();
         writeTable("ArenaContainer", arenaTable());
-        restartWith({"ArenaContainer"});
+        // The design of the heroes the players defend with, which the robots field as well.
+        auto heroes = std::make_shared<HeroContainer>();
+        addHeroDesign(*heroes, "h_hA", 100);
+        writeTable("HeroContainer", heroes);
+        restartWith({"ArenaContainer", "HeroContainer"});
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<ArenaContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
     }
     struct Player {
         ZoneClient* c;
@@ -104,7 +111,7 @@ protected:
     std::shared_ptr<SArenaInstanceFightFinish> fight(const Player& p, int32_t rivalIndex, bool win) {
         auto g = challenge(p, rivalIndex, false);
         if (!g) return nullptr;
-        checkFight(*p.c, g->guid, g->instanceId, "tm", win);
+        checkFight(*p.c, g->guid, g->instanceId, win);
         return finish(p, g->guid);
     }
     int32_t claimCode(const Player& p, int32_t index, std::shared_ptr<SArenaIndexRewardResponse>* out = nullptr) {
@@ -156,7 +163,7 @@ TEST_F(ArenaZoneTest, BFightsAsStoredLineUpBothPlacesChangeOnceAndASeesTheReport
     ASSERT_TRUE(grant->rivalTactical && grant->rivalTactical->heroSlots);
     ASSERT_EQ(grant->rivalTactical->heroSlots->size(), 1u);
     EXPECT_EQ((*grant->rivalTactical->heroSlots)[0]->id, "hA") << "A's stored defence";
-    checkFight(*b.c, grant->guid, grant->instanceId, "tm", true);
+    checkFight(*b.c, grant->guid, grant->instanceId, true);
     auto won = finish(b, grant->guid);
     ASSERT_TRUE(won && won->arena);
     EXPECT_TRUE(won->bWin);
@@ -263,6 +270,8 @@ TEST_F(ArenaZoneTest, AClaimPaysTheReachedMilestonesNotPaidBeforeAndOnlyOnce) {
 // The rankings' arena list is the one ladder across accounts: its players best first, each asker's own row.
 TEST_F(ArenaZoneTest, TheArenaRankingListsTheLaddersPlayersBestFirstWithTheOwnRow) {
     Player a = join("acc-a", "甲");
+    storeHero("hA", 7, 0);
+    storeFormation("slots_arena_defend", {"hA"});
     data(a);
     Player b = join("acc-b", "乙");
     data(b);

@@ -4,6 +4,7 @@
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/trial/ArtifactBattleContainer.h"
 #include "features/trial/ArtifactBattleMessages.h"
+#include "support/FightStages.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -47,11 +48,30 @@ protected:
             d->starRuleList = std::vector<StarRulePtr>{pass, quick};
             auto stage = std::make_shared<ArtifactBattleInstanceData>();
             stage->id = "s" + d->id;
+            stage->blockIds = std::vector<std::string>{"b1"};
             d->instances = std::make_shared<RandomBox>();
             d->instances->insert(amf::Value(std::static_pointer_cast<amf::Typed>(stage)), 1);
             chapter->difficultyList.push_back(d);
         }
         t->mapDesignData = DesignDataMap{{"c1", chapter}};
+        // Every stage's one block fights a monster drawn from the group of "m1" and "m2".
+        auto block = std::make_shared<ArtifactBattleArenaBlock>();
+        placeMonster(*block, "grp");
+        t->blocks = std::map<std::string, ArtifactBattleArenaBlockPtr>{{"b1", block}};
+        t->monsters.emplace();
+        for (const char* id : {"m1", "m2"}) {
+            auto m = std::make_shared<ArtifactBattleMonsterData>();
+            m->id = id;
+            m->heroDataId = "monsterHero";
+            (*t->monsters)[id] = m;
+        }
+        auto group = std::make_shared<RandomBox>();
+        group->insert(amf::Value(std::string("m1")), 1);
+        group->insert(amf::Value(std::string("m2")), 1);
+        t->monsterGroups = std::map<std::string, std::shared_ptr<RandomBox>>{{"grp", group}};
+        auto heroes = std::make_shared<HeroContainer>();
+        addHeroDesign(*heroes, "monsterHero", 100);
+        writeTable("HeroContainer", heroes);
         t->options = std::make_shared<ArtifactBattleOptions>();
         t->options->openLevelLimit = 1;
         t->options->fightAmountMax = 3;
@@ -60,13 +80,14 @@ protected:
         t->options->fightAmountBuyPrices = {20};
         t->options->fightAmountBuyLimit = 1;
         writeTable("ArtifactBattleContainer", t);
-        restartWith({"ArtifactBattleContainer"});
+        restartWith({"ArtifactBattleContainer", "HeroContainer"});
         c = &newPlayer("trial", "试炼者");
         player->level = 5;
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<ArtifactBattleContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
     }
     template <class Reply>
     std::shared_ptr<Reply> askFor(const NetMessagePtr& m) {
@@ -104,7 +125,7 @@ protected:
     std::shared_ptr<SArtifactBattleFinishResponse> win() {
         auto s = askFor<SArtifactBattleRewardResponse>(fight(1));
         if (!s) return nullptr;
-        checkFight(*c, s->guid, s->instanceId, "m1", true);
+        checkFight(*c, s->guid, s->instanceId, true);
         return finish(s->guid);
     }
     DUserDifficultyInfo* stored(int32_t difficulty) {
@@ -136,7 +157,7 @@ TEST_F(ArtifactBattleZoneTest, ALostFightRevivedOnceThenWonIsSettledOnce) {
         << "the table sells no second revive";
     EXPECT_EQ(player->cash, 5);
 
-    checkFight(*c, s->guid, "s1", "m1", true, 1);
+    checkFight(*c, s->guid, "s1", true, 1);
     auto done = finish(s->guid);
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->bWin);
@@ -169,7 +190,7 @@ TEST_F(ArtifactBattleZoneTest, ARevivePaidForNothingIsRefusedAndAnUnpaidReviveIs
     EXPECT_EQ(askFor<SArtifactBattleReviveResponse>(revive("another-guid"))->status,
               SArtifactBattleReviveResponse::STATUS_FAIL_FIGHT_NOT_EXIST);
     // The stream claims a revive that was never sold.
-    checkFight(*c, s->guid, "s1", "m1", true, 1);
+    checkFight(*c, s->guid, "s1", true, 1);
     auto done = finish(s->guid);
     ASSERT_TRUE(done);
     EXPECT_FALSE(done->bWin);
@@ -217,7 +238,7 @@ TEST_F(ArtifactBattleZoneTest, AReviveSentAgainAfterAReloginIsChargedOnceAndTheN
     EXPECT_EQ(player->cash, 70) << "a second real revive is the next one's cost";
     EXPECT_EQ(player->artifactBattle->reviveAmount, 2);
 
-    checkFight(*c, s->guid, "s1", "m1", true, 2);
+    checkFight(*c, s->guid, "s1", true, 2);
     auto done = finish(s->guid);
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->bWin) << "two revives in the stream, two sold";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "StageFights.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/CFightResult.h"
@@ -22,10 +23,25 @@
 #include "platform/runtime/FrameSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/zip/Zip.h"
+#include "support/FightStages.h"
 #include "support/ZoneFixture.h"
 
 namespace vt::test {
 namespace {
+
+// The stage of most cases: block 0 places "m1", the last block (1) places "m1" at 1_0_0_0 and "m2" at 1_0_1_0,
+// which its trigger kills outright; "m3" is another stage's monster, "m1" has 800 hit points.
+std::shared_ptr<CodeStage> twoBlockStage() {
+    auto s = std::make_shared<CodeStage>();
+    s->id = "inst_1";
+    s->monster("m1", 800);
+    s->monster("m2", 300);
+    s->monster("m3", 100);
+    s->addBlock({"m1"});
+    auto& last = s->addBlock({"m1", "m2"});
+    s->addTrigger(last, "t_kill_m2", TriggerAction::TYPE_KILL_MONSTER, "e1");
+    return s;
+}
 
 class FightCheckTest : public ZoneFixture {
 protected:
@@ -35,94 +51,284 @@ protected:
         c = &connect();
         login(*c, "fighter");
         create(*c, "战士一号");
+        auto account = server->store().find("fighter");
+        ASSERT_TRUE(account && account->user);
+        playerId = account->user->id;
     }
-    void startFight(const std::string& guid) {
-        auto s = std::make_shared<CFightStart>();
-        s->guid = guid;
-        c->send(s);
-        // No reply: step until the server has read it (a check that follows on the same connection sees it).
+    // The fight of that guid handed out for `stage`, as a mode's start does it.
+    void handOut(const std::string& guid, const zone::FightStage& stage) {
+        zone::registerFight(*server, playerId, guid, stage);
     }
+    void handOut(const std::string& guid) { handOut(guid, zone::FightStage{"inst_1", twoBlockStage()}); }
     std::shared_ptr<SFightServerAuth> result(const std::string& guid, bool win, std::vector<uint8_t> zipped,
-                                             bool forceQuit = false) {
+                                             bool forceQuit = false, const std::string& instId = "inst_1") {
         auto r = std::make_shared<CFightResult>();
         r->guid = guid;
-        r->instId = "inst_1";
+        r->instId = instId;
         r->bWin = win;
         r->forceQuit = forceQuit;
         r->_zippedSequence = std::make_shared<amf::ByteArray>();
         r->_zippedSequence->data = std::move(zipped);
         return ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
     }
-    // The enemy is killed by a kill record, or hit by the given damages (no design: any damage kills it).
-    static std::vector<ResultInfoPtr> battle(bool enemyKilled, std::vector<double> damages = {}) {
-        std::vector<ResultInfoPtr> seq;
-        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
-        spawn->monsterDataId = "m1";
-        seq.push_back(spawn);
-        if (enemyKilled) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
-        for (double amount : damages) {
-            auto hit = std::make_shared<ResultInfoSkillActivated>(30, "1_ally");
-            auto part = std::make_shared<EffectInfoSkill>();
-            part->recordDamage("0_0_0_0", amount);
-            hit->addActivatedEffect(part);
-            seq.push_back(hit);
+    // Hands out the fight `guid` of `stage`, reports it (`win`, `zipped`) and expects the check's answer `code`.
+    void expectCheck(const std::string& guid, const zone::FightStage& stage, bool win, std::vector<uint8_t> zipped,
+                     int32_t code) {
+        handOut(guid, stage);
+        auto a = result(guid, win, std::move(zipped), false, stage.instId);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->code, code);
+        EXPECT_EQ(a->guid, guid);
+    }
+    static std::shared_ptr<ResultInfoNewMonster> spawn(const std::string& id, const std::string& design, int32_t frame = 0) {
+        auto n = std::make_shared<ResultInfoNewMonster>(frame, id);
+        n->monsterDataId = design;
+        return n;
+    }
+    static ResultInfoPtr hit(const std::string& id, double amount, bool onEnemy = true) {
+        auto a = std::make_shared<ResultInfoSkillActivated>(30, "1_ally");
+        auto part = std::make_shared<EffectInfoSkill>();
+        part->isTargetEnemy = onEnemy;
+        part->recordDamage(id, amount);
+        a->addActivatedEffect(part);
+        return a;
+    }
+    // The clock's stop and the end, in block `block`.
+    static void end(std::vector<ResultInfoPtr>& seq, int32_t block = 1) {
+        for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
+            auto t = std::make_shared<ResultInfoArenaTimestamp>(41);
+            t->type = type;
+            t->pairId = 1;
+            t->blockIdx = block;
+            seq.push_back(t);
         }
-        auto stop = std::make_shared<ResultInfoArenaTimestamp>(41);
-        stop->type = ResultInfoArenaTimestamp::TYPE_ARENA_STOP;
-        stop->pairId = 1;
-        seq.push_back(stop);
-        auto end = std::make_shared<ResultInfoArenaTimestamp>(41);
-        end->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
-        end->pairId = 1;
-        seq.push_back(end);
+    }
+    // An honest win of twoBlockStage(): block 0's monster beaten, then the last block's m1 hit for its 800 hit
+    // points (`damages`, when given, instead) and m2 killed by its trigger.
+    static std::vector<ResultInfoPtr> battle(std::vector<double> damages = {500, 300}) {
+        std::vector<ResultInfoPtr> seq{spawn("0_0_0_0", "m1"), hit("0_0_0_0", 800), spawn("1_0_0_0", "m1", 30),
+                                       spawn("1_0_1_0", "m2", 30)};
+        for (double amount : damages) seq.push_back(hit("1_0_0_0", amount));
+        seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "1_0_1_0"));
+        end(seq);
         return seq;
     }
     ZoneClient* c = nullptr;
+    std::string playerId;
 };
 
-TEST_F(FightCheckTest, VerdictCodesOfTheCheck) {
+TEST_F(FightCheckTest, AClaimedWinIsProvedFromTheStagesOwnEnemies) {
+    using Seq = std::vector<ResultInfoPtr>;
+    auto with = [](Seq seq, size_t at, ResultInfoPtr r) {
+        seq.insert(seq.begin() + std::ptrdiff_t(at), r);
+        return seq;
+    };
+    auto without = [](Seq seq, size_t at) {
+        seq.erase(seq.begin() + std::ptrdiff_t(at));
+        return seq;
+    };
+    Seq endOnly;
+    {
+        auto e = std::make_shared<ResultInfoArenaTimestamp>(0);
+        e->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
+        e->authOnStop = true;
+        endOnly.push_back(e);
+    }
+    // The report places the stage's last block far off: the end names block 7, with block 0's monster beaten.
+    Seq farBlock{spawn("0_0_0_0", "m1"), hit("0_0_0_0", 800)};
+    end(farBlock, 7);
+    Seq phantom = battle({});
+    std::static_pointer_cast<ResultInfoNewMonster>(phantom[2])->isPhantom = true;
+    Seq killRecordOnly = battle({});
+    killRecordOnly.insert(killRecordOnly.end() - 3, std::make_shared<ResultInfoKillMonster>(40, "1_0_0_0"));
+    Seq noDesignRow = battle({1e-300});
+    std::static_pointer_cast<ResultInfoNewMonster>(noDesignRow[2])->monsterDataId = "nope";
+    Seq otherStage = battle({100});
+    std::static_pointer_cast<ResultInfoNewMonster>(otherStage[2])->monsterDataId = "m3";
+    auto heal = hit("1_0_0_0", 50, false);
+    auto noEnemyStage = std::make_shared<CodeStage>();
+    noEnemyStage->id = "inst_1";
+    noEnemyStage->monster("m1", 800);
+    noEnemyStage->addBlock({});
+    Seq noEnemy;
+    end(noEnemy, 0);
     struct Case {
         const char* what;
-        const char* startedGuid;
-        const char* resultGuid;
         bool win;
         std::vector<uint8_t> bytes;
         int32_t code;
+        std::shared_ptr<CodeStage> stage = nullptr;  // twoBlockStage() when none
     };
     const std::vector<Case> cases = {
-        {"won and shown", "g1", "g1", true, FightSequence::zip(battle(true)), 1},
-        {"lost, nothing to show", "g2", "g2", false, FightSequence::zip(battle(false)), 1},
-        {"claimed win with an enemy alive", "g3", "g3", true, FightSequence::zip(battle(false)), -4},
-        {"another fight's guid", "g4", "other", true, FightSequence::zip(battle(true)), -1},
-        {"not a zlib stream", "g5", "g5", true, {1, 2, 3, 4}, -2},
-        {"no end record", "g6", "g6", false, FightSequence::zip({battle(true).front()}), -2},
-        {"win shown by damage", "g8", "g8", true, FightSequence::zip(battle(false, {120})), 1},
-        {"NaN damage claims a win", "g9", "g9", true, FightSequence::zip(battle(false, {NAN})), -4},
-        {"infinite damage claims a win", "g10", "g10", true, FightSequence::zip(battle(false, {INFINITY})), -4},
-        {"finite damages summing past the range", "g11", "g11", true,
-         FightSequence::zip(battle(false, {DBL_MAX, DBL_MAX})), -4},
-        {"NaN damage in a lost fight", "g12", "g12", false, FightSequence::zip(battle(false, {NAN})), 1},
+        {"won: m1 hit for its hit points, m2 killed by its trigger", true, FightSequence::zip(battle()), 1},
+        {"won by one hit a rounding short of the total", true, FightSequence::zip(battle({800 * (1 - 1e-12)})), 1},
+        {"lost, nothing to show", false, FightSequence::zip(battle({10})), 1},
+        {"an end record alone", true, FightSequence::zip(endOnly), -4},
+        {"no record at all", true, FightSequence::zip({}), -2},
+        {"the last block placed at block 7", true, FightSequence::zip(farBlock), -2},
+        {"a last-block enemy marked a phantom", true, FightSequence::zip(phantom), -4},
+        {"a kill record for an enemy no trigger kills", true, FightSequence::zip(killRecordOnly), -4},
+        {"an enemy of no design row beaten by 1e-300", true, FightSequence::zip(noDesignRow), -4},
+        {"another stage's monster in the enemy's place", true, FightSequence::zip(otherStage), -4},
+        {"a spawn at a place the block does not have", true,
+         FightSequence::zip(with(battle(), 4, spawn("1_5_0_0", "m1", 30))), -4},
+        {"an enemy that never spawned", true, FightSequence::zip(without(battle(), 2)), -4},
+        {"damage short of the hit points", true, FightSequence::zip(battle({500, 299})), -4},
+        {"healing taken off the damage", true, FightSequence::zip(with(battle(), 5, heal)), -4},
+        {"zero damage", true, FightSequence::zip(battle({0})), -4},
+        {"NaN damage", true, FightSequence::zip(battle({NAN, 800})), -4},
+        {"infinite damage", true, FightSequence::zip(battle({INFINITY})), -4},
+        {"finite damages summing past the range", true, FightSequence::zip(battle({DBL_MAX, DBL_MAX})), -4},
+        {"NaN damage in a lost fight", false, FightSequence::zip(battle({NAN})), 1},
+        {"a stage that places no enemy", true, FightSequence::zip(noEnemy), -4, noEnemyStage},
+        {"not a zlib stream", true, {1, 2, 3, 4}, -2},
+        {"no end record", false, FightSequence::zip({battle().front()}), -2},
     };
+    int n = 0;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        startFight(k.startedGuid);
-        auto a = result(k.resultGuid, k.win, k.bytes);
-        ASSERT_TRUE(a);
-        EXPECT_EQ(a->code, k.code);
-        EXPECT_EQ(a->guid, k.resultGuid);
+        expectCheck("g" + std::to_string(++n), zone::FightStage{"inst_1", k.stage ? k.stage : twoBlockStage()}, k.win,
+                    k.bytes, k.code);
+    }
+}
+
+TEST_F(FightCheckTest, AReportIsMatchedAgainstTheFightAndStageTheModeHandedOut) {
+    const auto won = FightSequence::zip(battle());
+    handOut("handed");
+    auto otherStage = result("handed", true, won, false, "inst_2");
+    ASSERT_TRUE(otherStage);
+    EXPECT_EQ(otherStage->code, -3) << "the report names another stage than the one handed out";
+
+    // A start report opens no fight of its own: the guid it names stays unknown to the check.
+    auto start = std::make_shared<CFightStart>();
+    start->guid = "made-up";
+    c->send(start);
+    auto madeUp = result("made-up", true, won);
+    ASSERT_TRUE(madeUp);
+    EXPECT_EQ(madeUp->code, -1);
+    // ...and leaves the fight that was handed out in place.
+    start->guid = "handed";
+    c->send(start);
+    auto handed = result("handed", true, won);
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->code, 1);
+}
+
+TEST_F(FightCheckTest, AnotherPlayersFormationIsBeatenByEachHerosHitPointsAtTheStagesFactor) {
+    auto arena = std::make_shared<CodeStage>();
+    arena->id = "arena_1";
+    arena->blocks.push_back(std::make_shared<BaseArenaBlock>());
+    auto rival = [](const char* id) {
+        auto h = std::make_shared<Hero>();
+        h->id = id;
+        h->writeAttribute(Hero::PROP_MAX_HP, 500);
+        return h;
+    };
+    zone::FightStage stage{"arena_1", arena};
+    stage.rivals = {rival("r1"), rival("r2"), rival("r3")};
+    stage.hpFactor = 2;
+    stage.startHp = {{"r2", 100}, {"r3", 0}};  // r2 starts hurt; r3 starts beaten and never joins
+    auto fight = [](double onR1, double onR2, bool phantomRecord = false) {
+        std::vector<ResultInfoPtr> seq;
+        if (phantomRecord) {
+            auto p = std::make_shared<ResultInfoNewMonster>(0, "r1");
+            p->isPhantom = true;
+            seq.push_back(p);
+        }
+        seq.push_back(hit("r1", onR1));
+        seq.push_back(hit("r2", onR2));
+        end(seq, 0);
+        return seq;
+    };
+    struct Case {
+        const char* what;
+        std::vector<ResultInfoPtr> seq;
+        int32_t code;
+    } cases[] = {
+        {"each hero's hit points at the factor", fight(1000, 100), 1},
+        {"the hit points without the factor", fight(500, 100), -4},
+        {"the hurt hero left standing", fight(1000, 0), -4},
+        {"a spawn record for a hero of the formation", fight(1000, 100, true), -4},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        expectCheck("a" + std::to_string(++n), stage, true, FightSequence::zip(k.seq), k.code);
+    }
+}
+
+TEST_F(FightCheckTest, OnlyATriggerThatClosesASpawnPointExcusesItsUnspawnedEnemies) {
+    // Point p0 spawns 0_0_0_0, beaten in the stream; point q would spawn 0_1_0_0, which never comes.
+    std::vector<ResultInfoPtr> seq{spawn("0_0_0_0", "m1"), hit("0_0_0_0", 800)};
+    end(seq, 0);
+    struct Case {
+        const char* what;
+        int32_t action;  // 0: no trigger
+        const char* target;
+        int32_t value;
+        int32_t code;
+    } cases[] = {
+        {"q is closed by name", TriggerAction::TYPE_KILL_PORTAL, "q", 0, 1},
+        {"every point is closed with its monsters", TriggerAction::TYPE_KILL_ALL_MONSTERS, "", 0, 1},
+        {"the unborn are killed", TriggerAction::TYPE_KILL_ALL_MONSTERS, "", 2, 1},
+        {"only the monsters on stage are killed", TriggerAction::TYPE_KILL_ALL_MONSTERS, "", 1, -4},
+        {"another point is closed", TriggerAction::TYPE_KILL_PORTAL, "p0", 0, -4},
+        {"no trigger", 0, "", 0, -4},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto s = std::make_shared<CodeStage>();
+        s->id = "inst_1";
+        s->monster("m1", 800);
+        auto& block = s->addBlock({"m1"});
+        auto second = std::make_shared<Portal>();
+        second->id = "q";
+        auto entry = std::make_shared<PortalSubject>();
+        entry->id = "late";
+        entry->objId = "m1";
+        second->refreshList.push_back(entry);
+        block.portalList.push_back(second);
+        if (k.action) s->addTrigger(block, "t", k.action, k.target, k.value);
+        expectCheck("c" + std::to_string(++n), zone::FightStage{"inst_1", s}, true, FightSequence::zip(seq), k.code);
+    }
+}
+
+TEST_F(FightCheckTest, ASurvivalBlockIsWonByOutlastingTheTimeLimitOrBeatingItsEnemies) {
+    auto s = std::make_shared<CodeStage>();
+    s->id = "inst_1";
+    s->timeLimit = 60;
+    s->monster("m1", 800);
+    s->addBlock({"m1"}).mode = BaseArenaBlock::WIN_MODE_SURVIVE;
+    // The enemy spawned, hit for `damage`, and the battle's end at frame `endFrame` (30 frames a second).
+    auto fight = [](double damage, int32_t endFrame) {
+        std::vector<ResultInfoPtr> seq{spawn("0_0_0_0", "m1"), hit("0_0_0_0", damage)};
+        auto e = std::make_shared<ResultInfoArenaTimestamp>(endFrame);
+        e->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
+        seq.push_back(e);
+        return seq;
+    };
+    struct Case {
+        const char* what;
+        std::vector<ResultInfoPtr> seq;
+        int32_t code;
+    } cases[] = {
+        {"outlasted: 60 s", fight(10, 1800), 1},
+        {"ended before the limit with the enemy standing", fight(10, 1790), -4},
+        {"the enemy beaten before the limit", fight(800, 90), 1},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        expectCheck("v" + std::to_string(++n), zone::FightStage{"inst_1", s}, true, FightSequence::zip(k.seq), k.code);
     }
 }
 
 TEST_F(FightCheckTest, TheCheckedOutcomeKeepsTheDamageLessHealingEachUnitTook) {
     // Two hits on the enemy, and a heal its own side cast on it.
-    auto seq = battle(false, {300, 200});
-    auto heal = std::make_shared<ResultInfoSkillActivated>(35, "0_0_0_1");
-    auto part = std::make_shared<EffectInfoSkill>();
-    part->isTargetEnemy = false;
-    part->recordDamage("0_0_0_0", 50);
-    heal->addActivatedEffect(part);
-    seq.insert(seq.end() - 2, heal);
-    auto unended = battle(false, {10});
+    auto seq = battle({300, 200});
+    seq.insert(seq.end() - 3, hit("1_0_0_0", 50, false));
+    auto unended = battle({10});
     unended.pop_back();
     struct Case {
         const char* what;
@@ -130,26 +336,24 @@ TEST_F(FightCheckTest, TheCheckedOutcomeKeepsTheDamageLessHealingEachUnitTook) {
         std::vector<ResultInfoPtr> seq;
         std::map<std::string, double> damages;
     } cases[] = {
-        {"a lost fight", false, seq, {{"0_0_0_0", 450}}},
-        {"a NaN amount tells nothing", false, battle(false, {300, NAN}), {}},
+        {"a lost fight", false, seq, {{"0_0_0_0", 800}, {"1_0_0_0", 450}}},
+        {"a NaN amount tells nothing", false, battle({300, NAN}), {}},
         {"a stream refused by the check tells nothing", false, unended, {}},
     };
-    auto account = server->store().find("fighter");
-    ASSERT_TRUE(account && account->user);
     int n = 0;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         const std::string guid = "d" + std::to_string(++n);
-        startFight(guid);
+        handOut(guid);
         ASSERT_TRUE(result(guid, k.win, FightSequence::zip(k.seq)));
-        auto outcome = zone::fightOutcome(*server, account->user->id, guid);
+        auto outcome = zone::fightOutcome(*server, playerId, guid);
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->damages, k.damages);
     }
 }
 
 TEST_F(FightCheckTest, OversizedSequenceIsRefusedWithoutInflatingIt) {
-    startFight("g1");
+    handOut("g1");
     std::vector<uint8_t> zeros(40u << 20, 0);
     auto a = result("g1", false, zip::compress(zeros));
     ASSERT_TRUE(a);
@@ -157,12 +361,12 @@ TEST_F(FightCheckTest, OversizedSequenceIsRefusedWithoutInflatingIt) {
 }
 
 TEST_F(FightCheckTest, ResultResentAfterReloginIsCheckedAgainstTheSameFight) {
-    startFight("g7");
+    handOut("g7");
     auto token = login(*c, "fighter")->zoneToken;
     clients.clear();
     c = &connect();
     login(*c, "fighter", token);
-    auto a = result("g7", true, FightSequence::zip(battle(true)));
+    auto a = result("g7", true, FightSequence::zip(battle()));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->code, 1);
 }
@@ -246,7 +450,7 @@ TEST_F(FightCheckTest, SeededBattleOfTheStagePassesTheCheck) {
     ASSERT_TRUE(finished);
     EXPECT_TRUE(stage->bWin());
 
-    startFight("seeded");
+    handOut("seeded", zone::FightStage{inst->id, inst});
     auto msg = std::make_shared<CFightResult>();
     msg->guid = "seeded";
     msg->instId = inst->id;

@@ -4,6 +4,8 @@
 // grants nothing, won or lost.
 #include "support/ZoneFixture.h"
 
+#include "support/FightStages.h"
+
 #include "core/data/DesignInstance.h"
 #include "features/arena/ArenaContainer.h"
 #include "features/friend/FriendMessages.h"
@@ -247,11 +249,15 @@ protected:
         stage->block = std::make_shared<BaseArenaBlock>();
         t->mapDesignData = DesignDataMap{{"a1", stage}};
         writeTable("ArenaContainer", t);
-        restartWith({"FriendsContainer", "ArenaContainer"});
+        auto heroes = std::make_shared<HeroContainer>();
+        for (const char* id : {"h_hA", "h_hB", "h_hC"}) addHeroDesign(*heroes, id, 100);
+        writeTable("HeroContainer", heroes);
+        restartWith({"FriendsContainer", "ArenaContainer", "HeroContainer"});
     }
     void TearDown() override {
         FriendMailZoneTest::TearDown();
         DesignInstance<ArenaContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
     }
     // The duel's grant, or the code it was refused with (in *code).
     std::shared_ptr<SFriendCompetitionResponse> duel(const Player& p, const std::string& friendId, int32_t* code) {
@@ -343,7 +349,7 @@ TEST_F(FriendDuelZoneTest, AWonAndALostDuelOnTheFriendsDefenceGrantNothing) {
         ASSERT_EQ(grant->rivalTactical->heroSlots->size(), 1u);
         EXPECT_EQ((*grant->rivalTactical->heroSlots)[0]->id, "hB") << "the friend's stored defence";
         EXPECT_FALSE(finish(a, grant->guid, &code)) << "the battle's own check has not run";
-        checkFight(*a.c, grant->guid, grant->instanceId, "tm", win);
+        checkFight(*a.c, grant->guid, grant->instanceId, win);
         auto verdict = finish(a, grant->guid);
         ASSERT_TRUE(verdict);
         EXPECT_EQ(verdict->bWin, win);

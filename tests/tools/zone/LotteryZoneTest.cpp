@@ -5,7 +5,6 @@
 
 #include "features/lottery/LotteryMessages.h"
 #include "model/tables/HeroContainer.h"
-#include "model/tables/HeroData.h"
 #include "model/tables/VipContainer.h"
 #include "support/LotteryTables.h"
 
@@ -18,21 +17,7 @@ class LotteryZoneTest : public ZoneFixture {
 protected:
     void SetUp() override {
         ZoneFixture::SetUp();
-        auto heroes = heroLevelTable(10, 100);
-        heroes->mapDesignData = DesignDataMap{};
-        auto stars = std::make_shared<HeroStarStrategyData>();
-        auto star1 = std::make_shared<HeroStarData>();
-        star1->explodeFragment = 15;
-        stars->datas[1] = star1;
-        heroes->starStrategys["star"] = stars;
-        for (const char* id : {"hA", "hS"}) {
-            auto d = std::make_shared<HeroData>();
-            d->id = id;
-            d->initStart = 1;
-            d->maxStart = 1;
-            d->startStrategyId = "star";
-            (*heroes->mapDesignData)[id] = d;
-        }
+        auto heroes = lotteryHeroes(heroLevelTable(10, 100));
         writeTable("HeroContainer", heroes);
         writeTable("LotteryContainer", lotteryTable());
         restartWith({"HeroContainer", "LotteryContainer"});

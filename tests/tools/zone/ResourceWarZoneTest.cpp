@@ -4,6 +4,8 @@
 // end while a fight runs.
 #include "support/ZoneFixture.h"
 
+#include "support/FightStages.h"
+
 #include "core/data/DesignInstance.h"
 #include "features/arena/ResourceWarContainer.h"
 #include "features/arena/ResourceWarMessages.h"
@@ -64,11 +66,15 @@ protected:
         ResourceWarContainer::registerClassAliases();
         registerResourceWarMessageClasses();
         writeTable("ResourceWarContainer", warTable());
-        restartWith({"ResourceWarContainer"});
+        auto heroes = std::make_shared<HeroContainer>();
+        for (const char* id : {"h_a1", "h_a2", "h_b1", "h_b2"}) addHeroDesign(*heroes, id, 100);
+        writeTable("HeroContainer", heroes);
+        restartWith({"ResourceWarContainer", "HeroContainer"});
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<ResourceWarContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
     }
     struct Player {
         ZoneClient* c;
@@ -111,7 +117,7 @@ protected:
                                                            bool win, int32_t attackRage = 0, int32_t defendRage = 0) {
         auto g = grant(p, target, team);
         if (!g) return nullptr;
-        checkFight(*p.c, g->guid, g->instanceId, "tm", win);
+        checkFight(*p.c, g->guid, g->instanceId, win);
         auto m = std::make_shared<CResourceWarInstanceFightFinish>();
         m->guid = g->guid;
         m->attackRage = attackRage;
@@ -246,7 +252,7 @@ TEST_F(ResourceWarZoneTest, RefusalsLeaveTheStateAsItWas) {
     auto callBack = std::make_shared<CResourceWarEndRequest>();
     callBack->isCallBack = true;
     callBack->targetId = a.u->id;
-    checkFight(*b.c, g->guid, g->instanceId, "tm", false);
+    checkFight(*b.c, g->guid, g->instanceId, false);
     auto fin = std::make_shared<CResourceWarInstanceFightFinish>();
     fin->guid = g->guid;
     ASSERT_TRUE(send<SResourceWarInstanceFightFinish>(b, fin));

@@ -1,6 +1,7 @@
 // The settlement ledger the modes share: a fight settles once and only after its check, a finish sent again
 // gets the first answer (under the number it came as), and each server keeps its own fights.
 #include "SettlementLedger.h"
+#include "support/FightStages.h"
 #include "support/ZoneFixture.h"
 
 using namespace vt;
@@ -40,7 +41,11 @@ protected:
     }
     Ledger& ledger() { return Ledger::of(*server, "test.settlement"); }
     void open(const std::string& guid, const std::string& stage) {
-        zone::registerFight(*server, player->id, guid, stage);
+        auto design = std::make_shared<CodeStage>();
+        design->id = stage;
+        design->monster("m1", 100);
+        design->addBlock({"m1"});
+        zone::registerFight(*server, player->id, guid, zone::FightStage{stage, design});
         ledger().open(player->id, guid, Fight{stage});
     }
     // One finish: what it replied, and why it refused (empty when it did not).
@@ -72,7 +77,7 @@ TEST_F(SettlementLedgerTest, AFightSettlesOnceAfterItsCheckAndIsAnsweredAgainUnd
     EXPECT_EQ(why, "the fight was never checked");
     EXPECT_TRUE(ledger().pending(player->id, "g1")) << "an unchecked fight stays to be settled later";
 
-    checkFight(*c, "g1", "s1", "m1", true);
+    checkFight(*c, "g1", "s1", true);
     auto [first, ok] = finish("g1");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->stage, "s1 won");
@@ -93,7 +98,7 @@ TEST_F(SettlementLedgerTest, AFightSettlesOnceAfterItsCheckAndIsAnsweredAgainUnd
 
 TEST_F(SettlementLedgerTest, AnotherGuidOrAFightReplacedByALaterStartIsRefused) {
     open("g1", "s1");
-    checkFight(*c, "g1", "s1", "m1", true);
+    checkFight(*c, "g1", "s1", true);
     open("g2", "s2");  // a new start before the first was settled
     struct Case {
         const char* guid;

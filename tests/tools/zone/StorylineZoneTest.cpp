@@ -22,8 +22,10 @@ protected:
         auto users = fixtureUserTable();
         users->expList = std::vector<int32_t>{0, 1000, 1000, 1000};
         writeDesignFolder(assets, users);
-        writeTable("StorylineContainer", storyTable());
-        writeTable("HeroContainer", heroLevelTable(5, 50));
+        writeTable("StorylineContainer", storyTableEveryStageFought());
+        auto heroes = heroLevelTable(5, 50);
+        addHeroDesign(*heroes, "monsterHero", 100);
+        writeTable("HeroContainer", heroes);
         restartWith({"StorylineContainer", "HeroContainer"});
         c = &newPlayer("story", "冒险者");
         u = player;
@@ -50,7 +52,7 @@ protected:
         return ask<SStorylineRewards>(*c, m, SStorylineRewards::MSG_NUM);
     }
     std::shared_ptr<SFightServerAuth> check(const std::string& guid, const std::string& stage, bool win) {
-        return checkFight(*c, guid, stage, "m1", win);
+        return checkFight(*c, guid, stage, win);
     }
     std::shared_ptr<SStorylineFightFinish> finish(const std::string& guid) {
         auto m = std::make_shared<CStorylineFightFinish>();
@@ -170,7 +172,7 @@ TEST_F(StorylineZoneTest, AWonFightIsSettledFromTheCheckAndChargedOnce) {
 
 // A stage that drops a hero's fragments: they join the player's fragments of that hero, counted once.
 TEST_F(StorylineZoneTest, AWonStageGivesTheHerosFragmentsItDrops) {
-    auto table = storyTable();
+    auto table = storyTableEveryStageFought();
     auto c1 = std::dynamic_pointer_cast<ChapterData>((*table->mapDesignData)["cha01"]);
     ASSERT_TRUE(c1);
     c1->instanceList[0]->rewardList.push_back(storyReward(401, "h001", 3));
@@ -298,6 +300,31 @@ TEST_F(StorylineZoneTest, FinishWithoutACheckedFightIsRefused) {
         EXPECT_FALSE(done->bWin);
     }
     EXPECT_FALSE(stored("cha01", "s1"));
+    EXPECT_EQ(u->money, 0);
+}
+
+// A claimed win whose stream holds nothing but the end record beats none of the stage's enemies: the check
+// refuses it and the finish pays no win.
+TEST_F(StorylineZoneTest, AWinClaimedWithoutAFightIsRefusedAndPaysNothing) {
+    auto s = startFight("cha01", "s1");
+    ASSERT_TRUE(s);
+    auto end = std::make_shared<ResultInfoArenaTimestamp>(0);
+    end->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
+    end->authOnStop = true;
+    auto r = std::make_shared<CFightResult>();
+    r->guid = s->guid;
+    r->instId = "s1";
+    r->bWin = true;
+    r->_zippedSequence = std::make_shared<amf::ByteArray>();
+    r->_zippedSequence->data = FightSequence::zip({end});
+    auto check = ask<SFightServerAuth>(*c, r, SFightServerAuth::MSG_NUM);
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->code, SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH);
+    auto done = finish(s->guid);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(done->bWin);
+    EXPECT_EQ(done->star, 0);
+    EXPECT_FALSE(done->instRewards);
     EXPECT_EQ(u->money, 0);
 }
 

@@ -40,8 +40,10 @@ protected:
         StorylineContainer::registerClassAliases();
         registerStorylineMessageClasses();
         tuneOptions = [](zone::ZoneServerOptions& o) { o.taskResetHour = 5; };
-        writeTable("StorylineContainer", storyTable());
-        writeTable("HeroContainer", heroLevelTable(5, 50));
+        writeTable("StorylineContainer", storyTableEveryStageFought());
+        auto heroes = heroLevelTable(5, 50);
+        addHeroDesign(*heroes, "monsterHero", 100);
+        writeTable("HeroContainer", heroes);
         writeTable("BonusContainer", taskTable());
         writeTable("SevenDayCrazyContainer", carnivalTable());
         writeTable("MoneyTreeContainer", moneyTreeTable());
@@ -153,7 +155,7 @@ protected:
         m->instId = stage;
         auto s = ask<SStorylineRewards>(*c, m, SStorylineRewards::MSG_NUM);
         EXPECT_TRUE(s && s->code == 1);
-        if (s) checkFight(*c, s->guid, stage, "m1", true);
+        if (s) checkFight(*c, s->guid, stage, true);
         return s ? s->guid : std::string();
     }
     std::shared_ptr<SStorylineFightFinish> finish(const std::string& guid) {
@@ -198,6 +200,7 @@ TEST_F(TaskZoneTest, AWonStoryFightRaisesItsTaskOnceAndTheRewardIsClaimedOnce) {
 TEST_F(TaskZoneTest, AMainLineTaskGivesAWholeHeroOrItsFragmentsWhenOwned) {
     auto heroes = heroLevelTable(5, 50);
     heroes->mapDesignData = DesignDataMap{};
+    addHeroDesign(*heroes, "monsterHero", 100);
     auto stars = std::make_shared<HeroStarStrategyData>();
     auto star1 = std::make_shared<HeroStarData>();
     star1->explodeFragment = 15;

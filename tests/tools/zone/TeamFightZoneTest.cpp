@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "battle/flow/msg/EffectInfoSkill.h"
+#include "battle/flow/msg/ResultInfoSkillActivated.h"
 #include "battle/team/CSTeamFightResultInfo.h"
 #include "battle/team/CSTeamSyncChatMsg.h"
 #include "battle/team/DTeamSyncHpChange.h"
@@ -12,6 +14,7 @@
 #include "battle/team/TeamSyncClasses.h"
 #include "core/data/DesignInstance.h"
 #include "model/user/ModelLinks.h"
+#include "support/FightStages.h"
 #include "support/ModelLinksReset.h"
 #include "support/TeamFightTables.h"
 
@@ -26,12 +29,24 @@ protected:
         ZoneFixture::SetUp();
         TeamFightContainer::registerClassAliases();
         registerTeamSyncClasses();
-        writeTable("TeamFightContainer", teamFightTable());
-        restartWith({"TeamFightContainer"});
+        // Each stage fights one "m" of 100 hit points.
+        auto table = teamFightTable();
+        for (const auto& [id, d] : *table->mapDesignData)
+            placeMonster(*std::static_pointer_cast<TeamFightInstanceData>(d)->arenaBlocks->front(), "m");
+        auto m = std::make_shared<MonsterData>();
+        m->id = "m";
+        m->heroDataId = "monsterHero";
+        table->mapMonsters = std::map<std::string, MonsterDataPtr>{{"m", m}};
+        writeTable("TeamFightContainer", table);
+        auto heroes = std::make_shared<HeroContainer>();
+        addHeroDesign(*heroes, "monsterHero", 100);
+        writeTable("HeroContainer", heroes);
+        restartWith({"TeamFightContainer", "HeroContainer"});
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<TeamFightContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
         test::resetModelLinks();
     }
     // A logged-in player at level 10 with heroes in team-fight slots 0 and 1 and pet 0 in pet slot 0.
@@ -79,13 +94,19 @@ protected:
         for (auto* c : cs) c->received.clear();
         return cs;
     }
-    // A finished report whose records show the one enemy killed (won) or not.
+    // A finished report whose records show the one enemy beaten (won) or not.
     std::shared_ptr<CTeamFightFinished> finished(const std::string& g, bool win, bool forceQuit = false) {
         std::vector<ResultInfoPtr> seq;
         auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
         spawn->monsterDataId = "m";
         seq.push_back(spawn);
-        if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
+        if (win) {
+            auto hit = std::make_shared<ResultInfoSkillActivated>(40, "p0_a");
+            auto part = std::make_shared<EffectInfoSkill>();
+            part->recordDamage("0_0_0_0", 100);
+            hit->addActivatedEffect(part);
+            seq.push_back(hit);
+        }
         for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
             auto t = std::make_shared<ResultInfoArenaTimestamp>(41);
             t->type = type;

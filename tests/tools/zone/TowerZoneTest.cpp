@@ -4,6 +4,7 @@
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "features/campaign/tower/TowerMessages.h"
 #include "model/user/ModelLinks.h"
+#include "support/FightStages.h"
 #include "support/ModelLinksReset.h"
 #include "support/TowerTables.h"
 
@@ -26,8 +27,13 @@ protected:
         heroExp->rewardDataID = "heroExp";
         heroExp->amountMin = heroExp->amountMax = 30;
         tower->readInstanceDataByIdx(1)->rewardList.push_back(heroExp);
+        // Every floor fights one "tm".
+        for (int n = 1; n <= 10; ++n)
+            if (auto f = tower->readInstanceDataByIdx(n)) placeMonster(*f->block, "tm");
         writeTable("TowerContainer", tower);
-        writeTable("HeroContainer", heroLevelTable(5, 50));
+        auto heroes = heroLevelTable(5, 50);
+        addHeroDesign(*heroes, "monsterHero", 100);
+        writeTable("HeroContainer", heroes);
         restartWith({"TowerContainer", "HeroContainer"});
         c = &newPlayer("climber", "登塔者");
         u = player;
@@ -50,7 +56,7 @@ protected:
         m->instanceId = floor;
         return ask<STowerInstanceRewardResponse>(*c, m, STowerInstanceRewardResponse::MSG_NUM);
     }
-    void check(const std::string& guid, const std::string& floor, bool win) { checkFight(*c, guid, floor, "tm", win); }
+    void check(const std::string& guid, const std::string& floor, bool win) { checkFight(*c, guid, floor, win); }
     std::shared_ptr<STowerFightFinish> finish(const std::string& guid) {
         auto m = std::make_shared<CTowerFightFinish>();
         m->guid = guid;

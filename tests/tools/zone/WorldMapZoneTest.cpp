@@ -22,6 +22,7 @@
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestMessages.h"
 #include "model/tables/HeroContainer.h"
+#include "support/FightStages.h"
 #include "support/ModelLinksReset.h"
 
 using namespace vt;
@@ -50,8 +51,13 @@ std::shared_ptr<ForestContainer> worldMapTable() {
         money->amountMin = money->amountMax = 100;
         s->rewardList = {money};
         s->block = std::make_shared<ForestArenaBlock>();
+        placeMonster(*s->block, "wm");
         t->instances[id] = s;
     }
+    auto wm = std::make_shared<MonsterData>();
+    wm->id = "wm";
+    wm->heroDataId = "monsterHero";
+    t->monsters = std::map<std::string, MonsterDataPtr>{{"wm", wm}};
     t->options->actionPointMax = 10;
     t->options->actionPointBuyCount = 2;
     t->options->actionPointBuyAmount = 5;
@@ -66,12 +72,16 @@ protected:
         ForestContainer::registerClassAliases();
         registerForestMessageClasses();
         writeTable("ForestContainer", worldMapTable());
-        restartWith({"ForestContainer"});
+        auto heroes = std::make_shared<HeroContainer>();
+        addHeroDesign(*heroes, "monsterHero", 100);
+        writeTable("HeroContainer", heroes);
+        restartWith({"ForestContainer", "HeroContainer"});
         c = &newPlayer("walker", "行者");
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<ForestContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
         test::resetModelLinks();
     }
     // Sends and answers the world map's reply of that number, or its code reply.
@@ -151,7 +161,7 @@ TEST_F(WorldMapZoneTest, AWonCellFightOpensTheCellOnceAndAReSentFinishGrantsNoth
     int32_t code = 0;
     EXPECT_FALSE(send<SForestInstanceFightFinish>(finish, SForestInstanceFightFinish::MSG_NUM, &code));
     EXPECT_EQ(code, SForestCodeResponse::FAIL_INSTANCE_NOT_FINISH) << "no verdict before the battle's own check";
-    checkFight(*c, fight->guid, "wolf", "wm", true);
+    checkFight(*c, fight->guid, "wolf", true);
     auto won = send<SForestInstanceFightFinish>(finish, SForestInstanceFightFinish::MSG_NUM);
     ASSERT_TRUE(won);
     EXPECT_TRUE(won->bWin);
@@ -226,6 +236,7 @@ protected:
         lord->id = "lordHero";
         lord->baseAttributes = {{1, 5000}, {2, 5000}};
         (*heroes->mapDesignData)["lordHero"] = lord;
+        addHeroDesign(*heroes, "monsterHero", 100);
         writeTable("HeroContainer", heroes);
 
         auto t = worldMapTable();
@@ -242,7 +253,7 @@ protected:
         monster->id = "lordM";
         monster->heroDataId = "lordHero";
         monster->isBoss = true;
-        t->monsters = std::map<std::string, MonsterDataPtr>{{"lordM", monster}};
+        (*t->monsters)["lordM"] = monster;
         auto stage = std::make_shared<ForestInstanceData>();
         stage->id = "lord";
         stage->block = std::make_shared<ForestArenaBlock>();
@@ -465,7 +476,7 @@ TEST_F(WorldMapGuildHelpZoneTest, TheCallIsPushedToTheMatesAndListedInTheGuildDa
     login(*c, "finder");
     auto fight = send<SForestBossRewardResponse>(start, SForestBossRewardResponse::MSG_NUM);
     ASSERT_TRUE(fight);
-    ASSERT_TRUE(checkFight(*c, fight->guid, "lord", "lordM", true));
+    ASSERT_TRUE(checkFight(*c, fight->guid, "lord", true));
     auto won = finish(fight->guid);
     ASSERT_TRUE(won && won->bossInfo);
     ASSERT_GT(won->bossInfo->killTime, 0) << "the boss is beaten";

@@ -1,6 +1,6 @@
 // The zone server's bounds: a client that does not read, a frame beyond the link's maximum, a connection that
-// never logs in and one connection too many are let go, while the other clients are answered; with the sockets
-// on the loop and on threads of their own alike.
+// never logs in, a logged-in one that falls silent and one connection too many are let go, while the other
+// clients are answered; with the sockets on the loop and on threads of their own alike.
 #include <gtest/gtest.h>
 
 #include "model/wire/DHeroInfo.h"
@@ -16,6 +16,7 @@ protected:
         tuneOptions = [io = GetParam()](zone::ZoneServerOptions& o) {
             o.maxOutputBytes = 64 * 1024;
             o.maxConnections = 4;
+            o.idleTimeoutMs = zone::ZoneServerOptions{}.idleTimeoutMs;
             o.ioThreads = o.encodeThreads = io;
         };
         ZoneFixture::SetUp();
@@ -28,6 +29,8 @@ protected:
     }
 };
 
+// Whether its socket takes in little or as much as the system gives: a client whose unread replies pass the bound
+// is closed well before the kernel's buffers could hold megabytes of them.
 TEST_P(ZoneBoundsTest, AClientThatDoesNotReadIsClosedAndTheOthersAreAnswered) {
     ZoneClient& other = connect();
     stillAnswered(other, "reader");
@@ -43,18 +46,30 @@ TEST_P(ZoneBoundsTest, AClientThatDoesNotReadIsClosedAndTheOthersAreAnswered) {
         account->user->allHeroes.push_back(d);
     }
     ASSERT_TRUE(server->store().save(account));
-    clients.push_back(std::make_unique<ZoneClient>(server->port(), 4096));
-    ZoneClient& slow = *clients.back();
-    ASSERT_TRUE(pumpZone(*server, {}, [&] { return server->connectionCount() == 2; }));
-    bool closed = false;
-    for (int round = 0; round < 100 && !closed; ++round) {
-        for (int i = 0; i < 10; ++i) slow.send(loginOf("slow"));
-        pumpZone(*server, {&other}, [&] { return logHas("bytes unsent"); }, 50);
-        closed = logHas("bytes unsent");
+    for (int receiveBuffer : {4096, 0}) {
+        SCOPED_TRACE(receiveBuffer ? "a small receive buffer" : "the system's receive buffer");
+        logLines.clear();
+        clients.push_back(receiveBuffer ? std::make_unique<ZoneClient>(server->port(), receiveBuffer)
+                                        : std::make_unique<ZoneClient>(server->port()));
+        ZoneClient& slow = *clients.back();
+        ASSERT_TRUE(pumpZone(*server, {}, [&] { return server->connectionCount() == 2; }));
+        // The reply bytes sent to it so far, as the log counts them.
+        auto answered = [&] {
+            size_t bytes = 0;
+            for (const auto& l : logLines)
+                if (auto at = l.find("-> 1002002 ("); at != std::string::npos) bytes += std::stoul(l.substr(at + 12));
+            return bytes;
+        };
+        bool closed = false;
+        while (!closed && answered() < (2u << 20)) {
+            slow.send(loginOf("slow"));
+            pumpZone(*server, {&other}, [&] { return logHas("bytes unsent"); }, 20);
+            closed = logHas("bytes unsent");
+        }
+        EXPECT_TRUE(closed) << "the slow reader was not let go after " << answered() << " bytes";
+        EXPECT_TRUE(pumpZone(*server, {&other}, [&] { return server->connectionCount() == 1; }));
+        stillAnswered(other, "reader");
     }
-    EXPECT_TRUE(closed) << "the slow reader was never let go";
-    EXPECT_TRUE(pumpZone(*server, {&other}, [&] { return server->connectionCount() == 1; }));
-    stillAnswered(other, "reader");
 }
 
 TEST_P(ZoneBoundsTest, AFrameBeyondTheMaximumClosesItsConnectionAtOnce) {
@@ -93,17 +108,61 @@ TEST_P(ZoneBoundsTest, AConnectionThatNeverLogsInIsClosedAfterTheTimeOut) {
     EXPECT_EQ(server->connectionCount(), 1u) << "a logged-in connection has no such time-out";
 }
 
-TEST_P(ZoneBoundsTest, ConnectionsBeyondTheMaximumAreClosedWithALogLine) {
-    std::vector<ZoneClient*> four;
-    for (int i = 0; i < 4; ++i) four.push_back(&connect());
-    ZoneClient& fifth = connect();
-    ASSERT_TRUE(pumpZone(*server, {&fifth}, [&] { return !fifth.connected(); }));
-    EXPECT_TRUE(logHas("maximum of 4 connections"));
-    EXPECT_EQ(server->connectionCount(), 4u);
-    four[0]->close();
-    ASSERT_TRUE(pumpZone(*server, {}, [&] { return server->connectionCount() == 3; }));
-    ZoneClient& next = connect();
-    stillAnswered(next, "next");
+TEST_P(ZoneBoundsTest, ALoggedInConnectionThatSendsNothingIsClosedAfterTheIdleLimit) {
+    ZoneClient& quiet = connect();
+    ZoneClient& busy = connect();
+    stillAnswered(quiet, "quiet");
+    stillAnswered(busy, "busy");
+    const int64_t limit = zone::ZoneServerOptions{}.idleTimeoutMs;
+    clock->advance(limit - 1);
+    stillAnswered(busy, "busy");  // a request starts its limit again
+    server->poll(0);
+    EXPECT_EQ(server->connectionCount(), 2u) << "not before its time";
+    clock->advance(1);
+    ASSERT_TRUE(pumpZone(*server, {&quiet}, [&] { return !quiet.connected(); }));
+    EXPECT_TRUE(logHas("no request within"));
+    EXPECT_EQ(server->connectionCount(), 1u);
+    stillAnswered(busy, "busy");
+}
+
+// Sockets held open without a login, by one address or many, give their places to new clients: at the server's
+// bound and at an address's alike. Only when every place is a logged-in player's is a new one refused.
+TEST_P(ZoneBoundsTest, HeldSocketsWithoutALoginNeverLockANewClientOut) {
+    const struct Case {
+        const char* what;
+        size_t perServer, perAddress;
+        const char* refusal;
+    } cases[] = {
+        {"the server's bound", 4, 100, "maximum of 4 connections"},
+        {"an address's bound", 100, 4, "maximum of 4 connections of that address"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        clients.clear();
+        server.reset();
+        tuneOptions = [io = GetParam(), k](zone::ZoneServerOptions& o) {
+            o.maxConnections = k.perServer;
+            o.maxConnectionsPerAddress = k.perAddress;
+            o.ioThreads = o.encodeThreads = io;
+        };
+        start();
+        logLines.clear();
+        std::vector<ZoneClient*> held;
+        for (int i = 0; i < 4; ++i) held.push_back(&connect());  // the handshake only, never a login
+        ZoneClient& next = connect();
+        stillAnswered(next, "next");
+        ASSERT_TRUE(pumpZone(*server, {held[0]}, [&] { return !held[0]->connected(); })) << "the oldest held socket";
+        EXPECT_TRUE(logHas("needs its place"));
+        EXPECT_TRUE(held[1]->connected());
+        for (int i = 1; i < 4; ++i) stillAnswered(*held[size_t(i)], "p" + std::to_string(i));
+        ZoneClient& fifth = connect();
+        ASSERT_TRUE(pumpZone(*server, {&fifth}, [&] { return !fifth.connected(); }));
+        EXPECT_TRUE(logHas(k.refusal));
+        EXPECT_EQ(server->connectionCount(), 4u);
+        held[1]->close();
+        ASSERT_TRUE(pumpZone(*server, {}, [&] { return server->connectionCount() == 3; }));
+        stillAnswered(connect(), "after");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(IoThreads, ZoneBoundsTest, ::testing::Values(0, 2),

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "support/ZoneFixture.h"
 
@@ -17,15 +19,21 @@ namespace {
 
 class ZoneChild {
 public:
-    ZoneChild(const std::string& data, const std::string& assets) {
+    ZoneChild(const std::string& data, const std::string& assets)
+        : ZoneChild(std::vector<std::string>{"--data", data, "--assets", assets, "--port", "0"}) {}
+    // The program with these arguments; its standard output and error are read until it names its address or
+    // ends.
+    explicit ZoneChild(std::vector<std::string> options) {
         int out[2];
         if (pipe(out) != 0) return;
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&fa, out[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&fa, out[0]);
         std::string prog = VT_ZONE_PROGRAM;
-        std::vector<std::string> args = {prog, "--data", data, "--assets", assets, "--port", "0"};
+        std::vector<std::string> args = {prog};
+        args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -116,19 +124,56 @@ TEST(ZoneProgramTest, AKillBetweenTwoRequestsLosesNothingAnswered) {
     std::filesystem::remove_all(assets, ec);
 }
 
-TEST(ZoneProgramTest, ADamagedStoreFileStopsTheProgramWithItsName) {
-    std::string data = makeTempFolder("baddata"), assets = makeTempFolder("badassets");
-    std::string bad = (std::filesystem::path(data) / zone::PlayerStore::fileNameOf("acc")).string();
-    std::ofstream(bad) << "not a store file";
-    ZoneChild z(data, assets);
-    int st = z.wait();
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2);
-    EXPECT_EQ(z.port, 0);
-    std::ifstream in(bad);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a store file");
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-    std::filesystem::remove_all(assets, ec);
+// The options are told on asking, with success; a wrong one is told with the usage and status 64.
+TEST(ZoneProgramTest, HelpPrintsTheOptionsAndAWrongOptionTheUsage) {
+    const struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::vector<const char*> words;
+    } cases[] = {
+        {{"--help"}, 0, {"--data FOLDER", "--assets FOLDER", "--host ADDRESS", "--port PORT", "--gm ACCOUNT", "--help"}},
+        {{"-h"}, 0, {"--data FOLDER", "--port PORT"}},
+        {{"--bogus", "x"}, 64, {"unknown option --bogus", "usage: vantor-zone"}},
+        {{"--port"}, 64, {"missing value after --port", "usage: vantor-zone"}},
+    };
+    for (const auto& k : cases) {
+        ZoneChild z(k.args);
+        const int st = z.wait();
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == k.status) << k.args[0] << ": " << st << " " << z.output;
+        for (const char* w : k.words) EXPECT_NE(z.output.find(w), std::string::npos) << k.args[0] << ": " << w;
+        EXPECT_EQ(z.port, 0) << k.args[0] << ": it listened";
+    }
+}
+
+// A store the program refuses stops it with one line naming the file and exit status 2, the file as it was.
+TEST(ZoneProgramTest, ARefusedStoreStopsTheProgramWithOneLineNamingIt) {
+    const struct Case {
+        const char* what;
+        std::string file;
+        const char* bytes;
+        const char* words;
+    } cases[] = {
+        {"a damaged former file", zone::PlayerStore::fileNameOf("acc"), "not a store file", "damaged"},
+        {"an empty database", zone::PlayerStore::DATABASE, "", "0 bytes"},
+    };
+    for (const auto& k : cases) {
+        std::string data = makeTempFolder("baddata"), assets = makeTempFolder("badassets");
+        std::string bad = (std::filesystem::path(data) / k.file).string();
+        std::ofstream(bad) << k.bytes;
+        ZoneChild z(data, assets);
+        int st = z.wait();
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << k.what;
+        EXPECT_EQ(z.port, 0) << k.what;
+        EXPECT_EQ(std::count(z.output.begin(), z.output.end(), '\n'), 1) << k.what << ": " << z.output;
+        EXPECT_NE(z.output.find(bad), std::string::npos) << k.what << ": " << z.output;
+        EXPECT_NE(z.output.find(k.words), std::string::npos) << k.what << ": " << z.output;
+        std::ifstream in(bad);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), k.bytes) << k.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1) << k.what << ": files were made";
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        std::filesystem::remove_all(assets, ec);
+    }
 }
 
 }  // namespace

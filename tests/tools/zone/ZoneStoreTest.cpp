@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "Sqlite.h"
 #include "support/ZoneFixture.h"
@@ -24,6 +29,13 @@ using zone::PlayerStore;
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file of a folder and its bytes.
+std::map<std::string, std::string> folderBytes(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = fileText(e.path().string());
+    return out;
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
@@ -146,6 +158,33 @@ TEST_F(ZoneStoreTest, ADamagedDatabaseIsRefusedWithItsPathAndSQLitesWordsAndNeve
     }
     const size_t recordAt = good.find(record) + record.size() / 2;
     ASSERT_NE(good.find(record), std::string::npos);
+    // The table's row holds the login id, the user id and the name one after the other; the user id's index
+    // entry is the user id found neither there nor in the record.
+    const std::string userId = [&] {
+        zone::SqlDb h(db(), false);
+        auto& s = h.statement("SELECT user_id FROM accounts WHERE login_id = 'victim'");
+        EXPECT_TRUE(s.step());
+        return s.text(0);
+    }();
+    const size_t rowAt = good.find("victim" + userId + "Victim");
+    ASSERT_NE(rowAt, std::string::npos);
+    std::vector<size_t> userIdAt;
+    for (size_t at = good.find(userId); at != std::string::npos; at = good.find(userId, at + 1))
+        if (at != rowAt + 6 && (at < good.find(record) || at >= good.find(record) + record.size())) userIdAt.push_back(at);
+    ASSERT_EQ(userIdAt.size(), 1u) << "the user id index's entry";
+    const size_t userIndexAt = userIdAt[0];
+    // A database of another program, in the rollback journal's mode: its accounts table has no user id.
+    const std::string foreign = [&] {
+        const std::string path = db() + ".foreign";
+        sqlite3* h = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
+        sqlite3_exec(h, "CREATE TABLE accounts(login_id TEXT PRIMARY KEY, name TEXT); INSERT INTO accounts VALUES('a', 'b')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        std::string bytes = fileText(path);
+        fs::remove(path);
+        return bytes;
+    }();
     struct Case {
         const char* what;
         std::string bytes;
@@ -162,6 +201,22 @@ TEST_F(ZoneStoreTest, ADamagedDatabaseIsRefusedWithItsPathAndSQLitesWordsAndNeve
              for (size_t i = 4096; i < 4096 + 12 && i < b.size(); ++i) b[i] = char(0xff);
              return b;
          }(), "damaged"},
+        // The row's columns stand side by side; its login id's index entry keeps the old one, so quick_check
+        // passes and only a check of the indexes sees it.
+        {"a flipped byte of the account's login id", [&] {
+             std::string b = good;
+             b[rowAt] ^= 0x01;
+             return b;
+         }(), "index"},
+        {"a flipped byte in the user id index", [&] {
+             std::string b = good;
+             b[userIndexAt] ^= 0x01;
+             return b;
+         }(), "accounts_by_user"},
+        {"an empty file", "", "0 bytes"},
+        {"a file cut short by whole pages", good.substr(0, 2 * 4096), "cut short"},
+        {"a file cut inside a page", good.substr(0, good.size() - 100), "cut short"},
+        {"another program's tables, short of columns", foreign, "has no column"},
     };
     for (const auto& k : cases) {
         writeFile(db(), k.bytes);
@@ -177,7 +232,11 @@ TEST_F(ZoneStoreTest, ADamagedDatabaseIsRefusedWithItsPathAndSQLitesWordsAndNeve
             EXPECT_NE(std::string(e.what()).find(k.words), std::string::npos) << k.what << ": " << e.what();
         }
         EXPECT_EQ(fileText(db()), k.bytes) << k.what << ": the damaged file was written";
+        EXPECT_FALSE(fs::exists(db() + "-wal") || fs::exists(db() + "-shm")) << k.what << ": files were made beside it";
     }
+    writeFile(db(), good);
+    start();
+    EXPECT_TRUE(server->store().find("victim")) << "the undamaged store opens";
 }
 
 TEST_P(ZoneStoreIoTest, ARequestRefusedByAFailingDiskLeavesTheStoredAndTheShownPlayerAlike) {
@@ -247,6 +306,28 @@ TEST_P(ZoneStoreIoTest, AKilledServerLosesOnlyWhatItHadNotAnswered) {
     EXPECT_FALSE(server->store().nameTaken("Unanswered"));
     ZoneClient& again = connect();
     EXPECT_EQ(login(again, "killed", token)->state, SZoneLoginResponse::SUCCESS) << "the answered token opens it";
+}
+
+// An answer stands on the disk: a server killed the moment a change is answered leaves it to the next one, with
+// the values the answer told.
+TEST_P(ZoneStoreIoTest, AChangeIsOnDiskByTheTimeItsAnswerArrives) {
+    ZoneClient& c = connect();
+    login(c, "durable");
+    ASSERT_EQ(create(c, "Before")->state, SUserCreateResponse::STATE_SUCCESS);
+    auto a = rename(c, "After");
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->status, SUserChangeNameResponse::SUCCESS);
+    EXPECT_EQ(a->newName, "After");
+    server->kill();
+    server.reset();
+    start();
+    auto stored = server->store().find("durable");
+    ASSERT_TRUE(stored && stored->user);
+    EXPECT_EQ(stored->user->name, "After");
+    EXPECT_EQ(stored->user->changeNameTime, a->usedChangeTime);
+    EXPECT_EQ(stored->user->cash, a->userCash);
+    EXPECT_TRUE(server->store().nameTaken("After"));
+    EXPECT_FALSE(server->store().nameTaken("Before"));
 }
 
 // Many connections' changes in one commit group: no reply leaves before the group is durable, none is lost,
@@ -387,6 +468,7 @@ public:
         store_.reset();
         store_ = std::make_unique<PlayerStore>(folder_, false, encodeThreads);
     }
+    void close() { store_.reset(); }
     // The player's money and purse as the store holds them.
     std::pair<double, int> inMemory(const std::string& loginId) {
         auto a = store_->find(loginId);
@@ -599,12 +681,23 @@ TEST_F(ZoneStoreTest, ADamagedDictionaryOrRecordVersionIsRefusedWithThePathAndNe
         {"a dictionary that fails its CRC", "UPDATE record_dictionary SET bytes = X'00'", "dictionary fails its CRC"},
         {"a record of no version", "UPDATE accounts SET version = 0 WHERE login_id = 'p'", "has no version"},
         {"a record newer than the server", "UPDATE accounts SET version = 99 WHERE login_id = 'p'", "newer than"},
+        // The CRC covers the record alone: what passes it is still read through, and its columns matched.
+        {"a record that passes its CRC and does not decode",
+         "UPDATE accounts SET version = 1, record = X'0a0b01', crc = 1713747353 WHERE login_id = 'p'", "does not decode"},
+        {"another login id on the account's row", "UPDATE accounts SET login_id = 'intruder' WHERE login_id = 'p'",
+         "is the account p's"},
+        {"another user id on the account's row", "UPDATE accounts SET user_id = 'u-x' WHERE login_id = 'p'",
+         "names the user u-p"},
+        {"a table short of a column", "ALTER TABLE mail DROP COLUMN read", "has no column read"},
     };
+    ASSERT_EQ(crcOf({0x0a, 0x0b, 0x01}), 1713747353);
     for (const auto& k : cases) {
         DirectStore s;
         s.request("p", 10);
         ASSERT_EQ(s->durable().size(), 1u);
         s.meddle(k.sql);
+        s.close();
+        const auto before = folderBytes(s.folder());
         for (int start = 0; start < 2; ++start) {
             try {
                 s.reopen();
@@ -613,7 +706,202 @@ TEST_F(ZoneStoreTest, ADamagedDictionaryOrRecordVersionIsRefusedWithThePathAndNe
                 EXPECT_NE(std::string(e.what()).find(s.folder()), std::string::npos) << k.what << ": " << e.what();
                 EXPECT_NE(std::string(e.what()).find(k.words), std::string::npos) << k.what << ": " << e.what();
             }
+            EXPECT_EQ(folderBytes(s.folder()), before) << k.what << ": a refused start changed the folder";
         }
+    }
+}
+
+// The store's files as a killed server leaves them: the database and its log, copied while the store is open.
+std::map<std::string, std::string> killedImage(DirectStore& s) {
+    std::map<std::string, std::string> out;
+    for (const char* tail : {"", "-wal"}) out[std::string(PlayerStore::DATABASE) + tail] = fileText(s.databasePath() + tail);
+    return out;
+}
+
+void writeImage(const std::string& folder, const std::map<std::string, std::string>& files) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) writeFile((fs::path(folder) / name).string(), bytes);
+}
+
+// The log with every frame's checksum made again from its header's on (its words in the magic's order), as a
+// log written with those bytes would carry them.
+std::string rechecksummed(std::string log, size_t pageSize) {
+    auto at = [&](size_t i) { return reinterpret_cast<uint8_t*>(log.data()) + i; };
+    auto be32 = [](const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; };
+    const bool bigEndian = be32(at(0)) & 1;
+    auto word = [&](const uint8_t* p) {
+        return bigEndian ? be32(p) : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    uint32_t a = 0, b = 0;
+    auto add = [&](const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; i += 8) {
+            a += word(p + i) + b;
+            b += word(p + i + 4) + a;
+        }
+    };
+    auto put = [](uint8_t* p, uint32_t v) {
+        for (int k = 0; k < 4; ++k) p[k] = uint8_t(v >> (24 - 8 * k));
+    };
+    add(at(0), 24);
+    for (size_t f = 32; f + 24 + pageSize <= log.size(); f += 24 + pageSize) {
+        add(at(f), 8);
+        add(at(f + 24), pageSize);
+        put(at(f + 16), a);
+        put(at(f + 20), b);
+    }
+    return log;
+}
+
+// A log whose frame fails its checksum: SQLite reads up to it and drops the answered commits after it, so the
+// start is refused; a torn last frame (a commit that was never answered) is read as SQLite reads it. A frame of
+// page 0 ends SQLite's reading as a failing checksum does, whatever its checksum.
+TEST_F(ZoneStoreTest, ALogWithAFailingFrameBeforeACommitIsRefusedAndATornTailIsNot) {
+    DirectStore s;
+    for (const char* p : {"p", "q", "r"}) s.request(p, 10);
+    ASSERT_EQ(s->durable().size(), 3u);
+    const auto image = killedImage(s);
+    const std::string log = image.at(std::string(PlayerStore::DATABASE) + "-wal");
+    constexpr size_t kFrame = 24 + 4096;
+    ASSERT_GE(log.size(), 32 + 3 * kFrame) << "a log of several commits";
+    auto changed = [&](size_t at) {
+        std::string b = log;
+        b[at] ^= 0x10;
+        return b;
+    };
+    ASSERT_EQ(rechecksummed(log, 4096), log) << "the checksums are made as SQLite makes them";
+    auto pageZero = [&] {
+        std::string b = log;
+        b.replace(32, 4, 4, '\0');
+        return rechecksummed(b, 4096);
+    };
+    const struct Case {
+        const char* what;
+        std::string log;
+        const char* words;  // null: accepted
+    } cases[] = {
+        {"as the kill left it", log, nullptr},
+        {"its last frame torn", log.substr(0, log.size() - 1000), nullptr},
+        {"a byte of the first frame's page", changed(32 + 24 + 200), "frame 1 fails its checksum"},
+        {"a byte of the first frame's salt", changed(32 + 8), "frame 1 fails its checksum"},
+        {"a byte of the header's salt", changed(16), "header fails its checksum"},
+        {"the first frame's page 0, every checksum made right", pageZero(), "frame 1 names no page"},
+    };
+    const std::string folder = s.folder() + "-image";
+    for (const auto& k : cases) {
+        auto files = image;
+        files[std::string(PlayerStore::DATABASE) + "-wal"] = k.log;
+        writeImage(folder, files);
+        try {
+            PlayerStore opened(folder, false);
+            EXPECT_FALSE(k.words) << k.what << " was accepted";
+            if (!k.words && std::string(k.what) == "as the kill left it") {
+                for (const char* p : {"p", "q", "r"}) EXPECT_TRUE(opened.find(p)) << k.what << ": " << p;
+            }
+        } catch (const zone::StoreError& e) {
+            ASSERT_TRUE(k.words) << k.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(k.words), std::string::npos) << k.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("-wal"), std::string::npos) << k.what << ": " << e.what();
+            EXPECT_EQ(folderBytes(folder), files) << k.what << ": a refused start changed the files";
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+// A file this process may not write, as another user's file or a read-only mount would be. As root a mode
+// stops no write, so the immutable flag (which stops root too) is set where it can be, else the mode.
+bool makeUnwritable(const std::string& path, bool unwritable) {
+    auto mode = [&] {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        unwritable ? fs::perm_options::remove : fs::perm_options::add, ec);
+    };
+    if (unwritable) mode();  // an immutable file's mode cannot be changed
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fs::is_directory(path) ? O_DIRECTORY : 0));
+    if (fd >= 0) {
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = unwritable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    if (!unwritable) mode();
+    return ::access(path.c_str(), W_OK) != 0;
+}
+
+// A good store that cannot be written is refused for what it is, not as damage (the advice for damage removes
+// it), with its log and shared index beside it as well, and nothing of it changes.
+TEST_F(ZoneStoreTest, AStoreThatCannotBeWrittenIsRefusedAsSuchAndLeftAsItWas) {
+    DirectStore s;
+    s.request("p", 10);
+    ASSERT_EQ(s->durable().size(), 1u);
+    auto image = killedImage(s);
+    image[std::string(PlayerStore::DATABASE) + "-shm"] = fileText(s.databasePath() + "-shm");
+    const std::string folder = s.folder() + "-image";
+    for (const char* what : {PlayerStore::DATABASE, "zone.db-wal", "zone.db-shm", ""}) {
+        writeImage(folder, image);
+        const std::string path = (fs::path(folder) / what).string();
+        if (!makeUnwritable(path, true)) {
+            makeUnwritable(path, false);
+            GTEST_SKIP() << "neither the immutable flag nor the mode stops this process writing";
+        }
+        try {
+            PlayerStore opened(folder, false);
+            ADD_FAILURE() << (*what ? what : "the folder") << " unwritable was accepted";
+        } catch (const zone::StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot be written"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+        }
+        makeUnwritable(path, false);
+        EXPECT_EQ(folderBytes(folder), image) << what << ": a refused start changed the files";
+    }
+    PlayerStore opened(folder, false);
+    EXPECT_TRUE(opened.find("p")) << "writable again, it opens";
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+// An account that was in the store at the start and whose row cannot be read at its login is a fault: the
+// login is refused and the row stays; no new player takes its place.
+TEST_F(ZoneStoreTest, ALoginWhoseRowCannotBeReadIsRefusedAndNeverReplacesTheRow) {
+    auto rowOf = [&](const std::string& loginId) {
+        zone::SqlDb h(db(), false);
+        auto& st = h.statement("SELECT record FROM accounts WHERE login_id = ?");
+        st.bind(1, loginId);
+        std::string out = st.step() ? std::string(1, '+') + hexLiteral(st.blob(0)) : "none";
+        st.reset();
+        return out;
+    };
+    const struct Case {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"its row removed", "DELETE FROM accounts WHERE login_id = 'victim'"},
+        {"its record bytes that do not decode, under a good CRC",
+         "UPDATE accounts SET version = 1, record = X'0a0b01', crc = 1713747353 WHERE login_id = 'victim'"},
+    };
+    for (const auto& k : cases) {
+        stop();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        start();
+        ZoneClient& owner = connect();
+        login(owner, "victim");
+        ASSERT_EQ(create(owner, "Victim")->state, SUserCreateResponse::STATE_SUCCESS);
+        stop();
+        start();  // the account is known, its record not read yet
+        zone::SqlDb(db(), false).exec(k.sql);
+        const std::string before = rowOf("victim");
+        ZoneClient& c = connect();
+        auto answer = login(c, "victim");
+        ASSERT_TRUE(answer) << k.what;
+        EXPECT_EQ(answer->state, SZoneLoginResponse::OTHER_ERROR) << k.what;
+        server->settle();
+        EXPECT_EQ(rowOf("victim"), before) << k.what << ": the row was written";
+        EXPECT_TRUE(logHas("login refused: store")) << k.what;
     }
 }
 

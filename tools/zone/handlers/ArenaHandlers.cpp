@@ -491,7 +491,9 @@ void onChallenge(ZoneRequest& req) {
     tactical->heroSlots = rival->slots;
     answer->rivalTactical = tactical;
     answer->remainCash = u->cash;
-    answer->guid = ledger(req).start(u->id, stage, ArenaFight{msg->rivalIndex, rivalId});
+    answer->guid = ledger(req).start(
+        u->id, rivalStage(stage, ArenaContainer::instance()->readInstanceData(stage), *tactical, options()->hpFactor),
+        ArenaFight{msg->rivalIndex, rivalId});
     req.markChanged();
     req.reply(answer);
 }
@@ -613,12 +615,6 @@ void onReports(ZoneRequest& req) {
     req.reply(answer);
 }
 
-NetMessagePtr refusal(int32_t code) {
-    auto m = std::make_shared<SArenaCodeResponse>();
-    m->code = code;
-    return m;
-}
-
 }  // namespace
 
 std::vector<DHeroInfoPtr> arenaDefenceOf(const DUserInfo& u) { return defenceOf(u); }
@@ -633,12 +629,8 @@ const FeatureHandlers& arenaHandlers() {
                      {CArenaIndexRewardRequest::MSG_NUM, &onIndexReward},
                      {CArenaShowReportsRequest::MSG_NUM, &onReports}},
         .group = 21,
-        .refusal = &refusal,
-        .registerClasses =
-            [] {
-                ArenaContainer::registerClassAliases();
-                registerArenaMessageClasses();
-            },
+        .refusal = &codeRefusal<SArenaCodeResponse>,
+        .registerClasses = &registerTableAndMessages<ArenaContainer, &registerArenaMessageClasses>,
     };
     return h;
 }

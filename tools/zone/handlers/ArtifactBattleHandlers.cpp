@@ -190,16 +190,17 @@ void onFight(ZoneRequest& req) {
         return req.refuse(Code::FAIL_REWARD_AMOUNT_MAX, "no reward count left today");
     if (t.fightRemainAmount <= 0) return req.refuse(Code::FAIL_FIGHT_AMOUNT_NOT_ENOUGH, "no fights left");
     // The stage of this fight, drawn from the box by weight.
-    std::string instanceId;
+    ArtifactBattleInstanceDataPtr stage;
     if (design->instances)
         if (auto drawn = design->instances->random(1); drawn && !drawn->empty() && (*drawn)[0].isTyped())
-            if (auto s = std::dynamic_pointer_cast<ArtifactBattleInstanceData>((*drawn)[0].asTyped())) instanceId = s->id;
-    if (instanceId.empty()) return req.refuse(Code::FAIL_DATA_NOT_EXIST, "the difficulty has no stage");
+            stage = std::dynamic_pointer_cast<ArtifactBattleInstanceData>((*drawn)[0].asTyped());
+    if (!stage || stage->id.empty()) return req.refuse(Code::FAIL_DATA_NOT_EXIST, "the difficulty has no stage");
+    const std::string instanceId = stage->id;
     t.fightRemainAmount -= 1;
     t.reviveAmount = 0;
     auto answer = std::make_shared<SArtifactBattleRewardResponse>();
     answer->guid = ledger(req).start(
-        u->id, instanceId, TrialFight{chapter->id, msg->difficulty, instanceId, 0, formationHeroIds(*u, FORMATION), {}});
+        u->id, FightStage{instanceId, stage}, TrialFight{chapter->id, msg->difficulty, instanceId, 0, formationHeroIds(*u, FORMATION), {}});
     answer->entranceId = chapter->id;
     answer->difficulty = msg->difficulty;
     answer->instanceId = instanceId;

@@ -321,7 +321,11 @@ void onCompetition(ZoneRequest& req) {
     answer->rivalTactical = std::make_shared<DUserTacticalDetailInfo>();
     answer->rivalTactical->id = "slots_arena_defend";
     answer->rivalTactical->heroSlots = slots;
-    answer->guid = duels(req).start(self, stage, Duel{msg->friendId});
+    auto arena = ArenaContainer::instance();
+    answer->guid = duels(req).start(self,
+                                    rivalStage(stage, arena->readInstanceData(stage), *answer->rivalTactical,
+                                               arena->options ? arena->options->hpFactor : 1),
+                                    Duel{msg->friendId});
     req.reply(answer);
 }
 

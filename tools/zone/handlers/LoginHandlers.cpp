@@ -69,7 +69,16 @@ void onZoneLogin(ZoneRequest& req) {
         return;
     }
     PlayerStore& store = req.server().store();
-    ZoneAccountPtr account = store.find(msg->loginId);
+    ZoneAccountPtr account;
+    try {
+        account = store.find(msg->loginId);
+    } catch (const StoreError& e) {
+        // The account is there but cannot be read: a fault to repair, never a new player in its place.
+        req.server().log("#" + std::to_string(req.session().connection) + " login refused: " + e.what());
+        answer->state = SZoneLoginResponse::OTHER_ERROR;
+        req.reply(answer);
+        return;
+    }
     if (account && !mayEnter(*account, *msg)) {
         req.server().log("#" + std::to_string(req.session().connection) + " login refused: " +
                          (msg->zoneToken.empty() ? "not the platform identity of the account" : "not its zone token"));

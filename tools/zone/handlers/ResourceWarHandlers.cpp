@@ -744,7 +744,12 @@ void onFight(ZoneRequest& req) {
     tactical->heroSlots = team;
     answer->rivalTactical = tactical;
     answer->remainBread = row.bread;
-    answer->guid = ledger(req).start(u->id, stage, fight);
+    // The defenders start with the share of their hit points the war's earlier fights left them.
+    FightStage fought = rivalStage(stage, table()->readInstanceData(stage), *tactical, o->hpFactor);
+    for (const HeroPtr& h : fought.rivals)
+        if (auto pct = row.defendheroHpPct.find(h->id); pct != row.defendheroHpPct.end())
+            fought.startHp[h->id] = h->readAttribute(Hero::PROP_MAX_HP) * pct->second * o->hpFactor;
+    answer->guid = ledger(req).start(u->id, fought, fight);
     req.reply(answer);
 }
 
@@ -839,12 +844,6 @@ void onEnd(ZoneRequest& req) {
     req.reply(answer);
 }
 
-NetMessagePtr refusal(int32_t code) {
-    auto m = std::make_shared<SResourceWarErrorResponse>();
-    m->code = code;
-    return m;
-}
-
 }  // namespace
 
 const FeatureHandlers& resourceWarHandlers() {
@@ -861,12 +860,8 @@ const FeatureHandlers& resourceWarHandlers() {
                      {CResourceWarEndRequest::MSG_NUM, &onEnd},
                      {CResourceWarRefreshRewardsRequest::MSG_NUM, &onRefresh}},
         .group = 43,
-        .refusal = &refusal,
-        .registerClasses =
-            [] {
-                ResourceWarContainer::registerClassAliases();
-                registerResourceWarMessageClasses();
-            },
+        .refusal = &codeRefusal<SResourceWarErrorResponse>,
+        .registerClasses = &registerTableAndMessages<ResourceWarContainer, &registerResourceWarMessageClasses>,
     };
     return h;
 }

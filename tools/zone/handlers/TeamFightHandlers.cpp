@@ -447,12 +447,13 @@ void onFinished(ZoneRequest& req) {
     } else {
         auto check = std::make_shared<SFightServerAuth>();
         check->guid = room->guid;
-        check->code = checkFightSequence(*msg->fightMsg);
+        auto inst = TeamFightContainer::instance()->readInstData(room->instId);
+        check->code = checkFightSequence(*msg->fightMsg, FightStage{room->instId, inst});
         answer->fightMsg = check;
         answer->bWin = check->code == SFightServerAuth::CODE_SUCCESS && msg->fightMsg->bWin;
         if (answer->bWin) {
             answer->instRewards.emplace();
-            if (auto inst = TeamFightContainer::instance()->readInstData(room->instId)) {
+            if (inst) {
                 const auto heroes = heroIdsOf(*me.snap);
                 for (const auto& r : inst->rewardList)
                     if (r)

@@ -134,7 +134,7 @@ void onStart(ZoneRequest& req) {
     }
     auto group = table->readGroupId(floor.get());
     answer->guid = ledger(req).start(
-        u->id, floor->id, TowerFight{group ? group->id : std::string(), floor->id, formationHeroIds(*u, FORMATION)});
+        u->id, FightStage{floor->id, floor}, TowerFight{group ? group->id : std::string(), floor->id, formationHeroIds(*u, FORMATION)});
     req.reply(answer);
 }
 

@@ -63,7 +63,8 @@ void onCreateUser(ZoneRequest& req) {
     }
     auto u = std::make_shared<DUserInfo>();
     int64_t tag = 100000 + static_cast<int64_t>(req.server().store().size());
-    while (req.server().store().findByUserId(std::to_string(tag))) ++tag;
+    // A look-up of the index only: each account found would join the request and be encoded with it.
+    while (req.server().store().userIdTaken(std::to_string(tag))) ++tag;
     u->id = std::to_string(tag);
     u->gamerTag = u->id;
     u->name = msg->name;

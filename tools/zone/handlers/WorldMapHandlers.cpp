@@ -468,12 +468,12 @@ void onCellStart(ZoneRequest& req) {
     if (!msg || !u) return req.refuse(Code::FAIL, "no fight");
     AreaState s = areaOf(req, *u, msg->forestId);
     auto e = fightAt(s, msg->x, msg->y);
-    if (!e || !ForestContainer::instance()->readForestInstanceData(e->dataId))
-        return req.refuse(Code::FAIL_INSTANCE_NOT_EXIST, "no fight on that cell");
+    auto stage = e ? ForestContainer::instance()->readForestInstanceData(e->dataId) : nullptr;
+    if (!stage) return req.refuse(Code::FAIL_INSTANCE_NOT_EXIST, "no fight on that cell");
     auto answer = std::make_shared<SForestInstanceRewardResponse>();
     answer->forestId = s.area->id;
     answer->instanceId = e->dataId;
-    answer->guid = cellLedger(req).start(u->id, e->dataId,
+    answer->guid = cellLedger(req).start(u->id, FightStage{e->dataId, stage},
                                          CellFight{s.area->id, msg->x, msg->y, formationHeroIds(*u, FORMATION)});
     answer->currActionPoint = forestOf(req, *u).actionPoint;
     req.reply(answer);
@@ -631,7 +631,11 @@ void onBossStart(ZoneRequest& req) {
     answer->bossInfo = viewOf(*row, u->id);
     answer->instanceId = row->info->instanceId;
     answer->monsterHps = row->info->monsterHps;
-    answer->guid = bossLedger(req).start(u->id, row->info->instanceId, BossFight{row->info->id, formationHeroIds(*u, BOSS_FORMATION)});
+    // The boss monsters start with the hit points earlier fights left them, as the reply hands them out.
+    FightStage stage{row->info->instanceId, ForestContainer::instance()->readForestInstanceData(row->info->instanceId)};
+    for (const auto& [key, v] : row->info->monsterHps)
+        if (v.isNumber()) stage.startHp[key] = v.toNumber();
+    answer->guid = bossLedger(req).start(u->id, stage, BossFight{row->info->id, formationHeroIds(*u, BOSS_FORMATION)});
     answer->currActionPoint = f.actionPoint;
     req.markChanged();
     req.reply(answer);
@@ -779,12 +783,6 @@ void onClaim(ZoneRequest& req) {
     req.reply(answer);
 }
 
-NetMessagePtr refusal(int32_t code) {
-    auto m = std::make_shared<SForestCodeResponse>();
-    m->code = code;
-    return m;
-}
-
 }  // namespace
 
 std::vector<DSocietyForestBossInfoPtr> guildBossCalls(ZoneServer& server, const std::string& guildId) {
@@ -819,11 +817,8 @@ const FeatureHandlers& worldMapHandlers() {
          {CForestActionPointBuyRequest::MSG_NUM, &onBuy},
          {CForestShowAllEventRequest::MSG_NUM, &onShowAll}},
         16,
-        &refusal,
-        [] {
-            ForestContainer::registerClassAliases();
-            registerForestMessageClasses();
-        },
+        &codeRefusal<SForestCodeResponse>,
+        &registerTableAndMessages<ForestContainer, &registerForestMessageClasses>,
     };
     return h;
 }

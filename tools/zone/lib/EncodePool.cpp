@@ -10,7 +10,7 @@ constexpr size_t kWorthAWake = 4;
 }  // namespace
 
 EncodePool::EncodePool(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { serve(size_t(i) + 1); });
 }
 
 EncodePool::~EncodePool() {
@@ -23,8 +23,12 @@ EncodePool::~EncodePool() {
 }
 
 void EncodePool::run(size_t count, const std::function<void(size_t)>& call) {
+    runOn(count, [&](size_t i, size_t) { call(i); });
+}
+
+void EncodePool::runOn(size_t count, const std::function<void(size_t, size_t)>& call) {
     if (threads_.empty() || count < kWorthAWake) {
-        for (size_t i = 0; i < count; ++i) call(i);
+        for (size_t i = 0; i < count; ++i) call(i, 0);
         return;
     }
     {
@@ -36,14 +40,14 @@ void EncodePool::run(size_t count, const std::function<void(size_t)>& call) {
     }
     wake_.notify_all();
     // The asking thread takes calls too: a helper that is slow to come leaves it the batch, not a wait.
-    for (size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) call(i);
+    for (size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) call(i, 0);
     std::unique_lock lock(m_);
     done_.wait(lock, [&] { return inside_ == 0; });
     call_ = nullptr;
     count_ = 0;
 }
 
-void EncodePool::serve() {
+void EncodePool::serve(size_t self) {
     pthread_setname_np(pthread_self(), "zone-encode");  // apart in a profile
     uint64_t seen = 0;
     std::unique_lock lock(m_);
@@ -56,7 +60,7 @@ void EncodePool::serve() {
         const size_t count = count_;
         ++inside_;
         lock.unlock();
-        for (size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) (*call)(i);
+        for (size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) (*call)(i, self);
         lock.lock();
         if (--inside_ == 0) done_.notify_all();
     }

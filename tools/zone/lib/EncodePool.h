@@ -23,15 +23,20 @@ public:
 
     // call(i) for each i below count, each once, on any of the threads; every one has returned when run() does.
     void run(size_t count, const std::function<void(size_t)>& call);
+    // As run(), with the index of the thread that makes the call: 0 the asking one, 1 ... threads the pool's, so
+    // a call may use what that thread owns alone.
+    void runOn(size_t count, const std::function<void(size_t item, size_t thread)>& call);
+    // The threads that make calls, the asking one included.
+    size_t threads() const { return threads_.size() + 1; }
 
 private:
-    void serve();
+    void serve(size_t self);
 
     std::vector<std::thread> threads_;
     std::mutex m_;
     std::condition_variable wake_, done_;
     // The batch: set and cleared under m_; a thread joins it only while it is set, counted in inside_.
-    const std::function<void(size_t)>* call_ = nullptr;
+    const std::function<void(size_t, size_t)>* call_ = nullptr;
     size_t count_ = 0;
     uint64_t batch_ = 0;
     int inside_ = 0;

@@ -26,6 +26,20 @@ namespace vt::zone {
 using Handler = void (*)(ZoneRequest&);
 using RefusalBuilder = NetMessagePtr (*)(int32_t code);
 
+// The failure message of a group whose failure answer is a message of one code field.
+template <class CodeMessage>
+NetMessagePtr codeRefusal(int32_t code) {
+    auto m = std::make_shared<CodeMessage>();
+    m->code = code;
+    return m;
+}
+// The classes of a feature whose own are its design table's aliases and its messages.
+template <class Table, void (*Messages)()>
+void registerTableAndMessages() {
+    Table::registerClassAliases();
+    Messages();
+}
+
 struct HandlerEntry {
     int32_t msgNum;
     Handler handler;
@@ -70,10 +84,11 @@ private:
 const FeatureHandlers& loginHandlers();
 const FeatureHandlers& userHandlers();
 const FeatureHandlers& fightHandlers();
-// A mode's fight exchange hands out a guid for one stage: the result check then also matches the stage.
-// Kept in the server's store, so a fight started before a restart is still checked and settled after it.
-void registerFight(ZoneServer& server, const std::string& playerId, const std::string& guid,
-                   const std::string& instId);
+struct FightStage;
+// A mode's fight exchange hands out a guid for one stage: the fight's check then matches the report against that
+// stage and proves a claimed win from its design. Kept in the server's store, so a fight started before a restart
+// is still checked and settled after it. It replaces the player's earlier fight.
+void registerFight(ZoneServer& server, const std::string& playerId, const std::string& guid, const FightStage& stage);
 // What the check of a registered fight found; none before its check (or for another guid).
 struct FightOutcome {
     bool win = false;
@@ -82,6 +97,15 @@ struct FightOutcome {
     int32_t revives = 0;  // revive records in the checked stream
     std::map<std::string, double> damages;  // net damage the checked stream deals each unit, by unit id
 };
+// An enemy a claimed win must beat: the design its spawn names (empty: a unit there from the start) and the
+// damage that beats it.
+struct FightEnemy {
+    std::string designId;
+    double hp = 0;
+};
+// The enemies of the player's registered fight of that guid by unit id; empty for another guid or none.
+std::map<std::string, FightEnemy> fightEnemies(ZoneServer& server, const std::string& playerId,
+                                               const std::string& guid);
 std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid);
 const FeatureHandlers& formationHandlers();
 const FeatureHandlers& roziviHandlers();
@@ -89,9 +113,9 @@ const FeatureHandlers& heroHandlers();
 const FeatureHandlers& storylineHandlers();
 const FeatureHandlers& towerHandlers();
 const FeatureHandlers& teamFightHandlers();
-// The check of a fight's result record stream (the SFightServerAuth code): readable, well formed, and a
-// claimed win that its records show.
-int32_t checkFightSequence(const CFightResult& msg);
+// The check of a fight's result record stream on `stage` (the SFightServerAuth code): readable, well formed,
+// of that stage, and a claimed win that its records show against the stage's enemies.
+int32_t checkFightSequence(const CFightResult& msg, const FightStage& stage);
 const FeatureHandlers& activityHandlers();
 const FeatureHandlers& astrolabeHandlers();
 const FeatureHandlers& favourHandlers();

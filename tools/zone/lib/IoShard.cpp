@@ -1,11 +1,14 @@
 #include "IoShard.h"
 
+#include <linux/sockios.h>
 #include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -90,6 +93,7 @@ struct IoShard::Link {
     std::vector<uint8_t> out;
     size_t sent = 0;
     bool busy = false;  // a request of it is with the loop
+    bool backedUp = false;  // the socket refused bytes since its output was last empty
     uint32_t armed = 0;  // the events the epoll set asks of it now
 };
 
@@ -258,6 +262,10 @@ void IoShard::apply(Command& c) {
         auto l = std::make_unique<Link>();
         l->id = c.connection;
         l->fd = c.fd;
+        // A send buffer of its own size: grown by the kernel, it would take megabytes from a client that does
+        // not read before the server saw its replies back up.
+        const int sendBuffer = int(std::min<size_t>(limits_.maxOutputBytes / 2, 256u << 10));
+        ::setsockopt(c.fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
         epoll_event ev{};
         ev.events = l->armed = EPOLLIN;
         ev.data.u64 = uint64_t(c.connection);
@@ -287,9 +295,15 @@ void IoShard::apply(Command& c) {
     }
     if (l.out.empty()) l.out.swap(c.bytes);
     else l.out.insert(l.out.end(), c.bytes.begin(), c.bytes.end());
-    if (l.out.size() - l.sent > limits_.maxOutputBytes) {
+    // What the client has not taken: the bytes held here and, once they back up, those the socket still holds.
+    size_t unsent = l.out.size() - l.sent;
+    if (l.backedUp) {
+        int queued = 0;
+        if (::ioctl(l.fd, SIOCOUTQ, &queued) == 0 && queued > 0) unsent += size_t(queued);
+    }
+    if (unsent > limits_.maxOutputBytes) {
         // A client that does not read would hold the server's memory: it is let go.
-        log("#" + std::to_string(l.id) + " closed: " + std::to_string(l.out.size() - l.sent) +
+        log("#" + std::to_string(l.id) + " closed: " + std::to_string(unsent) +
             " bytes unsent, above the limit of " + std::to_string(limits_.maxOutputBytes));
         drop(l, "closed by the server");
         return;
@@ -413,7 +427,10 @@ bool IoShard::flushOut(Link& l) {
     while (l.sent < l.out.size()) {
         const ssize_t r = ::send(l.fd, l.out.data() + l.sent, l.out.size() - l.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            l.backedUp = true;
+            break;
+        }
         if (r <= 0) {
             drop(l, "closed by the server");
             return false;
@@ -423,6 +440,7 @@ bool IoShard::flushOut(Link& l) {
     if (l.sent == l.out.size()) {
         l.out.clear();
         l.sent = 0;
+        l.backedUp = false;
     }
     rearm(l);
     return true;

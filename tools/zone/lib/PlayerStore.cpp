@@ -1,21 +1,26 @@
 #include "PlayerStore.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 #include "EncodePool.h"
+#include "StoreLog.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 
@@ -50,8 +55,9 @@ CREATE INDEX IF NOT EXISTS mail_by_receiver ON mail(to_user, id);
 constexpr const char* kDictionarySchema =
     "CREATE TABLE IF NOT EXISTS record_dictionary(id INTEGER PRIMARY KEY, crc INTEGER NOT NULL, bytes BLOB NOT NULL)";
 
+// Never a replace: a row that is there and was not read (a damaged index) is kept, and the write fails.
 constexpr const char* kPutAccount =
-    "INSERT OR REPLACE INTO accounts(login_id, user_id, name, version, crc, record) VALUES(?1,?2,?3,?4,?5,?6)";
+    "INSERT INTO accounts(login_id, user_id, name, version, crc, record) VALUES(?1,?2,?3,?4,?5,?6)";
 // A stored account's change is an update in place: a replace would delete the row and its index entries and
 // insert them again. The user id's index is touched only when the user id changes.
 constexpr const char* kUpdateAccount =
@@ -168,7 +174,18 @@ public:
         db_.exec("PRAGMA cache_size=-65536");
         wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         if (wake_ < 0) throw StoreError("store " + path + ": no event descriptor for the writer");
-        if (threaded_) thread_ = std::thread([this] { loop(); });
+        if (threaded_) {
+            // The log is folded into the database by a thread of its own: done in a commit (SQLite's way), the
+            // copy and its sync would hold that group's replies for as long.
+            checkpointDb_ = std::make_unique<SqlDb>(path, false);
+            checkpointDb_->exec("PRAGMA synchronous=FULL");
+            sqlite3_wal_hook(db_.handle(), [](void* self, sqlite3*, const char*, int frames) {
+                static_cast<StoreWriter*>(self)->logFrames_.store(frames, std::memory_order_relaxed);
+                return SQLITE_OK;
+            }, this);
+            checkpointer_ = std::thread([this] { checkpoints(); });
+            thread_ = std::thread([this] { loop(); });
+        }
     }
     ~StoreWriter() {
         {
@@ -178,6 +195,12 @@ public:
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
         else commit(takeQueue());  // what a test held is not lost
+        {
+            std::lock_guard lock(checkpointM_);
+            checkpointStop_ = true;
+        }
+        checkpointCv_.notify_all();
+        if (checkpointer_.joinable()) checkpointer_.join();
         ::close(wake_);
     }
 
@@ -209,6 +232,12 @@ public:
         }
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
+        {
+            std::lock_guard lock(checkpointM_);
+            checkpointStop_ = true;
+        }
+        checkpointCv_.notify_all();
+        if (checkpointer_.joinable()) checkpointer_.join();
     }
 
     // Tests: while held, what is handed over waits; on release it commits as one group.
@@ -265,6 +294,7 @@ private:
     }
 
     void loop() {
+        pthread_setname_np(pthread_self(), "zone-writer");  // apart from the loop in a profile
         for (;;) {
             std::deque<Batch> q;
             {
@@ -287,7 +317,8 @@ private:
             std::vector<SqlWrite> writes;
             writes.reserve(b.rows.size() + b.writes.size());
             for (auto& r : b.rows)
-                writes.push_back(accountWrite(r.loginId, r.userId, r.name, pack_.pack(*r.record), r.how));
+                writes.push_back(accountWrite(r.loginId, r.userId, r.name,
+                                              r.packed ? std::move(*r.packed) : pack_.pack(*r.record), r.how));
             for (auto& w : b.writes) writes.push_back(std::move(w));
             b.writes = std::move(writes);
             b.rows.clear();
@@ -333,6 +364,7 @@ private:
             }
             if (fail_) throw StoreError("the disk refuses the commit");
             db_.exec("COMMIT");
+            wantCheckpoint();
             for (size_t i = 0; i < q.size(); ++i) results.push_back({q[i].ticket, i >= first && i < stop});
             // The rankings shown follow the table once the table is on disk.
             for (size_t i = first; i < stop; ++i)
@@ -356,6 +388,33 @@ private:
         doneCv_.notify_all();
         uint64_t one = 1;
         (void)!::write(wake_, &one, sizeof one);
+    }
+
+    // The frames of the log beyond which the checkpointer folds it in (SQLite's own default point).
+    static constexpr int kCheckpointFrames = 1000;
+
+    void checkpoints() {
+        pthread_setname_np(pthread_self(), "zone-checkpoint");
+        for (;;) {
+            {
+                std::unique_lock lock(checkpointM_);
+                checkpointCv_.wait(lock, [&] { return checkpointStop_ || checkpointWanted_; });
+                if (checkpointStop_) return;
+                checkpointWanted_ = false;
+            }
+            // Passive: it copies what no reader still needs and never holds a commit up; the writer starts the
+            // log again from its beginning once all of it has been copied.
+            sqlite3_wal_checkpoint_v2(checkpointDb_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    }
+
+    void wantCheckpoint() {
+        if (!checkpointer_.joinable() || logFrames_.load(std::memory_order_relaxed) < kCheckpointFrames) return;
+        {
+            std::lock_guard lock(checkpointM_);
+            checkpointWanted_ = true;
+        }
+        checkpointCv_.notify_one();
     }
 
     void rollbackQuietly() {
@@ -385,6 +444,13 @@ private:
     bool idle_ = false;  // the writer waits for work
     std::atomic<bool> fail_{false};
     std::atomic<bool> news_{false};
+    // The checkpointer: its own connection, woken when the log has grown past kCheckpointFrames.
+    std::unique_ptr<SqlDb> checkpointDb_;
+    std::thread checkpointer_;
+    std::mutex checkpointM_;
+    std::condition_variable checkpointCv_;
+    bool checkpointWanted_ = false, checkpointStop_ = false;
+    std::atomic<int> logFrames_{0};
 };
 
 std::string PlayerStore::fileNameOf(const std::string& loginId) {
@@ -407,6 +473,7 @@ PlayerStore::PlayerStore(std::string folder, bool threaded, int encodeThreads)
     open();
     importFormerFiles();
     writer_ = std::make_unique<StoreWriter>(databasePath(), threaded, ranking_, pack_->dictionary());
+    for (size_t i = 0; i < pool_->threads(); ++i) packers_.push_back(std::make_unique<RecordPack>(pack_->dictionary()));
 }
 
 PlayerStore::~PlayerStore() {
@@ -423,89 +490,308 @@ PlayerStore::~PlayerStore() {
 
 std::string PlayerStore::databasePath() const { return (fs::path(folder_) / DATABASE).string(); }
 
+namespace {
+
+// The tables of a store and the columns each has, as the schema makes them.
+const std::map<std::string, std::set<std::string>>& expectedColumns() {
+    static const auto columns = [] {
+        SqlDb schema(":memory:", SqlDb::Mode::Create);
+        schema.exec(kSchema);
+        schema.exec(kDictionarySchema);
+        std::map<std::string, std::set<std::string>> out;
+        SqlStatement t(schema.handle(),
+                       "SELECT m.name, p.name FROM sqlite_schema m, pragma_table_info(m.name) p WHERE m.type = 'table'");
+        while (t.step()) out[t.text(0)].insert(t.text(1));
+        return out;
+    }();
+    return columns;
+}
+
+std::vector<uint8_t> readBytes(const std::string& path, size_t limit = SIZE_MAX) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> out;
+    char buf[65536];
+    while (in && out.size() < limit) {
+        in.read(buf, std::streamsize(std::min(sizeof buf, limit - out.size())));
+        out.insert(out.end(), buf, buf + in.gcount());
+    }
+    return out;
+}
+
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Why the file cannot be written (its own mode, a read-only mount, an immutable flag), empty when it can.
+std::string unwritable(const std::string& path) {
+    if (::access(path.c_str(), W_OK) == 0) return {};
+    return path + ": " + std::strerror(errno);
+}
+
+// How many rows are checked at once: their bytes are held until the batch is decoded.
+constexpr size_t kCheckBatch = 4096;
+
+}  // namespace
+
 void PlayerStore::open() {
     const std::string path = databasePath();
     std::error_code ec;
     const bool existed = fs::exists(path, ec);
     if (existed && !fs::is_regular_file(path, ec))
         throw StoreError("store " + path + " is not a file; it is left untouched: repair or remove it");
-    db_ = std::make_unique<SqlDb>(path, true);
-    auto damaged = [&](const std::string& why) {
-        return StoreError("store " + path + " is damaged (" + why + "); it is left untouched: repair or remove it");
-    };
-    if (existed) {
-        // Checked before anything writes to it: a damaged file is refused as it was found.
-        try {
-            SqlStatement check(db_->handle(), "PRAGMA quick_check");
-            std::string verdict;
-            while (check.step()) verdict += (verdict.empty() ? "" : "; ") + check.text(0);
-            if (verdict != "ok") throw damaged(verdict);
-        } catch (const StoreError& e) {
-            if (std::string(e.what()).starts_with("store ")) throw;
-            throw damaged(e.what());
-        }
+    std::optional<std::vector<uint8_t>> dictionary;
+    if (existed) dictionary = check();
+    // Read and checked before anything is written, the new store included.
+    if (!imported_) readFormerFiles();
+    if (!existed) {
+        if (fs::exists(path + "-wal", ec))
+            throw StoreError("store " + path + " is missing, but its log " + path +
+                             "-wal is there; it is left untouched: restore the store beside its log, or remove the log");
+        makeNew();
     }
+    // Every check has passed: from here on the store is written.
+    db_ = std::make_unique<SqlDb>(path, SqlDb::Mode::Write);
     try {
         db_->exec("PRAGMA journal_mode=WAL");
         db_->exec("PRAGMA synchronous=FULL");
         db_->exec(kSchema);
+        db_->exec(kDictionarySchema);
+        if (!dictionary) {
+            SqlStatement& s = db_->statement("SELECT crc, bytes FROM record_dictionary WHERE id = 1");
+            if (s.step()) dictionary = s.blob(1);
+            s.reset();
+        }
+        if (!dictionary) {
+            dictionary = sampleRecord();
+            db_->run({"INSERT INTO record_dictionary(id, crc, bytes) VALUES(1, ?, ?)",
+                      {crcOf(*dictionary), *dictionary}});
+        }
     } catch (const StoreError& e) {
         throw StoreError("store " + path + " cannot be set up: " + e.what());
     }
-    SqlStatement rows(db_->handle(), "SELECT login_id, user_id, name, version, crc, record FROM accounts");
-    while (rows.step()) {
-        std::string loginId = rows.text(0);
-        std::vector<uint8_t> record = rows.blob(5);
-        if (rows.integer(3) > ACCOUNT_SCHEMA)
-            throw StoreError("store " + path + ": the account " + shown(loginId) + " has record version " +
-                             std::to_string(rows.integer(3)) + ", newer than this server's " +
-                             std::to_string(ACCOUNT_SCHEMA));
-        if (rows.integer(3) < 1)
-            throw damaged("the record of account " + shown(loginId) + " has no version (" +
-                          std::to_string(rows.integer(3)) + ")");
-        if (crcOf(record) != rows.integer(4))
-            throw damaged("the record of account " + shown(loginId) + " fails its CRC");
-        Entry& e = accounts_[loginId];
-        e.userId = rows.text(1);
-        e.name = rows.text(2);
-        if (!e.userId.empty()) byUserId_[e.userId] = loginId;
-        if (!e.name.empty()) ++names_[e.name];
-    }
-    SqlStatement st(db_->handle(), "SELECT space, key, value FROM state");
-    while (st.step()) state_[{st.text(0), st.text(1)}] = st.blob(2);
-    // In the index's order, so each row joins the end of its board.
-    SqlStatement scores(db_->handle(),
-                        "SELECT board, user_id, score, at FROM ranking ORDER BY board, score DESC, at, user_id");
-    while (scores.step()) ranking_.put(scores.text(0), scores.text(1), scores.integer(2), scores.integer(3));
-    openDictionary();
+    if (!pack_) pack_ = std::make_unique<RecordPack>(std::move(*dictionary));
 }
 
-void PlayerStore::openDictionary() {
-    const std::string path = databasePath();
+void PlayerStore::makeNew() {
+    // Made under another name and put in place whole: a file named zone.db is always one this server finished,
+    // so an empty or half-made one is never taken for a new store.
+    const std::string path = databasePath(), fresh = path + ".new";
+    std::error_code ec;
+    for (const char* tail : {"", "-journal", "-wal", "-shm"}) fs::remove(fresh + tail, ec);
     try {
-        db_->exec(kDictionarySchema);
+        SqlDb d(fresh, SqlDb::Mode::Create);
+        d.exec("PRAGMA synchronous=FULL");
+        d.exec("BEGIN IMMEDIATE");
+        d.exec(kSchema);
+        d.exec(kDictionarySchema);
+        const std::vector<uint8_t> bytes = sampleRecord();
+        d.run({"INSERT INTO record_dictionary(id, crc, bytes) VALUES(1, ?, ?)", {crcOf(bytes), bytes}});
+        d.exec("COMMIT");
     } catch (const StoreError& e) {
-        throw StoreError("store " + path + " cannot be set up: " + e.what());
+        throw StoreError("store " + path + " cannot be made: " + e.what());
     }
-    SqlStatement& s = db_->statement("SELECT crc, bytes FROM record_dictionary WHERE id = 1");
-    std::vector<uint8_t> bytes;
-    const bool found = s.step();
-    if (found) {
-        bytes = s.blob(1);
-        if (crcOf(bytes) != s.integer(0))
-            throw StoreError("store " + path +
-                             " is damaged (the record dictionary fails its CRC); it is left untouched: repair or remove it");
+    fs::rename(fresh, path, ec);
+    if (ec) throw StoreError("store " + path + " cannot be made: " + ec.message());
+    // The new name is on disk before anything is written to the store under it.
+    if (int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
-    s.reset();
-    if (!found) {
-        bytes = sampleRecord();
+}
+
+std::optional<std::vector<uint8_t>> PlayerStore::check() {
+    const std::string path = databasePath(), log = path + "-wal", shm = path + "-shm";
+    auto damaged = [&](const std::string& why) {
+        return StoreError("store " + path + " is damaged (" + why + "); it is left untouched: repair or remove it");
+    };
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) throw StoreError("store " + path + " cannot be read: " + ec.message());
+    if (size == 0)
+        throw StoreError("store " + path +
+                         " is empty (0 bytes), which is no store this server made; it is left untouched: restore it "
+                         "or remove it");
+    // Told apart from damage: a good store that this process may not write is refused for what it is.
+    for (const std::string& f : {path, log, shm, folder_}) {
+        if (f != path && f != folder_ && !fs::exists(f, ec)) continue;
+        if (std::string why = unwritable(f); !why.empty())
+            throw StoreError("store " + path + " cannot be written (" + why +
+                             "); it is left untouched: the server writes every change it answers, so give it write "
+                             "access (or a copy it may write)");
+    }
+    // The first page's header: SQLite's, its page size, and as many pages as it counts.
+    const std::vector<uint8_t> head = readBytes(path, 100);
+    static constexpr char kMagic[] = "SQLite format 3";
+    if (head.size() < 100 || !std::equal(kMagic, kMagic + 16, head.begin()))
+        throw damaged("it is not a database: its header is not SQLite's");
+    const uint32_t pageSize = head[16] << 8 | head[17];
+    const uint32_t page = pageSize == 1 ? 65536 : pageSize;
+    if (page < 512 || (page & (page - 1)) != 0) throw damaged("its header names no page size");
+    int64_t logFrames = 0;
+    if (fs::exists(log, ec)) {
+        const StoreLogVerdict v = checkStoreLog(readBytes(log));
+        if (v.damaged)
+            throw StoreError("store " + path + ": its log " + log + " is damaged (" + v.why +
+                             "): SQLite would drop the changes after it; both are left untouched: repair them");
+        logFrames = v.frames;
+    }
+    // With frames in the log the file's own header may lag behind it; without, the file holds every page.
+    if (logFrames == 0) {
+        const uint64_t counted = be32(head.data() + 28);
+        const bool countValid = counted > 0 && be32(head.data() + 24) == be32(head.data() + 92);
+        if (size % page != 0 || (countValid && size < counted * page))
+            throw damaged("it is cut short: " + std::to_string(size) + " bytes" +
+                          (countValid ? ", where its header counts " + std::to_string(counted) + " pages of " +
+                                            std::to_string(page)
+                                      : " are no whole number of " + std::to_string(page) + "-byte pages"));
+    }
+    // Read through a connection that writes nothing, not even at its close; the empty log and shared-memory
+    // index it may have to make go again with a refusal.
+    const bool hadShm = fs::exists(shm, ec), hadLog = fs::exists(log, ec);
+    try {
+        std::optional<std::vector<uint8_t>> dictionary;
+        {
+            SqlDb r(path, SqlDb::Mode::Read);
+            try {
+                dictionary = checkContents(r);
+            } catch (const StoreError& e) {
+                if (std::string(e.what()).starts_with("store ")) throw;
+                throw damaged(e.what());
+            }
+        }
+        return dictionary;
+    } catch (...) {
+        if (!hadShm) fs::remove(shm, ec);
+        if (!hadLog && fs::file_size(log, ec) == 0 && !ec) fs::remove(log, ec);
+        throw;
+    }
+}
+
+std::optional<std::vector<uint8_t>> PlayerStore::checkContents(SqlDb& r) {
+    const std::string path = databasePath();
+    auto damaged = [&](const std::string& why) {
+        return StoreError("store " + path + " is damaged (" + why + "); it is left untouched: repair or remove it");
+    };
+    // Every page, every row against every index (quick_check reads no index entry), on a connection and a thread
+    // of its own while the records are read here; its verdict comes first, whatever else fails.
+    std::string verdict;
+    std::thread integrity([&] {
         try {
-            db_->run({"INSERT INTO record_dictionary(id, crc, bytes) VALUES(1, ?, ?)", {crcOf(bytes), bytes}});
+            SqlDb own(path, SqlDb::Mode::Read);
+            SqlStatement check(own.handle(), "PRAGMA integrity_check(20)");
+            std::string v;
+            while (check.step()) v += (v.empty() ? "" : "; ") + check.text(0);
+            verdict = std::move(v);
         } catch (const StoreError& e) {
-            throw StoreError("store " + path + " cannot be set up: " + e.what());
+            verdict = e.what();
+        }
+    });
+    auto integrityFirst = [&] {
+        if (integrity.joinable()) integrity.join();
+        if (verdict != "ok") throw damaged(verdict);
+    };
+    std::optional<std::vector<uint8_t>> dictionary;
+    try {
+        checkRows(r, damaged, dictionary);
+    } catch (...) {
+        integrityFirst();
+        throw;
+    }
+    integrityFirst();
+    return dictionary;
+}
+
+void PlayerStore::checkRows(SqlDb& r, const std::function<StoreError(const std::string&)>& damaged,
+                            std::optional<std::vector<uint8_t>>& dictionary) {
+    const std::string path = databasePath();
+    std::map<std::string, std::set<std::string>> tables;
+    {
+        SqlStatement t(r.handle(),
+                       "SELECT m.name, p.name FROM sqlite_schema m, pragma_table_info(m.name) p WHERE m.type = 'table'");
+        while (t.step()) tables[t.text(0)].insert(t.text(1));
+    }
+    if (!tables.count("accounts")) throw damaged("it has no accounts table: it is no store of this server");
+    for (const auto& [table, want] : expectedColumns()) {
+        auto it = tables.find(table);
+        if (it == tables.end()) continue;  // made once the checks have passed
+        for (const auto& column : want)
+            if (!it->second.count(column))
+                throw damaged("its table " + table + " has no column " + column);
+    }
+    if (tables.count("record_dictionary")) {
+        SqlStatement s(r.handle(), "SELECT crc, bytes FROM record_dictionary WHERE id = 1");
+        if (s.step()) {
+            dictionary = s.blob(1);
+            if (crcOf(*dictionary) != s.integer(0)) throw damaged("the record dictionary fails its CRC");
         }
     }
-    pack_ = std::make_unique<RecordPack>(std::move(bytes));
+    if (dictionary) pack_ = std::make_unique<RecordPack>(*dictionary);
+    struct Row {
+        std::string loginId, userId, name;
+        int64_t version;
+        std::vector<uint8_t> record;
+        std::string fault;
+    };
+    std::vector<Row> batch;
+    // Each record read as a login will read it: a record that passes its CRC but does not decode, or that is
+    // another account's (the columns beside it are not under the CRC), is damage now, not a new player later.
+    auto decodeBatch = [&] {
+        pool_->run(batch.size(), [&](size_t i) {
+            Row& row = batch[i];
+            try {
+                if (row.version > 1 && !pack_) {
+                    row.fault = "is packed, and the store has no record dictionary";
+                    return;
+                }
+                ZoneAccountPtr a = decodeAccount(row.version == 1 ? row.record : pack_->unpack(row.record));
+                const std::string userId = a && a->user ? a->user->id : std::string();
+                const std::string name = a && a->user ? a->user->name : std::string();
+                if (!a) row.fault = "does not decode";
+                else if (a->loginId != row.loginId) row.fault = "is the account " + shown(a->loginId) + "'s";
+                else if (userId != row.userId) row.fault = "names the user " + shown(userId) + ", its row " + shown(row.userId);
+                else if (name != row.name) row.fault = "names the player " + shown(name) + ", its row " + shown(row.name);
+            } catch (const std::exception& e) {
+                row.fault = std::string("does not decode: ") + e.what();
+            }
+        });
+        for (Row& row : batch) {
+            if (!row.fault.empty()) throw damaged("the record of account " + shown(row.loginId) + " " + row.fault);
+            Entry& e = accounts_[row.loginId];
+            e.userId = row.userId;
+            e.name = row.name;
+            if (!e.userId.empty()) byUserId_[e.userId] = row.loginId;
+            if (!e.name.empty()) ++names_[e.name];
+        }
+        batch.clear();
+    };
+    SqlStatement rows(r.handle(), "SELECT login_id, user_id, name, version, crc, record FROM accounts");
+    while (rows.step()) {
+        Row row{rows.text(0), rows.text(1), rows.text(2), rows.integer(3), rows.blob(5), {}};
+        if (row.version > ACCOUNT_SCHEMA)
+            throw StoreError("store " + path + ": the account " + shown(row.loginId) + " has record version " +
+                             std::to_string(row.version) + ", newer than this server's " +
+                             std::to_string(ACCOUNT_SCHEMA));
+        if (row.version < 1)
+            throw damaged("the record of account " + shown(row.loginId) + " has no version (" +
+                          std::to_string(row.version) + ")");
+        if (crcOf(row.record) != rows.integer(4))
+            throw damaged("the record of account " + shown(row.loginId) + " fails its CRC");
+        batch.push_back(std::move(row));
+        if (batch.size() == kCheckBatch) decodeBatch();
+    }
+    decodeBatch();
+    if (tables.count("meta")) {
+        SqlStatement done(r.handle(), "SELECT value FROM meta WHERE key = 'imported'");
+        imported_ = done.step();
+    }
+    if (tables.count("state")) {
+        SqlStatement st(r.handle(), "SELECT space, key, value FROM state");
+        while (st.step()) state_[{st.text(0), st.text(1)}] = st.blob(2);
+    }
+    if (tables.count("ranking")) {
+        // In the index's order, so each row joins the end of its board.
+        SqlStatement scores(r.handle(),
+                            "SELECT board, user_id, score, at FROM ranking ORDER BY board, score DESC, at, user_id");
+        while (scores.step()) ranking_.put(scores.text(0), scores.text(1), scores.integer(2), scores.integer(3));
+    }
 }
 
 std::vector<uint8_t> PlayerStore::unpacked(int64_t version, std::vector<uint8_t> stored) {
@@ -513,10 +799,8 @@ std::vector<uint8_t> PlayerStore::unpacked(int64_t version, std::vector<uint8_t>
     return pack_->unpack(stored);
 }
 
-void PlayerStore::importFormerFiles() {
-    SqlStatement done(db_->handle(), "SELECT value FROM meta WHERE key = 'imported'");
-    if (done.step()) return;
-    std::vector<std::pair<ZoneAccountPtr, std::vector<uint8_t>>> found;
+void PlayerStore::readFormerFiles() {
+    auto& found = former_;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder_, ec)) {
         std::string name = e.path().filename().string();
@@ -542,6 +826,11 @@ void PlayerStore::importFormerFiles() {
         found.push_back({a, std::move(bytes)});
     }
     if (ec) throw StoreError("store folder " + folder_ + " cannot be read: " + ec.message());
+}
+
+void PlayerStore::importFormerFiles() {
+    if (imported_) return;
+    const auto found = std::exchange(former_, {});
     try {
         db_->exec("BEGIN IMMEDIATE");
         for (const auto& [a, bytes] : found) {
@@ -599,24 +888,30 @@ ZoneAccountPtr PlayerStore::find(const std::string& loginId) {
     if (it == accounts_.end()) return nullptr;
     Entry& e = it->second;
     if (!e.account) {
-        SqlStatement& s = db_->statement("SELECT version, record FROM accounts WHERE login_id = ?");
+        SqlStatement& s = db_->statement("SELECT version, crc, record FROM accounts WHERE login_id = ?");
         s.bind(1, loginId);
-        int64_t version = 0;
-        std::vector<uint8_t> row;
-        if (s.step()) {
-            version = s.integer(0);
-            row = s.blob(1);
-        }
+        const bool found = s.step();
+        const int64_t version = found ? s.integer(0) : 0, crc = found ? s.integer(1) : 0;
+        std::vector<uint8_t> row = found ? s.blob(2) : std::vector<uint8_t>();
         s.reset();
+        // The account was in the store at the start: a row that cannot be read now is a fault, and a new
+        // player in its place would replace it.
+        auto fault = [&](const std::string& why) {
+            return StoreError("store " + databasePath() + ": the account " + shown(loginId) + " " + why);
+        };
+        if (!found) throw fault("has no row (its index is damaged, or the row was removed)");
+        if (crcOf(row) != crc) throw fault("fails its CRC");
+        ZoneAccountPtr a;
+        std::vector<uint8_t> record;
         try {
-            std::vector<uint8_t> record = unpacked(version, std::move(row));
-            e.account = decodeAccount(record);
-            e.durable = record.empty() ? nullptr : std::make_shared<const std::vector<uint8_t>>(std::move(record));
-        } catch (const std::exception&) {
-            e.durable = nullptr;
-            e.account = nullptr;
+            record = unpacked(version, std::move(row));
+            a = decodeAccount(record);
+        } catch (const std::exception& ex) {
+            throw fault(std::string("does not decode: ") + ex.what());
         }
-        if (!e.account) return nullptr;
+        if (!a || a->loginId != loginId) throw fault(a ? "holds another account's record" : "does not decode");
+        e.account = std::move(a);
+        e.durable = std::make_shared<const std::vector<uint8_t>>(std::move(record));
     }
     if (!inRequest_) e.exposed = true;
     watch(loginId, e);
@@ -735,13 +1030,13 @@ void PlayerStore::rollback() {
 }
 
 bool PlayerStore::toRow(const std::string& loginId, Entry& e, Record now, bool newUserId,
-                        std::vector<AccountRow>& rows) {
+                        std::vector<AccountRow>& rows, std::optional<std::vector<uint8_t>> packed) {
     if (e.durable && *now == *e.durable) return false;
     const std::string userId = e.account->user ? e.account->user->id : std::string();
     const std::string name = e.account->user ? e.account->user->name : std::string();
     // A durable record means the row is written (or on its way, and fails with this request if it fails).
     const RowWrite how = !e.durable ? RowWrite::Put : newUserId ? RowWrite::Update : RowWrite::UpdateRecord;
-    rows.push_back({loginId, userId, name, now, how});
+    rows.push_back({loginId, userId, name, now, how, std::move(packed)});
     reindex(loginId, e, userId, name);
     e.durable = std::move(now);
     return true;
@@ -825,14 +1120,17 @@ void PlayerStore::finishDeferred() {
             entries.push_back(it == accounts_.end() || !it->second.account ? nullptr : &it->second);
         }
     std::vector<Record> records(entries.size());
+    std::vector<std::optional<std::vector<uint8_t>>> packed(entries.size());
     std::mutex failureLock;
     std::exception_ptr failure;
     // Nothing changes the accounts while the pool reads them: the loop waits in run().
-    pool_->run(entries.size(), [&](size_t i) {
+    pool_->runOn(entries.size(), [&](size_t i, size_t thread) {
         if (!entries[i]) return;
         try {
-            records[i] = std::make_shared<const std::vector<uint8_t>>(
-                encodeAccount(entries[i]->account, sizeOf(entries[i]->durable)));
+            const Entry& e = *entries[i];
+            records[i] = std::make_shared<const std::vector<uint8_t>>(encodeAccount(e.account, sizeOf(e.durable)));
+            // A record as stored makes no row (toRow), so it is not packed.
+            if (!e.durable || *records[i] != *e.durable) packed[i] = packers_[thread]->pack(*records[i]);
         } catch (...) {
             std::lock_guard lock(failureLock);
             if (!failure) failure = std::current_exception();
@@ -845,10 +1143,11 @@ void PlayerStore::finishDeferred() {
         std::vector<AccountRow> rows;
         for (auto& [loginId, touched] : d.accounts) {
             Entry* e = entries[k];
-            Record now = std::move(records[k++]);
+            Record now = std::move(records[k]);
+            auto pack = std::move(packed[k++]);
             if (!e) continue;
             e->deferred = false;
-            if (toRow(loginId, *e, std::move(now), d.newUserId.count(loginId) > 0, rows))
+            if (toRow(loginId, *e, std::move(now), d.newUserId.count(loginId) > 0, rows, std::move(pack)))
                 u.accounts[loginId] = std::move(touched);
         }
         // Nothing to write: answered as on disk, at once.

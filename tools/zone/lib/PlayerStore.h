@@ -4,7 +4,7 @@
 // Tables and what reaches them:
 //   accounts       one row per account: its `ZoneAccount` as one AMF3 object, the record's schema version and a
 //                  CRC-32 of the record as stored; the user id and the player's name beside it for their look-ups.
-//                  find() / findByUserId() / create() / nameTaken(). Version 1 is the object as it is, version 2
+//                  find() / findByUserId() / create() / nameTaken() / userIdTaken(). Version 1 is the object as it is, version 2
 //                  the object packed against the database's dictionary (RecordPack); both are read, and a
 //                  changed account is written as version 2.
 //   record_dictionary  the one dictionary version 2 records are packed against, made with the database (or with
@@ -26,11 +26,14 @@
 // its news is taken, fail with it (they stand on its changes), and all are undone newest first. Reads of the cross-account tables see what is
 // committed: a request reads its own table writes only after they are durable.
 //
-// A damaged database is refused at start with its path and SQLite's words (quick_check, and each record's
-// CRC), and is never written. The per-account files of the former store (`<login id in hex>.account`) are
+// A damaged database is refused at start with its path and what fails (integrity_check, the tables' columns, a
+// damaged log, and each record: its CRC, its decoding, and the columns beside it), and nothing is written to it
+// before every check has passed; a store it may not write is refused as such. A record that cannot be read
+// later is a fault, never a new player: find() throws. The per-account files of the former store (`<login id in hex>.account`) are
 // imported once, in one transaction, and then left where they are.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +90,8 @@ struct AccountRow {
     std::string loginId, userId, name;
     std::shared_ptr<const std::vector<uint8_t>> record;
     RowWrite how;
+    // The record packed already (by the thread that encoded it); none: the writer packs it.
+    std::optional<std::vector<uint8_t>> packed;
 };
 
 // A ranking write: a new score and the time it was reached, or none for a removal.
@@ -112,13 +117,16 @@ public:
     const std::string& folder() const { return folder_; }
     std::string databasePath() const;
 
-    // Null when the account has never logged in (or its record cannot be read, which is logged).
+    // Null when the account has never logged in; throws StoreError when it has but its row cannot be read (gone
+    // from under the server, or damaged since the start).
     ZoneAccountPtr find(const std::string& loginId);
     ZoneAccountPtr findByUserId(const std::string& userId);
     ZoneAccountPtr create(const std::string& loginId);
     // Outside a request: writes the account now and waits until it is durable; false when the disk refuses.
     bool save(const ZoneAccountPtr& account);
     bool nameTaken(const std::string& name) const;
+    // Whether a player has this user id; unlike findByUserId() the account does not join the request.
+    bool userIdTaken(const std::string& userId) const { return byUserId_.count(userId) > 0; }
     // Every player's user id, in text order (a search over the players).
     std::vector<std::string> userIds() const;
     // Whether the account is (still) the store's: one created by a request that failed is not.
@@ -241,10 +249,22 @@ private:
     };
 
     void open();
-    void openDictionary();
+    // A new store, made whole under another name and then named zone.db.
+    void makeNew();
+    // Every check of an existing store, before anything writes to it: its size, whether it may be written, its
+    // header, its log, then (read only) its pages and indexes, tables and columns, dictionary and every record.
+    // Loads the accounts' index, the state and the ranking; the dictionary when it has one.
+    std::optional<std::vector<uint8_t>> check();
+    std::optional<std::vector<uint8_t>> checkContents(SqlDb& r);
+    // Its tables and columns, dictionary and records, with the state and ranking they load (beside the
+    // integrity check, which runs on a thread of its own meanwhile).
+    void checkRows(SqlDb& r, const std::function<StoreError(const std::string&)>& damaged,
+                   std::optional<std::vector<uint8_t>>& dictionary);
     // The record as the accounts table stores it, and back.
     std::vector<uint8_t> packed(const std::vector<uint8_t>& record) { return pack_->pack(record); }
     std::vector<uint8_t> unpacked(int64_t version, std::vector<uint8_t> stored);
+    // The former files, read and checked (before anything is written), then imported in one transaction.
+    void readFormerFiles();
     void importFormerFiles();
     void watch(const std::string& loginId, Entry& e);
     void restore(const std::string& loginId, const Touched& t);
@@ -252,7 +272,8 @@ private:
     void undo(const Undo& u);
     void collect();
     // The row of an account a request touched, now encoded as `now`; false (no row) when it is as stored.
-    bool toRow(const std::string& loginId, Entry& e, Record now, bool newUserId, std::vector<AccountRow>& rows);
+    bool toRow(const std::string& loginId, Entry& e, Record now, bool newUserId, std::vector<AccountRow>& rows,
+               std::optional<std::vector<uint8_t>> packed = std::nullopt);
     // The state writes of a request and its table writes, with the state's undo.
     void stateWrites(Txn& t, Undo& u, std::vector<SqlWrite>& writes);
     // Hands a request's rows and writes to the writer; a ticket of the store's own for it.
@@ -269,6 +290,8 @@ private:
     std::map<std::string, int> names_;
     std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> state_;
     Txn txn_;
+    bool imported_ = false;  // the former files were imported by an earlier start
+    std::vector<std::pair<ZoneAccountPtr, std::vector<uint8_t>>> former_;
     bool inRequest_ = false;  // between begin() and end() / rollback()
     bool abandoned_ = false;
     std::map<uint64_t, Undo> inFlight_;  // by the writer's ticket
@@ -276,6 +299,9 @@ private:
     uint64_t lastTicket_ = 0;  // the store's, handed out in order
     std::vector<Deferred> deferred_;
     std::unique_ptr<EncodePool> pool_;
+    // One per thread of the pool: a pass's changed records are packed where they were encoded, beside the
+    // loop, rather than one after another on the writer's way to its sync.
+    std::vector<std::unique_ptr<RecordPack>> packers_;
     std::vector<std::pair<uint64_t, bool>> ready_;
 };
 

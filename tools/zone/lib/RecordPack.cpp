@@ -1,6 +1,7 @@
 #include "RecordPack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -24,6 +25,23 @@ uint32_t load32(const uint8_t* p) {
 template <int Bits>
 uint32_t hashOf(uint32_t fourBytes) {
     return (fourBytes * 2654435761u) >> (32 - Bits);
+}
+
+// How many bytes a and b share from their start, up to n: eight at a time, the first that differs found by
+// the lowest differing bit (a record is mostly long copies out of the dictionary).
+size_t matchLength(const uint8_t* a, const uint8_t* b, size_t n) {
+    size_t len = 0;
+    for (; len + 8 <= n; len += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + len, 8);
+        std::memcpy(&y, b + len, 8);
+        if (const uint64_t diff = x ^ y) {
+            if constexpr (std::endian::native == std::endian::little) return len + size_t(std::countr_zero(diff)) / 8;
+            else return len + size_t(std::countl_zero(diff)) / 8;
+        }
+    }
+    while (len < n && a[len] == b[len]) ++len;
+    return len;
 }
 
 void putVarint(std::vector<uint8_t>& out, uint64_t v) {
@@ -79,8 +97,7 @@ std::vector<uint8_t> RecordPack::pack(std::span<const uint8_t> record) {
         const size_t from = candidate - 1;
         const uint8_t* source = from < d ? dict + from : rec + (from - d);
         const size_t room = from < d ? std::min(d - from, n - i) : n - i;
-        size_t len = 0;
-        while (len < room && source[len] == rec[i + len]) ++len;
+        const size_t len = matchLength(source, rec + i, room);
         if (len < kMinCopy) {
             ++i;
             continue;

@@ -43,11 +43,11 @@ public:
     }
 
     // A new fight of the player on that stage under a fresh guid, which the battle's own check (1008002) then
-    // knows as a fight of the stage; the guid to hand out.
-    std::string start(const std::string& playerId, const std::string& stageId, Fight fight) {
+    // knows as a fight of the stage and checks against its enemies; the guid to hand out.
+    std::string start(const std::string& playerId, const FightStage& stage, Fight fight) {
         std::string guid = GUID::createGUID();
         open(playerId, guid, std::move(fight));
-        registerFight(server_, playerId, guid, stageId);
+        registerFight(server_, playerId, guid, stage);
         return guid;
     }
 

@@ -51,8 +51,9 @@ std::vector<uint8_t> SqlStatement::blob(int col) const {
     return p ? std::vector<uint8_t>(p, p + sqlite3_column_bytes(s_, col)) : std::vector<uint8_t>();
 }
 
-SqlDb::SqlDb(const std::string& path, bool create) : path_(path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+SqlDb::SqlDb(const std::string& path, Mode mode) : path_(path) {
+    const int flags = SQLITE_OPEN_NOMUTEX | (mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -60,6 +61,8 @@ SqlDb::SqlDb(const std::string& path, bool create) : path_(path) {
         throw StoreError("store " + path + " cannot be opened: " + why);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A reader leaves the log as it found it: the last connection's close would otherwise fold it in.
+    if (mode == Mode::Read) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The writer and the reader are two connections of one file: one waits for the other's lock, not fails.
     sqlite3_busy_timeout(db_, 10'000);
 }

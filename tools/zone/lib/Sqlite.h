@@ -53,8 +53,12 @@ private:
 
 class SqlDb {
 public:
+    // How a file is opened: only read (nothing in it or beside it is changed, not even at the close), read and
+    // written, or made when missing.
+    enum class Mode { Read, Write, Create };
     // Opens an existing or new database file; throws StoreError naming the path.
-    SqlDb(const std::string& path, bool create);
+    SqlDb(const std::string& path, Mode mode);
+    SqlDb(const std::string& path, bool create) : SqlDb(path, create ? Mode::Create : Mode::Write) {}
     ~SqlDb();
     SqlDb(const SqlDb&) = delete;
     SqlDb& operator=(const SqlDb&) = delete;

@@ -6,6 +6,7 @@
 #include "ZoneServer.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
+#include "model/user/UserTacticalData.h"
 
 namespace vt::zone {
 
@@ -84,6 +85,19 @@ DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const st
     info->amount = static_cast<double>(amount);
     info->params = r.params;
     return info;
+}
+
+FightStage rivalStage(std::string instId, BaseInstanceDataPtr design, const DUserTacticalDetailInfo& rival,
+                      double hpFactor) {
+    FightStage stage;
+    stage.instId = std::move(instId);
+    stage.design = std::move(design);
+    stage.hpFactor = hpFactor;
+    UserTacticalData built;
+    built.initByMsgDetailInfo(rival);
+    for (const auto& h : built.heroSlots)
+        if (h) stage.rivals.push_back(h);
+    return stage;
 }
 
 double takeLostFightDamage(std::map<std::string, amf::Value>& hps, const std::map<std::string, double>& damages) {

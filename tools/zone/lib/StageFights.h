@@ -1,19 +1,41 @@
 #pragma once
 // What the modes that hand out stage fights (the story line with its guided twins, the activity dungeons, the
 // tower, the co-op rooms) answer alike: a refusal logged as every refusal is and answered with the mode's own
-// message, one design reward granted by the server's rules, and the shared hit points a lost fight wears down.
+// message, one design reward granted by the server's rules, the shared hit points a lost fight wears down, and
+// the stage a fight is handed out for, which the battle's check (1008002) proves a claimed win from.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZoneRequest.h"
+#include "battle/flow/stage/BaseInstanceData.h"
 #include "core/net/NetMessage.h"
+#include "model/hero/Hero.h"
 #include "model/tables/RewardData.h"
+#include "model/user/UserTacticalData.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Value.h"
 
 namespace vt::zone {
+
+// The stage of a fight as the check needs it: the design whose last block's enemies a win must beat, and the
+// enemies the mode places there from the start (another player's formation), each as the client builds it.
+struct FightStage {
+    FightStage() = default;
+    FightStage(std::string id, BaseInstanceDataPtr stage) : instId(std::move(id)), design(std::move(stage)) {}
+    std::string instId;
+    BaseInstanceDataPtr design;  // null: the check knows no enemy, so it shows no win
+    std::vector<HeroPtr> rivals;  // heroes on the enemy side from the start, under their own ids
+    double hpFactor = 1;  // the battle's factor on every unit's hit points
+    std::map<std::string, double> startHp;  // hit points an enemy starts with instead of its full ones, by unit id
+};
+
+// A fight on `design` against the formation `rival` exactly as its start reply hands it to the client.
+FightStage rivalStage(std::string instId, BaseInstanceDataPtr design, const DUserTacticalDetailInfo& rival,
+                      double hpFactor);
 
 // Logs the refusal of the request and queues `answer`, the mode's message that carries `code`.
 void replyRefused(ZoneRequest& req, const NetMessagePtr& answer, int32_t code, const std::string& why);

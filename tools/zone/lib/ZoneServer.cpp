@@ -39,6 +39,8 @@ struct ZoneServer::Connection {
     IoShard* shard = nullptr;  // the one that holds its socket
     ZoneSession session;
     int64_t openedMs = 0;
+    int64_t lastRequestMs = 0;  // the idle limit counts from it
+    uint32_t address = 0;       // the peer's IPv4 address, in network order
     // Requests whose commit is not yet durable; its shard cuts no next frame meanwhile.
     int waiting = 0;
 };
@@ -102,6 +104,7 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
     }
     log("listening on " + options_.host + ":" + std::to_string(port_) + ", store " + store_.folder() + " (" +
         std::to_string(store_.size()) + " accounts)");
+    started_ = true;
 }
 
 ZoneServer::~ZoneServer() {
@@ -116,7 +119,13 @@ void ZoneServer::log(const std::string& line) {
         return;
     }
     std::fprintf(stdout, "vantor-zone: %s\n", line.c_str());
-    std::fflush(stdout);
+    // The lines of a pass leave together at its end (flushLog): a write per line cost the loop two system calls
+    // per request. The first ones (the address it listens on) leave at once.
+    if (!started_) std::fflush(stdout);
+}
+
+void ZoneServer::flushLog() {
+    if (!options_.log) std::fflush(stdout);
 }
 
 int64_t ZoneServer::nowMs() const { return runtime::Clock::deviceMs(); }
@@ -195,6 +204,7 @@ void ZoneServer::poll(int waitMs) {
     for (auto tick : handlers_.ticks()) tick(*this);
     store_.commitLoose();
     flushShards();
+    flushLog();
 }
 
 void ZoneServer::takeEvents() {
@@ -254,7 +264,17 @@ void ZoneServer::closeIdle() {
     if (now < nextIdleCheck_) return;
     nextIdleCheck_ = INT64_MAX;
     for (auto& [id, c] : connections_) {
-        if (c->session.loggedIn()) continue;
+        if (c->session.loggedIn()) {
+            // A request waiting for its commit is no silence of the client's.
+            if (c->waiting > 0 || now - c->lastRequestMs < options_.idleTimeoutMs) {
+                watchLogin(*c);
+                continue;
+            }
+            log("#" + std::to_string(id) + " closed: no request within " + std::to_string(options_.idleTimeoutMs) +
+                " ms");
+            closing_.push_back(id);
+            continue;
+        }
         if (now - c->openedMs < options_.loginTimeoutMs) {
             watchLogin(*c);
             continue;
@@ -265,26 +285,50 @@ void ZoneServer::closeIdle() {
 }
 
 void ZoneServer::watchLogin(const Connection& c) {
-    nextIdleCheck_ = std::min(nextIdleCheck_, c.openedMs + options_.loginTimeoutMs);
+    const int64_t due = c.session.loggedIn() ? c.lastRequestMs + options_.idleTimeoutMs
+                                             : c.openedMs + options_.loginTimeoutMs;
+    nextIdleCheck_ = std::min(nextIdleCheck_, due);
+}
+
+bool ZoneServer::evictForNew(const uint32_t* address) {
+    // Ids grow with the time of the accept: the first match is the oldest.
+    for (auto& [id, c] : connections_) {
+        if (c->session.loggedIn() || (address && c->address != *address)) continue;
+        if (std::find(closing_.begin(), closing_.end(), id) != closing_.end()) continue;
+        log("#" + std::to_string(id) + " closed: not logged in, and a new connection needs its place");
+        close(id, "closed by the server");
+        return true;
+    }
+    return false;
 }
 
 void ZoneServer::accept() {
     for (;;) {
-        int fd = ::accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_in peer{};
+        socklen_t peerLen = sizeof peer;
+        int fd = ::accept4(listen_, reinterpret_cast<sockaddr*>(&peer), &peerLen, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        if (connections_.size() >= options_.maxConnections) {
+        const uint32_t address = peer.sin_addr.s_addr;
+        const auto held = perAddress_.find(address);
+        const bool addressFull = held != perAddress_.end() && held->second >= options_.maxConnectionsPerAddress;
+        if ((addressFull && !evictForNew(&address)) ||
+            (connections_.size() >= options_.maxConnections && !evictForNew(nullptr))) {
             ::close(fd);
             log("#" + std::to_string(nextId_++) + " refused: the server holds its maximum of " +
-                std::to_string(options_.maxConnections) + " connections");
+                (addressFull ? std::to_string(options_.maxConnectionsPerAddress) + " connections of that address"
+                             : std::to_string(options_.maxConnections) + " connections") +
+                ", all logged in");
             continue;
         }
         auto c = std::make_unique<Connection>();
         c->id = nextId_++;
         c->shard = shards_[size_t(c->id) % shards_.size()].get();
         c->session.connection = c->id;
-        c->openedMs = nowMs();
+        c->openedMs = c->lastRequestMs = nowMs();
+        c->address = address;
+        ++perAddress_[address];
         watchLogin(*c);
         log("#" + std::to_string(c->id) + " connected");
         IoShard* shard = c->shard;
@@ -308,6 +352,7 @@ void ZoneServer::forget(int id, const std::string& why) {
     // Taken out first: a feature letting the session go may push to the other connections.
     std::unique_ptr<Connection> gone = std::move(it->second);
     connections_.erase(it);
+    if (auto a = perAddress_.find(gone->address); a != perAddress_.end() && --a->second == 0) perAddress_.erase(a);
     for (auto closed : handlers_.closers()) closed(*this, gone->session);
 }
 
@@ -317,6 +362,7 @@ void ZoneServer::kill() {
     for (auto& s : shards_) s->kill();
     inbox_.take();
     connections_.clear();
+    perAddress_.clear();
     closing_.clear();
     held_.clear();
     store_.abandon();
@@ -334,6 +380,7 @@ int ZoneServer::connectionOf(const ZoneAccountPtr& account) const {
 
 void ZoneServer::handle(Connection& c, int32_t num, amf::Value v) {
     std::string tag = "#" + std::to_string(c.id) + " ";
+    c.lastRequestMs = nowMs();
     store_.begin();
     if (c.session.account) store_.find(c.session.account->loginId);  // the player joins the transaction
     ZoneRequest req(*this, c.session, num, std::move(v));

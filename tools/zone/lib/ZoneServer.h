@@ -75,7 +75,14 @@ struct ZoneServerOptions {
     // once with a log line. The listen backlog is as deep as the connections allowed.
     size_t maxOutputBytes = 8u << 20;
     int64_t loginTimeoutMs = 30'000;
+    // A logged-in connection that sends nothing for this long is closed (its client reconnects and logs in again
+    // with its next request; the client sends no heartbeat of its own).
+    int64_t idleTimeoutMs = 300'000;
+    // At either bound a new connection takes the place of the oldest one (of the server, or of its address) that
+    // has not logged in; with none such it is closed at once with a log line. So sockets held open without a
+    // login never lock a client out.
     size_t maxConnections = 4096;
+    size_t maxConnectionsPerAddress = 2048;
     // The hour of the server's day (UTC) at which the daily task counters and claims start again.
     int32_t taskResetHour = 0;
     // The accounts (login ids) whose GM console lines this server runs; every other account's are refused.
@@ -108,6 +115,8 @@ public:
     PlayerStore& store() { return store_; }
     const HandlerTable& handlers() const { return handlers_; }
     void log(const std::string& line);
+    // Writes out the log lines of the pass (standard output only).
+    void flushLog();
     // The server's clock, milliseconds since 1970 (the runtime clock, so tests can set it).
     int64_t nowMs() const;
 
@@ -146,8 +155,10 @@ private:
     void sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pushes);
     void flushShards();
     void closeIdle();
-    // The connection is not logged in (again): the idle check looks at it by its deadline.
+    // The connection's next deadline (its login, or its idle limit): the idle check looks at it then.
     void watchLogin(const Connection& c);
+    // At a bound: the oldest connection not logged in (of that address when given) makes room; false: none.
+    bool evictForNew(const uint32_t* address);
     struct Held {
         int connection;
         int32_t msgNum;
@@ -167,10 +178,12 @@ private:
     uint16_t port_ = 0;
     int nextId_ = 1;
     std::map<int, std::unique_ptr<Connection>> connections_;
+    std::map<uint32_t, size_t> perAddress_;  // connections by peer address
     std::vector<int> closing_;
     // No connection that is not logged in reaches its login deadline before this (the idle check runs then).
     int64_t nextIdleCheck_ = INT64_MAX;
     std::atomic<bool> stopping_{false};
+    bool started_ = false;  // listening: log lines wait for the end of their pass
     int64_t handled_ = 0;
     std::map<std::string, std::shared_ptr<void>> featureState_;
     // Replies waiting for their request's commit, by the store's ticket.
