@@ -149,11 +149,15 @@ void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
     const json& s = three ? entry["slices3"] : entry.at("slices9");
     const std::string prefix = s.at("prefix").get<std::string>();
     const int32_t cap = s.value("cap", s.value("corner", 8)), mid = s.value("middle", 8);
-    const int32_t w = 2 * cap + mid, h = three ? s.at("h").get<int32_t>() : 2 * cap + mid;
+    // A three-slice that stretches down (its pieces top, middle, bottom) has a fixed width instead of a height.
+    const bool down = three && s.value("vertical", false);
+    const int32_t w = down ? s.at("w").get<int32_t>() : 2 * cap + mid;
+    const int32_t h = down ? 2 * cap + mid : three ? s.at("h").get<int32_t>() : 2 * cap + mid;
     json box = s;
     box["w"] = w;
     box["h"] = h;
     box.erase("prefix");
+    box.erase("vertical");
     const image::Bitmap whole = picture(box);
     auto cut = [&](int32_t x, int32_t y, int32_t cw, int32_t ch) {
         image::Bitmap part(cw, ch);
@@ -162,6 +166,10 @@ void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
         return part;
     };
     const int32_t xs[3] = {0, cap, cap + mid}, ws[3] = {cap, mid, cap};
+    if (down) {
+        for (int i = 0; i < 3; ++i) out.push_back({prefix + std::to_string(i + 1), cut(0, xs[i], w, ws[i]), std::nullopt});
+        return;
+    }
     if (three) {
         for (int i = 0; i < 3; ++i) out.push_back({prefix + std::to_string(i + 1), cut(xs[i], 0, ws[i], h), std::nullopt});
         return;

@@ -271,12 +271,14 @@ image::Bitmap box(int w, int h, uint32_t top, uint32_t bottom, double radius = 0
     return b;
 }
 
-// A seven-segment digit of our own drawing.
+// A seven-segment digit of our own drawing, 28 px of figure between clear margins: a floating number lays its
+// digits with each one overlapping its left neighbour by 8 px, which must fall on the margins, not on segments.
+constexpr int kDigitMargin = 4;
 image::Bitmap digit(char d, uint32_t fill) {
     static const std::map<char, const char*> segs = {{'0', "abcdef"}, {'1', "bc"},    {'2', "abdeg"}, {'3', "abcdg"},
                                                      {'4', "bcfg"},   {'5', "acdfg"}, {'6', "acdefg"}, {'7', "abc"},
                                                      {'8', "abcdefg"}, {'9', "abcdfg"}};
-    image::Bitmap b(28, 40, 0);
+    image::Bitmap b(28 + 2 * kDigitMargin, 40, 0);
     Canvas c(b);
     const uint32_t edge = 0x000000C0;
     auto seg = [&](char s) {
@@ -290,6 +292,7 @@ image::Bitmap digit(char d, uint32_t fill) {
             case 'f': r = {2, 5, 6, 15}; break;
             default: r = {6, 17, 16, 6}; break;
         }
+        r.x += kDigitMargin;
         c.fillRoundRect({r.x - 1, r.y - 1, r.w + 2, r.h + 2}, 3, edge, edge);
         c.fillRoundRect(r, 2, fill, fill);
     };
@@ -420,7 +423,7 @@ void BattleArtBuilder::buildCommon(const json& desc) const {
     for (int w = 1; w <= 10; ++w) {
         // Wave numbers: the digits of the number side by side.
         const std::string text = std::to_string(w);
-        image::Bitmap b(int(28 * text.size()), 40, 0);
+        image::Bitmap b(int(28 * text.size()) + 2 * kDigitMargin, 40, 0);
         Canvas c(b);
         for (size_t i = 0; i < text.size(); ++i) c.draw(digit(text[i], 0xFFF0C0FF), int(28 * i), 0);
         pics.push_back({text, std::move(b), std::nullopt});
