@@ -251,3 +251,30 @@ TEST_F(StringTableTest, LanguageClassWithoutATextKeepsTheFieldAndReportsIt) {
     EXPECT_EQ(log.count("[ERROR]"), 1u);
     EXPECT_TRUE(log.has("word not found, language:xx fieldName:COMMON_FAIL default:kept"));
 }
+
+// A default text says what its key stands for on the screen that shows it: a button that dismantles does not
+// read "sell", a hint about attributes does not speak of levels.
+TEST_F(StringTableTest, DefaultTextsSayWhatTheirKeysMean) {
+    struct Case {
+        const char* key;
+        const char* says;
+        const char* never;
+    };
+    const Case cases[] = {
+        {"UI_TRINKET_SELL_BTN", "分解", "出售"},
+        {"UI_TRINKET_TRANSFER_INTRO", "随机属性", "强化"},
+        {"UI_TRINKET_TRANSFER_REDAY", "属性", "放入"},
+        {"UI_TRINKET_EQUIP_HERO_LEVEL", "英雄等级不足", "穿戴"},
+        {"UI_HERO_FAVOUR_DEVELOP_TXT", "赠送", "培养"},
+        {"UI_ASTROLABE_POINT_PROP", "章节", "阵眼"},
+        {"HERO_LEVEL_UP_FAIL_OVER_USER_LEVEL_0", "日常任务", "{level}"},
+        {"UI_ACTIVITY_CASH_SIGN_INPOUR02", "豪华大礼", "$num"},
+        {"UI_ACTIVITY_CASH_SIGN_TIPS", "签到", "$num"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string v = t.getValue(c.key);
+        EXPECT_NE(v.find(c.says), std::string::npos) << v;
+        EXPECT_EQ(v.find(c.never), std::string::npos) << v;
+    }
+}

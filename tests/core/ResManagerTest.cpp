@@ -74,11 +74,48 @@ TEST_F(ResManagerTest, TwoRequestsWhileLoadingShareOneEntryLaterCallbackFirst) {
     EXPECT_EQ(log.count("加载图像资源："), 1u);  // one entry, one file read
     frame();
     EXPECT_EQ(calls.order, (std::vector<std::string>{"second:p+px", "first+px"}));
+    ASSERT_EQ(calls.views.size(), 2u);
     EXPECT_EQ(v1->bitmap, v2->bitmap);
-    EXPECT_EQ(v1->bitmap->width, 4);
-    // One reference released after the load: the entry stays with the other.
-    ASSERT_TRUE(rm().entry("art/a.png"));
-    EXPECT_EQ(rm().entry("art/a.png")->counter(), 1);
+    // Both requests were answered: the entry goes with its pixels, and the next request reads the file again.
+    EXPECT_FALSE(rm().entry("art/a.png"));
+    EXPECT_FALSE(v1->hasPixels());
+    rm().getDisplayRes("art/a.png", calls.make("again"));
+    EXPECT_EQ(log.count("加载图像资源："), 2u);
+}
+
+// Requests made while decoding, each with or without a callback and asking to keep or not (the last one's
+// wish stands): the references left once every callback has run.
+TEST_F(ResManagerTest, ReferencesLeftAfterALoadThatSeveralRequestsWaitedFor) {
+    struct Request {
+        bool callback;
+        bool keep;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Request> requests;
+        int left;  // 0: the entry is gone
+    };
+    const Case cases[] = {
+        {"three answered", {{true, false}, {true, false}, {true, false}}, 0},
+        {"one without a callback keeps its reference", {{true, false}, {false, false}, {true, false}}, 1},
+        {"none with a callback: one reference goes", {{false, false}, {false, false}}, 1},
+        {"the last asks to keep: all stay", {{true, false}, {true, true}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rm().resetForTests();
+        roots.putInstall("w.png", png(2, 2));
+        Calls calls;
+        for (const auto& r : c.requests) rm().getDisplayRes("w.png", r.callback ? calls.make("r") : nullptr, amf::Null{}, r.keep);
+        frame();
+        size_t answered = 0;
+        for (const auto& r : c.requests) answered += r.callback;
+        EXPECT_EQ(calls.order.size(), answered);
+        auto e = rm().entry("w.png");
+        EXPECT_EQ(e ? e->counter() : 0, c.left);
+        // The pixels stay while a reference does, and go with the last.
+        for (const auto& v : calls.views) EXPECT_EQ(v->hasPixels(), c.left > 0);
+    }
 }
 
 TEST_F(ResManagerTest, DecodedAheadImageIsServedAsEverAndAReplacedFileWins) {

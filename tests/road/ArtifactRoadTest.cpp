@@ -1,6 +1,6 @@
-// Home's artifact button to an artifact activated and strengthened, as a player does it, headless on the manual
-// clock against the local zone server in this process: each screen is drawn, the strengthen movie plays, and
-// the server's stored artifact agrees with the client's.
+// Home's artifact button through the feature's unseal to an artifact activated and strengthened, as a player
+// does it, headless on the manual clock against the local zone server in this process: each screen is drawn,
+// the strengthen movie plays, and the server's stored artifact agrees with the client's.
 #include <gtest/gtest.h>
 
 #include "ZoneServer.h"
@@ -8,6 +8,7 @@
 #include "features/artifact/ui/ArtifactDetail.h"
 #include "features/artifact/ui/ArtifactHeroSelect.h"
 #include "features/artifact/ui/ArtifactLeft.h"
+#include "features/artifact/ui/ArtifactOpen.h"
 #include "features/artifact/ui/ArtifactStrengthen.h"
 #include "features/artifact/ui/PanelArtifact.h"
 #include "features/home/ui/HomeContent.h"
@@ -33,15 +34,38 @@ TEST_F(ArtifactRoadTest, ANewPlayerActivatesAndStrengthensAnArtifactFromHome) {
     // Money for the activation and a strengthen, held alike by the server's record and the client's.
     account->user->money = 10000;
     user.setMoney(10000);
+    // A new player's start items hold the unseal item for the four charges (25 each) of the feature's bar.
+    const auto items = user.readMaterials(601).getAmount("i020");
+    ASSERT_GE(items, 4);
 
     const auto homeShot = shot(program, "road-artifact-1-home");
     home()->homeContent()->guideClickBtn(HomeKeys::ARTIFACT);
     auto screen = [&] { return panel<PanelArtifact>(IPanelArtifact::ID); };
+    // A feature not yet charged opens on its unseal view; each charge is a request the server answers.
+    ASSERT_TRUE(until(program, [&] {
+        auto s = screen();
+        return s && onPanel(IPanelArtifact::ID) && s->artifactContent()->built() && s->artifactContent()->openView() &&
+               s->artifactContent()->attached(s->artifactContent()->openView());
+    })) << "no unseal view for a feature not yet charged";
+    frames(program, 20);
+    const auto unsealShot = shot(program, "road-artifact-1-unseal");
+    expectDrawn(unsealShot, "the unseal view");
+    auto& open = *screen()->artifactContent()->openView();
+    for (int charge = 1; charge <= 4; ++charge) {
+        ASSERT_TRUE(open.chargeButton());
+        frames(program, 30);  // the button takes touches again a moment after a tap
+        tap(program, *open.chargeButton()->skinLayer());
+        ASSERT_TRUE(until(program, [&] { return account->user->unsealExp == 25 * charge && user.unsealExp == 25 * charge; }))
+            << "charge " << charge << " was never answered: server " << account->user->unsealExp << ", client "
+            << user.unsealExp;
+    }
+    EXPECT_EQ(user.readMaterials(601).getAmount("i020"), items - 4) << "each charge takes its item";
+    EXPECT_EQ(account->user->materials["601"]["i020"], items - 4) << "client and server disagree on the items";
     ASSERT_TRUE(until(program, [&] {
         auto s = screen();
         return s && onPanel(IPanelArtifact::ID) && s->artifactContent()->built() && s->artifactContent()->heroSelect() &&
                s->artifactContent()->heroSelect()->list() && !s->artifactContent()->heroSelect()->list()->itemList().empty();
-    })) << "no hero list after home's artifact button";
+    })) << "no hero list after the full bar";
     frames(program, 20);
     const auto listShot = shot(program, "road-artifact-2-heroes");
     expectDrawn(listShot, "the artifact hero list");

@@ -73,7 +73,8 @@ TEST_F(AstrolabeRoadTest, ANewPlayerLightsAPointOfTheFirstChartFromHome) {
         << "client and server disagree on the lit points";
 
     content.onBack();
-    EXPECT_TRUE(content.indexShown()) << "back from a chart's detail leads to the chart list";
+    EXPECT_TRUE(until(program, [&] { return content.indexShown(); })) << "back from a chart's detail leads to the chart list";
+    EXPECT_FALSE(content.detailShown());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/main/TalvLocalPlatformManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
+#include "features/campaign/battlelist/BattleListContent.h"
+#include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/PanelBattleList.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
@@ -21,6 +23,7 @@
 #include "support/RoadFixture.h"
 #include "vantor/Program.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/scroll/ListPanel.h"
 
 namespace vt {
 namespace {
@@ -90,9 +93,19 @@ TEST_F(GuideRoadTest, ANewPlayerFightsTheFirstBattleAndIsLedToTheBattleButton) {
         tapHighlight(program);
         ASSERT_TRUE(until(program, [] { return onPanel(IPanelBattleList::ID); }, 900)) << "no chapter screen";
         ASSERT_TRUE(until(program, [&] { return highlightShown() && overlay()->guideContent()->boxShown(); }, 600));
+        // Its frame holds chapter 1's card where the list draws it, whatever the design point says.
+        auto list = panel<PanelBattleList>(IPanelBattleList::ID)->listContent()->chapterList()->list();
+        ASSERT_TRUE(list);
+        const ChapterItem* tile = nullptr;
+        for (const auto& t : list->itemList())
+            if (auto* c = dynamic_cast<ChapterItem*>(t.get()); c && c->chapter() && c->chapter()->id == "cha01") tile = c;
+        ASSERT_TRUE(tile);
+        const auto box = boxOf(*tile);
         const auto card = *overlay()->guideContent()->touchArea();
-        EXPECT_EQ(card.x, 100 - 2);
-        EXPECT_EQ(card.w, 245 + 4);
+        EXPECT_TRUE(card.x <= box.x && card.y <= box.y && card.x + card.w >= box.x + box.width &&
+                    card.y + card.h >= box.y + box.height)
+            << "the frame " << card.x << "," << card.y << " " << card.w << "x" << card.h << " leaves out the card "
+            << box.x << "," << box.y << " " << box.width << "x" << box.height;
         shot(program, "road-guide-2-chapters");
     }
     // A restart logs in again: no first battle, and home offers the first step once more.

@@ -43,7 +43,7 @@ TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
     ASSERT_TRUE(until(program, [&] {
         auto s = screen();
         return s && onPanel(HeroModule::PANEL_ID) && s->heroContent()->built() && s->heroContent()->bagShowing() &&
-               s->heroContent()->bag()->list() && !s->heroContent()->bag()->list()->itemList().empty();
+               s->heroContent()->bag()->grid() && !s->heroContent()->bag()->grid()->builtRows().empty();
     })) << "no hero bag after home's hero button";
     frames(program, 20);
     const auto bagShot = shot(program, "road-hero-2-bag");
@@ -51,7 +51,7 @@ TEST_F(HeroRoadTest, ANewPlayerLevelsAHeroWithAnExperiencePotionFromHome) {
     EXPECT_GT(difference(homeShot, bagShot), 0.2);
 
     auto& content = *screen()->heroContent();
-    auto row = content.bag()->list()->itemList().front();
+    auto row = content.bag()->grid()->builtRows().front();
     tapWidget(program, *row);
     ASSERT_TRUE(until(program, [&] { return content.infoShowing(); })) << "a tap on the first hero shows no information";
     const std::string heroId = content.curHeroId();

@@ -909,6 +909,11 @@ TEST_F(PlayableRoadTest, APlayerRaidsAResourcePointFromHomeEndsTheRaidAndSeesIts
     ASSERT_TRUE(attack && attack->visible()) << "no attack button on the first defence team";
 
     const int32_t breadBefore = UserManager::instance().user->resourceWar->bread;
+    // The raiders are trained far past the defenders (who hold three times their hit points), so the fight is
+    // won by the heroes' own blows.
+    for (const auto& [id, h] : UserManager::instance().user->allHeroes)
+        for (int32_t prop : {Hero::PROP_ATTACK, Hero::PROP_MAX_HP})
+            h->writeAttribute(prop, h->readAttribute(prop) * 20);
     tap(program, *attack->skinLayer());
     ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
     frames(program, 30);
@@ -916,9 +921,7 @@ TEST_F(PlayableRoadTest, APlayerRaidsAResourcePointFromHomeEndsTheRaidAndSeesIts
     auto fm = FightModule::instance();
     ASSERT_TRUE(until(program, [&] { return fm->battleStg && fm->battleStg->arena() && !fm->battleStg->bFinished(); }, 900))
         << "the raid's fight never started";
-    // The defenders fall: the battle's own check reports the win, which the server settles.
-    for (const auto& u : std::vector<BattleUnitPtr>(fm->battleStg->arena()->enemies()))
-        if (u && u->unitHero && !u->unitHero->isDead()) u->unitHero->changeHp(-u->unitHero->hp - 1);
+    // The battle is fought out: the defenders fall to the heroes' own records, which the server's check reads.
     ASSERT_TRUE(until(program, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
         << "the raid's fight never ended on its result screen";
     frames(program, 60);
@@ -1034,8 +1037,7 @@ TEST_F(PlayableRoadTest, APlayerAcceptsAFriendDuelsHisDefenceAndComesBackToTheFr
         << "the duel never started";
     const auto enemies = std::vector<BattleUnitPtr>(fm->battleStg->arena()->enemies());
     ASSERT_FALSE(enemies.empty()) << "no enemy on the friend's side";
-    for (const auto& u : enemies)
-        if (u && u->unitHero && !u->unitHero->isDead()) u->unitHero->changeHp(-u->unitHero->hp - 1);
+    // The duel is fought out: the friend's hero falls to the heroes' own records, which the server's check reads.
     ASSERT_TRUE(until(program, [&] { return result() && onPanel(PanelFightResult::ID); }, 30 * 200))
         << "the duel never ended on its result screen";
     frames(program, 60);

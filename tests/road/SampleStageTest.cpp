@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "model/tables/ItemContainer.h"
 #include "model/tables/LotteryContainer.h"
 #include "model/tables/PurchaseContainer.h"
+#include "model/tables/RoziviContainer.h"
 #include "model/tables/SkillContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/wire/DUserInfo.h"
@@ -202,7 +204,7 @@ protected:
                 if (r->type == 2)
                     for (const auto& id : fighters)
                         if (auto h = hero(id)) zone::addHeroExp(*h, player.level, r->amountMax);
-                if (r->type == 401 || r->type == 601 || r->type == 603)
+                if (r->type == 401 || (r->type >= 601 && r->type <= 603))
                     items[std::to_string(r->type) + "/" + r->rewardDataID] += r->amountMax;
             }
         }
@@ -246,6 +248,10 @@ protected:
     inline static const std::vector<std::pair<std::string, int32_t>> CHAIN_FORMATION = {
         {"HC001", 2}, {"HC014", 0}, {"HC013", 4}};
     inline static const std::vector<std::string> CHAIN_HEROES = {"HC001", "HC014", "HC013"};
+    // From chapter 3 on, with the substitute the formation lesson after chapter 2 places.
+    inline static const std::vector<std::pair<std::string, int32_t>> FULL_FORMATION = {
+        {"HC001", 2}, {"HC014", 0}, {"HC013", 4}, {"h002", 3}};
+    inline static const std::vector<std::string> FULL_HEROES = {"HC001", "HC014", "HC013", "h002"};
     // A new player on the road with a full energy bar.
     void startRoad(Road& road) const {
         ASSERT_NO_FATAL_FAILURE(newPlayer(road.player));
@@ -345,6 +351,79 @@ protected:
         road.player.allHeroes.push_back(zone::starterHero(*HeroContainer::instance()->readHeroData("HC013"), "p_HC013"));
         ASSERT_NO_FATAL_FAILURE(won("cha02", "ins02_04", {guided, {"HC014", 0}, {"HC013", 4}}));
         EXPECT_GE(road.lowestEnergy, 0) << "the chain runs out of energy";
+    }
+
+    // What the road has spent on energy: when the bar runs short the player buys it with the cash of the stage
+    // tasks of the stages passed.
+    struct Purse {
+        std::set<std::string> passed, claimed;
+        int32_t bought = 0;
+    };
+    void payFor(Road& road, Purse& purse, const InstanceData& s) {
+        for (const auto& [taskId, t] : BonusContainer::instance()->mapInstBonus) {
+            if (!purse.passed.count(t->instanceID) || !purse.claimed.insert(taskId).second) continue;
+            for (const auto& r : t->bonus->bonusRewardList.value_or(std::vector<RewardDataPtr>{}))
+                if (r && r->type == 200) road.player.cash += r->amountMax;
+        }
+        if (road.player.energy >= s.energy) return;
+        auto purchase = PurchaseContainer::instance() ? PurchaseContainer::instance()->readPurchaseData() : nullptr;
+        ASSERT_TRUE(purchase) << "no energy purchase";
+        const int32_t price = purchase->readConsume(purse.bought++);
+        ASSERT_GE(road.player.cash, price) << "out of energy before " << s.id << " without the cash to buy it";
+        road.player.cash -= price;
+        road.player.energy += purchase->addEnergyValue;
+    }
+    // The chain from its start to chapter 2's end, every stage won without fighting it.
+    void throughChapterTwo(Road& road, Purse& purse) {
+        ASSERT_NO_FATAL_FAILURE(followTheChain(road, false));
+        for (const char* id : {"ins02_05", "ins02_06"}) {
+            road.takeGrowth(CHAIN_FORMATION);
+            road.won(*stage("cha02", id), CHAIN_HEROES);
+        }
+        for (const auto& s :
+             {"ins01_01", "ins01_02", "ins02_01", "ins02_02", "ins02_03", "ins02_04", "ins02_05", "ins02_06"})
+            purse.passed.insert(s);
+    }
+    // The chapter's stages in order with the formation the chain leaves after chapter 2, each open at the level
+    // the stages before give and paid for in energy, the growth taken before each by the heroes of `grown`;
+    // fought over five seeds when `fightThem`.
+    void throughChapter(Road& road, Purse& purse, const std::string& chapter, bool fightThem,
+                        const std::vector<std::pair<std::string, int32_t>>& grown = FULL_FORMATION,
+                        const std::function<void(const InstanceData&)>& afterEach = nullptr) {
+        auto c = DesignInstance<StorylineContainer>::current()->readChapterData(chapter);
+        ASSERT_TRUE(c) << chapter;
+        for (const auto& s : c->instanceList) {
+            ASSERT_TRUE(s);
+            EXPECT_LE(s->userLv, road.player.level) << s->id << " is not open at the level the stages before give";
+            ASSERT_NO_FATAL_FAILURE(payFor(road, purse, *s));
+            road.takeGrowth(grown);
+            if (fightThem) expectWon(s, teamOf(road, FULL_FORMATION), "the grown heroes");
+            road.won(*s, FULL_HEROES);
+            purse.passed.insert(s->id);
+            if (afterEach) {
+                ASSERT_NO_FATAL_FAILURE(afterEach(*s));
+            }
+        }
+    }
+    // The dragon lesson after 4-3 wakes the first pet, paying its activation items, and sets one of its gems.
+    static void dragonLesson(Road& road) {
+        auto pets = RoziviContainer::instance();
+        ASSERT_TRUE(pets && pets->options) << "the dragon table does not read";
+        auto it = pets->options->petActivateConditions.find("0");
+        ASSERT_TRUE(it != pets->options->petActivateConditions.end() && it->second) << "the first pet cannot be woken";
+        for (const auto& r : it->second->itemList) {
+            ASSERT_TRUE(r);
+            auto& owned = road.items[std::to_string(r->type) + "/" + r->rewardDataID];
+            ASSERT_GE(owned, r->amountMax) << "the dragon lesson cannot wake the first pet: it takes " << r->rewardDataID;
+            owned -= r->amountMax;
+        }
+        auto pet = pets->pets.find("0");
+        ASSERT_TRUE(pet != pets->pets.end() && pet->second);
+        auto level = pet->second->levelDatas.find("1");
+        ASSERT_TRUE(level != pet->second->levelDatas.end() && level->second && !level->second->gems.empty());
+        auto& gems = road.items["602/" + level->second->gems.front()];
+        ASSERT_GT(gems, 0) << "the dragon lesson has no " << level->second->gems.front() << " to set";
+        --gems;
     }
 
     std::shared_ptr<runtime::ManualClock> clock;
@@ -493,41 +572,52 @@ TEST_F(SampleStageTest, ChapterTwosLastStageIsWonWithTheRoadsGrowthAndLostWithou
 TEST_F(SampleStageTest, TheGrownHeroesWinChapterThreesStagesInOrder) {
     ASSERT_NO_FATAL_FAILURE(readItemTable());
     Road road;
+    Purse purse;
     ASSERT_NO_FATAL_FAILURE(startRoad(road));
-    ASSERT_NO_FATAL_FAILURE(followTheChain(road, false));
-    for (const char* id : {"ins02_05", "ins02_06"}) {
-        road.takeGrowth(CHAIN_FORMATION);
-        road.won(*stage("cha02", id), CHAIN_HEROES);
-    }
-    auto formation = CHAIN_FORMATION;
-    formation.emplace_back("h002", 3);
-    auto purchase = PurchaseContainer::instance() ? PurchaseContainer::instance()->readPurchaseData() : nullptr;
-    ASSERT_TRUE(purchase) << "no energy purchase";
-    std::set<std::string> passed, claimed;
-    for (const auto& s : {"ins01_01", "ins01_02", "ins02_01", "ins02_02", "ins02_03", "ins02_04", "ins02_05", "ins02_06"})
-        passed.insert(s);
-    int32_t bought = 0;
-    for (const char* id : {"ins03_01", "ins03_02", "ins03_03", "ins03_04", "ins03_05", "ins03_06"}) {
-        auto s = stage("cha03", id);
-        ASSERT_TRUE(s) << id;
-        EXPECT_LE(s->userLv, road.player.level) << id << " is not open at the level the stages before give";
-        // The stage tasks of the stages passed, claimed for their cash.
-        for (const auto& [taskId, t] : BonusContainer::instance()->mapInstBonus) {
-            if (!passed.count(t->instanceID) || !claimed.insert(taskId).second) continue;
-            for (const auto& r : t->bonus->bonusRewardList.value_or(std::vector<RewardDataPtr>{}))
-                if (r && r->type == 200) road.player.cash += r->amountMax;
+    ASSERT_NO_FATAL_FAILURE(throughChapterTwo(road, purse));
+    ASSERT_NO_FATAL_FAILURE(throughChapter(road, purse, "cha03", true, CHAIN_FORMATION));
+}
+
+// Chapters 4 to 7 carry the rest of the chain: the dragon lesson after 4-3 (which wakes the first pet with the
+// items its activation takes and sets one of its gems, both from the stages before), the elite stage after 4-6, the
+// mystery shop, guild and arena after 5-2, 5-4 and 5-6, the school and tower after 6-3 and 6-6, the artifacts
+// after 7-6, and the two lessons that wait for a player level (the star chart at 19, the resource war at 28).
+// The heroes the chain leaves in the formation win every stage in order, growing as they go, and the elite
+// stage the chain fights after 4-6; the same heroes as the chapter found them lose its last stage, so each
+// chapter asks for the growth the one before it gives.
+TEST_F(SampleStageTest, TheLaterChaptersAreWonWithTheRoadsGrowthAndTheirLastStageLostWithout) {
+    ASSERT_NO_FATAL_FAILURE(readItemTable());
+    Road road;
+    Purse purse;
+    ASSERT_NO_FATAL_FAILURE(startRoad(road));
+    ASSERT_NO_FATAL_FAILURE(throughChapterTwo(road, purse));
+    ASSERT_NO_FATAL_FAILURE(throughChapter(road, purse, "cha03", false, CHAIN_FORMATION));
+    for (const char* chapter : {"cha04", "cha05", "cha06", "cha07"}) {
+        SCOPED_TRACE(chapter);
+        auto c = DesignInstance<StorylineContainer>::current()->readChapterData(chapter);
+        ASSERT_TRUE(c) << "no chapter " << chapter;
+        ASSERT_EQ(c->instanceList.size(), 6u);
+        EXPECT_GE(road.player.level, c->openLevel()) << "the chapter before leaves the player below " << chapter;
+        Road before = road;  // its heroes copied, not shared
+        for (auto& h : before.player.allHeroes) h = std::make_shared<DHeroInfo>(*h);
+        ASSERT_NO_FATAL_FAILURE(throughChapter(road, purse, chapter, true, FULL_FORMATION, [&](const InstanceData& s) {
+            if (s.id == "ins04_03") dragonLesson(road);
+        }));
+        const auto& last = c->instanceList.back();
+        for (uint64_t seed : {1u, 2u, 3u})
+            EXPECT_FALSE(fight(last, seed, teamOf(before, FULL_FORMATION)).win) << "the heroes as " << chapter << " found them win " << last->id
+                                                        << " (seed " << seed << ")";
+        if (std::string(chapter) == "cha04") {
+            auto elite = stage("hcha01", "hins01_01");
+            ASSERT_TRUE(elite) << "the chain's elite stage is missing";
+            EXPECT_LE(elite->userLv, road.player.level);
+            expectWon(elite, teamOf(road, FULL_FORMATION), "the heroes after 4-6");
         }
-        if (road.player.energy < s->energy) {
-            const int32_t price = purchase->readConsume(bought++);
-            ASSERT_GE(road.player.cash, price) << "out of energy before " << id << " without the cash to buy it";
-            road.player.cash -= price;
-            road.player.energy += purchase->addEnergyValue;
+        if (std::string(chapter) == "cha06") {
+            EXPECT_GE(road.player.level, 19) << "no star-chart lesson by chapter 7";
         }
-        road.takeGrowth(CHAIN_FORMATION);
-        expectWon(s, teamOf(road, formation), "the grown heroes");
-        road.won(*s, {"HC001", "HC014", "HC013", "h002"});
-        passed.insert(id);
     }
+    EXPECT_GE(road.player.level, 28) << "the resource-war lesson never comes";
 }
 
 // The tutorial's next-stage bubble and its last stage step open the chapter again over the shown stage list,

@@ -375,7 +375,7 @@ TEST_F(TopBarTest, HeadlessRenderShowsTheBarsAndTheBackButtonWhereTheLayoutPutsT
     EXPECT_TRUE(near(at(bmp, 100, 30), {0, 0, 0}));     // the energy bar is hidden in this layout
     EXPECT_TRUE(near(at(bmp, 459 + 100, 30), {0, 0, 255}));  // money bar plate
     EXPECT_TRUE(near(at(bmp, 659 + 100, 30), {0, 0, 255}));  // cash bar plate
-    EXPECT_TRUE(near(at(bmp, 659 + 214, 30), {255, 255, 0}));  // its plus button
+    EXPECT_TRUE(near(at(bmp, 659 + 200, 30), {255, 255, 0}));  // its plus button, on the bar's right end
     EXPECT_TRUE(near(at(bmp, 659 + 260, 30), {0, 0, 0}));    // right of the cash bar
     EXPECT_TRUE(near(at(bmp, 1280 - 140 + 20, 60), {255, 0, 0}));  // back button skin
     EXPECT_TRUE(near(at(bmp, 1280 - 270 + 20, 60), {0, 0, 0}));    // back-home hidden

@@ -11,8 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -41,8 +44,12 @@ private:
     long from_ = 0, total_ = 0;
 };
 
-// In the child: its time and faults, for the parent.
-inline void printChildReport(double ms, long faults) { std::printf("ms %f\nfaults %ld\n", ms, faults); }
+// In the child: its time and faults, for the parent, and other figures of its own (in milliseconds, say), which
+// the parent reports by their medians.
+inline void printChildReport(double ms, long faults, std::initializer_list<std::pair<const char*, double>> other = {}) {
+    std::printf("ms %f\nfaults %ld\n", ms, faults);
+    for (const auto& [name, value] : other) std::printf("%s %f\n", name, value);
+}
 
 // In the parent, whose benchmark uses manual time: runs `argv` (ending with nullptr) once per iteration, each in
 // a new process with this one's environment (so the same allocator settings), and reports the children's own
@@ -51,6 +58,7 @@ inline void printChildReport(double ms, long faults) { std::printf("ms %f\nfault
 inline bool timeInFreshProcesses(benchmark::State& state, const std::string& program, char* const argv[]) {
     double faults = 0;
     std::vector<double> times;
+    std::map<std::string, std::vector<double>> other;
     for (auto _ : state) {
         const ChildRun run = runChild(program, argv, environ);
         std::istringstream in(run.out);
@@ -59,6 +67,7 @@ inline bool timeInFreshProcesses(benchmark::State& state, const std::string& pro
         while (in >> key >> value) {
             if (key == "ms") ms = value;
             else if (key == "faults") faults += value;
+            else other[key].push_back(value);
         }
         if (!run.succeeded() || ms < 0) {
             state.SkipWithError("the child did not finish its work");
@@ -71,6 +80,10 @@ inline bool timeInFreshProcesses(benchmark::State& state, const std::string& pro
         std::sort(times.begin(), times.end());
         state.counters["median_ms"] = times[times.size() / 2];
         state.counters["best_ms"] = times.front();
+    }
+    for (auto& [key, values] : other) {
+        std::sort(values.begin(), values.end());
+        state.counters[key] = values[values.size() / 2];
     }
     state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
     return true;

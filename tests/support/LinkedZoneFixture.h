@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ protected:
         o.dataFolder = data;
         o.assetsFolder = assets;
         o.log = [this](const std::string& l) { serverLog.push_back(l); };
+        // The tests' clock jumps minutes with the client still there: no idle limit.
+        o.idleTimeoutMs = std::numeric_limits<int64_t>::max() / 4;
         if (tune) tune(o);
         server = std::make_unique<zone::ZoneServer>(o);
     }

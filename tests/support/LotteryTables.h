@@ -2,10 +2,13 @@
 // A small draw table for the draw tests. Money draw "m" (type 1): one band for every level, one draw 5 x level +
 // 100, ten 40 x level + 500, 5 free a day, a cool-down of 600 s, 20 paid draws a day; its library holds item i1.
 // Cash draw "c" (type 2): one draw 280, ten 2520, a free draw every 2 days, library hero "hA", every tenth cash
-// draw from the special library, hero "hS"; each cash draw also gives one item "gift".
+// draw from the special library, hero "hS"; each cash draw also gives one item "gift". The two heroes are in
+// lotteryHeroes.
 #include <memory>
 #include <string>
 
+#include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
 #include "model/tables/LotteryContainer.h"
 
 namespace vt::test {
@@ -59,6 +62,26 @@ inline std::shared_ptr<LotteryContainer> lotteryTable() {
     lib("lc", lotteryReward(400, "hA"));
     lib("ls", lotteryReward(400, "hS"));
     return t;
+}
+
+// `heroes` with the drawn heroes "hA" and "hS" added: one star each, a hero drawn again turning into 15 of its
+// fragments (star strategy "star").
+inline std::shared_ptr<HeroContainer> lotteryHeroes(std::shared_ptr<HeroContainer> heroes) {
+    if (!heroes->mapDesignData) heroes->mapDesignData = DesignDataMap{};
+    auto stars = std::make_shared<HeroStarStrategyData>();
+    auto star1 = std::make_shared<HeroStarData>();
+    star1->explodeFragment = 15;
+    stars->datas[1] = star1;
+    heroes->starStrategys["star"] = stars;
+    for (const char* id : {"hA", "hS"}) {
+        auto d = std::make_shared<HeroData>();
+        d->id = id;
+        d->initStart = 1;
+        d->maxStart = 1;
+        d->startStrategyId = "star";
+        (*heroes->mapDesignData)[id] = d;
+    }
+    return heroes;
 }
 
 }  // namespace vt::test

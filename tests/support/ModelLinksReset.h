@@ -9,6 +9,7 @@ inline void resetModelLinks() {
     ReportsLink::install(nullptr);
     SocietyLink::install(nullptr);
     FeatureRulesLink::install(nullptr);
+    ArenaRulesLink::install(nullptr);
     CampaignLink::install(nullptr);
 }
 

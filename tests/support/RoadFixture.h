@@ -31,6 +31,7 @@
 
 #include "ZoneServer.h"
 #include "app/main/TalvLocalPlatformManager.h"
+#include "app/main/Vantor.h"
 #include "app/ui/UIMain.h"
 #include "core/net/NetMessageHelper.h"
 #include "core/net/TCPLink.h"
@@ -128,7 +129,12 @@ protected:
     void frame(Program& p) {
         serve();
         clock->advance(33);
-        p.step(0.033);
+        if (undrawn && undrawn()) {
+            // The frame's logic without its picture: the stage's per-frame event, errors reported as a step does.
+            Vantor::runGuarded([&] { p.engine().stage().advanceTime(0.033); });
+        } else {
+            p.step(0.033);
+        }
         if (afterClientStep) afterClientStep();
         serve();
     }
@@ -292,6 +298,9 @@ protected:
     uint16_t zonePort = 0;
     // A test's own step inside each frame, e.g. a kill with the client's request in flight.
     std::function<void()> afterClientStep;
+    // While it answers true, frames run without drawing: a long road's fights go by at the speed of their
+    // logic. The shot taken next shows the last frame drawn, so a road that shoots in such a frame draws it.
+    std::function<bool()> undrawn;
     std::shared_ptr<PanelCover> cover;
     std::shared_ptr<PanelCreateUser> create;
     std::string playerId;

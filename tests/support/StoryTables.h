@@ -9,6 +9,7 @@
 #include <string>
 
 #include "features/campaign/storyline/StorylineContainer.h"
+#include "support/FightStages.h"
 
 namespace vt::test {
 
@@ -100,6 +101,21 @@ inline std::shared_ptr<StorylineContainer> storyTable() {
     m->id = "m1";
     m->heroDataId = "monsterHero";
     t->mapMonsters = std::map<std::string, MonsterDataPtr>{{"m1", m}};
+    return t;
+}
+
+// storyTable() with monster "m1" placed in every block that places none, so each stage's fight has an enemy.
+inline std::shared_ptr<StorylineContainer> storyTableEveryStageFought() {
+    auto t = storyTable();
+    auto place = [](const DesignDataMap& chapters) {
+        for (const auto& [id, d] : chapters)
+            if (auto c = std::dynamic_pointer_cast<ChapterData>(d))
+                for (const auto& s : c->instanceList)
+                    for (const auto& b : s->arenaBlocks)
+                        if (b && b->portalList.empty()) placeMonster(*b, "m1");
+    };
+    place(*t->mapDesignData);
+    place(DesignDataMap(t->mapEliteInstances->begin(), t->mapEliteInstances->end()));
     return t;
 }
 

@@ -7,17 +7,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "HandlerTable.h"
 #include "ZoneServer.h"
 #include "battle/flow/msg/CFightResult.h"
+#include "battle/flow/msg/EffectInfoSkill.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "battle/flow/msg/ResultInfoReviveAllies.h"
+#include "battle/flow/msg/ResultInfoSkillActivated.h"
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "model/tables/HeroContainer.h"
@@ -87,6 +92,8 @@ protected:
         o.dataFolder = data;
         o.assetsFolder = assets;
         o.log = [this](const std::string& l) { logLines.push_back(l); };
+        // The tests' clock jumps hours and days with their clients still there: no idle limit unless a test sets one.
+        o.idleTimeoutMs = std::numeric_limits<int64_t>::max() / 4;
         if (tuneOptions) tuneOptions(o);
         server = std::make_unique<zone::ZoneServer>(o);
     }
@@ -121,6 +128,7 @@ public:
     }
 protected:
     std::shared_ptr<SZoneLoginResponse> login(ZoneClient& c, const std::string& id, const std::string& token = "") {
+        loginIds[&c] = id;
         return ask<SZoneLoginResponse>(c, loginOf(id, token), SZoneLoginResponse::MSG_NUM);
     }
     std::shared_ptr<SUserCreateResponse> create(ZoneClient& c, const std::string& name) {
@@ -154,17 +162,31 @@ protected:
         EXPECT_TRUE(player);
         return c;
     }
-    // The battle's own check of a fight against one enemy of `monster`: spawned, the allies revived `revives`
-    // times at frame 20, killed at frame 40 when won, then the end at frame 41.
+    // The battle's own check of the fight `guid` the server handed the client's player: every enemy the fight's
+    // stage places spawned (those there from the start need no record), the allies revived `revives` times at
+    // frame 20, and when won each enemy dealt the damage that beats it at frame 40; then the end at frame 41.
     std::shared_ptr<SFightServerAuth> checkFight(ZoneClient& c, const std::string& guid, const std::string& stage,
-                                                 const std::string& monster, bool win, int32_t revives = 0) {
+                                                 bool win, int32_t revives = 0) {
         registerFightMessageClasses();
+        auto account = server->store().find(loginIds[&c]);
+        const auto enemies = account && account->user ? zone::fightEnemies(*server, account->user->id, guid)
+                                                       : std::map<std::string, zone::FightEnemy>{};
         std::vector<ResultInfoPtr> seq;
-        auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
-        spawn->monsterDataId = monster;
-        seq.push_back(spawn);
+        for (const auto& [id, enemy] : enemies) {
+            if (enemy.designId.empty()) continue;
+            auto spawn = std::make_shared<ResultInfoNewMonster>(0, id);
+            spawn->monsterDataId = enemy.designId;
+            seq.push_back(spawn);
+        }
         for (int32_t i = 0; i < revives; ++i) seq.push_back(std::make_shared<ResultInfoReviveAllies>(20));
-        if (win) seq.push_back(std::make_shared<ResultInfoKillMonster>(40, "0_0_0_0"));
+        if (win)
+            for (const auto& [id, enemy] : enemies) {
+                auto hit = std::make_shared<ResultInfoSkillActivated>(40, "ally");
+                auto part = std::make_shared<EffectInfoSkill>();
+                part->recordDamage(id, enemy.hp);
+                hit->addActivatedEffect(part);
+                seq.push_back(hit);
+            }
         for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
             auto t = std::make_shared<ResultInfoArenaTimestamp>(41);
             t->type = type;
@@ -179,6 +201,8 @@ protected:
         r->_zippedSequence->data = FightSequence::zip(seq);
         return ask<SFightServerAuth>(c, r, SFightServerAuth::MSG_NUM);
     }
+    // Each client's login id, which checkFight() finds its player by.
+    std::map<ZoneClient*, std::string> loginIds;
     // A hero record on the player.
     DHeroInfoPtr storeHero(const std::string& id, int32_t level, int32_t exp) {
         auto h = std::make_shared<DHeroInfo>();

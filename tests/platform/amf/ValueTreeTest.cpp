@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
+#include "platform/amf/DecodeHeap.h"
+#include "platform/amf/DecodeHeapUse.h"
+#include "platform/amf/NodeArena.h"
 
 using namespace vt::amf;
 
@@ -122,4 +126,73 @@ TEST(AmfValueTree, AReferenceKindHeldTwiceInOneTreeIsWrittenOnce) {
             default: EXPECT_EQ(d[0].asDictionary(), d[1].asDictionary()); break;
         }
     }
+}
+
+TEST(AmfValueTree, ADecodedTreeCountsEachContainerOnceForEachPlaceThatHoldsIt) {
+    // The decode's own counts (its object table's, those of the traits it shares) are given back when it ends.
+    const Value shared(makeObject("some.Row", {{"a", 1}}));
+    const Value tags(makeArray({"x", "y"}));
+    const Value other(makeObject("some.Row", {{"a", 2}}));
+    const Value back = decode(encode(Value(makeArray({shared, other, shared, tags, tags}))));
+    const auto& d = back.asArray()->dense;
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_EQ(back.asArray().use_count(), 1);
+    EXPECT_EQ(d[0].asObject(), d[2].asObject());
+    EXPECT_EQ(d[0].asObject().use_count(), 2) << "held at 0 and 2";
+    EXPECT_EQ(d[1].asObject().use_count(), 1);
+    EXPECT_EQ(d[3].asArray().use_count(), 2);
+    EXPECT_EQ(d[0].asObject()->traitsPtr().use_count(), 2) << "the two objects read with these traits";
+}
+
+TEST(AmfValueTree, AStringEveryRowRepeatsLivesUntilItsLastValueAndNoLonger) {
+    if (!DecodeHeap::enabled()) GTEST_SKIP() << "the decode heap is off in this build";
+    // Large enough that the tree lies in the decode heap's chunks, whose use is measured; every row repeats
+    // one string by reference.
+    const std::string tag = "a tag every row repeats";
+    auto rows = makeArray();
+    for (int i = 0; i < 6000; ++i)
+        rows->dense.push_back(makeObject({}, {{"id", "row " + std::to_string(i)}, {"tag", tag}}));
+    const auto bytes = encode(Value(rows));
+    ASSERT_GE(bytes.size(), DecodeHeap::kMinInput);
+    const size_t before = decodeHeapBytesInUse();
+    Value tree = decode(bytes);
+    Value kept = tree.asArray()->dense[5999].get("tag");
+    tree = Value();
+    NodeArena::flushDrops();
+    EXPECT_GT(decodeHeapBytesInUse(), before) << "the kept string holds its chunk";
+    EXPECT_EQ(kept.asString(), tag);
+    kept = Value();
+    NodeArena::flushDrops();
+    EXPECT_EQ(decodeHeapBytesInUse(), before) << "every chunk came back";
+}
+
+TEST(AmfValueTree, ContainersReadBeforeARecordKeepTheirIdentityAndCountsThroughIt) {
+    // The record refers to the object and drops it (no field takes it); the array and the object come again
+    // by reference after it.
+    const Value obj(makeObject({}, {{"x", 1}}));
+    const Value arr(makeArray({"p", "q"}));
+    auto rec = makeObject("vt.test.TreeSmall", {{"keep", 5}, {"other", obj}, {"more", arr}});
+    const Value back = decode(encode(Value(makeArray({obj, arr, Value(rec), obj, arr}))));
+    const auto& d = back.asArray()->dense;
+    ASSERT_EQ(d.size(), 5u);
+    ASSERT_TRUE(d[2].as<Small>());
+    EXPECT_EQ(d[2].as<Small>()->keep, 5);
+    EXPECT_EQ(d[3].asObject(), d[0].asObject());
+    EXPECT_EQ(d[4].asArray(), d[1].asArray());
+    EXPECT_EQ(d[0].asObject().use_count(), 2) << "held at 0 and 3; the record's copy was dropped";
+    EXPECT_EQ(d[1].asArray().use_count(), 2);
+    EXPECT_EQ(d[4].asArray()->dense[1].asString(), "q");
+}
+
+TEST(AmfValueTree, AReaderKeptToItsThreadReadsOneValue) {
+    // Its table does not count the containers of the value it gave: a second read could refer to them after
+    // the caller dropped them.
+    const Value first(makeArray({1}));
+    std::vector<uint8_t> bytes = encode(first);
+    const std::vector<uint8_t> second = encode(Value(2));
+    bytes.insert(bytes.end(), second.begin(), second.end());
+    Reader r(bytes);
+    r.keepToThisThread();
+    EXPECT_TRUE(r.read().isArray());
+    EXPECT_THROW(r.read(), std::logic_error);
 }

@@ -333,6 +333,25 @@ TEST_F(Render, BatchingCounts) {
         int calls;
     } cases[] = {
         {"alternating atlases", [&] { for (int i = 0; i < 4; ++i) add(stage(), (i % 2 ? a2 : a1)->getTexture("a")); }, 4},
+        {"one atlas side by side around another's",
+         [&] {
+             for (int i = 0; i < 4; ++i) add(stage(), (i % 2 ? a2 : a1)->getTexture("a"))->setX(4 * i);
+         },
+         2},
+        {"a piece on the other atlas's stays after it",
+         [&] {
+             add(stage(), a1->getTexture("a"));
+             add(stage(), a2->getTexture("a"))->setX(4);
+             add(stage(), a1->getTexture("a"))->setX(5);
+         },
+         3},
+        {"touching counts as overlapping",
+         [&] {
+             add(stage(), a1->getTexture("a"));
+             add(stage(), a2->getTexture("a"))->setX(4);
+             add(stage(), a1->getTexture("a"))->setX(6);
+         },
+         3},
         {"grouped atlases", [&] { for (int i = 0; i < 4; ++i) add(stage(), (i < 2 ? a1 : a2)->getTexture("a")); }, 2},
         {"blend change splits",
          [&] {
@@ -371,6 +390,68 @@ TEST_F(Render, BatchingCounts) {
         stage().removeChildren();
         c.build();
         EXPECT_EQ(drawCalls(), c.calls) << c.what;
+    }
+}
+
+// A piece that joins an earlier run of its atlas is drawn before what came between, which it does not overlap;
+// one that overlaps a picture drawn before it stays above it.
+TEST_F(Render, RunsOfOneAtlasJoinOnlyWherePicturesBetweenDoNotOverlap) {
+    auto red = std::make_shared<TextureAtlas>(Texture::fromBitmapData(solid(8, 8, 0xFF0000FF)),
+                                              R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+    auto piece = [&](double x) {
+        auto i = Image::create(red->getTexture("a"));
+        i->setX(x);
+        stage().addChild(i);
+    };
+    piece(0);
+    auto blue = Quad::create(20, 8, 0x0000FF);
+    blue->setX(10);
+    stage().addChild(blue);
+    piece(20);  // over the blue quad's right end
+    piece(40);  // alone: joins the first piece's run
+    Bitmap b = frame();
+    EXPECT_EQ(engine->renderer().drawCalls(), 3);
+    EXPECT_TRUE(near(at(b, 4, 4), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(b, 15, 4), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(at(b, 24, 4), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(b, 44, 4), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(b, 34, 4), {0, 0, 0, 255}));
+}
+
+// A frame whose quads, stage colour and texture pixels are those of the picture shown is not drawn again and
+// not presented again (the back buffer after a swap holds nothing to show); any of them changed, it is.
+TEST_F(Render, AFrameLikeThePictureShownIsNotDrawnAgain) {
+    auto tex = Texture::fromBitmapData(solid(4, 4, 0xFF0000FF));
+    auto img = Image::create(tex);
+    stage().addChild(img);
+    Renderer& r = engine->renderer();
+    engine->nextFrame(1.0 / 30);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+        int x;
+        Rgba want;
+    } cases[] = {
+        {"nothing changed", [] {}, false, 1, {255, 0, 0, 255}},
+        {"an image moved", [&] { img->setX(10); }, true, 11, {255, 0, 0, 255}},
+        {"the stage colour", [&] { stage().setColor(0x00FF00); }, true, 1, {0, 255, 0, 255}},
+        {"a texture's pixels", [&] { tex->uploadBitmapData(solid(4, 4, 0x0000FFFF)); }, true, 11, {0, 0, 255, 255}},
+        {"nothing changed again", [] {}, false, 11, {0, 0, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const uint64_t before = r.drawCallsMade();
+        EXPECT_EQ(r.renderStage(stage()), c.drawn) << c.what;
+        EXPECT_EQ(r.drawCallsMade() > before, c.drawn) << c.what;
+        EXPECT_EQ(r.drawCalls(), 1) << c.what;  // the picture's own count, drawn or not
+        // Drawn and not presented, the frame is still there to present.
+        if (c.drawn) {
+            EXPECT_TRUE(r.renderStage(stage())) << c.what;
+        }
+        engine->context().swap();
+        // Read back after the swap, the picture is drawn again first.
+        EXPECT_TRUE(near(at(r.readBackBuffer(), c.x, 1), c.want)) << c.what;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "battle/view/result/PanelFightResult.h"
 #include "battle/view/result/ResultContent.h"
 #include "display/panel/UIDummy.h"
+#include "display/text/UITextField.h"
 #include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/InstanceInfoContent.h"
@@ -47,6 +49,8 @@
 #include "features/hero/ui/HeroBagContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
 #include "features/hero/ui/HeroLevelUpContent.h"
+#include "features/hero/ui/HeroStarUpContent.h"
+#include "features/hero/ui/HeroStrengthenContent.h"
 #include "features/hero/ui/PanelHero.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
@@ -74,6 +78,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/user/UserOperatingActivity.h"
+#include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/runtime/Clock.h"
 #include "screens/confirm/CommonConfirmContent.h"
 #include "screens/confirm/ConfirmTips.h"
@@ -82,11 +87,14 @@
 #include "screens/getcard/PanelCommonGetCard.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/GuideBoxes.h"
 #include "support/RoadFixture.h"
 #include "support/SeededRandom.h"
 #include "vantor/Program.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/UITabButton.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -241,9 +249,19 @@ protected:
     }
     void followUntil(Program& p, const std::function<bool()>& reached, const std::string& goal, int maxTaps = 60) {
         SCOPED_TRACE("following the tutorial to " + goal);
+        const size_t refusedBefore = serverLines(" refused ");
         for (int taps = 0; taps < maxTaps; ++taps) {
             const Next next = nextTap(p, reached);
             if (next == Next::Reached) return;
+            // A note of success with its one button (a woken pet), the server having refused nothing: the
+            // player reads it and taps it away, and the lesson goes on below it.
+            if (next == Next::Refused && serverLines(" refused ") == refusedBefore &&
+                confirmShown()->confirmContent()->tips()->buttons().size() == 1) {
+                taken.push_back("note \"" + confirmShown()->text() + "\" tapped away");
+                tap(p, *confirmShown()->confirmContent()->tips()->buttons().front().second->skinLayer());
+                until(p, [&] { return !confirmShown(); }, 300);
+                continue;
+            }
             ASSERT_NE(next, Next::Refused) << "a dialog covers the tutorial (last step "
                                            << GuideModule::instance()->tempStepId << "): " << confirmShown()->text()
                                            << refusals();
@@ -257,7 +275,7 @@ protected:
                 continue;
             }
             if (next == Next::Announcement) {
-                tapAt(p, W / 2.0, H / 2.0);
+                tapAt(p, winW / 2.0, winH / 2.0);
                 frames(p, 5);
                 continue;
             }
@@ -275,6 +293,11 @@ protected:
                 const auto [x, y] = *noticeOk();
                 tapAt(p, x, y);
                 until(p, [&] { return !noticeOk(); }, 90);
+                continue;
+            }
+            if (onHighlight) {
+                onHighlight(p);
+                if (HasFatalFailure()) return;
                 continue;
             }
             const auto area = *overlay()->guideContent()->touchArea();
@@ -487,6 +510,17 @@ protected:
         ASSERT_TRUE(until(p, [&] { return !confirmShown(); }, 300)) << "the purchase note stays";
         ++energyBought;
     }
+    // Back from a screen of the hero sub-menu, home shows the sub-menu: its back button leads to the town.
+    void townFromSubMenu(Program& p) {
+        if (shownTown() || !home()->homeContent()->guideIsTowPanel()) return;
+        auto* top = topBar();
+        ASSERT_TRUE(top && top->button(TopContent::BACK) && top->button(TopContent::BACK)->visible())
+            << "the sub-menu shows no back button";
+        tap(p, *top->button(TopContent::BACK)->skinLayer());
+        ASSERT_TRUE(until(p, [&] { return shownTown() != nullptr && home()->homeContent()->touchable(); }, 300))
+            << "the sub-menu's back button leads to no town";
+        frames(p, 20);
+    }
     // A story stage the tutorial leaves to the player, from home or the campaign screen by taps: the battle
     // building, the chapter's tile, the stage's row where the list draws it, its start button (energy bought
     // first when it is short), the formation's start (by the tutorial's highlights where it shows them), the
@@ -495,6 +529,7 @@ protected:
         SCOPED_TRACE("the stage " + stageId);
         if (!listBuilt()) {
             ASSERT_TRUE(onPanel(PanelHome::ID)) << "neither home nor the campaign screen";
+            ASSERT_NO_FATAL_FAILURE(townFromSubMenu(p));
             ASSERT_TRUE(shownTown()) << "home shows no town";
             auto building = shownTown()->holderOf(HomeKeys::BATTLE);
             ASSERT_TRUE(building);
@@ -504,6 +539,14 @@ protected:
             frames(p, 20);
         }
         auto& content = *battleList()->listContent();
+        // After a hero stage the chapter screen opens on the hero chapters: the story tab lists the story's.
+        if (!content.stageViewShown() && content.tabsVisible() && content.tabs() && !content.tabs()->tabs().empty() &&
+            !content.tabs()->tabs().front()->curTab()) {
+            tap(p, *content.tabs()->tabs().front());
+            ASSERT_TRUE(until(p, [&] { return content.tabs()->tabs().front()->curTab() && chapterTilesShown(); }, 600))
+                << "the story tab shows no story chapters";
+            frames(p, 20);
+        }
         if (!content.stageViewShown()) {
             ListItem* tile = nullptr;
             for (const auto& t : content.chapterList()->list()->itemList())
@@ -563,16 +606,30 @@ protected:
         tap(p, *start->skinLayer());
         ASSERT_TRUE(until(p, [&] { return tactical() && onPanel(PanelTactical::ID); }, 600)) << "no formation screen";
         frames(p, 30);
+        ASSERT_NO_FATAL_FAILURE(startFromFormation(p));
+        ASSERT_NO_FATAL_FAILURE(fightToResult(p, stageId));
+    }
+    // The formation's start: a lesson shown over the formation is followed first, to its fight when it starts
+    // one (the substitute's lesson), else to its end (the pet slot's lesson), and then the start button is tapped.
+    void startFromFormation(Program& p) {
         if (highlightShown()) {
-            followUntil(p, [] { return FightModule::instance()->isFighting(); }, "the formation lesson's fight");
+            const bool petLesson = GuideModule::done("step_n20") && !GuideModule::done("step_n20_01");
+            followUntil(p, [petLesson] {
+                return FightModule::instance()->isFighting() ||
+                       (petLesson && GuideModule::done("step_n20_01") && !highlightShownStatic());
+            }, "the formation lesson");
             if (HasFatalFailure()) return dumpTaps();
-        } else {
+        }
+        if (!FightModule::instance()->isFighting()) {
             auto info = tactical()->tacticalContent()->infoBlock();
             ASSERT_TRUE(info && info->commonArea() && info->commonArea()->starBtn());
             tap(p, *info->commonArea()->starBtn()->skinLayer());
         }
         ASSERT_TRUE(until(p, [&] { return FightModule::instance()->isFighting() || confirmShown(); }, 600));
         ASSERT_FALSE(confirmShown()) << "the start was refused: " << confirmShown()->text();
+    }
+    // The started fight with its story lines tapped away, to its result, which must be a win.
+    void fightToResult(Program& p, const std::string& stageId) {
         for (int i = 0; i < 30 * 300 && !(result() && onPanel(PanelFightResult::ID)); ++i) {
             if (auto* line = dialogLine()) {
                 const auto r = line->tapArea()->getBounds(nullptr);
@@ -584,7 +641,9 @@ protected:
         ASSERT_TRUE(result() && onPanel(PanelFightResult::ID)) << "the fight never ended on its result screen";
         frames(p, 90);
         ASSERT_TRUE(result()->resultContent()->isWin()) << stageId << " was lost by" << heroLevels();
-        ASSERT_TRUE(GuideModule::passed(stageId)) << "the client holds no pass of " << stageId;
+        if (stageId.rfind("ins", 0) == 0) {
+            ASSERT_TRUE(GuideModule::passed(stageId)) << "the client holds no pass of " << stageId;
+        }
     }
     // The won result's next-stage button leads to the campaign screen's stage list.
     void nextStage(Program& p) {
@@ -597,15 +656,21 @@ protected:
     // The rest of a lesson after its step was saved, its bubbles tapped until it lets go of the screen; then
     // the top bar's home button, where the screen has one, leads home.
     void finishLessonHome(Program& p, const std::string& lesson) {
-        followUntil(p, [] { return !GuideModule::instance()->guideModeFlag() && !highlightShownStatic(); },
-                    "the end of " + lesson);
+        // A lesson's bubbles after its save may follow one another with a few frames between them, and with
+        // the touch shield off (the arena's): it has let go once nothing has shown for a second.
+        int quiet = 0;
+        followUntil(p, [&quiet] {
+            quiet = !GuideModule::instance()->guideModeFlag() && !highlightShownStatic() ? quiet + 1 : 0;
+            return quiet >= 30;
+        }, "the end of " + lesson);
         if (HasFatalFailure()) return dumpTaps();
         frames(p, 15);
         ASSERT_FALSE(confirmShown()) << "a dialog at the end of " << lesson << ": " << confirmShown()->text() << refusals();
         if (onPanel(PanelHome::ID)) return;
         auto* top = topBar();
         ASSERT_TRUE(top && top->button(TopContent::BACK_HOME)) << "no home button after " << lesson;
-        ASSERT_TRUE(top->button(TopContent::BACK_HOME)->visible()) << "the home button is hidden after " << lesson;
+        // A screen without the home button is left by its back button, one level up at a time.
+        if (!top->button(TopContent::BACK_HOME)->visible()) return topBarHome(p, "the end of " + lesson);
         tap(p, *top->button(TopContent::BACK_HOME)->skinLayer());
         const bool reachedHome =
             until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 900);
@@ -625,8 +690,8 @@ protected:
         const auto r = target.getBounds(nullptr);
         ASSERT_GT(r.width, 0) << "the control has no size";
         std::vector<gpu::Point> points = {{r.x + r.width / 2, r.y + r.height / 2}};
-        for (double y = std::max(r.y, 0.0) + 10; y < std::min(r.y + r.height, double(H)); y += 20)
-            for (double x = std::max(r.x, 0.0) + 10; x < std::min(r.x + r.width, double(W)); x += 20) points.push_back({x, y});
+        for (double y = std::max(r.y, 0.0) + 10; y < std::min(r.y + r.height, double(winH)); y += 20)
+            for (double x = std::max(r.x, 0.0) + 10; x < std::min(r.x + r.width, double(winW)); x += 20) points.push_back({x, y});
         for (const auto& pt : points) {
             for (auto* d = p.engine().stage().hitTest(pt, true); d; d = d->parent())
                 if (d == &target) return tapAt(p, pt.x, pt.y);
@@ -647,13 +712,13 @@ protected:
         ASSERT_TRUE(until(p, [&] {
             auto s = heroScreen();
             return s && onPanel(HeroModule::PANEL_ID) && s->heroContent()->built() && s->heroContent()->bagShowing() &&
-                   s->heroContent()->bag()->list() && !s->heroContent()->bag()->list()->itemList().empty();
+                   s->heroContent()->bag()->grid() && !s->heroContent()->bag()->grid()->builtRows().empty();
         }, 600)) << "no hero bag after the sub-menu's hero button";
         frames(p, 20);
         auto& content = *heroScreen()->heroContent();
         HeroBagItem* lowest = nullptr;
-        for (const auto& r : content.bag()->list()->itemList())
-            if (auto* row = dynamic_cast<HeroBagItem*>(r.get()); row && row->hero() && row->stage())
+        for (const auto& r : content.bag()->grid()->builtRows())
+            if (auto* row = dynamic_cast<HeroBagItem*>(r.get()); row && row->hero() && row->panelBottomLayer()->stage())
                 if (!lowest || row->hero()->level < lowest->hero()->level) lowest = row;
         ASSERT_TRUE(lowest) << "the bag draws no hero";
         const std::string heroId = lowest->hero()->id;
@@ -697,6 +762,169 @@ protected:
         before = now;
         ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the hero screen"));
     }
+
+    // The hero screen's bag, from home by the sub-menu, or from a hero's information by the top bar's back.
+    bool heroBagShown() {
+        auto s = heroScreen();
+        return s && onPanel(HeroModule::PANEL_ID) && s->heroContent()->built() && s->heroContent()->bagShowing() &&
+               s->heroContent()->changeType() == -1 && s->heroContent()->bag()->grid() &&
+               !s->heroContent()->bag()->grid()->builtRows().empty();
+    }
+    void heroBagFromInfo(Program& p) {
+        auto* top = topBar();
+        ASSERT_TRUE(top && top->button(TopContent::BACK));
+        ASSERT_NO_FATAL_FAILURE(tapWhereItTakesTouches(p, *top->button(TopContent::BACK)->skinLayer()));
+        ASSERT_TRUE(until(p, [&] { return heroBagShown(); }, 300)) << "the information's back button shows no bag";
+        // A tapped button takes no tap for a moment: the bag's own back comes after it.
+        ASSERT_TRUE(until(p, [&] { return top->button(TopContent::BACK)->touchable(); }, 60)) << "the back button stays locked";
+        frames(p, 10);
+    }
+    // The hero's row in the bag, tapped: its information, on the server's record of it.
+    DHeroInfoPtr showHero(Program& p, const std::string& dataId) {
+        auto& content = *heroScreen()->heroContent();
+        HeroBagItem* row = nullptr;
+        for (const auto& r : content.bag()->grid()->builtRows())
+            if (auto* item = dynamic_cast<HeroBagItem*>(r.get());
+                item && item->hero() && item->hero()->dataId == dataId && item->panelBottomLayer()->stage())
+                row = item;
+        EXPECT_TRUE(row) << "the bag draws no " << dataId;
+        if (!row) return nullptr;
+        const std::string heroId = row->hero()->id;
+        DHeroInfoPtr stored;
+        for (const auto& h : account->user->allHeroes)
+            if (h && h->id == heroId) stored = h;
+        EXPECT_TRUE(stored) << "the server holds no " << dataId;
+        tapWidget(p, *row);
+        const bool shown = until(p, [&] {
+            return content.infoShowing() && content.changeType() == -1 && content.curHeroId() == heroId;
+        }, 300);
+        EXPECT_TRUE(shown) << "a tap on " << dataId << "'s row shows no information";
+        frames(p, 10);
+        return shown ? stored : nullptr;
+    }
+    // The shown hero's strengthen tab, then its strengthen button for the next step, when the hero's level and
+    // the dropped materials pay for it; a skill the step opens is confirmed.
+    void strengthenShownHero(Program& p, const std::string& dataId, const DHeroInfoPtr& stored) {
+        auto& content = *heroScreen()->heroContent();
+        if (!content.info()->tabEnabled(3)) return;
+        tapWidget(p, *content.info()->tab(3));
+        auto strengthenShown = [&] {
+            return content.strengthen() && content.rightShowing() == HeroContent::HERO_STRENGTHEN_CONTENT &&
+                   content.changeType() == -1;
+        };
+        ASSERT_TRUE(until(p, strengthenShown, 300)) << "the strengthen tab shows no strengthen screen";
+        frames(p, 30);  // the step's preview comes with the server's answer
+        // A step that opens a skill shows it first; its confirm leads back to the strengthen screen.
+        auto skillShown = [&] {
+            const auto& r = content.strengthenResult();
+            return r && content.rightShowing() == HeroContent::HERO_STRENGTHEN_RESULTS_CONTENT &&
+                   content.changeType() == -1 && r->confirmButton() && r->confirmButton()->skinLayer()->stage();
+        };
+        auto buttonShown = [&] {
+            return strengthenShown() && content.strengthen()->button() && content.strengthen()->button()->skinLayer()->stage();
+        };
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(until(p, [&] { return buttonShown() || skillShown(); }, 300))
+                << dataId << "'s strengthen screen stays away (showing " << content.rightShowing() << ", moving "
+                << content.changeType() << ")";
+            if (skillShown()) {
+                frames(p, 20);
+                ASSERT_NO_FATAL_FAILURE(tapWhereItTakesTouches(p, *content.strengthenResult()->confirmButton()->skinLayer()));
+                ASSERT_TRUE(until(p, buttonShown, 300)) << "the opened skill's confirm leads back to no strengthen screen";
+                frames(p, 30);
+            }
+            if (i > 0 || !content.strengthen()->strengthenBtnEnabled()) break;
+            const int32_t before = stored->strengthen;
+            auto mine = UserManager::instance().user->readHero(stored->id);
+            ASSERT_TRUE(mine);
+            ASSERT_NO_FATAL_FAILURE(tapWhereItTakesTouches(p, *content.strengthen()->button()->skinLayer()));
+            ASSERT_TRUE(until(p, [&] { return stored->strengthen > before || confirmShown(); }, 300))
+                << dataId << "'s strengthen never reached the server";
+            ASSERT_FALSE(confirmShown()) << dataId << "'s strengthen was refused: " << confirmShown()->text() << refusals();
+            ASSERT_TRUE(until(p, [&] { return mine->strengthen == stored->strengthen; }, 300))
+                << "the server's answer to " << dataId << "'s strengthen never reached the client";
+            frames(p, 30);
+            taken.push_back(dataId + " strengthened to +" + std::to_string(stored->strengthen));
+        }
+    }
+    // The shown hero's level-up tab, then the experience potion's card, one tap a potion, while the stages left
+    // potions and the hero stands below the player's level and below `otherLowest` (the next hero's level).
+    void potionsOnShownHero(Program& p, const std::string& dataId, const DHeroInfoPtr& stored, int32_t otherLowest) {
+        static constexpr const char* POTION = "x001";
+        auto& content = *heroScreen()->heroContent();
+        ASSERT_TRUE(content.info()->tabEnabled(2)) << "the level-up tab is shut";
+        tapWidget(p, *content.info()->tab(2));
+        ASSERT_TRUE(until(p, [&] {
+            auto up = content.levelUp();
+            return up && up->list() && !up->list()->itemList().empty() && content.changeType() == -1;
+        }, 300)) << "the level-up tab lists no item";
+        frames(p, 10);
+        auto& potions = account->user->materials["603"][POTION];
+        while (potions > 0 && stored->level < account->user->level && stored->level <= otherLowest) {
+            HeroLevelUpItem* card = nullptr;
+            for (const auto& r : content.levelUp()->list()->itemList())
+                if (auto* c = dynamic_cast<HeroLevelUpItem*>(r.get()); c && c->expData() && c->expData()->rewardDataID == POTION)
+                    card = c;
+            ASSERT_TRUE(card && card->touchable()) << "the level-up tab offers no potion, the server holds " << potions;
+            const int32_t owned = potions;
+            tapWidget(p, *card);
+            ASSERT_TRUE(until(p, [&] { return potions < owned || confirmShown(); }, 300))
+                << "the potion's use on " << dataId << " never reached the server";
+            ASSERT_FALSE(confirmShown()) << "the potion's use was refused: " << confirmShown()->text() << refusals();
+            frames(p, 10);
+            taken.push_back(dataId + " drank a potion: level " + std::to_string(stored->level));
+        }
+    }
+    // The growth the stages drop, as the balance check's player takes it before a fight (SampleStageTest's
+    // Road::takeGrowth), by taps on the hero screen: for each hero of the formation in turn a strengthen step
+    // while the materials last (the check takes one each before every stage, this road before a few), then each
+    // experience potion to the lowest of them below the player's level. Home again at the end.
+    void takeGrowth(Program& p) {
+        SCOPED_TRACE("the team's growth");
+        ASSERT_NO_FATAL_FAILURE(openFromSubMenu(p, HomeKeys::HERO));
+        ASSERT_TRUE(until(p, [&] { return heroBagShown(); }, 600)) << "no hero bag after the sub-menu's hero button";
+        frames(p, 20);
+        std::set<std::string> done;
+        for (int round = 0; round < 12 && done.size() < TEAM.size(); ++round)
+            for (const auto& dataId : TEAM) {
+                if (done.count(dataId)) continue;
+                auto stored = showHero(p, dataId);
+                ASSERT_TRUE(stored);
+                const int32_t before = stored->strengthen;
+                ASSERT_NO_FATAL_FAILURE(strengthenShownHero(p, dataId, stored));
+                if (stored->strengthen == before) done.insert(dataId);
+                ASSERT_NO_FATAL_FAILURE(heroBagFromInfo(p));
+            }
+        auto levelOf = [&](const std::string& dataId) {
+            for (const auto& h : account->user->allHeroes)
+                if (h && h->dataId == dataId) return h->level;
+            return 0;
+        };
+        for (;;) {
+            std::string lowest;
+            int32_t next = account->user->level;
+            for (const auto& dataId : TEAM) {
+                const int32_t level = levelOf(dataId);
+                if (level >= account->user->level) continue;
+                if (lowest.empty() || level < levelOf(lowest)) {
+                    if (!lowest.empty()) next = std::min(next, levelOf(lowest));
+                    lowest = dataId;
+                } else {
+                    next = std::min(next, level);
+                }
+            }
+            if (lowest.empty() || account->user->materials["603"]["x001"] <= 0) break;
+            auto stored = showHero(p, lowest);
+            ASSERT_TRUE(stored);
+            ASSERT_NO_FATAL_FAILURE(potionsOnShownHero(p, lowest, stored, next));
+            ASSERT_NO_FATAL_FAILURE(heroBagFromInfo(p));
+        }
+        ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the hero screen"));
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the team's growth"));
+        taken.push_back("grown:" + heroLevels());
+    }
+    // The heroes of the formation from chapter 3 on.
+    inline static const std::vector<std::string> TEAM = {"HC001", "HC014", "HC013", "h002"};
 
     // The town home shows: the first one, or the return town after a screen.
     HomeShowMultiLayer* shownTown() {
@@ -791,11 +1019,15 @@ protected:
             ASSERT_TRUE(top && top->button(TopContent::BACK));
             const auto& homeButton = top->button(TopContent::BACK_HOME);
             const auto& pressed = homeButton && homeButton->visible() ? homeButton : top->button(TopContent::BACK);
-            tap(p, *pressed->skinLayer());
+            // Where the button shows: a screen's plate may lie over part of it.
+            ASSERT_NO_FATAL_FAILURE(tapWhereItTakesTouches(p, *pressed->skinLayer()));
             frames(p, 45);
         }
-        ASSERT_TRUE(until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 600))
-            << "the top bar leads no home";
+        const bool reached = until(p, [&] { return onPanel(PanelHome::ID) && home()->homeContent()->homeScene() != nullptr; }, 600);
+        if (!reached) shot(p, "road-stuck-" + sizeName());
+        ASSERT_TRUE(reached) << "the top bar leads no home (on " << UIMain::instance()->newPanelID().value_or("-")
+                             << ", guide mode " << UIMain::instance()->guideMode() << ", a highlight "
+                             << highlightShown() << ", a dialog " << (confirmShown() != nullptr) << ")";
         frames(p, 30);
     }
 
@@ -894,6 +1126,17 @@ protected:
     }
 
     std::vector<std::string> taken;
+    // The window the program opens; the road's taps and shots are in its pixels.
+    int winW = W, winH = H;
+    std::string sizeName() const { return std::to_string(winW) + "x" + std::to_string(winH); }
+    ProgramOptions sized() const {
+        auto o = options();
+        o.width = winW;
+        o.height = winH;
+        return o;
+    }
+    // Instead of a tap at the middle of a highlight's touch area (the road of another window size).
+    std::function<void(Program&)> onHighlight;
 };
 
 // The steps of the chain a new player meets on chapter 1, in their order: the first stage with the formation,
@@ -1106,5 +1349,273 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
     EXPECT_EQ(serverLines("<- 1009005"), serverLines("<- 1009001") + 1);
     dumpTaps();
 }
+
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+using test::inside;
+using test::overlap;
+using test::str;
+
+// The tutorial in a window of the given size, as `make run` opens one: every highlight is followed by a tap at
+// the middle of the control it names, not at its own middle, so a highlight beside its control fails the road.
+class TutorialRoadTest : public FirstHourRoadTest {
+protected:
+    using Rect = GuideContent::Rect;
+    // A box of the overlay in stage pixels.
+    gpu::Rectangle onStage(const Rect& r) {
+        return test::guideBoxOnStage(*overlay()->guideContent(), r);
+    }
+    static bool shown(const gpu::DisplayObject* o) {
+        for (auto* d = o; d; d = d->parent())
+            if (!d->visible() || d->alpha() <= 0.01) return false;
+        return o && o->stage();
+    }
+    // The texts the screen shows below the tutorial's layer, with their boxes on the stage.
+    void textsOf(const gpu::DisplayObject& o, std::vector<std::pair<std::string, gpu::Rectangle>>& out) {
+        if (&o == UIMain::instance()->guideLayer().get() || !o.visible() || o.alpha() <= 0.01) return;
+        if (auto* t = dynamic_cast<const UITextField*>(&o)) {
+            const auto r = t->getBounds(nullptr);
+            if (t->text() && !t->text()->empty() && r.width > 2 && r.height > 2 && shown(t)) out.push_back({*t->text(), r});
+            return;
+        }
+        if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i) textsOf(*c->getChildAt(i), out);
+    }
+    // Two texts drawn over each other, each in the window: more than half of the smaller one covered.
+    void expectNoTextOverTexts(Program& p, const std::string& where) {
+        // Under a new hero's show the shot shows the show, not the screen's texts.
+        if (auto c = panel<PanelCommonGetCard>(PanelCommonGetCard::ID); c && c->stage()) return;
+        std::vector<std::pair<std::string, gpu::Rectangle>> texts;
+        textsOf(p.engine().stage(), texts);
+        const gpu::Rectangle window{0, 0, double(winW), double(winH)};
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const auto& [ta, a] = texts[i];
+                const auto& [tb, b] = texts[j];
+                if (!overlap(a, window) || !overlap(b, window) || ta == tb) continue;
+                const double w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+                const double h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+                if (w > 0 && h > 0 && w * h > 0.5 * std::min(a.width * a.height, b.width * b.height))
+                    ADD_FAILURE() << where << ": \"" << ta << "\" at " << str(a) << " lies over \"" << tb << "\" at " << str(b);
+            }
+    }
+    // One highlight: it stands on a control, its mark and touch area hold the control's box, its speech box
+    // covers none of it, the control stands in the window; the stop's shot is saved under the window's size and
+    // read for texts over texts; then the control's own middle is tapped.
+    void tapNamedControl(Program& p) {
+        until(p, [&] { return !highlightShown() || overlay()->guideContent()->anchored().has_value(); }, 60);
+        if (!highlightShown()) return;
+        frames(p, 10);  // the box's fade-in and the screen's own motion settle
+        if (!highlightShown()) return;
+        auto& g = *overlay()->guideContent();
+        const std::string panelId = UIMain::instance()->newPanelID().value_or("-");
+        // The step saved last names the stop: a lesson's bubbles stand between its save and the next one's.
+        for (const auto& [step, value] : UserManager::instance().user->guideStep)
+            if (value.isBool() && value.asBool() && seenSaved.insert(step).second) lastSaved = step;
+        const std::string where = "stop " + std::to_string(++stop) + " (after " + lastSaved + ", " + panelId + ", " +
+                                  sizeName() + ")";
+        ASSERT_TRUE(g.touchArea() && g.mark());
+        // The shot shows this frame, also after frames run undrawn.
+        if (undrawn && undrawn()) p.engine().renderer().renderStage(p.engine().stage());
+        if (!g.anchored()) {
+            // A lesson whose highlight does not yet know its control: the road says so, and goes on by a tap at
+            // the middle of the highlight's touch area, so that the steps behind it are played all the same.
+            const auto touch = onStage(*g.touchArea());
+            ADD_FAILURE() << where << ": the highlight names no control (its anchor is missing); it stands at " << str(touch);
+            shot(p, "road-tutorial-" + sizeName() + "-" + (stop < 10 ? "0" : "") + std::to_string(stop) + "-" + panelId);
+            unanchored.push_back(where);
+            taken.push_back(where + " unanchored @" + str(touch));
+            const auto before = g.touchArea();
+            tapAt(p, touch.x + touch.width / 2, touch.y + touch.height / 2);
+            until(p, [&] {
+                const auto after = highlightShown() ? overlay()->guideContent()->touchArea() : std::nullopt;
+                return !after || after->x != before->x || after->y != before->y || after->w != before->w;
+            }, 90);
+            return;
+        }
+        const auto control = onStage(*g.anchored()), touch = onStage(*g.touchArea()), mark = onStage(*g.mark());
+        EXPECT_TRUE(inside(control, touch)) << where << ": the touch area " << str(touch) << " leaves out part of the control " << str(control);
+        EXPECT_TRUE(inside(control, mark)) << where << ": the mark " << str(mark) << " leaves out part of the control " << str(control);
+        if (g.boxRect() && g.boxShown()) {
+            const auto box = onStage(*g.boxRect());
+            EXPECT_FALSE(overlap(box, control)) << where << ": the speech box " << str(box) << " covers the control " << str(control);
+            if (g.boxMoved()) moved.push_back(where);
+        }
+        const double cx = control.x + control.width / 2, cy = control.y + control.height / 2;
+        EXPECT_TRUE(cx > 0 && cy > 0 && cx < winW && cy < winH) << where << ": the control " << str(control) << " stands outside the window";
+        const auto now = shot(p, "road-tutorial-" + sizeName() + "-" + (stop < 10 ? "0" : "") + std::to_string(stop) + "-" + panelId);
+        expectDrawn(now, where);
+        expectNoTextOverTexts(p, where);
+        taken.push_back(where + " @" + str(control));
+        const auto before = g.touchArea();
+        tapAt(p, cx, cy);
+        until(p, [&] {
+            const auto after = highlightShown() ? overlay()->guideContent()->touchArea() : std::nullopt;
+            return !after || after->x != before->x || after->y != before->y || after->w != before->w;
+        }, 90);
+    }
+
+    // The tutorial from the first battle to the chain's end in the window: every guided step by taps on the
+    // named controls, the stages the tutorial leaves to the player by taps on the campaign screen.
+    void playTheTutorial(int w, int h) {
+        winW = w;
+        winH = h;
+        onHighlight = [this](Program& p) { tapNamedControl(p); };
+        // Some forty fights: their frames are stepped without drawing them.
+        undrawn = [] { return FightModule::instance()->isFighting(); };
+        freshClient();
+        tutorialOn();
+        Program program(sized());
+        ASSERT_NO_FATAL_FAILURE(startNewPlayer(program, "road-tutorial-" + sizeName()));
+        for (const auto& step : FIRST_STEPS) ASSERT_NO_FATAL_FAILURE(followTo(program, step));
+        followUntil(program, [&] { return onPanel(PanelHome::ID) && highlightShown(); }, "home after the lessons");
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& step : CHAPTER_TWO_STEPS) ASSERT_NO_FATAL_FAILURE(followTo(program, step));
+        followUntil(program, [&] { return stageListShown() && !highlightShown(); }, "the stage list after ins02_04");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha02", "ins02_05"));
+        ASSERT_NO_FATAL_FAILURE(nextStage(program));
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha02", "ins02_06"));
+        ASSERT_NO_FATAL_FAILURE(followTo(program, "step_n13"));
+        ASSERT_NO_FATAL_FAILURE(finishLessonHome(program, "step_n13"));
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha03", "ins03_01"));
+        EXPECT_TRUE(savedOnServer("step_n13_01"));
+        ASSERT_NO_FATAL_FAILURE(nextStage(program));
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha03", "ins03_02"));
+        ASSERT_NO_FATAL_FAILURE(followTo(program, "step_n14"));
+        ASSERT_NO_FATAL_FAILURE(finishLessonHome(program, "step_n14"));
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha03", "ins03_03"));
+        ASSERT_NO_FATAL_FAILURE(nextStage(program));
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha03", "ins03_04"));
+        ASSERT_NO_FATAL_FAILURE(followTo(program, "step_n15"));
+        ASSERT_NO_FATAL_FAILURE(followTo(program, "step_n15_01"));
+        ASSERT_NO_FATAL_FAILURE(finishLessonHome(program, "step_n15_01"));
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha03", "ins03_05"));
+        ASSERT_NO_FATAL_FAILURE(nextStage(program));
+        ASSERT_NO_FATAL_FAILURE(fightStage(program, "cha03", "ins03_06"));
+        ASSERT_NO_FATAL_FAILURE(followTo(program, "step_n16"));
+        ASSERT_NO_FATAL_FAILURE(followTo(program, "step_n17"));
+        followUntil(program, [&] { return trinketMainShown() && !highlightShown(); }, "the polish's back bubble");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(finishLessonHome(program, "step_n17"));
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the chain through chapter 3"));
+        ASSERT_NO_FATAL_FAILURE(playTheLaterChapters(program));
+        ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the tutorial's road"));
+        for (const auto& m : moved) std::cerr << "the speech box stood on the other side at " << m << "\n";
+        for (const auto& u : unanchored) std::cerr << "no anchor at " << u << "\n";
+        dumpTaps();
+    }
+    int stop = 0;
+    std::vector<std::string> moved, unanchored;
+    std::set<std::string> seenSaved;
+    std::string lastSaved = "-";
+
+    // The chapter's stages from `first` to `last` (numbers), each from the stage list the one before leaves, or
+    // from home when a lesson came between.
+    void fightStages(Program& p, int chapter, int first, int last) {
+        char chapterId[8], stageId[12];
+        std::snprintf(chapterId, sizeof chapterId, "cha%02d", chapter);
+        for (int i = first; i <= last; ++i) {
+            std::snprintf(stageId, sizeof stageId, "ins%02d_%02d", chapter, i);
+            if (i > first) {
+                ASSERT_NO_FATAL_FAILURE(nextStage(p));
+            }
+            ASSERT_NO_FATAL_FAILURE(fightStage(p, chapterId, stageId));
+        }
+    }
+    // A chapter's last stage, which the heroes as the chapter found them lose: from the result before it home,
+    // the team grown there with what the chapter dropped, then the stage from home.
+    void lastStageGrown(Program& p, int chapter) {
+        char chapterId[8], stageId[12];
+        std::snprintf(chapterId, sizeof chapterId, "cha%02d", chapter);
+        std::snprintf(stageId, sizeof stageId, "ins%02d_06", chapter);
+        ASSERT_NO_FATAL_FAILURE(topBarHome(p, std::string("the result before ") + stageId));
+        ASSERT_NO_FATAL_FAILURE(takeGrowth(p));
+        ASSERT_NO_FATAL_FAILURE(fightStage(p, chapterId, stageId));
+    }
+    // A lesson opened by a stage's win: its bubbles from the result screen to its save, then the rest of it and
+    // home.
+    void lesson(Program& p, const std::string& step) {
+        ASSERT_NO_FATAL_FAILURE(followTo(p, step));
+        ASSERT_NO_FATAL_FAILURE(finishLessonHome(p, step));
+    }
+    // Chapters 4 to 7 with the lessons they open, and the two that wait for a player level, to the chain's end.
+    void playTheLaterChapters(Program& p) {
+        // 4-3 opens the dragon: training leads straight into the pets and their gems, which end at home, where
+        // the world map's building is announced; its lesson ends on the area's search grid.
+        ASSERT_NO_FATAL_FAILURE(takeGrowth(p));
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 4, 1, 3));
+        ASSERT_NO_FATAL_FAILURE(followTo(p, "step_n18"));
+        ASSERT_NO_FATAL_FAILURE(followTo(p, "step_n19"));
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n20"));
+        // The next formation screen shows the pet slot's lesson before its fight.
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 4, 4, 5));
+        EXPECT_TRUE(savedOnServer("step_n20_01")) << "the formation's pet lesson was not saved";
+        ASSERT_NO_FATAL_FAILURE(lastStageGrown(p, 4));
+        // 4-6 opens the hero stages: the chapter screen's hero-stage tab, its first chapter, its stage's start.
+        ASSERT_NO_FATAL_FAILURE(followTo(p, "step_n21"));
+        ASSERT_NO_FATAL_FAILURE(followUntil(p, [&] { return tactical() && onPanel(PanelTactical::ID); },
+                                            "the hero stage's formation"));
+        ASSERT_NO_FATAL_FAILURE(fightGuidedStage(p, "hins01_01"));
+        ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the hero stage's result"));
+        // Chapter 5: the mystery shop, the guild and the arena.
+        ASSERT_NO_FATAL_FAILURE(takeGrowth(p));
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 5, 1, 2));
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n22"));
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 5, 3, 4));
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n23"));
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 5, 5, 5));
+        ASSERT_NO_FATAL_FAILURE(lastStageGrown(p, 5));
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n24"));
+        // Chapter 6: the school after 6-3, where the player passes level 19 and, with nothing else due, home
+        // announces the star chart; the tower after 6-6.
+        ASSERT_NO_FATAL_FAILURE(takeGrowth(p));
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 6, 1, 3));
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n26"));
+        ASSERT_GE(account->user->level, 19) << "chapter 6's first half leaves the player below the star chart's level";
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n25"));
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 6, 4, 5));
+        ASSERT_NO_FATAL_FAILURE(lastStageGrown(p, 6));
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n27"));
+        // Chapter 7: the artifacts after 7-6, then the artifact trials; at level 28 the resource war.
+        ASSERT_NO_FATAL_FAILURE(takeGrowth(p));
+        ASSERT_NO_FATAL_FAILURE(fightStages(p, 7, 1, 5));
+        ASSERT_NO_FATAL_FAILURE(lastStageGrown(p, 7));
+        ASSERT_NO_FATAL_FAILURE(followTo(p, "step_n28"));
+        ASSERT_NO_FATAL_FAILURE(finishLessonHome(p, "step_n28"));
+        // The artifact screen leaves home on the hero sub-menu, which offers no lesson: the town does.
+        ASSERT_NO_FATAL_FAILURE(townFromSubMenu(p));
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n29"));
+        ASSERT_GE(account->user->level, 28) << "chapter 7 leaves the player below the resource war's level";
+        ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n30"));
+        for (int n = 0; n <= 30; ++n) {
+            if (n == 12) continue;
+            char step[12];
+            std::snprintf(step, sizeof step, "step_n%02d", n);
+            EXPECT_TRUE(savedOnServer(step)) << step << " was never saved";
+        }
+        for (const char* sub : {"step_n13_01", "step_n15_01", "step_n20_01"}) EXPECT_TRUE(savedOnServer(sub)) << sub;
+    }
+    // A stage the tutorial leads to its start: the formation's start, the fight, a won result.
+    void fightGuidedStage(Program& p, const std::string& stageId) {
+        SCOPED_TRACE("the guided stage " + stageId);
+        ASSERT_TRUE(until(p, [&] { return tactical() && onPanel(PanelTactical::ID); }, 600)) << "no formation screen";
+        frames(p, 30);
+        ASSERT_NO_FATAL_FAILURE(startFromFormation(p));
+        ASSERT_NO_FATAL_FAILURE(fightToResult(p, stageId));
+    }
+};
+
+}  // namespace
+
+TEST_F(TutorialRoadTest, TheWholeTutorialIsPlayedByTapsOnTheNamedControlsInTheDefaultWindow) {
+    const ProgramOptions defaults;
+    playTheTutorial(defaults.width, defaults.height);
+}
+
+TEST_F(TutorialRoadTest, TheWholeTutorialIsPlayedByTapsOnTheNamedControlsAt1280x720) { playTheTutorial(1280, 720); }
 
 }  // namespace vt
