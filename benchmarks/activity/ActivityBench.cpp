@@ -96,7 +96,7 @@ void BM_HubOpen12(benchmark::State& state) {
         benchmark::DoNotOptimize(panel.get());
         panel->dispose();
     }
-    state.SetLabel("12 activities: tabs from the schedule, the first pane filled (no atlas); target <= 30 ms");
+    state.SetLabel("12 activities: tabs from the schedule, the first pane filled (no atlas); target <= 30 ms, on 1 core");
 }
 BENCHMARK(BM_HubOpen12)->Unit(benchmark::kMillisecond);
 
@@ -110,7 +110,7 @@ void BM_HubSwitchPane(benchmark::State& state) {
         h.step(1);
     }
     panel->dispose();
-    state.SetLabel("another tab's pane filled and shown; target <= 5 ms");
+    state.SetLabel("another tab's pane filled and shown; target <= 5 ms, on 1 core");
 }
 BENCHMARK(BM_HubSwitchPane)->Unit(benchmark::kMillisecond);
 
@@ -121,7 +121,7 @@ void BM_ZoneScheduleCheck(benchmark::State& state) {
         for (const auto& [id, c] : h.table->configure) open += c->isOpen("zone_101", double(NOW)) ? 1 : 0;
         benchmark::DoNotOptimize(open);
     }
-    state.SetLabel("every activity of a 12-activity table checked open on the zone; target <= 0.1 ms");
+    state.SetLabel("every activity of a 12-activity table checked open on the zone; target <= 0.1 ms, on 1 core");
 }
 BENCHMARK(BM_ZoneScheduleCheck)->Unit(benchmark::kMicrosecond);
 

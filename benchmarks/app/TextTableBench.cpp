@@ -50,7 +50,7 @@ static void BM_TextTableInit(benchmark::State& state) {
         state.ResumeTiming();
         t.init();
     }
-    state.SetLabel(state.range(0) ? "built-in texts + 2,000 design words; target < 2 ms" : "built-in texts only");
+    state.SetLabel(state.range(0) ? "built-in texts + 2,000 design words; target < 2 ms, on 1 core" : "built-in texts only");
     StringTableContainer::resetForTests();
     StringTableManager::resetForTests();
 }
@@ -62,7 +62,7 @@ static void BM_TextFieldRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(t.NETWORK_CANNOT_CONNECT.data());
     state.counters["allocs_per_lookup"] =
         benchmark::Counter(static_cast<double>(gAllocs - before), benchmark::Counter::kAvgIterations);
-    state.SetLabel("target < 100 ns, 0 allocations");
+    state.SetLabel("target < 100 ns, 0 allocations, on 1 core");
 }
 BENCHMARK(BM_TextFieldRead);
 
@@ -77,7 +77,7 @@ static void BM_TextLookupByKey(benchmark::State& state) {
     }
     state.counters["allocs_per_lookup"] =
         benchmark::Counter(static_cast<double>(gAllocs - before), benchmark::Counter::kAvgIterations);
-    state.SetLabel("target < 100 ns, 0 allocations");
+    state.SetLabel("target < 100 ns, 0 allocations, on 1 core");
 }
 BENCHMARK(BM_TextLookupByKey);
 

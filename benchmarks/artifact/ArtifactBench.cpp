@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "core/data/DesignInstance.h"
-#include "core/events/GlobalTimer.h"
 #include "features/artifact/ArtifactContainer.h"
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/ArtifactDetail.h"
@@ -19,8 +18,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/wire/ModelTypes.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/FrameSource.h"
+#include "support/SteppedFrames.h"
 
 using namespace vt;
 
@@ -61,6 +59,17 @@ std::shared_ptr<User> player() {
     auto heroes = HeroContainer::instance();
     heroes->mapDesignData = DesignDataMap{};
     auto items = ItemContainer::instance();
+    // The strengthen and reset costs' materials, so their cost views are drawn as on screen (a missing design
+    // logs an error on every redraw, which the figures would time).
+    if (!items->mapDesignData) items->mapDesignData = DesignDataMap{};
+    for (const char* id : {"essence", "scroll"}) {
+        auto d = std::make_shared<ItemNormalData>();
+        d->id = id;
+        d->name = id;
+        d->quality = 3;
+        d->icons = std::map<std::string, std::string>{{"1", std::string(id) + "s"}, {"2", std::string(id) + "c"}};
+        (*items->mapDesignData)[id] = d;
+    }
     for (int k = 0; k < 12; ++k) {
         auto r = std::make_shared<ItemRuneData>();
         r->id = "r" + std::to_string(k);
@@ -109,28 +118,9 @@ std::shared_ptr<User> player() {
     return user;
 }
 
-struct Frames {
-    std::shared_ptr<runtime::ManualClock> clock = runtime::Clock::installManual();
-    runtime::ManualFrames frames{30};
-    Frames() {
-        GlobalTimer::instance().resetForTests();
-        GlobalTimer::instance().initialize(&frames);
-    }
-    ~Frames() {
-        GlobalTimer::instance().resetForTests();
-        runtime::Clock::install(nullptr);
-    }
-    void step(int n) {
-        for (int f = 0; f < n; ++f) {
-            clock->advance(33);
-            frames.raise();
-        }
-    }
-};
-
 void BM_ArtifactScreenOpen(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     auto content = std::make_shared<ArtifactContent>();
     for (auto _ : state) {
         auto list = ArtifactModule::heroSelectList(*user);
@@ -143,14 +133,14 @@ void BM_ArtifactScreenOpen(benchmark::State& state) {
         detail->dispose();
         select->dispose();
     }
-    state.SetLabel("60 heroes with artifacts: the hero list's views and first rows, the detail layer (no atlas); target <= 20 ms");
+    state.SetLabel("60 heroes with artifacts: the hero list's views and first rows, the detail layer (no atlas); target <= 20 ms, on 1 core");
     content->dispose();
 }
 BENCHMARK(BM_ArtifactScreenOpen)->Unit(benchmark::kMillisecond);
 
 void BM_ArtifactStrengthenReply(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     auto content = std::make_shared<ArtifactContent>();
     auto layer = ArtifactStrengthen::create(content.get());
     auto module = ArtifactModule::instance();
@@ -170,7 +160,7 @@ void BM_ArtifactStrengthenReply(benchmark::State& state) {
         data->consumeList = ArtifactModule::costList(ArtifactContainer::getInstance()->readStrengthen(level)->consumeList);
         layer->showArtifactStrengthen(view, data);
     }
-    state.SetLabel("a strengthen reply applied (attributes rebuilt) and the layer drawn; target <= 2 ms");
+    state.SetLabel("a strengthen reply applied (attributes rebuilt) and the layer drawn; target <= 2 ms, on 1 core");
     layer->dispose();
     content->dispose();
 }
@@ -178,7 +168,7 @@ BENCHMARK(BM_ArtifactStrengthenReply)->Unit(benchmark::kMicrosecond);
 
 void BM_ArtifactInlayReply(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     auto content = std::make_shared<ArtifactContent>();
     auto layer = ArtifactRuneDevelop::create(content.get());
     auto hero = user->readHero("u7");
@@ -195,7 +185,7 @@ void BM_ArtifactInlayReply(benchmark::State& state) {
         layer->showRuneDevelopList(ArtifactModule::runeBagList(*user, *hero->artifact, 0));
         user->allRunes().addMaterial(rid, 1);
     }
-    state.SetLabel("an inlay applied (attributes rebuilt), holes and the bag list of 12 kinds drawn; target <= 2 ms");
+    state.SetLabel("an inlay applied (attributes rebuilt), holes and the bag list of 12 kinds drawn; target <= 2 ms, on 1 core");
     layer->dispose();
     content->dispose();
 }

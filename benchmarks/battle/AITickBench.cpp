@@ -129,7 +129,7 @@ static void BM_AITick12Units(benchmark::State& state) {
     state.counters["attacking"] = static_cast<double>(std::count_if(
         units.begin(), units.end(), [](const BattleUnitPtr& u) { return u->currAIState() == BaseState::AI_STATE_ATTACK; }));
     state.SetLabel(casting ? "12 units, 4 skills each, casting; target <= 50 us per tick"
-                           : "12 units, 4 skills each, steady state; target <= 50 us per tick, 0 allocs/tick");
+                           : "12 units, 4 skills each, steady state; target <= 50 us per tick, 0 allocs/tick, on 1 core");
     for (auto& u : units) u->dispose();
     units.clear();
     GlobalTimer::instance().resetForTests();

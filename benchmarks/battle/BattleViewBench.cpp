@@ -115,7 +115,7 @@ void BM_BattleFrame12Units20Clips(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) b.step(++frame);
     state.counters["numbers_live"] = double(b.scene->dmgNumLayer()->numChildren() + b.scene->dmgNumCriticalLayer()->numChildren());
-    state.SetLabel("12 figures, 20 clips, about 20 live numbers, without drawing; target <= 3 ms per frame");
+    state.SetLabel("12 figures, 20 clips, about 20 live numbers, without drawing; target <= 3 ms per frame, on 1 core");
 }
 
 void BM_BattleFrameDrawn(benchmark::State& state) {
@@ -158,7 +158,7 @@ void BM_ReadArtCache12Units(benchmark::State& state) {
     BattleUnitResHolder::resetForTests();
     FightXmlInfoManager::resetForTests();
     GlobalTimer::instance().resetForTests();
-    state.SetLabel("common cache + 12 actions files; target <= 30 ms");
+    state.SetLabel("common cache + 12 actions files; target <= 30 ms, on 1 core");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void BM_SequenceEncodeCompress(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(seq.size());
     state.counters["zipped_bytes"] = static_cast<double>(bytes);
     state.SetComplexityN(state.range(0));
-    state.SetLabel(std::to_string(state.range(0)) + " s of battle; target <= 20 ms for 300 s, linear");
+    state.SetLabel(std::to_string(state.range(0)) + " s of battle; target <= 20 ms for 300 s, linear, on 1 core");
 }
 BENCHMARK(BM_SequenceEncodeCompress)->Arg(60)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
@@ -94,7 +94,7 @@ void BM_SequenceResendReusesBytes(benchmark::State& state) {
     const FightSequence seq = battleOf(300);
     seq.zipped();
     for (auto _ : state) benchmark::DoNotOptimize(seq.zipped().get());
-    state.SetLabel("5-minute battle, unchanged since the first send; target: no re-encoding (ns)");
+    state.SetLabel("5-minute battle, unchanged since the first send; target: no re-encoding (ns), on 1 core");
 }
 BENCHMARK(BM_SequenceResendReusesBytes);
 
@@ -182,7 +182,7 @@ void BM_StageSetup(benchmark::State& state) {
         GlobalTimer::instance().initialize(&frames);
         state.ResumeTiming();
     }
-    state.SetLabel("3 blocks, 40 monster designs, 6 allies, no art; target <= 10 ms");
+    state.SetLabel("3 blocks, 40 monster designs, 6 allies, no art; target <= 10 ms, on 1 core");
     StorylineTables::install(nullptr);
     GlobalTimer::instance().resetForTests();
     runtime::Clock::install(nullptr);

@@ -122,7 +122,7 @@ void BM_HudFrame(benchmark::State& state) {
         panel->powerPct(double(frame % 7) / 7);
         f.step();
     }
-    state.SetLabel("3 cards with partners (6 card widgets with the previews), a boss bar with 9 buffs; target <= 0.5 ms");
+    state.SetLabel("3 cards with partners (6 card widgets with the previews), a boss bar with 9 buffs; target <= 0.5 ms, on 1 core");
     panel->clearPanel();
     panel->dispose();
 }
@@ -202,7 +202,7 @@ void BM_ResultScreenBuild(benchmark::State& state) {
         panel->removeFromParent();
         panel->dispose();
     }
-    state.SetLabel("6 heroes, 10 rewards, the folder already loaded, to the item grid; target <= 5 ms");
+    state.SetLabel("6 heroes, 10 rewards, the folder already loaded, to the item grid; target <= 5 ms, on 1 core");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ static void BM_TeamBatchSnapshotSend(benchmark::State& state) {
         benchmark::DoNotOptimize(room.wire.data());
     }
     state.counters["wire_bytes"] = static_cast<double>(room.wire.size());
-    state.SetLabel("12 units' hp, power and combo built, compressed and written; target <= 0.3 ms");
+    state.SetLabel("12 units' hp, power and combo built, compressed and written; target <= 0.3 ms, on 1 core");
 }
 BENCHMARK(BM_TeamBatchSnapshotSend)->Unit(benchmark::kMicrosecond);
 
@@ -108,6 +108,6 @@ static void BM_TeamBatchApply(benchmark::State& state) {
     }
     state.counters["records"] = static_cast<double>(applied);
     state.counters["hp_of_first"] = member.units.front()->unitHero->hp;
-    state.SetLabel("a received batch of 12 units' snapshots decoded, inflated and applied; target <= 0.3 ms");
+    state.SetLabel("a received batch of 12 units' snapshots decoded, inflated and applied; target <= 0.3 ms, on 1 core");
 }
 BENCHMARK(BM_TeamBatchApply)->Unit(benchmark::kMicrosecond);

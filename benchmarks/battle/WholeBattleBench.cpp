@@ -32,7 +32,7 @@ void BM_HeadlessBattle6v3x6(benchmark::State& state) {
     state.counters["records"] = records / static_cast<double>(runs);
     state.counters["frames"] = frames / static_cast<double>(runs);
     state.SetLabel(std::string(allFinished ? "" : "NOT ALL FINISHED; ") +
-                   "6 heroes vs 3 waves of 6, headless; target x_real_time >= 1000 (90 s battle in <= 90 ms)");
+                   "6 heroes vs 3 waves of 6, headless; target x_real_time >= 1000 (90 s battle in <= 90 ms), on 1 core");
 }
 BENCHMARK(BM_HeadlessBattle6v3x6)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -93,7 +93,7 @@ void BM_OpenChapterTwoOfSixteenStages(benchmark::State& state) {
         module->showInstanceList("cha02");
         benchmark::DoNotOptimize(stage.panel.get());
     }
-    state.SetLabel("target <= 30 ms of the client's work after the textures");
+    state.SetLabel("target <= 30 ms of the client's work after the textures, on 1 core");
 }
 
 void BM_ChapterFlyInFrame(benchmark::State& state) {
@@ -116,7 +116,7 @@ void BM_ChapterFlyInFrame(benchmark::State& state) {
         stage.screen.step();  // the frame that flies the first tile in
         benchmark::DoNotOptimize(tiles.stillTiles());
     }
-    state.SetLabel("target <= 1 ms per fly-in frame");
+    state.SetLabel("target <= 1 ms per fly-in frame, on 1 core");
 }
 
 // The tower screen's column of nine floors: one frame of its climb.
@@ -159,7 +159,7 @@ void BM_TowerClimbFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(content.columnY());
     }
     panel->removeFromParent();
-    state.SetLabel("target <= 1 ms per climb frame");
+    state.SetLabel("target <= 1 ms per climb frame, on 1 core");
 }
 
 }  // namespace

@@ -3,24 +3,14 @@
 // number of atlas-and-layer runs the screen holds.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <set>
 
-#include "core/events/GlobalTimer.h"
-#include "core/res/ResManager.h"
+#include "../screens/ScreenBench.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIUtil.h"
-#include "display/texture/TextureManager.h"
-#include "display/texture/UITextFieldTextureManager.h"
-#include "platform/gpu/Engine.h"
-#include "platform/image/ImageDecoder.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Files.h"
-#include "platform/runtime/FrameSource.h"
-#include "support/AtlasFiles.h"
-#include "widgets/buttons/UIWidgetKit.h"
+#include "platform/gpu/Image.h"
 
 using namespace vt;
 
@@ -28,69 +18,30 @@ namespace {
 
 using Region = test::AtlasRegion;
 
-void putAtlas(const std::string& root, const std::string& folder, const std::string& file,
-              const std::vector<Region>& regions) {
-    test::writeAtlasFolder(root, folder, file, regions);
-}
-
 class World {
 public:
-    World() {
-        char tmpl[] = "/tmp/vantor-bench-XXXXXX";
-        base_ = mkdtemp(tmpl);
-        runtime::Folders::setInstallDir(base_);
-        runtime::Folders::setStorageDir(base_ + "/storage");
-        clock_ = runtime::Clock::installManual();
-        GlobalTimer::instance().resetForTests();
-        GlobalTimer::instance().initialize(&frames_);
-        gpu::ContextOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.headless = true;
-        engine = std::make_unique<gpu::Engine>(1280, 720, o);
-        UIWidgetKit::install();
-
+    World() : screen(font()) {
         std::vector<Region> panel = {{"Dummy", 2, 2, 0xFFFFFFFF}};
         for (int i = 1; i <= 9; ++i) panel.push_back({"frame_grid9_0" + std::to_string(i), 10, 10, 0x884400FF});
         for (const char* p : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) panel.push_back({p + std::to_string(i), 12, 84, 0x2244AAFF});
-        putAtlas(base_, "ui_assets/panel/bench", "bench.png", panel);
-        std::vector<Region> font;
-        for (int c = 65; c <= 84; ++c) font.push_back({std::to_string(c), 14, 22, 0xFFFFFFFF});
-        putAtlas(base_, "ui_assets/font", "font.png", font);
-        putAtlas(base_, "art_assets/equips", "equips.png", {{"sword", 48, 48, 0xCCCCCCFF}, {"shield", 48, 48, 0x999999FF}});
-        putAtlas(base_, "art_assets/item", "item.png", {{"potion", 48, 48, 0xCC2222FF}, {"scroll", 48, 48, 0xEEDD99FF}});
-
-        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([] {}));
+        screen.putAtlas("ui_assets/panel/bench", "bench.png", panel);
+        screen.putAtlas("art_assets/equips", "equips.png", std::vector<Region>{{"sword", 48, 48, 0xCCCCCCFF}, {"shield", 48, 48, 0x999999FF}});
+        screen.putAtlas("art_assets/item", "item.png", std::vector<Region>{{"potion", 48, 48, 0xCC2222FF}, {"scroll", 48, 48, 0xEEDD99FF}});
         equips = load("art_assets/equips");
         items = load("art_assets/item");
         panelMap = load("ui_assets/panel/bench");
     }
-    ~World() {
-        engine.reset();
-        TextureManager::instance().resetForTests();
-        UITextFieldTextureManager::instance().resetForTests();
-        ResManager::instance().resetForTests();
-        GlobalTimer::instance().resetForTests();
-        runtime::Clock::install(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(base_, ec);
-    }
-    TextureMapPtr load(const std::string& folder) {
-        TextureMapPtr out;
-        bool done = false;
-        TextureManager::instance().loadTextures(folder, TextureLoadedFn([&](const TextureMapPtr& m) {
-                                                    out = m;
-                                                    done = true;
-                                                }),
-                                                true);
-        for (int i = 0; i < 20 && !done; ++i) step();
-        for (int i = 0; i < 3; ++i) step();
+    // The glyphs of A to T.
+    static std::vector<Region> font() {
+        std::vector<Region> out;
+        for (int c = 65; c <= 84; ++c) out.push_back({std::to_string(c), 14, 22, 0xFFFFFFFF});
         return out;
     }
-    void step() {
-        clock_->advance(33);
-        frames_.raise();
+    TextureMapPtr load(const std::string& folder) {
+        TextureMapPtr out = screen.load(folder);
+        for (int i = 0; i < 3; ++i) screen.step(33);
+        return out;
     }
 
     // 40 widgets: 10 buttons, 10 texts, 10 framed slices, 10 icons (five of each icon atlas).
@@ -131,13 +82,8 @@ public:
         return total;
     }
 
-    std::unique_ptr<gpu::Engine> engine;
+    bench::ScreenBench screen;
     TextureMapPtr equips, items, panelMap;
-
-private:
-    std::string base_;
-    std::shared_ptr<runtime::ManualClock> clock_;
-    runtime::ManualFrames frames_{30};
 };
 
 World& world() {
@@ -169,11 +115,17 @@ static void BM_RenderScreenOf40Widgets(benchmark::State& state) {
     c->setMapPanelToAtlas(w.panelMap);
     w.build(*c);
     panel->addChild(c);
-    w.engine->stage().addChild(panel);
-    for (auto _ : state) w.engine->renderer().renderStage(w.engine->stage());
-    state.counters["draw_calls"] = w.engine->renderer().drawCalls();
+    w.screen.engine->stage().addChild(panel);
+    // The panel moves by a pixel each frame, so that every frame is drawn (an unchanged one would not be drawn
+    // again).
+    int frame = 0;
+    for (auto _ : state) {
+        panel->setX(++frame % 2);
+        w.screen.engine->renderer().renderStage(w.screen.engine->stage());
+    }
+    state.counters["draw_calls"] = w.screen.engine->renderer().drawCalls();
     state.counters["atlas_layer_runs"] = World::runs(*c);
-    state.counters["quads"] = w.engine->renderer().quadCount();
+    state.counters["quads"] = w.screen.engine->renderer().quadCount();
     panel->removeFromParent(true);
 }
 BENCHMARK(BM_RenderScreenOf40Widgets)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,6 @@
 // worn detail and both panels of the strengthen screen).
 #include <benchmark/benchmark.h>
 
-#include "core/events/GlobalTimer.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/TrinketBagContent.h"
@@ -17,8 +16,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/wire/ModelTypes.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/FrameSource.h"
+#include "support/SteppedFrames.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -86,28 +84,9 @@ std::shared_ptr<User> player() {
     return user;
 }
 
-struct Frames {
-    std::shared_ptr<runtime::ManualClock> clock = runtime::Clock::installManual();
-    runtime::ManualFrames frames{30};
-    Frames() {
-        GlobalTimer::instance().resetForTests();
-        GlobalTimer::instance().initialize(&frames);
-    }
-    ~Frames() {
-        GlobalTimer::instance().resetForTests();
-        runtime::Clock::install(nullptr);
-    }
-    void step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            clock->advance(33);
-            frames.raise();
-        }
-    }
-};
-
 void BM_TrinketBagOpen2000(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     auto root = std::make_shared<EquipContent>();
     for (auto _ : state) {
         auto views = EquipModule::bagViews(*user, 0);
@@ -117,14 +96,14 @@ void BM_TrinketBagOpen2000(benchmark::State& state) {
         benchmark::DoNotOptimize(bag->list().get());
         bag->dispose();
     }
-    state.SetLabel("2,000 bag trinkets: views, bag order and the grid's first page (no atlas); target <= 30 ms");
+    state.SetLabel("2,000 bag trinkets: views, bag order and the grid's first page (no atlas); target <= 30 ms, on 1 core");
     root->dispose();
 }
 BENCHMARK(BM_TrinketBagOpen2000)->Unit(benchmark::kMillisecond);
 
 void BM_TrinketBagScrollFrame(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     auto root = std::make_shared<EquipContent>();
     auto bag = TrinketBagContent::create(root.get());
     bag->initTrinketsListData(EquipModule::bagViews(*user, 0), 0, 2000);
@@ -135,7 +114,7 @@ void BM_TrinketBagScrollFrame(benchmark::State& state) {
         list.showNextList();
         f.step();
     }
-    state.SetLabel("one frame of paging through 2,000 bag trinkets; target <= 1 ms");
+    state.SetLabel("one frame of paging through 2,000 bag trinkets; target <= 1 ms, on 1 core");
     bag->dispose();
     root->dispose();
 }
@@ -143,7 +122,7 @@ BENCHMARK(BM_TrinketBagScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_TrinketStrengthenReplyDrawn(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     auto root = std::make_shared<EquipContent>();
     auto frame = TrinketContent::create(root.get());
     auto hero = user->readHero("u0");
@@ -160,7 +139,7 @@ void BM_TrinketStrengthenReplyDrawn(benchmark::State& state) {
         frame->refreshHero(view, 0);
         frame->strengthenSuccess(worn->readUiData());
     }
-    state.SetLabel("a trinket strengthen reply applied and drawn, 2,000 trinkets in the bag; target <= 2 ms");
+    state.SetLabel("a trinket strengthen reply applied and drawn, 2,000 trinkets in the bag; target <= 2 ms, on 1 core");
     frame->dispose();
     root->dispose();
 }

@@ -121,7 +121,7 @@ void BM_RoziviInitByMsg10Pets300Heroes(benchmark::State& state) {
         user->rozivi->initByMsg(&info);
         benchmark::DoNotOptimize(user->allHeroes.begin()->second->attributes.size());
     }
-    state.SetLabel("10 pets, 300 heroes recomputed; target <= 5 ms");
+    state.SetLabel("10 pets, 300 heroes recomputed; target <= 5 ms, on 1 core");
 }
 BENCHMARK(BM_RoziviInitByMsg10Pets300Heroes)->Unit(benchmark::kMillisecond);
 
@@ -142,7 +142,7 @@ void BM_FormationHeroList300(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(views.data());
     }
-    state.SetLabel("300 heroes; the screen's drawing of the first page is not counted; target <= 40 ms");
+    state.SetLabel("300 heroes; the screen's drawing of the first page is not counted; target <= 40 ms, on 1 core");
 }
 BENCHMARK(BM_FormationHeroList300)->Unit(benchmark::kMillisecond);
 
@@ -162,7 +162,7 @@ void BM_FormationDragMove(benchmark::State& state) {
         area.onMouseMove(x, 3);
         benchmark::DoNotOptimize(area.dropTarget());
     }
-    state.SetLabel("one drag move; target <= 1 ms of a frame, no allocation");
+    state.SetLabel("one drag move; target <= 1 ms of a frame, no allocation, on 1 core");
 }
 BENCHMARK(BM_FormationDragMove)->Unit(benchmark::kMicrosecond);
 
@@ -192,7 +192,7 @@ void BM_FormationScreenOpen300(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(panel->tacticalContent()->infoBlock().get());
     }
-    state.SetLabel("300 heroes, first page built; target <= 40 ms");
+    state.SetLabel("300 heroes, first page built; target <= 40 ms, on 1 core");
     panel->dispose();
     GlobalTimer::instance().resetForTests();
     runtime::Clock::install(nullptr);
@@ -221,7 +221,7 @@ void BM_FormationScreenDragMove(benchmark::State& state) {
         benchmark::DoNotOptimize(area->model().dropTarget());
     }
     state.counters["allocs_per_move"] = moves ? double(allocs) / double(moves) : 0;
-    state.SetLabel("one drag move of the drawn area; target <= 1 ms of a frame, no allocation");
+    state.SetLabel("one drag move of the drawn area; target <= 1 ms of a frame, no allocation, on 1 core");
     area->dispose();
 }
 BENCHMARK(BM_FormationScreenDragMove)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 // The UI root: panel switches of loaded panels (68 ids registered, 10 on the stack), and one frame of the
-// root with every layer holding a panel and nothing changing.
+// root with every layer holding a panel, with nothing changing (the picture shown is not drawn again) and with
+// one piece of the top layer moving each frame (every layer drawn); the GL draw calls each frame makes are
+// counted beside the draw calls of its picture.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -43,7 +45,7 @@ void BM_ShowPanelLoaded(benchmark::State& state) {
         flip = !flip;
     }
     state.counters["stack"] = static_cast<double>(root->panelStack().size());
-    state.SetLabel("target < 0.2 ms");
+    state.SetLabel("target < 0.2 ms, on 1 core");
     UIMain::resetForTests();
 }
 
@@ -51,7 +53,7 @@ void BM_ReturnPanelLoaded(benchmark::State& state) {
     auto root = rootWithStack();
     for (auto _ : state) root->returnPanel("PanelFriend");  // the current one: nothing released
     state.counters["stack"] = static_cast<double>(root->panelStack().size());
-    state.SetLabel("target < 0.2 ms");
+    state.SetLabel("target < 0.2 ms, on 1 core");
     UIMain::resetForTests();
 }
 
@@ -63,7 +65,7 @@ void BM_HideAllPanel(benchmark::State& state) {
         root->showPanel("PanelFriend");
         state.ResumeTiming();
     }
-    state.SetLabel("target < 0.2 ms");
+    state.SetLabel("target < 0.2 ms, on 1 core");
     UIMain::resetForTests();
 }
 
@@ -90,7 +92,7 @@ GpuDisplayBasePtr screenPanel(gpu::TextureAtlas& atlas, int seed) {
     return p;
 }
 
-void BM_UIRootFrameAllLayers(benchmark::State& state) {
+void uiRootFrame(benchmark::State& state, bool moving) {
     gpu::ContextOptions o;
     o.width = 1280;
     o.height = 720;
@@ -119,22 +121,32 @@ void BM_UIRootFrameAllLayers(benchmark::State& state) {
     root->addUIBackground(screenPanel(*atlas, 99));
     engine.stage().addChild(root);
     engine.nextFrame(1.0 / 30);
+    gpu::DisplayObject& mover = *root->getPanel("PanelQuickGuide", false)->getChildAt(0);
+    const uint64_t callsBefore = engine.renderer().drawCallsMade();
+    int frame = 0;
     for (auto _ : state) {
         // Timed: stepping the tree, batching and the vertex upload, up to the GL calls. The CPU column is this
         // thread's time in them (the client's own work; the software rasteriser runs on threads of its own, but
         // the GL driver's copies on this thread are counted too); the wall column also waits for the driver.
+        if (moving) mover.setX(++frame % 600);
         engine.stage().advanceTime(1.0 / 30);
-        engine.renderer().renderStage(engine.stage());
+        const bool present = engine.renderer().renderStage(engine.stage());
         state.PauseTiming();
-        engine.context().swap();  // the software rasteriser's part
+        if (present) engine.context().swap();  // the software rasteriser's part
         state.ResumeTiming();
     }
-    state.counters["draw_calls"] = engine.renderer().drawCalls();
+    state.counters["picture_draw_calls"] = engine.renderer().drawCalls();
+    state.counters["gl_draw_calls_per_frame"] =
+        static_cast<double>(engine.renderer().drawCallsMade() - callsBefore) / static_cast<double>(state.iterations());
     state.counters["quads"] = engine.renderer().quadCount();
-    state.SetLabel("target < 0.5 ms (CPU)");
+    state.SetLabel(moving ? "one piece moving, every layer drawn, for reference"
+                          : "nothing changing; target < 0.5 ms (CPU), on 1 core");
     root->removeFromParent();
     UIMain::resetForTests();
 }
+
+void BM_UIRootFrameAllLayers(benchmark::State& state) { uiRootFrame(state, false); }
+void BM_UIRootFrameAllLayersOneMoving(benchmark::State& state) { uiRootFrame(state, true); }
 
 }  // namespace
 
@@ -142,5 +154,6 @@ BENCHMARK(BM_ShowPanelLoaded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReturnPanelLoaded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HideAllPanel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIRootFrameAllLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIRootFrameAllLayersOneMoving)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -77,7 +77,7 @@ void BM_FriendsScreenOpen200(benchmark::State& state) {
         benchmark::DoNotOptimize(view->list().get());
         view->dispose();
     }
-    state.SetLabel("200 friends: reply applied, rows sorted, the list built (no atlas); target <= 30 ms");
+    state.SetLabel("200 friends: reply applied, rows sorted, the list built (no atlas); target <= 30 ms, on 1 core");
     host->dispose();
 }
 BENCHMARK(BM_FriendsScreenOpen200)->Unit(benchmark::kMillisecond);
@@ -98,7 +98,7 @@ void BM_FriendsListScrollFrame(benchmark::State& state) {
         view->list()->setY(y);
         f.step(1);
     }
-    state.SetLabel("one frame of scrolling 200 friend rows; target <= 1 ms");
+    state.SetLabel("one frame of scrolling 200 friend rows; target <= 1 ms, on 1 core");
     view->dispose();
     host->dispose();
 }
@@ -126,7 +126,7 @@ void BM_MailList500(benchmark::State& state) {
         module->onMailNew(reply);
         benchmark::DoNotOptimize(UserManager::instance().user->mailList.size());
     }
-    state.SetLabel("500 mails of a full list reply on the player record (the reward screen's tab is not built); target <= 30 ms");
+    state.SetLabel("500 mails of a full list reply on the player record (the reward screen's tab is not built); target <= 30 ms, on 1 core");
 }
 BENCHMARK(BM_MailList500)->Unit(benchmark::kMillisecond);
 

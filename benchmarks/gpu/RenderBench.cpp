@@ -1,5 +1,6 @@
 // Frame cost of the headless renderer: many images from one atlas, and a full frame of quads from three.
-// Each frame steps the stage, draws, and presents (which waits for the software rasteriser).
+// Each frame steps the stage, draws, and presents (which waits for the software rasteriser); the first layer
+// moves by a pixel each frame, so that every frame is drawn (an unchanged one would not be drawn again).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -54,7 +55,12 @@ void fill(Sprite& layer, TextureAtlas& atlas, int count, std::mt19937& rng) {
 }
 
 void frameLoop(benchmark::State& state, Engine& engine) {
-    for (auto _ : state) engine.nextFrame(1.0 / 30);
+    DisplayObject& first = *engine.stage().getChildAt(0);
+    int frame = 0;
+    for (auto _ : state) {
+        first.setX(++frame % 2);
+        engine.nextFrame(1.0 / 30);
+    }
     state.counters["draw_calls"] = engine.statistics().drawCalls;
     state.counters["quads"] = engine.renderer().quadCount();
 }

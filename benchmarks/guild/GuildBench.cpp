@@ -112,7 +112,7 @@ void BM_GuildHomeOpen50x200(benchmark::State& state) {
         c.module->showSocietyPanelResponse(data);
         benchmark::DoNotOptimize(c.panel->guildContent()->index().board().size());
     }
-    state.SetLabel("50 members, 200 board entries: records, orders, home view drawn (no atlas); target <= 30 ms");
+    state.SetLabel("50 members, 200 board entries: records, orders, home view drawn (no atlas); target <= 30 ms, on 1 core");
 }
 BENCHMARK(BM_GuildHomeOpen50x200)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +129,7 @@ void BM_GuildChatPush(benchmark::State& state) {
         // Each push draws the board's last page alone, whatever the length of the list before it.
         c.module->boardResponse(push);
     }
-    state.SetLabel("one chat push escaped, appended and the home view drawn (no atlas); target <= 1 ms");
+    state.SetLabel("one chat push escaped, appended and the home view drawn (no atlas); target <= 1 ms, on 1 core");
 }
 BENCHMARK(BM_GuildChatPush)->Unit(benchmark::kMicrosecond);
 
@@ -212,7 +212,7 @@ void BM_ZoneGuildChatRelay50(benchmark::State& state) {
             }, 100000);
             for (auto& c : clients) c->received.clear();
         }
-        state.SetLabel("one chat line stored and relayed to 49 members online, loopback, until all have it; target <= 5 ms");
+        state.SetLabel("one chat line stored and relayed to 49 members online, loopback, until all have it; target <= 5 ms, on 2 cores");
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);

@@ -1,8 +1,10 @@
 // The hero screen's client work with 300 owned heroes: the module's two lists (views, fighting order, collation)
-// and the bag's rows of its first page; one frame of paging through the bag; and one tick of a held level-up:
+// and the bag's rows; one drawn frame of scrolling through the bag; and one tick of a held level-up:
 // the request built and encoded, its reply applied to the record (attributes rebuilt) and the item's count
 // redrawn.
 #include <benchmark/benchmark.h>
+
+#include "../screens/ScreenBench.h"
 
 #include "core/data/DesignInstance.h"
 #include "core/events/GlobalTimer.h"
@@ -19,7 +21,7 @@
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
-#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 
@@ -81,10 +83,10 @@ void BM_HeroScreenOpen300(benchmark::State& state) {
             clock->advance(33);
             frames.raise();
         }
-        benchmark::DoNotOptimize(bag->list().get());
+        benchmark::DoNotOptimize(bag->grid().get());
         bag->dispose();
     }
-    state.SetLabel("300 owned heroes, lists and the bag's first rows (no atlas); target <= 30 ms");
+    state.SetLabel("300 owned heroes, lists and the bag's first rows (no atlas); target <= 30 ms, on 1 core");
     frame->dispose();
     GlobalTimer::instance().resetForTests();
     runtime::Clock::install(nullptr);
@@ -93,29 +95,29 @@ BENCHMARK(BM_HeroScreenOpen300)->Unit(benchmark::kMillisecond);
 
 void BM_HeroBagScrollFrame(benchmark::State& state) {
     auto user = player();
-    auto clock = runtime::Clock::installManual();
-    runtime::ManualFrames frames{30};
-    GlobalTimer::instance().resetForTests();
-    GlobalTimer::instance().initialize(&frames);
-    auto step = [&] {
-        clock->advance(33);
-        frames.raise();
-    };
+    bench::ScreenBench screen;
     auto frame = std::make_shared<HeroContent>();
     auto bag = HeroBagContent::create(frame.get());
+    screen.engine->stage().addChild(bag);
     bag->initHeroListData(HeroModule::ownedList(*user), HeroModule::fragmentList(*user));
-    for (int f = 0; f < 3; ++f) step();
-    auto& list = *bag->list();
+    for (int f = 0; f < 3; ++f) screen.step();
+    // A drag moves the grid under the view's window by a part of a row each frame, back to the top at the end;
+    // each frame is drawn, so the rows that come into the window cost what they cost on screen.
+    auto& view = *bag->view();
+    const double lowest = view.minY();
+    double y = 0;
     for (auto _ : state) {
-        if (list.pageIndex() + 1 >= list.pageAmount()) list.setPageIndex(0);
-        list.showNextList();
-        step();
+        y -= 40;
+        if (y < lowest) y = 0;
+        view.body()->setY(y);
+        screen.step();
+        screen.engine->renderer().renderStage(screen.engine->stage());
     }
-    state.SetLabel("one frame of paging through the bag of 300 owned and 20 fragment heroes (no atlas); target <= 1 ms");
+    state.counters["draw_calls"] = screen.engine->renderer().drawCalls();
+    state.SetLabel("one drawn frame of scrolling through the bag of 300 owned and 20 fragment heroes (no atlas); target <= 1 ms, on 1 core");
+    bag->removeFromParent();
     bag->dispose();
     frame->dispose();
-    GlobalTimer::instance().resetForTests();
-    runtime::Clock::install(nullptr);
 }
 BENCHMARK(BM_HeroBagScrollFrame)->Unit(benchmark::kMicrosecond);
 
@@ -147,7 +149,7 @@ void BM_HeroHoldTick(benchmark::State& state) {
         item->curAmount = n;
         levelUp->refreshExpItem(item);
     }
-    state.SetLabel("one send of a hold and its reply with 300 owned heroes; target <= 0.5 ms");
+    state.SetLabel("one send of a hold and its reply with 300 owned heroes; target <= 0.5 ms, on 1 core");
     levelUp->dispose();
     frame->dispose();
 }

@@ -107,7 +107,7 @@ void BM_HomeShownAfterLogin(benchmark::State& state) {
     }
     if (!s.shown()) state.SkipWithError("the home was not shown");
     state.counters["frames"] = frames;
-    state.SetLabel("target <= 50 ms of the client's work after its textures");
+    state.SetLabel("target <= 50 ms of the client's work after its textures, on 2 cores");
 }
 
 void BM_HomeFrameAnimatedTownWithMarquee(benchmark::State& state) {
@@ -124,7 +124,7 @@ void BM_HomeFrameAnimatedTownWithMarquee(benchmark::State& state) {
         s.b.step();
         s.b.engine->renderer().renderStage(s.b.engine->stage());
     }
-    state.SetLabel("target <= 1 ms of the client's work per frame");
+    state.SetLabel("target <= 1 ms of the client's work per frame, on 2 cores");
 }
 
 void BM_HomeTapToFeatureEvent(benchmark::State& state) {
@@ -145,7 +145,7 @@ void BM_HomeTapToFeatureEvent(benchmark::State& state) {
     }
     if (frames != HomeContent::CLICK_DELAY_FRAMES) state.SkipWithError("the event did not come after 12 frames");
     state.counters["frames"] = frames;
-    state.SetLabel("target: the feature's event after the 12-frame delay and nothing more");
+    state.SetLabel("target: the feature's event after the 12-frame delay and nothing more, on 1 core");
 }
 
 BENCHMARK(BM_HomeShownAfterLogin)->Unit(benchmark::kMillisecond);

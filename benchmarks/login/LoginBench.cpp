@@ -12,6 +12,7 @@
 #include "features/login/LoginModule.h"
 #include "frame/ConfirmModule.h"
 #include "frame/UserFeatureLink.h"
+#include "model/tables/HeroContainer.h"
 #include "model/user/EnergyRegeneration.h"
 #include "model/user/UserManager.h"
 #include "model/view/UserInfoUiData.h"
@@ -38,7 +39,7 @@ std::vector<uint8_t> richAnswer() {
         d->guid = "g" + std::to_string(h);
         u->allHeroes.push_back(d);
     }
-    for (int i = 0; i < 2000; ++i) u->materials["item"]["item_" + std::to_string(i)] = i + 1;
+    for (int i = 0; i < 2000; ++i) u->materials["601"]["item_" + std::to_string(i)] = i + 1;
     a->user = u;
     return amf::encode(amf::Value(std::static_pointer_cast<amf::Typed>(a)));
 }
@@ -60,6 +61,16 @@ void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
         void showHome() override { HomeModule::instance()->showPanel(); }
     };
     UserFeatureLink::install(std::make_shared<HomeOpening>());
+    // The answer's heroes have their designs, so the record is built as a real login builds it (a missing
+    // design logs an error for every hero on every pass, which the figure would time).
+    auto heroes = HeroContainer::instance();
+    if (!heroes->mapDesignData) heroes->mapDesignData = DesignDataMap{};
+    for (int i = 0; i < 60; ++i) {
+        auto h = std::make_shared<HeroData>();
+        h->id = "hero_" + std::to_string(i);
+        h->baseAttributes = {{2, 500}, {3, 100}, {4, 50}};
+        (*heroes->mapDesignData)[h->id] = h;
+    }
     const auto bytes = richAnswer();
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,7 +88,7 @@ void BM_ZoneLoginAnswerToHomeDrawn(benchmark::State& state) {
     auto home = std::dynamic_pointer_cast<PanelHome>(ui->cachedPanel(PanelHome::ID));
     if (!home || !home->userInfo() || home->userInfo()->nickName.empty()) state.SkipWithError("the home panel was not shown");
     state.counters["bytes"] = double(bytes.size());
-    state.SetLabel("300 heroes, 2,000 items; target <= 100 ms (the client's own work)");
+    state.SetLabel("300 heroes, 2,000 items; target <= 100 ms (the client's own work), on 2 cores");
     UserFeatureLink::install(nullptr);
     EnergyRegeneration::instance().resetForTests();
     LoginModule::resetForTests();

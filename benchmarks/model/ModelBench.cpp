@@ -169,7 +169,7 @@ void BM_RichLoginDecodeAndFill(benchmark::State& state) {
         benchmark::DoNotOptimize(UserManager::instance().user->allTrinkets.size());
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    state.SetLabel("300 heroes, 2,000 trinkets, 500 items; target < 15 ms (Release)");
+    state.SetLabel("300 heroes, 2,000 trinkets, 500 items; target < 15 ms (Release), on 1 core");
 }
 BENCHMARK(BM_RichLoginDecodeAndFill)->Unit(benchmark::kMillisecond);
 
@@ -206,7 +206,7 @@ void BM_RefreshHeroAttributes300(benchmark::State& state) {
         benchmark::DoNotOptimize(user.allHeroes.begin()->second->attributes.size());
     }
     UserAstrolabe::additionRule = nullptr;
-    state.SetLabel("300 owned heroes; target < 2 ms");
+    state.SetLabel("300 owned heroes; target < 2 ms, on 1 core");
 }
 BENCHMARK(BM_RefreshHeroAttributes300)->Unit(benchmark::kMillisecond);
 
@@ -258,7 +258,7 @@ void BM_HeroAttributesWithAstrolabe(benchmark::State& state) {
         benchmark::Counter(heroes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     DesignInstance<AstrolabeContainer>::resetForTests();
     UserAstrolabe::additionRule = nullptr;
-    state.SetLabel(std::to_string(user.allHeroes.size()) + " heroes, 3 charts lit; target per_hero <= 5 us");
+    state.SetLabel(std::to_string(user.allHeroes.size()) + " heroes, 3 charts lit; target per_hero <= 5 us, on 1 core");
 }
 BENCHMARK(BM_HeroAttributesWithAstrolabe)->Unit(benchmark::kMillisecond);
 

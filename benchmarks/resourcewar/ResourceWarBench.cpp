@@ -80,13 +80,13 @@ void resRobFrames(benchmark::State& state, int64_t msPerFrame) {
 
 void BM_ResRobScreenFrame(benchmark::State& state) {
     resRobFrames(state, 33);
-    state.SetLabel("own point with its gathering clock and attack window, a frame at 30 fps (no atlas); target <= 1 ms");
+    state.SetLabel("own point with its gathering clock and attack window, a frame at 30 fps (no atlas); target <= 1 ms, on 1 core");
 }
 BENCHMARK(BM_ResRobScreenFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ResRobScreenTickFrame(benchmark::State& state) {
     resRobFrames(state, 1000);
-    state.SetLabel("the same, every frame one on which the once-a-second countdowns tick; target <= 1 ms");
+    state.SetLabel("the same, every frame one on which the once-a-second countdowns tick; target <= 1 ms, on 1 core");
 }
 BENCHMARK(BM_ResRobScreenTickFrame)->Unit(benchmark::kMicrosecond);
 

@@ -52,7 +52,7 @@ void BM_StoryFightToFirstFrame(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
     state.counters["wall_worst_ms"] = wall;
     state.SetLabel("chapter 1 stage 1, answered request to first battle frame, loading screen included, "
-                   "program thread; target <= 1500 ms");
+                   "program thread; target <= 1500 ms, on 2 cores");
 }
 BENCHMARK(BM_StoryFightToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +83,7 @@ void BM_StoryBattleFrames(benchmark::State& state) {
     state.counters["wall_worst_ms"] = worstOf(wall);
     state.SetLabel(std::string(won ? "every fight won; " : "NOT WON; ") +
                    "chapter 1 stage 1 at 30 fps (33 ms steps), AI fighting, per frame, program thread; "
-                   "target worst_ms <= 8");
+                   "target worst_ms <= 8, on 2 cores");
 }
 BENCHMARK(BM_StoryBattleFrames)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +100,7 @@ void BM_ResidentMemoryTenFights(benchmark::State& state) {
     }
     memoryCounters(state, s, "rss_tenth_MB");
     state.SetLabel("resident memory after 10 fights of chapter 1 stage 1 against after the first "
-                   "(zone server in the process); target growth_pct <= 10");
+                   "(zone server in the process); target growth_pct <= 10, on 2 cores");
 }
 BENCHMARK(BM_ResidentMemoryTenFights)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -136,7 +136,7 @@ void BM_RoadScreenOpen(benchmark::State& state) {
     state.counters["warm_worst_ms"] = warm;
     state.counters["wall_worst_ms"] = wall;
     state.SetLabel("slowest " + slowest + "; each road screen opened from its home control, press to the first "
-                   "frame shown with touches back, program thread, first open cold; target worst_ms <= 50");
+                   "frame shown with touches back, program thread, first open cold; target worst_ms <= 50, on 2 cores");
 }
 BENCHMARK(BM_RoadScreenOpen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -167,7 +167,7 @@ void BM_ResidentMemoryAfterTheRoad(benchmark::State& state) {
     state.counters["rss_round1_MB"] = afterRound1;
     state.counters["per_later_round_MB"] = (static_cast<double>(RoadSession::residentBytes()) / (1 << 20) - afterRound1) / 4;
     state.SetLabel("resident memory after five rounds of the road's screens and fights against after the first "
-                   "fight (zone server in the process); target growth_pct <= 10");
+                   "fight (zone server in the process); target growth_pct <= 10, on 2 cores");
 }
 BENCHMARK(BM_ResidentMemoryAfterTheRoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 

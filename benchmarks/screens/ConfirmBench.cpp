@@ -32,7 +32,7 @@ void BM_Confirm10RewardGrid_Build(benchmark::State& state) {
     b.engine->renderer().renderStage(b.engine->stage());
     state.counters["cards"] = double(panel->confirmContent()->reward()->cards().size());
     state.counters["draw_calls"] = b.engine->renderer().drawCalls();
-    state.SetLabel("target < 3 ms per build of the 10-reward confirm (main-thread CPU)");
+    state.SetLabel("target < 3 ms per build of the 10-reward confirm (main-thread CPU), on 1 core");
     panel->dispose();
 }
 BENCHMARK(BM_Confirm10RewardGrid_Build)->Unit(benchmark::kMicrosecond);

@@ -38,7 +38,7 @@ void BM_RewardsShow20Cards_Frame(benchmark::State& state) {
     }
     state.counters["shows"] = double(shows);
     state.counters["draw_calls"] = engine->renderer().drawCalls();
-    state.SetLabel("target < 2 ms per frame of own work (main-thread CPU; rasterising is Mesa's)");
+    state.SetLabel("target < 2 ms per frame of own work (main-thread CPU; rasterising is Mesa's), on 2 cores");
     panel->dispose();
 }
 BENCHMARK(BM_RewardsShow20Cards_Frame)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #pragma once
 // The stage of the screen benchmarks: an install folder of its own, a manual clock stepped by hand, the GPU
-// engine headless at 1280 x 720 with the widget kit, and the font atlas; all of it undone at the end.
+// engine headless at 1280 x 720 with the widget kit, and the font atlas (by default white 20-pixel glyphs for
+// the printable ASCII codes); all of it undone at the end.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ namespace vt::bench {
 
 class ScreenBench {
 public:
-    ScreenBench() {
+    explicit ScreenBench(std::vector<test::AtlasRegion> font = {}) {
         char tmpl[] = "/tmp/vantor-bench-XXXXXX";
         base = mkdtemp(tmpl);
         runtime::Folders::setInstallDir(base);
@@ -38,8 +39,8 @@ public:
         o.headless = true;
         engine = std::make_unique<gpu::Engine>(1280, 720, o);
         UIWidgetKit::install();
-        std::vector<std::pair<std::string, int>> font;
-        for (int c = 32; c <= 126; ++c) font.push_back({std::to_string(c), 20});
+        if (font.empty())
+            for (int c = 32; c <= 126; ++c) font.push_back({std::to_string(c), 20, 20});
         putAtlas("ui_assets/font", "font.png", font);
         UITextFieldTextureManager::instance().loadTextures(Fn<void()>([] {}));
     }
@@ -58,9 +59,9 @@ public:
     ScreenBench(const ScreenBench&) = delete;
     ScreenBench& operator=(const ScreenBench&) = delete;
 
-    // One frame, 16 ms after the last.
-    void step() {
-        clock->advance(16);
+    // One frame, `ms` after the last.
+    void step(int ms = 16) {
+        clock->advance(ms);
         frames.raise();
     }
     // Square regions of one size each, white.
@@ -68,7 +69,22 @@ public:
                   const std::vector<std::pair<std::string, int>>& regions) {
         std::vector<test::AtlasRegion> r;
         for (const auto& [name, size] : regions) r.push_back({name, size, size});
-        test::writeAtlasFolder(base, folder, file, r);
+        putAtlas(folder, file, r);
+    }
+    void putAtlas(const std::string& folder, const std::string& file, const std::vector<test::AtlasRegion>& regions) {
+        test::writeAtlasFolder(base, folder, file, regions);
+    }
+    // The atlases of an install folder, loaded on the frames it takes (null when they never came).
+    TextureMapPtr load(const std::string& folder) {
+        TextureMapPtr out;
+        bool done = false;
+        TextureManager::instance().loadTextures(folder, TextureLoadedFn([&](const TextureMapPtr& m) {
+                                                    out = m;
+                                                    done = true;
+                                                }),
+                                                true);
+        for (int i = 0; i < 20 && !done; ++i) step();
+        return out;
     }
 
     // n item rewards of amounts 10, 11, ... and qualities 1 to 5 in turn.

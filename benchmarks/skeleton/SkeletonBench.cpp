@@ -72,7 +72,7 @@ void BM_Pose30Armatures20Bones(benchmark::State& state) {
         for (auto& a : scene.armatures) sink += a->display()->getBounds(nullptr).width;
     }
     benchmark::DoNotOptimize(sink);
-    state.SetLabel("posing + quad corners of 30 x 20 bones; target <= 2 ms per frame");
+    state.SetLabel("posing + quad corners of 30 x 20 bones; target <= 2 ms per frame, on 1 core");
 }
 
 void BM_Frame30Armatures20Bones(benchmark::State& state) {

@@ -221,7 +221,7 @@ static void BM_StartToCover(benchmark::State& state) {
     state.counters["client_ms"] = total - 1200 - 2000 - moviesMs;
     state.counters["error_lines"] = errorLines;
     state.SetLabel("target: client_ms <= 300 (process start to the cover shown, less the splash 1200, the init floor "
-                   "2000 and the content's start-up movies content_movies_ms); " + label);
+                   "2000 and the content's start-up movies content_movies_ms), on 2 cores; " + label);
 }
 BENCHMARK(BM_StartToCover)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -14,6 +14,7 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/lottery/LotteryMessages.h"
 #include "features/lottery/ui/LotteryResultsContent.h"
+#include "features/lottery/ui/LotteryTenMultiLayerMc.h"
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/store/ui/PanelCommonShop.h"
 #include "model/tables/HeroData.h"
@@ -95,7 +96,7 @@ void BM_TenDrawResultOverlay(benchmark::State& state) {
         // The overlay is made at the first show.
         auto& overlay = *panel->lotteryContent()->results();
         if (drawn) s.draw();
-        frames = s.until([&] { return overlay.cards().size() == size_t(LotteryResultsContent::MAX_CARDS); }, drawn);
+        frames = s.until([&] { return overlay.cards().size() == size_t(LotteryTenMultiLayerMc::MAX_CARDS); }, drawn);
         state.PauseTiming();
         const bool stood = frames >= 0;
         if (stood) s.until([&] { return !overlay.playing(); }, false);
@@ -109,7 +110,7 @@ void BM_TenDrawResultOverlay(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     state.SetLabel(drawn ? "result to the tenth card, every frame drawn (software GL), for reference"
-                         : "result to the tenth card, the client's work of every frame; target <= 5 ms");
+                         : "result to the tenth card, the client's work of every frame; target <= 5 ms, on 1 core");
     panel->dispose();
 }
 BENCHMARK(BM_TenDrawResultOverlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -179,7 +180,7 @@ void BM_ShopOfSixtyGoodsOpens(benchmark::State& state) {
         }
     }
     state.counters["frames"] = frames;
-    state.SetLabel("made to its goods grid of 60, every frame drawn; target <= 20 ms");
+    state.SetLabel("made to its goods grid of 60, every frame drawn; target <= 20 ms, on 2 cores");
 }
 BENCHMARK(BM_ShopOfSixtyGoodsOpens)->Unit(benchmark::kMillisecond);
 
@@ -271,7 +272,7 @@ void BM_ZoneAnswersATenDraw(benchmark::State& state) {
         }
     }
     state.SetLabel(inMemory ? "the same with the store in memory: the server's work without the disk's flush"
-                            : "a paid ten-draw, sent to answered on loopback, committed to disk; target <= 2 ms");
+                            : "a paid ten-draw, sent to answered on loopback, committed to disk; target <= 2 ms, on 2 cores");
 }
 BENCHMARK(BM_ZoneAnswersATenDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -37,7 +37,7 @@ void BM_WordFilterTwelveCharacterName(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
     if (found != std::optional<std::string>("坏蛋")) state.SkipWithError("the filter missed the listed word");
-    state.SetLabel("10,000 words, the match listed last; target <= 20 us");
+    state.SetLabel("10,000 words, the match listed last; target <= 20 us, on 1 core");
     SensitiveWordContainer::resetForTests();
 }
 
@@ -118,7 +118,7 @@ void BM_SettingsScreenOpens(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     state.SetLabel(drawn ? "show to standing, every frame drawn (software GL), for reference"
-                         : "show to standing, the client's work of every frame; target <= 10 ms");
+                         : "show to standing, the client's work of every frame; target <= 10 ms, on 1 core");
 }
 
 }  // namespace

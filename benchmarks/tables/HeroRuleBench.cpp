@@ -103,7 +103,7 @@ static void BM_HeroRebuildAttributes2(benchmark::State& state) {
         benchmark::DoNotOptimize(r.hero->attributes.size());
     }
     state.counters["attributes"] = static_cast<double>(r.hero->attributes.size());
-    state.SetLabel("3 armor, 4 trinkets, artifact with runes, favour, dragon; target < 5 us");
+    state.SetLabel("3 armor, 4 trinkets, artifact with runes, favour, dragon; target < 5 us, on 1 core");
 }
 BENCHMARK(BM_HeroRebuildAttributes2);
 
@@ -117,6 +117,6 @@ static void BM_HeroRebuildWithAstrolabe(benchmark::State& state) {
     }
     UserAstrolabe::additionRule = nullptr;
     state.counters["attributes"] = static_cast<double>(r.hero->uiTotalAttributesMap.size());
-    state.SetLabel("the same with the owner's astrolabe addition of 20 attributes; target < 5 us");
+    state.SetLabel("the same with the owner's astrolabe addition of 20 attributes; target < 5 us, on 1 core");
 }
 BENCHMARK(BM_HeroRebuildWithAstrolabe);

@@ -191,7 +191,7 @@ static void BM_ReadAllTables(benchmark::State& state) {
     state.counters["file_bytes"] =
         static_cast<double>(f.heroes.size() + f.items.size() + f.skills.size() + f.equips.size() + f.vip.size());
     faults.report(state);
-    state.SetLabel("1,000 heroes' rows + 5,000 items + 3,000 skills + equipment + VIP; target < 50 ms");
+    state.SetLabel("1,000 heroes' rows + 5,000 items + 3,000 skills + equipment + VIP; target < 50 ms, on 1 core");
 }
 BENCHMARK(BM_ReadAllTables)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -214,7 +214,7 @@ static void BM_ReadAllTablesFreshProcess(benchmark::State& state) {
     char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
     test::timeInFreshProcesses(state, self, argv);
     std::filesystem::remove_all(dir);
-    state.SetLabel("a new process each read, as at start-up; target < 50 ms");
+    state.SetLabel("a new process each read, as at start-up; target < 50 ms, on 1 core");
 }
 BENCHMARK(BM_ReadAllTablesFreshProcess)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -87,7 +87,7 @@ void BM_TaskScreenOpen100(benchmark::State& state) {
         benchmark::DoNotOptimize(content.get());
         content->dispose();
     }
-    state.SetLabel("70 daily + 30 main-line tasks: reply applied, daily rows built, sorted and shown, four dots; target <= 20 ms");
+    state.SetLabel("70 daily + 30 main-line tasks: reply applied, daily rows built, sorted and shown, four dots; target <= 20 ms, on 1 core");
 }
 BENCHMARK(BM_TaskScreenOpen100)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +100,7 @@ void BM_TaskRedDotAfterACounter(benchmark::State& state) {
         bonus.jjcTimes = ++n % 4;
         benchmark::DoNotOptimize(module->tipsVisible());
     }
-    state.SetLabel("the home's task dot over 100 tasks after one counter changed; target <= 0.1 ms");
+    state.SetLabel("the home's task dot over 100 tasks after one counter changed; target <= 0.1 ms, on 1 core");
 }
 BENCHMARK(BM_TaskRedDotAfterACounter)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,6 @@
 #include "battle/flow/FightModule.h"
 #include "battle/flow/stage/InstanceData.h"
 #include "core/data/DesignInstance.h"
-#include "core/events/GlobalTimer.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "features/trial/ArtifactBattleModule.h"
@@ -20,8 +19,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/wire/ModelTypes.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/FrameSource.h"
+#include "support/SteppedFrames.h"
 
 using namespace vt;
 
@@ -97,28 +95,9 @@ std::shared_ptr<User> player() {
     return user;
 }
 
-struct Frames {
-    std::shared_ptr<runtime::ManualClock> clock = runtime::Clock::installManual();
-    runtime::ManualFrames frames{30};
-    Frames() {
-        GlobalTimer::instance().resetForTests();
-        GlobalTimer::instance().initialize(&frames);
-    }
-    ~Frames() {
-        GlobalTimer::instance().resetForTests();
-        runtime::Clock::install(nullptr);
-    }
-    void step(int n) {
-        for (int f = 0; f < n; ++f) {
-            clock->advance(33);
-            frames.raise();
-        }
-    }
-};
-
 void BM_TrialScreenOpen(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     auto module = ArtifactBattleModule::instance();
     auto content = std::make_shared<ArtifactInstNewContent>();
     content->setMapPanelToAtlas(std::make_shared<TextureMap>());
@@ -134,13 +113,13 @@ void BM_TrialScreenOpen(benchmark::State& state) {
         info->dispose();
         list->dispose();
     }
-    state.SetLabel("10 difficulties: their view records, the list's first rows and the information (no atlas); target <= 20 ms");
+    state.SetLabel("10 difficulties: their view records, the list's first rows and the information (no atlas); target <= 20 ms, on 1 core");
     content->dispose();
 }
 BENCHMARK(BM_TrialScreenOpen)->Unit(benchmark::kMillisecond);
 
 void BM_TrialChapterViewOpen(benchmark::State& state) {
-    Frames f;
+    test::SteppedFrames f;
     // Eight-frame card motions, as long as the sample content's.
     const auto motion = std::make_shared<XMLInfo>(test::parseXml(test::motionXml(
         "x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"true\"", "alphaMultiplier=\"0\""}, {"index=\"7\""}})));
@@ -170,7 +149,7 @@ void BM_TrialChapterViewOpen(benchmark::State& state) {
         view->dispose();
     }
     state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
-    state.SetLabel("6 chapters: the paged list and four cards flown in on 8-frame motions until the list stands (no atlas); target <= 20 ms");
+    state.SetLabel("6 chapters: the paged list and four cards flown in on 8-frame motions until the list stands (no atlas); target <= 20 ms, on 1 core");
     UIXmlInfoManager::instance().mapCommonInfo.clear();
     content->dispose();
 }
@@ -183,7 +162,7 @@ struct PlainStageLink : FightFeatureLink {
 
 void BM_ReviveReplyResumes(benchmark::State& state) {
     auto user = player();
-    Frames f;
+    test::SteppedFrames f;
     FightFeatureLink::install(std::make_shared<PlainStageLink>());
     auto module = ArtifactBattleModule::instance();
     auto fight = FightModule::instance();
@@ -205,7 +184,7 @@ void BM_ReviveReplyResumes(benchmark::State& state) {
         f.step(1);
     }
     state.SetLabel("a granted revive: reply applied, cost paid, revive and resume recorded, one frame (a stage without "
-                   "arena: the allies' reset is not timed); target <= 33 ms (one frame)");
+                   "arena: the allies' reset is not timed); target <= 33 ms (one frame), on 1 core");
     fight->resetForTests();
     FightFeatureLink::install(nullptr);
 }

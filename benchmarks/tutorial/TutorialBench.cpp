@@ -87,7 +87,7 @@ void BM_OverlayFrame(benchmark::State& state) {
         s.b.step();
         renderer.renderStage(s.b.engine->stage());
     }
-    state.SetLabel("target <= 0.5 ms");
+    state.SetLabel("target <= 0.5 ms, on 2 cores");
 }
 
 void BM_StepChange(benchmark::State& state) {
@@ -101,7 +101,7 @@ void BM_StepChange(benchmark::State& state) {
         guide->checkOpenFuntion();
         benchmark::DoNotOptimize(s.overlay->guideContent()->touchArea());
     }
-    state.SetLabel("target <= 2 ms");
+    state.SetLabel("target <= 2 ms, on 1 core");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ static void BM_Update500FilesOf64KiB(benchmark::State& state) {
     state.counters["wall_s"] = wall;
     state.counters["main_cpu_s"] = cpu;
     state.counters["worst_frame_ms"] = worstFrameMs;
-    state.SetLabel("targets: wall_s < 2, main_cpu_s < 0.3, worst_frame_ms < 20");
+    state.SetLabel("targets: wall_s < 2, main_cpu_s < 0.3, worst_frame_ms < 20, on 2 cores");
 }
 BENCHMARK(BM_Update500FilesOf64KiB)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

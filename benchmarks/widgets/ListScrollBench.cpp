@@ -6,24 +6,12 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <new>
 
-#include "core/events/GlobalTimer.h"
-#include "core/res/ResManager.h"
+#include "../screens/ScreenBench.h"
 #include "display/panel/GpuContentDisplayBase.h"
-#include "display/texture/TextureManager.h"
-#include "display/texture/UITextFieldTextureManager.h"
-#include "platform/gpu/Engine.h"
 #include "platform/gpu/TouchProcessor.h"
-#include "platform/image/ImageDecoder.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Files.h"
-#include "platform/runtime/FrameSource.h"
 #include "platform/runtime/Screen.h"
-#include "support/AtlasFiles.h"
-#include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/RewardItem.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -46,42 +34,20 @@ namespace {
 
 using Region = test::AtlasRegion;
 
-void putAtlas(const std::string& root, const std::string& folder, const std::string& file,
-              const std::vector<Region>& regions) {
-    test::writeAtlasFolder(root, folder, file, regions);
-}
-
 class World {
 public:
-    World() {
-        char tmpl[] = "/tmp/vantor-bench-XXXXXX";
-        base_ = mkdtemp(tmpl);
-        runtime::Folders::setInstallDir(base_);
-        runtime::Folders::setStorageDir(base_ + "/storage");
-        clock = runtime::Clock::installManual();
-        GlobalTimer::instance().resetForTests();
-        GlobalTimer::instance().initialize(&frames);
+    World() : screen(font()), engine(screen.engine), clock(screen.clock) {
         runtime::Screen::setDpi(320);
-        gpu::ContextOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.headless = true;
-        engine = std::make_unique<gpu::Engine>(1280, 720, o);
         touches = std::make_unique<gpu::TouchProcessor>(engine->stage());
-        UIWidgetKit::install();
         std::vector<Region> host = {{"Dummy", 2, 2, 0xFFFFFFFF}};
         for (int q = 1; q <= 6; ++q) host.push_back({"small_quality_" + std::to_string(q), 16, 16, 0x8844CCFF});
         for (int i = 1; i <= 9; ++i) host.push_back({"item_grid9_0" + std::to_string(i), 8, 8, 0x886644FF});
-        putAtlas(base_, "ui_assets/panel/list", "list.png", host);
-        std::vector<Region> font;
-        for (int c = 43; c <= 90; ++c) font.push_back({std::to_string(c), 14, 22, 0xFFFFFFFF});
-        putAtlas(base_, "ui_assets/font", "font.png", font);
-        putAtlas(base_, "art_assets/item", "item.png", {{"potion", 80, 80, 0xCC2222FF}, {"scroll", 80, 80, 0xEEDD99FF}});
-        putAtlas(base_, "art_assets/equips", "equips.png", {{"sword", 80, 80, 0xCCCCCCFF}});
-        UITextFieldTextureManager::instance().loadTextures(Fn<void()>([] {}));
-        panelMap = load("ui_assets/panel/list");
-        load("art_assets/item");
-        load("art_assets/equips");
+        screen.putAtlas("ui_assets/panel/list", "list.png", host);
+        screen.putAtlas("art_assets/item", "item.png", std::vector<Region>{{"potion", 80, 80, 0xCC2222FF}, {"scroll", 80, 80, 0xEEDD99FF}});
+        screen.putAtlas("art_assets/equips", "equips.png", std::vector<Region>{{"sword", 80, 80, 0xCCCCCCFF}});
+        panelMap = screen.load("ui_assets/panel/list");
+        screen.load("art_assets/item");
+        screen.load("art_assets/equips");
         content = std::make_shared<GpuContentDisplayBase>();
         content->setMapPanelToAtlas(panelMap);
         engine->stage().addChild(content);
@@ -89,30 +55,14 @@ public:
     ~World() {
         content.reset();
         touches.reset();
-        engine.reset();
-        TextureManager::instance().resetForTests();
-        UITextFieldTextureManager::instance().resetForTests();
-        ResManager::instance().resetForTests();
-        GlobalTimer::instance().resetForTests();
-        runtime::Clock::install(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(base_, ec);
     }
-    TextureMapPtr load(const std::string& folder) {
-        TextureMapPtr out;
-        bool done = false;
-        TextureManager::instance().loadTextures(folder, TextureLoadedFn([&](const TextureMapPtr& m) {
-                                                    out = m;
-                                                    done = true;
-                                                }),
-                                                true);
-        for (int i = 0; i < 20 && !done; ++i) step();
+    // The glyphs of + to Z.
+    static std::vector<Region> font() {
+        std::vector<Region> out;
+        for (int c = 43; c <= 90; ++c) out.push_back({std::to_string(c), 14, 22, 0xFFFFFFFF});
         return out;
     }
-    void step(int ms = 16) {
-        clock->advance(ms);
-        frames.raise();
-    }
+    void step(int ms = 16) { screen.step(ms); }
     static RewardUiDataPtr reward(int i) {
         auto r = std::make_shared<RewardUiData>();
         r->type = i % 2 ? 501 : 601;
@@ -122,15 +72,12 @@ public:
         return r;
     }
 
-    std::unique_ptr<gpu::Engine> engine;
+    bench::ScreenBench screen;
+    std::unique_ptr<gpu::Engine>& engine;
+    std::shared_ptr<runtime::ManualClock>& clock;
     std::unique_ptr<gpu::TouchProcessor> touches;
-    std::shared_ptr<runtime::ManualClock> clock;
-    runtime::ManualFrames frames{60};
     TextureMapPtr panelMap;
     std::shared_ptr<GpuContentDisplayBase> content;
-
-private:
-    std::string base_;
 };
 
 World& world() {
@@ -207,7 +154,7 @@ static void BM_List500_DragMove(benchmark::State& state) {
         own += g_allocs.load() - before;
     }
     state.counters["own_allocs_per_move"] = double(own) / 200;
-    state.SetLabel("target: own work < 1 ms per frame, no allocation per move");
+    state.SetLabel("target: own work < 1 ms per frame, no allocation per move, on 1 core");
 }
 BENCHMARK(BM_List500_DragMove)->Unit(benchmark::kMicrosecond);
 
@@ -242,7 +189,7 @@ static void BM_List500_FlingFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = w.engine->renderer().drawCalls();
     state.counters["quads"] = w.engine->renderer().quadCount();
-    state.SetLabel("target < 1 ms per frame of own work (main-thread CPU; rasterising is Mesa's)");
+    state.SetLabel("target < 1 ms per frame of own work (main-thread CPU; rasterising is Mesa's), on 2 cores");
 }
 BENCHMARK(BM_List500_FlingFrame)->Unit(benchmark::kMicrosecond);
 
@@ -263,7 +210,7 @@ static void BM_Page25SmallCards(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) w.step();
     for (auto _ : state) w.engine->renderer().renderStage(w.engine->stage());
     state.counters["draw_calls"] = w.engine->renderer().drawCalls();
-    state.SetLabel("target: at most 4 draw calls");
+    state.SetLabel("target: at most 4 draw calls, on 1 core");
     w.content->removeChild(page);
     for (auto& c : cards) c->dispose();
 }

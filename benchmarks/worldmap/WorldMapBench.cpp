@@ -65,7 +65,7 @@ void BM_WorldMapGridOpen20x20(benchmark::State& state) {
         benchmark::DoNotOptimize(grid.get());
         grid->dispose();
     }
-    state.SetLabel("a 20 x 20 grid built from its record (no atlas); target <= 30 ms");
+    state.SetLabel("a 20 x 20 grid built from its record (no atlas); target <= 30 ms, on 1 core");
     host->dispose();
     DesignInstance<ForestContainer>::resetForTests();
     ForestRulesLink::install(nullptr);
@@ -90,7 +90,7 @@ void BM_WorldMapGridDragFrame(benchmark::State& state) {
         clock->advance(33);
         frames.raise();
     }
-    state.SetLabel("one frame of a dragged 20 x 20 grid (no drawing); target <= 1 ms");
+    state.SetLabel("one frame of a dragged 20 x 20 grid (no drawing); target <= 1 ms, on 1 core");
     grid->dispose();
     host->dispose();
     GlobalTimer::instance().resetForTests();
@@ -118,7 +118,7 @@ void BM_WorldMapDamageRanking1000(benchmark::State& state) {
         popup->showForestDamage(rows);
         benchmark::DoNotOptimize(rows.data());
     }
-    state.SetLabel("1,000 damage rows sorted and drawn (no atlas); target <= 10 ms");
+    state.SetLabel("1,000 damage rows sorted and drawn (no atlas); target <= 10 ms, on 1 core");
     popup->dispose();
     host->dispose();
 }

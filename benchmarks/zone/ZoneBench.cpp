@@ -96,7 +96,7 @@ void BM_ZoneLoginRichRecord(benchmark::State& state) {
     }
     state.counters["answer_bytes"] = double(bytes);
     state.SetLabel("300 heroes, 2,000 items, a repeated login (its renewed token committed before the answer), "
-                   "client decode included; target <= 5 ms");
+                   "client decode included; target <= 5 ms, on 1 core");
 }
 BENCHMARK(BM_ZoneLoginRichRecord)->Unit(benchmark::kMillisecond);
 
@@ -135,7 +135,7 @@ void BM_Zone200Clients(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["slowest_reply_ms"] = worstMs;
-    state.SetLabel("200 logged-in clients asking at once, one thread; target: every reply < 20 ms");
+    state.SetLabel("200 logged-in clients asking at once, one thread; target: every reply < 20 ms, on 1 core");
 }
 BENCHMARK(BM_Zone200Clients)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,297 @@
+// Our codec side by side with another AMF3 library (a general one, built outside the repository: see
+// CMakeLists.txt) on the design table (DesignTable.h):
+//   BM_GenericDecodeAndFree - the table (6.5 MB of AMF3) decoded into each library's generic values (the rows
+//       are of a class nobody registered), then freed; the decodes and the frees are timed apart. Aim: our
+//       decode at least 10 times as fast;
+//   BM_Encode500 - 500 rows of it, built as each library's generic values, encoded to the same bytes (checked
+//       before anything is timed; see encodeRows for the rows).
+// The program pins itself to the core it starts on, so both libraries run on one core; each iteration runs both,
+// in turns, so that the host's swings of speed fall on both alike. Every figure is the median of the
+// iterations. The allocator runs with the program's settings (runtime::tuneAllocator), for both.
+#include <benchmark/benchmark.h>
+
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DesignTable.h"
+#include "deserializer.hpp"
+#include "platform/amf/Codec.h"
+#include "platform/runtime/Allocator.h"
+#include "serializer.hpp"
+#include "types/amfarray.hpp"
+#include "types/amfdouble.hpp"
+#include "types/amfinteger.hpp"
+#include "types/amfobject.hpp"
+#include "types/amfstring.hpp"
+
+namespace ours = vt::amf;
+namespace ref = ::amf;
+using vt::amf::bench::genericBytes;
+using vt::amf::bench::kRows;
+using vt::amf::bench::table;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string ratioText(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1fx", x);
+    return buf;
+}
+
+// One decoded tree of the reference library: the root, and the context that holds every container and string
+// it read (freed with it).
+struct RefTree {
+    std::unique_ptr<ref::SerializationContext> ctx;
+    ref::AmfItemPtr root;
+};
+
+RefTree refDecode(const ref::v8& bytes) {
+    RefTree t;
+    t.ctx = std::make_unique<ref::SerializationContext>();
+    auto it = bytes.cbegin();
+    t.root = ref::Deserializer::deserialize(it, bytes.cend(), *t.ctx);
+    return t;
+}
+
+// Both trees hold the same rows: their counts, and a few members of the first, a middle and the last row.
+bool sameRows(const ours::Value& mine, RefTree& theirs) {
+    if (!mine.isArray() || mine.asArray()->dense.size() != kRows) return false;
+    auto& rows = theirs.root.as<ref::AmfArray>();
+    if (rows.dense.size() != kRows) return false;
+    for (size_t i : {size_t{0}, kRows / 2, kRows - 1}) {
+        const ours::Value& a = mine.asArray()->dense[i];
+        auto& b = rows.dense[i].as<ref::AmfObject>();
+        if (a.get("id").asString() != b.getSealedProperty<ref::AmfString>("id").value) return false;
+        if (a.get("desc").asString() != b.getSealedProperty<ref::AmfString>("desc").value) return false;
+        if (a.get("price").asInt() != b.getSealedProperty<ref::AmfInteger>("price").value) return false;
+        const ours::Value& tags = a.get("tags");
+        auto& refTags = b.getSealedProperty<ref::AmfArray>("tags");
+        if (tags.asArray()->dense.size() != refTags.dense.size() ||
+            tags.asArray()->dense[3].asString() != refTags.at<ref::AmfString>(3).value)
+            return false;
+        auto& refStats = b.getSealedProperty<ref::AmfObject>("stats");
+        if (a.get("stats").get("hp").asDouble() != refStats.getSealedProperty<ref::AmfDouble>("hp").value)
+            return false;
+    }
+    return true;
+}
+
+void BM_GenericDecodeAndFree(benchmark::State& state) {
+    const std::vector<uint8_t>& g = genericBytes();
+    const ref::v8 refBytes(g.begin(), g.end());
+    {
+        const ours::Value mine = ours::decode(g);
+        RefTree theirs = refDecode(refBytes);
+        if (!sameRows(mine, theirs)) {
+            state.SkipWithError("the two decodes differ");
+            return;
+        }
+    }
+    std::vector<double> oursDecode, oursFree, refDecodeMs, refFree;
+    bool ok = true;
+    for (auto _ : state) {
+        auto runOurs = [&] {
+            const auto from = Clock::now();
+            ours::Value v = ours::decode(g);
+            oursDecode.push_back(msSince(from));
+            ok = ok && v.isArray() && v.asArray()->dense.size() == kRows;
+            benchmark::DoNotOptimize(v);
+            const auto freeFrom = Clock::now();
+            v = ours::Value();
+            oursFree.push_back(msSince(freeFrom));
+        };
+        auto runRef = [&] {
+            const auto from = Clock::now();
+            RefTree t = refDecode(refBytes);
+            refDecodeMs.push_back(msSince(from));
+            ok = ok && t.root.as<ref::AmfArray>().dense.size() == kRows;
+            benchmark::DoNotOptimize(t);
+            const auto freeFrom = Clock::now();
+            t.root.reset();
+            t.ctx.reset();
+            refFree.push_back(msSince(freeFrom));
+        };
+        if (oursDecode.size() % 2) {
+            runRef();
+            runOurs();
+        } else {
+            runOurs();
+            runRef();
+        }
+        state.SetIterationTime(oursDecode.back() / 1e3);
+    }
+    if (!ok) state.SkipWithError("bad decode");
+    const double decodeX = median(refDecodeMs) / median(oursDecode);
+    const double freeX = median(refFree) / median(oursFree);
+    state.counters["ours_decode_ms"] = median(oursDecode);
+    state.counters["ref_decode_ms"] = median(refDecodeMs);
+    state.counters["decode_x"] = decodeX;
+    state.counters["ours_free_ms"] = median(oursFree);
+    state.counters["ref_free_ms"] = median(refFree);
+    state.counters["free_x"] = freeX;
+    state.counters["input_MB"] = static_cast<double>(g.size()) / 1e6;
+    state.SetLabel("decode " + ratioText(decodeX) + " as fast (aim >= 10x), free " + ratioText(freeX) +
+                   " (no aim), on 1 core");
+}
+BENCHMARK(BM_GenericDecodeAndFree)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr size_t kEncodeRows = 500;
+const char* const kRowClass = "vt.bench.DesignRoW";
+
+// The rows encoded: the first 500 of the table's first seven kinds (type_0 to type_6). The other library writes
+// a string reference as one byte, which holds the first 64 strings of the table only (its later references come
+// out malformed); the kind tags are the only strings the rows repeat, and those of the first seven kinds come
+// among the first 64.
+std::vector<const vt::amf::bench::DesignRow*> encodeRows() {
+    std::vector<const vt::amf::bench::DesignRow*> rows;
+    for (size_t i = 0; rows.size() < kEncodeRows; ++i)
+        if (i % 12 < 7) rows.push_back(table()[i].get());
+    return rows;
+}
+
+// The rows as each library's generic values, with what both write alike: sealed members in the order of their
+// names (the other library sorts them), classes that take no dynamic members.
+ours::Value ourRows() {
+    std::vector<ours::Value> rows;
+    for (const auto* at : encodeRows()) {
+        const auto& r = *at;
+        const auto& s = *r.stats;
+        ours::ObjectPtr stats = ours::makeObject({}, {{"atk", s.atk}, {"crit", s.crit}, {"def", s.def},
+                                                      {"dodge", s.dodge}, {"hp", s.hp}, {"spd", s.spd}});
+        stats->setDynamic(false);
+        std::vector<ours::Value> tags(r.tags.begin(), r.tags.end());
+        ours::ObjectPtr row = ours::makeObject(
+            kRowClass, {{"desc", r.desc}, {"id", r.id}, {"level", r.level}, {"name", r.name}, {"price", r.price},
+                        {"quality", r.quality}, {"star", r.star}, {"stats", stats}, {"tags", ours::makeArray(tags)},
+                        {"weight", r.weight}});
+        row->setDynamic(false);
+        rows.emplace_back(std::move(row));
+    }
+    return ours::makeArray(std::move(rows));
+}
+
+ref::AmfArray refRows() {
+    ref::AmfArray rows;
+    for (const auto* at : encodeRows()) {
+        const auto& r = *at;
+        const auto& s = *r.stats;
+        ref::AmfObject stats("", false, false);
+        stats.addSealedProperty("atk", ref::AmfDouble(s.atk));
+        stats.addSealedProperty("crit", ref::AmfDouble(s.crit));
+        stats.addSealedProperty("def", ref::AmfDouble(s.def));
+        stats.addSealedProperty("dodge", ref::AmfDouble(s.dodge));
+        stats.addSealedProperty("hp", ref::AmfDouble(s.hp));
+        stats.addSealedProperty("spd", ref::AmfDouble(s.spd));
+        ref::AmfArray tags;
+        for (const std::string& tag : r.tags) tags.push_back(ref::AmfString(tag));
+        ref::AmfObject row(kRowClass, false, false);
+        row.addSealedProperty("desc", ref::AmfString(r.desc));
+        row.addSealedProperty("id", ref::AmfString(r.id));
+        row.addSealedProperty("level", ref::AmfInteger(r.level));
+        row.addSealedProperty("name", ref::AmfString(r.name));
+        row.addSealedProperty("price", ref::AmfInteger(r.price));
+        row.addSealedProperty("quality", ref::AmfInteger(r.quality));
+        row.addSealedProperty("star", ref::AmfInteger(r.star));
+        row.addSealedProperty("stats", stats);
+        row.addSealedProperty("tags", tags);
+        row.addSealedProperty("weight", ref::AmfDouble(r.weight));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<uint8_t> refEncode(const ref::AmfArray& rows) {
+    ref::Serializer s;
+    s << rows;
+    return s.data();
+}
+
+// The offset of the first byte where a and b differ (their common length when one is a prefix of the other).
+size_t firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    return static_cast<size_t>(std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+                               a.begin());
+}
+
+void BM_Encode500(benchmark::State& state) {
+    const ours::Value mine = ourRows();
+    const ref::AmfArray theirs = refRows();
+    const std::vector<uint8_t> a = ours::encode(mine), b = refEncode(theirs);
+    if (a != b) {
+        state.SkipWithError(("the encodes differ from byte " + std::to_string(firstDifference(a, b)) + " (of " +
+                             std::to_string(a.size()) + " and " + std::to_string(b.size()) + ")")
+                                .c_str());
+        return;
+    }
+    std::vector<double> oursMs, refMs;
+    for (auto _ : state) {
+        auto runOurs = [&] {
+            const auto from = Clock::now();
+            std::vector<uint8_t> out = ours::encode(mine);
+            oursMs.push_back(msSince(from));
+            benchmark::DoNotOptimize(out);
+        };
+        auto runRef = [&] {
+            const auto from = Clock::now();
+            std::vector<uint8_t> out = refEncode(theirs);
+            refMs.push_back(msSince(from));
+            benchmark::DoNotOptimize(out);
+        };
+        if (oursMs.size() % 2) {
+            runRef();
+            runOurs();
+        } else {
+            runOurs();
+            runRef();
+        }
+        state.SetIterationTime(oursMs.back() / 1e3);
+    }
+    const double x = median(refMs) / median(oursMs);
+    state.counters["ours_ms"] = median(oursMs);
+    state.counters["ref_ms"] = median(refMs);
+    state.counters["encode_x"] = x;
+    state.counters["output_KB"] = static_cast<double>(a.size()) / 1e3;
+    state.SetLabel(std::to_string(kEncodeRows) + " rows to the same bytes, " + ratioText(x) +
+                   " as fast (no aim), on 1 core");
+}
+BENCHMARK(BM_Encode500)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole program on the core it starts on.
+void pinToOneCore() {
+    const int cpu = sched_getcpu();
+    if (cpu < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    if (sched_setaffinity(0, sizeof one, &one) == 0) std::printf("pinned to core %d\n", cpu);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vt::runtime::tuneAllocator(argv);
+    pinToOneCore();
+    (void)genericBytes();  // the table and its bytes are made before anything is measured
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
