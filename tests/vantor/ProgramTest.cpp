@@ -128,6 +128,36 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
     runtime::Clock::install(nullptr);
 }
 
+// A module kept to the end of the process went with the statics, after singletons its destructor reaches (a
+// battle's view disposing its cut-in): the program lets every module go as it closes.
+TEST(Program, TheProgramReleasesEveryModuleAsItCloses) {
+    test::TempRoots roots;
+    auto clock = runtime::Clock::installManual();
+    test::LogCapture cap;
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<GpuMainStartLink>());
+    {
+        ProgramOptions o;
+        o.headless = true;
+        o.watchWindow = false;
+        Program program(o);
+        for (int i = 0; i < 10 && !BaseModule::hasModule<FrameworkModule>(); ++i) {
+            clock->advance(33);
+            program.step(0.033);
+        }
+        ASSERT_TRUE(BaseModule::hasModule<FrameworkModule>());
+        BaseModule::readModule<FightModule>();
+        BaseModule::clearAllModule();  // a logout's forgotten modules wait for a frame end that never comes
+        BaseModule::readModule<FrameworkModule>();
+        EXPECT_GT(BaseModule::retiredCount(), 0u);
+    }
+    EXPECT_EQ(BaseModule::keptCount(), 0u);
+    EXPECT_EQ(BaseModule::retiredCount(), 0u);
+    GameMain::resetForTests();
+    BaseModule::resetForTests();
+    GlobalTimer::instance().resetForTests();
+    runtime::Clock::install(nullptr);
+}
+
 TEST(Program, TheTutorialBattleIsTheTutorialTablesFirstBattle) {
     moduleTable();
     GuideContainer::resetForTests();

@@ -34,8 +34,11 @@ void BaseModule::releaseRetired() {
 }
 
 void BaseModule::resetForTests() {
+    // Moved out first, as releaseRetired does: a destructor may read modules while they go.
+    auto gone = std::move(keptModules());
     keptModules().clear();
-    retired().clear();
+    releaseRetired();
+    gone.clear();
 }
 
 void BaseModule::addGameNetCallback(int32_t msgNum, const MessageFn& fn) {

@@ -3,6 +3,7 @@
 #include "app/base/Constant.h"
 #include "app/base/UiConstant.h"
 #include "app/main/AnalyticsMangerShell.h"
+#include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
 #include "app/sound/SoundManager.h"
 #include "app/text/StringTableManager.h"
@@ -73,6 +74,9 @@ void GpuMain::resetForTests() {
 }
 
 void GpuMain::shutdown() {
+    // The modules first, while the display and the UI root they let go of still stand: one left to the end of
+    // the process would go with the statics, after singletons its destructor still reaches.
+    BaseModule::resetForTests();
     resetForTests();
     UIMain::resetForTests();
     // The scheduler leaves the stage with the display (the stage goes with the engine after this).

@@ -261,6 +261,19 @@ void FightModule::uiShowChat(bool v) {
 
 // --- the build
 
+FightModule::~FightModule() {
+    // Let go in the middle of a battle (the program closing), the module takes its stage and view along: the
+    // view installed for the battle would otherwise go with the process's statics, after the singletons its
+    // disposal reaches. Another module's view, installed since, stays.
+    if (battleStg) battleStg->dispose();
+    battleStg.reset();
+    if (stageView_) {
+        stageView_->dispose();
+        if (IStageView::installed() && &IStageView::get() == stageView_.get()) IStageView::install(nullptr);
+        stageView_.reset();
+    }
+}
+
 void FightModule::disposeStage() {
     // The units go before the view: their figures hold the art the view releases.
     if (battleStg) battleStg->dispose();

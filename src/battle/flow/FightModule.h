@@ -95,6 +95,7 @@ public:
         std::function<void(const NetMessagePtr&)> direct;
         std::function<void(const NetMessagePtr&, const std::vector<int32_t>&)> request;
     };
+    ~FightModule() override;
     static std::shared_ptr<FightModule> instance() { return readModule<FightModule>(); }
     static Sender& sender();
 

@@ -240,6 +240,28 @@ TEST_F(StoryBattleTest, EachBattleGetsAFreshPresentationThatLeavesWithItsStage) 
     EXPECT_NE(&IStageView::get(), views[1].get());
 }
 
+// A module let go in the middle of a battle (the program closing) takes its view along: left installed, the view
+// went with the process's statics, after the singletons its disposal reaches.
+TEST_F(StoryBattleTest, AModuleLetGoInTheMiddleOfABattleTakesItsPresentationAlong) {
+    struct Views : FightFeatureLink {
+        std::shared_ptr<RecordingView> made;
+        std::shared_ptr<IStageView> makeStageView() override { return made = std::make_shared<RecordingView>(); }
+    };
+    auto link = std::make_shared<Views>();
+    test::ScopedInstall<FightFeatureLink> installed(link);
+    fm->enterInstFight("g1", "tc", inst, std::nullopt, nullptr);
+    fm->onUILoadingShowed();
+    step(FightModule::STAGE_BUILD_DELAY_FRAMES, false);
+    ASSERT_TRUE(link->made);
+    ASSERT_EQ(&IStageView::get(), link->made.get());
+    std::weak_ptr<IStageView> view = link->made;
+    link->made.reset();
+    fm.reset();
+    EXPECT_TRUE(view.expired()) << "the view outlived its module";
+    EXPECT_FALSE(IStageView::installed());
+    fm = std::make_shared<FightModule>();  // for the tear-down
+}
+
 // The battle's art and units are freed with its stage; the heap then hands back what it keeps free, or the next
 // fight's blocks land between the holes and the resident memory grows with every fight.
 TEST_F(StoryBattleTest, TheResultScreensHideHandsTheBattlesFreedMemoryBack) {

@@ -3,7 +3,8 @@
 # in its own process under an X server of its own, with an empty storage folder. The launcher must check, load
 # and hand over; the game must draw its cover and, after a tap on it and on the name's confirm button, reach
 # the town. Then once more with the same (now used) storage folder and a zone server already listening, where
-# a tap on the cover leads straight to the town. Any signal or early exit fails.
+# a tap on the cover leads straight to the town, and on into a fight that is stopped in its middle. Any signal
+# or early exit fails.
 #   launcher-start.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd); src=$(cd "$2" && pwd)
@@ -47,13 +48,18 @@ await() {
     sleep 0.5
   done
 }
-# Taps a point of the game's window (window coordinates) until the next panel shows.
-tap_until() {
-  local x=$1 y=$2 next=$3 win
+# Taps points of the game's window (window coordinates) in turn until the next panel shows. With the tutorial
+# on, only the control it points at takes a tap, so the points can name every control the way goes through.
+#   taps_until NEXT X1 Y1 [X2 Y2 ...]
+taps_until() {
+  local next=$1 win i; shift
+  local points=("$@")
   while ! seen "$next"; do
-    win=$(xdotool search --onlyvisible --pid "$launcher" 2>/dev/null | head -n 1)
-    [ -n "$win" ] && xdotool mousemove --window "$win" "$x" "$y" click 1 2>/dev/null
-    for _ in 1 2 3 4 5 6; do seen "$next" && return; sleep 0.5; done
+    for ((i = 0; i < ${#points[@]}; i += 2)); do
+      win=$(xdotool search --onlyvisible --pid "$launcher" 2>/dev/null | head -n 1)
+      [ -n "$win" ] && xdotool mousemove --window "$win" "${points[i]}" "${points[i + 1]}" click 1 2>/dev/null
+      for _ in 1 2 3 4 5 6; do seen "$next" && return; sleep 0.5; done
+    done
     kill -0 "$runpid" 2>/dev/null || { wait "$runpid"; fail "the program ended ($?) before $next"; }
     [ $(( $(date +%s) - started )) -lt "$limit" ] || fail "no $next within $limit s"
   done
@@ -86,8 +92,8 @@ stop() {
 # 1. Empty storage folder; run-with-zone starts the zone server.
 (exec 3<>/dev/tcp/127.0.0.1/20241) 2>/dev/null && fail "something listens on the default zone port 20241 already"
 run 1
-tap_until 480 400 PanelCreatUser
-tap_until 480 434 PanelHome
+taps_until PanelCreatUser 480 400
+taps_until PanelHome 480 434
 stop
 
 # 2. The storage folder of the first run, and a zone server already listening on the default entry: the
@@ -99,6 +105,12 @@ for _ in $(seq 100); do grep -q "listening" "$work/zone.log" && break; sleep 0.1
 grep -q "listening" "$work/zone.log" || { cat "$work/zone.log"; fail "the zone server did not start"; }
 run 2
 grep -q "^vantor-zone: listening" "$log" && fail "run-with-zone started a second zone server"
-tap_until 480 400 PanelHome
+taps_until PanelHome 480 400
+# Then into the tutorial's first story fight (the battle building, chapter 1 and its challenge, the hero placed
+# and the start), stopped in the middle of it: the program must still end cleanly.
+taps_until PanelBattleList 500 305
+taps_until PanelTactical 105 290 865 482
+taps_until PanelBattle 108 210 815 490
+sleep 3
 stop
-echo "launcher-start: cover and town reached twice (empty and used storage folder)"
+echo "launcher-start: cover and town reached twice (empty and used storage folder), stopped in a fight"
