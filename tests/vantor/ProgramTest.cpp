@@ -20,16 +20,34 @@
 
 using namespace vt;
 
-TEST(Program, TheDisplayOpensAfterTheFirstFrameBeforeTheEntryStarts) {
+namespace {
+// What a headless program's test stands on: its folders, a manual clock and the log; the program's statics are
+// reset as it goes.
+struct HeadlessRun {
     test::TempRoots roots;
-    auto clock = runtime::Clock::installManual();
+    std::shared_ptr<runtime::ManualClock> clock = runtime::Clock::installManual();
     test::LogCapture cap;
-    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<GpuMainStartLink>());
-    {
+    static ProgramOptions options() {
         ProgramOptions o;
         o.headless = true;
         o.watchWindow = false;
-        Program program(o);
+        return o;
+    }
+    ~HeadlessRun() {
+        GameMain::resetForTests();
+        BaseModule::resetForTests();
+        GlobalTimer::instance().resetForTests();
+        runtime::Clock::install(nullptr);
+    }
+};
+}  // namespace
+
+TEST(Program, TheDisplayOpensAfterTheFirstFrameBeforeTheEntryStarts) {
+    HeadlessRun run;
+    auto& clock = run.clock;
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<GpuMainStartLink>());
+    {
+        Program program(HeadlessRun::options());
         auto& context = program.engine().context();
         EXPECT_FALSE(context.live());
         std::vector<bool> liveAtFrame;
@@ -47,16 +65,12 @@ TEST(Program, TheDisplayOpensAfterTheFirstFrameBeforeTheEntryStarts) {
         EXPECT_FALSE(program.engine().renderer().readBackBuffer().pixels.empty());
         program.engine().stage().removeFrameListener(Fn<void()>::keyed(&liveAtFrame, 1, [] {}));
     }
-    GameMain::resetForTests();
-    BaseModule::resetForTests();
-    GlobalTimer::instance().resetForTests();
-    runtime::Clock::install(nullptr);
 }
 
 TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
-    test::TempRoots roots;
-    auto clock = runtime::Clock::installManual();
-    test::LogCapture cap;
+    HeadlessRun run;
+    auto& clock = run.clock;
+    auto& cap = run.cap;
     struct CountedStart : GpuMainStartLink {
         int handOvers = 0;
         void handOver() override { ++handOvers; }
@@ -65,10 +79,7 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
     test::ScopedInstall<GpuMainStartLink> startFlow(start);
     const int& handOvers = start->handOvers;
     {
-        ProgramOptions o;
-        o.headless = true;
-        o.watchWindow = false;
-        Program program(o);
+        Program program(HeadlessRun::options());
         for (int i = 0; i < 10 && handOvers == 0; ++i) {
             clock->advance(33);
             program.step(0.033);
@@ -122,24 +133,16 @@ TEST(Program, HeadlessStartReachesTheHandOverWithEveryLayerOnTheStage) {
         clock->advance(33);
         program.step(0.033);
     }
-    GameMain::resetForTests();
-    BaseModule::resetForTests();
-    GlobalTimer::instance().resetForTests();
-    runtime::Clock::install(nullptr);
 }
 
 // A module kept to the end of the process went with the statics, after singletons its destructor reaches (a
 // battle's view disposing its cut-in): the program lets every module go as it closes.
 TEST(Program, TheProgramReleasesEveryModuleAsItCloses) {
-    test::TempRoots roots;
-    auto clock = runtime::Clock::installManual();
-    test::LogCapture cap;
+    HeadlessRun run;
+    auto& clock = run.clock;
     test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<GpuMainStartLink>());
     {
-        ProgramOptions o;
-        o.headless = true;
-        o.watchWindow = false;
-        Program program(o);
+        Program program(HeadlessRun::options());
         for (int i = 0; i < 10 && !BaseModule::hasModule<FrameworkModule>(); ++i) {
             clock->advance(33);
             program.step(0.033);
@@ -152,10 +155,6 @@ TEST(Program, TheProgramReleasesEveryModuleAsItCloses) {
     }
     EXPECT_EQ(BaseModule::keptCount(), 0u);
     EXPECT_EQ(BaseModule::retiredCount(), 0u);
-    GameMain::resetForTests();
-    BaseModule::resetForTests();
-    GlobalTimer::instance().resetForTests();
-    runtime::Clock::install(nullptr);
 }
 
 TEST(Program, TheTutorialBattleIsTheTutorialTablesFirstBattle) {
