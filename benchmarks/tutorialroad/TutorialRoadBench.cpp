@@ -98,6 +98,8 @@
 #include "screens/getcard/PanelCommonGetCard.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/LayerBox.h"
+#include "support/RoadGrowth.h"
 #include "support/RoadState.h"
 #include "support/SeededRandom.h"
 #include "support/TempRoots.h"
@@ -142,19 +144,7 @@ std::shared_ptr<T> panelOf(const char* id) {
         if (!(step)) return false;            \
     } while (0)
 
-// The box of a layered widget's layers as the stage shows them, as the road tests take it.
-gpu::Rectangle boxOf(const GpuLayerDisplayBase& w) {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
-        const auto& l = w.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
-        if (!l || !l->stage() || l->numChildren() == 0) continue;
-        const auto r = l->getBounds(nullptr);
-        if (r.width <= 0 || r.height <= 0) continue;
-        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-    }
-    return x0 < x1 ? gpu::Rectangle{x0, y0, x1 - x0, y1 - y0} : gpu::Rectangle{};
-}
+using test::road::boxOf;
 
 class TutorialRoad {
 public:
@@ -875,34 +865,17 @@ private:
                 if (stored->strengthen == before) done.insert(dataId);
                 DO(heroBagFromInfo());
             }
-        auto levelOf = [&](const std::string& dataId) {
-            for (const auto& h : account_->user->allHeroes)
-                if (h && h->dataId == dataId) return h->level;
-            return 0;
-        };
         for (;;) {
-            std::string lowest;
-            int32_t next = account_->user->level;
-            for (const auto& dataId : TEAM) {
-                const int32_t level = levelOf(dataId);
-                if (level >= account_->user->level) continue;
-                if (lowest.empty() || level < levelOf(lowest)) {
-                    if (!lowest.empty()) next = std::min(next, levelOf(lowest));
-                    lowest = dataId;
-                } else {
-                    next = std::min(next, level);
-                }
-            }
-            if (lowest.empty() || account_->user->materials["603"]["x001"] <= 0) break;
-            auto stored = showHero(lowest);
+            const auto step = test::road::nextLevelStep(*account_->user);
+            if (step.dataId.empty() || account_->user->materials["603"]["x001"] <= 0) break;
+            auto stored = showHero(step.dataId);
             if (!stored) return false;
-            DO(potionsOnShownHero(lowest, stored, next));
+            DO(potionsOnShownHero(step.dataId, stored, step.toLevel));
             DO(heroBagFromInfo());
         }
         return topBarHome();
     }
-    // The heroes of the formation from chapter 3 on.
-    inline static const std::vector<std::string> TEAM = {"HC001", "HC014", "HC013", "h002"};
+    inline static const std::vector<std::string>& TEAM = test::road::GROWTH_TEAM;
 
     bool reachCreatePlayer() {
         if (!until([] { return LogoModule::instance()->stage() == LogoModule::Stage::Login; }, 2500))

@@ -89,6 +89,7 @@
 #include "screens/top/TopContent.h"
 #include "support/GuideBoxes.h"
 #include "support/RoadFixture.h"
+#include "support/RoadGrowth.h"
 #include "support/SeededRandom.h"
 #include "vantor/Program.h"
 #include "widgets/buttons/UILeftTab.h"
@@ -895,36 +896,19 @@ protected:
                 if (stored->strengthen == before) done.insert(dataId);
                 ASSERT_NO_FATAL_FAILURE(heroBagFromInfo(p));
             }
-        auto levelOf = [&](const std::string& dataId) {
-            for (const auto& h : account->user->allHeroes)
-                if (h && h->dataId == dataId) return h->level;
-            return 0;
-        };
         for (;;) {
-            std::string lowest;
-            int32_t next = account->user->level;
-            for (const auto& dataId : TEAM) {
-                const int32_t level = levelOf(dataId);
-                if (level >= account->user->level) continue;
-                if (lowest.empty() || level < levelOf(lowest)) {
-                    if (!lowest.empty()) next = std::min(next, levelOf(lowest));
-                    lowest = dataId;
-                } else {
-                    next = std::min(next, level);
-                }
-            }
-            if (lowest.empty() || account->user->materials["603"]["x001"] <= 0) break;
-            auto stored = showHero(p, lowest);
+            const auto step = test::road::nextLevelStep(*account->user);
+            if (step.dataId.empty() || account->user->materials["603"]["x001"] <= 0) break;
+            auto stored = showHero(p, step.dataId);
             ASSERT_TRUE(stored);
-            ASSERT_NO_FATAL_FAILURE(potionsOnShownHero(p, lowest, stored, next));
+            ASSERT_NO_FATAL_FAILURE(potionsOnShownHero(p, step.dataId, stored, step.toLevel));
             ASSERT_NO_FATAL_FAILURE(heroBagFromInfo(p));
         }
         ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the hero screen"));
         ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the team's growth"));
         taken.push_back("grown:" + heroLevels());
     }
-    // The heroes of the formation from chapter 3 on.
-    inline static const std::vector<std::string> TEAM = {"HC001", "HC014", "HC013", "h002"};
+    inline static const std::vector<std::string>& TEAM = test::road::GROWTH_TEAM;
 
     // The town home shows: the first one, or the return town after a screen.
     HomeShowMultiLayer* shownTown() {
