@@ -65,7 +65,7 @@ void Program::run(const std::function<bool()>& keepGoing) {
     bool done = false;
     const auto frame = [&] {
         reportPanel();
-        return keepGoing();
+        return !keepGoing || keepGoing();
     };
     while (!done) Vantor::runGuarded([&] {
         engine_->run(frame);
@@ -75,8 +75,10 @@ void Program::run(const std::function<bool()>& keepGoing) {
 }
 
 void Program::reportPanel() {
+    // Asked for before the entry made it, the UI root would be made here.
+    if (!UIMain::exists()) return;
     const auto& ui = UIMain::instance();
-    if (!ui || ui->curPanel() == reportedPanel_) return;
+    if (ui->curPanel() == reportedPanel_) return;
     reportedPanel_ = ui->curPanel();
     runtime::Console::write("vantor: panel " + reportedPanel_.value_or("none"));
 }

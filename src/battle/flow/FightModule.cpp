@@ -264,14 +264,8 @@ void FightModule::uiShowChat(bool v) {
 FightModule::~FightModule() {
     // Let go in the middle of a battle (the program closing), the module takes its stage and view along: the
     // view installed for the battle would otherwise go with the process's statics, after the singletons its
-    // disposal reaches. Another module's view, installed since, stays.
-    if (battleStg) battleStg->dispose();
-    battleStg.reset();
-    if (stageView_) {
-        stageView_->dispose();
-        if (IStageView::installed() && &IStageView::get() == stageView_.get()) IStageView::install(nullptr);
-        stageView_.reset();
-    }
+    // disposal reaches.
+    disposeStage();
 }
 
 void FightModule::disposeStage() {
@@ -280,7 +274,8 @@ void FightModule::disposeStage() {
     battleStg.reset();
     if (stageView_) {
         stageView_->dispose();
-        IStageView::install(nullptr);
+        // Another module's view, installed since (a module retired at a logout), stays.
+        if (IStageView::installed() && &IStageView::get() == stageView_.get()) IStageView::install(nullptr);
         stageView_.reset();
     }
 }

@@ -168,7 +168,7 @@ void BattleStageView::loadUnitArt(const std::string& resId, Done done) {
 
 void BattleStageView::loadHudTextures(const std::vector<std::string>& allyResIds, Done done) {
     for (const std::string& resId : allyResIds)
-        if (!resId.empty()) ResManager::instance().decodeAhead(std::string(BattleUnitView::BUST_FOLDER) + resId + ".png");
+        if (!resId.empty()) ResManager::instance().decodeAhead(BattleUnitView::bustPath(resId));
     // The HUD's folder is its own and goes when the HUD is cleared after the battle; the icon folders are
     // shared and stay, so a later battle finds them loaded.
     static constexpr const char* FOLDERS[] = {BattleContent::TEXTURE_PATH, BattleContent::HERO_ICONS,

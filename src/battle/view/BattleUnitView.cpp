@@ -130,11 +130,11 @@ void BattleUnitView::loadTextures(Done done) {
 }
 
 bool BattleUnitView::hasPortrait(const std::string& resId) const {
-    return !resId.empty() && ResManager::instance().checkRes(std::string(BUST_FOLDER) + resId + ".png");
+    return !resId.empty() && ResManager::instance().checkRes(bustPath(resId));
 }
 
 void BattleUnitView::loadPortrait(const std::string& resId, Done done) {
-    const std::string path = std::string(BUST_FOLDER) + resId + ".png";
+    const std::string path = bustPath(resId);
     std::weak_ptr<int> alive = alive_;
     const double scale = infoScaleFactor();
     auto got = [this, alive, path, scale, done](const ImageViewPtr& v, const amf::Value&) {

@@ -90,6 +90,8 @@ public:
     // The bust portrait loaded for the cut-ins (null without one).
     const gpu::DisplayObjectPtr& portrait() const { return portrait_; }
     static constexpr const char* BUST_FOLDER = "art_assets/bust/";
+    // The picture of a unit's bust, by its resource id.
+    static std::string bustPath(const std::string& resId) { return std::string(BUST_FOLDER) + resId + ".png"; }
     // The development anchor and box (null until shown).
     const gpu::SpritePtr& developmentMarkers() const { return markers_; }
     // The companion, when one is given (the battle gives none).

@@ -1,7 +1,5 @@
 #include "core/res/ImageRes.h"
 
-#include <algorithm>
-
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "core/res/ResManager.h"
@@ -45,11 +43,17 @@ void ImageRes::onLoaded(image::BitmapPtr bmp, const std::string& error) {
     views.swap(waiting_);
     callbacks.swap(callbacks_);
     // Last handed out first; each view's callbacks in the order recorded.
+    size_t answered = 0;  // requests answered by a callback
     for (size_t i = views.size(); i-- > 0;) {
         views[i]->bitmap = bmp;
         views[i]->smoothing = false;
+        bool had = false;
         for (auto& c : callbacks[i])
-            if (c.fn) callGuarded(this, c.fn, views[i], c.param);
+            if (c.fn) {
+                callGuarded(this, c.fn, views[i], c.param);
+                had = true;
+            }
+        answered += had;
     }
     if (!bmp) {
         // Nothing to keep: a later request reads the file again.
@@ -61,9 +65,6 @@ void ImageRes::onLoaded(image::BitmapPtr bmp, const std::string& error) {
     // one release for them all left an entry asked for twice while decoding in the table, pixels and all, for
     // good (eviction spares entries with references out). A request without a callback keeps its reference
     // until its unloadRes; one reference goes even when no request had a callback.
-    size_t answered = 0;
-    for (const auto& list : callbacks)
-        if (std::any_of(list.begin(), list.end(), [](const ImgResContext& c) { return c.fn != nullptr; })) ++answered;
     const size_t pixels = bmp->pixels.size();
     ResManager::instance().releaseEntry(self, true);
     for (size_t i = 1; i < answered && counter_ > 0; ++i) ResManager::instance().releaseEntry(self, true);

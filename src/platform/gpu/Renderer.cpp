@@ -259,9 +259,9 @@ void Renderer::submit(const Frame& frame) {
     const Vertex* data = frame.vertices.data();
     if (!std::is_sorted(frame.quadBatch.begin(), frame.quadBatch.end())) {
         upload_.resize(frame.vertices.size());
-        std::vector<size_t> next = firstQuad_;
+        nextQuad_.assign(firstQuad_.begin(), firstQuad_.end());
         for (size_t q = 0; q < frame.quadBatch.size(); ++q)
-            std::copy_n(&frame.vertices[q * 4], 4, &upload_[next[frame.quadBatch[q]]++ * 4]);
+            std::copy_n(&frame.vertices[q * 4], 4, &upload_[nextQuad_[frame.quadBatch[q]]++ * 4]);
         data = upload_.data();
     }
     glUseProgram(program_);

@@ -154,6 +154,7 @@ private:
     uint64_t shownAtSwap_ = 0, drawnAtSwap_ = 0;
     std::vector<Vertex> upload_;
     std::vector<size_t> firstQuad_;
+    std::vector<size_t> nextQuad_;  // where each batch's next quad goes while they are gathered
     std::vector<DrawHook> hooks_;
     RenderState stageState_;
     int lastDrawCalls_ = 0, lastQuads_ = 0;
