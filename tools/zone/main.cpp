@@ -43,7 +43,7 @@ std::string defaultAssets() {
 }
 
 constexpr const char* kUsage =
-    "usage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]...\n";
+    "usage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]... [--help]\n";
 
 int usage(const char* why) {
     std::fprintf(stderr, "vantor-zone: %s\n%s", why, kUsage);

@@ -56,12 +56,6 @@ std::shared_ptr<ArtifactBattleContainer> table() { return ArtifactBattleContaine
 ArtifactBattleOptions noOptions;
 const ArtifactBattleOptions& opts() { return table()->options ? *table()->options : noOptions; }
 
-NetMessagePtr codeReply(int32_t code) {
-    auto m = std::make_shared<Code>();
-    m->code = code;
-    return m;
-}
-
 // Whether the latest daily point H:M:S (today's, or yesterday's while today's lies ahead) lies after `last` and
 // before `now`.
 bool dailyPointPassed(double last, double now, const std::string& resetTime) {
@@ -395,7 +389,7 @@ const FeatureHandlers& artifactBattleHandlers() {
                      {CArtifactBattleFightAmountBuyRequest::MSG_NUM, &onFightAmountBuy},
                      {CArtifactBattleRewardAmountBuyRequest::MSG_NUM, &onRewardAmountBuy}},
         .group = 27,
-        .refusal = &codeReply,
+        .refusal = &codeRefusal<Code>,
         .registerClasses = &registerClasses,
     };
     return h;

@@ -307,7 +307,7 @@ bool readSequence(const CFightResult& msg, std::vector<ResultInfoPtr>& seq) {
 }
 
 int32_t checkOf(const StartedFight& f, const CFightResult& msg, const std::vector<ResultInfoPtr>& seq) {
-    if (seq.empty() || !wellFormed(seq, msg.forceQuit, std::max(1, f.blocks)))
+    if (seq.empty() || !wellFormed(seq, msg.forceQuit, f.blocks))
         return SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
     if (msg.bWin && (msg.forceQuit || !winShownByRecords(f, seq)))
         return SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH;
@@ -355,10 +355,10 @@ void onFightResult(ZoneRequest& req) {
 }  // namespace
 
 int32_t checkFightSequence(const CFightResult& msg, const FightStage& stage) {
+    if (msg.instId != stage.instId) return SFightServerAuth::CODE_ERROR_INTANCE_DATA_NOT_FOUND;
     StartedFight f;
     f.instId = stage.instId;
     placeEnemies(f, stage);
-    if (msg.instId != stage.instId) return SFightServerAuth::CODE_ERROR_INTANCE_DATA_NOT_FOUND;
     std::vector<ResultInfoPtr> seq;
     if (!readSequence(msg, seq)) return SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
     return checkOf(f, msg, seq);

@@ -74,12 +74,6 @@ void onUpdate(ZoneRequest& req) {
     req.reply(answer);
 }
 
-NetMessagePtr tacticalCode(int32_t code) {
-    auto r = std::make_shared<STacticalUpdateResp>();
-    r->code = code;
-    return r;
-}
-
 void registerClasses() {
     Module::registerMessageClass<CTacticalUpdate>(CTacticalUpdate::MSG_NUM);
     Module::registerMessageClass<STacticalUpdateResp>(STacticalUpdateResp::MSG_NUM);
@@ -94,7 +88,7 @@ const FeatureHandlers& formationHandlers() {
         .name = "formation",
         .handlers = {{CTacticalUpdate::MSG_NUM, &onUpdate}},
         .group = 12,
-        .refusal = &tacticalCode,
+        .refusal = &codeRefusal<STacticalUpdateResp>,
         .registerClasses = &registerClasses,
     };
     return f;

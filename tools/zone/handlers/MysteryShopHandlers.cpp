@@ -21,12 +21,6 @@ namespace {
 constexpr size_t SLOTS = 10;
 constexpr int64_t HOUR_MS = 3'600'000;
 
-NetMessagePtr shopError(int32_t code) {
-    auto e = std::make_shared<SMShopError>();
-    e->code = code;
-    return e;
-}
-
 DUserMShopInfo& shopOf(DUserInfo& u) {
     if (!u.mysteryShopInfos) {
         u.mysteryShopInfos = std::make_shared<DUserMShopInfo>();
@@ -143,7 +137,7 @@ const FeatureHandlers& mysteryShopHandlers() {
         .name = "mysteryshop",
         .handlers = {{CMShopResetRequest::MSG_NUM, &onReset}, {CMShopBuyRequest::MSG_NUM, &onBuy}},
         .group = 10,
-        .refusal = &shopError,
+        .refusal = &codeRefusal<SMShopError>,
         .registerClasses = &registerClasses,
     };
     return f;

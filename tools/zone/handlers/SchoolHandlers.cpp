@@ -136,12 +136,6 @@ DRewardInfoPtr rewardInfo(int32_t type, const std::string& id, int64_t amount) {
     return r;
 }
 
-NetMessagePtr schoolCode(int32_t code) {
-    auto m = std::make_shared<SSchoolCodeResponse>();
-    m->code = code;
-    return m;
-}
-
 std::shared_ptr<DSchoolInfo> stateOf(ZoneRequest& req) {
     auto u = req.user();
     if (!u) return nullptr;
@@ -289,7 +283,7 @@ const FeatureHandlers& schoolHandlers() {
         .name = "school",
         .handlers = {{CSchoolGuideRequest::MSG_NUM, &onGuide}, {CSchoolExecuteEventRequest::MSG_NUM, &onExecute}},
         .group = 41,
-        .refusal = &schoolCode,
+        .refusal = &codeRefusal<SSchoolCodeResponse>,
         .registerClasses = &registerClasses,
     };
     return f;

@@ -40,12 +40,6 @@ std::vector<std::string> split(const std::string& s) {
     return out;
 }
 
-NetMessagePtr topUpError(int32_t code) {
-    auto e = std::make_shared<STopUpError>();
-    e->code = code;
-    return e;
-}
-
 DUserTopUpInfo& topUpOf(DUserInfo& u) {
     if (!u.topUpInfo) u.topUpInfo = std::make_shared<DUserTopUpInfo>();
     return *u.topUpInfo;
@@ -184,7 +178,7 @@ const FeatureHandlers& topUpHandlers() {
                      {CTopUpResultRequest::MSG_NUM, &onResult},
                      {CBuyGifgBagRequest::MSG_NUM, &onBuyGift}},
         .group = 24,
-        .refusal = &topUpError,
+        .refusal = &codeRefusal<STopUpError>,
         .registerClasses = &registerClasses,
     };
     return f;

@@ -13,7 +13,6 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -195,12 +194,7 @@ public:
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
         else commit(takeQueue());  // what a test held is not lost
-        {
-            std::lock_guard lock(checkpointM_);
-            checkpointStop_ = true;
-        }
-        checkpointCv_.notify_all();
-        if (checkpointer_.joinable()) checkpointer_.join();
+        stopCheckpointer();
         ::close(wake_);
     }
 
@@ -232,12 +226,7 @@ public:
         }
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
-        {
-            std::lock_guard lock(checkpointM_);
-            checkpointStop_ = true;
-        }
-        checkpointCv_.notify_all();
-        if (checkpointer_.joinable()) checkpointer_.join();
+        stopCheckpointer();
     }
 
     // Tests: while held, what is handed over waits; on release it commits as one group.
@@ -417,6 +406,15 @@ private:
         checkpointCv_.notify_one();
     }
 
+    void stopCheckpointer() {
+        {
+            std::lock_guard lock(checkpointM_);
+            checkpointStop_ = true;
+        }
+        checkpointCv_.notify_all();
+        if (checkpointer_.joinable()) checkpointer_.join();
+    }
+
     void rollbackQuietly() {
         try {
             db_.exec("ROLLBACK");
@@ -492,19 +490,28 @@ std::string PlayerStore::databasePath() const { return (fs::path(folder_) / DATA
 
 namespace {
 
+// The tables of a database and the columns each has.
+std::map<std::string, std::set<std::string>> columnsOf(SqlDb& db) {
+    std::map<std::string, std::set<std::string>> out;
+    SqlStatement t(db.handle(),
+                   "SELECT m.name, p.name FROM sqlite_schema m, pragma_table_info(m.name) p WHERE m.type = 'table'");
+    while (t.step()) out[t.text(0)].insert(t.text(1));
+    return out;
+}
+
 // The tables of a store and the columns each has, as the schema makes them.
 const std::map<std::string, std::set<std::string>>& expectedColumns() {
     static const auto columns = [] {
         SqlDb schema(":memory:", SqlDb::Mode::Create);
         schema.exec(kSchema);
         schema.exec(kDictionarySchema);
-        std::map<std::string, std::set<std::string>> out;
-        SqlStatement t(schema.handle(),
-                       "SELECT m.name, p.name FROM sqlite_schema m, pragma_table_info(m.name) p WHERE m.type = 'table'");
-        while (t.step()) out[t.text(0)].insert(t.text(1));
-        return out;
+        return columnsOf(schema);
     }();
     return columns;
+}
+
+StoreError damagedStore(const std::string& path, const std::string& why) {
+    return StoreError("store " + path + " is damaged (" + why + "); it is left untouched: repair or remove it");
 }
 
 std::vector<uint8_t> readBytes(const std::string& path, size_t limit = SIZE_MAX) {
@@ -599,9 +606,7 @@ void PlayerStore::makeNew() {
 
 std::optional<std::vector<uint8_t>> PlayerStore::check() {
     const std::string path = databasePath(), log = path + "-wal", shm = path + "-shm";
-    auto damaged = [&](const std::string& why) {
-        return StoreError("store " + path + " is damaged (" + why + "); it is left untouched: repair or remove it");
-    };
+    auto damaged = [&](const std::string& why) { return damagedStore(path, why); };
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (ec) throw StoreError("store " + path + " cannot be read: " + ec.message());
@@ -667,9 +672,7 @@ std::optional<std::vector<uint8_t>> PlayerStore::check() {
 
 std::optional<std::vector<uint8_t>> PlayerStore::checkContents(SqlDb& r) {
     const std::string path = databasePath();
-    auto damaged = [&](const std::string& why) {
-        return StoreError("store " + path + " is damaged (" + why + "); it is left untouched: repair or remove it");
-    };
+    auto damaged = [&](const std::string& why) { return damagedStore(path, why); };
     // Every page, every row against every index (quick_check reads no index entry), on a connection and a thread
     // of its own while the records are read here; its verdict comes first, whatever else fails.
     std::string verdict;
@@ -690,7 +693,7 @@ std::optional<std::vector<uint8_t>> PlayerStore::checkContents(SqlDb& r) {
     };
     std::optional<std::vector<uint8_t>> dictionary;
     try {
-        checkRows(r, damaged, dictionary);
+        checkRows(r, dictionary);
     } catch (...) {
         integrityFirst();
         throw;
@@ -699,15 +702,10 @@ std::optional<std::vector<uint8_t>> PlayerStore::checkContents(SqlDb& r) {
     return dictionary;
 }
 
-void PlayerStore::checkRows(SqlDb& r, const std::function<StoreError(const std::string&)>& damaged,
-                            std::optional<std::vector<uint8_t>>& dictionary) {
+void PlayerStore::checkRows(SqlDb& r, std::optional<std::vector<uint8_t>>& dictionary) {
     const std::string path = databasePath();
-    std::map<std::string, std::set<std::string>> tables;
-    {
-        SqlStatement t(r.handle(),
-                       "SELECT m.name, p.name FROM sqlite_schema m, pragma_table_info(m.name) p WHERE m.type = 'table'");
-        while (t.step()) tables[t.text(0)].insert(t.text(1));
-    }
+    auto damaged = [&](const std::string& why) { return damagedStore(path, why); };
+    const auto tables = columnsOf(r);
     if (!tables.count("accounts")) throw damaged("it has no accounts table: it is no store of this server");
     for (const auto& [table, want] : expectedColumns()) {
         auto it = tables.find(table);
@@ -1031,7 +1029,7 @@ void PlayerStore::rollback() {
 
 bool PlayerStore::toRow(const std::string& loginId, Entry& e, Record now, bool newUserId,
                         std::vector<AccountRow>& rows, std::optional<std::vector<uint8_t>> packed) {
-    if (e.durable && *now == *e.durable) return false;
+    if (!packed && e.durable && *now == *e.durable) return false;
     const std::string userId = e.account->user ? e.account->user->id : std::string();
     const std::string name = e.account->user ? e.account->user->name : std::string();
     // A durable record means the row is written (or on its way, and fails with this request if it fails).
@@ -1147,6 +1145,7 @@ void PlayerStore::finishDeferred() {
             auto pack = std::move(packed[k++]);
             if (!e) continue;
             e->deferred = false;
+            if (!pack) continue;  // as stored: the pool compared it
             if (toRow(loginId, *e, std::move(now), d.newUserId.count(loginId) > 0, rows, std::move(pack)))
                 u.accounts[loginId] = std::move(touched);
         }

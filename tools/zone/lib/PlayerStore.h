@@ -33,7 +33,6 @@
 // imported once, in one transaction, and then left where they are.
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -258,8 +257,7 @@ private:
     std::optional<std::vector<uint8_t>> checkContents(SqlDb& r);
     // Its tables and columns, dictionary and records, with the state and ranking they load (beside the
     // integrity check, which runs on a thread of its own meanwhile).
-    void checkRows(SqlDb& r, const std::function<StoreError(const std::string&)>& damaged,
-                   std::optional<std::vector<uint8_t>>& dictionary);
+    void checkRows(SqlDb& r, std::optional<std::vector<uint8_t>>& dictionary);
     // The record as the accounts table stores it, and back.
     std::vector<uint8_t> packed(const std::vector<uint8_t>& record) { return pack_->pack(record); }
     std::vector<uint8_t> unpacked(int64_t version, std::vector<uint8_t> stored);
@@ -272,6 +270,7 @@ private:
     void undo(const Undo& u);
     void collect();
     // The row of an account a request touched, now encoded as `now`; false (no row) when it is as stored.
+    // Given `packed`, the caller has found it differs from the stored record, and it is not compared again.
     bool toRow(const std::string& loginId, Entry& e, Record now, bool newUserId, std::vector<AccountRow>& rows,
                std::optional<std::vector<uint8_t>> packed = std::nullopt);
     // The state writes of a request and its table writes, with the state's undo.

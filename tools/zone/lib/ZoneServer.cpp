@@ -247,7 +247,7 @@ void ZoneServer::deliverDurable() {
             // Nothing is answered for a change that is not on disk; the store has undone it.
             if (c.session.account && !store_.holds(c.session.account)) {
                 c.session.account = nullptr;
-                watchLogin(c);
+                watchDeadline(c);
             }
             ZoneRequest req(*this, c.session, held.msgNum, amf::Value{});
             req.refuse(-99, "the store cannot be written");
@@ -267,7 +267,7 @@ void ZoneServer::closeIdle() {
         if (c->session.loggedIn()) {
             // A request waiting for its commit is no silence of the client's.
             if (c->waiting > 0 || now - c->lastRequestMs < options_.idleTimeoutMs) {
-                watchLogin(*c);
+                watchDeadline(*c);
                 continue;
             }
             log("#" + std::to_string(id) + " closed: no request within " + std::to_string(options_.idleTimeoutMs) +
@@ -276,7 +276,7 @@ void ZoneServer::closeIdle() {
             continue;
         }
         if (now - c->openedMs < options_.loginTimeoutMs) {
-            watchLogin(*c);
+            watchDeadline(*c);
             continue;
         }
         log("#" + std::to_string(id) + " closed: no login within " + std::to_string(options_.loginTimeoutMs) + " ms");
@@ -284,7 +284,7 @@ void ZoneServer::closeIdle() {
     }
 }
 
-void ZoneServer::watchLogin(const Connection& c) {
+void ZoneServer::watchDeadline(const Connection& c) {
     const int64_t due = c.session.loggedIn() ? c.lastRequestMs + options_.idleTimeoutMs
                                              : c.openedMs + options_.loginTimeoutMs;
     nextIdleCheck_ = std::min(nextIdleCheck_, due);
@@ -329,7 +329,7 @@ void ZoneServer::accept() {
         c->openedMs = c->lastRequestMs = nowMs();
         c->address = address;
         ++perAddress_[address];
-        watchLogin(*c);
+        watchDeadline(*c);
         log("#" + std::to_string(c->id) + " connected");
         IoShard* shard = c->shard;
         const int id = c->id;
@@ -407,7 +407,7 @@ void ZoneServer::handle(Connection& c, int32_t num, amf::Value v) {
         store_.rollback();
         if (c.session.account && !store_.holds(c.session.account)) {
             c.session.account = nullptr;
-            watchLogin(c);
+            watchDeadline(c);
         }
     } else if (uint64_t ticket = store_.endDeferred()) {
         ++c.waiting;

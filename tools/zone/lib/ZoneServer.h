@@ -71,8 +71,7 @@ struct ZoneServerOptions {
     // and its row made, by encoding the player); 0: the loop encodes them alone.
     int encodeThreads = 0;
     // Bounds of one connection: unsent replies beyond maxOutputBytes close it (a client that does not read);
-    // one not logged in within loginTimeoutMs is closed. Beyond maxConnections a new connection is closed at
-    // once with a log line. The listen backlog is as deep as the connections allowed.
+    // one not logged in within loginTimeoutMs is closed. The listen backlog is as deep as the connections allowed.
     size_t maxOutputBytes = 8u << 20;
     int64_t loginTimeoutMs = 30'000;
     // A logged-in connection that sends nothing for this long is closed (its client reconnects and logs in again
@@ -156,7 +155,7 @@ private:
     void flushShards();
     void closeIdle();
     // The connection's next deadline (its login, or its idle limit): the idle check looks at it then.
-    void watchLogin(const Connection& c);
+    void watchDeadline(const Connection& c);
     // At a bound: the oldest connection not logged in (of that address when given) makes room; false: none.
     bool evictForNew(const uint32_t* address);
     struct Held {
@@ -180,7 +179,7 @@ private:
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::map<uint32_t, size_t> perAddress_;  // connections by peer address
     std::vector<int> closing_;
-    // No connection that is not logged in reaches its login deadline before this (the idle check runs then).
+    // No connection reaches its login or idle deadline before this (the idle check runs then).
     int64_t nextIdleCheck_ = INT64_MAX;
     std::atomic<bool> stopping_{false};
     bool started_ = false;  // listening: log lines wait for the end of their pass
