@@ -80,7 +80,7 @@ void SystemModule::subscribePlatform() {
     auto pm = GameMain::instance().platformManager();
     if (!pm) {
         // Binding calls still reach the platform layer once there is one, but no result would be shown.
-        Utility::debug(this, "PlatformBindAccountEvent Class not found!" + std::string(" no platform manager"));
+        Utility::debug(this, "PlatformBindAccountEvent Class not found! no platform manager");
         return;
     }
     std::weak_ptr<SystemModule> self = std::static_pointer_cast<SystemModule>(instance());

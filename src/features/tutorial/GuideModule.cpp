@@ -337,7 +337,7 @@ void GuideModule::applyAim() {
     const auto a = std::exchange(aim_, std::nullopt);
     auto* g = guidePanel();
     if (!a || !g) return;
-    const auto control = static_cast<GuideControl>(a->control);
+    const auto control = a->control;
     const int32_t index = a->index;
     g->setAnchor([control, index] { return GuideFeatureLink::get().controlBox(control, index); });
 }
@@ -703,9 +703,11 @@ void GuideModule::onClickChapter() {
         return;
     }
     link.openChapter(chapter, index);
-    if (s) aim(GuideControl::StageStart);
-    if (s) showCommonGuide(s->step, 3, 983 + dx(), 580 + dy(), follow(&GuideModule::onClickInstanceStart), 220, 94, true, 15);
-    else endGuideMode();
+    if (s) {
+        aim(GuideControl::StageStart);
+        showCommonGuide(s->step, 3, 983 + dx(), 580 + dy(), follow(&GuideModule::onClickInstanceStart), 220, 94, true, 15);
+    } else
+        endGuideMode();
     link.setGuideShowInstanceInfo(position);
 }
 
@@ -883,10 +885,10 @@ void GuideModule::onClickHeroLeftTab() {
         showCommonGuide("step_n03", 5, 729 + dx(), 230 + dy760(), follow(&GuideModule::onClickHeroDevelop), 200, 200, true, 8);
     } else if (heroStepDue("step_n11")) {
         link.heroInfoTab(3);
-        if (link.heroStrengthenEnabled()) aim(GuideControl::HeroStrengthen);
-        if (link.heroStrengthenEnabled())
+        if (link.heroStrengthenEnabled()) {
+            aim(GuideControl::HeroStrengthen);
             showCommonGuide("step_n11", 5, 810 + dx(), 595 + dy760(), follow(&GuideModule::onClickHeroDevelop), 280, 100, true, 8);
-        else
+        } else
             onClickHeroDevelop();
     }
 }
@@ -910,10 +912,10 @@ void GuideModule::onClickHeroDevelop() {
 }
 
 void GuideModule::onClickHeroBack() {
-    if (done("step_n11") && !done("step_n04") && UIMain::exists()) aim(GuideControl::TopHome);
-    if (done("step_n11") && !done("step_n04") && UIMain::exists())
+    if (done("step_n11") && !done("step_n04") && UIMain::exists()) {
+        aim(GuideControl::TopHome);
         showBtnGuide("step_n11", 7, static_cast<int32_t>(ui().uiWidth()) - 303, -15, follow(&GuideModule::onClickBackHome));
-    else
+    } else
         endGuideMode();
 }
 
@@ -1342,12 +1344,13 @@ void GuideModule::onClickGuideSearchResRob() {
 void GuideModule::onClickLottery() {
     auto& link = GuideFeatureLink::get();
     if (!UIMain::exists() || ui().curPanel() != std::optional<std::string>(PANEL_LOTTERY)) link.lotteryShowPanel();
-    if (done("step_n07") && !done("step_n08")) aim(GuideControl::LotteryOne, 1);
-    else if (done("step_n08") && !done("step_n09")) aim(GuideControl::LotteryOne, 0);
-    if (done("step_n07") && !done("step_n08"))
+    if (done("step_n07") && !done("step_n08")) {
+        aim(GuideControl::LotteryOne, 1);
         showCommonGuide("step_n08", 3, 780 + dx(), 520 + dy(), follow(&GuideModule::onClickBuyLotteryBtn), 160, 160, true, 8);
-    else if (done("step_n08") && !done("step_n09"))
+    } else if (done("step_n08") && !done("step_n09")) {
+        aim(GuideControl::LotteryOne, 0);
         showCommonGuide("step_n09", 2, 135 + dx(), 520 + dy(), follow(&GuideModule::onClickBuyLotteryBtn), 160, 160, true, 8);
+    }
 }
 
 void GuideModule::onClickBuyLotteryBtn() {
@@ -1370,9 +1373,10 @@ void GuideModule::onClickBuyLotteryBtn() {
 }
 
 void GuideModule::onClickHideResultAni() {
-    if (done("step_n09") && !done("step_n10") && UIMain::exists()) aim(GuideControl::TopBack);
-    if (done("step_n09") && !done("step_n10") && UIMain::exists())
+    if (done("step_n09") && !done("step_n10") && UIMain::exists()) {
+        aim(GuideControl::TopBack);
         showBtnGuide("step_n09", 4, static_cast<int32_t>(ui().uiWidth()) - 175, -15, follow(&GuideModule::onClickBackHome));
+    }
 }
 
 // --- quick-hint jumps

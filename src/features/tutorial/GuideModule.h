@@ -107,11 +107,11 @@ private:
     // The control the next show names: its highlight stands on the control where the screen draws it, the
     // show's design point being only where it starts.
     struct Aim {
-        int32_t control = 0;
+        GuideControl control = GuideControl::HomeKey;
         int32_t index = 0;
     };
     std::optional<Aim> aim_;
-    void aim(GuideControl control, int32_t index = 0) { aim_ = Aim{static_cast<int32_t>(control), index}; }
+    void aim(GuideControl control, int32_t index = 0) { aim_ = Aim{control, index}; }
     void applyAim();
     // The step primitives.
     void showBtnGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,

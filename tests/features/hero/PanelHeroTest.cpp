@@ -373,6 +373,9 @@ TEST_F(PanelHeroTest, ATapOnAFragmentRowWithEnoughFragmentsAsksToSummon) {
     auto ready = hero("r", 1, true);
     ready->curFragment = 10;
     panel->initHeroListData({hero("a", 5)}, {ready, hero("s", 1, true)});
+    // The glow pulses while it is on a stage.
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
     build();
     // The ready row's glow pulses, down to nothing and back up; the short row shows its padlock instead.
     auto rows = content().bag()->grid()->builtRows();
@@ -396,6 +399,36 @@ TEST_F(PanelHeroTest, ATapOnAFragmentRowWithEnoughFragmentsAsksToSummon) {
     tapBagRow(2);
     EXPECT_TRUE(content().infoShowing()) << "a fragment hero short of fragments is shown";
     EXPECT_FALSE(content().info()->tabEnabled(2)) << "no level-up for a hero not owned";
+}
+
+// The rows outlive the bag's time off the stage (another sub-screen shown): the glow rests meanwhile and pulses
+// on once the bag is back.
+TEST_F(PanelHeroTest, AReadyFragmentRowsGlowRestsWhileTheBagIsOffTheStage) {
+    auto ready = hero("r", 1, true);
+    ready->curFragment = 10;
+    panel->initHeroListData({hero("a", 5)}, {ready});
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    build();
+    auto* row = dynamic_cast<HeroBagFragmentItem*>(content().bag()->grid()->builtRows()[1].get());
+    ASSERT_TRUE(row && row->glow());
+    ASSERT_TRUE(row->pulsing());
+    // The owned hero's information takes the bag off the stage; the row stays alive.
+    choose(0);
+    ASSERT_FALSE(content().bagShowing());
+    ASSERT_FALSE(row->panelBottomLayer()->stage());
+    EXPECT_FALSE(row->pulsing());
+    const double rested = row->glow()->alpha();
+    step(5);
+    EXPECT_DOUBLE_EQ(row->glow()->alpha(), rested) << "no pulse off the stage";
+    content().onClickTopBack();
+    settle();
+    ASSERT_TRUE(content().bagShowing());
+    ASSERT_EQ(content().bag()->grid()->builtRows()[1].get(), row) << "the same row is back";
+    EXPECT_TRUE(row->pulsing());
+    const double back = row->glow()->alpha();
+    step(2);
+    EXPECT_NE(row->glow()->alpha(), back) << "the pulse goes on back on the stage";
 }
 
 TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheItems) {

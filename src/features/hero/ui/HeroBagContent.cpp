@@ -65,8 +65,13 @@ void HeroBagRow::initHeroRes() {
     if (!head_ || !hero_) return;
     head_->isEnabled = !hero_->isFragment;
     head_->initSmallHeroUiData(hero_, nullptr);
-    head_->setTouchable(false);
     headLoaded_ = true;
+}
+
+void HeroBagRow::redraw(const HeroUiDataPtr& hero) {
+    const bool loaded = headLoaded_;
+    initData(hero);
+    if (loaded) initHeroRes();
 }
 
 void HeroBagRow::addTouchArea() {
@@ -155,6 +160,27 @@ void HeroBagItem::onRelease() {
     if (clickItemCb) clickItemCb(hero_);
 }
 
+// The row itself never stands on the stage: its layers go under the grid's. Its bottom layer tells for it.
+HeroBagFragmentItem::HeroBagFragmentItem(HeroContent* frame) : HeroBagRow(frame) {
+    panelBottomLayer()->addEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &HeroBagFragmentItem::onStage));
+    panelBottomLayer()->addEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener(this, &HeroBagFragmentItem::offStage));
+}
+
+HeroBagFragmentItem::~HeroBagFragmentItem() { unlisten(); }
+
+void HeroBagFragmentItem::unlisten() {
+    panelBottomLayer()->removeEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &HeroBagFragmentItem::onStage));
+    panelBottomLayer()->removeEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener(this, &HeroBagFragmentItem::offStage));
+}
+
+void HeroBagFragmentItem::onStage(gpu::Event&) {
+    if (pulse_) pulse_->start();
+}
+
+void HeroBagFragmentItem::offStage(gpu::Event&) {
+    if (pulse_) pulse_->stop();
+}
+
 bool HeroBagFragmentItem::ready() const { return hero_ && hero_->isFragment && hero_->curFragment >= hero_->maxFragment; }
 
 void HeroBagFragmentItem::initData(const HeroUiDataPtr& hero) {
@@ -186,7 +212,7 @@ void HeroBagFragmentItem::initData(const HeroUiDataPtr& hero) {
         if (glow_) {
             pulse_ = std::make_unique<UIAlphaAnimation>();
             pulse_->showObj(glow_);
-            pulse_->start();
+            if (panelBottomLayer()->stage()) pulse_->start();
         }
     } else
         addTopChild(c, {.texture = "fragment_lock", .x = 40, .y = 40});
@@ -194,6 +220,7 @@ void HeroBagFragmentItem::initData(const HeroUiDataPtr& hero) {
 }
 
 void HeroBagFragmentItem::dispose() {
+    unlisten();
     pulse_.reset();
     glow_.reset();
     HeroBagRow::dispose();
@@ -242,10 +269,8 @@ void HeroBagList::layout(const std::vector<HeroUiDataPtr>& entries, bool create)
         heads_.clear();
         removeChildren();
         header_.reset();
-        rows_.assign(entries.size(), nullptr);
     }
-    rows_.resize(entries.size());
-    entries_ = entries;
+    rows_.assign(entries.size(), nullptr);
     bool belowHeader = false;
     for (size_t p = 0; p < entries.size(); ++p) {
         const auto& e = entries[p];
@@ -263,11 +288,7 @@ void HeroBagList::layout(const std::vector<HeroUiDataPtr>& entries, bool create)
             if (it == byDataId_.end()) continue;
             row = it->second;
             // An owned row draws its new record and keeps its head; a fragment row keeps its drawing.
-            if (!e->isFragment) {
-                const bool loaded = row->headLoaded();
-                row->initData(e);
-                if (loaded) row->initHeroRes();
-            }
+            if (!e->isFragment) row->redraw(e);
         }
         if (e->isFragment && !belowHeader) {
             drawHeader(p);
@@ -305,9 +326,7 @@ void HeroBagList::refreshHero(const HeroUiDataPtr& hero) {
     if (!hero) return;
     for (const auto& row : rows_)
         if (auto* owned = dynamic_cast<HeroBagItem*>(row.get()); owned && owned->hero() && owned->hero()->id == hero->id) {
-            const bool loaded = owned->headLoaded();
-            owned->initData(hero);
-            if (loaded) owned->initHeroRes();
+            owned->redraw(hero);
             return;
         }
 }

@@ -41,6 +41,8 @@ public:
     virtual void initData(const HeroUiDataPtr& hero) = 0;
     // Draws the hero's icon into the head: greyed for a fragment hero, never touchable.
     void initHeroRes();
+    // Draws the record again and, when the head was already loaded, loads it again.
+    void redraw(const HeroUiDataPtr& hero);
     void dispose() override;
 
     // The touch: press, moves and the release at stage y; leaving the area ends it without an action.
@@ -87,18 +89,22 @@ private:
 // A hero collected by fragments: greyed head, name, fragment bar and count, a padlock or the ready glow.
 class HeroBagFragmentItem : public HeroBagRow {
 public:
-    using HeroBagRow::HeroBagRow;
+    explicit HeroBagFragmentItem(HeroContent* frame);
+    ~HeroBagFragmentItem() override;
     void initData(const HeroUiDataPtr& hero) override;
     // Enough fragments to summon.
     bool ready() const;
     void dispose() override;
-    // The ready glow's pulse: 0.05 of opacity a frame down to 0 and back up to 1, until the row is drawn again
-    // or goes.
+    // The ready glow's pulse: 0.05 of opacity a frame down to 0 and back up to 1 while the row is on the stage,
+    // until the row is drawn again or goes.
     bool pulsing() const { return pulse_ && pulse_->isRunning(); }
     const gpu::DisplayObjectPtr& glow() const { return glow_; }
 
 private:
     void onRelease() override;
+    void onStage(gpu::Event&);
+    void offStage(gpu::Event&);
+    void unlisten();
     gpu::DisplayObjectPtr glow_;
     std::unique_ptr<UIAlphaAnimation> pulse_;
 };
@@ -140,7 +146,6 @@ private:
     void clear();
 
     HeroContent* frame_;
-    std::vector<HeroUiDataPtr> entries_;
     std::map<std::string, std::shared_ptr<HeroBagRow>> byDataId_;
     std::vector<std::shared_ptr<HeroBagRow>> rows_;
     std::vector<TimerHandle> heads_;  // a new build drops the loads still due from the last

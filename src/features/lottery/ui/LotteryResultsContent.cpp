@@ -83,7 +83,7 @@ void LotteryResultsContent::showLotteryResultes(const std::vector<RewardUiDataPt
             ten_->setInfoTips(kind, s);
         }
         ten_->cbConfirm = [this] { confirm(); };
-        ten_->cbRepeat = [this](const char*) { repeat(); };
+        ten_->cbRepeat = [this] { repeat(); };
         movie = ten_;
     }
     movie->cbFinished(MultiLayerMc::FinishFn(this, &LotteryResultsContent::onMovieFinished));

@@ -1,6 +1,6 @@
 #pragma once
-// One card of the draw results: a faint white frame behind the reward card with its name and amount. The card
-// is made at the first initData and drawn again at later ones.
+// One card of the draw results: a faint white frame behind the reward card with its name and amount. Each
+// initData empties the item and draws the frame and a new card.
 #include <cstdint>
 #include <memory>
 

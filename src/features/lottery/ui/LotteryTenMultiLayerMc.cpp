@@ -45,9 +45,8 @@ void LotteryTenMultiLayerMc::setInfoTips(int32_t kind, const Settings& s) {
     if (!repeat_) return;
     // The cash one is always open: the module's own check answers it like the cash ten-draw button.
     if (!cash) repeat_->setEnabled(s.money >= s.tenMoneyPrice && s.tenMoneyCount > 0);
-    const char* event = cash ? IPanelLottery::EVENT_PANEL_LOTTERY_TEN_CASH_CLICK : IPanelLottery::EVENT_PANEL_LOTTERY_TEN_MONEY_CLICK;
-    repeat_->registerClickBtnCallback(ButtonFn([this, event](const amf::Value&) {
-        if (cbRepeat) cbRepeat(event);
+    repeat_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
+        if (cbRepeat) cbRepeat();
     }));
 }
 

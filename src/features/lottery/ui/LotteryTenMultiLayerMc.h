@@ -40,8 +40,8 @@ public:
     void itemAry(std::vector<std::shared_ptr<LotteryItemMultiLayerMc>> cards);
     // The draw kind (0 money, 1 cash) shows that kind's repeat button.
     void setInfoTips(int32_t kind, const Settings& s);
-    // A repeat button's press, with the event it names.
-    std::function<void(const char*)> cbRepeat;
+    // A repeat button's press (the owner knows the draw kind and names the event).
+    std::function<void()> cbRepeat;
 
     const std::vector<std::shared_ptr<LotteryItemMultiLayerMc>>& shownCards() const { return shown_; }
     const gpu::SpritePtr& grid() const { return grid_; }

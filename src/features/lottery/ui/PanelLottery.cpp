@@ -129,7 +129,6 @@ void LotteryContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& rew
     resultsRoot_ = LayerSprite::create();
     resultsRoot_->addChild(results_);
     aniLayer()->addChild(resultsRoot_);
-    aniLayer()->setTouchable(true);
     setTouchable(false);
     auto* top = dynamic_cast<PanelTop*>(topPanel());
     LotteryResultsContent::Settings s{store_.tenMoney, store_.tenMoneyCount, top ? top->money() : 0};

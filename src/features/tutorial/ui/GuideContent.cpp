@@ -69,10 +69,7 @@ void GuideContent::hide() {
     moveHand_.reset();
     handStep_.reset();
     autoObj_.reset();
-    anchor_ = nullptr;
-    anchored_.reset();
-    anchorTick_.reset();
-    side_ = 0;
+    setAnchor(nullptr);
     mark_.reset();
     boxRect_.reset();
     boxMoved_ = false;
@@ -93,10 +90,7 @@ void GuideContent::setGuideInfo(const GuideUiDataPtr& data, double x, double y, 
     hasTarget_ = true;
     handMove_ = handShown_ = false;
     boxDirty_ = fadeBox_ = true;
-    anchor_ = nullptr;
-    anchored_.reset();
-    anchorTick_.reset();
-    side_ = 0;
+    setAnchor(nullptr);
     autoHide_.reset();
     // A bubble that need not be followed goes by itself, and takes the touch shield with it.
     if (data_ && !data_->isForced)
@@ -142,6 +136,7 @@ void GuideContent::setAnchor(std::function<std::optional<gpu::Rectangle>()> cont
     anchor_ = std::move(control);
     anchored_.reset();
     anchorTick_.reset();
+    side_ = 0;
     if (!anchor_) return;
     auto e = std::make_shared<GlobalTimerStruct>();
     e->byRealTime = false;
