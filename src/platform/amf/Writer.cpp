@@ -105,6 +105,16 @@ uint32_t Writer::stringHash(std::string_view s) {
 }
 
 namespace {
+// A generic layout's key: each name goes in with its length in front, since names may hold any byte (NUL
+// included) and a joined key would let two different layouts meet on one entry.
+void appendTraitsKeyPart(std::string& key, std::string_view part) {
+    const auto n = static_cast<uint32_t>(part.size());
+    key.append(reinterpret_cast<const char*>(&n), sizeof n);
+    key.append(part);
+}
+}  // namespace
+
+namespace {
 size_t hashOf(const void* p) {
     auto u = reinterpret_cast<uintptr_t>(p);
     return static_cast<size_t>((u >> 4) * 0x9e3779b97f4a7c15ull >> 20);
@@ -444,8 +454,16 @@ void Writer::beginAnonymousObject(bool emptyName) {
     Open open(*this);
     put(marker::Object);
     ++objectCount_;
-    static const std::string key(std::string(1, '\0') + "d");
-    static const std::string keyEmpty(key + std::string(1, '\0'));
+    static const std::string key = [] {
+        std::string k(1, 'd');
+        appendTraitsKeyPart(k, {});
+        return k;
+    }();
+    static const std::string keyEmpty = [] {
+        std::string k = key;
+        appendTraitsKeyPart(k, {});
+        return k;
+    }();
     static const std::vector<std::string_view> emptyNames = {""};
     if (emptyName) traitsHeader(keyEmpty, 1, true, {}, emptyNames);
     else traitsHeader(key, 0, true, {}, {});
@@ -535,18 +553,16 @@ void Writer::writeObject(const Value& v) {
     if (seen) {
         putU29(seen->index << 2 | 1);
     } else {
-        std::string key(traits.className.view());
-        key += '\0';
-        key += dyn ? 'd' : 's';
+        std::string key(1, dyn ? 'd' : 's');
+        appendTraitsKeyPart(key, traits.className.view());
         std::vector<std::string_view> names;
         names.reserve(sealed + emptyNamed);
         for (size_t i = 0; i < sealed; ++i) {
-            key += '\0';
-            key += traits.names[i].view();
+            appendTraitsKeyPart(key, traits.names[i].view());
             names.push_back(traits.names[i]);
         }
         for (size_t i = 0; i < emptyNamed; ++i) {
-            key += '\0';
+            appendTraitsKeyPart(key, {});
             names.push_back({});
         }
         const uint32_t index = traitsHeader(key, static_cast<uint32_t>(names.size()), dyn, traits.className, names);

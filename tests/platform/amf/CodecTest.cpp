@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <set>
 
 #include "TestValues.h"
 #include "platform/amf/Codec.h"
@@ -246,5 +248,39 @@ TEST(AmfCodec, IntegersOfEveryLengthWhereverTheyStand) {
         EXPECT_EQ(r.read().asInt(), c.value);
         EXPECT_EQ(r.read().asInt(), 5);
         EXPECT_THROW(decode(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)), DecodeError);
+    }
+}
+
+// Names drawn from a few short strings over "a", "s" and NUL, so that joined names of one object often spell
+// another's: a value decoded and written again must still read back as itself.
+TEST(AmfCodec, ObjectsWhoseNamesHoldNulRoundTripAndReencode) {
+    std::mt19937 rng(20261231);
+    const std::string alphabet("as\0", 3);
+    auto name = [&](size_t maxLength) {
+        std::string s;
+        for (size_t n = rng() % (maxLength + 1); n > 0; --n) s += alphabet[rng() % alphabet.size()];
+        return s;
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Value> objects;
+        for (int i = 0; i < 12; ++i) {
+            auto o = makeObject(name(3));
+            std::set<std::string> used;
+            for (size_t k = rng() % 3; k > 0; --k) {
+                std::string n = name(3);
+                if (!n.empty() && used.insert(n).second) o->addSealed(n, Value(int32_t(rng() % 100)));
+            }
+            if (rng() % 2) {
+                o->setDynamic(true);
+                std::string n = name(2);
+                if (!n.empty() && !used.count(n)) o->members.push_back({n, Value(int32_t(rng() % 100))});
+            }
+            objects.push_back(Value(o));
+        }
+        const Value all(makeArray(objects));
+        const Value once = decode(encode(all));
+        ASSERT_TRUE(once.equals(all));
+        ASSERT_TRUE(decode(encode(once)).equals(all));
     }
 }

@@ -388,6 +388,13 @@ TEST(AmfWriter, GenericObjectsShareTraitsByShape) {
         [&] { return object("vt.Row", {"a", "b"}, {{"m", Value(2)}}, false); },  // dynamic by its members
         [&] { return object("", {}, {{"", Value(3)}, {"m", Value(4)}}, true); },  // "" as a sealed member
         [&] { return object("", {}, {{"m", Value(5)}}, true); },
+        // Names may hold NUL: none of these may take another's traits.
+        [&] { return object("a", {"s"}, {}, false); },
+        [&] { return object(std::string("a\0s", 3), {}, {}, false); },
+        [&] { return object("a", {std::string("b\0c", 3)}, {}, false); },
+        [&] { return object("a", {"b", "c"}, {}, false); },
+        [&] { return object(std::string("a\0d", 3), {}, {}, false); },
+        [&] { return object("a", {}, {}, true); },
     };
     std::vector<Value> all;
     for (int round = 0; round < 3; ++round)
