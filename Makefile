@@ -9,9 +9,12 @@ SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-# A built copy of another AMF3 library, outside the tree, for the side-by-side benchmark (bench_amf_side); empty:
-# that benchmark is not built (benchmarks/amf/sidebyside/CMakeLists.txt says what the folder must hold).
+# Another AMF3 library for the side-by-side benchmark (bench_amf_side): a built copy outside the tree
+# (benchmarks/amf/sidebyside/CMakeLists.txt says what the folder must hold), else its sources, when the folder
+# beside the repository holds them, built by `make bench` into the bench tree with that library's own Makefile and
+# flags. Neither: that benchmark is not built.
 REFERENCE_AMF_DIR ?=
+REFERENCE_AMF_SRC ?= ../shared/reference/amf-cpp
 # Warnings stop the build only where we run it: `make test` (and CI through it) turns them into errors. Left
 # empty, a build keeps what its folder was configured with, so `make run` after `make test` rebuilds nothing
 # (the flag is on every compile line).
@@ -55,8 +58,12 @@ test-sanitize: deps
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -LE long-road
 
 bench: deps
+	@if [ -z "$(REFERENCE_AMF_DIR)" ] && [ -f "$(REFERENCE_AMF_SRC)/src/deserializer.hpp" ]; then \
+	  mkdir -p $(BENCH_BUILD) && rm -rf $(BENCH_BUILD)/reference-amf && cp -R "$(REFERENCE_AMF_SRC)" $(BENCH_BUILD)/reference-amf && \
+	  chmod -R u+w $(BENCH_BUILD)/reference-amf && \
+	  CXXFLAGS=-O2 $(MAKE) -s -C $(BENCH_BUILD)/reference-amf libamf.a >/dev/null; fi
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVT_BENCH=ON -DVT_TESTS=OFF \
-	  $(if $(REFERENCE_AMF_DIR),-DVT_REFERENCE_AMF_DIR=$(REFERENCE_AMF_DIR)) >/dev/null
+	  $(if $(REFERENCE_AMF_DIR),-DVT_REFERENCE_AMF_DIR=$(REFERENCE_AMF_DIR),$(if $(wildcard $(REFERENCE_AMF_SRC)/src/deserializer.hpp),-DVT_REFERENCE_AMF_DIR=$(abspath $(BENCH_BUILD)/reference-amf))) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $$(find $(BENCH_BUILD)/benchmarks -type f -executable -name 'bench_*' ! -name '*.so' | sort); do echo "== $$b"; $$b; done
 

@@ -80,6 +80,9 @@ inline bool timeInFreshProcesses(benchmark::State& state, const std::string& pro
         std::sort(times.begin(), times.end());
         state.counters["median_ms"] = times[times.size() / 2];
         state.counters["best_ms"] = times.front();
+        double sum = 0;
+        for (double t : times) sum += t;
+        state.counters["mean_ms"] = sum / static_cast<double>(times.size());
     }
     for (auto& [key, values] : other) {
         std::sort(values.begin(), values.end());

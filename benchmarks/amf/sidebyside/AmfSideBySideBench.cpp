@@ -1,7 +1,7 @@
-// Our codec side by side with another AMF3 library (a general one, built outside the repository: see
-// CMakeLists.txt) on the design table (DesignTable.h):
-//   BM_GenericDecodeAndFree - the table (6.5 MB of AMF3) decoded into each library's generic values (the rows
-//       are of a class nobody registered), then freed; the decodes and the frees are timed apart. Aim: our
+// Our codec side by side with another AMF3 library (a general one, built by `make bench` from its own sources
+// outside the repository: see CMakeLists.txt) on a table of the design tables' shape (ShapedTable.h):
+//   BM_GenericDecodeAndFree - the table (about 6 MB of AMF3) decoded into each library's generic values (the
+//       classes are ones nobody registered), then freed; the decodes and the frees are timed apart. Aim: our
 //       decode at least 10 times as fast;
 //   BM_Encode500 - 500 rows of it, built as each library's generic values, encoded to the same bytes (checked
 //       before anything is timed; see encodeRows for the rows).
@@ -14,12 +14,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "DesignTable.h"
+#include "ShapedTable.h"
 #include "deserializer.hpp"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Allocator.h"
@@ -32,9 +33,10 @@
 
 namespace ours = vt::amf;
 namespace ref = ::amf;
-using vt::amf::bench::genericBytes;
-using vt::amf::bench::kRows;
-using vt::amf::bench::table;
+using vt::amf::bench::kShapedRows;
+using vt::amf::bench::shapedRow;
+using vt::amf::bench::ShapedRow;
+using vt::amf::bench::shapedTableBytes;
 
 namespace {
 
@@ -71,31 +73,39 @@ RefTree refDecode(const ref::v8& bytes) {
     return t;
 }
 
-// Both trees hold the same rows: their counts, and a few members of the first, a middle and the last row.
+// Both trees hold the same rows: their counts, and each member of the first, a middle and the last row.
 bool sameRows(const ours::Value& mine, RefTree& theirs) {
-    if (!mine.isArray() || mine.asArray()->dense.size() != kRows) return false;
-    auto& rows = theirs.root.as<ref::AmfArray>();
-    if (rows.dense.size() != kRows) return false;
-    for (size_t i : {size_t{0}, kRows / 2, kRows - 1}) {
-        const ours::Value& a = mine.asArray()->dense[i];
+    const ours::Value& myRows = mine.get("rows");
+    if (!myRows.isArray() || myRows.asArray()->dense.size() != kShapedRows) return false;
+    auto& rows = theirs.root.as<ref::AmfObject>().getSealedProperty<ref::AmfArray>("rows");
+    if (rows.dense.size() != kShapedRows) return false;
+    for (size_t i : {size_t{0}, kShapedRows / 2, kShapedRows - 1}) {
+        const ShapedRow want = shapedRow(i);
+        const ours::Value& a = myRows.asArray()->dense[i];
         auto& b = rows.dense[i].as<ref::AmfObject>();
-        if (a.get("id").asString() != b.getSealedProperty<ref::AmfString>("id").value) return false;
-        if (a.get("desc").asString() != b.getSealedProperty<ref::AmfString>("desc").value) return false;
-        if (a.get("price").asInt() != b.getSealedProperty<ref::AmfInteger>("price").value) return false;
+        auto refText = [&](const char* n) { return b.getSealedProperty<ref::AmfString>(n).value; };
+        auto refDouble = [&](const char* n) { return b.getSealedProperty<ref::AmfDouble>(n).value; };
+        if (a.get("desc").asString() != want.desc || refText("desc") != want.desc) return false;
+        if (a.get("id").asString() != want.id || refText("id") != want.id) return false;
+        if (a.get("name").asString() != want.name || refText("name") != want.name) return false;
+        if (a.get("atk").asDouble() != want.atk || refDouble("atk") != want.atk) return false;
+        if (a.get("star").asInt() != want.star || b.getSealedProperty<ref::AmfInteger>("star").value != want.star)
+            return false;
+        auto& refAttr = b.getSealedProperty<ref::AmfObject>("attr");
+        if (a.get("attr").get("6").asDouble() != want.attr[5] ||
+            refAttr.getDynamicProperty<ref::AmfDouble>("6").value != want.attr[5])
+            return false;
         const ours::Value& tags = a.get("tags");
         auto& refTags = b.getSealedProperty<ref::AmfArray>("tags");
-        if (tags.asArray()->dense.size() != refTags.dense.size() ||
-            tags.asArray()->dense[3].asString() != refTags.at<ref::AmfString>(3).value)
-            return false;
-        auto& refStats = b.getSealedProperty<ref::AmfObject>("stats");
-        if (a.get("stats").get("hp").asDouble() != refStats.getSealedProperty<ref::AmfDouble>("hp").value)
+        if (tags.asArray()->dense.size() != 4 || refTags.dense.size() != 4 ||
+            tags.asArray()->dense[3].asString() != want.tags[3] || refTags.at<ref::AmfString>(3).value != want.tags[3])
             return false;
     }
     return true;
 }
 
 void BM_GenericDecodeAndFree(benchmark::State& state) {
-    const std::vector<uint8_t>& g = genericBytes();
+    const std::vector<uint8_t>& g = shapedTableBytes();
     const ref::v8 refBytes(g.begin(), g.end());
     {
         const ours::Value mine = ours::decode(g);
@@ -112,7 +122,7 @@ void BM_GenericDecodeAndFree(benchmark::State& state) {
             const auto from = Clock::now();
             ours::Value v = ours::decode(g);
             oursDecode.push_back(msSince(from));
-            ok = ok && v.isArray() && v.asArray()->dense.size() == kRows;
+            ok = ok && v.get("rows").isArray() && v.get("rows").asArray()->dense.size() == kShapedRows;
             benchmark::DoNotOptimize(v);
             const auto freeFrom = Clock::now();
             v = ours::Value();
@@ -122,7 +132,7 @@ void BM_GenericDecodeAndFree(benchmark::State& state) {
             const auto from = Clock::now();
             RefTree t = refDecode(refBytes);
             refDecodeMs.push_back(msSince(from));
-            ok = ok && t.root.as<ref::AmfArray>().dense.size() == kRows;
+            ok = ok && t.root.as<ref::AmfObject>().getSealedProperty<ref::AmfArray>("rows").dense.size() == kShapedRows;
             benchmark::DoNotOptimize(t);
             const auto freeFrom = Clock::now();
             t.root.reset();
@@ -154,65 +164,40 @@ void BM_GenericDecodeAndFree(benchmark::State& state) {
 BENCHMARK(BM_GenericDecodeAndFree)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr size_t kEncodeRows = 500;
-const char* const kRowClass = "vt.bench.DesignRoW";
 
-// The rows encoded: the first 500 of the table's first seven kinds (type_0 to type_6). The other library writes
-// a string reference as one byte, which holds the first 64 strings of the table only (its later references come
-// out malformed); the kind tags are the only strings the rows repeat, and those of the first seven kinds come
-// among the first 64.
-std::vector<const vt::amf::bench::DesignRow*> encodeRows() {
-    std::vector<const vt::amf::bench::DesignRow*> rows;
-    for (size_t i = 0; rows.size() < kEncodeRows; ++i)
-        if (i % 12 < 7) rows.push_back(table()[i].get());
+// The rows encoded: the table's first 500. The other library writes a string reference as one byte, which holds
+// the first 64 strings only (its later references come out malformed); the texts the rows repeat (the member names
+// of the six-member object and the tag pool) all come within the first rows.
+std::vector<ShapedRow> encodeRows() {
+    std::vector<ShapedRow> rows;
+    for (size_t i = 0; i < kEncodeRows; ++i) rows.push_back(shapedRow(i));
     return rows;
 }
 
-// The rows as each library's generic values, with what both write alike: sealed members in the order of their
-// names (the other library sorts them), classes that take no dynamic members.
 ours::Value ourRows() {
     std::vector<ours::Value> rows;
-    for (const auto* at : encodeRows()) {
-        const auto& r = *at;
-        const auto& s = *r.stats;
-        ours::ObjectPtr stats = ours::makeObject({}, {{"atk", s.atk}, {"crit", s.crit}, {"def", s.def},
-                                                      {"dodge", s.dodge}, {"hp", s.hp}, {"spd", s.spd}});
-        stats->setDynamic(false);
-        std::vector<ours::Value> tags(r.tags.begin(), r.tags.end());
-        ours::ObjectPtr row = ours::makeObject(
-            kRowClass, {{"desc", r.desc}, {"id", r.id}, {"level", r.level}, {"name", r.name}, {"price", r.price},
-                        {"quality", r.quality}, {"star", r.star}, {"stats", stats}, {"tags", ours::makeArray(tags)},
-                        {"weight", r.weight}});
-        row->setDynamic(false);
-        rows.emplace_back(std::move(row));
-    }
+    for (const ShapedRow& r : encodeRows()) rows.push_back(vt::amf::bench::shapedRowValue(r));
     return ours::makeArray(std::move(rows));
 }
 
 ref::AmfArray refRows() {
     ref::AmfArray rows;
-    for (const auto* at : encodeRows()) {
-        const auto& r = *at;
-        const auto& s = *r.stats;
-        ref::AmfObject stats("", false, false);
-        stats.addSealedProperty("atk", ref::AmfDouble(s.atk));
-        stats.addSealedProperty("crit", ref::AmfDouble(s.crit));
-        stats.addSealedProperty("def", ref::AmfDouble(s.def));
-        stats.addSealedProperty("dodge", ref::AmfDouble(s.dodge));
-        stats.addSealedProperty("hp", ref::AmfDouble(s.hp));
-        stats.addSealedProperty("spd", ref::AmfDouble(s.spd));
+    for (const ShapedRow& r : encodeRows()) {
+        ref::AmfObject attr("", true, false);
+        for (size_t k = 0; k < 6; ++k) attr.addDynamicProperty(std::to_string(k + 1), ref::AmfDouble(r.attr[k]));
         ref::AmfArray tags;
         for (const std::string& tag : r.tags) tags.push_back(ref::AmfString(tag));
-        ref::AmfObject row(kRowClass, false, false);
+        ref::AmfObject row(vt::amf::bench::kShapedRowClass, false, false);
+        row.addSealedProperty("atk", ref::AmfDouble(r.atk));
+        row.addSealedProperty("attr", attr);
+        row.addSealedProperty("crit", ref::AmfDouble(r.crit));
+        row.addSealedProperty("def", ref::AmfDouble(r.def));
         row.addSealedProperty("desc", ref::AmfString(r.desc));
         row.addSealedProperty("id", ref::AmfString(r.id));
         row.addSealedProperty("level", ref::AmfInteger(r.level));
         row.addSealedProperty("name", ref::AmfString(r.name));
-        row.addSealedProperty("price", ref::AmfInteger(r.price));
-        row.addSealedProperty("quality", ref::AmfInteger(r.quality));
         row.addSealedProperty("star", ref::AmfInteger(r.star));
-        row.addSealedProperty("stats", stats);
         row.addSealedProperty("tags", tags);
-        row.addSealedProperty("weight", ref::AmfDouble(r.weight));
         rows.push_back(row);
     }
     return rows;
@@ -235,6 +220,13 @@ void BM_Encode500(benchmark::State& state) {
     const ref::AmfArray theirs = refRows();
     const std::vector<uint8_t> a = ours::encode(mine), b = refEncode(theirs);
     if (a != b) {
+        if (std::getenv("VT_DUMP")) {
+            size_t d = firstDifference(a, b);
+            for (size_t k = d > 40 ? d - 40 : 0; k < d + 40 && k < a.size(); ++k) std::fprintf(stderr, "%02x", a[k]);
+            std::fprintf(stderr, "\n");
+            for (size_t k = d > 40 ? d - 40 : 0; k < d + 40 && k < b.size(); ++k) std::fprintf(stderr, "%02x", b[k]);
+            std::fprintf(stderr, "\n");
+        }
         state.SkipWithError(("the encodes differ from byte " + std::to_string(firstDifference(a, b)) + " (of " +
                              std::to_string(a.size()) + " and " + std::to_string(b.size()) + ")")
                                 .c_str());
@@ -288,7 +280,7 @@ void pinToOneCore() {
 int main(int argc, char** argv) {
     vt::runtime::tuneAllocator(argv);
     pinToOneCore();
-    (void)genericBytes();  // the table and its bytes are made before anything is measured
+    (void)shapedTableBytes();  // the table and its bytes are made before anything is measured
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
