@@ -68,7 +68,11 @@ void WqExt::initSDK() {
 }
 void WqExt::login() { trace("WqExt.login"); call("wq_function_login"); }
 void WqExt::switchAccount() { trace("WqExt.switchAccount"); call("wq_function_switch_account"); }
-void WqExt::exitGame() { trace("WqExt.exitGame"); call("wq_function_exit_game"); }
+bool WqExt::exitGame() {
+    trace("WqExt.exitGame");
+    const amf::Value answer = call("wq_function_exit_game");
+    return !(answer.isBool() && !answer.asBool());
+}
 bool WqExt::hasAntiAddictionQuery() {
     trace("WqExt.hasAntiAddictionQuery");
     return answerText(call("wq_function_has_anti_addiction_query")) == "true";

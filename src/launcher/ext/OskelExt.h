@@ -36,7 +36,9 @@ public:
     void initSDK();
     void login();
     void switchAccount();
-    void exitGame();
+    // Whether the SDK runs an exit flow of its own: a publisher's SDK opens its exit dialog and answers nothing;
+    // one that has no dialog a player could see answers false, and the game asks by itself.
+    bool exitGame();
     bool hasAntiAddictionQuery();
     void antiAddictionQuery();
     void pay(double moneyAmount, const std::string& productName, const std::string& productId,

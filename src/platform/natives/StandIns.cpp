@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/runtime/Console.h"
 
 namespace vt::natives {
@@ -53,13 +55,32 @@ public:
             raiseStatus("WqLogin", R"({"code":1,"data":{"userId":")" + user + R"(","appId":"standin","channel":"oskel",)" +
                                        R"("token":")" + randomHex(32) + R"(","ext":""}})");
         else if (fn == "wq_function_logout") raiseStatus("WqLogout", R"({"code":4,"data":{}})");
-        else if (fn == "wq_function_exit_game") raiseStatus("WqExit", R"({"code":7,"data":{}})");
+        // No exit dialog a player could see: the answer false lets the game ask its own question.
+        else if (fn == "wq_function_exit_game") return amf::Value(false);
+        else if (fn == "wq_function_pay") sandboxPay(args);
         else if (fn == "wq_function_enter_user_center") raiseStatus("WqEnterUserCenter", R"({"code":22,"data":{}})");
         else if (fn == "pruv_function_get_device_id") return amf::Value(machineId());
         else if (fn == "wq_function_getchannel" || fn == "pruv_function_get_channel") return amf::Value("oskel");
         else if (fn == "wq_function_has_anti_addiction_query" || fn == "wq_function_is_show_user_center")
             return amf::Value(false);
         return amf::Value();
+    }
+
+private:
+    // The sandbox store: nothing is charged, a bill with a price and a product is paid at once, and the answer
+    // says it came from the sandbox, so the game reports it to its own server instead of waiting for a
+    // store's server to do so. No log line carries the player's data.
+    void sandboxPay(const std::vector<amf::Value>& args) {
+        const double price = args.empty() ? 0 : args[0].toNumber();
+        const std::string product = args.size() > 2 ? args[2].toString() : std::string();
+        nlohmann::json level{{"data", {{"productId", product}, {"sandbox", true}}}};
+        if (!(price > 0) || product.empty()) {
+            level["code"] = 11;  // refused
+            level["data"]["msg"] = product.empty() ? "沙盒商店：没有商品" : "沙盒商店：价格无效";
+        } else {
+            level["code"] = 10;  // paid
+        }
+        raiseStatus("WqPay", level.dump());
     }
 };
 

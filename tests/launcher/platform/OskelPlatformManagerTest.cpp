@@ -4,6 +4,7 @@
 
 #include "PlatformFixture.h"
 #include "launcher/platform/ApplicationExit.h"
+#include "platform/natives/StandIns.h"
 #include "support/ScopedInstall.h"
 
 using namespace vt;
@@ -172,4 +173,122 @@ TEST_F(OskelTest, ExitOpensTheSdksDialogAndItsSuccessEndsTheProgram) {
     EXPECT_FALSE(ended);
     sdk("WqExit", R"({"code":7})");
     EXPECT_TRUE(ended);
+}
+
+TEST_F(OskelTest, AnSdkWithoutAnExitDialogLetsTheGameAsk) {
+    pm.init();
+    sdk("WqLogin", R"({"code":1,"data":{"userId":"u","appId":"a","channel":"c","token":"t","ext":""}})");
+    ASSERT_TRUE(pm.isLogined());
+    bool ended = false;
+    struct Ending : ApplicationExit {
+        bool* ended;
+        explicit Ending(bool* e) : ended(e) {}
+        void exitApplication() override { *ended = true; }
+    };
+    test::ScopedInstall<ApplicationExit> ending(std::make_shared<Ending>(&ended));
+    oskel->answers["wq_function_exit_game"] = amf::Value(false);
+    EXPECT_FALSE(pm.exit());
+    EXPECT_EQ(oskel->names().back(), "wq_function_exit_game");
+    advance(1000);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(pm.isLogined()) << "the exit question leaves the login alone";
+}
+
+// The store's answers to the bill being paid: only the sandbox store's count, and only for that bill.
+TEST_F(OskelTest, OnlyTheSandboxStoresAnswerForTheBillReportsOrRefusesIt) {
+    std::vector<std::vector<std::string>> reports;
+    auto game = std::make_shared<runtime::FnClassRef>(OskelPlatformManager::SANDBOX_REPORT_CLASS);
+    game->op(OskelPlatformManager::SANDBOX_REPORT_OP, [&](const std::vector<std::string>& a) {
+        reports.push_back(a);
+        return std::optional<std::string>("true");
+    });
+    LogicAgentEntry::space().define(game);
+    pm.init();
+    struct Case {
+        const char* tag;
+        const char* level;
+        bool reported;
+        std::optional<int32_t> failCode;  // the payment-failed event's code
+    };
+    const Case cases[] = {
+        {"WqPay", R"({"code":10,"data":{"productId":"cash60"}})", false, {}},  // a real store: its server credits
+        {"WqPay", R"({"code":11,"data":{"productId":"cash60","msg":"no"}})", false, {}},
+        {"WqPay", R"({"code":10,"data":{"productId":"other","sandbox":true}})", false, {}},
+        {"WqInit", R"({"code":10,"data":{"productId":"cash60","sandbox":true}})", false, {}},
+        {"WqPay", R"({"code":10,"data":{"productId":"cash60","sandbox":"yes"}})", false, {}},
+        {"WqPay", R"({"code":10,"data":{"productId":"cash60","sandbox":true}})", true, {}},
+        {"WqPay", R"({"code":11,"data":{"productId":"cash60","sandbox":true,"msg":"价格无效"}})", false, 11},
+        {"WqPay", R"({"code":12,"data":{"productId":"cash60","sandbox":true}})", false, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.level);
+        reports.clear();
+        events.clear();
+        auto bill = std::make_shared<PlatformTopUpBillInfo>();
+        bill->price = 6;
+        bill->dataId = "cash60";
+        bill->orderId = "O7";
+        bill->billNo = "B7";
+        bill->rechargeType = "sandbox";
+        bill->signData = "sig";
+        pm.pay(bill);
+        sdk(c.tag, c.level);
+        if (c.reported) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0], (std::vector<std::string>{"O7", "B7", "sandbox", "cash60", "sig"}));
+            EXPECT_FALSE(pm.payingBill()) << "a bill is reported once";
+            sdk(c.tag, c.level);
+            EXPECT_EQ(reports.size(), 1u) << "a repeated answer reports nothing more";
+        } else {
+            EXPECT_TRUE(reports.empty());
+        }
+        if (c.failCode) {
+            ASSERT_EQ(types(), (std::vector<std::string>{"Platform_Payment_Event_Fail"}));
+            EXPECT_EQ(events[0].params.get("code").toInt(), *c.failCode);
+            EXPECT_FALSE(pm.payingBill());
+        } else {
+            EXPECT_TRUE(types().empty());
+        }
+    }
+}
+
+// The machine's own stand-in SDK: no exit dialog, and a sandbox store that pays a priced bill at once.
+TEST_F(OskelTest, TheLocalSdkAsksNoExitQuestionAndItsSandboxPaysAPricedBill) {
+    natives::Extensions::install(natives::OSKEL_EXTENSION, [](const std::string&) { return natives::makeOskelStandIn(); });
+    OskelExt::resetForTests();
+    std::vector<std::vector<std::string>> reports;
+    auto game = std::make_shared<runtime::FnClassRef>(OskelPlatformManager::SANDBOX_REPORT_CLASS);
+    game->op(OskelPlatformManager::SANDBOX_REPORT_OP, [&](const std::vector<std::string>& a) {
+        reports.push_back(a);
+        return std::optional<std::string>("true");
+    });
+    LogicAgentEntry::space().define(game);
+    pm.init();
+    advance(33);  // the SDK's own init answer
+    events.clear();
+    EXPECT_FALSE(pm.exit());
+    advance(100);
+    EXPECT_TRUE(events.empty());
+
+    auto bill = std::make_shared<PlatformTopUpBillInfo>();
+    bill->price = 6;
+    bill->billTitle = "60钻石";
+    bill->dataId = "cash60";
+    bill->orderId = "O1";
+    bill->billNo = "B1";
+    bill->rechargeType = "sandbox";
+    pm.pay(bill);
+    EXPECT_TRUE(reports.empty()) << "the store answers later, as a store does";
+    advance(33);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0][1], "B1");
+    // A bill with no price is refused, and the game is told why.
+    auto unpriced = std::make_shared<PlatformTopUpBillInfo>(*bill);
+    unpriced->price = 0;
+    pm.pay(unpriced);
+    advance(33);
+    EXPECT_EQ(reports.size(), 1u);
+    ASSERT_EQ(types(), (std::vector<std::string>{"Platform_Payment_Event_Fail"}));
+    EXPECT_EQ(events[0].params.get("code").toInt(), 11);
+    EXPECT_FALSE(events[0].params.get("msg").toString().empty());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -75,14 +76,30 @@ void OskelPlatformManager::pay(const std::shared_ptr<PlatformTopUpBillInfo>& bil
     const std::string userName = LogicAgentEntry::read("vt.user.UserManager", "instance.user.name").value_or("");
     const std::string userId = LogicAgentEntry::read("vt.user.UserManager", "instance.user.id").value_or("");
     const std::string level = LogicAgentEntry::read("vt.user.UserManager", "instance.user.level").value_or("0");
+    paying_ = bill;
     WqPlatformController::instance().pay(bill->price, bill->billTitle, bill->dataId, appName, userName, userId,
                                          "RuvuDoda", level, readZoneIdInt(), bill->payInfo);
 }
 
-bool OskelPlatformManager::exit() {
-    WqPlatformController::instance().wqExitGame();
-    return true;
+void OskelPlatformManager::sandboxPaid(const std::string& productId) {
+    if (!paying_ || paying_->dataId != productId) {
+        debug("sandbox store paid " + productId + ", which no bill awaits");
+        return;
+    }
+    auto bill = std::exchange(paying_, nullptr);
+    auto game = LogicAgentEntry::getClazz(SANDBOX_REPORT_CLASS);
+    const auto sent = game ? game->call(SANDBOX_REPORT_OP, {bill->orderId, bill->billNo, bill->rechargeType,
+                                                            bill->dataId, bill->signData})
+                           : std::nullopt;
+    if (!sent) debug("sandbox store: the game cannot report bill " + bill->billNo);
 }
+
+void OskelPlatformManager::sandboxRefused(int32_t code, const std::string& msg) {
+    paying_.reset();
+    platformPaymentFail(code, msg);
+}
+
+bool OskelPlatformManager::exit() { return WqPlatformController::instance().wqExitGame(); }
 
 std::string OskelPlatformManager::readZoneId() const {
     return LogicAgentEntry::read("vt.server.zone.ZoneManager", "instance.readCurrentZoneData().zoneId").value_or("");
@@ -249,7 +266,7 @@ void WqPlatformController::oskelSubmitExtendData(const std::optional<std::string
     WqExt::instance().oskelSubmitExtendData(*type, *jsonExData);
 }
 
-void WqPlatformController::wqExitGame() { WqExt::instance().exitGame(); }
+bool WqPlatformController::wqExitGame() { return WqExt::instance().exitGame(); }
 
 void WqPlatformController::onStatus(const std::string& tag, const std::string& level) {
     debug("status " + tag);
@@ -296,6 +313,16 @@ void WqPlatformController::onStatus(const std::string& tag, const std::string& l
             debug("exit success");
             // The program ends.
             ApplicationExit::get().exitApplication();
+            break;
+        case WqConstant::PAY_SUCCESS:
+        case WqConstant::PAY_FAILED:
+        case WqConstant::PAY_CANCEL:
+            // Only the sandbox store's answers count: a real store's server credits the zone server itself.
+            if (tag != WqConstant::TAG_PAY || !data.contains("sandbox") || data.at("sandbox") != true) break;
+            debug(code == WqConstant::PAY_SUCCESS ? "sandbox payment success" : "sandbox payment refused");
+            if (!pm) break;
+            if (code == WqConstant::PAY_SUCCESS) pm->sandboxPaid(text("productId"));
+            else pm->sandboxRefused(code, text("msg"));
             break;
         case WqConstant::INIT_FAILED: debug("init failed"); break;
         case WqConstant::LOGIN_FAILED: debug("login failed"); break;

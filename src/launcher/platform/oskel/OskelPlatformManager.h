@@ -39,6 +39,18 @@ public:
     void wqSwitchAccountSuccess(const std::string& accountId, const std::string& accountName, const std::string& appId,
                                 const std::string& channel, const std::string& uid, const std::string& token,
                                 const std::string& ext);
+    // The sandbox store's answer to the bill being paid (a store that pays nothing real marks its answers so):
+    // paid, the bill is reported to the zone server through the game's top-up result request, which credits
+    // it; refused, the game hears why through the payment-failed event. A real store's pay results change
+    // nothing: its server tells the zone server.
+    void sandboxPaid(const std::string& productId);
+    void sandboxRefused(int32_t code, const std::string& msg);
+    const std::shared_ptr<PlatformTopUpBillInfo>& payingBill() const { return paying_; }
+    // The game's class and operation that send a paid bill's result report.
+    static constexpr const char* SANDBOX_REPORT_CLASS = "vt.topup.TopUpModule";
+    static constexpr const char* SANDBOX_REPORT_OP = "reportSandboxPayment";
+
+    // Opens the SDK's exit dialog and answers true; an SDK without one answers false, so the game asks itself.
     bool exit() override;
     void preInit() override;
 
@@ -64,6 +76,8 @@ private:
     std::optional<PlatformLoginEvent> switchAccountEvent_;
     std::string accountId_, channel_;
     std::optional<std::string> platfromDeviceId_, platfromDeviceId1_, platfromDeviceId2_;
+    // The bill handed to the SDK, until the sandbox store answers for it.
+    std::shared_ptr<PlatformTopUpBillInfo> paying_;
 };
 
 class WqPlatformController {
@@ -80,7 +94,8 @@ public:
              const std::string& cpInfo, const std::string& appUserLevel, const std::string& serverId,
              const std::string& appExt1);
     void oskelSubmitExtendData(const std::optional<std::string>& type, const std::optional<std::string>& jsonExData);
-    void wqExitGame();
+    // True when the SDK shows its own exit flow.
+    bool wqExitGame();
 
     static void resetForTests();
 
