@@ -1,5 +1,7 @@
 #include "features/rozivi/PanelRozivi.h"
 
+#include <utility>
+
 #include "app/base/Constant.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/ITopBarPanel.h"
@@ -393,9 +395,10 @@ void RoziviContent::onBack() {
         return;
     }
     for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) h->removeFromParent();
+    // The return may dispose this screen: the picture is let go through a local, not through the member.
+    auto bg = std::exchange(bg_, nullptr);
     UIMain::instance()->returnPanel("PanelHome", true);
-    if (bg_) bg_->dispose();
-    bg_.reset();
+    if (bg) bg->dispose();
 }
 
 PanelRozivi::PanelRozivi() : content_(std::make_shared<RoziviContent>()) { setContent(content_); }

@@ -57,11 +57,12 @@ void RoziviPetContent::openDetail(const RoziviPetUiDataPtr& pet) {
 }
 
 // From the list back leaves for home; from a detail it goes back to the list, which the module fills again.
-// An overlay open on the detail goes with it.
+// An overlay open on the detail goes with it. Leaving may dispose this content with its screen, so the detail
+// is put away first and nothing of this object is touched after the return.
 void RoziviPetContent::onClickTopBack() {
     if (!detailShown_) {
-        UIMain::instance()->returnPanel("PanelHome", true);
         detail_->hide();
+        UIMain::instance()->returnPanel("PanelHome", true);
         return;
     }
     setShare(false);

@@ -280,3 +280,20 @@ TEST_F(FightingRankTest, TheThresholdListOpensWithTheRowBeforeTheFirstUnclaimedO
     EXPECT_TRUE(r[2]->claimedText());
     EXPECT_DOUBLE_EQ(content().bonus().list()->y(), -150) << "the scroll stays";
 }
+
+// Back leaves for home, and the return releases the screen inside the back handler; only the UI root holds it
+// here, as in the program, so anything of it reached afterwards is gone.
+TEST_F(FightingRankTest, BackToHomeReleasesTheScreenAndTouchesNothingOfItAfterwards) {
+    auto& ui = UIMain::instance();
+    ui->registerPanelClass(UiConstant::PANEL_HOME, [] { return std::make_shared<GpuDisplayBase>(); });
+    ui->showPanel(UiConstant::PANEL_HOME);
+    step(3);
+    ASSERT_EQ(ui->showPanel(IPanelFightingRank::ID, true), panel);
+    ASSERT_NO_FATAL_FAILURE(load());
+    FightingRankContent* screen = &content();
+    panel.reset();
+    screen->onClickTopBack();
+    EXPECT_FALSE(ui->hasPanel(IPanelFightingRank::ID));
+    EXPECT_EQ(ui->panelStack(), (std::vector<std::string>{UiConstant::PANEL_HOME}));
+    step(3);
+}

@@ -302,6 +302,38 @@ TEST_F(PanelRoziviTest, AnActivatedPetOpensItsDetailAndBackReturnsToTheList) {
     EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
 }
 
+// Back from the pet list (after a pet's detail) or from the dragon tab leaves for home, and the return releases
+// the whole screen inside the back handler: nothing of it may be reached afterwards. Only the UI root holds the
+// screen here, as in the program.
+TEST_F(PanelRoziviTest, BackToHomeReleasesTheScreenAndTouchesNothingOfItAfterwards) {
+    for (const bool petTab : {true, false}) {
+        SCOPED_TRACE(petTab ? "pet tab" : "dragon tab");
+        auto& ui = UIMain::instance();
+        if (!panel) panel = std::dynamic_pointer_cast<PanelRozivi>(ui->getPanel(PanelRozivi::ID));
+        ASSERT_TRUE(panel);
+        ui->registerPanelClass(UiConstant::PANEL_HOME, [] { return std::make_shared<GpuDisplayBase>(); });
+        ui->showPanel(UiConstant::PANEL_HOME);
+        step(3);
+        ASSERT_EQ(ui->showPanel(PanelRozivi::ID, true), panel);
+        if (petTab) panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 12}})});
+        build();
+        RoziviContent* screen = &content();
+        if (petTab) {
+            auto& list = *content().petList();
+            list.onTap(list.list()->itemList()[0].get());
+            ASSERT_TRUE(content().detailShown());
+            screen->onBack();
+            step(10);
+            ASSERT_FALSE(content().detailShown());
+        }
+        panel.reset();
+        screen->onBack();
+        EXPECT_FALSE(ui->hasPanel(PanelRozivi::ID)) << "released on the way home";
+        EXPECT_EQ(ui->panelStack(), (std::vector<std::string>{UiConstant::PANEL_HOME}));
+        step(3);
+    }
+}
+
 TEST_F(PanelRoziviTest, GemSlotsOpenTheTipOrAskForSynthesisByTheirState) {
     panel->roziviPetTrainIsEnabled(true);
     auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);

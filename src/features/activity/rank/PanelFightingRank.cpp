@@ -528,9 +528,10 @@ void FightingRankContent::show() {
     MainModule::instance()->showHelp(HELP_FIGHTING_RANK);
 }
 
+// The own-rank card goes first: the return may dispose this screen.
 void FightingRankContent::onClickTopBack() {
-    UIMain::instance()->returnPanel("PanelHome");
     if (own_) own_->hide();
+    UIMain::instance()->returnPanel("PanelHome");
 }
 
 void FightingRankContent::clearPanel() {
