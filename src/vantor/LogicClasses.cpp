@@ -9,12 +9,14 @@
 #include "app/main/AnalyticsMangerShell.h"
 #include "app/main/GameMain.h"
 #include "app/main/IPlatformManager.h"
+#include "app/main/PlatformTopUpBillInfo.h"
 #include "app/ui/UIMain.h"
 #include "core/base/CoreConstant.h"
 #include "core/base/GUID.h"
 #include "core/base/Properties.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "features/login/ZoneManager.h"
+#include "features/topup/TopUpModule.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/wire/UserMessages.h"
@@ -120,6 +122,24 @@ std::shared_ptr<FnClassRef> replyClass(const char* name) {
     return c;
 }
 
+// The platform layer's sandbox store reports a paid bill through the game's link: (orderId, billNo,
+// rechargeType, dataId, signData).
+std::shared_ptr<FnClassRef> topUpClass() {
+    auto c = std::make_shared<FnClassRef>("vt.topup.TopUpModule");
+    c->op("reportSandboxPayment", [](const std::vector<std::string>& args) -> Text {
+        if (args.size() < 5) return std::nullopt;
+        PlatformTopUpBillInfo bill;
+        bill.orderId = args[0];
+        bill.billNo = args[1];
+        bill.rechargeType = args[2];
+        bill.dataId = args[3];
+        bill.signData = args[4];
+        TopUpModule::reportSandboxPayment(bill);
+        return Text("true");
+    });
+    return c;
+}
+
 }  // namespace
 
 void defineLogicClasses(runtime::ClassSpace& space) {
@@ -141,6 +161,7 @@ void defineLogicClasses(runtime::ClassSpace& space) {
     space.define(zoneManagerClass());
     space.define(propertiesClass());
     space.define(guidClass());
+    space.define(topUpClass());
     space.define(replyClass<SZoneLoginResponse>("vt.login.msg.SZoneLoginResponse"));
     space.define(replyClass<SUserCreateResponse>("vt.user.msg.SUserCreateResponse"));
 
