@@ -20,6 +20,8 @@
 #include "Growth.h"
 #include "StarterHero.h"
 #include "ZoneServer.h"
+#include "app/text/StringTableContainer.h"
+#include "app/text/StringTableManager.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/IStageView.h"
 #include "battle/flow/msg/FightMessageClasses.h"
@@ -644,6 +646,81 @@ TEST_F(SampleStageTest, PassingAChaptersStagesInOrderLeavesTheStageListOnTheNext
                 << chapter->id << " after " << stages[passed - 1]->id << " offers another stage than "
                 << stages[passed]->id;
         }
+    }
+}
+
+// The arena's lock tip names a team level; the building opens once story stage 5-6 is passed. So at that level
+// 5-6 and every story stage on the way to it must be open, and below it 5-6 must not be: a player told "12级开启"
+// is not held back at 12 or 14 (nor let in at 11).
+TEST_F(SampleStageTest, TheStageThatOpensTheArenaOpensAtTheLevelItsLockTipNames) {
+    const std::string tip = StringTableManager::instance().getValue("UI_HOME_ARENA_OPEN_LV_TIPS");
+    const size_t mark = tip.find("级");
+    ASSERT_NE(mark, std::string::npos) << tip;
+    size_t from = mark;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(tip[from - 1]))) --from;
+    ASSERT_LT(from, mark) << "no level in " << tip;
+    const int32_t tipLevel = std::atoi(tip.substr(from, mark - from).c_str());
+    ASSERT_EQ(tipLevel, 12);
+    auto table = DesignInstance<StorylineContainer>::current();
+    ASSERT_TRUE(table);
+    // The level the road to 5-6 asks for: the highest of its stages' levels, chapters in order.
+    int32_t needed = 0;
+    bool reached = false;
+    for (const auto& chapter : table->readChapterList())
+        for (const auto& s : chapter->instanceList) {
+            if (reached || !s || chapter->bElite()) continue;
+            needed = std::max(needed, s->userLv);
+            reached = s->id == "ins05_06";
+        }
+    ASSERT_TRUE(reached) << "no stage 5-6";
+    const struct {
+        int32_t level;
+        bool open;
+    } cases[] = {{11, false}, {12, true}, {14, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.level >= needed, c.open) << "team level " << c.level << ", the road to 5-6 asks for " << needed;
+}
+
+// A lock tip says what opens its feature in this world, by the name the player sees: the stage's name from the
+// stage table (or the level), never a stage's key or a numbering the stage table does not have.
+TEST_F(SampleStageTest, EveryLockTipNamesTheStageThatOpensItsFeatureByTheStagesName) {
+    StringTableContainer::registerClassAliases();
+    std::ifstream in(fs::path(VT_ASSETS_DIR) / "data_bin" / "StringTableContainer", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto words = amf::decode(bytes).as<StringTableContainer>();
+    ASSERT_TRUE(words) << "the text table does not read";
+    auto zh = words->readStringTableData("zh-CN");
+    ASSERT_TRUE(zh);
+    const struct {
+        const char* key;
+        const char* chapter;  // the stage whose pass opens the feature (through the tutorial's chain)
+        const char* stage;
+        const char* level;    // or the level that does
+    } tips[] = {
+        {"UI_HOME_EQUIP_OPEN_TIPS", "cha03", "ins03_02", nullptr},
+        {"UI_HOME_TRINKET_OPEN_TIPS", "cha03", "ins03_06", nullptr},
+        {"UI_HOME_DRMON_OPEN_TIPS", "cha04", "ins04_03", nullptr},
+        {"UI_HOME_FOREST_OPEN_TIPS", "cha04", "ins04_03", nullptr},
+        {"ROZIVI_PET_GEMS_FOREST_NOT_OPEN", "cha04", "ins04_03", nullptr},
+        {"UI_HOME_ASTROLABE_OPEN_TIPS", nullptr, nullptr, "19级"},
+    };
+    for (const auto& t : tips) {
+        SCOPED_TRACE(t.key);
+        auto w = zh->words.find(t.key);
+        ASSERT_NE(w, zh->words.end()) << "shown as the built-in text, with its stage labels";
+        const std::string text = w->second.toString();
+        if (t.stage) {
+            auto s = stage(t.chapter, t.stage);
+            ASSERT_TRUE(s);
+            EXPECT_NE(text.find(s->name), std::string::npos) << text << " does not name " << s->name;
+        } else {
+            EXPECT_NE(text.find(t.level), std::string::npos) << text;
+        }
+        for (const char* key : {"zeva", "ins0", "cha0"}) EXPECT_EQ(text.find(key), std::string::npos) << text;
+        for (size_t i = 1; i + 1 < text.size(); ++i)
+            EXPECT_FALSE(text[i] == '-' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                         std::isdigit(static_cast<unsigned char>(text[i + 1])))
+                << text << ": a stage numbering";
     }
 }
 
