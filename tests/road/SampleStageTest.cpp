@@ -43,6 +43,7 @@
 #include "model/tables/LotteryContainer.h"
 #include "model/tables/PurchaseContainer.h"
 #include "model/tables/RoziviContainer.h"
+#include "model/tables/SevenDayCrazyContainer.h"
 #include "model/tables/SkillContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/wire/DUserInfo.h"
@@ -722,6 +723,40 @@ TEST_F(SampleStageTest, EveryLockTipNamesTheStageThatOpensItsFeatureByTheStagesN
                          std::isdigit(static_cast<unsigned char>(text[i + 1])))
                 << text << ": a stage numbering";
     }
+}
+
+// Task texts name a story stage by its name, never by its key: the instance tasks' descriptions and the
+// carnival's stage tasks.
+TEST_F(SampleStageTest, TaskTextsNameTheirStagesByName) {
+    auto read = [](const char* file) {
+        std::ifstream in(fs::path(VT_ASSETS_DIR) / "data_bin" / file, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return amf::decode(bytes);
+    };
+    auto keyIn = [](const std::string& text) {
+        for (size_t at = text.find("ins"); at != std::string::npos; at = text.find("ins", at + 1))
+            if (at + 5 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 3]))) return true;
+        return false;
+    };
+    BonusContainer::registerTypes();
+    auto bonus = read("BonusContainer").as<BonusContainer>();
+    ASSERT_TRUE(bonus) << "the task table does not read";
+    ASSERT_FALSE(bonus->mapInstBonus.empty());
+    for (const auto& [id, task] : bonus->mapInstBonus) {
+        ASSERT_TRUE(task && task->bonus) << id;
+        EXPECT_FALSE(keyIn(task->bonus->description)) << id << ": " << task->bonus->description;
+        if (auto s = stage(task->chapterId, task->instanceID)) {
+            EXPECT_NE(task->bonus->description.find(s->name), std::string::npos) << id << ": " << task->bonus->description;
+        }
+    }
+    SevenDayCrazyContainer::registerTypes();
+    auto carnival = read("SevenDayCrazyContainer").as<SevenDayCrazyContainer>();
+    ASSERT_TRUE(carnival && carnival->mapDesignData) << "the carnival table does not read";
+    for (const auto& [id, d] : *carnival->mapDesignData)
+        if (auto task = std::dynamic_pointer_cast<SevenDayCrazyData>(d)) {
+            EXPECT_FALSE(keyIn(task->name)) << id << ": " << task->name;
+            EXPECT_FALSE(keyIn(task->description)) << id << ": " << task->description;
+        }
 }
 
 // The equipment screen lists where a material drops from the item table's sources: each source is a stage of
