@@ -141,8 +141,9 @@ protected:
     void frames(Program& p, int n) {
         for (int i = 0; i < n; ++i) frame(p);
     }
-    // A finger down and up at a stage point, 66 ms apart, as a player taps.
-    void tapAt(Program& p, double x, double y) {
+    // A finger down and up at a stage point, 66 ms apart, as a player taps. A road may tap another way (through
+    // the window's events).
+    virtual void tapAt(Program& p, double x, double y) {
         auto& t = p.engine().touchProcessor();
         t.touch(0, gpu::TouchPhase::BEGAN, x, y);
         frame(p);
