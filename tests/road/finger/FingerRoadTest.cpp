@@ -9,8 +9,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -24,9 +24,13 @@
 #include "app/ui/UIMain.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
+#include "features/arena/ui/PanelArena.h"
 #include "features/arena/ui/PanelRank.h"
 #include "features/bag/BagContent.h"
 #include "features/bag/PanelBag.h"
+#include "features/hero/ui/HeroBagContent.h"
+#include "features/hero/ui/HeroInfoContent.h"
+#include "features/hero/ui/PanelHero.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/HomeReturnPanelMultiLayer.h"
@@ -69,6 +73,15 @@ struct Screen {
     From from = From::Town;
     int32_t key = 0;   // the home key of its control
     // Tabs the screen draws with widgets of its own (the row tabs are found on the stage).
+    Choices more;
+};
+
+// A screen opened from another one: the control the finger taps there, and when it stands.
+struct Sub {
+    std::string name;    // shots and case names start with it
+    std::string parent;  // the screen it is opened from
+    std::function<gpu::Rectangle()> control;
+    std::function<bool()> shown;
     Choices more;
 };
 
@@ -166,6 +179,58 @@ const std::vector<Screen>& screens() {
         {"school", From::Town, HomeKeys::SCHOOL, {}},
         // The avatar's button stands in the hero ring.
         {"player", From::Avatar, 0, {}},
+    };
+    return s;
+}
+
+std::shared_ptr<HeroContent> heroScreen() {
+    auto p = std::dynamic_pointer_cast<PanelHero>(UIMain::instance()->cachedPanel("PanelHero"));
+    return p ? p->heroContent() : nullptr;
+}
+std::shared_ptr<ArenaContent> arenaScreen() {
+    auto p = std::dynamic_pointer_cast<PanelArena>(UIMain::instance()->cachedPanel("PanelArena"));
+    return p ? p->arenaContent() : nullptr;
+}
+
+// The hero card's column of pages.
+std::vector<Choice> heroPages() {
+    std::vector<Choice> out;
+    auto h = heroScreen();
+    if (!h || !h->info() || !h->infoShowing()) return out;
+    for (int32_t i = 0; i < HeroInfoContent::TABS; ++i) {
+        const auto& t = h->info()->tab(i);
+        if (t && t->label() && shows(*t->label()))
+            if (auto c = choiceOf("", *t, nullptr)) out.push_back(*c);
+    }
+    return out;
+}
+
+// Screens opened from the screens home opens.
+const std::vector<Sub>& subScreens() {
+    static const std::vector<Sub> s = {
+        {"hero card", "hero",
+         [] {
+             auto h = heroScreen();
+             if (!h || !h->bag() || !h->bag()->grid()) return gpu::Rectangle{};
+             for (const auto& row : h->bag()->grid()->builtRows())
+                 if (row && row->hero()) return test::road::boxOf(*row);
+             return gpu::Rectangle{};
+         },
+         [] {
+             auto h = heroScreen();
+             return h && h->infoShowing() && !h->leftSliding();
+         },
+         heroPages},
+        {"arena milestones", "arena",
+         [] {
+             auto a = arenaScreen();
+             return a && a->bonusButton() ? test::road::boxOf(*a->bonusButton()) : gpu::Rectangle{};
+         },
+         [] {
+             auto a = arenaScreen();
+             return a && a->currentView() == ArenaContent::ARENA_BONUS_CONTENT;
+         },
+         {}},
     };
     return s;
 }
@@ -483,6 +548,11 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(tapEveryTab(p, s));
         if (current() != id) return;
+        for (const auto& sub : subScreens()) {
+            if (sub.parent != s.name) continue;
+            EXPECT_NO_FATAL_FAILURE(visitSub(p, sub, id));
+            if (current() != id) return;
+        }
 
         // Back on its face.
         auto back = topBack();
@@ -507,6 +577,38 @@ protected:
             UIMain::instance()->returnPanel(PanelHome::ID, ring);
             settle(p);
         }
+    }
+
+    // A sub-screen from its parent screen and back to it.
+    void visitSub(Program& p, const Sub& sub, const std::string& parentId) {
+        SCOPED_TRACE(sub.name);
+        const auto face = sub.control();
+        ASSERT_TRUE(hasBox(face)) << "the screen shows no control for it";
+        const auto before = shot(p, "finger-" + sub.name + "-0-parent");
+        ASSERT_NO_FATAL_FAILURE(tapMiddle(p, face));
+        const bool came = until(p, [&] { return sub.shown() && !loadingShown(); }, 300);
+        verdict(sub.name + "/opens", came, "its control at (" + std::to_string(int(middle(face).x)) + ", " +
+                                               std::to_string(int(middle(face).y)) + ") leaves " + current());
+        if (!came) return;
+        settle(p, 45);
+        const auto opened = shot(p, "finger-" + sub.name + "-1-opened");
+        EXPECT_GT(difference(before, opened), 0.05) << sub.name << " draws little over its parent";
+        const Screen as{sub.name, From::Town, 0, sub.more};
+        if (sub.more) {
+            EXPECT_FALSE(ownChoices(as).empty()) << "the screen shows none of its own tabs";
+        }
+        ASSERT_NO_FATAL_FAILURE(tapEveryTab(p, as));
+        if (current() != parentId) return;
+        auto back = topBack();
+        if (!back) {
+            verdict(sub.name + "/back", false, "it shows no back button");
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(tapMiddle(p, back->skinLayer()->getBounds(nullptr)));
+        const bool left = until(p, [&] { return !sub.shown() && current() == parentId && !loadingShown(); }, 300);
+        settle(p);
+        shot(p, "finger-" + sub.name + "-2-back");
+        verdict(sub.name + "/back", left, "back leaves " + current() + (sub.shown() ? " with it still shown" : ""));
     }
 
     std::set<std::string> met_;
