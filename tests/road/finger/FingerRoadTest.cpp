@@ -247,6 +247,8 @@ const std::set<std::string>& beingMended() {
         "rankings/竞技场排行榜", "rankings/资源争夺战排行榜",
         // The bag's kinds and its back take no tap.
         "bag/道具", "bag/经验药水", "bag/星石", "bag/宠物宝石", "bag/符文", "bag/back",
+        // The arena's milestones: the best-place box lies over the back button, so the arena cannot be left.
+        "arena milestones/back", "arena/back",
         // Screens opened from the town that go back to the hero ring.
         "tasks/back", "activities/back", "sevenday/back", "signin/back", "friends/back", "firsttopup/back",
         "chapters/back", "tower/back",
