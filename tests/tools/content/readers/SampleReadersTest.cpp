@@ -10,6 +10,7 @@
 
 #include "app/base/DeploymentSettings.h"
 #include "app/sound/SoundContainer.h"
+#include "app/text/StringTableChs.h"
 #include "app/text/StringTableContainer.h"
 #include "battle/flow/BattleStage.h"
 #include "core/base/Utility.h"
@@ -36,14 +37,24 @@ std::string textOf(const fs::path& p) {
     return std::string(b.begin(), b.end());
 }
 
-TEST(SampleContent, TheTextTablesWordsReadThroughTheRealContainer) {
+// The sample has no translation: in either language the launcher runs the game in, every word the table gives
+// is a key of the text table with its built-in Chinese text, so no screen shows a few English words among the
+// Chinese ones.
+TEST(SampleContent, TheTextTablesWordsKeepTheBuiltInChineseInEveryLanguageTheGameRunsIn) {
     StringTableContainer::registerClassAliases();
     auto words = amf::decode(bytesOf(kAssets / "data_bin/StringTableContainer")).template as<StringTableContainer>();
     ASSERT_TRUE(words);
-    auto en = words->readStringTableData("en");
-    ASSERT_TRUE(en);
-    EXPECT_EQ(en->words.at("UI_CONFIRM_BTN_TXT").asString(), "OK");
-    EXPECT_TRUE(words->readStringTableData("zh-CN"));
+    ASSERT_TRUE(words->readStringTableData("zh-CN"));
+    const StringTableChs builtIn;
+    for (const std::string lang : {"zh-CN", "en"}) {
+        auto record = words->readStringTableData(lang);
+        if (!record) continue;
+        for (const auto& [key, word] : record->words) {
+            const auto* field = StringTableChs::findField(key);
+            ASSERT_TRUE(field) << lang << ": " << key << " is no key of the text table";
+            EXPECT_EQ(word.asString(), builtIn.*(field->member)) << lang << ": " << key;
+        }
+    }
 }
 
 // The data model's own records read the tables: the generic objects carry the class names and members they
