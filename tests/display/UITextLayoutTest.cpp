@@ -173,6 +173,61 @@ TEST(UITextLayout, CharacterWrapOnlyWhenPenExceedsWidth) {
     EXPECT_DOUBLE_EQ(r.glyphs[3].y, r.glyphs[0].y + 24);
 }
 
+// A wrap never cuts a run of figures (a price, a percentage): the part already on the full line goes down with
+// the glyph that wraps. A run that starts its line, wider than the wrap width, wraps glyph by glyph; a blank or
+// a character ends the run.
+TEST(UITextLayout, WrapKeepsARunOfFiguresOnOneLine) {
+    struct Row {
+        const char* name;
+        std::string text;
+        int32_t width;
+        std::vector<int> lines;  // the line of each glyph, from 0
+    };
+    // Unsized: characters step 11, figures 8 (7.4 wide plus 1, cut).
+    const Row rows[] = {
+        {"price after characters", "中中50", 22, {0, 0, 1, 1}},
+        {"percentage", "中1%的", 16, {0, 1, 1, 1}},
+        {"run longer than the width", "12345", 16, {0, 0, 0, 1, 1}},
+        {"blank ends the run", "中1 2", 20, {0, 0, 0, 1}},
+        {"character ends the run", "中1中2", 22, {0, 0, 0, 1}},
+    };
+    for (const auto& row : rows) {
+        UITextLayout::Params p;
+        p.multilineW = row.width;
+        auto r = lay(row.text, p);
+        ASSERT_EQ(r.glyphs.size(), row.lines.size()) << row.name;
+        // A glyph that does not stand right of the one before starts a line, at 0, one line box lower.
+        int line = 0;
+        for (size_t i = 0; i < r.glyphs.size(); ++i) {
+            const auto& g = r.glyphs[i];
+            if (i > 0 && g.x <= r.glyphs[i - 1].x) {
+                ++line;
+                EXPECT_DOUBLE_EQ(g.x, 0) << row.name << " glyph " << i;
+                EXPECT_GE(g.y, r.glyphs[i - 1].y + 16) << row.name << " glyph " << i;
+            }
+            EXPECT_EQ(line, row.lines[i]) << row.name << " glyph " << i;
+        }
+        EXPECT_DOUBLE_EQ(r.boundsLeft, 0) << row.name;
+    }
+}
+
+// A price wraps with its icon: the icon, its token's blanks and the figures start the next line together.
+TEST(UITextLayout, WrapTakesAPricesIconAlongWithItsFigures) {
+    UITextLayout::Params p;
+    p.multilineW = 60;
+    auto r = lay("中中[cash]5", p);
+    ASSERT_EQ(r.icons.size(), 1u);
+    ASSERT_EQ(r.glyphs.size(), 9u);
+    EXPECT_DOUBLE_EQ(r.icons[0].x, 0);
+    EXPECT_DOUBLE_EQ(r.icons[0].y, 23 - 3);
+    EXPECT_DOUBLE_EQ(r.glyphs[1].y, r.glyphs[0].y);
+    for (size_t k = 2; k < r.glyphs.size(); ++k) {
+        EXPECT_LT(r.glyphs[k].x, 60) << k;
+        EXPECT_GT(r.glyphs[k].y, r.glyphs[0].y + 16) << k << " stays on the first line";
+    }
+    EXPECT_GT(r.glyphs[8].x, r.glyphs[7].x);
+}
+
 TEST(UITextLayout, EnglishPreWrap) {
     std::map<int32_t, double> w;
     for (int c = 33; c <= 125; ++c) w[c] = 10;

@@ -291,7 +291,16 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
     const int32_t W = p.multilineW, M = p.maxHeight;
     int32_t pen = 0;
     int32_t line = 1;
-    double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
+    // The run of figures (a number, a Latin word) that the current line ends with, from its first glyph, or from
+    // the icon before it (a price: the icon, the token's blanks, the figures); none when the line ends otherwise.
+    constexpr size_t none = std::numeric_limits<size_t>::max();
+    size_t run = none, runIcon = none;
+    int32_t runFigures = 0;
+    const auto endRun = [&] { run = runIcon = none, runFigures = 0; };
+    // Whether a character continues the run: a figure, or a blank of the icon's token before any figure.
+    const auto continues = [&](bool figure, int32_t code) {
+        return figure || (code == 32 && runIcon != none && runFigures == 0);
+    };
     for (size_t idx = 0; idx < text.size(); ++idx) {
         const auto i = static_cast<int32_t>(idx);
         std::string colorName = colorNameAt(ranges, i);
@@ -309,12 +318,16 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
             r.icons.push_back(icon);
             auto n = static_cast<double>(ic->second.size());
             pen = cut(pen + std::floor(40 * sx - (n + 2) * 6 * sx) + 4);
+            endRun();
+            run = r.glyphs.size();
+            runIcon = r.icons.size() - 1;
         }
 
         const int32_t code = substitute(text[idx]);
         if (code == 10) {
             pen = 0;
             ++line;
+            endRun();
             continue;
         }
         if (auto g = glyphs ? glyphs(code) : std::nullopt) {
@@ -322,8 +335,25 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
             const double gsx = figure ? f : sx;
             const double gsy = figure ? f : sy;
             if (W > 0 && pen * sx > W) {
+                const int32_t full = pen;
                 pen = 0;
                 ++line;
+                // A number is never cut in two ("5" / "0"), nor a price from its icon: what of the run stands on
+                // the full line moves down with it, unless the run fills that line by itself.
+                const double from = runIcon != none ? r.icons[runIcon].x : run < r.glyphs.size() ? r.glyphs[run].x : 0;
+                if (continues(figure, code) && run != none && from > 0) {
+                    for (size_t k = run; k < r.glyphs.size(); ++k) {
+                        r.glyphs[k].x -= from;
+                        r.glyphs[k].y += h + L;
+                    }
+                    if (runIcon != none) {
+                        r.icons[runIcon].x -= from;
+                        r.icons[runIcon].y = (23.0 * line - 23) * sy + L * (line - 1) - 3;
+                    }
+                    pen = cut(full - from);
+                } else {
+                    endRun();
+                }
             }
             if (isSpacedBefore(code)) pen = cut(pen + 3.0);
             if (M > 0 && (23 + L) * line > M) break;
@@ -349,13 +379,24 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
             if (line >= 2) y += L * (line - 1);
             out.y = y;
             out.colors = colors;
-            minX = std::min(minX, out.x);
-            maxX = std::max(maxX, out.x + out.width);
+            if (!continues(figure, code)) {
+                endRun();
+            } else {
+                if (run == none) run = r.glyphs.size();
+                if (figure) ++runFigures;
+            }
             r.glyphs.push_back(out);
+        } else if (!continues(false, code)) {
+            endRun();  // a blank ends the word
         }
         if (isSpacedAfter(code)) pen = cut(pen + 12.0);
     }
     if (!r.glyphs.empty()) {
+        double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
+        for (const auto& g : r.glyphs) {
+            minX = std::min(minX, g.x);
+            maxX = std::max(maxX, g.x + g.width);
+        }
         r.boundsLeft = minX;
         r.boundsWidth = maxX - minX;
     }
