@@ -30,8 +30,9 @@ void BagList::build() {
     listHolder_->setX(GRID_X);
     listHolder_->setY(GRID_Y);
     panelTopLayer()->addChild(listHolder_);  // a plain container: a widget draws only what stands on its layers
-    noneText_ = addText({.text = StringTableManager::instance().UI_BAG_NONE_TXT, .fontSize = 24,
-                         .x = WIDTH / 2, .y = HEIGHT / 2 - 12, .multilineW = WIDTH - 60, .align = 1});
+    // One line at this size: at 24 the text's closing ")" wrapped onto a line of its own.
+    noneText_ = addText({.text = StringTableManager::instance().UI_BAG_NONE_TXT, .fontSize = 20,
+                         .x = WIDTH / 2, .y = HEIGHT / 2 - 10, .multilineW = WIDTH - 60, .align = 1});
     if (noneText_) noneText_->setVisible(false);
 }
 
@@ -72,6 +73,8 @@ bool BagList::hasEntry() const {
 void BagList::showState() {
     const bool any = hasEntry();
     if (view_) view_->setPageIsVisible(any);
+    // The text stands in the list's place: no empty cells behind it.
+    listHolder_->setVisible(any);
     if (noneText_) noneText_->setVisible(!any);
 }
 
