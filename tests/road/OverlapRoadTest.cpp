@@ -1,31 +1,15 @@
 // No control drawn over another, in the window sizes a player opens: each screen is opened from home by a new
 // player, headless on the manual clock against the local zone server in this process, and its display tree is
-// read for the controls it shows.
-//
-// The controls: texts (a text field with a text), tap targets (objects with a touch listener: button and tab
-// skins, list rows; a list's own drag is not one), picture buttons (an invisible touch area over a picture of
-// its box), title pictures (images named after a "title" texture), frames (nine-slices) and the top bar's
-// counters (frame, number and plus button as one). Two controls whose boxes on the stage cross lie over each
-// other, unless by design: one holds the other (a button its label, a row its texts, a frame its buttons;
-// a text never holds another text), one is the other's child, both are frames, both are tabs of a row or the
-// other stands on the page below a tab, or a text stands on a tap target's middle within its height (its
-// label). A control cut by the window's edge is a fault too, as is a smaller touch area cut by it. Boxes are
-// cut to the clip rectangles above them (a list shows only its window), and crossings of up to 6 design pixels
-// are the art's soft edges.
+// read for the controls it shows (the rules: support/ScreenLayout.h).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "ZoneServer.h"
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
-#include "display/geom/UIGrid9Manager.h"
-#include "display/panel/UIDummy.h"
-#include "display/text/UITextField.h"
 #include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/InstanceInfoContent.h"
@@ -47,164 +31,12 @@
 #include "model/user/UserManager.h"
 #include "model/user/UserStorylineData.h"
 #include "model/view/BonusUiData.h"
-#include "platform/gpu/Sprite.h"
-#include "platform/gpu/TouchEvent.h"
-#include "screens/top/PanelTop.h"
 #include "support/RoadFixture.h"
-#include "widgets/buttons/UITabButton.h"
+#include "support/ScreenLayout.h"
 #include "widgets/scroll/ListPanel.h"
-#include "widgets/scroll/ScrollPanel.h"
 
 namespace vt {
 namespace {
-
-using gpu::Rectangle;
-
-struct Control {
-    std::string what;
-    Rectangle box;
-    enum Kind { Text, Tab, Frame, Area, Other } kind = Other;
-    std::vector<const gpu::DisplayObject*> line;  // the object and the tap targets above it
-};
-
-// The checks of one window: its box and the slack for the art's soft edges and rounding, 6 design pixels.
-struct Window {
-    Rectangle box;
-    double slack;
-
-    bool holds(const Rectangle& out, const Rectangle& in) const {
-        return in.x >= out.x - slack && in.y >= out.y - slack && in.x + in.width <= out.x + out.width + slack &&
-               in.y + in.height <= out.y + out.height + slack;
-    }
-    bool cross(const Rectangle& a, const Rectangle& b) const {
-        return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > slack &&
-               std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > slack;
-    }
-};
-
-Rectangle cut(const Rectangle& a, const Rectangle& b) {
-    const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-}
-std::string str(const Rectangle& r) {
-    return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
-           std::to_string(int(r.height));
-}
-
-// A touch area draws nothing of its own: it counts where it is a picture's touch area, a picture of its box
-// beside it (a picture button); a wider hit area over a widget's own pictures, or a drag area over a list or a
-// figure, is not drawn over anything.
-bool picturesTouchArea(const gpu::DisplayObject& area, const Window& w) {
-    const auto* parent = area.parent();
-    if (!parent) return false;
-    const auto box = area.getBounds(nullptr);
-    for (int i = 0; i < parent->numChildren(); ++i) {
-        const auto* o = parent->getChildAt(i).get();
-        if (o == &area || !o->visible() || o->alpha() <= 0.01 || !dynamic_cast<const gpu::Image*>(o)) continue;
-        const auto r = o->getBounds(nullptr);
-        if (w.holds(r, box) && w.holds(box, r)) return true;
-    }
-    return false;
-}
-
-// The controls the stage shows, each with its box cut to the clip rectangles above it.
-void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, std::vector<const gpu::DisplayObject*> line,
-             const Window& w, std::vector<Control>& out) {
-    if (!o.visible()) return;
-    const bool touch = o.hasEventListener(gpu::TouchEvent::TOUCH) && o.touchable();
-    const bool area = dynamic_cast<const UIDummy*>(&o) != nullptr;
-    if (o.alpha() <= 0.01 && !area) return;
-    auto box = o.getBounds(nullptr);
-    if (clip) box = cut(box, *clip);
-    const bool seen = box.width > 1 && box.height > 1;
-    if (auto* t = dynamic_cast<const UITextField*>(&o)) {
-        if (seen && t->text() && !t->text()->empty()) out.push_back({"\"" + *t->text() + "\"", box, Control::Text, line});
-        return;
-    }
-    if (area) {
-        if (seen && touch && picturesTouchArea(o, w)) {
-            out.push_back({"a picture button", box, Control::Other, line});
-        } else if (seen && touch && !w.holds(w.box, box) && box.width * box.height < w.box.width * w.box.height / 8) {
-            // A tab's or a button's touch area that the window cuts is a control the player cannot reach whole
-            // (a blocker or a drag area is larger).
-            out.push_back({"a touch area", box, Control::Area, line});
-        }
-        return;
-    }
-    // A list's own touch is its drag: its rows are the controls.
-    if (seen && touch && !dynamic_cast<const ScrollPanel*>(&o)) {
-        line.push_back(&o);
-        out.push_back({"a tap target" + (o.name().empty() ? "" : " " + o.name()), box,
-                       dynamic_cast<const UITabButton*>(&o) ? Control::Tab : Control::Other, line});
-    } else if (seen && dynamic_cast<const gpu::Image*>(&o) && o.name().find("title") != std::string::npos) {
-        out.push_back({"the title " + o.name(), box, Control::Other, line});
-    } else if (seen && dynamic_cast<const UIGrid9Manager*>(&o) && box.width > 8 * w.slack && box.height > 8 * w.slack) {
-        out.push_back({"a frame", box, Control::Frame, line});
-    }
-    auto* s = dynamic_cast<const gpu::Sprite*>(&o);
-    if (s && s->clipRect()) {
-        const auto& c = *s->clipRect();
-        const auto a = s->localToGlobal({c.x, c.y}), z = s->localToGlobal({c.x + c.width, c.y + c.height});
-        const Rectangle g{std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)};
-        clip = clip ? cut(*clip, g) : g;
-    }
-    if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
-        for (int i = 0; i < c->numChildren(); ++i) collect(*c->getChildAt(i), clip, line, w, out);
-}
-
-// The top bar's counters, each one control: its frame, number and plus button together.
-void collectCounters(std::vector<Control>& out) {
-    auto top = std::dynamic_pointer_cast<PanelTop>(UIMain::instance()->cachedPanel(UiConstant::PANEL_TOP));
-    if (!top || !top->stage() || !top->visible()) return;
-    const auto& c = *top->topContent();
-    for (const auto& [name, sp] : {std::pair{"energy", c.energySp()}, {"cash", c.cashSp()}, {"money", c.moneySp()}}) {
-        if (!sp || !sp->visible() || sp->alpha() <= 0.01) continue;
-        const auto box = test::road::boxOf(*sp);
-        if (box.width > 1) out.push_back({std::string("the top bar's ") + name + " counter", box, Control::Other, {sp.get()}});
-    }
-}
-
-// Where two controls may cross by design: a button holds its label and a row its texts (never a text another
-// text); a row of slanted tabs interlocks and a tab stands on the page below it.
-bool byDesign(const Control& a, const Control& b, const Window& w) {
-    const auto under = [](const Control& x, const Control& y) {
-        return std::find(y.line.begin(), y.line.end(), x.line.empty() ? nullptr : x.line.back()) != y.line.end();
-    };
-    if (under(a, b) || under(b, a)) return true;
-    if (a.kind == Control::Frame && b.kind == Control::Frame) return true;
-    // A touch area counts only for the window's edge: it lies over its own widget's pictures.
-    if (a.kind == Control::Area || b.kind == Control::Area) return true;
-    // A text standing within a tap target's height, its middle inside the target, is its label.
-    const auto label = [](const Control& t, const Control& o) {
-        const double mid = t.box.x + t.box.width / 2;
-        return t.kind == Control::Text && o.kind != Control::Text && t.box.y >= o.box.y &&
-               t.box.y + t.box.height <= o.box.y + o.box.height && mid > o.box.x && mid < o.box.x + o.box.width;
-    };
-    if (label(a, b) || label(b, a)) return true;
-    if ((a.kind != Control::Text && w.holds(a.box, b.box)) || (b.kind != Control::Text && w.holds(b.box, a.box))) return true;
-    if (a.kind == Control::Tab && b.kind == Control::Tab) return true;
-    const auto page = [&](const Control& tab, const Control& o) { return tab.kind == Control::Tab && o.box.y > tab.box.y + w.slack; };
-    return page(a, b) || page(b, a);
-}
-
-// Each fault once: two controls over each other, or one cut by the window's edge.
-std::vector<std::string> overlaps(const gpu::DisplayObject& stage, double width, double height) {
-    const Window w{{0, 0, width, height}, 6 * std::min(width / 1280, height / 720)};
-    std::vector<Control> cs;
-    collect(stage, std::nullopt, {}, w, cs);
-    collectCounters(cs);
-    std::vector<std::string> faults;
-    for (size_t i = 0; i < cs.size(); ++i) {
-        if (!w.holds(w.box, cs[i].box)) faults.push_back(cs[i].what + " at " + str(cs[i].box) + " is cut by the window's edge");
-        for (size_t j = i + 1; j < cs.size(); ++j) {
-            const auto &a = cs[i], &b = cs[j];
-            if (!w.cross(a.box, b.box) || byDesign(a, b, w)) continue;
-            faults.push_back(a.what + " at " + str(a.box) + " and " + b.what + " at " + str(b.box) + " lie over each other");
-        }
-    }
-    return faults;
-}
 
 class OverlapRoadTest : public test::RoadFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
@@ -237,7 +69,7 @@ protected:
     void check(Program& p, const std::string& screen) {
         const std::string where = screen + " at " + sizeName();
         shot(p, "overlap-" + sizeName() + "-" + screen);
-        for (const auto& f : overlaps(p.engine().stage(), winW, winH)) ADD_FAILURE() << where << ": " << f;
+        for (const auto& f : test::layout::faults(p.engine().stage(), winW, winH, false)) ADD_FAILURE() << where << ": " << f;
     }
 
     // --- the screens, each from home to where the check reads it
