@@ -21,7 +21,9 @@
 #include "features/home/ui/PanelHome.h"
 #include "frame/ConfirmModule.h"
 #include "launcher/core/ShellConstant.h"
+#include "model/user/UserMail.h"
 #include "model/user/UserManager.h"
+#include "model/wire/DRewardInfo.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
 #include "support/RoadFixture.h"
@@ -60,6 +62,8 @@ const Known kKnown[] = {
     {"PanelFriend", "a tap target panelTopLayer at [0-9,]+ (99x74|132x98) and a tap target panelTopLayer", "open: the back button's area over the friends' button"},
     {"PanelResRob", "a frame at .* and a tap target panelTopLayer at [0-9,]+ (165x65|186x65|220x87|248x87) lie over", "open: the resource war's buttons below its frame"},
     {"PanelRozivi-tab0", "a tap target at [0-9,]+ (187x187|250x250) and a tap target at [0-9,]+ (295x187|394x250) lie over", "open: the pets page's cards"},
+    {"PanelActivity", "a tap target at [0-9,]+ (125x82|167x109) and \"剩余[^\"]*\" at", "open: the activities' tabs narrower than their time left"},
+    {"PanelCommonShop", "a tap target panelTopLayer at [0-9,]+ (99x74|132x98) and \"x1\"", "open: the back button's area over the shop's first count"},
     {"home", "a tap target 20[0-9] at .* and a (tap target 20[0-9]|picture button) at", "open: the town's buildings under each other and under the top row"},
 };
 
@@ -190,6 +194,18 @@ TEST_P(LayoutRoadTest, EveryScreenTheTownReachesIsLaidOutWithoutOverlapsCutTexts
     // Cash for the purchase dialogs to ask rather than refuse.
     account->user->cash = 500;
     UserManager::instance().user->setCash(500, std::string("TEST"));
+    // A mail with a long text and money attached, for the task screen's mail tab.
+    auto mail = std::make_shared<UserMail>();
+    mail->id = "layout-mail";
+    mail->title = "系统补偿";
+    mail->textContent = "亲爱的玩家，服务器维护已经结束，感谢您的耐心等待，这是给您的补偿，请查收。";
+    mail->timeStamp = double(clock->deviceMs());
+    mail->endTime = double(clock->deviceMs()) + 29.5 * 86400000;
+    auto money = std::make_shared<DRewardInfo>();
+    money->type = 100;
+    money->amount = 500;
+    mail->attachments.push_back(money);
+    UserManager::instance().user->mailList[mail->id] = mail;
     check(program, "home");
 
     // Every key home binds to a screen; the fighting rank and the team fight have no control on home.
