@@ -62,8 +62,6 @@ const Known kKnown[] = {
     {"PanelFriend", "a tap target panelTopLayer at [0-9,]+ (99x74|132x98) and a tap target panelTopLayer", "open: the back button's area over the friends' button"},
     {"PanelResRob", "a frame at .* and a tap target panelTopLayer at [0-9,]+ (165x65|186x65|220x87|248x87) lie over", "open: the resource war's buttons below its frame"},
     {"PanelRozivi-tab0", "a tap target at [0-9,]+ (187x187|250x250) and a tap target at [0-9,]+ (295x187|394x250) lie over", "open: the pets page's cards"},
-    {"PanelActivity", "a tap target at [0-9,]+ (125x82|167x109) and \"剩余[^\"]*\" at", "open: the activities' tabs narrower than their time left"},
-    {"PanelCommonShop", "a tap target panelTopLayer at [0-9,]+ (99x74|132x98) and \"x1\"", "open: the back button's area over the shop's first count"},
     {"home", "a tap target 20[0-9] at .* and a (tap target 20[0-9]|picture button) at", "open: the town's buildings under each other and under the top row"},
 };
 

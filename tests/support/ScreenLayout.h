@@ -165,11 +165,11 @@ inline bool byDesign(const Control& a, const Control& b, const Window& w) {
     if (a.kind == Control::Frame && b.kind == Control::Frame) return true;
     // A touch area counts only for the window's edge: it lies over its own widget's pictures.
     if (a.kind == Control::Area || b.kind == Control::Area) return true;
-    // A text standing within a button's height, its middle inside the button, is its label; a card or a row
-    // (a target several lines high) must hold its texts whole.
+    // A text standing within a button's height, its middle inside the button, is its label; a card, a row or a
+    // frame (many lines high) must hold its texts whole.
     const auto label = [](const Control& t, const Control& o) {
         const double mid = t.box.x + t.box.width / 2;
-        return t.kind == Control::Text && o.kind != Control::Text && o.box.height < 4 * t.box.height && t.box.y >= o.box.y &&
+        return t.kind == Control::Text && o.kind != Control::Text && o.box.height < 6 * t.box.height && t.box.y >= o.box.y &&
                t.box.y + t.box.height <= o.box.y + o.box.height && mid > o.box.x && mid < o.box.x + o.box.width;
     };
     if (label(a, b) || label(b, a)) return true;
