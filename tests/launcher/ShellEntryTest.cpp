@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "LauncherFixture.h"
+#include "core/base/CoreConstant.h"
 #include "launcher/core/ShellCoreConstant.h"
 #include "platform/gpu/Event.h"
 #include "platform/gpu/TouchEvent.h"
@@ -42,6 +43,19 @@ TEST_F(ShellEntryTest, TheEntryFixesPlatformLanguageAndFolders) {
         EXPECT_EQ(ShellConstant::UI_URL_BASE, std::string("ui_assets/") + chosen);
         EXPECT_EQ(ShellConstant::UI_SRC_BASE, std::string("panel/") + chosen);
         EXPECT_FALSE(ShellCoreConstant::DEVELOPMENT_MODE);
+    }
+}
+
+// The development build's entry turns development mode on for the launcher and for the framework the module is
+// handed; the player's build leaves it off, even after a development run in the same process.
+TEST_F(ShellEntryTest, OnlyADevelopmentBuildsEntryTurnsDevelopmentModeOn) {
+    for (bool development : {true, false}) {
+        SCOPED_TRACE(development ? "development build" : "player's build");
+        ShellOptions o = options();
+        o.development = development;
+        TalvVantor entry(*stage, nullptr, o, "en");
+        EXPECT_EQ(ShellCoreConstant::DEVELOPMENT_MODE, development);
+        EXPECT_EQ(CoreConstant::DEVELOPMENT_MODE, development);
     }
 }
 

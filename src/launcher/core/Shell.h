@@ -59,6 +59,9 @@ struct ShellOptions {
     int64_t (*processMs)(void*) = nullptr;
     int64_t (*deviceMs)(void*) = nullptr;
     void* clockCtx = nullptr;
+    // A development build: the entry turns development mode on (the development log and overlay, and in the
+    // module the GM console); the player's build leaves it off.
+    bool development = false;
 };
 
 class Shell {

@@ -141,7 +141,7 @@ TalvVantor::TalvVantor(gpu::Stage& stage, overlay::Stage* classic, ShellOptions 
                        const std::string& systemLanguage)
     : stage_(stage), classic_(classic), options_(std::move(options)) {
     ShellCoreConstant::fps = static_cast<int32_t>(stage_.frameRate());
-    ShellCoreConstant::DEVELOPMENT_MODE = false;
+    ShellCoreConstant::DEVELOPMENT_MODE = options_.development;
     // The launcher's copy of the framework logs by its own switch.
     CoreConstant::DEVELOPMENT_MODE = ShellCoreConstant::DEVELOPMENT_MODE;
     ShellConstant::applyEntrySettings(systemLanguage);

@@ -1,6 +1,7 @@
 // The launcher as it is started: its display (a window where a display exists, headless otherwise) with the
 // entry on it, its frame loop until the updater has loaded the logic module, then its own display closed and
-// the module handed over and run until the window closes or the program is interrupted.
+// the module handed over and run until the window closes or the program is interrupted. Built twice: as the
+// player's build, and with VT_DEVELOPMENT_BUILD as the development build vantor-launcher-dev.
 #include <chrono>
 #include <csignal>
 #include <exception>
@@ -37,12 +38,19 @@ int main() {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     vt::runtime::Threads::markMainThread();
+#ifdef VT_DEVELOPMENT_BUILD
+    vt::runtime::Console::write("vantor-launcher: starting (development build)");
+#else
     vt::runtime::Console::write("vantor-launcher: starting");
+#endif
     std::chrono::steady_clock::time_point handOverStart;
     vt::ShellOptions options;
     // This build updates its module as the device build does.
     options.updater = true;
     options.autoHandOver = false;
+#ifdef VT_DEVELOPMENT_BUILD
+    options.development = true;
+#endif
     try {
         auto engine = std::make_unique<vt::gpu::Engine>(options.width, options.height);
         auto overlay = std::make_unique<vt::overlay::GpuOverlay>(*engine);
