@@ -33,8 +33,9 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The client; the local zone server beside it when the default server entry is on loopback and free.
+# DEV=1: the development build (its GM console), and that zone server runs every account's GM lines.
 run: build
-	@scripts/run-with-zone $(BUILD)
+	@scripts/run-with-zone $(BUILD) $(if $(filter-out 0,$(DEV)),dev)
 
 # The local zone server in the foreground (its store in $$XDG_DATA_HOME/vantor-zone/).
 zone: build

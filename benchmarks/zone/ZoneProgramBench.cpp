@@ -1,6 +1,7 @@
 // The zone program as players meet it: its own process, asked over loopback by this one. 1,000 logged-in
 // clients each committing ten changes, on a quiet machine and on four cores shared with a build's worth of busy
-// processes; then the server is killed and started again, and every answered change must be there; and the first
+// processes; then the server is killed and started again, and every answered change must be there; the same
+// with the 1,000 connecting at once, each making its player and then asking for ten grants; and the first
 // login of an account after that restart against a warm one.
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -14,11 +15,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,6 +29,7 @@
 
 #include "HandlerTable.h"
 #include "features/login/ZoneLoginMessages.h"
+#include "features/system/debug/DebugMessages.h"
 #include "model/wire/ModelTypes.h"
 #include "model/wire/UserMessages.h"
 #include "support/ZoneClient.h"
@@ -92,15 +96,18 @@ pid_t spawnOn(const cpu_set_t& cores, const std::vector<std::string>& args, int 
 }
 
 // The program on a data folder; its log lines are read and dropped by a thread of this process, as a terminal
-// or a file would take them.
+// or a file would take them, all but its summaries of where its answers waited.
 class Program {
 public:
-    Program(const std::string& data, const cpu_set_t& cores) {
+    // No design tables (an empty install folder) unless given, as the in-process benchmarks run it.
+    Program(const std::string& data, const cpu_set_t& cores, const std::vector<std::string>& more = {},
+            const std::string& assets = "") {
         int out[2];
         if (pipe(out) != 0) return;
-        // No design tables (an empty install folder), as the in-process benchmarks run it.
-        pid_ = spawnOn(cores, {VT_ZONE_PROGRAM, "--data", data, "--assets", data, "--port", "0", "--host", "127.0.0.1"},
-                       out[1]);
+        std::vector<std::string> args = {VT_ZONE_PROGRAM, "--data", data, "--assets", assets.empty() ? data : assets,
+                                         "--port", "0", "--host", "127.0.0.1"};
+        args.insert(args.end(), more.begin(), more.end());
+        pid_ = spawnOn(cores, args, out[1]);
         ::close(out[1]);
         fd_ = out[0];
         std::string text;
@@ -113,11 +120,40 @@ public:
                 break;
             }
         }
-        drain_ = std::thread([fd = fd_] {
+        drain_ = std::thread([this] {
             char buf[65536];
-            while (::read(fd, buf, sizeof buf) > 0) {
+            std::string line;
+            ssize_t n;
+            while ((n = ::read(fd_, buf, sizeof buf)) > 0) {
+                for (ssize_t i = 0; i < n; ++i) {
+                    if (buf[i] != '\n') {
+                        if (line.size() < 4096) line += buf[i];
+                        continue;
+                    }
+                    if (line.find("vantor-zone: waits: ") == 0) {
+                        std::lock_guard lock(m_);
+                        waits_ = line.substr(20);
+                    }
+                    line.clear();
+                }
             }
         });
+    }
+    // Asks the program where its answers waited and returns its line (empty when it does not come in 5 s).
+    std::string waits() {
+        {
+            std::lock_guard lock(m_);
+            waits_.clear();
+        }
+        if (pid_ > 0) ::kill(pid_, SIGUSR1);
+        for (int i = 0; i < 500; ++i) {
+            {
+                std::lock_guard lock(m_);
+                if (!waits_.empty()) return waits_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return "";
     }
     ~Program() { kill(); }
     void kill() {
@@ -138,6 +174,8 @@ private:
     pid_t pid_ = 0;
     int fd_ = -1;
     std::thread drain_;
+    std::mutex m_;
+    std::string waits_;
 };
 
 // The processor time (user and system, microseconds) each thread of a process has used, by thread name.
@@ -390,6 +428,224 @@ void BM_ZoneProgram1000ClientsTenChangesEach(benchmark::State& state) {
                    "; target: p99 < 50 ms, every answered change there after a kill");
 }
 BENCHMARK(BM_ZoneProgram1000ClientsTenChangesEach)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double percentile(std::vector<double> v, double fraction) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * fraction))];
+}
+
+// The program's line of waits ("N answers since the last count; ms mean/p50/p99: decode a/b/c queue ...") as
+// counters wait_<stage>_<mean|p99>_ms.
+void countWaits(benchmark::State& state, const std::string& line) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) return;
+    std::istringstream in(line.substr(colon + 1));
+    std::string stage, figures;
+    while (in >> stage >> figures) {
+        double mean = 0, p50 = 0, p99 = 0;
+        if (std::sscanf(figures.c_str(), "%lf/%lf/%lf", &mean, &p50, &p99) != 3) continue;
+        state.counters["wait_" + stage + "_mean_ms"] = mean;
+        state.counters["wait_" + stage + "_p99_ms"] = p99;
+    }
+}
+
+// One connection of the burst: its login, its player, then its grants one after the other, each timed from its
+// request.
+struct Burster {
+    std::unique_ptr<ZoneClient> client;
+    int step = 0;  // 0 logging in, 1 making its player, 2 + k its grant k
+    Clock::time_point sentAt;
+    std::string token;
+    double moneyAtStart = 0;
+    bool refused = false;
+};
+
+// Arg: 0 on a quiet machine, 1 on four cores shared with four busy processes. Every client connects at once,
+// logs in as a new account, makes its player and asks for ten grants of 1 money (GM lines), each when the last
+// is answered; then the program is killed and every account must hold all ten.
+void BM_ZoneProgramBurstOfNewPlayers(benchmark::State& state) {
+    constexpr int kClients = 1000, kGrants = 10, kClientThreads = 4, kServerCores = 4;
+    const bool loaded = state.range(0) == 1;
+    ModelTypes::registerAll();
+    zone::HandlerTable::all();
+    raiseFileLimit();
+    const Cores cores(kServerCores);
+    std::vector<double> logins, creates, firsts, later, grants;
+    bool allDurable = true;
+    int refused = 0;
+    std::string waits;
+    std::map<std::string, double> cpuPerRequest;  // by server thread name, microseconds
+    double coresUsed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string data = tempFolder();
+        auto neighbours = loaded ? std::make_unique<Neighbours>(cores.server, kServerCores) : nullptr;
+        auto program = std::make_unique<Program>(data, cores.server, std::vector<std::string>{"--gm-all"}, VT_ZONE_ASSETS);
+        if (!program->port) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        std::vector<Burster> all(kClients);
+        std::vector<std::vector<double>> loginsOf(kClientThreads), createsOf(kClientThreads), firstsOf(kClientThreads),
+            laterOf(kClientThreads);
+        std::atomic<int> ready{0}, finished{0};
+        const auto cpuBefore = threadTimes(program->pid());
+        const auto burstStart = Clock::now();
+        state.ResumeTiming();
+        std::vector<std::thread> drivers;
+        for (int t = 0; t < kClientThreads; ++t) {
+            drivers.emplace_back([&, t] {
+                sched_setaffinity(0, sizeof cores.clients, &cores.clients);
+                std::vector<size_t> mine;
+                for (size_t i = size_t(t); i < all.size(); i += kClientThreads) mine.push_back(i);
+                // Every thread connects its clients at the same moment.
+                ++ready;
+                while (ready.load() < kClientThreads) std::this_thread::yield();
+                for (size_t i : mine) {
+                    all[i].client = std::make_unique<ZoneClient>(program->port);
+                    all[i].sentAt = Clock::now();
+                    all[i].client->send(loginOf("b" + std::to_string(i)));
+                }
+                size_t open = mine.size();
+                const auto giveUp = Clock::now() + std::chrono::seconds(60);
+                std::vector<pollfd> fds;
+                std::vector<size_t> which;
+                while (open > 0 && Clock::now() < giveUp) {
+                    fds.clear();
+                    which.clear();
+                    for (size_t i : mine) {
+                        if (all[i].step >= 2 + kGrants || all[i].client->fd() < 0) continue;
+                        fds.push_back({all[i].client->fd(), POLLIN, 0});
+                        which.push_back(i);
+                    }
+                    if (fds.empty()) break;
+                    if (::poll(fds.data(), nfds_t(fds.size()), 5) <= 0) continue;
+                    for (size_t j = 0; j < fds.size(); ++j) {
+                        if (!fds[j].revents) continue;
+                        Burster& b = all[which[j]];
+                        b.client->poll(0);
+                        for (bool more = true; more;) {
+                            more = false;
+                            if (b.step == 0) {
+                                if (auto a = b.client->take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM)) {
+                                    loginsOf[size_t(t)].push_back(msSince(b.sentAt));
+                                    b.token = a->zoneToken;
+                                    auto m = std::make_shared<CUserCreateRequest>();
+                                    m->name = "p" + std::to_string(which[j]);
+                                    b.sentAt = Clock::now();
+                                    b.client->send(m);
+                                    b.step = 1;
+                                    more = true;
+                                }
+                            } else if (b.step == 1) {
+                                if (auto a = b.client->take<SUserCreateResponse>(SUserCreateResponse::MSG_NUM)) {
+                                    createsOf[size_t(t)].push_back(msSince(b.sentAt));
+                                    b.refused = b.refused || a->state != SUserCreateResponse::STATE_SUCCESS || !a->user;
+                                    b.moneyAtStart = a->user ? a->user->money : 0;
+                                    b.step = 2;
+                                    more = true;
+                                    auto m = std::make_shared<CGmCommandRequest>();
+                                    m->command = "addreward 100 x 1";
+                                    b.sentAt = Clock::now();
+                                    b.client->send(m);
+                                }
+                            } else if (b.step < 2 + kGrants) {
+                                if (auto a = b.client->take<SGmCommandResponse>(SGmCommandResponse::MSG_NUM)) {
+                                    (b.step == 2 ? firstsOf : laterOf)[size_t(t)].push_back(msSince(b.sentAt));
+                                    b.refused = b.refused || a->result != "granted";
+                                    more = true;
+                                    if (++b.step == 2 + kGrants) {
+                                        --open;
+                                        break;
+                                    }
+                                    auto m = std::make_shared<CGmCommandRequest>();
+                                    m->command = "addreward 100 x 1";
+                                    b.sentAt = Clock::now();
+                                    b.client->send(m);
+                                }
+                            }
+                        }
+                    }
+                }
+                ++finished;
+            });
+        }
+        for (auto& d : drivers) d.join();
+        state.PauseTiming();
+        const double burstUs = msSince(burstStart) * 1000.0;
+        double cpuUs = 0;
+        for (const auto& [name, us] : threadTimes(program->pid())) {
+            const double spent = us - (cpuBefore.count(name) ? cpuBefore.at(name) : 0);
+            cpuPerRequest[name] = spent / double(kClients * (2 + kGrants));
+            cpuUs += spent;
+        }
+        coresUsed = burstUs > 0 ? cpuUs / burstUs : 0;
+        waits = program->waits();
+        neighbours.reset();
+        for (int t = 0; t < kClientThreads; ++t) {
+            logins.insert(logins.end(), loginsOf[size_t(t)].begin(), loginsOf[size_t(t)].end());
+            creates.insert(creates.end(), createsOf[size_t(t)].begin(), createsOf[size_t(t)].end());
+            firsts.insert(firsts.end(), firstsOf[size_t(t)].begin(), firstsOf[size_t(t)].end());
+            later.insert(later.end(), laterOf[size_t(t)].begin(), laterOf[size_t(t)].end());
+        }
+        int done = 0;
+        for (const auto& b : all) {
+            done += b.step == 2 + kGrants;
+            refused += b.refused;
+        }
+        if (done != kClients) {
+            state.SkipWithError(("only " + std::to_string(done) + " clients had all their grants answered").c_str());
+            break;
+        }
+        // Killed at once after the last answer, then started again: every answered grant is there.
+        for (auto& b : all) b.client.reset();
+        program->kill();
+        program = std::make_unique<Program>(data, cores.server, std::vector<std::string>{}, VT_ZONE_ASSETS);
+        std::vector<ZoneClient*> back;
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i].client = std::make_unique<ZoneClient>(program->port);
+            back.push_back(all[i].client.get());
+            all[i].client->send(loginOf("b" + std::to_string(i), all[i].token));
+        }
+        std::vector<std::shared_ptr<SZoneLoginResponse>> answers(all.size());
+        pumpClients(back, [&] {
+            size_t n = 0;
+            for (size_t k = 0; k < back.size(); ++k) {
+                if (!answers[k]) answers[k] = back[k]->take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM);
+                n += answers[k] != nullptr;
+            }
+            return n == back.size();
+        });
+        for (size_t k = 0; k < all.size(); ++k)
+            if (!answers[k] || !answers[k]->user || answers[k]->user->money != all[k].moneyAtStart + double(kGrants))
+                allDurable = false;
+        all.clear();
+        program.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        state.ResumeTiming();
+    }
+    grants = firsts;
+    grants.insert(grants.end(), later.begin(), later.end());
+    state.counters["login_p50_ms"] = percentile(logins, 0.5);
+    state.counters["login_p99_ms"] = percentile(logins, 0.99);
+    state.counters["create_p99_ms"] = percentile(creates, 0.99);
+    state.counters["first_grant_p99_ms"] = percentile(firsts, 0.99);
+    state.counters["later_grants_p99_ms"] = percentile(later, 0.99);
+    state.counters["p50_reply_ms"] = percentile(grants, 0.5);
+    state.counters["p99_reply_ms"] = percentile(grants, 0.99);
+    state.counters["all_durable"] = allDurable && refused == 0 ? 1 : 0;
+    state.counters["server_cores_used"] = coresUsed;
+    for (const auto& [name, us] : cpuPerRequest) state.counters["cpu_us_" + name] = us;
+    countWaits(state, waits);
+    state.SetLabel(std::string("1,000 clients connecting at once: login, new player, 10 grants each; the program on ") +
+                   std::to_string(cores.serverCount) + " cores" +
+                   (loaded ? " shared with 4 busy processes; target: p99 < 100 ms" : ", quiet; target: p99 < 50 ms") +
+                   ", every answered grant there after a kill (wait_*: the program's own count of where its answers "
+                   "waited)");
+}
+BENCHMARK(BM_ZoneProgramBurstOfNewPlayers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The first login of an account after a restart reads its record from the store; a second one finds it in memory.
 void BM_ZoneProgramFirstLoginAfterARestart(benchmark::State& state) {

@@ -1,11 +1,13 @@
 // vantor-zone: the local zone server for development.
-//   vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]...
+//   vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]... [--gm-all]
 // --data    the players' store (default $XDG_DATA_HOME/vantor-zone, else ~/.local/share/vantor-zone)
 // --assets  the install folder whose design tables it reads (default: the build's own, ../../src/vantor/assets
 //           from this program); its deployment.conf gives the default address and port
 // --port 0 takes a free port; the first line written names the address it listens on.
 // --gm      an account (login id) whose GM console lines this server runs; repeat for more; none by default
+// --gm-all  every account's GM console lines run (a development server)
 // --help    prints the options and exits
+// SIGUSR1 writes one line of where the answers since the last such line waited (WaitStats).
 #include <sys/resource.h>
 
 #include <csignal>
@@ -30,6 +32,10 @@ void onSignal(int) {
     if (g_server) g_server->stop();
 }
 
+void onWaitsWanted(int) {
+    if (g_server) g_server->tellWaits();
+}
+
 std::string defaultDataFolder() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "vantor-zone").string();
     if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/vantor-zone").string();
@@ -43,7 +49,8 @@ std::string defaultAssets() {
 }
 
 constexpr const char* kUsage =
-    "usage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]... [--help]\n";
+    "usage: vantor-zone [--data FOLDER] [--assets FOLDER] [--host ADDRESS] [--port PORT] [--gm ACCOUNT]... [--gm-all]\n"
+    "                   [--help]\n";
 
 int usage(const char* why) {
     std::fprintf(stderr, "vantor-zone: %s\n%s", why, kUsage);
@@ -59,8 +66,10 @@ int help() {
                "  --host ADDRESS    the IPv4 address to listen on (default: the deployment's default server)\n"
                "  --port PORT       the port to listen on; 0 takes a free one, named by the line \"listening on\"\n"
                "  --gm ACCOUNT      an account (login id) whose GM console lines this server runs; repeat for more\n"
+               "  --gm-all          every account's GM console lines run (a development server)\n"
                "  --help            this text\n"
-               "A store that is damaged or cannot be written stops the server with one line and exit status 2.\n",
+               "A store that is damaged or cannot be written stops the server with one line and exit status 2.\n"
+               "SIGUSR1 writes a line \"waits: ...\" of where the answers since the last one waited.\n",
                stdout);
     return 0;
 }
@@ -75,6 +84,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") return help();
+        if (a == "--gm-all") {
+            o.gmEveryAccount = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage(("missing value after " + a).c_str());
         std::string v = argv[++i];
         if (a == "--data") o.dataFolder = v;
@@ -99,7 +112,7 @@ int main(int argc, char** argv) {
     o.port = static_cast<uint16_t>(p);
     // The sockets and the players' encoding on threads of their own beside the loop.
     o.ioThreads = 2;
-    o.encodeThreads = 2;
+    o.encodeThreads = 3;
     // Every connection is a descriptor: the soft limit (often 1,024) is raised to the hard one.
     if (rlimit r{}; ::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
         r.rlim_cur = r.rlim_max;
@@ -111,6 +124,7 @@ int main(int argc, char** argv) {
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);
         std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGUSR1, onWaitsWanted);
         server.run();
         g_server = nullptr;
         server.log("stopped");

@@ -1,4 +1,5 @@
-// The program itself as a child process: a kill at any moment loses nothing that the server answered.
+// The program itself as a child process: a kill at any moment loses nothing that the server answered; and the
+// program as `make run` starts it beside the client.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
+#include "features/system/debug/DebugMessages.h"
 #include "support/ZoneFixture.h"
 
 extern char** environ;
@@ -21,42 +24,64 @@ class ZoneChild {
 public:
     ZoneChild(const std::string& data, const std::string& assets)
         : ZoneChild(std::vector<std::string>{"--data", data, "--assets", assets, "--port", "0"}) {}
-    // The program with these arguments; its standard output and error are read until it names its address or
-    // ends.
-    explicit ZoneChild(std::vector<std::string> options) {
-        int out[2];
+    // The program (or another that starts it) with these arguments and these variables added to the
+    // environment; its standard output and error are read until the server names its address or the output
+    // ends. Its standard input is a pipe held open until closeInput().
+    explicit ZoneChild(std::vector<std::string> options, std::string program = VT_ZONE_PROGRAM,
+                       const std::vector<std::string>& variables = {}) {
+        int out[2], in[2];
         if (pipe(out) != 0) return;
+        if (pipe(in) != 0) {
+            close(out[0]);
+            close(out[1]);
+            return;
+        }
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&fa, out[1], STDERR_FILENO);
+        posix_spawn_file_actions_adddup2(&fa, in[0], STDIN_FILENO);
         posix_spawn_file_actions_addclose(&fa, out[0]);
-        std::string prog = VT_ZONE_PROGRAM;
-        std::vector<std::string> args = {prog};
+        posix_spawn_file_actions_addclose(&fa, in[1]);
+        std::vector<std::string> args = {program};
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        started_ = posix_spawn(&pid_, prog.c_str(), &fa, nullptr, argv.data(), environ) == 0;
+        std::vector<std::string> env = variables;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);  // the first of a name is the one read
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        started_ = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&fa);
         close(out[1]);
+        close(in[0]);
         out_ = out[0];
+        in_ = in[1];
         // The first lines end with the one that names the address.
-        std::string text;
-        char c;
-        while (started_ && read(out_, &c, 1) == 1) {
-            text += c;
-            size_t at = text.find("listening on 127.0.0.1:");
-            if (c == '\n' && at != std::string::npos) {
-                port = static_cast<uint16_t>(std::stoi(text.substr(at + 23)));
-                break;
-            }
-        }
-        output = text;
+        readUntil("listening on 127.0.0.1:");
+        const size_t at = output.find("listening on 127.0.0.1:");
+        if (at != std::string::npos) port = static_cast<uint16_t>(std::stoi(output.substr(at + 23)));
     }
     ~ZoneChild() {
         kill();
+        closeInput();
         if (out_ >= 0) close(out_);
+    }
+    // Reads the output until a whole line of it holds these words (or it ends); whether one does.
+    bool readUntil(const std::string& words) {
+        char c;
+        for (;;) {
+            const size_t at = output.find(words);
+            if (at != std::string::npos && output.find('\n', at) != std::string::npos) return true;
+            if (!started_ || read(out_, &c, 1) != 1) return false;
+            output += c;
+        }
+    }
+    void closeInput() {
+        if (in_ >= 0) close(in_);
+        in_ = -1;
     }
     void kill() {
         if (pid_ > 0) {
@@ -77,7 +102,7 @@ public:
 private:
     bool started_ = false;
     pid_t pid_ = 0;
-    int out_ = -1;
+    int out_ = -1, in_ = -1;
 };
 
 // The server runs on its own: the client waits on its socket for the answer.
@@ -124,6 +149,77 @@ TEST(ZoneProgramTest, AKillBetweenTwoRequestsLosesNothingAnswered) {
     std::filesystem::remove_all(assets, ec);
 }
 
+// `make run` and `make run DEV=1`: the script starts the zone server on the deployment's default entry beside
+// the player's or the development launcher (here a stand-in that waits for its input to close), and only the
+// development run's server runs a GM line.
+TEST(ZoneProgramTest, TheDevelopmentRunsServerGrantsGmLinesAndThePlayersRefusesThem) {
+    ModelTypes::registerAll();
+    zone::HandlerTable::all();
+    const struct Case {
+        const char* how;
+        std::vector<std::string> args;
+        const char* launcher;
+        bool granted;
+    } cases[] = {
+        {"make run", {}, "vantor-launcher", false},
+        {"make run DEV=1", {"dev"}, "vantor-launcher-dev", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.how);
+        namespace fs = std::filesystem;
+        const fs::path build = makeTempFolder("runbuild"), home = makeTempFolder("runhome");
+        fs::create_directories(build / "tools/zone");
+        fs::create_symlink(VT_ZONE_PROGRAM, build / "tools/zone/vantor-zone");
+        const fs::path assets = build / "src/vantor/assets";
+        writeDesignFolder(assets.string(), fixtureUserTable());
+        // A free port for the default entry: nothing of another test's may answer there.
+        uint16_t port = 0;
+        {
+            zone::ZoneServerOptions o;
+            o.dataFolder = makeTempFolder("runport");
+            o.log = [](const std::string&) {};
+            port = zone::ZoneServer(o).port();
+            fs::remove_all(o.dataFolder);
+        }
+        std::ofstream(assets / "deployment.conf") << "default_server_ip=127.0.0.1\ndefault_server_port=" << port << "\n";
+        for (const char* name : {"vantor-launcher", "vantor-launcher-dev"}) {
+            const fs::path stub = build / "src/vantor" / name;
+            std::ofstream(stub) << "#!/bin/sh\necho \"started $(basename \"$0\")\"\nread line\nexit 0\n";
+            fs::permissions(stub, fs::perms::owner_all);
+        }
+        std::vector<std::string> args = {build.string()};
+        args.insert(args.end(), k.args.begin(), k.args.end());
+        ZoneChild run(args, VT_RUN_SCRIPT, {"XDG_DATA_HOME=" + home.string()});
+        ASSERT_EQ(run.port, port) << run.output;
+        ASSERT_TRUE(run.readUntil("started ")) << run.output;
+        EXPECT_NE(run.output.find(std::string("started ") + k.launcher + "\n"), std::string::npos) << run.output;
+        ZoneClient c(port);
+        ASSERT_TRUE(askChild<SZoneLoginResponse>(c, ZoneFixture::loginOf("tester"), SZoneLoginResponse::MSG_NUM));
+        auto create = std::make_shared<CUserCreateRequest>();
+        create->name = "Tester";
+        auto made = askChild<SUserCreateResponse>(c, create, SUserCreateResponse::MSG_NUM);
+        ASSERT_TRUE(made && made->user);
+        auto gm = std::make_shared<CGmCommandRequest>();
+        gm->command = "addreward 200 x 500";
+        auto answer = askChild<SGmCommandResponse>(c, gm, SGmCommandResponse::MSG_NUM);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->result, k.granted ? "granted" : "refused: this account is not a GM of this server");
+        // The grant is the player's: the next login shows it.
+        ZoneClient again(port);
+        auto back = askChild<SZoneLoginResponse>(again, ZoneFixture::loginOf("tester"), SZoneLoginResponse::MSG_NUM);
+        ASSERT_TRUE(back && back->user);
+        EXPECT_EQ(back->user->cash, made->user->cash + (k.granted ? 500 : 0));
+        // The launcher ends, and the server with it.
+        run.closeInput();
+        const int st = run.wait();
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+        EXPECT_THROW(ZoneClient late(port), std::runtime_error);
+        std::error_code ec;
+        fs::remove_all(build, ec);
+        fs::remove_all(home, ec);
+    }
+}
+
 // The options are told on asking, with success; a wrong one is told with the usage and status 64.
 TEST(ZoneProgramTest, HelpPrintsTheOptionsAndAWrongOptionTheUsage) {
     const struct Case {
@@ -131,7 +227,7 @@ TEST(ZoneProgramTest, HelpPrintsTheOptionsAndAWrongOptionTheUsage) {
         int status;
         std::vector<const char*> words;
     } cases[] = {
-        {{"--help"}, 0, {"--data FOLDER", "--assets FOLDER", "--host ADDRESS", "--port PORT", "--gm ACCOUNT", "--help"}},
+        {{"--help"}, 0, {"--data FOLDER", "--assets FOLDER", "--host ADDRESS", "--port PORT", "--gm ACCOUNT", "--gm-all", "--help"}},
         {{"-h"}, 0, {"--data FOLDER", "--port PORT"}},
         {{"--bogus", "x"}, 64, {"unknown option --bogus", "usage: vantor-zone"}},
         {{"--port"}, 64, {"missing value after --port", "usage: vantor-zone"}},

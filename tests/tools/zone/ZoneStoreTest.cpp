@@ -386,6 +386,56 @@ TEST_P(ZoneStoreIoTest, AGroupsRepliesLeaveAfterItsCommitEachConnectionsInTheOrd
             << "client " << i;
 }
 
+// The log's sync after a group's commit fails: what the disk holds is unknown, so none of the group is answered
+// as stored, each player in memory is as before, and no later change is answered as stored either; a restart
+// opens the store whole, each player as before or as changed.
+TEST_P(ZoneStoreIoTest, AFailedSyncOfTheLogAnswersNoneOfItsGroupAsStoredNorAnythingAfter) {
+    auto table = fixtureUserTable();
+    table->changeNameCostList = std::vector<int32_t>{0, 0, 0, 0, 0};
+    writeTable("UserContainer", table);
+    stop();
+    start();
+    std::vector<ZoneClient*> all;
+    for (const char* who : {"synca", "syncb"}) {
+        ZoneClient& c = connect();
+        login(c, who);
+        ASSERT_EQ(create(c, std::string("Before") + who)->state, SUserCreateResponse::STATE_SUCCESS);
+        all.push_back(&c);
+    }
+    server->store().holdCommits(true);
+    const int64_t before = server->requestsHandled();
+    for (size_t i = 0; i < all.size(); ++i) {
+        auto m = std::make_shared<CUserChangeNameRequest>();
+        m->newName = "After" + std::to_string(i);
+        all[i]->send(m);
+    }
+    ASSERT_TRUE(pumpZone(*server, all, [&] { return server->requestsHandled() == before + 2; }));
+    server->store().failNextSync();
+    server->store().holdCommits(false);
+    for (auto* c : all) {
+        ASSERT_TRUE(pumpZone(*server, all, [&] { return !c->received.empty(); }));
+        EXPECT_TRUE(c->take<SConfirmShowResponse>(SConfirmShowResponse::MSG_NUM)) << "refused aloud";
+        EXPECT_FALSE(c->take<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM)) << "answered as stored";
+    }
+    EXPECT_EQ(server->store().find("synca")->user->name, "Beforesynca");
+    EXPECT_EQ(server->store().find("syncb")->user->name, "Beforesyncb");
+    EXPECT_FALSE(server->store().nameTaken("After0"));
+    // The next change syncs well on its own, but stands on a disk that failed: refused too.
+    auto later = std::make_shared<CUserChangeNameRequest>();
+    later->newName = "Later";
+    all[0]->send(later);
+    ASSERT_TRUE(pumpZone(*server, all, [&] { return !all[0]->received.empty(); }));
+    EXPECT_FALSE(all[0]->take<SUserChangeNameResponse>(SUserChangeNameResponse::MSG_NUM));
+    EXPECT_EQ(server->store().find("synca")->user->name, "Beforesynca");
+    stop();
+    start();
+    for (const auto& [who, after] : {std::pair{"synca", "After0"}, std::pair{"syncb", "After1"}}) {
+        auto a = server->store().find(who);
+        ASSERT_TRUE(a && a->user) << who;
+        EXPECT_TRUE(a->user->name == std::string("Before") + who || a->user->name == after) << who << ": " << a->user->name;
+    }
+}
+
 // A connection that goes while its request waits for the commit: the change stays (it was taken in), nothing is
 // answered to it, and the others are answered as before.
 TEST_P(ZoneStoreIoTest, AConnectionClosedMidRequestKeepsItsChangeAndTheOthersAreAnswered) {

@@ -7,7 +7,11 @@
 // a platform login, which carries no zone token, the platform identity the account was opened with: the same
 // platform token when the platform gave one (kept as its digest), else the same device. Anything else is
 // VERIFY_FAIL, which sends the client back to its platform login.
-#include <random>
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 
 #include "EnergyRegen.h"
 #include "HandlerTable.h"
@@ -24,16 +28,23 @@ namespace {
 
 constexpr size_t kMaxLoginId = 128;
 
+// 32 bytes from the kernel's generator in one call: a std::random_device per login read the processor's own
+// generator, which a virtual machine may trap, at about a tenth of a millisecond per token.
 std::string newToken() {
-    std::random_device rd;
     static const char* hex = "0123456789abcdef";
+    uint8_t bytes[32];
+    size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error(std::string("no random bytes for a token: ") + std::strerror(errno));
+        got += size_t(n);
+    }
     std::string t;
-    for (int i = 0; i < 8; ++i) {
-        uint32_t r = rd();
-        for (int k = 0; k < 4; ++k, r >>= 8) {
-            t += hex[(r >> 4) & 15];
-            t += hex[r & 15];
-        }
+    t.reserve(2 * sizeof bytes);
+    for (uint8_t b : bytes) {
+        t += hex[b >> 4];
+        t += hex[b & 15];
     }
     return t;
 }

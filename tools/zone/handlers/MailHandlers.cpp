@@ -33,7 +33,7 @@ public:
     VT_FIELDS_OF(amf::Typed, title, textContent, keepDays, attachments)
 };
 
-std::shared_ptr<WelcomeMail> readWelcomeMail(ZoneServer& server) {
+std::shared_ptr<WelcomeMail> readWelcomeMailFile(ZoneServer& server) {
     const auto& assets = server.options().assetsFolder;
     if (assets.empty()) return nullptr;
     std::ifstream in(std::filesystem::path(assets) / "data_bin" / WELCOME_FILE, std::ios::binary);
@@ -48,6 +48,16 @@ std::shared_ptr<WelcomeMail> readWelcomeMail(ZoneServer& server) {
         server.log(std::string("welcome mail does not read: ") + e.what());
         return nullptr;
     }
+}
+
+// Read once, as the design tables are: a read and decode of the file for each new player held a burst of them.
+std::shared_ptr<WelcomeMail> readWelcomeMail(ZoneServer& server) {
+    struct Read {
+        std::shared_ptr<WelcomeMail> mail;
+    };
+    auto& slot = server.featureState("welcome-mail");
+    if (!slot) slot = std::make_shared<Read>(Read{readWelcomeMailFile(server)});
+    return std::static_pointer_cast<Read>(slot)->mail;
 }
 
 std::string nextMailId(ZoneServer& server) {
@@ -168,10 +178,17 @@ std::shared_ptr<DMailInfo> sendMail(ZoneRequest& req, const std::string& userId,
     return m;
 }
 
-void sendWelcomeMail(ZoneServer& server, const ZoneAccountPtr& account) {
-    auto w = readWelcomeMail(server);
+void sendWelcomeMail(ZoneRequest& req, const ZoneAccountPtr& account) {
+    auto w = readWelcomeMail(req.server());
     if (!w) return;
-    sendMailTo(server, account, w->title, w->textContent, w->attachments, w->keepDays);
+    // Each player's mail owns its attachments: one player's collecting changes no other's.
+    std::vector<DRewardInfoPtr> attachments;
+    for (const auto& a : w->attachments)
+        if (a) attachments.push_back(std::make_shared<DRewardInfo>(*a));
+    NetMessagePtr push;
+    auto [m, conn] = putMail(req.server(), account, w->title, w->textContent, std::move(attachments), w->keepDays, push);
+    // Told with the request's answer, once the new player is on disk.
+    if (conn) req.pushTo(conn, push);
 }
 
 const FeatureHandlers& mailHandlers() {

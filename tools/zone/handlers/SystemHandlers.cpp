@@ -116,8 +116,8 @@ void onGmCommand(ZoneRequest& req) {
     auto& account = req.session().account;
     auto answer = std::make_shared<SGmCommandResponse>();
     answer->command = msg ? msg->command : "";
-    const auto& gms = req.server().options().gmAccounts;
-    if (!msg || !account || !gms.count(account->loginId)) {
+    const auto& o = req.server().options();
+    if (!msg || !account || !(o.gmEveryAccount || o.gmAccounts.count(account->loginId))) {
         req.server().log("GM line refused: the account is not a GM of this server");
         answer->result = "refused: this account is not a GM of this server";
         req.reply(answer);

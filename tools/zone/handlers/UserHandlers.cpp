@@ -62,10 +62,7 @@ void onCreateUser(ZoneRequest& req) {
         return;
     }
     auto u = std::make_shared<DUserInfo>();
-    int64_t tag = 100000 + static_cast<int64_t>(req.server().store().size());
-    // A look-up of the index only: each account found would join the request and be encoded with it.
-    while (req.server().store().userIdTaken(std::to_string(tag))) ++tag;
-    u->id = std::to_string(tag);
+    u->id = req.server().store().freeUserId(100000 + static_cast<int64_t>(req.server().store().size()));
     u->gamerTag = u->id;
     u->name = msg->name;
     u->platformType = account->platformType;
@@ -78,7 +75,7 @@ void onCreateUser(ZoneRequest& req) {
     grantStarterHeroes(req, *u);
     grantStarterTrinkets(req, *u);
     account->user = u;
-    sendWelcomeMail(req.server(), account);
+    sendWelcomeMail(req, account);
     fillLoginSign(req, *u);
     for (const auto& [kind, dataId, count] : req.server().options().starterMaterials) req.grantItem(kind, dataId, count, "STARTER");
     req.markChanged();

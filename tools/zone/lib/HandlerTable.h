@@ -155,8 +155,8 @@ std::shared_ptr<DMailInfo> sendMail(ZoneRequest& req, const std::string& userId,
                                     const std::string& text, std::vector<DRewardInfoPtr> attachments,
                                     int64_t keepDays);
 // The welcome mail of the design folder, when it has one, for a newly created player (whose creation reply
-// carries it).
-void sendWelcomeMail(ZoneServer& server, const ZoneAccountPtr& account);
+// carries it; its push leaves with that reply).
+void sendWelcomeMail(ZoneRequest& req, const ZoneAccountPtr& account);
 const FeatureHandlers& artifactHandlers();
 const FeatureHandlers& guildHandlers();
 // The login record's guild: the player's guild as stored now (with its applications for a member who handles

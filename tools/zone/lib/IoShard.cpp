@@ -14,6 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "WaitStats.h"
 #include "platform/amf/Codec.h"
 #include "platform/digest/Digest.h"
 
@@ -95,6 +96,7 @@ struct IoShard::Link {
     bool busy = false;  // a request of it is with the loop
     bool backedUp = false;  // the socket refused bytes since its output was last empty
     uint32_t armed = 0;  // the events the epoll set asks of it now
+    int64_t arrivedUs = 0;  // its last bytes' read
 };
 
 IoShard::IoShard(const IoLimits& limits, IoInbox& inbox, bool threaded)
@@ -346,6 +348,7 @@ void IoShard::readFrom(Link& l) {
     while (l.in.size() < inputLimit()) {
         const ssize_t r = ::recv(l.fd, buf, sizeof buf, MSG_DONTWAIT);
         if (r > 0) {
+            l.arrivedUs = WaitStats::nowUs();
             l.in.insert(l.in.end(), buf, buf + r);
             // A short read has emptied the socket: asking again would only hear "would block".
             if (size_t(r) < sizeof buf) break;
@@ -416,6 +419,8 @@ bool IoShard::cut(Link& l) {
         e.connection = l.id;
         e.msgNum = num;
         e.value = std::move(v);
+        e.arrivedUs = l.arrivedUs;
+        e.decodedUs = WaitStats::nowUs();
         events_.push_back(std::move(e));
         l.busy = true;
     }

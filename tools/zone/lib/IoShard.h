@@ -37,6 +37,8 @@ struct IoEvent {
     int32_t msgNum = -1;  // Request: the message's number
     amf::Value value;     // Request: the decoded body
     std::string text;     // Closed: why; Log: the line
+    // Request: when its frame's last bytes were read, and when it was decoded (WaitStats::nowUs()).
+    int64_t arrivedUs = 0, decodedUs = 0;
 };
 
 // The events of every shard, in the order each shard put them; drained by the loop. Its descriptor is readable

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -20,6 +21,7 @@
 
 #include "EncodePool.h"
 #include "StoreLog.h"
+#include "WaitStats.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 
@@ -159,16 +161,29 @@ SqlWrite accountWrite(const std::string& loginId, const std::string& userId, con
 
 }  // namespace
 
+// A batch's outcome as the writer tells it.
+struct WriterDone {
+    uint64_t ticket;
+    bool ok;
+    CommitTimes times;  // handedUs is the store's
+};
+
 // Commits the writes handed to it on a thread of its own: whatever has queued up while the disk was busy goes
 // in one transaction (one sync for many requests). A write that fails undoes the transaction, and the requests
 // before its own are written again on a new one: a savepoint per request would cost every request what only a
 // failure needs.
+//
+// Threaded, the log's sync is a thread of its own too: SQLite writes each group's pages into the log without
+// waiting for the disk (synchronous=OFF), and the syncer's fdatasync of the log covers every group committed
+// before it began; only then are those groups named done. So the writer writes the next group while the disk
+// takes the last, and a reply still waits for its change to be on disk. A failed sync leaves it unknown what the
+// disk holds: that sync's groups fail, and every later one, for the life of the store.
 class StoreWriter {
 public:
     // The rows are packed here, on the writer's thread, not on the loop's.
     StoreWriter(const std::string& path, bool threaded, RankingIndex& ranking, std::vector<uint8_t> dictionary)
-        : db_(path, false), threaded_(threaded), ranking_(ranking), pack_(std::move(dictionary)) {
-        db_.exec("PRAGMA synchronous=FULL");
+        : db_(path, false), threaded_(threaded), ranking_(ranking), pack_(std::move(dictionary)), path_(path) {
+        db_.exec(threaded_ ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
         // Every page a group touches stays at hand for the next one, rather than being read back from the log.
         db_.exec("PRAGMA cache_size=-65536");
         wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -183,6 +198,7 @@ public:
                 return SQLITE_OK;
             }, this);
             checkpointer_ = std::thread([this] { checkpoints(); });
+            syncer_ = std::thread([this] { syncs(); });
             thread_ = std::thread([this] { loop(); });
         }
     }
@@ -194,26 +210,38 @@ public:
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
         else commit(takeQueue());  // what a test held is not lost
+        stopSyncer(true);
         stopCheckpointer();
+        if (walFd_ >= 0) ::close(walFd_);
         ::close(wake_);
     }
 
-    uint64_t submit(std::vector<AccountRow> rows, std::vector<SqlWrite> writes, std::vector<RankChange> ranks) {
+    // later: more follow at once, and wake() is called after them, so the writer starts on all of them as
+    // one group rather than on the first alone.
+    uint64_t submit(std::vector<AccountRow> rows, std::vector<SqlWrite> writes, std::vector<RankChange> ranks,
+                    bool later = false) {
         uint64_t ticket;
-        bool wake;
         {
             std::lock_guard lock(m_);
             ticket = ++lastTicket_;
             if (abandoned_) return ticket;
             queue_.push_back({ticket, std::move(rows), std::move(writes), std::move(ranks)});
+        }
+        if (!later) wake();
+        return ticket;
+    }
+
+    void wake() {
+        bool wake;
+        {
+            std::lock_guard lock(m_);
             // Only a writer asleep is woken, once: a busy one takes the whole queue when its group is done, and
             // a wake per request would cost the loop a system call each.
-            wake = idle_;
-            idle_ = false;
+            wake = idle_ && !queue_.empty();
+            if (wake) idle_ = false;
         }
         if (threaded_ && wake) cv_.notify_all();
         else if (!threaded_ && !held_) commit(takeQueue());
-        return ticket;
     }
 
     // Tests: the process dies here. What is handed over and not yet committed is lost; a group being written
@@ -226,6 +254,7 @@ public:
         }
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
+        stopSyncer(false);  // what it had not synced is not told
         stopCheckpointer();
     }
 
@@ -244,7 +273,7 @@ public:
 
     // Taking a failure's news is its acknowledgement: every batch handed over until now stands on the failed
     // changes, so each of them fails too; what is handed over after this commits again.
-    std::vector<std::pair<uint64_t, bool>> takeDone() {
+    std::vector<WriterDone> takeDone() {
         news_.store(false, std::memory_order_release);
         uint64_t n;
         while (::read(wake_, &n, sizeof n) > 0) {
@@ -254,9 +283,7 @@ public:
             failThrough_ = lastTicket_;
             poisoned_ = false;
         }
-        std::vector<std::pair<uint64_t, bool>> out(done_.begin(), done_.end());
-        done_.clear();
-        return out;
+        return std::exchange(done_, {});
     }
 
     void waitAll() {
@@ -266,6 +293,8 @@ public:
 
     int wakeFd() const { return wake_; }
     void failCommits(bool f) { fail_ = f; }
+    // Tests: the next sync of the log fails, as a disk's write-back error would.
+    void failNextSync() { failSync_ = true; }
 
 private:
     struct Batch {
@@ -313,6 +342,7 @@ private:
             b.rows.clear();
         }
         std::vector<std::pair<uint64_t, bool>> results;
+        const int64_t startUs = WaitStats::nowUs();
         bool poisoned;
         uint64_t failThrough;
         {
@@ -327,7 +357,7 @@ private:
         while (first < q.size() && (poisoned || q[first].ticket <= failThrough)) ++first;
         size_t stop = q.size();
         bool failedHere = false;
-        bool began = false;
+        bool began = false, committed = false;
         // The index of the first batch before `to` whose write fails, else `to`.
         auto writeFrom = [&](size_t to) {
             for (size_t i = first; i < to; ++i) {
@@ -340,6 +370,8 @@ private:
             return to;
         };
         try {
+            // What a failed sync left on the disk is unknown: nothing written on it is told as stored.
+            if (syncBroken_) throw StoreError("the log failed a sync");
             db_.exec("BEGIN IMMEDIATE");
             began = true;
             stop = writeFrom(q.size());
@@ -353,30 +385,117 @@ private:
             }
             if (fail_) throw StoreError("the disk refuses the commit");
             db_.exec("COMMIT");
+            committed = true;
             wantCheckpoint();
             for (size_t i = 0; i < q.size(); ++i) results.push_back({q[i].ticket, i >= first && i < stop});
-            // The rankings shown follow the table once the table is on disk.
-            for (size_t i = first; i < stop; ++i)
-                for (const auto& r : q[i].ranks) {
-                    if (r.score) ranking_.put(r.board, r.userId, r.score->first, r.score->second);
-                    else ranking_.remove(r.board, r.userId);
-                }
         } catch (const StoreError&) {
             if (began) rollbackQuietly();
             results.clear();
             for (auto& b : q) results.push_back({b.ticket, false});
             failedHere = failedHere || first < q.size();
         }
+        const int64_t committedUs = WaitStats::nowUs();
+        Group g;
+        g.failedHere = failedHere;
+        g.last = q.back().ticket;
+        for (const auto& [ticket, ok] : results) g.done.push_back({ticket, ok, {0, startUs, committedUs, committedUs}});
+        for (size_t i = first; committed && i < stop; ++i)
+            for (auto& r : q[i].ranks) g.ranks.push_back(std::move(r));
+        if (!syncer_.joinable()) {
+            publish(std::move(g));  // synchronous=FULL: on disk with its commit
+            return;
+        }
+        {
+            std::lock_guard lock(syncM_);
+            unsynced_.push_back(std::move(g));
+        }
+        syncCv_.notify_one();
+    }
+
+    // A committed group, with what follows once it is on disk.
+    struct Group {
+        std::vector<WriterDone> done;
+        std::vector<RankChange> ranks;
+        bool failedHere = false;
+        uint64_t last = 0;
+    };
+
+    // The group's outcome for takeDone(), and the loop woken.
+    void publish(Group g) {
+        // The rankings shown follow the table once the table is on disk.
+        for (const auto& r : g.ranks) {
+            if (r.score) ranking_.put(r.board, r.userId, r.score->first, r.score->second);
+            else ranking_.remove(r.board, r.userId);
+        }
         {
             std::lock_guard lock(m_);
-            if (failedHere) poisoned_ = true;
-            done_.insert(done_.end(), results.begin(), results.end());
-            doneTicket_ = q.back().ticket;
+            if (g.failedHere) poisoned_ = true;
+            done_.insert(done_.end(), g.done.begin(), g.done.end());
+            doneTicket_ = g.last;
         }
         news_.store(true, std::memory_order_release);
         doneCv_.notify_all();
         uint64_t one = 1;
         (void)!::write(wake_, &one, sizeof one);
+    }
+
+    void syncs() {
+        pthread_setname_np(pthread_self(), "zone-sync");
+        for (;;) {
+            std::vector<Group> groups;
+            {
+                std::unique_lock lock(syncM_);
+                syncCv_.wait(lock, [&] { return syncStop_ || !unsynced_.empty(); });
+                if (unsynced_.empty() || (syncStop_ && !syncDrain_)) return;
+                groups.swap(unsynced_);
+            }
+            // Groups committed after a failed sync stand on its changes: they fail with it, synced or not.
+            const bool ok = !syncBroken_ && syncLog();
+            const int64_t syncedUs = WaitStats::nowUs();
+            if (!ok) syncBroken_ = true;
+            for (auto& g : groups) {
+                for (auto& d : g.done) {
+                    d.times.syncedUs = syncedUs;
+                    d.ok = d.ok && ok;
+                }
+                if (!ok) {
+                    g.ranks.clear();
+                    g.failedHere = true;
+                }
+                publish(std::move(g));
+            }
+        }
+    }
+
+    // The log on disk: fdatasync of the log file (its name too, the first time and whenever it is made again).
+    bool syncLog() {
+        if (failSync_.exchange(false)) return false;
+        const std::string wal = path_ + "-wal";
+        struct stat st {};
+        if (::stat(wal.c_str(), &st) != 0) return false;
+        if (walFd_ < 0 || st.st_ino != walIno_ || st.st_dev != walDev_) {
+            if (walFd_ >= 0) ::close(walFd_);
+            walFd_ = ::open(wal.c_str(), O_RDONLY | O_CLOEXEC);
+            if (walFd_ < 0) return false;
+            walIno_ = st.st_ino;
+            walDev_ = st.st_dev;
+            const int dir = ::open(fs::path(path_).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool named = dir >= 0 && ::fsync(dir) == 0;
+            if (dir >= 0) ::close(dir);
+            if (!named) return false;
+        }
+        return ::fdatasync(walFd_) == 0;
+    }
+
+    // drain: what is committed is synced and told first (a close); else it is dropped (a kill).
+    void stopSyncer(bool drain) {
+        {
+            std::lock_guard lock(syncM_);
+            syncStop_ = true;
+            syncDrain_ = drain;
+        }
+        syncCv_.notify_all();
+        if (syncer_.joinable()) syncer_.join();
     }
 
     // The frames of the log beyond which the checkpointer folds it in (SQLite's own default point).
@@ -431,7 +550,7 @@ private:
     std::mutex m_;
     std::condition_variable cv_, doneCv_;
     std::deque<Batch> queue_;
-    std::vector<std::pair<uint64_t, bool>> done_;
+    std::vector<WriterDone> done_;
     uint64_t lastTicket_ = 0, doneTicket_ = 0;
     // A failure not yet taken by takeDone(): every batch fails until then, and each handed over by then after.
     bool poisoned_ = false;
@@ -449,6 +568,17 @@ private:
     std::condition_variable checkpointCv_;
     bool checkpointWanted_ = false, checkpointStop_ = false;
     std::atomic<int> logFrames_{0};
+    // The syncer: the groups committed and not yet on disk, in their order.
+    std::string path_;
+    std::thread syncer_;
+    std::mutex syncM_;
+    std::condition_variable syncCv_;
+    std::vector<Group> unsynced_;
+    bool syncStop_ = false, syncDrain_ = false;
+    std::atomic<bool> failSync_{false}, syncBroken_{false};
+    int walFd_ = -1;
+    ino_t walIno_ = 0;
+    dev_t walDev_ = 0;
 };
 
 std::string PlayerStore::fileNameOf(const std::string& loginId) {
@@ -921,6 +1051,13 @@ ZoneAccountPtr PlayerStore::findByUserId(const std::string& userId) {
     return it == byUserId_.end() ? nullptr : find(it->second);
 }
 
+std::string PlayerStore::freeUserId(int64_t from) {
+    int64_t id = std::max(from, nextUserId_);
+    while (userIdTaken(std::to_string(id))) ++id;
+    nextUserId_ = id + 1;
+    return std::to_string(id);
+}
+
 std::vector<std::string> PlayerStore::userIds() const {
     std::vector<std::string> out;
     for (const auto& [userId, loginId] : byUserId_) out.push_back(userId);
@@ -1052,9 +1189,10 @@ void PlayerStore::stateWrites(Txn& t, Undo& u, std::vector<SqlWrite>& writes) {
 }
 
 uint64_t PlayerStore::submit(uint64_t ticket, std::vector<AccountRow> rows, std::vector<SqlWrite> writes,
-                             std::vector<RankChange> ranks, Undo u) {
-    const uint64_t handed = writer_->submit(std::move(rows), std::move(writes), std::move(ranks));
+                             std::vector<RankChange> ranks, Undo u, bool later) {
+    const uint64_t handed = writer_->submit(std::move(rows), std::move(writes), std::move(ranks), later);
     ticketOf_[handed] = ticket;
+    times_[ticket].handedUs = WaitStats::nowUs();
     inFlight_[handed] = std::move(u);
     return ticket;
 }
@@ -1150,9 +1288,15 @@ void PlayerStore::finishDeferred() {
                 u.accounts[loginId] = std::move(touched);
         }
         // Nothing to write: answered as on disk, at once.
-        if (rows.empty() && d.writes.empty()) ready_.push_back({d.ticket, true});
-        else submit(d.ticket, std::move(rows), std::move(d.writes), std::move(d.ranks), std::move(u));
+        if (rows.empty() && d.writes.empty()) {
+            const int64_t now = WaitStats::nowUs();
+            ready_.push_back({d.ticket, true});
+            doneTimes_[d.ticket] = {now, now, now, now};
+        } else {
+            submit(d.ticket, std::move(rows), std::move(d.writes), std::move(d.ranks), std::move(u), true);
+        }
     }
+    writer_->wake();
 }
 
 void PlayerStore::collect() {
@@ -1160,10 +1304,15 @@ void PlayerStore::collect() {
     finishDeferred();
     const auto done = writer_->takeDone();
     bool failed = false;
-    for (const auto& [handed, ok] : done) {
+    for (const auto& [handed, ok, times] : done) {
         auto it = inFlight_.find(handed);
         if (it == inFlight_.end()) continue;
-        ready_.push_back({ticketOf_[handed], ok});
+        const uint64_t ticket = ticketOf_[handed];
+        ready_.push_back({ticket, ok});
+        auto given = times_.find(ticket);
+        doneTimes_[ticket] = {given == times_.end() ? 0 : given->second.handedUs, times.startUs, times.committedUs,
+                              times.syncedUs};
+        if (given != times_.end()) times_.erase(given);
         if (ok) inFlight_.erase(it);
         else failed = failed || !it->second.undone;
     }
@@ -1175,7 +1324,7 @@ void PlayerStore::collect() {
             undo(it->second);
             it->second.undone = true;
         }
-    for (const auto& [handed, ok] : done) {
+    for (const auto& [handed, ok, times] : done) {
         ticketOf_.erase(handed);
         if (!ok) inFlight_.erase(handed);
     }
@@ -1183,6 +1332,8 @@ void PlayerStore::collect() {
 
 std::vector<std::pair<uint64_t, bool>> PlayerStore::durable() {
     collect();
+    // Those of the tickets named now; any not taken are let go at the next call.
+    namedTimes_ = std::exchange(doneTimes_, {});
     return std::exchange(ready_, {});
 }
 
@@ -1193,9 +1344,20 @@ void PlayerStore::waitDurable() {
     writer_->waitAll();
 }
 void PlayerStore::failCommits(bool fail) { writer_->failCommits(fail); }
+void PlayerStore::failNextSync() { writer_->failNextSync(); }
 void PlayerStore::holdCommits(bool hold) { writer_->hold(hold); }
+std::optional<CommitTimes> PlayerStore::takeTimes(uint64_t ticket) {
+    auto it = namedTimes_.find(ticket);
+    if (it == namedTimes_.end()) return std::nullopt;
+    const CommitTimes t = it->second;
+    namedTimes_.erase(it);
+    return t;
+}
 void PlayerStore::abandon() {
     abandoned_ = true;
+    times_.clear();
+    doneTimes_.clear();
+    namedTimes_.clear();
     deferred_.clear();
     writer_->abandon();
 }

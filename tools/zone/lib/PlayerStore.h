@@ -20,11 +20,13 @@
 //
 // Transactions: the server opens one per request (begin()), and what a handler changes joins it: every account
 // it found or created, every putState() and every table write. end() hands the changes to the writer thread,
-// which commits many requests' changes at once (group commit); durable() then names the requests whose
-// changes are on disk, and only then are their replies sent. A request that is refused (rollback()) or whose
-// commit fails gets back the accounts and state it found; the requests handed over after a failed one, until
-// its news is taken, fail with it (they stand on its changes), and all are undone newest first. Reads of the cross-account tables see what is
-// committed: a request reads its own table writes only after they are durable.
+// which commits many requests' changes at once (group commit), while a syncer thread puts the log on disk
+// behind it; durable() then names the requests whose changes are on disk (the log synced after their commit),
+// and only then are their replies sent. A request that is refused (rollback()) or whose commit or sync fails
+// gets back the accounts and state it found; the requests handed over after a failed one, until its news is
+// taken, fail with it (they stand on its changes), and all are undone newest first; after a failed sync every
+// later request fails too. Reads of the cross-account tables see what is committed: a request reads its own
+// table writes only after they are durable.
 //
 // A damaged database is refused at start with its path and what fails (integrity_check, the tables' columns, a
 // damaged log, and each record: its CRC, its decoding, and the columns beside it), and nothing is written to it
@@ -93,6 +95,12 @@ struct AccountRow {
     std::optional<std::vector<uint8_t>> packed;
 };
 
+// When a request's changes reached each step to the disk (WaitStats::nowUs()): handed to the writer, its group
+// begun, committed, and the log synced.
+struct CommitTimes {
+    int64_t handedUs = 0, startUs = 0, committedUs = 0, syncedUs = 0;
+};
+
 // A ranking write: a new score and the time it was reached, or none for a removal.
 struct RankChange {
     std::string board, userId;
@@ -126,6 +134,9 @@ public:
     bool nameTaken(const std::string& name) const;
     // Whether a player has this user id; unlike findByUserId() the account does not join the request.
     bool userIdTaken(const std::string& userId) const { return byUserId_.count(userId) > 0; }
+    // A user id (a number) no player has, from `from` up; the search starts past the last one it found, so a
+    // burst of new players walks no ids taken before. A look-up of the index only: no account joins the request.
+    std::string freeUserId(int64_t from);
     // Every player's user id, in text order (a search over the players).
     std::vector<std::string> userIds() const;
     // Whether the account is (still) the store's: one created by a request that failed is not.
@@ -189,14 +200,22 @@ public:
     // The tickets committed since the last call, with whether they are on disk; a failed one has had its
     // changes undone.
     std::vector<std::pair<uint64_t, bool>> durable();
+    // When a ticket the last durable() named went through the writer's steps, once; none for one that wrote
+    // nothing.
+    std::optional<CommitTimes> takeTimes(uint64_t ticket);
     // Signalled (readable) when durable() has news; for the server's poll.
     int wakeFd() const;
     // Whether durable() has news, without a system call.
     bool hasNews() const;
     // Blocks until every ticket handed out is committed or failed.
     void waitDurable();
+    // The threads that encode the accounts, for other batches of independent encodings of the loop's (replies).
+    EncodePool& encoders() { return *pool_; }
     // Tests: every commit from now fails as a full or broken disk would.
     void failCommits(bool fail);
+    // Tests: the log's next sync fails, as a disk's write-back error would (with the writer's thread only). Its
+    // requests, and every one after, fail: what the disk holds after that is unknown.
+    void failNextSync();
     // Tests: while held, the requests handed over wait; released, they commit as one group.
     void holdCommits(bool hold);
     // Tests: the process is killed. What the writer has not committed is lost and nothing more is written, not
@@ -276,8 +295,9 @@ private:
     // The state writes of a request and its table writes, with the state's undo.
     void stateWrites(Txn& t, Undo& u, std::vector<SqlWrite>& writes);
     // Hands a request's rows and writes to the writer; a ticket of the store's own for it.
+    // later: the writer is woken by the caller once it has handed over the rest of its batch.
     uint64_t submit(uint64_t ticket, std::vector<AccountRow> rows, std::vector<SqlWrite> writes,
-                    std::vector<RankChange> ranks, Undo u);
+                    std::vector<RankChange> ranks, Undo u, bool later = false);
 
     std::string folder_;
     RankingIndex ranking_;  // the ranking table as committed; the writer changes it, so it outlives the writer
@@ -293,6 +313,7 @@ private:
     std::vector<std::pair<ZoneAccountPtr, std::vector<uint8_t>>> former_;
     bool inRequest_ = false;  // between begin() and end() / rollback()
     bool abandoned_ = false;
+    int64_t nextUserId_ = 0;  // freeUserId() searches from here
     std::map<uint64_t, Undo> inFlight_;  // by the writer's ticket
     std::map<uint64_t, uint64_t> ticketOf_;  // the writer's ticket -> the store's
     uint64_t lastTicket_ = 0;  // the store's, handed out in order
@@ -302,6 +323,8 @@ private:
     // loop, rather than one after another on the writer's way to its sync.
     std::vector<std::unique_ptr<RecordPack>> packers_;
     std::vector<std::pair<uint64_t, bool>> ready_;
+    // By the store's ticket: handed to the writer; done since the last durable(); named by the last durable().
+    std::map<uint64_t, CommitTimes> times_, doneTimes_, namedTimes_;
 };
 
 }  // namespace vt::zone

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "EncodePool.h"
 #include "EnergyRegen.h"
 #include "TaskCounters.h"
 #include "core/base/ISingletonManager.h"
@@ -204,6 +205,7 @@ void ZoneServer::poll(int waitMs) {
     for (auto tick : handlers_.ticks()) tick(*this);
     store_.commitLoose();
     flushShards();
+    if (waitsWanted_.exchange(false)) log("waits: " + waits_.summary());
     flushLog();
 }
 
@@ -216,7 +218,7 @@ void ZoneServer::takeEvents() {
             case IoEvent::Kind::Closed: forget(e.connection, e.text); break;
             case IoEvent::Kind::Request: {
                 auto it = connections_.find(e.connection);
-                if (it != connections_.end()) handle(*it->second, e.msgNum, std::move(e.value));
+                if (it != connections_.end()) handle(*it->second, e, std::move(e.value));
                 break;
             }
         }
@@ -232,16 +234,23 @@ void ZoneServer::flushShards() {
 }
 
 void ZoneServer::deliverDurable() {
+    struct Answer {
+        Held held;
+        bool ok;
+        std::optional<CommitTimes> times;
+        Connection* to = nullptr;  // none: gone meanwhile, what it asked for is kept, unanswered
+        Frames frames;
+    };
+    std::vector<Answer> answers;
     for (const auto& [ticket, ok] : store_.durable()) {
         auto h = held_.find(ticket);
         if (h == held_.end()) continue;
-        Held held = std::move(h->second);
+        Answer& a = answers.emplace_back(Answer{std::move(h->second), ok, store_.takeTimes(ticket), nullptr, {}});
         held_.erase(h);
-        // Other members hear of a change once it is on disk, whether or not its sender is still there.
-        if (ok) sendPushes(held.pushes);
-        auto it = connections_.find(held.connection);
-        if (it == connections_.end()) continue;  // gone meanwhile: what it asked for is kept, unanswered
+        auto it = connections_.find(a.held.connection);
+        if (it == connections_.end()) continue;
         Connection& c = *it->second;
+        a.to = &c;
         --c.waiting;
         if (!ok) {
             // Nothing is answered for a change that is not on disk; the store has undone it.
@@ -249,11 +258,28 @@ void ZoneServer::deliverDurable() {
                 c.session.account = nullptr;
                 watchDeadline(c);
             }
-            ZoneRequest req(*this, c.session, held.msgNum, amf::Value{});
+            ZoneRequest req(*this, c.session, a.held.msgNum, amf::Value{});
             req.refuse(-99, "the store cannot be written");
-            held.replies = std::move(req.replies());
+            a.held.replies = std::move(req.replies());
         }
-        send(c, held.replies, true);
+    }
+    if (answers.empty()) {
+        flushShards();
+        return;
+    }
+    // The replies of a commit are encoded together by the store's encoders: one after another, a thousand
+    // players' answers held the loop for tens of milliseconds. Nothing changes the records meanwhile.
+    store_.encoders().run(answers.size(), [&](size_t i) {
+        if (answers[i].to) answers[i].frames = framesOf(answers[i].held.connection, answers[i].held.replies);
+    });
+    for (auto& a : answers) {
+        // Other members hear of a change once it is on disk, whether or not its sender is still there.
+        if (a.ok) sendPushes(a.held.pushes);
+        if (!a.to) continue;
+        // Since the commit landed (a request that wrote nothing: since its handler ended).
+        const int64_t from = a.times ? a.times->syncedUs : WaitStats::nowUs();
+        hand(*a.to, std::move(a.frames), true);
+        countWaits(a.held.arrival, a.times, from);
     }
     flushShards();
 }
@@ -353,6 +379,9 @@ void ZoneServer::forget(int id, const std::string& why) {
     std::unique_ptr<Connection> gone = std::move(it->second);
     connections_.erase(it);
     if (auto a = perAddress_.find(gone->address); a != perAddress_.end() && --a->second == 0) perAddress_.erase(a);
+    if (gone->session.account)
+        if (auto s = sessionOf_.find(gone->session.account->loginId); s != sessionOf_.end() && s->second == id)
+            sessionOf_.erase(s);
     for (auto closed : handlers_.closers()) closed(*this, gone->session);
 }
 
@@ -363,6 +392,7 @@ void ZoneServer::kill() {
     inbox_.take();
     connections_.clear();
     perAddress_.clear();
+    sessionOf_.clear();
     closing_.clear();
     held_.clear();
     store_.abandon();
@@ -373,16 +403,22 @@ void ZoneServer::kill() {
 }
 
 int ZoneServer::connectionOf(const ZoneAccountPtr& account) const {
-    for (const auto& [id, c] : connections_)
-        if (c->session.account == account) return id;
-    return 0;
+    if (!account) return 0;
+    // The index names the last connection a request left holding the account; it still must hold it.
+    auto at = sessionOf_.find(account->loginId);
+    if (at == sessionOf_.end()) return 0;
+    auto it = connections_.find(at->second);
+    return it != connections_.end() && it->second->session.account == account ? at->second : 0;
 }
 
-void ZoneServer::handle(Connection& c, int32_t num, amf::Value v) {
+void ZoneServer::handle(Connection& c, const IoEvent& e, amf::Value v) {
+    const Arrival arrival{e.arrivedUs, e.decodedUs, WaitStats::nowUs()};
+    const int32_t num = e.msgNum;
     std::string tag = "#" + std::to_string(c.id) + " ";
     c.lastRequestMs = nowMs();
     store_.begin();
     if (c.session.account) store_.find(c.session.account->loginId);  // the player joins the transaction
+    const ZoneAccountPtr before = c.session.account;
     ZoneRequest req(*this, c.session, num, std::move(v));
     const HandlerEntry* h = handlers_.find(num);
     std::string who = c.session.account ? " " + c.session.account->loginId : std::string();
@@ -403,6 +439,8 @@ void ZoneServer::handle(Connection& c, int32_t num, amf::Value v) {
         }
     }
     if (!req.refused() && req.spent()) req.reply(consumptionPush(req));
+    // A login: the connection of the account is found without a walk over every connection.
+    if (c.session.account && c.session.account != before) sessionOf_[c.session.account->loginId] = c.id;
     if (req.refused()) {
         store_.rollback();
         if (c.session.account && !store_.holds(c.session.account)) {
@@ -411,11 +449,30 @@ void ZoneServer::handle(Connection& c, int32_t num, amf::Value v) {
         }
     } else if (uint64_t ticket = store_.endDeferred()) {
         ++c.waiting;
-        held_[ticket] = Held{c.id, num, std::move(req.replies()), std::move(req.pushes())};
+        held_[ticket] = Held{c.id, num, std::move(req.replies()), std::move(req.pushes()), arrival};
         return;
     }
+    const int64_t answeredUs = WaitStats::nowUs();
     send(c, req.replies(), true);
     if (!req.refused()) sendPushes(req.pushes());
+    countWaits(arrival, CommitTimes{answeredUs, answeredUs, answeredUs, answeredUs}, answeredUs);
+}
+
+void ZoneServer::countWaits(const Arrival& a, const std::optional<CommitTimes>& commit, int64_t replyFromUs) {
+    const int64_t now = WaitStats::nowUs();
+    waits_.add(WaitStats::Decode, a.decodedUs - a.arrivedUs);
+    waits_.add(WaitStats::Queue, a.handledUs - a.decodedUs);
+    if (commit) {
+        waits_.add(WaitStats::Store, commit->handedUs - a.handledUs);
+        // A request that wrote nothing meets no writer.
+        if (commit->syncedUs > commit->handedUs) {
+            waits_.add(WaitStats::CommitWait, commit->startUs - commit->handedUs);
+            waits_.add(WaitStats::Commit, commit->committedUs - commit->startUs);
+            waits_.add(WaitStats::Fsync, commit->syncedUs - commit->committedUs);
+        }
+    }
+    waits_.add(WaitStats::Reply, now - replyFromUs);
+    waits_.add(WaitStats::Total, now - a.arrivedUs);
 }
 
 void ZoneServer::sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pushes) {
@@ -423,7 +480,18 @@ void ZoneServer::sendPushes(const std::vector<std::pair<int, NetMessagePtr>>& pu
 }
 
 void ZoneServer::send(Connection& c, const std::vector<NetMessagePtr>& msgs, bool endsRequest) {
-    std::vector<uint8_t> out;
+    hand(c, framesOf(c.id, msgs), endsRequest);
+}
+
+void ZoneServer::hand(Connection& c, Frames frames, bool endsRequest) {
+    for (auto& line : frames.lines) log(line);
+    // A request answered with nothing still ends: its connection's next frame may be cut.
+    if (!frames.bytes.empty() || endsRequest) c.shard->send(c.id, std::move(frames.bytes), endsRequest);
+}
+
+ZoneServer::Frames ZoneServer::framesOf(int connection, const std::vector<NetMessagePtr>& msgs) {
+    Frames f;
+    std::vector<uint8_t>& out = f.bytes;
     for (const auto& msg : msgs) {
         // The body straight into the frames, behind room for its length: no body of its own to copy.
         const size_t at = out.size();
@@ -434,18 +502,18 @@ void ZoneServer::send(Connection& c, const std::vector<NetMessagePtr>& msgs, boo
         } catch (const std::exception& e) {
             // A reply that cannot be encoded leaves no half frame in the stream the client reads.
             out.resize(at);
-            log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " not sent: " + e.what());
+            f.lines.push_back("#" + std::to_string(connection) + " -> " + std::to_string(msg->msgNum) +
+                              " not sent: " + e.what());
             continue;
         }
         const size_t bodySize = out.size() - at - 4;
         const auto n = static_cast<uint32_t>(bodySize);
         const uint8_t len[4] = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
         std::memcpy(out.data() + at, len, 4);
-        log("#" + std::to_string(c.id) + " -> " + std::to_string(msg->msgNum) + " (" + std::to_string(bodySize) +
-            " bytes)");
+        f.lines.push_back("#" + std::to_string(connection) + " -> " + std::to_string(msg->msgNum) + " (" +
+                          std::to_string(bodySize) + " bytes)");
     }
-    // A request answered with nothing still ends: its connection's next frame may be cut.
-    if (!out.empty() || endsRequest) c.shard->send(c.id, std::move(out), endsRequest);
+    return f;
 }
 
 bool ZoneServer::push(int connection, const NetMessagePtr& msg) {

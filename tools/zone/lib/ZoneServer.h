@@ -26,14 +26,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "HandlerTable.h"
 #include "IoShard.h"
 #include "PlayerStore.h"
+#include "WaitStats.h"
 #include "core/net/LinkSettings.h"
 
 namespace vt::zone {
@@ -86,6 +89,8 @@ struct ZoneServerOptions {
     int32_t taskResetHour = 0;
     // The accounts (login ids) whose GM console lines this server runs; every other account's are refused.
     std::set<std::string> gmAccounts;
+    // A development server: every account's GM console lines run.
+    bool gmEveryAccount = false;
     // This server stands in for the payment service: the result report of a client's sandbox store credits the
     // bill it names. Off, every such report is refused and nothing is credited.
     bool sandboxPayments = true;
@@ -119,6 +124,11 @@ public:
     // The server's clock, milliseconds since 1970 (the runtime clock, so tests can set it).
     int64_t nowMs() const;
 
+    // Where the answers since the last summary waited, stage by stage (WaitStats::summary()).
+    std::string waitSummary() { return waits_.summary(); }
+    // Asks for that summary as a log line at the end of the next pass; safe in a signal handler.
+    void tellWaits() { waitsWanted_ = true; }
+
     // Pushes a message to a connection outside a request (a kick); false when it is gone.
     bool push(int connection, const NetMessagePtr& msg);
     // Closes a connection at once, as a dropped network would (tests).
@@ -143,9 +153,17 @@ private:
     void accept();
     // What the shards told: requests (answered), connections they let go, their log lines.
     void takeEvents();
-    void handle(Connection& c, int32_t num, amf::Value v);
+    void handle(Connection& c, const IoEvent& e, amf::Value v);
+    // Messages encoded as frames, with their log lines; reads nothing the loop changes meanwhile, so many
+    // connections' frames are made on several threads at once.
+    struct Frames {
+        std::vector<uint8_t> bytes;
+        std::vector<std::string> lines;
+    };
+    static Frames framesOf(int connection, const std::vector<NetMessagePtr>& msgs);
     // The messages as frames to the connection's shard; endsRequest: they answer its request.
     void send(Connection& c, const std::vector<NetMessagePtr>& msgs, bool endsRequest);
+    void hand(Connection& c, Frames frames, bool endsRequest);
     void close(int id, const std::string& why);
     // The connection is gone (closed by the loop or by its shard): its session ends.
     void forget(int id, const std::string& why);
@@ -158,12 +176,19 @@ private:
     void watchDeadline(const Connection& c);
     // At a bound: the oldest connection not logged in (of that address when given) makes room; false: none.
     bool evictForNew(const uint32_t* address);
+    // When a request reached each step before its handler (WaitStats::nowUs()).
+    struct Arrival {
+        int64_t arrivedUs = 0, decodedUs = 0, handledUs = 0;
+    };
     struct Held {
         int connection;
         int32_t msgNum;
         std::vector<NetMessagePtr> replies;
         std::vector<std::pair<int, NetMessagePtr>> pushes;
+        Arrival arrival;
     };
+    // The waits of an answered request, its store steps given when it wrote anything.
+    void countWaits(const Arrival& a, const std::optional<CommitTimes>& commit, int64_t replyFromUs);
 
     ZoneServerOptions options_;
     PlayerStore store_;
@@ -178,10 +203,13 @@ private:
     int nextId_ = 1;
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::map<uint32_t, size_t> perAddress_;  // connections by peer address
+    std::unordered_map<std::string, int> sessionOf_;  // by login id: the connection that logged in last
     std::vector<int> closing_;
     // No connection reaches its login or idle deadline before this (the idle check runs then).
     int64_t nextIdleCheck_ = INT64_MAX;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> waitsWanted_{false};
+    WaitStats waits_;
     bool started_ = false;  // listening: log lines wait for the end of their pass
     int64_t handled_ = 0;
     std::map<std::string, std::shared_ptr<void>> featureState_;
