@@ -14,6 +14,7 @@
 #include "battle/view/result/PanelFightResult.h"
 #include "battle/view/result/ResultContent.h"
 #include "core/base/Utility.h"
+#include "core/net/NetMessageHelper.h"
 #include "display/texture/TextureManager.h"
 #include "features/activity/sign/PanelSignBonus.h"
 #include "features/arena/ui/ArenaUser.h"
@@ -76,6 +77,7 @@
 #include "features/lottery/ui/PanelLottery.h"
 #include "features/rozivi/ItemPetGemDetail.h"
 #include "features/rozivi/PanelRozivi.h"
+#include "features/rozivi/RoziviButton.h"
 #include "features/rozivi/RoziviDevelopContent.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviPetDetailContent.h"
@@ -92,6 +94,7 @@
 #include "features/tutorial/GuideFeatureLink.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideScreens.h"
+#include "features/tutorial/ui/PanelQuickGuide.h"
 #include "features/worldmap/ForestModule.h"
 #include "features/worldmap/ui/ForestEntrance.h"
 #include "features/worldmap/ui/ForestMapItem.h"
@@ -153,8 +156,11 @@ std::optional<gpu::Rectangle> stageBox(const GpuLayerDisplayBase* w) {
     if (x0 >= x1 || y0 >= y1) return std::nullopt;
     return gpu::Rectangle{x0, y0, x1 - x0, y1 - y0};
 }
-// A button as drawn: its skin and whatever its other layers carry (caption, icon).
+// A button as drawn: its skin and whatever its other layers carry (caption, icon). The button last read is kept
+// for the question whether the control a bubble names is enabled.
+std::weak_ptr<UISimpleButton> lastButton;
 std::optional<gpu::Rectangle> buttonBox(const std::shared_ptr<UISimpleButton>& b) {
+    lastButton = b;
     if (!b || !b->visible()) return std::nullopt;
     return stageBox(static_cast<const GpuLayerDisplayBase*>(b.get()));
 }
@@ -174,6 +180,15 @@ struct ProgramGuideLink : GuideFeatureLink {
         if (UIMain::exists()) UIMain::instance()->setRootTouchable(touchable);
     }
     bool hasHome() override { return UIMain::exists() && UIMain::instance()->hasPanel(PanelHome::ID); }
+    bool awaitingAnswer() override { return NetMessageHelper::anyWaiting(); }
+    std::optional<bool> controlEnabled(GuideControl control, int32_t index) override {
+        lastButton.reset();
+        if (!controlBox(control, index)) return std::nullopt;
+        const auto b = lastButton.lock();
+        lastButton.reset();
+        if (!b) return std::nullopt;
+        return b->enabled();
+    }
     std::optional<gpu::Rectangle> controlBox(GuideControl control, int32_t index) override {
         switch (control) {
             case GuideControl::HomeKey: return homeKeyBox(index);
@@ -386,6 +401,11 @@ struct ProgramGuideLink : GuideFeatureLink {
                 for (const auto& t : list->itemList())
                     if (auto* card = dynamic_cast<ArtifactChapterItem*>(t.get()); card && card->index() == index) return stageBox(card);
                 return std::nullopt;
+            }
+            case GuideControl::QuickHint: {
+                auto q = panelOf<PanelQuickGuide>(UiConstant::PANEL_QUICK_GUIDE);
+                auto c = q && q->stage() ? q->quickContent() : nullptr;
+                return c && c->tapShown() && c->tapArea() && c->tapArea()->visible() ? stageBox(c->tapArea().get()) : std::nullopt;
             }
             case GuideControl::ResRobTeam:
             case GuideControl::ResRobSearch: {
@@ -641,6 +661,11 @@ struct ProgramGuideLink : GuideFeatureLink {
         const auto& button = p ? p->signContent()->receiveButton() : nullptr;
         if (button && button->enabled()) p->guideReceiveBtnSignBonus();
     }
+    bool signReceiveEnabled() override {
+        auto p = panelOf<PanelSignBonus>(IPanelSignBonus::ID);
+        const auto& button = p ? p->signContent()->receiveButton() : nullptr;
+        return button && button->enabled();
+    }
 
     void roziviCommonTrain() override {
         if (auto p = panelOf<PanelRozivi>(PanelRozivi::ID)) p->guideCommonTrain();
@@ -654,6 +679,21 @@ struct ProgramGuideLink : GuideFeatureLink {
     void roziviGemsClick(int32_t slot) override {
         if (auto p = panelOf<PanelRozivi>(PanelRozivi::ID)) p->guideGemsClick(slot);
     }
+    // The pet detail with its gem tip open.
+    std::shared_ptr<RoziviPetDetailContent> openGemTip() {
+        auto p = panelOf<PanelRozivi>(PanelRozivi::ID);
+        auto c = p ? p->roziviContent() : nullptr;
+        auto detail = c && c->built() ? c->petDetail() : nullptr;
+        return detail && detail->overlayKind() == RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT ? detail : nullptr;
+    }
+    bool roziviGemInsertable() override {
+        auto detail = openGemTip();
+        auto gem = detail ? roziviGemAt(detail->record(), detail->tipSlot()) : nullptr;
+        return gem && gem->state == ItemPetGemUiData::GEM_CAN_INSERT;
+    }
+    void roziviGemTipButton() override {
+        if (auto detail = openGemTip()) detail->onTipButton();
+    }
 
     void forestShowPanel(std::function<void()> loaded) override { ForestModule::instance()->showPanel(std::move(loaded), 1); }
     void forestOnLoading() override { ForestModule::instance()->onLoadingForest(); }
@@ -661,6 +701,11 @@ struct ProgramGuideLink : GuideFeatureLink {
         auto p = panelOf<PanelForest>(IPanelForest::ID);
         auto* entrance = p ? p->forestContent()->entrance() : nullptr;
         return entrance && entrance->setGuideClickEntrance(page, forestId);
+    }
+    bool forestSearchGuideCell() override {
+        auto p = panelOf<PanelForest>(IPanelForest::ID);
+        auto search = p && p->forestContent() ? std::dynamic_pointer_cast<ForestSearch>(p->forestContent()->madePanel(1)) : nullptr;
+        return search && search->guideSearchCell();
     }
 
     void showMysteryShop() override { StoreModule::instance()->showPanel(StoreContainer::getInstance()->mysteryShopId()); }

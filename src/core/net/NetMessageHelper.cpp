@@ -1,5 +1,7 @@
 #include "core/net/NetMessageHelper.h"
 
+#include <algorithm>
+
 #include "core/base/AppFrame.h"
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
@@ -32,6 +34,11 @@ std::set<NetMessageHelper*>& NetMessageHelper::armed() {
 size_t NetMessageHelper::waitingCount(int32_t msgNum) {
     auto it = waiting().find(msgNum);
     return it == waiting().end() ? 0 : it->second.size();
+}
+
+bool NetMessageHelper::anyWaiting() {
+    const auto& w = waiting();
+    return std::any_of(w.begin(), w.end(), [](const auto& e) { return !e.second.empty(); });
 }
 
 void NetMessageHelper::resetForTests() { waiting().clear(); }

@@ -40,6 +40,8 @@ public:
     // --- state, for tests
     static NetMessageHelper& sharedReceiver();
     static size_t waitingCount(int32_t msgNum);
+    // Whether any request still waits for one of its replies.
+    static bool anyWaiting();
     bool hasWatchdog() const { return static_cast<bool>(watchdog_); }
     bool hasSpinnerEntry() const { return static_cast<bool>(spinner_); }
     const std::vector<int32_t>& expected() const { return expected_; }

@@ -63,13 +63,21 @@ enum class GuideControl : int32_t {
     TrialChapter,    // the trial screen's chapter card `index`
     ResRobTeam,      // the own resource point's line-up button of team row `index`
     ResRobSearch,    // the own resource point's search button
+    QuickHint,       // the quick-hint box's icon end, where it takes taps
 };
 
 class GuideFeatureLink : public Installed<GuideFeatureLink> {
 public:
     virtual void setRootTouchable(bool touchable) { (void)touchable; }
+    // Whether a request still waits for its answer: what a control sent may change what the screen offers next.
+    virtual bool awaitingAnswer() { return false; }
     // The control's box on the stage as it is drawn now; none while it is not on the stage.
     virtual std::optional<gpu::Rectangle> controlBox(GuideControl control, int32_t index) {
+        (void)control, (void)index;
+        return std::nullopt;
+    }
+    // Whether the control is enabled, where it is a button on the stage that can be greyed; none otherwise.
+    virtual std::optional<bool> controlEnabled(GuideControl control, int32_t index) {
         (void)control, (void)index;
         return std::nullopt;
     }
@@ -170,12 +178,16 @@ public:
     // Claims a day of the calendar (0: the first); then presses the accumulated-sign receive button.
     virtual void signReceive(int32_t day) { (void)day; }
     virtual void signReceiveBtn() {}
+    virtual bool signReceiveEnabled() { return false; }
 
     // --- dragon and pet screen (PanelRozivi)
     virtual void roziviCommonTrain() {}
     virtual void roziviPetTab() {}
     virtual void roziviActivate(int32_t index) { (void)index; }
     virtual void roziviGemsClick(int32_t slot) { (void)slot; }
+    // The open gem tip offers the inlay of an owned gem; and the press of the tip's button.
+    virtual bool roziviGemInsertable() { return false; }
+    virtual void roziviGemTipButton() {}
 
     // --- world map (ForestModule, its entrance view); by default the loading callback runs at once
     virtual void forestShowPanel(std::function<void()> loaded) {
@@ -184,6 +196,9 @@ public:
     virtual void forestOnLoading() {}
     // false when the page has no such entrance.
     virtual bool forestClickEntrance(int32_t page, const std::string& forestId) { (void)page, (void)forestId; return false; }
+    // Explores the open cell the search grid reported to the tutorial, as a tap on it does; false when it
+    // reported none or the cell is no longer open.
+    virtual bool forestSearchGuideCell() { return false; }
 
     // --- the late features
     virtual void showMysteryShop() {}

@@ -8,6 +8,7 @@
 #include "app/base/UiConstant.h"
 #include "app/main/GameMain.h"
 #include "app/ui/IGuidePanel.h"
+#include "app/ui/IQuickGuidePanel.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Properties.h"
 #include "core/base/Utility.h"
@@ -317,10 +318,13 @@ Fn<void()> GuideModule::follow(void (GuideModule::*method)()) {
 void GuideModule::showBtnGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
                                int32_t delay) {
     recheck_.reset();
+    settle_.reset();
     if (!UIMain::exists()) {
         aim_.reset();
         return;
     }
+    shownStep_ = stepId;
+    shownSub_ = step;
     auto& root = ui();
     root.hideGuide();
     auto bubble = GuideContainer::instance() ? GuideContainer::instance()->readGuideUiData(stepId, step, true) : nullptr;
@@ -335,6 +339,8 @@ void GuideModule::showBtnGuide(const std::string& stepId, int32_t step, int32_t 
 
 void GuideModule::applyAim() {
     const auto a = std::exchange(aim_, std::nullopt);
+    shownControl_.reset();
+    if (a) shownControl_ = std::make_pair(a->control, a->index);
     auto* g = guidePanel();
     if (!a || !g) return;
     const auto control = a->control;
@@ -345,10 +351,13 @@ void GuideModule::applyAim() {
 void GuideModule::showCommonGuide(const std::string& stepId, int32_t step, int32_t x, int32_t y, const Fn<void()>& cb,
                                   int32_t w, int32_t h, bool hand, int32_t delay) {
     recheck_.reset();
+    settle_.reset();
     if (!UIMain::exists()) {
         aim_.reset();
         return;
     }
+    shownStep_ = stepId;
+    shownSub_ = step;
     auto& root = ui();
     root.hideGuide();
     auto bubble = GuideContainer::instance() ? GuideContainer::instance()->readGuideUiData(stepId, step, false) : nullptr;
@@ -409,11 +418,37 @@ void GuideModule::onHideGuide() {
 
 void GuideModule::endGuideMode() {
     recheck_.reset();
+    settle_.reset();
     if (UIMain::exists()) {
         ui().hideGuide();
         ui().setGuideMode(false);
     }
     _guideMode = false;
+}
+
+void GuideModule::afterAnswers(const Fn<void()>& then) {
+    if (UIMain::exists()) ui().hideGuide();
+    settled_ = then;
+    settleLooks_ = 0;
+    settleQuiet_ = 0;
+    settle_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) { onSettleLook(); }), 1);
+}
+
+// Three quiet frames in a row: an answer may send the next request of the screen a frame later. After 20 s
+// without quiet the step goes on all the same, as the screen then stands.
+void GuideModule::onSettleLook() {
+    settleQuiet_ = GuideFeatureLink::get().awaitingAnswer() ? 0 : settleQuiet_ + 1;
+    if (settleQuiet_ < 3 && ++settleLooks_ < 600) {
+        settle_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) { onSettleLook(); }), 1);
+        return;
+    }
+    const Fn<void()> then = std::exchange(settled_, Fn<void()>());
+    if (then) then();
+}
+
+bool GuideModule::usable(GuideControl control, bool enabled, int32_t index) {
+    auto& link = GuideFeatureLink::get();
+    return enabled && link.controlBox(control, index).has_value() && link.controlEnabled(control, index) != false;
 }
 
 void GuideModule::unguided(const std::string& what) {
@@ -499,7 +534,7 @@ void GuideModule::checkOpenFuntion() {
         {"step_n13", "step_n10", "ins02_06", Show::Btn, BONUS, 2, -17, -20, &GuideModule::onClickBonus},
         {"step_n14", "step_n13", "ins03_02", Show::Open, ARMOR, 3, heroX, heroY, H},
         {"step_n15", "step_n14", "ins03_04", Show::Open, SIGN, 3, 70, -20, &GuideModule::onClickSingBonus},
-        {"step_n15_01", "step_n15", nullptr, Show::BtnSave, BONUS, 1, -17, -20, &GuideModule::onHideGuide},
+        {"step_n15_01", "step_n15", nullptr, Show::BtnSave, BONUS, 1, -17, -20, &GuideModule::onClickQuickHint},
         {"step_n16", "step_n15_01", "ins03_06", Show::Open, TRINKET, 3, heroX, heroY, H},
         {"step_n17", "step_n16", nullptr, Show::Btn, 0, 1, heroX, heroY, H},
         {"step_n18", "step_n17", "ins04_03", Show::Open, DRMON, 3, heroX, heroY, H},
@@ -528,6 +563,7 @@ void GuideModule::checkOpenFuntion() {
         } else {
             if (due->tap == S) aim(GuideControl::HomeKey, BATTLE);
             else if (due->tap == H) aim(GuideControl::HeroFigure);
+            else if (due->show == Show::BtnSave) aim(GuideControl::QuickHint);
             else aim(GuideControl::HomeKey, due->type);
             showBtnGuide(due->step, due->sub, due->x, due->y, cb, 10);
             started = true;
@@ -885,11 +921,18 @@ void GuideModule::onClickHeroLeftTab() {
         showCommonGuide("step_n03", 5, 729 + dx(), 230 + dy760(), follow(&GuideModule::onClickHeroDevelop), 200, 200, true, 8);
     } else if (heroStepDue("step_n11")) {
         link.heroInfoTab(3);
-        if (link.heroStrengthenEnabled()) {
-            aim(GuideControl::HeroStrengthen);
-            showCommonGuide("step_n11", 5, 810 + dx(), 595 + dy760(), follow(&GuideModule::onClickHeroDevelop), 280, 100, true, 8);
-        } else
-            onClickHeroDevelop();
+        // The tab asks the server what the next strengthen costs: the button is judged on that answer.
+        afterAnswers(follow(&GuideModule::offerHeroStrengthen));
+    }
+}
+
+void GuideModule::offerHeroStrengthen() {
+    if (!heroStepDue("step_n11")) return endGuideMode();
+    if (usable(GuideControl::HeroStrengthen, GuideFeatureLink::get().heroStrengthenEnabled())) {
+        aim(GuideControl::HeroStrengthen);
+        showCommonGuide("step_n11", 5, 810 + dx(), 595 + dy760(), follow(&GuideModule::onClickHeroDevelop), 280, 100, true, 8);
+    } else {
+        onClickHeroDevelop();
     }
 }
 
@@ -903,12 +946,26 @@ void GuideModule::onClickHeroDevelop() {
         sendMsg("step_n11");
         if (link.heroStrengthenEnabled()) {
             link.heroEvolve();
-            aim(GuideControl::HeroStrengthen);
-            showCommonGuide("step_n11", 6, 810 + dx(), 575 + dy(), follow(&GuideModule::onClickHeroBack), 280, 100, true, 8);
+            // "Once more" only where the first one's answer leaves the button usable (the next step may want
+            // a higher hero level).
+            afterAnswers(follow(&GuideModule::offerHeroStrengthenAgain));
         } else {
             onClickHeroBack();
         }
     }
+}
+
+void GuideModule::offerHeroStrengthenAgain() {
+    if (!usable(GuideControl::HeroStrengthen, GuideFeatureLink::get().heroStrengthenEnabled())) return onClickHeroBack();
+    aim(GuideControl::HeroStrengthen);
+    showCommonGuide("step_n11", 6, 810 + dx(), 575 + dy(), follow(&GuideModule::onClickHeroStrengthenAgain), 280, 100, true, 8);
+}
+
+void GuideModule::onClickHeroStrengthenAgain() {
+    auto& link = GuideFeatureLink::get();
+    if (!link.heroStrengthenEnabled()) return onClickHeroBack();
+    link.heroEvolve();
+    afterAnswers(follow(&GuideModule::onClickHeroBack));
 }
 
 void GuideModule::onClickHeroBack() {
@@ -939,6 +996,13 @@ void GuideModule::onClickEquip() {
 
 void GuideModule::onClickArmor() {
     GuideFeatureLink::get().equipClickHero(0);
+    afterAnswers(follow(&GuideModule::offerArmorStrengthen));
+}
+
+// A strengthen button the player cannot use is passed over: the step is saved and the second piece follows.
+void GuideModule::offerArmorStrengthen() {
+    if (!usable(GuideControl::ArmorStrengthen, GuideFeatureLink::get().equipArmorStrengthenEnabled()))
+        return onClickEquipStrengthen();
     aim(GuideControl::ArmorStrengthen);
     showCommonGuide("step_n14", 6, 957 + dx(), 580 + dy(), follow(&GuideModule::onClickEquipStrengthen), 230, 90, true, 6);
 }
@@ -948,17 +1012,33 @@ void GuideModule::onClickEquipStrengthen() {
     sendMsg("step_n14");
     if (link.equipArmorStrengthenEnabled()) {
         link.equipArmorStrengthen();
-        aim(GuideControl::ArmorTab, 1);
-        showCommonGuide("step_n14", 7, 40 + dx(), 246 + dy(), follow(&GuideModule::onClickArmorLeftTab), 168, 110, true, 0);
+        afterAnswers(follow(&GuideModule::offerArmorLeftTab));
     } else {
         onClickArmorLeftTab();
     }
 }
 
+void GuideModule::offerArmorLeftTab() {
+    aim(GuideControl::ArmorTab, 1);
+    showCommonGuide("step_n14", 7, 40 + dx(), 246 + dy(), follow(&GuideModule::onClickArmorLeftTab), 168, 110, true, 0);
+}
+
 void GuideModule::onClickArmorLeftTab() {
     GuideFeatureLink::get().equipArmorLeftTab(1);
+    afterAnswers(follow(&GuideModule::offerSecondArmorStrengthen));
+}
+
+// The second piece's strengthen: offered only where the player can pay for it, and the tap strengthens it.
+void GuideModule::offerSecondArmorStrengthen() {
+    if (!usable(GuideControl::ArmorStrengthen, GuideFeatureLink::get().equipArmorStrengthenEnabled())) return onHideGuide();
     aim(GuideControl::ArmorStrengthen);
-    showCommonGuide("step_n14", 8, 957 + dx(), 580 + dy(), follow(&GuideModule::onHideGuide), 230, 90, true, 0);
+    showCommonGuide("step_n14", 8, 957 + dx(), 580 + dy(), follow(&GuideModule::onClickSecondArmorStrengthen), 230, 90, true, 0);
+}
+
+void GuideModule::onClickSecondArmorStrengthen() {
+    auto& link = GuideFeatureLink::get();
+    if (link.equipArmorStrengthenEnabled()) link.equipArmorStrengthen();
+    onHideGuide();
 }
 
 // The trinket step due: wear after the quick hint's milestone, polish after wearing.
@@ -1100,15 +1180,33 @@ void GuideModule::showSignToday() {
 void GuideModule::onClickReceiveSignBonus() {
     GuideFeatureLink::get().signReceive(signDay_);
     sendMsg("step_n15");
+    afterAnswers(follow(&GuideModule::offerSignReceive));
+}
+
+// The accumulated reward is due only after enough sign-ins: short of them its button is passed over.
+void GuideModule::offerSignReceive() {
+    if (!usable(GuideControl::SignReceive, GuideFeatureLink::get().signReceiveEnabled())) return showSignBack();
     aim(GuideControl::SignReceive);
     showCommonGuide("step_n15", 5, 925 + dx(), 608 + dy(), follow(&GuideModule::onClickReceiveSignBonusBtn), 250, 90, true, 0);
 }
 
 void GuideModule::onClickReceiveSignBonusBtn() {
     GuideFeatureLink::get().signReceiveBtn();
+    afterAnswers(follow(&GuideModule::showSignBack));
+}
+
+void GuideModule::showSignBack() {
     if (!UIMain::exists()) return;
     aim(GuideControl::TopBack);
     showBtnGuide("step_n15", 6, static_cast<int32_t>(ui().uiWidth()) - 173, -15, follow(&GuideModule::onClickBackHome));
+}
+
+// The hint's bubble stands on the quick-hint box it speaks of; the tap is the box's own, which jumps to what
+// the hint is about.
+void GuideModule::onClickQuickHint() {
+    onHideGuide();
+    auto* box = UIMain::exists() ? dynamic_cast<IQuickGuidePanel*>(ui().cachedPanel(UiConstant::PANEL_QUICK_GUIDE).get()) : nullptr;
+    if (!box || !box->guideTap()) Utility::debug(kClass, "新手引导：the quick hint takes no tap");
 }
 
 // --- dragon training, pets and gems
@@ -1153,8 +1251,19 @@ void GuideModule::onClickGems() {
 
 void GuideModule::onClickInsertGems() {
     GuideFeatureLink::get().roziviGemsClick(0);
+    afterAnswers(follow(&GuideModule::offerGemInsert));
+}
+
+// The inlay is taught where the player owns a gem for the slot; otherwise the lesson goes home without it.
+void GuideModule::offerGemInsert() {
+    if (!usable(GuideControl::RoziviGemTip, GuideFeatureLink::get().roziviGemInsertable())) return onClickBackHome();
     aim(GuideControl::RoziviGemTip);
-    showCommonGuide("step_n19", 6, 380 + dx(), 390 + dy(), follow(&GuideModule::onClickBackHome), 220, 90, true, 0);
+    showCommonGuide("step_n19", 6, 380 + dx(), 390 + dy(), follow(&GuideModule::onClickGemTip), 220, 90, true, 0);
+}
+
+void GuideModule::onClickGemTip() {
+    GuideFeatureLink::get().roziviGemTipButton();
+    afterAnswers(follow(&GuideModule::onClickBackHome));
 }
 
 // --- the world map and the formation's pet slot
@@ -1187,8 +1296,9 @@ void GuideModule::showForestSearchGuide(double x, double y) {
     if (auto* g = guidePanel()) g->setShowHand(false);
 }
 
-// The tap does not search the cell: the player does.
+// The tap explores the cell it stands on, as the player's own tap there does.
 void GuideModule::onClickForestSearch() {
+    if (!GuideFeatureLink::get().forestSearchGuideCell()) Utility::debug(kClass, "新手引导：the lit cell is no longer open");
     sendMsg("step_n20");
     endGuideMode();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/main/BaseModule.h"
 #include "core/events/GlobalTimer.h"
@@ -87,6 +88,10 @@ public:
     int32_t tempX = 0, tempY = 0;
     int32_t tacticalIndex = -1;
     std::string _jumpGuideId;  // the quick hint last tapped
+    // The bubble shown last (step id and sub-step) and the control it names; none for a bubble without one.
+    const std::string& shownStep() const { return shownStep_; }
+    int32_t shownSub() const { return shownSub_; }
+    std::optional<std::pair<GuideControl, int32_t>> shownControl() const { return shownControl_; }
 
     // Progress of the current player (false without one).
     static bool done(const std::string& stepId);
@@ -102,6 +107,10 @@ protected:
     // The sign-in lesson's highlight: a square on today's cell, and that cell's index for the claim.
     static constexpr int32_t SIGN_AREA = 130;
     int32_t signDay_ = 0;
+    // A step waiting for the answers to what its control sent before it offers the next control.
+    TimerHandle settle_;
+    int32_t settleLooks_ = 0, settleQuiet_ = 0;
+    Fn<void()> settled_;
 
 private:
     // The control the next show names: its highlight stands on the control where the screen draws it, the
@@ -111,6 +120,9 @@ private:
         int32_t index = 0;
     };
     std::optional<Aim> aim_;
+    std::string shownStep_;
+    int32_t shownSub_ = 0;
+    std::optional<std::pair<GuideControl, int32_t>> shownControl_;
     void aim(GuideControl control, int32_t index = 0) { aim_ = Aim{control, index}; }
     void applyAim();
     // The step primitives.
@@ -125,6 +137,12 @@ private:
                         int32_t y);
     void onHideGuide();
     void endGuideMode();
+    // Runs `then` once no request waits for its answer any more, the bubble put away meanwhile (the touch
+    // shield stays): a control whose use depends on that answer is offered, or passed over, only then.
+    void afterAnswers(const Fn<void()>& then);
+    void onSettleLook();
+    // A control the next bubble may name: on the stage, and enabled where the screen says so.
+    bool usable(GuideControl control, bool enabled, int32_t index = 0);
     // A follow-up that reaches this instance while it lives.
     Fn<void()> follow(void (GuideModule::*method)());
 
@@ -156,11 +174,18 @@ private:
     void onSelectHero(bool refresh);
     void onClickHeroLeftTab();
     void onClickHeroDevelop();
+    void offerHeroStrengthen();
+    void offerHeroStrengthenAgain();
+    void onClickHeroStrengthenAgain();
     void onClickHeroBack();
     void onClickEquip();
     void onClickArmor();
+    void offerArmorStrengthen();
     void onClickEquipStrengthen();
+    void offerArmorLeftTab();
     void onClickArmorLeftTab();
+    void offerSecondArmorStrengthen();
+    void onClickSecondArmorStrengthen();
     static const char* trinketStep();
     void onClickTrinket();
     void onSelectEquipHero();
@@ -175,12 +200,17 @@ private:
     void onClickSingBonus();
     void showSignToday();
     void onClickReceiveSignBonus();
+    void offerSignReceive();
     void onClickReceiveSignBonusBtn();
+    void showSignBack();
+    void onClickQuickHint();
     void onClickRozivi();
     void onClickRoziviDevelop();
     void onClickRoziviPetTab();
     void onClickGems();
     void onClickInsertGems();
+    void offerGemInsert();
+    void onClickGemTip();
     void onClickForest();
     void onLoadForestFinished();
     void onClickForestEntrance();

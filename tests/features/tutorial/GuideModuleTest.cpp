@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -156,14 +157,33 @@ struct FakeGuideLink : GuideFeatureLink {
     void trialClickChapter(int32_t i) override { calls.push_back("trialChapter " + std::to_string(i)); }
     void tacticalClickTab(int32_t t) override { calls.push_back("tacticalTab " + std::to_string(t)); }
     void setGuideRoziviPetTacticalSlot(int32_t i) override { calls.push_back("petSlot " + std::to_string(i)); }
+    // Every control the lessons name stands on the stage.
+    std::optional<gpu::Rectangle> controlBox(GuideControl, int32_t) override { return gpu::Rectangle{10, 10, 100, 50}; }
+    // Answers still to come: each look while some are due uses one up.
+    int32_t answersDue = 0;
+    bool awaitingAnswer() override { return answersDue > 0 && answersDue--; }
+    bool signDue = true, gemInsertable = true;
+    bool signReceiveEnabled() override { return signDue; }
+    bool roziviGemInsertable() override { return gemInsertable; }
+    void roziviGemTipButton() override { calls.push_back("gemTip"); }
+    bool forestSearchGuideCell() override {
+        calls.push_back("searchCell");
+        return true;
+    }
 };
 
 class RecordingQuickPanel : public GpuDisplayBase, public IQuickGuidePanel {
 public:
     void setQuickData(const std::string& id, const amf::Value&) override { guideId = id; }
     void setCbClickJump(const Fn<void(const amf::Value&)>& fn) override { jump = fn; }
+    bool guideTap() override {
+        ++taps;
+        if (jump) jump(amf::Value(0));
+        return true;
+    }
     std::string guideId;
     Fn<void(const amf::Value&)> jump;
+    int32_t taps = 0;
 };
 
 // The highlight overlay as the tutorial's primitives leave it.
@@ -759,12 +779,52 @@ TEST_F(GuideModuleTest, HeroLevelUpLeadsStraightIntoStrengthenOnTheSameScreen) {
                                            "heroTab 4 on"};
     EXPECT_EQ(link->calls, want) << "the hero is not selected again";
     guidePanel->tap();
+    step(4);  // the strengthen button is judged once no answer is due
     EXPECT_EQ(bubble(), "step_n11/5");
     guidePanel->tap();
+    step(4);
     EXPECT_EQ(bubble(), "step_n11/6");
     EXPECT_EQ(sent.back(), "step_n11");
     guidePanel->tap();
+    step(4);
     EXPECT_EQ(bubble(), "step_n11/7") << "back home while step 4 is to come";
+    EXPECT_EQ(std::count(link->calls.begin(), link->calls.end(), "heroEvolve"), 2) << "strengthened once, then once more";
+}
+
+// "Once more" stands on the strengthen button only when the first strengthen's answer leaves it usable; until
+// that answer the lesson shows nothing (the shield stays), and a greyed button is passed over to the way home.
+TEST_F(GuideModuleTest, StrengtheningOnceMoreWaitsForTheAnswerAndIsPassedOverWhenItGreysTheButton) {
+    for (const bool greyed : {false, true}) {
+        SCOPED_TRACE(greyed ? "the answer greys the button" : "the button stays usable");
+        freshUser();
+        sent.clear();
+        link->calls.clear();
+        link->strengthenEnabled = true;
+        doneThrough("step_n03");
+        link->heroAt = 0;
+        auto guide = readModule();
+        guide->checkOpenFuntion();
+        for (int i = 0; i < 4; ++i) guidePanel->tap();  // hero figure, hero button, the hero's row, strengthen tab
+        step(4);
+        ASSERT_EQ(bubble(), "step_n11/5");
+        link->answersDue = 30;
+        guidePanel->tap();
+        step(20);
+        EXPECT_TRUE(guidePanel->info.empty()) << "a bubble while the strengthen's answer is still due";
+        EXPECT_TRUE(guide->guideModeFlag()) << "the lesson let go while the answer is still due";
+        link->strengthenEnabled = !greyed;
+        step(20);
+        if (greyed) {
+            EXPECT_EQ(bubble(), "step_n11/7");
+        } else {
+            EXPECT_EQ(bubble(), "step_n11/6");
+            guidePanel->tap();
+            step(4);
+            EXPECT_EQ(bubble(), "step_n11/7");
+        }
+        EXPECT_EQ(std::count(link->calls.begin(), link->calls.end(), "heroEvolve"), greyed ? 1 : 2);
+        EXPECT_EQ(sent, std::vector<std::string>({"step_n11"}));
+    }
 }
 
 TEST_F(GuideModuleTest, HeroStepsPauseWithoutTheirHeroAndSkipADisabledStrengthen) {
@@ -783,34 +843,55 @@ TEST_F(GuideModuleTest, HeroStepsPauseWithoutTheirHeroAndSkipADisabledStrengthen
     guidePanel->tap();
     guidePanel->tap();
     guidePanel->tap();  // strengthen tab: the disabled button is skipped
+    step(4);
     EXPECT_EQ(sent, std::vector<std::string>({"step_n11"}));
     EXPECT_EQ(bubble(), "step_n11/7");
 }
 
+// Each strengthen bubble stands on a button the player can use and its tap strengthens; the second piece's
+// button greyed (short of money after the first) ends the lesson without pointing at it.
 TEST_F(GuideModuleTest, ArmorStepStrengthensTheFirstHerosArmorAndPointsAtTheSecondPiece) {
-    doneThrough("step_n13");
-    pass("ins03_02");
-    auto guide = readModule();
-    guide->checkOpenFuntion();
-    ASSERT_EQ(functionPanel->type, 3);
-    functionPanel->finished();
-    EXPECT_EQ(bubble(), "step_n14/3");
-    guidePanel->tap();  // the hero figure
-    EXPECT_EQ(bubble(), "step_n14/4");
-    EXPECT_EQ(guidePanel->info, std::vector<double>({701, 480, 0, 0}));
-    guidePanel->tap();  // the equipment button
-    EXPECT_EQ(link->clicks, std::vector<int32_t>({3}));
-    EXPECT_EQ(bubble(), "step_n14/5");
-    guidePanel->tap();
-    EXPECT_EQ(bubble(), "step_n14/6");
-    guidePanel->tap();
-    EXPECT_EQ(sent, std::vector<std::string>({"step_n14"}));
-    EXPECT_EQ(bubble(), "step_n14/7");
-    guidePanel->tap();
-    EXPECT_EQ(bubble(), "step_n14/8");
-    guidePanel->tap();
-    EXPECT_FALSE(guide->guideModeFlag());
-    EXPECT_EQ(link->calls, std::vector<std::string>({"heroCard", "equipHero 0", "armorStrengthen", "armorTab 1"}));
+    for (const bool secondGreyed : {false, true}) {
+        SCOPED_TRACE(secondGreyed ? "the second piece's button greyed" : "both usable");
+        freshUser();
+        sent.clear();
+        link->calls.clear();
+        link->clicks.clear();
+        link->armorEnabled = true;
+        doneThrough("step_n13");
+        pass("ins03_02");
+        auto guide = readModule();
+        guide->checkOpenFuntion();
+        ASSERT_EQ(functionPanel->type, 3);
+        functionPanel->finished();
+        EXPECT_EQ(bubble(), "step_n14/3");
+        guidePanel->tap();  // the hero figure
+        EXPECT_EQ(bubble(), "step_n14/4");
+        EXPECT_EQ(guidePanel->info, std::vector<double>({701, 480, 0, 0}));
+        guidePanel->tap();  // the equipment button
+        EXPECT_EQ(link->clicks, std::vector<int32_t>({3}));
+        EXPECT_EQ(bubble(), "step_n14/5");
+        guidePanel->tap();
+        step(4);
+        EXPECT_EQ(bubble(), "step_n14/6");
+        guidePanel->tap();
+        step(4);
+        EXPECT_EQ(sent, std::vector<std::string>({"step_n14"}));
+        EXPECT_EQ(bubble(), "step_n14/7");
+        link->armorEnabled = !secondGreyed;
+        guidePanel->tap();
+        step(4);
+        std::vector<std::string> want = {"heroCard", "equipHero 0", "armorStrengthen", "armorTab 1"};
+        if (secondGreyed) {
+            EXPECT_TRUE(guidePanel->info.empty()) << "a bubble on the greyed button: " << bubble();
+        } else {
+            EXPECT_EQ(bubble(), "step_n14/8");
+            guidePanel->tap();
+            want.push_back("armorStrengthen");
+        }
+        EXPECT_FALSE(guide->guideModeFlag());
+        EXPECT_EQ(link->calls, want);
+    }
 }
 
 TEST_F(GuideModuleTest, WearingATrinketLeadsStraightIntoItsPolish) {
@@ -998,15 +1079,18 @@ TEST_F(GuideModuleTest, SignInStepClaimsTodaysCellThenTheAccumulatedReward) {
         GuideFeatureLink::SignCell cell;
         std::vector<double> area;
         const char* claim;
+        bool due;  // the accumulated reward's button usable after the day's claim
     } cases[] = {
-        {{0, 60, 130, 121, 138}, {53, 132, 134, 134}, "signReceive 0"},
-        {{13, 181, 267, 121, 138}, {174, 269, 134, 134}, "signReceive 13"},
+        {{0, 60, 130, 121, 138}, {53, 132, 134, 134}, "signReceive 0", true},
+        {{13, 181, 267, 121, 138}, {174, 269, 134, 134}, "signReceive 13", true},
+        {{0, 60, 130, 121, 138}, {53, 132, 134, 134}, "signReceive 0", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.claim);
+        SCOPED_TRACE(std::string(c.claim) + (c.due ? "" : ", the accumulated reward not due"));
         freshUser();
         link->calls.clear();
         link->clicks.clear();
+        link->signDue = c.due;
         sent.clear();
         doneThrough("step_n14");
         pass("ins03_04");
@@ -1021,13 +1105,17 @@ TEST_F(GuideModuleTest, SignInStepClaimsTodaysCellThenTheAccumulatedReward) {
         EXPECT_EQ(bubble(), "step_n15/4");
         EXPECT_EQ(guidePanel->info, c.area) << "a square on today's cell";
         guidePanel->tap();
+        step(4);
         EXPECT_EQ(sent, std::vector<std::string>({"step_n15"})) << "saved at the day's claim";
-        EXPECT_EQ(bubble(), "step_n15/5");
-        EXPECT_EQ(guidePanel->info, std::vector<double>({923, 606, 254, 94}));
-        guidePanel->tap();
+        if (c.due) {
+            EXPECT_EQ(bubble(), "step_n15/5");
+            EXPECT_EQ(guidePanel->info, std::vector<double>({923, 606, 254, 94}));
+            guidePanel->tap();
+            step(4);
+        }
         EXPECT_EQ(bubble(), "step_n15/6");
         EXPECT_EQ(guidePanel->info, std::vector<double>({1280 - 173, -15, 0, 0}));
-        EXPECT_EQ(link->calls, std::vector<std::string>({c.claim, "signReceiveBtn"}));
+        EXPECT_EQ(link->calls, c.due ? std::vector<std::string>({c.claim, "signReceiveBtn"}) : std::vector<std::string>({c.claim}));
         EXPECT_TRUE(guide->guideModeFlag()) << "still guiding until back home";
     }
 }
@@ -1092,7 +1180,7 @@ TEST_F(GuideModuleTest, StepScriptsPointSaveAndEndAsWritten) {
           {"step_n19/4", {158, 175, 184, 184}},
           {"step_n19/5", {168, 548, 102, 102}},
           {"step_n19/6", {378, 388, 224, 94}}},
-         {"heroCard", "train", "petTab", "activate 0", "gems 0"}, {5}, {"step_n18", "step_n19"}, true},
+         {"heroCard", "train", "petTab", "activate 0", "gems 0", "gemTip"}, {5}, {"step_n18", "step_n19"}, true},
         {"world map", through("step_n19"), nullptr, 204,
          {{"step_n20/2", {0, 0, 0, 0}},
           // The entrance tap leaves its bubble; the search grid then reports its first open cell.
@@ -1101,7 +1189,7 @@ TEST_F(GuideModuleTest, StepScriptsPointSaveAndEndAsWritten) {
                g.showForestSearchGuide(400, 300);
            }},
           {"step_n20/4", {400, 232, 0, 0}}},
-         {"forestShowPanel", "forestOnLoading", "entrance 0 F_01"}, {}, {"step_n20"}, false},
+         {"forestShowPanel", "forestOnLoading", "entrance 0 F_01", "searchCell"}, {}, {"step_n20"}, false},
         {"formation pet slot", through("step_n20"), [](GuideModule& g) { g.showTacticalRoziviSkillGuide(); }, 0,
          {{"step_n20_01/1", {243, 43, 196, 94}}, {"step_n20_01/2", {71, 168, 132, 132}}},
          {"tacticalTab 1", "petSlot 0"}, {}, {"step_n20_01"}, false},
@@ -1156,6 +1244,7 @@ TEST_F(GuideModuleTest, StepScriptsPointSaveAndEndAsWritten) {
             EXPECT_EQ(guidePanel->info, stop.rect) << stop.bubble;
             EXPECT_EQ(guide->guideModeFlag(), stop.shield) << stop.bubble;
             guidePanel->tap();
+            step(4);  // a step that waits for the answers to its control's request
             if (stop.then) stop.then(*guide);
         }
         EXPECT_EQ(link->calls, s.calls);
@@ -1194,6 +1283,39 @@ TEST_F(GuideModuleTest, AStepWhoseScreenDoesNotOpenEndsUnsavedAndFreesTouch) {
         EXPECT_FALSE(guide->guideModeFlag());
         EXPECT_TRUE(guidePanel->info.empty()) << "no bubble left";
     }
+}
+
+// Without a gem of the slot to inlay the lesson does not point at the tip's button: it goes home.
+TEST_F(GuideModuleTest, TheGemLessonGoesHomeWithoutPointingAtATipThatOffersNoInlay) {
+    doneThrough("step_n18");
+    link->gemInsertable = false;
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    step(12);
+    for (const char* at : {"step_n19/1", "step_n19/2", "step_n19/3", "step_n19/4", "step_n19/5"}) {
+        ASSERT_EQ(bubble(), at);
+        guidePanel->tap();
+        step(4);
+    }
+    EXPECT_TRUE(guidePanel->info.empty()) << "a bubble on the tip: " << bubble();
+    EXPECT_EQ(std::count(link->calls.begin(), link->calls.end(), "gemTip"), 0);
+    EXPECT_EQ(sent, std::vector<std::string>({"step_n19"}));
+}
+
+// The hint step's bubble stands on the quick-hint box it speaks of, and its tap is the box's own: the hint's
+// jump runs and the lesson lets go.
+TEST_F(GuideModuleTest, TheHintStepsTapIsTheQuickHintBoxsOwn) {
+    doneThrough("step_n15");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    step(12);
+    ASSERT_EQ(bubble(), "step_n15_01/1");
+    EXPECT_EQ(guide->shownControl(), std::make_optional(std::make_pair(GuideControl::QuickHint, 0)));
+    EXPECT_EQ(quickPanel->guideId, "guide_04");
+    guidePanel->tap();
+    EXPECT_EQ(quickPanel->taps, 1);
+    EXPECT_EQ(link->calls, std::vector<std::string>({"chapterScreen"})) << "guide_04 jumps to a chapter's stages";
+    EXPECT_FALSE(guide->guideModeFlag());
 }
 
 // --- level-up pointer and quick hints

@@ -88,6 +88,12 @@ void PanelQuickGuide::setSize(double w, double h) {
     content_->setSize(w, h);
 }
 
+bool PanelQuickGuide::guideTap() {
+    if (!content_->tapShown() || !content_->tapArea() || !content_->tapArea()->stage()) return false;
+    content_->onTap();
+    return true;
+}
+
 void PanelQuickGuide::setQuickData(const std::string& guideId, const amf::Value& entries) {
     std::vector<std::shared_ptr<GuideQuickData>> list;
     if (entries.isArray())

@@ -29,6 +29,8 @@ public:
     void onTap();
     int32_t index() const { return index_; }
     bool tapShown() const { return tapShown_; }
+    // The icon end's touch area; null before the build.
+    const gpu::DisplayObjectPtr& tapArea() const { return tap_; }
     // The looping shine over the icon end, null before the build or without its description.
     const std::shared_ptr<MultiLayerMc>& movie() const { return movie_; }
     // Where the box stands on a screen of this size.
@@ -55,6 +57,7 @@ public:
     void setSize(double w, double h) override;
     void setQuickData(const std::string& guideId, const amf::Value& entries) override;
     void setCbClickJump(const Fn<void(const amf::Value&)>& fn) override { content_->setCbClickJump(fn); }
+    bool guideTap() override;
     const std::shared_ptr<QuickGuideContent>& quickContent() const { return content_; }
 
 private:

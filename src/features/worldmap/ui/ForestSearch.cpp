@@ -415,14 +415,20 @@ void ForestSearch::raise(const MessagePtr& e) {
 }
 
 void ForestSearch::tapAt(double px, double py) {
-    auto hit = cellAt(px, py, columns_, rows_, h_);
-    if (!hit || stateOf(hit->first, hit->second) != IPanelForest::FOREST_SEARCH_ITEM_OPEN) return;
+    if (auto hit = cellAt(px, py, columns_, rows_, h_)) searchCell(hit->first, hit->second);
+}
+
+bool ForestSearch::searchCell(int32_t x, int32_t y) {
+    if (stateOf(x, y) != IPanelForest::FOREST_SEARCH_ITEM_OPEN) return false;
     auto e = std::make_shared<ForestSearchEvent>(IPanelForest::EVENT_SEARCH_ITEM);
-    e->xIndex = hit->first;
-    e->yIndex = hit->second;
+    e->xIndex = x;
+    e->yIndex = y;
     e->forestData = area_;
     raise(e);
+    return true;
 }
+
+bool ForestSearch::guideSearchCell() { return guideCell_ && searchCell(guideCell_->first, guideCell_->second); }
 
 void ForestSearch::tapBoss() {
     if (!boss_) return;

@@ -61,6 +61,8 @@ public:
     void tapAt(double px, double py);
     void tapBoss();
     void tapReveal();
+    // The tutorial's tap on the open cell it was told of; false when there is none or it is no longer open.
+    bool guideSearchCell();
     // The escape countdown as the boss box shows it: hours past 24 as they are, never below 00:00:00.
     static std::string countdownText(double msLeft);
 
@@ -102,6 +104,8 @@ private:
     const Cell* cell(int32_t x, int32_t y) const;
     void build();
     void raise(const MessagePtr& e);
+    // Asks to explore an open cell; false for any other.
+    bool searchCell(int32_t x, int32_t y);
     // A looping or one-shot movie of the shared UI movies on the screen's atlas, taking no touch; null when the
     // movie is not installed.
     MultiLayerMcPtr movie(const char* name, bool loop) const;
