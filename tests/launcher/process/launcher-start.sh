@@ -4,7 +4,8 @@
 # and hand over; the game must draw its cover and, after a tap on it and on the name's confirm button, reach
 # the town. Then once more with the same (now used) storage folder and a zone server already listening, where
 # a tap on the cover leads straight to the town, and on into a fight that is stopped in its middle. Any signal
-# or early exit fails.
+# or early exit fails. It minds only the processes it starts (their pids, never a search over the machine) and
+# ends them within seconds on any failure.
 #   launcher-start.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd); src=$(cd "$2" && pwd)
@@ -13,14 +14,24 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "launcher-start: $tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 work=$(mktemp -d)
-xpid=""; runpid=""; zpid=""
+xpid=""; runpid=""; zpid=""; launcher=""; runzone=""
+# Ends one process this script started: SIGTERM, then SIGKILL when it is still there 5 s later.
+end_pid() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+# The launcher first: run-with-zone then ends and stops the zone server it started.
 cleanup() {
-  [ -n "$runpid" ] && kill "$runpid" 2>/dev/null && wait "$runpid" 2>/dev/null
-  [ -n "$zpid" ] && kill "$zpid" 2>/dev/null && wait "$zpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  end_pid "$launcher"; end_pid "$runzone"; end_pid "$runpid"; end_pid "$zpid"; end_pid "$xpid"
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
 
 # An X server on a display number nobody uses, at the size of a laptop screen.
 exec 5>"$work/display"
@@ -69,13 +80,16 @@ run() {
   started=$(date +%s)
   (cd "$work" && exec "$src/scripts/run-with-zone" "$build") >"$log" 2>&1 &
   runpid=$!
-  launcher=""
+  launcher=""; runzone=""
+  # run-with-zone's own children: its launcher, and the zone server it started, if any.
   for _ in $(seq 200); do
-    launcher=$(pgrep -f -n "^$build/src/vantor/vantor-launcher" || true)
+    launcher=$(pgrep -P "$runpid" -f "^$build/src/vantor/vantor-launcher" || true)
     [ -n "$launcher" ] && break
+    kill -0 "$runpid" 2>/dev/null || break
     sleep 0.1
   done
   [ -n "$launcher" ] || fail "the launcher did not start"
+  runzone=$(pgrep -P "$runpid" -f "^$build/tools/zone/vantor-zone" || true)
   await PanelCover
   grep -q "^vantor-launcher: handed over to the logic module" "$log" || fail "the cover came without a hand-over"
 }
@@ -83,14 +97,24 @@ stop() {
   # SIGTERM to the launcher, as a user's Ctrl-C: it ends its module's frame loop and exits 0, and run-with-zone
   # then stops the zone server it started.
   kill "$launcher" 2>/dev/null
+  for _ in $(seq 300); do kill -0 "$runpid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$runpid" 2>/dev/null && fail "the program did not end within 30 s of SIGTERM"
   wait "$runpid"; local rc=$?
-  runpid=""
+  runpid=""; launcher=""; runzone=""
   grep -qiE "segmentation|core dumped|AddressSanitizer|runtime error" "$log" && fail "the run reported a fault"
   [ $rc -eq 0 ] || fail "the run ended with $rc when stopped"
 }
 
 # 1. Empty storage folder; run-with-zone starts the zone server.
-(exec 3<>/dev/tcp/127.0.0.1/20241) 2>/dev/null && fail "something listens on the default zone port 20241 already"
+# The install folder's default server entry is this port: with another program on it, the launcher would log in
+# there, so the test stops at once and says so.
+port_taken() {
+  (exec 3<>/dev/tcp/127.0.0.1/20241) 2>/dev/null || return 1
+  echo "launcher-start: the default zone port 20241 is taken (another \`make run\` or zone server?); free it and run again"
+  command -v ss >/dev/null && ss -ltnp 2>/dev/null | grep -w 20241
+  exit 1
+}
+port_taken
 run 1
 taps_until PanelCreatUser 480 400
 taps_until PanelHome 480 434
@@ -98,6 +122,7 @@ stop
 
 # 2. The storage folder of the first run, and a zone server already listening on the default entry: the
 # launcher starts no other, and the player logs in to the town.
+port_taken
 "$build/tools/zone/vantor-zone" --assets "$build/src/vantor/assets" --host 127.0.0.1 --port 20241 \
   >"$work/zone.log" 2>&1 &
 zpid=$!
