@@ -426,9 +426,10 @@ void GuideModule::endGuideMode() {
     _guideMode = false;
 }
 
-void GuideModule::afterAnswers(const Fn<void()>& then) {
+void GuideModule::afterAnswers(const Fn<void()>& then, std::optional<GuideControl> control) {
     if (UIMain::exists()) ui().hideGuide();
     settled_ = then;
+    settleControl_ = control;
     settleLooks_ = 0;
     settleQuiet_ = 0;
     settle_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) { onSettleLook(); }), 1);
@@ -437,8 +438,10 @@ void GuideModule::afterAnswers(const Fn<void()>& then) {
 // Three quiet frames in a row: an answer may send the next request of the screen a frame later. After 20 s
 // without quiet the step goes on all the same, as the screen then stands.
 void GuideModule::onSettleLook() {
-    settleQuiet_ = GuideFeatureLink::get().awaitingAnswer() ? 0 : settleQuiet_ + 1;
-    if (settleQuiet_ < 3 && ++settleLooks_ < 600) {
+    auto& link = GuideFeatureLink::get();
+    settleQuiet_ = link.awaitingAnswer() ? 0 : settleQuiet_ + 1;
+    const bool placed = !settleControl_ || settleLooks_ >= 60 || link.controlBox(*settleControl_, 0).has_value();
+    if ((settleQuiet_ < 3 || !placed) && ++settleLooks_ < 600) {
         settle_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn([this](const amf::Value&) { onSettleLook(); }), 1);
         return;
     }
@@ -922,7 +925,7 @@ void GuideModule::onClickHeroLeftTab() {
     } else if (heroStepDue("step_n11")) {
         link.heroInfoTab(3);
         // The tab asks the server what the next strengthen costs: the button is judged on that answer.
-        afterAnswers(follow(&GuideModule::offerHeroStrengthen));
+        afterAnswers(follow(&GuideModule::offerHeroStrengthen), GuideControl::HeroStrengthen);
     }
 }
 
@@ -948,7 +951,7 @@ void GuideModule::onClickHeroDevelop() {
             link.heroEvolve();
             // "Once more" only where the first one's answer leaves the button usable (the next step may want
             // a higher hero level).
-            afterAnswers(follow(&GuideModule::offerHeroStrengthenAgain));
+            afterAnswers(follow(&GuideModule::offerHeroStrengthenAgain), GuideControl::HeroStrengthen);
         } else {
             onClickHeroBack();
         }
@@ -996,7 +999,7 @@ void GuideModule::onClickEquip() {
 
 void GuideModule::onClickArmor() {
     GuideFeatureLink::get().equipClickHero(0);
-    afterAnswers(follow(&GuideModule::offerArmorStrengthen));
+    afterAnswers(follow(&GuideModule::offerArmorStrengthen), GuideControl::ArmorStrengthen);
 }
 
 // A strengthen button the player cannot use is passed over: the step is saved and the second piece follows.
@@ -1025,7 +1028,7 @@ void GuideModule::offerArmorLeftTab() {
 
 void GuideModule::onClickArmorLeftTab() {
     GuideFeatureLink::get().equipArmorLeftTab(1);
-    afterAnswers(follow(&GuideModule::offerSecondArmorStrengthen));
+    afterAnswers(follow(&GuideModule::offerSecondArmorStrengthen), GuideControl::ArmorStrengthen);
 }
 
 // The second piece's strengthen: offered only where the player can pay for it, and the tap strengthens it.
@@ -1180,7 +1183,7 @@ void GuideModule::showSignToday() {
 void GuideModule::onClickReceiveSignBonus() {
     GuideFeatureLink::get().signReceive(signDay_);
     sendMsg("step_n15");
-    afterAnswers(follow(&GuideModule::offerSignReceive));
+    afterAnswers(follow(&GuideModule::offerSignReceive), GuideControl::SignReceive);
 }
 
 // The accumulated reward is due only after enough sign-ins: short of them its button is passed over.
@@ -1251,7 +1254,7 @@ void GuideModule::onClickGems() {
 
 void GuideModule::onClickInsertGems() {
     GuideFeatureLink::get().roziviGemsClick(0);
-    afterAnswers(follow(&GuideModule::offerGemInsert));
+    afterAnswers(follow(&GuideModule::offerGemInsert), GuideControl::RoziviGemTip);
 }
 
 // The inlay is taught where the player owns a gem for the slot; otherwise the lesson goes home without it.

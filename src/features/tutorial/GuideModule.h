@@ -111,6 +111,7 @@ protected:
     TimerHandle settle_;
     int32_t settleLooks_ = 0, settleQuiet_ = 0;
     Fn<void()> settled_;
+    std::optional<GuideControl> settleControl_;
 
 private:
     // The control the next show names: its highlight stands on the control where the screen draws it, the
@@ -139,7 +140,9 @@ private:
     void endGuideMode();
     // Runs `then` once no request waits for its answer any more, the bubble put away meanwhile (the touch
     // shield stays): a control whose use depends on that answer is offered, or passed over, only then.
-    void afterAnswers(const Fn<void()>& then);
+    // With a control, it also waits (up to 2 s) for that control to stand on the stage: a tab or a view that
+    // the tap switched to may still be on its way in.
+    void afterAnswers(const Fn<void()>& then, std::optional<GuideControl> control = std::nullopt);
     void onSettleLook();
     // A control the next bubble may name: on the stage, and enabled where the screen says so.
     bool usable(GuideControl control, bool enabled, int32_t index = 0);

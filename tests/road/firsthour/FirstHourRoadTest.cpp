@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -68,6 +69,7 @@
 #include "features/task/IPanelCarnivalBonus.h"
 #include "features/task/ui/CarnivalBonusParts.h"
 #include "features/task/ui/PanelCarnivalBonus.h"
+#include "features/tutorial/GuideFeatureLink.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideContent.h"
 #include "features/tutorial/ui/PanelGuide.h"
@@ -1433,6 +1435,16 @@ protected:
         const auto now = shot(p, "road-tutorial-" + sizeName() + "-" + (stop < 10 ? "0" : "") + std::to_string(stop) + "-" + panelId);
         expectDrawn(now, where);
         expectNoTextOverTexts(p, where);
+        // The lesson's action: what the named control does when the player taps it must happen.
+        const auto guide = GuideModule::instance();
+        const std::string bubble = "the bubble " + guide->shownStep() + "/" + std::to_string(guide->shownSub());
+        const auto named = guide->shownControl();
+        ASSERT_TRUE(named) << where << ": " << bubble << " names no control";
+        EXPECT_NE(GuideFeatureLink::get().controlEnabled(named->first, named->second), false)
+            << where << ": " << bubble << " points at a greyed control";
+        const Effect effect = effectOf(named->first);
+        const Before was{sentAll(), sentOf(requestOf(named->first)), UIMain::instance()->newPanelID(), homeMenuShown(),
+                         effect == Effect::Shows ? belowTutorial(p) : image::Bitmap{}};
         taken.push_back(where + " @" + str(control));
         const auto before = g.touchArea();
         tapAt(p, cx, cy);
@@ -1440,6 +1452,128 @@ protected:
             const auto after = highlightShown() ? overlay()->guideContent()->touchArea() : std::nullopt;
             return !after || after->x != before->x || after->y != before->y || after->w != before->w;
         }, 90);
+        expectActed(p, *named, effect, was, where + ": " + bubble);
+    }
+
+    // What a guided tap on a control must do: send its request, open its screen (or home's hero menu), or
+    // change what its screen shows. The bubbles that only explain a screen (the late features' tours) lead on
+    // to their next bubble and are not judged.
+    enum class Effect { Sends, Opens, Shows, Explains };
+    static Effect effectOf(GuideControl c) {
+        switch (c) {
+            case GuideControl::HomeKey:
+            case GuideControl::HeroFigure:
+            case GuideControl::StageStart:
+            case GuideControl::FormationStart:
+            case GuideControl::ResultBack:
+            case GuideControl::TopHome:
+            case GuideControl::QuickHint: return Effect::Opens;
+            case GuideControl::ChapterCard:
+            case GuideControl::ResultNext:
+            case GuideControl::HeroLevelUpItem:
+            case GuideControl::HeroStrengthen:
+            case GuideControl::ArmorStrengthen:
+            case GuideControl::TrinketWear:
+            case GuideControl::PolishConfirm:
+            case GuideControl::BonusReceive:
+            case GuideControl::SignToday:
+            case GuideControl::SignReceive:
+            case GuideControl::LotteryOne:
+            case GuideControl::RoziviTrain:
+            case GuideControl::RoziviGemTip:
+            case GuideControl::ForestSearchCell: return Effect::Sends;
+            case GuideControl::FormationSlot:
+            case GuideControl::ArenaChallenge:
+            case GuideControl::ArenaLineUp:
+            case GuideControl::AstrolabeChart:
+            case GuideControl::FavourHero:
+            case GuideControl::TowerDaily:
+            case GuideControl::TowerChallenge:
+            case GuideControl::ArtifactActivate:
+            case GuideControl::ResRobTeam:
+            case GuideControl::ResRobSearch: return Effect::Explains;
+            default: return Effect::Shows;
+        }
+    }
+    // The request each sending control makes, by its number.
+    static int32_t requestOf(GuideControl c) {
+        switch (c) {
+            case GuideControl::ChapterCard:
+            case GuideControl::ResultNext: return 1009007;
+            case GuideControl::HeroLevelUpItem: return 1006002;
+            case GuideControl::HeroStrengthen: return 1006004;
+            case GuideControl::ArmorStrengthen: return 1005001;
+            case GuideControl::TrinketWear: return 1005012;
+            case GuideControl::PolishConfirm: return 1005006;
+            case GuideControl::BonusReceive: return 1014001;
+            case GuideControl::SignToday:
+            case GuideControl::SignReceive: return 1032006;
+            case GuideControl::LotteryOne: return 1004001;
+            case GuideControl::RoziviTrain: return 1007002;
+            case GuideControl::RoziviGemTip: return 1007004;
+            case GuideControl::ForestSearchCell: return 1016004;
+            default: return 0;
+        }
+    }
+    struct Before {
+        size_t sent, ofNamed;
+        std::optional<std::string> panel;
+        bool menu;
+        image::Bitmap view;
+    };
+    // The requests the server has taken in, all but the tutorial's own step saves; or those of one number.
+    size_t sentAll() const {
+        return size_t(std::count_if(serverLog.begin(), serverLog.end(), [](const std::string& l) {
+            const auto at = l.find("<- ");
+            return at != std::string::npos && at + 3 < l.size() && std::isdigit(static_cast<unsigned char>(l[at + 3])) &&
+                   l.compare(at + 3, 7, "1036001") != 0;
+        }));
+    }
+    size_t sentOf(int32_t num) const {
+        const std::string tag = "<- " + std::to_string(num);
+        return size_t(std::count_if(serverLog.begin(), serverLog.end(), [&](const std::string& l) {
+            const auto at = l.find(tag);
+            return at != std::string::npos && (at + tag.size() == l.size() || l[at + tag.size()] == ' ');
+        }));
+    }
+    bool homeMenuShown() {
+        auto h = home();
+        return h && onPanel(PanelHome::ID) && h->homeContent()->guideIsTowPanel();
+    }
+    // The screen as it stands below the tutorial's layers.
+    image::Bitmap belowTutorial(Program& p) {
+        auto& root = *UIMain::instance();
+        const bool guide = root.guideLayer()->visible(), quick = root.quickGuideLayer()->visible();
+        root.guideLayer()->setVisible(false);
+        root.quickGuideLayer()->setVisible(false);
+        p.engine().renderer().renderStage(p.engine().stage());
+        auto b = screen(p);
+        root.guideLayer()->setVisible(guide);
+        root.quickGuideLayer()->setVisible(quick);
+        return b;
+    }
+    void expectActed(Program& p, const std::pair<GuideControl, int32_t>& named, Effect effect, const Before& was,
+                     const std::string& where) {
+        const auto opened = [&] { return UIMain::instance()->newPanelID() != was.panel || homeMenuShown() != was.menu; };
+        const auto sent = [&] { return sentAll() > was.sent; };
+        switch (effect) {
+            case Effect::Sends: {
+                const int32_t num = requestOf(named.first);
+                EXPECT_TRUE(until(p, [&] { return sentOf(num) > was.ofNamed; }, 300))
+                    << where << " sent no request " << num << " on its tap";
+                break;
+            }
+            case Effect::Opens:
+                EXPECT_TRUE(until(p, [&] { return opened() || sent(); }, 300)) << where << " opened nothing on its tap";
+                break;
+            case Effect::Shows: {
+                bool acted = until(p, [&] { return opened() || sent(); }, 30);
+                if (!acted) acted = difference(was.view, belowTutorial(p)) > 0.002;
+                EXPECT_TRUE(acted) << where << ": its tap changed nothing on the screen, sent nothing and opened nothing";
+                break;
+            }
+            case Effect::Explains: break;
+        }
     }
 
     // The tutorial from the first battle to the chain's end in the window: every guided step by taps on the
