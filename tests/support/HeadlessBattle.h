@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,18 @@ public:
     HeadlessBattle(const HeadlessBattle&) = delete;
     HeadlessBattle& operator=(const HeadlessBattle&) = delete;
 
+    // What a mode changes in a battle: another player's line-up on the enemy side, the phantoms of the sides
+    // (every battle but the tutorial's has them), a factor on every unit's hit points, enemies that start hurt.
+    struct Setup {
+        std::optional<std::vector<HeroPtr>> defenders;
+        bool withPhantoms = false;
+        double hpFactor = 1;
+        std::optional<std::map<std::string, double>> initHp;
+    };
+
     // One battle from loading to the final exit (or maxFrames display frames), every draw from the seed.
-    Outcome run(uint64_t seed, int32_t maxFrames = 20'000) {
+    Outcome run(uint64_t seed, int32_t maxFrames = 20'000) { return run(seed, Setup{}, maxFrames); }
+    Outcome run(uint64_t seed, const Setup& setup, int32_t maxFrames = 20'000) {
         if (battle_) battle_->dispose();
         battle_.reset();
         IStageView::install(std::make_shared<SceneView>());
@@ -123,7 +134,9 @@ public:
         Outcome out;
         bool done = false;
         const int64_t start = clock_->processMs();
-        battle_ = BattleStage::create(team(), inst_, nullptr);
+        battle_ = BattleStage::create(team(), inst_, nullptr, setup.defenders, setup.withPhantoms);
+        battle_->hpFactor(setup.hpFactor);
+        battle_->mapInitHp = setup.initHp;
         battle_->cbFightFinished([&] { done = true; });
         for (int32_t i = 0; i < maxFrames && !done; ++i) {
             clock_->advance(33);
@@ -139,6 +152,24 @@ public:
     }
 
     const std::shared_ptr<BattleStage>& battle() const { return battle_; }
+    const std::shared_ptr<InstanceData>& stage() const { return inst_; }
+
+    // The six heroes of the player's side: ally0 to ally5, of the designs hero_blade, hero_lance and hero_sage
+    // at level 1, star 1.
+    std::vector<HeroPtr> team() const {
+        const char* designs[] = {"hero_blade", "hero_lance", "hero_sage", "hero_blade", "hero_lance", "hero_sage"};
+        std::vector<HeroPtr> out;
+        for (int i = 0; i < 6; ++i) {
+            auto h = std::make_shared<Hero>();
+            h->id = "ally" + std::to_string(i);
+            h->dataId = designs[i];
+            h->battleIdx = i % 3 * 2 + i / 3;  // leads in 0, 2, 4; substitutes in 1, 3, 5
+            h->rebuildAttributes(nullptr);
+            h->buildSkills();
+            out.push_back(h);
+        }
+        return out;
+    }
 
 private:
     static std::shared_ptr<SkillEffectData> damage(int32_t strategy, double factor, int32_t type = 1) {
@@ -320,21 +351,6 @@ private:
             inst->arenaBlocks.push_back(block);
         }
         return inst;
-    }
-
-    std::vector<HeroPtr> team() const {
-        const char* designs[] = {"hero_blade", "hero_lance", "hero_sage", "hero_blade", "hero_lance", "hero_sage"};
-        std::vector<HeroPtr> out;
-        for (int i = 0; i < 6; ++i) {
-            auto h = std::make_shared<Hero>();
-            h->id = "ally" + std::to_string(i);
-            h->dataId = designs[i];
-            h->battleIdx = i % 3 * 2 + i / 3;  // leads in 0, 2, 4; substitutes in 1, 3, 5
-            h->rebuildAttributes(nullptr);
-            h->buildSkills();
-            out.push_back(h);
-        }
-        return out;
     }
 
     std::shared_ptr<runtime::ManualClock> clock_;

@@ -4,6 +4,7 @@
 // newly created player and the battle's own check of a fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,8 @@
 #include "battle/flow/msg/SFightServerAuth.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "model/tables/HeroContainer.h"
+#include "model/tables/HeroData.h"
+#include "model/tables/SkillContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/wire/ModelTypes.h"
 #include "model/wire/UserMessages.h"
@@ -162,15 +165,71 @@ protected:
         EXPECT_TRUE(player);
         return c;
     }
+    // Makes a stored hero a striker: of the design "fixture_striker" (1000 hit points and attack) with the skill
+    // "fixture_strike" (one hit of its attack), both put into the tables the server reads now. Its hits reach
+    // 1500 at most (critical and from behind).
+    static void makeStriker(DHeroInfo& h) {
+        armTables();
+        h.dataId = "fixture_striker";
+        h.defaultSkill = std::make_shared<DSkillInfo>();
+        h.defaultSkill->dataId = "fixture_strike";
+    }
+    static void armTables() {
+        auto skills = SkillContainer::instance();
+        if (!skills->mapDesignData) skills->mapDesignData = DesignDataMap{};
+        if (!skills->mapDesignData->count("fixture_strike")) {
+            auto strike = std::make_shared<SkillData>();
+            strike->id = "fixture_strike";
+            auto hit = std::make_shared<SkillEffectData>();
+            hit->multiFactorB = 1;
+            strike->effectList.emplace({hit});
+            (*skills->mapDesignData)["fixture_strike"] = strike;
+        }
+        auto heroes = HeroContainer::instance();
+        if (!heroes->mapDesignData) heroes->mapDesignData = DesignDataMap{};
+        if (!heroes->mapDesignData->count("fixture_striker")) {
+            auto d = std::make_shared<HeroData>();
+            d->id = "fixture_striker";
+            d->baseAttributes = {{1, 1000}, {2, 1000}, {3, 1000}};
+            (*heroes->mapDesignData)["fixture_striker"] = d;
+        }
+    }
+    // A striker (see makeStriker) on the player unless one is there; its id.
+    static std::string armPlayer(DUserInfo& u) {
+        const std::string id = u.id + "_striker";
+        if (std::none_of(u.allHeroes.begin(), u.allHeroes.end(), [&](const DHeroInfoPtr& h) { return h && h->id == id; })) {
+            auto h = std::make_shared<DHeroInfo>();
+            h->id = id;
+            h->level = 1;
+            h->star = 1;
+            makeStriker(*h);
+            u.allHeroes.push_back(h);
+        }
+        return id;
+    }
     // The battle's own check of the fight `guid` the server handed the client's player: every enemy the fight's
     // stage places spawned (those there from the start need no record), the allies revived `revives` times at
-    // frame 20, and when won each enemy dealt the damage that beats it at frame 40; then the end at frame 41.
+    // frame 20, and when won each enemy struck down at frame 40 by the player's strongest hero of the fight (a
+    // striker joins a player whose heroes cannot strike, see armPlayer), in hits each as large as it can deal;
+    // then the end at frame 41, its clock taken from the guid, so that no two fights send the same stream.
     std::shared_ptr<SFightServerAuth> checkFight(ZoneClient& c, const std::string& guid, const std::string& stage,
                                                  bool win, int32_t revives = 0) {
         registerFightMessageClasses();
         auto account = server->store().find(loginIds[&c]);
-        const auto enemies = account && account->user ? zone::fightEnemies(*server, account->user->id, guid)
-                                                       : std::map<std::string, zone::FightEnemy>{};
+        DUserInfoPtr user = account ? account->user : nullptr;
+        const auto enemies = user ? zone::fightEnemies(*server, user->id, guid) : std::map<std::string, zone::FightEnemy>{};
+        std::pair<std::string, double> striker{"", 0};
+        auto strongest = [&] {
+            striker = {"", 0};
+            if (user)
+                for (const auto& [id, most] : zone::fightAllies(*server, *user, guid))
+                    if (most > striker.second) striker = {id, most};
+        };
+        strongest();
+        if (win && user && striker.second <= 0) {
+            armPlayer(*user);
+            strongest();
+        }
         std::vector<ResultInfoPtr> seq;
         for (const auto& [id, enemy] : enemies) {
             if (enemy.designId.empty()) continue;
@@ -179,18 +238,22 @@ protected:
             seq.push_back(spawn);
         }
         for (int32_t i = 0; i < revives; ++i) seq.push_back(std::make_shared<ResultInfoReviveAllies>(20));
-        if (win)
-            for (const auto& [id, enemy] : enemies) {
-                auto hit = std::make_shared<ResultInfoSkillActivated>(40, "ally");
-                auto part = std::make_shared<EffectInfoSkill>();
-                part->recordDamage(id, enemy.hp);
-                hit->addActivatedEffect(part);
-                seq.push_back(hit);
-            }
+        if (win) {
+            EXPECT_GT(striker.second, 0) << "no hero of the fight can strike";
+            for (const auto& [id, enemy] : enemies)
+                for (double left = enemy.hp; striker.second > 0 && left > 0; left -= striker.second) {
+                    auto hit = std::make_shared<ResultInfoSkillActivated>(40, striker.first);
+                    auto part = std::make_shared<EffectInfoSkill>();
+                    part->recordDamage(id, std::min(left, striker.second));
+                    hit->addActivatedEffect(part);
+                    seq.push_back(hit);
+                }
+        }
         for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
             auto t = std::make_shared<ResultInfoArenaTimestamp>(41);
             t->type = type;
             t->pairId = 1;
+            t->clientTime = static_cast<int32_t>(std::hash<std::string>{}(guid) & 0x3fffffff);
             seq.push_back(t);
         }
         auto r = std::make_shared<CFightResult>();

@@ -54,6 +54,9 @@ protected:
         auto account = server->store().find("fighter");
         ASSERT_TRUE(account && account->user);
         playerId = account->user->id;
+        // The hits of the cases are the player's striker's, of at most 1500 (its attack of 1000, critical and
+        // from behind).
+        caster = armPlayer(*account->user);
     }
     // The fight of that guid handed out for `stage`, as a mode's start does it.
     void handOut(const std::string& guid, const zone::FightStage& stage) {
@@ -86,7 +89,7 @@ protected:
         return n;
     }
     static ResultInfoPtr hit(const std::string& id, double amount, bool onEnemy = true) {
-        auto a = std::make_shared<ResultInfoSkillActivated>(30, "1_ally");
+        auto a = std::make_shared<ResultInfoSkillActivated>(30, caster);
         auto part = std::make_shared<EffectInfoSkill>();
         part->isTargetEnemy = onEnemy;
         part->recordDamage(id, amount);
@@ -115,6 +118,7 @@ protected:
     }
     ZoneClient* c = nullptr;
     std::string playerId;
+    static inline std::string caster;
 };
 
 TEST_F(FightCheckTest, AClaimedWinIsProvedFromTheStagesOwnEnemies) {
@@ -249,6 +253,8 @@ TEST_F(FightCheckTest, AnotherPlayersFormationIsBeatenByEachHerosHitPointsAtTheS
         {"the hit points without the factor", fight(500, 100), -4},
         {"the hurt hero left standing", fight(1000, 0), -4},
         {"a spawn record for a hero of the formation", fight(1000, 100, true), -4},
+        {"each hero hit once for 10^7", fight(1e7, 1e7), -4},
+        {"each hero hit once for more than the striker deals", fight(1501, 100), -4},
     };
     int n = 0;
     for (const auto& k : cases) {
@@ -258,9 +264,14 @@ TEST_F(FightCheckTest, AnotherPlayersFormationIsBeatenByEachHerosHitPointsAtTheS
 }
 
 TEST_F(FightCheckTest, OnlyATriggerThatClosesASpawnPointExcusesItsUnspawnedEnemies) {
-    // Point p0 spawns 0_0_0_0, beaten in the stream; point q would spawn 0_1_0_0, which never comes.
-    std::vector<ResultInfoPtr> seq{spawn("0_0_0_0", "m1"), hit("0_0_0_0", 800)};
-    end(seq, 0);
+    // Point p0 spawns 0_0_0_0, beaten in the stream; point q would spawn 0_1_0_0, which never comes. Each case's
+    // end carries a clock of its own: the same stream is not paid for two fights.
+    auto fought = [](int32_t clock) {
+        std::vector<ResultInfoPtr> seq{spawn("0_0_0_0", "m1"), hit("0_0_0_0", 800)};
+        end(seq, 0);
+        std::static_pointer_cast<ResultInfoArenaTimestamp>(seq.back())->clientTime = clock;
+        return seq;
+    };
     struct Case {
         const char* what;
         int32_t action;  // 0: no trigger
@@ -290,7 +301,8 @@ TEST_F(FightCheckTest, OnlyATriggerThatClosesASpawnPointExcusesItsUnspawnedEnemi
         second->refreshList.push_back(entry);
         block.portalList.push_back(second);
         if (k.action) s->addTrigger(block, "t", k.action, k.target, k.value);
-        expectCheck("c" + std::to_string(++n), zone::FightStage{"inst_1", s}, true, FightSequence::zip(seq), k.code);
+        ++n;
+        expectCheck("c" + std::to_string(n), zone::FightStage{"inst_1", s}, true, FightSequence::zip(fought(n)), k.code);
     }
 }
 

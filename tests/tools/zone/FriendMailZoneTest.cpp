@@ -328,7 +328,7 @@ TEST_F(FriendDuelZoneTest, OnlyAFriendWithADefenceCanBeChallenged) {
 
 TEST_F(FriendDuelZoneTest, AWonAndALostDuelOnTheFriendsDefenceGrantNothing) {
     Player a = join("a", "甲方");
-    storeHero("hA", 5, 10);
+    makeStriker(*storeHero("hA", 5, 10));
     storeFormation("slots_freind_competition_attack", {"hA"});
     Player b = join("b", "乙方");
     defends("hB");

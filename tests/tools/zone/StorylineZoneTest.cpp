@@ -1,5 +1,7 @@
 #include "support/ZoneFixture.h"
 
+#include <functional>
+
 #include "core/data/DesignInstance.h"
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "model/tables/VipContainer.h"
@@ -194,6 +196,88 @@ TEST_F(StorylineZoneTest, AWonStageGivesTheHerosFragmentsItDrops) {
     EXPECT_EQ(u->materials["401"]["h001"], 6) << "a second win gives them again, its re-sent finish does not";
 }
 
+// Wins made up without the fight that wins them: each check refuses the claim, and the finish settles the fight
+// as a loss that grants nothing and records no pass.
+TEST_F(StorylineZoneTest, AMadeUpWinIsRefusedAndItsFightSettledAsALoss) {
+    const std::string striker = armPlayer(*u);
+    // The stream of one fight of s1: its enemy spawned, `hits` on it by `caster` (healing when not on the enemy),
+    // and the end, whose clock is `clock`.
+    auto stream = [&](const std::string& guid, const std::string& caster, std::vector<double> hits, bool onEnemy,
+                      int32_t clock) {
+        std::vector<ResultInfoPtr> seq;
+        for (const auto& [id, enemy] : zone::fightEnemies(*server, u->id, guid)) {
+            auto spawn = std::make_shared<ResultInfoNewMonster>(0, id);
+            spawn->monsterDataId = enemy.designId;
+            seq.push_back(spawn);
+            for (double amount : hits) {
+                auto hit = std::make_shared<ResultInfoSkillActivated>(40, caster);
+                auto part = std::make_shared<EffectInfoSkill>();
+                part->isTargetEnemy = onEnemy;
+                part->recordDamage(id, amount);
+                hit->addActivatedEffect(part);
+                seq.push_back(hit);
+            }
+        }
+        auto end = std::make_shared<ResultInfoArenaTimestamp>(41);
+        end->type = ResultInfoArenaTimestamp::TYPE_ARENA_END;
+        end->clientTime = clock;
+        seq.push_back(end);
+        return FightSequence::zip(seq);
+    };
+    auto send = [&](ZoneClient& to, const std::string& guid, std::vector<uint8_t> zipped) {
+        auto r = std::make_shared<CFightResult>();
+        r->guid = guid;
+        r->instId = "s1";
+        r->bWin = true;
+        r->_zippedSequence = std::make_shared<amf::ByteArray>();
+        r->_zippedSequence->data = std::move(zipped);
+        return ask<SFightServerAuth>(to, r, SFightServerAuth::MSG_NUM);
+    };
+    // A win this player was paid for, and one of another account on the same stage.
+    auto first = startFight("cha01", "s1");
+    ASSERT_TRUE(first && first->code == 1);
+    const auto paid = stream(first->guid, striker, {100}, true, 1);
+    ASSERT_EQ(send(*c, first->guid, paid)->code, 1);
+    ASSERT_TRUE(finish(first->guid)->bWin);
+    ZoneClient& other = newPlayer("story2", "旁人");
+    u = player;
+    const std::string otherStriker = armPlayer(*u);
+    auto theirs = std::make_shared<CStorylineRewardRequest>();
+    theirs->chapterId = "cha01";
+    theirs->instId = "s1";
+    auto theirFight = ask<SStorylineRewards>(other, theirs, SStorylineRewards::MSG_NUM);
+    ASSERT_TRUE(theirFight && theirFight->code == 1);
+    const auto othersWin = stream(theirFight->guid, otherStriker, {100}, true, 2);
+    ASSERT_EQ(send(other, theirFight->guid, othersWin)->code, 1);
+    u = server->store().find("story")->user;
+
+    struct Case {
+        const char* what;
+        std::function<std::vector<uint8_t>(const std::string& guid)> zipped;
+    } cases[] = {
+        {"three records: the enemy, one hit of 10^7, the end",
+         [&](const std::string& g) { return stream(g, striker, {1e7}, true, 3); }},
+        {"a healing of -100 on the enemy by the player's own side",
+         [&](const std::string& g) { return stream(g, striker, {-100}, false, 4); }},
+        {"another account's win of the stage sent again", [&](const std::string&) { return othersWin; }},
+        {"the player's own win of an earlier fight sent again", [&](const std::string&) { return paid; }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const double money = u->money;
+        auto started = startFight("cha01", "s1");
+        ASSERT_TRUE(started && started->code == 1);
+        auto answer = send(*c, started->guid, k.zipped(started->guid));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->code, SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH);
+        auto done = finish(started->guid);
+        ASSERT_TRUE(done);
+        EXPECT_FALSE(done->bWin);
+        EXPECT_EQ(done->star, 0);
+        EXPECT_EQ(u->money, money) << "nothing paid";
+    }
+}
+
 // A restart while the fight is on: the client's re-login sends the check and the finish again, and they are
 // answered from the stored fight.
 TEST_F(StorylineZoneTest, AFightStartedBeforeARestartIsCheckedAndSettledAfterIt) {
@@ -246,6 +330,7 @@ TEST_F(StorylineZoneTest, AFinishCommittedButNeverAnsweredIsAnsweredOnceAfterARe
 TEST_F(StorylineZoneTest, AWinRaisesThePlayerAndTheFormationsHeroesOnTheServerOnce) {
     auto inFormation = storeHero("hA", 1, 40);
     auto outside = storeHero("hB", 1, 40);
+    makeStriker(*inFormation);  // the fight's own hero strikes its wins
     storeFormation("slots_default", {"hA"});
     u->exp = 990;
     auto s = startFight("cha01", "s1");

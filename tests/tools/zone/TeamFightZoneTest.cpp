@@ -53,7 +53,7 @@ protected:
     ZoneClient& member(const std::string& id, bool twoHeroes = true, bool pet = true) {
         ZoneClient& c = newPlayer(id, "名" + id);
         player->level = 10;
-        storeHero(id + "_a", 1, 0);
+        makeStriker(*storeHero(id + "_a", 1, 0));  // its hits win the room's fights
         storeHero(id + "_b", 1, 0);
         storeFormation("slots_team_fight", twoHeroes ? std::vector<std::string>{id + "_a", id + "_b"}
                                                      : std::vector<std::string>{id + "_a"});

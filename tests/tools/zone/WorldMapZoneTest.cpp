@@ -271,18 +271,22 @@ protected:
         WorldMapZoneTest::TearDown();
         DesignInstance<HeroContainer>::resetForTests();
     }
-    // A lost fight whose records hit the boss monster for `dealt`, checked by the server.
+    // A lost fight whose records hit the boss monster for `dealt` (in hits of the player's striker, of at most
+    // 1000 each), checked by the server.
     void loseFight(const std::string& guid, double dealt) {
         registerFightMessageClasses();
+        const std::string striker = armPlayer(*server->store().find(loginIds[c])->user);
         std::vector<ResultInfoPtr> seq;
         auto spawn = std::make_shared<ResultInfoNewMonster>(0, "0_0_0_0");
         spawn->monsterDataId = "lordM";
         seq.push_back(spawn);
-        auto hit = std::make_shared<ResultInfoSkillActivated>(30, "1_ally");
-        auto part = std::make_shared<EffectInfoSkill>();
-        part->recordDamage("0_0_0_0", dealt);
-        hit->addActivatedEffect(part);
-        seq.push_back(hit);
+        for (double left = dealt; left > 0; left -= 1000) {
+            auto hit = std::make_shared<ResultInfoSkillActivated>(30, striker);
+            auto part = std::make_shared<EffectInfoSkill>();
+            part->recordDamage("0_0_0_0", std::min(left, 1000.0));
+            hit->addActivatedEffect(part);
+            seq.push_back(hit);
+        }
         for (int32_t type : {ResultInfoArenaTimestamp::TYPE_ARENA_STOP, ResultInfoArenaTimestamp::TYPE_ARENA_END}) {
             auto stamp = std::make_shared<ResultInfoArenaTimestamp>(41);
             stamp->type = type;

@@ -99,7 +99,7 @@ void onStart(ZoneRequest& req) {
         return;
     }
     answer->guid =
-        ledger(req).start(u->id, FightStage{s->id, s}, ActivityFight{g->id, s->id, msg->isDouble, formationHeroIds(*u, FORMATION)});
+        ledger(req).start(u->id, FightStage{s->id, s, formationHeroIds(*u, FORMATION)}, ActivityFight{g->id, s->id, msg->isDouble, formationHeroIds(*u, FORMATION)});
     req.reply(answer);
 }
 

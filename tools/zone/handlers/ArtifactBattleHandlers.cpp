@@ -194,7 +194,7 @@ void onFight(ZoneRequest& req) {
     t.reviveAmount = 0;
     auto answer = std::make_shared<SArtifactBattleRewardResponse>();
     answer->guid = ledger(req).start(
-        u->id, FightStage{instanceId, stage}, TrialFight{chapter->id, msg->difficulty, instanceId, 0, formationHeroIds(*u, FORMATION), {}});
+        u->id, FightStage{instanceId, stage, formationHeroIds(*u, FORMATION)}, TrialFight{chapter->id, msg->difficulty, instanceId, 0, formationHeroIds(*u, FORMATION), {}});
     answer->entranceId = chapter->id;
     answer->difficulty = msg->difficulty;
     answer->instanceId = instanceId;

@@ -13,13 +13,17 @@
 #include <set>
 
 #include "HandlerTable.h"
+#include "HitBounds.h"
 #include "StageFights.h"
 #include "ZoneServer.h"
+#include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
+#include "battle/flow/msg/EffectInfoBuff.h"
 #include "battle/flow/msg/EffectInfoSkill.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoBuffTriggered.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "battle/flow/msg/ResultInfoReviveAllies.h"
@@ -29,7 +33,12 @@
 #include "battle/flow/stage/MonsterData.h"
 #include "battle/flow/stage/TriggerAction.h"
 #include "core/base/Utility.h"
+#include "model/hero/HeroManager.h"
+#include "model/tables/RoziviContainer.h"
+#include "model/tables/UserContainer.h"
+#include "model/user/User.h"
 #include "platform/amf/Codec.h"
+#include "platform/digest/Digest.h"
 
 namespace vt::zone {
 
@@ -52,12 +61,21 @@ struct StartedFight : amf::Typed {
     std::map<std::string, std::map<std::string, double>> enemies;
     std::vector<std::string> killable;  // enemies a trigger of the block kills with a kill record
     std::vector<std::string> closable;  // enemies whose spawn point a trigger may close before they spawn
+    // Every place of every block by the unit id its spawn takes ("NPC_" first for the player's side), with the
+    // designs it may hold: a spawn record must name one of them.
+    std::map<std::string, std::vector<std::string>> places;
+    std::vector<std::string> formation;  // the player's heroes the mode fields (none: any of the player's)
+    std::map<std::string, UnitFiguresPtr> rivals;  // another player's line-up (and its phantom) by unit id
+    std::map<std::string, UnitFiguresPtr> monsters;  // the figures of each monster design the places hold
+    std::vector<std::string> allySkills, enemySkills;  // skills each side casts besides its units' own
+    double hpFactor = 1;
     bool checked = false;  // the outcome below is its check's
     bool win = false;
     int32_t lostAllies = 0;
     double fightTimeMs = 0;
     int32_t revives = 0;  // revive records of an artifact trial, which that mode must have sold
     std::map<std::string, double> damages;  // net damage the records deal each unit
+    std::string paidDigest;  // the digest of the stream this fight's win was checked with
     void fields(amf::Fields& f) override {
         f("guid", guid);
         f("instId", instId);
@@ -68,12 +86,20 @@ struct StartedFight : amf::Typed {
         f("enemies", enemies);
         f("killable", killable);
         f("closable", closable);
+        f("places", places);
+        f("formation", formation);
+        f("rivals", rivals);
+        f("monsters", monsters);
+        f("allySkills", allySkills);
+        f("enemySkills", enemySkills);
+        f("hpFactor", hpFactor);
         f("checked", checked);
         f("win", win);
         f("lostAllies", lostAllies);
         f("fightTimeMs", fightTimeMs);
         f("revives", revives);
         f("damages", damages);
+        f("paidDigest", paidDigest);
     }
 };
 constexpr const char* STARTED = "fight.started";
@@ -136,6 +162,46 @@ std::optional<double> startingHp(const Hero& h, double hpFactor) {
     return hp;
 }
 
+// Every place of every block of the stage with the designs it may hold, by the id its unit takes.
+void placeEveryBlock(StartedFight& f, const BaseInstanceData* design) {
+    if (!design) return;
+    for (int32_t b = 0; b < f.blocks; ++b) {
+        BaseArenaBlockPtr block = design->readArenaBlock(b);
+        if (!block) continue;
+        for (size_t p = 0; p < block->portalList.size(); ++p) {
+            const PortalPtr& portal = block->portalList[p];
+            if (!portal) continue;
+            for (size_t e = 0; e < portal->refreshList.size(); ++e) {
+                const PortalSubjectPtr& entry = portal->refreshList[e];
+                if (!entry) continue;
+                const bool npc = entry->objType == PortalSubject::OBJECT_TYPE_ALLY_NPC;
+                std::vector<std::string> designs;
+                std::vector<MonsterDataPtr> held;
+                if (npc) held.push_back(design->readMonsterData(entry->objId));
+                else if (entry->objType == PortalSubject::OBJECT_TYPE_MONSTER)
+                    held = design->readPossibleMonsterDatas(entry->objId);
+                const std::string place = std::to_string(b) + "_" + std::to_string(p) + "_" + std::to_string(e) + "_";
+                for (const MonsterDataPtr& d : held) {
+                    MonsterPtr m = d ? d->createMonster(place + "0") : nullptr;
+                    if (!m) continue;
+                    designs.push_back(d->id);
+                    if (!f.monsters.count(d->id)) f.monsters[d->id] = UnitFigures::of(*m, f.hpFactor);
+                }
+                if (designs.empty()) continue;
+                for (int32_t k = 0; k < entry->amount; ++k)
+                    f.places[std::string(npc ? "NPC_" : "") + place + std::to_string(k)] = designs;
+            }
+        }
+    }
+}
+
+// The phantom the battle makes of the first hero of a side: its design at its level, star and step.
+HeroPtr phantomOf(const Hero& first) {
+    if (!first.dataId) return nullptr;
+    return HeroManager::instance().createHero(*first.dataId, first.id + "_phantom", first.level, first.star,
+                                              first.strengthen, nullptr);
+}
+
 // The enemies of the stage's last block as its design places them, with what its triggers may do to them.
 void placeEnemies(StartedFight& f, const FightStage& stage) {
     f.staged = true;
@@ -151,6 +217,25 @@ void placeEnemies(StartedFight& f, const FightStage& stage) {
     for (const HeroPtr& h : stage.rivals)
         if (h)
             if (auto hp = hpOf(h->id, startingHp(*h, stage.hpFactor))) f.enemies[h->id][""] = *hp;
+    f.formation = stage.formation;
+    f.hpFactor = stage.hpFactor;
+    if (design) {
+        f.allySkills = design->allyPassiveSkillIds;
+        f.enemySkills = design->enemyPassiveSkillIds;
+    }
+    // The side's phantom unit casts the global skill.
+    if (const auto& global = UserContainer::instance()->globalSkillId; global && !global->empty()) {
+        f.allySkills.push_back(*global);
+        f.enemySkills.push_back(*global);
+    }
+    placeEveryBlock(f, design.get());
+    for (const HeroPtr& h : stage.rivals)
+        if (h) f.rivals[h->id] = UnitFigures::of(*h, stage.hpFactor);
+    for (const HeroPtr& h : stage.rivals)
+        if (h) {
+            if (HeroPtr p = phantomOf(*h)) f.rivals[p->id] = UnitFigures::of(*p, stage.hpFactor);
+            break;
+        }
     const int32_t last = f.blocks - 1;
     BaseArenaBlockPtr block = design ? design->readArenaBlock(last) : nullptr;
     if (!block) return;
@@ -200,26 +285,167 @@ void placeEnemies(StartedFight& f, const FightStage& stage) {
     }
 }
 
-// The damage less healing the records deal each unit, by unit id; none when an amount or a total is not finite
-// (a NaN fails every comparison, so it would count an enemy as dead). Damage and healing are both written as
-// amounts: healing is what an effect on the caster's own side records; reflected damage is the caster's.
-std::optional<std::map<std::string, double>> damageByUnit(const std::vector<ResultInfoPtr>& seq) {
-    std::map<std::string, double> damage;
+// The buff design of one effect of a skill (or buff skill); none for another kind of effect.
+std::shared_ptr<BuffEffectData> buffOf(const std::optional<std::string>& skillId, int32_t effIdx) {
+    auto skills = SkillContainer::instance();
+    SkillDataPtr d = skills->readSkillData(skillId);
+    if (!d) d = skills->readBuffData(skillId);
+    if (!d || !d->effectList || effIdx < 0 || size_t(effIdx) >= d->effectList->size()) return nullptr;
+    return std::dynamic_pointer_cast<BuffEffectData>((*d->effectList)[size_t(effIdx)]);
+}
+
+// The units a fight's records may name, the side each fights on and the most one hit of each deals: the
+// player's own heroes of this fight (the formation the mode fields, or any of the player's heroes when it names
+// none) with their stored figures as the client computes them, the phantoms the battle makes, the monsters and
+// allied helpers the stage's places hold, another player's line-up as it was handed out.
+struct FightUnits {
+    HitBounds bounds;
+    std::set<std::string> allies;
+    bool known(const std::string& id) const { return bounds.has(id); }
+    double maxHit(const std::string& id) const { return bounds.maxHit(id).value_or(0); }
+    void add(const std::string& id, const UnitFigures& figures, const std::vector<std::string>& sideSkills, bool ally) {
+        bounds.addUnit(id, figures);
+        for (const auto& s : sideSkills) bounds.addSkill(id, s, 1);
+        if (ally) allies.insert(id);
+    }
+};
+
+// The player's heroes as the client builds them at login: each from its stored record against the player's
+// dragon, pets and astrolabe.
+std::shared_ptr<User> ownerOf(const DUserInfo& info) {
+    auto owner = std::make_shared<User>();
+    owner->id = info.id;
+    owner->rozivi = std::make_shared<UserRozivi>();
+    owner->rozivi->initByMsg(info.rozivi.get());
+    User::HeroRefreshBatch batch(*owner);
+    for (const auto& h : info.allHeroes) {
+        if (!h) continue;
+        auto hero = HeroManager::instance().createHeroByInfo(*h, owner.get());
+        owner->allHeroes[hero->id] = std::move(hero);
+    }
+    if (info.astrolabeInfo) {
+        owner->astrolabe->initByMsg(info.astrolabeInfo.get());
+        owner->refreshHeroAdditionAttributes();
+    }
+    return owner;
+}
+
+// One allied hero with its phantom (the battle makes the phantom of its first hero) and its pets' skills.
+void addAlly(FightUnits& units, const StartedFight& f, const Hero& h, const std::vector<std::string>& petSkills) {
+    auto figures = UnitFigures::of(h, f.hpFactor);
+    for (const auto& s : petSkills) figures->skills.emplace(s, 1);
+    units.add(h.id, *figures, f.allySkills, true);
+    if (HeroPtr p = phantomOf(h)) units.add(p->id, *UnitFigures::of(*p, f.hpFactor), f.allySkills, true);
+}
+
+// The units of the fight; none when a spawn record names a place the stage lacks or a design its place cannot
+// hold (such a stream belongs to another fight).
+std::optional<FightUnits> unitsOf(const StartedFight& f, const DUserInfo* player, const std::vector<HeroPtr>& team,
+                                  const std::vector<std::string>& ghostOwners, const std::vector<ResultInfoPtr>& seq) {
+    FightUnits units;
+    for (const auto& [id, figures] : f.rivals)
+        if (figures) units.add(id, *figures, f.enemySkills, false);
+    if (player) {
+        auto owner = ownerOf(*player);
+        std::vector<std::string> petSkills;
+        if (owner->rozivi)
+            for (const auto& pet : owner->rozivi->pets)
+                if (pet)
+                    if (auto d = RoziviContainer::instance()->readPetData(pet->index))
+                        if (auto lv = d->readLevelData(pet->level)) petSkills.push_back(lv->skillId);
+        for (const auto& [id, h] : owner->allHeroes)
+            if (h && (f.formation.empty() || listed(f.formation, id))) addAlly(units, f, *h, petSkills);
+    }
+    for (const HeroPtr& h : team)
+        if (h && !units.known(h->id)) addAlly(units, f, *h, {});
+    for (const auto& owner : ghostOwners) {
+        const std::string id = "ghost_" + owner;
+        if (HeroPtr g = HeroManager::instance().createHero(BattleStage::GHOST_HERO_DATA_ID, id, 1, 1, 0, nullptr))
+            units.add(id, *UnitFigures::of(*g, f.hpFactor), f.allySkills, true);
+    }
     for (const auto& r : seq) {
+        auto n = std::dynamic_pointer_cast<ResultInfoNewMonster>(r);
+        if (!n || n->isPhantom || !n->unitId) continue;
+        const std::string& id = *n->unitId;
+        auto place = f.places.find(id);
+        const std::string design = n->monsterDataId.value_or("");
+        if (place == f.places.end() || !listed(place->second, design) || (id.rfind("NPC_", 0) == 0) != n->isAllyNpc)
+            return std::nullopt;
+        auto figures = f.monsters.find(design);
+        if (figures == f.monsters.end() || !figures->second) return std::nullopt;
+        if (!units.known(id))
+            units.add(id, *figures->second, n->isAllyNpc ? f.allySkills : f.enemySkills, n->isAllyNpc);
+    }
+    units.bounds.seal();
+    return units;
+}
+
+// The damage less healing the records deal each unit, by unit id; none when a record is not one the battle
+// could have made: an amount that is not finite (a NaN fails every comparison, so it would count an enemy as
+// dead), a hit by a unit the fight does not have or above what its attacker could deal, a hit on the
+// attacker's own side. A negative amount never beats anyone: it counts nothing. Damage and healing are both
+// written as amounts: healing is what an effect on the caster's own side records; reflected damage is the
+// caster's, at most the share of the hit that any unit of the fight reflects.
+std::optional<std::map<std::string, double>> damageByUnit(const std::vector<ResultInfoPtr>& seq,
+                                                          const FightUnits& units) {
+    // Sums of the bound's factors may round a little below the product the battle computed.
+    constexpr double SLACK = 1 + 1e-9;
+    std::map<std::string, double> damage;
+    // The damage and healing over time each buff put on deals, by its serial id: its design and its caster.
+    std::map<int32_t, std::pair<std::shared_ptr<BuffEffectData>, std::string>> overTime;
+    // One amount of `caster` on `target`; false when the battle could not have dealt it.
+    auto deal = [&](const std::string& caster, const std::string& target, double amount, bool harm) {
+        if (!units.known(caster) || !std::isfinite(amount) || amount > units.maxHit(caster) * SLACK) return false;
+        if (!(amount > 0)) return true;
+        return std::isfinite(damage[target] += harm ? amount : -amount);
+    };
+    for (const auto& r : seq) {
+        if (auto t = std::dynamic_pointer_cast<ResultInfoBuffTriggered>(r)) {
+            if (!t->buffList || !t->unitId) continue;
+            for (const auto& b : *t->buffList) {
+                auto dot = b && b->phase == EffectInfoBuff::BUFF_PHASE_TRIGGER ? overTime.find(b->buffId) : overTime.end();
+                if (dot == overTime.end()) continue;
+                const bool harm = dot->second.first->buffType == BuffEffectData::BUFF_TYPE_DOT;
+                if (!deal(dot->second.second, *t->unitId, b->propValue, harm)) return std::nullopt;
+            }
+            continue;
+        }
         auto a = std::dynamic_pointer_cast<ResultInfoSkillActivated>(r);
         if (!a || !a->activatedEffects) continue;
         for (const auto& part : *a->activatedEffects) {
-            auto s = std::dynamic_pointer_cast<EffectInfoSkill>(part);
-            if (!s || !s->damages) continue;
-            for (const auto& [id, amount] : *s->damages) {
-                if (!std::isfinite(amount)) return std::nullopt;
-                if (!std::isfinite(damage[id] += s->isTargetEnemy ? amount : -amount)) return std::nullopt;
+            if (auto b = std::dynamic_pointer_cast<EffectInfoBuff>(part)) {
+                // A heal or damage over time acts once as it is put on when it acts at once or periodically.
+                auto data = buffOf(a->skillDataId, b->effIdx);
+                if (!data || !a->unitId || b->phase != EffectInfoBuff::BUFF_PHASE_ADDED ||
+                    (data->buffType != BuffEffectData::BUFF_TYPE_DOT && data->buffType != BuffEffectData::BUFF_TYPE_HOT))
+                    continue;
+                overTime[b->buffId] = {data, *a->unitId};
+                if (data->activateType != BuffEffectData::ACTIVATE_TYPE_INSTANTLY &&
+                    data->activateType != BuffEffectData::ACTIVATE_TYPE_PERIODICALLY)
+                    continue;
+                for (const auto& id : b->targetIDs.value_or(std::vector<std::string>{}))
+                    if (!deal(*a->unitId, id, b->propValue, data->buffType == BuffEffectData::BUFF_TYPE_DOT))
+                        return std::nullopt;
+                continue;
             }
+            auto s = std::dynamic_pointer_cast<EffectInfoSkill>(part);
+            if (!s || (!s->damages && !s->reflectDmgs)) continue;
+            if (!a->unitId || !units.known(*a->unitId)) return std::nullopt;
+            const std::string& caster = *a->unitId;
+            const bool allyCaster = units.allies.count(caster) > 0;
+            if (s->damages)
+                for (const auto& [id, amount] : *s->damages) {
+                    if (s->isTargetEnemy && units.known(id) && (units.allies.count(id) > 0) == allyCaster)
+                        return std::nullopt;
+                    if (!deal(caster, id, amount, s->isTargetEnemy)) return std::nullopt;
+                }
             // What a target reflects lands on the caster.
-            if (s->reflectDmgs && a->unitId)
+            if (s->reflectDmgs)
                 for (const auto& [id, amount] : *s->reflectDmgs) {
-                    (void)id;
-                    if (!std::isfinite(amount) || !std::isfinite(damage[*a->unitId] += amount)) return std::nullopt;
+                    if (!std::isfinite(amount) || amount > s->readDamage(id) * units.bounds.maxReflect() * SLACK)
+                        return std::nullopt;
+                    if (!(amount > 0)) continue;
+                    if (!std::isfinite(damage[caster] += amount)) return std::nullopt;
                 }
         }
     }
@@ -231,7 +457,8 @@ std::optional<std::map<std::string, double>> damageByUnit(const std::vector<Resu
 // the block kills it; one that never spawned only where a trigger closes its spawn point. A spawn record must
 // name one of the designs its place may hold; one of a place the block does not have, or one that makes a
 // design enemy a phantom or an ally, belongs to another fight. Every amount read must be finite.
-bool winShownByRecords(const StartedFight& f, const std::vector<ResultInfoPtr>& seq) {
+bool winShownByRecords(const StartedFight& f, const std::vector<ResultInfoPtr>& seq,
+                       const std::optional<std::map<std::string, double>>& damage) {
     if (!f.staged) return false;
     const std::string prefix = std::to_string(f.blocks - 1) + "_";
     std::map<std::string, std::string> spawned;  // unit id -> design id
@@ -251,7 +478,6 @@ bool winShownByRecords(const StartedFight& f, const std::vector<ResultInfoPtr>& 
             if (k->unitId) killed.insert(*k->unitId);
         }
     }
-    const auto damage = damageByUnit(seq);
     if (!damage) return false;
     if (f.survive && f.timeLimitMs >= 0 && !seq.empty() && seq.back()->initFrame * MS_PER_ROUND >= f.timeLimitMs)
         return true;
@@ -306,12 +532,46 @@ bool readSequence(const CFightResult& msg, std::vector<ResultInfoPtr>& seq) {
     }
 }
 
-int32_t checkOf(const StartedFight& f, const CFightResult& msg, const std::vector<ResultInfoPtr>& seq) {
-    if (seq.empty() || !wellFormed(seq, msg.forceQuit, f.blocks))
-        return SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
-    if (msg.bWin && (msg.forceQuit || !winShownByRecords(f, seq)))
-        return SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH;
-    return SFightServerAuth::CODE_SUCCESS;
+// The check of a readable stream: its code, and what it dealt each unit (none when its records are not the
+// battle's own, which then tell nothing, also of a lost fight).
+struct Checked {
+    int32_t code = SFightServerAuth::CODE_SUCCESS;
+    std::optional<std::map<std::string, double>> damage;
+};
+
+Checked checkOf(const StartedFight& f, const CFightResult& msg, const std::vector<ResultInfoPtr>& seq,
+                const DUserInfo* player, const std::vector<HeroPtr>& team = {},
+                const std::vector<std::string>& ghostOwners = {}) {
+    Checked c;
+    if (seq.empty() || !wellFormed(seq, msg.forceQuit, f.blocks)) {
+        c.code = SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
+        return c;
+    }
+    if (auto units = unitsOf(f, player, team, ghostOwners, seq)) c.damage = damageByUnit(seq, *units);
+    if (msg.bWin && (msg.forceQuit || !winShownByRecords(f, seq, c.damage)))
+        c.code = SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH;
+    return c;
+}
+
+// The streams of the wins a player was paid for, by a digest of their records as this server writes them, so
+// that the same fight sent again for another fight of the same stage is not paid twice. The last few are kept.
+constexpr const char* PAID = "fight.paid";
+constexpr size_t PAID_KEPT = 64;
+
+struct PaidStreams : amf::Typed {
+    std::vector<std::string> digests;
+    void fields(amf::Fields& f) override { f("digests", digests); }
+};
+
+// Written again by this server, so that the same records in another member order or compression match.
+std::string digestOf(const std::vector<ResultInfoPtr>& seq) { return digest::toHex(digest::md5(FightSequence::zip(seq))); }
+
+PaidStreams paidOf(ZoneServer& server, const std::string& playerId) {
+    if (const std::vector<uint8_t>* bytes = server.store().state(PAID, playerId)) try {
+            if (auto p = amf::decodeAs<PaidStreams>(*bytes)) return *p;
+        } catch (const std::exception&) {
+        }
+    return PaidStreams{};
 }
 
 void onFightResult(ZoneRequest& req) {
@@ -336,7 +596,21 @@ void onFightResult(ZoneRequest& req) {
         req.reply(answer);
         return;
     }
-    answer->code = checkOf(*started, *msg, seq);
+    auto user = req.user();
+    Checked checked = checkOf(*started, *msg, seq, user.get());
+    // The stream of a win paid for another fight is not this fight's; the same result sent again after a
+    // re-login is.
+    PaidStreams paid = paidOf(req.server(), playerKey(req));
+    std::string digest;
+    if (checked.code == SFightServerAuth::CODE_SUCCESS && msg->bWin && !msg->forceQuit) {
+        digest = digestOf(seq);
+        if (digest != started->paidDigest && listed(paid.digests, digest)) {
+            req.server().log("#" + std::to_string(req.session().connection) + " fight " + msg->guid +
+                             ": the stream of a win already paid");
+            checked.code = SFightServerAuth::CODE_ERROR_WIN_LOSE_MISMATCH;
+        }
+    }
+    answer->code = checked.code;
     started->checked = true;
     started->win = answer->code == SFightServerAuth::CODE_SUCCESS && msg->bWin && !msg->forceQuit;
     started->lostAllies = alliesLost(seq);
@@ -345,10 +619,17 @@ void onFightResult(ZoneRequest& req) {
         return r && typeid(*r) == typeid(ResultInfoReviveAllies);
     }));
     // Only a stream that passed its check tells what it dealt.
-    const auto damage = answer->code == SFightServerAuth::CODE_SUCCESS ? damageByUnit(seq) : std::nullopt;
-    started->damages = damage.value_or(std::map<std::string, double>{});
+    started->damages = answer->code == SFightServerAuth::CODE_SUCCESS
+                           ? checked.damage.value_or(std::map<std::string, double>{})
+                           : std::map<std::string, double>{};
+    if (started->win && started->paidDigest.empty()) {
+        started->paidDigest = digest;
+        paid.digests.push_back(digest);
+        if (paid.digests.size() > PAID_KEPT)
+            paid.digests.erase(paid.digests.begin(), paid.digests.end() - std::ptrdiff_t(PAID_KEPT));
+        req.server().store().putState(PAID, playerKey(req), amf::encodeAs(std::make_shared<PaidStreams>(paid)));
+    }
     keep(req.server(), playerKey(req), *started);
-    // One check per started fight: a result sent again after a re-login is answered the same way.
     req.reply(answer);
 }
 
@@ -361,7 +642,7 @@ int32_t checkFightSequence(const CFightResult& msg, const FightStage& stage) {
     placeEnemies(f, stage);
     std::vector<ResultInfoPtr> seq;
     if (!readSequence(msg, seq)) return SFightServerAuth::CODE_ERROR_AUTH_EXCEPTION;
-    return checkOf(f, msg, seq);
+    return checkOf(f, msg, seq, nullptr, stage.allies, stage.ghostOwners).code;
 }
 
 void registerFight(ZoneServer& server, const std::string& playerId, const std::string& guid, const FightStage& stage) {
@@ -386,6 +667,15 @@ std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& 
     auto f = started(server, playerId);
     if (!f || f->guid != guid || !f->checked) return std::nullopt;
     return FightOutcome{f->win, f->lostAllies, f->fightTimeMs, f->revives, f->damages};
+}
+
+std::map<std::string, double> fightAllies(ZoneServer& server, const DUserInfo& player, const std::string& guid) {
+    std::map<std::string, double> out;
+    auto f = started(server, player.id);
+    if (!f || f->guid != guid) return out;
+    if (auto units = unitsOf(*f, &player, {}, {}, {}))
+        for (const auto& id : units->allies) out[id] = units->maxHit(id);
+    return out;
 }
 
 const FeatureHandlers& fightHandlers() {

@@ -194,7 +194,7 @@ void fightStart(ZoneRequest& req) {
         replyRefused(req, answer, answer->code, "stage " + s->id + " cannot be fought now");
         return;
     }
-    answer->guid = ledger(req).start(u->id, FightStage{s->id, s}, StoryFight{chapter->id, s->id, formationHeroIds(*u, FORMATION)});
+    answer->guid = ledger(req).start(u->id, FightStage{s->id, s, formationHeroIds(*u, FORMATION)}, StoryFight{chapter->id, s->id, formationHeroIds(*u, FORMATION)});
     req.reply(answer);
 }
 

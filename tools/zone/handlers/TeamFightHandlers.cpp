@@ -26,6 +26,7 @@
 #include "battle/team/TeamSyncClasses.h"
 #include "model/tables/BonusContainer.h"
 #include "model/user/UserBonusData.h"
+#include "model/user/UserTacticalData.h"
 
 namespace vt::zone {
 
@@ -448,7 +449,18 @@ void onFinished(ZoneRequest& req) {
         auto check = std::make_shared<SFightServerAuth>();
         check->guid = room->guid;
         auto inst = TeamFightContainer::instance()->readInstData(room->instId);
-        check->code = checkFightSequence(*msg->fightMsg, FightStage{room->instId, inst});
+        // The room's members fight side by side: each one's heroes as the clients build them from the room's
+        // formations.
+        FightStage fought{room->instId, inst};
+        for (const auto& m : room->seats) {
+            if (!m || !m->snap) continue;
+            UserTacticalData line;
+            line.initByMsgDetailInfo(*m->snap);
+            for (const auto& h : line.heroSlots)
+                if (h) fought.allies.push_back(h);
+            fought.ghostOwners.push_back(m->snap->userId);
+        }
+        check->code = checkFightSequence(*msg->fightMsg, fought);
         answer->fightMsg = check;
         answer->bWin = check->code == SFightServerAuth::CODE_SUCCESS && msg->fightMsg->bWin;
         if (answer->bWin) {

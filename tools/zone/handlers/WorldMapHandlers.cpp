@@ -635,6 +635,7 @@ void onBossStart(ZoneRequest& req) {
     FightStage stage{row->info->instanceId, ForestContainer::instance()->readForestInstanceData(row->info->instanceId)};
     for (const auto& [key, v] : row->info->monsterHps)
         if (v.isNumber()) stage.startHp[key] = v.toNumber();
+    stage.formation = formationHeroIds(*u, BOSS_FORMATION);
     answer->guid = bossLedger(req).start(u->id, stage, BossFight{row->info->id, formationHeroIds(*u, BOSS_FORMATION)});
     answer->currActionPoint = f.actionPoint;
     req.markChanged();

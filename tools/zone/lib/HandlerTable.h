@@ -107,6 +107,9 @@ struct FightEnemy {
 std::map<std::string, FightEnemy> fightEnemies(ZoneServer& server, const std::string& playerId,
                                                const std::string& guid);
 std::optional<FightOutcome> fightOutcome(ZoneServer& server, const std::string& playerId, const std::string& guid);
+// The allied units the check of the player's registered fight of that guid accepts hits from, each with the most
+// one of its hits may deal; empty for another guid or none.
+std::map<std::string, double> fightAllies(ZoneServer& server, const DUserInfo& player, const std::string& guid);
 const FeatureHandlers& formationHandlers();
 const FeatureHandlers& roziviHandlers();
 const FeatureHandlers& heroHandlers();

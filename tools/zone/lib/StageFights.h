@@ -25,12 +25,20 @@ namespace vt::zone {
 // enemies the mode places there from the start (another player's formation), each as the client builds it.
 struct FightStage {
     FightStage() = default;
-    FightStage(std::string id, BaseInstanceDataPtr stage) : instId(std::move(id)), design(std::move(stage)) {}
+    FightStage(std::string id, BaseInstanceDataPtr stage, std::vector<std::string> fielded = {})
+        : instId(std::move(id)), design(std::move(stage)), formation(std::move(fielded)) {}
     std::string instId;
     BaseInstanceDataPtr design;  // null: the check knows no enemy, so it shows no win
     std::vector<HeroPtr> rivals;  // heroes on the enemy side from the start, under their own ids
     double hpFactor = 1;  // the battle's factor on every unit's hit points
     std::map<std::string, double> startHp;  // hit points an enemy starts with instead of its full ones, by unit id
+    // The player's heroes the mode fields by id; none: the records may name any of the player's heroes (the
+    // client fields a formation copied from another where the mode's own was never saved).
+    std::vector<std::string> formation;
+    // The allies of a fight no single player's record gives (a team fight's members), with the owners of the
+    // ghosts their fallen heroes may become.
+    std::vector<HeroPtr> allies;
+    std::vector<std::string> ghostOwners;
 };
 
 // A fight on `design` against the formation `rival` exactly as its start reply hands it to the client.
