@@ -5,7 +5,10 @@
 // which units are enemies, phantoms or of which block counts for nothing. The sequence is outside input: it is
 // inflated within a bound and decoded by the codec's own limits, and a stream that cannot be read, does not
 // belong to the started fight or its stage, is not well formed or claims a win its records do not show is
-// answered with the matching failure code.
+// answered with the matching failure code. A win is shown only by hits the fight's own units could deal: the
+// player's heroes of this fight with their stored figures, the stage's monsters, the line-up handed out, each
+// hit within what its attacker's table and skills allow (HitBounds); and a stream paid once is not paid for
+// another fight.
 #include <algorithm>
 #include <cmath>
 #include <map>
