@@ -910,10 +910,23 @@ TEST_F(PlayableRoadTest, APlayerRaidsAResourcePointFromHomeEndsTheRaidAndSeesIts
 
     const int32_t breadBefore = UserManager::instance().user->resourceWar->bread;
     // The raiders are trained far past the defenders (who hold three times their hit points), so the fight is
-    // won by the heroes' own blows.
-    for (const auto& [id, h] : UserManager::instance().user->allHeroes)
+    // won by the heroes' own blows: each is made of a design of twenty times the attack and hit points, on the
+    // stored player as on the client, since the server's check bounds each blow by the stored hero.
+    auto designs = HeroContainer::instance();
+    for (const auto& [id, h] : UserManager::instance().user->allHeroes) {
+        auto base = designs->readHeroData(h->dataId.value_or(""));
+        ASSERT_TRUE(base);
+        auto trained = std::make_shared<HeroData>(*base);
+        trained->id = base->id + "_trained";
         for (int32_t prop : {Hero::PROP_ATTACK, Hero::PROP_MAX_HP})
-            h->writeAttribute(prop, h->readAttribute(prop) * 20);
+            if (auto a = trained->baseAttributes.find(prop); a != trained->baseAttributes.end()) a->second *= 20;
+        (*designs->mapDesignData)[trained->id] = trained;
+        for (auto& stored : account->user->allHeroes)
+            if (stored && stored->id == id) stored->dataId = trained->id;
+        h->dataId = trained->id;
+        h->rebuildAttributes(UserManager::instance().user.get());
+    }
+    server->store().save(account);
     tap(program, *attack->skinLayer());
     ASSERT_TRUE(until(program, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
     frames(program, 30);
