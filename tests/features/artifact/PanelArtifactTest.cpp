@@ -8,6 +8,7 @@
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/artifact/ArtifactModule.h"
@@ -35,6 +36,7 @@
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/counters/ShareProgress.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -106,16 +108,19 @@ protected:
         ArtifactScreens::install();
         UIMain::instance()->setSize(1280, 720);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}, {"title_bg", 8, 8}};
-        for (const char* g : {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0"})
+        for (const char* g :
+             {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0", "button_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
-                              "left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0"})
+                              "left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0",
+                              "progress_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         putAtlas(ArtifactContent::FOLDER, "PanelArtifact.png",
                  {{"artifact_title", 20, 8}, {"bonus_activity_txt_bg", 20, 8}, {"artifact_rune_lock", 8, 8},
                   {"artifact_strengthen_fx", 8, 8}, {"artifact_strengthen_fail_fx", 8, 8}, {"fx_bg", 8, 8},
-                  {"artifact_advanced_fx", 8, 8}, {"rank_block", 8, 8}, {"rankblock_light", 8, 8}});
+                  {"artifact_advanced_fx", 8, 8}, {"rank_block", 8, 8}, {"rankblock_light", 8, 8},
+                  {"blue_short_line", 30, 8}, {"short_line_grid9", 8, 8}});
         // Six-frame result movies; the advance one with its rank block and light at their places.
         putMovie(roots, ArtifactStrengthen::SUCCESS_MOVIE, {"artifact_strengthen_fx", "fx_bg"}, 6);
         putMovie(roots, ArtifactStrengthen::FAIL_MOVIE, {"artifact_strengthen_fail_fx"}, 6);
@@ -422,6 +427,15 @@ TEST_F(PanelArtifactTest, TheUnsealBarCountsToItsTargetOverFifteenFramesAndRepor
     step(1);
     EXPECT_EQ(o.percentText(), "25.0%");
     EXPECT_DOUBLE_EQ(o.barFill(), 0.25);
+    // The bar is the shared progress widget on its track, its fill the blue line three quarters short.
+    ASSERT_TRUE(o.bar() && o.bar()->imageFill()) << "the atlas holds the bar's fill";
+    EXPECT_DOUBLE_EQ(o.bar()->pct(), 0.25);
+    EXPECT_NEAR(o.bar()->imageFillWidth(), ArtifactOpen::BAR_W * 0.25, 0.01);
+    ASSERT_TRUE(o.track()) << "the atlas holds the track";
+    EXPECT_DOUBLE_EQ(o.track()->width(), ArtifactOpen::BAR_W);
+    EXPECT_NEAR(o.bar()->x() + o.bar()->imageFill()->x(), o.track()->x(), 0.01) << "the fill starts on the track";
+    ASSERT_TRUE(o.plate()) << "the plate under the item and the button";
+    EXPECT_GT(o.plate()->getBounds(nullptr).width, 0) << "its pieces are in the atlas";
     panel->showArtifactOpen(0.2, item);
     step(20);
     EXPECT_EQ(o.percentText(), "25.0%") << "the bar never moves back";

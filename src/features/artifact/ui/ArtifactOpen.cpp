@@ -6,8 +6,8 @@
 #include "app/text/StringTableManager.h"
 #include "display/text/UITextField.h"
 #include "features/artifact/ArtifactModule.h"
-#include "platform/gpu/Quad.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/counters/ShareProgress.h"
 #include "widgets/counters/UIPropNum.h"
 
 namespace vt {
@@ -31,23 +31,21 @@ std::string ArtifactOpen::percentOf(double percent) {
 
 void ArtifactOpen::build() {
     percent_ = addText({.text = "0%", .fontSize = 20, .x = 210, .y = 0, .align = 1});
-    auto track = gpu::Quad::create(BAR_W, 14, 0x303030);
-    track->setX(60);
-    track->setY(34);
-    addChild(track);
-    auto bar = gpu::Quad::create(BAR_W, 14, 0x3A8AFF);
-    bar->setX(60);
-    bar->setY(34);
-    bar->setScaleX(0);
-    bar_ = bar;
-    addChild(bar);
-    addUIGrid9(host_, {.texture = "txt_bg_grid9_0", .width = 420, .height = 95, .x = 0, .y = 64});
-    addText({.text = text("UI_ARTIFACT_OPEN_NEED_TXT"), .fontSize = 20, .color = ColorUtil::gray(), .x = 20, .y = 72});
+    // The track and the bar are the same length; the bar is the shared progress widget, filled by its image.
+    // The widget's frame is 20 wider and 42 high; its fill starts 12 in and 5 down, on the track.
+    track_ = addBottomChild(host_, {.texture = "short_line_grid9", .x = 60, .y = 29, .width = BAR_W, .height = 14});
+    bar_ = ShareProgress::create(host_, "blue_short_line", static_cast<int32_t>(BAR_W));
+    bar_->setX(48);
+    bar_->setY(24);
+    bar_->setPct(0);
+    addChild(bar_);
+    plate_ = addUIGrid9(host_, {.texture = "button_bg_grid9_0", .width = 420, .height = 95, .x = 0, .y = 70});
+    addText({.text = text("UI_ARTIFACT_OPEN_NEED_TXT"), .fontSize = 20, .color = ColorUtil::gray(), .x = 20, .y = 78});
     item_ = std::make_shared<GpuLayerDisplayBase>();
     item_->setX(20);
-    item_->setY(104);
+    item_->setY(110);
     addChild(item_);
-    charge_ = button(text("UI_ARTIFACT_OPEN_INPOURPOWER_TXT"), 195, 215, 70);
+    charge_ = button(text("UI_ARTIFACT_OPEN_INPOURPOWER_TXT"), 195, 215, 76);
     charge_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { guideInpourPower(); }));
 }
 
@@ -91,7 +89,7 @@ void ArtifactOpen::onFrame() {
         anim_.reset();
         if (fill_ >= 1) raise(std::make_shared<DisplayEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_INPOUR_POWER_COMPLETE_CLICK));
     }
-    if (bar_) bar_->setScaleX(fill_);
+    if (bar_) bar_->setPct(fill_);
 }
 
 void ArtifactOpen::dispose() {

@@ -13,6 +13,8 @@
 
 namespace vt {
 
+class ShareProgress;
+class UIGrid9Manager;
 class UISimpleButton;
 class UITextField;
 
@@ -29,6 +31,9 @@ public:
 
     std::string percentText() const;
     double barFill() const { return fill_; }
+    const std::shared_ptr<ShareProgress>& bar() const { return bar_; }
+    const gpu::ImagePtr& track() const { return track_; }
+    const std::shared_ptr<UIGrid9Manager>& plate() const { return plate_; }
     const std::shared_ptr<UISimpleButton>& chargeButton() const { return charge_; }
     // The percent text: one decimal and "%" (37.5%).
     static std::string percentOf(double percent);
@@ -41,7 +46,9 @@ private:
     double fillFrom_ = 0, fillTo_ = 0, pctFrom_ = 0, pctTo_ = 0, pctStep_ = 0;
     int32_t frame_ = 0;
     std::shared_ptr<UITextField> percent_;
-    gpu::DisplayObjectPtr bar_;
+    std::shared_ptr<ShareProgress> bar_;
+    gpu::ImagePtr track_;
+    std::shared_ptr<UIGrid9Manager> plate_;
     std::shared_ptr<GpuLayerDisplayBase> item_;
     std::shared_ptr<UISimpleButton> charge_;
     TimerHandle anim_;
