@@ -124,7 +124,8 @@ void BM_HomeFrameAnimatedTownWithMarquee(benchmark::State& state) {
         s.b.step();
         s.b.engine->renderer().renderStage(s.b.engine->stage());
     }
-    state.SetLabel("target <= 1 ms of the client's work per frame, on 2 cores");
+    state.SetLabel("target <= 1 ms per frame on the CPU column (the main thread's own work); the wall time adds "
+                   "Mesa's software rasteriser, which a device's GPU does; on 2 cores");
 }
 
 void BM_HomeTapToFeatureEvent(benchmark::State& state) {

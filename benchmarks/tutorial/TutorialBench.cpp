@@ -87,7 +87,8 @@ void BM_OverlayFrame(benchmark::State& state) {
         s.b.step();
         renderer.renderStage(s.b.engine->stage());
     }
-    state.SetLabel("target <= 0.5 ms, on 2 cores");
+    state.SetLabel("target <= 0.5 ms per frame on the CPU column (the main thread's own work); the wall time "
+                   "adds Mesa's software rasteriser, which a device's GPU does; on 2 cores");
 }
 
 void BM_StepChange(benchmark::State& state) {

@@ -189,7 +189,8 @@ static void BM_List500_FlingFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = w.engine->renderer().drawCalls();
     state.counters["quads"] = w.engine->renderer().quadCount();
-    state.SetLabel("target < 1 ms per frame of own work (main-thread CPU; rasterising is Mesa's), on 2 cores");
+    state.SetLabel("target < 1 ms per frame on the CPU column (the main thread's own work); the wall time adds "
+                   "Mesa's software rasteriser, which a device's GPU does; on 2 cores");
 }
 BENCHMARK(BM_List500_FlingFrame)->Unit(benchmark::kMicrosecond);
 
