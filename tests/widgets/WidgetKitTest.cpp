@@ -279,6 +279,45 @@ TEST_F(WidgetKitTest, TabGroupLaysOutAndSwitchesItsCurrentTab) {
     EXPECT_EQ(clicked.size(), 2u);
 }
 
+TEST_F(WidgetKitTest, TheCurrentTabsFrameStaysOnItsOwnTab) {
+    // The frame's pieces are drawn for a 171 px tab: stretched to a narrow tab, it must not reach over the
+    // neighbour, whose taps it would take.
+    auto gp = UITabGroup::create(content.get());
+    for (int p : {0, 1, 2}) gp->addTab("icon", p);
+    gp->refresh();
+    const auto& first = gp->tabs()[0];
+    ASSERT_TRUE(first->selectFrame());
+    EXPECT_NEAR(first->selectFrame()->getBounds(first.get()).width, gp->tabWidth - 2, 1e-9);
+    std::vector<int32_t> clicked;
+    gp->cbClickTab = Fn<void(int32_t)>([&](int32_t p) { clicked.push_back(p); });
+    stage->addChild(gp->tabContainer()->panelTopLayer());
+    // The middle of the second tab, where its label stands.
+    const double x = UITabGroup::tabX(1, gp->tabWidth) + gp->tabWidth / 2.0, y = 6 + 40;
+    down(x, y);
+    up(x, y);
+    EXPECT_EQ(clicked, std::vector<int32_t>{1});
+}
+
+TEST_F(WidgetKitTest, ALeftTabsLookSpansTheTabAndTakesTouchesOnlyWhileItCanBeClicked) {
+    // A row without a click area of its own (the list handles its touch) is reached through the normal look.
+    auto tab = UILeftTab::create(content.get(), "", 111, 250, false);
+    content->addChild(tab);
+    for (const auto& look : {tab->normalLook(), tab->highlightLook(), tab->disabledLook()})
+        EXPECT_NEAR(look->children().front()->getBounds(look.get()).width, 250, 1e-9);
+    auto takes = [&] {
+        const gpu::DisplayObject* hit = stage->hitTest(gpu::Point(125, 55), true);
+        for (; hit; hit = hit->parent())
+            if (hit == tab->normalLook().get()) return true;
+        return false;
+    };
+    EXPECT_TRUE(takes());
+    tab->setSelect(true);
+    EXPECT_FALSE(takes()) << "a selected tab takes the touch";
+    tab->setSelect(false);
+    tab->setEnabled(false);
+    EXPECT_FALSE(takes()) << "a disabled tab takes the touch";
+}
+
 TEST_F(WidgetKitTest, ADisabledCurrentTabIsCurrentAgainWhenEnabled) {
     auto tab = std::static_pointer_cast<UITabButton>(content->addTabButton(content.get(), {.icon = "icon"}));
     tab->setCurTab(true);

@@ -15,19 +15,25 @@ constexpr double kSlant = 0.15;
 
 UILeftTab::UILeftTab(GpuContentDisplayBase* c, std::string id, int32_t h, int32_t w, bool isAddDummy)
     : c_(c), id_(std::move(id)), h_(h), w_(w) {
-    auto look = [&](const char* tex, bool decorated) {
+    // The normal look takes touches: a row that handles its own touches (no click area) is reached through it,
+    // on its bottom layer. The other looks never do: a selected or disabled tab cannot be clicked.
+    auto look = [&](const char* tex, bool decorated, bool touchable) {
         auto s = gpu::Sprite::create();
-        if (auto g = UIUtil::getUIGrid3(c_, tex, w_, h_, false)) s->addChild(g);
+        if (auto g = UIUtil::getUIGrid3(c_, tex, w_, h_, false)) {
+            // A three-slice stretched down keeps its pieces' width: scaled across to the tab's.
+            g->setWidth(w_);
+            s->addChild(g);
+        }
         if (decorated) addDecorations(s);
         s->setSkewX(kSlant);
-        s->setTouchable(false);
+        s->setTouchable(touchable);
         panelBottomLayer()->addChild(s);
         return s;
     };
-    normal_ = look("left_tab_grid9_0", true);
-    disabled_ = look("left_tab_disabled_grid9_0", false);
+    normal_ = look("left_tab_grid9_0", true, true);
+    disabled_ = look("left_tab_disabled_grid9_0", false, false);
     disabled_->setVisible(false);
-    highlight_ = look("left_tab_highlight_grid9_0", true);
+    highlight_ = look("left_tab_highlight_grid9_0", true, false);
     highlight_->setVisible(false);
     dummy_ = addDummy(c_, {.x = -10, .y = 0, .width = 161, .height = double(h_),
                            .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(this, &UILeftTab::onClick)});

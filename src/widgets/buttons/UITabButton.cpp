@@ -43,7 +43,9 @@ void UITabButton::build() {
         selected_ = UIUtil::getUIGrid9(c, data_.btnHighlightStr, data_.width, data_.height);
         disabled_ = UIUtil::getUIGrid9(c, data_.btnDisabledStr, data_.width, data_.height);
         if (auto f = UIUtil::getUIGrid3(c, "tab_bg_select_grid9_0", 171, 80, false)) {
-            f->setSize(data_.width - 2, 80);
+            // A three-slice stretched down keeps its pieces' width: the frame is scaled across to its tab, or
+            // the current tab's frame would reach over its neighbour and take the neighbour's taps.
+            f->setWidth(data_.width - 2);
             f->setX(1);
             f->setY(1);
             frame_ = f;

@@ -5,7 +5,7 @@
 // rows by state and the overflow item's shop (headless pixels).
 #include <gtest/gtest.h>
 
-#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 #include "display/texture/UICommonTextureManager.h"

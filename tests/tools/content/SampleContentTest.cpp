@@ -218,6 +218,25 @@ TEST(SampleContent, TheScreensTitledFromTheCommonFolderFindTheirTitles) {
         EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
 }
 
+TEST(SampleContent, TheTabSkinsAreCutTheWayTheTabsStretchThem) {
+    // A tab's three skins are nine-slices stretched over its whole face: with fewer pieces the tab draws none,
+    // and only a thin strip above its label takes taps. The selection frame and the left tabs' looks stretch
+    // down: three pieces of one width, stacked.
+    const Folder f = atlasFolder("ui_assets/zh-CN/commonRes");
+    for (const char* skin : {"tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
+        for (int i = 1; i <= 9; ++i)
+            EXPECT_TRUE(f.regions.count(skin + std::to_string(i))) << "the common folder lacks " << skin << i;
+    for (const auto& [strip, width] : std::vector<std::pair<std::string, double>>{{"tab_bg_select_grid9_0", 171},
+                                                                                   {"left_tab_grid9_0", 250},
+                                                                                   {"left_tab_highlight_grid9_0", 250},
+                                                                                   {"left_tab_disabled_grid9_0", 250}})
+        for (int i = 1; i <= 3; ++i) {
+            const auto it = f.regions.find(strip + std::to_string(i));
+            ASSERT_NE(it, f.regions.end()) << "the common folder lacks " << strip << i;
+            EXPECT_EQ(it->second.width, width) << strip << i << " is not a piece of a strip stretched down";
+        }
+}
+
 TEST(SampleContent, TheScreensFindThePicturesTheyDrawFromTheFolderTheyLoad) {
     // A picture missing from the folder a screen loads leaves its place empty without a word. Sliced pictures
     // are looked up piece by piece (prefix + 1..9, or 1..3), and some names are built from a prefix and a

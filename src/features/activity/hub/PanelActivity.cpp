@@ -83,8 +83,8 @@ void ActivityTabItem::initData(const ListItemDataPtr& data) {
     if (!record_) return;
     auto* c = content();
     const auto& r = *record_;
-    // The row's own area takes the touch: the tab widget has none of its own.
-    addDummy(c, {.x = 0, .y = 0, .width = WIDTH, .height = HEIGHT});
+    // The tab has no click area of its own: the list view takes the touch from its look, on the row's bottom
+    // layer (an area on any other layer would cover the row and take its touches).
     tab_ = UILeftTab::create(c, "", 111, 250, false);
     tab_->setX(20);
     tab_->setSelect(r.isSelected);

@@ -44,6 +44,7 @@ public:
     // What the row drew, for tests.
     const std::vector<std::string>& texts() const { return texts_; }
     const std::string& mark() const { return mark_; }
+    const std::shared_ptr<UILeftTab>& tab() const { return tab_; }
 
 private:
     ActivityTabUiDataPtr record_;

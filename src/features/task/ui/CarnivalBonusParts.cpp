@@ -139,14 +139,13 @@ void CarnivalTabItem::draw() {
     const auto& t = *record_;
     drawnSelected_ = t.isSelected;
     drawnTips_ = t.isTipsVisible;
-    // The common tab skins are three-slice bars, as the tab group draws them.
-    skin_ = addUIGrid3(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
+    // The common tab skins, as the tab group draws them. The skin, on the row's bottom layer, takes the touch
+    // the list reports: an area on any other layer would cover the row and take its touches.
+    skin_ = addUIGrid9(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
     name_ = addText({.text = t.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 36, .align = 1});
-    // A three-slice bar keeps its picture's height: the name stands on the middle of the bar drawn.
+    // The name stands on the middle of the skin drawn.
     if (skin_ && name_) name_->setY(std::floor((skin_->height() - name_->height()) / 2));
     if (t.isTipsVisible) addTopChild(c, {.texture = "btn_tips", .x = WIDTH - 34, .y = 4});
-    // The row's own area takes the touch; the list reports the tap.
-    addDummy(c, {.width = WIDTH, .height = HEIGHT - 7});
 }
 
 void CarnivalTabItem::setSelect(bool v) {
