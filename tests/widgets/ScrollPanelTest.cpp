@@ -259,3 +259,38 @@ TEST_F(ScrollPanelTest, TheStandardThumbKeepsItsMinimumHeight) {
     bar->setBarHeight(200);
     EXPECT_DOUBLE_EQ(bar->barHeight(), 200);
 }
+
+TEST_F(ScrollPanelTest, ATapOnAPageArrowTurnsToThePageItPointsTo) {
+    std::vector<test::Region> r = {{"scroll_page_cur_bg", 24, 24}, {"scroll_page_bg", 14, 14},
+                                   {"scroll_arrow_left", 20, 40}, {"scroll_arrow_right", 20, 40}};
+    putAtlas("ui/s", "s.png", r);
+    TextureMapPtr map;
+    loadFolder("ui/s", &map);
+    auto c = std::make_shared<GpuContentDisplayBase>();
+    c->setMapPanelToAtlas(map);
+    // Three pages of one row, the arrows 30 inward as the arena's milestones place them (on the stage).
+    auto data = std::make_shared<ListItemDataList>();
+    for (int i = 0; i < 3; ++i) data->push_back(std::make_shared<ListItemData>());
+    list = std::make_shared<ListPanel>(data, ListItemClass::of<Row>("Row"), nullptr, c.get(), 1280, 100);
+    list->isGlobalTimer = false;
+    view = ScrollPanel::create(list, gpu::Sprite::create(), 1280, 300, 1, true, true, false, 30, 30);
+    stage->addChild(view);
+    list->showList();
+    view->refreshPageNumber();
+    auto tapArrow = [&](size_t i) {
+        ASSERT_GT(view->arrowsSprite()->numChildren(), int(i));
+        const auto b = view->arrowsSprite()->getChildAt(int(i))->getBounds(nullptr);
+        down(b.x + b.width / 2, b.y + b.height / 2);
+        up(b.x + b.width / 2, b.y + b.height / 2);
+        frameAfter(33);  // the turn waits for the end of the touch
+        frameAfter(33);
+    };
+    ASSERT_NO_FATAL_FAILURE(tapArrow(0));  // page 0 shows the right arrow alone
+    EXPECT_EQ(list->pageIndex(), 1);
+    ASSERT_EQ(view->arrowsSprite()->numChildren(), 2);
+    ASSERT_NO_FATAL_FAILURE(tapArrow(1));
+    EXPECT_EQ(list->pageIndex(), 2);
+    ASSERT_EQ(view->arrowsSprite()->numChildren(), 1) << "the last page shows the left arrow alone";
+    ASSERT_NO_FATAL_FAILURE(tapArrow(0));
+    EXPECT_EQ(list->pageIndex(), 1);
+}

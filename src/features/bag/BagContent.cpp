@@ -18,6 +18,7 @@ namespace {
 constexpr double TAB_X = 20, TAB_Y = 110;
 constexpr double LIST_X = 290, LIST_Y = 90;
 constexpr double DETAIL_X = 860, DETAIL_Y = 90;
+constexpr double TITLE_X = 710;  // the 420 px plate ends 10 short of the back button (1140)
 
 RewardUiDataPtr firstSelected(const std::vector<RewardUiDataPtr>& entries) {
     for (const auto& e : entries)
@@ -61,11 +62,10 @@ void BagContent::dropBlocks() {
 // Built again whenever the folder arrives: the content empties its layers first.
 void BagContent::build() {
     dropBlocks();
-    addBottomChild(this, {.texture = "bonus_activity_txt_bg", .width = w_, .height = h_});
-    if (auto title = addBottomChild(this, {.texture = "bag_title"})) {
-        title->setX((w_ - title->width()) / 2);
-        title->setY(20);
-    }
+    // The title plate at its own size (stretched over the screen it would cover the top bar below the panel and
+    // take the taps of its back button), between the bar's counters and its back button.
+    addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = TITLE_X, .y = 10});
+    addTopChild(this, {.texture = "bag_title", .x = TITLE_X + 30, .y = 22});
     tab_ = std::make_shared<TabContent>(this);
     tab_->msgId = PanelBag::EVENT_TAB_CLICK;
     tab_->setX(TAB_X);

@@ -4,6 +4,7 @@
 
 #include "app/base/Constant.h"
 #include "core/base/Utility.h"
+#include "core/events/GlobalTimer.h"
 #include "display/base/DisplayHost.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/LayerSprite.h"
@@ -414,6 +415,8 @@ void ScrollPanel::refreshPageNumber() {
         if (arrowSp_) arrowSp_->setVisible(false);
         return;
     }
+    for (auto& t : arrowTaps_) t->dispose();
+    arrowTaps_.clear();
     arrowSp_->removeChildren(0, -1, true);
     int32_t first = 0, count = n;
     if (n > 20) {
@@ -453,11 +456,22 @@ void ScrollPanel::refreshPageNumber() {
             pageSp_->addChild(pageNumTxt_);
         }
     }
+    // An arrow looks like a control: a tap on it turns the page it points to. The turn waits for the end of the
+    // touch, since it draws the arrows anew.
+    auto tapTurns = [this](const gpu::ImagePtr& a, bool next) {
+        auto tap = GpuEventDispatcher::create(a.get());
+        std::weak_ptr<ScrollPanel> view = std::static_pointer_cast<ScrollPanel>(shared());
+        tap->onClick(TouchFn([view, next](gpu::DisplayObject*, double, double) {
+            GlobalTimer::instance().runLater(view, 1, [next](ScrollPanel& v) { v.turnPage(next); });
+        }));
+        arrowTaps_.push_back(tap);
+    };
     if (cur > 0) {
         if (auto a = UIUtil::getImage(c, "scroll_arrow_left")) {
             a->setX(-15 + arrowLeft_);
             a->setY(int32_t((outerHeight_ - 40 - a->height()) / 2));
             arrowSp_->addChild(a);
+            tapTurns(a, false);
         }
     }
     if (cur < n - 1) {
@@ -465,8 +479,19 @@ void ScrollPanel::refreshPageNumber() {
             a->setX(outerWidth_ + 5 - arrowRight_);
             a->setY(int32_t((outerHeight_ - 40 - a->height()) / 2));
             arrowSp_->addChild(a);
+            tapTurns(a, true);
         }
     }
+}
+
+void ScrollPanel::turnPage(bool next) {
+    if (!valid_ || !list_ || disposed_) return;
+    const int32_t cur = list_->pageIndex();
+    if (next ? cur >= list_->pageAmount() - 1 : cur <= 0) return;
+    if (next) list_->showNextList();
+    else list_->showPreList();
+    calculateScrollBar();
+    refreshPageNumber();
 }
 
 gpu::Rectangle ScrollPanel::getBounds(const gpu::DisplayObject* targetSpace) const {
@@ -503,6 +528,8 @@ void ScrollPanel::dispose() {
     if (disposed_) return;
     stopRoll();
     disposed_ = true;
+    for (auto& t : arrowTaps_) t->dispose();
+    arrowTaps_.clear();
     unlistenBody();
     if (bar_ && bar_->parent() == this) removeChild(bar_);
     if (container_ && container_->parent() == this) removeChild(container_);

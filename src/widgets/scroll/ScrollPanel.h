@@ -9,6 +9,7 @@
 // of the pull events may dispose the view: the move that raised them holds the view until it returns.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/events/GlobalTimerStruct.h"
 #include "display/panel/GpuDisplayBase.h"
@@ -112,11 +113,14 @@ private:
     double barHeight() const;
     void setBarHeight(double h);
     void unlistenBody();
+    void turnPage(bool next);
 
     gpu::DisplayObjectPtr body_, bar_;
     std::shared_ptr<ListPanel> list_;
     gpu::QuadPtr touchQuad_;
     gpu::SpritePtr container_, pageSp_, arrowSp_;
+    // The arrows' taps: each turns one page, as a swipe does.
+    std::vector<GpuEventDispatcherPtr> arrowTaps_;
     std::shared_ptr<UITextField> pageNumTxt_;
     GpuEventDispatcherPtr adapter_;
     bool valid_ = false;

@@ -54,7 +54,7 @@ void ActivityFirstTopUpContent::show() {
 
 void ActivityFirstTopUpContent::onClickTopBack() {
     if (const auto& layer = GpuMain::layer2d()) layer->removeChildren();
-    UIMain::instance()->returnPanel("PanelHome", true);
+    UIMain::instance()->returnPanel("PanelHome");
 }
 
 void ActivityFirstTopUpContent::dispose() {

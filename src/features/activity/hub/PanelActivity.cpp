@@ -764,7 +764,7 @@ void ActivityContent::hide() { paneShown_ = false; }
 
 void ActivityContent::onClickTopBack() {
     clearOverlay();
-    UIMain::instance()->returnPanel("PanelHome", true);
+    UIMain::instance()->returnPanel("PanelHome");
 }
 
 void ActivityContent::dispose() {

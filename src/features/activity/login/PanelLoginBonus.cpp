@@ -178,7 +178,7 @@ std::vector<LoginBonusItem*> LoginBonusContent::rows() const {
     return out;
 }
 
-void LoginBonusContent::onClickTopBack() { UIMain::instance()->returnPanel("PanelHome", true); }
+void LoginBonusContent::onClickTopBack() { UIMain::instance()->returnPanel("PanelHome"); }
 
 void LoginBonusContent::clearPanel() {
     picture_.clear();

@@ -300,7 +300,7 @@ SignBonusItem* SignBonusContent::todayCell() const {
     return nullptr;
 }
 
-void SignBonusContent::onClickTopBack() { UIMain::instance()->returnPanel("PanelHome", true); }
+void SignBonusContent::onClickTopBack() { UIMain::instance()->returnPanel("PanelHome"); }
 
 std::string SignBonusContent::picturePath() {
     return "swfs/" + Constant::CLIENT_CURRENT_LANGUAGE + "/activity/signbonus.png";

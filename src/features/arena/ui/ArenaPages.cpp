@@ -126,8 +126,11 @@ void ArenaBonus::build() {
     holder_ = std::make_shared<GpuLayerDisplayBase>();
     holder_->setY(50);
     addChild(holder_);
-    addTopChild(c, {.texture = "user_rank_bg", .x = 900, .y = 20});
-    best_ = addNumber({.text = "", .fontSize = 32, .x = 1200, .y = 30, .slanted = true, .align = 2});
+    // The best place stands above the cards and left of the top bar's back button (1140 on), and as a picture
+    // takes no taps.
+    if (auto box = addTopChild(c, {.texture = "user_rank_bg", .x = 820, .y = -5})) box->setTouchable(false);
+    best_ = addNumber({.text = "", .fontSize = 32, .x = 1100, .y = 5, .slanted = true, .align = 2});
+    if (best_) best_->setTouchable(false);
 }
 
 size_t ArenaBonus::firstPage(const std::vector<ArenaBonusUiDataPtr>& list) {

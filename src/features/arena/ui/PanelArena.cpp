@@ -52,6 +52,9 @@ ArenaBonus& ArenaContent::bonusView() {
         if (!mapPanelToAtlas()) ensureAtlas();
         bonus_ = std::make_shared<ArenaBonus>(this);
         bonus_->build();
+        // The page (its best-place line, the cards and their page dots, 630 high) below the title plate and the
+        // top bar's buttons: the cards' scroll view would take the back button's taps.
+        bonus_->setY(double(int32_t((h_ - 630) / 2)) + 40);
     }
     return *bonus_;
 }

@@ -203,7 +203,7 @@ void BattleListContent::onClickTab(int32_t tab) {
 
 void BattleListContent::onBack() {
     if (chapterShown_) {
-        UIMain::instance()->returnPanel("PanelHome", true);
+        UIMain::instance()->returnPanel("PanelHome");
         return;
     }
     if (stageShown_) {

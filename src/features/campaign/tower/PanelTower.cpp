@@ -65,7 +65,7 @@ std::shared_ptr<TowerItem> TowerItem::create(GpuContentDisplayBase* host, const 
 TowerContent::TowerContent() {
     setTexturePath(FOLDER);
     registerTextuerLoadedComplete(Fn<void()>(this, &TowerContent::build));
-    registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->returnPanel("PanelHome", true); }));
+    registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->returnPanel("PanelHome"); }));
     isChangeBackground = true;
 }
 

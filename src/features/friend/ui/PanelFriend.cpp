@@ -122,7 +122,7 @@ void FriendContent::onClickTopBack() {
     clearOverlay();
     if (myFriend_ && !applyShown_) {
         if (myFriend_->showsList() || !myFriend_->hasRows()) {
-            UIMain::instance()->returnPanel("PanelHome", true);
+            UIMain::instance()->returnPanel("PanelHome");
             return;
         }
         if (tabs_) tabs_->setCurTab(TAB_MY_FRIEND);
@@ -130,7 +130,7 @@ void FriendContent::onClickTopBack() {
         raise(IPanelFriend::EVENT_PANEL_FRIEND_TAB_MYFRIEND_CLICK);
         return;
     }
-    UIMain::instance()->returnPanel("PanelHome", true);
+    UIMain::instance()->returnPanel("PanelHome");
 }
 
 void FriendContent::initFriendData(const std::vector<FriendUiDataPtr>& rows) {

@@ -44,7 +44,7 @@ BonusContent::BonusContent() {
     setTexturePath(TEXTURE_FOLDER);
     isChangeBackground = true;
     registerTextuerLoadedComplete(Fn<void()>(this, &BonusContent::build));
-    registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->returnPanel("PanelHome", true); }));
+    registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->returnPanel("PanelHome"); }));
 }
 
 void BonusContent::setSize(double w, double h) {

@@ -31,7 +31,7 @@ CarnivalBonusContent::CarnivalBonusContent() {
     setTexturePath(UiConstant::UI_URL_BASE + "/commonRes");
     isChangeBackground = true;
     registerTextuerLoadedComplete(Fn<void()>(this, &CarnivalBonusContent::build));
-    registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->returnPanel("PanelHome", true); }));
+    registerTopBackBtnCallback(Fn<void()>([] { UIMain::instance()->returnPanel("PanelHome"); }));
 }
 
 void CarnivalBonusContent::build() {
