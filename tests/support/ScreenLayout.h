@@ -118,6 +118,8 @@ inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, 
         }
         return;
     }
+    // A tab's skin is the tab itself, whose row interlocks with its neighbours: no frame of its own.
+    const bool inTab = !line.empty() && dynamic_cast<const UITabButton*>(line.back());
     // A list's own touch is its drag: its rows are the controls.
     if (seen && touch && !dynamic_cast<const ScrollPanel*>(&o)) {
         line.push_back(&o);
@@ -125,7 +127,8 @@ inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, 
                        dynamic_cast<const UITabButton*>(&o) ? Control::Tab : Control::Other, line});
     } else if (seen && dynamic_cast<const gpu::Image*>(&o) && o.name().find("title") != std::string::npos) {
         out.push_back({"the title " + o.name(), box, Control::Title, line});
-    } else if (seen && dynamic_cast<const UIGrid9Manager*>(&o) && box.width > 8 * w.slack && box.height > 8 * w.slack) {
+    } else if (seen && dynamic_cast<const UIGrid9Manager*>(&o) && box.width > 8 * w.slack && box.height > 8 * w.slack &&
+               !inTab) {
         out.push_back({"a frame", box, Control::Frame, line});
     }
     auto* s = dynamic_cast<const gpu::Sprite*>(&o);

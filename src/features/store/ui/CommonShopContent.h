@@ -30,7 +30,8 @@ public:
     static constexpr const char* MONEY_SHOP = "money_shop_001";
     static constexpr int32_t GRID_DELAY = 300, HELP_TYPE = 202, MAX_TABS_WITHOUT_ARROWS = 5;
     // The grid's backdrop starts below the top row's graphical buttons (97 high at y 16); the tabs keep level.
-    static constexpr double TAB_X = 40, TAB_Y = 150, GRID_X = 310, GRID_Y = 150, GRID_W = 898, GRID_H = 460;
+    // The 250 px tabs end where the goods frame begins (GRID_X - 30).
+    static constexpr double TAB_X = 30, TAB_Y = 150, GRID_X = 310, GRID_Y = 150, GRID_W = 898, GRID_H = 460;
     static constexpr double TOP_FIRST_X = 180, TOP_STEP = 250;
 
     CommonShopContent();
