@@ -239,19 +239,8 @@ const std::vector<Sub>& subScreens() {
 // passes fails the road, so the list empties as the mends land.
 const std::set<std::string>& beingMended() {
     static const std::set<std::string> s = {
-        // Row tabs whose label is a picture of its own take no tap on it (their skin and hit area lie above it).
-        "hero/tab 2 of 5", "hero/tab 3 of 5", "hero/tab 4 of 5", "hero/tab 5 of 5", "pets/tab 2 of 2",
-        "astrolabe/tab 1 of 2", "tasks/tab 2 of 4", "tasks/tab 3 of 4", "tasks/tab 4 of 4", "friends/tab 2 of 2",
-        "chapters/tab 2 of 2", "guild/tab 2 of 2", "player/tab 2 of 2",
-        // The rankings' column of lists takes no tap.
-        "rankings/竞技场排行榜", "rankings/资源争夺战排行榜",
-        // The bag's kinds and its back take no tap.
-        "bag/道具", "bag/经验药水", "bag/星石", "bag/宠物宝石", "bag/符文", "bag/back",
-        // The arena's milestones: the best-place box lies over the back button, so the arena cannot be left.
-        "arena milestones/back", "arena/back",
-        // Screens opened from the town that go back to the hero ring.
-        "tasks/back", "activities/back", "sevenday/back", "signin/back", "friends/back", "firsttopup/back",
-        "chapters/back", "tower/back",
+        // The bag's empty kinds show the same empty grid, and its last kind lies under the column's arrow.
+        "bag/星石", "bag/宠物宝石", "bag/符文",
     };
     return s;
 }
@@ -548,12 +537,20 @@ protected:
         if (s.more) {
             EXPECT_FALSE(ownChoices(s).empty()) << "the screen shows none of its own tabs";
         }
+        // A tab that opens another screen ends the walk of this one: the road goes on from home.
+        const auto leftFor = [&] {
+            if (current() == id) return false;
+            ConfirmModule::instance()->hidePanel();
+            UIMain::instance()->returnPanel(PanelHome::ID, ring);
+            settle(p);
+            return true;
+        };
         ASSERT_NO_FATAL_FAILURE(tapEveryTab(p, s));
-        if (current() != id) return;
+        if (leftFor()) return;
         for (const auto& sub : subScreens()) {
             if (sub.parent != s.name) continue;
             EXPECT_NO_FATAL_FAILURE(visitSub(p, sub, id));
-            if (current() != id) return;
+            if (leftFor()) return;
         }
 
         // Back on its face.
