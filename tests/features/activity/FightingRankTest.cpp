@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
 #include "app/text/StringTableManager.h"
@@ -25,6 +27,7 @@
 #include "model/user/UserManager.h"
 #include "support/MessageRecorder.h"
 #include "support/PeerLink.h"
+#include "support/ShownTexts.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/counters/UIAutoNumber.h"
@@ -240,6 +243,32 @@ TEST_F(FightingRankTest, ThreeLeadingPlacesWithPlaceholdersAndTheRewardsPage) {
     EXPECT_EQ(cards, 3u) << "the second page: one reward card per place";
     panel->initTop3Info(std::nullopt, {prize, prize, prize});
     EXPECT_EQ(pages()[0]->names(), (std::vector<std::string>{maybeYou, maybeYou, maybeYou})) << "no list: three empty places";
+}
+
+// The place and threshold prizes show what they grant, never what the player owns of them.
+TEST_F(FightingRankTest, PrizeCardsShowTheGrantedAmountsNotTheOwnedOnes) {
+    load();
+    auto prize = [](double granted, double owned) {
+        auto t = tier(1000, 0, false);
+        auto r = std::make_shared<RewardUiData>();
+        r->type = 601;
+        r->designAmount = granted;
+        r->curAmount = owned;
+        t->bonusList->push_back(r);
+        return t;
+    };
+    panel->initTop3Info(std::nullopt, {prize(4, 17), prize(5, 17), prize(6, 17)});
+    content().top3().list()->showNextList();
+    std::vector<std::string> texts;
+    for (auto* page : pages()) collectShownTexts(*page->textLayer(), texts);
+    for (const char* granted : {"4", "5", "6"}) EXPECT_TRUE(std::count(texts.begin(), texts.end(), granted)) << granted;
+    EXPECT_FALSE(std::count(texts.begin(), texts.end(), "17"));
+    panel->showFightingRankBonusList({prize(8, 23)});
+    auto rows = tierRows();
+    ASSERT_EQ(rows.size(), 1u);
+    const auto row = shownTexts(*rows[0]->textLayer());
+    EXPECT_TRUE(std::count(row.begin(), row.end(), "8"));
+    EXPECT_FALSE(std::count(row.begin(), row.end(), "23"));
 }
 
 TEST_F(FightingRankTest, TimeLeftInDaysFromADayOnAndACountdownBelow) {

@@ -4,6 +4,8 @@
 // chapter tiles and of the detail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
 #include "app/ui/GpuMain.h"
@@ -24,6 +26,7 @@
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
+#include "support/ShownTexts.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -444,6 +447,43 @@ TEST_F(PanelBattleListTest, OnlyClaimableStarRewardsGlowBehindTheirMarkers) {
     line.starBonus({bonus(5, InstanceStarBonusUiData::INSTANCE_STAR_BONUS_ALREADY_RECEIVE),
                     bonus(10, InstanceStarBonusUiData::INSTANCE_STAR_BONUS_ALREADY_RECEIVE)});
     EXPECT_TRUE(line.glows().empty());
+}
+
+// The star line's marker cards and the reward list's cards show what a threshold grants: the player's own
+// gold (40K here) is what the top bar shows, not the chest.
+TEST_F(PanelBattleListTest, StarRewardCardsShowTheGrantedAmountsNotTheOwnedOnes) {
+    build();
+    auto reward = [](int32_t type, double granted, double owned) {
+        auto r = std::make_shared<RewardUiData>();
+        r->type = type;
+        r->designAmount = granted;
+        r->curAmount = owned;
+        return r;
+    };
+    auto bonus = [&](int32_t star, double gold) {
+        auto b = std::make_shared<InstanceStarBonusUiData>();
+        b->star = star;
+        b->state = InstanceStarBonusUiData::INSTANCE_STAR_BONUS_CAN_NOT_RECEIVE;
+        b->bonus = std::vector<RewardUiDataPtr>{reward(100, gold, 40000), reward(601, 2, 7)};
+        return b;
+    };
+    const std::vector<InstanceStarBonusUiDataPtr> list{bonus(6, 800), bonus(11, 1600)};
+    panel->setStarBonus(list, 3);
+    const auto line = shownTexts(*content().starLine()->textLayer());
+    for (const char* granted : {"800", "1.6K"}) EXPECT_TRUE(std::count(line.begin(), line.end(), granted)) << granted;
+    EXPECT_FALSE(std::count(line.begin(), line.end(), "40K"));
+    content().onClickStarLine();
+    step(12);  // the list builds its cards over a few frames
+    ASSERT_TRUE(content().starBonusView());
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto* card = content().starBonusView()->card(i);
+        ASSERT_TRUE(card) << i;
+        const auto texts = shownTexts(*card->textLayer());
+        EXPECT_TRUE(std::count(texts.begin(), texts.end(), i == 0 ? "800" : "1.6K")) << i;
+        EXPECT_TRUE(std::count(texts.begin(), texts.end(), "2")) << i;
+        EXPECT_FALSE(std::count(texts.begin(), texts.end(), "40K")) << i;
+        EXPECT_FALSE(std::count(texts.begin(), texts.end(), "7")) << i;
+    }
 }
 
 }  // namespace

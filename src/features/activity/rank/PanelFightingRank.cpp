@@ -176,7 +176,7 @@ void FightingRankTop3Item::initData(const ListItemDataPtr& data) {
                 const auto& reward = (*r->bonusList)[k];
                 if (!reward) continue;
                 auto card = ShareSmallUICard::create();
-                card->initNumRewardUiData(reward, c, false, false, std::nullopt, false);
+                card->initNumRewardUiData(reward, c);
                 card->setScale(0.75);
                 card->setX(15 + 80.0 * double(k));
                 card->setY(y + 70);
@@ -277,7 +277,7 @@ void FightingRankBonusItem::initData(const ListItemDataPtr& data) {
             continue;
         }
         auto card = ShareSmallUICard::create();
-        card->initNumRewardUiData(r, c, false, false, std::nullopt, false);
+        card->initNumRewardUiData(r, c);
         card->setScale(0.75);
         card->setX(x);
         card->setY(y);

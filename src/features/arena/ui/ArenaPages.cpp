@@ -65,7 +65,7 @@ void ArenaBonusItem::initData(const ListItemDataPtr& data) {
         }
         if (cards_ >= 4) continue;
         auto card = ShareSmallUICard::create();
-        card->initNumRewardUiData(r, c, false, false, std::nullopt, false);
+        card->initNumRewardUiData(r, c);
         card->setScale(0.5);
         card->setX(x);
         card->setY(300);

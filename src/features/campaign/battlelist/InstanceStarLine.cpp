@@ -111,7 +111,7 @@ void InstanceStarLine::starBonus(const std::vector<InstanceStarBonusUiDataPtr>& 
         }
         if (b && b->bonus && !b->bonus->empty()) {
             auto c = ShareSmallUICard::create();
-            c->initNumRewardUiData(b->bonus->front(), host_, false, false, std::nullopt, false);
+            c->initNumRewardUiData(b->bonus->front(), host_);
             c->setScale(0.5);
             c->setX(s.marker - 25);
             c->setY(BAR_Y - 56);
@@ -174,7 +174,7 @@ void InstanceStarBonusItem::initData(const ListItemDataPtr& data) {
     if (bonus_->bonus)
         for (size_t i = 0; i < bonus_->bonus->size(); ++i) {
             auto card = ShareSmallUICard::create();
-            card->initNumRewardUiData((*bonus_->bonus)[i], c, false, false, std::nullopt, false);
+            card->initNumRewardUiData((*bonus_->bonus)[i], c);
             card->setX(40 + 130.0 * (i % 2));
             card->setY(110 + 110.0 * (i / 2));
             addChild(card);

@@ -43,7 +43,7 @@ std::shared_ptr<TowerItem> TowerItem::create(GpuContentDisplayBase* host, const 
         if (!r) continue;
         auto card = ShareSmallUICard::create();
         card->initNumRewardUiData(r, host, false, false,
-                                  row->isPass ? std::optional<ColorSet>(ColorUtil::green()) : std::nullopt, false);
+                                  row->isPass ? std::optional<ColorSet>(ColorUtil::green()) : std::nullopt);
         card->setScale(0.9);
         card->setX(x);
         card->setY(45);
@@ -195,7 +195,7 @@ void TowerContent::setItemNum(const std::vector<RewardUiDataPtr>& items, bool pl
     double x = 420;
     for (const auto& r : items) {
         if (!r) continue;
-        counterRow_->addText({.text = r->name + " " + std::to_string(static_cast<int64_t>(r->designAmount)), .fontSize = 22,
+        counterRow_->addText({.text = r->name + " " + std::to_string(static_cast<int64_t>(r->curAmount)), .fontSize = 22,
                               .x = int32_t(x), .y = 14});
         x += 240;
     }
@@ -227,7 +227,7 @@ void TowerContent::drawDaily() {
         band->setAlpha(0.45);
     for (size_t i = 0; i < daily_->size() && i < 2; ++i) {
         auto card = ShareSmallUICard::create();
-        card->initNumRewardUiData((*daily_)[i], this, false, false, std::nullopt, false);
+        card->initNumRewardUiData((*daily_)[i], this);
         card->setX(x0 + 20 + 108.0 * double(i));
         card->setY(y0 + 30);
         dailyBox_->addChild(card);

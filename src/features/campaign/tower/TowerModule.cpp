@@ -103,7 +103,7 @@ std::vector<RewardUiDataPtr> TowerModule::counters() const {
         if (!r) continue;
         auto ui = r->readUiData();
         if (!ui) continue;
-        if (u) ui->designAmount = u->readMaterialAmount(*r);
+        if (u) ui->curAmount = u->readMaterialAmount(*r);
         out.push_back(ui);
     }
     return out;
