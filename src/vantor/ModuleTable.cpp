@@ -650,7 +650,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     home["TopUpModule.showPanel"] = [](const HomeFeatureArt&) { TopUpModule::instance()->showPanel(); };
     home["ArtifactBattleModule.showPanel"] = [](const HomeFeatureArt&) { ArtifactBattleModule::instance()->showPanel(); };
     home["LotteryModule.showPanel"] = [](const HomeFeatureArt&) { LotteryModule::instance()->showPanel(); };
-    home["ArenaModule.showPanel"] = [](const HomeFeatureArt&) { ArenaModule::instance()->showPanel(); };
+    home["ArenaModule.showPanel"] = [](const HomeFeatureArt& art) {
+        // The state's reply fills the screen before the content's own load: its cards draw from this map.
+        if (auto p = std::dynamic_pointer_cast<PanelArena>(UIMain::instance()->getPanel(IPanelArena::ID))) p->mapPanelToAtlas(art.map);
+        ArenaModule::instance()->showPanel();
+    };
     home["FightingRankModule.showPanel"] = [](const HomeFeatureArt&) { FightingRankModule::instance()->showPanel(); };
     home["RankModule.showPanel"] = [](const HomeFeatureArt&) {
         RankModule::instance()->onInitRankPanelTexure([] { RankModule::instance()->showPanel(); });

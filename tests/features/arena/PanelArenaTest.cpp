@@ -3,9 +3,12 @@
 // report rows and the milestone cards, and the pixels of a drawn ladder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "display/text/UITextField.h"
+#include "display/texture/TextureManager.h"
 #include "features/arena/ui/ArenaPages.h"
 #include "features/arena/ui/ArenaUser.h"
 #include "features/arena/ui/ArenaUserDetail.h"
@@ -15,6 +18,7 @@
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
+#include "support/ShownTexts.h"
 #include "support/TouchGestures.h"
 #include "support/WidgetImages.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -250,6 +254,28 @@ TEST_F(PanelArenaTest, MilestonesOpenAtThePageOfTheFirstUnclaimedAndOfferEveryRe
     EXPECT_EQ(e->bonusData->id, "500");
 }
 
+// A milestone's prize is what it grants: money and cash on the amount strip, items on cards, never what the
+// player owns of them.
+TEST_F(PanelArenaTest, MilestonePrizesShowTheGrantedAmountsNotTheOwnedOnes) {
+    load();
+    auto reward = [](int32_t type, double granted, double owned) {
+        auto r = std::make_shared<RewardUiData>();
+        r->type = type;
+        r->designAmount = granted;
+        r->curAmount = owned;
+        return r;
+    };
+    auto m = milestone(500, false, 800);
+    m->bonusAry = {reward(200, 120, 3400), reward(601, 3, 9), reward(601, 5, 11)};
+    panel->showBonus({m});
+    const auto cards = content().bonusView().cards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->rewardCards(), 2u);
+    const auto texts = shownTexts(*cards[0]->textLayer());
+    for (const char* granted : {"120", "3", "5"}) EXPECT_TRUE(std::count(texts.begin(), texts.end(), granted)) << granted;
+    for (const char* owned : {"3400", "9", "11"}) EXPECT_FALSE(std::count(texts.begin(), texts.end(), owned)) << owned;
+}
+
 TEST_F(PanelArenaTest, TheLadderIsDrawnWithItsCards) {
     auto engine = headlessEngine(1280, 720);
     engine->stage().setColor(0x000000);
@@ -265,6 +291,28 @@ TEST_F(PanelArenaTest, TheLadderIsDrawnWithItsCards) {
     EXPECT_TRUE(near(at(bmp, x, y0), {0, 255, 0}, 40)) << "the first card's image";
     EXPECT_TRUE(near(at(bmp, x, y1), {0, 255, 0}, 40)) << "the second card's image";
     EXPECT_FALSE(near(at(bmp, x, y1 + 110), {0, 255, 0}, 40)) << "no third card";
+}
+
+// The home loads the arena folder and hands its map over before the state's reply fills the ladder, which
+// comes before the content's own load: the first cards already carry their frame and rank caption.
+TEST_F(PanelArenaTest, CardsFilledBeforeTheContentsLoadDrawFromTheMapTheOpenerHandedOver) {
+    TextureMapPtr map;
+    TextureManager::instance().loadTextures(ArenaContent::FOLDER, TextureLoadedFn([&](const TextureMapPtr& m) { map = m; }), true);
+    for (int i = 0; i < 20 && !map; ++i) step();
+    ASSERT_TRUE(map);
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    panel->mapPanelToAtlas(map);
+    engine->stage().addChild(panel);
+    panel->arenaUserList({rival(1)});
+    ASSERT_FALSE(content().built()) << "filled before the content's own load";
+    for (int i = 0; i < 20 && !content().built(); ++i) step();
+    step(3);
+    engine->renderer().renderStage(engine->stage());
+    auto bmp = engine->renderer().readBackBuffer();
+    const auto& cards = content().userView().cards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_TRUE(near(at(bmp, int(cards[0]->x()) + 30, int(cards[0]->y()) + 25), {0, 255, 0}, 40)) << "the card's image";
 }
 
 TEST_F(PanelArenaTest, MilestonePagesTurnBySwipeFromThePageOfTheFirstUnclaimedAndCardsShowTheirPictures) {

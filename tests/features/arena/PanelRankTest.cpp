@@ -5,12 +5,14 @@
 
 #include "app/text/StringTableManager.h"
 #include "display/text/UITextField.h"
+#include "display/texture/TextureManager.h"
 #include "features/arena/ui/PanelRank.h"
 #include "features/arena/ui/RankItems.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
 #include "widgets/buttons/UILeftTab.h"
+#include "widgets/counters/UIAutoNumber.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -250,6 +252,27 @@ TEST_F(PanelRankTest, AListBeforeTheFolderIsKeptAndShownOnceItLoads) {
     EXPECT_EQ(content().kind(), 1);
     step(6);
     EXPECT_TRUE(content().tabs()->row(1)->look()->select()) << "the kind shown before the folder is highlighted";
+}
+
+// The rankings module hands over the rank folder's map and asks for the list; the list arrives before the
+// screen's own load, and its places are drawn in the common digit pictures: the map it draws from holds both.
+TEST_F(PanelRankTest, AListShownBeforeTheScreensOwnLoadDrawsItsPlaces) {
+    TextureMapPtr map;
+    TextureManager::instance().loadTextures(RankContent::FOLDER, TextureLoadedFn([&](const TextureMapPtr& m) { map = m; }), true);
+    for (int i = 0; i < 20 && !map; ++i) step();
+    ASSERT_TRUE(map);
+    panel->setAtlas(map);  // as the texture preparation hands it over
+    ASSERT_FALSE(content().built());
+    panel->showRankList({entry(12, 1), entry(452, 1)}, entry(452, 1), 1);
+    auto r = rows();
+    ASSERT_EQ(r.size(), 2u);
+    for (auto* row : r) {
+        ASSERT_TRUE(row->placeNumber());
+        EXPECT_EQ(row->placeNumber()->row()->numChildren(), int(std::to_string(row->rankData()->rank).size()))
+            << row->rankData()->rank;
+    }
+    ASSERT_TRUE(content().ownEntry().placeNumber());
+    EXPECT_EQ(content().ownEntry().placeNumber()->row()->numChildren(), 3) << "the own place 452";
 }
 
 TEST_F(PanelRankTest, TheTexturePreparationRunsOnlyTheLatestCallbackOnceAndMapsThePanel) {

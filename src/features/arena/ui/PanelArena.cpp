@@ -37,6 +37,11 @@ void ArenaContent::ensureAtlas() {
     mergeCommonAtlas(*this);
 }
 
+void ArenaContent::mapAtlas(const TextureMapPtr& map) {
+    setMapPanelToAtlas(map);
+    ensureAtlas();
+}
+
 ArenaUser& ArenaContent::userView() {
     if (!user_) {
         if (!mapPanelToAtlas()) ensureAtlas();

@@ -39,6 +39,9 @@ public:
     void clearPanel();
     void dispose() override;
 
+    // The arena folder's map as the opener loaded it, with the common textures: the views the module fills
+    // before the content's own load draw their arena pictures from it.
+    void mapAtlas(const TextureMapPtr& map);
     ArenaUser& userView();
     ArenaBonus& bonusView();
     AreanReport& reportView();
@@ -103,6 +106,7 @@ public:
         GpuDisplayBase::show();
     }
     void clearPanel() override { content_->clearPanel(); }
+    void mapPanelToAtlas(const TextureMapPtr& map) { content_->mapAtlas(map); }
 
     void arenaUserList(const std::vector<ArenaUserUiDataPtr>& rivals) override;
     void myRank(int32_t rank) override;

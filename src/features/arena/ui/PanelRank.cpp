@@ -174,6 +174,11 @@ void RankContent::ensureAtlas() {
     mergeCommonAtlas(*this);
 }
 
+void RankContent::mapAtlas(const TextureMapPtr& map) {
+    setMapPanelToAtlas(map);
+    ensureAtlas();
+}
+
 RankList& RankContent::listArea() {
     if (!list_) {
         if (!mapPanelToAtlas()) ensureAtlas();

@@ -101,6 +101,9 @@ public:
     void clearPanel();
     void dispose() override;
 
+    // The rank folder's map as the rankings module loaded it, with the common textures: the list that comes
+    // before the content's own load draws its digits, level marks and heads from both.
+    void mapAtlas(const TextureMapPtr& map);
     void showRankList(const std::vector<RankUiDataPtr>& rows, const RankUiDataPtr& own, int32_t kind);
     void showUserDetail(const RankUserUiDataPtr& d);
     void hideUserDetail();
@@ -163,7 +166,7 @@ public:
         content_->showRankList(rows, own, kind);
     }
     void showUserDetail(const RankUserUiDataPtr& d) override { content_->showUserDetail(d); }
-    void setAtlas(const TextureMapPtr& map) override { content_->setMapPanelToAtlas(map); }
+    void setAtlas(const TextureMapPtr& map) override { content_->mapAtlas(map); }
     const std::shared_ptr<RankContent>& rankContent() const { return content_; }
 
 private:

@@ -54,6 +54,7 @@ void RankItem::initData(const ListItemDataPtr& data) {
     images_.clear();
     guild_.reset();
     figure_.reset();
+    place_.reset();
     data_ = std::dynamic_pointer_cast<RankUiData>(data);
     auto* c = content();
     if (!data_ || !c) return;
@@ -81,10 +82,10 @@ void RankItem::initData(const ListItemDataPtr& data) {
         image(c, {.texture = "rank_head_border_4", .x = 170, .y = 4});
     }
     parts_ = std::make_shared<GpuLayerDisplayBase>();
-    auto num = digits(c, p, 0.8);
-    num->setX(20 + (120 - num->width() * 0.8) / 2);
-    num->setY(45);
-    parts_->addChild(num);
+    place_ = digits(c, p, 0.8);
+    place_->setX(20 + (120 - place_->width() * 0.8) / 2);
+    place_->setY(45);
+    parts_->addChild(place_);
     auto hero = std::make_shared<HeroUiData>();
     hero->smallResID = d.smallResID.value_or("");
     auto head = ShareSmallUICard::create();
@@ -154,6 +155,7 @@ void RankMySelfItem::clear() {
     noRank_.reset();
     change_.reset();
     figure_.reset();
+    place_.reset();
 }
 
 void RankMySelfItem::hide() {
@@ -175,10 +177,10 @@ void RankMySelfItem::initData(const RankUiDataPtr& entry, int32_t kind) {
     w.addTopChild(c, {.texture = "my_rank_txt", .x = 20, .y = 10, .alpha = 0.3});
     w.addUIGrid9(c, {.texture = "gray_grid9_0", .width = 400, .height = 90, .x = 230, .y = 14});
     if (d.rank > 0) {
-        auto num = digits(c, d.rank, 0.44);
-        num->setX(40);
-        num->setY(50);
-        w.addChild(num);
+        place_ = digits(c, d.rank, 0.44);
+        place_->setX(40);
+        place_->setY(50);
+        w.addChild(place_);
     } else {
         noRank_ = w.addText({.text = text("UI_FIGHTING_RANK_NOENTRYRANK"), .fontSize = 28, .color = ColorUtil::red(), .x = 30, .y = 50});
     }

@@ -16,6 +16,7 @@ namespace vt {
 
 class RankContent;
 class UITextField;
+class UIAutoNumber;
 
 // The common part of a list row (place marks, head, name, level, guild); the kinds add their figures.
 class RankItem : public ListItem {
@@ -27,6 +28,7 @@ public:
     const std::vector<std::string>& images() const { return images_; }
     const std::shared_ptr<UITextField>& guildText() const { return guild_; }
     const std::shared_ptr<UITextField>& figureText() const { return figure_; }
+    const std::shared_ptr<UIAutoNumber>& placeNumber() const { return place_; }
 
     // The trial time of t whole seconds as mm:ss (minutes may run past 99).
     static std::string timeText(int32_t seconds);
@@ -40,6 +42,7 @@ protected:
     RankUiDataPtr data_;
     std::vector<std::string> images_;
     std::shared_ptr<UITextField> guild_, figure_;
+    std::shared_ptr<UIAutoNumber> place_;
     std::shared_ptr<GpuLayerDisplayBase> parts_;  // cards and numbers, removed when redrawn
 };
 
@@ -76,6 +79,8 @@ public:
     const std::shared_ptr<UITextField>& noRankText() const { return noRank_; }
     const std::shared_ptr<UITextField>& changeText() const { return change_; }
     const std::shared_ptr<UITextField>& figureText() const { return figure_; }
+    // The place in digit pictures; null when not placed.
+    const std::shared_ptr<UIAutoNumber>& placeNumber() const { return place_; }
 
 private:
     void clear();
@@ -84,6 +89,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> part_;
     std::vector<std::string> images_;
     std::shared_ptr<UITextField> noRank_, change_, figure_;
+    std::shared_ptr<UIAutoNumber> place_;
 };
 
 // The detail window of one ranked player: a tap anywhere closes it.
