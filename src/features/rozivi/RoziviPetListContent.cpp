@@ -93,7 +93,10 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
             area->registerDownClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { onIconPress(); }));
             area->registerOutClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { onIconRelease(); }));
         }
-        if (record_->isFragment) {
+        // With its fragments gathered a pet that cannot be activated waits for something else (the dragon's
+        // level): the row tells the activation rule, not a shortage its own count would deny.
+        const bool gathered = record_->maxFragment > 0 && record_->curFragment >= record_->maxFragment;
+        if (record_->isFragment && !gathered) {
             text({.text = StringTableManager::instance().getValue("UI_ROZIVI_PET_FRAGMENT_NOT_ENOUGH"), .fontSize = 18,
                   .color = ColorUtil::red(), .x = 24, .y = 176});
             const double ratio = record_->maxFragment > 0

@@ -2,6 +2,8 @@
 // module fills it, and driven through its tabs, its training button's handlers and its pet cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
 #include "app/text/StringTableManager.h"
@@ -885,6 +887,7 @@ TEST_F(PetListTest, EachCardShowsWhatItsStateAllows) {
     plenty->isFragment = true;
     plenty->curFragment = 12;
     plenty->maxFragment = 10;
+    plenty->activateRule = "龙达到2级并集齐碎片即可激活";
     auto few = pet(6, RoziviPetUiData::STATE_NONACTIVATED);
     few->isFragment = true;
     few->curFragment = 3;
@@ -907,7 +910,7 @@ TEST_F(PetListTest, EachCardShowsWhatItsStateAllows) {
         {"a gem that can be synthesized", {0, 3}, true, 34, -1, ""},
         {"a pet that can level up", {}, true, 34, -1, ""},
         {"a pet that can be activated", {}, true, 64, -1, st.getValue("UI_ROZIVI_CLIKC_TXT")},
-        {"more fragments than needed fill the bar", {}, false, 64, 120, "12/10"},
+        {"fragments gathered and still locked: the rule, not a shortage", {}, false, 64, -1, "龙达到2级并集齐碎片即可激活"},
         {"a part of the fragments", {}, false, 64, 36, "3/10"},
         {"the condition without fragments", {}, false, 64, -1, "龙等级10"},
     };
@@ -926,6 +929,9 @@ TEST_F(PetListTest, EachCardShowsWhatItsStateAllows) {
             ASSERT_FALSE(item.texts().empty()) << c.name;
             EXPECT_EQ(item.texts().back(), c.lastText) << c.name;
         }
+        const auto& texts = item.texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), st.getValue("UI_ROZIVI_PET_FRAGMENT_NOT_ENOUGH")), i == 6 ? 1 : 0)
+            << c.name << ": only a pet short of fragments reads the shortage";
     }
 }
 
