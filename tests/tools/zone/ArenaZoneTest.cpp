@@ -268,7 +268,9 @@ TEST_F(ArenaZoneTest, AClaimPaysTheReachedMilestonesNotPaidBeforeAndOnlyOnce) {
 }
 
 // The rankings' arena list is the one ladder across accounts: its players best first, each asker's own row.
-TEST_F(ArenaZoneTest, TheArenaRankingListsTheLaddersPlayersBestFirstWithTheOwnRow) {
+// The arena's ranking is the ladder as it stands, by place: the robots on their places, then the players, and
+// the asking player's own row carries his place (counted from 0 on the wire).
+TEST_F(ArenaZoneTest, TheArenaRankingIsTheLadderByPlaceWithTheOwnPlace) {
     Player a = join("acc-a", "甲");
     storeHero("hA", 7, 0);
     storeFormation("slots_arena_defend", {"hA"});
@@ -283,16 +285,58 @@ TEST_F(ArenaZoneTest, TheArenaRankingListsTheLaddersPlayersBestFirstWithTheOwnRo
     };
     auto list = ask(a, "arena_rank_list");
     ASSERT_TRUE(list && list->rankList);
-    ASSERT_EQ(list->rankList->size(), 2u);
-    EXPECT_EQ((*list->rankList)[0]->userId, b.u->id);
-    EXPECT_EQ((*list->rankList)[0]->ranking, 0);
-    EXPECT_EQ((*list->rankList)[1]->userId, a.u->id);
+    std::vector<std::string> ids;
+    std::vector<int32_t> places;
+    for (const auto& r : *list->rankList) {
+        ASSERT_TRUE(r);
+        ids.push_back(r->userId);
+        places.push_back(r->ranking);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"robot_1", "robot_2", "robot_3", b.u->id, a.u->id}));
+    EXPECT_EQ(places, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ((*list->rankList)[0]->userName, "守擂者1");
+    EXPECT_EQ((*list->rankList)[0]->userIcon, "h_hA") << "a robot's head is its lead hero";
+    EXPECT_GT((*list->rankList)[4]->fightingNum, 0) << "A's defence line-up";
     ASSERT_TRUE(list->ownRankInfo);
     EXPECT_EQ(list->ownRankInfo->userId, a.u->id);
-    EXPECT_EQ(list->ownRankInfo->ranking, 1) << "second, counted from 0";
+    EXPECT_EQ(list->ownRankInfo->ranking, 4) << "fifth, counted from 0";
+    // A player who never opened the arena is not placed, and asking does not put him on the ladder.
+    Player c = join("acc-c", "丙");
+    auto outside = ask(c, "arena_rank_list");
+    ASSERT_TRUE(outside && outside->ownRankInfo && outside->rankList);
+    EXPECT_LT(outside->ownRankInfo->ranking, 0);
+    EXPECT_EQ(outside->rankList->size(), 5u);
+    EXPECT_EQ(data(c)->currIndex, 6) << "he joins at the ladder's end when he opens the arena";
     auto unknown = ask(a, "no_such_list");
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(unknown->rankList);
+}
+
+// A new player's first fighting-power list already holds him: the list reads his power as the request wrote
+// it, not only once it is committed.
+TEST_F(ArenaZoneTest, TheFirstFightingListHoldsTheAskingPlayerWithHisPlace) {
+    Player a = join("acc-a", "甲");
+    storeHero("hA", 7, 0);
+    auto m = std::make_shared<CRankInitRequest>();
+    m->typeId = "fightint_rank_list";
+    auto list = ZoneFixture::ask<SRankInitResponse>(*a.c, m, SRankInitResponse::MSG_NUM);
+    ASSERT_TRUE(list && list->rankList && list->ownRankInfo);
+    ASSERT_EQ(list->rankList->size(), 1u);
+    EXPECT_EQ((*list->rankList)[0]->userId, a.u->id);
+    EXPECT_EQ((*list->rankList)[0]->ranking, 0);
+    EXPECT_EQ(list->ownRankInfo->ranking, 0) << "first, counted from 0";
+}
+
+// The rivals' cards show heads: a robot's is its lead hero.
+TEST_F(ArenaZoneTest, RobotRivalsCarryTheirLeadHeroAsTheirHead) {
+    Player a = join("acc-a", "甲");
+    auto info = data(a);
+    ASSERT_TRUE(info);
+    ASSERT_FALSE(info->rivals.empty());
+    for (const auto& r : info->rivals) {
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->userIcon, "h_hA") << r->userId;
+    }
 }
 
 

@@ -979,6 +979,34 @@ TEST_F(ZoneStoreTest, ARankingPageIsOrderedByScoreThenByTheTimeItWasReached) {
     EXPECT_EQ(s.rankOf("arena", "b"), 1);
 }
 
+// A request sees its own ranking writes at once, in their places among the committed rows: new scores, a
+// rewritten one and a removed one, whether the asked player wrote or not.
+TEST_F(ZoneStoreTest, ARequestsOwnRankingWritesStandInItsPagesAndRanks) {
+    auto& s = server->store();
+    s.setScore("arena", "a", 50, 1);
+    s.setScore("arena", "b", 70, 2);
+    s.setScore("arena", "d", 65, 0);
+    server->settle();
+    s.setScore("arena", "c", 60, 3);
+    s.setScore("arena", "a", 40, 4);
+    s.setScore("arena", "a", 80, 5);  // the last write of a player counts
+    s.removeScore("arena", "b");
+    auto order = [&](int64_t first, int64_t count) {
+        std::vector<std::string> out;
+        for (const auto& r : s.rankingPage("arena", first, count)) out.push_back(r.userId + ":" + std::to_string(r.rank));
+        return out;
+    };
+    EXPECT_EQ(order(0, 10), (std::vector<std::string>{"a:1", "d:2", "c:3"}));
+    EXPECT_EQ(order(1, 1), (std::vector<std::string>{"d:2"}));
+    EXPECT_EQ(order(0, 2), (std::vector<std::string>{"a:1", "d:2"}));
+    const std::pair<const char*, int64_t> ranks[] = {{"a", 1}, {"d", 2}, {"c", 3}, {"b", 0}, {"nobody", 0}};
+    for (const auto& [who, rank] : ranks) EXPECT_EQ(s.rankOf("arena", who), rank) << who;
+    EXPECT_EQ(s.rankOf("other", "a"), 0) << "another board is untouched";
+    server->settle();
+    EXPECT_EQ(order(0, 10), (std::vector<std::string>{"a:1", "d:2", "c:3"})) << "the same once committed";
+    EXPECT_EQ(s.rankOf("arena", "c"), 3);
+}
+
 TEST_F(ZoneStoreTest, TheRankingShownIsTheCommittedOneAndOutlivesARestart) {
     auto& s = server->store();
     s.setScore("arena", "a", 10, 1);

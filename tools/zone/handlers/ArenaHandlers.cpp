@@ -21,6 +21,7 @@
 #include "battle/flow/BattleStage.h"
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaMessages.h"
+#include "features/arena/RankMessages.h"
 #include "model/hero/Hero.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/HeroContainer.h"
@@ -335,6 +336,12 @@ std::optional<Fighter> fighterOf(ZoneServer& server, const std::string& id) {
         f.name = "守擂者" + std::to_string(k);
         f.level = std::max(1, 30 - (k - 1) * 29 / std::max(1, robots()));
         f.slots = robotHeroes(k);
+        // A robot's head is its lead hero, as a player's is the hero he chose.
+        for (const auto& h : f.slots)
+            if (h) {
+                f.icon = h->dataId;
+                break;
+            }
         return f;
     }
     f.account = server.store().findByUserId(id);
@@ -618,6 +625,32 @@ void onReports(ZoneRequest& req) {
 }  // namespace
 
 std::vector<DHeroInfoPtr> arenaDefenceOf(const DUserInfo& u) { return defenceOf(u); }
+
+ArenaRanking arenaRanking(ZoneServer& server, const DUserInfo& u, int32_t count) {
+    auto rowOf = [](const Fighter& f, int32_t pos) {
+        auto r = std::make_shared<DRankListInfo>();
+        fillFightInfo(*r, f);
+        r->ranking = pos > 0 ? pos - 1 : -1;
+        return r;
+    };
+    ArenaRanking out;
+    const int32_t last = std::min(count, ladderSize(server));
+    for (int32_t pos = 1; pos <= last; ++pos) {
+        const std::string id = holder(server, pos);
+        if (id.empty()) continue;
+        if (auto f = fighterOf(server, id)) out.rows.push_back(rowOf(*f, pos));
+    }
+    // Asking for the ranking does not join the ladder: a player without an arena row is not placed.
+    const auto row = loadRow(server, u.id);
+    Fighter me;
+    me.id = u.id;
+    me.name = u.name;
+    me.level = u.level;
+    me.icon = u.userIcon;
+    me.slots = defenceOf(u);
+    out.own = rowOf(me, row ? row->currIndex : 0);
+    return out;
+}
 
 const FeatureHandlers& arenaHandlers() {
     static const FeatureHandlers h{

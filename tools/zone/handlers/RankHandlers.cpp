@@ -1,8 +1,8 @@
 // The rankings (group 30): one page of a list across accounts, from the store's ranking table, with the asking
 // player's own row. The fighting-power list takes the asking player's current power (the six strongest heroes)
-// before it is read, so a player finds himself after a change; the arena list is the ladder's real players
-// (its robots hold places but are not listed); the trial and resource-war lists hold whatever those features
-// record.
+// before it is read, so a player finds himself after a change; the arena list is the ladder as it stands, its
+// robots included, with the asking player's own place; the trial and resource-war lists hold whatever those
+// features record.
 // The fighting-power ranking activity (group 32) ranks on the same fighting-power list while its schedule runs:
 // its rows count places from 1 (0: not placed), as its screen shows them. A threshold is granted once, when the
 // player's power as the server computes it has reached it; after the end every request is refused with the
@@ -22,7 +22,7 @@ namespace vt::zone {
 
 namespace {
 
-constexpr int64_t PAGE = 50;
+constexpr int32_t PAGE = 50;
 
 struct Board {
     const char* type;
@@ -97,6 +97,13 @@ void onList(ZoneRequest& req) {
         return;
     }
     ZoneServer& server = req.server();
+    if (b->board == std::string("arena")) {
+        auto ranking = arenaRanking(server, *u, PAGE);
+        answer->rankList = std::move(ranking.rows);
+        answer->ownRankInfo = std::move(ranking.own);
+        req.reply(answer);
+        return;
+    }
     PlayerStore& store = server.store();
     std::optional<int64_t> ownScore;
     if (b->board == std::string("fighting")) {

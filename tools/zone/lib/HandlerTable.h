@@ -18,6 +18,7 @@ namespace vt {
 class CFightResult;
 class DFriendsListInfo;
 class DMailInfo;
+class DRankListInfo;
 class DSocietyForestBossInfo;
 }
 
@@ -138,6 +139,13 @@ const FeatureHandlers& arenaHandlers();
 // A player's arena defence line-up by slot (null entries for empty slots), the attack line-up standing in until
 // a defence was saved; empty when neither holds a hero.
 std::vector<DHeroInfoPtr> arenaDefenceOf(const DUserInfo& u);
+// The arena's ranking as the ladder stands: the holders of places 1 to `count`, robots included, and the asking
+// player's own row (his place, or not placed before he ever opened the arena), each a row of the ranking list.
+struct ArenaRanking {
+    std::vector<std::shared_ptr<DRankListInfo>> rows;
+    std::shared_ptr<DRankListInfo> own;
+};
+ArenaRanking arenaRanking(ZoneServer& server, const DUserInfo& u, int32_t count);
 const FeatureHandlers& resourceWarHandlers();
 const FeatureHandlers& rankHandlers();
 const FeatureHandlers& systemHandlers();

@@ -1375,12 +1375,49 @@ void PlayerStore::removeScore(const std::string& board, const std::string& userI
     txn_.ranks.push_back({board, userId, std::nullopt});
 }
 
+std::map<std::string, std::optional<std::pair<int64_t, int64_t>>> PlayerStore::pendingScores(const std::string& board) const {
+    std::map<std::string, std::optional<std::pair<int64_t, int64_t>>> out;
+    for (const auto& r : txn_.ranks)
+        if (r.board == board) out[r.userId] = r.score;  // the last write of a player wins
+    return out;
+}
+
+// The committed board with the open request's own writes in their places: the committed rows around them are
+// read deep enough that removing the rewritten players still leaves the page full.
 std::vector<PlayerStore::RankRow> PlayerStore::rankingPage(const std::string& board, int64_t first, int64_t count) {
-    return ranking_.page(board, first, count);
+    const auto pending = pendingScores(board);
+    if (pending.empty() || first < 0 || count <= 0) return ranking_.page(board, first, count);
+    std::vector<RankRow> rows;
+    for (auto& r : ranking_.page(board, 0, first + count + int64_t(pending.size())))
+        if (!pending.count(r.userId)) rows.push_back(std::move(r));
+    for (const auto& [user, score] : pending)
+        if (score) rows.push_back({user, score->first, 0, score->second});
+    std::sort(rows.begin(), rows.end(), [](const RankRow& a, const RankRow& b) {
+        return RankingIndex::before(a.score, a.at, a.userId, b.score, b.at, b.userId);
+    });
+    std::vector<RankRow> out;
+    for (int64_t i = first; i < int64_t(rows.size()) && i < first + count; ++i) {
+        out.push_back(rows[size_t(i)]);
+        out.back().rank = i + 1;
+    }
+    return out;
 }
 
 int64_t PlayerStore::rankOf(const std::string& board, const std::string& userId) {
-    return ranking_.rankOf(board, userId);
+    const auto pending = pendingScores(board);
+    if (pending.empty()) return ranking_.rankOf(board, userId);
+    const auto written = pending.find(userId);
+    const auto mine = written != pending.end() ? written->second : ranking_.scoreOf(board, userId);
+    if (!mine) return 0;
+    const auto [score, at] = *mine;
+    int64_t before = ranking_.countBefore(board, score, at, userId);
+    // A rewritten player stands where his write puts him, not where the committed board still has him.
+    for (const auto& [user, s] : pending) {
+        if (auto old = ranking_.scoreOf(board, user); old && RankingIndex::before(old->first, old->second, user, score, at, userId))
+            --before;
+        if (user != userId && s && RankingIndex::before(s->first, s->second, user, score, at, userId)) ++before;
+    }
+    return before + 1;
 }
 
 void PlayerStore::joinGuild(const std::string& guildId, const std::string& userId, int64_t role, int64_t atMs) {

@@ -13,7 +13,8 @@
 //                  space and key: state() / putState().
 //   ranking        one score per player and board, ordered by score (higher first), then by the time it was
 //                  reached (earlier first): setScore() / rankingPage() / rankOf() / removeScore(). Pages and
-//                  ranks are read from a copy in memory (RankingIndex) that follows the committed table.
+//                  ranks are read from a copy in memory (RankingIndex) that follows the committed table, with
+//                  the open request's own ranking writes in their places.
 //   guild_members  one guild per player: joinGuild() / leaveGuild() / guildOf() / guildMembers().
 //   friends        links both ways: addFriend() / removeFriend() / friendsOf().
 //   mail           numbered letters per receiver: sendMail() / mailOf() / markMailRead() / deleteMail().
@@ -26,7 +27,8 @@
 // gets back the accounts and state it found; the requests handed over after a failed one, until its news is
 // taken, fail with it (they stand on its changes), and all are undone newest first; after a failed sync every
 // later request fails too. Reads of the cross-account tables see what is committed: a request reads its own
-// table writes only after they are durable.
+// table writes only after they are durable, but for the ranking, whose pages and ranks show its own new scores
+// at once (a player asking for a list finds himself in it).
 //
 // A damaged database is refused at start with its path and what fails (integrity_check, the tables' columns, a
 // damaged log, and each record: its CRC, its decoding, and the columns beside it), and nothing is written to it
@@ -294,6 +296,8 @@ private:
                std::optional<std::vector<uint8_t>> packed = std::nullopt);
     // The state writes of a request and its table writes, with the state's undo.
     void stateWrites(Txn& t, Undo& u, std::vector<SqlWrite>& writes);
+    // The open request's last ranking write of each player on the board (none: removed).
+    std::map<std::string, std::optional<std::pair<int64_t, int64_t>>> pendingScores(const std::string& board) const;
     // Hands a request's rows and writes to the writer; a ticket of the store's own for it.
     // later: the writer is woken by the caller once it has handed over the rest of its batch.
     uint64_t submit(uint64_t ticket, std::vector<AccountRow> rows, std::vector<SqlWrite> writes,

@@ -5,11 +5,14 @@
 
 namespace vt::zone {
 
-bool RankingIndex::Key::operator<(const Key& o) const {
-    if (score != o.score) return score > o.score;
-    if (at != o.at) return at < o.at;
-    return userId < o.userId;
+bool RankingIndex::before(int64_t score, int64_t at, const std::string& userId, int64_t otherScore, int64_t otherAt,
+                          const std::string& otherUserId) {
+    if (score != otherScore) return score > otherScore;
+    if (at != otherAt) return at < otherAt;
+    return userId < otherUserId;
 }
+
+bool RankingIndex::Key::operator<(const Key& o) const { return before(score, at, userId, o.score, o.at, o.userId); }
 
 size_t RankingIndex::blockOf(const Board& b, const Key& k) {
     auto it = std::lower_bound(b.blocks.begin(), b.blocks.end(), k,
@@ -79,7 +82,7 @@ std::vector<RankingIndex::Row> RankingIndex::page(const std::string& board, int6
             continue;
         }
         for (int64_t j = std::max<int64_t>(first - pos, 0); j < n && int64_t(out.size()) < count; ++j)
-            out.push_back({block[size_t(j)].userId, block[size_t(j)].score, pos + j + 1});
+            out.push_back({block[size_t(j)].userId, block[size_t(j)].score, pos + j + 1, block[size_t(j)].at});
         if (int64_t(out.size()) == count) break;
         pos += n;
     }
@@ -100,6 +103,29 @@ int64_t RankingIndex::rankOf(const std::string& board, const std::string& userId
     for (size_t j = 0; j < i; ++j) pos += int64_t(b.blocks[j].size());
     const auto& block = b.blocks[i];
     return pos + int64_t(std::lower_bound(block.begin(), block.end(), k) - block.begin()) + 1;
+}
+
+int64_t RankingIndex::countBefore(const std::string& board, int64_t score, int64_t atMs, const std::string& userId) const {
+    std::lock_guard lock(m_);
+    auto bit = boards_.find(board);
+    if (bit == boards_.end()) return 0;
+    const Board& b = bit->second;
+    const Key k{score, atMs, userId};
+    const size_t i = blockOf(b, k);
+    int64_t pos = 0;
+    for (size_t j = 0; j < i; ++j) pos += int64_t(b.blocks[j].size());
+    if (i == b.blocks.size()) return pos;
+    const auto& block = b.blocks[i];
+    return pos + int64_t(std::lower_bound(block.begin(), block.end(), k) - block.begin());
+}
+
+std::optional<std::pair<int64_t, int64_t>> RankingIndex::scoreOf(const std::string& board, const std::string& userId) const {
+    std::lock_guard lock(m_);
+    auto bit = boards_.find(board);
+    if (bit == boards_.end()) return std::nullopt;
+    auto it = bit->second.scoreOf.find(userId);
+    if (it == bit->second.scoreOf.end()) return std::nullopt;
+    return it->second;
 }
 
 size_t RankingIndex::size(const std::string& board) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,7 +20,11 @@ public:
         std::string userId;
         int64_t score = 0;
         int64_t rank = 0;  // 1 for the first
+        int64_t at = 0;    // when the score was reached
     };
+    // The board's order: higher score first, then earlier, then the user id.
+    static bool before(int64_t score, int64_t at, const std::string& userId, int64_t otherScore, int64_t otherAt,
+                       const std::string& otherUserId);
 
     // Sets (or replaces) a player's score on a board.
     void put(const std::string& board, const std::string& userId, int64_t score, int64_t atMs);
@@ -29,6 +34,10 @@ public:
     // 0 when the player has no score on the board.
     int64_t rankOf(const std::string& board, const std::string& userId) const;
     size_t size(const std::string& board) const;
+    // The rows that stand before that score reached at that time by that player.
+    int64_t countBefore(const std::string& board, int64_t score, int64_t atMs, const std::string& userId) const;
+    // The player's score and its time, when he has one on the board.
+    std::optional<std::pair<int64_t, int64_t>> scoreOf(const std::string& board, const std::string& userId) const;
 
 private:
     struct Key {
