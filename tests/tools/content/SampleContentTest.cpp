@@ -192,6 +192,34 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
     EXPECT_EQ(dragonBg->height, 960);
 }
 
+// The draw screen stands its two merchants on its background, each over its half: the money merchant on the
+// left, the cash merchant on the right, their faces in the upper half where nothing of the screen covers them.
+TEST(SampleContent, TheDrawScreensBackgroundShowsItsTwoMerchants) {
+    auto bg = image::ImageDecoder::decode(bytesOf(kAssets / "ui_assets/panel/lottery/lottery_bg.png"));
+    ASSERT_TRUE(bg);
+    ASSERT_EQ(bg->width, 1280);
+    ASSERT_EQ(bg->height, 960);
+    for (int32_t x : {330, 970}) {
+        const uint32_t face = bg->pixel(x, 330), beside = bg->pixel(x - 180, 330);
+        auto channel = [](uint32_t p, int shift) { return int((p >> shift) & 0xFF); };
+        EXPECT_GT(channel(face, 24), 200) << "no face at " << x;
+        EXPECT_GT(channel(face, 16), 150) << "no face at " << x;
+        EXPECT_LT(channel(beside, 24), 160) << "the backdrop beside the merchant at " << x;
+    }
+}
+
+// The artifact screen's backdrop, which its unseal view stands alone on, holds the sealed artifact in its ring
+// above the view: a gold figure where the backdrop glows.
+TEST(SampleContent, TheArtifactBackdropHoldsTheSealedArtifact) {
+    auto bg = image::ImageDecoder::decode(bytesOf(kAssets / "ui_assets/panel/artifact/artifactbg.png"));
+    ASSERT_TRUE(bg);
+    ASSERT_EQ(bg->width, 1280);
+    const uint32_t figure = bg->pixel(640, 480);
+    EXPECT_GT(int(figure >> 24), 200);
+    EXPECT_GT(int((figure >> 16) & 0xFF), 120);
+    EXPECT_LT(int((figure >> 8) & 0xFF), 100);
+}
+
 TEST(SampleContent, TheFightingRankScreenFindsItsPictures) {
     // Its own block, leading places and threshold rows draw from the common folder; its title and emblem come
     // with the activity folder it loads afterwards.
@@ -468,6 +496,32 @@ TEST(SampleContent, EveryIntroClipAStoryTriggerShowsIsAWholeClip) {
         ASSERT_TRUE(clip) << name << ": " << error;
         EXPECT_GT(clip->totalFrames(), IntroClip::TAP_AFTER_FRAMES) << name << " ends before it can be tapped away";
     }
+}
+
+// A school event's dialogue that names an item of the item table asks for an item the event takes: the
+// player reads the request, then pays the cost.
+TEST(SampleContent, ASchoolEventAsksForTheItemsItTakes) {
+    const auto items = nlohmann::json::parse(textOf(fs::path(VT_CONTENT_DIR) / "data/ItemContainer.json"));
+    const auto school = nlohmann::json::parse(textOf(fs::path(VT_CONTENT_DIR) / "data/SchoolContainer.json"));
+    std::map<std::string, std::string> names;  // item name -> id
+    for (const auto& [id, item] : items.at("mapDesignData").items())
+        if (item.contains("name") && item.at("name").is_string() && !item.at("name").get<std::string>().empty())
+            names[item.at("name").get<std::string>()] = id;
+    size_t costed = 0;
+    for (const auto& [id, event] : school.at("eventData").items()) {
+        if (!event.contains("answers") || !event.contains("dialogue")) continue;
+        std::set<std::string> taken;
+        for (const auto& [k, answer] : event.at("answers").items())
+            for (const auto& cost : answer.value("costItems", nlohmann::json::array())) taken.insert(cost.at("rewardDataID").get<std::string>());
+        if (taken.empty()) continue;
+        ++costed;
+        const std::string dialogue = event.at("dialogue").get<std::string>();
+        for (const auto& [name, item] : names) {
+            if (dialogue.find(name) == std::string::npos) continue;
+            EXPECT_TRUE(taken.count(item)) << id << " asks for " << name << " but takes something else";
+        }
+    }
+    EXPECT_GT(costed, 0u) << "no school event takes an item";
 }
 
 TEST(SampleContent, TheBitmapFontHoldsEveryCharacterTheSystemFontCanDraw) {
