@@ -169,16 +169,11 @@ std::vector<Lesson> lessons() {
                       if (auto* c = dynamic_cast<RoziviPetItem*>(t.get()); c && c->record() && c->record()->index == 0) return drawn(c);
                   return std::nullopt;
               }},
+             // The gem tip's own bubble shows only when the tip offers an inlay, which this player's bag does not
+             // hold: the lesson then goes home from the slot (the tutorial's tests play both ways).
              {"the first gem slot", [rozivi] () -> Box {
                   auto r = rozivi();
                   return r && r->detailShown() && r->petDetail() ? drawn(r->petDetail()->slotFrame(0).get()) : std::nullopt;
-              }},
-             {"the gem tip's button", [rozivi] () -> Box {
-                  auto r = rozivi();
-                  auto d = r && r->detailShown() ? r->petDetail() : nullptr;
-                  return d && d->gemTip() && d->overlayKind() == RoziviPetDetailContent::ROZIVI_PET_ITEM_GEM_DETAIL_CONTENT
-                             ? drawn(d->gemTip()->button().get())
-                             : std::nullopt;
               }},
          }},
         {"step_n20", "step_n19", {"ins04_03"}, 20, {
