@@ -98,17 +98,17 @@ void HitBounds::addSkill(const std::string& unitId, const std::string& skillId, 
 std::vector<std::pair<SkillDataPtr, int32_t>> HitBounds::reachable(const Unit& u) const {
     std::vector<std::pair<SkillDataPtr, int32_t>> out;
     std::set<std::pair<std::string, int32_t>> seen;
-    std::vector<std::pair<std::string, int32_t>> todo(u.figures.skills.begin(), u.figures.skills.end());
-    while (!todo.empty()) {
-        auto next = todo.back();
-        todo.pop_back();
+    std::vector<std::pair<std::string, int32_t>> unvisited(u.figures.skills.begin(), u.figures.skills.end());
+    while (!unvisited.empty()) {
+        auto next = unvisited.back();
+        unvisited.pop_back();
         if (!seen.insert(next).second) continue;
         SkillDataPtr d = skillOrBuff(next.first);
         if (!d) continue;
         out.emplace_back(d, next.second);
         if (d->effectList)
             for (const auto& e : *d->effectList)
-                if (e && e->addSkillId && !e->addSkillId->empty()) todo.emplace_back(*e->addSkillId, next.second);
+                if (e && e->addSkillId && !e->addSkillId->empty()) unvisited.emplace_back(*e->addSkillId, next.second);
     }
     return out;
 }
