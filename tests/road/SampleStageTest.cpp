@@ -759,6 +759,31 @@ TEST_F(SampleStageTest, TaskTextsNameTheirStagesByName) {
         }
 }
 
+// A chapter's tile reads its stars over the sum of its stages' rule stars, small stages left out, while the
+// stars a small stage's record carries still count: a small stage with star rules pushes the tile past its
+// maximum. Every star reward must be within reach, and a stage swept by its stars must be able to earn them.
+TEST_F(SampleStageTest, EveryChaptersStarsAddUpToWhatItsTileAndItsRewardsAskFor) {
+    auto table = DesignInstance<StorylineContainer>::current();
+    ASSERT_TRUE(table);
+    std::vector<ChapterDataPtr> chapters = table->readChapterList();
+    for (const auto& c : table->readEliteChapterList()) chapters.push_back(c);
+    for (const auto& chapter : chapters) {
+        for (const auto& s : chapter->instanceList) {
+            ASSERT_TRUE(s);
+            if (s->type == InstanceData::INSTANCE_TYPE_SMALL) {
+                EXPECT_TRUE(s->starRuleList.empty()) << s->id << ": a small stage's stars are not in its chapter's total";
+                continue;
+            }
+            EXPECT_GE(s->maxStar(), s->quickBattleStar) << s->id << " can never earn the stars its sweep needs";
+        }
+        if (!chapter->rewardList) continue;
+        for (const auto& r : *chapter->rewardList) {
+            if (!r) continue;
+            EXPECT_LE(r->star, chapter->maxStar()) << chapter->id << "'s reward at " << r->star << " stars";
+        }
+    }
+}
+
 // The equipment screen lists where a material drops from the item table's sources: each source is a stage of
 // the story table that drops the item, and every sweepable stage's item lists that stage.
 TEST_F(SampleStageTest, EveryItemSourceIsAStageThatDropsTheItem) {
