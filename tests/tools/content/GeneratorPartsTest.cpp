@@ -2,7 +2,9 @@
 // client's own readers where one exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "ArtBuilder.h"
@@ -60,6 +62,30 @@ TEST(AtlasPacker, PlacesEveryPictureInsideTheSheetWithoutOverlapOrTouching) {
                 ASSERT_TRUE(apart) << c.what << ": " << a.name << " and " << b.name;
             }
         }
+    }
+}
+
+// A stretched slice is sampled half a texel past its border: what lies there must be its own edge, never the
+// empty padding (a dark seam down every stretched button) nor a neighbour.
+TEST(AtlasPacker, EachPictureIsRingedByItsOwnEdgeAndNeverByItsNeighbour) {
+    auto striped = [](int32_t w, int32_t h, uint32_t left, uint32_t inner, uint32_t right) {
+        image::Bitmap b(w, h, inner);
+        for (int32_t y = 0; y < h; ++y) b.setPixel(0, y, left), b.setPixel(w - 1, y, right);
+        return b;
+    };
+    std::vector<Sprite> sprites{{"a", striped(8, 12, 0xFF0000FF, 0x00FF00FF, 0x0000FFFF)},
+                                {"b", striped(5, 3, 0x112233FF, 0x445566FF, 0x778899FF)},
+                                {"dot", image::Bitmap(1, 1, 0xABCDEFFF)}};
+    const Sheet sheet = AtlasPacker::pack(sprites);
+    const image::Bitmap img = AtlasPacker::compose(sheet, sprites);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const auto& p = sheet.placements[i];
+        const auto& src = sprites[i].bitmap;
+        for (int32_t y = -1; y <= p.h; ++y)
+            for (int32_t x = -1; x <= p.w; ++x) {
+                const uint32_t want = src.pixel(std::clamp(x, 0, p.w - 1), std::clamp(y, 0, p.h - 1));
+                ASSERT_EQ(img.pixel(p.x + x, p.y + y), want) << p.name << " at " << x << "," << y;
+            }
     }
 }
 

@@ -81,16 +81,26 @@ std::string AtlasPacker::sheetJson(const Sheet& sheet) {
     return nlohmann::json{{"frames", frames}, {"meta", {{"size", {{"w", sheet.width}, {"h", sheet.height}}}}}}.dump();
 }
 
-void AtlasPacker::write(const std::filesystem::path& folder, const std::string& base, const std::vector<Sprite>& sprites) {
-    const Sheet sheet = pack(sprites);
+image::Bitmap AtlasPacker::compose(const Sheet& sheet, const std::vector<Sprite>& sprites) {
     image::Bitmap img(sheet.width, sheet.height);
     for (size_t i = 0; i < sprites.size(); ++i) {
         const auto& p = sheet.placements[i];
         const auto& src = sprites[i].bitmap;
-        for (int32_t y = 0; y < src.height; ++y)
-            std::copy_n(&src.pixels[size_t(y) * size_t(src.width) * 4], size_t(src.width) * 4,
-                        &img.pixels[(size_t(p.y + y) * size_t(img.width) + size_t(p.x)) * 4]);
+        // Each picture with a one-pixel ring of its own edge: a stretched slice is sampled between texels at
+        // its borders, and with the empty padding there it would fade into a dark seam.
+        for (int32_t y = -1; y <= src.height; ++y)
+            for (int32_t x = -1; x <= src.width; ++x) {
+                const int32_t sx = std::clamp(x, 0, src.width - 1), sy = std::clamp(y, 0, src.height - 1);
+                std::copy_n(&src.pixels[(size_t(sy) * size_t(src.width) + size_t(sx)) * 4], 4,
+                            &img.pixels[(size_t(p.y + y) * size_t(img.width) + size_t(p.x + x)) * 4]);
+            }
     }
+    return img;
+}
+
+void AtlasPacker::write(const std::filesystem::path& folder, const std::string& base, const std::vector<Sprite>& sprites) {
+    const Sheet sheet = pack(sprites);
+    const image::Bitmap img = compose(sheet, sprites);
     const auto png = image::ImageDecoder::encodePng(img);
     writeFile(folder / (base + ".png"), png.data(), png.size());
     const std::string xml = atlas::JsonToGpuXml::toXml(sheetJson(sheet), base);

@@ -50,6 +50,9 @@ public:
     // roughly square). Throws PackError on duplicate names, empty pictures or a picture wider than MAX_SIDE.
     static Sheet pack(const std::vector<Sprite>& sprites);
 
+    // The sheet's picture: each sprite at its placement, ringed by one pixel of its own edge.
+    static image::Bitmap compose(const Sheet& sheet, const std::vector<Sprite>& sprites);
+
     // The sheet's sprite-sheet JSON ("frames" form, untrimmed).
     static std::string sheetJson(const Sheet& sheet);
 
