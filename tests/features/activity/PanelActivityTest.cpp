@@ -11,6 +11,9 @@
 
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 #include "features/activity/hub/PanelActivity.h"
 #include "platform/overlay/Sprite.h"
@@ -19,6 +22,8 @@
 #include "support/Pixels.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -41,12 +46,29 @@ ActivityCumulativeUiDataPtr grade(int32_t cur, int32_t target, bool received, bo
     return g;
 }
 
+// Every text a field under o shows.
+void textsUnder(const gpu::DisplayObject& o, std::vector<std::string>& out) {
+    if (auto* t = dynamic_cast<const UITextField*>(&o); t && t->text() && !t->text()->empty()) out.push_back(*t->text());
+    if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) textsUnder(*c->getChildAt(i), out);
+}
+
+FundUiDataPtr fundRow(int32_t level, int32_t state) {
+    auto r = std::make_shared<FundUiData>();
+    r->id = std::to_string(level), r->level = level, r->state = state;
+    r->name = std::to_string(level) + "级基金", r->description = "等级达到" + std::to_string(level) + "级可领取";
+    r->receiveCash = std::make_shared<RewardUiData>();
+    r->receiveCash->type = 200;
+    return r;
+}
+
 class PanelActivityTest : public ActivityScreenFixture<PanelActivity> {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
         std::vector<Region> common = {{"bonus_activity_txt_bg", 8, 8}, {"activity_title_txt", 8, 8},
-                                      {"activity_new", 8, 8}, {"activity_recommend", 8, 8}};
+                                      {"activity_new", 8, 8}, {"activity_recommend", 8, 8},
+                                      {"select_hero", 36, 36}};
         addButtonSkins(common, {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                                 "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"},
                        BUTTON_RED);
@@ -180,10 +202,7 @@ TEST_F(PanelActivityTest, TheBattleAndShopPanesStandOnTheirTwoBands) {
         panel->showActivityPanel(kind);
         paneOf(kind).setActivityInfo("", "", "", "");
         const auto bmp = frame(*engine);
-        // The pane's origin, from its go button's place in it (740, 440).
-        ASSERT_TRUE(paneOf(kind).headerButton());
-        const auto box = paneOf(kind).headerButton()->skinLayer()->getBounds(nullptr);
-        const gpu::Point origin{box.x - 740, box.y - 440};
+        const gpu::Point origin = paneOf(kind).panelBottomLayer()->localToGlobal({0, 0});
         for (auto [y, color] : {std::pair<int, uint32_t>{30, BAND_CYAN}, {100, BAND_NAVY}}) {
             const Rgb want{int(color >> 24), int((color >> 16) & 255), int((color >> 8) & 255)};
             for (int x : {20, 860})
@@ -195,6 +214,84 @@ TEST_F(PanelActivityTest, TheBattleAndShopPanesStandOnTheirTwoBands) {
                     << x << "," << y << ": " << got.r << "," << got.g << "," << got.b;
             }
         }
+    }
+}
+
+// The dungeon bonus and the extra shop: each text in its field, at its place, in its size and colour. The dates
+// and the time left end at one right edge however long they are; the introduction wraps and is cut at two lines.
+TEST_F(PanelActivityTest, TheBattleAndShopPanesLayEachTextOutInItsField) {
+    build();
+    using P = IPanelActivity;
+    const std::string intro(200, 'x');  // far more than two lines of 460
+    auto& t = StringTableManager::instance();
+    for (int32_t kind : {P::ACTIVITY_TYPE_BATTLE, P::ACTIVITY_TYPE_OPEN_SHOP}) {
+        SCOPED_TRACE(kind);
+        panel->showActivityPanel(kind);
+        auto& pane = paneOf(kind);
+        pane.title("限时副本");
+        pane.setActivityInfo(intro, "2017/7/10 00:00", "2099/12/31 23:59", "");
+        pane.lastTime(1500);
+        const auto& f = pane.scheduleFields();
+        enum Anchor { LEFT, RIGHT };
+        const struct {
+            const char* what;
+            std::shared_ptr<UITextField> field;
+            std::string text;
+            int32_t size;
+            ColorSet color;
+            Anchor anchor;
+            double at;  // the left edge or the right end
+        } cases[] = {
+            {"title", f.title, "限时副本", 24, ColorUtil::homeYellow(), LEFT, 20},
+            {"time left", f.last, t.getValue("UI_ACTIVITY_LAST_TIME_TXT") + "  1天1小时", 20, ColorUtil::green(), RIGHT, 850},
+            {"introduction", f.intro, intro, 20, ColorUtil::tips(), LEFT, 20},
+            {"open label", f.openLabel, t.getValue("UI_ACTIVITY_OPEN_TIME_TXT"), 20, ColorUtil::white(), LEFT, 520},
+            {"end label", f.endLabel, t.getValue("UI_ACTIVITY_END_TIME_TXT"), 20, ColorUtil::white(), LEFT, 520},
+            {"open time", f.open, "2017/7/10 00:00", 20, ColorUtil::yellow(), RIGHT, 850},
+            {"end time", f.end, "2099/12/31 23:59", 20, ColorUtil::yellow(), RIGHT, 850},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(c.field) << c.what;
+            EXPECT_EQ(c.field->text().value_or(""), c.text) << c.what;
+            EXPECT_EQ(c.field->fontSize(), c.size) << c.what;
+            EXPECT_EQ(c.field->color(), c.color) << c.what;
+            const double at = c.anchor == LEFT ? c.field->x() : c.field->x() + c.field->width();
+            EXPECT_NEAR(at, c.at, 1) << c.what;
+        }
+        // The title and the time left share the band above the first rule; each value stands on its label's line.
+        EXPECT_LT(f.title->y() + f.title->height(), 60);
+        EXPECT_LT(f.last->y() + f.last->height(), 60);
+        EXPECT_EQ(f.open->y(), f.openLabel->y());
+        EXPECT_EQ(f.end->y(), f.endLabel->y());
+        EXPECT_GT(f.endLabel->y(), f.openLabel->y());
+        EXPECT_EQ(f.intro->multilineW(), 460);
+        EXPECT_EQ(f.intro->leading(), 7);
+        EXPECT_EQ(f.intro->maxHeight(), 60);
+        EXPECT_LE(f.intro->height(), 60) << "cut at two lines";
+        EXPECT_LE(f.intro->width(), 461);
+        EXPECT_LT(f.intro->x() + f.intro->width(), f.openLabel->x()) << "the introduction keeps left of the dates";
+        // The faint slanted panel behind the dates, of its own width.
+        const auto& panel = pane.datePanel();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->sizeH(), 77);
+        EXPECT_NE(panel->sizeW(), 873);
+        EXPECT_DOUBLE_EQ(panel->alpha(), 0.07);
+        EXPECT_DOUBLE_EQ(panel->skewX(), 0.2618);
+        for (const auto& label : {f.openLabel, f.endLabel, f.open, f.end}) {
+            EXPECT_GE(label->y(), panel->y());
+            EXPECT_LE(label->y() + label->height(), panel->y() + 77);
+            EXPECT_GE(label->x(), panel->x());
+            EXPECT_LE(label->x() + label->width(), panel->x() + panel->sizeW() + 20);  // the slant's reach
+        }
+        // The go button: 280 x 84, centred on the frame near the pane's foot, below the picture's top.
+        ASSERT_TRUE(pane.headerButton());
+        const auto box = pane.headerButton()->skinLayer()->getBounds(nullptr);
+        const auto origin = pane.panelBottomLayer()->localToGlobal({0, 0});
+        EXPECT_NEAR(box.width, 280, 1);
+        EXPECT_NEAR(box.x - origin.x + box.width / 2, 6 + 873 / 2.0, 1.5);
+        EXPECT_GT(box.y - origin.y, 400);
+        // Nothing shows the dates as one line with their labels any more.
+        for (const auto& s : pane.headerTexts()) EXPECT_EQ(s.find(t.getValue("UI_ACTIVITY_OPEN_TIME_TXT") + "2017"), std::string::npos) << s;
     }
 }
 
@@ -226,6 +323,53 @@ TEST_F(PanelActivityTest, TheCashSignInShowsItsThreeLinesAndItsGiftRow) {
     EXPECT_NEAR(pane.headerButton()->skinLayer()->getBounds(nullptr).width, 385, 1);
 }
 
+// The cash sign-in's state area: the top-up button, the claim button (which the hub never asks for, but which
+// raises its own event), the received text, or nothing.
+TEST_F(PanelActivityTest, TheCashSignInsStateAreaDrawsEachState) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().addChild(panel);
+    build();
+    using P = IPanelActivity;
+    panel->showActivityPanel(P::ACTIVITY_TYPE_CASH_SIGN);
+    auto& pane = paneOf(P::ACTIVITY_TYPE_CASH_SIGN);
+    auto& t = StringTableManager::instance();
+    const struct {
+        int32_t state;
+        std::string shown;     // the button's label or the text, "" for nothing
+        const char* event;     // the button's event, none for a text
+    } cases[] = {
+        {2, t.getValue("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_TOPUP_BTN_CLICK},
+        {1, t.getValue("UI_LOGIN_BONUS_RECEIVE_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_RECEIVE_BTN_CLICK},
+        {0, t.getValue("UI_BONUS_RECEIVED"), nullptr},
+        {7, "", nullptr},
+    };
+    const std::vector<std::string> lines = {
+        StringTableManager::replaceString2(t.getValue("UI_ACTIVITY_CASH_SIGN_INPOUR01"), "$num", 0),
+        t.getValue("UI_ACTIVITY_CASH_SIGN_INPOUR02"), t.getValue("UI_ACTIVITY_CASH_SIGN_TIPS")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        events.got.clear();
+        pane.state(c.state);
+        step(2);
+        std::vector<std::string> rest(pane.headerTexts().begin(), pane.headerTexts().end());
+        rest.erase(std::remove_if(rest.begin(), rest.end(),
+                                  [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); }),
+                   rest.end());
+        EXPECT_EQ(rest, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
+        EXPECT_EQ(bool(pane.headerButton()), c.event != nullptr);
+        if (!pane.headerButton()) continue;
+        const auto box = pane.headerButton()->skinLayer()->getBounds(nullptr);
+        EXPECT_NEAR(box.width, 385, 1);
+        auto& touch = engine->touchProcessor();
+        touch.touch(0, gpu::TouchPhase::BEGAN, box.x + box.width / 2, box.y + box.height / 2);
+        step(2);
+        touch.touch(0, gpu::TouchPhase::ENDED, box.x + box.width / 2, box.y + box.height / 2);
+        step(2);
+        EXPECT_EQ(eventIds(), (std::vector<std::string>{c.event}));
+        step(20);  // past the button's lock
+    }
+}
+
 TEST(FundScrollTest, TheFirstLevelToClaimOrReachStandsAtTheTopWithinTheList) {
     auto rows = [](std::initializer_list<int32_t> states) {
         std::vector<FundUiDataPtr> out;
@@ -253,22 +397,112 @@ TEST(FundScrollTest, TheFirstLevelToClaimOrReachStandsAtTheTopWithinTheList) {
     for (const auto& c : cases) EXPECT_EQ(ActivityPane::fundScrollOffset(c.rows, 112, 350), c.offset) << c.what;
 }
 
-TEST_F(PanelActivityTest, TheFundListOpensOnItsFirstOpenLevelAndTheVipStateShowsItsMark) {
+// The fund's list: 112-high rows of 600 in a 600 x 350 view, opened with the first level to claim or to reach at
+// the top as far as the list reaches.
+TEST_F(PanelActivityTest, TheFundListOpensOnItsFirstOpenLevelInItsOwnView) {
     build();
     using P = IPanelActivity;
     auto& pane = paneOf(P::ACTIVITY_TYPE_FUND);
-    std::vector<FundUiDataPtr> rows;
-    for (int32_t i = 0; i < 6; ++i) {
-        auto r = std::make_shared<FundUiData>();
-        r->id = std::to_string(i), r->level = i, r->state = i < 3 ? FundUiData::STATE_RECEIVE : FundUiData::STATE_NOT_CAN_RECEIVE;
-        rows.push_back(r);
+    constexpr int32_t C = FundUiData::STATE_RECEIVE, R = FundUiData::STATE_CAN_RECEIVE,
+                      A = FundUiData::STATE_NOT_CAN_RECEIVE, N = FundUiData::STATE_NOT_BUY_RECEIVE;
+    const struct {
+        const char* what;
+        std::vector<int32_t> states;
+        double offset;
+    } cases[] = {
+        {"k 3 of 6: as far as the last row reaches", {C, C, C, A, A, A}, -(112 * 6 - 350)},
+        {"k 1 of 6", {C, R, A, A, A, A}, -112},
+        {"k 2 of 10", {C, C, R, A, A, A, A, A, A, A}, -224},
+        {"eight of ten claimed: the end", {C, C, C, C, C, C, C, C, A, A}, -(112 * 10 - 350)},
+        {"three rows fit", {C, C, R}, 0},
+        {"all claimed", {C, C, C, C, C}, 0},
+        {"not bought", {N, N, N, N, N}, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<FundUiDataPtr> rows;
+        for (size_t i = 0; i < c.states.size(); ++i) rows.push_back(fundRow(int32_t(5 * (i + 1)), c.states[i]));
+        pane.showFundList(rows);
+        EXPECT_EQ(pane.listOffset(), c.offset) << c.what;
+        ASSERT_TRUE(pane.list() && pane.listView()) << c.what;
+        EXPECT_EQ(pane.list()->itemWidth, 600) << c.what;
+        EXPECT_EQ(pane.list()->itemHeight, 112) << c.what;
+        const auto window = pane.listView()->getBounds(pane.listView().get());
+        EXPECT_EQ(window.width, 600) << c.what;
+        EXPECT_EQ(window.height, 350) << c.what;
     }
+}
+
+// A fund level's row: the cash card at the left, the faint band beside it to the row's end, the name and the
+// description on the band, and the state area with its 175-wide button inside the row.
+TEST_F(PanelActivityTest, AFundLevelRowStandsBesideItsCardWithItsStateInside) {
+    build();
+    using P = IPanelActivity;
+    panel->showActivityPanel(P::ACTIVITY_TYPE_FUND);
+    auto& pane = paneOf(P::ACTIVITY_TYPE_FUND);
+    pane.showFundList({fundRow(5, FundUiData::STATE_CAN_RECEIVE), fundRow(10, FundUiData::STATE_RECEIVE),
+                       fundRow(20, FundUiData::STATE_NOT_BUY_RECEIVE)});
+    step(10);
+    auto rows = pane.rows();
+    ASSERT_EQ(rows.size(), 3u);
+    auto& t = StringTableManager::instance();
+    const struct {
+        std::string state;
+        bool button, mark;
+    } cases[] = {{t.getValue("UI_LOGIN_BONUS_RECEIVE_BTN"), true, false},
+                 {t.getValue("UI_FUND_ALREADY_RECEIVE"), false, true},
+                 {t.getValue("UI_FUND_STATE_NOT_BUY_RECEIVE"), false, false}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = *rows[i];
+        EXPECT_EQ(row.y(), 112.0 * double(i));
+        auto band = std::dynamic_pointer_cast<UIGrid3Manager>(row.band());
+        ASSERT_TRUE(band);
+        EXPECT_EQ(band->sizeW(), 506);
+        EXPECT_EQ(band->sizeH(), 106);
+        EXPECT_DOUBLE_EQ(band->alpha(), 0.2);
+        EXPECT_EQ(band->x() + 506, 600) << "the band ends at the row's end";
+        ASSERT_EQ(row.cards().size(), 1u);
+        EXPECT_EQ(row.cards()[0]->x(), 0);
+        EXPECT_LE(row.cards()[0]->x() + 90, band->x()) << "the card's place is left free";
+        ASSERT_EQ(row.fields().size(), 2u);
+        const auto& name = row.fields()[0];
+        const auto& description = row.fields()[1];
+        EXPECT_EQ(name->fontSize(), 24);
+        EXPECT_EQ(name->color(), ColorUtil::yellow());
+        EXPECT_EQ(description->fontSize(), 20);
+        EXPECT_EQ(description->color(), ColorUtil::tips());
+        EXPECT_GT(name->x(), band->x());
+        EXPECT_GT(description->y(), name->y() + name->height() - 1) << "the description under the name";
+        EXPECT_EQ(row.stateText(), cases[i].state);
+        EXPECT_EQ(bool(row.button()), cases[i].button);
+        EXPECT_EQ(bool(row.stateMark()), cases[i].mark);
+        if (row.button()) {
+            const auto box = row.button()->skinLayer()->getBounds(nullptr);
+            const auto origin = row.panelBottomLayer()->localToGlobal({0, 0});
+            EXPECT_NEAR(box.width, 175, 1);
+            EXPECT_LE(box.x - origin.x + box.width, 600);
+            EXPECT_GE(box.y - origin.y, 0);
+            EXPECT_LE(box.y - origin.y + 84, 112);
+            EXPECT_GT(box.x - origin.x, description->x() + description->width()) << "right of the texts";
+        }
+    }
+}
+
+TEST_F(PanelActivityTest, TheFundsVipStateShowsTheCurrentLevelUnderTheList) {
+    build();
+    using P = IPanelActivity;
+    auto& pane = paneOf(P::ACTIVITY_TYPE_FUND);
     pane.setBuyState(P::FUND_BUY_STATE_VIP, 3, 0);
-    pane.showFundList(rows);
-    EXPECT_EQ(pane.listOffset(), ActivityPane::fundScrollOffset(rows, ActivityPaneRow::HEIGHT, 430));
-    EXPECT_LT(pane.listOffset(), 0) << "three claimed levels are scrolled past";
+    pane.showFundList({fundRow(5, FundUiData::STATE_NOT_BUY_RECEIVE)});
     const auto& texts = pane.headerTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), StringTableManager::instance().getValue("UI_FUND_CUR_VIP") + "3"), texts.end());
+    ASSERT_TRUE(pane.headerButton());
+    const auto box = pane.headerButton()->skinLayer()->getBounds(nullptr);
+    const auto origin = pane.panelBottomLayer()->localToGlobal({0, 0});
+    EXPECT_NEAR(box.width, 260, 1);
+    const auto list = pane.listView()->getBounds(nullptr);
+    EXPECT_GE(box.y, list.y + list.height) << "the buy area stands under the list";
+    EXPECT_LE(box.y - origin.y + 84, 575) << "inside the detail area";
 }
 
 TEST_F(PanelActivityTest, TheTimeLeftEndsAtItsPlaceHoweverLongItIs) {
@@ -387,7 +621,16 @@ TEST_F(PanelActivityTest, TheNoticePageStandsOnTheOverlayInItsScrollWindow) {
     auto& pane = paneOf(IPanelActivity::ACTIVITY_TYPE_NOTICE);
     const auto& overlay = GpuMain::layer2d();
     overlay->addChild(std::make_shared<overlay::Sprite>());  // what another pane left there
+    // The controller's order: the description as the title, the name, the page. Neither text is drawn.
+    pane.title("公告标题");
+    pane.name("公告名");
     pane.notice("page1");
+    EXPECT_TRUE(pane.headerTexts().empty());
+    std::vector<std::string> shown;
+    textsUnder(*panel, shown);
+    for (const char* s : {"公告标题", "公告名"})
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), s), shown.end()) << s;
+    EXPECT_EQ(pane.name(), "公告名") << "the display object's own name";
     ASSERT_EQ(overlay->numChildren(), 1u) << "the overlay holds the page holder alone";
     EXPECT_EQ(overlay->getChildAt(0), pane.pageHolder());
     EXPECT_EQ(pane.pageHolder()->x(), 216);

@@ -10,6 +10,7 @@
 #include "display/base/DisplayHost.h"
 #include "display/classic/LoaderSwf.h"
 #include "display/geom/UIGrid3Manager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/OperatingActivityModule.h"
@@ -30,12 +31,27 @@ namespace {
 constexpr int32_t TOP_KIND_NO_COUNTERS = 3;
 constexpr int32_t TAB_LIST_W = 278, TAB_LIST_H = 547, TAB_X = 10, TAB_Y = 110;
 constexpr int32_t DETAIL_X = 295, DETAIL_Y = 105, DETAIL_W = 968, DETAIL_H = 575;
-constexpr int32_t LIST_Y = 190, LIST_H = 370, FUND_LIST_H = LIST_H + 60;
+constexpr int32_t LIST_X = 30, LIST_Y = 190, LIST_H = 370;
+// The fund's list under its banner, centred on the pane's frame, and the buy area under the list.
+constexpr int32_t FUND_LIST_X = 142, FUND_LIST_Y = 125, FUND_LIST_W = 600, FUND_LIST_H = 350;
+constexpr int32_t FUND_BUY_Y = FUND_LIST_Y + FUND_LIST_H + 5, FUND_BUY_W = 260, FUND_BUY_X = 442 - FUND_BUY_W / 2;
 constexpr int32_t CARD_STEP = 100;
-constexpr int32_t FUND_ROW_BG_W = 506, FUND_ROW_BG_H = 106, FUND_ROW_BG_X = 130;
+// A fund level's row: the band right of the card, the state area at the row's right end.
+constexpr int32_t FUND_ROW_BG_W = 506, FUND_ROW_BG_H = 106, FUND_CARD = 90;
+constexpr double FUND_ROW_BG_ALPHA = 0.2;
+constexpr int32_t FUND_BUTTON_W = 175, FUND_STATE_X = ActivityPaneRow::FUND_WIDTH - FUND_BUTTON_W - 8,
+                  FUND_STATE_CENTRE = FUND_STATE_X + FUND_BUTTON_W / 2;
 // The cash sign-in's gift: cards 165 apart from x 150 under a text column centred on x 270.
 constexpr int32_t CASH_SIGN_CARD_X = 150, CASH_SIGN_CARD_STEP = 165, CASH_SIGN_CARD_Y = 160, CASH_SIGN_COLUMN_X = 270;
 constexpr int32_t CASH_SIGN_ARROW_W = 425, CASH_SIGN_ARROW_H = 190, CASH_SIGN_BUTTON_W = 385;
+// The dungeon bonus's and extra shop's texts end at one right edge; the introduction is cut at two lines.
+constexpr int32_t SCHEDULE_RIGHT = 850, DATE_LINE_1 = 74, DATE_LINE_2 = 104, DATE_LABEL_X = 520;
+constexpr int32_t INTRO_W = 460, INTRO_MAX_H = 60;
+constexpr double INTRO_LEADING = 7;
+constexpr int32_t DATE_PANEL_X = 505, DATE_PANEL_Y = 63, DATE_PANEL_W = 360, DATE_PANEL_H = 77;
+constexpr double DATE_PANEL_ALPHA = 0.07, DATE_PANEL_SKEW = 0.2618;
+// The go button, centred on the 873 wide frame from x 6, near the pane's foot.
+constexpr int32_t GO_BUTTON_W = 280, GO_BUTTON_X = 6 + 873 / 2 - GO_BUTTON_W / 2, GO_BUTTON_Y = 462;
 // The notice page's window on the classic overlay, over the detail area below the backdrop's head.
 constexpr int32_t PAGE_X = 216, PAGE_Y = 166, PAGE_W = 873, PAGE_H = 445;
 
@@ -132,18 +148,17 @@ void ActivityPaneRow::initData(const ListItemDataPtr& data) {
     for (auto& c : cards_) c->dispose();
     cards_.clear();
     texts_.clear();
+    fields_.clear();
+    band_.reset();
     record_ = PaneEntry::recordOf(data);
     if (!record_) return;
+    if (record_->fund) {
+        drawFund();
+        return;
+    }
     auto* c = content();
     const auto& r = *record_;
-    if (r.fund) {
-        // The level's row: a faint grey band, the cash card's place left free.
-        if (auto bg = addUIGrid3(c, {.texture = "gray_shadow_grid9_0", .width = FUND_ROW_BG_W, .height = FUND_ROW_BG_H,
-                                     .x = FUND_ROW_BG_X, .broadwise = false}))
-            bg->setAlpha(0.2);
-    } else {
-        addUIGrid9(c, {.texture = "activity_blue_grid9_0", .width = WIDTH - 20, .height = HEIGHT - 6});
-    }
+    addUIGrid9(c, {.texture = "activity_blue_grid9_0", .width = WIDTH - 20, .height = HEIGHT - 6});
     auto line = [&](const std::string& s, int32_t x, int32_t y, const std::optional<ColorSet>& color) {
         addText({.text = s, .fontSize = 20, .color = color, .x = x, .y = y});
         texts_.push_back(s);
@@ -156,10 +171,6 @@ void ActivityPaneRow::initData(const ListItemDataPtr& data) {
         line(std::to_string(g.curCumulative), 140, 12, g.reached() ? ColorUtil::green() : ColorUtil::red());
         line("/" + std::to_string(g.targetCumulative), 240, 12, ColorUtil::green());
         cards = g.bonusList;
-    } else if (r.fund) {
-        line(r.fund->name, 20, 12, ColorUtil::yellow());
-        line(r.fund->description, 20, 44, ColorUtil::tips());
-        if (r.fund->receiveCash) cards = {r.fund->receiveCash};
     } else if (r.train) {
         line(r.train->condition, 20, 12, ColorUtil::yellow());
         line(std::to_string(r.train->curCash) + "/" + std::to_string(r.train->targetCash), 600, 12,
@@ -177,6 +188,35 @@ void ActivityPaneRow::initData(const ListItemDataPtr& data) {
     drawState();
 }
 
+// A fund level: the cash card at the left, the faint band from its right edge to the row's end with the
+// level's name and description on it, and the state area at the right end.
+void ActivityPaneRow::drawFund() {
+    auto* c = content();
+    const auto& f = *record_->fund;
+    band_ = addUIGrid3(c, {.texture = "gray_shadow_grid9_0", .width = FUND_ROW_BG_W, .height = FUND_ROW_BG_H,
+                           .x = FUND_WIDTH - FUND_ROW_BG_W, .y = (FUND_HEIGHT - FUND_ROW_BG_H) / 2.0,
+                           .broadwise = false});
+    if (band_) band_->setAlpha(FUND_ROW_BG_ALPHA);
+    if (f.receiveCash) {
+        // The cash icon alone: the level's amounts are in its description.
+        auto card = ShareSmallUICard::create();
+        card->initSmallRewardUiData(f.receiveCash, true, c, false, false);
+        card->setX(0);
+        card->setY((FUND_HEIGHT - FUND_CARD) / 2.0);
+        addChild(card);
+        cards_.push_back(card);
+    }
+    const int32_t textX = FUND_WIDTH - FUND_ROW_BG_W + 16;
+    if (auto t = addText({.text = f.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = textX, .y = 18}))
+        fields_.push_back(t);
+    if (auto t = addText({.text = f.description, .fontSize = 20, .color = ColorUtil::tips(), .x = textX, .y = 60}))
+        fields_.push_back(t);
+    texts_ = {f.name, f.description};
+    state_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(state_);
+    drawState();
+}
+
 void ActivityPaneRow::refresh(const std::shared_ptr<Record>& r) {
     record_ = r;
     if (auto e = std::dynamic_pointer_cast<PaneEntry>(data())) e->record = r;
@@ -187,16 +227,20 @@ void ActivityPaneRow::drawState() {
     if (!state_ || !record_) return;
     state_->removeChildren();
     button_.reset();
+    stateMark_.reset();
     stateText_.clear();
     auto* c = content();
     const auto& r = *record_;
+    const bool fund = r.fund != nullptr;
     auto label = [&](const std::string& s, const ColorSet& color) {
         stateText_ = s;
-        state_->addText({.text = s, .fontSize = 24, .color = color, .x = 780, .y = 60, .align = 1});
+        return state_->addText({.text = s, .fontSize = 24, .color = color, .x = fund ? FUND_STATE_CENTRE : 780,
+                                .y = fund ? 42 : 60, .align = 1});
     };
     auto button = [&](const std::string& s, bool enabled, bool cashStyle, const char* event) {
         stateText_ = s;
-        ButtonArgs a{.text = s, .x = 690, .y = 40, .width = 180};
+        ButtonArgs a{.text = s, .x = fund ? FUND_STATE_X : 690, .y = fund ? (FUND_HEIGHT - 84) / 2 : 40,
+                     .width = fund ? FUND_BUTTON_W : 180};
         button_ = asButton(cashStyle ? state_->addCashButton(c, a) : state_->addButton(c, a));
         if (!button_) return;
         button_->setEnabled(enabled);
@@ -214,7 +258,11 @@ void ActivityPaneRow::drawState() {
         else button(text("UI_ACTIVITY_CUMULATIVE_TOPUP_BTN"), true, true, P::EVENT_PANEL_ACTIVITY_CUMULATIVE_TOPUP_BTN_CLICK);
     } else if (r.fund) {
         switch (r.fund->state) {
-            case FundUiData::STATE_RECEIVE: label(text("UI_FUND_ALREADY_RECEIVE"), ColorUtil::green()); break;
+            case FundUiData::STATE_RECEIVE:
+                // The claimed mark stands just left of the label.
+                if (auto t = label(text("UI_FUND_ALREADY_RECEIVE"), ColorUtil::green()))
+                    stateMark_ = state_->addTopChild(c, {.texture = "select_hero", .x = t->x() - 40, .y = 38});
+                break;
             case FundUiData::STATE_CAN_RECEIVE:
                 button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), true, false, P::EVENT_PANEL_ACTIVITY_FUND_RECEIVE_BTN_CLICK);
                 break;
@@ -334,9 +382,12 @@ void ActivityPane::inpourCash(int32_t cash) {
     drawHeader();
 }
 
-void ActivityPane::name(const std::string& text) {
-    noticeName_ = text;
-    drawHeader();
+// The announcement's name names the pane as a display object; nothing shows it.
+void ActivityPane::name(const std::string& text) { setName(text); }
+
+void ActivityPane::title(const std::string& text) {
+    title_ = text;
+    if (kind_ == IPanelActivity::ACTIVITY_TYPE_BATTLE || kind_ == IPanelActivity::ACTIVITY_TYPE_OPEN_SHOP) drawHeader();
 }
 
 // The announcement's page: the page holder goes back onto the emptied classic overlay, still holding the page
@@ -387,8 +438,7 @@ void ActivityPane::drawHeader() {
     using P = IPanelActivity;
     switch (kind_) {
         case P::ACTIVITY_TYPE_NOTICE:
-            line(title_.empty() ? noticeName_ : title_, 30, 30, ColorUtil::yellow(), 26);
-            line(noticeName_, 30, 70);
+            // The page is the whole pane: its title and name are kept by the caller's record only.
             break;
         case P::ACTIVITY_TYPE_FIRSTTOPUP:
             drawCards(*top_, content_, bonus_, 60, 160, cards_);
@@ -411,17 +461,18 @@ void ActivityPane::drawHeader() {
         }
         case P::ACTIVITY_TYPE_FUND:
             break;
+        case P::ACTIVITY_TYPE_BATTLE:
+        case P::ACTIVITY_TYPE_OPEN_SHOP:
+            drawBattleFrame();
+            drawSchedule();
+            break;
         default:
-            if (kind_ == P::ACTIVITY_TYPE_BATTLE || kind_ == P::ACTIVITY_TYPE_OPEN_SHOP) drawBattleFrame();
             line(description_, 30, 20, ColorUtil::tips());
             line(text("UI_ACTIVITY_OPEN_TIME_TXT") + start_, 30, 90);
             line(text("UI_ACTIVITY_END_TIME_TXT") + end_, 30, 120);
             // Right-aligned: the time left grows to the left, where the pane has room, not off the screen.
             if (!last_.empty()) {
-                const bool battle = kind_ == P::ACTIVITY_TYPE_BATTLE || kind_ == P::ACTIVITY_TYPE_OPEN_SHOP;
-                lastField_ = top_->addText({.text = last_, .fontSize = 20,
-                                            .color = battle ? std::optional(ColorUtil::green()) : std::nullopt,
-                                            .x = battle ? 850 : 930, .y = 120, .align = 2});
+                lastField_ = top_->addText({.text = last_, .fontSize = 20, .x = 930, .y = 120, .align = 2});
                 header_.push_back(last_);
             }
             break;
@@ -441,6 +492,39 @@ void ActivityPane::drawBattleFrame() {
     top_->addBottomChild(content_, {.texture = "line_deep_blue_shadow_grid9", .x = X, .y = 64, .width = W, .height = 72});
 }
 
+// The dungeon bonus's and extra shop's texts: the title and the time left in the title band, the introduction
+// on the left of the date block, and on its right the two date labels with their values ending at one edge, on
+// a faint slanted panel.
+void ActivityPane::drawSchedule() {
+    schedule_ = {};
+    datePanel_ = top_->addUIGrid9(content_, {.texture = "white_center_grid9", .width = DATE_PANEL_W,
+                                             .height = DATE_PANEL_H, .x = DATE_PANEL_X, .y = DATE_PANEL_Y});
+    if (datePanel_) {
+        datePanel_->setAlpha(DATE_PANEL_ALPHA);
+        datePanel_->setSkewX(DATE_PANEL_SKEW);
+    }
+    auto field = [&](const TextArgs& a) {
+        auto f = top_->addText(a);
+        if (f && !a.text.empty()) header_.push_back(a.text);
+        return f;
+    };
+    schedule_.title = field({.text = title_, .fontSize = 24, .color = ColorUtil::homeYellow(), .x = 20, .y = 16});
+    schedule_.last = field({.text = last_, .fontSize = 20, .color = ColorUtil::green(), .x = SCHEDULE_RIGHT, .y = 20,
+                            .align = 2});
+    lastField_ = schedule_.last;
+    schedule_.intro = field({.text = description_, .fontSize = 20, .color = ColorUtil::tips(), .x = 20,
+                             .y = DATE_LINE_1, .multilineW = INTRO_W, .leading = INTRO_LEADING,
+                             .maxHeight = INTRO_MAX_H});
+    schedule_.openLabel = field({.text = text("UI_ACTIVITY_OPEN_TIME_TXT"), .fontSize = 20, .x = DATE_LABEL_X,
+                                 .y = DATE_LINE_1});
+    schedule_.endLabel = field({.text = text("UI_ACTIVITY_END_TIME_TXT"), .fontSize = 20, .x = DATE_LABEL_X,
+                                .y = DATE_LINE_2});
+    schedule_.open = field({.text = start_, .fontSize = 20, .color = ColorUtil::yellow(), .x = SCHEDULE_RIGHT,
+                            .y = DATE_LINE_1, .align = 2});
+    schedule_.end = field({.text = end_, .fontSize = 20, .color = ColorUtil::yellow(), .x = SCHEDULE_RIGHT,
+                           .y = DATE_LINE_2, .align = 2});
+}
+
 // The pane's own button: first top-up (top up, claim or claimed), cash sign-in (top up or earned), the fund's
 // buy area, and the go button of the dungeon bonus and the extra shop.
 void ActivityPane::drawHeaderButton() {
@@ -453,8 +537,8 @@ void ActivityPane::drawHeaderButton() {
             headerButton_->registerClickBtnCallback(ButtonFn([this, event](const amf::Value&) { raise(event); }));
     };
     auto label = [&](const std::string& s, int32_t x, int32_t y) {
-        top_->addText({.text = s, .fontSize = 24, .color = ColorUtil::green(), .x = x, .y = y, .align = 1});
         header_.push_back(s);
+        return top_->addText({.text = s, .fontSize = 24, .color = ColorUtil::green(), .x = x, .y = y, .align = 1});
     };
     switch (kind_) {
         case P::ACTIVITY_TYPE_FIRSTTOPUP:
@@ -466,35 +550,46 @@ void ActivityPane::drawHeaderButton() {
             if (state_ == 2)
                 button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_TOPUP_BTN_CLICK, true,
                        CASH_SIGN_COLUMN_X - CASH_SIGN_BUTTON_W / 2, 370, CASH_SIGN_BUTTON_W);
+            else if (state_ == 1)
+                button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_RECEIVE_BTN_CLICK, false,
+                       CASH_SIGN_COLUMN_X - CASH_SIGN_BUTTON_W / 2, 370, CASH_SIGN_BUTTON_W);
             else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), CASH_SIGN_COLUMN_X, 390);
             break;
-        case P::ACTIVITY_TYPE_FUND:
+        case P::ACTIVITY_TYPE_FUND: {
+            // Under the list: the button in the middle, the red line of why it is a top-up to its right.
+            constexpr int32_t lineX = FUND_BUY_X + FUND_BUY_W + 18, lineY = FUND_BUY_Y + 28;
             if (state_ == P::FUND_BUY_STATE_VIP) {
                 // "当前", the VIP mark, the level: one red line.
-                auto word = top_->addText({.text = text("UI_FUND_CUR_VIP"), .fontSize = 22, .color = ColorUtil::red(), .x = 30, .y = 60});
-                const double iconX = 30 + (word ? word->width() : 0) + 4;
-                auto icon = top_->addTopChild(content_, {.texture = "vip_icon", .x = iconX, .y = 56});
+                auto word = top_->addText({.text = text("UI_FUND_CUR_VIP"), .fontSize = 22, .color = ColorUtil::red(),
+                                           .x = lineX, .y = lineY});
+                const double iconX = lineX + (word ? word->width() : 0) + 4;
+                auto icon = top_->addTopChild(content_, {.texture = "vip_icon", .x = iconX, .y = lineY - 4.0});
                 top_->addText({.text = std::to_string(vipLevel_), .fontSize = 22, .color = ColorUtil::red(),
-                               .x = int32_t(iconX + (icon ? icon->width() : 40) + 4), .y = 60});
+                               .x = int32_t(iconX + (icon ? icon->width() : 40) + 4), .y = lineY});
                 header_.push_back(text("UI_FUND_CUR_VIP") + std::to_string(vipLevel_));
-                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK, true, 740, 40);
+                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK, true,
+                       FUND_BUY_X, FUND_BUY_Y, FUND_BUY_W);
             } else if (state_ == P::FUND_BUY_STATE_CASH) {
                 const std::string need = StringTableManager::replaceString2(text("UI_FUND_NEED_CASH"), "$num", cash_);
-                top_->addText({.text = need, .fontSize = 22, .x = 30, .y = 60});
+                top_->addText({.text = need, .fontSize = 22, .color = ColorUtil::red(), .x = lineX, .y = lineY});
                 header_.push_back(need);
-                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK, true, 740, 40);
+                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_INPOUR_BTN_CLICK, true,
+                       FUND_BUY_X, FUND_BUY_Y, FUND_BUY_W);
             } else if (state_ == P::FUND_BUY_STATE_CAN) {
-                button(text("UI_ACTIVITY_FUND_BUY_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_BUY_BTN_CLICK, true, 740, 40);
+                button(text("UI_ACTIVITY_FUND_BUY_BTN"), P::EVENT_PANEL_ACTIVITY_FUND_BUY_BTN_CLICK, true, FUND_BUY_X,
+                       FUND_BUY_Y, FUND_BUY_W);
             } else if (state_ == P::FUND_BUY_STATE_ALREADY) {
-                label(text("UI_FUND_ALREADY_BUY"), 830, 70);
+                if (auto t = label(text("UI_FUND_ALREADY_BUY"), FUND_BUY_X + FUND_BUY_W / 2, lineY))
+                    top_->addTopChild(content_, {.texture = "select_hero", .x = t->x() - 42, .y = lineY - 6.0});
             }
             break;
+        }
         case P::ACTIVITY_TYPE_BATTLE:
         case P::ACTIVITY_TYPE_OPEN_SHOP:
             button(text("UI_ACTIVITY_BATTLE_BTN"),
                    kind_ == P::ACTIVITY_TYPE_BATTLE ? P::EVENT_PANEL_ACTIVITY_BATTLE_BTN_CLICK
                                                     : P::EVENT_PANEL_ACTIVITY_OPEN_SHOP_BTN_CLICK,
-                   false, 740, 440);
+                   false, GO_BUTTON_X, GO_BUTTON_Y, GO_BUTTON_W);
             break;
         default: break;
     }
@@ -509,9 +604,10 @@ void ActivityPane::raise(const char* type) {
 }
 
 void ActivityPane::showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>> records) {
+    const bool fund = kind_ == IPanelActivity::ACTIVITY_TYPE_FUND;
     if (!holder_->parent() && !holder_->layerParent()) {
-        holder_->setY(kind_ == IPanelActivity::ACTIVITY_TYPE_FUND ? 130 : LIST_Y);
-        holder_->setX(30);
+        holder_->setX(fund ? FUND_LIST_X : LIST_X);
+        holder_->setY(fund ? FUND_LIST_Y : LIST_Y);
         addChild(holder_);
     }
     holder_->removeChildren();
@@ -520,15 +616,16 @@ void ActivityPane::showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>
     view_.reset();
     list_.reset();
     if (records.empty()) return;
-    const int32_t height = kind_ == IPanelActivity::ACTIVITY_TYPE_FUND ? FUND_LIST_H : LIST_H;
+    const int32_t rowW = fund ? ActivityPaneRow::FUND_WIDTH : ActivityPaneRow::WIDTH,
+                  rowH = fund ? ActivityPaneRow::FUND_HEIGHT : ActivityPaneRow::HEIGHT;
+    const int32_t viewW = fund ? FUND_LIST_W : ActivityPaneRow::WIDTH, viewH = fund ? FUND_LIST_H : LIST_H;
     list_ = std::make_shared<ListPanel>(PaneEntry::listOf(records),
                                         ListItemClass::of<ActivityPaneRow>("activity.ActivityPaneRow"),
-                                        content_->panel(), content_, ActivityPaneRow::WIDTH, ActivityPaneRow::HEIGHT, 1,
-                                        false);
+                                        content_->panel(), content_, rowW, rowH, 1, false);
     list_->loop = false;
     list_->isGlobalTimer = false;
-    list_->setSize(ActivityPaneRow::WIDTH, height);
-    view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), ActivityPaneRow::WIDTH, height,
+    list_->setSize(viewW, viewH);
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), viewW, viewH,
                                 static_cast<int32_t>(records.size()), false);
     holder_->addChild(view_);
     list_->showList();
@@ -558,7 +655,7 @@ void ActivityPane::showFundList(const std::vector<FundUiDataPtr>& rows) {
     showRows(std::move(records));
     // The player meets the first level still to claim or to reach, not the levels long claimed.
     if (list_ && view_) {
-        list_->setY(fundScrollOffset(shown, ActivityPaneRow::HEIGHT, FUND_LIST_H));
+        list_->setY(fundScrollOffset(shown, ActivityPaneRow::FUND_HEIGHT, FUND_LIST_H));
         view_->calculateScrollBar();
     }
 }

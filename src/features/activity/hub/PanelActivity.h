@@ -29,6 +29,7 @@ class ListPanel;
 class LoaderSwf;
 class ScrollPanel;
 class ShareSmallUICard;
+class UIGrid9Manager;
 class UILeftTab;
 class UISimpleButton;
 class UITextField;
@@ -55,10 +56,12 @@ private:
 };
 
 // One row of a pane: a grade, fund, training, level or stage-clear record, with its reward cards and its state
-// area (the received text or the row's button), which a refresh redraws alone.
+// area (the received text or the row's button), which a refresh redraws alone. A fund level's row is the
+// narrower one of the fund's own list.
 class ActivityPaneRow : public ListItem {
 public:
     static constexpr int32_t WIDTH = 900, HEIGHT = 150;
+    static constexpr int32_t FUND_WIDTH = 600, FUND_HEIGHT = 112;
     struct Record;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
@@ -67,8 +70,15 @@ public:
     const std::vector<std::string>& texts() const { return texts_; }
     const std::string& stateText() const { return stateText_; }
     const std::shared_ptr<UISimpleButton>& button() const { return button_; }
+    // What a fund level's row drew, for tests: its band, its name and description fields, its card.
+    const gpu::DisplayObjectPtr& band() const { return band_; }
+    const std::vector<std::shared_ptr<UITextField>>& fields() const { return fields_; }
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& cards() const { return cards_; }
+    // The mark beside a claimed level's label (null otherwise).
+    const gpu::ImagePtr& stateMark() const { return stateMark_; }
 
 private:
+    void drawFund();
     void drawState();
     void raise(const char* type);
     std::shared_ptr<Record> record_;
@@ -77,6 +87,9 @@ private:
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::vector<std::string> texts_;
     std::string stateText_;
+    gpu::DisplayObjectPtr band_;
+    std::vector<std::shared_ptr<UITextField>> fields_;
+    gpu::ImagePtr stateMark_;
 };
 
 struct ActivityPaneRow::Record {
@@ -100,7 +113,7 @@ public:
     void hide() override;
     void dispose() override;
 
-    void title(const std::string& text) override { title_ = text; }
+    void title(const std::string& text) override;
     void setActivityInfo(const std::string& description, const std::string& startText, const std::string& endText,
                          const std::string& extra) override;
     void lastTime(int32_t minutes) override;
@@ -109,6 +122,7 @@ public:
     void bonusList(const RewardCards& cards) override;
     void inpourCash(int32_t cash) override;
     void name(const std::string& text) override;
+    using GpuLayerDisplayBase::name;
     void notice(const std::string& page) override;
     void showCumulativeList(const std::vector<ActivityCumulativeUiDataPtr>& rows) override;
     void refreshCumulative(const ActivityCumulativeUiDataPtr& row) override;
@@ -120,6 +134,13 @@ public:
     void showBonusList(const std::vector<ActivityCommonUiDataPtr>& rows) override;
     void refreshCommon(const ActivityCommonUiDataPtr& row) override;
 
+    // The dungeon bonus's and extra shop's text fields (null until drawn) and the faint panel behind the dates.
+    struct ScheduleFields {
+        std::shared_ptr<UITextField> title, intro, openLabel, endLabel, open, end, last;
+    };
+    const ScheduleFields& scheduleFields() const { return schedule_; }
+    const std::shared_ptr<UIGrid9Manager>& datePanel() const { return datePanel_; }
+
     // What the pane shows, for tests.
     const std::vector<std::string>& headerTexts() const { return header_; }
     const std::shared_ptr<UITextField>& lastTimeField() const { return lastField_; }
@@ -130,6 +151,9 @@ public:
     const std::vector<std::shared_ptr<ShareSmallUICard>>& headerCards() const { return cards_; }
     // The list body's vertical offset in its view (0 without a list).
     double listOffset() const;
+    // The rows' list and the view that scrolls it (null without a list).
+    const std::shared_ptr<ListPanel>& list() const { return list_; }
+    const std::shared_ptr<ScrollPanel>& listView() const { return view_; }
     // The picture shown (null until one has arrived) and the page holder on the classic overlay.
     const std::shared_ptr<ImageWrapper>& picture() const { return pictureSlot_.image(); }
     const std::shared_ptr<overlay::Sprite>& pageHolder() const { return pageHolder_; }
@@ -147,6 +171,7 @@ private:
     void onPage(const overlay::DisplayObjectPtr& page);
     void drawHeader();
     void drawBattleFrame();
+    void drawSchedule();
     void drawHeaderButton();
     void showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>> records);
     void refreshRow(const std::shared_ptr<ActivityPaneRow::Record>& r);
@@ -156,11 +181,13 @@ private:
     int32_t kind_;
     const char* inpourEvent_ = IPanelActivity::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_BTN_CLICK;
     const char* receiveEvent_ = IPanelActivity::EVENT_PANEL_ACTIVITY_FIRST_TOPUP_RECEIVE_BTN_CLICK;
-    std::string title_, description_, start_, end_, extra_, last_, picture_, noticeName_;
+    std::string title_, description_, start_, end_, extra_, last_, picture_;
     int32_t state_ = -1, vipLevel_ = 0, cash_ = 0;
     RewardCards bonus_;
     std::vector<std::string> header_;
     std::shared_ptr<UITextField> lastField_;  // the time left, when shown
+    ScheduleFields schedule_;
+    std::shared_ptr<UIGrid9Manager> datePanel_;
     std::shared_ptr<GpuLayerDisplayBase> top_;
     std::shared_ptr<GpuLayerDisplayBase> holder_;
     std::shared_ptr<UISimpleButton> headerButton_;
