@@ -1,10 +1,12 @@
 // The operating activities as a new player meets them, headless on the manual clock against the local zone
-// server in this process: home's activity control opens the hub with the sample schedule's activities, and the
-// seven-day login's first day is claimed once, the second tap answered by the client itself; the sign-in lesson
+// server in this process: home's activity control opens the hub with the sample schedule's activities, each tab
+// shows its pane laid out without overlaps, and the seven-day login's first day is claimed once, the second tap answered by the client itself; the sign-in lesson
 // claims today's cell on any date.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "ZoneServer.h"
@@ -33,6 +35,7 @@
 #include "platform/runtime/Clock.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/RoadFixture.h"
+#include "support/ScreenLayout.h"
 #include "widgets/buttons/UISimpleButton.h"
 
 namespace vt {
@@ -241,6 +244,44 @@ TEST_F(ActivityRoadTest, TheSignInLessonClaimsTodaysCellOnTheFirstAndOnALaterDay
         const auto shotNow = shot(program, "road-activity-4-sign-lesson-day-" + std::to_string(day));
         expectDrawn(shotNow, "the calendar after the lesson's claim");
     }
+}
+
+// Each tab of the hub shows its pane, laid out as support/ScreenLayout.h accepts it (the town's layout road
+// meets the hub on its first tab only: its tabs are list rows, not tab buttons).
+TEST_F(ActivityRoadTest, EachTabShowsItsPaneWithoutOverlapsOrCutTexts) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachHome(program));
+    auto control = home()->homeContent()->topBar()->button(HomeKeys::ACTIVITY);
+    ASSERT_TRUE(control);
+    const auto box = control->getBounds(nullptr);
+    home()->homeContent()->onClickHomeBtn(HomeKeys::ACTIVITY, int32_t(box.x + box.width / 2), int32_t(box.y + box.height / 2));
+    ASSERT_TRUE(until(program, [&] {
+        auto hub = panel<PanelActivity>(IPanelActivity::ID);
+        return hub && onPanel(IPanelActivity::ID) && hub->activityContent()->built() &&
+               hub->activityContent()->tabRows().size() >= 5;
+    }));
+    frames(program, 30);
+    auto hub = panel<PanelActivity>(IPanelActivity::ID);
+    // Still open, as the layout road lists it: the back button over the hub's frame.
+    const std::regex backButton("a frame at [0-9,]+ 968x575 and a tap target panelTopLayer");
+    std::set<int32_t> kinds;
+    for (auto* tab : hub->activityContent()->tabRows()) {
+        const std::string id = tab->record()->id;
+        SCOPED_TRACE(id);
+        hub->activityContent()->onTabClick(tab);
+        frames(program, 60);
+        const int32_t kind = hub->activityContent()->shownKind();
+        EXPECT_GE(kind, 0) << "no pane";
+        kinds.insert(kind);
+        expectDrawn(shot(program, "road-activity-pane-" + id), id);
+        for (const auto& f : test::layout::faults(program.engine().stage(), W, H))
+            if (!std::regex_search(f, backButton)) ADD_FAILURE() << f;
+    }
+    using P = IPanelActivity;
+    for (int32_t kind : {P::ACTIVITY_TYPE_BATTLE, P::ACTIVITY_TYPE_OPEN_SHOP, P::ACTIVITY_TYPE_NOTICE,
+                         P::ACTIVITY_TYPE_FUND, P::ACTIVITY_TYPE_CASH_SIGN})
+        EXPECT_TRUE(kinds.count(kind)) << "the sample schedule shows no pane of kind " << kind;
 }
 
 }  // namespace
