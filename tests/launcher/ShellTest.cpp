@@ -249,3 +249,91 @@ TEST_F(ShellTest, TheStorageEmptyingRoutineKeepsOnlyTheSettings) {
     EXPECT_EQ(left[0].name, "kestova_properties");
 }
 #endif
+
+TEST_F(ShellTest, TheModuleLoadsBesideTheHoldAndIsHandedOverOnlyWhenTheScreenGoes) {
+    // The stored module, newer than the installed one, is what the hold must find and load.
+    runtime::Files::write(ShellModuleFiles::MODULE_FILE, ModuleSignature::sign(fakeModule, "1.0.5", key));
+    runtime::Files::writeText(Shell::LOGIC_VERSION, "1.0.5\n");
+    server.put("/versions/logicVersion", "1.0.5\n");
+    ShellOptions o;
+    o.client = &client;
+    o.headless = 1;
+    o.makeView = [this] { return std::make_unique<RecordingView>(&viewLog); };
+    o.runBeside = [this](std::function<void()> job) {
+        viewLog.push_back("load");
+        job();
+    };
+    Shell::instance().start(&frames, o);
+    for (int i = 0; i < 300 && Shell::instance().state() != Shell::State::Finishing; ++i) {
+        client.waitForActivity(2);
+        clock->advance(33);
+        frames.raise();
+    }
+    ASSERT_EQ(Shell::instance().state(), Shell::State::Finishing) << Shell::instance().failure();
+    EXPECT_EQ(viewLog, (Log{"0", "5", "100", "load"}));
+    // Both copies gone now: what loads is what the hold read.
+    runtime::Files::remove(ShellModuleFiles::MODULE_FILE);
+    std::filesystem::remove(roots.install + "/" + ShellModuleFiles::MODULE_FILE);
+    clock->advance(990);
+    frames.raise();
+    EXPECT_EQ(Shell::instance().state(), Shell::State::Finishing) << "the hold is the full 1000 ms";
+    EXPECT_FALSE(Shell::instance().program());
+    clock->advance(10);
+    frames.raise();
+    ASSERT_EQ(Shell::instance().state(), Shell::State::HandedOver) << Shell::instance().failure();
+    EXPECT_EQ(viewLog, (Log{"0", "5", "100", "load", "100", "removed"}));
+    EXPECT_EQ(Shell::instance().loadedFrom(), runtime::Root::Storage);
+    Shell::instance().module().api->step(Shell::instance().program(), 1.0 / 30);
+    EXPECT_EQ(fake("firstFrame"), "oskel|en|1.0.5|ui_assets/en");
+}
+
+TEST_F(ShellTest, WhatTheHoldsLoadFindsIsToldOnTheMainThreadOnceTheHoldIsOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool loads;
+        const char* logged;
+    };
+    const Ed25519PrivateKey stranger = ModuleSignature::generatePrivateKey();
+    const std::string installed = roots.install + "/" + ShellModuleFiles::MODULE_FILE;
+    const Case cases[] = {
+        {"a stored copy of another key",
+         [&] { runtime::Files::write(ShellModuleFiles::MODULE_FILE, ModuleSignature::sign(fakeModule, "1.0.5", stranger)); },
+         true, "存储的逻辑模块未通过校验"},
+        {"a stored copy older than the installed one",
+         [&] { runtime::Files::write(ShellModuleFiles::MODULE_FILE, ModuleSignature::sign(fakeModule, "0.9.0", key)); },
+         true, "存储的逻辑模块比安装的旧"},
+        {"no copy at all", [&] { std::filesystem::remove(installed); }, false, "找不到逻辑模块"},
+        {"an installed copy that is no module", [&] { roots.putInstall(ShellModuleFiles::MODULE_FILE, "not a module"); },
+         false, "逻辑模块加载失败"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Shell::instance().program()) Shell::instance().module().api->close(Shell::instance().program());
+        Shell::resetForTests();
+        LogicAgentEntry::resetForTests();
+        installModule("1.0.0");
+        runtime::Files::remove(ShellModuleFiles::MODULE_FILE);
+        c.arrange();
+        log.clear();
+        viewLog.clear();
+        start();
+        run();
+        EXPECT_TRUE(log.has(c.logged));
+        EXPECT_FALSE(log.has("[------Worker------]")) << "logged by the loading thread";
+        if (c.loads) {
+            EXPECT_EQ(Shell::instance().state(), Shell::State::HandedOver) << Shell::instance().failure();
+            EXPECT_EQ(Shell::instance().loadedFrom(), runtime::Root::Install);
+            continue;
+        }
+        // The screen stays with the failure and its retry, which loads a module put right meanwhile.
+        EXPECT_EQ(Shell::instance().state(), Shell::State::Failed);
+        EXPECT_EQ(viewLog, (Log{"0", "5", "100", "failure"}));
+        ASSERT_TRUE(RecordingView::retryFn());
+        installModule("1.0.0");
+        RecordingView::retryFn()();
+        run();
+        EXPECT_EQ(Shell::instance().state(), Shell::State::HandedOver) << Shell::instance().failure();
+        EXPECT_EQ(viewLog.back(), "removed");
+    }
+}

@@ -1,6 +1,7 @@
 #include "launcher/core/Shell.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <string_view>
 
@@ -77,7 +78,7 @@ void Shell::start(runtime::FrameSource* stage, ShellOptions options) {
     stage_ = stage;
     options_ = std::move(options);
     ShellGlobalTimer::instance().initialize(stage);
-    if (!options_.updater) return loadModule(false);
+    if (!options_.updater) return install(prepare(false));
     if (options_.makeView) view_ = options_.makeView();
     begin();
 }
@@ -242,25 +243,56 @@ void Shell::finish() {
     setPercent(100);
     finish_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(
         TimerFn::keyed(this, kFinishTag, [this] { onFinished(); }), FINISH_DELAY, true);
+    // Whatever the check did, the module to load is settled now: reading and mapping it takes tens of
+    // milliseconds that the hold's wait covers.
+    prepareBeside();
+}
+
+void Shell::prepareBeside() {
+    if (prepared_.valid()) prepared_.wait();  // a retry's hold: the earlier load has ended before the next starts
+    if (!options_.runBeside) {
+        prepared_ = std::async(std::launch::async, [] { return prepare(true); });
+        return;
+    }
+    auto task = std::make_shared<std::packaged_task<PreparedModule()>>([] { return prepare(true); });
+    prepared_ = task->get_future();
+    options_.runBeside([task] { (*task)(); });
+}
+
+Shell::PreparedModule Shell::prepare(bool preferStored) {
+    PreparedModule p;
+    auto chosen = ShellModuleFiles::choose(preferStored, &p.why, &p.notes);
+    if (!chosen) {
+        p.why = "找不到逻辑模块：" + p.why;
+        return p;
+    }
+    p.module = ShellModuleLoader::load(std::span<const uint8_t>(chosen->file).first(chosen->moduleSize), &p.why);
+    if (!p.module) p.why = "逻辑模块加载失败：" + p.why;
+    p.root = chosen->root;
+    return p;
 }
 
 void Shell::onFinished() {
+    PreparedModule p = prepared_.valid() ? prepared_.get() : prepare(true);
+    // A module that cannot load is told on the progress screen, which stays for its retry.
+    if (!p.module) return install(std::move(p));
     setPercent(100);  // through the normal path: marks the progress finished and takes the screen off
     progressFinished_ = true;
     if (view_) {
         view_->remove();
         view_.reset();
     }
-    loadModule(true);
+    install(std::move(p));
 }
 
-void Shell::loadModule(bool preferStored) {
-    std::string why;
-    auto chosen = ShellModuleFiles::choose(preferStored, &why);
-    if (!chosen) return fail("找不到逻辑模块：" + why);
-    module_ = ShellModuleLoader::load(std::span<const uint8_t>(chosen->file).first(chosen->moduleSize), &why);
-    if (!module_) return fail("逻辑模块加载失败：" + why);
-    loadedFrom_ = chosen->root;
+void Shell::install(PreparedModule p) {
+    // Logged here, on the main thread, whichever thread chose the module.
+    for (const auto& n : p.notes)
+        if (n.error) Utility::error(kClass, n.text);
+        else Utility::debug(kClass, n.text);
+    if (!p.module) return fail(p.why);
+    module_ = p.module;
+    loadedFrom_ = p.root;
     state_ = State::Loaded;
     if (options_.autoHandOver) completeHandOver();
 }

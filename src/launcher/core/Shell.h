@@ -6,6 +6,8 @@
 //   5 %); newer: fetch "logic_main/list.txt" (10 %) and every listed piece, five at a time (15 % .. 95 %), join
 //   them in list order, check the signature and store the module; then 100 %, and 1000 ms later the progress
 //   screen goes and the stored module (checked again) or else the installed one is loaded and handed over.
+//   The module is read, checked and loaded beside those 1000 ms (the screen only waits then); its result is
+//   taken when they are over, and a module that cannot load is shown then on the screen, which stays.
 // When no content server answers the version check, the launcher goes on with the module it has. Any other
 // failure (a piece list or piece that cannot be fetched, a download that fails its signature check, a module
 // that will not load) is shown with a retry, which starts the check again; nothing is left half-stored.
@@ -13,6 +15,7 @@
 // turn before the module's first frame, and disposes the launcher scheduler.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +23,7 @@
 
 #include "core/res/BinBatchLoader.h"
 #include "launcher/core/ShellGlobalTimer.h"
+#include "launcher/core/ShellModuleFiles.h"
 #include "launcher/core/ShellModuleLoader.h"
 #include "launcher/core/ShellVersionChecker.h"
 #include "platform/http/HttpClient.h"
@@ -59,6 +63,9 @@ struct ShellOptions {
     int64_t (*processMs)(void*) = nullptr;
     int64_t (*deviceMs)(void*) = nullptr;
     void* clockCtx = nullptr;
+    // Runs the module's read, check and load beside the frames while the progress screen holds at 100 %; none:
+    // a thread of its own. Tests run it at once, to see it start with the hold.
+    std::function<void(std::function<void()>)> runBeside;
     // A development build: the entry turns development mode on (the development log and overlay, and in the
     // module the GM console); the player's build leaves it off.
     bool development = false;
@@ -134,7 +141,17 @@ private:
     void fail(const std::string& text);
     void finish();
     void onFinished();
-    void loadModule(bool preferStored);
+    // What loading a module found: the module, where it came from, or why none; and what choosing it logs.
+    struct PreparedModule {
+        LoadedModule module;
+        std::optional<runtime::Root> root;
+        std::string why;
+        std::vector<ModuleNote> notes;
+    };
+    // Chooses and loads the module; touches nothing of the updater, so it can run off the main thread.
+    static PreparedModule prepare(bool preferStored);
+    void prepareBeside();
+    void install(PreparedModule p);
     void pollFrame();
 
     runtime::FrameSource* stage_ = nullptr;
@@ -159,6 +176,7 @@ private:
     void* program_ = nullptr;
     std::optional<runtime::Root> loadedFrom_;
     TimerHandle finish_, poll_;
+    std::future<PreparedModule> prepared_;  // the load started with the hold
 };
 
 }  // namespace vt

@@ -42,7 +42,13 @@ bool ShellModuleFiles::storeVerified(const std::vector<uint8_t>& file, const std
     return true;
 }
 
-std::optional<ChosenModule> ShellModuleFiles::choose(bool preferStored, std::string* why) {
+std::optional<ChosenModule> ShellModuleFiles::choose(bool preferStored, std::string* why,
+                                                     std::vector<ModuleNote>* notes) {
+    auto note = [notes](bool error, const std::string& text) {
+        if (notes) notes->push_back({error, text});
+        else if (error) Utility::error("vt.updater.shell.Shell", text);
+        else Utility::debug("vt.updater.shell.Shell", text);
+    };
     auto installed = runtime::Files::read(runtime::Root::Install, MODULE_FILE);
     std::optional<std::string> installedVersion;
     if (installed) installedVersion = ModuleSignature::peekVersion(*installed);
@@ -51,11 +57,10 @@ std::optional<ChosenModule> ShellModuleFiles::choose(bool preferStored, std::str
             SignedModule m;
             const ModuleCheck c = ModuleSignature::verify(*stored, key(), &m);
             if (c != ModuleCheck::Valid) {
-                Utility::error("vt.updater.shell.Shell",
-                               std::string("存储的逻辑模块未通过校验，改用安装的模块：") + ModuleSignature::describe(c));
+                note(true, std::string("存储的逻辑模块未通过校验，改用安装的模块：") + ModuleSignature::describe(c));
             } else if (installedVersion && Utility::isLocalVersionOld(m.version, installedVersion)) {
                 // An update of the whole application brought a newer module than the one downloaded before.
-                Utility::debug("vt.updater.shell.Shell", "存储的逻辑模块比安装的旧，使用安装的模块：" + m.version);
+                note(false, "存储的逻辑模块比安装的旧，使用安装的模块：" + m.version);
             } else {
                 ChosenModule out;
                 out.root = runtime::Root::Storage;

@@ -22,6 +22,12 @@ struct ChosenModule {
     std::optional<std::string> version;
 };
 
+// A line choose() would log; a caller off the main thread takes them and logs them on it.
+struct ModuleNote {
+    bool error = false;
+    std::string text;
+};
+
 class ShellModuleFiles {
 public:
     // The logic module's file name in both folders.
@@ -41,8 +47,9 @@ public:
 
     // The copy to load: with preferStored, the stored copy when it exists, checks out, and is not older than the
     // installed one; otherwise the installed copy. A stored copy that fails its check is logged and passed over.
-    // None when no copy can be read (`why` tells).
-    static std::optional<ChosenModule> choose(bool preferStored, std::string* why = nullptr);
+    // None when no copy can be read (`why` tells). With `notes`, what would be logged goes there instead.
+    static std::optional<ChosenModule> choose(bool preferStored, std::string* why = nullptr,
+                                              std::vector<ModuleNote>* notes = nullptr);
 };
 
 }  // namespace vt

@@ -29,11 +29,13 @@ LoadedModule ShellModuleLoader::load(std::span<const uint8_t> module, std::strin
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     // Local symbols: the module keeps its own copy of every library and must not bind to the launcher's.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ::close(fd);  // the mapping keeps what it needs
     if (!handle) {
         const char* e = dlerror();
+        ::close(fd);
         return fail(std::string("dlopen: ") + (e ? e : "unknown error"));
     }
+    // The loader knows a loaded object by the name it was opened by and answers a later open of that name with
+    // it: the descriptor stays open with the module, so no later load gets this number, and with it the name.
     auto entry = reinterpret_cast<VtLogicEntryFn>(dlsym(handle, VT_LOGIC_ENTRY_SYMBOL));
     if (!entry) return fail(std::string("the module has no entry ") + VT_LOGIC_ENTRY_SYMBOL);
     const VtLogicApi* api = entry();

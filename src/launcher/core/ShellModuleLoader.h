@@ -1,7 +1,7 @@
 #pragma once
 // Loads a logic module from bytes already in memory (the ones whose signature was checked), so the code that
 // runs is the code that was checked, whatever happens to the file afterwards: the bytes go into an anonymous
-// in-memory file that the dynamic loader maps. The module stays loaded to the end of the process.
+// in-memory file that the dynamic loader maps. The module, and that file, stay to the end of the process.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -46,6 +46,8 @@ ShellGpuMain::~ShellGpuMain() {
     if (layer0_->parent()) layer0_->parent()->removeChild(layer0_.get());
 }
 
+void ShellGpuMain::decodeSplashAhead() { ResManager::instance().decodeAhead(SPLASH_PATH); }
+
 void ShellGpuMain::startSplash() {
     auto next = [this] {
         splashStep_ =

@@ -31,6 +31,10 @@ public:
     ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOptions options);
     ~ShellGpuMain();
 
+    // Starts decoding the splash on another thread, for the splash this root shows to take (the program calls
+    // it before its display starts).
+    static void decodeSplashAhead();
+
     const std::shared_ptr<gpu::Sprite>& layer0() const { return layer0_; }
     // Both calculated once, at construction, from the stage's full-screen size.
     const ShellResolutionTranslator& resolutionDefault() const { return resolutionDefault_; }

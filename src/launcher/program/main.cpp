@@ -52,7 +52,15 @@ int main() {
     options.development = true;
 #endif
     try {
-        auto engine = std::make_unique<vt::gpu::Engine>(options.width, options.height);
+        // The splash decodes on another thread while the display and its GL driver start.
+        vt::ShellGpuMain::decodeSplashAhead();
+        vt::gpu::ContextOptions display;
+        display.width = options.width;
+        display.height = options.height;
+        // The window and GL driver are made after the entry's first frame, which waits for a frame without a
+        // change of size anyway.
+        display.deferred = true;
+        auto engine = std::make_unique<vt::gpu::Engine>(options.width, options.height, display);
         auto overlay = std::make_unique<vt::overlay::GpuOverlay>(*engine);
         auto entry = std::make_unique<vt::TalvVantor>(engine->stage(), &overlay->stage(), options,
                                                       vt::TalvVantor::systemLanguage());
@@ -62,6 +70,7 @@ int main() {
             try {
                 engine->run([] { return !g_stop && vt::Shell::instance().state() != vt::Shell::State::Loaded; });
                 done = true;
+                if (!engine->openError().empty()) throw vt::gpu::GpuError(engine->openError());
             } catch (const vt::gpu::GpuError&) {
                 throw;
             } catch (const std::exception& e) {
