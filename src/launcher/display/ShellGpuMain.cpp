@@ -5,6 +5,7 @@
 #include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
 #include "core/res/ResManager.h"
+#include "display/core/TextureFolders.h"
 #include "launcher/core/ShellConstant.h"
 #include "launcher/core/ShellCoreConstant.h"
 #include "launcher/display/ShellDebugMessagePanel.h"
@@ -46,7 +47,15 @@ ShellGpuMain::~ShellGpuMain() {
     if (layer0_->parent()) layer0_->parent()->removeChild(layer0_.get());
 }
 
-void ShellGpuMain::decodeSplashAhead() { ResManager::instance().decodeAhead(SPLASH_PATH); }
+void ShellGpuMain::decodeAhead() {
+    auto& res = ResManager::instance();
+    res.decodeAhead(SPLASH_PATH);
+    // The progress screen's sheets, named as its folder's load names them: that load comes right before the
+    // update check starts.
+    const std::string folder = ShellInit::ATLAS_FOLDER;
+    for (const auto& [name, ref] : Utility::readAllSubFiles(folder, true))
+        if (!ref.directory && TextureFolders::isTextureFile(name)) res.decodeAhead(folder + "/" + name);
+}
 
 void ShellGpuMain::startSplash() {
     auto next = [this] {

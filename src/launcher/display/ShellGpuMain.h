@@ -31,9 +31,9 @@ public:
     ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOptions options);
     ~ShellGpuMain();
 
-    // Starts decoding the splash on another thread, for the splash this root shows to take (the program calls
-    // it before its display starts).
-    static void decodeSplashAhead();
+    // Starts decoding the splash and the progress screen's sheets on other threads, for this root and the
+    // progress screen to take when they load them (the program calls it before its display starts).
+    static void decodeAhead();
 
     const std::shared_ptr<gpu::Sprite>& layer0() const { return layer0_; }
     // Both calculated once, at construction, from the stage's full-screen size.

@@ -7,6 +7,9 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "core/base/Utility.h"
 #include "launcher/core/Shell.h"
@@ -51,9 +54,18 @@ int main() {
 #ifdef VT_DEVELOPMENT_BUILD
     options.development = true;
 #endif
+    // The module's first text needs the system's font configuration, which takes tens of milliseconds to read:
+    // it is read beside the launcher's splash, into the font library that launcher and module share.
+    std::thread fonts([] { FcInit(); });
+    struct JoinFonts {
+        std::thread& t;
+        ~JoinFonts() {
+            if (t.joinable()) t.join();
+        }
+    } joinFonts{fonts};
     try {
-        // The splash decodes on another thread while the display and its GL driver start.
-        vt::ShellGpuMain::decodeSplashAhead();
+        // The first pictures decode on other threads while the display and its GL driver start.
+        vt::ShellGpuMain::decodeAhead();
         vt::gpu::ContextOptions display;
         display.width = options.width;
         display.height = options.height;
@@ -88,6 +100,7 @@ int main() {
         vt::runtime::Console::write(std::string("vantor-launcher: display failed: ") + e.what());
         return 1;
     }
+    fonts.join();
     auto& shell = vt::Shell::instance();
     shell.completeHandOver();
     if (shell.state() != vt::Shell::State::HandedOver) {
