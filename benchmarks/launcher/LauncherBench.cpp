@@ -1,6 +1,6 @@
 // The launcher's figures: checking and loading a 20 MB module; its start to the hand-over with no update (the
 // content server answers "not newer"), beyond the splash; and the launcher program itself, started as a user
-// starts it, to the game's cover. The designed 1000 ms hold at 100 % runs
+// starts it, to the game's cover, stage by stage. The designed 1000 ms hold at 100 % runs
 // on the manual clock, so the figure is the launcher's own work: two version checks over loopback, reading
 // and checking the installed module, loading it, and opening the real game module headless.
 #include <benchmark/benchmark.h>
@@ -11,12 +11,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 
+#include "app/loading/LoginXmlInfoManager.h"
 #include "core/events/GlobalTimer.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "launcher/core/LogicAgentEntry.h"
 #include "launcher/core/ModuleSignature.h"
 #include "launcher/core/Shell.h"
@@ -26,6 +30,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
 #include "support/HttpTestServer.h"
+#include "support/StartupMovies.h"
 
 using namespace vt;
 namespace fs = std::filesystem;
@@ -120,57 +125,125 @@ void BM_StartToHandOverWithoutUpdate(benchmark::State& state) {
 BENCHMARK(BM_StartToHandOverWithoutUpdate)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The launcher program in a process of its own, as `make run` starts it (headless here, an empty storage
-// folder, the build's installed module, no content server answering): from its spawn to the game's cover drawn,
-// and the hand-over as the program itself measures it (its display closed, the module checked, loaded and
-// opened). The cover needs no zone server.
-void BM_LauncherProgramStartToCover(benchmark::State& state) {
-    double handOverMs = -1, coverMs = 0;
-    for (auto _ : state) {
-        char tmpl[] = "/tmp/vantor-bench-XXXXXX";
-        const std::string data = mkdtemp(tmpl);
-        const std::string home = "XDG_DATA_HOME=" + data;
-        char* envp[] = {const_cast<char*>("SDL_VIDEODRIVER=offscreen"), const_cast<char*>("SDL_AUDIODRIVER=dummy"),
-                        const_cast<char*>(home.c_str()), nullptr};
-        char* argv[] = {const_cast<char*>(VT_LAUNCHER_PROGRAM), nullptr};
-        int out[2];
-        if (pipe(out) != 0) return state.SkipWithError("no pipe");
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        // The program's console lines (the panels, the hand-over) go to its standard error.
-        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&fa, out[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&fa, out[0]);
-        posix_spawn_file_actions_addchdir_np(&fa, data.c_str());
-        const auto t0 = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        const bool started = posix_spawn(&pid, VT_LAUNCHER_PROGRAM, &fa, nullptr, argv, envp) == 0;
-        posix_spawn_file_actions_destroy(&fa);
-        close(out[1]);
-        std::string text;
-        bool cover = false;
-        char buf[4096];
-        // A program that never draws its cover ends the run after a minute instead of holding it for good.
-        pollfd watch{out[0], POLLIN, 0};
-        for (ssize_t n; started && !cover && poll(&watch, 1, 60'000) > 0 && (n = read(out[0], buf, sizeof buf)) > 0;) {
-            text.append(buf, static_cast<size_t>(n));
-            cover = text.find("vantor: panel PanelCover\n") != std::string::npos;
+// folder, the build's installed module, no content server answering): from its spawn to the game's cover drawn.
+// The program's own console lines, stamped as they arrive, cut that time into stages, and each stage less the
+// designed waits inside it is the program's own share there:
+//   start     spawn to "vantor-launcher: starting" (the process and its libraries);
+//   launcher  to the hand-over line: its display, the splash (1200 ms), the update check, the updater's hold
+//             at 100 % (1000 ms), the module's load and the hand-over (which the program also reports itself,
+//             hand_over_ms: its display closed and the module opened);
+//   splash    to the logo screen: the module's display and its splash (1200 ms);
+//   movies    to the init screen: the start-up movies, as long as the content makes them (see StartupMovies.h);
+//   floor     to the cover: the update check, the design data, text, scenes and textures, and the init
+//             screen's least time (2000 ms), then the cover.
+// The cover needs no zone server.
+constexpr double kLauncherSplashMs = 1200, kUpdaterHoldMs = 1000, kGameSplashMs = 1200, kInitFloorMs = 2000;
+
+struct StartRun {
+    bool cover = false;
+    std::map<std::string, double> at;  // console line -> ms after the spawn
+    double handOverMs = -1;
+    std::string tail;
+};
+
+StartRun startToCover() {
+    StartRun run;
+    char tmpl[] = "/tmp/vantor-bench-XXXXXX";
+    const std::string data = mkdtemp(tmpl);
+    const std::string home = "XDG_DATA_HOME=" + data;
+    char* envp[] = {const_cast<char*>("SDL_VIDEODRIVER=offscreen"), const_cast<char*>("SDL_AUDIODRIVER=dummy"),
+                    const_cast<char*>(home.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(VT_LAUNCHER_PROGRAM), nullptr};
+    int out[2];
+    if (pipe(out) != 0) return run;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    // The program's console lines (the panels, the hand-over) go to its standard error.
+    posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&fa, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&fa, out[0]);
+    posix_spawn_file_actions_addchdir_np(&fa, data.c_str());
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, VT_LAUNCHER_PROGRAM, &fa, nullptr, argv, envp) == 0;
+    posix_spawn_file_actions_destroy(&fa);
+    close(out[1]);
+    const std::pair<const char*, const char*> marks[] = {{"vantor-launcher: starting", "start"},
+                                                         {"vantor-launcher: handed over", "launcher"},
+                                                         {"vantor: panel PanelLogo", "splash"},
+                                                         {"vantor: panel PanelInit", "movies"},
+                                                         {"vantor: panel PanelCover", "floor"}};
+    std::string text, line;
+    char buf[4096];
+    // A program that never draws its cover ends the run after a minute instead of holding it for good.
+    pollfd watch{out[0], POLLIN, 0};
+    for (ssize_t n; started && !run.cover && poll(&watch, 1, 60'000) > 0 && (n = read(out[0], buf, sizeof buf)) > 0;) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        text.append(buf, static_cast<size_t>(n));
+        for (size_t nl; (nl = text.find('\n')) != std::string::npos; text.erase(0, nl + 1)) {
+            line = text.substr(0, nl);
+            for (const auto& [prefix, stage] : marks)
+                if (line.rfind(prefix, 0) == 0 && !run.at.count(stage)) run.at[stage] = ms;
+            const std::string mark = "handed over to the logic module in ";
+            if (auto p = line.find(mark); p != std::string::npos) run.handOverMs = std::stod(line.substr(p + mark.size()));
+            run.tail = line;
         }
-        coverMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (started) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        close(out[0]);
-        fs::remove_all(data);
-        const std::string mark = "handed over to the logic module in ";
-        if (auto at = text.find(mark); at != std::string::npos) handOverMs = std::stod(text.substr(at + mark.size()));
-        if (!cover) return state.SkipWithError(("no cover: " + text.substr(text.size() > 300 ? text.size() - 300 : 0)).c_str());
-        state.SetIterationTime(coverMs / 1000);
+        run.cover = run.at.count("floor") > 0;
     }
-    state.counters["hand_over_ms"] = handOverMs;
-    // The designed waits alone (the launcher's and the game's 1200 ms splashes, the updater's 1000 ms hold at
-    // 100 %) come to 3.4 s of it.
-    state.SetLabel("target: <= 3000 ms from start to the cover drawn (designed waits 3400 ms); hand_over_ms <= 100");
+    if (started) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    close(out[0]);
+    fs::remove_all(data);
+    return run;
+}
+
+void BM_LauncherProgramStartToCover(benchmark::State& state) {
+    // The movies' length, from the content the program starts with.
+    runtime::Folders::setInstallDir(fs::path(VT_LAUNCHER_PROGRAM).parent_path() / "assets");
+    UIXmlInfoManager::init(true);
+    LoginXmlInfoManager::init(true);
+    const double moviesMs = test::contentMoviesMs();
+    const double waitsMs = kLauncherSplashMs + kUpdaterHoldMs + kGameSplashMs + moviesMs + kInitFloorMs;
+    const std::pair<const char*, double> stages[] = {{"start", 0},
+                                                     {"launcher", kLauncherSplashMs + kUpdaterHoldMs},
+                                                     {"splash", kGameSplashMs},
+                                                     {"movies", moviesMs},
+                                                     {"floor", kInitFloorMs}};
+    std::map<std::string, double> ownSum;
+    double totalSum = 0, handOverSum = 0, ownMin = 1e9, ownMax = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const StartRun run = startToCover();
+        if (!run.cover) return state.SkipWithError(("no cover: " + run.tail).c_str());
+        double last = 0;
+        for (const auto& [stage, wait] : stages) {
+            const double at = run.at.count(stage) ? run.at.at(stage) : last;
+            ownSum[stage] += at - last - wait;
+            last = at;
+        }
+        const double total = run.at.at("floor");
+        ownMin = std::min(ownMin, total - waitsMs);
+        ownMax = std::max(ownMax, total - waitsMs);
+        totalSum += total;
+        handOverSum += run.handOverMs;
+        ++runs;
+        state.SetIterationTime(total / 1000);
+    }
+    for (const auto& [stage, sum] : ownSum) state.counters["own_" + stage + "_ms"] = sum / runs;
+    const double total = totalSum / runs, own = total - waitsMs;
+    state.counters["start_to_cover_ms"] = total;
+    state.counters["own_ms"] = own;
+    state.counters["hand_over_ms"] = handOverSum / runs;
+    char label[400];
+    std::snprintf(label, sizeof label,
+                  "own share %.0f ms (runs %.0f..%.0f), aim <= 300 ms; of %.0f ms from spawn to the cover drawn, less "
+                  "the designed waits %.0f ms: launcher splash %.0f, updater hold %.0f, game splash %.0f, start-up "
+                  "movies %.0f, init floor %.0f; hand_over_ms aim <= 100",
+                  own, ownMin, ownMax, total, waitsMs, kLauncherSplashMs, kUpdaterHoldMs, kGameSplashMs, moviesMs,
+                  kInitFloorMs);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_LauncherProgramStartToCover)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -26,11 +26,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/loading/LoginXmlInfoManager.h"
 #include "app/ui/UIMain.h"
 #include "core/base/CoreConstant.h"
-#include "core/data/XMLInfo.h"
-#include "display/anim/UIXmlInfoManager.h"
 #include "features/login/LoginModule.h"
 #include "features/login/PanelCover.h"
 #include "features/login/ServerContainer.h"
@@ -40,6 +37,7 @@
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Files.h"
 #include "support/ChildProcess.h"
+#include "support/StartupMovies.h"
 #include "vantor/Program.h"
 #include "vantor/Shell.h"
 
@@ -78,27 +76,6 @@ std::string installFolder(std::string& label, const fs::path& scratch) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     label = "content: server list only";
     return (scratch / "install").string();
-}
-
-// Display frames from a multi-layer movie entering the stage to its end: its longest layer's frames, plus the
-// frame it entered on.
-int32_t movieFrames(const InfoMultiLayerMcPtr& info) {
-    int32_t frames = 0;
-    if (!info) return 0;
-    for (const auto& [name, layer] : info->mapLayers)
-        if (layer) {
-            auto d = layer->attribute("duration");
-            if (d) frames = std::max(frames, std::atoi(d->c_str()));
-        }
-    return frames > 0 ? frames + 1 : 0;
-}
-
-// The start-up movies the flow waits for before its update check, as the content gives them.
-double contentMoviesMs() {
-    int32_t frames = movieFrames(UIXmlInfoManager::instance().readCommonInfoMulti("panel_logo_fadeIn")) +
-                     movieFrames(UIXmlInfoManager::instance().readCommonInfoMulti("panel_logo_fadeOut"));
-    if (auto& m = LoginXmlInfoManager::instance()) frames += movieFrames(m->infoLoading);
-    return frames * 1000.0 / CoreConstant::fps;
 }
 
 bool coverShown() {
@@ -151,7 +128,7 @@ int runChild(char** argv) {
             return !shown && nowNs() < deadline;
         });
         if (shown) at["cover"] = nowNs();
-        moviesMs = contentMoviesMs();
+        moviesMs = test::contentMoviesMs();
     }
     for (const auto& [k, v] : at) std::printf("%s %lld\n", k.c_str(), static_cast<long long>(v));
     std::printf("movies_ms %f\n", moviesMs);
