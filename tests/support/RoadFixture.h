@@ -93,8 +93,11 @@ protected:
         o.dataFolder = zoneData;
         o.assetsFolder = VT_ASSETS_DIR;
         o.log = [this](const std::string& l) { serverLog.push_back(l); };
+        tuneZone(o);
         server = std::make_unique<zone::ZoneServer>(o);
     }
+    // A road's own server options (the development run's GM lines), each time the server starts.
+    virtual void tuneZone(zone::ZoneServerOptions&) {}
     // The zone server killed as its process would be (connections reset, nothing it had not answered
     // answered, what its writer had not committed lost), then the restarted process: a new server on the same
     // store folder and port. Between the two the client finds no server. The fixture's account is the new

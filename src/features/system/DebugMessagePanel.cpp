@@ -43,6 +43,8 @@ DebugMessagePanel::DebugMessagePanel() {
     input_->setY(316);
     input_->setWidth(800);
     input_->setHeight(28);
+    // Enter in the single-line field sends the line as " send " does.
+    input_->addEventListener(ENTER_EVENT, overlay::Listener(this, &DebugMessagePanel::onEnter));
     console_->addChild(input_);
     sendLabel_ = std::make_shared<overlay::TextField>();
     sendLabel_->setDefaultTextFormat(overlay::TextFormat("Trebuchet MS", 18, 0xFFFFFF));
@@ -59,6 +61,9 @@ DebugMessagePanel::DebugMessagePanel() {
     toggle_->graphics.drawRect(0, 0, 50, 50);
     toggle_->addEventListener(overlay::Event::CLICK, overlay::Listener(this, &DebugMessagePanel::onToggleClick));
     sprite_->addChild(toggle_);
+    // A press on the console is the console's: the overlay's other objects never hear it.
+    sprite_->addEventListener(overlay::Event::MOUSE_DOWN, overlay::Listener(this, &DebugMessagePanel::onPress));
+    sprite_->addEventListener(overlay::Event::MOUSE_UP, overlay::Listener(this, &DebugMessagePanel::onPress));
     Utility::addEventListener(UtilityEvent::ERROR, UtilityListener(this, &DebugMessagePanel::onError));
     Utility::addEventListener(UtilityEvent::DEBUG, UtilityListener(this, &DebugMessagePanel::onDebug));
 }
@@ -66,6 +71,11 @@ DebugMessagePanel::DebugMessagePanel() {
 DebugMessagePanel::~DebugMessagePanel() {
     Utility::removeEventListener(UtilityEvent::ERROR, UtilityListener(this, &DebugMessagePanel::onError));
     Utility::removeEventListener(UtilityEvent::DEBUG, UtilityListener(this, &DebugMessagePanel::onDebug));
+    // The display objects may outlive the panel on a stage: none may call back into it.
+    sprite_->removeAllEventListeners();
+    input_->removeAllEventListeners();
+    sendLabel_->removeAllEventListeners();
+    toggle_->removeAllEventListeners();
 }
 
 bool DebugMessagePanel::isEnabled() const { return CoreConstant::DEVELOPMENT_MODE; }
@@ -101,6 +111,13 @@ void DebugMessagePanel::toggle() {
 }
 
 void DebugMessagePanel::onSendClick(overlay::Event& e) {
+    e.stopPropagation();
+    send();
+}
+
+void DebugMessagePanel::onPress(overlay::Event& e) { e.stopPropagation(); }
+
+void DebugMessagePanel::onEnter(overlay::Event& e) {
     e.stopPropagation();
     send();
 }

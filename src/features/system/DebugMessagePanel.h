@@ -1,9 +1,9 @@
 #pragma once
 // The development-mode overlay on the classic display, the GM console: a log view of the debug lines and the
 // error texts (every error opens it; beyond 1000 lines the first 100 are dropped), a command line whose
-// " send " button hands the whole line to sendGmFunction, and an invisible 50 x 50 square at the top-left
-// corner that opens and closes the console. It hears every debug line and error report of the framework and
-// the uncaught errors of the entry. Outside development mode it shows nothing and takes no line.
+// " send " button or Enter key hands the whole line to sendGmFunction, and an invisible 50 x 50 square at the
+// top-left corner that opens and closes the console. It hears every debug line and error report of the framework
+// and the uncaught errors of the entry. Outside development mode it shows nothing and takes no line.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +20,8 @@ class DebugMessagePanel : public IDebugOverlay {
 public:
     static constexpr size_t MAX_LINES = 1000;
     static constexpr size_t DROP_LINES = 100;
+    // What the overlay's stage raises on a single-line field when Enter is pressed in it.
+    static constexpr const char* ENTER_EVENT = "enter";
 
     static const std::shared_ptr<DebugMessagePanel>& instance();
     static void resetForTests();
@@ -33,7 +35,7 @@ public:
 
     // Receives a typed line (the debug module's doGmCommand).
     std::function<void(const std::string&)> sendGmFunction;
-    // The command line's text, as the " send " button passes it on; the field is not cleared.
+    // The command line's text, as " send " and Enter pass it on; the field is not cleared.
     void send();
     void toggle();
     const std::shared_ptr<overlay::TextField>& commandLine() const { return input_; }
@@ -47,6 +49,8 @@ private:
     void onError(const UtilityEvent& e);
     void onDebug(const UtilityEvent& e);
     void onSendClick(overlay::Event& e);
+    void onEnter(overlay::Event& e);
+    void onPress(overlay::Event& e);
     void onToggleClick(overlay::Event& e);
     void append(const std::string& text);
     void showLines();

@@ -21,6 +21,7 @@ GpuOverlay::GpuOverlay(gpu::Engine& engine, bool watchWindow)
     engine_.renderer().addAfterStageDraw(gpu::Renderer::DrawHook(this, &GpuOverlay::draw));
     engine_.stage().addFrameListener(Fn<void()>(this, &GpuOverlay::onFrame));
     SdlInput::install(*stage_);
+    engine_.addEventFilter(gpu::Engine::EventFilter(this, &GpuOverlay::claims));
     if (watchWindow) {
         SDL_AddEventWatch(&GpuOverlay::watch, this);
         watching_ = true;
@@ -37,6 +38,7 @@ int GpuOverlay::watch(void* self, SDL_Event* e) {
 
 GpuOverlay::~GpuOverlay() {
     if (watching_) SDL_DelEventWatch(&GpuOverlay::watch, this);
+    engine_.removeEventFilter(gpu::Engine::EventFilter(this, &GpuOverlay::claims));
     engine_.renderer().removeAfterStageDraw(gpu::Renderer::DrawHook(this, &GpuOverlay::draw));
     engine_.stage().removeFrameListener(Fn<void()>(this, &GpuOverlay::onFrame));
     for (auto& [id, e] : textures_) e->texture->dispose();
@@ -48,6 +50,34 @@ void GpuOverlay::onFrame() {
 }
 
 bool GpuOverlay::handleEvent(const SDL_Event& e) {
+    const bool mine = route(e);
+    if (mine) {
+        taken_.push_back(takenOf(e));
+        if (taken_.size() > TAKEN_KEPT) taken_.pop_front();
+    }
+    return mine;
+}
+
+GpuOverlay::Taken GpuOverlay::takenOf(const SDL_Event& e) {
+    Taken t{e.type, e.common.timestamp, 0, 0};
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) t.a = e.button.x, t.b = e.button.y;
+    else if (e.type == SDL_MOUSEMOTION) t.a = e.motion.x, t.b = e.motion.y;
+    else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) t.a = e.key.keysym.sym;
+    return t;
+}
+
+bool GpuOverlay::claims(const SDL_Event& e) {
+    // The watch saw the event when SDL took it in, before the GPU layer polls the same event.
+    const Taken t = takenOf(e);
+    for (auto it = taken_.begin(); it != taken_.end(); ++it)
+        if (*it == t) {
+            taken_.erase(taken_.begin(), it + 1);
+            return true;
+        }
+    return false;
+}
+
+bool GpuOverlay::route(const SDL_Event& e) {
     // Window coordinates to stage coordinates, as the GPU layer maps them.
     int w = 0, h = 0;
     engine_.context().windowSize(w, h);

@@ -2,9 +2,11 @@
 // The overlay on the GPU layer: its stage has the GPU stage's size and coordinates, it is drawn after the GPU
 // stage each frame (every quad of its draw list as a textured quad, in drawable pixels so text stays sharp),
 // its handed-back work runs on the GPU stage's frame, and window events reach it as SDL takes them in (an event
-// watch), before the GPU layer turns the same events into touches: both layers hear the pointer, as the overlay
-// lies over the stage without covering its input.
+// watch), before the GPU layer turns the same events into touches. What the overlay takes (a press on one of its
+// objects, a key typed into its focused field) the GPU layer leaves alone: a tap on an overlay control must not
+// also press the screen under it. Elsewhere the pointer goes through to the stage.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -34,7 +36,8 @@ public:
     Stage& stage() { return *stage_; }
     const StagePtr& stagePtr() const { return stage_; }
 
-    // Feeds a window event to the overlay (pointer in window coordinates). Answers whether it was the overlay's.
+    // Feeds a window event to the overlay (pointer in window coordinates). Answers whether it was the overlay's;
+    // the GPU layer then leaves that event alone.
     bool handleEvent(const SDL_Event& e);
 
     // Textures held for the overlay's bitmaps (those drawn recently).
@@ -47,6 +50,16 @@ private:
         uint64_t version = 0;
         uint64_t lastFrame = 0;
     };
+    // An event the overlay took, as the GPU layer's copy of it is recognised.
+    struct Taken {
+        uint32_t type, timestamp;
+        int32_t a, b;
+        bool operator==(const Taken&) const = default;
+    };
+    static constexpr size_t TAKEN_KEPT = 64;
+    static Taken takenOf(const SDL_Event& e);
+    bool claims(const SDL_Event& e);
+    bool route(const SDL_Event& e);
     static int watch(void* self, SDL_Event* e);
     void draw(gpu::Renderer& r);
     void onFrame();
@@ -57,6 +70,7 @@ private:
     std::unordered_map<uint64_t, std::shared_ptr<Entry>> textures_;
     uint64_t frame_ = 0;
     bool watching_ = false;
+    std::deque<Taken> taken_;
 };
 
 }  // namespace vt::overlay

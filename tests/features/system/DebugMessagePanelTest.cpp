@@ -1,8 +1,14 @@
-// The development overlay: error reports open its log view, which keeps at most 1000 lines.
+// The development overlay: error reports open its log view, which keeps at most 1000 lines; its command line
+// sends with Enter or " send ".
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/base/Utility.h"
 #include "features/system/DebugMessagePanel.h"
+#include "platform/overlay/Stage.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
@@ -55,5 +61,39 @@ TEST(DebugMessagePanel, OpeningTheConsoleShowsTheLinesLoggedWhileItWasClosed) {
     p->addErrorText("broke");
     EXPECT_TRUE(p->logViewOpen());
     EXPECT_EQ(p->logView()->text(), "first\nsecond\nthird\nfourth\nbroke\n");
+    DebugMessagePanel::resetForTests();
+}
+
+// The command line as a player uses it on the overlay's stage: Enter in the field and a tap on " send " both
+// hand over the whole line, the field keeps it for the next try, and a press on the console goes no further.
+TEST(DebugMessagePanel, EnterAndSendHandOverTheTypedLineAndThePressStaysOnTheConsole) {
+    DebugMessagePanel::resetForTests();
+    test::LogCapture dev(true);
+    auto stage = std::make_shared<overlay::Stage>(1280, 720);
+    auto& p = DebugMessagePanel::instance();
+    stage->addChild(p->display());
+    int stagePresses = 0;
+    stage->addEventListener(overlay::Event::MOUSE_DOWN, [&](overlay::Event&) { ++stagePresses; });
+    std::vector<std::string> sent;
+    p->sendGmFunction = [&](const std::string& line) { sent.push_back(line); };
+    auto tap = [&](double x, double y) {
+        stage->mouseDown(x, y);
+        stage->mouseUp(x, y);
+    };
+    tap(25, 25);  // the toggle square
+    ASSERT_TRUE(p->logViewOpen());
+    const auto field = p->commandLine()->getBounds(nullptr);
+    tap(field.x + 5, field.y + field.height / 2);
+    ASSERT_EQ(stage->focus(), p->commandLine().get()) << "a tap on the field lets the player type";
+    stage->textInput("addreward 100 x 1");
+    stage->keyDown(overlay::Key::Enter);
+    EXPECT_EQ(sent, (std::vector<std::string>{"addreward 100 x 1"}));
+    EXPECT_EQ(p->commandLine()->text(), "addreward 100 x 1");
+    tap(field.x + field.width + 40, field.y + field.height / 2);  // " send ", right of the field
+    EXPECT_EQ(sent, (std::vector<std::string>{"addreward 100 x 1", "addreward 100 x 1"}));
+    EXPECT_EQ(stagePresses, 0) << "a press on the console reached the overlay's stage";
+    tap(25, 25);
+    EXPECT_FALSE(p->logViewOpen());
+    stage->removeChild(p->display().get());
     DebugMessagePanel::resetForTests();
 }

@@ -615,7 +615,7 @@ protected:
 
 TEST_F(FingerRoadTest, EveryScreenTheTownReachesTakesItsTabsAndItsBackAtTheirMiddle) {
     freshClient();
-    // As the GM line "guide off save" leaves it: no lesson, every feature the level opens.
+    // As the GM line "guide offSave" leaves it: no lesson, every feature the level opens.
     GuideModule::changeGuideEnable("offsave");
     Program program(windowOptions());
     ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(program));

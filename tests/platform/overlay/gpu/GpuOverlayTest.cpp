@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/gpu/Engine.h"
+#include "platform/gpu/Event.h"
 #include "platform/gpu/Quad.h"
+#include "platform/gpu/TouchEvent.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Bitmap.h"
 #include "platform/overlay/ContentLoader.h"
@@ -49,6 +52,16 @@ protected:
         s->graphics.beginFill(color);
         s->graphics.drawRect(x, y, w, h);
         return s;
+    }
+    // An overlay that hears the window by SDL's event watch, with a 10 x 10 button at its corner counting presses.
+    void watchedOverlayWithButton(int& presses) {
+        overlay.reset();
+        overlay = std::make_unique<GpuOverlay>(*engine);
+        auto button = std::make_shared<Sprite>();
+        button->graphics.beginFill(0xFFFFFF);
+        button->graphics.drawRect(0, 0, 10, 10);
+        overlay->stage().addChild(button);
+        button->addEventListener(Event::MOUSE_DOWN, [&presses](Event&) { ++presses; });
     }
     std::unique_ptr<gpu::Engine> engine;
     std::unique_ptr<GpuOverlay> overlay;
@@ -145,14 +158,8 @@ TEST_F(OnGpu, LoadsFinishOnTheStageFrameAndPointerEventsAreMappedFromTheWindow) 
 }
 
 TEST_F(OnGpu, WindowEventsReachTheOverlayThroughTheEventWatch) {
-    overlay.reset();
-    overlay = std::make_unique<GpuOverlay>(*engine);
-    auto button = std::make_shared<Sprite>();
-    button->graphics.beginFill(0xFFFFFF);
-    button->graphics.drawRect(0, 0, 10, 10);
-    overlay->stage().addChild(button);
     int presses = 0;
-    button->addEventListener(Event::MOUSE_DOWN, [&](Event&) { ++presses; });
+    watchedOverlayWithButton(presses);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
@@ -165,6 +172,58 @@ TEST_F(OnGpu, WindowEventsReachTheOverlayThroughTheEventWatch) {
     SDL_PushEvent(&e);
     engine->pumpEvents();
     EXPECT_EQ(presses, 1);
+}
+
+// A tap on an overlay control is the overlay's alone: the GPU stage under it never sees that touch, while a tap
+// beside the control, and typing with no overlay field focused, still reach the stage.
+TEST_F(OnGpu, WhatTheOverlayTakesTheStageUnderItDoesNotGet) {
+    int overlayPresses = 0;
+    watchedOverlayWithButton(overlayPresses);
+    std::vector<gpu::TouchPhase> touches;
+    auto under = gpu::Quad::create(64, 48);
+    engine->stage().addChild(under);
+    under->addEventListener(gpu::TouchEvent::TOUCH, [&](gpu::Event& ev) {
+        touches.push_back(ev.as<gpu::TouchEvent>()->getTouch(under.get())->phase);
+    });
+    int backKeys = 0;
+    engine->stage().addEventListener(gpu::KeyboardEvent::KEY_DOWN, [&](gpu::Event&) { ++backKeys; });
+    auto tapAt = [&](int x, int y) {
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_LEFT;
+        down.button.x = x;
+        down.button.y = y;
+        SDL_Event up = down;
+        up.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+        engine->pumpEvents();
+    };
+    tapAt(8, 8);  // window pixels: stage (4, 4), on the button
+    EXPECT_EQ(overlayPresses, 1);
+    EXPECT_TRUE(touches.empty()) << "the press on the overlay's button went on to the stage";
+    tapAt(80, 60);  // stage (40, 30), beside it
+    EXPECT_EQ(overlayPresses, 1);
+    EXPECT_EQ(touches, (std::vector<gpu::TouchPhase>{gpu::TouchPhase::BEGAN, gpu::TouchPhase::ENDED}));
+
+    // Escape while an overlay field takes the keys leaves the field; with none focused it is the back key.
+    auto field = std::make_shared<TextField>();
+    field->setType(TextField::INPUT);
+    field->setWidth(20);
+    field->setHeight(10);
+    field->setY(30);
+    overlay->stage().addChild(field);
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    overlay->stage().setFocus(field.get());
+    SDL_PushEvent(&esc);
+    engine->pumpEvents();
+    EXPECT_EQ(backKeys, 0);
+    EXPECT_FALSE(overlay->stage().focus());
+    SDL_PushEvent(&esc);
+    engine->pumpEvents();
+    EXPECT_EQ(backKeys, 1);
 }
 
 }  // namespace
