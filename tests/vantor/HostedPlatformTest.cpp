@@ -4,9 +4,6 @@
 // sandbox store and credited by the local zone server on loopback.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app/base/Constant.h"
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
@@ -36,6 +33,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedInstall.h"
 #include "support/TempRoots.h"
+#include "support/TopUpZoneFixture.h"
 #include "vantor/LogicClasses.h"
 #include "vantor/Program.h"
 
@@ -181,66 +179,33 @@ std::shared_ptr<VipContainer> vipTable() {
     return t;
 }
 
-class HostedTopUpTest : public test::LinkedZoneFixture {
+class HostedTopUpTest : public test::TopUpZoneFixture {
 protected:
     void SetUp() override {
         LinkedZoneFixture::SetUp();
         hosted = std::make_unique<HostedPlatform>();
         defineLogicClasses(LogicAgentEntry::space());
-        TopUpContainer::registerTypes();
-        startZone("hosted-topup", "TopUpContainer", topUpTable(), [](zone::ZoneServerOptions& o) {
-            namespace fs = std::filesystem;
-            auto bytes = amf::encodeAs(vipTable());
-            std::ofstream(fs::path(o.assetsFolder) / "data_bin" / "VipContainer", std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-            std::ofstream(fs::path(o.assetsFolder) / "data_bin" / "list.txt", std::ios::app) << "VipContainer\n";
-        });
-        DesignInstance<TopUpContainer>::take(topUpTable());
-        DesignInstance<VipContainer>::take(vipTable());
-        auto settings = std::make_shared<ProjectSettingContainer>();
-        settings->visitorsNotTopUpDisable = true;
-        DesignInstance<ProjectSettingContainer>::take(settings);
-        SharedScreens::install();
-        UIMain::instance()->setSize(1280, 720);
-        makeLink();
-        ConfirmModule::instance()->initialize();
+        startTopUpZone("hosted-topup", topUpTable(), vipTable());
         platform = std::dynamic_pointer_cast<OskelPlatformManager>(GameMain::instance().platformManager());
         ASSERT_TRUE(platform);
         platform->init();  // the start-up flow starts the platform once the resources are in
         TopUpModule::instance()->initialize();
-        ASSERT_NO_FATAL_FAILURE(logInNewPlayer("payer", "买家abc"));
-        stored = server->store().find("payer")->user;
-        stored->cash = 50;
-        user = std::make_shared<User>();
-        user->initByMsg(*stored);
-        UserManager::instance().user = user;
+        ASSERT_NO_FATAL_FAILURE(logInPayer());
     }
     void TearDown() override {
         platform.reset();
-        DesignInstance<TopUpContainer>::resetForTests();
-        DesignInstance<VipContainer>::resetForTests();
-        DesignInstance<ProjectSettingContainer>::resetForTests();
-        GameMain::resetForTests();
-        LinkedZoneFixture::TearDown();
+        TopUpZoneFixture::TearDown();
         hosted.reset();
     }
     // The launcher's share of the event loop: the SDK's answers arrive here.
     void beside() override { ShellRuntime::tick(); }
-    InpourUiDataPtr row(const std::string& id) {
-        for (const auto& r : TopUpModule::instance()->buildInpourList())
-            if (r->id == id) return r;
-        return nullptr;
-    }
     void tap(const std::string& id) {
         clock->advance(TopUpModule::TAP_GUARD_MS);
         TopUpModule::instance()->onClickInpourItem(row(id));
     }
-    static std::string text(const char* k) { return StringTableManager::instance().getValue(k); }
 
     std::unique_ptr<HostedPlatform> hosted;
     std::shared_ptr<OskelPlatformManager> platform;
-    std::shared_ptr<User> user;
-    DUserInfoPtr stored;
 };
 
 }  // namespace

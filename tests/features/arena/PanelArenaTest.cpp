@@ -17,6 +17,7 @@
 #include "platform/gpu/TouchProcessor.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
+#include "support/RewardCards.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownTexts.h"
 #include "support/TouchGestures.h"
@@ -258,15 +259,8 @@ TEST_F(PanelArenaTest, MilestonesOpenAtThePageOfTheFirstUnclaimedAndOfferEveryRe
 // player owns of them.
 TEST_F(PanelArenaTest, MilestonePrizesShowTheGrantedAmountsNotTheOwnedOnes) {
     load();
-    auto reward = [](int32_t type, double granted, double owned) {
-        auto r = std::make_shared<RewardUiData>();
-        r->type = type;
-        r->designAmount = granted;
-        r->curAmount = owned;
-        return r;
-    };
     auto m = milestone(500, false, 800);
-    m->bonusAry = {reward(200, 120, 3400), reward(601, 3, 9), reward(601, 5, 11)};
+    m->bonusAry = {grantedReward(200, 120, 3400), grantedReward(601, 3, 9), grantedReward(601, 5, 11)};
     panel->showBonus({m});
     const auto cards = content().bonusView().cards();
     ASSERT_EQ(cards.size(), 1u);

@@ -25,6 +25,7 @@
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/RewardCards.h"
 #include "support/ScopedInstall.h"
 #include "support/ShownTexts.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -453,18 +454,11 @@ TEST_F(PanelBattleListTest, OnlyClaimableStarRewardsGlowBehindTheirMarkers) {
 // gold (40K here) is what the top bar shows, not the chest.
 TEST_F(PanelBattleListTest, StarRewardCardsShowTheGrantedAmountsNotTheOwnedOnes) {
     build();
-    auto reward = [](int32_t type, double granted, double owned) {
-        auto r = std::make_shared<RewardUiData>();
-        r->type = type;
-        r->designAmount = granted;
-        r->curAmount = owned;
-        return r;
-    };
     auto bonus = [&](int32_t star, double gold) {
         auto b = std::make_shared<InstanceStarBonusUiData>();
         b->star = star;
         b->state = InstanceStarBonusUiData::INSTANCE_STAR_BONUS_CAN_NOT_RECEIVE;
-        b->bonus = std::vector<RewardUiDataPtr>{reward(100, gold, 40000), reward(601, 2, 7)};
+        b->bonus = std::vector<RewardUiDataPtr>{grantedReward(100, gold, 40000), grantedReward(601, 2, 7)};
         return b;
     };
     const std::vector<InstanceStarBonusUiDataPtr> list{bonus(6, 800), bonus(11, 1600)};

@@ -6,6 +6,7 @@
 
 #include "features/campaign/tower/PanelTower.h"
 #include "platform/gpu/Quad.h"
+#include "support/RewardCards.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownTexts.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -141,17 +142,10 @@ TEST_F(PanelTowerTest, TheDailyBoxShowsTwoCardsAndTheClaimOnlyForToday) {
 // A reward card shows what the floor or the day grants, never what the player already owns of it.
 TEST_F(PanelTowerTest, FloorAndDailyCardsShowTheGrantedAmountsNotTheOwnedOnes) {
     build();
-    auto reward = [](int32_t type, double granted, double owned) {
-        auto r = std::make_shared<RewardUiData>();
-        r->type = type;
-        r->designAmount = granted;
-        r->curAmount = owned;
-        return r;
-    };
     auto rows = column(1, 3, 2);
-    for (const auto& r : rows) r->bonusList = {reward(100, 250, 5850), reward(1, 35, 130), reward(601, 1, 2)};
+    for (const auto& r : rows) r->bonusList = {grantedReward(100, 250, 5850), grantedReward(1, 35, 130), grantedReward(601, 1, 2)};
     panel->showTowerList(rows, false);
-    panel->showDailyReward({reward(100, 1200, 5850), reward(601, 3, 2)}, true);
+    panel->showDailyReward({grantedReward(100, 1200, 5850), grantedReward(601, 3, 2)}, true);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const auto texts = shownTexts(*content().row(i)->textLayer());
@@ -167,7 +161,7 @@ TEST_F(PanelTowerTest, FloorAndDailyCardsShowTheGrantedAmountsNotTheOwnedOnes) {
     EXPECT_EQ(std::find(daily.begin(), daily.end(), "5.85K"), daily.end());
     EXPECT_EQ(std::find(daily.begin(), daily.end(), "2"), daily.end());
     // The counters are the other way round: what the player owns of the tower's items.
-    auto owned = reward(601, 1, 7);
+    auto owned = grantedReward(601, 1, 7);
     owned->name = "精金";
     panel->setItemNum({owned}, false);
     EXPECT_TRUE(showsText(content(), "精金 7"));

@@ -3,9 +3,6 @@
 // bags, and the checks that spare a refused request.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app/main/GameMain.h"
 #include "app/main/TalvLocalPlatformManager.h"
 #include "app/text/StringTableManager.h"
@@ -20,7 +17,7 @@
 #include "platform/runtime/Clock.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
-#include "support/LinkedZoneFixture.h"
+#include "support/TopUpZoneFixture.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -79,54 +76,19 @@ std::shared_ptr<VipContainer> vipTable() {
     return t;
 }
 
-class TopUpModuleTest : public LinkedZoneFixture {
+class TopUpModuleTest : public TopUpZoneFixture {
 protected:
     void SetUp() override {
         LinkedZoneFixture::SetUp();
-        TopUpContainer::registerTypes();
-        startZone("topup", "TopUpContainer", topUpTable(), [](zone::ZoneServerOptions& o) {
-            namespace fs = std::filesystem;
-            auto bytes = amf::encodeAs(vipTable());
-            std::ofstream(fs::path(o.assetsFolder) / "data_bin" / "VipContainer", std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-            std::ofstream(fs::path(o.assetsFolder) / "data_bin" / "list.txt", std::ios::app) << "VipContainer\n";
-        });
-        DesignInstance<TopUpContainer>::take(topUpTable());
-        DesignInstance<VipContainer>::take(vipTable());
-        auto settings = std::make_shared<ProjectSettingContainer>();
-        settings->visitorsNotTopUpDisable = true;
-        DesignInstance<ProjectSettingContainer>::take(settings);
-        SharedScreens::install();
+        startTopUpZone("topup", topUpTable(), vipTable());
         PanelInpour::install();
-        UIMain::instance()->setSize(1280, 720);
-        makeLink();
-        ConfirmModule::instance()->initialize();
         TopUpModule::instance()->initialize();
         TalvLocalPlatformManager::setSandboxReport(&TopUpModule::reportSandboxPayment);
-        ASSERT_NO_FATAL_FAILURE(logInNewPlayer("payer", "买家abc"));
-        stored = server->store().find("payer")->user;
-        stored->cash = 50;
-        user = std::make_shared<User>();
-        user->initByMsg(*stored);
-        UserManager::instance().user = user;
+        ASSERT_NO_FATAL_FAILURE(logInPayer());
     }
     void TearDown() override {
         TalvLocalPlatformManager::setSandboxReport(nullptr);
-        DesignInstance<TopUpContainer>::resetForTests();
-        DesignInstance<VipContainer>::resetForTests();
-        DesignInstance<ProjectSettingContainer>::resetForTests();
-        GameMain::resetForTests();
-        LinkedZoneFixture::TearDown();
-    }
-    std::shared_ptr<PanelCommonConfirm> dialog() {
-        auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
-        return d && d->parent() ? d : nullptr;
-    }
-    static std::string text(const char* k) { return StringTableManager::instance().getValue(k); }
-    InpourUiDataPtr row(const std::string& id) {
-        for (const auto& r : TopUpModule::instance()->buildInpourList())
-            if (r->id == id) return r;
-        return nullptr;
+        TopUpZoneFixture::TearDown();
     }
     // Taps the product and pumps until the credit's dialog is open.
     void buy(const std::string& id) {
@@ -134,8 +96,6 @@ protected:
         TopUpModule::instance()->onClickInpourItem(row(id));
         ASSERT_TRUE(pump([&] { return TopUpModule::instance()->keptCredit() != nullptr; })) << serverLines();
     }
-    std::shared_ptr<User> user;
-    DUserInfoPtr stored;
 };
 
 }  // namespace
