@@ -149,6 +149,8 @@ void DebugMessagePanel::showLines() {
         all += '\n';
     }
     logView_->setText(all);
+    // The newest line is the one wanted: a GM line's answer arrives at the bottom.
+    logView_->setScrollV(logView_->maxScrollV());
 }
 
 }  // namespace vt

@@ -97,3 +97,18 @@ TEST(DebugMessagePanel, EnterAndSendHandOverTheTypedLineAndThePressStaysOnTheCon
     stage->removeChild(p->display().get());
     DebugMessagePanel::resetForTests();
 }
+
+// The log view shows its newest lines, where a GM line's answer arrives, however many came before.
+TEST(DebugMessagePanel, TheLogViewShowsItsLastLine) {
+    DebugMessagePanel::resetForTests();
+    test::LogCapture dev(true);
+    auto& p = DebugMessagePanel::instance();
+    for (int i = 0; i < 80; ++i) p->addText("line " + std::to_string(i));
+    p->toggle();
+    const auto& view = p->logView();
+    ASSERT_GT(view->maxScrollV(), 1) << "the fixture's lines must not fit the view";
+    EXPECT_EQ(view->scrollV(), view->maxScrollV());
+    p->addText("[GM COMMAND] command:help result:");
+    EXPECT_EQ(view->scrollV(), view->maxScrollV());
+    DebugMessagePanel::resetForTests();
+}
