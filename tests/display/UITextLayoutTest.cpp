@@ -211,6 +211,42 @@ TEST(UITextLayout, WrapKeepsARunOfFiguresOnOneLine) {
     }
 }
 
+// A closing mark never starts a wrapped line: the character before it, or the whole run of figures, goes down
+// with it; a mark after a line's only character, or where the next line is past the height cut, wraps alone.
+TEST(UITextLayout, AClosingMarkTakesWhatStandsBeforeItToTheNextLine) {
+    struct Row {
+        const char* name;
+        std::string text;
+        int32_t width, maxHeight;
+        std::vector<int> lines;  // the line of each glyph, from 0
+    };
+    const Row rows[] = {
+        {"exclamation after characters", "中中中！", 22, 0, {0, 0, 1, 1}},
+        {"full stop and comma", "中中中。中中中，", 22, 0, {0, 0, 1, 1, 2, 2, 3, 3}},
+        {"a mark that fits stays", "中中！", 22, 0, {0, 0, 0}},
+        {"figures before the mark go down whole", "中中12！", 30, 0, {0, 0, 1, 1, 1}},
+        {"the line's only character stays", "中！", 5, 0, {0, 1}},
+        {"an opening mark wraps alone", "中中中（", 22, 0, {0, 0, 0, 1}},
+        {"no pull past the height cut", "中中中！", 22, 30, {0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        UITextLayout::Params p;
+        p.multilineW = row.width;
+        p.maxHeight = row.maxHeight;
+        auto r = lay(row.text, p);
+        ASSERT_EQ(r.glyphs.size(), row.lines.size()) << row.name;
+        int line = 0;
+        for (size_t i = 0; i < r.glyphs.size(); ++i) {
+            const auto& g = r.glyphs[i];
+            if (i > 0 && g.y >= r.glyphs[i - 1].y + 16) {
+                ++line;
+                EXPECT_LE(g.x, 3) << row.name << " glyph " << i << " starts its line";
+            }
+            EXPECT_EQ(line, row.lines[i]) << row.name << " glyph " << i;
+        }
+    }
+}
+
 // A price wraps with its icon: the icon, its token's blanks and the figures start the next line together.
 TEST(UITextLayout, WrapTakesAPricesIconAlongWithItsFigures) {
     UITextLayout::Params p;

@@ -270,6 +270,17 @@ bool UITextLayout::isBottomAligned(int32_t c) {
     }
 }
 
+bool UITextLayout::isClosingMark(int32_t c) {
+    switch (c) {
+        case 33: case 41: case 44: case 46: case 58: case 59: case 63: case 93: case 125: case 8217: case 8221:
+        case 8230: case 12289: case 12290: case 12297: case 12299: case 12301: case 12303: case 12305:
+        case 65281: case 65289: case 65292: case 65294: case 65306: case 65307: case 65311: case 65373:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool UITextLayout::isSpacedBefore(int32_t c) { return c == 32 || isSpacedAfter(c); }
 
 bool UITextLayout::isSpacedAfter(int32_t c) {
@@ -296,6 +307,7 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
     constexpr size_t none = std::numeric_limits<size_t>::max();
     size_t run = none, runIcon = none;
     int32_t runFigures = 0;
+    size_t lineStart = 0;  // the first glyph of the current line
     const auto endRun = [&] { run = runIcon = none, runFigures = 0; };
     // Whether a character continues the run: a figure, or a blank of the icon's token before any figure.
     const auto continues = [&](bool figure, int32_t code) {
@@ -328,6 +340,7 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
             pen = 0;
             ++line;
             endRun();
+            lineStart = r.glyphs.size();
             continue;
         }
         if (auto g = glyphs ? glyphs(code) : std::nullopt) {
@@ -340,19 +353,33 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
                 ++line;
                 // A number is never cut in two ("5" / "0"), nor a price from its icon: what of the run stands on
                 // the full line moves down with it, unless the run fills that line by itself.
+                // Nor does a closing mark ("！", "，", "。") start a line: it takes the run, or the one character,
+                // before it down, unless that would leave the full line empty.
+                const bool closing = isClosingMark(code);
+                const bool fits = !(M > 0 && (23 + L) * line > M);  // what moves down is not cut off there
                 const double from = runIcon != none ? r.icons[runIcon].x : run < r.glyphs.size() ? r.glyphs[run].x : 0;
-                if (continues(figure, code) && run != none && from > 0) {
-                    for (size_t k = run; k < r.glyphs.size(); ++k) {
-                        r.glyphs[k].x -= from;
+                const auto moveDown = [&](size_t first, double by) {
+                    for (size_t k = first; k < r.glyphs.size(); ++k) {
+                        r.glyphs[k].x -= by;
                         r.glyphs[k].y += h + L;
                     }
+                    pen = cut(full - by);
+                };
+                if ((continues(figure, code) || closing) && run != none && from > 0 && fits) {
+                    moveDown(run, from);
                     if (runIcon != none) {
                         r.icons[runIcon].x -= from;
                         r.icons[runIcon].y = (23.0 * line - 23) * sy + L * (line - 1) - 3;
                     }
-                    pen = cut(full - from);
+                    lineStart = run;
                 } else {
                     endRun();
+                    if (closing && fits && r.glyphs.size() >= lineStart + 2) {
+                        moveDown(r.glyphs.size() - 1, r.glyphs.back().x);
+                        lineStart = r.glyphs.size() - 1;
+                    } else {
+                        lineStart = r.glyphs.size();
+                    }
                 }
             }
             if (isSpacedBefore(code)) pen = cut(pen + 3.0);
