@@ -229,6 +229,10 @@ private:
     }
 
     void buildDesigns() {
+        // Containers of their own: one an earlier test left behind keeps caches built from its tables (the
+        // quality steps), which would give every hero quality 0 and no skills.
+        DesignInstance<SkillContainer>::resetForTests();
+        DesignInstance<HeroContainer>::resetForTests();
         heroes_ = HeroContainer::instance();
         heroes_->mapDesignData = DesignDataMap{};
         // Every step is quality 1, so each design's quality record (and its default skill) is found.
