@@ -386,6 +386,38 @@ TEST_P(ZoneStoreIoTest, AGroupsRepliesLeaveAfterItsCommitEachConnectionsInTheOrd
             << "client " << i;
 }
 
+// A burst read in one pass: the writer gets the first requests' changes while the loop still handles the last
+// ones, rather than every commit of the burst waiting for its last handler; all are answered and stored.
+TEST_F(ZoneStoreTest, ALongPassHandsItsFirstChangesToTheWriterBeforeItsLastHandler) {
+    constexpr size_t kClients = 150;
+    std::vector<uint64_t> handedAtEachLogin;
+    tuneOptions = [&](zone::ZoneServerOptions& o) {
+        o.log = [this, &handedAtEachLogin](const std::string& l) {
+            logLines.push_back(l);
+            if (server && l.find(" <- " + std::to_string(CZoneLoginRequest::MSG_NUM)) != std::string::npos)
+                handedAtEachLogin.push_back(server->store().handedOver());
+        };
+    };
+    stop();
+    start();
+    std::vector<ZoneClient*> all;
+    for (size_t i = 0; i < kClients; ++i) all.push_back(&connect());
+    // Every login sent before the server reads any: one pass takes them all in.
+    for (size_t i = 0; i < kClients; ++i) all[i]->send(loginOf("burst-" + std::to_string(i)));
+    std::vector<bool> answered(kClients);
+    ASSERT_TRUE(pumpZone(*server, all, [&] {
+        for (size_t i = 0; i < kClients; ++i)
+            if (!answered[i]) answered[i] = all[i]->take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM) != nullptr;
+        return std::find(answered.begin(), answered.end(), false) == answered.end();
+    }));
+    ASSERT_EQ(handedAtEachLogin.size(), kClients);
+    EXPECT_EQ(handedAtEachLogin.front(), 0u);
+    EXPECT_GT(handedAtEachLogin.back(), 0u) << "nothing reached the writer before the pass's last handler";
+    stop();
+    start();
+    for (size_t i = 0; i < kClients; ++i) EXPECT_TRUE(server->store().find("burst-" + std::to_string(i))) << i;
+}
+
 // The log's sync after a group's commit fails: what the disk holds is unknown, so none of the group is answered
 // as stored, each player in memory is as before, and no later change is answered as stored either; a restart
 // opens the store whole, each player as before or as changed.

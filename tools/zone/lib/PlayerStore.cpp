@@ -1192,6 +1192,7 @@ uint64_t PlayerStore::submit(uint64_t ticket, std::vector<AccountRow> rows, std:
                              std::vector<RankChange> ranks, Undo u, bool later) {
     const uint64_t handed = writer_->submit(std::move(rows), std::move(writes), std::move(ranks), later);
     ticketOf_[handed] = ticket;
+    ++handedOver_;
     times_[ticket].handedUs = WaitStats::nowUs();
     inFlight_[handed] = std::move(u);
     return ticket;

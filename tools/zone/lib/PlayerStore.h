@@ -211,6 +211,8 @@ public:
     bool hasNews() const;
     // Blocks until every ticket handed out is committed or failed.
     void waitDurable();
+    // Requests whose changes have gone to the writer so far (tests: how early a pass hands them over).
+    uint64_t handedOver() const { return handedOver_; }
     // The threads that encode the accounts, for other batches of independent encodings of the loop's (replies).
     EncodePool& encoders() { return *pool_; }
     // Tests: every commit from now fails as a full or broken disk would.
@@ -321,6 +323,7 @@ private:
     std::map<uint64_t, Undo> inFlight_;  // by the writer's ticket
     std::map<uint64_t, uint64_t> ticketOf_;  // the writer's ticket -> the store's
     uint64_t lastTicket_ = 0;  // the store's, handed out in order
+    uint64_t handedOver_ = 0;
     std::vector<Deferred> deferred_;
     std::unique_ptr<EncodePool> pool_;
     // One per thread of the pool: a pass's changed records are packed where they were encoded, beside the

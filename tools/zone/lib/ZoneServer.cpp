@@ -52,6 +52,8 @@ constexpr uint64_t kListenKey = 0;
 constexpr uint64_t kWakeKey = 1;   // the store's writer
 constexpr uint64_t kInboxKey = 2;  // the shards' events
 constexpr uint64_t kShardKey = 3;  // the one shard the loop steps itself
+// Enough requests that the encoders' wake pays, few enough that the writer starts early in a burst's pass.
+constexpr size_t kRequestsPerSlice = 64;
 }  // namespace
 
 ZoneServer::ZoneServer(ZoneServerOptions options)
@@ -210,7 +212,15 @@ void ZoneServer::poll(int waitMs) {
 }
 
 void ZoneServer::takeEvents() {
+    size_t unfinished = 0;  // requests of the pass whose players wait for finishDeferred()
     for (IoEvent& e : inbox_.take()) {
+        // A long pass hands its changes over in slices: the writer commits and the syncer syncs the first
+        // slice while the loop still handles the rest, instead of all of a burst's commits waiting for its
+        // last request's handler.
+        if (unfinished >= kRequestsPerSlice) {
+            store_.finishDeferred();
+            unfinished = 0;
+        }
         // Replies whose commit landed meanwhile leave now, not after every other request has been handled.
         if (store_.hasNews()) deliverDurable();
         switch (e.kind) {
@@ -219,6 +229,7 @@ void ZoneServer::takeEvents() {
             case IoEvent::Kind::Request: {
                 auto it = connections_.find(e.connection);
                 if (it != connections_.end()) handle(*it->second, e, std::move(e.value));
+                ++unfinished;
                 break;
             }
         }
